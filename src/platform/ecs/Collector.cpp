@@ -1,0 +1,71 @@
+#include "platform/ecs/Collector.h"
+
+#include "platform/core/Exception.h"
+
+namespace Platform::Ecs {
+
+CollectorBase::CollectorBase(std::vector<GroupBase*> groups, std::vector<GroupEvent> groupEvents) {
+    if (groups.size() != groupEvents.size()) {
+        throw Exception("Unbalanced count with groups (" + std::to_string(groups.size()) + ") and group events (" +
+                            std::to_string(groupEvents.size()) + ")!",
+                        "A collector needs one group event per group.");
+    }
+    _subscriptions.reserve(groups.size());
+    for (std::size_t i = 0; i < groups.size(); ++i) _subscriptions.push_back({groups[i], groupEvents[i]});
+    Activate();
+}
+
+CollectorBase::~CollectorBase() { Deactivate(); }
+
+void CollectorBase::Activate() {
+    if (_active) return;
+    _active = true;
+    for (auto& subscription : _subscriptions) {
+        auto collect = [this](GroupBase&, Entity* entity, int, IComponent*) { Collect(entity); };
+        if (subscription.groupEvent != GroupEvent::Removed) {
+            subscription.added = subscription.group->OnEntityAdded.Subscribe(collect);
+        }
+        if (subscription.groupEvent != GroupEvent::Added) {
+            subscription.removed = subscription.group->OnEntityRemoved.Subscribe(collect);
+        }
+    }
+}
+
+void CollectorBase::Deactivate() {
+    if (_active) {
+        _active = false;
+        for (auto& subscription : _subscriptions) {
+            if (subscription.added) subscription.group->OnEntityAdded.Unsubscribe(subscription.added);
+            if (subscription.removed) subscription.group->OnEntityRemoved.Unsubscribe(subscription.removed);
+            subscription.added = 0;
+            subscription.removed = 0;
+        }
+    }
+    ClearCollectedEntities();
+}
+
+void CollectorBase::ClearCollectedEntities() {
+    // Release in a copy-free way that survives an entity going back to its context meanwhile.
+    std::vector<Entity*> collected;
+    collected.swap(_collected);
+    for (Entity* entity : collected) entity->Release(this);
+    collected.clear();
+    if (_collected.empty()) _collected.swap(collected); // keep the storage for the next frame
+}
+
+void CollectorBase::Collect(Entity* entity) {
+    if (entity->IsRetainedBy(this)) return;
+    entity->Retain(this);
+    _collected.push_back(entity);
+}
+
+std::string CollectorBase::ToString() const {
+    std::string text = "Collector(";
+    for (std::size_t i = 0; i < _subscriptions.size(); ++i) {
+        if (i > 0) text += ", ";
+        text += _subscriptions[i].group->ToString();
+    }
+    return text + ")";
+}
+
+} // namespace Platform::Ecs

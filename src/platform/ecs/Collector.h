@@ -1,0 +1,83 @@
+#pragma once
+
+#include "platform/ecs/Group.h"
+
+#include <cstddef>
+#include <cstdint>
+#include <string>
+#include <vector>
+
+namespace Platform::Ecs {
+
+// Which group changes a collector listens to. A replace raises both removed and added in a
+// group, so it counts for every kind.
+enum class GroupEvent : std::uint8_t { Added, Removed, AddedOrRemoved };
+
+// Gathers the entities that entered or left some groups since it was last cleared, each once,
+// in the order they were first seen, retaining each while it holds it.
+class CollectorBase {
+public:
+    CollectorBase(std::vector<GroupBase*> groups, std::vector<GroupEvent> groupEvents);
+    CollectorBase(const CollectorBase&) = delete;
+    CollectorBase& operator=(const CollectorBase&) = delete;
+    virtual ~CollectorBase();
+
+    int count() const { return static_cast<int>(_collected.size()); }
+    bool active() const { return _active; }
+
+    // Starts listening (a new collector listens already).
+    void Activate();
+    // Stops listening and drops what it holds.
+    void Deactivate();
+    void ClearCollectedEntities();
+
+    std::string ToString() const;
+
+protected:
+    std::vector<Entity*> _collected;
+
+private:
+    void Collect(Entity* entity);
+
+    struct Subscription {
+        GroupBase* group;
+        GroupEvent groupEvent;
+        GroupBase::ChangeEvent::Token added = 0;
+        GroupBase::ChangeEvent::Token removed = 0;
+    };
+    std::vector<Subscription> _subscriptions;
+    bool _active = false;
+};
+
+template <typename TEntity>
+class Collector : public CollectorBase {
+public:
+    using CollectorBase::CollectorBase;
+
+    Collector(Group<TEntity>& group, GroupEvent groupEvent) : CollectorBase({&group}, {groupEvent}) {}
+
+    // The collected entities; valid until the collector is cleared.
+    class Range {
+    public:
+        explicit Range(const std::vector<Entity*>& items) : _items(items) {}
+        struct Iterator {
+            const Entity* const* at;
+            TEntity* operator*() const { return static_cast<TEntity*>(const_cast<Entity*>(*at)); }
+            Iterator& operator++() {
+                ++at;
+                return *this;
+            }
+            bool operator!=(const Iterator& other) const { return at != other.at; }
+        };
+        Iterator begin() const { return {_items.data()}; }
+        Iterator end() const { return {_items.data() + _items.size()}; }
+        std::size_t size() const { return _items.size(); }
+
+    private:
+        const std::vector<Entity*>& _items;
+    };
+
+    Range collectedEntities() const { return Range(_collected); }
+};
+
+} // namespace Platform::Ecs

@@ -1,0 +1,186 @@
+#include "platform/ecs/Context.h"
+
+#include "platform/core/Exception.h"
+#include "platform/core/LogSink.h"
+
+namespace Platform::Ecs {
+
+ContextBase::ContextBase(int totalComponents, int startCreationIndex, ContextInfo contextInfo)
+    : _totalComponents(totalComponents), _startCreationIndex(startCreationIndex), _creationIndex(startCreationIndex),
+      _contextInfo(std::move(contextInfo)) {
+    if (totalComponents < 0) throw Exception("A context cannot have a negative number of components!");
+    if (_contextInfo.componentNames.empty()) {
+        for (int i = 0; i < totalComponents; ++i) _contextInfo.componentNames.push_back("Index " + std::to_string(i));
+    }
+    if (static_cast<int>(_contextInfo.componentNames.size()) != totalComponents) {
+        throw Exception("Invalid context info for '" + _contextInfo.name + "'! It names " +
+                            std::to_string(_contextInfo.componentNames.size()) + " components, the context has " +
+                            std::to_string(totalComponents) + ".",
+                        "The context info must name every component index of the context.");
+    }
+    _pools.reserve(static_cast<std::size_t>(totalComponents));
+    for (int i = 0; i < totalComponents; ++i) _pools.push_back(ComponentPool::Create());
+    _groupsForIndex.resize(static_cast<std::size_t>(totalComponents));
+}
+
+ContextBase::~ContextBase() {
+    // Indices first: they retain their entities and follow groups that go away with us.
+    for (IEntityIndex* index : _entityIndexOrder) index->Deactivate();
+    _entityIndices.clear();
+    _entityIndexOrder.clear();
+    if (_retained.Count() > 0 || _entities.Count() > 0) {
+        std::size_t heldElsewhere = _retained.Count();
+        for (Entity* entity : _entities) heldElsewhere += entity->retainCount() > 1 ? 1 : 0;
+        if (heldElsewhere > 0) {
+            LogSink::Instance().Write(ELogLevel::Error, "Context '" + _contextInfo.name + "' is destroyed while " +
+                                                            std::to_string(heldElsewhere) +
+                                                            " of its entities are still retained by other owners\n");
+        }
+    }
+    // Entities still alive give their components back; the pools then close.
+    for (auto& entity : _allEntities) {
+        for (int i = 0; i < _totalComponents; ++i) {
+            IComponent*& slotComponent = entity->_components[i];
+            if (slotComponent) {
+                IComponent* component = slotComponent;
+                slotComponent = nullptr;
+                ReleaseComponent(component);
+            }
+        }
+    }
+    _groups.clear();
+    for (ComponentPool* pool : _pools) pool->Close();
+}
+
+Entity* ContextBase::CreateEntityObject() {
+    Entity* entity;
+    if (!_reusable.empty()) {
+        entity = _reusable.back();
+        _reusable.pop_back();
+    } else {
+        std::unique_ptr<Entity> made = _makeEntity();
+        entity = made.get();
+        const auto slot = static_cast<std::uint32_t>(_allEntities.size());
+        _allEntities.push_back(std::move(made));
+        entity->Setup(this, slot, _totalComponents, _pools.data());
+    }
+    entity->Reactivate(_creationIndex++);
+    entity->Retain(this);
+    _entities.Add(entity);
+    return entity;
+}
+
+void ContextBase::DestroyAllEntities() {
+    std::vector<Entity*> entities;
+    _entities.CopyTo(entities);
+    for (Entity* entity : entities) entity->Destroy();
+    if (_retained.Count() > 0) {
+        std::string held;
+        for (Entity* entity : _retained) {
+            if (!held.empty()) held += ", ";
+            held += entity->ToString();
+        }
+        throw Exception("Context '" + _contextInfo.name + "' still has " + std::to_string(_retained.Count()) +
+                            " retained entities after destroying all of them: " + held,
+                        "Release every destroyed entity first, e.g. deactivate and clear the reactive systems "
+                        "before resetting the context.");
+    }
+}
+
+void ContextBase::Reset() {
+    DestroyAllEntities();
+    ResetCreationIndex();
+}
+
+ComponentPool& ContextBase::GetComponentPool(int index) const {
+    if (index < 0 || index >= _totalComponents) {
+        throw Exception("Component index " + std::to_string(index) + " is out of range for context '" +
+                        _contextInfo.name + "'!");
+    }
+    return *_pools[static_cast<std::size_t>(index)];
+}
+
+void ContextBase::ClearComponentPool(int index) { GetComponentPool(index).Clear(); }
+
+void ContextBase::ClearComponentPools() {
+    for (ComponentPool* pool : _pools) pool->Clear();
+}
+
+void ContextBase::AddEntityIndex(std::unique_ptr<IEntityIndex> entityIndex) {
+    const std::string& name = entityIndex->name();
+    if (_entityIndices.contains(name)) {
+        throw Exception("Cannot add entity index '" + name + "' to context '" + _contextInfo.name + "'!",
+                        "An index with this name has already been added.");
+    }
+    _entityIndexOrder.push_back(entityIndex.get());
+    _entityIndices.emplace(name, std::move(entityIndex));
+}
+
+IEntityIndex& ContextBase::GetEntityIndex(const std::string& name) const {
+    auto it = _entityIndices.find(name);
+    if (it == _entityIndices.end()) {
+        throw Exception("Cannot get entity index '" + name + "' from context '" + _contextInfo.name + "'!",
+                        "No index with this name has been added.");
+    }
+    return *it->second;
+}
+
+GroupBase& ContextBase::GetGroupObject(const Matcher& matcher, const GroupMaker& makeGroup) {
+    auto it = _groups.find(matcher);
+    if (it != _groups.end()) return *it->second;
+    if (matcher.indices().empty()) {
+        throw Exception("Cannot make a group in context '" + _contextInfo.name + "' from a matcher without components!");
+    }
+    for (int index : matcher.indices()) {
+        if (index < 0 || index >= _totalComponents) {
+            throw Exception("Matcher " + matcher.ToString() + " names component index " + std::to_string(index) +
+                            ", which context '" + _contextInfo.name + "' does not have!");
+        }
+    }
+    std::unique_ptr<GroupBase> group = makeGroup(matcher.WithComponentNames(&_contextInfo.componentNames));
+    GroupBase& result = *group;
+    for (Entity* entity : _entities) result.HandleEntitySilently(entity);
+    for (int index : matcher.indices()) _groupsForIndex[static_cast<std::size_t>(index)].push_back(&result);
+    _groups.emplace(matcher, std::move(group));
+    return result;
+}
+
+void ContextBase::ComponentAdded(Entity* entity, int index, IComponent* component) {
+    const auto& groups = _groupsForIndex[static_cast<std::size_t>(index)];
+    for (std::size_t i = 0; i < groups.size(); ++i) groups[i]->HandleEntity(entity, index, component);
+}
+
+void ContextBase::ComponentRemoved(Entity* entity, int index, IComponent* component) {
+    const auto& groups = _groupsForIndex[static_cast<std::size_t>(index)];
+    for (std::size_t i = 0; i < groups.size(); ++i) groups[i]->HandleEntity(entity, index, component);
+}
+
+void ContextBase::ComponentReplaced(Entity* entity, int index, IComponent* previous, IComponent* next) {
+    const auto& groups = _groupsForIndex[static_cast<std::size_t>(index)];
+    for (std::size_t i = 0; i < groups.size(); ++i) groups[i]->UpdateEntity(entity, index, previous, next);
+}
+
+void ContextBase::EntityDestroyed(Entity* entity) {
+    _entities.Remove(entity);
+    _retained.Add(entity);
+}
+
+void ContextBase::EntityReleased(Entity* entity) {
+    if (entity->_isEnabled) {
+        throw Exception("Cannot release " + entity->ToString() + ": it has not been destroyed!",
+                        "An entity goes back to its context only once it is destroyed and no owner retains it.");
+    }
+    _retained.Remove(entity);
+    if (entity->_events) {
+        // Keep the lists' storage for the next life of this object.
+        auto& events = *entity->_events;
+        events.componentAdded.Clear();
+        events.componentRemoved.Clear();
+        events.componentReplaced.Clear();
+        events.destroyed.Clear();
+        events.released.Clear();
+    }
+    _reusable.push_back(entity);
+}
+
+} // namespace Platform::Ecs

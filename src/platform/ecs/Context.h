@@ -1,0 +1,138 @@
+#pragma once
+
+#include "platform/ecs/Collector.h"
+#include "platform/ecs/ContextInfo.h"
+#include "platform/ecs/Entity.h"
+#include "platform/ecs/EntityList.h"
+#include "platform/ecs/Group.h"
+#include "platform/ecs/IEntityIndex.h"
+#include "platform/ecs/Matcher.h"
+
+#include <functional>
+#include <memory>
+#include <string>
+#include <unordered_map>
+#include <vector>
+
+namespace Platform::Ecs {
+
+// A context of entities of one kind: it makes, reuses and destroys them, keeps one component
+// pool per index, one cached group per distinct matcher and the entity indices by name.
+class ContextBase {
+public:
+    ContextBase(int totalComponents, int startCreationIndex, ContextInfo contextInfo);
+    ContextBase(const ContextBase&) = delete;
+    ContextBase& operator=(const ContextBase&) = delete;
+    virtual ~ContextBase();
+
+    const ContextInfo& contextInfo() const { return _contextInfo; }
+    int totalComponents() const { return _totalComponents; }
+    int count() const { return static_cast<int>(_entities.Count()); }
+    int reusableEntitiesCount() const { return static_cast<int>(_reusable.size()); }
+    // Destroyed entities that some owner still retains.
+    int retainedEntitiesCount() const { return static_cast<int>(_retained.Count()); }
+    bool HasEntity(const Entity* entity) const { return entity && _entities.Contains(entity) && OwnsObject(entity); }
+
+    // Destroys every entity; fails when destroyed entities are still retained afterwards.
+    void DestroyAllEntities();
+    void ResetCreationIndex() { _creationIndex = _startCreationIndex; }
+    // DestroyAllEntities, then ResetCreationIndex.
+    void Reset();
+
+    ComponentPool& GetComponentPool(int index) const;
+    void ClearComponentPool(int index);
+    void ClearComponentPools();
+
+    // Fails when an index of that name exists already.
+    void AddEntityIndex(std::unique_ptr<IEntityIndex> entityIndex);
+    // Fails when there is none.
+    IEntityIndex& GetEntityIndex(const std::string& name) const;
+
+    std::string ToString() const { return _contextInfo.name; }
+
+protected:
+    using EntityMaker = std::function<std::unique_ptr<Entity>()>;
+    using GroupMaker = std::function<std::unique_ptr<GroupBase>(const Matcher&)>;
+
+    void SetEntityMaker(EntityMaker maker) { _makeEntity = std::move(maker); }
+    Entity* CreateEntityObject();
+    GroupBase& GetGroupObject(const Matcher& matcher, const GroupMaker& makeGroup);
+
+    EntityList _entities;
+
+private:
+    friend class Entity;
+
+    void ComponentAdded(Entity* entity, int index, IComponent* component);
+    void ComponentRemoved(Entity* entity, int index, IComponent* component);
+    void ComponentReplaced(Entity* entity, int index, IComponent* previous, IComponent* next);
+    void EntityDestroyed(Entity* entity);
+    void EntityReleased(Entity* entity);
+    bool OwnsObject(const Entity* entity) const {
+        return entity->slot() < _allEntities.size() && _allEntities[entity->slot()].get() == entity;
+    }
+
+    int _totalComponents;
+    int _startCreationIndex;
+    int _creationIndex;
+    ContextInfo _contextInfo;
+    EntityMaker _makeEntity;
+    std::vector<ComponentPool*> _pools;
+    std::vector<std::unique_ptr<Entity>> _allEntities; // every entity object made, by slot
+    std::vector<Entity*> _reusable;
+    EntityList _retained;
+    std::unordered_map<Matcher, std::unique_ptr<GroupBase>, MatcherHash> _groups;
+    std::vector<std::vector<GroupBase*>> _groupsForIndex;
+    std::unordered_map<std::string, std::unique_ptr<IEntityIndex>> _entityIndices;
+    std::vector<IEntityIndex*> _entityIndexOrder;
+};
+
+template <typename TEntity>
+class Context : public ContextBase {
+public:
+    using EntityFactory = std::function<std::unique_ptr<TEntity>()>;
+
+    Context(int totalComponents, int startCreationIndex, ContextInfo contextInfo, EntityFactory entityFactory = {})
+        : ContextBase(totalComponents, startCreationIndex, std::move(contextInfo)) {
+        if (entityFactory) {
+            SetEntityMaker([factory = std::move(entityFactory)]() -> std::unique_ptr<Entity> { return factory(); });
+        } else {
+            SetEntityMaker([]() -> std::unique_ptr<Entity> { return std::make_unique<TEntity>(); });
+        }
+    }
+
+    TEntity* CreateEntity() { return static_cast<TEntity*>(CreateEntityObject()); }
+
+    // One group per distinct matcher; the same object for equal matchers.
+    Group<TEntity>& GetGroup(const Matcher& matcher) {
+        static const GroupMaker makeGroup = [](const Matcher& m) -> std::unique_ptr<GroupBase> {
+            return std::make_unique<Group<TEntity>>(m);
+        };
+        return static_cast<Group<TEntity>&>(GetGroupObject(matcher, makeGroup));
+    }
+
+    // A collector over the group of the matcher.
+    std::unique_ptr<Collector<TEntity>> CreateCollector(const Matcher& matcher,
+                                                        GroupEvent groupEvent = GroupEvent::Added) {
+        return std::make_unique<Collector<TEntity>>(GetGroup(matcher), groupEvent);
+    }
+
+    using Iterator = typename Group<TEntity>::Iterator;
+
+    // Every live entity in creation order (reused objects count as created anew).
+    Iterator begin() { return Iterator(_entities.begin()); }
+    EntityList::Sentinel end() { return {}; }
+
+    std::vector<TEntity*>& GetEntities(std::vector<TEntity*>& buffer) {
+        buffer.clear();
+        for (TEntity* entity : *this) buffer.push_back(entity);
+        return buffer;
+    }
+    std::vector<TEntity*> GetEntities() {
+        std::vector<TEntity*> entities;
+        GetEntities(entities);
+        return entities;
+    }
+};
+
+} // namespace Platform::Ecs

@@ -1,0 +1,225 @@
+#include "platform/ecs/Entity.h"
+
+#include "platform/core/Exception.h"
+#include "platform/ecs/Context.h"
+
+#include <algorithm>
+
+namespace Platform::Ecs {
+
+namespace {
+
+// Releases a component when the scope ends, also when a listener throws.
+struct ReleaseOnExit {
+    IComponent* component;
+    ~ReleaseOnExit() {
+        if (component) ReleaseComponent(component);
+    }
+};
+
+} // namespace
+
+Entity::~Entity() = default;
+
+const ContextInfo& Entity::contextInfo() const { return _context->contextInfo(); }
+
+void Entity::Setup(ContextBase* context, std::uint32_t slot, int totalComponents, ComponentPool* const* pools) {
+    _context = context;
+    _slot = slot;
+    _totalComponents = totalComponents;
+    _pools = pools;
+    _components = std::make_unique<IComponent*[]>(static_cast<std::size_t>(totalComponents));
+    _owners.reserve(4);
+}
+
+void Entity::Reactivate(int creationIndex) {
+    _creationIndex = creationIndex;
+    _isEnabled = true;
+}
+
+struct Entity::EventLists& Entity::Events() {
+    if (!_events) _events = std::make_unique<EventLists>();
+    return *_events;
+}
+
+std::string Entity::ComponentName(int index) const {
+    const auto& names = _context->contextInfo().componentNames;
+    if (index >= 0 && static_cast<std::size_t>(index) < names.size()) return names[static_cast<std::size_t>(index)];
+    return std::to_string(index);
+}
+
+void Entity::CheckIndex(int index) const {
+    if (index < 0 || index >= _totalComponents) {
+        throw Exception("Component index " + std::to_string(index) + " is out of range for " + ToString() +
+                        " of context '" + _context->contextInfo().name + "'!");
+    }
+}
+
+void Entity::CheckEnabled(const char* verb, int index) const {
+    if (!_isEnabled) {
+        throw Exception(std::string("Cannot ") + verb + " component '" + ComponentName(index) + "' of " + ToString() +
+                            "!",
+                        "The entity has been destroyed; nothing may change it any more.");
+    }
+}
+
+void Entity::AddComponent(int index, IComponent* component) {
+    if (!component) throw Exception("Cannot add a null component to " + ToString() + "!");
+    try {
+        CheckIndex(index);
+        CheckEnabled("add", index);
+        if (_components[index]) {
+            throw Exception("Cannot add component '" + ComponentName(index) + "' to " + ToString() + "!",
+                            "You should check if an entity already has the component before adding it or use "
+                            "entity.ReplaceComponent().");
+        }
+    } catch (...) {
+        DiscardUnheld(component);
+        throw;
+    }
+    _components[index] = component;
+    RetainComponent(component);
+    ++_componentCount;
+    _context->ComponentAdded(this, index, component);
+    if (_events) _events->componentAdded.Fire(this, index, component);
+}
+
+void Entity::RemoveComponent(int index) {
+    CheckIndex(index);
+    CheckEnabled("remove", index);
+    IComponent* component = _components[index];
+    if (!component) {
+        throw Exception("Cannot remove component '" + ComponentName(index) + "' from " + ToString() + "!",
+                        "You should check if an entity has the component before removing it.");
+    }
+    _components[index] = nullptr;
+    --_componentCount;
+    ReleaseOnExit release{component};
+    _context->ComponentRemoved(this, index, component);
+    if (_events) _events->componentRemoved.Fire(this, index, component);
+}
+
+void Entity::ReplaceComponent(int index, IComponent* component) {
+    if (!component) throw Exception("Cannot replace component " + std::to_string(index) + " of " + ToString() + " with null!");
+    try {
+        CheckIndex(index);
+        CheckEnabled("replace", index);
+    } catch (...) {
+        DiscardUnheld(component);
+        throw;
+    }
+    IComponent* previous = _components[index];
+    if (!previous) {
+        AddComponent(index, component);
+        return;
+    }
+    ReleaseOnExit release{nullptr};
+    if (previous != component) {
+        _components[index] = component;
+        RetainComponent(component);
+        release.component = previous;
+    }
+    _context->ComponentReplaced(this, index, previous, component);
+    if (_events) _events->componentReplaced.Fire(this, index, previous, component);
+}
+
+IComponent* Entity::GetComponent(int index) const {
+    CheckIndex(index);
+    IComponent* component = _components[index];
+    if (!component) {
+        throw Exception("Cannot get component '" + ComponentName(index) + "' from " + ToString() + "!",
+                        "You should check if an entity has the component before getting it.");
+    }
+    return component;
+}
+
+bool Entity::HasComponents(std::span<const int> indices) const {
+    for (int index : indices)
+        if (!_components[index]) return false;
+    return true;
+}
+
+bool Entity::HasAnyComponent(std::span<const int> indices) const {
+    for (int index : indices)
+        if (_components[index]) return true;
+    return false;
+}
+
+std::vector<IComponent*> Entity::GetComponents() const {
+    std::vector<IComponent*> components;
+    components.reserve(static_cast<std::size_t>(_componentCount));
+    for (int i = 0; i < _totalComponents; ++i)
+        if (_components[i]) components.push_back(_components[i]);
+    return components;
+}
+
+std::vector<int> Entity::GetComponentIndices() const {
+    std::vector<int> indices;
+    indices.reserve(static_cast<std::size_t>(_componentCount));
+    for (int i = 0; i < _totalComponents; ++i)
+        if (_components[i]) indices.push_back(i);
+    return indices;
+}
+
+ComponentPool& Entity::GetComponentPool(int index) const {
+    CheckIndex(index);
+    return *_pools[index];
+}
+
+void Entity::RemoveAllComponents() {
+    for (int i = 0; i < _totalComponents && _componentCount > 0; ++i)
+        if (_components[i]) RemoveComponent(i);
+}
+
+void Entity::Destroy() {
+    if (!_isEnabled) {
+        throw Exception("Cannot destroy " + ToString() + ": it has been destroyed already!",
+                        "Check entity.isEnabled() before destroying an entity you may have destroyed before.");
+    }
+    RemoveAllComponents();
+    _context->EntityDestroyed(this);
+    if (_events) _events->destroyed.Fire(this);
+    _isEnabled = false;
+    Release(_context);
+}
+
+void Entity::Retain(const void* owner) {
+    if (IsRetainedBy(owner)) {
+        throw Exception("Cannot retain " + ToString() + ": it is retained by this owner already!",
+                        "An owner retains an entity once and releases it once.");
+    }
+    _owners.push_back(owner);
+}
+
+void Entity::Release(const void* owner) {
+    auto it = std::find(_owners.begin(), _owners.end(), owner);
+    if (it == _owners.end()) {
+        throw Exception("Cannot release " + ToString() + ": this owner does not retain it!",
+                        "An owner releases only an entity it has retained.");
+    }
+    *it = _owners.back();
+    _owners.pop_back();
+    if (_owners.empty()) {
+        if (_events) _events->released.Fire(this);
+        _context->EntityReleased(this);
+    }
+}
+
+bool Entity::IsRetainedBy(const void* owner) const {
+    return std::find(_owners.begin(), _owners.end(), owner) != _owners.end();
+}
+
+std::string Entity::ToString() const {
+    std::string text = "Entity_" + std::to_string(_creationIndex) + "(";
+    bool first = true;
+    for (int i = 0; i < _totalComponents; ++i) {
+        if (!_components[i]) continue;
+        if (!first) text += ", ";
+        first = false;
+        text += _components[i]->ToString(ComponentName(i));
+    }
+    text += ")";
+    return text;
+}
+
+} // namespace Platform::Ecs

@@ -1,0 +1,113 @@
+#pragma once
+
+#include "platform/core/Event.h"
+#include "platform/ecs/Component.h"
+#include "platform/ecs/ContextInfo.h"
+
+#include <cstdint>
+#include <initializer_list>
+#include <memory>
+#include <span>
+#include <string>
+#include <vector>
+
+namespace Platform::Ecs {
+
+class ContextBase;
+
+// An entity: a creation index, an enabled flag and one component slot per component index of its
+// context. Entities are made and reused by their context; owners (the context, collectors,
+// indices, systems) retain and release them, and a destroyed entity stays valid while any owner
+// still retains it.
+class Entity {
+public:
+    using ComponentEvent = Event<Entity*, int, IComponent*>;
+    using ReplaceEvent = Event<Entity*, int, IComponent*, IComponent*>;
+    using EntityEvent = Event<Entity*>;
+
+    Entity() = default;
+    Entity(const Entity&) = delete;
+    Entity& operator=(const Entity&) = delete;
+    virtual ~Entity();
+
+    int creationIndex() const { return _creationIndex; }
+    bool isEnabled() const { return _isEnabled; }
+    int totalComponents() const { return _totalComponents; }
+    const ContextInfo& contextInfo() const;
+
+    void AddComponent(int index, IComponent* component);
+    void RemoveComponent(int index);
+    // Adds when absent. Always notifies, also when the very object it holds is passed back,
+    // which is how a component changed in place is announced.
+    void ReplaceComponent(int index, IComponent* component);
+
+    IComponent* GetComponent(int index) const;
+    // Null when absent; for generated accessors that have checked already.
+    IComponent* TryGetComponent(int index) const { return _components[index]; }
+    bool HasComponent(int index) const { return _components[index] != nullptr; }
+    bool HasComponents(std::span<const int> indices) const;
+    bool HasAnyComponent(std::span<const int> indices) const;
+    int componentCount() const { return _componentCount; }
+    std::vector<IComponent*> GetComponents() const;
+    std::vector<int> GetComponentIndices() const;
+    void RemoveAllComponents();
+
+    // A component object for the slot `index`, from that index's pool when it has one.
+    template <typename T>
+    T* CreateComponent(int index) {
+        CheckIndex(index);
+        return _pools[index]->Acquire<T>();
+    }
+    ComponentPool& GetComponentPool(int index) const;
+
+    // Removes every component, disables the entity and lets the context's hold go.
+    void Destroy();
+
+    int retainCount() const { return static_cast<int>(_owners.size()); }
+    void Retain(const void* owner);
+    void Release(const void* owner);
+    bool IsRetainedBy(const void* owner) const;
+
+    ComponentEvent& OnComponentAdded() { return Events().componentAdded; }
+    ComponentEvent& OnComponentRemoved() { return Events().componentRemoved; }
+    ReplaceEvent& OnComponentReplaced() { return Events().componentReplaced; }
+    EntityEvent& OnDestroyEntity() { return Events().destroyed; }
+    EntityEvent& OnEntityReleased() { return Events().released; }
+
+    // "Entity_<creation index>(<component texts>)".
+    std::string ToString() const;
+
+    // Dense number of this entity object within its context; stays with the object across reuse.
+    std::uint32_t slot() const { return _slot; }
+
+private:
+    friend class ContextBase;
+
+    struct EventLists {
+        ComponentEvent componentAdded;
+        ComponentEvent componentRemoved;
+        ReplaceEvent componentReplaced;
+        EntityEvent destroyed;
+        EntityEvent released;
+    };
+
+    void Setup(ContextBase* context, std::uint32_t slot, int totalComponents, ComponentPool* const* pools);
+    void Reactivate(int creationIndex);
+    EventLists& Events();
+    void CheckIndex(int index) const;
+    void CheckEnabled(const char* verb, int index) const;
+    std::string ComponentName(int index) const;
+
+    ContextBase* _context = nullptr;
+    std::unique_ptr<IComponent*[]> _components;
+    ComponentPool* const* _pools = nullptr;
+    std::vector<const void*> _owners;
+    std::unique_ptr<EventLists> _events;
+    int _creationIndex = 0;
+    int _totalComponents = 0;
+    int _componentCount = 0;
+    std::uint32_t _slot = 0;
+    bool _isEnabled = false;
+};
+
+} // namespace Platform::Ecs

@@ -1,0 +1,282 @@
+#pragma once
+
+#include "platform/core/Exception.h"
+#include "platform/ecs/FlatHashMap.h"
+#include "platform/ecs/Group.h"
+#include "platform/ecs/IEntityIndex.h"
+#include "platform/ecs/KeyText.h"
+
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace Platform::Ecs {
+
+// Shared part of the primary and the multi index: follows one group and remembers, per entity,
+// whether and where it is filed. An entity is unfiled under the key it was filed with, so a key
+// field changed in place before its component is removed never leaves a stale entry behind.
+template <typename TEntity, typename TKey>
+class AEntityIndex : public IEntityIndex {
+public:
+    using KeyReader = std::function<TKey(TEntity* entity, IComponent* component)>;
+
+    ~AEntityIndex() override = default;
+
+    const std::string& name() const override { return _name; }
+
+    void Activate() override {
+        if (_active) return;
+        _active = true;
+        _added = _group.OnEntityAdded.Subscribe([this](GroupBase&, Entity* entity, int, IComponent* component) {
+            Add(static_cast<TEntity*>(entity), component);
+        });
+        _removed = _group.OnEntityRemoved.Subscribe(
+            [this](GroupBase&, Entity* entity, int, IComponent*) { Remove(static_cast<TEntity*>(entity)); });
+        const int keyIndex = KeyComponentIndex();
+        for (TEntity* entity : _group) {
+            Add(entity, keyIndex >= 0 ? entity->TryGetComponent(keyIndex) : nullptr);
+        }
+    }
+
+    void Deactivate() override {
+        if (!_active) return;
+        _active = false;
+        _group.OnEntityAdded.Unsubscribe(_added);
+        _group.OnEntityRemoved.Unsubscribe(_removed);
+        Clear();
+    }
+
+    std::string ToString() const override { return _name; }
+
+protected:
+    AEntityIndex(std::string name, Group<TEntity>& group, KeyReader getKey)
+        : _name(std::move(name)), _group(group), _getKey(std::move(getKey)) {}
+
+    virtual void Add(TEntity* entity, IComponent* component) = 0;
+    virtual void Remove(TEntity* entity) = 0;
+    virtual void Clear() = 0;
+
+    TKey ReadKey(TEntity* entity, IComponent* component) { return _getKey(entity, component); }
+
+    // The component the group is made of, when it is made of one.
+    int KeyComponentIndex() const {
+        const auto& all = _group.matcher().allOfIndices();
+        return all.size() == 1 ? all[0] : -1;
+    }
+
+    std::string _name;
+    Group<TEntity>& _group;
+
+private:
+    KeyReader _getKey;
+    GroupBase::ChangeEvent::Token _added = 0;
+    GroupBase::ChangeEvent::Token _removed = 0;
+    bool _active = false;
+};
+
+// A key to at most one entity.
+template <typename TEntity, typename TKey, typename THash = std::hash<TKey>, typename TEqual = std::equal_to<TKey>>
+class PrimaryEntityIndex final : public AEntityIndex<TEntity, TKey> {
+    using Base = AEntityIndex<TEntity, TKey>;
+
+public:
+    PrimaryEntityIndex(std::string name, Group<TEntity>& group, typename Base::KeyReader getKey)
+        : Base(std::move(name), group, std::move(getKey)) {
+        this->Activate();
+    }
+    ~PrimaryEntityIndex() override { this->Deactivate(); }
+
+    // The entity filed under the key, or null.
+    TEntity* GetEntity(const TKey& key) const {
+        TEntity* const* found = _index.Find(key);
+        return found ? *found : nullptr;
+    }
+
+private:
+    struct Filed {
+        TKey key{};
+        bool filed = false;
+    };
+
+    void Add(TEntity* entity, IComponent* component) override {
+        TKey key = this->ReadKey(entity, component);
+        if (TEntity* const* existing = _index.Find(key)) {
+            throw Exception("Entity for key '" + KeyText(key) + "' already exists in index '" + this->_name + "'!",
+                            "Only one entity of a context may have a given key in a primary entity index: " +
+                                (*existing)->ToString() + " has it already.");
+        }
+        const std::uint32_t slot = entity->slot();
+        if (slot >= _filed.size()) _filed.resize(static_cast<std::size_t>(slot) + 1);
+        entity->Retain(this);
+        _index.Insert(key, entity);
+        _filed[slot].key = std::move(key);
+        _filed[slot].filed = true;
+    }
+
+    void Remove(TEntity* entity) override {
+        const std::uint32_t slot = entity->slot();
+        if (slot >= _filed.size() || !_filed[slot].filed) return; // its filing failed
+        Filed& filed = _filed[slot];
+        filed.filed = false;
+        _index.Erase(filed.key);
+        entity->Release(this);
+    }
+
+    void Clear() override {
+        _index.ForEach([this](const TKey&, TEntity* entity) {
+            _filed[entity->slot()].filed = false;
+            entity->Release(this);
+        });
+        _index.Clear();
+    }
+
+    FlatHashMap<TKey, TEntity*, THash, TEqual> _index;
+    std::vector<Filed> _filed; // by entity slot
+};
+
+// The entities filed under one key of a multi index: the index's own live set. Iterate it only
+// while nothing changes that key's filings (walk a copy otherwise); debug builds catch a change
+// during iteration.
+template <typename TEntity>
+class EntitySet {
+public:
+    struct Position {
+        const EntitySet* set = nullptr;
+        std::uint32_t index = 0;
+    };
+
+    explicit EntitySet(const std::vector<Position>& positions) : _positions(&positions) {}
+    EntitySet(const EntitySet&) = delete;
+    EntitySet& operator=(const EntitySet&) = delete;
+
+    int Count() const { return static_cast<int>(_items.size()); }
+    bool Empty() const { return _items.empty(); }
+    bool Contains(const TEntity* entity) const {
+        const std::uint32_t slot = entity->slot();
+        return slot < _positions->size() && (*_positions)[slot].set == this &&
+               (*_positions)[slot].index < _items.size() && _items[(*_positions)[slot].index] == entity;
+    }
+
+    struct Sentinel {};
+
+    class Iterator {
+    public:
+        Iterator(const EntitySet* set, std::size_t index) : _set(set), _index(index) { Enter(); }
+        Iterator(const Iterator& other) : _set(other._set), _index(other._index) { Enter(); }
+        Iterator& operator=(const Iterator&) = delete;
+        ~Iterator() { Leave(); }
+        TEntity* operator*() const { return _set->_items[_index]; }
+        Iterator& operator++() {
+            ++_index;
+            return *this;
+        }
+        // Bounds are read on every step, so even a change the debug check does not catch can
+        // only skip an entity, never read past the end.
+        bool operator!=(Sentinel) const { return _index < _set->_items.size(); }
+
+    private:
+        void Enter() {
+#ifndef NDEBUG
+            ++_set->_iterating;
+#endif
+        }
+        void Leave() {
+#ifndef NDEBUG
+            --_set->_iterating;
+#endif
+        }
+        const EntitySet* _set;
+        std::size_t _index;
+    };
+
+    Iterator begin() const { return Iterator(this, 0); }
+    Sentinel end() const { return {}; }
+
+    std::vector<TEntity*> ToVector() const { return _items; }
+
+private:
+    template <typename, typename, typename, typename>
+    friend class EntityIndex;
+
+    void CheckNotIterating() const {
+#ifndef NDEBUG
+        if (_iterating > 0) {
+            throw Exception("An entity set of a multi entity index changed while it was being iterated!",
+                            "Walk a copy of the set when the loop changes key components or destroys entities.");
+        }
+#endif
+    }
+
+    std::vector<TEntity*> _items;
+    const std::vector<Position>* _positions;
+#ifndef NDEBUG
+    mutable int _iterating = 0;
+#endif
+};
+
+// A key to a set of entities. Looking up a key with no set yet creates an empty set and keeps
+// it; emptied sets are kept too, so a set object stays the set of its key for good.
+template <typename TEntity, typename TKey, typename THash = std::hash<TKey>, typename TEqual = std::equal_to<TKey>>
+class EntityIndex final : public AEntityIndex<TEntity, TKey> {
+    using Base = AEntityIndex<TEntity, TKey>;
+
+public:
+    EntityIndex(std::string name, Group<TEntity>& group, typename Base::KeyReader getKey)
+        : Base(std::move(name), group, std::move(getKey)) {
+        this->Activate();
+    }
+    ~EntityIndex() override { this->Deactivate(); }
+
+    // Never null; the index's own live set.
+    const EntitySet<TEntity>& GetEntities(const TKey& key) { return SetOf(key); }
+
+private:
+    using Set = EntitySet<TEntity>;
+    using Position = typename Set::Position;
+
+    Set& SetOf(const TKey& key) {
+        if (std::unique_ptr<Set>* found = _index.Find(key)) return **found;
+        return *_index.Insert(key, std::make_unique<Set>(_positions));
+    }
+
+    void Add(TEntity* entity, IComponent* component) override {
+        Set& set = SetOf(this->ReadKey(entity, component));
+        set.CheckNotIterating();
+        const std::uint32_t slot = entity->slot();
+        if (slot >= _positions.size()) _positions.resize(static_cast<std::size_t>(slot) + 1);
+        entity->Retain(this);
+        _positions[slot] = Position{&set, static_cast<std::uint32_t>(set._items.size())};
+        set._items.push_back(entity);
+    }
+
+    void Remove(TEntity* entity) override {
+        const std::uint32_t slot = entity->slot();
+        if (slot >= _positions.size() || !_positions[slot].set) return;
+        Set& set = *const_cast<Set*>(_positions[slot].set);
+        set.CheckNotIterating();
+        const std::uint32_t at = _positions[slot].index;
+        TEntity* last = set._items.back();
+        set._items[at] = last;
+        _positions[last->slot()].index = at;
+        set._items.pop_back();
+        _positions[slot] = Position{};
+        entity->Release(this);
+    }
+
+    void Clear() override {
+        _index.ForEach([this](const TKey&, std::unique_ptr<Set>& set) {
+            for (TEntity* entity : set->_items) {
+                _positions[entity->slot()] = Position{};
+                entity->Release(this);
+            }
+            set->_items.clear();
+        });
+    }
+
+    FlatHashMap<TKey, std::unique_ptr<Set>, THash, TEqual> _index;
+    std::vector<Position> _positions; // by entity slot
+};
+
+} // namespace Platform::Ecs

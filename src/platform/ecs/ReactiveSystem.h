@@ -1,0 +1,53 @@
+#pragma once
+
+#include "platform/ecs/Collector.h"
+#include "platform/ecs/Systems.h"
+
+#include <memory>
+#include <vector>
+
+namespace Platform::Ecs {
+
+// Runs Execute on the entities its collector gathered since the last run that still pass the
+// filter at run time. Execute is never called with an empty list; the list is released and
+// cleared after it, also when it throws. A system may deactivate itself inside Execute.
+template <typename TEntity>
+class ReactiveSystem : public virtual IReactiveSystem {
+public:
+    void Activate() override { _collector->Activate(); }
+    void Deactivate() override { _collector->Deactivate(); }
+    void Clear() override { _collector->ClearCollectedEntities(); }
+
+    void Execute() final {
+        if (_collector->count() == 0) return;
+        struct ReleaseBuffer {
+            ReactiveSystem& system;
+            ~ReleaseBuffer() {
+                for (TEntity* entity : system._buffer) entity->Release(&system);
+                system._buffer.clear();
+            }
+        } release{*this};
+        for (TEntity* entity : _collector->collectedEntities()) {
+            if (Filter(entity)) {
+                entity->Retain(this);
+                _buffer.push_back(entity);
+            }
+        }
+        _collector->ClearCollectedEntities();
+        if (!_buffer.empty()) Execute(_buffer);
+    }
+
+    const Collector<TEntity>& collector() const { return *_collector; }
+
+protected:
+    explicit ReactiveSystem(std::unique_ptr<Collector<TEntity>> collector) : _collector(std::move(collector)) {}
+
+    virtual bool Filter(TEntity* entity) = 0;
+    virtual void Execute(std::vector<TEntity*>& entities) = 0;
+
+private:
+    std::unique_ptr<Collector<TEntity>> _collector;
+    std::vector<TEntity*> _buffer;
+};
+
+} // namespace Platform::Ecs

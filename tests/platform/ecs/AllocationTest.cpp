@@ -1,0 +1,113 @@
+// Per-frame paths of the entity framework allocate nothing once warmed up: replaces watched by
+// groups, collectors and indices, and entity create/destroy churn.
+
+#include "support/ecs/TestContext.h"
+
+#include "platform/ecs/ReactiveSystem.h"
+
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <new>
+
+namespace {
+bool g_counting = false;
+std::size_t g_allocations = 0;
+} // namespace
+
+void* operator new(std::size_t size) {
+    if (g_counting) ++g_allocations;
+    if (void* p = std::malloc(size == 0 ? 1 : size)) return p;
+    throw std::bad_alloc();
+}
+void* operator new[](std::size_t size) { return operator new(size); }
+void* operator new(std::size_t size, const std::nothrow_t&) noexcept {
+    if (g_counting) ++g_allocations;
+    return std::malloc(size == 0 ? 1 : size);
+}
+void* operator new[](std::size_t size, const std::nothrow_t& tag) noexcept { return operator new(size, tag); }
+void operator delete(void* p) noexcept { std::free(p); }
+void operator delete[](void* p) noexcept { std::free(p); }
+void operator delete(void* p, std::size_t) noexcept { std::free(p); }
+void operator delete[](void* p, std::size_t) noexcept { std::free(p); }
+
+namespace {
+
+using namespace TestEcs;
+using Platform::Ecs::EntityIndex;
+using Platform::Ecs::PrimaryEntityIndex;
+
+// Runs a system the way its group does, through the execute phase.
+void RunOnce(Platform::Ecs::IExecuteSystem& system) { system.Execute(); }
+
+struct CountingScope {
+    CountingScope() {
+        g_allocations = 0;
+        g_counting = true;
+    }
+    ~CountingScope() { g_counting = false; }
+};
+
+class Mover : public Platform::Ecs::ReactiveSystem<TestEntity> {
+public:
+    explicit Mover(TestContext& c) : ReactiveSystem(c.CreateCollector(Only(Index::Position))) {}
+    int seen = 0;
+
+protected:
+    bool Filter(TestEntity* e) override { return e->hasPosition(); }
+    void Execute(std::vector<TestEntity*>& entities) override { seen += static_cast<int>(entities.size()); }
+};
+
+TEST(Allocation, AFrameOfReplacesAndChurnAllocatesNothingAfterWarmUp) {
+    TestContext context;
+    context.GetGroup(Only(Index::Position));
+    context.GetGroup(Platform::Ecs::Matcher().AllOf({Index::Position, Index::Owner}));
+    context.GetGroup(Platform::Ecs::Matcher().AllOf({Index::Position}).NoneOf({Index::Dead}));
+    auto byOwner = std::make_unique<EntityIndex<TestEntity, int>>(
+        "Owner", context.GetGroup(Only(Index::Owner)),
+        [](TestEntity*, IComponent* c) { return static_cast<OwnerComponent*>(c)->id; });
+    auto byPosition = std::make_unique<PrimaryEntityIndex<TestEntity, int>>(
+        "PositionX", context.GetGroup(Only(Index::Position)),
+        [](TestEntity*, IComponent* c) { return static_cast<PositionComponent*>(c)->x; });
+    context.AddEntityIndex(std::move(byOwner));
+    context.AddEntityIndex(std::move(byPosition));
+    Mover mover(context);
+
+    std::vector<TestEntity*> live;
+    auto frame = [&](int frameNumber) {
+        for (std::size_t i = 0; i < live.size(); ++i) {
+            TestEntity* e = live[i];
+            e->ReplaceOwner(static_cast<int>(i % 4));
+            e->ReplacePosition(static_cast<int>(i) + frameNumber * 1000, 0);
+        }
+        for (int i = 0; i < 16; ++i) {
+            live.back()->Destroy();
+            live.pop_back();
+        }
+        for (int i = 0; i < 16; ++i) {
+            TestEntity* e = context.CreateEntity();
+            e->AddOwner(i % 4);
+            e->AddPosition(static_cast<int>(live.size()) + frameNumber * 1000, 0);
+            e->isDead(i % 2 == 0);
+            live.push_back(e);
+        }
+        RunOnce(mover);
+    };
+
+    for (int i = 0; i < 64; ++i) {
+        TestEntity* e = context.CreateEntity();
+        e->AddOwner(i % 4);
+        e->AddPosition(i - 1000, 0);
+        live.push_back(e);
+    }
+    for (int f = 0; f < 8; ++f) frame(f);
+
+    {
+        CountingScope counting;
+        for (int f = 8; f < 24; ++f) frame(f);
+        EXPECT_EQ(g_allocations, 0u);
+    }
+    EXPECT_GT(mover.seen, 0);
+}
+
+} // namespace

@@ -1,0 +1,190 @@
+#include "support/ecs/TestContext.h"
+
+#include "platform/core/Exception.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <memory>
+#include <vector>
+
+namespace {
+
+using namespace TestEcs;
+using Platform::Ecs::EntityIndex;
+using Platform::Ecs::PrimaryEntityIndex;
+
+// A context with a primary index by Name, a multi index by Owner and a multi index by the
+// identity of the Items array, as the generated contexts set them up.
+struct Indexed {
+    TestContext context;
+    PrimaryEntityIndex<TestEntity, std::string>* byName;
+    EntityIndex<TestEntity, int>* byOwner;
+    EntityIndex<TestEntity, std::shared_ptr<std::vector<int>>>* byItems;
+
+    Indexed() {
+        auto name = std::make_unique<PrimaryEntityIndex<TestEntity, std::string>>(
+            "Name", context.GetGroup(Only(Index::Name)),
+            [](TestEntity*, IComponent* c) { return static_cast<NameComponent*>(c)->value; });
+        auto owner = std::make_unique<EntityIndex<TestEntity, int>>(
+            "Owner", context.GetGroup(Only(Index::Owner)),
+            [](TestEntity*, IComponent* c) { return static_cast<OwnerComponent*>(c)->id; });
+        auto items = std::make_unique<EntityIndex<TestEntity, std::shared_ptr<std::vector<int>>>>(
+            "Items", context.GetGroup(Only(Index::Items)),
+            [](TestEntity*, IComponent* c) { return static_cast<ItemsComponent*>(c)->array; });
+        byName = name.get();
+        byOwner = owner.get();
+        byItems = items.get();
+        context.AddEntityIndex(std::move(name));
+        context.AddEntityIndex(std::move(owner));
+        context.AddEntityIndex(std::move(items));
+    }
+
+    std::vector<TestEntity*> Owned(int id) {
+        auto v = byOwner->GetEntities(id).ToVector();
+        std::sort(v.begin(), v.end());
+        return v;
+    }
+};
+
+TEST(EntityIndex, UpdateRulesOfAMultiIndex) {
+    struct Case {
+        const char* what;
+        std::function<void(TestEntity*)> change;
+        std::vector<int> filedUnder; // owner ids whose set holds the entity afterwards
+    } cases[] = {
+        {"add", [](TestEntity*) {}, {1}},
+        {"replace with an equal key", [](TestEntity* e) { e->ReplaceOwner(1); }, {1}},
+        {"replace with another key", [](TestEntity* e) { e->ReplaceOwner(2); }, {2}},
+        {"remove", [](TestEntity* e) { e->RemoveOwner(); }, {}},
+        {"destroy", [](TestEntity* e) { e->Destroy(); }, {}},
+        {"key changed in place, then removed", [](TestEntity* e) { e->owner().id = 7; e->RemoveOwner(); }, {}},
+        {"flagged dead stays filed", [](TestEntity* e) { e->isDead(true); }, {1}},
+    };
+    for (const auto& c : cases) {
+        Indexed world;
+        TestEntity* e = world.context.CreateEntity();
+        e->AddOwner(1);
+        c.change(e);
+        for (int id : {1, 2, 7}) {
+            const bool expected = std::find(c.filedUnder.begin(), c.filedUnder.end(), id) != c.filedUnder.end();
+            EXPECT_EQ(world.byOwner->GetEntities(id).Contains(e), expected) << c.what << ", key " << id;
+            EXPECT_EQ(world.byOwner->GetEntities(id).Count(), expected ? 1 : 0) << c.what << ", key " << id;
+        }
+        EXPECT_EQ(e->retainCount(), (c.filedUnder.empty() ? 0 : 1) + (e->isEnabled() ? 1 : 0)) << c.what;
+    }
+}
+
+TEST(EntityIndex, UpdateRulesOfAPrimaryIndex) {
+    Indexed world;
+    TestEntity* a = world.context.CreateEntity();
+    a->AddName("a");
+    EXPECT_EQ(world.byName->GetEntity("a"), a);
+    a->ReplaceName("a");
+    EXPECT_EQ(world.byName->GetEntity("a"), a);
+    a->ReplaceName("b");
+    EXPECT_EQ(world.byName->GetEntity("a"), nullptr);
+    EXPECT_EQ(world.byName->GetEntity("b"), a);
+    a->Destroy();
+    EXPECT_EQ(world.byName->GetEntity("b"), nullptr);
+    EXPECT_EQ(world.context.reusableEntitiesCount(), 1); // the index let it go
+}
+
+TEST(EntityIndex, PrimaryConflictFailsTheChangeNamingTheKey) {
+    Indexed world;
+    TestEntity* a = world.context.CreateEntity();
+    a->AddName("Root.Hud");
+    TestEntity* b = world.context.CreateEntity();
+    try {
+        b->AddName("Root.Hud");
+        FAIL();
+    } catch (const Platform::Exception& e) {
+        EXPECT_NE(e.Message().find("'Root.Hud'"), std::string::npos) << e.Message();
+    }
+    EXPECT_EQ(world.byName->GetEntity("Root.Hud"), a);
+    b->Destroy(); // its failed filing leaves nothing to unfile
+    EXPECT_EQ(world.byName->GetEntity("Root.Hud"), a);
+    TestContext other; // another context has its own keys
+    EXPECT_NO_THROW(other.CreateEntity()->AddName("Root.Hud"));
+}
+
+TEST(EntityIndex, MultiLookUpOfANewKeyCreatesAndKeepsItsLiveSet) {
+    Indexed world;
+    const auto& set = world.byOwner->GetEntities(42);
+    EXPECT_TRUE(set.Empty());
+    EXPECT_EQ(&world.byOwner->GetEntities(42), &set);
+    TestEntity* e = world.context.CreateEntity();
+    e->AddOwner(42);
+    EXPECT_TRUE(set.Contains(e));
+    e->RemoveOwner();
+    EXPECT_TRUE(set.Empty());
+    EXPECT_EQ(&world.byOwner->GetEntities(42), &set); // an emptied set is kept
+}
+
+TEST(EntityIndex, SwapRemovalKeepsEveryOtherMemberFindable) {
+    Indexed world;
+    std::vector<TestEntity*> owned;
+    for (int i = 0; i < 5; ++i) {
+        owned.push_back(world.context.CreateEntity());
+        owned.back()->AddOwner(3);
+    }
+    owned[1]->RemoveOwner();
+    owned[4]->ReplaceOwner(4);
+    owned[0]->Destroy();
+    std::vector<TestEntity*> expected{owned[2], owned[3]};
+    std::sort(expected.begin(), expected.end());
+    EXPECT_EQ(world.Owned(3), expected);
+    for (TestEntity* e : expected) EXPECT_TRUE(world.byOwner->GetEntities(3).Contains(e));
+    EXPECT_FALSE(world.byOwner->GetEntities(3).Contains(owned[1]));
+}
+
+TEST(EntityIndex, IdentityKeysMatchOnlyTheVeryObjectAndAreHeldWhileKeys) {
+    Indexed world;
+    auto array = std::make_shared<std::vector<int>>(std::vector<int>{1, 2});
+    std::weak_ptr<std::vector<int>> watch = array;
+    TestEntity* e = world.context.CreateEntity();
+    e->AddItems(array);
+    auto equalCopy = std::make_shared<std::vector<int>>(*array);
+    EXPECT_TRUE(world.byItems->GetEntities(array).Contains(e));
+    EXPECT_FALSE(world.byItems->GetEntities(equalCopy).Contains(e));
+
+    e->items().array->clear(); // emptied in place, then removed
+    e->RemoveItems();
+    array.reset();
+    EXPECT_FALSE(watch.expired()); // still a key of the index, so never a reused address
+}
+
+TEST(EntityIndex, FilesWhatTheGroupHeldAtCreationAndEmptiesOnReset) {
+    TestContext context;
+    TestEntity* e = context.CreateEntity();
+    e->AddOwner(5);
+    auto index = std::make_unique<EntityIndex<TestEntity, int>>(
+        "Owner", context.GetGroup(Only(Index::Owner)),
+        [](TestEntity*, IComponent* c) { return static_cast<OwnerComponent*>(c)->id; });
+    auto* byOwner = index.get();
+    context.AddEntityIndex(std::move(index));
+    EXPECT_TRUE(byOwner->GetEntities(5).Contains(e));
+
+    context.Reset();
+    EXPECT_TRUE(byOwner->GetEntities(5).Empty());
+    TestEntity* again = context.CreateEntity();
+    again->AddOwner(5);
+    EXPECT_TRUE(byOwner->GetEntities(5).Contains(again));
+}
+
+#ifndef NDEBUG
+TEST(EntityIndex, ChangingASetWhileWalkingItIsCaughtInDebugBuilds) {
+    Indexed world;
+    for (int i = 0; i < 3; ++i) world.context.CreateEntity()->AddOwner(1);
+    EXPECT_THROW(
+        {
+            for (TestEntity* e : world.byOwner->GetEntities(1)) e->ReplaceOwner(2);
+        },
+        Platform::Exception);
+    // Walking a copy is the way.
+    for (TestEntity* e : world.byOwner->GetEntities(1).ToVector()) e->ReplaceOwner(2);
+    EXPECT_TRUE(world.byOwner->GetEntities(1).Empty());
+}
+#endif
+
+} // namespace

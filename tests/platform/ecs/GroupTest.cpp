@@ -1,0 +1,139 @@
+#include "support/ecs/TestContext.h"
+
+#include "platform/core/Exception.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <unordered_set>
+#include <vector>
+
+namespace {
+
+using namespace TestEcs;
+using Platform::Ecs::Matcher;
+
+std::vector<int> Xs(Platform::Ecs::Group<TestEntity>& group) {
+    std::vector<int> xs;
+    for (TestEntity* e : group) xs.push_back(e->position().x);
+    return xs;
+}
+
+TEST(Matcher, EqualityHashAndDisplay) {
+    const Matcher a = Matcher().AllOf({Index::Position, Index::Name}).NoneOf({Index::Dead});
+    const Matcher b = Matcher().AllOf({Index::Name, Index::Position, Index::Name}).NoneOf({Index::Dead});
+    const Matcher c = Matcher().AllOf({Index::Position, Index::Name});
+    const Matcher d = Matcher().AnyOf({Index::Position, Index::Name});
+    EXPECT_EQ(a, b);
+    EXPECT_EQ(a.Hash(), b.Hash());
+    EXPECT_FALSE(a == c);
+    EXPECT_FALSE(c == d); // the same indices in another set differ
+
+    TestContext context;
+    EXPECT_EQ(context.GetGroup(a).matcher().ToString(), "AllOf(Position, Name).NoneOf(Dead)");
+    EXPECT_EQ(a.ToString(), "AllOf(0, 1).NoneOf(3)");
+    const Matcher owner = Only(Index::Owner);
+    EXPECT_EQ(Matcher().AllOf({std::cref(c), std::cref(owner)}).allOfIndices(),
+              (std::vector<int>{0, 1, 2}));
+}
+
+TEST(Group, OneCachedGroupPerDistinctMatcherFilledWithExistingEntities) {
+    TestContext context;
+    TestEntity* e = context.CreateEntity();
+    e->AddPosition(1, 0);
+    auto& group = context.GetGroup(Matcher().AllOf({Index::Position}));
+    EXPECT_EQ(&group, &context.GetGroup(Matcher().AllOf({Index::Position})));
+    EXPECT_EQ(group.count(), 1);
+    EXPECT_TRUE(group.ContainsEntity(e));
+}
+
+TEST(Group, AllAnyNoneMembershipFollowsComponentChanges) {
+    TestContext context;
+    auto& group = context.GetGroup(Matcher().AllOf({Index::Position}).AnyOf({Index::Name, Index::Owner}).NoneOf({Index::Dead}));
+    TestEntity* e = context.CreateEntity();
+    struct Step {
+        std::function<void()> change;
+        bool member;
+    } steps[] = {
+        {[&] { e->AddPosition(0, 0); }, false},
+        {[&] { e->AddOwner(1); }, true},
+        {[&] { e->AddName("a"); }, true},
+        {[&] { e->RemoveOwner(); }, true},
+        {[&] { e->isDead(true); }, false},
+        {[&] { e->isDead(false); }, true}, // removing a none-of component lets it in
+        {[&] { e->RemoveName(); }, false},
+    };
+    int step = 0;
+    for (auto& s : steps) {
+        s.change();
+        EXPECT_EQ(group.ContainsEntity(e), s.member) << "step " << step;
+        ++step;
+    }
+}
+
+TEST(Group, KeepsInsertionOrderAfterRemovals) {
+    TestContext context;
+    auto& group = context.GetGroup(Only(Index::Position));
+    std::vector<TestEntity*> entities;
+    for (int i = 0; i < 8; ++i) {
+        entities.push_back(context.CreateEntity());
+        entities.back()->AddPosition(i, 0);
+    }
+    entities[0]->RemovePosition();
+    entities[3]->Destroy();
+    entities[6]->RemovePosition();
+    EXPECT_EQ(Xs(group), (std::vector<int>{1, 2, 4, 5, 7}));
+    entities[0]->AddPosition(0, 0); // rejoins at the end
+    EXPECT_EQ(Xs(group), (std::vector<int>{1, 2, 4, 5, 7, 0}));
+    EXPECT_EQ(group.GetEntities().front(), entities[1]);
+}
+
+TEST(Group, IteratingWhileChangingSkipsLeaversAndDefersJoiners) {
+    TestContext context;
+    auto& group = context.GetGroup(Only(Index::Position));
+    std::vector<TestEntity*> entities;
+    for (int i = 0; i < 6; ++i) {
+        entities.push_back(context.CreateEntity());
+        entities.back()->AddPosition(i, 0);
+    }
+    std::vector<int> visited;
+    for (TestEntity* e : group) {
+        visited.push_back(e->position().x);
+        if (e->position().x == 1) {
+            entities[2]->Destroy();    // a later member leaves
+            entities[0]->RemovePosition(); // an earlier one too
+            TestEntity* joiner = context.CreateEntity();
+            joiner->AddPosition(100, 0);
+        }
+    }
+    EXPECT_EQ(visited, (std::vector<int>{0, 1, 3, 4, 5}));
+    EXPECT_EQ(Xs(group), (std::vector<int>{1, 3, 4, 5, 100}));
+}
+
+TEST(Group, SingleEntityIsNullOneOrAnError) {
+    TestContext context;
+    auto& group = context.GetGroup(Only(Index::Name));
+    EXPECT_EQ(group.GetSingleEntity(), nullptr);
+    TestEntity* a = context.CreateEntity();
+    a->AddName("a");
+    EXPECT_EQ(group.GetSingleEntity(), a);
+    context.CreateEntity()->AddName("b");
+    try {
+        group.GetSingleEntity();
+        FAIL();
+    } catch (const Platform::Exception& e) {
+        EXPECT_NE(e.Message().find("Group(AllOf(Name))"), std::string::npos) << e.Message();
+    }
+}
+
+TEST(Group, FillsACallersListWithoutKeepingOldContents) {
+    TestContext context;
+    auto& group = context.GetGroup(Only(Index::Position));
+    context.CreateEntity()->AddPosition(1, 0);
+    std::vector<TestEntity*> buffer{nullptr, nullptr, nullptr};
+    group.GetEntities(buffer);
+    ASSERT_EQ(buffer.size(), 1u);
+    EXPECT_EQ(buffer[0]->position().x, 1);
+}
+
+} // namespace

@@ -1,0 +1,169 @@
+#include "support/ecs/TestContext.h"
+
+#include "platform/core/Exception.h"
+#include "platform/ecs/ReactiveSystem.h"
+
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <stdexcept>
+#include <vector>
+
+namespace {
+
+using namespace TestEcs;
+using Platform::Ecs::Collector;
+using Platform::Ecs::GroupEvent;
+
+// Runs a system the way its group does, through the execute phase.
+void RunOnce(Platform::Ecs::IExecuteSystem& system) { system.Execute(); }
+
+TEST(Collector, WhatEachGroupEventCollects) {
+    struct Case {
+        GroupEvent event;
+        bool onAdd, onReplace, onRemove;
+    } cases[] = {
+        {GroupEvent::Added, true, true, false},
+        {GroupEvent::Removed, false, true, true},
+        {GroupEvent::AddedOrRemoved, true, true, true},
+    };
+    for (const auto& c : cases) {
+        TestContext context;
+        auto collector = context.CreateCollector(Only(Index::Position), c.event);
+        TestEntity* e = context.CreateEntity();
+        e->AddPosition(1, 1);
+        EXPECT_EQ(collector->count(), c.onAdd ? 1 : 0) << static_cast<int>(c.event);
+        collector->ClearCollectedEntities();
+        e->ReplacePosition(2, 2);
+        EXPECT_EQ(collector->count(), c.onReplace ? 1 : 0) << static_cast<int>(c.event);
+        collector->ClearCollectedEntities();
+        e->RemovePosition();
+        EXPECT_EQ(collector->count(), c.onRemove ? 1 : 0) << static_cast<int>(c.event);
+    }
+}
+
+TEST(Collector, CollectsOnceInFirstSeenOrderAndRetains) {
+    TestContext context;
+    auto collector = context.CreateCollector(Only(Index::Position), GroupEvent::AddedOrRemoved);
+    TestEntity* a = context.CreateEntity();
+    TestEntity* b = context.CreateEntity();
+    b->AddPosition(0, 0);
+    a->AddPosition(0, 0);
+    b->ReplacePosition(1, 1);
+    b->RemovePosition();
+    std::vector<TestEntity*> seen;
+    for (TestEntity* e : collector->collectedEntities()) seen.push_back(e);
+    EXPECT_EQ(seen, (std::vector<TestEntity*>{b, a}));
+    EXPECT_TRUE(b->IsRetainedBy(collector.get()));
+
+    b->Destroy(); // still held by the collector
+    EXPECT_EQ(context.retainedEntitiesCount(), 1);
+    collector->Deactivate(); // drops what it holds
+    EXPECT_EQ(context.retainedEntitiesCount(), 0);
+    a->ReplacePosition(5, 5);
+    EXPECT_EQ(collector->count(), 0);
+    collector->Activate();
+    a->ReplacePosition(6, 6);
+    EXPECT_EQ(collector->count(), 1);
+}
+
+TEST(Collector, OverSeveralGroupsWithTheirOwnEvents) {
+    TestContext context;
+    auto& positions = context.GetGroup(Only(Index::Position));
+    auto& names = context.GetGroup(Only(Index::Name));
+    Collector<TestEntity> collector({&positions, &names}, {GroupEvent::Added, GroupEvent::Removed});
+    TestEntity* e = context.CreateEntity();
+    e->AddName("n");
+    EXPECT_EQ(collector.count(), 0);
+    e->AddPosition(0, 0);
+    EXPECT_EQ(collector.count(), 1);
+    collector.ClearCollectedEntities();
+    e->RemoveName();
+    EXPECT_EQ(collector.count(), 1);
+    EXPECT_THROW(Collector<TestEntity>({&positions}, {}), Platform::Exception);
+}
+
+// A reactive system whose filter and body are set by the test.
+class ProbeSystem : public Platform::Ecs::ReactiveSystem<TestEntity> {
+public:
+    ProbeSystem(TestContext& context, GroupEvent event = GroupEvent::Added)
+        : ReactiveSystem(context.CreateCollector(Only(Index::Position), event)) {}
+
+    std::function<bool(TestEntity*)> filter = [](TestEntity*) { return true; };
+    std::function<void(std::vector<TestEntity*>&)> body = [](std::vector<TestEntity*>&) {};
+    std::vector<std::size_t> calls;
+
+protected:
+    bool Filter(TestEntity* entity) override { return filter(entity); }
+    void Execute(std::vector<TestEntity*>& entities) override {
+        calls.push_back(entities.size());
+        body(entities);
+    }
+};
+
+TEST(ReactiveSystem, FiltersAtRunTimeAndNeverRunsEmpty) {
+    TestContext context;
+    ProbeSystem system(context);
+    system.filter = [](TestEntity* e) { return e->hasPosition() && e->position().x > 0; };
+    RunOnce(system); // nothing collected
+    TestEntity* e = context.CreateEntity();
+    e->AddPosition(1, 0);
+    e->ReplacePosition(-1, 0); // by the time it runs the filter says no
+    RunOnce(system);
+    EXPECT_TRUE(system.calls.empty());
+    e->ReplacePosition(2, 0);
+    context.CreateEntity()->AddPosition(3, 0);
+    RunOnce(system);
+    EXPECT_EQ(system.calls, (std::vector<std::size_t>{2}));
+    RunOnce(system); // the collector was cleared
+    EXPECT_EQ(system.calls.size(), 1u);
+}
+
+TEST(ReactiveSystem, BufferIsReleasedWhenExecuteThrows) {
+    TestContext context;
+    ProbeSystem system(context);
+    system.body = [](std::vector<TestEntity*>&) { throw std::runtime_error("boom"); };
+    TestEntity* e = context.CreateEntity();
+    e->AddPosition(1, 0);
+    EXPECT_THROW(RunOnce(system), std::runtime_error);
+    EXPECT_EQ(e->retainCount(), 1); // only the context
+    e->Destroy();
+    EXPECT_NO_THROW(context.Reset());
+    system.body = [](std::vector<TestEntity*>&) {};
+    context.CreateEntity()->AddPosition(1, 0);
+    RunOnce(system);
+    EXPECT_EQ(system.calls.size(), 2u); // it keeps working afterwards
+}
+
+TEST(ReactiveSystem, MayDeactivateItselfInsideExecute) {
+    TestContext context;
+    ProbeSystem system(context);
+    system.body = [&](std::vector<TestEntity*>& entities) {
+        system.Deactivate();
+        entities.front()->ReplacePosition(9, 9); // not collected any more
+    };
+    TestEntity* e = context.CreateEntity();
+    e->AddPosition(1, 0);
+    RunOnce(system);
+    EXPECT_EQ(system.calls.size(), 1u);
+    EXPECT_EQ(system.collector().count(), 0);
+    EXPECT_EQ(e->retainCount(), 1);
+    e->ReplacePosition(2, 2);
+    RunOnce(system);
+    EXPECT_EQ(system.calls.size(), 1u);
+}
+
+TEST(ReactiveSystem, WatchesAContextOfAnotherContainer) {
+    TestContext projectContext("Project");
+    {
+        ProbeSystem sceneSystem(projectContext); // a scene's system over a project context
+        projectContext.CreateEntity()->AddPosition(1, 0);
+        RunOnce(sceneSystem);
+        EXPECT_EQ(sceneSystem.calls.size(), 1u);
+    }
+    // The scene went away: its collector let go of the project's groups.
+    projectContext.CreateEntity()->AddPosition(2, 0);
+    EXPECT_EQ(projectContext.GetGroup(Only(Index::Position)).OnEntityAdded.Count(), 0u);
+}
+
+} // namespace
