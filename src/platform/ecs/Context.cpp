@@ -62,7 +62,14 @@ Entity* ContextBase::CreateEntityObject() {
         entity = made.get();
         const auto slot = static_cast<std::uint32_t>(_allEntities.size());
         _allEntities.push_back(std::move(made));
-        entity->Setup(this, slot, _totalComponents, _pools.data());
+        constexpr std::size_t entitiesPerChunk = 256;
+        const auto total = static_cast<std::size_t>(_totalComponents);
+        if (_slotChunks.empty() || _slotChunkUsed == entitiesPerChunk) {
+            _slotChunks.push_back(std::make_unique<IComponent*[]>(entitiesPerChunk * total + 1));
+            _slotChunkUsed = 0;
+        }
+        IComponent** components = _slotChunks.back().get() + _slotChunkUsed++ * total;
+        entity->Setup(this, slot, _totalComponents, components, _pools.data());
     }
     entity->Reactivate(_creationIndex++);
     entity->Retain(this);

@@ -79,6 +79,10 @@ private:
     EntityMaker _makeEntity;
     std::vector<ComponentPool*> _pools;
     std::vector<std::unique_ptr<Entity>> _allEntities; // every entity object made, by slot
+    // Component slots of the entities, in chunks so that neighbours in creation order are
+    // neighbours in memory.
+    std::vector<std::unique_ptr<IComponent*[]>> _slotChunks;
+    std::size_t _slotChunkUsed = 0;
     std::vector<Entity*> _reusable;
     EntityList _retained;
     std::unordered_map<Matcher, std::unique_ptr<GroupBase>, MatcherHash> _groups;

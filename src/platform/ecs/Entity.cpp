@@ -23,12 +23,13 @@ Entity::~Entity() = default;
 
 const ContextInfo& Entity::contextInfo() const { return _context->contextInfo(); }
 
-void Entity::Setup(ContextBase* context, std::uint32_t slot, int totalComponents, ComponentPool* const* pools) {
+void Entity::Setup(ContextBase* context, std::uint32_t slot, int totalComponents, IComponent** components,
+                   ComponentPool* const* pools) {
     _context = context;
     _slot = slot;
     _totalComponents = totalComponents;
     _pools = pools;
-    _components = std::make_unique<IComponent*[]>(static_cast<std::size_t>(totalComponents));
+    _components = components;
     _owners.reserve(4);
 }
 

@@ -91,7 +91,8 @@ private:
         EntityEvent released;
     };
 
-    void Setup(ContextBase* context, std::uint32_t slot, int totalComponents, ComponentPool* const* pools);
+    void Setup(ContextBase* context, std::uint32_t slot, int totalComponents, IComponent** components,
+               ComponentPool* const* pools);
     void Reactivate(int creationIndex);
     EventLists& Events();
     void CheckIndex(int index) const;
@@ -99,7 +100,7 @@ private:
     std::string ComponentName(int index) const;
 
     ContextBase* _context = nullptr;
-    std::unique_ptr<IComponent*[]> _components;
+    IComponent** _components = nullptr; // slots in the context's storage, one per component index
     ComponentPool* const* _pools = nullptr;
     std::vector<const void*> _owners;
     std::unique_ptr<EventLists> _events;

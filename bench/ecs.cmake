@@ -1,0 +1,5 @@
+if(NOT TARGET varnholt_ecs)
+  return()
+endif()
+varnholt_bench(ecs_bench ecs_bench.cpp LIBS varnholt_ecs)
+target_include_directories(ecs_bench PRIVATE ${CMAKE_SOURCE_DIR}/tests)
