@@ -69,7 +69,7 @@ private:
     void EntityDestroyed(Entity* entity);
     void EntityReleased(Entity* entity);
     bool OwnsObject(const Entity* entity) const {
-        return entity->slot() < _allEntities.size() && _allEntities[entity->slot()].get() == entity;
+        return entity->entitySlot() < _allEntities.size() && _allEntities[entity->entitySlot()].get() == entity;
     }
 
     int _totalComponents;

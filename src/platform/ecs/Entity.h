@@ -78,7 +78,7 @@ public:
     std::string ToString() const;
 
     // Dense number of this entity object within its context; stays with the object across reuse.
-    std::uint32_t slot() const { return _slot; }
+    std::uint32_t entitySlot() const { return _slot; }
 
 private:
     friend class ContextBase;

@@ -107,7 +107,7 @@ private:
                             "Only one entity of a context may have a given key in a primary entity index: " +
                                 (*existing)->ToString() + " has it already.");
         }
-        const std::uint32_t slot = entity->slot();
+        const std::uint32_t slot = entity->entitySlot();
         if (slot >= _filed.size()) _filed.resize(static_cast<std::size_t>(slot) + 1);
         entity->Retain(this);
         _index.Insert(key, entity);
@@ -116,7 +116,7 @@ private:
     }
 
     void Remove(TEntity* entity) override {
-        const std::uint32_t slot = entity->slot();
+        const std::uint32_t slot = entity->entitySlot();
         if (slot >= _filed.size() || !_filed[slot].filed) return; // its filing failed
         Filed& filed = _filed[slot];
         filed.filed = false;
@@ -126,7 +126,7 @@ private:
 
     void Clear() override {
         _index.ForEach([this](const TKey&, TEntity* entity) {
-            _filed[entity->slot()].filed = false;
+            _filed[entity->entitySlot()].filed = false;
             entity->Release(this);
         });
         _index.Clear();
@@ -154,7 +154,7 @@ public:
     int Count() const { return static_cast<int>(_items.size()); }
     bool Empty() const { return _items.empty(); }
     bool Contains(const TEntity* entity) const {
-        const std::uint32_t slot = entity->slot();
+        const std::uint32_t slot = entity->entitySlot();
         return slot < _positions->size() && (*_positions)[slot].set == this &&
                (*_positions)[slot].index < _items.size() && _items[(*_positions)[slot].index] == entity;
     }
@@ -244,7 +244,7 @@ private:
     void Add(TEntity* entity, IComponent* component) override {
         Set& set = SetOf(this->ReadKey(entity, component));
         set.CheckNotIterating();
-        const std::uint32_t slot = entity->slot();
+        const std::uint32_t slot = entity->entitySlot();
         if (slot >= _positions.size()) _positions.resize(static_cast<std::size_t>(slot) + 1);
         entity->Retain(this);
         _positions[slot] = Position{&set, static_cast<std::uint32_t>(set._items.size())};
@@ -252,14 +252,14 @@ private:
     }
 
     void Remove(TEntity* entity) override {
-        const std::uint32_t slot = entity->slot();
+        const std::uint32_t slot = entity->entitySlot();
         if (slot >= _positions.size() || !_positions[slot].set) return;
         Set& set = *const_cast<Set*>(_positions[slot].set);
         set.CheckNotIterating();
         const std::uint32_t at = _positions[slot].index;
         TEntity* last = set._items.back();
         set._items[at] = last;
-        _positions[last->slot()].index = at;
+        _positions[last->entitySlot()].index = at;
         set._items.pop_back();
         _positions[slot] = Position{};
         entity->Release(this);
@@ -268,7 +268,7 @@ private:
     void Clear() override {
         _index.ForEach([this](const TKey&, std::unique_ptr<Set>& set) {
             for (TEntity* entity : set->_items) {
-                _positions[entity->slot()] = Position{};
+                _positions[entity->entitySlot()] = Position{};
                 entity->Release(this);
             }
             set->_items.clear();

@@ -20,12 +20,12 @@ public:
     bool Empty() const { return _count == 0; }
 
     bool Contains(const Entity* entity) const {
-        const std::uint32_t slot = entity->slot();
+        const std::uint32_t slot = entity->entitySlot();
         return slot < _positions.size() && _positions[slot] >= 0;
     }
 
     void Add(Entity* entity) {
-        const std::uint32_t slot = entity->slot();
+        const std::uint32_t slot = entity->entitySlot();
         if (slot >= _positions.size()) _positions.resize(static_cast<std::size_t>(slot) + 1, -1);
         _positions[slot] = static_cast<std::int32_t>(_items.size());
         _items.push_back(entity);
@@ -33,7 +33,7 @@ public:
     }
 
     void Remove(Entity* entity) {
-        std::int32_t& position = _positions[entity->slot()];
+        std::int32_t& position = _positions[entity->entitySlot()];
         _items[static_cast<std::size_t>(position)] = nullptr;
         position = -1;
         --_count;
@@ -93,7 +93,7 @@ private:
         std::size_t write = 0;
         for (Entity* entity : _items) {
             if (!entity) continue;
-            _positions[entity->slot()] = static_cast<std::int32_t>(write);
+            _positions[entity->entitySlot()] = static_cast<std::int32_t>(write);
             _items[write++] = entity;
         }
         _items.resize(write);
