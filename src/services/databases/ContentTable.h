@@ -1,0 +1,240 @@
+#pragma once
+
+#include "platform/core/Exception.h"
+
+#include <nlohmann/json.hpp>
+
+#include <concepts>
+#include <cstddef>
+#include <cstdint>
+#include <filesystem>
+#include <functional>
+#include <limits>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <type_traits>
+#include <unordered_map>
+#include <utility>
+#include <vector>
+
+namespace Databases {
+
+// Configuration tables are JSON files under content/: an array of row objects, each with its own
+// unique id. Content is outside input, so every row is checked against its schema when loaded and
+// the first fault stops the load with a message naming the file, the row and the field.
+
+namespace Content {
+
+// The document of a table file; throws when the file can't be read, is too large or is not JSON
+// (a field given twice in one object counts as not JSON).
+nlohmann::json ReadFile(const std::filesystem::path& file);
+nlohmann::json ParseText(std::string_view text, std::string_view fileName);
+
+// "file: row [2] (id "door"), field "volume": expected number, found string"
+std::string Where(std::string_view fileName, std::size_t row, const std::string& idText, std::string_view field);
+std::string Found(const nlohmann::json& value);
+
+// Why a value does not fit its field ("expected string, found number"); empty when it fits.
+using Problem = std::optional<std::string>;
+
+template <class T>
+concept NamedEnum = std::is_enum_v<T> && requires(std::string_view name, T& value) {
+    { TryParse(name, value) } -> std::same_as<bool>;
+};
+
+template <class T>
+struct IsVector : std::false_type {};
+template <class T>
+struct IsVector<std::vector<T>> : std::true_type {};
+
+template <class T>
+Problem ReadValue(const nlohmann::json& json, T& out) {
+    if constexpr (std::is_same_v<T, bool>) {
+        if (!json.is_boolean()) return "expected boolean, found " + Found(json);
+        out = json.get<bool>();
+    } else if constexpr (std::is_integral_v<T>) {
+        auto range = [] {
+            return "expected integer in [" + std::to_string(std::numeric_limits<T>::min()) + ", " +
+                   std::to_string(std::numeric_limits<T>::max()) + "]";
+        };
+        if (json.is_number_unsigned()) {
+            auto value = json.get<std::uint64_t>();
+            if (value > static_cast<std::uint64_t>(std::numeric_limits<T>::max()))
+                return range() + ", found " + json.dump();
+            out = static_cast<T>(value);
+        } else if (json.is_number_integer()) {
+            auto value = json.get<std::int64_t>();
+            if constexpr (std::is_unsigned_v<T>) {
+                if (value < 0) return range() + ", found " + json.dump();
+                if (static_cast<std::uint64_t>(value) > std::numeric_limits<T>::max())
+                    return range() + ", found " + json.dump();
+            } else {
+                if (value < std::numeric_limits<T>::min() || value > std::numeric_limits<T>::max())
+                    return range() + ", found " + json.dump();
+            }
+            out = static_cast<T>(value);
+        } else {
+            return range() + ", found " + Found(json);
+        }
+    } else if constexpr (std::is_floating_point_v<T>) {
+        if (!json.is_number()) return "expected number, found " + Found(json);
+        double value = json.get<double>();
+        if (!(value >= -static_cast<double>(std::numeric_limits<T>::max()) &&
+              value <= static_cast<double>(std::numeric_limits<T>::max())))
+            return "expected number in range, found " + json.dump();
+        out = static_cast<T>(value);
+    } else if constexpr (std::is_same_v<T, std::string>) {
+        if (!json.is_string()) return "expected string, found " + Found(json);
+        out = json.get<std::string>();
+    } else if constexpr (NamedEnum<T>) {
+        if (!json.is_string()) return "expected name, found " + Found(json);
+        if (!TryParse(json.get_ref<const std::string&>(), out)) return "unknown name " + json.dump();
+    } else if constexpr (IsVector<T>::value) {
+        if (!json.is_array()) return "expected array, found " + Found(json);
+        T items;
+        items.reserve(json.size());
+        for (std::size_t i = 0; i < json.size(); ++i) {
+            typename T::value_type item{};
+            if (auto problem = ReadValue(json[i], item)) return "item [" + std::to_string(i) + "]: " + *problem;
+            items.push_back(std::move(item));
+        }
+        out = std::move(items);
+    } else if constexpr (std::is_constructible_v<T, std::string>) {
+        // Id types that wrap a string.
+        if (!json.is_string()) return "expected string, found " + Found(json);
+        out = T(json.get<std::string>());
+    } else {
+        static_assert(IsVector<T>::value, "This field type can't be read from a table");
+    }
+    return std::nullopt;
+}
+
+} // namespace Content
+
+// The columns of one table: which member each JSON field fills, and which one is the id.
+template <class TRow>
+class TableSchema {
+public:
+    template <class TField>
+    TableSchema& Id(std::string name, TField TRow::*member) {
+        _idColumn = _columns.size();
+        return Column(std::move(name), member, true);
+    }
+    // A field every row must give.
+    template <class TField>
+    TableSchema& Field(std::string name, TField TRow::*member) {
+        return Column(std::move(name), member, true);
+    }
+    // A field a row may leave out; the member keeps its default.
+    template <class TField>
+    TableSchema& Optional(std::string name, TField TRow::*member) {
+        return Column(std::move(name), member, false);
+    }
+
+    std::vector<TRow> Rows(const nlohmann::json& document, std::string_view fileName) const {
+        if (!_idColumn) throw Platform::Exception("A table schema for " + std::string(fileName) + " has no id column");
+        if (!document.is_array())
+            throw Platform::Exception(std::string(fileName) + ": expected an array of rows, found " +
+                                      Content::Found(document));
+        const Entry& id = _columns[*_idColumn];
+        std::unordered_map<std::string, std::size_t> firstRowOfId;
+        std::vector<TRow> rows;
+        rows.reserve(document.size());
+        for (std::size_t index = 0; index < document.size(); ++index) {
+            const nlohmann::json& object = document[index];
+            if (!object.is_object())
+                throw Platform::Exception(Content::Where(fileName, index, {}, {}) + "expected an object, found " +
+                                          Content::Found(object));
+            TRow row{};
+            auto idValue = object.find(id.name);
+            if (idValue == object.end())
+                throw Platform::Exception(Content::Where(fileName, index, {}, id.name) + "missing id");
+            std::string idText = idValue->dump();
+            if (idValue->is_string() && idValue->template get_ref<const std::string&>().empty())
+                throw Platform::Exception(Content::Where(fileName, index, {}, id.name) + "empty id");
+            if (auto problem = id.read(*idValue, row))
+                throw Platform::Exception(Content::Where(fileName, index, {}, id.name) + *problem);
+            auto [first, unique] = firstRowOfId.try_emplace(idText, index);
+            if (!unique)
+                throw Platform::Exception(Content::Where(fileName, index, idText, id.name) +
+                                          "duplicate id, first in row [" + std::to_string(first->second) + "]");
+
+            for (const Entry& column : _columns) {
+                if (&column == &id) continue;
+                auto value = object.find(column.name);
+                if (value == object.end()) {
+                    if (column.required)
+                        throw Platform::Exception(Content::Where(fileName, index, idText, column.name) + "missing");
+                    continue;
+                }
+                if (auto problem = column.read(*value, row))
+                    throw Platform::Exception(Content::Where(fileName, index, idText, column.name) + *problem);
+            }
+            for (const auto& item : object.items()) {
+                if (!Has(item.key()))
+                    throw Platform::Exception(Content::Where(fileName, index, idText, item.key()) + "unknown field");
+            }
+            rows.push_back(std::move(row));
+        }
+        return rows;
+    }
+
+private:
+    struct Entry {
+        std::string name;
+        bool required;
+        std::function<Content::Problem(const nlohmann::json&, TRow&)> read;
+    };
+
+    template <class TField>
+    TableSchema& Column(std::string name, TField TRow::*member, bool required) {
+        if (Has(name)) throw Platform::Exception("A table schema lists the field \"" + name + "\" twice");
+        _columns.push_back({std::move(name), required, [member](const nlohmann::json& json, TRow& row) {
+                                return Content::ReadValue(json, row.*member);
+                            }});
+        return *this;
+    }
+
+    bool Has(std::string_view name) const {
+        for (const Entry& column : _columns)
+            if (column.name == name) return true;
+        return false;
+    }
+
+    std::vector<Entry> _columns;
+    std::optional<std::size_t> _idColumn;
+};
+
+// The rows of one table file, owned for as long as the databases filled from it live: a
+// database holds pointers into them. Rows keep the order of the file.
+template <class TRow>
+class ContentTable {
+public:
+    static ContentTable Load(const std::filesystem::path& file, const TableSchema<TRow>& schema) {
+        std::string fileName = file.generic_string();
+        return ContentTable(schema.Rows(Content::ReadFile(file), fileName), fileName);
+    }
+
+    static ContentTable Parse(std::string_view text, std::string fileName, const TableSchema<TRow>& schema) {
+        auto rows = schema.Rows(Content::ParseText(text, fileName), fileName);
+        return ContentTable(std::move(rows), std::move(fileName));
+    }
+
+    ContentTable(ContentTable&&) noexcept = default;
+    ContentTable& operator=(ContentTable&&) noexcept = default;
+    ContentTable(const ContentTable&) = delete;
+    ContentTable& operator=(const ContentTable&) = delete;
+
+    const std::vector<TRow>& Rows() const { return _rows; }
+    const std::string& FileName() const { return _fileName; }
+
+private:
+    ContentTable(std::vector<TRow> rows, std::string fileName)
+        : _rows(std::move(rows)), _fileName(std::move(fileName)) {}
+
+    std::vector<TRow> _rows;
+    std::string _fileName;
+};
+
+} // namespace Databases

@@ -1,0 +1,135 @@
+#pragma once
+
+#include <cstddef>
+#include <functional>
+#include <iterator>
+#include <optional>
+#include <unordered_map>
+#include <utility>
+#include <vector>
+
+namespace Databases {
+
+// A hash map that enumerates in order of insertion; a removal leaves the rest in their order.
+// Entries live in a slot vector, the hash index points at slots; removed slots are skipped and
+// squeezed out once they outnumber the live ones, so every operation stays amortized O(1).
+template <class TKey, class TValue, class THash = std::hash<TKey>, class TEqual = std::equal_to<TKey>>
+class InsertionOrderedMap {
+public:
+    using Entry = std::pair<const TKey, TValue>;
+
+    // Views read the map as it is when they step, so entries added later show up. Changing the
+    // map while stepping through it is memory-safe, but a squeeze after removals may skip entries.
+    template <bool Values>
+    class Iterator {
+    public:
+        using difference_type = std::ptrdiff_t;
+        using value_type = std::conditional_t<Values, TValue, Entry>;
+        using reference = const value_type&;
+        using pointer = const value_type*;
+        using iterator_category = std::forward_iterator_tag;
+
+        Iterator() = default;
+        Iterator(const InsertionOrderedMap* map, std::size_t slot) : _map(map), _slot(slot) { SkipRemoved(); }
+
+        reference operator*() const {
+            const Entry& entry = *_map->_slots[_slot];
+            if constexpr (Values)
+                return entry.second;
+            else
+                return entry;
+        }
+        pointer operator->() const { return &**this; }
+        Iterator& operator++() {
+            ++_slot;
+            SkipRemoved();
+            return *this;
+        }
+        Iterator operator++(int) {
+            Iterator before = *this;
+            ++*this;
+            return before;
+        }
+        bool operator==(const Iterator& other) const { return AtEnd() ? other.AtEnd() : _slot == other._slot; }
+        bool operator==(std::default_sentinel_t) const { return AtEnd(); }
+
+    private:
+        bool AtEnd() const { return !_map || _slot >= _map->_slots.size(); }
+        void SkipRemoved() {
+            while (!AtEnd() && !_map->_slots[_slot]) ++_slot;
+        }
+
+        const InsertionOrderedMap* _map = nullptr;
+        std::size_t _slot = 0;
+    };
+
+    template <bool Values>
+    class View {
+    public:
+        explicit View(const InsertionOrderedMap& map) : _map(&map) {}
+        Iterator<Values> begin() const { return Iterator<Values>(_map, 0); }
+        std::default_sentinel_t end() const { return {}; }
+        std::size_t size() const { return _map->Count(); }
+        bool empty() const { return _map->Count() == 0; }
+
+    private:
+        const InsertionOrderedMap* _map;
+    };
+
+    using EntriesView = View<false>;
+    using ValuesView = View<true>;
+
+    EntriesView Entries() const { return EntriesView(*this); }
+    ValuesView Values() const { return ValuesView(*this); }
+    std::size_t Count() const { return _index.size(); }
+
+    const TValue* Find(const TKey& key) const {
+        auto found = _index.find(key);
+        return found == _index.end() ? nullptr : &_slots[found->second]->second;
+    }
+    bool Contains(const TKey& key) const { return _index.contains(key); }
+
+    // False, and nothing changed, when the key is already present.
+    bool Insert(const TKey& key, TValue value) {
+        auto [position, added] = _index.try_emplace(key, _slots.size());
+        if (!added) return false;
+        try {
+            _slots.emplace_back(std::in_place, key, std::move(value));
+        } catch (...) {
+            _index.erase(position);
+            throw;
+        }
+        return true;
+    }
+
+    bool Erase(const TKey& key) {
+        auto found = _index.find(key);
+        if (found == _index.end()) return false;
+        _slots[found->second].reset();
+        _index.erase(found);
+        if (_slots.size() - _index.size() > _index.size()) Squeeze();
+        return true;
+    }
+
+    void Clear() {
+        _index.clear();
+        _slots.clear();
+    }
+
+private:
+    void Squeeze() {
+        std::vector<std::optional<Entry>> live;
+        live.reserve(_index.size());
+        for (auto& slot : _slots) {
+            if (!slot) continue;
+            _index.find(slot->first)->second = live.size();
+            live.emplace_back(std::move(slot));
+        }
+        _slots = std::move(live);
+    }
+
+    std::vector<std::optional<Entry>> _slots;
+    std::unordered_map<TKey, std::size_t, THash, TEqual> _index;
+};
+
+} // namespace Databases

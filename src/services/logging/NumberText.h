@@ -1,0 +1,18 @@
+#pragma once
+
+#include <string>
+
+namespace Logging {
+
+// Numbers as the game prints them: invariant culture, '.' as the decimal point.
+
+// The shortest text that reads back to the same value, switching to "1E+15" / "1E-05" style
+// where the game's default number text does (fixed up to 15 integer digits for double, 7 for float).
+void AppendNumber(std::string& out, double value);
+void AppendNumber(std::string& out, float value);
+
+// Fixed point with two decimals ("F2"); exact halves round away from zero.
+void AppendFixed2(std::string& out, double value);
+std::string Fixed2(double value);
+
+} // namespace Logging
