@@ -1,0 +1,73 @@
+#include "platform/engine/Application.h"
+
+#include "platform/core/Exception.h"
+
+#include <cstdlib>
+#include <system_error>
+
+namespace Platform::Engine {
+
+Application::Application(ApplicationSettings settings)
+    : _settings(std::move(settings)), _targetFrameRate(_settings.targetFrameRate) {}
+
+void Application::VSyncCount(int value) {
+    if (value < 0 || value > 4) throw Exception("[Application] VSync count must be 0..4, got " + std::to_string(value));
+    _vSyncCount = value;
+}
+
+void Application::SetPaused(bool paused) {
+    if (_paused == paused) return;
+    _paused = paused;
+    _onPause.Fire(paused);
+}
+
+void Application::SetFocused(bool focused) {
+    if (_focused == focused) return;
+    _focused = focused;
+    _onFocus.Fire(focused);
+}
+
+void Application::NotifyQuitting() {
+    if (_quitNotified) return;
+    _quitNotified = true;
+    _onQuit.Fire();
+}
+
+namespace {
+
+std::optional<std::filesystem::path> FromEnvironment(const char* name) {
+    const char* value = std::getenv(name);
+    if (value == nullptr || *value == '\0') return std::nullopt;
+    std::filesystem::path path(value);
+    // Relative values are ignored, as the XDG rules ask: they would depend on the working folder.
+    if (!path.is_absolute()) return std::nullopt;
+    return path;
+}
+
+} // namespace
+
+std::filesystem::path ResolvePersistentDataPath(const std::optional<std::filesystem::path>& commandLineChoice,
+                                                const std::string& appName) {
+    if (appName.empty() || appName.find('/') != std::string::npos || appName == "." || appName == "..") {
+        throw Exception("[Application] Invalid application folder name \"" + appName + "\"");
+    }
+    std::filesystem::path path;
+    if (commandLineChoice && !commandLineChoice->empty()) {
+        path = std::filesystem::absolute(*commandLineChoice);
+    } else if (auto xdg = FromEnvironment("XDG_DATA_HOME")) {
+        path = *xdg / appName;
+    } else if (auto home = FromEnvironment("HOME")) {
+        path = *home / ".local" / "share" / appName;
+    } else {
+        throw Exception("[Application] No data folder: neither XDG_DATA_HOME nor HOME is set",
+                        "Pass the data folder on the command line.");
+    }
+    std::error_code error;
+    std::filesystem::create_directories(path, error);
+    if (error || !std::filesystem::is_directory(path)) {
+        throw Exception("[Application] Can't create the data folder \"" + path.string() + "\": " + error.message());
+    }
+    return path.lexically_normal();
+}
+
+} // namespace Platform::Engine

@@ -1,0 +1,82 @@
+#pragma once
+
+#include <cstdint>
+#include <filesystem>
+#include <map>
+#include <string>
+#include <string_view>
+#include <variant>
+
+namespace Platform::Engine {
+
+// The small persistent store of string, 32-bit integer and float values by key. A read of a
+// missing key, or of a key that holds another type, gives the default.
+class IPreferences {
+public:
+    virtual ~IPreferences() = default;
+
+    virtual std::string GetString(std::string_view key, std::string_view defaultValue = {}) const = 0;
+    virtual std::int32_t GetInt(std::string_view key, std::int32_t defaultValue = 0) const = 0;
+    virtual float GetFloat(std::string_view key, float defaultValue = 0.0f) const = 0;
+    virtual void SetString(std::string_view key, std::string_view value) = 0;
+    virtual void SetInt(std::string_view key, std::int32_t value) = 0;
+    virtual void SetFloat(std::string_view key, float value) = 0;
+    virtual bool HasKey(std::string_view key) const = 0;
+    virtual void DeleteKey(std::string_view key) = 0;
+    virtual void DeleteAll() = 0;
+    // Writes the values to disk; false (and logged) when that failed, the old file kept.
+    virtual bool Save() = 0;
+};
+
+// The store backed by one file in the data folder, read when constructed and replaced atomically
+// on Save, so a crash while saving keeps the previous file. A damaged file is logged and read as
+// empty; it stays on disk until the next Save replaces it.
+//
+// File format, version 1, all integers little-endian:
+//   "VPRF"            4 bytes, magic
+//   version           uint32, 1
+//   count             uint32, number of entries
+//   count entries:    uint8 type (1 string, 2 int32, 3 float), uint32 key length, key bytes,
+//                     then the value: int32 | float (IEEE binary32 bits) | uint32 length + bytes
+//   crc               uint32, CRC-32 (IEEE) of every byte before it
+// Keys are unique and written in byte order. Every length is checked against what remains.
+class PreferenceStore final : public IPreferences {
+public:
+    static constexpr std::string_view FileName = "preferences.dat";
+    static constexpr std::uint32_t FormatVersion = 1;
+
+    explicit PreferenceStore(std::filesystem::path folder);
+
+    std::string GetString(std::string_view key, std::string_view defaultValue = {}) const override;
+    std::int32_t GetInt(std::string_view key, std::int32_t defaultValue = 0) const override;
+    float GetFloat(std::string_view key, float defaultValue = 0.0f) const override;
+    void SetString(std::string_view key, std::string_view value) override;
+    void SetInt(std::string_view key, std::int32_t value) override;
+    void SetFloat(std::string_view key, float value) override;
+    bool HasKey(std::string_view key) const override;
+    void DeleteKey(std::string_view key) override;
+    void DeleteAll() override;
+    bool Save() override;
+
+    const std::filesystem::path& FilePath() const { return _path; }
+    // Why the file could not be read at start; empty when it was fine or absent.
+    const std::string& LoadProblem() const { return _loadProblem; }
+
+    using Value = std::variant<std::string, std::int32_t, float>;
+    using Entries = std::map<std::string, Value, std::less<>>;
+
+    // The file form of a set of entries, and back; Decode gives nothing and the reason on bad input.
+    static std::string Encode(const Entries& entries);
+    static bool Decode(std::string_view bytes, Entries& entries, std::string& error);
+
+private:
+    template <typename T>
+    const T* Find(std::string_view key) const;
+    void Load();
+
+    std::filesystem::path _path;
+    Entries _entries;
+    std::string _loadProblem;
+};
+
+} // namespace Platform::Engine

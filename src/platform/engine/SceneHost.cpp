@@ -1,0 +1,140 @@
+#include "platform/engine/SceneHost.h"
+
+#include "platform/core/Exception.h"
+
+#include <algorithm>
+#include <limits>
+
+namespace Platform::Engine {
+
+Scene::Scene(SceneHost& host, std::string name, std::int32_t handle, std::any installers)
+    : _host(host), _name(std::move(name)), _handle(handle), _installers(std::move(installers)) {}
+
+std::vector<SceneObject*> Scene::RootObjects() const {
+    std::vector<SceneObject*> result;
+    result.reserve(_roots.size());
+    for (const auto& root : _roots) result.push_back(root.get());
+    return result;
+}
+
+SceneObject& Scene::CreateObject(std::string name) {
+    if (!_loaded) throw Exception("[Scene] Can't create \"" + name + "\" in unloaded scene \"" + _name + "\"");
+    auto object = _host.NewObject(std::move(name));
+    SceneObject& result = *object;
+    AdoptRoot(std::move(object));
+    return result;
+}
+
+void Scene::AdoptRoot(std::shared_ptr<SceneObject> object) {
+    object->_scene = this;
+    _roots.push_back(std::move(object));
+}
+
+std::shared_ptr<SceneObject> Scene::ReleaseRoot(SceneObject& object) {
+    auto it = std::find_if(_roots.begin(), _roots.end(), [&](const auto& root) { return root.get() == &object; });
+    if (it == _roots.end()) return nullptr;
+    auto result = std::move(*it);
+    _roots.erase(it);
+    return result;
+}
+
+SceneHost::SceneHost()
+    : _persistent(std::make_unique<Scene>(*this, std::string(PersistentSceneName), _nextSceneHandle++, std::any{})) {}
+
+SceneHost::~SceneHost() {
+    // Views are told their objects go away at shutdown too.
+    for (auto& scene : _scenes) DestroyRoots(*scene);
+    DestroyRoots(*_persistent);
+    _destroyed.clear();
+}
+
+std::shared_ptr<SceneObject> SceneHost::NewObject(std::string name) {
+    if (_nextInstanceId == std::numeric_limits<std::int32_t>::max()) {
+        throw Exception("[SceneHost] Instance ids exhausted");
+    }
+    return std::make_shared<SceneObject>(*this, std::move(name), _nextInstanceId++);
+}
+
+Scene& SceneHost::AddScene(std::string name, std::any installers) {
+    if (_nextSceneHandle == std::numeric_limits<std::int32_t>::max())
+        throw Exception("[SceneHost] Scene handles exhausted");
+    _scenes.push_back(std::make_unique<Scene>(*this, std::move(name), _nextSceneHandle++, std::move(installers)));
+    Scene& scene = *_scenes.back();
+    if (_active == nullptr) _active = &scene;
+    return scene;
+}
+
+void SceneHost::DestroyRoots(Scene& scene) {
+    // Destroying a root can destroy others from its behaviours; take them one at a time.
+    while (!scene._roots.empty()) scene._roots.front()->Destroy();
+}
+
+void SceneHost::UnloadSceneImmediate(Scene& scene) {
+    if (&scene == _persistent.get()) throw Exception("[SceneHost] The persistent scene can't be unloaded");
+    auto it = std::find_if(_scenes.begin(), _scenes.end(), [&](const auto& held) { return held.get() == &scene; });
+    if (it == _scenes.end()) throw Exception("[SceneHost] Scene \"" + scene.Name() + "\" is not loaded");
+    scene._loaded = false; // nothing new may be created in it while its objects go
+    DestroyRoots(scene);
+    // Behaviours told of the destruction may have changed the list meanwhile: look again.
+    it = std::find_if(_scenes.begin(), _scenes.end(), [&](const auto& held) { return held.get() == &scene; });
+    auto owned = std::move(*it);
+    _scenes.erase(it);
+    if (_active == &scene) _active = _scenes.empty() ? nullptr : _scenes.front().get();
+}
+
+std::vector<Scene*> SceneHost::Scenes() const {
+    std::vector<Scene*> result;
+    result.reserve(_scenes.size());
+    for (const auto& scene : _scenes) result.push_back(scene.get());
+    return result;
+}
+
+Scene* SceneHost::FindLoadedScene(std::string_view name) const {
+    for (const auto& scene : _scenes) {
+        if (scene->Name() == name) return scene.get();
+    }
+    return nullptr;
+}
+
+Scene* SceneHost::FindSceneByHandle(std::int32_t handle) const {
+    for (const auto& scene : _scenes) {
+        if (scene->Handle() == handle) return scene.get();
+    }
+    return nullptr;
+}
+
+bool SceneHost::SetActiveScene(Scene& scene) {
+    for (const auto& held : _scenes) {
+        if (held.get() == &scene) {
+            _active = &scene;
+            return true;
+        }
+    }
+    return false;
+}
+
+bool SceneHost::MoveObjectToScene(SceneObject& object, std::string_view sceneName) {
+    Scene* scene = FindLoadedScene(sceneName);
+    if (scene == nullptr) return false;
+    MoveObjectToScene(object, *scene);
+    return true;
+}
+
+void SceneHost::MoveObjectToScene(SceneObject& object, Scene& scene) {
+    if (object.IsDestroyed()) throw Exception("[SceneHost] Can't move destroyed object \"" + object.Name() + "\"");
+    if (object.Parent() != nullptr) {
+        throw Exception("[SceneHost] Only root objects move between scenes: \"" + object.Name() + "\"");
+    }
+    if (!scene.IsLoaded()) throw Exception("[SceneHost] Scene \"" + scene.Name() + "\" is not loaded");
+    if (object._scene == &scene) return;
+    auto self = object.shared_from_this();
+    object.Detach();
+    scene.AdoptRoot(std::move(self));
+}
+
+SceneObject& SceneHost::CreateObject(std::string name) {
+    Scene& scene = _active != nullptr ? *_active : *_persistent;
+    return scene.CreateObject(std::move(name));
+}
+
+} // namespace Platform::Engine

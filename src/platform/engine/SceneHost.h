@@ -1,0 +1,100 @@
+#pragma once
+
+#include "platform/engine/SceneObject.h"
+
+#include <any>
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace Platform::Engine {
+
+// A loaded scene: its root objects in order and the installers its container runs, kept as an
+// opaque payload so the engine layer knows nothing of the container.
+class Scene {
+public:
+    Scene(SceneHost& host, std::string name, std::int32_t handle, std::any installers);
+    Scene(const Scene&) = delete;
+    Scene& operator=(const Scene&) = delete;
+
+    const std::string& Name() const { return _name; }
+    std::int32_t Handle() const { return _handle; }
+    bool IsLoaded() const { return _loaded; }
+    const std::any& Installers() const { return _installers; }
+
+    std::size_t RootCount() const { return _roots.size(); }
+    std::vector<SceneObject*> RootObjects() const;
+    SceneObject& CreateObject(std::string name);
+
+private:
+    friend class SceneHost;
+    friend class SceneObject;
+
+    void AdoptRoot(std::shared_ptr<SceneObject> object);
+    std::shared_ptr<SceneObject> ReleaseRoot(SceneObject& object);
+
+    SceneHost& _host;
+    std::string _name;
+    std::int32_t _handle;
+    std::any _installers;
+    bool _loaded = true;
+    std::vector<std::shared_ptr<SceneObject>> _roots;
+};
+
+// Holds the loaded scenes, the active one and the scene of objects that survive scene loads.
+// Destroyed objects are kept until CollectDestroyed (the frame loop's frame end), so code that
+// destroys its own object can still return safely.
+class SceneHost {
+public:
+    static constexpr std::string_view PersistentSceneName = "DontDestroyOnLoad";
+
+    SceneHost();
+    ~SceneHost();
+    SceneHost(const SceneHost&) = delete;
+    SceneHost& operator=(const SceneHost&) = delete;
+
+    // Adds a loaded scene; the first one becomes the active scene.
+    Scene& AddScene(std::string name, std::any installers = {});
+    // Destroys every object of the scene (their behaviours are told) and removes it. The active
+    // scene passes to the first scene still loaded. The persistent scene can't be unloaded.
+    void UnloadSceneImmediate(Scene& scene);
+
+    // Loaded scenes in load order, without the persistent one.
+    std::vector<Scene*> Scenes() const;
+    Scene* FindLoadedScene(std::string_view name) const;
+    // Scene handles are never reused, so a stale handle finds nothing.
+    Scene* FindSceneByHandle(std::int32_t handle) const;
+    Scene* ActiveScene() const { return _active; }
+    // false when the scene is not loaded here.
+    bool SetActiveScene(Scene& scene);
+    Scene& PersistentScene() { return *_persistent; }
+
+    // Moves a root object into the loaded scene of that name; false when there is none.
+    bool MoveObjectToScene(SceneObject& object, std::string_view sceneName);
+    void MoveObjectToScene(SceneObject& object, Scene& scene);
+
+    // A new root object in the active scene (the persistent one when no scene is loaded).
+    SceneObject& CreateObject(std::string name);
+
+    void CollectDestroyed() { _destroyed.clear(); }
+    std::size_t PendingDestroyedCount() const { return _destroyed.size(); }
+
+private:
+    friend class Scene;
+    friend class SceneObject;
+
+    std::shared_ptr<SceneObject> NewObject(std::string name);
+    void Bury(std::shared_ptr<SceneObject> object) { _destroyed.push_back(std::move(object)); }
+    void DestroyRoots(Scene& scene);
+
+    std::int32_t _nextInstanceId = 1;
+    std::int32_t _nextSceneHandle = 1;
+    std::unique_ptr<Scene> _persistent;
+    std::vector<std::unique_ptr<Scene>> _scenes;
+    Scene* _active = nullptr;
+    std::vector<std::shared_ptr<SceneObject>> _destroyed;
+};
+
+} // namespace Platform::Engine

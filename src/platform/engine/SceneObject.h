@@ -1,0 +1,182 @@
+#pragma once
+
+#include "platform/math/Quaternion.h"
+#include "platform/math/Vector3.h"
+
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <type_traits>
+#include <utility>
+#include <vector>
+
+namespace Platform::Engine {
+
+class Scene;
+class SceneHost;
+class SceneObject;
+
+// Something attached to a scene object (a view, a marker, a controller). Found on its object by
+// its own type or by any interface it implements.
+class ABehaviour {
+public:
+    virtual ~ABehaviour() = default;
+
+    // The object it is attached to; valid as long as the behaviour is reachable.
+    SceneObject& Owner() const { return *_owner; }
+
+protected:
+    ABehaviour() = default;
+
+    // The engine destroys the object: views unlink from their entities here. The object and its
+    // behaviours are still readable during the call.
+    virtual void OnDestroy() {}
+
+private:
+    friend class SceneObject;
+    SceneObject* _owner = nullptr;
+};
+
+// A handle to a scene object or behaviour that reads as gone once the engine destroyed it.
+template <typename T>
+class Ref {
+public:
+    Ref() = default;
+    Ref(std::weak_ptr<T> target, std::weak_ptr<SceneObject> object)
+        : _target(std::move(target)), _object(std::move(object)) {}
+
+    // The target, or nullptr once destroyed.
+    T* Get() const;
+    bool IsAlive() const { return Get() != nullptr; }
+    explicit operator bool() const { return IsAlive(); }
+    T* operator->() const { return Get(); }
+
+private:
+    std::weak_ptr<T> _target;
+    std::weak_ptr<SceneObject> _object;
+};
+
+// An object in a scene: a name, an active flag, a place in a hierarchy, a local transform, a
+// layer, a unique instance id and its behaviours. Owned by its parent or, as a root, by its scene.
+class SceneObject final : public std::enable_shared_from_this<SceneObject> {
+public:
+    SceneObject(SceneHost& host, std::string name, std::int32_t instanceId);
+    SceneObject(const SceneObject&) = delete;
+    SceneObject& operator=(const SceneObject&) = delete;
+
+    const std::string& Name() const { return _name; }
+    void Name(std::string name) { _name = std::move(name); }
+    std::int32_t InstanceId() const { return _instanceId; }
+    int Layer() const { return _layer; }
+    void Layer(int layer) { _layer = layer; }
+
+    bool ActiveSelf() const { return _activeSelf; }
+    bool ActiveInHierarchy() const;
+    void SetActive(bool active) { _activeSelf = active; }
+
+    // The scene of the hierarchy's root; nullptr once destroyed.
+    Scene* GetScene() const;
+    SceneObject* Parent() const { return _parent; }
+    std::size_t ChildCount() const { return _children.size(); }
+    SceneObject& Child(std::size_t index) const;
+    // Moves the object under parent (nullptr: a root of its current scene) as the last child. The
+    // local position, rotation and scale are kept, now relative to the new parent.
+    void SetParent(SceneObject* parent);
+    SceneObject& CreateChild(std::string name);
+
+    const Vector3& LocalPosition() const { return _localPosition; }
+    void LocalPosition(const Vector3& value) { _localPosition = value; }
+    const Quaternion& LocalRotation() const { return _localRotation; }
+    void LocalRotation(const Quaternion& value) { _localRotation = value; }
+    const Vector3& LocalScale() const { return _localScale; }
+    void LocalScale(const Vector3& value) { _localScale = value; }
+
+    template <typename T, typename... Args>
+    T& AddBehaviour(Args&&... args);
+    // The first attached behaviour that is a T (its class or an interface of it), or nullptr.
+    template <typename T>
+    T* GetBehaviour() const;
+    template <typename T>
+    std::vector<T*> GetBehaviours() const;
+    template <typename T>
+    Ref<T> GetBehaviourRef() const;
+    std::size_t BehaviourCount() const { return _behaviours.size(); }
+
+    // Moves a root object to the scene that survives every scene load; logged and ignored for a child.
+    void DontDestroyOnLoad();
+
+    // Destroys the object and its children: their behaviours are told, handles read as gone, the
+    // object leaves its scene at once and its memory goes at the end of the frame.
+    void Destroy();
+    bool IsDestroyed() const { return _destroyed; }
+
+    Ref<SceneObject> GetRef() { return {weak_from_this(), weak_from_this()}; }
+
+private:
+    friend class Scene;
+    friend class SceneHost;
+
+    void Detach();
+    void MarkDestroyed();
+    bool IsAncestorOf(const SceneObject& other) const;
+
+    SceneHost& _host;
+    std::string _name;
+    std::int32_t _instanceId;
+    int _layer = 0;
+    bool _activeSelf = true;
+    bool _destroyed = false;
+    Scene* _scene = nullptr;        // set on roots only
+    SceneObject* _parent = nullptr; // not owned
+    std::vector<std::shared_ptr<SceneObject>> _children;
+    std::vector<std::shared_ptr<ABehaviour>> _behaviours;
+    Vector3 _localPosition;
+    Quaternion _localRotation;
+    Vector3 _localScale{1.0f, 1.0f, 1.0f};
+};
+
+template <typename T>
+T* Ref<T>::Get() const {
+    auto object = _object.lock();
+    if (!object || object->IsDestroyed()) return nullptr;
+    return _target.lock().get(); // the object or its owner keeps the target alive
+}
+
+template <typename T, typename... Args>
+T& SceneObject::AddBehaviour(Args&&... args) {
+    static_assert(std::is_base_of_v<ABehaviour, T>, "behaviours derive from ABehaviour");
+    auto behaviour = std::make_shared<T>(std::forward<Args>(args)...);
+    T& result = *behaviour;
+    static_cast<ABehaviour&>(result)._owner = this;
+    _behaviours.push_back(std::move(behaviour));
+    return result;
+}
+
+template <typename T>
+T* SceneObject::GetBehaviour() const {
+    for (const auto& behaviour : _behaviours) {
+        if (auto* match = dynamic_cast<T*>(behaviour.get())) return match;
+    }
+    return nullptr;
+}
+
+template <typename T>
+std::vector<T*> SceneObject::GetBehaviours() const {
+    std::vector<T*> result;
+    for (const auto& behaviour : _behaviours) {
+        if (auto* match = dynamic_cast<T*>(behaviour.get())) result.push_back(match);
+    }
+    return result;
+}
+
+template <typename T>
+Ref<T> SceneObject::GetBehaviourRef() const {
+    for (const auto& behaviour : _behaviours) {
+        if (auto* match = dynamic_cast<T*>(behaviour.get())) {
+            return {std::shared_ptr<T>(behaviour, match), std::const_pointer_cast<SceneObject>(shared_from_this())};
+        }
+    }
+    return {};
+}
+
+} // namespace Platform::Engine

@@ -1,0 +1,148 @@
+#include "platform/engine/FrameLoop.h"
+
+#include "support/engine/HeadlessEngine.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <limits>
+#include <string>
+#include <utility>
+#include <vector>
+
+namespace {
+
+using Platform::Engine::IFrameKernel;
+
+class RecordingKernel final : public IFrameKernel {
+public:
+    RecordingKernel(std::string name, std::vector<std::string>& log) : _name(std::move(name)), _log(log) {}
+    void FixedTick() override { _log.push_back(_name + ".Fixed"); }
+    void Tick() override { _log.push_back(_name + ".Tick"); }
+    void LateTick() override { _log.push_back(_name + ".Late"); }
+    void GuiRender() override { _log.push_back(_name + ".Gui"); }
+
+private:
+    std::string _name;
+    std::vector<std::string>& _log;
+};
+
+class FrameLoopTest : public ::testing::Test {
+protected:
+    FrameLoopTest() : engine(0.05) { engine.time.FixedDeltaTime(0.02f); }
+
+    Support::Engine::HeadlessEngine engine;
+    std::vector<std::string> log;
+};
+
+TEST_F(FrameLoopTest, RunsFixedStepsThenEachPhaseOfEveryKernelInRegistrationOrder) {
+    RecordingKernel a("A", log);
+    RecordingKernel b("B", log);
+    engine.loop.AddKernel(a);
+    engine.loop.AddKernel(b);
+    engine.loop.OnUpdate().Subscribe([this] { log.push_back("Update"); });
+
+    // 0.05 s frames over 0.02 s fixed steps: 2 steps, then 3 (0.1 carried 0.01 + 0.05 = 0.06 -> 3).
+    engine.loop.RunFrame();
+    EXPECT_EQ(log, (std::vector<std::string>{"A.Fixed", "B.Fixed", "A.Fixed", "B.Fixed", "Update", "A.Tick", "B.Tick",
+                                             "A.Late", "B.Late", "A.Gui", "B.Gui"}));
+    log.clear();
+    engine.loop.RunFrame();
+    EXPECT_EQ(std::count(log.begin(), log.end(), "A.Fixed"), 3);
+}
+
+TEST_F(FrameLoopTest, TimeScaleZeroStopsScaledTimeAndFixedStepsButNotRealTime) {
+    RecordingKernel a("A", log);
+    engine.loop.AddKernel(a);
+    engine.loop.RunFrames(2);
+    engine.time.TimeScale(0.0f);
+    log.clear();
+    engine.loop.RunFrames(10);
+
+    EXPECT_EQ(std::count(log.begin(), log.end(), "A.Fixed"), 0);
+    EXPECT_EQ(std::count(log.begin(), log.end(), "A.Tick"), 10);
+    EXPECT_FLOAT_EQ(engine.time.DeltaTime(), 0.0f);
+    EXPECT_FLOAT_EQ(engine.time.UnscaledDeltaTime(), 0.05f);
+    EXPECT_NEAR(engine.time.ScaledTimeSinceStart(), 0.1, 1e-9);
+    EXPECT_NEAR(engine.time.RealtimeSinceStartup(), 0.6, 1e-9);
+    EXPECT_EQ(engine.time.UtcNowMilliseconds(), 600);
+    EXPECT_EQ(engine.time.FrameCount(), 12);
+}
+
+TEST_F(FrameLoopTest, QuitEndsTheRunAfterThatFrameAndFiresQuitOnce) {
+    int quits = 0;
+    engine.application.OnQuit().Subscribe([&] { ++quits; });
+    engine.loop.OnUpdate().Subscribe([this] {
+        if (engine.time.FrameCount() == 3) engine.application.Quit();
+    });
+
+    EXPECT_EQ(engine.loop.RunFrames(100), 3);
+    EXPECT_EQ(quits, 1);
+    EXPECT_FALSE(engine.loop.RunFrame());
+    EXPECT_EQ(engine.loop.RunUntilQuit(), 0);
+    EXPECT_EQ(quits, 1);
+}
+
+TEST_F(FrameLoopTest, KernelRemovedDuringAFrameStopsAtOnceAndOneAddedStartsNextFrame) {
+    RecordingKernel a("A", log);
+    RecordingKernel b("B", log);
+    struct Swapper final : IFrameKernel {
+        Platform::Engine::FrameLoop* loop = nullptr;
+        IFrameKernel* remove = nullptr;
+        IFrameKernel* add = nullptr;
+        void FixedTick() override {}
+        void Tick() override {
+            if (remove == nullptr) return;
+            loop->RemoveKernel(*std::exchange(remove, nullptr));
+            loop->AddKernel(*add);
+        }
+        void LateTick() override {}
+        void GuiRender() override {}
+    } swapper;
+    swapper.loop = &engine.loop;
+    swapper.remove = &a;
+    swapper.add = &b;
+    engine.loop.AddKernel(swapper);
+    engine.loop.AddKernel(a);
+    engine.time.TimeScale(0.0f);
+
+    engine.loop.RunFrame();
+    EXPECT_EQ(log, std::vector<std::string>{});
+    engine.loop.RunFrame();
+    EXPECT_EQ(log, (std::vector<std::string>{"B.Tick", "B.Late", "B.Gui"}));
+}
+
+TEST(EngineTimeTest, RejectsANegativeOrNonFiniteTimeScale) {
+    Platform::Engine::EngineTime time;
+    EXPECT_THROW(time.TimeScale(-1.0f), Platform::Exception);
+    EXPECT_THROW(time.TimeScale(std::numeric_limits<float>::quiet_NaN()), Platform::Exception);
+    EXPECT_FLOAT_EQ(time.TimeScale(), 1.0f);
+}
+
+TEST(EngineTimeTest, UtcSecondsRoundTowardsThePast) {
+    Platform::Engine::EngineTime time;
+    const std::pair<std::int64_t, std::int64_t> cases[] = {{0, 0},   {999, 0},    {1000, 1},
+                                                           {-1, -1}, {-1000, -1}, {-1001, -2}};
+    for (const auto& [milliseconds, seconds] : cases) {
+        time.SetUtcMilliseconds(milliseconds);
+        EXPECT_EQ(time.UtcNowSeconds(), seconds) << milliseconds;
+    }
+}
+
+TEST(EngineTimeTest, HeadlessUtcDoesNotDriftOverManyFractionalSteps) {
+    Platform::Engine::EngineTime time;
+    time.SetUtcMilliseconds(1'700'000'000'000);
+    Platform::Engine::HeadlessFrameClock clock(1.0 / 60.0);
+    for (int i = 0; i < 6000; ++i) clock.NextFrame(time, 30);
+    EXPECT_EQ(time.UtcNowMilliseconds(), 1'700'000'100'000);
+}
+
+TEST(EngineTimeTest, ALongStallRunsAtMostTheCapOfFixedStepsAndDropsTheRest) {
+    Platform::Engine::EngineTime time;
+    time.BeginFrame(10.0);
+    EXPECT_EQ(time.TakeFixedSteps(), Platform::Engine::EngineTime::MaxFixedStepsPerFrame);
+    time.BeginFrame(0.02);
+    EXPECT_EQ(time.TakeFixedSteps(), 1);
+}
+
+} // namespace

@@ -1,0 +1,188 @@
+#include "platform/engine/Preferences.h"
+
+#include "platform/core/LogSink.h"
+#include "platform/engine/Files.h"
+#include "support/engine/TempFolder.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <fstream>
+#include <limits>
+#include <string_view>
+#include <utility>
+
+namespace {
+
+using Platform::Engine::PreferenceStore;
+
+class PreferencesTest : public ::testing::Test {
+protected:
+    Support::Engine::TempFolder folder;
+
+    void WriteRaw(const std::filesystem::path& path, const std::string& bytes) {
+        std::ofstream(path, std::ios::binary | std::ios::trunc) << bytes;
+    }
+};
+
+TEST_F(PreferencesTest, ValuesSurviveARestartAfterSave) {
+    {
+        PreferenceStore store(folder.Path());
+        store.SetString("Version", "1.2.3");
+        store.SetString("Empty", "");
+        store.SetString("Bytes", std::string("a\0b\n\xff", 5));
+        store.SetInt("FirstStart", 1);
+        store.SetInt("Min", std::numeric_limits<std::int32_t>::min());
+        store.SetFloat("Volume", 0.75f);
+        store.SetFloat("Tiny", std::numeric_limits<float>::denorm_min());
+        store.SetInt("Deleted", 5);
+        store.DeleteKey("Deleted");
+        ASSERT_TRUE(store.Save());
+    }
+    PreferenceStore store(folder.Path());
+    EXPECT_TRUE(store.LoadProblem().empty());
+    EXPECT_EQ(store.GetString("Version"), "1.2.3");
+    EXPECT_TRUE(store.HasKey("Empty"));
+    EXPECT_EQ(store.GetString("Empty", "default"), "");
+    EXPECT_EQ(store.GetString("Bytes"), std::string("a\0b\n\xff", 5));
+    EXPECT_EQ(store.GetInt("FirstStart"), 1);
+    EXPECT_EQ(store.GetInt("Min"), std::numeric_limits<std::int32_t>::min());
+    EXPECT_EQ(store.GetFloat("Volume"), 0.75f);
+    EXPECT_EQ(store.GetFloat("Tiny"), std::numeric_limits<float>::denorm_min());
+    EXPECT_FALSE(store.HasKey("Deleted"));
+}
+
+TEST_F(PreferencesTest, UnsavedChangesAreNotOnDisk) {
+    PreferenceStore(folder.Path()).SetInt("Lost", 1);
+    EXPECT_FALSE(PreferenceStore(folder.Path()).HasKey("Lost"));
+}
+
+TEST_F(PreferencesTest, MissingKeysAndOtherTypesGiveTheDefault) {
+    PreferenceStore store(folder.Path());
+    store.SetString("Text", "12");
+    store.SetInt("Number", 3);
+    EXPECT_EQ(store.GetInt("Text", 7), 7);
+    EXPECT_EQ(store.GetFloat("Number", 1.5f), 1.5f);
+    EXPECT_EQ(store.GetString("Number", "none"), "none");
+    EXPECT_EQ(store.GetString("Missing"), "");
+    EXPECT_EQ(store.GetInt("Missing"), 0);
+    store.SetFloat("Number", 2.0f); // a write of another type replaces the value
+    EXPECT_EQ(store.GetFloat("Number"), 2.0f);
+    EXPECT_EQ(store.GetInt("Number", -1), -1);
+}
+
+TEST_F(PreferencesTest, DeleteAllEmptiesTheStoreAndTheFileOnSave) {
+    PreferenceStore store(folder.Path());
+    store.SetInt("A", 1);
+    store.SetString("B", "b");
+    store.Save();
+    store.DeleteAll();
+    EXPECT_FALSE(store.HasKey("A"));
+    store.Save();
+    EXPECT_FALSE(PreferenceStore(folder.Path()).HasKey("B"));
+}
+
+TEST_F(PreferencesTest, ATornTemporaryFileLeftByACrashDoesNotDamageTheStore) {
+    {
+        PreferenceStore store(folder.Path());
+        store.SetString("Version", "1.0");
+        store.Save();
+    }
+    const auto path = folder.Path() / PreferenceStore::FileName;
+    // A crash in the middle of the next save: half a file in the temporary place.
+    std::string full;
+    {
+        PreferenceStore::Entries entries{{"Version", std::string("2.0")}, {"Other", 5}};
+        full = PreferenceStore::Encode(entries);
+    }
+    WriteRaw(Platform::Engine::Files::TemporaryPathFor(path), full.substr(0, full.size() / 2));
+
+    PreferenceStore store(folder.Path());
+    EXPECT_TRUE(store.LoadProblem().empty());
+    EXPECT_EQ(store.GetString("Version"), "1.0");
+    store.SetString("Version", "3.0");
+    ASSERT_TRUE(store.Save()); // the stale temporary file is simply replaced
+    EXPECT_EQ(PreferenceStore(folder.Path()).GetString("Version"), "3.0");
+}
+
+TEST_F(PreferencesTest, ADamagedFileIsReportedAndReadAsEmpty) {
+    PreferenceStore::Entries entries{{"Key", std::string("value")}, {"Number", 42}};
+    const std::string good = PreferenceStore::Encode(entries);
+    std::string flipped = good;
+    flipped[10] = static_cast<char>(flipped[10] ^ 0x40);
+    std::string newer = good;
+    newer[4] = 2; // a format version this build does not know
+    struct Case {
+        const char* name;
+        std::string bytes;
+    };
+    const Case cases[] = {
+        {"empty", ""},
+        {"garbage", "not a preference file at all"},
+        {"truncated", good.substr(0, good.size() - 3)},
+        {"flipped bit", flipped},
+        {"newer version", newer},
+        {"trailing bytes", good + "xx"},
+    };
+    for (const Case& c : cases) {
+        WriteRaw(folder.Path() / PreferenceStore::FileName, c.bytes);
+        Platform::LogCapture capture;
+        PreferenceStore store(folder.Path());
+        EXPECT_FALSE(store.HasKey("Key")) << c.name;
+        EXPECT_FALSE(store.LoadProblem().empty()) << c.name;
+        EXPECT_EQ(capture.Count(Platform::ELogLevel::Error), 1u) << c.name;
+        store.SetInt("Fresh", 1); // still usable
+        EXPECT_EQ(store.GetInt("Fresh"), 1) << c.name;
+    }
+}
+
+// CRC-32 (IEEE), to forge files whose checksum is right but whose contents lie.
+std::uint32_t Crc32(std::string_view bytes) {
+    std::uint32_t crc = 0xFFFFFFFFu;
+    for (const char ch : bytes) {
+        crc ^= static_cast<std::uint8_t>(ch);
+        for (int k = 0; k < 8; ++k) crc = (crc & 1u) != 0 ? 0xEDB88320u ^ (crc >> 1) : crc >> 1;
+    }
+    return crc ^ 0xFFFFFFFFu;
+}
+
+std::string WithChecksum(std::string body) {
+    const std::uint32_t crc = Crc32(body);
+    for (int i = 0; i < 4; ++i) body.push_back(static_cast<char>((crc >> (8 * i)) & 0xFFu));
+    return body;
+}
+
+TEST(PreferenceFormatTest, LengthsAndCountsAreCheckedAgainstWhatRemains) {
+    PreferenceStore::Entries entries{{"K", std::string("value")}};
+    const std::string good = PreferenceStore::Encode(entries);
+    const std::string body = good.substr(0, good.size() - 4);
+    // Layout: magic 0..3, version 4..7, count 8..11, type 12, key length 13..16, key 17, value length 18..21.
+    auto patched = [&](std::size_t offset, std::uint32_t value) {
+        std::string copy = body;
+        for (int i = 0; i < 4; ++i) copy[offset + i] = static_cast<char>((value >> (8 * i)) & 0xFFu);
+        return WithChecksum(copy);
+    };
+    std::string duplicate = body;
+    duplicate[8] = 2;
+    duplicate += body.substr(12);
+    const std::pair<const char*, std::string> cases[] = {
+        {"huge count", patched(8, 0x40000000u)},
+        {"count one too many", patched(8, 2)},
+        {"key longer than the file", patched(13, 0xFFFFFFF0u)},
+        {"value longer than the file", patched(18, 6)},
+        {"duplicate key", WithChecksum(duplicate)},
+    };
+    for (const auto& [name, bytes] : cases) {
+        PreferenceStore::Entries decoded;
+        std::string error;
+        EXPECT_FALSE(PreferenceStore::Decode(bytes, decoded, error)) << name;
+        EXPECT_TRUE(decoded.empty()) << name;
+        EXPECT_FALSE(error.empty()) << name;
+    }
+    PreferenceStore::Entries decoded;
+    std::string error;
+    ASSERT_TRUE(PreferenceStore::Decode(good, decoded, error)) << error;
+    EXPECT_EQ(std::get<std::string>(decoded.at("K")), "value");
+}
+
+} // namespace

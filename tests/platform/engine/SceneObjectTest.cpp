@@ -1,0 +1,161 @@
+#include "platform/engine/SceneHost.h"
+
+#include "platform/core/Exception.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+namespace {
+
+using Platform::Engine::ABehaviour;
+using Platform::Engine::SceneHost;
+using Platform::Engine::SceneObject;
+
+class ILinkedView {
+public:
+    virtual ~ILinkedView() = default;
+    virtual int Entity() const = 0;
+};
+
+class CreatureView final : public ABehaviour, public ILinkedView {
+public:
+    CreatureView(int entity, std::vector<std::string>& log) : _entity(entity), _log(log) {}
+    int Entity() const override { return _entity; }
+
+protected:
+    void OnDestroy() override { _log.push_back("unlink " + Owner().Name() + " #" + std::to_string(_entity)); }
+
+private:
+    int _entity;
+    std::vector<std::string>& _log;
+};
+
+class Marker final : public ABehaviour {};
+
+class SceneObjectTest : public ::testing::Test {
+protected:
+    std::vector<std::string> log; // first, so views can still write to it while the host shuts down
+    SceneHost host;
+    Platform::Engine::Scene& scene = host.AddScene("Manager");
+};
+
+TEST_F(SceneObjectTest, BehavioursAreFoundByTheirTypeOrByAnInterface) {
+    SceneObject& object = scene.CreateObject("Wolf");
+    object.AddBehaviour<Marker>();
+    object.AddBehaviour<CreatureView>(7, log);
+
+    ASSERT_NE(object.GetBehaviour<ILinkedView>(), nullptr);
+    EXPECT_EQ(object.GetBehaviour<ILinkedView>()->Entity(), 7);
+    EXPECT_NE(object.GetBehaviour<CreatureView>(), nullptr);
+    EXPECT_EQ(object.GetBehaviours<ABehaviour>().size(), 2u);
+    EXPECT_EQ(scene.CreateObject("Empty").GetBehaviour<ILinkedView>(), nullptr);
+    EXPECT_EQ(&object.GetBehaviour<Marker>()->Owner(), &object);
+}
+
+TEST_F(SceneObjectTest, DestroyTellsTheBehavioursOfTheObjectAndItsChildrenAndHandlesReadAsGone) {
+    SceneObject& parent = scene.CreateObject("Player");
+    parent.AddBehaviour<CreatureView>(1, log);
+    SceneObject& child = parent.CreateChild("Weapon");
+    child.AddBehaviour<CreatureView>(2, log);
+    auto parentRef = parent.GetRef();
+    auto viewRef = child.GetBehaviourRef<ILinkedView>();
+    ASSERT_TRUE(viewRef.IsAlive());
+
+    parent.Destroy();
+
+    EXPECT_EQ(log, (std::vector<std::string>{"unlink Player #1", "unlink Weapon #2"}));
+    EXPECT_FALSE(parentRef.IsAlive());
+    EXPECT_FALSE(viewRef.IsAlive());
+    EXPECT_EQ(scene.RootCount(), 0u);
+    parent.Destroy(); // a second destroy is harmless
+    EXPECT_EQ(log.size(), 2u);
+    host.CollectDestroyed();
+    EXPECT_EQ(parentRef.Get(), nullptr);
+}
+
+TEST_F(SceneObjectTest, AnObjectMayDestroyItselfFromItsOwnBehaviour) {
+    struct SelfDestruct final : ABehaviour {
+        void Fire() {
+            Owner().Destroy();
+            fired = Owner().IsDestroyed(); // still readable until the frame ends
+        }
+        bool fired = false;
+    };
+    SceneObject& object = scene.CreateObject("Mine");
+    auto& behaviour = object.AddBehaviour<SelfDestruct>();
+    behaviour.Fire();
+    EXPECT_TRUE(behaviour.fired);
+    EXPECT_EQ(host.PendingDestroyedCount(), 1u);
+}
+
+TEST_F(SceneObjectTest, ActiveInHierarchyNeedsEveryAncestorActive) {
+    SceneObject& root = scene.CreateObject("Root");
+    SceneObject& child = root.CreateChild("Child");
+    root.SetActive(false);
+    EXPECT_TRUE(child.ActiveSelf());
+    EXPECT_FALSE(child.ActiveInHierarchy());
+    root.SetActive(true);
+    EXPECT_TRUE(child.ActiveInHierarchy());
+}
+
+TEST_F(SceneObjectTest, ReparentingKeepsLocalPlacementAndRefusesCycles) {
+    SceneObject& a = scene.CreateObject("A");
+    SceneObject& b = scene.CreateObject("B");
+    SceneObject& c = b.CreateChild("C");
+    a.LocalPosition({1.0f, 2.0f, 3.0f});
+    a.SetParent(&c);
+    EXPECT_EQ(a.Parent(), &c);
+    EXPECT_EQ(a.LocalPosition(), (Platform::Vector3{1.0f, 2.0f, 3.0f}));
+    EXPECT_EQ(scene.RootObjects(), std::vector<SceneObject*>{&b});
+    EXPECT_THROW(b.SetParent(&a), Platform::Exception);
+    EXPECT_THROW(b.SetParent(&b), Platform::Exception);
+    a.SetParent(nullptr);
+    EXPECT_EQ(scene.RootObjects(), (std::vector<SceneObject*>{&b, &a}));
+    EXPECT_EQ(a.GetScene(), &scene);
+}
+
+TEST_F(SceneObjectTest, InstanceIdsAreUnique) {
+    const auto first = scene.CreateObject("A").InstanceId();
+    const auto second = scene.CreateObject("B").CreateChild("C").InstanceId();
+    EXPECT_NE(first, second);
+}
+
+TEST_F(SceneObjectTest, UnloadingASceneDestroysItsObjectsButNotThoseThatSurviveLoads) {
+    SceneObject& kept = scene.CreateObject("Project");
+    kept.DontDestroyOnLoad();
+    SceneObject& lost = scene.CreateObject("Level");
+    lost.AddBehaviour<CreatureView>(3, log);
+    auto lostRef = lost.GetRef();
+    auto& location = host.AddScene("Location");
+
+    host.UnloadSceneImmediate(scene);
+
+    EXPECT_EQ(log, std::vector<std::string>{"unlink Level #3"});
+    EXPECT_FALSE(lostRef.IsAlive());
+    EXPECT_FALSE(kept.IsDestroyed());
+    EXPECT_EQ(kept.GetScene(), &host.PersistentScene());
+    EXPECT_EQ(host.ActiveScene(), &location);
+    EXPECT_EQ(host.FindLoadedScene("Manager"), nullptr);
+}
+
+TEST_F(SceneObjectTest, ObjectsMoveIntoALoadedSceneByName) {
+    auto& location = host.AddScene("City");
+    SceneObject& object = scene.CreateObject("Pool");
+    EXPECT_TRUE(host.MoveObjectToScene(object, "City"));
+    EXPECT_EQ(object.GetScene(), &location);
+    EXPECT_EQ(location.RootObjects(), std::vector<SceneObject*>{&object});
+    EXPECT_FALSE(host.MoveObjectToScene(object, "Nowhere"));
+    EXPECT_THROW(host.MoveObjectToScene(object.CreateChild("Child"), "Manager"), Platform::Exception);
+}
+
+TEST_F(SceneObjectTest, TheActiveSceneCanBeSetOnlyToALoadedScene) {
+    auto& other = host.AddScene("Other");
+    EXPECT_EQ(host.ActiveScene(), &scene);
+    EXPECT_TRUE(host.SetActiveScene(other));
+    EXPECT_EQ(host.CreateObject("New").GetScene(), &other);
+    EXPECT_FALSE(host.SetActiveScene(host.PersistentScene()));
+}
+
+} // namespace
