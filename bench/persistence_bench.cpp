@@ -1,0 +1,187 @@
+// Save-file cipher against AES-128-ECB, and the binary writer and reader against memcpy.
+#include "persistence/binary/NetDataReader.h"
+#include "persistence/binary/NetDataWriter.h"
+#include "persistence/crypto/SimpleEncryption.h"
+
+#include <benchmark/benchmark.h>
+#include <openssl/evp.h>
+
+#include <cstring>
+#include <memory>
+#include <stdexcept>
+#include <string>
+#include <vector>
+
+namespace {
+
+using QuorvelLib::Utils::NetDataReader;
+using QuorvelLib::Utils::NetDataWriter;
+
+std::vector<std::uint8_t> Filled(std::size_t size) {
+    std::vector<std::uint8_t> bytes(size);
+    std::uint32_t state = 12345u;
+    for (auto& b : bytes) {
+        state = state * 1664525u + 1013904223u;
+        b = static_cast<std::uint8_t>(state >> 24);
+    }
+    return bytes;
+}
+
+void Throughput(benchmark::State& state, std::size_t bytesPerIteration) {
+    state.SetBytesProcessed(static_cast<std::int64_t>(state.iterations()) *
+                            static_cast<std::int64_t>(bytesPerIteration));
+}
+
+// Arguments: buffer size, and 1 for the wide path where the processor has it, 0 for the portable one.
+template <bool Encrypt>
+void Cipher(benchmark::State& state) {
+    const Ecs::SimpleEncryption cipher(Ecs::SimpleEncryptionSettings::Defaults(), state.range(1) != 0);
+    const std::span<const std::uint32_t> key(Ecs::SimpleEncryptionSettings::Defaults().FileKey);
+    std::vector<std::uint8_t> data = Filled(static_cast<std::size_t>(state.range(0)));
+    const auto length = static_cast<std::int32_t>(data.size());
+    for (auto _ : state) {
+        if constexpr (Encrypt)
+            cipher.EncryptArray(data, 0, length, key, 0);
+        else
+            cipher.DecryptArray(data, 0, length, key, 0);
+        benchmark::ClobberMemory();
+    }
+    Throughput(state, data.size());
+}
+
+void CipherEncrypt(benchmark::State& state) { Cipher<true>(state); }
+void CipherDecrypt(benchmark::State& state) { Cipher<false>(state); }
+
+void Aes128EcbEncrypt(benchmark::State& state) {
+    const std::unique_ptr<EVP_CIPHER_CTX, decltype(&EVP_CIPHER_CTX_free)> context(EVP_CIPHER_CTX_new(),
+                                                                                  &EVP_CIPHER_CTX_free);
+    const std::vector<std::uint8_t> key = Filled(16);
+    if (!context || EVP_EncryptInit_ex(context.get(), EVP_aes_128_ecb(), nullptr, key.data(), nullptr) != 1) {
+        state.SkipWithError("AES-128-ECB is not available");
+        return;
+    }
+    EVP_CIPHER_CTX_set_padding(context.get(), 0);
+    const std::vector<std::uint8_t> input = Filled(static_cast<std::size_t>(state.range(0)));
+    std::vector<std::uint8_t> output(input.size());
+    for (auto _ : state) {
+        int written = 0;
+        EVP_EncryptUpdate(context.get(), output.data(), &written, input.data(), static_cast<int>(input.size()));
+        benchmark::DoNotOptimize(written);
+        benchmark::ClobberMemory();
+    }
+    Throughput(state, input.size());
+}
+
+void WriterBulkBytes(benchmark::State& state) {
+    const std::vector<std::uint8_t> payload = Filled(static_cast<std::size_t>(state.range(0)));
+    NetDataWriter writer;
+    for (auto _ : state) {
+        writer.Reset();
+        writer.PutBytesWithLength(payload);
+        benchmark::ClobberMemory();
+    }
+    Throughput(state, payload.size());
+}
+
+void ReaderBulkBytes(benchmark::State& state) {
+    NetDataWriter writer;
+    writer.PutBytesWithLength(Filled(static_cast<std::size_t>(state.range(0))));
+    const std::vector<std::uint8_t> source = writer.CopyData();
+    NetDataReader reader;
+    for (auto _ : state) {
+        reader.SetSource(source);
+        benchmark::DoNotOptimize(reader.GetBytesWithLength());
+    }
+    Throughput(state, source.size());
+}
+
+void MemcpyBulkBytes(benchmark::State& state) {
+    const std::vector<std::uint8_t> source = Filled(static_cast<std::size_t>(state.range(0)));
+    std::vector<std::uint8_t> target(source.size());
+    for (auto _ : state) {
+        std::memcpy(target.data(), source.data(), source.size());
+        benchmark::ClobberMemory();
+    }
+    Throughput(state, source.size());
+}
+
+// A save-like record of about 50 KB: mixed numbers and short strings, as the player and location
+// records hold.
+constexpr int RecordEntries = 900;
+
+void WriteRecord(NetDataWriter& writer) {
+    writer.Put(std::uint8_t{3});
+    for (int i = 0; i < RecordEntries; ++i) {
+        writer.Put(static_cast<std::int32_t>(i));
+        writer.Put(static_cast<std::int64_t>(i) * 1000003);
+        writer.Put(static_cast<float>(i) * 0.5f);
+        writer.Put(static_cast<double>(i) * 0.25);
+        writer.Put((i & 1) != 0);
+        writer.Put("Item.Weapon.Rifle");
+        writer.PutStringByte("slot-07");
+        writer.Put(static_cast<std::uint16_t>(i));
+    }
+}
+
+std::size_t RecordSize() {
+    NetDataWriter writer;
+    WriteRecord(writer);
+    return static_cast<std::size_t>(writer.Length());
+}
+
+void WriterRecord50KB(benchmark::State& state) {
+    NetDataWriter writer(true, 32768);
+    for (auto _ : state) {
+        writer.Reset();
+        WriteRecord(writer);
+        benchmark::ClobberMemory();
+    }
+    Throughput(state, RecordSize());
+}
+
+void ReaderRecord50KB(benchmark::State& state) {
+    NetDataWriter writer;
+    WriteRecord(writer);
+    const std::vector<std::uint8_t> source = writer.CopyData();
+    NetDataReader reader;
+    for (auto _ : state) {
+        reader.SetSource(source);
+        benchmark::DoNotOptimize(reader.GetByte());
+        for (int i = 0; i < RecordEntries; ++i) {
+            benchmark::DoNotOptimize(reader.GetInt());
+            benchmark::DoNotOptimize(reader.GetLong());
+            benchmark::DoNotOptimize(reader.GetFloat());
+            benchmark::DoNotOptimize(reader.GetDouble());
+            benchmark::DoNotOptimize(reader.GetBool());
+            benchmark::DoNotOptimize(reader.GetString());
+            benchmark::DoNotOptimize(reader.GetStringByte());
+            benchmark::DoNotOptimize(reader.GetUShort());
+        }
+        if (!reader.EndOfData()) throw std::logic_error("record misread");
+    }
+    Throughput(state, source.size());
+}
+
+void MemcpyRecord50KB(benchmark::State& state) {
+    const std::vector<std::uint8_t> source = Filled(RecordSize());
+    std::vector<std::uint8_t> target(source.size());
+    for (auto _ : state) {
+        std::memcpy(target.data(), source.data(), source.size());
+        benchmark::ClobberMemory();
+    }
+    Throughput(state, source.size());
+}
+
+} // namespace
+
+BENCHMARK(CipherEncrypt)->ArgsProduct({{64 << 10, 1 << 20}, {1, 0}})->ArgNames({"bytes", "wide"});
+BENCHMARK(CipherDecrypt)->ArgsProduct({{64 << 10, 1 << 20}, {1, 0}})->ArgNames({"bytes", "wide"});
+BENCHMARK(Aes128EcbEncrypt)->Arg(64 << 10)->Arg(1 << 20);
+BENCHMARK(WriterBulkBytes)->Arg(64 << 10)->Arg(1 << 20);
+BENCHMARK(ReaderBulkBytes)->Arg(64 << 10)->Arg(1 << 20);
+BENCHMARK(MemcpyBulkBytes)->Arg(64 << 10)->Arg(1 << 20);
+BENCHMARK(WriterRecord50KB);
+BENCHMARK(ReaderRecord50KB);
+BENCHMARK(MemcpyRecord50KB);
+
+BENCHMARK_MAIN();

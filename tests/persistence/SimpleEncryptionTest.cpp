@@ -1,0 +1,219 @@
+#include "persistence/crypto/SimpleEncryption.h"
+#include "platform/core/Exception.h"
+#include "support/persistence/Bytes.h"
+#include "support/persistence/CaseName.h"
+
+#include <gtest/gtest.h>
+
+#include <random>
+
+namespace {
+
+using Ecs::SimpleEncryption;
+using Ecs::SimpleEncryptionSettings;
+using Tests::Persistence::Bytes;
+using Tests::Persistence::Hex;
+
+Bytes Counting(std::size_t size) {
+    Bytes bytes(size);
+    for (std::size_t i = 0; i < size; ++i) bytes[i] = static_cast<std::uint8_t>(i);
+    return bytes;
+}
+
+class SimpleEncryptionTest : public testing::Test {
+protected:
+    SimpleEncryption _cipher;
+    const std::array<std::uint32_t, 8>& _fileKey = SimpleEncryptionSettings::Defaults().FileKey;
+};
+
+// Pins the compiled-in table and file key: changing either makes every existing save unreadable.
+TEST_F(SimpleEncryptionTest, KnownAnswersOfTheDefaults) {
+    EXPECT_EQ(_fileKey, (std::array<std::uint32_t, 8>{0x6633379Du, 0x902D35B6u, 0x913EBDC9u, 0x3BBD1CBBu, 0x9DAD544Bu,
+                                                      0x19F477D1u, 0x50F8BD6Du, 0x93E830EAu}));
+    EXPECT_EQ(_cipher.Substitute(0x03020100u), 0x058D37F0u);
+
+    Bytes data = Counting(32);
+    _cipher.EncryptArray(data, 0, 32, std::span<const std::uint32_t>(_fileKey), 0);
+    EXPECT_EQ(Hex(data), "2F FB 18 B2 53 2F E8 65 E1 4E 2F D8 A0 9B 92 8B "
+                         "E1 B6 85 02 E1 7B C0 CE 7F B6 99 23 32 9D 76 FC");
+
+    Bytes zero(16);
+    _cipher.EncryptArray(zero, 0, 16, std::vector<std::uint32_t>{0, 0, 0, 0}, 0);
+    EXPECT_EQ(Hex(zero), "A4 AB 5F 55 60 9D 4E C5 F9 6E 50 4E 4F 4E 11 E8");
+}
+
+TEST_F(SimpleEncryptionTest, SubstitutionsAreInverse) {
+    for (std::uint32_t word : {0u, 0xFFFFFFFFu, 0x12345678u, 0x80000001u}) {
+        EXPECT_EQ(_cipher.SubstituteInverse(_cipher.Substitute(word)), word);
+        EXPECT_EQ(_cipher.Substitute(_cipher.SubstituteInverse(word)), word);
+    }
+}
+
+TEST_F(SimpleEncryptionTest, RoundTripsOverRandomRangesAndTouchesNothingOutside) {
+    std::mt19937 random(20240611u);
+    for (int iteration = 0; iteration < 300; ++iteration) {
+        const auto blocks = std::uniform_int_distribution<std::int32_t>(1, 70)(random);
+        const std::int32_t length = blocks * 16;
+        const auto start = std::uniform_int_distribution<std::int32_t>(0, 37)(random);
+        const auto tail = std::uniform_int_distribution<std::int32_t>(0, 5)(random);
+        std::vector<std::uint32_t> key(6);
+        for (auto& word : key) word = static_cast<std::uint32_t>(random());
+        const auto startKey = std::uniform_int_distribution<std::int32_t>(0, 2)(random);
+
+        Bytes original(static_cast<std::size_t>(start + length + tail));
+        for (auto& b : original) b = static_cast<std::uint8_t>(random());
+        Bytes data = original;
+
+        _cipher.EncryptArray(data, start, length, key, startKey);
+        EXPECT_TRUE(std::equal(original.begin(), original.begin() + start, data.begin()));
+        EXPECT_TRUE(std::equal(original.end() - tail, original.end(), data.end() - tail));
+        EXPECT_NE(data, original);
+        _cipher.DecryptArray(data, start, length, key, startKey);
+        ASSERT_EQ(data, original) << "length " << length << " start " << start;
+    }
+}
+
+TEST_F(SimpleEncryptionTest, OnlyTheRangeChanges) {
+    const Bytes original = Counting(20);
+    Bytes data = original;
+    _cipher.EncryptArray(data, 2, 16, std::span<const std::uint32_t>(_fileKey), 0);
+    for (std::size_t i = 0; i < data.size(); ++i) {
+        if (i < 2 || i >= 18) {
+            EXPECT_EQ(data[i], original[i]) << i;
+        }
+    }
+    EXPECT_FALSE(std::equal(original.begin() + 2, original.begin() + 18, data.begin() + 2));
+}
+
+// Blocks are independent; this also holds the batched path (eight blocks at once) to the single one.
+TEST_F(SimpleEncryptionTest, EachBlockDependsOnlyOnItselfAndTheKey) {
+    Bytes data(16 * 19);
+    for (std::size_t i = 0; i < data.size(); ++i) data[i] = static_cast<std::uint8_t>((i % 16) * 7 + (i / 48));
+    Bytes batched = data;
+    _cipher.EncryptArray(batched, 0, static_cast<std::int32_t>(batched.size()),
+                         std::span<const std::uint32_t>(_fileKey), 0);
+    for (std::int32_t block = 0; block < 19; ++block) {
+        Bytes single(data.begin() + block * 16, data.begin() + block * 16 + 16);
+        _cipher.EncryptArray(single, 0, 16, std::span<const std::uint32_t>(_fileKey), 0);
+        ASSERT_TRUE(std::equal(single.begin(), single.end(), batched.begin() + block * 16)) << block;
+    }
+    // Blocks 0 to 2 hold the same plain bytes, so they encipher alike.
+    EXPECT_TRUE(std::equal(batched.begin(), batched.begin() + 16, batched.begin() + 16));
+}
+
+// Where the processor has the wide path it must give the portable path's bytes, batches and tails alike.
+TEST_F(SimpleEncryptionTest, WideAndPortablePathsAgree) {
+    const SimpleEncryption portable(SimpleEncryptionSettings::Defaults(), false);
+    std::mt19937 random(77u);
+    for (const std::int32_t blocks : {1, 15, 16, 17, 31, 32, 33, 100, 257}) {
+        Bytes original(static_cast<std::size_t>(blocks) * 16 + 3);
+        for (auto& b : original) b = static_cast<std::uint8_t>(random());
+        Bytes wide = original;
+        Bytes narrow = original;
+        _cipher.EncryptArray(wide, 3, blocks * 16, std::span<const std::uint32_t>(_fileKey), 0);
+        portable.EncryptArray(narrow, 3, blocks * 16, std::span<const std::uint32_t>(_fileKey), 0);
+        ASSERT_EQ(wide, narrow) << blocks;
+        portable.DecryptArray(wide, 3, blocks * 16, std::span<const std::uint32_t>(_fileKey), 0);
+        _cipher.DecryptArray(narrow, 3, blocks * 16, std::span<const std::uint32_t>(_fileKey), 0);
+        ASSERT_EQ(wide, original) << blocks;
+        ASSERT_EQ(narrow, original) << blocks;
+    }
+}
+
+TEST_F(SimpleEncryptionTest, ByteKeyMatchesWordKey) {
+    const std::vector<std::uint32_t> words{0xDEADBEEF, 0x01234567, 0x89ABCDEF, 0x0F1E2D3C, 0x11111111};
+    Bytes keyBytes{0xAA}; // key starts at byte 1
+    for (const std::uint32_t word : words) {
+        for (int i = 0; i < 4; ++i) keyBytes.push_back(static_cast<std::uint8_t>(word >> (8 * i)));
+    }
+    Bytes byWords = Counting(48);
+    Bytes byBytes = byWords;
+    _cipher.EncryptArray(byWords, 0, 48, std::span<const std::uint32_t>(words).subspan(1), 0);
+    _cipher.EncryptArray(byBytes, 0, 48, std::span<const std::uint8_t>(keyBytes), 5);
+    EXPECT_EQ(byBytes, byWords);
+}
+
+TEST_F(SimpleEncryptionTest, BlockOperationsMatchTheArrayForm) {
+    const SimpleEncryption::Block key{_fileKey[0], _fileKey[1], _fileKey[2], _fileKey[3]};
+    SimpleEncryption::Block block{0x03020100u, 0x07060504u, 0x0B0A0908u, 0x0F0E0D0Cu};
+    _cipher.EncryptBlock(block, key);
+    EXPECT_EQ(block, (SimpleEncryption::Block{0xB218FB2Fu, 0x65E82F53u, 0xD82F4EE1u, 0x8B929BA0u}));
+    _cipher.DecryptBlock(block, key);
+    EXPECT_EQ(block, (SimpleEncryption::Block{0x03020100u, 0x07060504u, 0x0B0A0908u, 0x0F0E0D0Cu}));
+}
+
+struct BadArguments {
+    const char* name;
+    std::int32_t start;
+    std::int32_t length;
+    std::size_t keyWords;
+    std::int32_t startKey;
+    const char* message; // exact, or empty for any error
+};
+
+class SimpleEncryptionArguments : public testing::TestWithParam<BadArguments> {};
+
+// Checked before any block is touched, so a bad call leaves the data as it was.
+TEST_P(SimpleEncryptionArguments, FailWithoutChangingTheData) {
+    const BadArguments& c = GetParam();
+    const SimpleEncryption cipher;
+    const std::vector<std::uint32_t> key(c.keyWords, 0x5555AAAAu);
+    const Bytes original = Counting(64);
+    for (const bool decrypt : {false, true}) {
+        Bytes data = original;
+        try {
+            if (decrypt)
+                cipher.DecryptArray(data, c.start, c.length, key, c.startKey);
+            else
+                cipher.EncryptArray(data, c.start, c.length, key, c.startKey);
+            ADD_FAILURE() << "no error";
+        } catch (const Platform::Exception& error) {
+            if (*c.message != '\0') {
+                EXPECT_EQ(error.Message(), c.message);
+            }
+        }
+        EXPECT_EQ(data, original);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, SimpleEncryptionArguments,
+    testing::Values(BadArguments{"Length20", 0, 20, 4, 0, "Should be larger than 0 and round by 16"},
+                    BadArguments{"Length0", 0, 0, 4, 0, "Should be larger than 0 and round by 16"},
+                    BadArguments{"LengthMinus16", 0, -16, 4, 0, "Should be larger than 0 and round by 16"},
+                    BadArguments{"RangePastTheEnd", 16, 64, 4, 0, ""}, BadArguments{"NegativeStart", -16, 32, 4, 0, ""},
+                    BadArguments{"HugeStart", 2147483632, 16, 4, 0, ""}, BadArguments{"KeyTooShort", 0, 16, 3, 0, ""},
+                    BadArguments{"KeyStartTooFar", 0, 16, 8, 5, ""},
+                    BadArguments{"NegativeKeyStart", 0, 16, 8, -1, ""}),
+    Tests::Persistence::CaseName{});
+
+TEST(SimpleEncryption, ByteKeyNeedsSixteenBytesFromItsStart) {
+    const SimpleEncryption cipher;
+    const Bytes key(20, 1);
+    Bytes data = Counting(16);
+    EXPECT_THROW(cipher.EncryptArray(data, 0, 16, std::span<const std::uint8_t>(key), 5), Platform::Exception);
+    EXPECT_EQ(data, Counting(16));
+    EXPECT_NO_THROW(cipher.EncryptArray(data, 0, 16, std::span<const std::uint8_t>(key), 4));
+}
+
+TEST(SimpleEncryption, RefusesATableThatIsNotAPermutation) {
+    SimpleEncryptionSettings settings = SimpleEncryptionSettings::Defaults();
+    settings.SubstitutionBox[10] = settings.SubstitutionBox[11];
+    EXPECT_THROW(SimpleEncryption{settings}, Platform::Exception);
+}
+
+TEST(SimpleEncryption, AnotherTableGivesAnotherCipher) {
+    SimpleEncryptionSettings settings = SimpleEncryptionSettings::Defaults();
+    std::swap(settings.SubstitutionBox[0], settings.SubstitutionBox[1]);
+    const SimpleEncryption other(settings);
+    const SimpleEncryption defaults;
+    Bytes a(16);
+    Bytes b(16);
+    defaults.EncryptArray(a, 0, 16, std::span<const std::uint32_t>(settings.FileKey), 0);
+    other.EncryptArray(b, 0, 16, std::span<const std::uint32_t>(settings.FileKey), 0);
+    EXPECT_NE(a, b);
+    other.DecryptArray(b, 0, 16, std::span<const std::uint32_t>(settings.FileKey), 0);
+    EXPECT_EQ(b, Bytes(16));
+}
+
+} // namespace
