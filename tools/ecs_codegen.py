@@ -153,7 +153,8 @@ class Types:
                         fail(path, number, f"unknown option '{option}'")
                 if not header:
                     fail(path, number, f"type '{name}' needs header=<path>")
-                info = TypeInfo(name, cpp_name(full), header, by_value)
+                # Fully qualified: the component headers open namespaces of their own.
+                info = TypeInfo(name, "::" + cpp_name(full), header, by_value)
                 info.parts_text = (parts_text, path, number)
                 self.named[name] = info
         return self

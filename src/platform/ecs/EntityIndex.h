@@ -77,7 +77,7 @@ private:
 };
 
 // A key to at most one entity.
-template <typename TEntity, typename TKey, typename THash = std::hash<TKey>, typename TEqual = std::equal_to<TKey>>
+template <typename TEntity, typename TKey, typename THash = KeyHash<TKey>, typename TEqual = std::equal_to<TKey>>
 class PrimaryEntityIndex final : public AEntityIndex<TEntity, TKey> {
     using Base = AEntityIndex<TEntity, TKey>;
 
@@ -218,7 +218,7 @@ private:
 
 // A key to a set of entities. Looking up a key with no set yet creates an empty set and keeps
 // it; emptied sets are kept too, so a set object stays the set of its key for good.
-template <typename TEntity, typename TKey, typename THash = std::hash<TKey>, typename TEqual = std::equal_to<TKey>>
+template <typename TEntity, typename TKey, typename THash = KeyHash<TKey>, typename TEqual = std::equal_to<TKey>>
 class EntityIndex final : public AEntityIndex<TEntity, TKey> {
     using Base = AEntityIndex<TEntity, TKey>;
 

@@ -1,13 +1,28 @@
 #pragma once
 
 #include <concepts>
+#include <cstddef>
 #include <cstdio>
+#include <functional>
 #include <memory>
 #include <string>
 #include <string_view>
 #include <type_traits>
 
 namespace Platform::Ecs {
+
+// How an entity index hashes its keys: a key type's own Hash() when it has one (the id value
+// types do), std::hash otherwise.
+template <typename TKey>
+struct KeyHash {
+    std::size_t operator()(const TKey& key) const {
+        if constexpr (requires { { key.Hash() } -> std::convertible_to<std::size_t>; }) {
+            return key.Hash();
+        } else {
+            return std::hash<TKey>()(key);
+        }
+    }
+};
 
 // The text of an index key in error messages.
 template <typename TKey>

@@ -1,0 +1,13 @@
+#pragma once
+
+// Least stand-in: the entity indices need this key type now; its subsystem completes it.
+
+#include "ecs/keys/AStringId.h"
+
+namespace Ecs::Abilities {
+
+struct AbilityComponentId : Ecs::Keys::AStringId<AbilityComponentId> {
+    using AStringId::AStringId;
+};
+
+} // namespace Ecs::Abilities

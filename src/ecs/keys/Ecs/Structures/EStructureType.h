@@ -1,0 +1,56 @@
+#pragma once
+
+#include <cstdint>
+
+namespace Ecs::Structures {
+
+enum class EStructureType : std::int32_t {
+    Trigger = 0,
+    Outdoor = 1,
+    Building = 2,
+    Floor = 3,
+    Room = 4,
+    Door = 5,
+    Roof = 6,
+    Exit = 7,
+    Tutorial = 8,
+    Dummy = 9,
+    Darkness = 10,
+    Interior = 11,
+    Item = 12,
+    Container = 13,
+    Station = 14,
+    Stairs = 15,
+    Passage = 16,
+    Barricade = 17,
+    Dialogue = 18,
+    Trap = 19,
+    StartingPosition = 20,
+    Gate = 21,
+    BlockerDialog = 22,
+    DailyDrop = 23,
+    Camera = 24,
+    TutorialRing = 25,
+    Stash = 26,
+    Resource = 27,
+    Npc = 28,
+    Corpse = 29,
+    Placeholder = 30,
+    StashSlots = 31,
+    Burglar = 32,
+    NpcPosition = 33,
+    LootboxChest = 34,
+    GlobalIllumination = 35,
+    LocalIllumination = 36,
+    SignalReceiver = 37,
+    SignalEmitter = 38,
+    Loot = 39,
+    ClosedSpawner = 40,
+    Props = 41,
+    Position = 42,
+    DamagableObject = 43,
+    RaidDoor = 44,
+    Cage = 45,
+};
+
+} // namespace Ecs::Structures
