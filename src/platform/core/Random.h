@@ -52,12 +52,18 @@ public:
         const float q = value * (1.0f - saturation * fraction);
         const float t = value * (1.0f - saturation * (1.0f - fraction));
         switch (sector) {
-        case 0: return {value, t, p, 1.0f};
-        case 1: return {q, value, p, 1.0f};
-        case 2: return {p, value, t, 1.0f};
-        case 3: return {p, q, value, 1.0f};
-        case 4: return {t, p, value, 1.0f};
-        default: return {value, p, q, 1.0f};
+        case 0:
+            return {value, t, p, 1.0f};
+        case 1:
+            return {q, value, p, 1.0f};
+        case 2:
+            return {p, value, t, 1.0f};
+        case 3:
+            return {p, q, value, 1.0f};
+        case 4:
+            return {t, p, value, 1.0f};
+        default:
+            return {value, p, q, 1.0f};
         }
     }
 };
