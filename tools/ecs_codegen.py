@@ -25,8 +25,9 @@ ushort, byte, sbyte, float, double, bool, string), one per line:
   type <Name> <Full.Name> header=<path> [enum] [parts=<Part>:<type>,...]
 
 'enum' types are passed by value; 'parts' types are passed to Add/Replace/Set as their parts.
-Field types may also be list<T> (a std::vector) and array<T> (a shared std::vector, compared by
-identity when it is an index key).
+Field types may also be list<T> (a std::vector), array<T> (a shared std::vector, compared by
+identity when it is an index key), dict<K, V> (an insertion-ordered map) and set<T> (an
+insertion-ordered set). Write them without spaces inside a field statement: dict<K,list<int>>.
 
 Errors name the file and line and stop the build.
 """
@@ -89,6 +90,21 @@ def fail(path, line, message):
     raise SchemaError(f"{path}:{line}: {message}")
 
 
+def split_arguments(text):
+    """Splits "a, b<c, d>" at its top-level commas."""
+    parts, depth, start = [], 0, 0
+    for i, char in enumerate(text):
+        if char == "<":
+            depth += 1
+        elif char == ">":
+            depth -= 1
+        elif char == "," and depth == 0:
+            parts.append(text[start:i].strip())
+            start = i + 1
+    parts.append(text[start:].strip())
+    return parts
+
+
 def lower_first(name):
     return name[:1].lower() + name[1:]
 
@@ -120,6 +136,8 @@ class TypeInfo:
             found.append(self.header)
         if self.element:
             found.extend(self.element.headers())
+        for child in getattr(self, "children", []):
+            found.extend(child.headers())
         for _, part in self.parts:
             found.extend(part.headers())
         return found
@@ -176,6 +194,23 @@ class Types:
             return TypeInfo(text, cpp, None, by_value)
         if text in self.named:
             return self.named[text]
+        m = re.fullmatch(r"dict<(.+)>", text)
+        if m:
+            parts = split_arguments(m.group(1))
+            if len(parts) != 2:
+                fail(path, number, f"'{text}' must be dict<key type, value type>")
+            key = self.resolve(parts[0], path, number)
+            value = self.resolve(parts[1], path, number)
+            info = TypeInfo(text, f"Platform::InsertionOrderedMap<{key.cpp}, {value.cpp}>", None, False)
+            info.header = "platform/core/InsertionOrderedMap.h"
+            info.children = [key, value]
+            return info
+        m = re.fullmatch(r"set<(.+)>", text)
+        if m:
+            element = self.resolve(m.group(1), path, number)
+            info = TypeInfo(text, f"Platform::InsertionOrderedSet<{element.cpp}>", None, False, element=element)
+            info.header = "platform/core/InsertionOrderedSet.h"
+            return info
         m = re.fullmatch(r"(list|array)<(.+)>", text)
         if m:
             element = self.resolve(m.group(2), path, number)

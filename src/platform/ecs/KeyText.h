@@ -1,5 +1,7 @@
 #pragma once
 
+#include "platform/core/Hash.h"
+
 #include <concepts>
 #include <cstddef>
 #include <cstdio>
@@ -11,18 +13,9 @@
 
 namespace Platform::Ecs {
 
-// How an entity index hashes its keys: a key type's own Hash() when it has one (the id value
-// types do), std::hash otherwise.
+// How an entity index hashes its keys.
 template <typename TKey>
-struct KeyHash {
-    std::size_t operator()(const TKey& key) const {
-        if constexpr (requires { { key.Hash() } -> std::convertible_to<std::size_t>; }) {
-            return key.Hash();
-        } else {
-            return std::hash<TKey>()(key);
-        }
-    }
-};
+using KeyHash = Platform::Hash<TKey>;
 
 // The text of an index key in error messages.
 template <typename TKey>

@@ -92,7 +92,7 @@ private:
     }
 
     std::string _fullName;
-    InsertionOrderedMap<TKey, TValue> _database;
+    Platform::InsertionOrderedMap<TKey, TValue> _database;
 };
 
 } // namespace Databases

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "services/databases/InsertionOrderedMap.h"
+#include "platform/core/InsertionOrderedMap.h"
 
 namespace Databases {
 
@@ -10,7 +10,7 @@ namespace Databases {
 template <class TKey, class TValue>
 class IDatabase {
 public:
-    using Map = InsertionOrderedMap<TKey, TValue>;
+    using Map = Platform::InsertionOrderedMap<TKey, TValue>;
     using EntriesView = typename Map::EntriesView;
     using ValuesView = typename Map::ValuesView;
 

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "platform/core/Hash.h"
+
 #include <cstddef>
 #include <functional>
 #include <iterator>
@@ -8,12 +10,12 @@
 #include <utility>
 #include <vector>
 
-namespace Databases {
+namespace Platform {
 
 // A hash map that enumerates in order of insertion; a removal leaves the rest in their order.
 // Entries live in a slot vector, the hash index points at slots; removed slots are skipped and
 // squeezed out once they outnumber the live ones, so every operation stays amortized O(1).
-template <class TKey, class TValue, class THash = std::hash<TKey>, class TEqual = std::equal_to<TKey>>
+template <class TKey, class TValue, class THash = Hash<TKey>, class TEqual = std::equal_to<TKey>>
 class InsertionOrderedMap {
 public:
     using Entry = std::pair<const TKey, TValue>;
@@ -87,6 +89,19 @@ public:
         auto found = _index.find(key);
         return found == _index.end() ? nullptr : &_slots[found->second]->second;
     }
+    TValue* Find(const TKey& key) {
+        auto found = _index.find(key);
+        return found == _index.end() ? nullptr : &_slots[found->second]->second;
+    }
+
+    // Sets the value of a key; a new key goes to the end, an existing one keeps its place.
+    void Set(const TKey& key, TValue value) {
+        if (TValue* existing = Find(key)) {
+            *existing = std::move(value);
+        } else {
+            Insert(key, std::move(value));
+        }
+    }
     bool Contains(const TKey& key) const { return _index.contains(key); }
 
     // False, and nothing changed, when the key is already present.
@@ -132,4 +147,4 @@ private:
     std::unordered_map<TKey, std::size_t, THash, TEqual> _index;
 };
 
-} // namespace Databases
+} // namespace Platform
