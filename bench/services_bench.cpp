@@ -1,28 +1,12 @@
 #include "platform/core/LogSink.h"
 #include "services/databases/ADatabase.h"
+#include "support/core/CountingAllocator.h"
 
 #include <benchmark/benchmark.h>
 
-#include <atomic>
 #include <cstdio>
-#include <cstdlib>
-#include <new>
 #include <string>
 #include <vector>
-
-// Counts every allocation of the program, so each benchmark can report allocations per look-up.
-namespace {
-std::atomic<std::size_t> allocations{0};
-}
-
-// Kept out of line so that the compiler never pairs an inlined new with this free.
-__attribute__((noinline)) void* operator new(std::size_t size) {
-    allocations.fetch_add(1, std::memory_order_relaxed);
-    if (void* memory = std::malloc(size ? size : 1)) return memory;
-    throw std::bad_alloc();
-}
-__attribute__((noinline)) void operator delete(void* memory) noexcept { std::free(memory); }
-__attribute__((noinline)) void operator delete(void* memory, std::size_t) noexcept { std::free(memory); }
 
 namespace {
 
@@ -76,13 +60,13 @@ Table& Shared() {
 template <class TLookUp>
 void LookUps(benchmark::State& state, const std::vector<std::string>& keys, TLookUp lookUp) {
     std::size_t i = 0;
-    std::size_t before = allocations.load();
+    Support::Counting::Scope allocations;
     for (auto _ : state) {
         benchmark::DoNotOptimize(lookUp(keys[i]));
         i = (i + 1) % keys.size();
     }
     state.counters["allocs/op"] =
-        benchmark::Counter(static_cast<double>(allocations.load() - before), benchmark::Counter::kAvgIterations);
+        benchmark::Counter(static_cast<double>(allocations.Count()), benchmark::Counter::kAvgIterations);
 }
 
 void BM_GetHit(benchmark::State& state) {

@@ -4,32 +4,9 @@
 #include "support/ecs/TestContext.h"
 
 #include "platform/ecs/ReactiveSystem.h"
+#include "support/core/CountingAllocator.h"
 
 #include <gtest/gtest.h>
-
-#include <cstdlib>
-#include <new>
-
-namespace {
-bool g_counting = false;
-std::size_t g_allocations = 0;
-} // namespace
-
-void* operator new(std::size_t size) {
-    if (g_counting) ++g_allocations;
-    if (void* p = std::malloc(size == 0 ? 1 : size)) return p;
-    throw std::bad_alloc();
-}
-void* operator new[](std::size_t size) { return operator new(size); }
-void* operator new(std::size_t size, const std::nothrow_t&) noexcept {
-    if (g_counting) ++g_allocations;
-    return std::malloc(size == 0 ? 1 : size);
-}
-void* operator new[](std::size_t size, const std::nothrow_t& tag) noexcept { return operator new(size, tag); }
-void operator delete(void* p) noexcept { std::free(p); }
-void operator delete[](void* p) noexcept { std::free(p); }
-void operator delete(void* p, std::size_t) noexcept { std::free(p); }
-void operator delete[](void* p, std::size_t) noexcept { std::free(p); }
 
 namespace {
 
@@ -39,14 +16,6 @@ using Platform::Ecs::PrimaryEntityIndex;
 
 // Runs a system the way its group does, through the execute phase.
 void RunOnce(Platform::Ecs::IExecuteSystem& system) { system.Execute(); }
-
-struct CountingScope {
-    CountingScope() {
-        g_allocations = 0;
-        g_counting = true;
-    }
-    ~CountingScope() { g_counting = false; }
-};
 
 class Mover : public Platform::Ecs::ReactiveSystem<TestEntity> {
 public:
@@ -103,9 +72,9 @@ TEST(Allocation, AFrameOfReplacesAndChurnAllocatesNothingAfterWarmUp) {
     for (int f = 0; f < 8; ++f) frame(f);
 
     {
-        CountingScope counting;
+        Support::Counting::Scope allocations;
         for (int f = 8; f < 24; ++f) frame(f);
-        EXPECT_EQ(g_allocations, 0u);
+        EXPECT_EQ(allocations.Count(), 0u);
     }
     EXPECT_GT(mover.seen, 0);
 }

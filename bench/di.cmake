@@ -1,0 +1,5 @@
+if(NOT TARGET varnholt_di)
+  return()
+endif()
+varnholt_bench(di_bench di_bench.cpp LIBS varnholt_di)
+target_include_directories(di_bench PRIVATE ${CMAKE_SOURCE_DIR}/tests)

@@ -1,0 +1,374 @@
+#pragma once
+
+#include "platform/core/Exception.h"
+#include "platform/di/Binding.h"
+#include "platform/di/InjectContext.h"
+#include "platform/di/Injection.h"
+#include "platform/di/Kernel.h"
+#include "platform/di/SignalBus.h"
+#include "platform/di/TypeName.h"
+
+#include <cstddef>
+#include <functional>
+#include <memory>
+#include <string>
+#include <tuple>
+#include <type_traits>
+#include <unordered_map>
+#include <utility>
+#include <vector>
+
+namespace Platform::Di {
+
+class IInstaller;
+template <typename T>
+class BindingBuilder;
+
+// The injection container. The project container lives for the whole run; each loaded scene gets a
+// child, owned by its parent, so no child outlives the services it was built from.
+//
+// Binding order is run order: list resolution and the kernel walk bindings in the order they were
+// made, installers and sub-installers included. Single resolution looks here first and then in the
+// parents (local bindings shadow the parent's); list resolution never leaves this container.
+class Container {
+public:
+    explicit Container(std::string name);
+    ~Container();
+    Container(const Container&) = delete;
+    Container& operator=(const Container&) = delete;
+
+    const std::string& Name() const { return _name; }
+    Container* Parent() const { return _parent; }
+
+    // A child container, e.g. for a scene; it lives until DestroyChild or until this container goes.
+    Container& CreateChild(std::string name);
+    // Disposes and destroys the child (a scene unload).
+    void DestroyChild(Container& child);
+
+    // Runs the installer now, so its bindings land at this position of the binding order.
+    void Install(IInstaller& installer);
+    // The same, and keeps the installer alive as long as the container (settings bind themselves).
+    void Install(std::shared_ptr<IInstaller> installer);
+    template <typename TInstaller, typename... TArgs>
+    void Install(TArgs&&... args) {
+        Install(std::static_pointer_cast<IInstaller>(std::make_shared<TInstaller>(std::forward<TArgs>(args)...)));
+    }
+
+    // A single instance of T under its own type and its declared interfaces, created on first use.
+    template <typename T>
+    BindingBuilder<T> Bind();
+
+    // An existing object, not owned, under its own type and its declared interfaces.
+    template <typename T>
+    BindingBuilder<T> BindInstance(T& instance);
+
+    // A factory (a Factory<TProduct, TParams...> or a class derived from one) as one shared
+    // instance under its own type and its factory base.
+    template <typename TFactory>
+    BindingBuilder<TFactory> BindFactory();
+
+    // Closes the bindings and creates the non-lazy instances in binding order (their collaborators
+    // first). Call after every installer ran and before the kernel's Initialize.
+    void Build();
+    bool IsBuilt() const { return _built; }
+
+    // The one instance bound under T here or, if none is here, in the nearest parent that has one.
+    template <typename T>
+    T& Resolve() {
+        InjectContext request{*this, TypeOf<T>()};
+        return *static_cast<T*>(ResolveSingle(request));
+    }
+
+    // Every instance bound under T in this container, in binding order; empty when none.
+    template <typename T>
+    std::vector<T*> ResolveAll() {
+        InjectContext request{*this, TypeOf<T>()};
+        return ResolveLocal<T>(request);
+    }
+
+    // A new T, not bound and not owned, with its collaborators from this container and the given
+    // extra arguments matched by type to constructor parameters.
+    template <typename T, typename... TArgs>
+    std::unique_ptr<T> Instantiate(TArgs&&... args) {
+        CheckBindable<T>();
+        CheckExtras<T, std::remove_cvref_t<TArgs>...>();
+        std::tuple<std::remove_cvref_t<TArgs>...> stored(std::forward<TArgs>(args)...);
+        auto extras = std::apply([](auto&... a) { return std::tuple<decltype(a)...>(a...); }, stored);
+        InjectContext request{*this, TypeOf<T>()};
+        return std::unique_ptr<T>(Construct<T>(request, extras));
+    }
+
+    SignalBus& Bus() { return _bus; }
+    Platform::Di::Kernel& Kernel() { return _kernel; }
+
+    std::size_t BindingCount() const { return _bindings.size(); }
+    // One line per binding, in binding order: contracts, class, lifetime.
+    std::string DumpBindings() const;
+
+private:
+    template <typename T>
+    friend class BindingBuilder;
+    friend class Platform::Di::Kernel;
+
+    Container(std::string name, Container* parent);
+
+    template <typename T>
+    static constexpr void CheckBindable() {
+        static_assert(std::is_class_v<T> && !std::is_abstract_v<T>, "only concrete classes can be built");
+        static_assert(Detail::DerivesFromAll<T, InterfacesOf<T>>::value,
+                      "a class declares an interface in its Injection that it does not derive from");
+        static_assert(Detail::ConstructibleFrom<T, typename Detail::InjectionOf<T>::Params>::value,
+                      "the class's constructor does not take the collaborators its Injection declares");
+    }
+
+    template <typename T, typename... TExtras>
+    static constexpr void CheckExtras() {
+        static_assert((Detail::IsParameterOf<TExtras, typename Detail::InjectionOf<T>::Params>::value && ...),
+                      "an extra argument matches no constructor parameter of the class");
+        static_assert(((Detail::CountOf<TExtras, TExtras...> == 1) && ...),
+                      "extra arguments are matched by type, so each type may be given once");
+    }
+
+    template <typename T, typename TInterfaces>
+    struct InterfaceSpecs;
+    template <typename T, typename... TInterfaces>
+    struct InterfaceSpecs<T, Interfaces<TInterfaces...>> {
+        static void AddTo(Detail::Binding& binding) {
+            (binding.interfaces.push_back({TypeOf<TInterfaces>(), &Detail::CastTo<T, TInterfaces>}), ...);
+        }
+    };
+
+    template <typename T>
+    Detail::Binding& NewBinding(ELifetime lifetime) {
+        Detail::Binding& binding = AddBinding(TypeOf<T>(), lifetime);
+        binding.self = {TypeOf<T>(), &Detail::CastTo<T, T>};
+        InterfaceSpecs<T, InterfacesOf<T>>::AddTo(binding);
+        RegisterContracts(binding);
+        return binding;
+    }
+
+    Detail::Binding& AddBinding(TypeKey concrete, ELifetime lifetime);
+    void RegisterContracts(Detail::Binding& binding);
+    void CheckOpen() const;
+
+    void* ResolveSingle(const InjectContext& request);
+    void* Provide(Detail::Binding& binding, const InjectContext& request);
+    const std::vector<Detail::ContractEntry>* EntriesOf(TypeKey contract) const;
+    static bool Accepts(const Detail::ContractEntry& entry, const InjectContext& request);
+
+    template <typename T>
+    std::vector<T*> ResolveLocal(const InjectContext& request) {
+        std::vector<T*> result;
+        // Indexed and re-read: building an instance may add bindings while the container is open.
+        for (std::size_t i = 0;; ++i) {
+            const auto* entries = EntriesOf(request.contract);
+            if (entries == nullptr || i >= entries->size()) break;
+            Detail::ContractEntry entry = (*entries)[i];
+            if (!Accepts(entry, request)) continue;
+            result.push_back(static_cast<T*>(entry.cast(Provide(*entry.binding, request))));
+        }
+        return result;
+    }
+
+    // Instances this container has created (or holds) under T, in binding order.
+    template <typename T>
+    std::vector<T*> ExistingLocal() const {
+        std::vector<T*> result;
+        if (const auto* entries = EntriesOf(TypeOf<T>())) {
+            for (const Detail::ContractEntry& entry : *entries) {
+                if (entry.binding->instance != nullptr)
+                    result.push_back(static_cast<T*>(entry.cast(entry.binding->instance)));
+                for (void* object : entry.binding->transients) result.push_back(static_cast<T*>(entry.cast(object)));
+            }
+        }
+        return result;
+    }
+
+    template <typename T, typename TExtras>
+    T* Construct(const InjectContext& request, TExtras& extras) {
+        return ConstructWith<T>(request, extras, typename Detail::InjectionOf<T>::Params{});
+    }
+
+    template <typename T, typename TExtras, typename... TParams>
+    T* ConstructWith(const InjectContext& request, TExtras& extras, Injection<TParams...>) {
+        // Braced initialisation evaluates left to right: collaborators are made in declared order.
+        return new T{Argument<TParams>(TypeOf<T>(), request, extras)...};
+    }
+
+    template <typename TParam, typename... TRefs>
+    decltype(auto) Argument(TypeKey consumer, const InjectContext& request, std::tuple<TRefs...>& extras) {
+        using Wanted = std::remove_cvref_t<TParam>;
+        static_assert(!std::is_pointer_v<Wanted>, "take a collaborator by reference, a list as std::vector<T*>");
+        static_assert(!std::is_rvalue_reference_v<TParam>, "collaborators cannot be taken by rvalue reference");
+        if constexpr (Detail::Contains<Wanted&, TRefs...>) {
+            return static_cast<Wanted&>(std::get<Wanted&>(extras));
+        } else if constexpr (Detail::IsListOfPointers<Wanted>::value) {
+            using Element = typename Detail::IsListOfPointers<Wanted>::Element;
+            InjectContext context{*this, TypeOf<Element>(), consumer, &request};
+            return ResolveLocal<Element>(context);
+        } else if constexpr (std::is_same_v<Wanted, Container>) {
+            return static_cast<Container&>(*this);
+        } else if constexpr (std::is_same_v<Wanted, SignalBus>) {
+            return static_cast<SignalBus&>(_bus);
+        } else {
+            InjectContext context{*this, TypeOf<Wanted>(), consumer, &request};
+            return *static_cast<Wanted*>(ResolveSingle(context));
+        }
+    }
+
+    std::string _name;
+    Container* _parent;
+    SignalBus _bus;
+    Platform::Di::Kernel _kernel;
+    bool _built = false;
+    std::vector<std::unique_ptr<Detail::Binding>> _bindings;
+    std::unordered_map<TypeKey, std::vector<Detail::ContractEntry>> _contracts;
+    std::vector<std::pair<void*, Detail::DestroyFn>> _owned; // in creation order
+    std::vector<std::unique_ptr<Container>> _children;
+    std::vector<std::shared_ptr<IInstaller>> _installers;
+};
+
+// Options of one binding statement; each applies at once.
+template <typename T>
+class BindingBuilder {
+public:
+    BindingBuilder(Container& container, Detail::Binding& binding) : _container(container), _binding(binding) {}
+
+    // Under the declared interfaces, not under T itself.
+    BindingBuilder& InterfacesOnly() {
+        _container.CheckOpen();
+        if (_binding.interfaces.empty()) {
+            throw Exception("[Container] '" + std::string(TypeName<T>()) +
+                            "' declares no interfaces to bind under, in container '" + _container.Name() + "'");
+        }
+        return Cover(false, true);
+    }
+
+    // Under T itself, not under its interfaces.
+    BindingBuilder& SelfOnly() {
+        _container.CheckOpen();
+        return Cover(true, false);
+    }
+
+    // Created when the container is built, in binding order.
+    BindingBuilder& NonLazy() {
+        _container.CheckOpen();
+        _binding.nonLazy = true;
+        return *this;
+    }
+
+    // A new instance for every consumer (every resolution).
+    BindingBuilder& AsTransient() {
+        RequireCreated("AsTransient");
+        _binding.lifetime = ELifetime::Transient;
+        return *this;
+    }
+
+    // Extra constructor arguments, matched by type; kept by the binding for every instance it makes.
+    template <typename... TArgs>
+    BindingBuilder& WithArguments(TArgs&&... args) {
+        Container::CheckExtras<T, std::remove_cvref_t<TArgs>...>();
+        RequireCreated("WithArguments");
+        _binding.hasExtras = true;
+        _binding.create = [stored = std::tuple<std::remove_cvref_t<TArgs>...>(std::forward<TArgs>(args)...)](
+                              Container& owner, const InjectContext& request) mutable -> void* {
+            auto extras = std::apply([](auto&... a) { return std::tuple<decltype(a)...>(a...); }, stored);
+            return owner.Construct<T>(request, extras);
+        };
+        return *this;
+    }
+
+    // The binding answers only the requests the condition accepts.
+    BindingBuilder& When(std::function<bool(const InjectContext&)> condition) {
+        _container.CheckOpen();
+        _binding.condition = std::move(condition);
+        return *this;
+    }
+
+    // Only consumers of class TConsumer receive it; any other request does not see the binding.
+    template <typename TConsumer>
+    BindingBuilder& WhenInjectedInto() {
+        return When([consumer = TypeOf<TConsumer>()](const InjectContext& c) { return c.consumer == consumer; });
+    }
+
+    // Called on every instance this binding creates, right after it is made.
+    BindingBuilder& OnInstantiated(std::function<void(const InjectContext&, T&)> hook) {
+        RequireCreated("OnInstantiated");
+        _binding.onInstantiated = [hook = std::move(hook)](const InjectContext& c, void* object) {
+            hook(c, *static_cast<T*>(object));
+        };
+        return *this;
+    }
+
+    // Made by the given method instead of the constructor (the way for kinds such as objects made
+    // from templates); the container owns what it returns.
+    BindingBuilder& FromMethod(std::function<std::unique_ptr<T>(const InjectContext&)> method) {
+        RequireCreated("FromMethod");
+        _binding.create = [method = std::move(method)](Container& owner, const InjectContext& request) -> void* {
+            std::unique_ptr<T> made = method(request);
+            if (!made) {
+                throw Exception("[Container] The method bound for '" + std::string(TypeName<T>()) +
+                                "' returned nothing, in container '" + owner.Name() + "'");
+            }
+            return made.release();
+        };
+        return *this;
+    }
+
+private:
+    BindingBuilder& Cover(bool underSelf, bool underInterfaces) {
+        _binding.underSelf = underSelf;
+        _binding.underInterfaces = underInterfaces;
+        _container.RegisterContracts(_binding);
+        return *this;
+    }
+
+    void RequireCreated(const char* option) {
+        _container.CheckOpen();
+        if (_binding.lifetime == ELifetime::Instance) {
+            throw Exception("[Container] " + std::string(option) + " does not apply to the existing instance of '" +
+                            std::string(TypeName<T>()) + "' in container '" + _container.Name() + "'");
+        }
+    }
+
+    Container& _container;
+    Detail::Binding& _binding;
+};
+
+template <typename T>
+BindingBuilder<T> Container::Bind() {
+    CheckBindable<T>();
+    CheckOpen();
+    Detail::Binding& binding = NewBinding<T>(ELifetime::Single);
+    binding.create = [](Container& owner, const InjectContext& request) -> void* {
+        std::tuple<> none;
+        return owner.Construct<T>(request, none);
+    };
+    binding.destroy = &Detail::Destroy<T>;
+    return BindingBuilder<T>(*this, binding);
+}
+
+template <typename T>
+BindingBuilder<T> Container::BindInstance(T& instance) {
+    static_assert(Detail::DerivesFromAll<T, InterfacesOf<T>>::value,
+                  "a class declares an interface in its Injection that it does not derive from");
+    CheckOpen();
+    Detail::Binding& binding = NewBinding<T>(ELifetime::Instance);
+    binding.instance = static_cast<void*>(&instance);
+    return BindingBuilder<T>(*this, binding);
+}
+
+template <typename TFactory>
+BindingBuilder<TFactory> Container::BindFactory() {
+    using Base = typename TFactory::FactoryBase;
+    static_assert(std::is_base_of_v<Base, TFactory>, "a factory derives from Platform::Di::Factory");
+    BindingBuilder<TFactory> builder = Bind<TFactory>();
+    if constexpr (!std::is_same_v<Base, TFactory>) {
+        Detail::Binding& binding = *_bindings.back();
+        binding.interfaces.push_back({TypeOf<Base>(), &Detail::CastTo<TFactory, Base>});
+        RegisterContracts(binding);
+    }
+    return builder;
+}
+
+} // namespace Platform::Di

@@ -1,0 +1,49 @@
+#pragma once
+
+// Counting replacement of the global allocator, for checks that a path allocates nothing.
+// Include it in exactly one source file of a program: it defines the global operators.
+
+#include <cstddef>
+#include <cstdlib>
+#include <new>
+
+namespace Support::Counting {
+
+// Every allocation of the program since it started (single-threaded programs only).
+inline std::size_t allocations = 0;
+
+// The allocations made while it lives.
+class Scope {
+public:
+    Scope() : _start(allocations) {}
+    Scope(const Scope&) = delete;
+    Scope& operator=(const Scope&) = delete;
+    std::size_t Count() const { return allocations - _start; }
+
+private:
+    std::size_t _start;
+};
+
+} // namespace Support::Counting
+
+// Kept out of line, so that the compiler never pairs an inlined new with the free below.
+#pragma GCC diagnostic push
+#pragma GCC diagnostic ignored "-Wmismatched-new-delete"
+__attribute__((noinline)) void* operator new(std::size_t size) {
+    ++Support::Counting::allocations;
+    if (void* p = std::malloc(size == 0 ? 1 : size)) return p;
+    throw std::bad_alloc();
+}
+__attribute__((noinline)) void* operator new[](std::size_t size) { return operator new(size); }
+__attribute__((noinline)) void* operator new(std::size_t size, const std::nothrow_t&) noexcept {
+    ++Support::Counting::allocations;
+    return std::malloc(size == 0 ? 1 : size);
+}
+__attribute__((noinline)) void* operator new[](std::size_t size, const std::nothrow_t& tag) noexcept {
+    return operator new(size, tag);
+}
+__attribute__((noinline)) void operator delete(void* p) noexcept { std::free(p); }
+__attribute__((noinline)) void operator delete[](void* p) noexcept { std::free(p); }
+__attribute__((noinline)) void operator delete(void* p, std::size_t) noexcept { std::free(p); }
+__attribute__((noinline)) void operator delete[](void* p, std::size_t) noexcept { std::free(p); }
+#pragma GCC diagnostic pop
