@@ -660,11 +660,12 @@ def write_context(schema):
     n = schema.name
     lookup = f"{n}ComponentsLookup"
     out = ["#pragma once\n", HEADER_NOTE, f'#include "ecs/{n}/{n}Entity.h"\n', f'#include "ecs/{n}/{n}Matcher.h"\n',
-           '#include "platform/core/Exception.h"\n#include "platform/ecs/Context.h"\n',
+           '#include "platform/core/Exception.h"\n#include "platform/di/Injection.h"\n#include "platform/ecs/Context.h"\n',
            '#include "platform/ecs/EntityIndex.h"\n\n#include <memory>\n\n']
     out.append(f"// The context attribute: its name.\nstruct {n}Attribute {{\n"
                f'    static constexpr const char* name = "{n}";\n}};\n\n')
     out.append(f"class {n}Context : public Platform::Ecs::Context<{n}Entity> {{\npublic:\n")
+    out.append("    using Injection = Platform::Di::Injection<Platform::Di::Interfaces<Platform::Ecs::IContext>>;\n\n")
     out.append(f"    {n}Context()\n        : Context({lookup}::TotalComponents, 0,\n"
                f'                  Platform::Ecs::ContextInfo{{"{n}", {lookup}::componentNames(), {lookup}::componentTypes()}}) {{}}\n\n')
     uniques = [c for c in schema.components if c.is_unique]
@@ -765,6 +766,13 @@ def write_report(schemas):
     rows = ",\n".join(f'    ContextSchemaRow{{"{s.name}", {len(s.components)}, {s.expected}, '
                       f'{"true" if s.final else "false"}, {len(s.indices)}}}' for s in schemas)
     out.append(f"inline constexpr std::array<ContextSchemaRow, {len(schemas)}> kContextSchemaReport{{{{\n{rows}\n}}}};\n")
+    out.append("\n// Every entity index: its context, name, kind, key component class and key field.\n")
+    out.append("struct EntityIndexRow {\n    const char* context;\n    const char* name;\n    bool primary;\n"
+               "    const char* component;\n    const char* field;\n};\n\n")
+    index_rows = [f'    EntityIndexRow{{"{s.name}", "{i.name}", {"true" if i.kind == "primary" else "false"}, '
+                  f'"{i.cls_full}", "{i.field}"}}' for s in schemas for i in sorted(s.indices, key=lambda i: i.name)]
+    out.append(f"inline constexpr std::array<EntityIndexRow, {len(index_rows)}> kEntityIndexReport{{{{\n"
+               + ",\n".join(index_rows) + "\n}};\n")
     return "".join(out)
 
 

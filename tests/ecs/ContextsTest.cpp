@@ -11,7 +11,7 @@
 
 namespace {
 
-using Gaming::InstanceId;
+
 
 TEST(Contexts, SchemaReport) {
     int declared = 0, expected = 0, indices = 0;

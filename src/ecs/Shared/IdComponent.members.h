@@ -1,3 +1,3 @@
 // Hand-written members of Ecs.IdComponent.
 std::string ToString(std::string_view) const override { return "Id[" + Value.ToString() + "]"; }
-operator Gaming::InstanceId() const { return Value; }
+operator ::InstanceId() const { return Value; }

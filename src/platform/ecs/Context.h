@@ -91,6 +91,16 @@ private:
     std::vector<IEntityIndex*> _entityIndexOrder;
 };
 
+// What a container binds every context under, and what a runner receives its contexts as.
+using IContext = ContextBase;
+
+// A set of contexts: the root of one container's entity world.
+class IContexts {
+public:
+    virtual ~IContexts() = default;
+    virtual std::vector<IContext*> allContexts() = 0;
+};
+
 template <typename TEntity>
 class Context : public ContextBase {
 public:

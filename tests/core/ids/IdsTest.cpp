@@ -1,0 +1,67 @@
+#include "core/ids/InstanceIdGenerator.h"
+#include "core/ids/MapId.h"
+#include "core/ids/NetId.h"
+
+#include <gtest/gtest.h>
+
+#include <unordered_set>
+#include <vector>
+
+namespace {
+
+TEST(InstanceId, TextEqualityAndConversions) {
+    EXPECT_EQ(InstanceId::None().ToString(), "#-1");
+    EXPECT_EQ(InstanceId(1234).ToString(), "#1234");
+    EXPECT_EQ(static_cast<std::string>(InstanceId(1234)), "#1234");
+    EXPECT_EQ(static_cast<std::int32_t>(InstanceId(7)), 7);
+    EXPECT_NE(InstanceId(), InstanceId::None()); // the zero value is a real id
+    EXPECT_EQ(InstanceId(5), InstanceId(5));
+    EXPECT_EQ(InstanceId(5).Hash(), 5u);
+}
+
+TEST(InstanceIdGenerator, OneCounterForEveryInstanceAndTheStaticCall) {
+    Gaming::InstanceIdGenerator a, b;
+    Zelk::IdGenerator::IIdGenerator<InstanceId>& viaInterface = b;
+    const InstanceId first = Gaming::InstanceIdGenerator::GetNext();
+    const InstanceId second = a.Next();
+    const InstanceId third = viaInterface.Next();
+    const InstanceId fourth = Gaming::InstanceIdGenerator::GetNext();
+    EXPECT_GE(static_cast<std::int32_t>(first), 1000);
+    EXPECT_EQ(static_cast<std::int32_t>(second), first + 1);
+    EXPECT_EQ(static_cast<std::int32_t>(third), first + 2);
+    EXPECT_EQ(static_cast<std::int32_t>(fourth), first + 3);
+}
+
+TEST(MapIdAndNetId, GeneratorsStartAndWrapAsGiven) {
+    Gaming::MapIdGenerator maps;
+    EXPECT_EQ(maps.Next().ToString(), "Map10");
+    EXPECT_EQ(maps.Next().ToString(), "Map11");
+    EXPECT_EQ(Gaming::MapIdGenerator().Next().ToString(), "Map10"); // a new generator starts again
+
+    Gaming::NetIdGenerator nets;
+    std::vector<int> values;
+    for (int i = 0; i < 158; ++i) values.push_back(static_cast<std::uint8_t>(nets.Next()));
+    EXPECT_EQ(values.front(), 100);
+    EXPECT_EQ(values[155], 255);
+    EXPECT_EQ(values[156], 0);
+    EXPECT_EQ(values[157], 1);
+    EXPECT_EQ(Gaming::NetId(100).ToString(), "NetId[100]");
+}
+
+TEST(MapIdAndNetId, BinaryFormsRoundTrip) {
+    QuorvelLib::Utils::NetDataWriter writer;
+    Gaming::MapId(-1).Serialize(writer);
+    Gaming::NetId(200).Serialize(writer);
+    const std::vector<std::uint8_t> bytes = writer.CopyData();
+    EXPECT_EQ(bytes, (std::vector<std::uint8_t>{0xFF, 0xFF, 0xC8}));
+
+    QuorvelLib::Utils::NetDataReader reader(bytes);
+    Gaming::MapId map;
+    Gaming::NetId net;
+    map.Deserialize(reader);
+    net.Deserialize(reader);
+    EXPECT_EQ(map, Gaming::MapId(-1));
+    EXPECT_EQ(net, Gaming::NetId(200));
+}
+
+} // namespace
