@@ -13,6 +13,8 @@ SceneObject::SceneObject(SceneHost& host, std::string name, std::int32_t instanc
     : _host(host), _name(std::move(name)), _instanceId(instanceId) {}
 
 bool SceneObject::ActiveInHierarchy() const {
+    // A destroyed object's ancestors may already be gone; don't walk them.
+    if (_destroyed) return false;
     for (const SceneObject* object = this; object != nullptr; object = object->_parent) {
         if (!object->_activeSelf) return false;
     }
@@ -20,6 +22,7 @@ bool SceneObject::ActiveInHierarchy() const {
 }
 
 Scene* SceneObject::GetScene() const {
+    if (_destroyed) return nullptr;
     const SceneObject* root = this;
     while (root->_parent != nullptr) root = root->_parent;
     return _destroyed ? nullptr : root->_scene;
@@ -30,6 +33,50 @@ SceneObject& SceneObject::Child(std::size_t index) const {
         throw Exception("[SceneObject] Child index " + std::to_string(index) + " out of range for \"" + _name + "\"");
     }
     return *_children[index];
+}
+
+void SceneObject::Layer(int layer) {
+    if (_layer == layer) return;
+    _layer = layer;
+    ChangedSelf(); // a layer is not inherited
+}
+
+void SceneObject::SetActive(bool active) {
+    if (_activeSelf == active) return;
+    _activeSelf = active;
+    Changed();
+}
+
+void SceneObject::LocalPosition(const Vector3& value) {
+    _localPosition = value;
+    Changed();
+}
+
+void SceneObject::LocalRotation(const Quaternion& value) {
+    _localRotation = value;
+    Changed();
+}
+
+void SceneObject::LocalScale(const Vector3& value) {
+    _localScale = value;
+    Changed();
+}
+
+void SceneObject::AddWatcher(ISceneObjectWatcher& watcher) {
+    if (std::find(_watchers.begin(), _watchers.end(), &watcher) == _watchers.end()) _watchers.push_back(&watcher);
+}
+
+void SceneObject::RemoveWatcher(ISceneObjectWatcher& watcher) { std::erase(_watchers, &watcher); }
+
+void SceneObject::ChangedSelf() {
+    ++_version;
+    // By index: a watcher may remove itself while told.
+    for (std::size_t i = 0; i < _watchers.size(); ++i) _watchers[i]->OnSceneObjectChanged(*this);
+}
+
+void SceneObject::Changed() {
+    ChangedSelf();
+    for (std::size_t i = 0; i < _children.size(); ++i) _children[i]->Changed();
 }
 
 bool SceneObject::IsAncestorOf(const SceneObject& other) const {
@@ -72,6 +119,7 @@ void SceneObject::SetParent(SceneObject* parent) {
     } else if (scene != nullptr) {
         scene->AdoptRoot(std::move(self));
     }
+    Changed();
 }
 
 SceneObject& SceneObject::CreateChild(std::string name) {

@@ -37,6 +37,17 @@ private:
     SceneObject* _owner = nullptr;
 };
 
+// Told when an object's world placement or active state may have changed: its own transform,
+// active flag, parent or layer, or those of an ancestor. Watchers keep caches (physics poses)
+// without polling every object.
+class ISceneObjectWatcher {
+public:
+    virtual void OnSceneObjectChanged(SceneObject& object) = 0;
+
+protected:
+    ~ISceneObjectWatcher() = default;
+};
+
 // A handle to a scene object or behaviour that reads as gone once the engine destroyed it.
 template <typename T>
 class Ref {
@@ -68,11 +79,18 @@ public:
     void Name(std::string name) { _name = std::move(name); }
     std::int32_t InstanceId() const { return _instanceId; }
     int Layer() const { return _layer; }
-    void Layer(int layer) { _layer = layer; }
+    void Layer(int layer);
 
     bool ActiveSelf() const { return _activeSelf; }
     bool ActiveInHierarchy() const;
-    void SetActive(bool active) { _activeSelf = active; }
+    void SetActive(bool active);
+
+    // Grows whenever the world transform, the active state in the hierarchy or the layer of this
+    // object may have changed (its own or an ancestor's change), so a cache compares one number.
+    std::uint64_t Version() const { return _version; }
+    // Watchers are not owned and must remove themselves before they go.
+    void AddWatcher(ISceneObjectWatcher& watcher);
+    void RemoveWatcher(ISceneObjectWatcher& watcher);
 
     // The scene of the hierarchy's root; nullptr once destroyed.
     Scene* GetScene() const;
@@ -85,11 +103,11 @@ public:
     SceneObject& CreateChild(std::string name);
 
     const Vector3& LocalPosition() const { return _localPosition; }
-    void LocalPosition(const Vector3& value) { _localPosition = value; }
+    void LocalPosition(const Vector3& value);
     const Quaternion& LocalRotation() const { return _localRotation; }
-    void LocalRotation(const Quaternion& value) { _localRotation = value; }
+    void LocalRotation(const Quaternion& value);
     const Vector3& LocalScale() const { return _localScale; }
-    void LocalScale(const Vector3& value) { _localScale = value; }
+    void LocalScale(const Vector3& value);
 
     template <typename T, typename... Args>
     T& AddBehaviour(Args&&... args);
@@ -119,6 +137,8 @@ private:
     void Detach();
     void MarkDestroyed();
     bool IsAncestorOf(const SceneObject& other) const;
+    void Changed();
+    void ChangedSelf();
 
     SceneHost& _host;
     std::string _name;
@@ -133,6 +153,8 @@ private:
     Vector3 _localPosition;
     Quaternion _localRotation;
     Vector3 _localScale{1.0f, 1.0f, 1.0f};
+    std::uint64_t _version = 0;
+    std::vector<ISceneObjectWatcher*> _watchers; // not owned
 };
 
 template <typename T>
