@@ -1,6 +1,7 @@
 // The contexts root and the table of entity indices of the whole game.
 
 #include "ecs/Contexts.h"
+#include "ecs/ContextsInstaller.h"
 #include "ecs/ContextSchemaReport.h"
 #include "ecs/EntityExtensions.h"
 
@@ -312,6 +313,38 @@ TEST(EntityExtensions, NullDisabledAndEnabled) {
     EXPECT_TRUE(Ecs::EntityExtensions::IsNullOrDisabled(e));
     EXPECT_TRUE(Ecs::EntityExtensions::IsNullOrDisabled(nullptr));
     e->Release(&owner);
+}
+
+} // namespace
+
+namespace {
+
+TEST(ContextsInstaller, BindsTheContextsInRunnerOrderAndBuildsTheRootWithTheContainer) {
+    Platform::Di::Container container("Project");
+    Ecs::Bootstrap::ContextsInstaller::InstallBindings(container, "ProjectEcsInstaller");
+    container.Build(); // the root is non-lazy: it and every context exist now
+
+    const auto contexts = container.ResolveAll<Platform::Ecs::IContext>();
+    ASSERT_EQ(contexts.size(), 35u);
+    const char* const runnerOrder[] = {"Input", "Command", "Umpire", "Attack", "Game", "Map", "Storekeeper",
+                                       "Structure", "Executor", "Quest", "Items", "Actions", "Shared", "Dudero",
+                                       "Npc", "Building", "Sound", "Offers", "Radar", "Tutorial", "Lootbox",
+                                       "AbilityState", "AbilityStateComponent", "WorldCanvas", "Incident", "Raid",
+                                       "Combat", "Aura", "Fsm", "FsmState", "Scene", "DeferredMessage",
+                                       "ScenarioFsm", "ScenarioFsmState", "Storage"};
+    for (std::size_t i = 0; i < 35; ++i) EXPECT_EQ(contexts[i]->contextInfo().name, runnerOrder[i]) << i;
+
+    Contexts& root = container.Resolve<Contexts>();
+    EXPECT_EQ(&root.game(), &container.Resolve<GameContext>()); // the very objects the container holds
+    EXPECT_EQ(&container.Resolve<Platform::Ecs::IContexts>(), static_cast<Platform::Ecs::IContexts*>(&root));
+    EXPECT_EQ(root.shared().GetEntityIndex("Name").name(), "Name");
+
+    // A scene container gets a world of its own.
+    Platform::Di::Container& scene = container.CreateChild("Scene");
+    Ecs::Bootstrap::ContextsInstaller::InstallBindings(scene, "EcsInstaller");
+    scene.Build();
+    EXPECT_NE(&scene.Resolve<Contexts>().shared(), &root.shared());
+    EXPECT_EQ(scene.ResolveAll<Platform::Ecs::IContext>().size(), 35u);
 }
 
 } // namespace
