@@ -18,7 +18,9 @@ namespace Platform {
 template <class TKey, class TValue, class THash = Hash<TKey>, class TEqual = std::equal_to<TKey>>
 class InsertionOrderedMap {
 public:
-    using Entry = std::pair<const TKey, TValue>;
+    // Stored with a mutable key so that the map copies and assigns like a value; views hand
+    // entries out read-only, so a key never changes in place.
+    using Entry = std::pair<TKey, TValue>;
 
     // Views read the map as it is when they step, so entries added later show up. Changing the
     // map while stepping through it is memory-safe, but a squeeze after removals may skip entries.

@@ -43,3 +43,24 @@ TEST(InsertionOrderedSet, AddsOnceAndKeepsOrder) {
 }
 
 } // namespace
+
+namespace {
+
+TEST(InsertionOrderedMap, CopiesAndAssignsLikeAValue) {
+    Platform::InsertionOrderedMap<std::string, int> a;
+    a.Insert("x", 1);
+    a.Insert("y", 2);
+    Platform::InsertionOrderedMap<std::string, int> b;
+    b = a;
+    a.Set("x", 10);
+    EXPECT_EQ(*b.Find("x"), 1);
+    EXPECT_EQ(Keys(b.Entries()), (std::vector<std::string>{"x", "y"}));
+    Platform::InsertionOrderedSet<int> s;
+    s.Add(4);
+    Platform::InsertionOrderedSet<int> t = s;
+    t.Add(5);
+    EXPECT_EQ(s.Count(), 1u);
+    EXPECT_EQ(t.Count(), 2u);
+}
+
+} // namespace
