@@ -59,6 +59,7 @@ bool FrameLoop::RunFrame() {
         RunPhase(count, [](IFrameKernel& kernel) { kernel.FixedTick(); });
     }
     _onUpdate.Fire();
+    if (_tweens) _tweens->Step();
     RunPhase(count, [](IFrameKernel& kernel) { kernel.Tick(); });
     RunPhase(count, [](IFrameKernel& kernel) { kernel.LateTick(); });
     RunPhase(count, [](IFrameKernel& kernel) { kernel.GuiRender(); });

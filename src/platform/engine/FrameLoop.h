@@ -4,6 +4,7 @@
 #include "platform/engine/Application.h"
 #include "platform/engine/FrameClock.h"
 #include "platform/engine/Time.h"
+#include "platform/engine/Tween.h"
 
 #include <cstdint>
 #include <vector>
@@ -25,7 +26,8 @@ public:
 // Runs frames. One frame: the clock starts it, the frame-begin hooks run (asset and scene loads
 // advance), zero or more fixed steps of every kernel, the update hooks (waiting tasks resume,
 // tweens step), then Tick, LateTick and GuiRender of every kernel in registration order, then
-// the frame-end hooks. A quit request ends the run after the frame that made it.
+// the frame-end hooks. The tweens step once, last in the update phase. A quit request ends the
+// run after the frame that made it.
 class FrameLoop {
 public:
     FrameLoop(EngineTime& time, IFrameClock& clock, Application& application);
@@ -39,6 +41,10 @@ public:
     Event<>& OnFrameBegin() { return _onFrameBegin; }
     Event<>& OnUpdate() { return _onUpdate; }
     Event<>& OnFrameEnd() { return _onFrameEnd; }
+
+    // The tweening library stepped once a frame; not owned, nullptr for none.
+    void Tweens(ITweenStepper* tweens) { _tweens = tweens; }
+    ITweenStepper* Tweens() const { return _tweens; }
 
     // Runs one frame; returns false (and runs nothing) once the loop has stopped for a quit.
     bool RunFrame();
@@ -63,6 +69,7 @@ private:
     Event<> _onFrameBegin;
     Event<> _onUpdate;
     Event<> _onFrameEnd;
+    ITweenStepper* _tweens = nullptr; // not owned
     bool _inFrame = false;
     bool _dirty = false;
     bool _stopped = false;

@@ -1,0 +1,63 @@
+#pragma once
+
+#include <cstdint>
+#include <vector>
+
+namespace Platform::Tween {
+
+// Which tangent handles of a key carry their own weight; an unweighted handle reaches a third of
+// the way to the neighbouring key, which is the plain cubic Hermite segment.
+enum class EWeightedMode : std::int32_t { None = 0, In = 1, Out = 2, Both = 3 };
+
+// How a curve continues before its first key and after its last.
+enum class EWrapMode : std::int32_t { Clamp = 0, Loop = 1, PingPong = 2 };
+
+struct Keyframe {
+    float time = 0.0f;
+    float value = 0.0f;
+    float inTangent = 0.0f;  // slope arriving at the key; infinite: the segment before holds its start value
+    float outTangent = 0.0f; // slope leaving the key; infinite: the segment after holds this key's value
+    float inWeight = 1.0f / 3.0f;
+    float outWeight = 1.0f / 3.0f;
+    EWeightedMode weightedMode = EWeightedMode::None;
+};
+
+// An authored curve of keys with tangents, evaluated as the artists' keyframe editor shows it.
+class AnimationCurve {
+public:
+    AnimationCurve() = default;
+    // Keys are ordered by time; keys of equal time keep their given order (a jump).
+    explicit AnimationCurve(std::vector<Keyframe> keys);
+
+    // A straight line between two points (flat when the times are equal).
+    static AnimationCurve Linear(float timeStart, float valueStart, float timeEnd, float valueEnd);
+    // Flat tangents at both ends: a smooth start and stop.
+    static AnimationCurve EaseInOut(float timeStart, float valueStart, float timeEnd, float valueEnd);
+    static AnimationCurve Constant(float timeStart, float timeEnd, float value);
+
+    // The value at time: 0 for a curve without keys, the key's value for a single key.
+    float Evaluate(float time) const;
+
+    // Adds a key in time order; returns its index, or -1 (nothing added) when a key of that time exists.
+    int AddKey(const Keyframe& key);
+    int AddKey(float time, float value);
+    void RemoveKey(std::size_t index);
+
+    const std::vector<Keyframe>& Keys() const { return _keys; }
+    std::size_t Length() const { return _keys.size(); }
+
+    EWrapMode PreWrapMode() const { return _preWrapMode; }
+    void PreWrapMode(EWrapMode mode) { _preWrapMode = mode; }
+    EWrapMode PostWrapMode() const { return _postWrapMode; }
+    void PostWrapMode(EWrapMode mode) { _postWrapMode = mode; }
+
+private:
+    float WrapTime(float time) const;
+    static float EvaluateSegment(const Keyframe& from, const Keyframe& to, float time);
+
+    std::vector<Keyframe> _keys;
+    EWrapMode _preWrapMode = EWrapMode::Clamp;
+    EWrapMode _postWrapMode = EWrapMode::Clamp;
+};
+
+} // namespace Platform::Tween
