@@ -14,6 +14,7 @@ A schema file describes one context, one statement per line ('#' starts a commen
       field <Name> <type>             fields in declaration order (data components only)
       text "<literal>" | text custom  the display text: the name by default; custom: the members header has it
       members <header>                hand-written members, included inside the class body
+      include <header>                a header those members need, included before the class
   index primary|multi <IndexName> <Full.Class> <KeyField>
 
 Kinds are data, flag, unique (unique data) and unique-flag. A class used by several contexts is
@@ -236,6 +237,7 @@ class ComponentClass:
         self.fields = None
         self.text = None
         self.members = None
+        self.includes = []
         self.where = (path, line)
         self.kinds = set()
         self.contexts = []
@@ -343,6 +345,11 @@ def parse_schema(path, types, classes):
                 if len(words) != 2:
                     fail(path, number, "expected 'members <header>'")
                 set_once(component.cls, "members", words[1], path, number)
+            elif keyword == "include":
+                if len(words) != 2:
+                    fail(path, number, "expected 'include <header>'")
+                if words[1] not in component.cls.includes:
+                    component.cls.includes.append(words[1])
             else:
                 fail(path, number, f"unknown component statement '{keyword}'")
             continue
@@ -513,7 +520,7 @@ def close_namespace(ns):
 
 
 def write_component(cls):
-    includes = {"platform/ecs/Component.h", "<string>", "<string_view>"}
+    includes = {"platform/ecs/Component.h", "<string>", "<string_view>"} | set(cls.includes)
     for field in cls.fields:
         for header in field.type.headers():
             includes.add(header)

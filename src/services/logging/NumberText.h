@@ -11,6 +11,13 @@ namespace Logging {
 void AppendNumber(std::string& out, double value);
 void AppendNumber(std::string& out, float value);
 
+template <typename T>
+std::string NumberText(T value) {
+    std::string text;
+    AppendNumber(text, value);
+    return text;
+}
+
 // Fixed point with two decimals ("F2"); exact halves round away from zero.
 void AppendFixed2(std::string& out, double value);
 std::string Fixed2(double value);

@@ -8,6 +8,9 @@ namespace Plan {
 
 struct LocationId : Ecs::Keys::AStringId<LocationId> {
     using AStringId::AStringId;
+
+    // The empty id.
+    static LocationId None() { return LocationId(); }
 };
 
 } // namespace Plan

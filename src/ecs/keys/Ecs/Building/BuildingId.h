@@ -8,6 +8,9 @@ namespace Ecs::Building {
 
 struct BuildingId : Ecs::Keys::AStringId<BuildingId> {
     using AStringId::AStringId;
+
+    // The empty id.
+    static BuildingId None() { return BuildingId(); }
 };
 
 } // namespace Ecs::Building

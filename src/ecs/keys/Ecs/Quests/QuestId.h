@@ -8,6 +8,9 @@ namespace Ecs::Quests {
 
 struct QuestId : Ecs::Keys::AStringId<QuestId> {
     using AStringId::AStringId;
+
+    // No quest: "-1".
+    static QuestId None() { return QuestId(std::string("-1")); }
 };
 
 } // namespace Ecs::Quests

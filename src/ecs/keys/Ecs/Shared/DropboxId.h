@@ -1,0 +1,15 @@
+#pragma once
+
+#include "ecs/keys/AStringId.h"
+
+namespace Ecs::Shared {
+
+// The id of a drop box.
+struct DropboxId : Ecs::Keys::AStringId<DropboxId> {
+    using AStringId::AStringId;
+
+    // The empty id.
+    static DropboxId None() { return DropboxId(); }
+};
+
+} // namespace Ecs::Shared

@@ -1,0 +1,38 @@
+#pragma once
+
+// The keyed collections of the Shared context's components, named: insertion-ordered maps and sets.
+
+#include "platform/core/InsertionOrderedMap.h"
+#include "platform/core/InsertionOrderedSet.h"
+#include "ecs/keys/Blueprints/BlueprintId.h"
+#include "ecs/keys/Ecs/Building/BuildingId.h"
+#include "ecs/keys/Ecs/Building/EBuildingType.h"
+#include "ecs/keys/Ecs/Shared/DropboxId.h"
+#include "ecs/keys/Ecs/Shared/EHudOrganizerButton.h"
+#include "ecs/keys/Ecs/Shared/EOpenedState.h"
+#include "ecs/keys/Plan/LocationId.h"
+#include "ecs/keys/RefillingItems/RefillingEntry.h"
+#include "ecs/keys/Trade/TradeItemId.h"
+
+#include <cstdint>
+#include <vector>
+
+namespace Ecs::Shared {
+
+using BlueprintLevels = Platform::InsertionOrderedMap<Blueprints::BlueprintId, std::int32_t>;
+using DropboxCounts = Platform::InsertionOrderedMap<DropboxId, std::int32_t>;
+using DropboxRewardIndices = Platform::InsertionOrderedMap<DropboxId, std::vector<std::int32_t>>;
+using HudOrganizerButtonSet = Platform::InsertionOrderedSet<EHudOrganizerButton>;
+using OpenedBlueprintStates = Platform::InsertionOrderedMap<Blueprints::BlueprintId, EOpenedState>;
+using OpenedBuildingStates = Platform::InsertionOrderedMap<Ecs::Building::BuildingId, EOpenedState>;
+using BuildingTypeUpdates = Platform::InsertionOrderedMap<Ecs::Building::EBuildingType, bool>;
+using BuildingTypeSet = Platform::InsertionOrderedSet<Ecs::Building::EBuildingType>;
+using LocationProgress = Platform::InsertionOrderedMap<Plan::LocationId, bool>;
+
+} // namespace Ecs::Shared
+
+namespace RefillingItems {
+
+using RefillingRecords = Platform::InsertionOrderedMap<Trade::TradeItemId, RefillingEntry>;
+
+} // namespace RefillingItems

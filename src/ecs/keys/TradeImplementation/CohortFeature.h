@@ -1,0 +1,17 @@
+#pragma once
+
+#include "ecs/keys/TradeImplementation/ECohortFeatureType.h"
+
+#include <string>
+
+namespace TradeImplementation {
+
+// How one feature is sold to a cohort.
+struct CohortFeature {
+    std::string FeatureId;
+    ECohortFeatureType Type = ECohortFeatureType::Ads;
+
+    friend bool operator==(const CohortFeature&, const CohortFeature&) = default;
+};
+
+} // namespace TradeImplementation
