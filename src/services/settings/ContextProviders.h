@@ -1,0 +1,35 @@
+#pragma once
+
+#include "ecs/AllContexts.h"
+#include "ecs/Contexts.h"
+#include "platform/di/Injection.h"
+
+namespace Shared {
+
+// How scene code reaches a project-level context instead of its own scene copy: the provider is
+// bound only in the project container and hands out that container's context.
+template <typename T>
+class AContextProvider {
+public:
+    explicit AContextProvider(T& context) : _context(context) {}
+
+    T& Context() const { return _context; }
+    operator T&() const { return _context; }
+
+private:
+    T& _context;
+};
+
+class SharedContextProvider : public AContextProvider<SharedContext> {
+public:
+    using Injection = Platform::Di::Injection<Platform::Di::Interfaces<>, SharedContext&>;
+    using AContextProvider::AContextProvider;
+};
+
+class StorageContextProvider : public AContextProvider<StorageContext> {
+public:
+    using Injection = Platform::Di::Injection<Platform::Di::Interfaces<>, ::Contexts&>;
+    explicit StorageContextProvider(::Contexts& contexts) : AContextProvider(contexts.storage()) {}
+};
+
+} // namespace Shared

@@ -1,0 +1,42 @@
+#pragma once
+
+#include "platform/di/Injection.h"
+#include "platform/engine/Application.h"
+#include "platform/engine/Time.h"
+#include "services/settings/ContextProviders.h"
+
+namespace Ecs::Bootstrap {
+
+// The global pause that every runner reads at the start of each phase.
+class IPauseProvider {
+public:
+    virtual ~IPauseProvider() = default;
+    virtual bool IsPaused() const = 0;
+    virtual void Pause() = 0;
+    virtual void Resume() = 0;
+};
+
+// One for the whole game, in the project container. Pausing stops scaled time and drops the frame
+// rate to 5; resuming restores time scale 1 and the frame-rate setting of the Shared game-settings
+// entity, clamped to 30..60 (30 while no settings entity exists).
+class PauseProvider : public IPauseProvider {
+public:
+    using Injection = Platform::Di::Injection<Platform::Di::Interfaces<IPauseProvider>, ::Shared::SharedContextProvider&,
+                                              Platform::Engine::ITime&, Platform::Engine::IApplication&>;
+
+    PauseProvider(::Shared::SharedContextProvider& shared, Platform::Engine::ITime& time,
+                  Platform::Engine::IApplication& application)
+        : _shared(shared.Context()), _time(time), _application(application) {}
+
+    bool IsPaused() const override { return _isPaused; }
+    void Pause() override;
+    void Resume() override;
+
+private:
+    SharedContext& _shared;
+    Platform::Engine::ITime& _time;
+    Platform::Engine::IApplication& _application;
+    bool _isPaused = false;
+};
+
+} // namespace Ecs::Bootstrap

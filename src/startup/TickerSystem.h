@@ -1,0 +1,21 @@
+#pragma once
+
+#include "platform/ecs/Systems.h"
+
+#include <cstdint>
+
+namespace Ecs {
+
+// Counts the executed frames of the gameplay scene since its systems were made.
+class TickerSystem : public Platform::Ecs::IExecuteSystem {
+public:
+    TickerSystem() { Tick() = 0; }
+    void Execute() override { ++Tick(); }
+
+    static std::int32_t& Tick() {
+        static std::int32_t tick = 0;
+        return tick;
+    }
+};
+
+} // namespace Ecs
