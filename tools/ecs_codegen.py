@@ -15,6 +15,7 @@ A schema file describes one context, one statement per line ('#' starts a commen
       text "<literal>" | text custom  the display text: the name by default; custom: the members header has it
       members <header>                hand-written members, included inside the class body
       include <header>                a header those members need, included before the class
+      implements <Full.Class>         an interface the class also derives from (its header by include)
   index primary|multi <IndexName> <Full.Class> <KeyField>
 
 Kinds are data, flag, unique (unique data) and unique-flag. A class used by several contexts is
@@ -238,6 +239,7 @@ class ComponentClass:
         self.text = None
         self.members = None
         self.includes = []
+        self.bases = []
         self.where = (path, line)
         self.kinds = set()
         self.contexts = []
@@ -345,6 +347,11 @@ def parse_schema(path, types, classes):
                 if len(words) != 2:
                     fail(path, number, "expected 'members <header>'")
                 set_once(component.cls, "members", words[1], path, number)
+            elif keyword == "implements":
+                if len(words) != 2:
+                    fail(path, number, "expected 'implements <Full.Class>'")
+                if words[1] not in component.cls.bases:
+                    component.cls.bases.append(words[1])
             elif keyword == "include":
                 if len(words) != 2:
                     fail(path, number, "expected 'include <header>'")
@@ -534,7 +541,8 @@ def write_component(cls):
     for include in sorted(includes):
         out.append(f"#include {include}\n" if include.startswith("<") else f'#include "{include}"\n')
     out.append("\n" + open_namespace(cls.namespace))
-    out.append(f"\nstruct {cls.short} : Platform::Ecs::IComponent {{\n")
+    bases = ", ".join(["Platform::Ecs::IComponent"] + [f"public ::{cpp_name(base)}" for base in cls.bases])
+    out.append(f"\nstruct {cls.short} : {bases} {{\n")
     for field in cls.fields:
         out.append(f"    {field.type.cpp} {field.name}{{}};\n")
     kind, literal = cls.text or ("name", None)

@@ -1,0 +1,32 @@
+// Hand-written members of Ecs.Shared.ClothesComponent. Its stored form is empty: a read component
+// keeps the values it was made with.
+void Serialize(QuorvelLib::Utils::NetDataWriter&) const override {}
+void Deserialize(QuorvelLib::Utils::NetDataReader&) override {}
+
+// A new object, not from a pool, sharing nothing with this one.
+std::unique_ptr<ClothesComponent> Copy() const {
+    auto copy = std::make_unique<ClothesComponent>();
+    copy->BodyMask = BodyMask;
+    copy->Hat = Hat;
+    copy->Glasses = Glasses;
+    copy->Bag = Bag;
+    copy->Jacket = Jacket;
+    copy->Trousers = Trousers;
+    copy->Boots = Boots;
+    copy->Straps = Straps;
+    return copy;
+}
+
+// Puts a model into a person's slot; a pet's slot is refused and nothing changes.
+void SetCloth(::Ecs::Shared::ECloth type, std::int32_t model) {
+    switch (type) {
+    case ::Ecs::Shared::ECloth::Head: Hat = model; return;
+    case ::Ecs::Shared::ECloth::Body: Jacket = model; Straps = model; return;
+    case ::Ecs::Shared::ECloth::Legs: Trousers = model; return;
+    case ::Ecs::Shared::ECloth::Foot: Boots = model; return;
+    case ::Ecs::Shared::ECloth::Bag: Bag = model; return;
+    default:
+        throw ::Platform::Exception("[ClothesComponent] Cloth type " + std::to_string(static_cast<std::int32_t>(type)) +
+                                    " is out of range");
+    }
+}
