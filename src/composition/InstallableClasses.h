@@ -1,0 +1,20 @@
+#pragma once
+
+// The game's classes that the generated installers bind. A class is bound by every manifest row
+// that names it once it has a line here (and its header is included here, and its area's library
+// is linked by src/composition/CMakeLists.txt); until then its rows report as not bound.
+//
+//     #include "world/stations/StationFactorySystem.h"
+//     VARNHOLT_INSTALLABLE("StationFactorySystem", Ecs::Stations::StationFactorySystem);
+//
+// The class must be bindable (Platform::Di::Bindable): the build says so when it is not.
+
+#include "composition/Installable.h"
+
+namespace Composition {
+struct GameCatalog {};
+} // namespace Composition
+
+#include "composition/ImraUiSceneInstaller.h"
+
+VARNHOLT_INSTALLABLE("ImraUiSceneInstaller", Ecs::ImraUiSceneInstaller);

@@ -1,0 +1,44 @@
+#pragma once
+
+#include "composition/InstallerEnums.h"
+
+#include "platform/di/TypeName.h"
+
+#include <cstddef>
+#include <cstdint>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace Composition {
+
+enum class ERowKind : std::uint8_t { Bind, Factory, SubInstaller, Asset };
+
+// One row of an installer's manifest as the build saw it: what it declares and, when its class
+// exists, the type it binds.
+struct ManifestRow {
+    int line = 0;
+    ERowKind kind = ERowKind::Bind;
+    Zelk::InstallerGenerator::ExecutionPriority group = Zelk::InstallerGenerator::ExecutionPriority::None;
+    std::int32_t order = 0;
+    std::string_view label;
+    std::string_view className;
+    // Options, the factory's product and parameters, or the asset's field, as the manifest writes them.
+    std::string_view detail;
+    Platform::Di::TypeKey bound = nullptr;
+};
+
+struct InstallerManifest {
+    std::string_view installer; // the generated class, e.g. "GameplayInstaller"
+    std::string_view file;      // the manifest file name
+    bool grouped = false;       // rows in priority groups (a static installer) or one list
+    std::vector<ManifestRow> rows;
+
+    std::size_t BoundCount() const;
+};
+
+// Per installer, the rows bound against the rows declared (per group where it has groups),
+// followed by the bound rows' classes: the gap that shrinks as subsystems land.
+std::string BindingsReport(const std::vector<const InstallerManifest*>& manifests);
+
+} // namespace Composition

@@ -1,0 +1,141 @@
+#pragma once
+
+// Classes of the fixture manifests. Every row class records its name when it is made, so tests
+// read binding order (list resolution) and creation (non-lazy) from one place.
+
+#include "composition/Installable.h"
+#include "composition_fixture/FixtureSubInstaller.h"
+
+#include "platform/di/Container.h"
+#include "platform/di/Factory.h"
+#include "platform/engine/SceneObject.h"
+
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace CompositionTests {
+
+struct FixtureCatalog {};
+
+struct Created {
+    std::vector<std::string> names;
+};
+
+class IRow {
+public:
+    virtual ~IRow() = default;
+    virtual std::string_view RowName() const = 0;
+};
+
+template <Composition::FixedName Name>
+class Row : public IRow {
+public:
+    using Injection = Platform::Di::Injection<Platform::Di::Interfaces<IRow>, Created&>;
+    explicit Row(Created& created) { created.names.emplace_back(Name.View()); }
+    std::string_view RowName() const override { return Name.View(); }
+};
+
+// Taken by value: the container copies creation parameters, so a product must not keep a
+// reference to one.
+struct Parent {
+    int id = 0;
+};
+
+class Widget {
+public:
+    using Injection = Platform::Di::Injection<Parent>;
+    explicit Widget(Parent parent) : _parent(parent) {}
+    int ParentId() const { return _parent.id; }
+
+private:
+    Parent _parent;
+};
+
+class WidgetFactory final : public Platform::Di::Factory<Widget, Parent> {
+public:
+    using Factory::Factory;
+};
+
+class IService {
+public:
+    virtual ~IService() = default;
+};
+
+class Service final : public IService {
+public:
+    using Injection = Platform::Di::Injection<Platform::Di::Interfaces<IService>>;
+};
+
+struct Wrapper {};
+
+class WrapperConsumer {
+public:
+    using Injection = Platform::Di::Injection<Wrapper&>;
+    explicit WrapperConsumer(Wrapper& wrapper) : _wrapper(&wrapper) {}
+    Wrapper* Held() const { return _wrapper; }
+
+private:
+    Wrapper* _wrapper;
+};
+
+class Callbacks final : public Platform::Engine::ABehaviour {
+public:
+    using Injection = Platform::Di::Injection<Platform::Di::SignalBus&>;
+    explicit Callbacks(Platform::Di::SignalBus& bus) : _bus(&bus) {}
+    Platform::Di::SignalBus* Bus() const { return _bus; }
+
+private:
+    Platform::Di::SignalBus* _bus;
+};
+
+class ISettings {
+public:
+    virtual ~ISettings() = default;
+};
+
+struct FirstSettings final : ISettings {
+    using Injection = Platform::Di::Injection<Platform::Di::Interfaces<ISettings>>;
+    int value = 1;
+};
+
+struct SecondSettings final : ISettings {
+    using Injection = Platform::Di::Injection<Platform::Di::Interfaces<ISettings>>;
+    int value = 2;
+};
+
+} // namespace CompositionTests
+
+#define FIXTURE_CLASS(name, ...)                                                                                       \
+    template <>                                                                                                        \
+    struct Composition::Installable<CompositionTests::FixtureCatalog, name> {                                          \
+        using Type = __VA_ARGS__;                                                                                      \
+    }
+#define FIXTURE_ROW(name) FIXTURE_CLASS(name, CompositionTests::Row<name>)
+
+FIXTURE_ROW("Alpha");
+FIXTURE_ROW("Beta");
+FIXTURE_ROW("Gamma");
+FIXTURE_ROW("Delta");
+FIXTURE_ROW("Epsilon");
+FIXTURE_ROW("Zeta");
+FIXTURE_ROW("Eta");
+FIXTURE_ROW("Theta");
+FIXTURE_ROW("Iota");
+FIXTURE_ROW("SubOne");
+FIXTURE_ROW("SubTwo");
+FIXTURE_ROW("DebugOnly");
+FIXTURE_ROW("ReleaseOnly");
+FIXTURE_CLASS("FixtureSub", Fixture::FixtureSubInstaller);
+FIXTURE_CLASS("Widget", CompositionTests::Widget);
+FIXTURE_CLASS("WidgetFactory", CompositionTests::WidgetFactory);
+FIXTURE_CLASS("Service", CompositionTests::Service);
+FIXTURE_CLASS("Wrapper", CompositionTests::Wrapper);
+FIXTURE_CLASS("WrapperConsumer", CompositionTests::WrapperConsumer);
+FIXTURE_CLASS("Orphan", CompositionTests::Wrapper);
+FIXTURE_CLASS("Callbacks", CompositionTests::Callbacks);
+FIXTURE_CLASS("FirstSettings", CompositionTests::FirstSettings);
+FIXTURE_CLASS("SecondSettings", CompositionTests::SecondSettings);
+
+#undef FIXTURE_ROW
+#undef FIXTURE_CLASS

@@ -1,0 +1,134 @@
+"""The installer generator stops on malformed manifests with a message naming the file and line."""
+
+import io
+import os
+import sys
+import tempfile
+import unittest
+from contextlib import redirect_stderr, redirect_stdout
+
+HERE = os.path.dirname(os.path.abspath(__file__))
+sys.path.insert(0, os.path.join(HERE, "..", "..", "..", "tools"))
+
+import installer_codegen  # noqa: E402
+
+HEAD = "installer Test\n"
+
+
+class Generator(unittest.TestCase):
+    def run_generator(self, *manifests, list_outputs=False):
+        with tempfile.TemporaryDirectory() as folder:
+            paths = []
+            for i, text in enumerate(manifests):
+                path = os.path.join(folder, f"M{i}.manifest")
+                with open(path, "w") as f:
+                    f.write(text)
+                paths.append(path)
+            out = os.path.join(folder, "out")
+            args = ["--out", out] + (["--list-outputs"] if list_outputs else []) + paths
+            errors, printed = io.StringIO(), io.StringIO()
+            with redirect_stderr(errors), redirect_stdout(printed):
+                code = installer_codegen.main(args)
+            written = {}
+            for root, _, files in os.walk(out):
+                for name in files:
+                    with open(os.path.join(root, name)) as f:
+                        written[os.path.relpath(os.path.join(root, name), out)] = f.read()
+            return code, errors.getvalue(), printed.getvalue(), written
+
+
+class RejectsMalformedManifests(Generator):
+    def test_cases(self):
+        grouped = HEAD + "form groups\n"
+        cases = [
+            ("no installer line", "group High\n", "M0.manifest:1: the manifest must start with 'installer <Name>'"),
+            ("unknown statement", HEAD + "bnid A\n", "M0.manifest:2: unknown statement 'bnid'"),
+            ("row before a group", grouped + "bind A\n", "M0.manifest:3: a row before the first 'group'"),
+            ("unknown group", grouped + "group Later\n", "M0.manifest:3: expected 'group <Group>'"),
+            ("groups out of order", grouped + "group Low\nbind A\ngroup High\n",
+             "M0.manifest:5: group 'High' comes after group 'Low'"),
+            ("group twice", grouped + "group High\ngroup High\n", "M0.manifest:4: group 'High' appears twice"),
+            ("decreasing order", grouped + "group High\nbind A order=6000\nbind B order=5000\n",
+             "M0.manifest:5: order 5000 of 'B' is below order 6000 of 'A' (line 4)"),
+            ("signed orders compare as numbers", grouped + "group High\nbind A order=-1\nbind B order=-10\n",
+             "M0.manifest:5: order -10 of 'B' is below order -1 of 'A'"),
+            ("default order after a higher one", grouped + "group Low\nbind A order=1000000\nbind B\n",
+             "M0.manifest:5: order 100000 of 'B' is below order 1000000 of 'A'"),
+            ("class twice", grouped + "group High\nbind A\ngroup Low\nfactory A product=P\n",
+             "M0.manifest:6: class 'A' appears twice (first on line 4)"),
+            ("unknown option", grouped + "group High\nbind A lazy\n", "M0.manifest:4: unknown option 'lazy' for a bind row"),
+            ("option of another row kind", grouped + "group High\ninstall A transient\n",
+             "M0.manifest:4: unknown option 'transient' for a install row"),
+            ("conflicting options", grouped + "group High\nbind A transient non-lazy\n",
+             "M0.manifest:4: options 'transient' and 'non-lazy' of 'A' exclude each other"),
+            ("order not a number", grouped + "group High\nbind A order=1e5\n",
+             "M0.manifest:4: order '1e5' is not a whole number"),
+            ("order beyond 32 bits", grouped + "group High\nbind A order=2147483648\n",
+             "M0.manifest:4: order 2147483648 does not fit 32 bits"),
+            ("factory without product", grouped + "group High\nfactory F\n",
+             "M0.manifest:4: factory 'F' needs product=<Product>"),
+            ("factory of three parameters", grouped + "group High\nfactory F product=P params=A,B,C\n",
+             "M0.manifest:4: factory 'F' takes 3 creation parameters; at most 2"),
+            ("bad class name", grouped + "group High\nbind A::B\n", "M0.manifest:4: 'A::B' is not a class name"),
+            ("count mismatch", grouped + "expect High 2\ngroup High\nbind A\n",
+             "M0.manifest:3: group 'High' holds 1 rows, expected 2"),
+            ("asset outside settings", grouped + "group High\nasset _a A\n",
+             "M0.manifest:4: asset rows belong to settings installers"),
+            ("bind in settings", HEAD + "form settings\nbind A\n",
+             "M0.manifest:3: a settings installer holds asset rows only, not 'bind'"),
+            ("field twice", HEAD + "form settings\nasset _a A\nasset _a B\n",
+             "M0.manifest:4: field '_a' appears twice (first on line 3)"),
+            ("order in a list", HEAD + "form list\nbind A order=5\n",
+             "M0.manifest:3: order applies to rows of groups; 'Test' is a list installer"),
+            ("group in a list", HEAD + "form sub\ngroup High\n",
+             "M0.manifest:3: 'group' applies to groups installers; 'Test' is a sub installer"),
+            ("unclosed quote", grouped + "group High\nbind A label=\"Plan\n", "M0.manifest:4: cannot read the line"),
+        ]
+        for what, manifest, message in cases:
+            with self.subTest(what):
+                for list_outputs in (True, False):
+                    code, errors, _, written = self.run_generator(manifest, list_outputs=list_outputs)
+                    self.assertEqual(code, 1)
+                    self.assertIn(message, errors)
+                    self.assertEqual(written, {})
+
+    def test_an_installer_made_twice(self):
+        code, errors, _, _ = self.run_generator(HEAD, HEAD)
+        self.assertEqual(code, 1)
+        self.assertIn("M1.manifest:1: installer 'Test' is also made by", errors)
+
+
+class GeneratesInstallers(Generator):
+    MANIFEST = (HEAD + "group Urgent\nbind A order=-5\nbind B label=\"Two words\"\n"
+                "group Low\ninstall S\nfactory F product=P params=X,Y order=200000\n")
+
+    def test_lists_the_files_it_writes(self):
+        code, _, printed, written = self.run_generator(self.MANIFEST, list_outputs=True)
+        self.assertEqual(code, 0)
+        self.assertEqual(written, {})
+        names = sorted(os.path.basename(p) for p in printed.strip().split(";"))
+        self.assertEqual(names, ["AllInstallerManifests.cpp", "AllInstallerManifests.h", "TestInstaller.cpp",
+                                 "TestInstaller.h"])
+
+    def test_group_operations_exist_for_non_empty_groups_only(self):
+        code, _, _, written = self.run_generator(self.MANIFEST)
+        self.assertEqual(code, 0)
+        header = written[os.path.join("composition", "TestInstaller.h")]
+        source = written[os.path.join("composition", "TestInstaller.cpp")]
+        self.assertIn("static void Urgent(Platform::Di::Container& container);", header)
+        self.assertIn("static void Low(Platform::Di::Container& container);", header)
+        for empty in ("High", "Normal", "None", "VeryLow"):
+            self.assertNotIn(f"static void {empty}(", header)
+        self.assertIn("    Urgent(container);\n    Low(container);\n}", source)
+        self.assertIn('Rows::BindFactory<Catalog, "F", "P", 2>(container);', source)
+        self.assertIn('"Two words"', source)
+
+    def test_rows_keep_list_order(self):
+        _, _, _, written = self.run_generator(self.MANIFEST)
+        source = written[os.path.join("composition", "TestInstaller.cpp")]
+        self.assertLess(source.index('Bind<Catalog, "A">'), source.index('Bind<Catalog, "B">'))
+        self.assertLess(source.index('InstallSub<Catalog, "S">'), source.index('BindFactory<Catalog, "F"'))
+
+
+if __name__ == "__main__":
+    unittest.main()

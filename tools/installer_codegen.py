@@ -1,0 +1,493 @@
+#!/usr/bin/env python3
+"""Writes the C++ installers of the containers from their manifests.
+
+Usage:
+  installer_codegen.py --out DIR --prefix DIR --namespace NS --catalog TYPE --registry HEADER MANIFEST...
+  installer_codegen.py ... --list-outputs MANIFEST...   (checks the manifests, prints the files it would write)
+
+Binding order is run order, so an installer is an ordered list: one manifest per installer, its
+rows in binding order. The generator never reorders rows; it checks the order and stops the build
+with the file and line of the first row that breaks a rule.
+
+A manifest, one statement per line ('#' starts a comment, values with spaces go in quotes):
+
+  installer <Name>          first; the class is <Namespace>::<Name>Installer
+  form <form>               groups (default): a static class with Install and one private static
+                              operation per non-empty group, run Urgent, High, Normal, Low, None,
+                              VeryLow
+                            list: an installer object (Platform::Di::IInstaller), rows in order
+                            sub: a sub-installer (ISubInstaller) with a static Install
+                            settings: a settings-asset installer, asset rows only
+  expect <Group> <count>    groups form: the number of rows the group must hold
+  group <Group>             groups form: the rows that follow belong to the group; groups come in
+                              the run order above, each at most once
+
+Rows (a class is named as the lists name it, nested classes with a dot: `Pool.Factory`):
+
+  bind <Class> [order=<n>] [label=<text>] [option...]
+      a single instance under its own type and all its interfaces, created when first needed.
+      Options: non-lazy (created when the container is built), transient (a new instance for
+      every consumer), no-factory (a factory of our own kind, bound plainly), interfaces-only (not
+      under its own type), new-object (made on a new scene object of its own), into=<Consumer>
+      (visible to that consumer class only), debug | release (bound only in that kind of build).
+  factory <Class> product=<Product> [params=<Type>[,<Type>]] [order=<n>] [label=<text>]
+      a factory binding (a class derived from Platform::Di::Factory) making its product from 0 to
+      2 creation parameters.
+  install <Class> [order=<n>] [label=<text>]
+      a sub-installer call; everything it binds lands at this position.
+  asset <_field> <Class> [self-only]
+      settings form: the asset held by the field, under its class and interfaces, or only under
+      its class (self-only).
+
+`order` (32-bit signed, default 100000) is the order the class declares; inside a group it never
+decreases, and equal orders keep the list order. No class appears twice in one installer.
+
+When a row binds: C++ has no reflection, so a class declares itself bindable with one line in
+the registry header (--registry; the game's is src/composition/InstallableClasses.h):
+
+  VARNHOLT_INSTALLABLE("SaveEnabler", Ecs::Saves::SaveEnabler);
+
+which specialises Composition::Installable<Catalog, "SaveEnabler">. Each generated statement is a
+template keyed by the row's class name that compiles to nothing while the name has no
+specialisation, and to the binding once it has one. Adding a class therefore costs that line and
+an include; no manifest or generator change. Each installer also gets its manifest as data
+(rows, bound or not) for the bindings report.
+
+Errors name the file and line and stop the build.
+"""
+
+import argparse
+import os
+import re
+import shlex
+import sys
+
+from ecs_codegen import write_if_changed  # the same only-when-changed write keeps rebuilds small
+
+GROUPS = ("Urgent", "High", "Normal", "Low", "None", "VeryLow")
+FORMS = ("groups", "list", "sub", "settings")
+BIND_FLAGS = ("non-lazy", "transient", "no-factory", "interfaces-only", "new-object", "debug", "release")
+ASSET_FLAGS = ("self-only",)
+CONFLICTS = (
+    ("transient", "non-lazy"),
+    ("debug", "release"),
+    ("new-object", "transient"),
+)
+DEFAULT_ORDER = 100000
+INT32 = (-(2 ** 31), 2 ** 31 - 1)
+
+CLASS_NAME = re.compile(r"[A-Za-z_][A-Za-z0-9_]*(\.[A-Za-z_][A-Za-z0-9_]*)*")
+IDENTIFIER = re.compile(r"[A-Za-z_][A-Za-z0-9_]*")
+NAMESPACE = re.compile(r"(::)?[A-Za-z_][A-Za-z0-9_]*(::[A-Za-z_][A-Za-z0-9_]*)*")
+LABEL = re.compile(r"[ -~]*")  # printable ASCII
+
+
+class ManifestError(Exception):
+    pass
+
+
+def fail(path, line, message):
+    raise ManifestError(f"{path}:{line}: {message}")
+
+
+class Row:
+    def __init__(self, kind, name, line):
+        self.kind = kind  # bind, factory, install, asset
+        self.name = name
+        self.line = line
+        self.group = "None"
+        self.order = DEFAULT_ORDER
+        self.label = ""
+        self.flags = []
+        self.into = ""
+        self.product = ""
+        self.params = []
+        self.field = ""
+
+    def detail(self):
+        if self.kind == "factory":
+            params = ", ".join(self.params) if self.params else "no parameters"
+            return f"factory of {self.product}; {params}"
+        if self.kind == "asset":
+            return " ".join([self.field] + self.flags)
+        words = list(self.flags)
+        if self.into:
+            words.append(f"into={self.into}")
+        return " ".join(words)
+
+
+class Manifest:
+    def __init__(self, path):
+        self.path = path
+        self.file = os.path.basename(path)
+        self.name = None
+        self.form = "groups"
+        self.rows = []
+        self.expected = {}  # group -> (count, line)
+
+    @property
+    def cls(self):
+        return self.name + "Installer"
+
+    def groups(self):
+        return [g for g in GROUPS if any(r.group == g for r in self.rows)]
+
+
+def class_name(path, line, text, what="class"):
+    if not CLASS_NAME.fullmatch(text):
+        fail(path, line, f"'{text}' is not a {what} name")
+    return text
+
+
+def parse_order(path, line, text):
+    if not re.fullmatch(r"-?[0-9]+", text):
+        fail(path, line, f"order '{text}' is not a whole number")
+    value = int(text)
+    if not INT32[0] <= value <= INT32[1]:
+        fail(path, line, f"order {value} does not fit 32 bits")
+    return value
+
+
+def parse_row(manifest, words, line):
+    path = manifest.path
+    kind = words[0]
+    if kind == "asset":
+        if len(words) < 3:
+            fail(path, line, "expected 'asset <_field> <Class> [self-only]'")
+        if not IDENTIFIER.fullmatch(words[1]):
+            fail(path, line, f"'{words[1]}' is not a field name")
+        row = Row(kind, class_name(path, line, words[2]), line)
+        row.field = words[1]
+        rest = words[3:]
+    else:
+        if len(words) < 2:
+            fail(path, line, f"expected '{kind} <Class> ...'")
+        row = Row(kind, class_name(path, line, words[1]), line)
+        rest = words[2:]
+    order_given = False
+    for word in rest:
+        key, has_value, value = word.partition("=")
+        if has_value and key == "order" and kind != "asset":
+            row.order = parse_order(path, line, value)
+            order_given = True
+        elif has_value and key == "label" and kind != "asset":
+            if not LABEL.fullmatch(value):
+                fail(path, line, f"label '{value}' holds characters other than printable ASCII")
+            row.label = value
+        elif has_value and key == "into" and kind == "bind":
+            row.into = class_name(path, line, value, "consumer class")
+        elif has_value and key == "product" and kind == "factory":
+            row.product = class_name(path, line, value, "product class")
+        elif has_value and key == "params" and kind == "factory":
+            row.params = [class_name(path, line, p, "parameter type") for p in value.split(",")]
+        elif not has_value and kind == "bind" and word in BIND_FLAGS:
+            row.flags.append(word)
+        elif not has_value and kind == "asset" and word in ASSET_FLAGS:
+            row.flags.append(word)
+        else:
+            fail(path, line, f"unknown option '{word}' for a {kind} row")
+    if len(set(row.flags)) != len(row.flags):
+        fail(path, line, f"an option of '{row.name}' is given twice")
+    for a, b in CONFLICTS:
+        if a in row.flags and b in row.flags:
+            fail(path, line, f"options '{a}' and '{b}' of '{row.name}' exclude each other")
+    if kind == "factory":
+        if not row.product:
+            fail(path, line, f"factory '{row.name}' needs product=<Product>")
+        if len(row.params) > 2:
+            fail(path, line, f"factory '{row.name}' takes {len(row.params)} creation parameters; at most 2")
+    if order_given and manifest.form != "groups":
+        fail(path, line, f"order applies to rows of groups; '{manifest.name}' is a {manifest.form} installer")
+    return row
+
+
+def parse_manifest(path):
+    manifest = Manifest(path)
+    group = None
+    seen_groups = []
+    classes = {}
+    fields = {}
+    with open(path, encoding="utf-8") as f:
+        for line, raw in enumerate(f, 1):
+            try:
+                words = shlex.split(raw, comments=True)
+            except ValueError as error:
+                fail(path, line, f"cannot read the line: {error}")
+            if not words:
+                continue
+            head = words[0]
+            if manifest.name is None and head != "installer":
+                fail(path, line, "the manifest must start with 'installer <Name>'")
+            if head == "installer":
+                if manifest.name is not None:
+                    fail(path, line, "'installer' is given twice")
+                if len(words) != 2 or not IDENTIFIER.fullmatch(words[1]):
+                    fail(path, line, "expected 'installer <Name>'")
+                manifest.name = words[1]
+            elif head == "form":
+                if len(words) != 2 or words[1] not in FORMS:
+                    fail(path, line, f"expected 'form {'|'.join(FORMS)}'")
+                if manifest.rows or seen_groups or manifest.expected:
+                    fail(path, line, "'form' comes before groups and rows")
+                manifest.form = words[1]
+            elif head in ("group", "expect"):
+                if manifest.form != "groups":
+                    fail(path, line, f"'{head}' applies to groups installers; '{manifest.name}' is a {manifest.form} installer")
+                if len(words) != (2 if head == "group" else 3) or words[1] not in GROUPS:
+                    usage = "group <Group>" if head == "group" else "expect <Group> <count>"
+                    fail(path, line, f"expected '{usage}' with a group of {', '.join(GROUPS)}")
+                name = words[1]
+                if head == "expect":
+                    if not words[2].isdigit():
+                        fail(path, line, f"count '{words[2]}' is not a whole number")
+                    if name in manifest.expected:
+                        fail(path, line, f"the count of group '{name}' is given twice")
+                    manifest.expected[name] = (int(words[2]), line)
+                    continue
+                if name in seen_groups:
+                    fail(path, line, f"group '{name}' appears twice")
+                if seen_groups and GROUPS.index(name) < GROUPS.index(seen_groups[-1]):
+                    fail(path, line, f"group '{name}' comes after group '{seen_groups[-1]}'; "
+                                     f"groups run in the order {', '.join(GROUPS)}")
+                seen_groups.append(name)
+                group = name
+            elif head in ("bind", "factory", "install", "asset"):
+                if (head == "asset") != (manifest.form == "settings"):
+                    if head == "asset":
+                        fail(path, line, "asset rows belong to settings installers")
+                    fail(path, line, f"a settings installer holds asset rows only, not '{head}'")
+                if manifest.form == "groups" and group is None:
+                    fail(path, line, "a row before the first 'group'")
+                row = parse_row(manifest, words, line)
+                if group is not None:
+                    row.group = group
+                if row.name in classes:
+                    fail(path, line, f"class '{row.name}' appears twice (first on line {classes[row.name]})")
+                classes[row.name] = line
+                if row.field:
+                    if row.field in fields:
+                        fail(path, line, f"field '{row.field}' appears twice (first on line {fields[row.field]})")
+                    fields[row.field] = line
+                previous = manifest.rows[-1] if manifest.rows else None
+                if previous is not None and previous.group == row.group and row.order < previous.order:
+                    fail(path, line, f"order {row.order} of '{row.name}' is below order {previous.order} of "
+                                     f"'{previous.name}' (line {previous.line}); rows are listed in binding order")
+                manifest.rows.append(row)
+            else:
+                fail(path, line, f"unknown statement '{head}'")
+    if manifest.name is None:
+        fail(path, 1, "the manifest must start with 'installer <Name>'")
+    for name, (count, line) in manifest.expected.items():
+        held = sum(1 for r in manifest.rows if r.group == name)
+        if held != count:
+            fail(path, line, f"group '{name}' holds {held} rows, expected {count}")
+    return manifest
+
+
+# ---------------------------------------------------------------- writing
+
+HEADER_NOTE = "// Generated by tools/installer_codegen.py from {file}; do not edit.\n"
+
+
+def cpp_text(text):
+    return '"' + text.replace("\\", "\\\\").replace('"', '\\"') + '"'
+
+
+def open_ns(ns):
+    return f"namespace {ns} {{\n"
+
+
+def close_ns(ns):
+    return f"}} // namespace {ns}\n"
+
+
+# The C++ option of each manifest option that changes the binding.
+OPTION_CPP = {
+    "non-lazy": ".nonLazy = true",
+    "transient": ".transient = true",
+    "interfaces-only": ".interfacesOnly = true",
+    "self-only": ".selfOnly = true",
+    "new-object": ".newObject = true",
+    "debug": ".build = Rows::EBuild::Debug",
+    "release": ".build = Rows::EBuild::Release",
+}
+
+
+def options_cpp(row):
+    # Designated initialisers must follow the declaration order of Rows::Options.
+    parts = [cpp for flag, cpp in OPTION_CPP.items() if flag in row.flags]
+    return "Rows::Options{" + ", ".join(parts) + "}"
+
+
+def statement(row):
+    name = cpp_text(row.name)
+    if row.kind == "bind":
+        extra = ""
+        if row.flags or row.into:
+            extra = ", " + options_cpp(row)
+            if row.into:
+                extra += ", " + cpp_text(row.into)
+        return f"Rows::Bind<Catalog, {name}{extra}>(container);"
+    if row.kind == "factory":
+        return f"Rows::BindFactory<Catalog, {name}, {cpp_text(row.product)}, {len(row.params)}>(container);"
+    if row.kind == "install":
+        return f"Rows::InstallSub<Catalog, {name}>(container);"
+    extra = ", " + options_cpp(row) if row.flags else ""
+    return f"Rows::BindAsset<Catalog, {name}{extra}>(container, *this, {cpp_text(row.field)});"
+
+
+def write_header(manifest, ns):
+    cls = manifest.cls
+    out = ["#pragma once\n\n", HEADER_NOTE.format(file=manifest.file), "\n"]
+    includes = ['"composition/InstallerManifest.h"', '"platform/di/Container.h"']
+    if manifest.form == "sub":
+        includes.append('"composition/ISubInstaller.h"')
+    if manifest.form == "list":
+        includes.append('"platform/di/Installer.h"')
+    if manifest.form == "settings":
+        includes.append('"composition/ASettingsAssetInstaller.h"')
+    out += [f"#include {i}\n" for i in includes]
+    out.append("\n" + open_ns(ns) + "\n")
+    if manifest.form == "groups":
+        out.append(f"class {cls} {{\npublic:\n    {cls}() = delete;\n\n")
+        out.append("    static void Install(Platform::Di::Container& container);\n")
+        groups = manifest.groups()
+        if groups:
+            out.append("\nprivate:\n")
+            out += [f"    static void {g}(Platform::Di::Container& container);\n" for g in groups]
+    elif manifest.form == "sub":
+        out.append(f"class {cls} final : public Zelk::InstallerGenerator::ISubInstaller {{\npublic:\n")
+        out.append("    static void Install(Platform::Di::Container& container);\n")
+        out.append("    void InstallBindings(Platform::Di::Container& container) override { Install(container); }\n")
+    elif manifest.form == "list":
+        out.append(f"class {cls} final : public Platform::Di::IInstaller {{\npublic:\n")
+        out.append("    void InstallBindings(Platform::Di::Container& container) override;\n")
+    else:
+        out.append(f"class {cls} final : public Composition::ASettingsAssetInstaller {{\npublic:\n")
+        out.append(f"    {cls}();\n")
+        out.append("    void InstallBindings(Platform::Di::Container& container) override;\n")
+    out.append("};\n\n")
+    out.append(f"// The manifest as built: every row, bound or not.\nconst Composition::InstallerManifest& {cls}Manifest();\n\n")
+    out.append(close_ns(ns))
+    return "".join(out)
+
+
+def write_source(manifest, options):
+    cls = manifest.cls
+    ns = options.namespace
+    out = [HEADER_NOTE.format(file=manifest.file), "\n"]
+    out.append(f'#include "{options.prefix}/{cls}.h"\n\n')
+    out.append(f'#include "{options.registry}"\n#include "composition/InstallRows.h"\n\n')
+    out.append(open_ns(ns) + "\n")
+    out.append(f"namespace {{\nusing Catalog = {options.catalog};\nnamespace Rows = Composition::Rows;\n}} // namespace\n\n")
+
+    def body(rows):
+        return "".join(f"    {statement(r)}\n" for r in rows)
+
+    param = "Platform::Di::Container& container"
+    unused = "[[maybe_unused]] " + param
+    if manifest.form == "groups":
+        groups = manifest.groups()
+        out.append(f"void {cls}::Install({param if groups else unused}) {{\n")
+        out += [f"    {g}(container);\n" for g in groups]
+        out.append("}\n")
+        for g in groups:
+            rows = [r for r in manifest.rows if r.group == g]
+            out.append(f"\nvoid {cls}::{g}({param}) {{\n{body(rows)}}}\n")
+    elif manifest.form == "sub":
+        out.append(f"void {cls}::Install({param if manifest.rows else unused}) {{\n{body(manifest.rows)}}}\n")
+    elif manifest.form == "list":
+        out.append(f"void {cls}::InstallBindings({param if manifest.rows else unused}) {{\n{body(manifest.rows)}}}\n")
+    else:
+        out.append(f"namespace {{\nstd::vector<Composition::ASettingsAssetInstaller::Field> FieldsOf{cls}() {{\n")
+        out.append("    std::vector<Composition::ASettingsAssetInstaller::Field> fields;\n")
+        out += [f"    Rows::DeclareField<Catalog, {cpp_text(r.name)}>(fields, {cpp_text(r.field)});\n"
+                for r in manifest.rows]
+        out.append("    return fields;\n}\n} // namespace\n\n")
+        out.append(f"{cls}::{cls}() : ASettingsAssetInstaller({cpp_text(cls)}, FieldsOf{cls}()) {{}}\n\n")
+        out.append(f"void {cls}::InstallBindings({param if manifest.rows else unused}) {{\n{body(manifest.rows)}}}\n")
+
+    kinds = {"bind": "Bind", "factory": "Factory", "install": "SubInstaller", "asset": "Asset"}
+    out.append(f"\nconst Composition::InstallerManifest& {cls}Manifest() {{\n")
+    out.append("    using Composition::ERowKind;\n    using Zelk::InstallerGenerator::ExecutionPriority;\n")
+    grouped = "true" if manifest.form == "groups" else "false"
+    out.append(f"    static const Composition::InstallerManifest manifest{{{cpp_text(cls)}, {cpp_text(manifest.file)}, "
+               f"{grouped}, {{\n")
+    for r in manifest.rows:
+        bound = f"Rows::BoundType<Catalog, {cpp_text(r.name)}" + (f", {cpp_text(r.into)}" if r.into else "") + ">()"
+        out.append(f"        {{{r.line}, ERowKind::{kinds[r.kind]}, ExecutionPriority::{r.group}, {r.order}, "
+                   f"{cpp_text(r.label)}, {cpp_text(r.name)}, {cpp_text(r.detail())}, {bound}}},\n")
+    out.append("    }};\n    return manifest;\n}\n\n")
+    out.append(close_ns(ns))
+    return "".join(out)
+
+
+def write_all_header(manifests, ns):
+    out = ["#pragma once\n\n", HEADER_NOTE.format(file="every manifest"), "\n"]
+    out.append('#include "composition/InstallerManifest.h"\n\n#include <vector>\n\n')
+    out.append(open_ns(ns) + "\n")
+    out.append("// Every generated installer's manifest, in manifest file order.\n")
+    out.append("const std::vector<const Composition::InstallerManifest*>& AllInstallerManifests();\n\n")
+    out.append(close_ns(ns))
+    return "".join(out)
+
+
+def write_all_source(manifests, options):
+    out = [HEADER_NOTE.format(file="every manifest"), "\n"]
+    out.append(f'#include "{options.prefix}/AllInstallerManifests.h"\n\n')
+    out += [f'#include "{options.prefix}/{m.cls}.h"\n' for m in manifests]
+    out.append("\n" + open_ns(options.namespace) + "\n")
+    out.append("const std::vector<const Composition::InstallerManifest*>& AllInstallerManifests() {\n")
+    out.append("    static const std::vector<const Composition::InstallerManifest*> all{\n")
+    out += [f"        &{m.cls}Manifest(),\n" for m in manifests]
+    out.append("    };\n    return all;\n}\n\n")
+    out.append(close_ns(options.namespace))
+    return "".join(out)
+
+
+def outputs(manifests, options):
+    files = {}
+    for m in manifests:
+        files[f"{options.prefix}/{m.cls}.h"] = lambda m=m: write_header(m, options.namespace)
+        files[f"{options.prefix}/{m.cls}.cpp"] = lambda m=m: write_source(m, options)
+    files[f"{options.prefix}/AllInstallerManifests.h"] = lambda: write_all_header(manifests, options.namespace)
+    files[f"{options.prefix}/AllInstallerManifests.cpp"] = lambda: write_all_source(manifests, options)
+    return files
+
+
+def main(argv):
+    parser = argparse.ArgumentParser(description="Generate the installers' C++ code from their manifests.")
+    parser.add_argument("--out", required=True, help="output folder (an include root)")
+    parser.add_argument("--prefix", default="composition", help="folder of the files under the output folder")
+    parser.add_argument("--namespace", default="Ecs", help="namespace of the installers")
+    parser.add_argument("--catalog", default="::Composition::GameCatalog", help="catalog type of the classes")
+    parser.add_argument("--registry", default="composition/InstallableClasses.h", help="header declaring the classes")
+    parser.add_argument("--list-outputs", action="store_true", help="print the files that would be written")
+    parser.add_argument("manifests", nargs="+")
+    options = parser.parse_args(argv)
+    try:
+        if not IDENTIFIER.fullmatch(options.prefix.replace("/", "_")):
+            raise ManifestError(f"prefix '{options.prefix}' is not a folder name")
+        for what, value in (("namespace", options.namespace), ("catalog", options.catalog)):
+            if not NAMESPACE.fullmatch(value):
+                raise ManifestError(f"{what} '{value}' is not a C++ name")
+        manifests = [parse_manifest(path) for path in options.manifests]
+        names = {}
+        for m in manifests:
+            if m.name in names:
+                raise ManifestError(f"{m.path}:1: installer '{m.name}' is also made by {names[m.name]}")
+            names[m.name] = m.path
+        files = outputs(manifests, options)
+    except (ManifestError, OSError) as error:
+        print(f"error: {error}", file=sys.stderr)
+        return 1
+    if options.list_outputs:
+        print(";".join(os.path.join(options.out, name) for name in sorted(files)))
+        return 0
+    for name, make in sorted(files.items()):
+        write_if_changed(os.path.join(options.out, name), make())
+    return 0
+
+
+if __name__ == "__main__":
+    sys.exit(main(sys.argv[1:]))
