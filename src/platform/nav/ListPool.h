@@ -1,0 +1,38 @@
+#pragma once
+
+#include "platform/math/Vector3.h"
+
+#include <cstddef>
+#include <memory>
+#include <vector>
+
+namespace Platform::Nav {
+
+// Lists of points shared by paths and their modifiers. A list goes out once until it comes back;
+// a list released twice, or one the pool never gave, is refused and logged.
+class ListPool {
+public:
+    ListPool() = default;
+    ListPool(const ListPool&) = delete;
+    ListPool& operator=(const ListPool&) = delete;
+
+    // An empty list that holds at least capacity points without growing.
+    std::vector<Vector3>& Claim(std::size_t capacity = 0);
+    // False (and logged) when the list is not out of this pool.
+    bool Release(std::vector<Vector3>& list);
+
+    std::size_t TotalCreated() const { return _lists.size(); }
+    std::size_t FreeCount() const { return _free.size(); }
+
+private:
+    struct Entry {
+        std::unique_ptr<std::vector<Vector3>> list;
+        bool out = false;
+    };
+    std::size_t Find(const std::vector<Vector3>& list) const;
+
+    std::vector<Entry> _lists;      // in creation order
+    std::vector<std::size_t> _free; // entries not out
+};
+
+} // namespace Platform::Nav

@@ -1,0 +1,29 @@
+#pragma once
+
+#include "platform/nav/NavSettings.h"
+#include "platform/nav/NavSources.h"
+
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace Platform::Nav {
+
+// A location's navigation in our own checked form: per graph its settings and the triangles it is
+// built from. Detour data never goes to disk; Recast makes it again at load.
+struct NavCacheData {
+    struct Graph {
+        NavSettings settings;
+        SourceMesh mesh;
+    };
+    std::vector<Graph> graphs;
+};
+
+// Reads the JSON form. Every count, index and number is checked; on false, error says what is
+// wrong and out is left as it was.
+bool ParseNavCache(std::string_view text, NavCacheData& out, std::string& error);
+std::string WriteNavCache(const NavCacheData& data);
+// Reads a cache file (at most 256 MiB) from content.
+bool LoadNavCacheFile(const std::string& path, NavCacheData& out, std::string& error);
+
+} // namespace Platform::Nav

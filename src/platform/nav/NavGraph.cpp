@@ -1,0 +1,394 @@
+#include "platform/nav/NavGraph.h"
+
+#include "platform/core/Exception.h"
+#include "platform/nav/NavTileBuilder.h"
+
+#include <recastnavigation/DetourAlloc.h>
+#include <recastnavigation/DetourNavMesh.h>
+#include <recastnavigation/DetourNavMeshQuery.h>
+
+#include <algorithm>
+#include <cfloat>
+#include <cmath>
+
+namespace Platform::Nav {
+
+namespace {
+
+constexpr float ClearEpsilon = 1e-4f;
+
+Vector3 ToVector(const float* v) { return {v[0], v[1], v[2]}; }
+
+// Collects the references Detour finds in a box, with no cap on their number.
+class RefCollector final : public dtPolyQuery {
+public:
+    explicit RefCollector(std::vector<dtPolyRef>& refs) : _refs(refs) { _refs.clear(); }
+    void process(const dtMeshTile*, dtPoly**, dtPolyRef* refs, int count) override {
+        _refs.insert(_refs.end(), refs, refs + count);
+    }
+
+private:
+    std::vector<dtPolyRef>& _refs;
+};
+
+} // namespace
+
+NavGraph::NavGraph(std::int32_t index, NavSettings settings)
+    : _index(index), _settings(settings), _mesh(nullptr, dtFreeNavMesh), _query(nullptr, dtFreeNavMeshQuery),
+      _filter(std::make_unique<dtQueryFilter>()) {}
+
+NavGraph::~NavGraph() = default;
+
+void NavGraph::Settings(const NavSettings& settings) { _settings = settings; }
+
+dtNavMesh& NavGraph::Mesh() const {
+    if (!_mesh) throw Exception("[NavGraph] The graph has not been built");
+    return *_mesh;
+}
+
+dtNavMeshQuery& NavGraph::Query() const {
+    if (!_query) throw Exception("[NavGraph] The graph has not been built");
+    return *_query;
+}
+
+const dtQueryFilter& NavGraph::Filter() const { return *_filter; }
+
+bool NavGraph::EnsureMesh(std::string& error) {
+    if (_mesh && _meshSettings == _settings) return true;
+    std::unique_ptr<dtNavMesh, void (*)(dtNavMesh*)> mesh(dtAllocNavMesh(), dtFreeNavMesh);
+    dtNavMeshParams params{};
+    params.orig[0] = params.orig[1] = params.orig[2] = 0.0f;
+    params.tileWidth = params.tileHeight = _settings.TileWorldSize();
+    params.maxTiles = _settings.maxTiles;
+    params.maxPolys = _settings.maxPolysPerTile;
+    if (!mesh || dtStatusFailed(mesh->init(&params))) {
+        error = "Detour refused the mesh settings";
+        return false;
+    }
+    _query.reset();
+    _mesh = std::move(mesh);
+    _meshSettings = _settings;
+    _queryNodes = 0;
+    _areas.assign(static_cast<std::size_t>(_settings.maxTiles), {});
+    ++_generation;
+    return true;
+}
+
+std::size_t NavGraph::TileCount() const {
+    if (!_mesh) return 0;
+    std::size_t count = 0;
+    const dtNavMesh& mesh = *_mesh;
+    for (int i = 0; i < mesh.getMaxTiles(); ++i) {
+        if (mesh.getTile(i)->header) ++count;
+    }
+    return count;
+}
+
+void NavGraph::TileRange(const Physics::Bounds& box, std::array<std::int32_t, 4>& range) const {
+    const float tile = _settings.TileWorldSize();
+    const float border = static_cast<float>(_settings.BorderCells()) * _settings.cellSize;
+    const Vector3 low = box.Min();
+    const Vector3 high = box.Max();
+    range = {static_cast<std::int32_t>(std::floor((low.x - border) / tile)),
+             static_cast<std::int32_t>(std::floor((low.z - border) / tile)),
+             static_cast<std::int32_t>(std::floor((high.x + border) / tile)),
+             static_cast<std::int32_t>(std::floor((high.z + border) / tile))};
+}
+
+bool NavGraph::BuildAll(const NavSources& live, std::string& error) {
+    if (!EnsureMesh(error)) return false;
+    for (int i = 0; i < _mesh->getMaxTiles(); ++i) {
+        const dtMeshTile* tile = static_cast<const dtNavMesh&>(*_mesh).getTile(i);
+        if (tile->header) _mesh->removeTile(_mesh->getTileRef(tile), nullptr, nullptr);
+    }
+    // Tiles over everything the sources hold.
+    bool any = false;
+    Vector3 low;
+    Vector3 high;
+    const SourceMesh* meshes[] = {&_baked, &live.mesh};
+    for (const SourceMesh* mesh : meshes) {
+        for (std::size_t i = 0; i + 2 < mesh->vertices.size(); i += 3) {
+            const Vector3 v{mesh->vertices[i], mesh->vertices[i + 1], mesh->vertices[i + 2]};
+            low = any ? Vector3{std::min(low.x, v.x), std::min(low.y, v.y), std::min(low.z, v.z)} : v;
+            high = any ? Vector3{std::max(high.x, v.x), std::max(high.y, v.y), std::max(high.z, v.z)} : v;
+            any = true;
+        }
+    }
+    bool ok = true;
+    if (any) {
+        std::array<std::int32_t, 4> range{};
+        TileRange({(low + high) * 0.5f, (high - low) * 0.5f}, range);
+        ok = Rebuild({{range[0], range[1]}, {range[2], range[3]}}, live, error);
+    }
+    Resize();
+    return ok;
+}
+
+bool NavGraph::BuildTiles(const Physics::Bounds& box, const NavSources& live, std::string& error) {
+    if (!EnsureMesh(error)) return false;
+    std::array<std::int32_t, 4> range{};
+    TileRange(box, range);
+    const bool ok = Rebuild({{range[0], range[1]}, {range[2], range[3]}}, live, error);
+    Resize();
+    return ok;
+}
+
+// tiles holds the lowest and the highest tile of the rectangle to rebuild.
+bool NavGraph::Rebuild(const std::vector<std::array<std::int32_t, 2>>& tiles, const NavSources& live,
+                       std::string& error) {
+    const std::int64_t x0 = tiles[0][0];
+    const std::int64_t z0 = tiles[0][1];
+    const std::int64_t width = std::int64_t{tiles[1][0]} - x0 + 1;
+    const std::int64_t depth = std::int64_t{tiles[1][1]} - z0 + 1;
+    if (width <= 0 || depth <= 0) return true;
+    if (width * depth > std::int64_t{_settings.maxTiles} * 4) {
+        error = "the sources span " + std::to_string(width * depth) + " tiles, more than the graph holds";
+        return false;
+    }
+    SourceMesh mesh = _baked;
+    mesh.Append(live.mesh);
+
+    // Each triangle goes to the tiles whose build (with its border) it reaches.
+    const float tile = _settings.TileWorldSize();
+    const float border = static_cast<float>(_settings.BorderCells()) * _settings.cellSize;
+    std::vector<std::vector<std::int32_t>> buckets(static_cast<std::size_t>(width * depth));
+    for (std::int32_t t = 0; t < mesh.TriangleCount(); ++t) {
+        float lowX = FLT_MAX;
+        float lowZ = FLT_MAX;
+        float highX = -FLT_MAX;
+        float highZ = -FLT_MAX;
+        for (int k = 0; k < 3; ++k) {
+            const float* v =
+                &mesh.vertices[static_cast<std::size_t>(mesh.triangles[static_cast<std::size_t>(t) * 3 + k]) * 3];
+            lowX = std::min(lowX, v[0]);
+            highX = std::max(highX, v[0]);
+            lowZ = std::min(lowZ, v[2]);
+            highZ = std::max(highZ, v[2]);
+        }
+        const auto fromX = std::max<std::int64_t>(x0, static_cast<std::int64_t>(std::floor((lowX - border) / tile)));
+        const auto toX =
+            std::min<std::int64_t>(x0 + width - 1, static_cast<std::int64_t>(std::floor((highX + border) / tile)));
+        const auto fromZ = std::max<std::int64_t>(z0, static_cast<std::int64_t>(std::floor((lowZ - border) / tile)));
+        const auto toZ =
+            std::min<std::int64_t>(z0 + depth - 1, static_cast<std::int64_t>(std::floor((highZ + border) / tile)));
+        for (std::int64_t z = fromZ; z <= toZ; ++z) {
+            for (std::int64_t x = fromX; x <= toX; ++x) {
+                buckets[static_cast<std::size_t>((z - z0) * width + (x - x0))].push_back(t);
+            }
+        }
+    }
+
+    NavTileBuilder builder(_settings);
+    bool ok = true;
+    for (std::int64_t z = 0; z < depth; ++z) {
+        for (std::int64_t x = 0; x < width; ++x) {
+            const auto tileX = static_cast<std::int32_t>(x0 + x);
+            const auto tileZ = static_cast<std::int32_t>(z0 + z);
+            if (const dtMeshTile* old = static_cast<const dtNavMesh&>(*_mesh).getTileAt(tileX, tileZ, 0)) {
+                _mesh->removeTile(_mesh->getTileRef(old), nullptr, nullptr);
+            }
+            TileData data;
+            std::string tileError;
+            if (!builder.Build(tileX, tileZ, mesh, buckets[static_cast<std::size_t>(z * width + x)], live, data,
+                               tileError)) {
+                error = "tile (" + std::to_string(tileX) + ", " + std::to_string(tileZ) + "): " + tileError;
+                ok = false;
+                continue;
+            }
+            if (!data.data) continue;
+            const dtStatus status = _mesh->addTile(data.data, data.size, DT_TILE_FREE_DATA, 0, nullptr);
+            if (dtStatusFailed(status)) {
+                error =
+                    "tile (" + std::to_string(tileX) + ", " + std::to_string(tileZ) + "): Detour has no room for it";
+                ok = false;
+                continue;
+            }
+            data.Release(); // the mesh frees it now
+        }
+    }
+    return ok;
+}
+
+void NavGraph::Resize() {
+    _polygonCount = 0;
+    const dtNavMesh& mesh = *_mesh;
+    for (int i = 0; i < mesh.getMaxTiles(); ++i) {
+        const dtMeshTile* tile = mesh.getTile(i);
+        _areas[static_cast<std::size_t>(i)].assign(tile->header ? static_cast<std::size_t>(tile->header->polyCount) : 0,
+                                                   0u);
+        if (tile->header) _polygonCount += static_cast<std::size_t>(tile->header->polyCount);
+    }
+    // The node pool covers every polygon, so a search runs out only when a setting says so.
+    const int nodes = _settings.maxSearchNodes > 0
+                          ? _settings.maxSearchNodes
+                          : static_cast<int>(std::clamp<std::size_t>(_polygonCount + 1, 64, 65535));
+    if (!_query || nodes != _queryNodes) {
+        if (!_query) _query.reset(dtAllocNavMeshQuery());
+        if (_query && dtStatusSucceed(_query->init(_mesh.get(), nodes))) _queryNodes = nodes;
+    }
+    _castPath.resize(std::max<std::size_t>(_polygonCount, 1));
+}
+
+void NavGraph::RecomputeAreas() {
+    if (!_mesh) return;
+    const dtNavMesh& mesh = *_mesh;
+    std::uint32_t next = 0;
+    std::vector<dtPolyRef> open;
+    for (int i = 0; i < mesh.getMaxTiles(); ++i) {
+        const dtMeshTile* tile = mesh.getTile(i);
+        if (!tile->header) continue;
+        for (int p = 0; p < tile->header->polyCount; ++p) {
+            if (_areas[static_cast<std::size_t>(i)][static_cast<std::size_t>(p)] != 0) continue;
+            const std::uint32_t area = ++next;
+            _areas[static_cast<std::size_t>(i)][static_cast<std::size_t>(p)] = area;
+            open.assign(1, mesh.getPolyRefBase(tile) | static_cast<dtPolyRef>(p));
+            while (!open.empty()) {
+                const dtPolyRef ref = open.back();
+                open.pop_back();
+                const dtMeshTile* at = nullptr;
+                const dtPoly* poly = nullptr;
+                if (dtStatusFailed(mesh.getTileAndPolyByRef(ref, &at, &poly))) continue;
+                for (unsigned int link = poly->firstLink; link != DT_NULL_LINK; link = at->links[link].next) {
+                    const dtPolyRef neighbour = at->links[link].ref;
+                    unsigned int salt = 0;
+                    unsigned int it = 0;
+                    unsigned int ip = 0;
+                    mesh.decodePolyId(neighbour, salt, it, ip);
+                    std::uint32_t& mark = _areas[it][ip];
+                    if (mark == 0) {
+                        mark = area;
+                        open.push_back(neighbour);
+                    }
+                }
+            }
+        }
+    }
+}
+
+bool NavGraph::IsValid(const NodeHandle& node) const {
+    return _mesh && node.graph == _index && node.generation == _generation && node.ref != 0 &&
+           _mesh->isValidPolyRef(node.ref);
+}
+
+std::uint32_t NavGraph::Area(const NodeHandle& node) const {
+    if (!IsValid(node)) return 0;
+    unsigned int salt = 0;
+    unsigned int it = 0;
+    unsigned int ip = 0;
+    _mesh->decodePolyId(node.ref, salt, it, ip);
+    return _areas[it][ip];
+}
+
+std::uint64_t NavGraph::Order(std::uint32_t ref) const {
+    unsigned int salt = 0;
+    unsigned int it = 0;
+    unsigned int ip = 0;
+    _mesh->decodePolyId(ref, salt, it, ip);
+    return (static_cast<std::uint64_t>(_index) << 40) |
+           (static_cast<std::uint64_t>(it) * static_cast<std::uint64_t>(_meshSettings.maxPolysPerTile) + ip);
+}
+
+bool NavGraph::Corners(const NodeHandle& node, std::array<Vector3, 3>& corners) const {
+    if (!IsValid(node)) return false;
+    const dtMeshTile* tile = nullptr;
+    const dtPoly* poly = nullptr;
+    if (dtStatusFailed(_mesh->getTileAndPolyByRef(node.ref, &tile, &poly)) || poly->vertCount != 3) return false;
+    for (int k = 0; k < 3; ++k) corners[static_cast<std::size_t>(k)] = ToVector(&tile->verts[poly->verts[k] * 3]);
+    return true;
+}
+
+std::optional<Vector3> NavGraph::Position(const NodeHandle& node) const {
+    std::array<Vector3, 3> corners;
+    if (!Corners(node, corners)) return std::nullopt;
+    return (corners[0] + corners[1] + corners[2]) / 3.0f;
+}
+
+void NavGraph::Nearest(const Vector3& point, float extent, const NNConstraint& constraint, NNInfo& best,
+                       std::uint64_t& bestOrder) const {
+    if (!_mesh || !_query || _polygonCount == 0) return;
+    const float center[3] = {point.x, point.y, point.z};
+    const float half[3] = {extent, extent, extent};
+    RefCollector collector(_candidates);
+    if (dtStatusFailed(_query->queryPolygons(center, half, _filter.get(), &collector))) return;
+    for (dtPolyRef ref : _candidates) {
+        const NodeHandle node = Handle(ref);
+        if (constraint.constrainArea && Area(node) != constraint.area) continue;
+        float closest[3];
+        if (dtStatusFailed(_query->closestPointOnPoly(ref, center, closest, nullptr))) continue;
+        const Vector3 candidate = ToVector(closest);
+        const float distance = (candidate - point).Magnitude();
+        const std::uint64_t order = Order(ref);
+        if (distance < best.distance || (distance == best.distance && order < bestOrder)) {
+            best = {node, candidate, distance};
+            bestOrder = order;
+        }
+    }
+}
+
+void NavGraph::NearestInArea(const Vector3& point, std::uint32_t area, NNInfo& best, std::uint64_t& bestOrder) const {
+    if (!_mesh || !_query) return;
+    const dtNavMesh& mesh = *_mesh;
+    const float center[3] = {point.x, point.y, point.z};
+    for (int i = 0; i < mesh.getMaxTiles(); ++i) {
+        const dtMeshTile* tile = mesh.getTile(i);
+        if (!tile->header) continue;
+        for (int p = 0; p < tile->header->polyCount; ++p) {
+            if (_areas[static_cast<std::size_t>(i)][static_cast<std::size_t>(p)] != area) continue;
+            const dtPolyRef ref = mesh.getPolyRefBase(tile) | static_cast<dtPolyRef>(p);
+            float closest[3];
+            if (dtStatusFailed(_query->closestPointOnPoly(ref, center, closest, nullptr))) continue;
+            const Vector3 candidate = ToVector(closest);
+            const float distance = (candidate - point).Magnitude();
+            const std::uint64_t order = Order(ref);
+            if (distance < best.distance || (distance == best.distance && order < bestOrder)) {
+                best = {Handle(ref), candidate, distance};
+                bestOrder = order;
+            }
+        }
+    }
+}
+
+bool NavGraph::Linecast(const NodeHandle& startNode, const Vector3& start, const Vector3& end,
+                        GraphHitInfo* hit) const {
+    if (!IsValid(startNode) || !_query) return false;
+    // Detour wants the start on its polygon; off it, the cast would stop at 0 with no edge.
+    const float from[3] = {start.x, start.y, start.z};
+    float onPoly[3];
+    if (dtStatusFailed(_query->closestPointOnPoly(startNode.ref, from, onPoly, nullptr))) return false;
+    const float to[3] = {end.x, end.y, end.z};
+    dtRaycastHit result{};
+    result.path = _castPath.data();
+    result.maxPath = static_cast<int>(_castPath.size());
+    const dtStatus status = _query->raycast(startNode.ref, onPoly, to, _filter.get(), 0, &result, 0);
+    if (dtStatusFailed(status)) return false;
+    if (result.t >= 1.0f - ClearEpsilon) return true;
+    if (hit) {
+        const Vector3 s = ToVector(onPoly);
+        Vector3 point = s + (end - s) * result.t;
+        *hit = GraphHitInfo{};
+        hit->origin = start;
+        const dtPolyRef last = result.pathCount > 0 ? result.path[result.pathCount - 1] : startNode.ref;
+        hit->node = Handle(last);
+        const dtMeshTile* tile = nullptr;
+        const dtPoly* poly = nullptr;
+        if (result.hitEdgeIndex >= 0 && dtStatusSucceed(_mesh->getTileAndPolyByRef(last, &tile, &poly))) {
+            const Vector3 a = ToVector(&tile->verts[poly->verts[result.hitEdgeIndex] * 3]);
+            const Vector3 b = ToVector(&tile->verts[poly->verts[(result.hitEdgeIndex + 1) % poly->vertCount] * 3]);
+            const Vector3 edge = b - a;
+            // The boundary point: the hit seen from above, at the edge's height.
+            const float lengthSq = edge.x * edge.x + edge.z * edge.z;
+            const float along =
+                lengthSq > 0.0f
+                    ? std::clamp(((point.x - a.x) * edge.x + (point.z - a.z) * edge.z) / lengthSq, 0.0f, 1.0f)
+                    : 0.0f;
+            point.y = a.y + edge.y * along;
+            hit->tangentOrigin = a;
+            hit->tangent = edge.Normalized();
+        }
+        hit->point = point;
+        hit->distance = (point - start).Magnitude();
+    }
+    return false;
+}
+
+} // namespace Platform::Nav

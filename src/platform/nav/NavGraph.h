@@ -1,0 +1,96 @@
+#pragma once
+
+#include "platform/nav/NavNode.h"
+#include "platform/nav/NavSettings.h"
+#include "platform/nav/NavSources.h"
+#include "platform/physics/Bounds.h"
+
+#include <array>
+#include <cstdint>
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+class dtNavMesh;
+class dtNavMeshQuery;
+class dtQueryFilter;
+
+namespace Platform::Nav {
+
+// One tiled navigation mesh: Detour's mesh and query over tiles built by Recast, the connected
+// area of every triangle, and the questions asked of single nodes. Its owner decides when it is
+// built; the graph only answers for the mesh it has.
+class NavGraph {
+public:
+    NavGraph(std::int32_t index, NavSettings settings);
+    ~NavGraph();
+    NavGraph(const NavGraph&) = delete;
+    NavGraph& operator=(const NavGraph&) = delete;
+
+    std::int32_t Index() const { return _index; }
+    const NavSettings& Settings() const { return _settings; }
+    // New settings take effect at the next full build, with a new mesh: every handle goes stale.
+    void Settings(const NavSettings& settings);
+    // Triangles that stand for the location's authored ground (from a cache), built with the scene.
+    SourceMesh& Baked() { return _baked; }
+    const SourceMesh& Baked() const { return _baked; }
+
+    // Rebuilds every tile the sources reach. False, with error, when Detour or Recast refused.
+    bool BuildAll(const NavSources& live, std::string& error);
+    // Rebuilds the tiles whose build reaches into the box.
+    bool BuildTiles(const Physics::Bounds& box, const NavSources& live, std::string& error);
+    void RecomputeAreas();
+
+    std::uint32_t Generation() const { return _generation; }
+    std::size_t PolygonCount() const { return _polygonCount; }
+    std::size_t TileCount() const;
+
+    // A handle of this graph that names a polygon of the current mesh.
+    bool IsValid(const NodeHandle& node) const;
+    NodeHandle Handle(std::uint32_t ref) const { return {_index, _generation, ref}; }
+    // 0 for a missing node; areas count from 1.
+    std::uint32_t Area(const NodeHandle& node) const;
+    // The node's triangle; false for a missing node.
+    bool Corners(const NodeHandle& node, std::array<Vector3, 3>& corners) const;
+    std::optional<Vector3> Position(const NodeHandle& node) const;
+    // Creation order of nodes, the tie-break of nearest-node answers.
+    std::uint64_t Order(std::uint32_t ref) const;
+
+    // Improves best with the nodes whose closest point to point is nearer, over the nodes that
+    // overlap the box of half size extent around it.
+    void Nearest(const Vector3& point, float extent, const NNConstraint& constraint, NNInfo& best,
+                 std::uint64_t& bestOrder) const;
+    // Every node of an area, for a nearest answer beyond the search box.
+    void NearestInArea(const Vector3& point, std::uint32_t area, NNInfo& best, std::uint64_t& bestOrder) const;
+
+    // Casts over the mesh from start (on startNode) towards end; true when the line is clear.
+    bool Linecast(const NodeHandle& startNode, const Vector3& start, const Vector3& end, GraphHitInfo* hit) const;
+
+    // Only on a graph that has been built.
+    dtNavMesh& Mesh() const;
+    dtNavMeshQuery& Query() const;
+    const dtQueryFilter& Filter() const;
+
+private:
+    bool EnsureMesh(std::string& error);
+    bool Rebuild(const std::vector<std::array<std::int32_t, 2>>& tiles, const NavSources& live, std::string& error);
+    void TileRange(const Physics::Bounds& box, std::array<std::int32_t, 4>& range) const;
+    void Resize();
+
+    std::int32_t _index;
+    NavSettings _settings;
+    NavSettings _meshSettings;
+    SourceMesh _baked;
+    std::uint32_t _generation = 0;
+    std::size_t _polygonCount = 0;
+    std::unique_ptr<dtNavMesh, void (*)(dtNavMesh*)> _mesh;
+    std::unique_ptr<dtNavMeshQuery, void (*)(dtNavMeshQuery*)> _query;
+    std::unique_ptr<dtQueryFilter> _filter;
+    int _queryNodes = 0;
+    std::vector<std::vector<std::uint32_t>> _areas; // per tile slot, per polygon
+    mutable std::vector<std::uint32_t> _castPath;   // polygons a line cast visits
+    mutable std::vector<std::uint32_t> _candidates; // polygons in a nearest-node box
+};
+
+} // namespace Platform::Nav

@@ -1,0 +1,42 @@
+#include "NavWorld.h"
+
+#include "support/core/CountingAllocator.h"
+
+#include <gtest/gtest.h>
+
+namespace NavTests {
+namespace {
+
+// One frame of a creature's use: a request, its reading and release, and the five casts and the
+// snap of root motion.
+void Frame(Nav::NavigationService& service, Nav::PathPool<AgentPath>& pool, float offset) {
+    AgentPath& path = pool.Get();
+    path.agent = 3;
+    path.Setup({1.0f + offset, 0.0f, 1.0f}, {9.0f, 0.0f, 9.0f - offset});
+    path.Claim(&path);
+    service.StartPath(path);
+    service.Step();
+    std::vector<Vector3>& copy = service.Lists().Claim(path.vectorPath().size());
+    copy.assign(path.vectorPath().begin(), path.vectorPath().end());
+    service.Lists().Release(copy);
+    path.Release(&path);
+    Nav::GraphHitInfo hit;
+    for (int i = 0; i < 5; ++i) service.Linecast({2.0f, 0.0f, 1.0f}, {2.0f + 3.0f * i, 0.0f, 1.0f + i}, {}, &hit);
+    service.GetNearest({5.0f + offset, 0.1f, 1.0f});
+}
+
+TEST(NavAllocationTest, RequestsCastsAndSnapsAllocateNothingAfterWarmUp) {
+    NavWorld nav;
+    nav.Floor("CorridorA", 0.0f, 0.0f, 10, 2);
+    nav.Floor("CorridorB", 8.0f, 0.0f, 2, 10);
+    nav.Scan();
+    Nav::PathPool<AgentPath> pool;
+    Frame(*nav.service, pool, 0.0f);
+    Frame(*nav.service, pool, 0.5f);
+    Support::Counting::Scope scope;
+    for (int i = 0; i < 10; ++i) Frame(*nav.service, pool, 0.1f * static_cast<float>(i % 5));
+    EXPECT_EQ(scope.Count(), 0u);
+}
+
+} // namespace
+} // namespace NavTests
