@@ -24,6 +24,28 @@ class IInstaller;
 template <typename T>
 class BindingBuilder;
 
+namespace Detail {
+
+// An extra argument of Instantiate for the length of the call: a non-const lvalue is passed on as
+// the caller's own object (a product may keep a reference to it); a temporary or a const value is
+// held as a copy.
+template <typename TArg>
+struct HeldArgument {
+    explicit HeldArgument(TArg&& argument) : value(std::forward<TArg>(argument)) {}
+    std::remove_cvref_t<TArg>& Get() { return value; }
+    std::remove_cvref_t<TArg> value;
+};
+
+template <typename TArg>
+    requires(!std::is_const_v<TArg>)
+struct HeldArgument<TArg&> {
+    explicit HeldArgument(TArg& argument) : reference(argument) {}
+    TArg& Get() { return reference; }
+    TArg& reference;
+};
+
+} // namespace Detail
+
 // The injection container. The project container lives for the whole run; each loaded scene gets a
 // child, owned by its parent, so no child outlives the services it was built from.
 //
@@ -92,8 +114,8 @@ public:
     std::unique_ptr<T> Instantiate(TArgs&&... args) {
         CheckBindable<T>();
         CheckExtras<T, std::remove_cvref_t<TArgs>...>();
-        std::tuple<std::remove_cvref_t<TArgs>...> stored(std::forward<TArgs>(args)...);
-        auto extras = std::apply([](auto&... a) { return std::tuple<decltype(a)...>(a...); }, stored);
+        std::tuple<Detail::HeldArgument<TArgs>...> held(Detail::HeldArgument<TArgs>(std::forward<TArgs>(args))...);
+        auto extras = std::apply([](auto&... h) { return std::tuple<decltype(h.Get())...>(h.Get()...); }, held);
         InjectContext request{*this, TypeOf<T>()};
         return std::unique_ptr<T>(Construct<T>(request, extras));
     }

@@ -225,6 +225,28 @@ TEST(BindingTest, FactoriesMakeANewProductPerCallThroughTheContainer) {
     EXPECT_EQ(container.Resolve<Di::Factory<Plain>>().Create()->journal, &journal);
 }
 
+// A product that keeps the very object it was made with (a parent transform, say).
+struct Anchor {
+    int id = 0;
+};
+class AnchoredProduct {
+public:
+    using Injection = Di::Injection<Anchor&>;
+    explicit AnchoredProduct(Anchor& anchor) : parent(anchor) {}
+    Anchor& parent;
+};
+
+TEST(BindingTest, AFactoryParameterTakenByReferenceIsTheCallersObject) {
+    Di::Container container("Scene");
+    container.BindFactory<Di::Factory<AnchoredProduct, Anchor&>>();
+    container.Build();
+    Anchor anchor{7};
+    auto product = container.Resolve<Di::Factory<AnchoredProduct, Anchor&>>().Create(anchor);
+    EXPECT_EQ(&product->parent, &anchor);
+    anchor.id = 8;
+    EXPECT_EQ(product->parent.id, 8);
+}
+
 TEST(BindingTest, HookRunsOnEveryInstanceTheBindingCreates) {
     Journal journal;
     Di::Container container("Scene");
