@@ -656,9 +656,32 @@ def write_entity(schema):
         override = " override" if component.cls.shared else ""
         out.append(f"    // {component.name}\n")
         for signature, body in accessor_declarations(component):
-            body = body.replace("{lookup}", lookup)
-            out.append(f"    {signature}{override} {{\n        {body}\n    }}\n")
+            if is_reader(signature):
+                body = body.replace("{lookup}", lookup)
+                out.append(f"    {signature}{override} {{\n        {body}\n    }}\n")
+            else:
+                out.append(f"    {signature}{override};\n")
     out.append("};\n")
+    return "".join(out)
+
+
+def is_reader(signature):
+    """Readers stay inline in the header; the changing accessors are compiled once, in the .cpp."""
+    return signature.endswith(" const")
+
+
+def write_entity_source(schema):
+    n = schema.name
+    lookup = f"{n}ComponentsLookup"
+    out = [HEADER_NOTE, f'#include "ecs/{n}/{n}Entity.h"\n']
+    for component in schema.components:
+        for signature, body in accessor_declarations(component):
+            if is_reader(signature):
+                continue
+            m = re.match(r"(\S+) (\w+)\((.*)\)$", signature)
+            returns, name, parameters = m.group(1), m.group(2), m.group(3)
+            body = body.replace("{lookup}", lookup)
+            out.append(f"\n{returns} {n}Entity::{name}({parameters}) {{\n    {body.replace(chr(10) + '        ', chr(10) + '    ')}\n}}\n")
     return "".join(out)
 
 
@@ -730,20 +753,22 @@ def write_context(schema):
                    f"        entity->Destroy();\n    }}\n\n")
     # Entity indices, built in alphabetical order of their names.
     out.append("    // Builds the entity indices of this context; once, right after construction.\n")
-    out.append("    void InitializeEntityIndices() {\n")
+    out.append("    void InitializeEntityIndices();\n\n")
+    initialize = [f"void {n}Context::InitializeEntityIndices() {{\n"]
     for index in sorted(schema.indices, key=lambda i: i.name):
         component = index.component
         cpp = cpp_name(component.cls.full)
         member = f"_index{index.name}"
-        out.append(f"        {{\n            auto made = std::make_unique<{index_type(schema, index)}>(\n"
-                   f'                "{index.name}", GetGroup({n}Matcher::{component.name}()),\n'
-                   f"                []({n}Entity* entity, Platform::Ecs::IComponent* component) {{\n"
-                   f"                    if (!component) component = entity->GetComponent({lookup}::{component.name});\n"
-                   f"                    return static_cast<{cpp}*>(component)->{index.key.name};\n"
-                   f"                }});\n"
-                   f"            {member} = made.get();\n"
-                   f"            AddEntityIndex(std::move(made));\n        }}\n")
-    out.append("    }\n\n")
+        initialize.append(f"    {{\n        auto made = std::make_unique<{index_type(schema, index)}>(\n"
+                   f'            "{index.name}", GetGroup({n}Matcher::{component.name}()),\n'
+                   f"            []({n}Entity* entity, Platform::Ecs::IComponent* component) {{\n"
+                   f"                if (!component) component = entity->GetComponent({lookup}::{component.name});\n"
+                   f"                return static_cast<{cpp}*>(component)->{index.key.name};\n"
+                   f"            }});\n"
+                   f"        {member} = made.get();\n"
+                   f"        AddEntityIndex(std::move(made));\n    }}\n")
+    initialize.append("}\n")
+    schema.initialize_source = "".join(initialize)
     for index in sorted(schema.indices, key=lambda i: i.name):
         out.append(f"    {index_type(schema, index)}& entityIndex{index.name}() {{\n"
                    f"        if (!_index{index.name}) {{\n"
@@ -770,6 +795,12 @@ def write_context(schema):
                        f"{key} {index.key.name}) {{\n"
                        f"    return context.entityIndex{index.name}().GetEntities({index.key.name});\n}}\n")
     return "".join(out)
+
+
+def write_context_source(schema):
+    if not hasattr(schema, "initialize_source"):
+        write_context(schema)
+    return HEADER_NOTE + f'#include "ecs/{schema.name}/{schema.name}Context.h"\n\n' + schema.initialize_source
 
 
 def write_report(schemas):
@@ -810,6 +841,8 @@ def outputs(schemas, classes):
         files[base + "Matcher.h"] = lambda s=schema: write_matcher(s)
         files[base + "Entity.h"] = lambda s=schema: write_entity(s)
         files[base + "Context.h"] = lambda s=schema: write_context(s)
+        files[base + "Entity.cpp"] = lambda s=schema: write_entity_source(s)
+        files[base + "Context.cpp"] = lambda s=schema: write_context_source(s)
     files["ecs/ContextSchemaReport.h"] = lambda: write_report(schemas)
     files["ecs/AllContexts.h"] = lambda: write_all_header(schemas)
     files["ecs/AllContexts.cpp"] = lambda: HEADER_NOTE + '#include "ecs/AllContexts.h"\n'

@@ -1,5 +1,7 @@
 #include "ecs/Contexts.h"
 
+#include "ecs/AllContexts.h"
+
 #include <array>
 
 namespace {

@@ -1,6 +1,5 @@
 #pragma once
 
-#include "ecs/AllContexts.h"
 #include "platform/di/Injection.h"
 #include "platform/di/Kernel.h"
 #include "platform/ecs/Context.h"
@@ -10,6 +9,42 @@
 #include <string>
 #include <string_view>
 #include <vector>
+
+class AbilityStateContext;
+class AbilityStateComponentContext;
+class ActionsContext;
+class AttackContext;
+class AuraContext;
+class BuildingContext;
+class DuderoContext;
+class CombatContext;
+class CommandContext;
+class DeferredMessageContext;
+class ExecutorContext;
+class FsmContext;
+class FsmStateContext;
+class GameContext;
+class IncidentContext;
+class InputContext;
+class ItemsContext;
+class LootboxContext;
+class MapContext;
+class NpcContext;
+class OffersContext;
+class QuestContext;
+class RadarContext;
+class RaidContext;
+class ScenarioFsmContext;
+class ScenarioFsmStateContext;
+class SceneContext;
+class SharedContext;
+class SoundContext;
+class StorageContext;
+class StorekeeperContext;
+class StructureContext;
+class TutorialContext;
+class UmpireContext;
+class WorldCanvasContext;
 
 // The root of the entity world of one container: one instance of each of the 35 contexts, with
 // their entity indices built when the root is constructed. Every container that runs game logic

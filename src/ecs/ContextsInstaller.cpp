@@ -1,5 +1,6 @@
 #include "ecs/ContextsInstaller.h"
 
+#include "ecs/AllContexts.h"
 #include "ecs/Contexts.h"
 
 namespace Ecs::Bootstrap {

@@ -1,5 +1,6 @@
 // The contexts root and the table of entity indices of the whole game.
 
+#include "ecs/AllContexts.h"
 #include "ecs/Contexts.h"
 #include "ecs/ContextsInstaller.h"
 #include "ecs/ContextSchemaReport.h"

@@ -93,3 +93,29 @@ TEST(Contexts, IncidentStateIsKeyedByCurrentOnly) {
 }
 
 } // namespace
+
+namespace {
+
+TEST(Contexts, OwnerTeamMatchesOnlyTheIdenticalFlagSet) {
+    StructureContext structures;
+    structures.InitializeEntityIndices();
+    using Ecs::Umpire::ETeam;
+    const auto both = static_cast<ETeam>(static_cast<std::int32_t>(ETeam::Player) | static_cast<std::int32_t>(ETeam::Npc));
+    StructureEntity* door = structures.CreateEntity();
+    door->AddOwnerTeam(both);
+    EXPECT_TRUE(GetEntitiesWithOwnerTeam(structures, ETeam::Player).Empty());
+    EXPECT_TRUE(GetEntitiesWithOwnerTeam(structures, both).Contains(door));
+}
+
+TEST(Contexts, AnEntityFlaggedDestroyedStaysFiledUntilItIsReallyDestroyed) {
+    SharedContext shared;
+    shared.InitializeEntityIndices();
+    SharedEntity* notice = shared.CreateEntity();
+    notice->AddName("ReviveOnBaseNotice");
+    notice->isDestroyed(true);
+    EXPECT_EQ(GetEntityWithName(shared, "ReviveOnBaseNotice"), notice);
+    notice->Destroy();
+    EXPECT_EQ(GetEntityWithName(shared, "ReviveOnBaseNotice"), nullptr);
+}
+
+} // namespace

@@ -1,6 +1,6 @@
 // The stored forms of the Shared character components.
 
-#include "ecs/AllContexts.h"
+#include "ecs/Shared/SharedContext.h"
 
 #include "platform/core/Exception.h"
 #include "platform/core/LogSink.h"

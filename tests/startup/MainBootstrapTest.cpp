@@ -1,6 +1,8 @@
 #include "startup/MainBootstrap.h"
 
 #include "ecs/ContextsInstaller.h"
+#include "ecs/Game/GameContext.h"
+#include "ecs/Items/ItemsContext.h"
 #include "platform/di/Container.h"
 #include "platform/engine/Application.h"
 #include "platform/engine/Time.h"

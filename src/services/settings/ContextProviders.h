@@ -1,7 +1,8 @@
 #pragma once
 
-#include "ecs/AllContexts.h"
 #include "ecs/Contexts.h"
+#include "ecs/Shared/SharedContext.h"
+#include "ecs/Storage/StorageContext.h"
 #include "platform/di/Injection.h"
 
 namespace Shared {

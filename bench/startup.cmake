@@ -1,0 +1,4 @@
+if(NOT TARGET varnholt_startup)
+  return()
+endif()
+varnholt_bench(startup_bench startup_bench.cpp LIBS varnholt_startup)
