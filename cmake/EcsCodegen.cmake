@@ -6,6 +6,7 @@ find_package(Python3 REQUIRED COMPONENTS Interpreter)
 function(varnholt_ecs_contexts library)
   cmake_parse_arguments(G "" "OUT" "TYPES;SCHEMAS;LIBS" ${ARGN})
   set(generator ${CMAKE_SOURCE_DIR}/tools/ecs_codegen.py)
+  set(generator_parts ${CMAKE_SOURCE_DIR}/tools/ecs_codegen_writers.py)
   set(type_args)
   foreach(types ${G_TYPES})
     list(APPEND type_args --types ${types})
@@ -16,11 +17,11 @@ function(varnholt_ecs_contexts library)
   if(NOT result EQUAL 0)
     message(FATAL_ERROR "Context schemas are invalid:\n${errors}")
   endif()
-  set_property(DIRECTORY APPEND PROPERTY CMAKE_CONFIGURE_DEPENDS ${G_SCHEMAS} ${G_TYPES} ${generator})
+  set_property(DIRECTORY APPEND PROPERTY CMAKE_CONFIGURE_DEPENDS ${G_SCHEMAS} ${G_TYPES} ${generator} ${generator_parts})
   add_custom_command(
     OUTPUT ${outputs}
     COMMAND ${Python3_EXECUTABLE} ${generator} ${type_args} --out ${G_OUT} ${G_SCHEMAS}
-    DEPENDS ${generator} ${G_SCHEMAS} ${G_TYPES}
+    DEPENDS ${generator} ${generator_parts} ${G_SCHEMAS} ${G_TYPES}
     COMMENT "Generating entity contexts into ${G_OUT}"
     VERBATIM)
   add_library(${library} ${G_OUT}/ecs/AllContexts.cpp ${outputs})

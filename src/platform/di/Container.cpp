@@ -101,18 +101,18 @@ void Container::RegisterContracts(Detail::Binding& binding) {
     }
     binding.contracts.clear();
 
-    auto add = [&](const Detail::ContractSpec& spec) {
-        if (std::find(binding.contracts.begin(), binding.contracts.end(), spec.type) != binding.contracts.end()) return;
-        auto& entries = _contracts[spec.type];
+    auto add = [&](const Detail::ContractSpec& contract) {
+        if (std::find(binding.contracts.begin(), binding.contracts.end(), contract.type) != binding.contracts.end()) return;
+        auto& entries = _contracts[contract.type];
         // Keep each contract's list in binding order, also when an older builder changes its binding.
         auto at = entries.end();
         while (at != entries.begin() && std::prev(at)->binding->index > binding.index) --at;
-        entries.insert(at, Detail::ContractEntry{&binding, spec.cast});
-        binding.contracts.push_back(spec.type);
+        entries.insert(at, Detail::ContractEntry{&binding, contract.cast});
+        binding.contracts.push_back(contract.type);
     };
     if (binding.underSelf) add(binding.self);
     if (binding.underInterfaces) {
-        for (const Detail::ContractSpec& spec : binding.interfaces) add(spec);
+        for (const Detail::ContractSpec& contract : binding.interfaces) add(contract);
     }
 }
 
