@@ -31,15 +31,23 @@ TEST(BindingsReportTest, CountsPerInstallerAndGroupAndListsTheBoundClasses) {
               "  ListInstaller (List.manifest): 0 / 0\n");
 }
 
+// Each game installer's line: rows bound against its declared rows, per group.
 TEST(BindingsReportTest, GameInstallers) {
     const auto& all = Ecs::AllInstallerManifests();
     const std::string report = Composition::BindingsReport(all);
     std::cout << report;
-    ASSERT_EQ(all.size(), 5u);
+    ASSERT_GE(all.size(), 2u);
     EXPECT_EQ(all[0]->installer, "GameplayInstaller");
-    EXPECT_NE(
-        report.find("GameplayInstaller (Gameplay.manifest): " + std::to_string(all[0]->BoundCount()) + " / 222 ["),
-        std::string::npos);
+    EXPECT_EQ(all[1]->installer, "AuraInstaller");
+    const struct {
+        const InstallerManifest* manifest;
+        const char* declared;
+    } lines[] = {{all[0], " / 2164 [Urgent "}, {all[1], " / 8 [None "}};
+    for (const auto& line : lines) {
+        const std::string head = std::string(line.manifest->installer) + " (" + std::string(line.manifest->file) +
+                                 "): " + std::to_string(line.manifest->BoundCount()) + line.declared;
+        EXPECT_NE(report.find(head), std::string::npos) << head;
+    }
 }
 
 } // namespace

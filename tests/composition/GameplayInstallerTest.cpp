@@ -1,65 +1,82 @@
-// The gameplay installer: the lists of its groups Urgent to Low, bound in list order.
+// The gameplay installer: the lists of its six groups, bound in list order.
 
-#include "composition/GameplayInstaller.h"
+#include "composition/AllInstallerManifests.h"
 #include "composition/EcsClientInstaller.h"
 #include "composition/EcsServerInstaller.h"
-#include "composition/ProbeCatalog.h"
+#include "composition/GameplayInstaller.h"
+#include "composition/ManifestReading.h"
 #include "composition_probe/GameplayInstaller.h"
 
 #include <gtest/gtest.h>
 
-#include <algorithm>
 #include <map>
 #include <set>
-#include <sstream>
 #include <string>
 #include <vector>
 
 namespace {
 
+using Composition::ERowKind;
 using Composition::InstallerManifest;
+using Composition::ManifestRow;
+using CompositionTests::IndexOf;
+using CompositionTests::ProbeNames;
+using CompositionTests::RowNames;
 using Zelk::InstallerGenerator::ExecutionPriority;
 
-std::vector<std::string> ProbeNames(Platform::Di::Container& container) {
-    std::vector<std::string> names;
-    for (auto* probe : container.ResolveAll<CompositionTests::IProbe>()) names.emplace_back(probe->ProbeName());
-    return names;
-}
+// The generated probe installers live in namespace Probe; the probe class itself is this.
+template <Composition::FixedName Name>
+using ProbeClass = CompositionTests::Probe<Name>;
 
-// The concrete class of every binding in the container's dump, in binding order.
-std::vector<std::string> DumpedClasses(const Platform::Di::Container& container) {
-    std::vector<std::string> classes;
-    std::istringstream dump(container.DumpBindings());
-    std::string line;
-    std::getline(dump, line); // the heading
-    while (std::getline(dump, line)) {
-        const auto from = line.find("-> ") + 3;
-        classes.push_back(line.substr(from, line.rfind(" (") - from));
-    }
-    return classes;
-}
-
-std::vector<std::string> RowNames(const InstallerManifest& manifest, ExecutionPriority group) {
-    std::vector<std::string> names;
+const ManifestRow* FindRow(const InstallerManifest& manifest, const std::string& name) {
     for (const auto& row : manifest.rows) {
-        if (row.group == group) names.emplace_back(row.className);
+        if (row.className == name) return &row;
     }
-    return names;
+    return nullptr;
 }
+
+const InstallerManifest* GameManifest(std::string_view installer) {
+    for (const auto* manifest : Ecs::AllInstallerManifests()) {
+        if (manifest->installer == installer) return manifest;
+    }
+    return nullptr;
+}
+
+class GameplayProbeTest : public ::testing::Test {
+protected:
+    GameplayProbeTest() { Probe::GameplayInstaller::Install(scene); }
+
+    Platform::Di::Container scene{"Gameplay"};
+};
 
 TEST(GameplayInstallerTest, BindsTheRowsOfExistingClassesInListOrder) {
     Platform::Di::Container scene("Gameplay");
     Ecs::GameplayInstaller::Install(scene);
     std::vector<std::string> expected;
     for (const auto& row : Ecs::GameplayInstallerManifest().rows) {
-        if (row.bound != nullptr) expected.emplace_back(row.bound->name);
+        if (row.bound == nullptr) continue;
+        if (row.kind != ERowKind::SubInstaller) {
+            expected.emplace_back(row.bound->name);
+            continue;
+        }
+        // A sub-installer binds its own rows at this place; it is not bound itself.
+        const InstallerManifest* sub = GameManifest(row.className);
+        ASSERT_NE(sub, nullptr) << row.className;
+        for (const auto& subRow : sub->rows) {
+            if (subRow.bound != nullptr) expected.emplace_back(subRow.bound->name);
+        }
     }
-    EXPECT_EQ(DumpedClasses(scene), expected);
+    EXPECT_EQ(CompositionTests::DumpedClasses(scene), expected);
 }
 
-TEST(GameplayInstallerTest, EveryRowBindsInListOrderOnceItsClassExists) {
-    Platform::Di::Container scene("Gameplay");
-    Probe::GameplayInstaller::Install(scene);
+TEST(GameplayInstallerTest, TheBuiltInterfaceSubInstallerIsCalledFromItsRow) {
+    const ManifestRow* row = FindRow(Ecs::GameplayInstallerManifest(), "ImraUiSceneInstaller");
+    ASSERT_NE(row, nullptr);
+    EXPECT_EQ(row->kind, ERowKind::SubInstaller);
+    EXPECT_NE(row->bound, nullptr);
+}
+
+TEST_F(GameplayProbeTest, EveryRowBindsInListOrderOnceItsClassExists) {
     const InstallerManifest& manifest = Probe::GameplayInstallerManifest();
     std::vector<std::string> listed;
     for (const auto& row : manifest.rows) listed.emplace_back(row.className);
@@ -69,15 +86,62 @@ TEST(GameplayInstallerTest, EveryRowBindsInListOrderOnceItsClassExists) {
 
 TEST(GameplayInstallerTest, GroupsHoldTheirListedCounts) {
     const InstallerManifest& manifest = Ecs::GameplayInstallerManifest();
-    const std::map<ExecutionPriority, std::size_t> counts{{ExecutionPriority::Urgent, 2},
-                                                          {ExecutionPriority::High, 26},
-                                                          {ExecutionPriority::Normal, 161},
-                                                          {ExecutionPriority::Low, 33}};
+    const std::map<ExecutionPriority, std::size_t> counts{
+        {ExecutionPriority::Urgent, 2}, {ExecutionPriority::High, 26},  {ExecutionPriority::Normal, 161},
+        {ExecutionPriority::Low, 33},   {ExecutionPriority::None, 1847}, {ExecutionPriority::VeryLow, 95}};
     for (const auto& [group, count] : counts) {
         SCOPED_TRACE(std::string(ToString(group)));
         EXPECT_EQ(RowNames(manifest, group).size(), count);
     }
-    EXPECT_EQ(manifest.rows.size(), 222u);
+    EXPECT_EQ(manifest.rows.size(), 2164u);
+}
+
+// Anchors at the joints of the lists: a row lost, doubled or moved anywhere before one shifts it.
+TEST(GameplayInstallerTest, RowsSitAtTheirListedPositions) {
+    struct Anchor {
+        ExecutionPriority group;
+        std::size_t position; // from 1, inside the group
+        const char* name;
+    };
+    const Anchor anchors[] = {
+        {ExecutionPriority::None, 1, "RefreshUmpirePlayerSystem"},
+        {ExecutionPriority::None, 2, "ResizeContainerSystem"},
+        {ExecutionPriority::None, 22, "FilterFactory"},
+        {ExecutionPriority::None, 231, "PlayerToRadarSystem"},
+        {ExecutionPriority::None, 253, "AutoEquipSystem"},
+        {ExecutionPriority::None, 288, "BonusSetModel"},
+        {ExecutionPriority::None, 289, "MinionsGotoSystem"},
+        {ExecutionPriority::None, 634, "AgentSetHandIkSystem"},
+        {ExecutionPriority::None, 635, "ItemDealButton.Pool"},
+        {ExecutionPriority::None, 801, "GameInitializeSystem"},
+        {ExecutionPriority::None, 961, "OnSignalChangedStructureSystem"},
+        {ExecutionPriority::None, 962, "TimeOfDayPanelModel"},
+        {ExecutionPriority::None, 1027, "PlayerAndCameraLoadedHideSplashScreenSystem"},
+        {ExecutionPriority::None, 1028, "CameraModel"},
+        {ExecutionPriority::None, 1394, "HasItemTalmisFunction"},
+        {ExecutionPriority::None, 1395, "ItemCounterController"},
+        {ExecutionPriority::None, 1521, "TickerSystem"},
+        {ExecutionPriority::None, 1522, "PopupMonoInstaller"},
+        {ExecutionPriority::None, 1523, "ImraUiSceneInstaller"},
+        {ExecutionPriority::None, 1524, "LocationLockSystem"},
+        {ExecutionPriority::None, 1810, "CharacterBonusSetPanel"},
+        {ExecutionPriority::None, 1811, "NpcSceneObjectHideSystem"},
+        {ExecutionPriority::None, 1845, "AttackCleanupSystem"},
+        {ExecutionPriority::None, 1846, "PlayAnimationWhenAgentIsReviveSystem"},
+        {ExecutionPriority::None, 1847, "CheatsInstaller"},
+        {ExecutionPriority::VeryLow, 1, "StructureDestroyedSystem"},
+        {ExecutionPriority::VeryLow, 7, "TimerProgressDuderoSystem"},
+        {ExecutionPriority::VeryLow, 66, "SceneMarkAsInitializedSystem"},
+        {ExecutionPriority::VeryLow, 94, "NoiseSourceDestroyedCleanUpSystem"},
+        {ExecutionPriority::VeryLow, 95, "GameDestroyedSystem"},
+    };
+    const InstallerManifest& manifest = Ecs::GameplayInstallerManifest();
+    for (const auto& anchor : anchors) {
+        SCOPED_TRACE(anchor.name);
+        const auto names = RowNames(manifest, anchor.group);
+        ASSERT_GE(names.size(), anchor.position);
+        EXPECT_EQ(names[anchor.position - 1], anchor.name);
+    }
 }
 
 TEST(GameplayInstallerTest, ListsStartAndTieAsGiven) {
@@ -90,8 +154,7 @@ TEST(GameplayInstallerTest, ListsStartAndTieAsGiven) {
     EXPECT_EQ(names[2], "SaveEnabler");
 
     const auto high = RowNames(Probe::GameplayInstallerManifest(), ExecutionPriority::High);
-    const auto at = [&](const char* name) { return std::find(high.begin(), high.end(), name) - high.begin(); };
-    EXPECT_LT(at("PrebuildWindowsInitializer"), at("StartupController"));
+    EXPECT_LT(IndexOf(high, "PrebuildWindowsInitializer"), IndexOf(high, "StartupController"));
     const std::vector<std::string> closing{
         "CreateClipSystem",           "ResetActionSystem",         "PassageFactorySystem",
         "DoorActionsFactorySystem",   "ActionsFactorySystem",      "GameActionsFactorySystem",
@@ -107,24 +170,153 @@ TEST(GameplayInstallerTest, ListsStartAndTieAsGiven) {
     EXPECT_EQ(low.back(), "SetPointerDownSystem");
 }
 
-TEST(GameplayInstallerTest, NoClassIsBoundTwice) {
-    Platform::Di::Container scene("Gameplay");
-    Probe::GameplayInstaller::Install(scene);
+TEST(GameplayInstallerTest, TiedRunsKeepTheirListOrder) {
+    const InstallerManifest& manifest = Ecs::GameplayInstallerManifest();
+    const auto none = RowNames(manifest, ExecutionPriority::None);
+    // The 210 classes of order 10000 interleave labels but stay one run.
+    std::vector<const ManifestRow*> noneRows;
+    for (const auto& row : manifest.rows) {
+        if (row.group == ExecutionPriority::None) noneRows.push_back(&row);
+    }
+    ASSERT_EQ(noneRows.size(), 1847u);
+    EXPECT_EQ(noneRows[20]->order, 9999);
+    for (std::size_t i = 21; i < 231; ++i) EXPECT_EQ(noneRows[i]->order, 10000) << noneRows[i]->className;
+    EXPECT_EQ(noneRows[231]->order, 10050);
+    for (std::size_t i = 288; i < 1810; ++i) EXPECT_EQ(noneRows[i]->order, 100000) << noneRows[i]->className;
+
+    const std::vector<std::string> scenario{"ActivatePlayerBotState",
+                                            "ScenariosActivateSystem",
+                                            "SpawnPlayerBotState",
+                                            "ShowSituationalOfferState",
+                                            "SetRequiredItemsScenarioState",
+                                            "ScenarioTerminatedState",
+                                            "ScenarioCompleteState",
+                                            "SaveStatisticsState",
+                                            "IncrementStatisticsState",
+                                            "IdleScenarioState",
+                                            "ExecuteTreeState",
+                                            "ExecuteActionsState",
+                                            "ArrowPointAtState",
+                                            "ArrowPointAtRequiredInventoryItemState",
+                                            "ArrowPointAtBrokenWeaponState",
+                                            "ActiveOneTimeScenarioState"};
+    EXPECT_EQ(std::vector<std::string>(none.begin() + 432, none.begin() + 448), scenario);
+    // Pools and factories of the deal buttons interleave as listed.
+    EXPECT_EQ(IndexOf(none, "ItemDealButton.Pool") + 1, IndexOf(none, "ItemDealButton.ItemButtonFactory"));
+    EXPECT_EQ(IndexOf(none, "StorageButton.Factory") + 1, IndexOf(none, "StorageButton.Pool"));
+}
+
+TEST(GameplayInstallerTest, LabelsAreCopiedAsDeclared) {
+    const std::map<std::string, std::string> labels{
+        {"RegularDamage", "Attack"},
+        {"InstancePoolProvider", ""},
+        {"PlayerGotoModel", "Hud"},
+        {"PlayerNamePanelModel", "HUD"},
+        {"CreatePlayerInventorySystem", "Create Character"},
+        {"BonusSetModel", ""},
+        {"NextIncidentDefaultListener", "IncidentState"},
+        {"DisposeBehaviourLocalizationHandlerWhenSceneChanged", "Localization"},
+        {"ShopDealButtonPoolProvider", "ShopOffers"},
+        {"AdvertiseButtonsController", "AfterUi"},
+        {"ScientistResetQuestActionSystem", ""},
+        {"OnCompleteCombatSystem", "CombatEvents"},
+        {"SpawnMotorcycleSystem", ""},
+        {"OnVisibleChangedMapSystem", "MapEvents"},
+        {"StructureFinallyDestroyedSystem", "Destroying"},
+        {"RadioQuestCompletedActionSystem", ""},
+        {"AttackCleanupSystem", "Attack"},
+    };
+    for (const auto& [name, label] : labels) {
+        const ManifestRow* row = FindRow(Ecs::GameplayInstallerManifest(), name);
+        ASSERT_NE(row, nullptr) << name;
+        EXPECT_EQ(row->label, label) << name;
+    }
+}
+
+TEST(GameplayInstallerTest, RowsTakeTheFormsTheListsGive) {
+    const std::set<std::string> transient{
+        "WhereFindLocationCarouselPresenter", "ItemsCarouselPresenter", "WhereFindLocationCarouselPanel",
+        "ItemsCarouselPanel",                 "IngredientPanel",        "DialogueRuntime",
+        "TextPopupPart",                      "TextBlockPopupPart",     "TaskListBlockPopupPart",
+        "RewardBlockPopupPart",               "PhotoPopupPart",         "ImageBlockPopupPart",
+        "IconPopupPart",                      "HeaderPopupPart",        "DialogueBlockPopupPart",
+        "CloseButtonPopupPart",               "TimeRemainPopupPart",    "ButtonsPopupPart",
+        "BackgroundPopupPart"};
+    const std::map<std::string, std::string> special{
+        {"BlueprintsProviderModel", "non-lazy"},
+        {"ArenaRewardWidget.Factory", "no-factory"},
+        {"RepairButtonPool.RepairButtonFactory", "no-factory"},
+        {"TouchAnchoredJoystickPanel.Factory",
+         "factory of TouchAnchoredJoystickPanel; TouchAnchoredJoystickPanelView, IDoubleAxis"},
+        {"BlueprintCraftButtonDrawer.Factory", "factory of BlueprintCraftButtonDrawer; no parameters"},
+    };
+    const std::set<std::string> subInstallers{"PopupMonoInstaller", "ImraUiSceneInstaller", "CheatsInstaller"};
+
+    std::set<std::string> seenTransient, seenSub;
+    std::size_t factories = 0;
+    for (const auto& row : Ecs::GameplayInstallerManifest().rows) {
+        const std::string name(row.className);
+        SCOPED_TRACE(name);
+        if (row.kind == ERowKind::Factory) {
+            ++factories;
+            EXPECT_EQ(row.group, ExecutionPriority::None);
+            if (special.contains(name)) {
+                EXPECT_EQ(row.detail, special.at(name));
+            } else {
+                // Every other factory makes its product under a parent transform.
+                const std::string product = name.substr(0, name.find('.'));
+                EXPECT_EQ(row.detail, "factory of " + product + "; Transform");
+            }
+        } else if (row.kind == ERowKind::SubInstaller) {
+            seenSub.insert(name);
+            EXPECT_TRUE(row.detail.empty());
+        } else if (transient.contains(name)) {
+            seenTransient.insert(name);
+            EXPECT_EQ(row.detail, "transient");
+        } else if (special.contains(name)) {
+            EXPECT_EQ(row.detail, special.at(name));
+        } else {
+            EXPECT_EQ(row.kind, ERowKind::Bind);
+            EXPECT_TRUE(row.detail.empty());
+        }
+    }
+    EXPECT_EQ(factories, 26u);
+    EXPECT_EQ(seenTransient, transient);
+    EXPECT_EQ(seenSub, subInstallers);
+}
+
+TEST(GameplayInstallerTest, OrdersNeverDecreaseInsideAGroup) {
+    const InstallerManifest& manifest = Ecs::GameplayInstallerManifest();
+    for (std::size_t i = 1; i < manifest.rows.size(); ++i) {
+        const auto& row = manifest.rows[i];
+        if (manifest.rows[i - 1].group == row.group) EXPECT_LE(manifest.rows[i - 1].order, row.order) << row.className;
+    }
+}
+
+TEST_F(GameplayProbeTest, NoClassIsBoundTwice) {
     const auto names = ProbeNames(scene);
     EXPECT_EQ(std::set<std::string>(names.begin(), names.end()).size(), names.size());
 }
 
-TEST(GameplayInstallerTest, RowsArePlainSingleInstancesWithNonDecreasingOrders) {
-    const InstallerManifest& manifest = Ecs::GameplayInstallerManifest();
-    for (std::size_t i = 0; i < manifest.rows.size(); ++i) {
-        const auto& row = manifest.rows[i];
-        SCOPED_TRACE(std::string(row.className));
-        EXPECT_EQ(row.kind, Composition::ERowKind::Bind);
-        EXPECT_TRUE(row.detail.empty());
-        if (i > 0 && manifest.rows[i - 1].group == row.group) {
-            EXPECT_LE(manifest.rows[i - 1].order, row.order);
-        }
-    }
+TEST_F(GameplayProbeTest, TransientRowsGiveEveryConsumerItsOwnInstance) {
+    scene.Build();
+    EXPECT_NE(&scene.Resolve<ProbeClass<"DialogueRuntime">>(), &scene.Resolve<ProbeClass<"DialogueRuntime">>());
+    EXPECT_NE(&scene.Resolve<ProbeClass<"ItemsCarouselPanel">>(), &scene.Resolve<ProbeClass<"ItemsCarouselPanel">>());
+    // Their neighbours are shared.
+    EXPECT_EQ(&scene.Resolve<ProbeClass<"DialoguePanelPresenter">>(), &scene.Resolve<ProbeClass<"DialoguePanelPresenter">>());
+    EXPECT_EQ(&scene.Resolve<ProbeClass<"TimeOfDayPanelPresenter">>(), &scene.Resolve<ProbeClass<"TimeOfDayPanelPresenter">>());
+}
+
+TEST_F(GameplayProbeTest, SubInstallerBindingsLandAtTheirRows) {
+    const auto names = ProbeNames(scene);
+    const auto ticker = IndexOf(names, "TickerSystem");
+    ASSERT_GE(ticker, 0);
+    EXPECT_EQ(IndexOf(names, "PopupMonoInstaller"), ticker + 1);
+    EXPECT_EQ(IndexOf(names, "ImraUiSceneInstaller"), ticker + 2);
+    EXPECT_EQ(IndexOf(names, "LocationLockSystem"), ticker + 3);
+    // The cheats installer closes the group None, right before the destroyed clean-ups.
+    EXPECT_EQ(IndexOf(names, "CheatsInstaller") + 1, IndexOf(names, "StructureDestroyedSystem"));
+    EXPECT_EQ(names.back(), "GameDestroyedSystem");
 }
 
 TEST(ExecutionTypeInstallersTest, ClientAndServerInstallersBindNothing) {

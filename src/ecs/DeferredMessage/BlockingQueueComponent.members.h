@@ -1,0 +1,2 @@
+// Hand-written members of Ecs.DeferredMessage.BlockingQueueComponent.
+operator const std::vector<::InstanceId>&() const { return List; }

@@ -1,0 +1,25 @@
+#pragma once
+
+// How the message components spell their callbacks and the records they hold by shared reference.
+
+#include "ecs/keys/Ecs/DeferredMessage/OpenNeedCraftItemData.h"
+#include "ecs/keys/Ui/Offers/Database/BackpackOfferElement.h"
+#include "ecs/keys/Ui/Popup/PopupData.h"
+#include "ecs/keys/Ui/Windows/PopupFillData.h"
+
+#include <functional>
+#include <memory>
+
+class DeferredMessageEntity;
+
+namespace Ecs::DeferredMessage {
+
+using Action = std::function<void()>;
+using MessageCallback = std::function<void(::DeferredMessageEntity*)>;
+
+using BackpackOfferElementRef = std::shared_ptr<::Ui::Offers::Database::BackpackOfferElement>;
+using OpenNeedCraftItemDataRef = std::shared_ptr<OpenNeedCraftItemData>;
+using PopupDataRef = std::shared_ptr<::Ui::Popup::PopupData>;
+using PopupFillDataRef = std::shared_ptr<::Ui::Windows::PopupFillData>;
+
+} // namespace Ecs::DeferredMessage

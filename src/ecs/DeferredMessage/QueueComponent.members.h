@@ -1,0 +1,2 @@
+// Hand-written members of Ecs.DeferredMessage.QueueComponent.
+operator const std::vector<::InstanceId>&() const { return List; }

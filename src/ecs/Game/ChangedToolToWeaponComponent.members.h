@@ -1,0 +1,2 @@
+// Hand-written members of Ecs.Games.ChangedToolToWeaponComponent.
+operator ::Ecs::Shared::EWeaponType() const { return Type; }

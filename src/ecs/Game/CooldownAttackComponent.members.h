@@ -1,0 +1,2 @@
+// Hand-written members of Ecs.Games.CooldownAttackComponent.
+operator bool() const { return Value; }

@@ -1,0 +1,2 @@
+// Hand-written members of Ecs.Games.CurrentPursueWeightComponent.
+operator const ::Platform::InsertionOrderedMap<::InstanceId, float>&() const { return Dictionary; }

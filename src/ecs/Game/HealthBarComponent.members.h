@@ -1,0 +1,2 @@
+// Hand-written members of Ecs.Games.HealthBarComponent.
+bool IsVisible() const { return Type != ::Ecs::Games::EHealthBarShowType::Never; }

@@ -1,0 +1,2 @@
+// Hand-written members of Ecs.Games.LoudnessComponent.
+operator float() const { return Amount; }

@@ -1,0 +1,2 @@
+// Hand-written members of Ecs.Games.MoveAxisComponent.
+operator const ::Platform::Vector2&() const { return Position; }

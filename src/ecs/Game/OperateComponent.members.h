@@ -1,0 +1,2 @@
+// Hand-written members of Ecs.Games.OperateComponent.
+operator ::Ecs::Games::EGameOperate() const { return Type; }

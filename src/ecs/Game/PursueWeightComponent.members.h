@@ -1,0 +1,2 @@
+// Hand-written members of Ecs.Games.PursueWeightComponent.
+operator float() const { return Amount; }

@@ -1,0 +1,2 @@
+// Hand-written members of Ecs.Games.SeniorComponent.
+operator ::InstanceId() const { return Id; }

@@ -1,0 +1,2 @@
+// Hand-written members of Ecs.Games.SubordinateFightDistanceComponent.
+float Squared() const { return Value * Value; }

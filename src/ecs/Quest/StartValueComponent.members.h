@@ -1,0 +1,2 @@
+// Hand-written members of Ecs.Quests.StartValueComponent.
+operator double() const { return Value; }

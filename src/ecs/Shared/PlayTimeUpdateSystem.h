@@ -1,0 +1,26 @@
+#pragma once
+
+#include "platform/di/Injection.h"
+#include "platform/ecs/Systems.h"
+#include "platform/engine/Time.h"
+#include "services/settings/ContextProviders.h"
+
+namespace Ecs::Shared {
+
+// Adds each frame's scaled time to the Shared PlayTime. The runner skips execute systems while
+// paused, and the time scale is 0 then, so paused time never counts.
+class PlayTimeUpdateSystem : public Platform::Ecs::IExecuteSystem {
+public:
+    using Injection = Platform::Di::Injection<Platform::Di::Interfaces<Platform::Ecs::ISystem, Platform::Ecs::IExecuteSystem>,
+                                              ::Shared::SharedContextProvider&, Platform::Engine::ITime&>;
+
+    PlayTimeUpdateSystem(::Shared::SharedContextProvider& provider, Platform::Engine::ITime& time);
+
+    void Execute() override;
+
+private:
+    SharedContext& _context;
+    Platform::Engine::ITime& _time;
+};
+
+} // namespace Ecs::Shared

@@ -1,0 +1,11 @@
+#include "ecs/Shared/SharedCleanSystem.h"
+
+namespace Ecs::Shared {
+
+SharedCleanSystem::SharedCleanSystem(SharedContext& context) : _group(context.GetGroup(SharedMatcher::Destroyed())) {}
+
+void SharedCleanSystem::Cleanup() {
+    for (SharedEntity* entity : _group.GetEntities(_buffer)) entity->Destroy();
+}
+
+} // namespace Ecs::Shared

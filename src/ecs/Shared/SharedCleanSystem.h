@@ -1,0 +1,27 @@
+#pragma once
+
+#include "ecs/Shared/SharedContext.h"
+#include "platform/di/Injection.h"
+#include "platform/ecs/Systems.h"
+
+#include <vector>
+
+namespace Ecs::Shared {
+
+// Destroys the Shared entities marked Destroyed, in the clean-up phase of the project runner.
+// It walks a reusable copy of the group, so destroying does not disturb the walk.
+class SharedCleanSystem : public Platform::Ecs::ICleanupSystem {
+public:
+    using Injection = Platform::Di::Injection<Platform::Di::Interfaces<Platform::Ecs::ISystem, Platform::Ecs::ICleanupSystem>,
+                                              SharedContext&>;
+
+    explicit SharedCleanSystem(SharedContext& context);
+
+    void Cleanup() override;
+
+private:
+    Platform::Ecs::Group<SharedEntity>& _group;
+    std::vector<SharedEntity*> _buffer;
+};
+
+} // namespace Ecs::Shared

@@ -1,0 +1,12 @@
+#pragma once
+
+#include "ecs/keys/Blueprints/Ingredient.h"
+
+#include <optional>
+
+namespace Ecs::Tutorial {
+
+// The ingredient a loot search is after; none when the step starts.
+using OptionalIngredient = std::optional<::Blueprints::Ingredient>;
+
+} // namespace Ecs::Tutorial

@@ -1,0 +1,17 @@
+#pragma once
+
+// Least stand-in: the Game components need this type now; its subsystem completes it.
+
+#include "ecs/keys/Zelk/Storekeeper/ItemId.h"
+
+#include <cstdint>
+
+namespace Blueprints {
+
+// An item and a quantity of it.
+struct Ingredient {
+    ::Zelk::Storekeeper::ItemId Item{};
+    std::int32_t Quantity{};
+};
+
+} // namespace Blueprints

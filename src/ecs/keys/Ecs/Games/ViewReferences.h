@@ -1,0 +1,42 @@
+#pragma once
+
+// Engine and package objects that Game components reference. A component only points at them:
+// removing or replacing it leaves the object alone. Scene objects and behaviours are handles that
+// read as gone once the engine destroyed them; assets are shared. Least stand-ins where the engine
+// has no such type yet (the animation package, the camera rig, planes): their subsystems complete them.
+
+#include "platform/engine/SceneObject.h"
+#include "platform/math/Vector3.h"
+
+#include <memory>
+
+namespace Platform::Physics {
+class ACollider;
+}
+
+namespace Ecs::Games {
+
+class AnimationClip;
+class LinearMixerTransition;
+class TargetPointBehaviour;
+
+// Scene objects and behaviours.
+using TransformRef = Platform::Engine::Ref<Platform::Engine::SceneObject>;
+using SceneBehaviourRef = Platform::Engine::Ref<Platform::Engine::ABehaviour>;
+using ColliderRef = Platform::Engine::Ref<Platform::Physics::ACollider>;
+using AnimationPlayerRef = Platform::Engine::Ref<Platform::Engine::ABehaviour>;
+using CameraRef = Platform::Engine::Ref<Platform::Engine::ABehaviour>;
+using VirtualCameraRef = Platform::Engine::Ref<Platform::Engine::ABehaviour>;
+using TargetPointBehaviourRef = Platform::Engine::Ref<TargetPointBehaviour>;
+
+// Assets of the animation package.
+using AnimationClipRef = std::shared_ptr<const AnimationClip>;
+using LinearMixerTransitionRef = std::shared_ptr<const LinearMixerTransition>;
+
+// A plane of the camera frustum: points p with dot(Normal, p) + Distance == 0.
+struct Plane {
+    Platform::Vector3 Normal;
+    float Distance = 0.0f;
+};
+
+} // namespace Ecs::Games

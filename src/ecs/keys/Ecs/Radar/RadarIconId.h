@@ -1,0 +1,14 @@
+#pragma once
+
+// Least stand-in: the Game components need this type now; its subsystem completes it.
+
+#include "ecs/keys/AStringId.h"
+
+namespace Ecs::Radar {
+
+// The id of a radar icon.
+struct RadarIconId : Ecs::Keys::AStringId<RadarIconId> {
+    using AStringId::AStringId;
+};
+
+} // namespace Ecs::Radar

@@ -1,0 +1,33 @@
+#pragma once
+
+// Least stand-in: the Game components need this type now; its subsystem completes it.
+
+#include "ecs/keys/EnumText.h"
+
+#include <cstdint>
+#include <string>
+
+namespace Ecs::Sound {
+
+// A creature's voice sound by occasion.
+enum class EAgentSoundName : std::int32_t {
+    Vigilant = 0,
+    Hostile = 1,
+    TakeDamage = 2,
+    Dead = 3,
+    Patrol = 4,
+    Attack = 5,
+    Accept = 6,
+    Interact = 7,
+    Retreat = 8,
+    Scared = 9,
+};
+
+inline std::string ToString(EAgentSoundName value) {
+    static constexpr Ecs::Keys::EnumMember members[] = {
+        {0, "Vigilant"}, {1, "Hostile"}, {2, "TakeDamage"}, {3, "Dead"},    {4, "Patrol"},
+        {5, "Attack"},   {6, "Accept"},  {7, "Interact"},   {8, "Retreat"}, {9, "Scared"}};
+    return Ecs::Keys::EnumText(static_cast<std::int64_t>(value), members);
+}
+
+} // namespace Ecs::Sound

@@ -1,0 +1,52 @@
+#pragma once
+
+// Reading installed containers and built manifests back in the tests of the game's installers.
+
+#include "composition/InstallerManifest.h"
+#include "composition/ProbeCatalog.h"
+
+#include "platform/di/Container.h"
+
+#include <algorithm>
+#include <cstddef>
+#include <sstream>
+#include <string>
+#include <vector>
+
+namespace CompositionTests {
+
+// The probes of a container in binding order.
+inline std::vector<std::string> ProbeNames(Platform::Di::Container& container) {
+    std::vector<std::string> names;
+    for (auto* probe : container.ResolveAll<IProbe>()) names.emplace_back(probe->ProbeName());
+    return names;
+}
+
+// The concrete class of every binding in the container's dump, in binding order.
+inline std::vector<std::string> DumpedClasses(const Platform::Di::Container& container) {
+    std::vector<std::string> classes;
+    std::istringstream dump(container.DumpBindings());
+    std::string line;
+    std::getline(dump, line); // the heading
+    while (std::getline(dump, line)) {
+        const auto from = line.find("-> ") + 3;
+        classes.push_back(line.substr(from, line.rfind(" (") - from));
+    }
+    return classes;
+}
+
+inline std::vector<std::string> RowNames(const Composition::InstallerManifest& manifest,
+                                         Zelk::InstallerGenerator::ExecutionPriority group) {
+    std::vector<std::string> names;
+    for (const auto& row : manifest.rows) {
+        if (row.group == group) names.emplace_back(row.className);
+    }
+    return names;
+}
+
+inline std::ptrdiff_t IndexOf(const std::vector<std::string>& names, const std::string& name) {
+    const auto at = std::find(names.begin(), names.end(), name);
+    return at == names.end() ? -1 : at - names.begin();
+}
+
+} // namespace CompositionTests
