@@ -9,8 +9,6 @@ namespace Platform::Physics {
 
 namespace {
 
-Vector3 Multiply(const Vector3& a, const Vector3& b) { return {a.x * b.x, a.y * b.y, a.z * b.z}; }
-
 Vector3 ClosestOnSegment(const Vector3& point, const Vector3& a, const Vector3& b) {
     const Vector3 ab = b - a;
     const float lengthSquared = ab.SqrMagnitude();
@@ -20,19 +18,6 @@ Vector3 ClosestOnSegment(const Vector3& point, const Vector3& a, const Vector3& 
 }
 
 } // namespace
-
-Vector3 WorldPose::TransformPoint(const Vector3& local) const { return position + rotation * Multiply(scale, local); }
-
-WorldPose PoseOf(const Engine::SceneObject& object) {
-    WorldPose pose{object.LocalPosition(), object.LocalRotation(), object.LocalScale()};
-    for (const Engine::SceneObject* parent = object.Parent(); parent != nullptr; parent = parent->Parent()) {
-        const Vector3& scale = parent->LocalScale();
-        pose.position = parent->LocalPosition() + parent->LocalRotation() * Multiply(scale, pose.position);
-        pose.rotation = parent->LocalRotation() * pose.rotation;
-        pose.scale = Multiply(scale, pose.scale);
-    }
-    return pose;
-}
 
 Quaternion Inverse(const Quaternion& rotation) {
     const float norm =

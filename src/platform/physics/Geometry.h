@@ -1,14 +1,11 @@
 #pragma once
 
+#include "platform/engine/WorldPose.h"
 #include "platform/math/Quaternion.h"
 #include "platform/math/Vector3.h"
 #include "platform/physics/Bounds.h"
 
 #include <cstdint>
-
-namespace Platform::Engine {
-class SceneObject;
-}
 
 namespace Platform::Physics {
 
@@ -20,17 +17,9 @@ inline constexpr float ShapeMargin = 0.001f;
 enum class EColliderShape : std::uint8_t { Box, Sphere, Capsule };
 enum class ECapsuleAxis : std::uint8_t { X = 0, Y = 1, Z = 2 };
 
-// An object's placement in the world. Scale is the product of the local scales up the
-// hierarchy: the shear a rotated, non-uniformly scaled parent would give is left out.
-struct WorldPose {
-    Vector3 position;
-    Quaternion rotation;
-    Vector3 scale{1.0f, 1.0f, 1.0f};
-
-    Vector3 TransformPoint(const Vector3& local) const;
-};
-
-WorldPose PoseOf(const Engine::SceneObject& object);
+// Poses are the engine's: colliders read their object's placement through them.
+using Engine::PoseOf;
+using Engine::WorldPose;
 
 Quaternion Inverse(const Quaternion& rotation);
 

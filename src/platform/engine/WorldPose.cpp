@@ -1,0 +1,26 @@
+#include "platform/engine/WorldPose.h"
+
+#include "platform/engine/SceneObject.h"
+
+namespace Platform::Engine {
+
+namespace {
+
+Vector3 Multiply(const Vector3& a, const Vector3& b) { return {a.x * b.x, a.y * b.y, a.z * b.z}; }
+
+} // namespace
+
+Vector3 WorldPose::TransformPoint(const Vector3& local) const { return position + rotation * Multiply(scale, local); }
+
+WorldPose PoseOf(const SceneObject& object) {
+    WorldPose pose{object.LocalPosition(), object.LocalRotation(), object.LocalScale()};
+    for (const SceneObject* parent = object.Parent(); parent != nullptr; parent = parent->Parent()) {
+        const Vector3& scale = parent->LocalScale();
+        pose.position = parent->LocalPosition() + parent->LocalRotation() * Multiply(scale, pose.position);
+        pose.rotation = parent->LocalRotation() * pose.rotation;
+        pose.scale = Multiply(scale, pose.scale);
+    }
+    return pose;
+}
+
+} // namespace Platform::Engine

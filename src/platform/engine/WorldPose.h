@@ -1,0 +1,22 @@
+#pragma once
+
+#include "platform/math/Quaternion.h"
+#include "platform/math/Vector3.h"
+
+namespace Platform::Engine {
+
+class SceneObject;
+
+// An object's placement in the world. Scale is the product of the local scales up the
+// hierarchy: the shear a rotated, non-uniformly scaled parent would give is left out.
+struct WorldPose {
+    Vector3 position;
+    Quaternion rotation;
+    Vector3 scale{1.0f, 1.0f, 1.0f};
+
+    Vector3 TransformPoint(const Vector3& local) const;
+};
+
+WorldPose PoseOf(const SceneObject& object);
+
+} // namespace Platform::Engine
