@@ -4,6 +4,7 @@
 #include "platform/nav/NavTileBuilder.h"
 
 #include <recastnavigation/DetourAlloc.h>
+#include <recastnavigation/DetourCommon.h>
 #include <recastnavigation/DetourNavMesh.h>
 #include <recastnavigation/DetourNavMeshQuery.h>
 
@@ -348,13 +349,26 @@ void NavGraph::NearestInArea(const Vector3& point, std::uint32_t area, NNInfo& b
     }
 }
 
+bool NavGraph::IsOverPolygon(std::uint32_t ref, const float* point) const {
+    const dtMeshTile* tile = nullptr;
+    const dtPoly* poly = nullptr;
+    _mesh->getTileAndPolyByRefUnsafe(ref, &tile, &poly);
+    float corners[DT_VERTS_PER_POLYGON * 3];
+    for (int i = 0; i < poly->vertCount; ++i) dtVcopy(&corners[i * 3], &tile->verts[poly->verts[i] * 3]);
+    return dtPointInPolygon(point, corners, poly->vertCount);
+}
+
 bool NavGraph::Linecast(const NodeHandle& startNode, const Vector3& start, const Vector3& end,
                         GraphHitInfo* hit) const {
     if (!IsValid(startNode) || !_query) return false;
-    // Detour wants the start on its polygon; off it, the cast would stop at 0 with no edge.
+    // Detour wants the start on its polygon; off it, the cast would stop at 0 with no edge. The cast
+    // itself works seen from above, so a start already over the polygon is used as it is.
     const float from[3] = {start.x, start.y, start.z};
-    float onPoly[3];
-    if (dtStatusFailed(_query->closestPointOnPoly(startNode.ref, from, onPoly, nullptr))) return false;
+    float onPoly[3] = {start.x, start.y, start.z};
+    if (!IsOverPolygon(startNode.ref, from) &&
+        dtStatusFailed(_query->closestPointOnPoly(startNode.ref, from, onPoly, nullptr))) {
+        return false;
+    }
     const float to[3] = {end.x, end.y, end.z};
     dtRaycastHit result{};
     result.path = _castPath.data();

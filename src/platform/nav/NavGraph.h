@@ -73,6 +73,8 @@ public:
     const dtQueryFilter& Filter() const;
 
 private:
+    // Whether the point, seen from above, lies inside the polygon (its edges count as inside).
+    bool IsOverPolygon(std::uint32_t ref, const float* point) const;
     bool EnsureMesh(std::string& error);
     bool Rebuild(const std::vector<std::array<std::int32_t, 2>>& tiles, const NavSources& live, std::string& error);
     void TileRange(const Physics::Bounds& box, std::array<std::int32_t, 4>& range) const;

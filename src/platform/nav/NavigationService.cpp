@@ -401,8 +401,11 @@ bool NavigationService::IsPathPossible(const NodeHandle& a, const NodeHandle& b)
 bool NavigationService::Linecast(const Vector3& start, const Vector3& end, const NodeHandle& hint, GraphHitInfo* hit) {
     ++_counters.linecasts;
     NodeHandle node = hint;
-    if (!IsValid(node)) node = GetNearest(start, NNConstraint::None()).node;
     const NavGraph* graph = GraphFor(node);
+    if (!graph) {
+        node = GetNearest(start, NNConstraint::None()).node;
+        graph = GraphFor(node);
+    }
     if (!graph) {
         if (hit) *hit = GraphHitInfo{};
         return true;

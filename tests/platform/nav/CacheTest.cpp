@@ -76,8 +76,9 @@ TEST(NavCacheTest, BadCachesAreRefusedAndTheGraphStays) {
 }
 
 TEST(NavCacheTest, ALocationMeshLoadsFromContentAndARequestThereReturnsAPath) {
+    const std::string city = std::string(VARNHOLT_CONTENT_DIR) + "/locations/City/";
     NavWorld nav;
-    ASSERT_TRUE(nav.service->LoadCacheFile(std::string(NAV_TEST_DATA) + "/yard.navcache.json"));
+    ASSERT_TRUE(nav.service->LoadCacheFile(city + "City.navcache.json"));
     nav.service->Step();
     Nav::PathPool<AgentPath> pool;
     AgentPath& path = pool.Get();
@@ -91,7 +92,7 @@ TEST(NavCacheTest, ALocationMeshLoadsFromContentAndARequestThereReturnsAPath) {
     EXPECT_GT(path.vectorPath().back().z, 12.0f);
 
     Platform::LogCapture log;
-    EXPECT_FALSE(nav.service->LoadCacheFile(std::string(NAV_TEST_DATA) + "/missing.navcache.json"));
+    EXPECT_FALSE(nav.service->LoadCacheFile(city + "missing.navcache.json"));
     EXPECT_EQ(log.Count(Platform::ELogLevel::Error), 1u);
 }
 
