@@ -304,6 +304,8 @@ TEST(ProgressionContexts, QuestTexts) {
         {Make<CurrencyRewardComponent>(), "CurrencyReward"},
         {Make<DemandComponent>(), "Demand"},
         {Make<HiddenComponent>(), "Hidden"},
+        {Make<Ecs::Incidents::IncidentComponent>([](auto& c) { c.Id = Ecs::Incidents::IncidentId("Nest.1"); }),
+         "Incident[Nest.1]"},
         {Make<ImageComponent>([](auto& c) { c.Value = "Icon.Axe"; }), "Sprite[Icon.Axe]"},
         {Make<KeyComponent>([](auto& c) { c.Value = "Kill.Wolf"; }), "Key[Kill.Wolf]"},
         {Make<LocalizationComponent>([](auto& c) { c.Key = "Quest.1"; }), "Localization[Quest.1]"},
