@@ -1,8 +1,13 @@
 // The Game namespace's classes that other contexts hold: their tests and texts.
 
 #include "ecs/Actions/ActionsContext.h"
+#include "ecs/Structure/StructureContext.h"
+
+#include "platform/engine/SceneHost.h"
 
 #include <gtest/gtest.h>
+
+#include <memory>
 
 namespace {
 
@@ -37,6 +42,25 @@ TEST(OperateAtGame, TestNeedsEveryPresentBitAndNoAbsentBit) {
     for (const auto value : {EGameOperate::None, EGameOperate::Dead, EGameOperate::Idle | EGameOperate::Follow}) {
         EXPECT_TRUE(action->operateAtGame().Test(value));
     }
+}
+
+TEST(StructureHeldGameClasses, SpawnPointsTellHowTheyPlaceAndWhere) {
+    StructureContext structures;
+    StructureEntity* spawner = structures.CreateEntity();
+    spawner->AddPointType(Ecs::Games::EPointType::Area);
+    EXPECT_EQ(spawner->pointType().Type, Ecs::Games::EPointType::Area);
+    EXPECT_EQ(spawner->pointType().ToString("PointType"), "PointType");
+
+    // The area is a shared mesh and the transform a handle: the component keeps neither alive.
+    Platform::Engine::SceneHost host;
+    Platform::Engine::SceneObject& anchor = host.CreateObject("Anchor");
+    auto mesh = std::make_shared<const Platform::Engine::Mesh>();
+    spawner->AddWaypointArea(mesh, anchor.GetRef());
+    EXPECT_EQ(spawner->waypointArea().Area, mesh);
+    EXPECT_EQ(spawner->waypointArea().RecalculateTransform.Get(), &anchor);
+    EXPECT_EQ(spawner->waypointArea().ToString("WaypointArea"), "WaypointArea");
+    anchor.Destroy();
+    EXPECT_FALSE(spawner->waypointArea().RecalculateTransform.IsAlive());
 }
 
 } // namespace

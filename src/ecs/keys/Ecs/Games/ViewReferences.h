@@ -5,6 +5,7 @@
 // read as gone once the engine destroyed them; assets are shared. Least stand-ins where the engine
 // has no such type yet (the animation package, the camera rig, planes): their subsystems complete them.
 
+#include "platform/engine/Mesh.h"
 #include "platform/engine/SceneObject.h"
 #include "platform/math/Vector3.h"
 
@@ -28,6 +29,9 @@ using AnimationPlayerRef = Platform::Engine::Ref<Platform::Engine::ABehaviour>;
 using CameraRef = Platform::Engine::Ref<Platform::Engine::ABehaviour>;
 using VirtualCameraRef = Platform::Engine::Ref<Platform::Engine::ABehaviour>;
 using TargetPointBehaviourRef = Platform::Engine::Ref<TargetPointBehaviour>;
+
+// Meshes are shared assets.
+using MeshRef = std::shared_ptr<const Platform::Engine::Mesh>;
 
 // Assets of the animation package.
 using AnimationClipRef = std::shared_ptr<const AnimationClip>;

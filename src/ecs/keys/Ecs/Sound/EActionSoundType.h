@@ -1,0 +1,30 @@
+#pragma once
+
+// Least stand-in: the Structure components need this type now; its subsystem completes it.
+
+#include <cstdint>
+
+namespace Ecs::Sound {
+
+// The row of the action-sounds table that a structure's sounds come from.
+enum class EActionSoundType : std::int32_t {
+    None = 0,
+    Dog = 1,
+    Dider = 2,
+    Ellie = 3,
+    Door = 4,
+    FreeLoot = 5,
+    Trap = 6,
+    DailyDrop = 7,
+    Holder = 8,
+    Tree = 9,
+    Berries = 10,
+    StoneVein = 11,
+    BarricadeSpade = 12,
+    GatherScrapMetal = 13,
+    PicklockDoor = 14,
+    Stash = 15,
+    LootboxDrone = 16,
+};
+
+} // namespace Ecs::Sound

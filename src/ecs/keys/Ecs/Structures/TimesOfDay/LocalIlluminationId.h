@@ -1,0 +1,14 @@
+#pragma once
+
+// Least stand-in: the Structure components need this type now; its subsystem completes it.
+
+#include "ecs/keys/AStringId.h"
+
+namespace Ecs::Structures::TimesOfDay {
+
+// The key of a local light's row in the time-of-day table.
+struct LocalIlluminationId : Ecs::Keys::AStringId<LocalIlluminationId> {
+    using AStringId::AStringId;
+};
+
+} // namespace Ecs::Structures::TimesOfDay
