@@ -1,7 +1,13 @@
-// Save-file cipher against AES-128-ECB, and the binary writer and reader against memcpy.
+// Save-file cipher against AES-128-ECB, the binary writer and reader against memcpy, and whole
+// saves and loads of the save file.
 #include "persistence/binary/NetDataReader.h"
 #include "persistence/binary/NetDataWriter.h"
 #include "persistence/crypto/SimpleEncryption.h"
+#include "persistence/dataservice/FileDataService.h"
+#include "persistence/json/BuiltinJsonProvider.h"
+#include "platform/engine/SeededRandom.h"
+#include "support/core/CountingAllocator.h"
+#include "support/engine/TempFolder.h"
 
 #include <benchmark/benchmark.h>
 #include <openssl/evp.h>
@@ -174,6 +180,105 @@ void MemcpyRecord50KB(benchmark::State& state) {
 
 } // namespace
 
+// A store of about `bytes` in the file: counters, timers and names, texts, and binary records of
+// 4 KB (the location and player records make up most of a real save).
+struct Record final : Zelk::DataService::IBinarySerializableObject {
+    std::vector<std::uint8_t> bytes;
+    void Serialize(NetDataWriter& writer) const override { writer.PutBytesWithLength(bytes); }
+    void Deserialize(NetDataReader& reader) override { bytes = reader.GetBytesWithLength(); }
+};
+
+struct SyntheticStore {
+    Support::Engine::TempFolder folder;
+    Platform::Engine::SeededRandom random{11};
+    Zelk::DataService::BuiltinJsonProvider json;
+    Zelk::DataService::FileDataService service;
+
+    explicit SyntheticStore(std::int64_t bytes)
+        : service(json, folder.Path(), random, Ecs::SimpleEncryptionSettings::Defaults(), NoFreeSpaceCheck()) {
+        for (int i = 0; i < 1000; ++i) service.SetLong("Statistics.Counter." + std::to_string(i), i * 7919LL);
+        for (int i = 0; i < 200; ++i) service.SetFloat("Timer." + std::to_string(i), static_cast<float>(i) * 0.5f);
+        for (int i = 0; i < 300; ++i) {
+            service.SetString("Quest." + std::to_string(i) + ".SaveData",
+                              std::string(48, static_cast<char>('a' + i % 26)));
+        }
+        Record record;
+        record.bytes = Filled(4096);
+        // Each record adds its bytes, its count and its key to the file.
+        std::int64_t size = static_cast<std::int64_t>(service.BuildFile().size());
+        for (int i = 0; size < bytes; ++i) {
+            const std::string key = "Location." + std::to_string(i);
+            record.bytes[0] = static_cast<std::uint8_t>(i);
+            service.SetBinaryObject(key, record);
+            size += 4 + 4096 + 1 + static_cast<std::int64_t>(key.size());
+        }
+    }
+
+    static Zelk::DataService::SaveFileSettings NoFreeSpaceCheck() {
+        Zelk::DataService::SaveFileSettings settings;
+        settings.FreeSpaceBytes = [](const std::filesystem::path&) { return std::optional<std::uint64_t>{}; };
+        return settings;
+    }
+};
+
+void PerMegabyte(benchmark::State& state, std::size_t fileBytes, std::size_t allocations) {
+    Throughput(state, fileBytes);
+    state.counters["file_KB"] = static_cast<double>(fileBytes) / 1024.0;
+    state.counters["allocs_per_op"] = static_cast<double>(allocations);
+}
+
+// CPU of a save: the whole file built and enciphered in memory, no disk.
+void StoreSaveCpu(benchmark::State& state) {
+    SyntheticStore store(state.range(0));
+    const std::size_t fileBytes = store.service.BuildFile().size(); // warm-up
+    std::size_t allocations = 0;
+    for (auto _ : state) {
+        Support::Counting::Scope scope;
+        benchmark::DoNotOptimize(store.service.BuildFile().data());
+        allocations = scope.Count();
+    }
+    PerMegabyte(state, fileBytes, allocations);
+}
+
+// A save as the game makes it: built, written to a temporary file, flushed, renamed, folder flushed.
+void StoreSaveDisk(benchmark::State& state) {
+    SyntheticStore store(state.range(0));
+    const std::size_t fileBytes = store.service.BuildFile().size();
+    store.service.Save(); // warm-up
+    std::size_t allocations = 0;
+    for (auto _ : state) {
+        Support::Counting::Scope scope;
+        if (!store.service.Save()) state.SkipWithError("save skipped");
+        allocations = scope.Count();
+    }
+    PerMegabyte(state, fileBytes, allocations);
+}
+
+// A load of the whole file over a store that already holds its keys (values are replaced).
+void StoreLoad(benchmark::State& state) {
+    SyntheticStore store(state.range(0));
+    const std::size_t fileBytes = store.service.BuildFile().size();
+    store.service.Save();
+    store.service.Load(); // warm-up
+    std::size_t allocations = 0;
+    for (auto _ : state) {
+        Support::Counting::Scope scope;
+        store.service.Load();
+        allocations = scope.Count();
+    }
+    PerMegabyte(state, fileBytes, allocations);
+}
+
+constexpr std::int64_t StoreSizes[] = {100 << 10, 1536 << 10, 4 << 20};
+
+BENCHMARK(StoreSaveCpu)->Arg(StoreSizes[0])->Arg(StoreSizes[1])->Arg(StoreSizes[2])->Unit(benchmark::kMicrosecond);
+BENCHMARK(StoreSaveDisk)
+    ->Arg(StoreSizes[0])
+    ->Arg(StoreSizes[1])
+    ->Arg(StoreSizes[2])
+    ->Unit(benchmark::kMicrosecond)
+    ->UseRealTime();
+BENCHMARK(StoreLoad)->Arg(StoreSizes[0])->Arg(StoreSizes[1])->Arg(StoreSizes[2])->Unit(benchmark::kMicrosecond);
 BENCHMARK(CipherEncrypt)->ArgsProduct({{64 << 10, 1 << 20}, {1, 0}})->ArgNames({"bytes", "wide"});
 BENCHMARK(CipherDecrypt)->ArgsProduct({{64 << 10, 1 << 20}, {1, 0}})->ArgNames({"bytes", "wide"});
 BENCHMARK(Aes128EcbEncrypt)->Arg(64 << 10)->Arg(1 << 20);

@@ -18,3 +18,22 @@ struct GameCatalog {};
 #include "composition/ImraUiSceneInstaller.h"
 
 VARNHOLT_INSTALLABLE("ImraUiSceneInstaller", Ecs::ImraUiSceneInstaller);
+
+#include "composition/SaveProjectInstaller.h"
+
+VARNHOLT_INSTALLABLE("SaveProjectInstaller", Ecs::SaveProjectInstaller);
+
+// The save pipeline, where its library is built (it links itself into the composition).
+#ifdef VARNHOLT_INSTALLS_SAVES
+#include "persistence/saves/SaveDataServiceProcessor.h"
+#include "persistence/saves/SaveEnabler.h"
+#include "persistence/saves/SaveFacade.h"
+#include "persistence/saves/SaveManager.h"
+#include "persistence/saves/SaveSharedPlayerSystem.h"
+
+VARNHOLT_INSTALLABLE("SaveManager", Saves::SaveManager);
+VARNHOLT_INSTALLABLE("SaveFacade", Saves::SaveFacade);
+VARNHOLT_INSTALLABLE("SaveDataServiceProcessor", Saves::SaveDataServiceProcessor);
+VARNHOLT_INSTALLABLE("SaveSharedPlayerSystem", Saves::SaveSharedPlayerSystem);
+VARNHOLT_INSTALLABLE("SaveEnabler", Saves::SaveEnabler);
+#endif

@@ -1,0 +1,357 @@
+#include "persistence/dataservice/FileDataService.h"
+
+#include "persistence/binary/FastBitConverter.h"
+#include "persistence/binary/Utf8.h"
+#include "platform/core/Exception.h"
+#include "platform/engine/Files.h"
+#include "services/logging/D.h"
+
+#include <algorithm>
+#include <cstdio>
+#include <system_error>
+
+namespace Zelk::DataService {
+
+namespace {
+
+constexpr std::int32_t HeaderSize = 5; // block count, type, entry count
+constexpr std::uint64_t Megabyte = 1024u * 1024u;
+
+std::size_t Utf8Size(std::string_view text) {
+    bool wellFormed = true;
+    return QuorvelLib::Utils::Utf8::EncodedSize(text, wellFormed);
+}
+
+// UTF-16 code units of UTF-8 text: one per sequence, two for the four-byte ones.
+std::int64_t Utf16Length(std::string_view text) {
+    std::int64_t units = 0;
+    for (unsigned char c : text) {
+        if ((c & 0xC0u) != 0x80u) ++units;
+        if (c >= 0xF0u) ++units;
+    }
+    return units;
+}
+
+// The room the flush test assumes for a value, and what it really takes in the file.
+std::int64_t Estimate(std::int64_t) { return 9; }
+std::int64_t Estimate(float) { return 5; }
+std::int64_t Estimate(const std::string& value) { return Utf16Length(value) + 5; }
+std::int64_t Estimate(const std::vector<std::uint8_t>& value) { return static_cast<std::int64_t>(value.size()) + 1; }
+std::int64_t Exact(std::int64_t) { return 8; }
+std::int64_t Exact(float) { return 4; }
+std::int64_t Exact(const std::string& value) { return 4 + static_cast<std::int64_t>(Utf8Size(value)); }
+std::int64_t Exact(const std::vector<std::uint8_t>& value) { return 4 + static_cast<std::int64_t>(value.size()); }
+
+void PutValue(QuorvelLib::Utils::NetDataWriter& writer, std::int64_t value) { writer.Put(value); }
+void PutValue(QuorvelLib::Utils::NetDataWriter& writer, float value) { writer.Put(value); }
+void PutValue(QuorvelLib::Utils::NetDataWriter& writer, const std::string& value) {
+    writer.Put(std::string_view{value});
+}
+void PutValue(QuorvelLib::Utils::NetDataWriter& writer, const std::vector<std::uint8_t>& value) {
+    writer.PutBytesWithLength(value);
+}
+
+Platform::Exception MissingKey(const std::string& key) {
+    return Platform::Exception("The given key '" + key + "' was not present in the dictionary.");
+}
+
+Platform::Exception Damaged(const std::string& what) {
+    return Platform::Exception("[FileDataService] The save file is damaged: " + what,
+                               "It is kept as save.sqlite.bak before the next save replaces it");
+}
+
+} // namespace
+
+FileDataService::FileDataService(const IJsonProvider& json, const std::filesystem::path& dataFolder,
+                                 Platform::IRandom& random, const Ecs::SimpleEncryptionSettings& encryption,
+                                 SaveFileSettings settings)
+    : _json(json), _random(random), _cipher(encryption), _key(encryption.FileKey), _settings(std::move(settings)),
+      _path(dataFolder / FileName), _writer(true, WriterSize) {
+    if (!_settings.FreeSpaceBytes) _settings.FreeSpaceBytes = Platform::Engine::Files::FreeSpaceBytes;
+}
+
+std::string FileDataService::GetString(const std::string& key) {
+    const std::string* value = _strings.Find(key);
+    if (!value) throw MissingKey(key);
+    return *value;
+}
+
+std::string FileDataService::GetString(const std::string& key, const std::string& defaultValue) {
+    const std::string* value = _strings.Find(key);
+    return value && !value->empty() ? *value : defaultValue;
+}
+
+void FileDataService::SetString(const std::string& key, const std::string& value) { _strings.Set(key, value); }
+
+std::int32_t FileDataService::GetInt(const std::string& key, std::int32_t defaultValue) {
+    const std::int64_t* value = _integers.Find(key);
+    // The low 32 bits, as the value was stored by SetInt or cut from a long.
+    return value ? static_cast<std::int32_t>(static_cast<std::uint32_t>(static_cast<std::uint64_t>(*value)))
+                 : defaultValue;
+}
+
+std::int64_t FileDataService::GetLong(const std::string& key, std::int64_t defaultValue) {
+    const std::int64_t* value = _integers.Find(key);
+    return value ? *value : defaultValue;
+}
+
+float FileDataService::GetFloat(const std::string& key) {
+    const float* value = _floats.Find(key);
+    if (!value) throw MissingKey(key);
+    return *value;
+}
+
+float FileDataService::GetFloat(const std::string& key, float defaultValue) {
+    const float* value = _floats.Find(key);
+    return value ? *value : defaultValue;
+}
+
+bool FileDataService::GetBool(const std::string& key, bool defaultValue) {
+    const std::int64_t* value = _integers.Find(key);
+    return value ? *value == 1 : defaultValue;
+}
+
+void FileDataService::SetBinaryObject(const std::string& key, const IBinarySerializableObject& binaryObject) {
+    _writer.Reset();
+    try {
+        binaryObject.Serialize(_writer);
+    } catch (...) {
+        _writer.Reset();
+        throw;
+    }
+    auto written = _writer.Data().first(static_cast<std::size_t>(_writer.Length()));
+    _bytes.Set(key, std::vector<std::uint8_t>(written.begin(), written.end()));
+    _writer.Reset();
+}
+
+bool FileDataService::ReadBinaryObject(const std::string& key, IBinarySerializableObject& record) {
+    const std::vector<std::uint8_t>* bytes = _bytes.Find(key);
+    if (!bytes) return false;
+    _reader.SetSource(*bytes);
+    try {
+        record.Deserialize(_reader);
+    } catch (...) {
+        _reader.Clear();
+        throw;
+    }
+    _reader.Clear();
+    return true;
+}
+
+bool FileDataService::Has(const std::string& key) {
+    return _strings.Contains(key) || _floats.Contains(key) || _integers.Contains(key) || _bytes.Contains(key);
+}
+
+void FileDataService::Delete(const std::string& key) {
+    if (_strings.Erase(key)) return;
+    if (_floats.Erase(key)) return;
+    if (_integers.Erase(key)) return;
+    _bytes.Erase(key);
+}
+
+void FileDataService::Clear() {
+    _integers.Clear();
+    _floats.Clear();
+    _strings.Clear();
+    _bytes.Clear();
+}
+
+std::span<const std::uint8_t> FileDataService::BuildFile() {
+    _file.clear();
+    try {
+        WriteSection(EFileDataType::Integers, _integers);
+        WriteSection(EFileDataType::Floats, _floats);
+        WriteSection(EFileDataType::Strings, _strings);
+        WriteSection(EFileDataType::Bytes, _bytes);
+        WriteEndChunk();
+    } catch (...) {
+        _writer.Reset();
+        _file.clear();
+        throw;
+    }
+    return _file;
+}
+
+bool FileDataService::Save() {
+    const std::optional<std::uint64_t> free = _settings.FreeSpaceBytes(_path.parent_path());
+    if (free && *free < _settings.MinimumFreeMegabytes * Megabyte) {
+        D::Warning("[FileDataService] Not saved: only", *free / Megabyte, "MB free, need",
+                   _settings.MinimumFreeMegabytes);
+        return false;
+    }
+    const std::span<const std::uint8_t> bytes = BuildFile();
+    if (_failedFile && !KeepFailedFile()) {
+        throw Platform::Exception("[FileDataService] Not saved: the unreadable save could not be kept as " +
+                                  std::string(BackupFileName));
+    }
+    std::error_code error;
+    std::filesystem::create_directories(_path.parent_path(), error);
+    const auto result = Platform::Engine::Files::WriteAtomically(
+        _path, std::string_view(reinterpret_cast<const char*>(bytes.data()), bytes.size()));
+    if (!result) throw Platform::Exception("[FileDataService] Not saved: " + result.error);
+    return true;
+}
+
+bool FileDataService::KeepFailedFile() {
+    const auto result = Platform::Engine::Files::WriteAtomically(_path.parent_path() / BackupFileName, *_failedFile);
+    if (!result) {
+        D::Error("[FileDataService]", result.error);
+        return false;
+    }
+    _failedFile.reset();
+    return true;
+}
+
+template <typename TValue>
+void FileDataService::WriteSection(EFileDataType type, const Dictionary<TValue>& dictionary) {
+    BeginChunk(type);
+    std::int32_t entries = 0;
+    for (const auto& [key, value] : dictionary.Entries()) {
+        const std::int64_t keyBytes = static_cast<std::int64_t>(Utf8Size(key));
+        if (keyBytes >= 256) throw Platform::Exception("Can't save keys larger than 255 elements! " + key);
+        const std::int64_t exact = 1 + keyBytes + Exact(value);
+        if (3 + exact > MaxPayload) {
+            throw Platform::Exception("[FileDataService] Can't save an entry larger than one chunk! " + key);
+        }
+        const std::int64_t position = _writer.Length();
+        // Flush when the estimate leaves no room, and before the block or entry count would overflow.
+        if (position + keyBytes + Estimate(value) > _writer.Capacity() - 2 || entries == MaxEntries ||
+            position + exact - 2 > MaxPayload) {
+            FlushChunk(entries);
+            BeginChunk(type);
+            entries = 0;
+        }
+        _writer.PutStringByte(key);
+        PutValue(_writer, value);
+        ++entries;
+    }
+    if (entries != 0) FlushChunk(entries);
+    _writer.Reset();
+}
+
+void FileDataService::BeginChunk(EFileDataType type) {
+    _writer.Reset();
+    _writer.Put(std::uint16_t{0});
+    _writer.Put(static_cast<std::uint8_t>(type));
+    _writer.Put(std::uint16_t{0});
+}
+
+void FileDataService::AppendFiller(std::int32_t end) {
+    while (_writer.Length() < end) _writer.Put(static_cast<std::uint8_t>(_random.Range(0, 255)));
+}
+
+void FileDataService::FlushChunk(std::int32_t entries) {
+    constexpr std::int32_t block = Ecs::SimpleEncryption::BlockSize;
+    const std::int32_t blocks = (_writer.Length() - 2 + block - 1) / block;
+    QuorvelLib::Utils::FastBitConverter::GetBytes(_writer.Data(), 0, static_cast<std::uint16_t>(blocks));
+    QuorvelLib::Utils::FastBitConverter::GetBytes(_writer.Data(), 3, static_cast<std::uint16_t>(entries));
+    const std::int32_t end = 2 + block * blocks;
+    AppendFiller(end);
+    _cipher.EncryptArray(_writer.Data(), 2, block * blocks, std::span<const std::uint32_t>(_key), 0);
+    auto chunk = _writer.Data().first(static_cast<std::size_t>(end));
+    _file.insert(_file.end(), chunk.begin(), chunk.end());
+    _writer.Reset();
+}
+
+void FileDataService::WriteEndChunk() {
+    _writer.Reset();
+    _writer.Put(std::uint16_t{1});
+    _writer.Put(static_cast<std::uint8_t>(EFileDataType::Eof));
+    AppendFiller(2 + Ecs::SimpleEncryption::BlockSize);
+    _cipher.EncryptArray(_writer.Data(), 2, Ecs::SimpleEncryption::BlockSize, std::span<const std::uint32_t>(_key), 0);
+    auto chunk = _writer.Data().first(2 + Ecs::SimpleEncryption::BlockSize);
+    _file.insert(_file.end(), chunk.begin(), chunk.end());
+    _writer.Reset();
+}
+
+void FileDataService::Load() {
+    std::error_code error;
+    if (!std::filesystem::exists(_path, error)) return;
+    std::string problem;
+    std::optional<std::string> file = Platform::Engine::Files::ReadWhole(_path, &problem);
+    if (!file) throw Platform::Exception("[FileDataService] Can't read the save file: " + problem);
+    _staged.Clear();
+    try {
+        ParseFile(std::span(reinterpret_cast<const std::uint8_t*>(file->data()), file->size()), _staged);
+    } catch (const Platform::Exception&) {
+        _failedFile = std::move(*file);
+        _reader.Clear();
+        _staged.Clear();
+        throw;
+    }
+    _reader.Clear();
+    // Only a whole file is taken, so a damaged one leaves memory as it was. A key repeated in the
+    // file keeps its last value.
+    for (auto& [key, value] : _staged.integers) _integers.Set(key, value);
+    for (auto& [key, value] : _staged.floats) _floats.Set(key, value);
+    for (auto& [key, value] : _staged.strings) _strings.Set(key, std::move(value));
+    for (auto& [key, value] : _staged.bytes) _bytes.Set(key, std::move(value));
+    _staged.Clear();
+    _failedFile.reset();
+}
+
+void FileDataService::ParseFile(std::span<const std::uint8_t> file, Staged& into) {
+    constexpr std::size_t block = Ecs::SimpleEncryption::BlockSize;
+    std::size_t offset = 0;
+    for (std::int32_t index = 0;; ++index) {
+        const auto where = [index] { return " (chunk " + std::to_string(index) + ")"; };
+        if (file.size() - offset < 2) throw Damaged("it ends before its end chunk" + where());
+        const std::size_t blocks =
+            static_cast<std::size_t>(file[offset]) | (static_cast<std::size_t>(file[offset + 1]) << 8);
+        offset += 2;
+        const std::size_t length = blocks * block;
+        if (blocks == 0) throw Damaged("a chunk of no blocks" + where());
+        if (file.size() - offset < length) throw Damaged("a chunk runs past the end of the file" + where());
+        _chunk.assign(file.begin() + static_cast<std::ptrdiff_t>(offset),
+                      file.begin() + static_cast<std::ptrdiff_t>(offset + length));
+        offset += length;
+        _cipher.DecryptArray(_chunk, 0, static_cast<std::int32_t>(length), std::span<const std::uint32_t>(_key), 0);
+        _reader.SetSource(_chunk);
+        const std::uint8_t type = _reader.GetByte();
+        if (type == static_cast<std::uint8_t>(EFileDataType::Eof)) return;
+        if (type < 1 || type > 4) throw Damaged("unknown chunk type " + std::to_string(type) + where());
+        try {
+            // Read unsigned: a count written above 32767 still names every entry.
+            const std::int32_t entries = _reader.GetUShort();
+            for (std::int32_t i = 0; i < entries; ++i) {
+                std::string key = _reader.GetStringByte();
+                switch (static_cast<EFileDataType>(type)) {
+                case EFileDataType::Integers:
+                    into.integers.emplace_back(std::move(key), _reader.GetLong());
+                    break;
+                case EFileDataType::Floats:
+                    into.floats.emplace_back(std::move(key), _reader.GetFloat());
+                    break;
+                case EFileDataType::Strings:
+                    into.strings.emplace_back(std::move(key), _reader.GetString());
+                    break;
+                default:
+                    into.bytes.emplace_back(std::move(key), _reader.GetBytesWithLength());
+                    break;
+                }
+            }
+        } catch (const Platform::Exception& failure) {
+            throw Damaged(std::string(failure.what()) + where());
+        }
+    }
+}
+
+void FileDataService::PrintArray(std::string_view text, std::span<const std::uint8_t> array, std::string_view format,
+                                 std::int32_t max) {
+    const std::size_t count = max < 0 ? array.size() : std::min(array.size(), static_cast<std::size_t>(max));
+    // Appended piece by piece: GCC 12 misreads "[" + text as an overlapping copy (-Wrestrict).
+    std::string line;
+    line += '[';
+    line += text;
+    line += "] ";
+    char number[8];
+    for (std::size_t i = 0; i < count; ++i) {
+        if (i > 0) line += ", ";
+        std::snprintf(number, sizeof number, format == "X2" ? "%02X" : (format == "x2" ? "%02x" : "%u"),
+                      static_cast<unsigned>(array[i]));
+        line += number;
+    }
+    D::Log(line);
+}
+
+} // namespace Zelk::DataService

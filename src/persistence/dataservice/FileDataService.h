@@ -1,0 +1,152 @@
+#pragma once
+
+#include "persistence/binary/NetDataReader.h"
+#include "persistence/binary/NetDataWriter.h"
+#include "persistence/crypto/SimpleEncryption.h"
+#include "persistence/dataservice/IDataService.h"
+#include "platform/core/InsertionOrderedMap.h"
+#include "platform/core/Random.h"
+#include "platform/di/Injection.h"
+#include "platform/engine/Application.h"
+
+#include <array>
+#include <cstdint>
+#include <filesystem>
+#include <functional>
+#include <optional>
+#include <span>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace Zelk::DataService {
+
+// Where the save file lives and when it is not written.
+struct SaveFileSettings {
+    // A save is skipped (with a warning) while the device has less room than this.
+    std::uint64_t MinimumFreeMegabytes = 10;
+    // Bytes free on the device holding the file; nothing when it can't be asked (the save goes on).
+    std::function<std::optional<std::uint64_t>(const std::filesystem::path&)> FreeSpaceBytes;
+};
+
+// The store the game runs on: four independent in-memory dictionaries, written whole on every Save
+// to "save.sqlite" as enciphered chunks. The file is replaced atomically, so a failed or interrupted
+// save keeps the previous one; a file that fails to load is kept as "save.sqlite.bak" before the
+// first save over it.
+class FileDataService final : public IDataService {
+public:
+    static constexpr std::string_view FileName = "save.sqlite";
+    static constexpr std::string_view BackupFileName = "save.sqlite.bak";
+    static constexpr std::int32_t WriterSize = 32768;
+    static constexpr std::int32_t MaxBlocks = 65535;
+    static constexpr std::int32_t MaxPayload = MaxBlocks * Ecs::SimpleEncryption::BlockSize;
+    // Older builds read the entry count signed, so a chunk never holds more.
+    static constexpr std::int32_t MaxEntries = 32767;
+
+    enum class EFileDataType : std::uint8_t {
+        Unknown = 0,
+        Integers = 1,
+        Floats = 2,
+        Strings = 3,
+        Bytes = 4,
+        Eof = 255
+    };
+
+    // The project's one store: the file lives in the application's persistent data folder.
+    using Injection = Platform::Di::Injection<Platform::Di::Interfaces<IDataService>, const IJsonProvider&,
+                                              const Platform::Engine::IApplication&, Platform::IRandom&>;
+
+    FileDataService(const IJsonProvider& json, const Platform::Engine::IApplication& application,
+                    Platform::IRandom& random)
+        : FileDataService(json, application.PersistentDataPath(), random) {}
+    FileDataService(const IJsonProvider& json, const std::filesystem::path& dataFolder, Platform::IRandom& random,
+                    const Ecs::SimpleEncryptionSettings& encryption = Ecs::SimpleEncryptionSettings::Defaults(),
+                    SaveFileSettings settings = {});
+
+    std::string GetString(const std::string& key) override;
+    std::string GetString(const std::string& key, const std::string& defaultValue) override;
+    void SetString(const std::string& key, const std::string& value) override;
+    std::int32_t GetInt(const std::string& key) override { return GetInt(key, 0); }
+    std::int32_t GetInt(const std::string& key, std::int32_t defaultValue) override;
+    void SetInt(const std::string& key, std::int32_t value) override { _integers.Set(key, value); }
+    std::int64_t GetLong(const std::string& key) override { return GetLong(key, 0); }
+    std::int64_t GetLong(const std::string& key, std::int64_t defaultValue) override;
+    void SetLong(const std::string& key, std::int64_t value) override { _integers.Set(key, value); }
+    float GetFloat(const std::string& key) override;
+    float GetFloat(const std::string& key, float defaultValue) override;
+    void SetFloat(const std::string& key, float value) override { _floats.Set(key, value); }
+    bool GetBool(const std::string& key) override { return GetBool(key, false); }
+    bool GetBool(const std::string& key, bool defaultValue) override;
+    void SetBool(const std::string& key, bool value) override { _integers.Set(key, value ? 1 : 0); }
+    void SetBinaryObject(const std::string& key, const IBinarySerializableObject& binaryObject) override;
+    bool Has(const std::string& key) override;
+    void Delete(const std::string& key) override;
+    bool Save() override;
+    void Clear() override;
+
+    // Adds the file's entries to the dictionaries (replacing equal keys). A missing file is no error;
+    // a damaged one throws and changes nothing in memory.
+    void Load();
+
+    // The whole file as Save would write it, without touching the disk; valid until the next call.
+    std::span<const std::uint8_t> BuildFile();
+
+    const std::filesystem::path& Path() const { return _path; }
+    // Diagnostic: "[text] " and the first max bytes (all when max is -1), "X2" for hex, else decimal.
+    static void PrintArray(std::string_view text, std::span<const std::uint8_t> array, std::string_view format,
+                           std::int32_t max);
+
+protected:
+    const IJsonProvider& Json() const override { return _json; }
+    bool ReadBinaryObject(const std::string& key, IBinarySerializableObject& record) override;
+
+private:
+    template <typename TValue>
+    using Dictionary = Platform::InsertionOrderedMap<std::string, TValue>;
+
+    // A file's entries in file order, taken into the dictionaries only once the whole file has read.
+    struct Staged {
+        std::vector<std::pair<std::string, std::int64_t>> integers;
+        std::vector<std::pair<std::string, float>> floats;
+        std::vector<std::pair<std::string, std::string>> strings;
+        std::vector<std::pair<std::string, std::vector<std::uint8_t>>> bytes;
+
+        void Clear() {
+            integers.clear();
+            floats.clear();
+            strings.clear();
+            bytes.clear();
+        }
+    };
+
+    template <typename TValue>
+    void WriteSection(EFileDataType type, const Dictionary<TValue>& dictionary);
+    void BeginChunk(EFileDataType type);
+    void FlushChunk(std::int32_t entries);
+    void WriteEndChunk();
+    void AppendFiller(std::int32_t end);
+    void ParseFile(std::span<const std::uint8_t> file, Staged& into);
+    bool KeepFailedFile();
+
+    const IJsonProvider& _json;
+    Platform::IRandom& _random;
+    Ecs::SimpleEncryption _cipher;
+    std::array<std::uint32_t, 8> _key{};
+    SaveFileSettings _settings;
+    std::filesystem::path _path;
+    QuorvelLib::Utils::NetDataReader _reader;
+    QuorvelLib::Utils::NetDataWriter _writer;
+    // The file being built by Save, reused between saves.
+    std::vector<std::uint8_t> _file;
+    // The deciphered chunk being read by Load and the entries read so far, reused between loads.
+    std::vector<std::uint8_t> _chunk;
+    Staged _staged;
+    Dictionary<std::int64_t> _integers;
+    Dictionary<float> _floats;
+    Dictionary<std::string> _strings;
+    Dictionary<std::vector<std::uint8_t>> _bytes;
+    // The bytes of a file that failed to load, to be kept before it is replaced.
+    std::optional<std::string> _failedFile;
+};
+
+} // namespace Zelk::DataService

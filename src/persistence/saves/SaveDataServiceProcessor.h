@@ -1,0 +1,32 @@
+#pragma once
+
+#include "persistence/dataservice/IDataService.h"
+#include "persistence/saves/ISaveFacade.h"
+#include "platform/di/Injection.h"
+
+#include <limits>
+
+namespace Saves {
+
+// The last step of every pass: writes the store to disk. It registers when made, so it is in the
+// list before any other process.
+class SaveDataServiceProcessor final : public ISaveProcess {
+public:
+    using Injection =
+        Platform::Di::Injection<Platform::Di::Interfaces<ISaveProcess>, ISaveFacade&, Zelk::DataService::IDataService&>;
+
+    SaveDataServiceProcessor(ISaveFacade& facade, Zelk::DataService::IDataService& dataService)
+        : _dataService(dataService) {
+        facade.Register(*this);
+    }
+
+    std::int32_t Order() const override { return std::numeric_limits<std::int32_t>::max() - 1; }
+    void Save() override { _skipped = !_dataService.Save(); }
+    bool SkippedLastSave() const override { return _skipped; }
+
+private:
+    Zelk::DataService::IDataService& _dataService;
+    bool _skipped = false;
+};
+
+} // namespace Saves

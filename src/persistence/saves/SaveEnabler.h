@@ -1,0 +1,30 @@
+#pragma once
+
+#include "ecs/Shared/SharedContext.h"
+#include "persistence/saves/SceneStateStandIn.h"
+#include "platform/di/Injection.h"
+#include "services/settings/ContextProviders.h"
+
+namespace Saves {
+
+// Plain saving waits while a scene is half built or half torn down: it is turned on once the world
+// map's plan has loaded and off as soon as any scene starts to unload.
+class SaveEnabler final : public Zelk::Scenes::IOnSceneStateChangedListener {
+public:
+    using Injection = Platform::Di::Injection<Platform::Di::Interfaces<Zelk::Scenes::IOnSceneStateChangedListener>,
+                                              Shared::SharedContextProvider&>;
+
+    explicit SaveEnabler(Shared::SharedContextProvider& shared) : _shared(shared.Context()) {}
+
+    // The map plan is not built yet, so the notification carries nothing.
+    void OnMapLoaded() { _shared.isSaveEnable(true); }
+
+    void OnSceneStateChanged(SceneEntity&, Zelk::Scenes::ESceneState state) override {
+        if (state == Zelk::Scenes::ESceneState::PrepareToUnload) _shared.isSaveEnable(false);
+    }
+
+private:
+    SharedContext& _shared;
+};
+
+} // namespace Saves

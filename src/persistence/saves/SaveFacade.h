@@ -1,0 +1,42 @@
+#pragma once
+
+#include "persistence/saves/ISaveFacade.h"
+#include "platform/di/Injection.h"
+
+#include <string_view>
+#include <vector>
+
+namespace Platform::Di {
+class SignalBus;
+}
+namespace Platform::Engine {
+class IPreferences;
+}
+
+namespace Saves {
+
+// The ordered list of save processes and the pass over them.
+class SaveFacade final : public ISaveFacade {
+public:
+    // Set by the cloud save once a cloud save has been loaded; the upload hangs on the saved signal.
+    static constexpr std::string_view HasLoadedKey = "ServerSave.HasLoaded";
+
+    using Injection = Platform::Di::Injection<Platform::Di::Interfaces<ISaveFacade>, Platform::Di::SignalBus&,
+                                              Platform::Engine::IPreferences&>;
+
+    SaveFacade(Platform::Di::SignalBus& bus, Platform::Engine::IPreferences& preferences)
+        : _bus(bus), _preferences(preferences) {}
+
+    bool Save() override;
+    void Register(ISaveProcess& process) override;
+    void Unregister(ISaveProcess& process) override;
+
+    const std::vector<ISaveProcess*>& Processes() const { return _processes; }
+
+private:
+    std::vector<ISaveProcess*> _processes;
+    Platform::Di::SignalBus& _bus;
+    Platform::Engine::IPreferences& _preferences;
+};
+
+} // namespace Saves

@@ -1,0 +1,42 @@
+#pragma once
+
+#include "ecs/Shared/SharedContext.h"
+#include "persistence/saves/ISaveBridge.h"
+#include "persistence/saves/ISaveFacade.h"
+#include "platform/di/Injection.h"
+#include "platform/ecs/Systems.h"
+
+#include <cstdint>
+
+namespace Saves {
+
+// Merges plain save requests into one pass five enabled frames after the latest; forced requests
+// run the pass at once, enabled or not.
+class SaveManager final : public ISaveBridge, public Platform::Ecs::IExecuteSystem {
+public:
+    static constexpr std::int32_t RequestDelay = 5;
+
+    // Under ISystem too, so the project runner picks it up with its execute systems.
+    using Injection = Platform::Di::Injection<
+        Platform::Di::Interfaces<ISaveBridge, Platform::Ecs::ISystem, Platform::Ecs::IExecuteSystem>, ISaveFacade&,
+        SharedContext&>;
+
+    SaveManager(ISaveFacade& facade, SharedContext& shared) : _facade(facade), _shared(shared) {}
+
+    void Save(bool force) override;
+    void Execute() override;
+
+    std::int32_t Pause() const { return _pause; }
+    bool SaveRequested() const { return _saveRequested; }
+
+private:
+    void SaveInner();
+    void OnSave();
+
+    ISaveFacade& _facade;
+    SharedContext& _shared;
+    std::int32_t _pause = 0;
+    bool _saveRequested = false;
+};
+
+} // namespace Saves

@@ -1,0 +1,15 @@
+#include "persistence/saves/SaveSharedPlayerSystem.h"
+
+namespace Saves {
+
+SaveSharedPlayerSystem::SaveSharedPlayerSystem(SharedContext& shared, ISaveBridge& saveBridge)
+    : ReactiveSystem(shared.CreateCollector(SharedMatcher::SaveRequested())), _saveBridge(saveBridge) {}
+
+void SaveSharedPlayerSystem::Execute(std::vector<SharedEntity*>& entities) {
+    for (SharedEntity* entity : entities) {
+        entity->isSaveRequested(false);
+        _saveBridge.Save(false);
+    }
+}
+
+} // namespace Saves

@@ -1,0 +1,50 @@
+#pragma once
+
+#include "persistence/crypto/SimpleEncryption.h"
+#include "persistence/dataservice/FileDataService.h"
+#include "persistence/json/BuiltinJsonProvider.h"
+#include "platform/engine/SeededRandom.h"
+#include "support/engine/TempFolder.h"
+
+#include <cstdint>
+#include <memory>
+#include <optional>
+#include <vector>
+
+namespace Support::Persistence {
+
+// A save file service over a fresh data folder, with a seeded filler source and a free-space answer
+// the test controls.
+struct SaveFileFixture {
+    Support::Engine::TempFolder folder;
+    Platform::Engine::SeededRandom random{7};
+    Zelk::DataService::BuiltinJsonProvider json;
+    std::optional<std::uint64_t> freeBytes;
+
+    std::unique_ptr<Zelk::DataService::FileDataService> Make() {
+        Zelk::DataService::SaveFileSettings settings;
+        settings.FreeSpaceBytes = [this](const std::filesystem::path&) { return freeBytes; };
+        return std::make_unique<Zelk::DataService::FileDataService>(
+            json, folder.Path(), random, Ecs::SimpleEncryptionSettings::Defaults(), settings);
+    }
+
+    // The payloads of a file, deciphered, one per chunk.
+    static std::vector<std::vector<std::uint8_t>> Payloads(std::span<const std::uint8_t> file) {
+        const Ecs::SimpleEncryption cipher;
+        const auto& key = Ecs::SimpleEncryptionSettings::Defaults().FileKey;
+        std::vector<std::vector<std::uint8_t>> payloads;
+        std::size_t offset = 0;
+        while (offset + 2 <= file.size()) {
+            const std::size_t length = 16u * (file[offset] | (file[offset + 1] << 8));
+            std::vector<std::uint8_t> payload(file.begin() + offset + 2, file.begin() + offset + 2 + length);
+            cipher.DecryptArray(payload, 0, static_cast<std::int32_t>(length), std::span<const std::uint32_t>(key), 0);
+            offset += 2 + length;
+            const bool end = payload[0] == 255;
+            payloads.push_back(std::move(payload));
+            if (end) break;
+        }
+        return payloads;
+    }
+};
+
+} // namespace Support::Persistence
