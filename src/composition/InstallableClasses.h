@@ -37,3 +37,13 @@ VARNHOLT_INSTALLABLE("SaveDataServiceProcessor", Saves::SaveDataServiceProcessor
 VARNHOLT_INSTALLABLE("SaveSharedPlayerSystem", Saves::SaveSharedPlayerSystem);
 VARNHOLT_INSTALLABLE("SaveEnabler", Saves::SaveEnabler);
 #endif
+
+// Character creation and the sheet reset, where the character library is built (it links itself
+// into the composition).
+#ifdef VARNHOLT_INSTALLS_CHARACTER
+#include "character/CharacterCreateSystem.h"
+#include "character/CharacterZeroingSystem.h"
+
+VARNHOLT_INSTALLABLE("CharacterCreateSystem", Ecs::Umpire::CharacterCreateSystem);
+VARNHOLT_INSTALLABLE("CharacterZeroingSystem", Ecs::Umpire::CharacterZeroingSystem);
+#endif

@@ -62,7 +62,7 @@ TEST(Contexts, IndexLookUpsOfTheGameContext) {
     rat->AddName("Rat");
     rat->AddOwner(InstanceId(7));
     rat->AddFloor(InstanceId(3), true);
-    EXPECT_EQ(rat->ToString(), "Entity_0(Floor[#3], Owner, Id[#42], Rat)");
+    EXPECT_EQ(rat->ToString(), "Entity_0(Floor[#3], Owner[#7], Id[#42], Rat)");
     EXPECT_EQ(GetEntityWithId(game, InstanceId(42)), rat);
     EXPECT_EQ(GetEntityWithId(game, InstanceId(43)), nullptr);
     EXPECT_TRUE(GetEntitiesWithOwner(game, InstanceId(7)).Contains(rat));

@@ -559,6 +559,8 @@ TEST_F(GameContextTest, ComponentTexts) {
     e->AddOnSkinChangedListeners({});
     e->isNpcPaused(true);
     e->isDamageable(true);
+    e->AddOwner(InstanceId(7));
+    e->AddNpc(Ecs::Npc::NpcId("Trader"));
     struct Case {
         int index;
         const char* text;
@@ -573,7 +575,9 @@ TEST_F(GameContextTest, ComponentTexts) {
                           Case{GameComponentsLookup::WeaponPrevious, "WeaponLastItem[Melee]"},
                           Case{GameComponentsLookup::OnSkinChangedListeners, "SkinListeners"},
                           Case{GameComponentsLookup::NpcPaused, "IsNpcPaused"},
-                          Case{GameComponentsLookup::Damageable, "IsDamageable"}}) {
+                          Case{GameComponentsLookup::Damageable, "IsDamageable"},
+                          Case{GameComponentsLookup::Owner, "Owner[#7]"},
+                          Case{GameComponentsLookup::Npc, "NpcId[Trader]"}}) {
         const std::string name = GameComponentsLookup::componentNames()[static_cast<std::size_t>(c.index)];
         EXPECT_EQ(e->GetComponent(c.index)->ToString(name), c.text) << name;
     }

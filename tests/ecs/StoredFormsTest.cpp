@@ -75,24 +75,26 @@ TEST(StoredForms, NarrowFieldsKeepTheirLowBits) {
     EXPECT_TRUE(back->Mutations.empty()); // not part of the stored form
 
     Ecs::Shared::MutationsComponent mutations;
-    mutations.List.push_back({Ecs::Umpire::MutationId("Claws"), 256});
-    mutations.List.push_back({Ecs::Umpire::MutationId("Eyes"), 3});
+    mutations.List = std::make_shared<std::vector<Ecs::Shared::MutationElement>>();
+    mutations.List->push_back({Ecs::Umpire::MutationId("Claws"), 256});
+    mutations.List->push_back({Ecs::Umpire::MutationId("Eyes"), 3});
     const auto bytes = Bytes(mutations);
     EXPECT_EQ(bytes, (std::vector<std::uint8_t>{2, 0, 5, 0, 0, 0, 'C', 'l', 'a', 'w', 's', 0, 4, 0, 0, 0, 'E', 'y', 'e', 's', 3}));
     const auto read = Read<Ecs::Shared::MutationsComponent>(bytes);
-    ASSERT_EQ(read->List.size(), 2u);
-    EXPECT_EQ(read->List[0].Level, 0);
-    EXPECT_EQ(read->List[1].Name, Ecs::Umpire::MutationId("Eyes"));
+    ASSERT_EQ(read->List->size(), 2u);
+    EXPECT_EQ((*read->List)[0].Level, 0);
+    EXPECT_EQ((*read->List)[1].Name, Ecs::Umpire::MutationId("Eyes"));
 }
 
 TEST(StoredForms, AMutationListLongerThanItsCountIsCutWhereTheCountEnds) {
     Ecs::Shared::MutationsComponent mutations;
-    mutations.List.resize(40000, {Ecs::Umpire::MutationId("M"), 1});
+    mutations.List = std::make_shared<std::vector<Ecs::Shared::MutationElement>>(
+        40000, Ecs::Shared::MutationElement{Ecs::Umpire::MutationId("M"), 1});
     Platform::LogCapture capture;
     const auto bytes = Bytes(mutations);
     EXPECT_EQ(capture.Count(Platform::ELogLevel::Warning), 1u);
     EXPECT_EQ(bytes.size(), 2u + 32767u * 6u); // the count says exactly what follows
-    EXPECT_EQ(Read<Ecs::Shared::MutationsComponent>(bytes)->List.size(), 32767u);
+    EXPECT_EQ(Read<Ecs::Shared::MutationsComponent>(bytes)->List->size(), 32767u);
 }
 
 TEST(StoredForms, ClothesHaveAnEmptyFormAndSetClothBySlot) {

@@ -1,14 +1,4 @@
 #pragma once
 
-// Least stand-in: the entity indices need this key type now; its subsystem completes it.
-
-#include "ecs/keys/AIntId.h"
-
-namespace Zelk::Storekeeper {
-
-struct CellId : Ecs::Keys::AIntId<CellId> {
-    using AIntId::AIntId;
-    std::string ToString() const { return Ecs::Keys::FormatId("{0}", value()); }
-};
-
-} // namespace Zelk::Storekeeper
+// The inventory library's id, which the entity contexts file their components under.
+#include "items/storekeeper/CellId.h"

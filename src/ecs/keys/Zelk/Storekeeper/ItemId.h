@@ -1,13 +1,4 @@
 #pragma once
 
-// Least stand-in: the entity indices need this key type now; its subsystem completes it.
-
-#include "ecs/keys/AStringId.h"
-
-namespace Zelk::Storekeeper {
-
-struct ItemId : Ecs::Keys::AStringId<ItemId> {
-    using AStringId::AStringId;
-};
-
-} // namespace Zelk::Storekeeper
+// The inventory library's id, which the entity contexts file their components under.
+#include "items/storekeeper/ItemId.h"

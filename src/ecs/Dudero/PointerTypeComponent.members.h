@@ -1,0 +1,2 @@
+// Hand-written members of Ecs.Duderos.PointerTypeComponent.
+operator ::Ecs::Duderos::EPointerType() const { return Value; }

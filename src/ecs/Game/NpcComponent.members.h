@@ -1,0 +1,2 @@
+// Hand-written members of Ecs.Structures.NpcComponent.
+std::string ToString(std::string_view) const override { return "NpcId[" + Id.ToString() + "]"; }

@@ -1,0 +1,3 @@
+// Hand-written members of Ecs.Umpire.ExperienceComponent.
+std::string ToString(std::string_view) const override { return "Experience[" + ::Logging::NumberText(Value) + "]"; }
+operator float() const { return Value; }

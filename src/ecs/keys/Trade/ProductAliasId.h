@@ -1,0 +1,14 @@
+#pragma once
+
+// Least stand-in: the Dudero components need this type now; the store economy completes it.
+
+#include "ecs/keys/AStringId.h"
+
+namespace Trade {
+
+// The id of a store product alias.
+struct ProductAliasId : Ecs::Keys::AStringId<ProductAliasId> {
+    using AStringId::AStringId;
+};
+
+} // namespace Trade

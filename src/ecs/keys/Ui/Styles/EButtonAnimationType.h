@@ -1,0 +1,29 @@
+#pragma once
+
+#include "ecs/keys/EnumText.h"
+
+#include <cstdint>
+#include <string>
+
+namespace Ui::Styles {
+
+// A styled button animation.
+enum class EButtonAnimationType : std::int32_t {
+    Spring = 0,
+    Jump = 1,
+    Pressed = 2,
+    Wiggle = 3,
+    JumpAndSalto = 4,
+    InPointSpring = 5,
+    MinimizeToPoint = 6,
+    SwipeLeft = 7,
+};
+
+inline std::string ToString(EButtonAnimationType value) {
+    static constexpr Ecs::Keys::EnumMember members[] = {
+        {0, "Spring"},       {1, "Jump"},          {2, "Pressed"},         {3, "Wiggle"},
+        {4, "JumpAndSalto"}, {5, "InPointSpring"}, {6, "MinimizeToPoint"}, {7, "SwipeLeft"}};
+    return Ecs::Keys::EnumText(static_cast<std::int64_t>(value), members);
+}
+
+} // namespace Ui::Styles

@@ -1,0 +1,28 @@
+#pragma once
+
+#include "ecs/keys/EnumText.h"
+
+#include <cstdint>
+#include <string>
+
+namespace Ui::Styles {
+
+// The style of a button.
+enum class EUiButtonType : std::int32_t {
+    Orange = 0,
+    BlackOrange = 1,
+    BlackGray = 2,
+    Red = 3,
+    Transparent = 4,
+    SolidGray = 5,
+    BlackOrangeRedText = 6,
+};
+
+inline std::string ToString(EUiButtonType value) {
+    static constexpr Ecs::Keys::EnumMember members[] = {
+        {0, "Orange"},      {1, "BlackOrange"}, {2, "BlackGray"},         {3, "Red"},
+        {4, "Transparent"}, {5, "SolidGray"},   {6, "BlackOrangeRedText"}};
+    return Ecs::Keys::EnumText(static_cast<std::int64_t>(value), members);
+}
+
+} // namespace Ui::Styles

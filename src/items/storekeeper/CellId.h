@@ -1,0 +1,22 @@
+#pragma once
+
+#include "items/storekeeper/AInt32Id.h"
+
+#include <string>
+
+namespace Zelk::Storekeeper {
+
+// The id of a cell. Drop and Split are where a drag ends outside any cell: on the drop area
+// (the stack leaves its cell) or on the split area.
+class CellId : public AInt32Id<CellId> {
+public:
+    using AInt32Id::AInt32Id;
+
+    static constexpr CellId None() { return CellId(-1); }
+    static constexpr CellId Drop() { return CellId(-2); }
+    static constexpr CellId Split() { return CellId(-3); }
+
+    std::string ToString() const { return std::to_string(static_cast<std::int32_t>(*this)); }
+};
+
+} // namespace Zelk::Storekeeper

@@ -1,0 +1,43 @@
+#pragma once
+
+#include "ecs/keys/Ecs/Umpire/IAura.h"
+#include "ecs/keys/Ecs/Umpire/IBuff.h"
+#include "ecs/keys/Ecs/Umpire/IMutation.h"
+
+#include <cstdint>
+#include <string>
+#include <utility>
+
+// The least buff, aura and mutation the Umpire lists can hold, for tests of the character rules.
+namespace Support::Character {
+
+class FakeBuff : public Ecs::Umpire::IBuff {
+public:
+    explicit FakeBuff(std::string name) : _name(std::move(name)) {}
+    const std::string& Name() const override { return _name; }
+
+private:
+    std::string _name;
+};
+
+class FakeAura : public Ecs::Umpire::IAura {
+public:
+    explicit FakeAura(std::string id) : _id(std::move(id)) {}
+    const std::string& Id() const override { return _id; }
+
+private:
+    std::string _id;
+};
+
+class FakeMutation : public Ecs::Umpire::IMutation {
+public:
+    FakeMutation(std::string name, std::int32_t level) : _name(std::move(name)), _level(level) {}
+    const Ecs::Umpire::MutationId& Name() const override { return _name; }
+    std::int32_t Level() const override { return _level; }
+
+private:
+    Ecs::Umpire::MutationId _name;
+    std::int32_t _level;
+};
+
+} // namespace Support::Character
