@@ -11,9 +11,9 @@ namespace {
 
 // Every sheet field is optional in the file and keeps a new sheet's value when left out; the
 // level is each row's key, so two rows of one character can't claim the same level.
-const Databases::TableSchema<Character>& RowSchema() {
-    static const Databases::TableSchema<Character> schema = [] {
-        Databases::TableSchema<Character> rows;
+const ::Databases::TableSchema<Character>& RowSchema() {
+    static const ::Databases::TableSchema<Character> schema = [] {
+        ::Databases::TableSchema<Character> rows;
 #define VARNHOLT_SHEET_FLOAT(name, initial, scale) rows.Optional(#name, &Character::name);
 #define VARNHOLT_SHEET_INT(name) rows.Id(#name, &Character::name);
         VARNHOLT_CHARACTER_FIELDS(VARNHOLT_SHEET_FLOAT, VARNHOLT_SHEET_INT)
@@ -35,7 +35,7 @@ const nlohmann::json* Member(const nlohmann::json& object, std::string_view name
 
 template <typename T>
 void ReadInto(const nlohmann::json& json, T& out, const std::string& where) {
-    if (auto problem = Databases::Content::ReadValue(json, out)) throw Platform::Exception(where + *problem);
+    if (auto problem = ::Databases::Content::ReadValue(json, out)) throw Platform::Exception(where + *problem);
 }
 
 nlohmann::json CarriedTable(const nlohmann::json& document, std::string_view name, const std::string& fileName) {
@@ -43,21 +43,21 @@ nlohmann::json CarriedTable(const nlohmann::json& document, std::string_view nam
     if (!table) return nlohmann::json::array();
     if (!table->is_array())
         throw Platform::Exception(FieldWhere(fileName, name) + "expected array, found " +
-                                  Databases::Content::Found(*table));
+                                  ::Databases::Content::Found(*table));
     return *table;
 }
 
 std::vector<CharacterEntry> ReadCharacters(const nlohmann::json& table, const std::string& fileName) {
     const std::string where = FieldWhere(fileName, "Characters");
     if (!table.is_array())
-        throw Platform::Exception(where + "expected array, found " + Databases::Content::Found(table));
+        throw Platform::Exception(where + "expected array, found " + ::Databases::Content::Found(table));
     std::vector<CharacterEntry> entries;
     entries.reserve(table.size());
     for (std::size_t index = 0; index < table.size(); ++index) {
         const nlohmann::json& object = table[index];
         const std::string rowWhere = where + "row [" + std::to_string(index) + "]";
         if (!object.is_object())
-            throw Platform::Exception(rowWhere + ": expected an object, found " + Databases::Content::Found(object));
+            throw Platform::Exception(rowWhere + ": expected an object, found " + ::Databases::Content::Found(object));
         CharacterEntry entry;
         const nlohmann::json* id = Member(object, "Id");
         if (!id) throw Platform::Exception(rowWhere + ", field \"Id\": missing id");
@@ -85,7 +85,7 @@ std::vector<CharacterEntry> ReadCharacters(const nlohmann::json& table, const st
 CharacterStatus ReadStatus(const nlohmann::json& json, const std::string& fileName) {
     const std::string where = FieldWhere(fileName, "CharacterStartStatus");
     if (!json.is_object())
-        throw Platform::Exception(where + "expected an object, found " + Databases::Content::Found(json));
+        throw Platform::Exception(where + "expected an object, found " + ::Databases::Content::Found(json));
     CharacterStatus status;
     const std::pair<const char*, std::int32_t*> fields[] = {{"Thirst", &status.Thirst}, {"Hunger", &status.Hunger},
                                                             {"Immune", &status.Immune}, {"Psyche", &status.Psyche},
@@ -109,19 +109,19 @@ CharacterDatabase::CharacterDatabase() : ADatabase("Ecs.Umpire.CharacterDatabase
 
 std::unique_ptr<CharacterDatabase> CharacterDatabase::Load(const std::filesystem::path& file) {
     std::unique_ptr<CharacterDatabase> database(new CharacterDatabase());
-    database->Fill(Databases::Content::ReadFile(file), file.generic_string());
+    database->Fill(::Databases::Content::ReadFile(file), file.generic_string());
     return database;
 }
 
 std::unique_ptr<CharacterDatabase> CharacterDatabase::Parse(std::string_view text, const std::string& fileName) {
     std::unique_ptr<CharacterDatabase> database(new CharacterDatabase());
-    database->Fill(Databases::Content::ParseText(text, fileName), fileName);
+    database->Fill(::Databases::Content::ParseText(text, fileName), fileName);
     return database;
 }
 
 void CharacterDatabase::Fill(const nlohmann::json& document, const std::string& fileName) {
     if (!document.is_object())
-        throw Platform::Exception(fileName + ": expected an object, found " + Databases::Content::Found(document));
+        throw Platform::Exception(fileName + ": expected an object, found " + ::Databases::Content::Found(document));
     static constexpr std::string_view known[] = {"Characters",  "LevelUpRewards",    "Penalties",
                                                  "Mutations",   "MutationsBranches", "CharacterStartStatus",
                                                  "BuiltinAuras"};

@@ -42,8 +42,57 @@ VARNHOLT_INSTALLABLE("SaveEnabler", Saves::SaveEnabler);
 // into the composition).
 #ifdef VARNHOLT_INSTALLS_CHARACTER
 #include "character/CharacterCreateSystem.h"
+#include "character/CharacterDatabase.h"
 #include "character/CharacterZeroingSystem.h"
 
 VARNHOLT_INSTALLABLE("CharacterCreateSystem", Ecs::Umpire::CharacterCreateSystem);
+VARNHOLT_INSTALLABLE("CharacterDatabase", Ecs::Umpire::CharacterDatabase);
 VARNHOLT_INSTALLABLE("CharacterZeroingSystem", Ecs::Umpire::CharacterZeroingSystem);
+#endif
+
+// The project's start-up: its entity world, version tracking and start-up tables, where the start-up
+// library is built (it links itself into the composition).
+#ifdef VARNHOLT_INSTALLS_STARTUP
+#include "ecs/Shared/SharedCleanSystem.h"
+#include "persistence/dataservice/FileDataService.h"
+#include "persistence/json/BuiltinJsonProvider.h"
+#include "services/settings/ContextProviders.h"
+#include "startup/Clock.h"
+#include "startup/PauseProvider.h"
+#include "startup/TickerSystem.h"
+#include "startup/inventory/ContainerSettings.h"
+#include "startup/inventory/StartingInventory.h"
+#include "startup/project/CultureFix.h"
+#include "startup/project/EngineCallbackReceiverBehaviour.h"
+#include "startup/project/ProjectContextProviders.h"
+#include "startup/project/ProjectEcsParts.h"
+#include "startup/upgrade/UpdateVersionProvider.h"
+#include "startup/upgrade/UpgradeDataService.h"
+#include "startup/upgrade/UpgradeProjectController.h"
+
+VARNHOLT_INSTALLABLE("ProjectEcsWorldInstaller", Ecs::Installers::ProjectEcsWorldInstaller);
+VARNHOLT_INSTALLABLE("ProjectParentInstaller", Ecs::Installers::ProjectParentInstaller);
+VARNHOLT_INSTALLABLE("SharedContextProvider", Shared::SharedContextProvider);
+VARNHOLT_INSTALLABLE("SoundContextProvider", Shared::SoundContextProvider);
+VARNHOLT_INSTALLABLE("OffersContextProvider", Shared::OffersContextProvider);
+VARNHOLT_INSTALLABLE("TutorialContextProvider", Shared::TutorialContextProvider);
+VARNHOLT_INSTALLABLE("LootboxContextProvider", Shared::LootboxContextProvider);
+VARNHOLT_INSTALLABLE("RaidContextProvider", Shared::RaidContextProvider);
+VARNHOLT_INSTALLABLE("StorageContextProvider", Shared::StorageContextProvider);
+VARNHOLT_INSTALLABLE("SceneContextProvider", Shared::SceneContextProvider);
+VARNHOLT_INSTALLABLE("SharedCleanSystem", Ecs::Shared::SharedCleanSystem);
+VARNHOLT_INSTALLABLE("UpdateVersionProvider", Ecs::Upgrade::UpdateVersionProvider);
+VARNHOLT_INSTALLABLE("Clock", Ecs::Clock);
+VARNHOLT_INSTALLABLE("BuiltinJsonProvider", Zelk::DataService::BuiltinJsonProvider);
+VARNHOLT_INSTALLABLE("UpgradeProjectController", Ecs::Upgrade::UpgradeProjectController);
+VARNHOLT_INSTALLABLE("UpgradeDataService", Ecs::Upgrade::UpgradeDataService);
+VARNHOLT_INSTALLABLE("FileDataService", Zelk::DataService::FileDataService);
+VARNHOLT_INSTALLABLE("EngineCallbackReceiverBehaviour", Ecs::Installers::EngineCallbackReceiverBehaviour);
+VARNHOLT_INSTALLABLE("CultureFix", Zelk::CultureFix);
+VARNHOLT_INSTALLABLE("ContainerSettings", Ecs::Databases::ContainerSettings);
+VARNHOLT_INSTALLABLE("StartingInventory", Ecs::Databases::StartingInventory);
+VARNHOLT_INSTALLABLE("PauseProvider", Ecs::Bootstrap::PauseProvider);
+VARNHOLT_INSTALLABLE("TickerSystem", Ecs::TickerSystem);
+VARNHOLT_INSTALLABLE("Ecs.Umpire.Systems.StartingInventoryAsset", Ecs::Umpire::Systems::StartingInventoryAsset);
+VARNHOLT_INSTALLABLE("Ecs.Databases.ContainerSettingsDatabase", Ecs::Databases::ContainerSettingsDatabase);
 #endif

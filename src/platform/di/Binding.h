@@ -34,6 +34,9 @@ void Destroy(void* object) {
     delete static_cast<T*>(object);
 }
 
+// For objects the container hands out but does not own.
+inline void Keep(void*) {}
+
 struct ContractSpec {
     TypeKey type = nullptr;
     CastFn cast = nullptr;

@@ -37,8 +37,7 @@ struct HeldArgument {
 };
 
 template <typename TArg>
-    requires(!std::is_const_v<TArg>)
-struct HeldArgument<TArg&> {
+requires(!std::is_const_v<TArg>) struct HeldArgument<TArg&> {
     explicit HeldArgument(TArg& argument) : reference(argument) {}
     TArg& Get() { return reference; }
     TArg& reference;
@@ -118,6 +117,19 @@ public:
         auto extras = std::apply([](auto&... h) { return std::tuple<decltype(h.Get())...>(h.Get()...); }, held);
         InjectContext request{*this, TypeOf<T>()};
         return std::unique_ptr<T>(Construct<T>(request, extras));
+    }
+
+    // Calls make with T's declared collaborators, resolved here as for building T and in declared
+    // order; for objects the container does not construct itself (behaviours on scene objects).
+    template <typename T, typename F>
+    decltype(auto) WithCollaborators(F&& make) {
+        InjectContext request{*this, TypeOf<T>()};
+        return WithCollaborators<T>(request, std::forward<F>(make));
+    }
+    template <typename T, typename F>
+    decltype(auto) WithCollaborators(const InjectContext& request, F&& make) {
+        std::tuple<> none;
+        return CallWith<T>(request, none, make, typename Detail::InjectionOf<T>::Params{});
     }
 
     SignalBus& Bus() { return _bus; }
@@ -217,6 +229,14 @@ private:
         return new T{Argument<TParams>(TypeOf<T>(), request, extras)...};
     }
 
+    template <typename T, typename TExtras, typename F, typename... TParams>
+    decltype(auto) CallWith(const InjectContext& request, TExtras& extras, F& make, Injection<TParams...>) {
+        // Braced initialisation evaluates left to right, as for construction.
+        std::tuple<decltype(Argument<TParams>(TypeOf<T>(), request, extras))...> arguments{
+            Argument<TParams>(TypeOf<T>(), request, extras)...};
+        return std::apply(make, arguments);
+    }
+
     template <typename TParam, typename... TRefs>
     decltype(auto) Argument(TypeKey consumer, const InjectContext& request, std::tuple<TRefs...>& extras) {
         using Wanted = std::remove_cvref_t<TParam>;
@@ -248,6 +268,8 @@ private:
     std::vector<std::pair<void*, Detail::DestroyFn>> _owned; // in creation order
     std::vector<std::unique_ptr<Container>> _children;
     std::vector<std::shared_ptr<IInstaller>> _installers;
+    // What keeps objects owned elsewhere (behaviours of scene objects) valid while handed out.
+    std::vector<std::shared_ptr<const void>> _keepers;
 };
 
 // Options of one binding statement; each applies at once.
@@ -264,6 +286,20 @@ public:
                             "' declares no interfaces to bind under, in container '" + _container.Name() + "'");
         }
         return Cover(false, true);
+    }
+
+    // Also under TInterface, a base of T that T's own declaration does not list (a class of
+    // another area that declares no interfaces).
+    template <typename TInterface>
+    BindingBuilder& As() {
+        static_assert(std::is_base_of_v<TInterface, T>, "a class is bound only under one of its bases");
+        _container.CheckOpen();
+        for (const Detail::ContractSpec& contract : _binding.interfaces) {
+            if (contract.type == TypeOf<TInterface>()) return *this;
+        }
+        _binding.interfaces.push_back({TypeOf<TInterface>(), &Detail::CastTo<T, TInterface>});
+        _container.RegisterContracts(_binding);
+        return *this;
     }
 
     // Under T itself, not under its interfaces.
@@ -333,6 +369,28 @@ public:
                                 "' returned nothing, in container '" + owner.Name() + "'");
             }
             return made.release();
+        };
+        return *this;
+    }
+
+    // Made by the method but owned elsewhere (a scene object owns its behaviours): the method also
+    // returns what keeps the object alive, which the container holds until it goes, so what it
+    // handed out never dangles, even once the engine destroyed the object.
+    struct Held {
+        T* object = nullptr;
+        std::shared_ptr<const void> keeper;
+    };
+    BindingBuilder& FromMethodHeld(std::function<Held(Container& owner, const InjectContext&)> method) {
+        RequireCreated("FromMethodHeld");
+        _binding.destroy = &Detail::Keep;
+        _binding.create = [method = std::move(method)](Container& owner, const InjectContext& request) -> void* {
+            Held held = method(owner, request);
+            if (held.object == nullptr) {
+                throw Exception("[Container] The method bound for '" + std::string(TypeName<T>()) +
+                                "' returned nothing, in container '" + owner.Name() + "'");
+            }
+            owner._keepers.push_back(std::move(held.keeper));
+            return held.object;
         };
         return *this;
     }

@@ -1,0 +1,75 @@
+#pragma once
+
+#include "ecs/keys/Trade/ProductAliasId.h"
+#include "ecs/keys/Ui/Organizers/EContainerCellType.h"
+#include "platform/di/Injection.h"
+#include "services/databases/ADatabase.h"
+#include "services/databases/KeyTraits.h"
+#include "startup/inventory/ContainerCell.h"
+
+#include <filesystem>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace Ecs::Databases {
+
+class ContainerSettingsDatabase;
+
+// The cells of one container layout.
+struct ContainerCellsSettings {
+    std::string Id;
+    std::vector<Ecs::ContainerCell> Products;
+};
+
+// The store product that unlocks one kind of cell.
+struct CellProduct {
+    Ui::Organizers::EContainerCellType Type = Ui::Organizers::EContainerCellType::Cell;
+    Trade::ProductAliasId ProductAliasId;
+};
+
+using IContainerSettings = ::Databases::IDatabase<std::string, std::vector<Ecs::ContainerCell>>;
+using ICellProducts = ::Databases::IDatabase<Ui::Organizers::EContainerCellType, Trade::ProductAliasId>;
+
+// From a container settings id to its cells. Inside the asset a default-made one only holds the
+// authored rows (ItemCells); the database is the one made from the asset.
+class ContainerSettings final : public ::Databases::ADatabase<std::string, std::vector<Ecs::ContainerCell>> {
+public:
+    using Injection =
+        Platform::Di::Injection<Platform::Di::Interfaces<IContainerSettings>, const ContainerSettingsDatabase&>;
+
+    ContainerSettings();
+    explicit ContainerSettings(const ContainerSettingsDatabase& asset);
+
+    std::vector<ContainerCellsSettings> ItemCells;
+};
+
+// From a kind of cell to its product alias; as a holder inside the asset, Products.
+class CellProductSettings final
+    : public ::Databases::ADatabase<Ui::Organizers::EContainerCellType, Trade::ProductAliasId> {
+public:
+    using Injection =
+        Platform::Di::Injection<Platform::Di::Interfaces<ICellProducts>, const ContainerSettingsDatabase&>;
+
+    CellProductSettings();
+    explicit CellProductSettings(const ContainerSettingsDatabase& asset);
+
+    std::vector<CellProduct> Products;
+};
+
+// The container layouts and cell products as authored, in two content tables.
+class ContainerSettingsDatabase {
+public:
+    CellProductSettings CellProducts;
+    ContainerSettings _containerSettings;
+
+    // "container_settings.json": [{"Id", "Products": [{"Type": cell type name, "Quantity"}]}];
+    // "cell_products.json": [{"Type": cell type name, "ProductAliasId"}].
+    static void Load(ContainerSettingsDatabase& asset, const std::filesystem::path& containerSettings,
+                     const std::filesystem::path& cellProducts);
+    static void Parse(ContainerSettingsDatabase& asset, std::string_view containerSettings,
+                      std::string_view containerSettingsName, std::string_view cellProducts,
+                      std::string_view cellProductsName);
+};
+
+} // namespace Ecs::Databases

@@ -1,0 +1,78 @@
+#pragma once
+
+#include "platform/core/Exception.h"
+#include "services/databases/ContentTable.h"
+
+#include <nlohmann/json.hpp>
+
+#include <cstddef>
+#include <initializer_list>
+#include <string>
+#include <string_view>
+
+namespace Ecs::Databases::ContentReading {
+
+// Reading the nested rows of the start-up tables, with the same checks and messages as flat tables:
+// the first fault stops the load naming the file, the row and the field path.
+struct Place {
+    std::string_view file;
+    std::size_t row = 0;
+    std::string id;
+
+    [[noreturn]] void Fail(const std::string& field, const std::string& problem) const {
+        throw Platform::Exception(::Databases::Content::Where(file, row, id, field) + problem);
+    }
+};
+
+inline const nlohmann::json& Rows(const nlohmann::json& document, std::string_view file) {
+    if (!document.is_array()) {
+        throw Platform::Exception(std::string(file) + ": expected an array of rows, found " +
+                                  ::Databases::Content::Found(document));
+    }
+    return document;
+}
+
+// An object with exactly the given fields, all of them required.
+inline void CheckObject(const nlohmann::json& object, const Place& place, const std::string& path,
+                        std::initializer_list<std::string_view> fields) {
+    if (!object.is_object()) place.Fail(path, "expected an object, found " + ::Databases::Content::Found(object));
+    for (std::string_view field : fields) {
+        if (!object.contains(field))
+            place.Fail(path.empty() ? std::string(field) : path + "." + std::string(field), "missing");
+    }
+    for (const auto& item : object.items()) {
+        bool known = false;
+        for (std::string_view field : fields) known = known || item.key() == field;
+        if (!known) place.Fail(path.empty() ? item.key() : path + "." + item.key(), "unknown field");
+    }
+}
+
+template <class T>
+T Field(const nlohmann::json& object, const Place& place, const std::string& path, const char* field) {
+    T value{};
+    if (auto problem = ::Databases::Content::ReadValue(object.at(field), value)) {
+        place.Fail(path.empty() ? std::string(field) : path + "." + field, *problem);
+    }
+    return value;
+}
+
+inline std::string At(const std::string& path, const char* field, std::size_t index) {
+    return (path.empty() ? std::string(field) : path + "." + field) + "[" + std::to_string(index) + "]";
+}
+
+// An enumeration by the member name its ToString gives, over the values first..last.
+template <class TEnum>
+TEnum NamedField(const nlohmann::json& object, const Place& place, const std::string& path, const char* field,
+                 int first, int last) {
+    const std::string where = path.empty() ? std::string(field) : path + "." + field;
+    const nlohmann::json& value = object.at(field);
+    if (!value.is_string()) place.Fail(where, "expected name, found " + ::Databases::Content::Found(value));
+    for (int candidate = first; candidate <= last; ++candidate) {
+        if (ToString(static_cast<TEnum>(candidate)) == value.get_ref<const std::string&>()) {
+            return static_cast<TEnum>(candidate);
+        }
+    }
+    place.Fail(where, "unknown name " + value.dump());
+}
+
+} // namespace Ecs::Databases::ContentReading

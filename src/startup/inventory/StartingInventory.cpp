@@ -1,0 +1,73 @@
+#include "startup/inventory/StartingInventory.h"
+
+#include "startup/inventory/ContentReading.h"
+
+#include <cstdint>
+
+namespace Ecs::Umpire::Systems {
+
+namespace {
+
+namespace Reading = Ecs::Databases::ContentReading;
+
+StartingInventoryAsset FromDocument(const nlohmann::json& document, std::string_view fileName) {
+    StartingInventoryAsset asset;
+    const nlohmann::json& rows = Reading::Rows(document, fileName);
+    for (std::size_t index = 0; index < rows.size(); ++index) {
+        const nlohmann::json& row = rows[index];
+        Reading::Place place{fileName, index, {}};
+        Reading::CheckObject(row, place, "", {"Id", "All"});
+        Ecs::Databases::StartingInventoryEntry entry;
+        entry.Id = Reading::Field<std::string>(row, place, "", "Id");
+        if (entry.Id.empty()) place.Fail("Id", "empty id");
+        place.id = row.at("Id").dump();
+        const nlohmann::json& containers = row.at("All");
+        if (!containers.is_array())
+            place.Fail("All", "expected array, found " + ::Databases::Content::Found(containers));
+        for (std::size_t c = 0; c < containers.size(); ++c) {
+            const std::string path = Reading::At("", "All", c);
+            Reading::CheckObject(containers[c], place, path, {"Container", "Ingredients"});
+            Ecs::Databases::ContainerIngredientsEntry container;
+            // The container type by its number: its names belong to the items library.
+            container.Container = static_cast<Ecs::Storekeeper::EContainerType>(
+                Reading::Field<std::int32_t>(containers[c], place, path, "Container"));
+            const nlohmann::json& ingredients = containers[c].at("Ingredients");
+            if (!ingredients.is_array()) {
+                place.Fail(path + ".Ingredients", "expected array, found " + ::Databases::Content::Found(ingredients));
+            }
+            for (std::size_t i = 0; i < ingredients.size(); ++i) {
+                const std::string at = Reading::At(path, "Ingredients", i);
+                Reading::CheckObject(ingredients[i], place, at, {"Item", "Quantity"});
+                Blueprints::Ingredient ingredient;
+                ingredient.Item = Reading::Field<Zelk::Storekeeper::ItemId>(ingredients[i], place, at, "Item");
+                ingredient.Quantity = Reading::Field<std::int32_t>(ingredients[i], place, at, "Quantity");
+                if (ingredient.Quantity <= 0) place.Fail(at + ".Quantity", "expected a positive quantity");
+                container.Ingredients.push_back(std::move(ingredient));
+            }
+            entry.All.push_back(std::move(container));
+        }
+        asset.All.push_back(std::move(entry));
+    }
+    return asset;
+}
+
+} // namespace
+
+StartingInventoryAsset StartingInventoryAsset::Load(const std::filesystem::path& file) {
+    return FromDocument(::Databases::Content::ReadFile(file), file.generic_string());
+}
+
+StartingInventoryAsset StartingInventoryAsset::Parse(std::string_view text, std::string_view fileName) {
+    return FromDocument(::Databases::Content::ParseText(text, fileName), fileName);
+}
+
+} // namespace Ecs::Umpire::Systems
+
+namespace Ecs::Databases {
+
+StartingInventory::StartingInventory(const Ecs::Umpire::Systems::StartingInventoryAsset& asset)
+    : ADatabase("Ecs.Databases.StartingInventory") {
+    for (const StartingInventoryEntry& entry : asset.All) Add(entry.Id, entry.All);
+}
+
+} // namespace Ecs::Databases

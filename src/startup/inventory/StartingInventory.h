@@ -1,0 +1,56 @@
+#pragma once
+
+#include "ecs/keys/Blueprints/Ingredient.h"
+#include "ecs/keys/Ecs/Storekeeper/EContainerType.h"
+#include "platform/di/Injection.h"
+#include "services/databases/ADatabase.h"
+
+#include <filesystem>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace Ecs::Databases {
+
+// Which items a new player's container of one type starts with.
+struct ContainerIngredientsEntry {
+    Ecs::Storekeeper::EContainerType Container = Ecs::Storekeeper::EContainerType::None;
+    std::vector<Blueprints::Ingredient> Ingredients;
+};
+
+// One starting set.
+struct StartingInventoryEntry {
+    std::string Id;
+    std::vector<ContainerIngredientsEntry> All;
+};
+
+using IStartingInventory = ::Databases::IDatabase<std::string, std::vector<ContainerIngredientsEntry>>;
+
+} // namespace Ecs::Databases
+
+namespace Ecs::Umpire::Systems {
+
+// The starting sets as authored, in order.
+struct StartingInventoryAsset {
+    std::vector<Ecs::Databases::StartingInventoryEntry> All;
+
+    // From the content table: an array of {"Id", "All": [{"Container", "Ingredients": [{"Item",
+    // "Quantity"}]}]}, "Container" the container type's number. Faults name the file, row and field.
+    static StartingInventoryAsset Load(const std::filesystem::path& file);
+    static StartingInventoryAsset Parse(std::string_view text, std::string_view fileName);
+};
+
+} // namespace Ecs::Umpire::Systems
+
+namespace Ecs::Databases {
+
+// From a starting set's id to what its containers hold. A set listed twice stops construction.
+class StartingInventory final : public ::Databases::ADatabase<std::string, std::vector<ContainerIngredientsEntry>> {
+public:
+    using Injection = Platform::Di::Injection<Platform::Di::Interfaces<IStartingInventory>,
+                                              const Ecs::Umpire::Systems::StartingInventoryAsset&>;
+
+    explicit StartingInventory(const Ecs::Umpire::Systems::StartingInventoryAsset& asset);
+};
+
+} // namespace Ecs::Databases

@@ -1,0 +1,18 @@
+#include "startup/project/EngineBindingsInstaller.h"
+
+#include "core/scene/SceneObjectExtensions.h"
+
+namespace Ecs::Bootstrap {
+
+void EngineBindingsInstaller::InstallBindings(Platform::Di::Container& container) {
+    container.BindInstance(_services.application);
+    container.BindInstance(_services.time);
+    container.BindInstance(_services.host);
+    container.BindInstance(_services.assets);
+    container.BindInstance(_services.preferences);
+    container.BindInstance(_services.scheduler);
+    container.BindInstance(_services.random);
+    container.Bind<Zelk::Extensions::SceneObjectExtensions>();
+}
+
+} // namespace Ecs::Bootstrap

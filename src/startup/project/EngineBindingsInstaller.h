@@ -1,0 +1,36 @@
+#pragma once
+
+#include "platform/core/Random.h"
+#include "platform/di/Installer.h"
+#include "platform/engine/Application.h"
+#include "platform/engine/AssetSystem.h"
+#include "platform/engine/Preferences.h"
+#include "platform/engine/SceneHost.h"
+#include "platform/engine/Time.h"
+#include "platform/tasks/Scheduler.h"
+
+namespace Ecs::Bootstrap {
+
+// The engine's own services, which the game's installers expect in the project container: the
+// template installs it first. The engine owns them; the container only hands them out.
+struct EngineServices {
+    Platform::Engine::IApplication& application;
+    Platform::Engine::ITime& time;
+    Platform::Engine::SceneHost& host;
+    Platform::Engine::AssetSystem& assets;
+    Platform::Engine::IPreferences& preferences;
+    Platform::Tasks::MainThreadScheduler& scheduler;
+    Platform::IRandom& random;
+};
+
+class EngineBindingsInstaller final : public Platform::Di::IInstaller {
+public:
+    explicit EngineBindingsInstaller(EngineServices services) : _services(services) {}
+    // Also the run-long scene-object helpers (the main scene's name).
+    void InstallBindings(Platform::Di::Container& container) override;
+
+private:
+    EngineServices _services;
+};
+
+} // namespace Ecs::Bootstrap

@@ -1,0 +1,51 @@
+#pragma once
+
+// The providers through which scene code reaches the project-level instances of the contexts the
+// project container holds. Shared and Storage are in services/settings/ContextProviders.h.
+
+#include "ecs/Contexts.h"
+#include "platform/di/Injection.h"
+#include "services/settings/ContextProviders.h"
+
+class LootboxContext;
+class OffersContext;
+class RaidContext;
+class SceneContext;
+class SoundContext;
+class TutorialContext;
+
+namespace Shared {
+
+template <typename TContext, TContext& (::Contexts::*Accessor)() const>
+class AProjectContextProvider : public AContextProvider<TContext> {
+public:
+    using Injection = Platform::Di::Injection<Platform::Di::Interfaces<>, ::Contexts&>;
+    explicit AProjectContextProvider(::Contexts& contexts) : AContextProvider<TContext>((contexts.*Accessor)()) {}
+};
+
+class SoundContextProvider : public AProjectContextProvider<SoundContext, &::Contexts::sound> {
+public:
+    using AProjectContextProvider::AProjectContextProvider;
+};
+class OffersContextProvider : public AProjectContextProvider<OffersContext, &::Contexts::offers> {
+public:
+    using AProjectContextProvider::AProjectContextProvider;
+};
+class TutorialContextProvider : public AProjectContextProvider<TutorialContext, &::Contexts::tutorial> {
+public:
+    using AProjectContextProvider::AProjectContextProvider;
+};
+class LootboxContextProvider : public AProjectContextProvider<LootboxContext, &::Contexts::lootbox> {
+public:
+    using AProjectContextProvider::AProjectContextProvider;
+};
+class RaidContextProvider : public AProjectContextProvider<RaidContext, &::Contexts::raid> {
+public:
+    using AProjectContextProvider::AProjectContextProvider;
+};
+class SceneContextProvider : public AProjectContextProvider<SceneContext, &::Contexts::scene> {
+public:
+    using AProjectContextProvider::AProjectContextProvider;
+};
+
+} // namespace Shared

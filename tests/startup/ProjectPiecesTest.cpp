@@ -1,0 +1,180 @@
+// The small pieces of the project's start: application signals, the culture fix and the start
+// scene's load step with its failures.
+
+#include "platform/core/LogSink.h"
+#include "platform/di/Container.h"
+#include "platform/di/ProjectTemplate.h"
+#include "platform/di/SceneObjectBindings.h"
+#include "startup/project/ApplicationSignals.h"
+#include "startup/project/ContainerHost.h"
+#include "startup/project/CultureFix.h"
+#include "startup/project/EngineBindingsInstaller.h"
+#include "startup/project/EngineCallbackReceiverBehaviour.h"
+#include "startup/project/LoadSceneBehaviour.h"
+#include "support/startup/StartupEngine.h"
+
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace {
+
+using Ecs::Installers::EngineCallbackReceiverBehaviour;
+using Ecs::Installers::OnApplicationFocusSignal;
+using Ecs::Installers::OnApplicationPauseSignal;
+using Ecs::Installers::OnApplicationQuitSignal;
+
+struct Signals : ::testing::Test {
+    Signals() {
+        project.Install(std::make_shared<Ecs::Bootstrap::EngineBindingsInstaller>(engine.Services()));
+        auto binding = project.Bind<EngineCallbackReceiverBehaviour>();
+        Platform::Di::FromNewSceneObject(binding).NonLazy();
+        project.Build();
+    }
+
+    Support::Startup::StartupEngine engine;
+    Platform::Di::Container project{"Project"};
+};
+
+TEST_F(Signals, PauseFocusAndQuitReachTheProjectBusAndScenesInOrder) {
+    Platform::Di::Container& scene = project.CreateChild("Gameplay");
+    std::vector<std::string> received;
+    scene.Bus().Subscribe<OnApplicationPauseSignal>(
+        [&](const OnApplicationPauseSignal& s) { received.push_back(s.IsPaused ? "paused" : "resumed"); });
+    project.Bus().Subscribe<OnApplicationFocusSignal>(
+        [&](const OnApplicationFocusSignal& s) { received.push_back(s.OnFocus ? "focus" : "blur"); });
+    project.Bus().Subscribe<OnApplicationQuitSignal>(
+        [&](const OnApplicationQuitSignal&) { received.push_back("quit"); });
+
+    engine.application.SetPaused(true);
+    engine.application.SetFocused(false);
+    engine.application.SetPaused(false);
+    engine.application.SetFocused(true);
+    engine.application.NotifyQuitting();
+    EXPECT_EQ(received, (std::vector<std::string>{"paused", "blur", "resumed", "focus", "quit"}));
+}
+
+TEST_F(Signals, NobodyListeningIsNoErrorAndTheReceiverLivesOnItsOwnPersistentObject) {
+    EXPECT_NO_THROW(engine.application.SetPaused(true));
+    EXPECT_NO_THROW(engine.application.NotifyQuitting());
+    auto& receiver = project.Resolve<EngineCallbackReceiverBehaviour>();
+    EXPECT_EQ(receiver.Owner().Name(), "EngineCallbackReceiverBehaviour");
+    EXPECT_EQ(receiver.Owner().GetScene(), &engine.host.PersistentScene());
+}
+
+TEST(SignalsAfterDisposeTest, AReceiverOutlivingItsContainerForwardsNothing) {
+    Support::Startup::StartupEngine engine;
+    {
+        Platform::Di::Container project("Project");
+        project.Install(std::make_shared<Ecs::Bootstrap::EngineBindingsInstaller>(engine.Services()));
+        auto binding = project.Bind<EngineCallbackReceiverBehaviour>();
+        Platform::Di::FromNewSceneObject(binding).NonLazy();
+        project.Build();
+        project.Kernel().Initialize();
+        int paused = 0;
+        project.Bus().Subscribe<OnApplicationPauseSignal>([&](const OnApplicationPauseSignal&) { ++paused; });
+        engine.application.SetPaused(true);
+        EXPECT_EQ(paused, 1);
+    }
+    // The object stays in the persistent scene; the bus went with the container.
+    EXPECT_NO_THROW(engine.application.SetPaused(false));
+    EXPECT_NO_THROW(engine.application.NotifyQuitting());
+}
+
+TEST(CultureFixTest, ActsOnlyUnderTheListedCultures) {
+    Zelk::CultureFix fix;
+    EXPECT_EQ(fix.WrongLocales, (std::vector<std::string>{"th-TH", "ar-SA", "th_TH", "ar_SA"}));
+    for (const char* culture : {"th-TH", "ar-SA", "th_TH", "ar_SA"}) EXPECT_TRUE(fix.Apply(culture)) << culture;
+    for (const char* culture : {"", "en-US", "th", "TH-th", "ar-SA.UTF-8"}) EXPECT_FALSE(fix.Apply(culture)) << culture;
+    EXPECT_EQ(fix.AppliedCount(), 4);
+}
+
+// The start scene's load step: the template, then the first scene; a failure ends the run.
+struct LoadScene : ::testing::Test {
+    LoadScene() {
+        engine.assets.DefaultFrames(1);
+        engine.assets.RegisterScene("Start", {});
+        engine.assets.LoadSceneAsync("Start", Platform::Engine::ELoadSceneMode::Single);
+        engine.loop.RunFrames(2);
+    }
+
+    Zelk::LoadSceneBehaviour& StartStep(std::string scene) {
+        Platform::Engine::SceneObject& object = engine.host.CreateObject("LoadScene");
+        return object.AddBehaviour<Zelk::LoadSceneBehaviour>(
+            engine.assets, engine.scheduler, containers, std::move(scene), Platform::Engine::ELoadSceneMode::Single);
+    }
+
+    Support::Startup::StartupEngine engine;
+    Ecs::Bootstrap::ContainerHost containers{engine.loop, engine.host};
+};
+
+TEST_F(LoadScene, BuildsTheProjectThenTheScenesContainerWhenTheSceneStarts) {
+    auto projectTemplate = std::make_shared<Platform::Di::ProjectTemplate>("Project");
+    projectTemplate->Add(std::make_shared<Ecs::Bootstrap::EngineBindingsInstaller>(engine.Services()));
+    engine.assets.RegisterAsset("ProjectContext",
+                                std::shared_ptr<const Platform::Di::ProjectTemplate>(projectTemplate));
+    engine.assets.RegisterScene("First", {Ecs::Bootstrap::SceneInstallers{}, nullptr});
+
+    StartStep("First").LoadScene();
+    EXPECT_EQ(containers.Project(), nullptr); // returns at once
+    engine.loop.RunFrames(8);
+    ASSERT_NE(containers.Project(), nullptr);
+    Platform::Engine::Scene* first = engine.host.FindLoadedScene("First");
+    ASSERT_NE(first, nullptr);
+    EXPECT_EQ(engine.host.FindLoadedScene("Start"), nullptr);
+    ASSERT_NE(containers.SceneContainer(*first), nullptr);
+    EXPECT_EQ(containers.SceneContainer(*first)->Parent(), containers.Project());
+    EXPECT_EQ(containers.ExitCode(), 0);
+    EXPECT_FALSE(engine.application.IsQuitRequested());
+}
+
+struct StartFailure {
+    const char* name;
+    bool registerTemplate;
+    bool templateFails;
+    bool sceneFails;
+    const char* message;
+};
+
+class LoadSceneFailures : public LoadScene, public ::testing::WithParamInterface<StartFailure> {};
+
+TEST_P(LoadSceneFailures, AreLoggedAndEndTheRunWithAnError) {
+    const StartFailure& c = GetParam();
+    if (c.registerTemplate) {
+        engine.assets.RegisterAsset("ProjectContext", std::shared_ptr<const Platform::Di::ProjectTemplate>(
+                                                          std::make_shared<Platform::Di::ProjectTemplate>("Project")));
+    }
+    if (c.templateFails)
+        engine.assets.ScriptFailure(Platform::Engine::EAssetOperation::LoadAsset, "ProjectContext", "disk");
+    engine.assets.RegisterScene("First", {Ecs::Bootstrap::SceneInstallers{}, nullptr});
+    if (c.sceneFails) engine.assets.ScriptFailure(Platform::Engine::EAssetOperation::LoadScene, "First", "corrupt");
+
+    Platform::LogCapture capture;
+    StartStep("First").LoadScene();
+    engine.loop.RunFrames(10);
+    EXPECT_EQ(containers.ExitCode(), 1);
+    EXPECT_TRUE(engine.application.IsQuitRequested());
+    ASSERT_EQ(capture.Count(Platform::ELogLevel::Error), 1u);
+    EXPECT_NE(capture.Lines()[0].text.find(c.message), std::string::npos) << capture.Lines()[0].text;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Starts, LoadSceneFailures,
+    ::testing::Values(StartFailure{"TemplateMissing", false, false, false, "\"ProjectContext\" failed to load"},
+                      StartFailure{"TemplateFails", true, true, false, "failed to load: disk"},
+                      StartFailure{"SceneFails", true, false, true, "\"First\" failed to load: corrupt"}),
+    [](const auto& testInfo) { return std::string(testInfo.param.name); });
+
+TEST_F(LoadScene, ASceneStartingWithoutATemplateEndsTheRun) {
+    engine.assets.RegisterScene("First", {Ecs::Bootstrap::SceneInstallers{}, nullptr});
+    Platform::LogCapture capture;
+    engine.assets.LoadSceneAsync("First", Platform::Engine::ELoadSceneMode::Additive);
+    engine.loop.RunFrames(3);
+    EXPECT_EQ(containers.ExitCode(), 1);
+    ASSERT_EQ(capture.Count(Platform::ELogLevel::Error), 1u);
+    EXPECT_NE(capture.Lines()[0].text.find("No project template"), std::string::npos) << capture.Lines()[0].text;
+}
+
+} // namespace

@@ -1,0 +1,151 @@
+// The starting inventory and the container cell settings, read from their content tables.
+
+#include "startup/inventory/StartingInventory.h"
+#include "platform/core/LogSink.h"
+#include "startup/inventory/ContainerSettings.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <string>
+
+namespace {
+
+using Ecs::Databases::CellProductSettings;
+using Ecs::Databases::ContainerSettings;
+using Ecs::Databases::ContainerSettingsDatabase;
+using Ecs::Databases::StartingInventory;
+using Ecs::Umpire::Systems::StartingInventoryAsset;
+using Ui::Organizers::EContainerCellType;
+
+std::string Message(const std::function<void()>& action) {
+    try {
+        action();
+    } catch (const Platform::Exception& error) {
+        return error.what();
+    }
+    return "no failure";
+}
+
+TEST(StartingInventoryTest, ShippedContentLoadsInto3Databases) {
+    const std::filesystem::path content = VARNHOLT_CONTENT_DIR;
+    const StartingInventory inventory(StartingInventoryAsset::Load(content / "startup" / "starting_inventory.json"));
+    ASSERT_TRUE(inventory.Has("Default"));
+    const auto containers = inventory.Get("Default");
+    ASSERT_FALSE(containers.empty());
+    EXPECT_FALSE(containers.front().Ingredients.empty());
+
+    ContainerSettingsDatabase asset;
+    ContainerSettingsDatabase::Load(asset, content / "startup" / "container_settings.json",
+                                    content / "startup" / "cell_products.json");
+    const ContainerSettings settings(asset);
+    const CellProductSettings products(asset);
+    EXPECT_TRUE(settings.Has("Backpack"));
+    EXPECT_TRUE(products.Has(EContainerCellType::Ads));
+}
+
+TEST(StartingInventoryTest, KeepsSetsContainersAndIngredientsInOrder) {
+    const auto asset = StartingInventoryAsset::Parse(
+        R"([{"Id": "Default", "All": [{"Container": 8, "Ingredients": [{"Item": "Bread", "Quantity": 3},
+                                                                        {"Item": "Water", "Quantity": 1}]},
+                                       {"Container": 7, "Ingredients": []}]},
+            {"Id": "Tutorial", "All": []}])",
+        "starting_inventory.json");
+    const StartingInventory inventory(asset);
+    ASSERT_EQ(inventory.All().size(), 2u);
+    const auto containers = inventory.Get("Default");
+    ASSERT_EQ(containers.size(), 2u);
+    EXPECT_EQ(containers[0].Container, Ecs::Storekeeper::EContainerType::Backpack);
+    ASSERT_EQ(containers[0].Ingredients.size(), 2u);
+    EXPECT_EQ(containers[0].Ingredients[1].Item.ToString(), "Water");
+    EXPECT_EQ(containers[0].Ingredients[0].Quantity, 3);
+    EXPECT_EQ(containers[1].Container, Ecs::Storekeeper::EContainerType::Pockets);
+    EXPECT_TRUE(inventory.Get("Tutorial").empty());
+}
+
+TEST(StartingInventoryTest, ADuplicateSetStopsConstructionNamingIt) {
+    StartingInventoryAsset asset;
+    asset.All.push_back({"Default", {}});
+    asset.All.push_back({"Default", {}});
+    EXPECT_EQ(Message([&] { StartingInventory inventory(asset); }),
+              "An item with the same key has already been added. Key: Default");
+}
+
+TEST(StartingInventoryTest, EmptyAssetsGiveEmptyDatabasesAndAMissingSetIsLogged) {
+    const StartingInventory inventory(StartingInventoryAsset{});
+    ContainerSettingsDatabase asset;
+    const ContainerSettings settings(asset);
+    const CellProductSettings products(asset);
+    EXPECT_FALSE(inventory.Has("Default"));
+    EXPECT_FALSE(settings.Has("Backpack"));
+    EXPECT_FALSE(products.Has(EContainerCellType::Ads));
+
+    Platform::LogCapture capture;
+    EXPECT_TRUE(inventory.Get("Default").empty());
+    ASSERT_EQ(capture.Lines().size(), 1u);
+    EXPECT_NE(capture.Lines()[0].text.find("The \"Default\" was not found in db Ecs.Databases.StartingInventory!"),
+              std::string::npos)
+        << capture.Lines()[0].text;
+}
+
+TEST(StartingInventoryTest, CellLayoutsAndProductsByCellType) {
+    ContainerSettingsDatabase asset;
+    ContainerSettingsDatabase::Parse(
+        asset, R"([{"Id": "Chest", "Products": [{"Type": "Cell", "Quantity": 12}, {"Type": "Vip", "Quantity": 6}]}])",
+        "container_settings.json", R"([{"Type": "Ads5", "ProductAliasId": "Cell.Ads5"}])", "cell_products.json");
+    const ContainerSettings settings(asset);
+    const CellProductSettings products(asset);
+    EXPECT_EQ(settings.Get("Chest"),
+              (std::vector<Ecs::ContainerCell>{{EContainerCellType::Cell, 12}, {EContainerCellType::Vip, 6}}));
+    EXPECT_EQ(products.Get(EContainerCellType::Ads5).value(), "Cell.Ads5");
+}
+
+TEST(StartingInventoryTest, TwoProductsForOneCellTypeStopConstruction) {
+    ContainerSettingsDatabase asset;
+    ContainerSettingsDatabase::Parse(
+        asset, "[]", "container_settings.json",
+        R"([{"Type": "Ads", "ProductAliasId": "A"}, {"Type": "Ads", "ProductAliasId": "B"}])", "cell_products.json");
+    EXPECT_EQ(Message([&] { CellProductSettings products(asset); }),
+              "An item with the same key has already been added. Key: Ads");
+}
+
+struct BadContent {
+    const char* text;
+    const char* message;
+};
+
+class BadStartingInventory : public ::testing::TestWithParam<BadContent> {};
+
+TEST_P(BadStartingInventory, NamesTheFileRowAndField) {
+    const std::string message = Message([] { StartingInventoryAsset::Parse(GetParam().text, "inventory.json"); });
+    EXPECT_NE(message.find(GetParam().message), std::string::npos) << message;
+    EXPECT_NE(message.find("inventory.json"), std::string::npos) << message;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Faults, BadStartingInventory,
+    ::testing::Values(
+        BadContent{R"({"Id": "A"})", "expected an array of rows"}, BadContent{R"([{"All": []}])", "\"Id\": missing"},
+        BadContent{R"([{"Id": "", "All": []}])", "empty id"},
+        BadContent{R"([{"Id": "A", "All": [], "Extra": 1}])", "\"Extra\": unknown field"},
+        BadContent{R"([{"Id": "A", "All": [{"Container": "Backpack", "Ingredients": []}]}])",
+                   "\"All[0].Container\": expected integer"},
+        BadContent{R"([{"Id": "A", "All": [{"Container": 8, "Ingredients": [{"Item": "B"}]}]}])",
+                   "\"All[0].Ingredients[0].Quantity\": missing"},
+        BadContent{R"([{"Id": "A", "All": [{"Container": 8, "Ingredients": [{"Item": "B", "Quantity": 0}]}]}])",
+                   "expected a positive quantity"},
+        BadContent{
+            R"([{"Id": "A", "All": [{"Container": 8, "Ingredients": [{"Item": "B", "Quantity": 3000000000}]}]}])",
+            "expected integer in"}));
+
+TEST(StartingInventoryTest, UnknownCellTypeNameIsRefused) {
+    ContainerSettingsDatabase asset;
+    const std::string message = Message([&] {
+        ContainerSettingsDatabase::Parse(asset, R"([{"Id": "A", "Products": [{"Type": "Golden", "Quantity": 1}]}])",
+                                         "container_settings.json", "[]", "cell_products.json");
+    });
+    EXPECT_NE(message.find("\"Products[0].Type\": unknown name \"Golden\""), std::string::npos) << message;
+    EXPECT_TRUE(asset._containerSettings.ItemCells.empty());
+}
+
+} // namespace

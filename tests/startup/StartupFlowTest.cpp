@@ -1,0 +1,133 @@
+// The whole start: the start scene loads the project template and the first scene; the project
+// container and the gameplay scene's container are built from content and both runners tick.
+
+#include "core/views/DefaultParentBehaviour.h"
+#include "ecs/Game/GameContext.h"
+#include "ecs/Game/GameEntity.h"
+#include "ecs/Shared/SharedContext.h"
+#include "services/settings/ContextProviders.h"
+#include "startup/project/ContainerHost.h"
+#include "startup/project/LoadSceneBehaviour.h"
+#include "startup/project/ProjectContextProviders.h"
+#include "startup/scene/EcsInstaller.h"
+#include "startup/upgrade/IUpdateVersionProvider.h"
+#include "support/startup/ProjectFixture.h"
+#include "support/startup/StartupCatalog.h"
+
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <set>
+
+namespace {
+
+using Support::Startup::FrameProbe;
+using Support::Startup::ProbeInstaller;
+
+struct StartupFlow : ::testing::Test {
+    StartupFlow() {
+        engine.assets.RegisterAsset(
+            "ProjectContext", std::shared_ptr<const Platform::Di::ProjectTemplate>(Support::Startup::ProjectTemplate(
+                                  engine, std::make_shared<ProbeInstaller>(projectProbe))));
+        // The gameplay scene: its ECS installer, then a scene installer of its own.
+        engine.assets.RegisterScene("Main", {Ecs::Bootstrap::SceneInstallers{
+                                                 {std::make_shared<Ecs::Installers::GameplayEcsInstaller>("Gameplay"),
+                                                  std::make_shared<ProbeInstaller>(sceneProbe)}},
+                                             nullptr});
+        engine.assets.RegisterScene("Start", {{}, [this](Platform::Engine::Scene& scene) {
+                                                  scene.CreateObject("LoadScene")
+                                                      .AddBehaviour<Zelk::LoadSceneBehaviour>(
+                                                          engine.assets, engine.scheduler, containers, "Main",
+                                                          Platform::Engine::ELoadSceneMode::Single);
+                                              }});
+        engine.assets.LoadSceneAsync("Start", Platform::Engine::ELoadSceneMode::Single);
+        engine.loop.RunFrames(2);
+        // The cloud-save step of the start scene calls it (at once without internet).
+        auto* start = engine.host.FindLoadedScene("Start");
+        start->RootObjects()[0]->GetBehaviour<Zelk::LoadSceneBehaviour>()->LoadScene();
+        engine.loop.RunFrames(8);
+    }
+
+    Platform::Di::Container& Project() { return *containers.Project(); }
+    Platform::Di::Container& Scene() { return *containers.SceneContainer(*engine.host.FindLoadedScene("Main")); }
+
+    Support::Startup::StartupEngine engine;
+    FrameProbe projectProbe{engine.time};
+    FrameProbe sceneProbe{engine.time};
+    Ecs::Bootstrap::ContainerHost containers{engine.loop, engine.host}; // goes before what it binds
+};
+
+TEST_F(StartupFlow, BuildsBothContainersAndBothRunnersTickInEveryFrame) {
+    ASSERT_EQ(containers.ExitCode(), 0);
+    ASSERT_NE(containers.Project(), nullptr);
+    ASSERT_NE(engine.host.FindLoadedScene("Main"), nullptr);
+    EXPECT_EQ(engine.host.FindLoadedScene("Start"), nullptr);
+    EXPECT_EQ(Scene().Parent(), &Project());
+
+    projectProbe.Frames.clear();
+    sceneProbe.Frames.clear();
+    engine.loop.RunFrames(3);
+    // Each runner runs only its own systems: one execution per frame each, in the same frames.
+    EXPECT_EQ(projectProbe.Frames.size(), 3u);
+    EXPECT_EQ(projectProbe.Frames, sceneProbe.Frames);
+}
+
+TEST_F(StartupFlow, TheSceneHasItsOwnContextsAndReachesTheProjectsThroughProviders) {
+    auto& sceneShared = Scene().Resolve<SharedContext>();
+    auto& projectShared = Project().Resolve<SharedContext>();
+    EXPECT_NE(&sceneShared, &projectShared);
+    EXPECT_EQ(&Scene().Resolve<Shared::SharedContextProvider>().Context(), &projectShared);
+    EXPECT_EQ(&Scene().Resolve<Shared::SceneContextProvider>().Context(), &Project().Resolve<SceneContext>());
+    EXPECT_NE(&Scene().Resolve<SceneContext>(), &Project().Resolve<SceneContext>());
+
+    const auto sceneContexts = Scene().ResolveAll<Platform::Ecs::IContext>();
+    const auto projectContexts = Project().ResolveAll<Platform::Ecs::IContext>();
+    EXPECT_EQ(sceneContexts.size(), 35u);
+    EXPECT_EQ(projectContexts.size(), 35u);
+    std::set<Platform::Ecs::IContext*> shared(projectContexts.begin(), projectContexts.end());
+    for (auto* context : sceneContexts) EXPECT_EQ(shared.count(context), 0u);
+}
+
+TEST_F(StartupFlow, SceneHelpersGiveTheSceneItsParentAndTheMainCamera) {
+    Platform::Engine::Scene& main = *engine.host.FindLoadedScene("Main");
+    auto& parent = Scene().Resolve<Platform::Engine::SceneObject>();
+    EXPECT_EQ(parent.Name(), "Gameplay");
+    EXPECT_NE(parent.GetBehaviour<Ecs::Views::DefaultParentBehaviour>(), nullptr);
+    EXPECT_EQ(parent.GetScene(), &main);
+    auto& project = Project().Resolve<Platform::Engine::SceneObject>();
+    EXPECT_EQ(project.Name(), "Project");
+    EXPECT_EQ(project.GetScene(), &engine.host.PersistentScene());
+
+    int cameras = 0;
+    for (GameEntity* entity : Scene().Resolve<GameContext>().GetEntities()) {
+        if (entity->hasPrefab() && entity->prefab().Name == "CameraMain") ++cameras;
+    }
+    EXPECT_EQ(cameras, 1);
+    EXPECT_TRUE(Project().Resolve<GameContext>().GetEntities().empty());
+    EXPECT_EQ(engine.application.VSyncCount(), 0);
+    EXPECT_EQ(engine.application.SleepTimeout(), -1);
+}
+
+TEST_F(StartupFlow, TheProjectHoldsTheContentTablesAndRecordedTheVersion) {
+    EXPECT_TRUE(Project().Resolve<Ecs::Databases::IStartingInventory>().Has("Default"));
+    EXPECT_TRUE(Project().Resolve<Ecs::Databases::IContainerSettings>().Has("Backpack"));
+    EXPECT_FALSE(Project().Resolve<Ecs::Upgrade::IUpdateVersionProvider>().IsUpdate());
+    EXPECT_EQ(engine.preferences.GetString("Version"), "1.6.7");
+    EXPECT_EQ(engine.preferences.GetString("UpgradeDataService.PlayerPreferences"), "Done");
+}
+
+TEST_F(StartupFlow, UnloadingTheSceneDestroysOnlyItsContainer) {
+    Platform::Engine::Scene& main = *engine.host.FindLoadedScene("Main");
+    engine.assets.RegisterScene("Empty", {});
+    engine.assets.LoadSceneAsync("Empty", Platform::Engine::ELoadSceneMode::Single);
+    engine.loop.RunFrames(3);
+    EXPECT_EQ(engine.host.FindLoadedScene("Main"), nullptr);
+    (void)main;
+    projectProbe.Frames.clear();
+    sceneProbe.Frames.clear();
+    engine.loop.RunFrames(2);
+    EXPECT_EQ(projectProbe.Frames.size(), 2u);
+    EXPECT_TRUE(sceneProbe.Frames.empty());
+}
+
+} // namespace

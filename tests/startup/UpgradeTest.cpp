@@ -1,0 +1,228 @@
+// Version tracking across starts and the run of upgrade processors after an update.
+
+#include "platform/core/LogSink.h"
+#include "platform/engine/Application.h"
+#include "platform/engine/Preferences.h"
+#include "startup/upgrade/UpdateVersionProvider.h"
+#include "startup/upgrade/UpgradeDataService.h"
+#include "startup/upgrade/UpgradeProjectController.h"
+#include "support/persistence/SaveFileFixture.h"
+
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace {
+
+using Ecs::Upgrade::UpdateVersionProvider;
+using Ecs::Upgrade::UpgradeDataService;
+using Ecs::Upgrade::UpgradeProjectController;
+using Ecs::Upgrade::Version;
+
+TEST(VersionTest, ParsesTwoToFourComponentsAndRanksUndefinedBelowZero) {
+    EXPECT_EQ(Version::Parse("1.6.7").ToString(), "1.6.7");
+    EXPECT_EQ(Version::Parse("1.6.7.0").Revision(), 0);
+    EXPECT_EQ(Version::Parse("1.4").Build(), -1);
+    EXPECT_LT(Version::Parse("1.4"), Version::Parse("1.4.0"));
+    EXPECT_LT(Version::Parse("1.5.6"), Version::Parse("1.6.7"));
+    EXPECT_LT(Version::Parse("1.10"), Version::Parse("2.0"));
+    EXPECT_GT(Version::Parse("1.10.0"), Version::Parse("1.9.9"));
+    for (const char* bad : {"", "1", "1.", ".1", "1..2", "1.2.3.4.5", "1.-2", "a.b", "1.2 ", "99999999999.1"}) {
+        EXPECT_FALSE(Version::TryParse(bad).has_value()) << bad;
+    }
+    EXPECT_THROW(Version::Parse("x"), Platform::Exception);
+}
+
+class CountingLoad final : public Zelk::DataService::ILoad {
+public:
+    void Load() override { ++count; }
+    int count = 0;
+};
+
+// One start of the process: the save file, the preference store and the application of a run.
+struct Start : ::testing::Test {
+    Support::Persistence::SaveFileFixture save;
+    std::unique_ptr<Platform::Engine::PreferenceStore> preferences =
+        std::make_unique<Platform::Engine::PreferenceStore>(save.folder.Path());
+    std::unique_ptr<Zelk::DataService::FileDataService> file = save.Make();
+    CountingLoad load;
+
+    struct Run {
+        std::unique_ptr<UpgradeDataService> upgrade;
+        std::unique_ptr<UpdateVersionProvider> version;
+    };
+
+    Run Launch(const std::string& applicationVersion) {
+        Platform::Engine::Application application(
+            Platform::Engine::ApplicationSettings{applicationVersion, false, {}, 30});
+        Run run;
+        run.upgrade =
+            std::make_unique<UpgradeDataService>(*file, std::vector<Zelk::DataService::ILoad*>{&load}, *preferences);
+        run.version = std::make_unique<UpdateVersionProvider>(*file, *run.upgrade, *preferences, application);
+        return run;
+    }
+
+    // What the next process sees: the stores as they are on disk.
+    void Restart() {
+        preferences = std::make_unique<Platform::Engine::PreferenceStore>(save.folder.Path());
+        file = save.Make();
+    }
+};
+
+TEST_F(Start, FreshInstallIsNoUpdateAndRecordsEverything) {
+    Run run = Launch("1.6.7");
+    EXPECT_FALSE(run.version->IsUpdate());
+    EXPECT_EQ(run.version->PreviousString(), "0.6.0");
+    EXPECT_EQ(run.version->Previous(), Version::Parse("0.6.0"));
+    EXPECT_EQ(run.version->Current(), Version::Parse("1.6.7"));
+    EXPECT_EQ(load.count, 1);
+    Restart();
+    EXPECT_EQ(preferences->GetString("FirstStart"), "IsComplete");
+    EXPECT_EQ(preferences->GetString("Version"), "1.6.7");
+    EXPECT_EQ(preferences->GetString("UpgradeDataService.PlayerPreferences"), "Done");
+}
+
+TEST_F(Start, SameVersionLoadsTheSaveFileOnceAndIsNoUpdate) {
+    file->SetString("Inventory", "kept");
+    Launch("1.6.7");
+    file->Save();
+    Restart();
+
+    Run run = Launch("1.6.7");
+    EXPECT_FALSE(run.version->IsUpdate());
+    EXPECT_EQ(run.version->Previous(), Version::Parse("1.6.7"));
+    EXPECT_EQ(run.upgrade->LoadCount(), 1);
+    EXPECT_EQ(file->GetString("Inventory"), "kept");
+}
+
+struct UpdateCase {
+    const char* stored; // "Version" before the start; nullptr for none
+    bool firstStart;    // "FirstStart" before the start
+    bool playerSave;    // "Player.SaveData" in the save file
+    const char* application;
+    bool isUpdate;
+    const char* previous;
+    const char* previousString;
+};
+
+class UpdateCases : public Start, public ::testing::WithParamInterface<UpdateCase> {};
+
+TEST_P(UpdateCases, DecidesUpdateAndPrevious) {
+    const UpdateCase& c = GetParam();
+    if (c.stored != nullptr) preferences->SetString("Version", c.stored);
+    if (c.firstStart) preferences->SetString("FirstStart", "IsComplete");
+    if (c.playerSave) file->SetString("Player.SaveData", "{}");
+
+    Run run = Launch(c.application);
+    EXPECT_EQ(run.version->IsUpdate(), c.isUpdate);
+    EXPECT_EQ(run.version->Previous(), Version::Parse(c.previous));
+    EXPECT_EQ(run.version->PreviousString(), c.previousString);
+    EXPECT_EQ(preferences->GetString("Version"), c.application);
+}
+
+INSTANTIATE_TEST_SUITE_P(Starts, UpdateCases,
+                         ::testing::Values(UpdateCase{"1.5.6", true, false, "1.6.7", true, "1.5.6", "1.5.6"},
+                                           UpdateCase{"1.6.7", true, false, "1.6.7.0", true, "1.6.7", "1.6.7"},
+                                           UpdateCase{"1.7.0", true, false, "1.6.7", true, "1.7.0",
+                                                      "1.7.0"}, // a downgrade
+                                           UpdateCase{"garbage", true, false, "1.6.7", true, "0.6.0", "garbage"},
+                                           UpdateCase{nullptr, true, false, "1.6.7", true, "0.6.0", "0.6.0"},
+                                           UpdateCase{nullptr, true, true, "1.6.7", true, "1.5.0", "1.5.0"},
+                                           UpdateCase{nullptr, true, true, "1.5.0", false, "1.5.0", "1.5.0"},
+                                           UpdateCase{nullptr, false, false, "1.6.7", false, "0.6.0", "0.6.0"}));
+
+TEST_F(Start, UnparsableApplicationVersionFailsConstruction) { EXPECT_THROW(Launch("1.6.x"), Platform::Exception); }
+
+TEST_F(Start, LegacyIntegersAreCarriedByTheirLengthAndIgnoredKeysDropped) {
+    Run run = Launch("1.6.7");
+    Support::Persistence::SaveFileFixture legacyFolder;
+    auto legacy = legacyFolder.Make();
+    legacy->SetLong("Energy.LastTime", 1700000000123);
+
+    const std::vector<std::uint8_t> four{0x2A, 0x00, 0x00, 0x00};
+    const std::vector<std::uint8_t> eight(8, 0);
+    const std::vector<std::uint8_t> text{'m', 'a', 'p'};
+    run.upgrade->Convert(*legacy, "FreeContainerSave", four);
+    run.upgrade->Convert(*legacy, "RateUs.Counter", four);
+    run.upgrade->Convert(*legacy, "Energy.LastTime", eight);
+    run.upgrade->Convert(*legacy, "Location.Base.Map", text);
+
+    EXPECT_FALSE(file->Has("FreeContainerSave"));
+    EXPECT_EQ(file->GetInt("RateUs.Counter"), 42);
+    EXPECT_EQ(file->GetLong("Energy.LastTime"), 1700000000123);
+    EXPECT_EQ(file->GetString("Location.Base.Map"), "map");
+}
+
+// A processor that records its run and may fail.
+class Processor final : public Ecs::Upgrade::IUpgradeVersionProcessor {
+public:
+    Processor(std::string name, int order, std::vector<std::string>& journal, bool fails = false)
+        : _name(std::move(name)), _order(order), _journal(journal), _fails(fails) {}
+    int Order() const override { return _order; }
+    void Upgrade(const Version& previous, const Version& current) override {
+        _journal.push_back(_name + " " + previous.ToString() + "->" + current.ToString());
+        if (_fails) throw Platform::Exception("broken " + _name);
+    }
+
+private:
+    std::string _name;
+    int _order;
+    std::vector<std::string>& _journal;
+    bool _fails;
+};
+
+class FixedVersion final : public Ecs::Upgrade::IUpdateVersionProvider {
+public:
+    explicit FixedVersion(bool isUpdate) : _isUpdate(isUpdate) {}
+    const std::string& PreviousString() const override { return _previousString; }
+    const Version& Previous() const override { return _previous; }
+    const Version& Current() const override { return _current; }
+    bool IsUpdate() const override { return _isUpdate; }
+
+private:
+    std::string _previousString = "1.5.6";
+    Version _previous = Version::Parse("1.5.6");
+    Version _current = Version::Parse("1.6.7");
+    bool _isUpdate;
+};
+
+TEST(UpgradeProjectControllerTest, RunsByOrderWithTiesInBindingOrderAndSurvivesAFailure) {
+    std::vector<std::string> journal;
+    Processor a("A", 100000, journal), b("B", 11000, journal), c("C", 100000, journal, true), d("D", 100000, journal),
+        e("E", -1000, journal), f("F", 11000, journal);
+    FixedVersion version(true);
+    UpgradeProjectController controller(version, {&a, &b, &c, &d, &e, &f});
+
+    Platform::LogCapture capture;
+    controller.Initialize();
+    EXPECT_EQ(journal, (std::vector<std::string>{"E 1.5.6->1.6.7", "B 1.5.6->1.6.7", "F 1.5.6->1.6.7", "A 1.5.6->1.6.7",
+                                                 "C 1.5.6->1.6.7", "D 1.5.6->1.6.7"}));
+    ASSERT_EQ(capture.Count(Platform::ELogLevel::Error), 1u);
+    EXPECT_NE(capture.Lines()[0].text.find("Processor"), std::string::npos) << capture.Lines()[0].text;
+    EXPECT_NE(capture.Lines()[0].text.find("broken C"), std::string::npos) << capture.Lines()[0].text;
+}
+
+TEST(UpgradeProjectControllerTest, DoesNothingWithoutAnUpdate) {
+    std::vector<std::string> journal;
+    Processor a("A", 1, journal);
+    FixedVersion version(false);
+    UpgradeProjectController controller(version, {&a});
+    controller.Initialize();
+    EXPECT_TRUE(journal.empty());
+}
+
+TEST_F(Start, TheMigrationRunsOnceAlsoAsTheFirstProcessorOfAnUpdate) {
+    Launch("1.5.6");
+    Restart();
+    Run run = Launch("1.6.7");
+    ASSERT_TRUE(run.version->IsUpdate());
+    UpgradeProjectController controller(*run.version, {run.upgrade.get()});
+    controller.Initialize();
+    EXPECT_EQ(run.upgrade->LoadCount(), 1);
+    EXPECT_EQ(load.count, 2); // once per start
+}
+
+} // namespace
