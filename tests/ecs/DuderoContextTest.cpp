@@ -4,6 +4,8 @@
 #include "ecs/Dudero/DuderoContext.h"
 #include "ecs/Game/GameContext.h"
 
+#include "support/ecs/EventCounter.h"
+
 #include <gtest/gtest.h>
 
 #include <functional>
@@ -172,20 +174,7 @@ const std::vector<std::string> kOrder = {"BuildingId",
                                          "TweenTarget",
                                          "TweenTime"};
 
-// Counts what an entity reports, to tell an add from a replace and a change from none.
-struct EventCounter {
-    explicit EventCounter(DuderoEntity& entity) {
-        entity.OnComponentAdded().Subscribe(
-            [this](Platform::Ecs::Entity*, int, Platform::Ecs::IComponent*) { ++added; });
-        entity.OnComponentRemoved().Subscribe(
-            [this](Platform::Ecs::Entity*, int, Platform::Ecs::IComponent*) { ++removed; });
-        entity.OnComponentReplaced().Subscribe([this](Platform::Ecs::Entity*, int, Platform::Ecs::IComponent*,
-                                                      Platform::Ecs::IComponent*) { ++replaced; });
-    }
-    int added = 0;
-    int removed = 0;
-    int replaced = 0;
-};
+using Support::Ecs::EventCounter;
 
 class DuderoContextTest : public ::testing::Test {
 protected:

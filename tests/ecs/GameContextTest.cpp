@@ -4,6 +4,8 @@
 #include "ecs/Game/GameContext.h"
 #include "ecs/Shared/SharedContext.h"
 
+#include "support/ecs/EventCounter.h"
+
 #include <gtest/gtest.h>
 
 #include <functional>
@@ -235,20 +237,7 @@ const std::vector<std::string> kOrder = {"Float",
                                          "Visible",
                                          "ZoomLocked"};
 
-// Counts what an entity reports, to tell an add from a replace and a change from none.
-struct EventCounter {
-    explicit EventCounter(GameEntity& entity) {
-        entity.OnComponentAdded().Subscribe(
-            [this](Platform::Ecs::Entity*, int, Platform::Ecs::IComponent*) { ++added; });
-        entity.OnComponentRemoved().Subscribe(
-            [this](Platform::Ecs::Entity*, int, Platform::Ecs::IComponent*) { ++removed; });
-        entity.OnComponentReplaced().Subscribe([this](Platform::Ecs::Entity*, int, Platform::Ecs::IComponent*,
-                                                      Platform::Ecs::IComponent*) { ++replaced; });
-    }
-    int added = 0;
-    int removed = 0;
-    int replaced = 0;
-};
+using Support::Ecs::EventCounter;
 
 class GameContextTest : public ::testing::Test {
 protected:
