@@ -72,6 +72,15 @@ protected:
     ~IOnStructureStateChangedListener() = default;
 };
 
+// A station's child behaviour, told each time the station's level is set.
+class IOnStationLevelChangedListener {
+public:
+    virtual void OnStationLevelChanged(StructureEntity& entity) = 0;
+
+protected:
+    ~IOnStationLevelChangedListener() = default;
+};
+
 // Told when a creature (its Game entity) enters or leaves the trigger structure.
 class IOnStructureTriggerListener {
 public:

@@ -1,10 +1,14 @@
 #pragma once
 
-// Least stand-in: the entity indices need this key type now; its subsystem completes it.
+#include "ecs/keys/Storekeeper/EConsumableParameter.h"
 
 namespace Storekeeper {
 
-// Its fields (Type EConsumableParameter, Amount float) come with its subsystem.
-struct ConsumableParameter {};
+// One parameter of a consumable, an action's cost or reward or a recipe: which value and how much.
+// Held in arrays that belong to their configuration row; the holders never change them.
+struct ConsumableParameter {
+    EConsumableParameter Type{};
+    float Amount{};
+};
 
 } // namespace Storekeeper

@@ -1,12 +1,11 @@
 #pragma once
 
-// Least stand-in: the character rules need these values now; the items subsystem completes the list.
-
 #include <cstdint>
 
 namespace Storekeeper {
 
-// What a consumable or a modifier changes: a quantity of the character or a number of its sheet.
+// The character values that consumables, action costs and rewards, recipes and bonus-set effects
+// name: a quantity of the character or a number of its sheet.
 enum class EConsumableParameter : std::int32_t {
     None = 0,
     Health = 1,
@@ -17,7 +16,55 @@ enum class EConsumableParameter : std::int32_t {
     Immunity = 6,
     Experience = 7,
     Stamina = 8,
+    Attack = 9,
+    Defense = 10,
+    StaminaCostMultiplier = 11,
+    TimeCost = 12,
+    Blockers = 13,
+    Crafting = 14,
+    LootOnlyMinimal = 15,
+    Enemies = 16,
+    BlockedCells = 17,
+    ThirstRate = 18,
+    HungerRate = 19,
+    AttackPointsDecrease = 20,
+    Dying = 21,
+    ActionLostHealth = 22,
+    Speed = 23,
+    DamageTaken = 24,
+    CooldownAttack = 25,
+    StealthDamageMultiplier = 26,
+    VampiricDamage = 27,
+    EnemyDetectionTime = 28,
+    ClothDurability = 29,
+    AdditionalFreeLoot = 30,
+    AdditionalResources = 31,
+    ToolDurability = 32,
+    WeaponDurability = 33,
+    AdditionalAmmo = 34,
+    StationCraftSpeed = 35,
+    ItemHealEffect = 36,
+    Evasion = 37,
+    AdditionalStackSize = 38,
+    AttackSpeedMultiplier = 39,
+    AttackMultiplier = 40,
+    PsycheRate = 41,
+    RunSpeed = 42,
     InventoryWeight = 43,
+    CriticalChanceMultiplier = 44,
+    CriticalDamageMultiplier = 45,
+    AttackMeleeMultiplier = 46,
+    AttackRangeMultiplier = 47,
+    Block = 48,
+    Lifesteal = 49,
+    FreeRevive = 50,
+    FastReload = 51,
+    Stealth = 52,
+    Fear = 53,
+    AdrenalineRush = 54,
+    AdrenalineRushCooldown = 55,
+    Fortune = 56,
+    CriticalDamage = 57,
 };
 
 } // namespace Storekeeper

@@ -1,10 +1,13 @@
 #pragma once
 
-// Least stand-in: the entity indices need this key type now; its subsystem completes it.
+#include "ecs/keys/Storekeeper/ModificationKits/EModificationParameter.h"
 
 namespace Storekeeper::ModificationKits {
 
-// Its fields (Type EModificationParameter, Amount float) come with its subsystem.
-struct ModificationKitParameter {};
+// One parameter of a modification kit item; held in arrays shared with the item database.
+struct ModificationKitParameter {
+    EModificationParameter Type{};
+    float Amount{};
+};
 
 } // namespace Storekeeper::ModificationKits

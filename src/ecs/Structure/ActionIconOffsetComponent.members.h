@@ -1,0 +1,2 @@
+// Hand-written members of Ecs.Structures.ActionIconOffsetComponent.
+operator const ::Platform::Vector3&() const { return Vector; }

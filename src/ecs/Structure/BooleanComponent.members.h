@@ -1,0 +1,2 @@
+// Hand-written members of Ecs.Structures.BooleanComponent.
+operator bool() const { return Value; }

@@ -1,0 +1,2 @@
+// Hand-written members of Ecs.Structures.DurationPriceComponent.
+operator double() const { return Value; }

@@ -1,0 +1,2 @@
+// Hand-written members of Ecs.Structures.FloatComponent.
+operator float() const { return Value; }

@@ -1,0 +1,2 @@
+// Hand-written members of Ecs.Structures.GlobalIlluminationComponent.
+operator const ::Ecs::Structures::TimesOfDay::GlobalIlluminationEntry&() const { return Value; }

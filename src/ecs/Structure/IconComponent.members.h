@@ -1,0 +1,2 @@
+// Hand-written members of Ecs.Structures.IconComponent.
+operator const ::Ecs::Duderos::SpriteRef&() const { return Sprite; }

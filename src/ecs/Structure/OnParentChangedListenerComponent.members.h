@@ -1,0 +1,2 @@
+// Hand-written members of Ecs.Structures.OnParentChangedListenerComponent.
+operator ::Ecs::Structures::IOnParentChangedListener*() const { return Reference; }

@@ -1,0 +1,2 @@
+// Hand-written members of Ecs.Structures.OnScreenComponent.
+operator ::Ecs::Structures::EActionPriority() const { return Value; }

@@ -1,0 +1,2 @@
+// Hand-written members of Ecs.Structures.OnStructureStateChangedListenerComponent.
+operator ::Ecs::Structures::IOnStructureStateChangedListener*() const { return Reference; }

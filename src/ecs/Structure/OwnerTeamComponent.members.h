@@ -1,0 +1,2 @@
+// Hand-written members of Ecs.Structures.OwnerTeamComponent.
+operator ::Ecs::Umpire::ETeam() const { return Flags; }

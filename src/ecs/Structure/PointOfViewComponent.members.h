@@ -1,0 +1,2 @@
+// Hand-written members of Ecs.Structures.PointOfViewComponent.
+operator ::Ecs::Structures::EPointOfView() const { return Value; }

@@ -1,0 +1,2 @@
+// Hand-written members of Ecs.Structures.QuestCompleteDependencyComponent.
+operator const ::Ecs::Quests::QuestId&() const { return Id; }

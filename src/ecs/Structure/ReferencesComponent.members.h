@@ -1,0 +1,2 @@
+// Hand-written members of Ecs.Structures.ReferencesComponent.
+operator const std::vector<::InstanceId>&() const { return List; }

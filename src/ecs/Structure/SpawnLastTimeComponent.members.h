@@ -1,0 +1,2 @@
+// Hand-written members of Ecs.Structures.SpawnLastTimeComponent.
+operator float() const { return Value; }

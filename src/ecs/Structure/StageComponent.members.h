@@ -1,0 +1,2 @@
+// Hand-written members of Ecs.Structures.StageComponent.
+operator ::Ecs::Structures::EStructureStage() const { return Value; }

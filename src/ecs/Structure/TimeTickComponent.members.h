@@ -1,0 +1,2 @@
+// Hand-written members of Ecs.Structures.TimeTickComponent.
+operator double() const { return Value; }

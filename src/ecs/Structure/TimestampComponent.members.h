@@ -1,0 +1,2 @@
+// Hand-written members of Ecs.Structures.TimestampComponent.
+operator double() const { return Value; }
