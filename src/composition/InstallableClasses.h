@@ -57,11 +57,16 @@ VARNHOLT_INSTALLABLE("CharacterZeroingSystem", Ecs::Umpire::CharacterZeroingSyst
 #include "persistence/dataservice/FileDataService.h"
 #include "persistence/json/BuiltinJsonProvider.h"
 #include "services/settings/ContextProviders.h"
+#include "core/camera/CameraFollowSystem.h"
+#include "core/camera/CameraModel.h"
 #include "startup/Clock.h"
 #include "startup/PauseProvider.h"
 #include "startup/TickerSystem.h"
 #include "startup/inventory/ContainerSettings.h"
 #include "startup/inventory/StartingInventory.h"
+#include "startup/pools/CompoundPrefabProvider.h"
+#include "startup/pools/InstancePoolProvider.h"
+#include "startup/pools/PrewarmObjectInitializer.h"
 #include "startup/project/CultureFix.h"
 #include "startup/project/EngineCallbackReceiverBehaviour.h"
 #include "startup/project/ProjectContextProviders.h"
@@ -95,4 +100,9 @@ VARNHOLT_INSTALLABLE("PauseProvider", Ecs::Bootstrap::PauseProvider);
 VARNHOLT_INSTALLABLE("TickerSystem", Ecs::TickerSystem);
 VARNHOLT_INSTALLABLE("Ecs.Umpire.Systems.StartingInventoryAsset", Ecs::Umpire::Systems::StartingInventoryAsset);
 VARNHOLT_INSTALLABLE("Ecs.Databases.ContainerSettingsDatabase", Ecs::Databases::ContainerSettingsDatabase);
+VARNHOLT_INSTALLABLE("InstancePoolProvider", Ecs::InstancePoolProvider);
+VARNHOLT_INSTALLABLE("PrewarmObjectInitializer", Ecs::PrewarmObjectInitializer);
+VARNHOLT_INSTALLABLE("CompoundPrefabProvider", Ecs::CompoundPrefabProvider);
+VARNHOLT_INSTALLABLE("CameraFollowSystem", Ecs::Views::CameraFollowSystem);
+VARNHOLT_INSTALLABLE("CameraModel", Behaviours::CameraModel);
 #endif

@@ -1,0 +1,30 @@
+#pragma once
+
+#include "platform/di/Injection.h"
+#include "startup/pools/IPrefabProvider.h"
+
+#include <functional>
+#include <map>
+#include <string>
+#include <vector>
+
+namespace Ecs {
+
+// The scene's table of object templates, built from every template array bound in the container
+// (the scene's list, the location lists, the loot dummies) in binding order.
+class CompoundPrefabProvider final : public IPrefabProvider {
+public:
+    using Injection =
+        Platform::Di::Injection<Platform::Di::Interfaces<IPrefabProvider>, std::vector<PrefabRecordArray*>>;
+
+    // A name met twice stops the construction.
+    explicit CompoundPrefabProvider(const std::vector<PrefabRecordArray*>& lists);
+
+    const AssetReference& Get(std::string_view name) const override;
+    bool Has(std::string_view name) const override;
+
+private:
+    std::map<std::string, AssetReference, std::less<>> _db;
+};
+
+} // namespace Ecs

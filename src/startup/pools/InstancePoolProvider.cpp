@@ -1,0 +1,110 @@
+#include "startup/pools/InstancePoolProvider.h"
+
+#include "platform/core/Exception.h"
+#include "services/logging/D.h"
+#include "startup/pools/AEcsBehaviour.h"
+#include "startup/pools/EntityLink.h"
+
+namespace Ecs {
+
+namespace {
+
+std::string Describe(const Platform::Engine::SceneObject& object) {
+    return "\"" + object.Name() + "\" #" + std::to_string(object.InstanceId());
+}
+
+} // namespace
+
+InstancePoolProvider::InstancePoolProvider(IPrefabProvider& provider, Platform::Engine::AssetSystem& assets,
+                                           Platform::Tasks::MainThreadScheduler& scheduler,
+                                           const Platform::Engine::IApplication& application)
+    : _provider(provider), _assets(assets), _scheduler(scheduler), _application(application) {}
+
+Platform::Tasks::Task<InstancePoolProvider::ObjectRef> InstancePoolProvider::Get(std::string name) {
+    if (ObjectRef free = TakeFree(name)) {
+        free->SetActive(true);
+        co_return free;
+    }
+    auto handle = _assets.InstantiateAsync(_provider.Get(name).Key);
+    for (;;) {
+        if (handle.IsDone()) {
+            Platform::Engine::SceneObject* made = handle.Succeeded() ? handle.Result().Get() : nullptr;
+            if (made == nullptr) {
+                throw Platform::Exception("[InstancePoolProvider] Is not possible to create an object with the name: " +
+                                          name);
+            }
+            _byIds[made->InstanceId()] = made->GetRef();
+            _names[made->InstanceId()] = name;
+            made->SetActive(true);
+            co_return made->GetRef();
+        }
+        co_await _scheduler.WaitForFrames(1, _lifetime.Token());
+    }
+}
+
+InstancePoolProvider::ObjectRef InstancePoolProvider::TakeFree(const std::string& name) {
+    const auto list = _pool.find(name);
+    if (list == _pool.end()) return {};
+    while (!list->second.empty()) {
+        ObjectRef object = list->second.front();
+        list->second.pop_front();
+        // Gone with its scene, or destroyed by someone else while it waited here.
+        if (Platform::Engine::SceneObject* alive = object.Get()) {
+            _free.erase(alive->InstanceId());
+            return object;
+        }
+    }
+    return {};
+}
+
+bool InstancePoolProvider::AcceptsReturn(std::string_view name, const Platform::Engine::SceneObject& object) const {
+    std::string problem;
+    const std::int32_t id = object.InstanceId();
+    if (_free.contains(id)) {
+        problem = "[InstancePoolProvider] The object " + Describe(object) + " is in the pool already; returned as \"" +
+                  std::string(name) + "\" again";
+    } else if (const auto made = _names.find(id); made != _names.end() && made->second != name) {
+        problem = "[InstancePoolProvider] The object " + Describe(object) + " was made as \"" + made->second +
+                  "\" and can't be returned as \"" + std::string(name) + "\"";
+    }
+    if (problem.empty()) return true;
+    if (_application.IsDebugBuild()) throw Platform::Exception(problem, "Return an object once, under its own name.");
+    D::Error(problem);
+    return false;
+}
+
+void InstancePoolProvider::Return(std::string_view name, Platform::Engine::SceneObject& object) {
+    if (!AcceptsReturn(name, object)) return;
+    auto list = _pool.find(name);
+    if (list == _pool.end()) list = _pool.emplace(std::string(name), std::deque<ObjectRef>{}).first;
+
+    object.SetActive(false);
+    object.SetParent(nullptr);
+    object.LocalPosition(Platform::Vector3::Zero());
+    object.LocalScale(Platform::Vector3{1.0f, 1.0f, 1.0f});
+    list->second.push_back(object.GetRef());
+    _free.insert(object.InstanceId());
+
+    if (auto* view = object.GetBehaviour<AEcsBehaviour>()) {
+        view->DestroyEntity();
+    } else if (auto* link = object.GetBehaviour<EntityLink>(); link != nullptr && link->entity() != nullptr) {
+        link->Unlink();
+    }
+}
+
+void InstancePoolProvider::Return(std::int32_t instanceId) {
+    const auto name = _names.find(instanceId);
+    if (name == _names.end()) {
+        throw Platform::Exception("The given key '" + std::to_string(instanceId) +
+                                  "' was not present in the dictionary.");
+    }
+    // The pool never destroys its objects, but their scene may have: nothing is left to take back.
+    if (Platform::Engine::SceneObject* object = _byIds.at(instanceId).Get()) Return(name->second, *object);
+}
+
+std::size_t InstancePoolProvider::FreeCount(std::string_view name) const {
+    const auto list = _pool.find(name);
+    return list == _pool.end() ? 0 : list->second.size();
+}
+
+} // namespace Ecs

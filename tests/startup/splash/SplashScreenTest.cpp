@@ -1,0 +1,323 @@
+// The cover: when it shows and hides, its fades, progress and the location-loading override.
+
+#include "startup/splash/SplashScreenBehaviour.h"
+#include "startup/splash/SplashScreenController.h"
+#include "startup/splash/SplashScreenProvider.h"
+#include "startup/splash/VersionBehaviour.h"
+
+#include "platform/di/Container.h"
+#include "support/engine/HeadlessEngine.h"
+
+#include <gtest/gtest.h>
+
+#include <vector>
+
+namespace {
+
+using Platform::Engine::SceneObject;
+using Ui::ESplashState;
+using Zelk::Scenes::ESceneState;
+namespace W = Zelk::Widgets;
+
+class FixedVersion final : public Ecs::Upgrade::IUpdateVersionProvider {
+public:
+    const std::string& PreviousString() const override { return _text; }
+    const Ecs::Upgrade::Version& Previous() const override { return _version; }
+    const Ecs::Upgrade::Version& Current() const override { return _version; }
+    bool IsUpdate() const override { return false; }
+
+private:
+    std::string _text = "1.2.3";
+    Ecs::Upgrade::Version _version;
+};
+
+// Holds the consent step until the test ends it.
+class ManualConsent final : public Ui::Windows::GdprPanel {
+public:
+    void TryShow() override { ++asked; }
+    void Agree() { _callback(); }
+    int asked = 0;
+};
+
+class StatsPanel final : public Platform::Engine::ABehaviour, public Zelk::IPlayerStatsPanel {
+public:
+    void SetPlayerStats(const Ecs::Umpire::PlayerStats& value) override { stats = value; }
+    Ecs::Umpire::PlayerStats stats;
+};
+
+template <typename T>
+T& On(SceneObject& parent, const char* name) {
+    return parent.CreateChild(name).AddBehaviour<T>();
+}
+
+// The first T on the behaviour's object; the widgets here are the only ones of their kind there.
+template <typename T, typename TBehaviour>
+Platform::Engine::Ref<T> RefOf(TBehaviour& behaviour) {
+    return behaviour.Owner().template GetBehaviourRef<T>();
+}
+
+class SplashScreenTest : public ::testing::Test {
+protected:
+    SplashScreenTest() {
+        engine.host.AddScene("Main");
+        cover = &engine.host.CreateObject("Splash");
+        Zelk::SplashScreenParts parts;
+        parts.GdprView = RefOf<Ui::Windows::GdprPanelView>(On<Ui::Windows::GdprPanelView>(*cover, "Gdpr"));
+        overground = &On<W::CanvasGroup>(*cover, "Overground");
+        loading = &On<W::CanvasGroup>(*cover, "Loading");
+        progressBar = &On<W::FillImage>(loading->Owner(), "Bar");
+        progressValue = &On<W::TextLabel>(loading->Owner(), "Value");
+        fade = &On<W::RawImage>(*cover, "Fade");
+        fire = &On<W::RawImage>(*cover, "Fire");
+        loadingContainer = &cover->CreateChild("LoadingContainer");
+        gameName = &cover->CreateChild("GameName");
+        screen = &cover->CreateChild("LocationLoading");
+        screenCanvas = &screen->AddBehaviour<W::CanvasGroup>();
+        screenBar = &On<W::FillImage>(*screen, "Bar");
+        screenValue = &On<W::TextLabel>(*screen, "Value");
+        sceneName = &On<W::LocalizedLabel>(*screen, "Name");
+        description = &On<W::LocalizedLabel>(*screen, "Description");
+        background = &On<W::RawImage>(*screen, "Background");
+        backgroundCanvas = &background->Owner().AddBehaviour<W::CanvasGroup>();
+        danger = &On<W::LevelMeter>(*screen, "Danger");
+        version = &On<W::TextLabel>(*screen, "Version");
+        stats = &On<StatsPanel>(*screen, "Stats");
+
+        parts.Overground = RefOf<W::CanvasGroup>(*overground);
+        parts.Loading = RefOf<W::CanvasGroup>(*loading);
+        parts.ProgressBar = RefOf<W::FillImage>(*progressBar);
+        parts.ProgressValue = RefOf<W::TextLabel>(*progressValue);
+        parts.RawFadeImage = RefOf<W::RawImage>(*fade);
+        parts.RawFireImage = RefOf<W::RawImage>(*fire);
+        parts.LoadingContainer = loadingContainer->GetRef();
+        parts.GameNameContainer = gameName->GetRef();
+        auto& location = parts.LocationLoading;
+        location.Screen = screen->GetRef();
+        location.CanvasGroup = RefOf<W::CanvasGroup>(*screenCanvas);
+        location.ProgressBar = RefOf<W::FillImage>(*screenBar);
+        location.ProgressValue = RefOf<W::TextLabel>(*screenValue);
+        location.SceneName = RefOf<W::LocalizedLabel>(*sceneName);
+        location.SceneDescription = RefOf<W::LocalizedLabel>(*description);
+        location.LocationBackground = RefOf<W::RawImage>(*background);
+        location.LocationBackgroundCanvas = RefOf<W::CanvasGroup>(*background);
+        location.DangerLevel = RefOf<W::LevelMeter>(*danger);
+        location.Version = RefOf<W::TextLabel>(*version);
+        location.StatusPanel = RefOf<Zelk::IPlayerStatsPanel>(*stats);
+        view = &cover->AddBehaviour<Zelk::SplashScreenBehaviour>(engine.loop, std::move(parts));
+
+        controller = std::make_unique<Zelk::SplashScreenController>(bus, *view, provider, consent, versionProvider);
+        bus.Subscribe<Ui::OnSplashStateChangedSignal>(
+            [this](const Ui::OnSplashStateChangedSignal& signal) { states.push_back(signal.State); });
+        controller->Initialize();
+    }
+
+    void Frames(int count) {
+        for (int i = 0; i < count; ++i) engine.loop.RunFrame();
+    }
+
+    void Override() {
+        Ecs::Umpire::PlayerStats playerStats;
+        playerStats.Hunger = 40.0f;
+        controller->OnOverrideScreen("Location.Forest.Preview", "Map.Location.Forest",
+                                     "Map.Location.Forest.Description", false, true, 3, playerStats, -120.0f);
+    }
+
+    Support::Engine::HeadlessEngine engine; // frames of 0.1 s
+    Platform::Di::SignalBus bus{"Project"};
+    Zelk::SplashScreenProvider provider;
+    ManualConsent consent;
+    FixedVersion versionProvider;
+    SceneObject* cover = nullptr;
+    W::CanvasGroup* overground = nullptr;
+    W::CanvasGroup* loading = nullptr;
+    W::FillImage* progressBar = nullptr;
+    W::TextLabel* progressValue = nullptr;
+    W::RawImage* fade = nullptr;
+    W::RawImage* fire = nullptr;
+    SceneObject* loadingContainer = nullptr;
+    SceneObject* gameName = nullptr;
+    SceneObject* screen = nullptr;
+    W::CanvasGroup* screenCanvas = nullptr;
+    W::FillImage* screenBar = nullptr;
+    W::TextLabel* screenValue = nullptr;
+    W::LocalizedLabel* sceneName = nullptr;
+    W::LocalizedLabel* description = nullptr;
+    W::RawImage* background = nullptr;
+    W::CanvasGroup* backgroundCanvas = nullptr;
+    W::LevelMeter* danger = nullptr;
+    W::TextLabel* version = nullptr;
+    StatsPanel* stats = nullptr;
+    Zelk::SplashScreenBehaviour* view = nullptr;
+    std::unique_ptr<Zelk::SplashScreenController> controller;
+    std::vector<ESplashState> states;
+};
+
+TEST_F(SplashScreenTest, StartsShownAtOnceWithoutSignalsAndRegistersWithTheProvider) {
+    EXPECT_TRUE(cover->ActiveSelf());
+    EXPECT_EQ(overground->Alpha(), 0.0f);
+    EXPECT_EQ(loading->Alpha(), 0.0f);
+    EXPECT_TRUE(states.empty());
+    EXPECT_EQ(provider.GetSplash(), controller.get());
+    EXPECT_EQ(consent.View(), view->GdprView());
+}
+
+TEST_F(SplashScreenTest, ShownProgressMovesAQuarterOfTheWayEachFrame) {
+    view->OnProgress(1.0f);
+    const struct {
+        float value;
+        const char* text;
+    } expected[] = {{0.25f, "25%"}, {0.4375f, "44%"}, {0.578125f, "58%"}};
+    for (const auto& step : expected) {
+        Frames(1);
+        EXPECT_FLOAT_EQ(view->CurrentProgress(), step.value);
+        EXPECT_FLOAT_EQ(progressBar->FillAmount(), step.value);
+        EXPECT_EQ(progressValue->Text(), step.text);
+    }
+    cover->SetActive(false); // only while the cover is active
+    Frames(1);
+    EXPECT_FLOAT_EQ(view->CurrentProgress(), 0.578125f);
+}
+
+TEST_F(SplashScreenTest, LeavingALocationShowsThenTheLoadedPlayerAndCameraHide) {
+    controller->OnSceneStateChanged(ESceneState::PrepareToUnload, "City");
+    EXPECT_EQ(states, (std::vector<ESplashState>{ESplashState::ShowBegin}));
+    EXPECT_FLOAT_EQ(overground->Alpha(), 1.0f); // the fade starts from t = 1
+    EXPECT_TRUE(fire->Enabled());
+    EXPECT_FALSE(fade->Enabled());
+    EXPECT_EQ(version->Text(), "1.2.3");
+    Frames(5);
+    EXPECT_NEAR(overground->Alpha(), 0.5f, 1e-4f);
+    Frames(5);
+    EXPECT_EQ(states, (std::vector<ESplashState>{ESplashState::ShowBegin, ESplashState::ShowEnd}));
+    EXPECT_FALSE(view->HasCallback());
+
+    controller->OnSceneStateChanged(ESceneState::Loaded, "City"); // a gameplay scene waits for its player
+    EXPECT_EQ(consent.asked, 0);
+    controller->OnLoaded();
+    ASSERT_EQ(consent.asked, 1);
+    consent.Agree();
+    EXPECT_EQ(states.back(), ESplashState::HideBegin);
+    Frames(7); // the 0.75 s delay: untouched
+    EXPECT_FLOAT_EQ(overground->Alpha(), 0.0f);
+    EXPECT_TRUE(cover->ActiveSelf());
+    Frames(11);
+    EXPECT_EQ(states.back(), ESplashState::HideEnd);
+    EXPECT_EQ(states.size(), 4u);
+    EXPECT_FALSE(cover->ActiveSelf());
+}
+
+TEST_F(SplashScreenTest, TheMapSceneStartsTheConsentStepWhenLoaded) {
+    const struct {
+        ESceneState state;
+        const char* scene;
+        int asked;
+    } cases[] = {
+        {ESceneState::Loaded, "City", 0},
+        {ESceneState::None, "MapWorld", 0},
+        {ESceneState::PrepareToLoad, "MapWorld", 0},
+        {ESceneState::Unloaded, "MapWorld", 0},
+        {ESceneState::Loaded, "MapWorld", 1},
+    };
+    for (const auto& c : cases) {
+        consent.asked = 0;
+        controller->OnSceneStateChanged(c.state, c.scene);
+        EXPECT_EQ(consent.asked, c.asked) << static_cast<int>(c.state) << " " << c.scene;
+    }
+    EXPECT_TRUE(states.empty());
+    EXPECT_THROW(controller->OnSceneStateChanged(static_cast<ESceneState>(5), "City"), Platform::Exception);
+    EXPECT_THROW(controller->OnSceneStateChanged(static_cast<ESceneState>(-1), "City"), Platform::Exception);
+}
+
+TEST_F(SplashScreenTest, AnOverrideAppliesToTheNextShowingOnly) {
+    Override();
+    EXPECT_FALSE(view->IsSplashScreen());
+    EXPECT_EQ(background->Texture(), "Location.Forest.Preview");
+    EXPECT_EQ(background->AnchoredPosition().y, -120.0f);
+    EXPECT_FALSE(fade->Owner().ActiveSelf());
+    EXPECT_FALSE(fire->Owner().ActiveSelf());
+    EXPECT_EQ(sceneName->Key(), "Map.Location.Forest");
+    EXPECT_EQ(description->Key(), "Map.Location.Forest.Description");
+    EXPECT_EQ(danger->Level(), 3);
+    EXPECT_EQ(stats->stats.Hunger, 40.0f);
+    EXPECT_TRUE(loadingContainer->ActiveSelf());
+    EXPECT_FALSE(gameName->ActiveSelf());
+    EXPECT_EQ(screenCanvas->Alpha(), 0.0f);
+    EXPECT_EQ(backgroundCanvas->Alpha(), 1.0f);
+
+    controller->OnSceneStateChanged(ESceneState::PrepareToUnload, "Forest");
+    EXPECT_TRUE(screen->ActiveSelf());
+    EXPECT_FALSE(loading->Owner().ActiveSelf());
+    view->OnProgress(1.0f);
+    Frames(10);
+    EXPECT_NE(screenValue->Text(), ""); // the location screen's elements are in use
+    EXPECT_EQ(progressValue->Text(), "");
+
+    controller->OnLoaded();
+    consent.Agree();
+    Frames(8); // after the delay the background fades in over half the duration
+    EXPECT_GT(backgroundCanvas->Alpha(), 0.0f);
+    EXPECT_LT(backgroundCanvas->Alpha(), 1.0f);
+    Frames(10);
+    EXPECT_FALSE(cover->ActiveSelf());
+    EXPECT_TRUE(view->IsSplashScreen());
+    EXPECT_EQ(background->Texture(), "");
+    EXPECT_TRUE(fade->Owner().ActiveSelf());
+    EXPECT_TRUE(gameName->ActiveSelf());
+
+    controller->OnSceneStateChanged(ESceneState::PrepareToUnload, "City");
+    EXPECT_TRUE(loading->Owner().ActiveSelf());
+    EXPECT_FALSE(screen->ActiveSelf());
+    view->OnProgress(0.5f);
+    Frames(1);
+    EXPECT_EQ(progressValue->Text(), "13%");
+}
+
+TEST_F(SplashScreenTest, ANewFadeReplacesTheRunningOneAndAFadeWithoutCallbackEndsQuietly) {
+    controller->OnSceneStateChanged(ESceneState::PrepareToUnload, "City");
+    view->Hide(nullptr); // before the show's fade ended: the show's callback is replaced
+    Frames(20);
+    EXPECT_FALSE(cover->ActiveSelf());
+    EXPECT_EQ(states, (std::vector<ESplashState>{ESplashState::ShowBegin}));
+}
+
+TEST(SplashScreenControllerTest, DeclaresItsSignalOnTheParentBusAndBindsInAContainer) {
+    Support::Engine::HeadlessEngine engine;
+    engine.host.AddScene("Main");
+    SceneObject& cover = engine.host.CreateObject("Splash");
+    auto& view = cover.AddBehaviour<Zelk::SplashScreenBehaviour>(engine.loop, Zelk::SplashScreenParts{});
+    FixedVersion versionProvider;
+
+    Platform::Di::Container project("Project");
+    Platform::Di::Container& scene = project.CreateChild("Scene");
+    scene.BindInstance<Zelk::SplashScreenBehaviour>(view);
+    scene.BindInstance<Ecs::Upgrade::IUpdateVersionProvider>(versionProvider);
+    scene.Bind<Zelk::SplashScreenProvider>();
+    scene.Bind<Ui::Windows::GdprPanel>();
+    scene.Bind<Zelk::SplashScreenController>();
+    scene.Build();
+    scene.Kernel().Initialize();
+
+    auto& controller = scene.Resolve<Zelk::SplashScreenController>();
+    EXPECT_EQ(&controller.ParentBus(), &project.Bus());
+    EXPECT_EQ(scene.Resolve<Zelk::SplashScreenProvider>().GetSplash(), &controller);
+    std::vector<ESplashState> states;
+    project.Bus().Subscribe<Ui::OnSplashStateChangedSignal>(
+        [&](const Ui::OnSplashStateChangedSignal& signal) { states.push_back(signal.State); });
+    // The headless consent step ends at once, and with it the hiding starts.
+    controller.OnLoaded();
+    EXPECT_EQ(states, (std::vector<ESplashState>{ESplashState::HideBegin}));
+    engine.loop.RunFrames(20);
+    EXPECT_EQ(states.back(), ESplashState::HideEnd);
+    EXPECT_FALSE(cover.ActiveSelf());
+}
+
+TEST(VersionBehaviourTest, ShowsTheApplicationVersion) {
+    Support::Engine::HeadlessEngine engine;
+    engine.host.AddScene("Main");
+    SceneObject& object = engine.host.CreateObject("Version");
+    auto& label = object.AddBehaviour<W::TextLabel>();
+    object.AddBehaviour<Ecs::VersionBehaviour>(engine.application, object.GetBehaviourRef<W::TextLabel>());
+    EXPECT_EQ(label.Text(), "v1.2.3");
+}
+
+} // namespace
