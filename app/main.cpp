@@ -1,35 +1,18 @@
-#include <cstdio>
-#include <cstring>
+#include "startup/app/GameApplication.h"
+
+#include <iostream>
 #include <string_view>
-
-namespace {
-
-void PrintHelp() {
-    std::printf("Usage: varnholt [options]\n"
-                "\n"
-                "Varnholt, a survival game, run headless.\n"
-                "\n"
-                "Options:\n"
-                "  --help       show this text and exit\n"
-                "  --version    print the version and exit\n");
-}
-
-} // namespace
+#include <utility>
+#include <vector>
 
 int main(int argc, char** argv) {
-    for (int i = 1; i < argc; ++i) {
-        const std::string_view arg = argv[i];
-        if (arg == "--help" || arg == "-h") {
-            PrintHelp();
-            return 0;
-        }
-        if (arg == "--version") {
-            std::printf("varnholt %s\n", VARNHOLT_VERSION);
-            return 0;
-        }
-        std::fprintf(stderr, "varnholt: unknown option '%s' (see --help)\n", argv[i]);
-        return 2;
-    }
-    std::printf("varnholt %s\n", VARNHOLT_VERSION);
-    return 0;
+    const std::vector<std::string_view> arguments(argc > 0 ? argv + 1 : argv, argv + argc);
+    Ecs::Bootstrap::GameApplication::Settings settings;
+    settings.Version = VARNHOLT_VERSION;
+    // The game ships beside its build: the content of the tree it was built from.
+    settings.ContentFolder = VARNHOLT_CONTENT_DIR;
+#ifndef NDEBUG
+    settings.DebugBuild = true;
+#endif
+    return Ecs::Bootstrap::GameApplication::Main(arguments, std::move(settings), std::cout, std::cerr);
 }

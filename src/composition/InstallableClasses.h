@@ -74,6 +74,17 @@ VARNHOLT_INSTALLABLE("CharacterZeroingSystem", Ecs::Umpire::CharacterZeroingSyst
 #include "startup/upgrade/UpdateVersionProvider.h"
 #include "startup/upgrade/UpgradeDataService.h"
 #include "startup/upgrade/UpgradeProjectController.h"
+#include "startup/scenes/AsyncSceneWithProgressLoader.h"
+#include "startup/scenes/CurrentSceneMonitorSystem.h"
+#include "startup/scenes/LocationsDatabase.h"
+#include "startup/scenes/PlayerAndCameraLoadedHideSplashScreenSystem.h"
+#include "startup/scenes/SceneLoaderSystem.h"
+#include "startup/scenes/SceneMarkAsInitializedSystem.h"
+#include "startup/scenes/ScenePreloadSystem.h"
+#include "startup/scenes/SceneProviders.h"
+#include "startup/scenes/SceneStateFanOut.h"
+#include "startup/scenes/ScenesDatabase.h"
+#include "startup/scenes/ScenesInitializeSystem.h"
 
 VARNHOLT_INSTALLABLE("ProjectEcsWorldInstaller", Ecs::Installers::ProjectEcsWorldInstaller);
 VARNHOLT_INSTALLABLE("ProjectParentInstaller", Ecs::Installers::ProjectParentInstaller);
@@ -105,4 +116,19 @@ VARNHOLT_INSTALLABLE("PrewarmObjectInitializer", Ecs::PrewarmObjectInitializer);
 VARNHOLT_INSTALLABLE("CompoundPrefabProvider", Ecs::CompoundPrefabProvider);
 VARNHOLT_INSTALLABLE("CameraFollowSystem", Ecs::Views::CameraFollowSystem);
 VARNHOLT_INSTALLABLE("CameraModel", Behaviours::CameraModel);
+VARNHOLT_INSTALLABLE("ScenesDatabase", Ecs::Installers::ScenesDatabase);
+VARNHOLT_INSTALLABLE("LocationsDatabase", Plan::LocationsDatabase);
+VARNHOLT_INSTALLABLE("SavedSceneProvider", Zelk::Scenes::SavedSceneProvider);
+VARNHOLT_INSTALLABLE("CurrentSceneMonitorSystem", Zelk::Scenes::CurrentSceneMonitorSystem);
+VARNHOLT_INSTALLABLE("LocalSceneStateListeners", Zelk::Scenes::LocalSceneStateListeners);
+VARNHOLT_INSTALLABLE("ScenesInitializeSystem", Ecs::Scenes::ScenesInitializeSystem);
+VARNHOLT_INSTALLABLE("GlobalSceneStateChangedSystem", Zelk::Scenes::GlobalSceneStateChangedSystem);
+VARNHOLT_INSTALLABLE("SceneLoaderSystem", Ecs::Scenes::SceneLoaderSystem);
+VARNHOLT_INSTALLABLE("ScenePreloadSystem", Ecs::Scenes::ScenePreloadSystem);
+VARNHOLT_INSTALLABLE("AsyncSceneWithProgressLoader", Ecs::Scenes::AsyncSceneWithProgressLoader);
+VARNHOLT_INSTALLABLE("SceneProgressProvider", Zelk::Scenes::SceneProgressProvider);
+VARNHOLT_INSTALLABLE("LocalSceneStateChangedContainer", Zelk::Scenes::LocalSceneStateChangedContainer);
+VARNHOLT_INSTALLABLE("PlayerAndCameraLoadedHideSplashScreenSystem",
+                     Zelk::Scenes::PlayerAndCameraLoadedHideSplashScreenSystem);
+VARNHOLT_INSTALLABLE("SceneMarkAsInitializedSystem", Zelk::Scenes::SceneMarkAsInitializedSystem);
 #endif

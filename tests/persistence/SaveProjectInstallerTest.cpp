@@ -1,6 +1,7 @@
 // The project's save pieces as the project installer binds them, and the game's state saved and
 // reloaded through the whole pipeline into a real file.
 #include "composition/SaveProjectInstaller.h"
+#include "ecs/Contexts.h"
 #include "ecs/Shared/SharedContext.h"
 #include "persistence/json/BuiltinJsonProvider.h"
 #include "persistence/saves/ASaveProcess.h"
@@ -12,6 +13,9 @@
 #include "platform/di/Container.h"
 #include "platform/ecs/Systems.h"
 #include "platform/engine/Preferences.h"
+#include "services/settings/ContextProviders.h"
+#include "startup/project/ProjectContextProviders.h"
+#include "startup/scenes/LocationsDatabase.h"
 #include "support/persistence/SaveFileFixture.h"
 
 #include <gtest/gtest.h>
@@ -90,7 +94,7 @@ TEST(SaveProjectInstallerTest, ListsTheBindingsInOrderAndBindsThePipeline) {
     }
     EXPECT_EQ(listed, ListedBindings);
     EXPECT_EQ(bound, (std::vector<std::string>{"SaveManager", "SaveFacade", "SaveDataServiceProcessor",
-                                               "SaveSharedPlayerSystem"}));
+                                               "SaveSharedPlayerSystem", "CurrentSceneMonitorSystem"}));
 }
 
 // The player's sheet as the game stores it (the Shared component's own byte layout).
@@ -144,11 +148,13 @@ private:
 };
 
 // A project container as the project ECS installer leaves it for the save installer: the Shared
-// context, the preference store and the one file store, then the save installer and a feature's
-// save process.
+// context and the context providers, the preference store, the one file store and the location
+// table, then the save installer and a feature's save process.
 struct Project {
     Support::Persistence::SaveFileFixture& files;
     SharedContext shared;
+    ::Contexts contexts;
+    Plan::LocationsDatabase locations;
     Platform::Engine::PreferenceStore preferences{files.folder.Path()};
     std::unique_ptr<Zelk::DataService::FileDataService> data = files.Make();
     Platform::Di::Container container{"Project"};
@@ -157,6 +163,10 @@ struct Project {
 
     explicit Project(Support::Persistence::SaveFileFixture& fixture) : files(fixture) {
         container.BindInstance<SharedContext>(shared);
+        container.BindInstance<::Contexts>(contexts);
+        container.Bind<Shared::SharedContextProvider>();
+        container.Bind<Shared::SceneContextProvider>();
+        container.BindInstance<Plan::LocationsDatabase>(locations);
         container.BindInstance<Platform::Engine::IPreferences>(preferences);
         container.BindInstance<IDataService>(*data);
         Ecs::SaveProjectInstaller::Install(container);
@@ -185,9 +195,9 @@ TEST(SaveProjectInstallerTest, TheWriterIsMadeAtOnceAndStaysTheLastProcess) {
     ASSERT_EQ(facade.Processes().size(), 2u);
     EXPECT_EQ(facade.Processes().front()->Order(), 1000);
     EXPECT_EQ(facade.Processes().back(), &project.container.Resolve<Saves::SaveDataServiceProcessor>());
-    // Both systems run with the project runner, the manager first as bound.
+    // The pipeline's systems run with the project runner, the manager first as bound.
     const auto systems = project.container.ResolveAll<Platform::Ecs::ISystem>();
-    ASSERT_EQ(systems.size(), 2u);
+    ASSERT_GE(systems.size(), 2u);
     EXPECT_NE(dynamic_cast<Saves::SaveManager*>(systems[0]), nullptr);
     EXPECT_NE(dynamic_cast<Saves::SaveSharedPlayerSystem*>(systems[1]), nullptr);
     EXPECT_EQ(&project.container.Resolve<Saves::ISaveBridge>(), &project.container.Resolve<Saves::SaveManager>());

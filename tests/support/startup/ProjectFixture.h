@@ -4,16 +4,15 @@
 // services, the project's entity world, the project services, and the configuration assets read
 // from content/.
 
-#include "character/CharacterDatabase.h"
 #include "platform/di/ProjectTemplate.h"
 #include "platform/ecs/Systems.h"
-#include "startup/inventory/ContainerSettings.h"
-#include "startup/inventory/StartingInventory.h"
+#include "startup/app/ProjectContent.h"
 #include "startup/project/EngineBindingsInstaller.h"
 #include "startup_test/ProjectEcsInstaller.h"
 #include "startup_test/ProjectInstaller.h"
 #include "startup_test/ProjectPrefabsInstaller.h"
 #include "startup_test/ProjectSettingsInstaller.h"
+#include "support/startup/ScenesFromContent.h"
 #include "support/startup/StartupEngine.h"
 
 #include <cstdint>
@@ -48,22 +47,16 @@ private:
 
 inline std::filesystem::path ContentFolder() { return std::filesystem::path(VARNHOLT_CONTENT_DIR); }
 
+// The assets as the game fills them.
 inline std::shared_ptr<StartupTest::ProjectPrefabsInstaller> ProjectPrefabsFromContent() {
     auto prefabs = std::make_shared<StartupTest::ProjectPrefabsInstaller>();
-    prefabs->Set("_startingInventory", std::make_shared<Ecs::Umpire::Systems::StartingInventoryAsset>(
-                                           Ecs::Umpire::Systems::StartingInventoryAsset::Load(
-                                               ContentFolder() / "startup" / "starting_inventory.json")));
-    prefabs->Set("_character", std::shared_ptr<Ecs::Umpire::CharacterDatabase>(Ecs::Umpire::CharacterDatabase::Load(
-                                   ContentFolder() / "characters" / Ecs::Umpire::CharacterDatabase::FileName)));
+    Ecs::Bootstrap::ProjectContent::Load(ContentFolder()).FillPrefabs(*prefabs);
     return prefabs;
 }
 
 inline std::shared_ptr<StartupTest::ProjectSettingsInstaller> ProjectSettingsFromContent() {
-    auto database = std::make_shared<Ecs::Databases::ContainerSettingsDatabase>();
-    Ecs::Databases::ContainerSettingsDatabase::Load(*database, ContentFolder() / "startup" / "container_settings.json",
-                                                    ContentFolder() / "startup" / "cell_products.json");
     auto settings = std::make_shared<StartupTest::ProjectSettingsInstaller>();
-    settings->Set("_containerSettingsDatabase", database);
+    Ecs::Bootstrap::ProjectContent::Load(ContentFolder()).FillSettings(*settings);
     return settings;
 }
 
@@ -76,6 +69,8 @@ ProjectTemplate(StartupEngine& engine, std::shared_ptr<Platform::Di::IInstaller>
     projectTemplate->Add(std::make_shared<StartupTest::ProjectInstaller>());
     projectTemplate->Add(ProjectPrefabsFromContent());
     projectTemplate->Add(ProjectSettingsFromContent());
+    // Scene loading outlives every location, so the project holds it.
+    projectTemplate->Add(std::make_shared<ScenesFromContentInstaller>(engine));
     if (extra) projectTemplate->Add(std::move(extra));
     return projectTemplate;
 }

@@ -1,0 +1,61 @@
+#pragma once
+
+#include "platform/core/Exception.h"
+#include "platform/engine/Application.h"
+#include "platform/engine/AssetSystem.h"
+#include "platform/engine/DeviceStatus.h"
+#include "platform/engine/FrameClock.h"
+#include "platform/engine/FrameLoop.h"
+#include "platform/engine/Preferences.h"
+#include "platform/engine/SceneHost.h"
+#include "platform/engine/SeededRandom.h"
+#include "platform/engine/Time.h"
+#include "platform/tasks/Scheduler.h"
+#include "startup/project/EngineBindingsInstaller.h"
+
+#include <cstdint>
+#include <memory>
+#include <utility>
+
+namespace Ecs::Bootstrap {
+
+// The engine stand-ins wired as the main job runs them, over the application's data folder:
+// assets advance at frame begin, waiting tasks resume in the update phase, destroyed objects go at
+// frame end. The asset system is a parameter so tests can script its operations.
+template <typename TAssets = Platform::Engine::AssetSystem>
+struct GameEngine {
+    static constexpr std::uint64_t DefaultSeed = 11;
+
+    GameEngine(Platform::Engine::ApplicationSettings settings,
+               std::unique_ptr<Platform::Engine::IFrameClock> frameClock, std::uint64_t seed = DefaultSeed)
+        : clock(Checked(std::move(frameClock))), application(std::move(settings)), loop(time, *clock, application),
+          assets(host, &network, nullptr), preferences(application.PersistentDataPath()), scheduler(time),
+          random(seed) {
+        loop.OnFrameBegin().Subscribe([this] { assets.Advance(); });
+        loop.OnUpdate().Subscribe([this] { scheduler.Update(); });
+        loop.OnFrameEnd().Subscribe([this] { host.CollectDestroyed(); });
+    }
+    GameEngine(const GameEngine&) = delete;
+    GameEngine& operator=(const GameEngine&) = delete;
+
+    EngineServices Services() { return {application, time, host, assets, preferences, scheduler, random}; }
+
+    std::unique_ptr<Platform::Engine::IFrameClock> clock;
+    Platform::Engine::EngineTime time;
+    Platform::Engine::Application application;
+    Platform::Engine::FrameLoop loop;
+    Platform::Engine::NetworkStatus network;
+    Platform::Engine::SceneHost host;
+    TAssets assets;
+    Platform::Engine::PreferenceStore preferences;
+    Platform::Tasks::MainThreadScheduler scheduler;
+    Platform::Engine::SeededRandom random;
+
+private:
+    static std::unique_ptr<Platform::Engine::IFrameClock> Checked(std::unique_ptr<Platform::Engine::IFrameClock> c) {
+        if (!c) throw Platform::Exception("[GameEngine] A frame clock is required");
+        return c;
+    }
+};
+
+} // namespace Ecs::Bootstrap

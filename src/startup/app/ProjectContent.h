@@ -1,0 +1,51 @@
+#pragma once
+
+// Header-only so the start-up tests fill their installers the way the game does without linking the
+// game's application library.
+
+#include "character/CharacterDatabase.h"
+#include "composition/ASettingsAssetInstaller.h"
+#include "startup/inventory/ContainerSettings.h"
+#include "startup/inventory/StartingInventory.h"
+#include "startup/scenes/LocationsDatabase.h"
+
+#include <filesystem>
+#include <memory>
+
+namespace Ecs::Bootstrap {
+
+// The configuration assets of the project container, read from the content folder. Loading checks
+// every table and throws on the first fault, naming the file.
+struct ProjectContent {
+    std::shared_ptr<Ecs::Umpire::Systems::StartingInventoryAsset> StartingInventory;
+    std::shared_ptr<Ecs::Umpire::CharacterDatabase> Characters;
+    std::shared_ptr<Plan::LocationsDatabase> Locations;
+    std::shared_ptr<Ecs::Databases::ContainerSettingsDatabase> ContainerSettings;
+
+    static ProjectContent Load(const std::filesystem::path& content) {
+        ProjectContent loaded;
+        loaded.StartingInventory = std::make_shared<Ecs::Umpire::Systems::StartingInventoryAsset>(
+            Ecs::Umpire::Systems::StartingInventoryAsset::Load(content / "startup" / "starting_inventory.json"));
+        loaded.Characters = std::shared_ptr<Ecs::Umpire::CharacterDatabase>(
+            Ecs::Umpire::CharacterDatabase::Load(content / "characters" / Ecs::Umpire::CharacterDatabase::FileName));
+        loaded.Locations = std::make_shared<Plan::LocationsDatabase>(
+            Plan::LocationsDatabase::Load(content / "locations" / "locations.json"));
+        loaded.ContainerSettings = std::make_shared<Ecs::Databases::ContainerSettingsDatabase>();
+        Ecs::Databases::ContainerSettingsDatabase::Load(*loaded.ContainerSettings,
+                                                        content / "startup" / "container_settings.json",
+                                                        content / "startup" / "cell_products.json");
+        return loaded;
+    }
+
+    void FillPrefabs(Composition::ASettingsAssetInstaller& prefabs) const {
+        prefabs.Set("_startingInventory", StartingInventory);
+        prefabs.Set("_locations", Locations);
+        prefabs.Set("_character", Characters);
+    }
+
+    void FillSettings(Composition::ASettingsAssetInstaller& settings) const {
+        settings.Set("_containerSettingsDatabase", ContainerSettings);
+    }
+};
+
+} // namespace Ecs::Bootstrap

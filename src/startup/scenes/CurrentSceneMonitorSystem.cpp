@@ -1,0 +1,38 @@
+#include "startup/scenes/CurrentSceneMonitorSystem.h"
+
+#include "core/strategies/MapExtensions.h"
+#include "startup/scenes/PlayerSaveStandIn.h"
+
+namespace Zelk::Scenes {
+
+CurrentSceneMonitorSystem::CurrentSceneMonitorSystem(::Shared::SharedContextProvider& shared,
+                                                     ::Shared::SceneContextProvider& scene,
+                                                     DataService::IDataService& dataService,
+                                                     const Plan::LocationsDatabase& database)
+    : ReactiveSystem(scene.Context().CreateCollector(SceneMatcher::SceneState())), _shared(shared.Context()),
+      _dataService(dataService), _database(database) {}
+
+void CurrentSceneMonitorSystem::Initialize() {
+    SharedEntity* entity = _shared.CreateEntity();
+    entity->AddScene(GetPreviousScene());
+    entity->AddLocationScene(Plan::LocationId::None());
+}
+
+SceneId CurrentSceneMonitorSystem::GetPreviousScene() {
+    if (!_dataService.Has(Saves::PlayerSave::Key)) return SceneId::None();
+    const auto save = _dataService.GetBinaryObject<Saves::PlayerSave>(Saves::PlayerSave::Key, Saves::PlayerSave{});
+    const Plan::LocationData* location = _database.GetLocation(Ecs::MapExtensions::ConvertLocation(save.Location));
+    return location != nullptr ? location->Scene : SceneId::None();
+}
+
+void CurrentSceneMonitorSystem::Execute(std::vector<SceneEntity*>& entities) {
+    for (SceneEntity* entity : entities) {
+        _shared.ReplaceScene(entity->sceneEntry().Scene);
+        // The player is there from the project's start; without one the location is left as it was.
+        if (SharedEntity* player = _shared.playerEntity(); player != nullptr && player->hasLocation()) {
+            _shared.ReplaceLocationScene(player->location().Name);
+        }
+    }
+}
+
+} // namespace Zelk::Scenes

@@ -1,0 +1,46 @@
+#pragma once
+
+#include "ecs/Scene/SceneContext.h"
+#include "ecs/Shared/SharedContext.h"
+#include "persistence/dataservice/IDataService.h"
+#include "platform/di/Injection.h"
+#include "platform/ecs/ReactiveSystem.h"
+#include "services/settings/ContextProviders.h"
+#include "startup/project/ProjectContextProviders.h"
+#include "startup/scenes/LocationsDatabase.h"
+
+#include <vector>
+
+namespace Zelk::Scenes {
+
+// Keeps the Shared Scene and LocationScene on the loaded location; starts them from the location
+// the player was saved in.
+class CurrentSceneMonitorSystem final : public Platform::Ecs::ReactiveSystem<SceneEntity>,
+                                        public Platform::Ecs::IInitializeSystem {
+public:
+    using Injection =
+        Platform::Di::Injection<Platform::Di::Interfaces<Platform::Ecs::ISystem, Platform::Ecs::IReactiveSystem,
+                                                         Platform::Ecs::IInitializeSystem>,
+                                ::Shared::SharedContextProvider&, ::Shared::SceneContextProvider&,
+                                DataService::IDataService&, const Plan::LocationsDatabase&>;
+
+    CurrentSceneMonitorSystem(::Shared::SharedContextProvider& shared, ::Shared::SceneContextProvider& scene,
+                              DataService::IDataService& dataService, const Plan::LocationsDatabase& database);
+
+    void Initialize() override;
+    // The scene of the saved player's location; None without a record or for an unknown location.
+    SceneId GetPreviousScene();
+
+protected:
+    bool Filter(SceneEntity* entity) override {
+        return entity->hasSceneState() && entity->sceneState().Value == ESceneState::Loaded;
+    }
+    void Execute(std::vector<SceneEntity*>& entities) override;
+
+private:
+    SharedContext& _shared;
+    DataService::IDataService& _dataService;
+    const Plan::LocationsDatabase& _database;
+};
+
+} // namespace Zelk::Scenes

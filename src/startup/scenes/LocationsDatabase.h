@@ -1,0 +1,34 @@
+#pragma once
+
+// Least form of the locations table: what scene loading reads of it (each location's id and the
+// address of its location scene). The location plans complete it.
+
+#include "ecs/keys/Plan/LocationId.h"
+#include "ecs/keys/Zelk/Scenes/SceneId.h"
+
+#include <filesystem>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace Plan {
+
+struct LocationData {
+    LocationId Id;
+    Zelk::Scenes::SceneId Scene;
+};
+
+class LocationsDatabase {
+public:
+    // In authored order.
+    std::vector<LocationData> Locations;
+
+    // The first location with that id, or nullptr.
+    const LocationData* GetLocation(const LocationId& id) const;
+
+    // "locations.json": [{"Id": location id, "Scene": location scene address}].
+    static LocationsDatabase Load(const std::filesystem::path& file);
+    static LocationsDatabase Parse(std::string_view text, std::string fileName);
+};
+
+} // namespace Plan

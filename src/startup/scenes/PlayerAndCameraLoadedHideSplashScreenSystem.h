@@ -1,0 +1,34 @@
+#pragma once
+
+#include "ecs/Game/GameContext.h"
+#include "platform/di/Injection.h"
+#include "platform/ecs/ReactiveSystem.h"
+#include "startup/scenes/SceneInterfaces.h"
+
+#include <vector>
+
+namespace Zelk::Scenes {
+
+// Tells the splash screen that the location is shown once both the camera's and the player's views
+// are linked in this scene's Game context, in either order; then stops for the scene's life.
+class PlayerAndCameraLoadedHideSplashScreenSystem final : public Platform::Ecs::ReactiveSystem<GameEntity> {
+public:
+    using Injection =
+        Platform::Di::Injection<Platform::Di::Interfaces<Platform::Ecs::ISystem, Platform::Ecs::IReactiveSystem>,
+                                GameContext&, ISplashScreenProvider&>;
+
+    PlayerAndCameraLoadedHideSplashScreenSystem(GameContext& game, ISplashScreenProvider& provider);
+
+protected:
+    bool Filter(GameEntity* entity) override {
+        return (entity->isCamera() || entity->isPlayer()) && entity->hasBehaviour();
+    }
+    void Execute(std::vector<GameEntity*>& entities) override;
+
+private:
+    bool _isCameraInitialized = false;
+    bool _isPlayerInitialized = false;
+    ISplashScreenProvider& _provider;
+};
+
+} // namespace Zelk::Scenes

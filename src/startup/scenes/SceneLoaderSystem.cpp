@@ -1,0 +1,119 @@
+#include "startup/scenes/SceneLoaderSystem.h"
+
+#include "platform/core/Exception.h"
+#include "services/logging/D.h"
+#include "startup/scenes/TaskAwaiter.h"
+
+namespace Ecs::Scenes {
+
+namespace {
+
+using Zelk::Scenes::ESceneState;
+
+std::string NameOf(const SceneEntity* entity) {
+    return entity != nullptr && entity->hasLocation() ? entity->location().Name.ToString() : std::string();
+}
+
+} // namespace
+
+SceneLoaderSystem::SceneLoaderSystem(::Shared::SceneContextProvider& scene, AsyncSceneWithProgressLoader& loader,
+                                     Platform::Engine::AssetSystem& assets,
+                                     Platform::Tasks::MainThreadScheduler& scheduler,
+                                     Zelk::Extensions::SceneObjectExtensions& sceneObjects)
+    : ReactiveSystem(scene.Context().CreateCollector(SceneMatcher::MarkToLoad())), _scene(scene.Context()),
+      _loader(loader), _assets(assets), _scheduler(scheduler), _sceneObjects(sceneObjects) {}
+
+SceneLoaderSystem::~SceneLoaderSystem() { _lifetime.Cancel(); }
+
+void SceneLoaderSystem::Execute(std::vector<SceneEntity*>& entities) {
+    if (entities.size() >= 2) {
+        const std::string message = "Trying to load two scene at same time \"" + NameOf(_scene.currentEntity()) +
+                                    "\"=>\"" + NameOf(entities.front()) + "\"!";
+        // Withdrawn, or a flag left on would swallow every later request for these locations.
+        for (SceneEntity* entity : entities) {
+            if (entity != _changing) entity->isMarkToLoad(false);
+        }
+        throw Platform::Exception(message);
+    }
+    SceneEntity& target = *entities.front();
+    if (_changing != nullptr) {
+        // Overlapping changes would share one progress and could leave two locations current.
+        if (&target == _changing) return;
+        D::Error("[SceneLoaderSystem]",
+                 "Refused to load \"" + NameOf(&target) + "\" while \"" + NameOf(_changing) + "\" is loading");
+        target.isMarkToLoad(false);
+        return;
+    }
+    StartChange(target);
+}
+
+void SceneLoaderSystem::StartChange(SceneEntity& target) {
+    _changing = &target;
+    _change = ChangeScene(target);
+    if (!_change.IsDone()) _change.Own(_lifetime.Token());
+    _change.OnFailed([this, &target](std::exception_ptr error) { OnChangeFailed(target, error); });
+}
+
+void SceneLoaderSystem::OnChangeFailed(SceneEntity& target, std::exception_ptr error) {
+    _changing = nullptr;
+    _failure =
+        "[SceneLoaderSystem] Loading \"" + NameOf(&target) + "\" failed: " + Platform::Tasks::DescribeException(error);
+    D::Error(_failure);
+    // The entities keep the state they reached; only the request is withdrawn.
+    target.isMarkToLoad(false);
+}
+
+void SceneLoaderSystem::Tick() {
+    if (_failure.empty()) return;
+    const std::string failure = std::move(_failure);
+    _failure.clear();
+    throw Platform::Exception(failure);
+}
+
+Platform::Tasks::Task<> SceneLoaderSystem::ChangeScene(SceneEntity& target) {
+    _loader.ClearProgress();
+    if (SceneEntity* previous = _scene.currentEntity()) co_await UnloadScene(*previous);
+    co_await LoadScene(target);
+    _assets.UnloadUnusedAssets();
+    co_await TaskAwaiter::WaitForFrames(_scheduler, BeforeLoadedFrames);
+    target.ReplaceSceneState(ESceneState::Loaded);
+    target.isMarkToLoad(false);
+    target.isCurrent(true);
+    _changing = nullptr;
+    D::Log("[SceneLoaderSystem]", "IS CURRENT = true");
+}
+
+Platform::Tasks::Task<> SceneLoaderSystem::UnloadScene(SceneEntity& previous) {
+    previous.ReplaceSceneState(ESceneState::PrepareToUnload);
+    co_await TaskAwaiter::WaitForFrames(_scheduler, UnloadFrames);
+    co_await _scheduler.WaitMilliseconds(UnloadMilliseconds);
+    const Platform::Engine::LoadedScene manager = previous.instance().Manager;
+    const Platform::Engine::LoadedScene scene = previous.instance().Scene;
+    _assets.UnloadSceneImmediate(manager);
+    _assets.UnloadSceneImmediate(scene);
+    previous.ReplaceSceneState(ESceneState::Unloaded);
+    previous.RemoveInstance();
+    previous.isCurrent(false);
+    co_await TaskAwaiter::WaitForFrames(_scheduler, AfterUnloadFrames);
+    D::Log("[SceneLoaderSystem]", "IS CURRENT = false");
+}
+
+Platform::Tasks::Task<> SceneLoaderSystem::LoadScene(SceneEntity& target) {
+    const std::string sceneAddress = target.sceneEntry().Scene.ToString();
+    const std::string managerAddress = target.sceneEntry().Manager;
+    target.ReplaceSceneState(ESceneState::PrepareToLoad);
+    co_await TaskAwaiter::WaitForFrames(_scheduler, BeforeLoadFrames);
+    // Objects moved to the main scene from now on go to the new manager scene.
+    _sceneObjects.SetMainScene(managerAddress);
+    const Platform::Engine::LoadedScene manager = co_await _loader.LoadScene(managerAddress, 0.0f, 0.5f);
+    co_await TaskAwaiter::WaitForFrames(_scheduler, BetweenScenesFrames);
+    const Platform::Engine::LoadedScene scene = co_await _loader.LoadScene(sceneAddress, 0.5f, 0.5f);
+    target.ReplaceInstance(scene, manager);
+    co_await TaskAwaiter::WaitForFrames(_scheduler, AfterLoadFrames);
+    _loader.OnProgress();
+    if (Platform::Engine::Scene* loaded = _assets.Host().FindSceneByHandle(manager.sceneHandle)) {
+        _assets.Host().SetActiveScene(*loaded);
+    }
+}
+
+} // namespace Ecs::Scenes

@@ -1,0 +1,74 @@
+#pragma once
+
+#include "core/scene/SceneObjectExtensions.h"
+#include "ecs/Scene/SceneContext.h"
+#include "platform/di/Injection.h"
+#include "platform/di/Kernel.h"
+#include "platform/ecs/ReactiveSystem.h"
+#include "platform/engine/AssetSystem.h"
+#include "platform/tasks/Cancellation.h"
+#include "platform/tasks/Scheduler.h"
+#include "platform/tasks/Task.h"
+#include "startup/project/ProjectContextProviders.h"
+#include "startup/scenes/AsyncSceneWithProgressLoader.h"
+
+#include <string>
+#include <vector>
+
+namespace Ecs::Scenes {
+
+// Makes the Scene entity marked MarkToLoad the current location, over many frames: the current
+// location is unloaded, the new one's manager and location scenes are loaded, and every step is
+// published through SceneState. One change runs at a time; a request made while one runs is
+// refused. A change that fails is logged, its request is withdrawn, and the next frame's tick ends
+// the run with the failure.
+class SceneLoaderSystem final : public Platform::Ecs::ReactiveSystem<SceneEntity>, public Platform::Di::ITickable {
+public:
+    static constexpr int UnloadFrames = 10;
+    static constexpr std::int64_t UnloadMilliseconds = 660;
+    static constexpr int AfterUnloadFrames = 3;
+    static constexpr int BeforeLoadFrames = 4;
+    static constexpr int BetweenScenesFrames = 3;
+    static constexpr int AfterLoadFrames = 3;
+    static constexpr int BeforeLoadedFrames = 5;
+
+    using Injection = Platform::Di::Injection<
+        Platform::Di::Interfaces<Platform::Ecs::ISystem, Platform::Ecs::IReactiveSystem, Platform::Di::ITickable>,
+        ::Shared::SceneContextProvider&, AsyncSceneWithProgressLoader&, Platform::Engine::AssetSystem&,
+        Platform::Tasks::MainThreadScheduler&, Zelk::Extensions::SceneObjectExtensions&>;
+
+    SceneLoaderSystem(::Shared::SceneContextProvider& scene, AsyncSceneWithProgressLoader& loader,
+                      Platform::Engine::AssetSystem& assets, Platform::Tasks::MainThreadScheduler& scheduler,
+                      Zelk::Extensions::SceneObjectExtensions& sceneObjects);
+    ~SceneLoaderSystem() override;
+    SceneLoaderSystem(const SceneLoaderSystem&) = delete;
+    SceneLoaderSystem& operator=(const SceneLoaderSystem&) = delete;
+
+    bool IsChanging() const { return _changing != nullptr; }
+
+    // Ends the run with a failed change (once).
+    void Tick() override;
+
+protected:
+    bool Filter(SceneEntity* entity) override { return entity->isMarkToLoad(); }
+    void Execute(std::vector<SceneEntity*>& entities) override;
+
+private:
+    void StartChange(SceneEntity& target);
+    Platform::Tasks::Task<> ChangeScene(SceneEntity& target);
+    Platform::Tasks::Task<> UnloadScene(SceneEntity& previous);
+    Platform::Tasks::Task<> LoadScene(SceneEntity& target);
+    void OnChangeFailed(SceneEntity& target, std::exception_ptr error);
+
+    SceneContext& _scene;
+    AsyncSceneWithProgressLoader& _loader;
+    Platform::Engine::AssetSystem& _assets;
+    Platform::Tasks::MainThreadScheduler& _scheduler;
+    Zelk::Extensions::SceneObjectExtensions& _sceneObjects;
+    SceneEntity* _changing = nullptr; // the target of the running change
+    Platform::Tasks::Task<> _change;
+    std::string _failure;
+    Platform::Tasks::CancellationSource _lifetime; // last: cancels the change before the rest goes
+};
+
+} // namespace Ecs::Scenes

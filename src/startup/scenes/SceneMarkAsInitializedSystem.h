@@ -1,0 +1,30 @@
+#pragma once
+
+#include "ecs/Scene/SceneContext.h"
+#include "ecs/Shared/SharedContext.h"
+#include "platform/di/Injection.h"
+#include "platform/ecs/Systems.h"
+#include "services/settings/ContextProviders.h"
+#include "startup/project/ProjectContextProviders.h"
+
+namespace Zelk::Scenes {
+
+// Keeps saving off while the location's systems start; the save flow turns it on again. Bound last
+// in a location's container, so it initializes after every other system there.
+class SceneMarkAsInitializedSystem final : public Platform::Ecs::IInitializeSystem {
+public:
+    using Injection =
+        Platform::Di::Injection<Platform::Di::Interfaces<Platform::Ecs::ISystem, Platform::Ecs::IInitializeSystem>,
+                                ::Shared::SceneContextProvider&, ::Shared::SharedContextProvider&>;
+
+    SceneMarkAsInitializedSystem(::Shared::SceneContextProvider& scene, ::Shared::SharedContextProvider& shared)
+        : _scene(scene.Context()), _shared(shared.Context()) {}
+
+    void Initialize() override;
+
+private:
+    SceneContext& _scene;
+    SharedContext& _shared;
+};
+
+} // namespace Zelk::Scenes

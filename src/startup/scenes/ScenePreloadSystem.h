@@ -1,0 +1,48 @@
+#pragma once
+
+#include "ecs/Scene/SceneContext.h"
+#include "ecs/keys/Plan/LocationId.h"
+#include "platform/di/Injection.h"
+#include "platform/ecs/ReactiveSystem.h"
+#include "startup/project/ProjectContextProviders.h"
+#include "startup/scenes/AsyncSceneWithProgressLoader.h"
+
+#include <vector>
+
+namespace Zelk::Scenes {
+
+// Asks for a location's scenes to be loaded in the background; the travel listener turns it into
+// Preload on that location's Scene entity.
+struct OnPreloadSceneSignal {
+    Plan::LocationId LocationId;
+};
+
+} // namespace Zelk::Scenes
+
+namespace Ecs::Scenes {
+
+// Starts the background loads of a Preload-marked location's manager and location scenes.
+class ScenePreloadSystem final : public Platform::Ecs::ReactiveSystem<SceneEntity> {
+public:
+    using Injection =
+        Platform::Di::Injection<Platform::Di::Interfaces<Platform::Ecs::ISystem, Platform::Ecs::IReactiveSystem>,
+                                ::Shared::SceneContextProvider&, AsyncSceneWithProgressLoader&>;
+
+    ScenePreloadSystem(::Shared::SceneContextProvider& scene, AsyncSceneWithProgressLoader& loader)
+        : ReactiveSystem(scene.Context().CreateCollector(SceneMatcher::Preload())), _loader(loader) {}
+
+protected:
+    bool Filter(SceneEntity* entity) override { return entity->isPreload(); }
+    void Execute(std::vector<SceneEntity*>& entities) override {
+        for (SceneEntity* entity : entities) {
+            _loader.OnPreloadScene(entity->sceneEntry().Manager);
+            _loader.OnPreloadScene(entity->sceneEntry().Scene.ToString());
+            entity->isPreload(false);
+        }
+    }
+
+private:
+    AsyncSceneWithProgressLoader& _loader;
+};
+
+} // namespace Ecs::Scenes

@@ -1,0 +1,55 @@
+#pragma once
+
+#include "ecs/Shared/SharedContext.h"
+#include "platform/di/Injection.h"
+#include "platform/engine/Preferences.h"
+#include "services/settings/ContextProviders.h"
+#include "startup/scenes/SceneInterfaces.h"
+
+#include <string_view>
+
+namespace Zelk::Scenes {
+
+// The scene to start from: the one last loaded or saved, else the City.
+class SavedSceneProvider final : public ISceneProvider {
+public:
+    using Injection =
+        Platform::Di::Injection<Platform::Di::Interfaces<ISceneProvider>, ::Shared::SharedContextProvider&>;
+    explicit SavedSceneProvider(::Shared::SharedContextProvider& shared) : _shared(shared.Context()) {}
+
+    SceneId Scene() const override;
+
+private:
+    SharedContext& _shared;
+};
+
+// The same, except that without a current scene the preference "Editor.FirstScene" decides.
+class FirstSceneProvider final : public ISceneProvider {
+public:
+    static constexpr std::string_view FirstSceneKey = "Editor.FirstScene";
+
+    using Injection = Platform::Di::Injection<Platform::Di::Interfaces<ISceneProvider>,
+                                              ::Shared::SharedContextProvider&, Platform::Engine::IPreferences&>;
+    FirstSceneProvider(::Shared::SharedContextProvider& shared, Platform::Engine::IPreferences& preferences)
+        : _shared(shared.Context()), _preferences(preferences) {}
+
+    SceneId Scene() const override;
+
+private:
+    SharedContext& _shared;
+    Platform::Engine::IPreferences& _preferences;
+};
+
+// Hands the loading progress to the splash screen's view.
+class SceneProgressProvider final : public ISceneProgress {
+public:
+    using Injection = Platform::Di::Injection<Platform::Di::Interfaces<ISceneProgress>, ISceneProgressListener&>;
+    explicit SceneProgressProvider(ISceneProgressListener& listener) : _listener(listener) {}
+
+    void OnProgress(float value) override { _listener.OnProgress(value); }
+
+private:
+    ISceneProgressListener& _listener;
+};
+
+} // namespace Zelk::Scenes

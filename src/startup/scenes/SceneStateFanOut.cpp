@@ -1,0 +1,50 @@
+#include "startup/scenes/SceneStateFanOut.h"
+
+#include <algorithm>
+
+namespace Zelk::Scenes {
+
+void LocalSceneStateListeners::Subscribe(LocalSceneStateChangedContainer& container) {
+    if (std::find(_local.begin(), _local.end(), &container) == _local.end()) _local.push_back(&container);
+}
+
+void LocalSceneStateListeners::Unsubscribe(LocalSceneStateChangedContainer& container) {
+    auto it = std::find(_local.begin(), _local.end(), &container);
+    if (it != _local.end()) _local.erase(it);
+}
+
+GlobalSceneStateChangedSystem::GlobalSceneStateChangedSystem(::Shared::SceneContextProvider& scene,
+                                                             std::vector<IOnSceneStateChangedListener*> globalListeners,
+                                                             LocalSceneStateListeners& local)
+    : ReactiveSystem(scene.Context().CreateCollector(SceneMatcher::SceneState())),
+      _globalListeners(std::move(globalListeners)), _local(local) {}
+
+void GlobalSceneStateChangedSystem::Execute(std::vector<SceneEntity*>& entities) {
+    for (SceneEntity* entity : entities) {
+        for (IOnSceneStateChangedListener* listener : _globalListeners) {
+            listener->OnSceneStateChanged(*entity, entity->sceneState().Value);
+        }
+        // A snapshot: a listener may start or end a location container while it is told.
+        _fanOut.assign(_local.Containers().begin(), _local.Containers().end());
+        for (LocalSceneStateChangedContainer* container : _fanOut) {
+            const auto& live = _local.Containers();
+            if (std::find(live.begin(), live.end(), container) != live.end()) container->Handle(*entity);
+        }
+    }
+}
+
+LocalSceneStateChangedContainer::LocalSceneStateChangedContainer(std::vector<IOnSceneStateChangedListener*> listeners,
+                                                                 LocalSceneStateListeners& registry)
+    : _listeners(std::move(listeners)), _registry(registry) {
+    _registry.Subscribe(*this);
+}
+
+LocalSceneStateChangedContainer::~LocalSceneStateChangedContainer() { _registry.Unsubscribe(*this); }
+
+void LocalSceneStateChangedContainer::Handle(SceneEntity& entity) {
+    for (IOnSceneStateChangedListener* listener : _listeners) {
+        listener->OnSceneStateChanged(entity, entity.sceneState().Value);
+    }
+}
+
+} // namespace Zelk::Scenes

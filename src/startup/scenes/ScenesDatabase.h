@@ -1,0 +1,41 @@
+#pragma once
+
+#include "ecs/keys/Zelk/Scenes/SceneId.h"
+#include "platform/di/Injection.h"
+#include "platform/di/Installer.h"
+#include "services/databases/ADatabase.h"
+
+#include <filesystem>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace Ecs::Installers {
+
+// One row of the scene list: a location scene and the manager scene that holds its container.
+struct SceneEntry {
+    static constexpr std::string_view DefaultManager = "Main";
+
+    Zelk::Scenes::SceneId Scene;
+    std::string Manager{DefaultManager};
+};
+
+// The scene list as authored; installing it binds the asset itself.
+class ScenesDatabaseAsset final : public Platform::Di::ASettingsInstaller<ScenesDatabaseAsset> {
+public:
+    std::vector<SceneEntry> List;
+
+    // "scene_list.json": [{"Scene": address, "Manager": address (optional, "Main")}], in list order.
+    static ScenesDatabaseAsset Load(const std::filesystem::path& file);
+    static ScenesDatabaseAsset Parse(std::string_view text, std::string fileName);
+};
+
+// From a scene id's text to its row. Two rows of one id fail the build of the project container.
+class ScenesDatabase final : public ::Databases::ADatabase<std::string, SceneEntry> {
+public:
+    using Injection = Platform::Di::Injection<Platform::Di::Interfaces<>, const ScenesDatabaseAsset&>;
+
+    explicit ScenesDatabase(const ScenesDatabaseAsset& asset);
+};
+
+} // namespace Ecs::Installers

@@ -1,0 +1,34 @@
+#include "startup/scenes/ScenesInitializeSystem.h"
+
+#include "core/collections/ArrayExtensions.h"
+
+namespace Ecs::Scenes {
+
+ScenesInitializeSystem::ScenesInitializeSystem(::Shared::SharedContextProvider& shared,
+                                               ::Shared::SceneContextProvider& scene,
+                                               const Installers::ScenesDatabase& scenes,
+                                               const Plan::LocationsDatabase& locations)
+    : ReactiveSystem(shared.Context().CreateCollector(SharedMatcher::CurrentLocation())), _scene(scene.Context()),
+      _scenes(scenes), _locations(locations) {}
+
+void ScenesInitializeSystem::Initialize() {
+    for (const Plan::LocationData& location : _locations.Locations) {
+        Installers::SceneEntry row;
+        if (!_scenes.TryGet(location.Scene.ToString(), row)) continue; // never loadable
+        SceneEntity* entity = _scene.CreateEntity();
+        entity->AddLocation(location.Id);
+        entity->AddSceneEntry(row.Scene, row.Manager);
+        entity->AddSceneState(Zelk::Scenes::ESceneState::None);
+    }
+}
+
+void ScenesInitializeSystem::Execute(std::vector<SharedEntity*>& entities) {
+    for (SharedEntity* entity : entities) {
+        const auto& candidates = GetEntitiesWithLocation(_scene, entity->currentLocation().Name);
+        // Throws when the location has no Scene entity; the system then stays active for the next try.
+        Zelk::Extensions::ArrayExtensions::First(candidates.ToVector())->isMarkToLoad(true);
+    }
+    Deactivate();
+}
+
+} // namespace Ecs::Scenes

@@ -1,0 +1,42 @@
+#pragma once
+
+#include "ecs/Scene/SceneContext.h"
+#include "ecs/Shared/SharedContext.h"
+#include "platform/di/Injection.h"
+#include "platform/ecs/ReactiveSystem.h"
+#include "services/settings/ContextProviders.h"
+#include "startup/project/ProjectContextProviders.h"
+#include "startup/scenes/LocationsDatabase.h"
+#include "startup/scenes/ScenesDatabase.h"
+
+#include <vector>
+
+namespace Ecs::Scenes {
+
+// Fills the Scene context with one entity per location that the scene list knows, then requests the
+// first location of the run from the player's CurrentLocation and stops for good.
+class ScenesInitializeSystem final : public Platform::Ecs::ReactiveSystem<SharedEntity>,
+                                     public Platform::Ecs::IInitializeSystem {
+public:
+    using Injection =
+        Platform::Di::Injection<Platform::Di::Interfaces<Platform::Ecs::ISystem, Platform::Ecs::IReactiveSystem,
+                                                         Platform::Ecs::IInitializeSystem>,
+                                ::Shared::SharedContextProvider&, ::Shared::SceneContextProvider&,
+                                const Installers::ScenesDatabase&, const Plan::LocationsDatabase&>;
+
+    ScenesInitializeSystem(::Shared::SharedContextProvider& shared, ::Shared::SceneContextProvider& scene,
+                           const Installers::ScenesDatabase& scenes, const Plan::LocationsDatabase& locations);
+
+    void Initialize() override;
+
+protected:
+    bool Filter(SharedEntity*) override { return true; }
+    void Execute(std::vector<SharedEntity*>& entities) override;
+
+private:
+    SceneContext& _scene;
+    const Installers::ScenesDatabase& _scenes;
+    const Plan::LocationsDatabase& _locations;
+};
+
+} // namespace Ecs::Scenes

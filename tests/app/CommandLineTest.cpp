@@ -1,0 +1,121 @@
+// The command line of the game: what each form asks for, and what is refused with exit code 2.
+
+#include "startup/app/CommandLine.h"
+#include "startup/app/GameApplication.h"
+
+#include <gtest/gtest.h>
+
+#include <cstdint>
+#include <sstream>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace {
+
+using Ecs::Bootstrap::CommandLine;
+using Ecs::Bootstrap::EGameClock;
+using Ecs::Bootstrap::GameApplication;
+using Ecs::Bootstrap::GameOptions;
+using EAction = CommandLine::EAction;
+
+struct Accepted {
+    std::vector<std::string_view> arguments;
+    EAction action;
+    std::int64_t frames;
+    std::string dataDir; // empty: none given
+    EGameClock clock;
+};
+
+TEST(CommandLineTest, AcceptedFormsAndWhatTheyAskFor) {
+    const std::int64_t byDefault = GameOptions::DefaultFrames;
+    const std::vector<Accepted> cases = {
+        {{}, EAction::Play, byDefault, "", EGameClock::Headless},
+        {{"--frames", "30"}, EAction::Play, 30, "", EGameClock::Headless},
+        {{"--frames=0"}, EAction::Play, 0, "", EGameClock::Headless},
+        {{"--frames", "9223372036854775807"}, EAction::Play, INT64_MAX, "", EGameClock::Headless},
+        {{"--data-dir", "/tmp/a b"}, EAction::Play, byDefault, "/tmp/a b", EGameClock::Headless},
+        {{"--data-dir=rel/dir"}, EAction::Play, byDefault, "rel/dir", EGameClock::Headless},
+        {{"--clock", "paced"}, EAction::Play, byDefault, "", EGameClock::Paced},
+        {{"--clock=paced", "--clock", "headless"}, EAction::Play, byDefault, "", EGameClock::Headless},
+        {{"--frames", "5", "--data-dir", "d", "--clock", "paced"}, EAction::Play, 5, "d", EGameClock::Paced},
+        {{"--help"}, EAction::Help, byDefault, "", EGameClock::Headless},
+        {{"-h", "--bogus"}, EAction::Help, byDefault, "", EGameClock::Headless},
+        {{"--version"}, EAction::Version, byDefault, "", EGameClock::Headless},
+    };
+    for (const Accepted& c : cases) {
+        const CommandLine parsed = CommandLine::Parse(c.arguments);
+        std::string shown;
+        for (auto a : c.arguments) shown += std::string(a) + " ";
+        SCOPED_TRACE(shown);
+        EXPECT_EQ(parsed.Action, c.action);
+        EXPECT_EQ(parsed.Error, "");
+        EXPECT_EQ(parsed.Options.Frames, c.frames);
+        EXPECT_EQ(parsed.Options.DataDir.has_value(), !c.dataDir.empty());
+        if (parsed.Options.DataDir) {
+            EXPECT_EQ(parsed.Options.DataDir->string(), c.dataDir);
+        }
+        EXPECT_EQ(parsed.Options.Clock, c.clock);
+    }
+}
+
+struct Refused {
+    std::vector<std::string_view> arguments;
+    std::string message; // a part of the error
+};
+
+TEST(CommandLineTest, RefusedFormsExitWithTwoAndSayWhy) {
+    const std::vector<Refused> cases = {
+        {{"--bogus"}, "unknown option '--bogus'"},
+        {{"play"}, "unknown option 'play'"},
+        {{"--frames"}, "option '--frames' needs a value"},
+        {{"--frames", "abc"}, "got 'abc'"},
+        {{"--frames", "-1"}, "got '-1'"},
+        {{"--frames", "+5"}, "got '+5'"},
+        {{"--frames", "12x"}, "got '12x'"},
+        {{"--frames", "1.5"}, "got '1.5'"},
+        {{"--frames="}, "got ''"},
+        {{"--frames", "9223372036854775808"}, "got '9223372036854775808'"},
+        {{"--frames", " 5"}, "got ' 5'"},
+        {{"--data-dir"}, "option '--data-dir' needs a value"},
+        {{"--data-dir="}, "option '--data-dir' needs a folder"},
+        {{"--clock", "fast"}, "option '--clock' is 'headless' or 'paced', got 'fast'"},
+        {{"--help=yes"}, "option '--help' takes no value"},
+        {{"--frames", "5", "--oops"}, "unknown option '--oops'"},
+    };
+    for (const Refused& c : cases) {
+        std::string shown;
+        for (auto a : c.arguments) shown += std::string(a) + " ";
+        SCOPED_TRACE(shown);
+        const CommandLine parsed = CommandLine::Parse(c.arguments);
+        EXPECT_EQ(parsed.Action, EAction::Error);
+        EXPECT_NE(parsed.Error.find(c.message), std::string::npos) << parsed.Error;
+
+        std::ostringstream out;
+        std::ostringstream err;
+        EXPECT_EQ(GameApplication::Main(c.arguments, {"0.1.0", "/nonexistent", false}, out, err),
+                  GameApplication::ExitUsage);
+        EXPECT_EQ(out.str(), "");
+        EXPECT_NE(err.str().find(c.message), std::string::npos) << err.str();
+        EXPECT_NE(err.str().find("see --help"), std::string::npos);
+    }
+}
+
+TEST(CommandLineTest, HelpListsEveryOptionAndVersionPrintsIt) {
+    const std::vector<std::string_view> help = {"--help"};
+    std::ostringstream out;
+    std::ostringstream err;
+    EXPECT_EQ(GameApplication::Main(help, {"0.1.0", "/nonexistent", false}, out, err), GameApplication::ExitPlayed);
+    for (const char* option :
+         {"--frames N", "--data-dir DIR", "--clock KIND", "headless", "paced", "--help", "--version"}) {
+        EXPECT_NE(out.str().find(option), std::string::npos) << option;
+    }
+    EXPECT_EQ(err.str(), "");
+
+    const std::vector<std::string_view> version = {"--version"};
+    std::ostringstream versionOut;
+    EXPECT_EQ(GameApplication::Main(version, {"0.1.0", "/nonexistent", false}, versionOut, err), 0);
+    EXPECT_EQ(versionOut.str(), "varnholt 0.1.0\n");
+}
+
+} // namespace

@@ -1,0 +1,165 @@
+// The main job end to end on the shipped content: start, first scene, frames, forced save, quit;
+// and a second start over the same data folder.
+
+#include "startup/app/GameApplication.h"
+#include "persistence/dataservice/FileDataService.h"
+#include "persistence/json/BuiltinJsonProvider.h"
+#include "platform/core/LogSink.h"
+#include "platform/engine/Files.h"
+#include "platform/engine/SeededRandom.h"
+#include "support/engine/TempFolder.h"
+
+#include <gtest/gtest.h>
+
+#include <cstdint>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace {
+
+using Ecs::Bootstrap::GameApplication;
+
+struct Step {
+    std::int64_t frame = -1;
+    std::string text;
+};
+
+struct GameRun {
+    int exitCode = -1;
+    std::vector<Step> steps;
+
+    // The first step whose text begins with the prefix; frame -1 when there is none.
+    Step Find(std::string_view prefix) const {
+        for (const Step& step : steps) {
+            if (step.text.starts_with(prefix)) return step;
+        }
+        return {};
+    }
+    bool Has(std::string_view prefix) const { return Find(prefix).frame >= 0; }
+};
+
+class MainJob : public ::testing::Test {
+protected:
+    GameRun Play(std::vector<std::string> extra = {}, std::filesystem::path content = VARNHOLT_CONTENT_DIR) {
+        std::vector<std::string> arguments = {"--data-dir", folder.Path().string(), "--clock", "headless"};
+        arguments.insert(arguments.end(), extra.begin(), extra.end());
+        const std::vector<std::string_view> views(arguments.begin(), arguments.end());
+        std::ostringstream out;
+        std::ostringstream err;
+        GameRun run;
+        run.exitCode = GameApplication::Main(views, {"0.1.0", std::move(content), false}, out, err);
+        EXPECT_EQ(err.str(), "");
+        std::istringstream lines(out.str());
+        for (std::string line; std::getline(lines, line);) {
+            Step step;
+            const std::string open = "[frame ";
+            const auto close = line.find("] ");
+            EXPECT_TRUE(line.starts_with(open) && close != std::string::npos) << "not a step: " << line;
+            if (!line.starts_with(open) || close == std::string::npos) continue;
+            step.frame = std::stoll(line.substr(open.size(), close - open.size()));
+            step.text = line.substr(close + 2);
+            run.steps.push_back(std::move(step));
+        }
+        return run;
+    }
+
+    std::filesystem::path SavePath() const { return folder.Path() / Zelk::DataService::FileDataService::FileName; }
+
+    Support::Engine::TempFolder folder;
+    Platform::LogCapture logs;
+};
+
+TEST_F(MainJob, FirstStartReachesTheSceneSavesAndQuitsInFrameOrder) {
+    const GameRun run = Play({"--frames", "30"});
+    ASSERT_EQ(run.exitCode, GameApplication::ExitPlayed);
+
+    const std::vector<std::string_view> order = {"varnholt 0.1.0 starts", "no save file",          "start scene loaded",
+                                                 "project started",       "scene \"Main\" loaded", "main camera ready",
+                                                 "played 30 frames",      "save written",          "quit"};
+    ASSERT_EQ(run.steps.size(), order.size());
+    for (std::size_t i = 0; i < order.size(); ++i) {
+        EXPECT_TRUE(run.steps[i].text.starts_with(order[i])) << run.steps[i].text;
+        if (i > 0) {
+            EXPECT_GE(run.steps[i].frame, run.steps[i - 1].frame) << run.steps[i].text;
+        }
+    }
+    // Exactly the asked frames between the loaded scene and the save; the quit takes one more.
+    EXPECT_EQ(run.Find("played").frame, run.Find("scene \"Main\" loaded").frame + 30);
+    EXPECT_EQ(run.Find("quit").frame, run.Find("save written").frame + 1);
+    EXPECT_EQ(logs.Count(Platform::ELogLevel::Error) + logs.Count(Platform::ELogLevel::Exception), 0u);
+
+    // The file is a save the game can read.
+    ASSERT_TRUE(std::filesystem::exists(SavePath()));
+    EXPECT_NE(run.Find("save written").text.find(SavePath().string()), std::string::npos);
+    Zelk::DataService::BuiltinJsonProvider json;
+    Platform::Engine::SeededRandom random;
+    Zelk::DataService::FileDataService save(json, folder.Path(), random);
+    EXPECT_NO_THROW(save.Load());
+}
+
+TEST_F(MainJob, SecondStartLoadsTheSaveTheFirstWrote) {
+    ASSERT_EQ(Play({"--frames", "3"}).exitCode, GameApplication::ExitPlayed);
+    const GameRun second = Play({"--frames", "3"});
+    ASSERT_EQ(second.exitCode, GameApplication::ExitPlayed);
+    EXPECT_FALSE(second.Has("no save file"));
+    EXPECT_TRUE(second.Has("save file found: " + SavePath().string()));
+    const Step loaded = second.Find("save file loaded: " + SavePath().string());
+    ASSERT_GE(loaded.frame, 0);
+    EXPECT_EQ(loaded.frame, second.Find("project started").frame);
+    EXPECT_TRUE(second.Has("save written"));
+}
+
+TEST_F(MainJob, NoFramesStillSavesAndQuits) {
+    const GameRun run = Play({"--frames", "0"});
+    ASSERT_EQ(run.exitCode, GameApplication::ExitPlayed);
+    EXPECT_EQ(run.Find("played 0 frames").frame, run.Find("scene \"Main\" loaded").frame);
+    EXPECT_TRUE(run.Has("save written"));
+    EXPECT_TRUE(run.Has("quit"));
+}
+
+TEST_F(MainJob, DamagedSaveEndsTheStartWithAMessageAndKeepsTheFile) {
+    ASSERT_EQ(Play({"--frames", "1"}).exitCode, GameApplication::ExitPlayed);
+    const std::string damaged = "not a save file";
+    {
+        std::ofstream file(SavePath(), std::ios::binary | std::ios::trunc);
+        file << damaged;
+    }
+    logs.Clear();
+    const GameRun run = Play({"--frames", "1"});
+    EXPECT_EQ(run.exitCode, GameApplication::ExitFailed);
+    EXPECT_TRUE(run.Has("start-up failed"));
+    EXPECT_FALSE(run.Has("save written"));
+    EXPECT_FALSE(run.Has("quit"));
+    ASSERT_GE(logs.Count(Platform::ELogLevel::Error), 1u);
+    EXPECT_NE(logs.Lines().back().text.find("[ContainerHost]"), std::string::npos) << logs.Lines().back().text;
+    EXPECT_EQ(Platform::Engine::Files::ReadWhole(SavePath()), damaged);
+}
+
+TEST_F(MainJob, StartThatCannotBeginEndsAtFrameZero) {
+    const std::filesystem::path notAFolder = folder.Path() / "file";
+    std::ofstream(notAFolder) << "x";
+    struct Case {
+        const char* name;
+        std::vector<std::string> arguments;
+        std::filesystem::path content;
+    };
+    const std::vector<Case> cases = {
+        {"content missing", {}, folder.Path() / "no-content"},
+        {"data folder is a file", {"--data-dir", notAFolder.string()}, VARNHOLT_CONTENT_DIR},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const GameRun run = Play(c.arguments, c.content);
+        EXPECT_EQ(run.exitCode, GameApplication::ExitFailed);
+        ASSERT_EQ(run.steps.size(), 1u);
+        EXPECT_EQ(run.steps[0].frame, 0);
+        EXPECT_TRUE(run.steps[0].text.starts_with("start-up failed: ")) << run.steps[0].text;
+        EXPECT_FALSE(std::filesystem::exists(SavePath()));
+    }
+}
+
+} // namespace

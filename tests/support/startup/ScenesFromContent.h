@@ -1,0 +1,55 @@
+#pragma once
+
+// Scene loading as the project container holds it, over content/: the scene list, the network, a
+// recording splash in place of the splash screen, and the scenes installer.
+
+#include "platform/di/Installer.h"
+#include "startup/scenes/LocationsDatabase.h"
+#include "startup/scenes/SceneRegistration.h"
+#include "startup/scenes/ScenesDatabase.h"
+#include "startup_test/ScenesInstaller.h"
+#include "support/startup/SceneWorld.h"
+#include "support/startup/StartupEngine.h"
+
+#include <filesystem>
+#include <memory>
+
+namespace Support::Startup {
+
+inline std::filesystem::path ScenesContentFolder() { return std::filesystem::path(VARNHOLT_CONTENT_DIR); }
+
+inline std::shared_ptr<Plan::LocationsDatabase> LocationsFromContent() {
+    return std::make_shared<Plan::LocationsDatabase>(
+        Plan::LocationsDatabase::Load(ScenesContentFolder() / "locations" / "locations.json"));
+}
+
+inline Ecs::Installers::ScenesDatabaseAsset SceneListFromContent() {
+    return Ecs::Installers::ScenesDatabaseAsset::Load(ScenesContentFolder() / "scenes" / "scene_list.json");
+}
+
+// Registers the shipped manager and location scenes with the engine's asset system.
+inline void RegisterScenesFromContent(StartupEngine& engine) {
+    Ecs::Scenes::SceneRegistration::Register(
+        engine.assets, Ecs::Scenes::SceneRegistration::Load(ScenesContentFolder() / "scenes" / "scenes.json"),
+        SceneListFromContent());
+}
+
+class ScenesFromContentInstaller final : public Platform::Di::IInstaller {
+public:
+    explicit ScenesFromContentInstaller(StartupEngine& engine)
+        : _engine(engine), _list(std::make_shared<Ecs::Installers::ScenesDatabaseAsset>(SceneListFromContent())) {}
+
+    void InstallBindings(Platform::Di::Container& container) override {
+        container.Install(_list);
+        container.BindInstance(_engine.network).As<Platform::Engine::INetworkStatus>();
+        container.BindInstance(_splash);
+        StartupTest::ScenesInstaller().InstallBindings(container);
+    }
+
+private:
+    StartupEngine& _engine;
+    std::shared_ptr<Ecs::Installers::ScenesDatabaseAsset> _list;
+    RecordingSplash _splash;
+};
+
+} // namespace Support::Startup
