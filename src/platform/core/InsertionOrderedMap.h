@@ -139,7 +139,7 @@ private:
         live.reserve(_index.size());
         for (auto& slot : _slots) {
             if (!slot) continue;
-            _index.find(slot->first)->second = live.size();
+            _index[slot->first] = live.size(); // every live key is indexed
             live.emplace_back(std::move(slot));
         }
         _slots = std::move(live);

@@ -147,13 +147,13 @@ public:
                 throw Platform::Exception(Content::Where(fileName, index, {}, {}) + "expected an object, found " +
                                           Content::Found(object));
             TRow row{};
-            auto idValue = object.find(id.name);
-            if (idValue == object.end())
+            if (!object.contains(id.name))
                 throw Platform::Exception(Content::Where(fileName, index, {}, id.name) + "missing id");
-            std::string idText = idValue->dump();
-            if (idValue->is_string() && idValue->template get_ref<const std::string&>().empty())
+            const nlohmann::json& idValue = object.at(id.name);
+            std::string idText = idValue.dump();
+            if (idValue.is_string() && idValue.template get_ref<const std::string&>().empty())
                 throw Platform::Exception(Content::Where(fileName, index, {}, id.name) + "empty id");
-            if (auto problem = id.read(*idValue, row))
+            if (auto problem = id.read(idValue, row))
                 throw Platform::Exception(Content::Where(fileName, index, {}, id.name) + *problem);
             auto [first, unique] = firstRowOfId.try_emplace(idText, index);
             if (!unique)

@@ -42,7 +42,10 @@ RunContextProcess::RunContextProcess(Platform::Engine::SceneHost& host, std::str
     : _host(host), _contextName(std::move(contextName)) {}
 
 void RunContextProcess::Do(std::function<void()> complete) {
-    FindOrThrow(_host, _contextName, "[RunContextProcess]").GetBehaviour<IRunnableSceneContext>()->Run();
+    // Only objects that carry the context are found.
+    if (auto* context = FindOrThrow(_host, _contextName, "[RunContextProcess]").GetBehaviour<IRunnableSceneContext>()) {
+        context->Run();
+    }
     complete();
 }
 

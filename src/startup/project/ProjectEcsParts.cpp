@@ -1,6 +1,7 @@
 #include "startup/project/ProjectEcsParts.h"
 
 #include "core/views/DefaultParentBehaviour.h"
+#include "ecs/Command/CommandBatchState.h"
 #include "ecs/ContextsInstaller.h"
 #include "platform/engine/Application.h"
 #include "platform/engine/SceneHost.h"
@@ -14,6 +15,8 @@ void ProjectEcsWorldInstaller::Install(Platform::Di::Container& container) {
     // The screen never dims or sleeps while the game runs.
     application.SleepTimeout(-1);
     Bootstrap::ContextsInstaller::InstallBindings(container, container.Name());
+    // One open command batch for the whole run: every scene's Command context reaches it here.
+    container.Bind<Handlers::CommandBatchState>();
     container.Bind<Bootstrap::MainBootstrap>()
         .InterfacesOnly()
         .WithArguments(Bootstrap::NameContainer{container.Name()})

@@ -1,0 +1,12 @@
+#include "ecs/Attack/AttackCleanupSystem.h"
+
+namespace Ecs::Attack {
+
+AttackCleanupSystem::AttackCleanupSystem(AttackContext& context)
+    : _group(context.GetGroup(AttackMatcher::Destroyed())) {}
+
+void AttackCleanupSystem::Cleanup() {
+    for (AttackEntity* entity : _group.GetEntities(_buffer)) entity->Destroy();
+}
+
+} // namespace Ecs::Attack

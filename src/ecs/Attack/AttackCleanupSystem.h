@@ -1,0 +1,28 @@
+#pragma once
+
+#include "ecs/Attack/AttackContext.h"
+#include "platform/di/Injection.h"
+#include "platform/ecs/Systems.h"
+
+#include <vector>
+
+namespace Ecs::Attack {
+
+// Destroys the hits flagged Destroyed, in the clean-up phase: until then, systems later in the
+// frame still find them through the "Target" index. It walks a reused copy of the group.
+class AttackCleanupSystem : public Platform::Ecs::ICleanupSystem {
+public:
+    using Injection =
+        Platform::Di::Injection<Platform::Di::Interfaces<Platform::Ecs::ISystem, Platform::Ecs::ICleanupSystem>,
+                                AttackContext&>;
+
+    explicit AttackCleanupSystem(AttackContext& context);
+
+    void Cleanup() override;
+
+private:
+    Platform::Ecs::Group<AttackEntity>& _group;
+    std::vector<AttackEntity*> _buffer;
+};
+
+} // namespace Ecs::Attack

@@ -1,0 +1,34 @@
+#pragma once
+
+#include "ecs/Combat/CombatContext.h"
+#include "ecs/Combat/ICombatPrefabPool.h"
+#include "platform/di/Injection.h"
+#include "platform/ecs/Systems.h"
+
+#include <vector>
+
+namespace Ecs::Combat {
+
+// The end of every Combat entity: in the clean-up phase, each entity flagged Destroyed lets go of
+// its pooled effect object (the behaviour forgets it, the object goes back under its Prefab name)
+// and of its reparent transform, and is destroyed. It walks a reused copy of the group, so
+// destroying does not disturb the walk and nothing is allocated once the buffer has grown.
+class CleanupCombatSystem : public Platform::Ecs::ICleanupSystem {
+public:
+    using Injection =
+        Platform::Di::Injection<Platform::Di::Interfaces<Platform::Ecs::ISystem, Platform::Ecs::ICleanupSystem>,
+                                CombatContext&, ICombatPrefabPool&>;
+
+    CleanupCombatSystem(CombatContext& context, ICombatPrefabPool& pool);
+
+    void Cleanup() override;
+
+private:
+    void ReleaseBehaviour(CombatEntity& entity);
+
+    Platform::Ecs::Group<CombatEntity>& _group;
+    ICombatPrefabPool& _pool;
+    std::vector<CombatEntity*> _buffer;
+};
+
+} // namespace Ecs::Combat

@@ -1,0 +1,19 @@
+#pragma once
+
+// Least stand-in: the Combat components need this interface now; the combat systems implement it.
+
+class CombatEntity;
+
+namespace Ecs::Combat::Events {
+
+// Told once when a flying effect gets Complete. Listeners are systems of the scene container,
+// which outlive every Combat entity, so components hold them without owning them.
+class IOnCompleteListener {
+public:
+    virtual void OnComplete(CombatEntity& entity) = 0;
+
+protected:
+    ~IOnCompleteListener() = default;
+};
+
+} // namespace Ecs::Combat::Events
