@@ -6,10 +6,9 @@
 #include "ecs/ContextSchemaReport.h"
 #include "ecs/Game/GameContext.h"
 #include "platform/engine/SceneHost.h"
+#include "support/ecs/FinishedContextChecks.h"
 
 #include <gtest/gtest.h>
-
-#include <cxxabi.h>
 
 #include <algorithm>
 #include <cctype>
@@ -276,22 +275,8 @@ std::string FullClassName(const std::string& name) {
     return NamespaceAt(static_cast<std::size_t>(at - kFinalOrder.begin())) + "." + name + "Component";
 }
 
-// "Ecs.Structures.OperateComponent" for the class of OperateComponent.
-std::string DottedName(const std::type_info& type) {
-    int status = 0;
-    char* demangled = abi::__cxa_demangle(type.name(), nullptr, nullptr, &status);
-    std::string text = status == 0 ? demangled : type.name();
-    std::free(demangled);
-    for (std::size_t at = text.find("::"); at != std::string::npos; at = text.find("::", at)) text.replace(at, 2, ".");
-    return text;
-}
-
-// The index order: full class names compared character by character after folding to lower case.
-bool FoldedLess(const std::string& a, const std::string& b) {
-    return std::lexicographical_compare(a.begin(), a.end(), b.begin(), b.end(), [](char x, char y) {
-        return std::tolower(static_cast<unsigned char>(x)) < std::tolower(static_cast<unsigned char>(y));
-    });
-}
+using Support::Ecs::DottedName;
+using Support::Ecs::FoldedLess;
 
 TEST(StructureOrder, TheFinishedListIsTheFoldedOrderOfFullClassNames) {
     ASSERT_EQ(kFinalOrder.size(), 173u);
