@@ -25,6 +25,7 @@ VARNHOLT_INSTALLABLE("SaveProjectInstaller", Ecs::SaveProjectInstaller);
 
 // The save pipeline, where its library is built (it links itself into the composition).
 #ifdef VARNHOLT_INSTALLS_SAVES
+#include "persistence/saves/PlayerLoaderProcessor.h"
 #include "persistence/saves/SaveDataServiceProcessor.h"
 #include "persistence/saves/SaveEnabler.h"
 #include "persistence/saves/SaveFacade.h"
@@ -36,6 +37,7 @@ VARNHOLT_INSTALLABLE("SaveFacade", Saves::SaveFacade);
 VARNHOLT_INSTALLABLE("SaveDataServiceProcessor", Saves::SaveDataServiceProcessor);
 VARNHOLT_INSTALLABLE("SaveSharedPlayerSystem", Saves::SaveSharedPlayerSystem);
 VARNHOLT_INSTALLABLE("SaveEnabler", Saves::SaveEnabler);
+VARNHOLT_INSTALLABLE("PlayerLoaderProcessor", Saves::PlayerLoaderProcessor);
 #endif
 
 // Character creation and the sheet reset, where the character library is built (it links itself
@@ -85,6 +87,15 @@ VARNHOLT_INSTALLABLE("CharacterZeroingSystem", Ecs::Umpire::CharacterZeroingSyst
 #include "startup/scenes/SceneStateFanOut.h"
 #include "startup/scenes/ScenesDatabase.h"
 #include "startup/scenes/ScenesInitializeSystem.h"
+#include "startup/scene/GameInitializeSystem.h"
+#include "startup/scene/PlayerStartedPositionProvider.h"
+#include "startup/views/GameDestroyedSystem.h"
+#include "startup/views/InstantiateGameSystem.h"
+#include "startup/views/InventoryCameraSystem.h"
+#include "startup/splash/GdprPanel.h"
+#include "startup/splash/LoadedSplashScreen.h"
+#include "startup/splash/SplashScreenController.h"
+#include "startup/splash/SplashScreenProvider.h"
 
 VARNHOLT_INSTALLABLE("ProjectEcsWorldInstaller", Ecs::Installers::ProjectEcsWorldInstaller);
 VARNHOLT_INSTALLABLE("ProjectParentInstaller", Ecs::Installers::ProjectParentInstaller);
@@ -131,4 +142,14 @@ VARNHOLT_INSTALLABLE("LocalSceneStateChangedContainer", Zelk::Scenes::LocalScene
 VARNHOLT_INSTALLABLE("PlayerAndCameraLoadedHideSplashScreenSystem",
                      Zelk::Scenes::PlayerAndCameraLoadedHideSplashScreenSystem);
 VARNHOLT_INSTALLABLE("SceneMarkAsInitializedSystem", Zelk::Scenes::SceneMarkAsInitializedSystem);
+VARNHOLT_INSTALLABLE("GameInitializeSystem", Ecs::Obsolete::GameInitializeSystem);
+VARNHOLT_INSTALLABLE("PlayerStartedPositionProvider", Ecs::Games::PlayerStartedPositionProvider);
+VARNHOLT_INSTALLABLE("InstantiateGameSystem", Ecs::Views::InstantiateGameSystem);
+VARNHOLT_INSTALLABLE("InventoryCameraSystem", Ecs::Views::InventoryCameraSystem);
+VARNHOLT_INSTALLABLE("GameDestroyedSystem", Ecs::Games::GameDestroyedSystem);
+VARNHOLT_INSTALLABLE("SplashScreenController", Zelk::SplashScreenController);
+VARNHOLT_INSTALLABLE("GdprPanel", Ui::Windows::GdprPanel);
+// The cover is scene data: the binding finds the one view among the loaded scene objects.
+VARNHOLT_INSTALLABLE("SplashScreenBehaviour", Zelk::LoadedSplashScreen);
+VARNHOLT_INSTALLABLE("SplashScreenProvider", Zelk::SplashScreenProvider);
 #endif

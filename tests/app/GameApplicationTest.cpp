@@ -1,5 +1,6 @@
-// The main job end to end on the shipped content: start, first scene, frames, forced save, quit;
-// and a second start over the same data folder.
+// The main job end to end on the shipped content: start, the first location through the scene
+// loader, its player and camera shown, frames, forced save, quit; and a second start over the same
+// data folder.
 
 #include "startup/app/GameApplication.h"
 #include "persistence/dataservice/FileDataService.h"
@@ -73,13 +74,23 @@ protected:
     Platform::LogCapture logs;
 };
 
-TEST_F(MainJob, FirstStartReachesTheSceneSavesAndQuitsInFrameOrder) {
+TEST_F(MainJob, FirstStartReachesTheCitySavesAndQuitsInFrameOrder) {
     const GameRun run = Play({"--frames", "30"});
     ASSERT_EQ(run.exitCode, GameApplication::ExitPlayed);
 
-    const std::vector<std::string_view> order = {"varnholt 0.1.0 starts", "no save file",          "start scene loaded",
-                                                 "project started",       "scene \"Main\" loaded", "main camera ready",
-                                                 "played 30 frames",      "save written",          "quit"};
+    const std::vector<std::string_view> order = {
+        "varnholt 0.1.0 starts",
+        "no save file",
+        "start scene loaded",
+        "project started",
+        "location \"Location.City\" requested",
+        "location \"Location.City\" loaded: scenes \"City\" and \"Main\"",
+        "main camera ready",
+        "player and camera shown",
+        "splash hidden",
+        "played 30 frames",
+        "save written",
+        "quit"};
     ASSERT_EQ(run.steps.size(), order.size());
     for (std::size_t i = 0; i < order.size(); ++i) {
         EXPECT_TRUE(run.steps[i].text.starts_with(order[i])) << run.steps[i].text;
@@ -87,8 +98,11 @@ TEST_F(MainJob, FirstStartReachesTheSceneSavesAndQuitsInFrameOrder) {
             EXPECT_GE(run.steps[i].frame, run.steps[i - 1].frame) << run.steps[i].text;
         }
     }
-    // Exactly the asked frames between the loaded scene and the save; the quit takes one more.
-    EXPECT_EQ(run.Find("played").frame, run.Find("scene \"Main\" loaded").frame + 30);
+    // The scene loader's change takes frames of its own; then exactly the asked frames between the
+    // hidden splash and the save; the quit takes one more.
+    EXPECT_GT(run.Find("location \"Location.City\" loaded").frame,
+              run.Find("location \"Location.City\" requested").frame + 10);
+    EXPECT_EQ(run.Find("played").frame, run.Find("splash hidden").frame + 30);
     EXPECT_EQ(run.Find("quit").frame, run.Find("save written").frame + 1);
     EXPECT_EQ(logs.Count(Platform::ELogLevel::Error) + logs.Count(Platform::ELogLevel::Exception), 0u);
 
@@ -116,7 +130,7 @@ TEST_F(MainJob, SecondStartLoadsTheSaveTheFirstWrote) {
 TEST_F(MainJob, NoFramesStillSavesAndQuits) {
     const GameRun run = Play({"--frames", "0"});
     ASSERT_EQ(run.exitCode, GameApplication::ExitPlayed);
-    EXPECT_EQ(run.Find("played 0 frames").frame, run.Find("scene \"Main\" loaded").frame);
+    EXPECT_EQ(run.Find("played 0 frames").frame, run.Find("splash hidden").frame);
     EXPECT_TRUE(run.Has("save written"));
     EXPECT_TRUE(run.Has("quit"));
 }

@@ -384,8 +384,8 @@ TEST(SharedContext, DisplayTexts) {
     };
     for (const TextCase& test : cases) EXPECT_EQ(test.text(), test.expected) << test.name;
 
-    // Classes of other namespaces show the component name the context gives them.
-    EXPECT_EQ(DefaultText<Ecs::Views::PositionComponent>("Position"), "Position");
+    // The shared view components print their own texts in every context.
+    EXPECT_EQ(DefaultText<Ecs::Views::PositionComponent>("Position"), "P[0.0,0.0,0.0]");
 }
 
 TEST(SharedContext, EntityPrintsItsComponentTexts) {

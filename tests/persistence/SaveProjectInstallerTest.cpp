@@ -1,5 +1,6 @@
 // The project's save pieces as the project installer binds them, and the game's state saved and
 // reloaded through the whole pipeline into a real file.
+#include "character/CharacterDatabase.h"
 #include "composition/SaveProjectInstaller.h"
 #include "ecs/Contexts.h"
 #include "ecs/Shared/SharedContext.h"
@@ -20,6 +21,7 @@
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <memory>
 #include <string>
 #include <vector>
@@ -93,8 +95,9 @@ TEST(SaveProjectInstallerTest, ListsTheBindingsInOrderAndBindsThePipeline) {
         EXPECT_EQ(row.detail, row.className == "SaveDataServiceProcessor" ? "non-lazy" : "") << row.className;
     }
     EXPECT_EQ(listed, ListedBindings);
-    EXPECT_EQ(bound, (std::vector<std::string>{"SaveManager", "SaveFacade", "SaveDataServiceProcessor",
-                                               "SaveSharedPlayerSystem", "CurrentSceneMonitorSystem"}));
+    EXPECT_EQ(bound,
+              (std::vector<std::string>{"SaveManager", "SaveFacade", "SaveDataServiceProcessor", "PlayerLoaderProcessor",
+                                        "SaveSharedPlayerSystem", "CurrentSceneMonitorSystem"}));
 }
 
 // The player's sheet as the game stores it (the Shared component's own byte layout).
@@ -148,13 +151,15 @@ private:
 };
 
 // A project container as the project ECS installer leaves it for the save installer: the Shared
-// context and the context providers, the preference store, the one file store and the location
-// table, then the save installer and a feature's save process.
+// context and the context providers, the preference store, the one file store, the location and
+// character tables, then the save installer and a feature's save process.
 struct Project {
     Support::Persistence::SaveFileFixture& files;
     SharedContext shared;
     ::Contexts contexts;
     Plan::LocationsDatabase locations;
+    std::unique_ptr<Ecs::Umpire::CharacterDatabase> characters = Ecs::Umpire::CharacterDatabase::Load(
+        std::filesystem::path(VARNHOLT_CONTENT_DIR) / "characters" / Ecs::Umpire::CharacterDatabase::FileName);
     Platform::Engine::PreferenceStore preferences{files.folder.Path()};
     std::unique_ptr<Zelk::DataService::FileDataService> data = files.Make();
     Platform::Di::Container container{"Project"};
@@ -167,6 +172,7 @@ struct Project {
         container.Bind<Shared::SharedContextProvider>();
         container.Bind<Shared::SceneContextProvider>();
         container.BindInstance<Plan::LocationsDatabase>(locations);
+        container.BindInstance<Ecs::Umpire::CharacterDatabase>(*characters);
         container.BindInstance<Platform::Engine::IPreferences>(preferences);
         container.BindInstance<IDataService>(*data);
         Ecs::SaveProjectInstaller::Install(container);
@@ -208,10 +214,11 @@ TEST(SaveProjectInstallerTest, GameStateSurvivesARestartThroughThePipeline) {
     {
         Project project(files);
         project.preferences.SetInt("ServerSave.HasLoaded", 1);
-        SharedEntity* player = project.shared.CreateEntity();
-        player->isPlayer(true);
-        player->AddName("Survivor");
-        player->AddSaveCharacter(12, 80.5f, 300.0f, 0.25f, 1.0f, 1.0f, 1.0f, {});
+        // The loader made a new player when the project started.
+        SharedEntity* player = project.shared.playerEntity();
+        ASSERT_NE(player, nullptr);
+        player->ReplaceName("Survivor");
+        player->ReplaceSaveCharacter(12, 80.5f, 300.0f, 0.25f, 1.0f, 1.0f, 1.0f, {});
         project.shared.SetGlobalTime(3600.0f);
         project.shared.isSaveEnable(true);
         // A feature asks through the flag of the Shared player; the pass runs five frames later.

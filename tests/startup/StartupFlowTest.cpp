@@ -1,5 +1,6 @@
-// The whole start: the start scene loads the project template and the first scene; the project
-// container and the gameplay scene's container are built from content and both runners tick.
+// The whole start: the start scene loads the project template and the first scene, which starts the
+// project container; the new player's location then loads through the scene loader, and the
+// gameplay scene's container is built from content. Both runners tick.
 
 #include "core/views/DefaultParentBehaviour.h"
 #include "ecs/Game/GameContext.h"
@@ -11,6 +12,7 @@
 #include "startup/project/ProjectContextProviders.h"
 #include "startup/scene/EcsInstaller.h"
 #include "startup/upgrade/IUpdateVersionProvider.h"
+#include "startup/views/GameTemplates.h"
 #include "support/startup/ProjectFixture.h"
 #include "support/startup/StartupCatalog.h"
 
@@ -29,15 +31,22 @@ struct StartupFlow : ::testing::Test {
         engine.assets.RegisterAsset(
             "ProjectContext", std::shared_ptr<const Platform::Di::ProjectTemplate>(Support::Startup::ProjectTemplate(
                                   engine, std::make_shared<ProbeInstaller>(projectProbe))));
-        // The gameplay scene: its ECS installer, then a scene installer of its own.
-        engine.assets.RegisterScene("Main", {Ecs::Bootstrap::SceneInstallers{
-                                                 {std::make_shared<Ecs::Installers::GameplayEcsInstaller>("Gameplay"),
-                                                  std::make_shared<ProbeInstaller>(sceneProbe)}},
-                                             nullptr});
+        // The City's manager scene: its ECS installer, its template list, then a scene installer of
+        // its own; the City's level is empty here.
+        Ecs::Views::RegisterGameTemplates(engine.assets);
+        engine.assets.RegisterScene(
+            "Main", {Ecs::Bootstrap::SceneInstallers{
+                         {std::make_shared<Ecs::Installers::GameplayEcsInstaller>("Gameplay"),
+                          std::make_shared<Ecs::PrefabRecordList>(Ecs::Views::GameTemplateRecords()),
+                          std::make_shared<ProbeInstaller>(sceneProbe)}},
+                     nullptr});
+        engine.assets.RegisterScene("City", {});
+        // The first scene only starts the project container.
+        engine.assets.RegisterScene("Boot", {Ecs::Bootstrap::SceneInstallers{}, nullptr});
         engine.assets.RegisterScene("Start", {{}, [this](Platform::Engine::Scene& scene) {
                                                   scene.CreateObject("LoadScene")
                                                       .AddBehaviour<Zelk::LoadSceneBehaviour>(
-                                                          engine.assets, engine.scheduler, containers, "Main",
+                                                          engine.assets, engine.scheduler, containers, "Boot",
                                                           Platform::Engine::ELoadSceneMode::Single);
                                               }});
         engine.assets.LoadSceneAsync("Start", Platform::Engine::ELoadSceneMode::Single);
@@ -45,7 +54,12 @@ struct StartupFlow : ::testing::Test {
         // The cloud-save step of the start scene calls it (at once without internet).
         auto* start = engine.host.FindLoadedScene("Start");
         start->RootObjects()[0]->GetBehaviour<Zelk::LoadSceneBehaviour>()->LoadScene();
-        engine.loop.RunFrames(8);
+        for (int i = 0; i < 200 && !SceneStarted(); ++i) engine.loop.RunFrames(1);
+    }
+
+    bool SceneStarted() const {
+        const Platform::Engine::Scene* main = engine.host.FindLoadedScene("Main");
+        return main != nullptr && containers.SceneContainer(*main) != nullptr;
     }
 
     Platform::Di::Container& Project() { return *containers.Project(); }
@@ -60,7 +74,7 @@ struct StartupFlow : ::testing::Test {
 TEST_F(StartupFlow, BuildsBothContainersAndBothRunnersTickInEveryFrame) {
     ASSERT_EQ(containers.ExitCode(), 0);
     ASSERT_NE(containers.Project(), nullptr);
-    ASSERT_NE(engine.host.FindLoadedScene("Main"), nullptr);
+    ASSERT_TRUE(SceneStarted());
     EXPECT_EQ(engine.host.FindLoadedScene("Start"), nullptr);
     EXPECT_EQ(Scene().Parent(), &Project());
 

@@ -24,3 +24,8 @@ private:
 };
 
 } // namespace Zelk
+
+namespace Behaviours {
+// The views' name for the same ring.
+using SmoothedValue = Zelk::SmoothedValue;
+} // namespace Behaviours

@@ -1,7 +1,7 @@
 #pragma once
 
+#include "ecs/Scene/SceneState.h"
 #include "ecs/Shared/SharedContext.h"
-#include "persistence/saves/SceneStateStandIn.h"
 #include "platform/di/Injection.h"
 #include "services/settings/ContextProviders.h"
 

@@ -7,17 +7,21 @@
 #include "composition/ScenesInstaller.h"
 #include "ecs/Game/GameContext.h"
 #include "ecs/Game/GameEntity.h"
+#include "ecs/Scene/SceneContext.h"
+#include "ecs/Scene/SceneEntity.h"
 #include "persistence/dataservice/FileDataService.h"
 #include "persistence/saves/ISaveBridge.h"
 #include "persistence/saves/SaveDataServiceProcessor.h"
 #include "platform/di/ProjectTemplate.h"
 #include "startup/app/GameEngine.h"
 #include "startup/app/ProjectContent.h"
-#include "startup/app/SplashStandIn.h"
 #include "startup/project/ContainerHost.h"
 #include "startup/project/LoadSceneBehaviour.h"
+#include "startup/project/ProjectContextProviders.h"
 #include "startup/scenes/SceneRegistration.h"
 #include "startup/scenes/ScenesDatabase.h"
+#include "startup/splash/SplashScreenTemplate.h"
+#include "startup/splash/SplashState.h"
 #include "startup/upgrade/UpgradeDataService.h"
 
 #include <exception>
@@ -31,8 +35,8 @@ namespace Ecs::Bootstrap {
 namespace {
 
 constexpr std::string_view StartScene = "Start";
-// The gameplay manager scene, which holds a location's container.
-constexpr std::string_view FirstScene = "Main";
+// Starts the project container; its scene loading then loads the player's location.
+constexpr std::string_view FirstScene = "Loading";
 constexpr std::string_view MainCameraPrefab = "CameraMain";
 
 std::unique_ptr<Platform::Engine::IFrameClock> MakeClock(EGameClock clock) {
@@ -41,18 +45,6 @@ std::unique_ptr<Platform::Engine::IFrameClock> MakeClock(EGameClock clock) {
 }
 
 std::string_view ClockName(EGameClock clock) { return clock == EGameClock::Paced ? "paced" : "headless"; }
-
-// Scene loading asks whether the device is online; the engine's bindings do not carry it.
-class NetworkBindingInstaller final : public Platform::Di::IInstaller {
-public:
-    explicit NetworkBindingInstaller(Platform::Engine::NetworkStatus& network) : _network(network) {}
-    void InstallBindings(Platform::Di::Container& container) override {
-        container.BindInstance(_network).As<Platform::Engine::INetworkStatus>();
-    }
-
-private:
-    Platform::Engine::NetworkStatus& _network;
-};
 
 // Everything the run reads from the content folder, read before the engine starts.
 struct GameContent {
@@ -116,32 +108,33 @@ private:
         content.Project.FillSettings(*settings);
         projectTemplate->Add(std::move(settings));
         projectTemplate->Add(content.SceneList);
-        projectTemplate->Add(std::make_shared<NetworkBindingInstaller>(_engine.network));
-        if (SplashStandIn::Needed()) projectTemplate->Add(std::make_shared<SplashStandInInstaller>(_splash));
         projectTemplate->Add(std::make_shared<Ecs::ScenesInstaller>());
         _engine.assets.RegisterAsset(std::string(Zelk::LoadSceneBehaviour::ProjectTemplateKey),
                                      std::shared_ptr<const Platform::Di::ProjectTemplate>(std::move(projectTemplate)));
     }
 
-    // The shipped scenes, and the start scene whose load step starts the game.
-    //
-    // THE FIRST SCENE: the one place where the location load through the scene loader replaces
-    // today's start. Today the start scene loads the gameplay manager scene "Main" itself and Start
-    // waits for its container. Once a new player's CurrentLocation ("Location.City") marks that
-    // location to load, the start scene loads a scene that only starts the project container, and
-    // Start waits until the loader has made "Location.City" current with "Main" loaded beside it.
+    // The shipped scenes with the game's object templates, and the start scene whose load step
+    // starts the game: it loads the first scene, which starts the project container; the player's
+    // CurrentLocation then marks the location to load, and the scene loader loads its manager and
+    // location scenes. The start scene also holds the splash screen's cover, kept across scene
+    // loads: the project container takes it from the loaded scene objects when it is built.
     void RegisterScenes(const GameContent& content) {
         Scenes::SceneRegistration::Register(_engine.assets, content.Scenes, *content.SceneList);
-        _engine.assets.RegisterScene(std::string(StartScene), {{}, [this](Platform::Engine::Scene& scene) {
-                                                                   scene.CreateObject("LoadScene")
-                                                                       .AddBehaviour<Zelk::LoadSceneBehaviour>(
-                                                                           _engine.assets, _engine.scheduler,
-                                                                           _containers, std::string(FirstScene),
-                                                                           Platform::Engine::ELoadSceneMode::Single);
-                                                               }});
+        _engine.assets.RegisterScene(std::string(StartScene),
+                                     {{}, [this](Platform::Engine::Scene& scene) { BuildStartScene(scene); }});
     }
 
-    // Frames until the first scene's container runs; false when start-up failed or got stuck.
+    void BuildStartScene(Platform::Engine::Scene& scene) {
+        Platform::Engine::SceneObject& cover = scene.CreateObject(std::string(Zelk::SplashScreenTemplate::ObjectName));
+        Zelk::SplashScreenTemplate::Build(cover, _engine.loop);
+        cover.DontDestroyOnLoad();
+        scene.CreateObject("LoadScene")
+            .AddBehaviour<Zelk::LoadSceneBehaviour>(_engine.assets, _engine.scheduler, _containers,
+                                                    std::string(FirstScene), Platform::Engine::ELoadSceneMode::Single);
+    }
+
+    // Frames until the first location is shown and the splash has gone; false when start-up failed
+    // or got stuck.
     bool Start() {
         _engine.assets.LoadSceneAsync(StartScene, Platform::Engine::ELoadSceneMode::Single);
         bool loadRequested = false;
@@ -153,13 +146,10 @@ private:
                 projectStarted = true;
                 OnProjectStarted();
             }
-            Platform::Engine::Scene* scene = _engine.host.FindLoadedScene(FirstScene);
-            if (scene != nullptr && _containers.SceneContainer(*scene) != nullptr) {
-                OnFirstSceneLoaded(*_containers.SceneContainer(*scene));
-                return true;
-            }
+            if (projectStarted && FollowFirstLocation()) return true;
         }
-        Step("start-up failed: the first scene did not load within " + std::to_string(MaxStartFrames) + " frames");
+        Step("start-up failed: the first location was not shown within " + std::to_string(MaxStartFrames) +
+             " frames (" + _startStage + ")");
         return false;
     }
 
@@ -178,6 +168,13 @@ private:
     void OnProjectStarted() {
         Platform::Di::Container& project = *_containers.Project();
         Step("project started");
+        // The cover tells when it has gone; without a splash bound nothing does.
+        if (project.Bus().IsDeclared<Ui::OnSplashStateChangedSignal>()) {
+            project.Bus().Subscribe<Ui::OnSplashStateChangedSignal>(
+                [this](const Ui::OnSplashStateChangedSignal& signal) {
+                    if (signal.State == Ui::ESplashState::HideEnd) _splashHideEnded = true;
+                });
+        }
         if (!_hadSave) return;
         if (project.Resolve<Ecs::Upgrade::UpgradeDataService>().LoadCount() > 0) {
             Step("save file loaded: " + _savePath.string());
@@ -186,14 +183,48 @@ private:
         }
     }
 
-    void OnFirstSceneLoaded(Platform::Di::Container& scene) {
-        Step("scene \"" + std::string(FirstScene) + "\" loaded");
-        for (GameEntity* entity : scene.Resolve<GameContext>().GetEntities()) {
-            if (entity->hasPrefab() && entity->prefab().Name == MainCameraPrefab) {
-                Step("main camera ready");
-                break;
-            }
+    // Reports the first location's way from its request to the shown player, one step a time;
+    // true once the splash has gone.
+    bool FollowFirstLocation() {
+        SceneContext& scenes = _containers.Project()->Resolve<::Shared::SceneContextProvider>().Context();
+        if (_location.empty()) {
+            SceneEntity* requested = scenes.markToLoadEntity();
+            if (requested == nullptr) return false;
+            _location = requested->location().Name.ToString();
+            Step("location \"" + _location + "\" requested");
+            _startStage = "its scenes did not load";
         }
+        SceneEntity* current = scenes.currentEntity();
+        if (current == nullptr || current->sceneState().Value != Zelk::Scenes::ESceneState::Loaded) return false;
+        Platform::Engine::Scene* manager = _engine.host.FindLoadedScene(current->sceneEntry().Manager);
+        Platform::Di::Container* container = manager != nullptr ? _containers.SceneContainer(*manager) : nullptr;
+        if (container == nullptr) return false;
+        GameContext& game = container->Resolve<GameContext>();
+        if (!_locationLoaded) {
+            _locationLoaded = true;
+            Step("location \"" + current->location().Name.ToString() + "\" loaded: scenes \"" +
+                 current->sceneEntry().Scene.ToString() + "\" and \"" + current->sceneEntry().Manager + "\"");
+            if (HasMainCamera(game)) Step("main camera ready");
+            _startStage = "the player and the camera got no views";
+        }
+        if (!_viewsShown) {
+            GameEntity* camera = game.cameraEntity();
+            GameEntity* player = game.playerEntity();
+            if (camera == nullptr || player == nullptr || !camera->hasBehaviour() || !player->hasBehaviour()) {
+                return false;
+            }
+            _viewsShown = true;
+            Step("player and camera shown");
+            _startStage = "the splash did not hide";
+        }
+        return _splashHidden;
+    }
+
+    static bool HasMainCamera(GameContext& game) {
+        for (GameEntity* entity : game.GetEntities()) {
+            if (entity->hasPrefab() && entity->prefab().Name == MainCameraPrefab) return true;
+        }
+        return false;
     }
 
     bool PlayFrames() {
@@ -251,7 +282,7 @@ private:
             Step(failure + ": the game quit by itself");
             return false;
         }
-        if (!_splashHidden && _splash.IsHidden()) {
+        if (!_splashHidden && _splashHideEnded) {
             _splashHidden = true;
             Step("splash hidden");
         }
@@ -261,12 +292,17 @@ private:
     std::string _version;
     const GameOptions& _options;
     std::ostream& _out;
-    SplashStandIn _splash; // before what holds it
+    bool _splashHideEnded = false; // before the containers, whose bus sets it
     GameEngine<> _engine;
     ContainerHost _containers{_engine.loop, _engine.host}; // after the engine, so it goes first
     std::filesystem::path _savePath;
     bool _hadSave = false;
     bool _splashHidden = false;
+    // How far the first location got, for the message of a start that got stuck.
+    std::string _startStage = "no location was requested";
+    std::string _location;
+    bool _locationLoaded = false;
+    bool _viewsShown = false;
 };
 
 GameApplication::GameApplication(Settings settings, std::ostream& out) : _settings(std::move(settings)), _out(out) {}

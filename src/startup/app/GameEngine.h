@@ -38,7 +38,7 @@ struct GameEngine {
     GameEngine(const GameEngine&) = delete;
     GameEngine& operator=(const GameEngine&) = delete;
 
-    EngineServices Services() { return {application, time, host, assets, preferences, scheduler, random}; }
+    EngineServices Services() { return {application, time, host, assets, preferences, scheduler, random, network}; }
 
     std::unique_ptr<Platform::Engine::IFrameClock> clock;
     Platform::Engine::EngineTime time;

@@ -1,5 +1,6 @@
 #include "startup/project/EngineBindingsInstaller.h"
 
+#include "core/camera/Input.h"
 #include "core/scene/SceneObjectExtensions.h"
 
 namespace Ecs::Bootstrap {
@@ -12,7 +13,9 @@ void EngineBindingsInstaller::InstallBindings(Platform::Di::Container& container
     container.BindInstance(_services.preferences);
     container.BindInstance(_services.scheduler);
     container.BindInstance(_services.random);
+    container.BindInstance(_services.network);
     container.Bind<Zelk::Extensions::SceneObjectExtensions>();
+    container.Bind<Behaviours::HeadlessInput>().As<Behaviours::IInput>();
 }
 
 } // namespace Ecs::Bootstrap

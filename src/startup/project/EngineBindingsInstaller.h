@@ -4,6 +4,7 @@
 #include "platform/di/Installer.h"
 #include "platform/engine/Application.h"
 #include "platform/engine/AssetSystem.h"
+#include "platform/engine/DeviceStatus.h"
 #include "platform/engine/Preferences.h"
 #include "platform/engine/SceneHost.h"
 #include "platform/engine/Time.h"
@@ -21,12 +22,14 @@ struct EngineServices {
     Platform::Engine::IPreferences& preferences;
     Platform::Tasks::MainThreadScheduler& scheduler;
     Platform::IRandom& random;
+    Platform::Engine::INetworkStatus& network;
 };
 
 class EngineBindingsInstaller final : public Platform::Di::IInstaller {
 public:
     explicit EngineBindingsInstaller(EngineServices services) : _services(services) {}
-    // Also the run-long scene-object helpers (the main scene's name).
+    // Also the run-long scene-object helpers (the main scene's name) and the input the camera kit
+    // reads, which nothing on the headless engine types into.
     void InstallBindings(Platform::Di::Container& container) override;
 
 private:

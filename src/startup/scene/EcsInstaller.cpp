@@ -7,6 +7,8 @@
 #include "core/views/DefaultParentBehaviour.h"
 #include "core/views/ParentProvider.h"
 #include "ecs/ContextsInstaller.h"
+#include "items/storekeeper/EntityContainersFactory.h"
+#include "items/storekeeper/IdGenerators.h"
 #include "platform/engine/Application.h"
 #include "platform/engine/SceneHost.h"
 #include "startup/MainBootstrap.h"
@@ -47,6 +49,9 @@ namespace Ecs::Installers {
 void GameplayEcsInstaller::InstallSystems(Platform::Di::Container& container, bool) {
     BindHelpers(container);
     TurnOffVerticalSync(container);
+    // The scene's item containers, until the item layer's own installer binds them with the rest of it.
+    container.Bind<Zelk::Storekeeper::ContainerIdGenerator>().InterfacesOnly();
+    container.Bind<Zelk::Storekeeper::StorekeeperContainerFactory>();
     GameplayInstaller::Install(container);
     AuraInstaller::Install(container);
     // The scenario installer joins here once the scenario feature exists.

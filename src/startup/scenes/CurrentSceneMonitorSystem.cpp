@@ -1,7 +1,7 @@
 #include "startup/scenes/CurrentSceneMonitorSystem.h"
 
 #include "core/strategies/MapExtensions.h"
-#include "startup/scenes/PlayerSaveStandIn.h"
+#include "persistence/saves/PlayerSave.h"
 
 namespace Zelk::Scenes {
 

@@ -3,8 +3,8 @@
 // The small contracts of scene loading: where progress goes, which scene to start from, and how the
 // loading systems reach the splash screen.
 
+#include "ecs/Scene/SceneState.h"
 #include "ecs/keys/Zelk/Scenes/SceneId.h"
-#include "persistence/saves/SceneStateStandIn.h"
 
 namespace Zelk::Scenes {
 

@@ -4,6 +4,7 @@
 #include "services/databases/ContentTable.h"
 #include "startup/project/ContainerHost.h"
 #include "startup/scene/EcsInstaller.h"
+#include "startup/views/GameTemplates.h"
 
 #include <algorithm>
 #include <memory>
@@ -12,7 +13,9 @@ namespace Ecs::Scenes {
 
 namespace {
 
-constexpr std::string_view Kinds[] = {"Gameplay", "Map", "Location"};
+constexpr std::string_view Kinds[] = {"Gameplay", "Map", "Location", "Loading"};
+
+bool IsManager(std::string_view kind) { return kind == "Gameplay" || kind == "Map"; }
 
 const ::Databases::TableSchema<SceneDescription>& Schema() {
     static const auto schema = ::Databases::TableSchema<SceneDescription>()
@@ -47,7 +50,7 @@ void Require(const std::vector<SceneDescription>& scenes, std::string_view addre
     const std::string what = "[SceneRegistration] The scene list's row \"" + row.Scene.ToString() + "\" names the " +
                              (manager ? "manager" : "location") + " scene \"" + std::string(address) + "\"";
     if (scene == nullptr) throw Platform::Exception(what + ", which is not described");
-    if ((scene->Kind == "Location") == manager) {
+    if (manager ? !IsManager(scene->Kind) : scene->Kind != "Location") {
         throw Platform::Exception(what + ", which is a \"" + scene->Kind + "\" scene");
     }
 }
@@ -55,6 +58,12 @@ void Require(const std::vector<SceneDescription>& scenes, std::string_view addre
 std::shared_ptr<Platform::Di::IInstaller> EcsInstallerOf(const SceneDescription& scene) {
     if (scene.Kind == "Gameplay") return std::make_shared<Installers::GameplayEcsInstaller>(scene.Name);
     return std::make_shared<Installers::MapEcsInstaller>(scene.Name);
+}
+
+// A manager scene's container: its ECS installer, then the template list its views come from.
+Bootstrap::SceneInstallers ManagerInstallers(const SceneDescription& scene) {
+    return Bootstrap::SceneInstallers{
+        {EcsInstallerOf(scene), std::make_shared<PrefabRecordList>(Views::GameTemplateRecords())}};
 }
 
 } // namespace
@@ -75,10 +84,13 @@ void SceneRegistration::Register(Platform::Engine::AssetSystem& assets, const st
         Require(scenes, row.Scene.ToString(), false, row);
         Require(scenes, row.Manager, true, row);
     }
+    Views::RegisterGameTemplates(assets);
     for (const SceneDescription& scene : scenes) {
         Platform::Engine::SceneDescription description;
-        if (scene.Kind != "Location") {
-            description.installers = Bootstrap::SceneInstallers{{EcsInstallerOf(scene)}};
+        if (IsManager(scene.Kind)) {
+            description.installers = ManagerInstallers(scene);
+        } else if (scene.Kind == "Loading") {
+            description.installers = Bootstrap::SceneInstallers{}; // starts the project container, adds nothing
         }
         description.populate = [objects = scene.Objects](Platform::Engine::Scene& loaded) {
             for (const std::string& name : objects) loaded.CreateObject(name);

@@ -3,6 +3,7 @@
 #include "platform/core/Event.h"
 #include "platform/engine/FrameLoop.h"
 #include "platform/engine/SceneObject.h"
+#include "startup/scenes/SceneInterfaces.h"
 #include "startup/splash/GdprPanel.h"
 #include "startup/splash/PlayerStats.h"
 #include "startup/splash/SplashWidgets.h"
@@ -56,7 +57,7 @@ struct SplashScreenParts {
 // The full-screen cover: the splash screen at start and the location-loading screen between
 // locations. Its own object is the cover. Fades and the shown progress advance in the frame loop's
 // update, in scaled time.
-class SplashScreenBehaviour final : public Platform::Engine::ABehaviour {
+class SplashScreenBehaviour final : public Platform::Engine::ABehaviour, public Scenes::ISceneProgressListener {
 public:
     static constexpr float HideDelay = 0.75f;
     static constexpr float ProgressStep = 0.25f;
@@ -77,10 +78,11 @@ public:
                           bool showLogo, bool showLoading, int dangerLevel, const Ecs::Umpire::PlayerStats& playerStats,
                           float screenYPosition);
     // The loading progress, 0..1.
-    void OnProgress(float value) { _targetProgress = value; }
+    void OnProgress(float value) override { _targetProgress = value; }
 
     bool IsSplashScreen() const { return _isSplashScreen; }
     float CurrentProgress() const { return _currentProgress; }
+    float TargetProgress() const { return _targetProgress; }
     bool HasCallback() const { return static_cast<bool>(_callback); }
 
     // One frame: the running fades, then the shown progress while the cover is active.

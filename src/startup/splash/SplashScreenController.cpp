@@ -7,10 +7,10 @@
 
 namespace Zelk {
 
-SplashScreenController::SplashScreenController(Platform::Di::SignalBus& bus, SplashScreenBehaviour& view,
+SplashScreenController::SplashScreenController(Platform::Di::SignalBus& bus, LoadedSplashScreen& view,
                                                SplashScreenProvider& provider, Ui::Windows::GdprPanel& gdprPanel,
                                                Ecs::Upgrade::IUpdateVersionProvider& versionProvider)
-    : _parentBus(bus.Parent() != nullptr ? bus.Parent() : &bus), _view(view), _gdprPanel(gdprPanel),
+    : _parentBus(bus.Parent() != nullptr ? bus.Parent() : &bus), _view(view.View()), _gdprPanel(gdprPanel),
       _versionProvider(versionProvider) {
     // Nobody has to listen: the cover works the same without subscribers.
     _parentBus->DeclareSignal<Ui::OnSplashStateChangedSignal>().OptionalSubscriber();
@@ -55,6 +55,11 @@ void SplashScreenController::OnOverrideScreen(const std::string& image, const st
                                               float screenYPosition) {
     _view.OnOverrideScreen(image, sceneName, sceneDescription, showLogo, showLoading, dangerLevel, playerStats,
                            screenYPosition);
+}
+
+void SplashScreenController::OnSceneStateChanged(SceneEntity& scene, Zelk::Scenes::ESceneState state) {
+    OnSceneStateChanged(state, scene.hasSceneEntry() ? std::string_view(scene.sceneEntry().Scene.ToString())
+                                                     : std::string_view());
 }
 
 void SplashScreenController::Fire(Ui::ESplashState state) { _parentBus->Fire(Ui::OnSplashStateChangedSignal{state}); }

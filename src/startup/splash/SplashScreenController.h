@@ -1,11 +1,14 @@
 #pragma once
 
-#include "persistence/saves/SceneStateStandIn.h"
+#include "ecs/Scene/SceneEntity.h"
+#include "ecs/Scene/SceneState.h"
 #include "platform/core/CompositeDisposable.h"
 #include "platform/di/Injection.h"
 #include "platform/di/Kernel.h"
 #include "platform/di/SignalBus.h"
+#include "startup/scenes/SceneInterfaces.h"
 #include "startup/splash/GdprPanel.h"
+#include "startup/splash/LoadedSplashScreen.h"
 #include "startup/splash/PlayerStats.h"
 #include "startup/splash/SplashScreenBehaviour.h"
 #include "startup/splash/SplashState.h"
@@ -21,27 +24,33 @@ class SplashScreenProvider;
 // Decides when the cover shows and hides: it shows when a location is left, and hides once the
 // consent step has ended, which starts when the new location's player and camera are shown (or the
 // world map has loaded). Each change is fired as OnSplashStateChangedSignal on the project's bus.
-class SplashScreenController final : public Platform::Di::IInitializable, public Platform::Di::IDisposable {
+class SplashScreenController final : public Platform::Di::IInitializable,
+                                     public Platform::Di::IDisposable,
+                                     public Scenes::ISplashScreen,
+                                     public Scenes::IOnSceneStateChangedListener {
 public:
     // The world map's scene: no player is made there, so its load alone ends the loading.
     static constexpr std::string_view MapScene = "MapWorld";
 
     using Injection =
-        Platform::Di::Injection<Platform::Di::Interfaces<Platform::Di::IInitializable, Platform::Di::IDisposable>,
-                                Platform::Di::SignalBus&, SplashScreenBehaviour&, SplashScreenProvider&,
+        Platform::Di::Injection<Platform::Di::Interfaces<Platform::Di::IInitializable, Platform::Di::IDisposable,
+                                                         Scenes::ISplashScreen, Scenes::IOnSceneStateChangedListener>,
+                                Platform::Di::SignalBus&, LoadedSplashScreen&, SplashScreenProvider&,
                                 Ui::Windows::GdprPanel&, Ecs::Upgrade::IUpdateVersionProvider&>;
 
-    SplashScreenController(Platform::Di::SignalBus& bus, SplashScreenBehaviour& view, SplashScreenProvider& provider,
+    SplashScreenController(Platform::Di::SignalBus& bus, LoadedSplashScreen& view, SplashScreenProvider& provider,
                            Ui::Windows::GdprPanel& gdprPanel, Ecs::Upgrade::IUpdateVersionProvider& versionProvider);
 
     void Initialize() override;
     void Dispose() override;
 
-    // A Scene entity's new state and the address of its location scene. A state outside the
-    // enumeration is a programming error.
+    // A Scene entity's new state, told by the scene-state fan-out: its entry names the location scene.
+    void OnSceneStateChanged(SceneEntity& scene, Zelk::Scenes::ESceneState state) override;
+    // The same with the address of the location scene. A state outside the enumeration is a
+    // programming error.
     void OnSceneStateChanged(Zelk::Scenes::ESceneState state, std::string_view sceneAddress);
     // The new location's player and camera are shown.
-    void OnLoaded();
+    void OnLoaded() override;
     void OnOverrideScreen(const std::string& image, const std::string& sceneName, const std::string& sceneDescription,
                           bool showLogo, bool showLoading, int dangerLevel, const Ecs::Umpire::PlayerStats& playerStats,
                           float screenYPosition);

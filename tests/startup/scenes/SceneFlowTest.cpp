@@ -1,50 +1,49 @@
 // The game's scenes from content: marking a location loads its manager and location scenes over
-// frames, the manager's container is built and runs, and the splash goes once the location's player
-// and camera are shown. A later change unloads that pair first.
+// frames, the manager's container is built and runs, and the splash screen shows the progress and
+// goes once the location's player and camera are shown. A later change unloads that pair first,
+// with the cover shown again.
 
+#include "core/camera/Input.h"
 #include "ecs/Game/GameContext.h"
 #include "ecs/Scene/SceneContext.h"
+#include "platform/engine/DeviceStatus.h"
 #include "startup/project/ContainerHost.h"
 #include "startup/scenes/SceneStateFanOut.h"
-#include "support/startup/ProjectFixture.h"
-#include "support/startup/ScenesFromContent.h"
+#include "startup/splash/LoadedSplashScreen.h"
+#include "startup/splash/SplashScreenController.h"
+#include "startup/splash/SplashState.h"
+#include "support/startup/BootedProject.h"
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <memory>
 #include <string>
+#include <vector>
 
 namespace {
 
+using Ui::ESplashState;
 using Zelk::Scenes::ESceneState;
 
-struct SceneFlow : ::testing::Test {
+struct SceneFlow : Support::Startup::BootedProject {
     SceneFlow() {
-        // The start scene's loader hands the template over; here it is given directly.
-        containers.SetProjectTemplate(Support::Startup::ProjectTemplate(engine));
-        Support::Startup::RegisterScenesFromContent(engine);
-        // The first scene only starts the project container.
-        engine.assets.RegisterScene("Boot", {Ecs::Bootstrap::SceneInstallers{}, nullptr});
-        engine.assets.LoadSceneAsync("Boot", Platform::Engine::ELoadSceneMode::Single);
-        engine.loop.RunFrames(3);
-        if (containers.Project() == nullptr) throw Platform::Exception("the project did not start");
+        Project().Bus().Subscribe<Ui::OnSplashStateChangedSignal>(
+            [this](const Ui::OnSplashStateChangedSignal& signal) { splashStates.push_back(signal.State); });
     }
 
-    Platform::Di::Container& Project() { return *containers.Project(); }
-    SceneEntity& SceneOf(const std::string& location) {
-        return **GetEntitiesWithLocation(Project().Resolve<SceneContext>(), Plan::LocationId(location)).begin();
-    }
-    Support::Startup::RecordingSplash& Splash() { return Project().Resolve<Support::Startup::RecordingSplash>(); }
+    Zelk::SplashScreenBehaviour& Cover() { return Project().Resolve<Zelk::LoadedSplashScreen>().View(); }
+    bool CoverShown() { return Cover().Owner().ActiveInHierarchy(); }
+    // Also records each new progress the cover is given, once a frame.
     bool RunUntilCurrent(SceneEntity& entity) {
-        for (int i = 0; i < 200 && !(entity.isCurrent() && entity.sceneState().Value == ESceneState::Loaded); ++i) {
-            engine.loop.RunFrames(1);
-        }
-        return entity.isCurrent();
+        return BootedProject::RunUntilCurrent(entity, [this] {
+            const float value = Cover().TargetProgress();
+            if (progress.empty() || progress.back() != value) progress.push_back(value);
+        });
     }
-    Platform::Di::Container* Manager() {
-        Platform::Engine::Scene* main = engine.host.FindLoadedScene("Main");
-        return main != nullptr ? containers.SceneContainer(*main) : nullptr;
-    }
+    // The cover's fade out: 0.75 s of delay and 1 s of fade, at 0.1 s a frame.
+    void RunUntilHidden() { engine.loop.RunFrames(20); }
+    Platform::Di::Container* Manager() { return ManagerContainer(); }
     // The main camera's entity the location's container made at its start.
     static GameEntity* MainCamera(Platform::Di::Container& location) {
         for (GameEntity* entity : location.Resolve<GameContext>().GetEntities()) {
@@ -52,20 +51,20 @@ struct SceneFlow : ::testing::Test {
         }
         return nullptr;
     }
-    // The view binding's part: the location's camera and player get their views.
-    void ShowPlayerAndCamera(Platform::Di::Container& location) {
+    // The view binding gives the location's own camera and player their views from the templates.
+    bool RunUntilShown(Platform::Di::Container& location) {
         GameContext& game = location.Resolve<GameContext>();
-        GameEntity* camera = MainCamera(location);
-        ASSERT_NE(camera, nullptr);
-        camera->isCamera(true);
-        camera->AddBehaviour({});
-        GameEntity* player = game.CreateEntity();
-        player->isPlayer(true);
-        player->AddBehaviour({});
+        const auto shown = [&game] {
+            GameEntity* camera = game.cameraEntity();
+            GameEntity* player = game.playerEntity();
+            return camera != nullptr && player != nullptr && camera->hasBehaviour() && player->hasBehaviour();
+        };
+        for (int i = 0; i < 20 && !shown(); ++i) engine.loop.RunFrames(1);
+        return shown();
     }
 
-    Support::Startup::StartupEngine engine;
-    Ecs::Bootstrap::ContainerHost containers{engine.loop, engine.host};
+    std::vector<ESplashState> splashStates;
+    std::vector<float> progress;
 };
 
 TEST_F(SceneFlow, EveryShippedLocationOfTheSceneListHasASceneEntity) {
@@ -76,7 +75,19 @@ TEST_F(SceneFlow, EveryShippedLocationOfTheSceneListHasASceneEntity) {
     EXPECT_EQ(SceneOf("Location.MapWorld").sceneEntry().Manager, "MapManager");
 }
 
+// Scene loading asks the device whether it is online; the camera kit reads the input.
+TEST_F(SceneFlow, TheProjectHoldsTheEnginesNetworkStatusAndInput) {
+    EXPECT_EQ(&Project().Resolve<Platform::Engine::INetworkStatus>(), &engine.network);
+    auto& input = Project().Resolve<Behaviours::HeadlessInput>();
+    EXPECT_EQ(&Project().Resolve<Behaviours::IInput>(), &input);
+    EXPECT_EQ(input.TouchCount(), 0);
+}
+
 TEST_F(SceneFlow, MarkingALocationLoadsItsPairAndBuildsTheManagersContainerAndTheSplashGoes) {
+    // Shown from the start, at once and without signals.
+    EXPECT_TRUE(CoverShown());
+    EXPECT_TRUE(splashStates.empty());
+
     SceneEntity& city = SceneOf("Location.City");
     city.isMarkToLoad(true);
     ASSERT_TRUE(RunUntilCurrent(city));
@@ -86,12 +97,22 @@ TEST_F(SceneFlow, MarkingALocationLoadsItsPairAndBuildsTheManagersContainerAndTh
     EXPECT_TRUE(manager->Kernel().IsInitialized());
     EXPECT_EQ(manager->Parent(), &Project());
     EXPECT_EQ(Project().Resolve<Zelk::Scenes::LocalSceneStateListeners>().Containers().size(), 1u);
-    EXPECT_EQ(Splash().Loaded, 0);
+    // The manager scene's load takes the progress to a half, the location scene's to the whole.
+    ASSERT_GE(progress.size(), 3u);
+    EXPECT_LT(progress.front(), 0.5f);
+    EXPECT_NE(std::find(progress.begin(), progress.end(), 0.5f), progress.end());
+    EXPECT_FLOAT_EQ(progress.back(), 1.0f);
+    EXPECT_TRUE(std::is_sorted(progress.begin(), progress.end()));
+    // A gameplay location keeps the cover until its player and camera are shown.
+    EXPECT_TRUE(CoverShown());
+    EXPECT_TRUE(splashStates.empty());
 
-    ShowPlayerAndCamera(*manager);
+    ASSERT_TRUE(RunUntilShown(*manager));
     engine.loop.RunFrames(1);
-    EXPECT_EQ(Splash().Loaded, 1);
-    EXPECT_FLOAT_EQ(Splash().Progress.back(), 1.0f);
+    EXPECT_EQ(splashStates, (std::vector<ESplashState>{ESplashState::HideBegin}));
+    RunUntilHidden();
+    EXPECT_EQ(splashStates, (std::vector<ESplashState>{ESplashState::HideBegin, ESplashState::HideEnd}));
+    EXPECT_FALSE(CoverShown());
     EXPECT_EQ(containers.ExitCode(), 0);
 }
 
@@ -99,13 +120,18 @@ TEST_F(SceneFlow, ALaterChangeUnloadsThePreviousPairAndStartsTheNewLocationsCont
     SceneEntity& city = SceneOf("Location.City");
     city.isMarkToLoad(true);
     ASSERT_TRUE(RunUntilCurrent(city));
-    ShowPlayerAndCamera(*Manager());
-    engine.loop.RunFrames(1);
+    ASSERT_TRUE(RunUntilShown(*Manager()));
+    RunUntilHidden();
+    splashStates.clear();
 
     SceneEntity& base = SceneOf("Location.Base");
     base.isMarkToLoad(true);
     engine.loop.RunFrames(12);
     EXPECT_EQ(city.sceneState().Value, ESceneState::PrepareToUnload);
+    // Leaving the location shows the cover again.
+    EXPECT_TRUE(CoverShown());
+    EXPECT_EQ(splashStates, (std::vector<ESplashState>{ESplashState::ShowBegin, ESplashState::ShowEnd}));
+    progress.clear();
     ASSERT_TRUE(RunUntilCurrent(base));
     EXPECT_FALSE(city.isCurrent());
     EXPECT_EQ(city.sceneState().Value, ESceneState::Unloaded);
@@ -114,22 +140,24 @@ TEST_F(SceneFlow, ALaterChangeUnloadsThePreviousPairAndStartsTheNewLocationsCont
     Platform::Di::Container* second = Manager();
     ASSERT_NE(second, nullptr);
     EXPECT_TRUE(second->Kernel().IsInitialized());
-    // A fresh entity world: its camera has no view yet.
+    // A fresh entity world with its own main camera.
     ASSERT_NE(MainCamera(*second), nullptr);
-    EXPECT_FALSE(MainCamera(*second)->hasBehaviour());
     // The first location's listeners left with its container.
     EXPECT_EQ(Project().Resolve<Zelk::Scenes::LocalSceneStateListeners>().Containers().size(), 1u);
 
-    ShowPlayerAndCamera(*second);
-    engine.loop.RunFrames(1);
-    EXPECT_EQ(Splash().Loaded, 2);
+    EXPECT_FLOAT_EQ(progress.back(), 1.0f);
+    ASSERT_TRUE(RunUntilShown(*second));
+    RunUntilHidden();
+    EXPECT_EQ(splashStates.back(), ESplashState::HideEnd);
+    EXPECT_FALSE(CoverShown());
     auto& shared = Project().Resolve<SharedContext>();
     EXPECT_EQ(shared.scene().Current, Zelk::Scenes::SceneId("Base"));
     EXPECT_EQ(containers.ExitCode(), 0);
 }
 
 TEST_F(SceneFlow, AFailedChangeEndsTheRunWithANonZeroExitCode) {
-    Splash().FailAbove = 0.4f;
+    // A location without its scene entry can't be loaded: the change fails on its way.
+    SceneOf("Location.City").RemoveSceneEntry();
     SceneOf("Location.City").isMarkToLoad(true);
     engine.loop.RunFrames(40);
     EXPECT_EQ(containers.ExitCode(), 1);

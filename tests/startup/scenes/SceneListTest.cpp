@@ -4,7 +4,7 @@
 #include "persistence/dataservice/IDataService.h"
 #include "platform/core/LogSink.h"
 #include "startup/scenes/CurrentSceneMonitorSystem.h"
-#include "startup/scenes/PlayerSaveStandIn.h"
+#include "persistence/saves/PlayerSave.h"
 #include "startup/scenes/SceneNames.h"
 #include "startup/scenes/ScenesInitializeSystem.h"
 #include "support/startup/SceneWorld.h"

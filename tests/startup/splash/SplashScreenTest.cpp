@@ -1,12 +1,15 @@
 // The cover: when it shows and hides, its fades, progress and the location-loading override.
 
+#include "startup/splash/LoadedSplashScreen.h"
 #include "startup/splash/SplashScreenBehaviour.h"
 #include "startup/splash/SplashScreenController.h"
 #include "startup/splash/SplashScreenProvider.h"
+#include "startup/splash/SplashScreenTemplate.h"
 #include "startup/splash/VersionBehaviour.h"
 
 #include "platform/di/Container.h"
 #include "support/engine/HeadlessEngine.h"
+#include "support/startup/FixedVersionProvider.h"
 
 #include <gtest/gtest.h>
 
@@ -18,18 +21,6 @@ using Platform::Engine::SceneObject;
 using Ui::ESplashState;
 using Zelk::Scenes::ESceneState;
 namespace W = Zelk::Widgets;
-
-class FixedVersion final : public Ecs::Upgrade::IUpdateVersionProvider {
-public:
-    const std::string& PreviousString() const override { return _text; }
-    const Ecs::Upgrade::Version& Previous() const override { return _version; }
-    const Ecs::Upgrade::Version& Current() const override { return _version; }
-    bool IsUpdate() const override { return false; }
-
-private:
-    std::string _text = "1.2.3";
-    Ecs::Upgrade::Version _version;
-};
 
 // Holds the consent step until the test ends it.
 class ManualConsent final : public Ui::Windows::GdprPanel {
@@ -104,8 +95,9 @@ protected:
         location.Version = RefOf<W::TextLabel>(*version);
         location.StatusPanel = RefOf<Zelk::IPlayerStatsPanel>(*stats);
         view = &cover->AddBehaviour<Zelk::SplashScreenBehaviour>(engine.loop, std::move(parts));
+        found = std::make_unique<Zelk::LoadedSplashScreen>(engine.host);
 
-        controller = std::make_unique<Zelk::SplashScreenController>(bus, *view, provider, consent, versionProvider);
+        controller = std::make_unique<Zelk::SplashScreenController>(bus, *found, provider, consent, versionProvider);
         bus.Subscribe<Ui::OnSplashStateChangedSignal>(
             [this](const Ui::OnSplashStateChangedSignal& signal) { states.push_back(signal.State); });
         controller->Initialize();
@@ -126,7 +118,7 @@ protected:
     Platform::Di::SignalBus bus{"Project"};
     Zelk::SplashScreenProvider provider;
     ManualConsent consent;
-    FixedVersion versionProvider;
+    Support::Startup::FixedVersionProvider versionProvider;
     SceneObject* cover = nullptr;
     W::CanvasGroup* overground = nullptr;
     W::CanvasGroup* loading = nullptr;
@@ -148,6 +140,7 @@ protected:
     W::TextLabel* version = nullptr;
     StatsPanel* stats = nullptr;
     Zelk::SplashScreenBehaviour* view = nullptr;
+    std::unique_ptr<Zelk::LoadedSplashScreen> found;
     std::unique_ptr<Zelk::SplashScreenController> controller;
     std::vector<ESplashState> states;
 };
@@ -157,7 +150,8 @@ TEST_F(SplashScreenTest, StartsShownAtOnceWithoutSignalsAndRegistersWithTheProvi
     EXPECT_EQ(overground->Alpha(), 0.0f);
     EXPECT_EQ(loading->Alpha(), 0.0f);
     EXPECT_TRUE(states.empty());
-    EXPECT_EQ(provider.GetSplash(), controller.get());
+    EXPECT_EQ(&provider.GetSplash(), controller.get());
+    EXPECT_EQ(&found->View(), view);
     EXPECT_EQ(consent.View(), view->GdprView());
 }
 
@@ -284,12 +278,13 @@ TEST(SplashScreenControllerTest, DeclaresItsSignalOnTheParentBusAndBindsInAConta
     Support::Engine::HeadlessEngine engine;
     engine.host.AddScene("Main");
     SceneObject& cover = engine.host.CreateObject("Splash");
-    auto& view = cover.AddBehaviour<Zelk::SplashScreenBehaviour>(engine.loop, Zelk::SplashScreenParts{});
-    FixedVersion versionProvider;
+    cover.AddBehaviour<Zelk::SplashScreenBehaviour>(engine.loop, Zelk::SplashScreenParts{});
+    Support::Startup::FixedVersionProvider versionProvider;
 
     Platform::Di::Container project("Project");
     Platform::Di::Container& scene = project.CreateChild("Scene");
-    scene.BindInstance<Zelk::SplashScreenBehaviour>(view);
+    scene.BindInstance(engine.host);
+    scene.Bind<Zelk::LoadedSplashScreen>();
     scene.BindInstance<Ecs::Upgrade::IUpdateVersionProvider>(versionProvider);
     scene.Bind<Zelk::SplashScreenProvider>();
     scene.Bind<Ui::Windows::GdprPanel>();
@@ -299,7 +294,7 @@ TEST(SplashScreenControllerTest, DeclaresItsSignalOnTheParentBusAndBindsInAConta
 
     auto& controller = scene.Resolve<Zelk::SplashScreenController>();
     EXPECT_EQ(&controller.ParentBus(), &project.Bus());
-    EXPECT_EQ(scene.Resolve<Zelk::SplashScreenProvider>().GetSplash(), &controller);
+    EXPECT_EQ(&scene.Resolve<Zelk::Scenes::ISplashScreenProvider>().GetSplash(), &controller);
     std::vector<ESplashState> states;
     project.Bus().Subscribe<Ui::OnSplashStateChangedSignal>(
         [&](const Ui::OnSplashStateChangedSignal& signal) { states.push_back(signal.State); });
@@ -309,6 +304,46 @@ TEST(SplashScreenControllerTest, DeclaresItsSignalOnTheParentBusAndBindsInAConta
     engine.loop.RunFrames(20);
     EXPECT_EQ(states.back(), ESplashState::HideEnd);
     EXPECT_FALSE(cover.ActiveSelf());
+}
+
+TEST(SplashScreenProviderTest, AskedBeforeAControllerRegisteredItThrows) {
+    Zelk::SplashScreenProvider provider;
+    EXPECT_FALSE(provider.HasSplash());
+    EXPECT_THROW(provider.GetSplash(), Platform::Exception);
+}
+
+// The container takes the cover from the loaded scene objects: exactly one, wherever it sits.
+TEST(LoadedSplashScreenTest, FindsTheOneCoverAmongTheLoadedSceneObjects) {
+    Support::Engine::HeadlessEngine engine;
+    engine.host.AddScene("Start");
+    EXPECT_THROW(Zelk::LoadedSplashScreen{engine.host}, Platform::Exception);
+
+    SceneObject& canvas = engine.host.CreateObject("Canvas");
+    canvas.DontDestroyOnLoad();
+    auto& view = Zelk::SplashScreenTemplate::Build(canvas.CreateChild("Cover"), engine.loop);
+    engine.host.AddScene("Main");
+    Zelk::LoadedSplashScreen found(engine.host);
+    EXPECT_EQ(&found.View(), &view);
+    // The scene-progress listener is the view.
+    Zelk::Scenes::ISceneProgressListener& listener = found;
+    listener.OnProgress(0.5f);
+    EXPECT_FLOAT_EQ(view.TargetProgress(), 0.5f);
+
+    Zelk::SplashScreenTemplate::Build(engine.host.CreateObject("Second"), engine.loop);
+    EXPECT_THROW(Zelk::LoadedSplashScreen{engine.host}, Platform::Exception);
+}
+
+// Handed out, the cover stays valid memory even once its scene has gone.
+TEST(LoadedSplashScreenTest, KeepsTheCoverAliveWhileHandedOut) {
+    Support::Engine::HeadlessEngine engine;
+    Platform::Engine::Scene& start = engine.host.AddScene("Start");
+    Zelk::SplashScreenTemplate::Build(engine.host.CreateObject("Cover"), engine.loop);
+    auto found = std::make_unique<Zelk::LoadedSplashScreen>(engine.host);
+    engine.host.UnloadSceneImmediate(start);
+    engine.host.CollectDestroyed();
+    found->OnProgress(1.0f);
+    EXPECT_FLOAT_EQ(found->View().TargetProgress(), 1.0f);
+    engine.loop.RunFrames(2); // gone from the frame loop: nothing runs on it
 }
 
 TEST(VersionBehaviourTest, ShowsTheApplicationVersion) {

@@ -1,9 +1,9 @@
 #pragma once
 
 // A project container holding scene loading over the headless engine, without the rest of the
-// project: the engine's services, the entity world, the context providers, a recording splash and
-// the scene-loading services. Systems run once a frame, after waiting tasks resumed, as the project
-// runner runs them.
+// project: the engine's services, the entity world, the context providers, a recording splash (or
+// the game's splash screen over a cover kept across scene loads) and the scene-loading services.
+// Systems run once a frame, after waiting tasks resumed, as the project runner runs them.
 
 #include "ecs/ContextsInstaller.h"
 #include "ecs/Scene/SceneContext.h"
@@ -19,6 +19,12 @@
 #include "startup/scenes/ScenePreloadSystem.h"
 #include "startup/scenes/SceneProviders.h"
 #include "startup/scenes/SceneStateFanOut.h"
+#include "startup/splash/GdprPanel.h"
+#include "startup/splash/LoadedSplashScreen.h"
+#include "startup/splash/SplashScreenController.h"
+#include "startup/splash/SplashScreenProvider.h"
+#include "startup/splash/SplashScreenTemplate.h"
+#include "support/startup/FixedVersionProvider.h"
 #include "support/startup/StartupEngine.h"
 
 #include <cstdint>
@@ -96,20 +102,47 @@ public:
     std::vector<std::string> Failures;
 };
 
+// The cover as the game's start scene holds it, kept across scene loads.
+inline Zelk::SplashScreenBehaviour& AddSplashCover(StartupEngine& engine) {
+    Platform::Engine::SceneObject& cover =
+        engine.host.CreateObject(std::string(Zelk::SplashScreenTemplate::ObjectName));
+    Zelk::SplashScreenBehaviour& view = Zelk::SplashScreenTemplate::Build(cover, engine.loop);
+    cover.DontDestroyOnLoad();
+    return view;
+}
+
 struct SceneWorld {
-    SceneWorld() {
+    enum class ESplash { Recording, Game };
+
+    explicit SceneWorld(ESplash kind = ESplash::Recording) {
         Ecs::Bootstrap::EngineBindingsInstaller(engine.Services()).InstallBindings(project);
-        project.BindInstance(engine.network).As<Platform::Engine::INetworkStatus>();
         Ecs::Bootstrap::ContextsInstaller::InstallBindings(project, "Project");
         project.Bind<Shared::SharedContextProvider>();
         project.Bind<Shared::SceneContextProvider>();
-        project.BindInstance(splash);
         project.Bind<Zelk::Scenes::LocalSceneStateListeners>();
+        if (kind == ESplash::Game) {
+            project.Bind<Zelk::Scenes::GlobalSceneStateChangedSystem>();
+        } else {
+            project.BindInstance(splash);
+        }
         project.Bind<Zelk::Scenes::SceneProgressProvider>();
         project.Bind<Ecs::Scenes::AsyncSceneWithProgressLoader>();
         project.Bind<Ecs::Scenes::SceneLoaderSystem>();
         project.Bind<Ecs::Scenes::ScenePreloadSystem>();
+        if (kind == ESplash::Game) {
+            // In the scenes installer's order, the view taken from the loaded scene objects.
+            AddSplashCover(engine);
+            project.Bind<FixedVersionProvider>();
+            project.Bind<Zelk::SplashScreenController>();
+            project.Bind<Ui::Windows::GdprPanel>();
+            project.Bind<Zelk::LoadedSplashScreen>();
+            project.Bind<Zelk::SplashScreenProvider>();
+        }
         project.Build();
+        if (kind == ESplash::Game) {
+            project.Resolve<Zelk::SplashScreenController>().Initialize();
+            kernel.Systems.push_back(&project.Resolve<Zelk::Scenes::GlobalSceneStateChangedSystem>());
+        }
         kernel.Systems.push_back(&Loader());
         kernel.Tickables.push_back(&Loader());
         kernel.Systems.push_back(&project.Resolve<Ecs::Scenes::ScenePreloadSystem>());

@@ -1,7 +1,7 @@
 #pragma once
 
-// Scene loading as the project container holds it, over content/: the scene list, the network, a
-// recording splash in place of the splash screen, and the scenes installer.
+// Scene loading as the project container holds it, over content/: the scene list, the splash
+// screen's cover and the scenes installer.
 
 #include "platform/di/Installer.h"
 #include "startup/scenes/LocationsDatabase.h"
@@ -13,6 +13,7 @@
 
 #include <filesystem>
 #include <memory>
+#include <string>
 
 namespace Support::Startup {
 
@@ -39,17 +40,17 @@ public:
     explicit ScenesFromContentInstaller(StartupEngine& engine)
         : _engine(engine), _list(std::make_shared<Ecs::Installers::ScenesDatabaseAsset>(SceneListFromContent())) {}
 
+    // The fixtures' start scenes hold no cover, so it is put in place here, as the start scene would
+    // have, before the scenes installer takes it from the loaded scene objects.
     void InstallBindings(Platform::Di::Container& container) override {
+        AddSplashCover(_engine);
         container.Install(_list);
-        container.BindInstance(_engine.network).As<Platform::Engine::INetworkStatus>();
-        container.BindInstance(_splash);
         StartupTest::ScenesInstaller().InstallBindings(container);
     }
 
 private:
     StartupEngine& _engine;
     std::shared_ptr<Ecs::Installers::ScenesDatabaseAsset> _list;
-    RecordingSplash _splash;
 };
 
 } // namespace Support::Startup

@@ -4,9 +4,9 @@
 
 class SceneEntity;
 
-// Stand-in for the scene-state hook until the Scene context carries its SceneState component and
-// the dispatch system exists: the dispatch will hand the new state beside the entity. Whoever lands
-// the real hook replaces this header with it.
+// The state a Scene entity passes through as its location is loaded and left, and the hook that
+// the scene-state fan-out calls on every change. Beside the Scene context, so the save pipeline and
+// start-up both reach it without one depending on the other.
 namespace Zelk::Scenes {
 
 enum class ESceneState : std::int32_t { None = 0, PrepareToLoad = 1, Loaded = 2, PrepareToUnload = 3, Unloaded = 4 };
@@ -14,6 +14,7 @@ enum class ESceneState : std::int32_t { None = 0, PrepareToLoad = 1, Loaded = 2,
 class IOnSceneStateChangedListener {
 public:
     virtual ~IOnSceneStateChangedListener() = default;
+    // The entity's state at the time of the call comes beside it.
     virtual void OnSceneStateChanged(SceneEntity& scene, ESceneState state) = 0;
 };
 

@@ -1,8 +1,8 @@
 #pragma once
 
 // Least form of the stored player record "Player.SaveData": its leading fields (the version byte,
-// the preset and the two locations) in their stored layout, which is all the scene monitor reads.
-// The player save completes it; until then nothing else reads or writes the record through it.
+// the preset and the two locations) in their stored layout, which is all the scene monitor and the
+// player loader read. The player save completes it; until then nothing writes the record through it.
 
 #include "ecs/keys/Plan/LocationId.h"
 #include "persistence/dataservice/IBinarySerializableObject.h"

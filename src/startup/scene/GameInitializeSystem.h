@@ -1,0 +1,83 @@
+#pragma once
+
+#include "ecs/Scene/SceneState.h"
+#include "platform/di/Injection.h"
+#include "platform/di/Kernel.h"
+#include "platform/math/Vector3.h"
+#include "platform/tasks/Cancellation.h"
+#include "platform/tasks/Scheduler.h"
+#include "platform/tasks/Task.h"
+
+#include <cstdint>
+#include <vector>
+
+class ActionsContext;
+class ActionsEntity;
+class GameContext;
+class GameEntity;
+
+namespace Shared {
+class SharedContextProvider;
+}
+
+namespace Zelk::Storekeeper {
+class IEntityContainersFactory;
+}
+
+namespace Ecs::Games {
+class PlayerStartedPositionProvider;
+}
+
+namespace Ecs::Obsolete {
+
+// Puts the entities a loaded gameplay scene starts from into its Game context: the gameplay camera,
+// the player, the inventory camera and the holder of the player's virtual container. At the base it
+// also re-announces every action's visibility a few seconds later, once the scene's own features
+// have started. Lives in the gameplay scene's container and hears its scene-state changes there.
+class GameInitializeSystem final : public Zelk::Scenes::IOnSceneStateChangedListener, public Platform::Di::IDisposable {
+public:
+    static constexpr const char* CameraPrefab = "Camera";
+    static constexpr const char* PlayerPrefab = "Player";
+    static constexpr const char* InventoryCameraPrefab = "InventoryCamera";
+    static constexpr std::int32_t VirtualContainerSize = 10;
+    // Real time, so a paused or slowed game still re-announces.
+    static constexpr std::int64_t ReannounceMilliseconds = 3000;
+
+    using Injection = Platform::Di::Injection<
+        Platform::Di::Interfaces<Zelk::Scenes::IOnSceneStateChangedListener, Platform::Di::IDisposable>, GameContext&,
+        ActionsContext&, ::Shared::SharedContextProvider&, Zelk::Storekeeper::IEntityContainersFactory&,
+        Games::PlayerStartedPositionProvider&, Platform::Tasks::MainThreadScheduler&>;
+
+    GameInitializeSystem(GameContext& game, ActionsContext& actions, ::Shared::SharedContextProvider& shared,
+                         Zelk::Storekeeper::IEntityContainersFactory& containers,
+                         Games::PlayerStartedPositionProvider& startPosition,
+                         Platform::Tasks::MainThreadScheduler& scheduler);
+    GameInitializeSystem(const GameInitializeSystem&) = delete;
+    GameInitializeSystem& operator=(const GameInitializeSystem&) = delete;
+
+    void OnSceneStateChanged(SceneEntity& scene, Zelk::Scenes::ESceneState state) override;
+    // A pending re-announcement never reaches a scene that is going.
+    void Dispose() override { _lifetime.Cancel(); }
+
+    // The camera keeps to quarter turns: the angle rounded down to a multiple of 90 degrees.
+    static float CameraAngle(float startAngle);
+
+private:
+    void CreateCamera(const Platform::Vector3& position, float angle);
+    void CreatePlayer(const Platform::Vector3& position, float angle);
+    void CreateInventoryCamera();
+    void CreateVirtualContainer();
+    Platform::Tasks::Task<> ReannounceActionsLater();
+    void ReannounceActionsAtBase();
+
+    GameContext& _game;
+    ActionsContext& _actions;
+    ::Shared::SharedContextProvider& _shared;
+    Zelk::Storekeeper::IEntityContainersFactory& _containers;
+    Games::PlayerStartedPositionProvider& _startPosition;
+    Platform::Tasks::MainThreadScheduler& _scheduler;
+    std::vector<ActionsEntity*> _buffer;
+    Platform::Tasks::CancellationSource _lifetime; // last: cancels pending work before the rest goes
+};
+
+} // namespace Ecs::Obsolete

@@ -1,0 +1,55 @@
+#pragma once
+
+// A project started as the game starts it, over content/: a first scene that only starts the
+// project container, the shipped scenes and templates, and the container host. The new player's
+// location is marked to load at once.
+
+#include "ecs/Scene/SceneContext.h"
+#include "ecs/Scene/SceneEntity.h"
+#include "platform/core/Exception.h"
+#include "startup/project/ContainerHost.h"
+#include "support/startup/ProjectFixture.h"
+#include "support/startup/ScenesFromContent.h"
+
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <string>
+
+namespace Support::Startup {
+
+struct BootedProject : ::testing::Test {
+    BootedProject() {
+        // The start scene's loader hands the template over; here it is given directly.
+        containers.SetProjectTemplate(ProjectTemplate(engine));
+        RegisterScenesFromContent(engine);
+        engine.assets.RegisterScene("Boot", {Ecs::Bootstrap::SceneInstallers{}, nullptr});
+        engine.assets.LoadSceneAsync("Boot", Platform::Engine::ELoadSceneMode::Single);
+        engine.loop.RunFrames(3);
+        if (containers.Project() == nullptr) throw Platform::Exception("the project did not start");
+    }
+
+    Platform::Di::Container& Project() { return *containers.Project(); }
+    SceneEntity& SceneOf(const std::string& location) {
+        return **GetEntitiesWithLocation(Project().Resolve<SceneContext>(), Plan::LocationId(location)).begin();
+    }
+    // Frames until the location is current and loaded (at most 200); the callback runs after each.
+    bool RunUntilCurrent(SceneEntity& entity, const std::function<void()>& afterFrame = {}) {
+        for (int i = 0; i < 200 && !(entity.isCurrent() && entity.sceneState().Value == Zelk::Scenes::ESceneState::Loaded);
+             ++i) {
+            engine.loop.RunFrames(1);
+            if (afterFrame) afterFrame();
+        }
+        return entity.isCurrent();
+    }
+    // The container of a loaded manager scene, nullptr when it is not loaded.
+    Platform::Di::Container* ManagerContainer(const std::string& address = "Main") {
+        Platform::Engine::Scene* scene = engine.host.FindLoadedScene(address);
+        return scene != nullptr ? containers.SceneContainer(*scene) : nullptr;
+    }
+
+    StartupEngine engine;
+    Ecs::Bootstrap::ContainerHost containers{engine.loop, engine.host};
+};
+
+} // namespace Support::Startup
