@@ -118,6 +118,8 @@ public:
     std::vector<T*> GetBehaviours() const;
     template <typename T>
     Ref<T> GetBehaviourRef() const;
+    // The handle of one of this object's own behaviours; empty when it is not attached here.
+    Ref<ABehaviour> GetBehaviourRef(const ABehaviour& behaviour) const;
     std::size_t BehaviourCount() const { return _behaviours.size(); }
 
     // Moves a root object to the scene that survives every scene load; logged and ignored for a child.
@@ -196,6 +198,15 @@ Ref<T> SceneObject::GetBehaviourRef() const {
     for (const auto& behaviour : _behaviours) {
         if (auto* match = dynamic_cast<T*>(behaviour.get())) {
             return {std::shared_ptr<T>(behaviour, match), std::const_pointer_cast<SceneObject>(shared_from_this())};
+        }
+    }
+    return {};
+}
+
+inline Ref<ABehaviour> SceneObject::GetBehaviourRef(const ABehaviour& behaviour) const {
+    for (const auto& attached : _behaviours) {
+        if (attached.get() == &behaviour) {
+            return {attached, std::const_pointer_cast<SceneObject>(shared_from_this())};
         }
     }
     return {};

@@ -7,9 +7,8 @@ namespace Ecs {
 
 Platform::Engine::Ref<Platform::Engine::ABehaviour> IGameBehaviour::Handle() {
     auto* behaviour = dynamic_cast<Platform::Engine::ABehaviour*>(this);
-    std::shared_ptr<IGameBehaviour> self = weak_from_this().lock();
-    if (behaviour == nullptr || !self) return {};
-    return {std::shared_ptr<Platform::Engine::ABehaviour>(self, behaviour), behaviour->Owner().weak_from_this()};
+    if (behaviour == nullptr) return {};
+    return behaviour->Owner().GetBehaviourRef(*behaviour);
 }
 
 } // namespace Ecs
@@ -48,15 +47,7 @@ void CameraBehaviour::Link(GameEntity& entity) {
     entity.AddActualCamera(_camera);
 }
 
-void CameraBehaviour::SetCamera(::Behaviours::SceneCamera& camera) {
-    auto handle = camera.Owner().GetBehaviourRef<Platform::Engine::ABehaviour>();
-    if (handle.Get() != &camera) {
-        throw Platform::Exception("[CameraBehaviour] The camera on \"" + camera.Owner().Name() +
-                                      "\" is not the first behaviour of its object",
-                                  "Put the camera on an object of its own.");
-    }
-    _camera = std::move(handle);
-}
+void CameraBehaviour::SetCamera(::Behaviours::SceneCamera& camera) { _camera = camera.Owner().GetBehaviourRef(camera); }
 
 void CameraBehaviour::AddChild(Platform::Engine::SceneObject& object) {
     _children.push_back(ChildOf(object, "CameraBehaviour"));

@@ -39,8 +39,7 @@ public:
     const ChildList& Children() const override { return _children; }
     void Link(GameEntity& entity) override;
 
-    // Template set-up. The camera is held by the handle its object gives for its first behaviour,
-    // so it must be that: a camera elsewhere is refused.
+    // Template set-up: the camera is held by its handle, which reads as gone with its object.
     void SetCamera(::Behaviours::SceneCamera& camera);
     void AddChild(Platform::Engine::SceneObject& object);
 

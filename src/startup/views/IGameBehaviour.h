@@ -24,7 +24,7 @@ namespace Ecs {
 // A view that a Game entity can be given: its object's behaviour that the entity's Behaviour
 // component holds. Views are made by their objects (AddBehaviour), which is what lets the binding
 // hold one by a handle that reads as gone once the object is destroyed.
-class IGameBehaviour : public std::enable_shared_from_this<IGameBehaviour> {
+class IGameBehaviour {
 public:
     using ChildList = std::vector<Platform::Engine::Ref<Games::AGameChildBehaviour>>;
 

@@ -75,6 +75,19 @@ TEST_F(SceneObjectTest, DestroyTellsTheBehavioursOfTheObjectAndItsChildrenAndHan
     EXPECT_EQ(parentRef.Get(), nullptr);
 }
 
+TEST_F(SceneObjectTest, AHandleOfAGivenBehaviourFindsItWhereverItStands) {
+    SceneObject& object = scene.CreateObject("Wolf");
+    object.AddBehaviour<Marker>();
+    auto& view = object.AddBehaviour<CreatureView>(7, log);
+    auto& elsewhere = scene.CreateObject("Bear").AddBehaviour<Marker>();
+
+    const auto handle = object.GetBehaviourRef(view);
+    EXPECT_EQ(handle.Get(), &view); // the second behaviour, not the first
+    EXPECT_FALSE(object.GetBehaviourRef(elsewhere).IsAlive()); // not attached here
+    object.Destroy();
+    EXPECT_FALSE(handle.IsAlive());
+}
+
 TEST_F(SceneObjectTest, AnObjectMayDestroyItselfFromItsOwnBehaviour) {
     struct SelfDestruct final : ABehaviour {
         void Fire() {

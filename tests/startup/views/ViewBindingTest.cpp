@@ -248,11 +248,15 @@ TEST_F(ViewBindingTest, UnlinkingLeavesAnotherCameraOnTheEntity) {
     EXPECT_EQ(camera->actualCamera().Reference.Get(), &other);
 }
 
-TEST_F(ViewBindingTest, TheCameraViewRefusesACameraItCannotHoldByHandle) {
+TEST_F(ViewBindingTest, TheCameraViewHoldsItsCameraWhereverItStandsOnItsObject) {
     SceneObject& object = engine.host.CreateObject("CameraMain");
     auto& view = object.AddBehaviour<Ecs::Games::Behaviours::CameraBehaviour>();
     auto& lens = object.AddBehaviour<Behaviours::SceneCamera>(); // second on its object
-    EXPECT_THROW(view.SetCamera(lens), Platform::Exception);
+    view.SetCamera(lens);
+    GameEntity* camera = game.CreateEntity();
+    view.Link(*camera);
+    ASSERT_TRUE(camera->hasActualCamera());
+    EXPECT_EQ(camera->actualCamera().Reference.Get(), &lens);
 }
 
 TEST_F(ViewBindingTest, TheGameTemplatesAreRegisteredUnderTheirRecords) {
