@@ -78,19 +78,18 @@ TEST_F(MainJob, FirstStartReachesTheCitySavesAndQuitsInFrameOrder) {
     const GameRun run = Play({"--frames", "30"});
     ASSERT_EQ(run.exitCode, GameApplication::ExitPlayed);
 
-    const std::vector<std::string_view> order = {
-        "varnholt 0.1.0 starts",
-        "no save file",
-        "start scene loaded",
-        "project started",
-        "location \"Location.City\" requested",
-        "location \"Location.City\" loaded: scenes \"City\" and \"Main\"",
-        "main camera ready",
-        "player and camera shown",
-        "splash hidden",
-        "played 30 frames",
-        "save written",
-        "quit"};
+    const std::vector<std::string_view> order = {"varnholt 0.1.0 starts",
+                                                 "no save file",
+                                                 "start scene loaded",
+                                                 "project started",
+                                                 "location \"Location.City\" requested",
+                                                 "location \"Location.City\" loaded: scenes \"City\" and \"Main\"",
+                                                 "main camera ready",
+                                                 "player and camera shown",
+                                                 "splash hidden",
+                                                 "played 30 frames",
+                                                 "save written",
+                                                 "quit"};
     ASSERT_EQ(run.steps.size(), order.size());
     for (std::size_t i = 0; i < order.size(); ++i) {
         EXPECT_TRUE(run.steps[i].text.starts_with(order[i])) << run.steps[i].text;

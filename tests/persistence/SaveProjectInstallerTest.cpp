@@ -1,7 +1,7 @@
 // The project's save pieces as the project installer binds them, and the game's state saved and
 // reloaded through the whole pipeline into a real file.
-#include "character/CharacterDatabase.h"
 #include "composition/SaveProjectInstaller.h"
+#include "character/CharacterDatabase.h"
 #include "ecs/Contexts.h"
 #include "ecs/Shared/SharedContext.h"
 #include "persistence/json/BuiltinJsonProvider.h"
@@ -95,9 +95,9 @@ TEST(SaveProjectInstallerTest, ListsTheBindingsInOrderAndBindsThePipeline) {
         EXPECT_EQ(row.detail, row.className == "SaveDataServiceProcessor" ? "non-lazy" : "") << row.className;
     }
     EXPECT_EQ(listed, ListedBindings);
-    EXPECT_EQ(bound,
-              (std::vector<std::string>{"SaveManager", "SaveFacade", "SaveDataServiceProcessor", "PlayerLoaderProcessor",
-                                        "SaveSharedPlayerSystem", "CurrentSceneMonitorSystem"}));
+    EXPECT_EQ(bound, (std::vector<std::string>{"SaveManager", "SaveFacade", "SaveDataServiceProcessor",
+                                               "PlayerLoaderProcessor", "SaveSharedPlayerSystem",
+                                               "CurrentSceneMonitorSystem"}));
 }
 
 // The player's sheet as the game stores it (the Shared component's own byte layout).

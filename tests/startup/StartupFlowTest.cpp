@@ -34,12 +34,12 @@ struct StartupFlow : ::testing::Test {
         // The City's manager scene: its ECS installer, its template list, then a scene installer of
         // its own; the City's level is empty here.
         Ecs::Views::RegisterGameTemplates(engine.assets);
-        engine.assets.RegisterScene(
-            "Main", {Ecs::Bootstrap::SceneInstallers{
-                         {std::make_shared<Ecs::Installers::GameplayEcsInstaller>("Gameplay"),
-                          std::make_shared<Ecs::PrefabRecordList>(Ecs::Views::GameTemplateRecords()),
-                          std::make_shared<ProbeInstaller>(sceneProbe)}},
-                     nullptr});
+        engine.assets.RegisterScene("Main",
+                                    {Ecs::Bootstrap::SceneInstallers{
+                                         {std::make_shared<Ecs::Installers::GameplayEcsInstaller>("Gameplay"),
+                                          std::make_shared<Ecs::PrefabRecordList>(Ecs::Views::GameTemplateRecords()),
+                                          std::make_shared<ProbeInstaller>(sceneProbe)}},
+                                     nullptr});
         engine.assets.RegisterScene("City", {});
         // The first scene only starts the project container.
         engine.assets.RegisterScene("Boot", {Ecs::Bootstrap::SceneInstallers{}, nullptr});

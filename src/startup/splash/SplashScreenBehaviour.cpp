@@ -47,10 +47,14 @@ void SplashScreenBehaviour::SetCurrentLoadingElements() {
         _loadingAlphaGroup = _parts.Loading;
         _loadingProgressValue = _parts.ProgressValue;
         _loadingProgressBar = _parts.ProgressBar;
+    } else if (LocationLoadingScreenBehaviour* screen = _parts.LocationLoading.Get()) {
+        _loadingAlphaGroup = screen->CanvasGroup;
+        _loadingProgressValue = screen->ProgressValue;
+        _loadingProgressBar = screen->ProgressBar;
     } else {
-        _loadingAlphaGroup = _parts.LocationLoading.CanvasGroup;
-        _loadingProgressValue = _parts.LocationLoading.ProgressValue;
-        _loadingProgressBar = _parts.LocationLoading.ProgressBar;
+        _loadingAlphaGroup = {};
+        _loadingProgressValue = {};
+        _loadingProgressBar = {};
     }
 }
 
@@ -73,14 +77,14 @@ void SplashScreenBehaviour::ShowInstant() {
 
 void SplashScreenBehaviour::Show(std::function<void()> callback) {
     SetObjectActive(_parts.Loading, _isSplashScreen);
-    SetObjectActive(_parts.LocationLoading.Screen, !_isSplashScreen);
+    SetObjectActive(_parts.LocationLoading, !_isSplashScreen);
     SetCurrentLoadingElements();
     _callback = std::move(callback);
     _currentProgress = 0.0f;
     _targetProgress = 0.0f;
     EnableAnimatedImage();
     Owner().SetActive(true);
-    if (auto* version = _parts.LocationLoading.Version.Get()) version->Text(_loop.App().Version());
+    SetVersion(_loop.App().Version());
 
     StopFades();
     StartFade(
@@ -104,7 +108,8 @@ void SplashScreenBehaviour::HideCover() {
                    1.0f,
                    0.0f,
                    [this](float t) {
-                       if (auto* canvas = _parts.LocationLoading.LocationBackgroundCanvas.Get()) {
+                       LocationLoadingScreenBehaviour* screen = _parts.LocationLoading.Get();
+                       if (auto* canvas = screen != nullptr ? screen->LocationBackgroundCanvas.Get() : nullptr) {
                            canvas->Alpha(_parts.AlphaCurve(t));
                        }
                    },
@@ -115,7 +120,9 @@ void SplashScreenBehaviour::HideCover() {
 void SplashScreenBehaviour::DisableCover() {
     CallCallback();
     Owner().SetActive(false);
-    if (auto* background = _parts.LocationLoading.LocationBackground.Get()) background->Texture({});
+    if (LocationLoadingScreenBehaviour* screen = _parts.LocationLoading.Get()) {
+        if (auto* background = screen->LocationBackground.Get()) background->Texture({});
+    }
     SetObjectActive(_parts.RawFadeImage, true);
     SetObjectActive(_parts.RawFireImage, true);
     SetObjectActive(_parts.LoadingContainer, true);
@@ -133,21 +140,27 @@ void SplashScreenBehaviour::CallCallback() {
 }
 
 void SplashScreenBehaviour::SetVersion(const std::string& text) {
-    if (auto* version = _parts.LocationLoading.Version.Get()) version->Text(text);
+    LocationLoadingScreenBehaviour* screen = _parts.LocationLoading.Get();
+    if (auto* version = screen != nullptr ? screen->Version.Get() : nullptr) version->Text(text);
 }
 
 void SplashScreenBehaviour::OnOverrideScreen(const std::string& image, const std::string& sceneName,
                                              const std::string& sceneDescription, bool showLogo, bool showLoading,
                                              int dangerLevel, const Ecs::Umpire::PlayerStats& playerStats,
                                              float screenYPosition) {
-    LocationLoadingScreenParts& screen = _parts.LocationLoading;
     _isSplashScreen = false;
+    // The cover's own parts first: a cover without a location screen still changes its look.
+    SetObjectActive(_parts.RawFadeImage, false);
+    SetObjectActive(_parts.RawFireImage, false);
+    SetObjectActive(_parts.LoadingContainer, showLoading);
+    SetObjectActive(_parts.GameNameContainer, showLogo);
+    LocationLoadingScreenBehaviour* found = _parts.LocationLoading.Get();
+    if (found == nullptr) return;
+    LocationLoadingScreenBehaviour& screen = *found;
     if (auto* background = screen.LocationBackground.Get()) {
         background->Texture(image);
         background->AnchoredPosition({0.0f, screenYPosition});
     }
-    SetObjectActive(_parts.RawFadeImage, false);
-    SetObjectActive(_parts.RawFireImage, false);
     if (auto* canvas = screen.CanvasGroup.Get()) canvas->Alpha(0.0f);
     if (auto* canvas = screen.LocationBackgroundCanvas.Get()) canvas->Alpha(1.0f);
     if (!sceneName.empty()) {
@@ -157,9 +170,7 @@ void SplashScreenBehaviour::OnOverrideScreen(const std::string& image, const std
         if (auto* label = screen.SceneDescription.Get()) label->Key(sceneDescription);
     }
     if (auto* meter = screen.DangerLevel.Get()) meter->Level(dangerLevel);
-    if (auto* panel = screen.StatusPanel.Get()) panel->SetPlayerStats(playerStats);
-    SetObjectActive(_parts.LoadingContainer, showLoading);
-    SetObjectActive(_parts.GameNameContainer, showLogo);
+    screen.SetPlayerStats(playerStats);
 }
 
 void SplashScreenBehaviour::Update() {

@@ -5,6 +5,7 @@
 #include "platform/engine/SceneObject.h"
 #include "startup/scenes/SceneInterfaces.h"
 #include "startup/splash/GdprPanel.h"
+#include "startup/splash/LocationLoadingScreenBehaviour.h"
 #include "startup/splash/PlayerStats.h"
 #include "startup/splash/SplashWidgets.h"
 
@@ -14,27 +15,6 @@
 #include <vector>
 
 namespace Zelk {
-
-// What the cover holds of the location-loading screen's view.
-class IPlayerStatsPanel {
-public:
-    virtual ~IPlayerStatsPanel() = default;
-    virtual void SetPlayerStats(const Ecs::Umpire::PlayerStats& stats) = 0;
-};
-
-struct LocationLoadingScreenParts {
-    Platform::Engine::Ref<Platform::Engine::SceneObject> Screen;
-    Platform::Engine::Ref<Widgets::FillImage> ProgressBar;
-    Platform::Engine::Ref<Widgets::TextLabel> ProgressValue;
-    Platform::Engine::Ref<Widgets::LocalizedLabel> SceneName;
-    Platform::Engine::Ref<Widgets::LocalizedLabel> SceneDescription;
-    Platform::Engine::Ref<Widgets::RawImage> LocationBackground;
-    Platform::Engine::Ref<Widgets::CanvasGroup> LocationBackgroundCanvas;
-    Platform::Engine::Ref<Widgets::CanvasGroup> CanvasGroup;
-    Platform::Engine::Ref<Widgets::LevelMeter> DangerLevel;
-    Platform::Engine::Ref<Widgets::TextLabel> Version;
-    Platform::Engine::Ref<IPlayerStatsPanel> StatusPanel;
-};
 
 // The parts of the cover, set in the scene; a part left empty is skipped.
 struct SplashScreenParts {
@@ -51,7 +31,7 @@ struct SplashScreenParts {
     Platform::Engine::Ref<Widgets::RawImage> RawFireImage;
     Platform::Engine::Ref<Widgets::FillImage> ProgressBar;
     Platform::Engine::Ref<Widgets::TextLabel> ProgressValue;
-    LocationLoadingScreenParts LocationLoading;
+    Platform::Engine::Ref<LocationLoadingScreenBehaviour> LocationLoading;
 };
 
 // The full-screen cover: the splash screen at start and the location-loading screen between

@@ -30,10 +30,10 @@ SplashScreenBehaviour& SplashScreenTemplate::Build(Platform::Engine::SceneObject
     parts.LoadingContainer = cover.CreateChild("LoadingContainer").GetRef();
     parts.GameNameContainer = cover.CreateChild("GameName").GetRef();
 
-    LocationLoadingScreenParts& location = parts.LocationLoading;
     Platform::Engine::SceneObject& screen = cover.CreateChild("LocationLoading");
+    auto& location = screen.AddBehaviour<LocationLoadingScreenBehaviour>();
     screen.AddBehaviour<Widgets::CanvasGroup>();
-    location.Screen = screen.GetRef();
+    parts.LocationLoading = screen.GetBehaviourRef<LocationLoadingScreenBehaviour>();
     location.CanvasGroup = screen.GetBehaviourRef<Widgets::CanvasGroup>();
     location.ProgressBar = Part<Widgets::FillImage>(screen, "ProgressBar");
     location.ProgressValue = Part<Widgets::TextLabel>(screen, "ProgressValue");
@@ -46,6 +46,13 @@ SplashScreenBehaviour& SplashScreenTemplate::Build(Platform::Engine::SceneObject
     location.LocationBackgroundCanvas = background.GetBehaviourRef<Widgets::CanvasGroup>();
     location.DangerLevel = Part<Widgets::LevelMeter>(screen, "DangerLevel");
     location.Version = Part<Widgets::TextLabel>(screen, "Version");
+    Platform::Engine::SceneObject& status = screen.CreateChild("StatusPanel");
+    auto& panel = status.AddBehaviour<Ui::Hud::GraphicStatusPanelView>();
+    panel.HungerViewBehaviour = Part<Ui::Hud::Behaviours::StatusIconViewBehaviour>(status, "Hunger");
+    panel.ThirstViewBehaviour = Part<Ui::Hud::Behaviours::StatusIconViewBehaviour>(status, "Thirst");
+    panel.ImmunityViewBehaviour = Part<Ui::Hud::Behaviours::StatusIconViewBehaviour>(status, "Immunity");
+    panel.PsycheViewBehaviour = Part<Ui::Hud::Behaviours::StatusIconViewBehaviour>(status, "Psyche");
+    location.StatusPanelView = status.GetBehaviourRef<Ui::Hud::GraphicStatusPanelView>();
     // The location screen shows only after an override.
     screen.SetActive(false);
 

@@ -1,8 +1,8 @@
 // The shipped scenes against the scene list: every row must name a described manager scene and a
 // described location scene of the right kinds, or nothing is registered.
 
-#include "platform/core/Exception.h"
 #include "startup/scenes/SceneRegistration.h"
+#include "platform/core/Exception.h"
 #include "support/startup/StartupEngine.h"
 
 #include <gtest/gtest.h>

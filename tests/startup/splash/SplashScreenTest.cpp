@@ -30,12 +30,6 @@ public:
     int asked = 0;
 };
 
-class StatsPanel final : public Platform::Engine::ABehaviour, public Zelk::IPlayerStatsPanel {
-public:
-    void SetPlayerStats(const Ecs::Umpire::PlayerStats& value) override { stats = value; }
-    Ecs::Umpire::PlayerStats stats;
-};
-
 template <typename T>
 T& On(SceneObject& parent, const char* name) {
     return parent.CreateChild(name).AddBehaviour<T>();
@@ -63,6 +57,7 @@ protected:
         loadingContainer = &cover->CreateChild("LoadingContainer");
         gameName = &cover->CreateChild("GameName");
         screen = &cover->CreateChild("LocationLoading");
+        location = &screen->AddBehaviour<Zelk::LocationLoadingScreenBehaviour>();
         screenCanvas = &screen->AddBehaviour<W::CanvasGroup>();
         screenBar = &On<W::FillImage>(*screen, "Bar");
         screenValue = &On<W::TextLabel>(*screen, "Value");
@@ -72,7 +67,12 @@ protected:
         backgroundCanvas = &background->Owner().AddBehaviour<W::CanvasGroup>();
         danger = &On<W::LevelMeter>(*screen, "Danger");
         version = &On<W::TextLabel>(*screen, "Version");
-        stats = &On<StatsPanel>(*screen, "Stats");
+        panel = &On<Ui::Hud::GraphicStatusPanelView>(*screen, "Status");
+        hunger = &On<Ui::Hud::Behaviours::StatusIconViewBehaviour>(panel->Owner(), "Hunger");
+        panel->HungerViewBehaviour = RefOf<Ui::Hud::Behaviours::StatusIconViewBehaviour>(*hunger);
+        // Red when the need is empty, green when it is full.
+        panel->Amount =
+            Platform::Tween::Gradient({{{1.0f, 0.0f, 0.0f, 1.0f}, 0.0f}, {{0.0f, 1.0f, 0.0f, 1.0f}, 1.0f}}, {});
 
         parts.Overground = RefOf<W::CanvasGroup>(*overground);
         parts.Loading = RefOf<W::CanvasGroup>(*loading);
@@ -82,18 +82,17 @@ protected:
         parts.RawFireImage = RefOf<W::RawImage>(*fire);
         parts.LoadingContainer = loadingContainer->GetRef();
         parts.GameNameContainer = gameName->GetRef();
-        auto& location = parts.LocationLoading;
-        location.Screen = screen->GetRef();
-        location.CanvasGroup = RefOf<W::CanvasGroup>(*screenCanvas);
-        location.ProgressBar = RefOf<W::FillImage>(*screenBar);
-        location.ProgressValue = RefOf<W::TextLabel>(*screenValue);
-        location.SceneName = RefOf<W::LocalizedLabel>(*sceneName);
-        location.SceneDescription = RefOf<W::LocalizedLabel>(*description);
-        location.LocationBackground = RefOf<W::RawImage>(*background);
-        location.LocationBackgroundCanvas = RefOf<W::CanvasGroup>(*background);
-        location.DangerLevel = RefOf<W::LevelMeter>(*danger);
-        location.Version = RefOf<W::TextLabel>(*version);
-        location.StatusPanel = RefOf<Zelk::IPlayerStatsPanel>(*stats);
+        parts.LocationLoading = RefOf<Zelk::LocationLoadingScreenBehaviour>(*location);
+        location->CanvasGroup = RefOf<W::CanvasGroup>(*screenCanvas);
+        location->ProgressBar = RefOf<W::FillImage>(*screenBar);
+        location->ProgressValue = RefOf<W::TextLabel>(*screenValue);
+        location->SceneName = RefOf<W::LocalizedLabel>(*sceneName);
+        location->SceneDescription = RefOf<W::LocalizedLabel>(*description);
+        location->LocationBackground = RefOf<W::RawImage>(*background);
+        location->LocationBackgroundCanvas = RefOf<W::CanvasGroup>(*background);
+        location->DangerLevel = RefOf<W::LevelMeter>(*danger);
+        location->Version = RefOf<W::TextLabel>(*version);
+        location->StatusPanelView = RefOf<Ui::Hud::GraphicStatusPanelView>(*panel);
         view = &cover->AddBehaviour<Zelk::SplashScreenBehaviour>(engine.loop, std::move(parts));
         found = std::make_unique<Zelk::LoadedSplashScreen>(engine.host);
 
@@ -110,6 +109,7 @@ protected:
     void Override() {
         Ecs::Umpire::PlayerStats playerStats;
         playerStats.Hunger = 40.0f;
+        playerStats.MaxHunger = 100.0f;
         controller->OnOverrideScreen("Location.Forest.Preview", "Map.Location.Forest",
                                      "Map.Location.Forest.Description", false, true, 3, playerStats, -120.0f);
     }
@@ -138,7 +138,9 @@ protected:
     W::CanvasGroup* backgroundCanvas = nullptr;
     W::LevelMeter* danger = nullptr;
     W::TextLabel* version = nullptr;
-    StatsPanel* stats = nullptr;
+    Zelk::LocationLoadingScreenBehaviour* location = nullptr;
+    Ui::Hud::GraphicStatusPanelView* panel = nullptr;
+    Ui::Hud::Behaviours::StatusIconViewBehaviour* hunger = nullptr;
     Zelk::SplashScreenBehaviour* view = nullptr;
     std::unique_ptr<Zelk::LoadedSplashScreen> found;
     std::unique_ptr<Zelk::SplashScreenController> controller;
@@ -232,7 +234,7 @@ TEST_F(SplashScreenTest, AnOverrideAppliesToTheNextShowingOnly) {
     EXPECT_EQ(sceneName->Key(), "Map.Location.Forest");
     EXPECT_EQ(description->Key(), "Map.Location.Forest.Description");
     EXPECT_EQ(danger->Level(), 3);
-    EXPECT_EQ(stats->stats.Hunger, 40.0f);
+    EXPECT_EQ(hunger->Text(), "40");
     EXPECT_TRUE(loadingContainer->ActiveSelf());
     EXPECT_FALSE(gameName->ActiveSelf());
     EXPECT_EQ(screenCanvas->Alpha(), 0.0f);
@@ -353,6 +355,74 @@ TEST(VersionBehaviourTest, ShowsTheApplicationVersion) {
     auto& label = object.AddBehaviour<W::TextLabel>();
     object.AddBehaviour<Ecs::VersionBehaviour>(engine.application, object.GetBehaviourRef<W::TextLabel>());
     EXPECT_EQ(label.Text(), "v1.2.3");
+}
+
+} // namespace
+
+namespace {
+
+using Ui::Hud::Behaviours::StatusIconViewBehaviour;
+
+// Red when a need is empty, green when it is full.
+Platform::Tween::Gradient RedToGreen() {
+    return Platform::Tween::Gradient({{{1.0f, 0.0f, 0.0f, 1.0f}, 0.0f}, {{0.0f, 1.0f, 0.0f, 1.0f}, 1.0f}}, {});
+}
+
+TEST(LocationLoadingScreen, AnIconShowsItsValueRoundedUpInTheColourOfItsShare) {
+    struct Case {
+        const char* name;
+        float value;
+        float maximum;
+        const char* text;
+        float red; // the green channel is the share
+    };
+    const std::vector<Case> cases = {
+        {"part full", 40.0f, 100.0f, "40", 0.6f},
+        {"rounded up", 12.2f, 50.0f, "13", 1.0f - 12.2f / 50.0f},
+        {"over the maximum", 80.0f, 40.0f, "80", 0.0f},
+        {"no maximum reads as empty", 5.0f, 0.0f, "5", 1.0f},
+    };
+    Support::Engine::HeadlessEngine engine;
+    auto& icon = engine.host.CreateObject("Icon").AddBehaviour<StatusIconViewBehaviour>();
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        Zelk::LocationLoadingScreenBehaviour::SetImmediate(&icon, RedToGreen(), c.value, c.maximum);
+        EXPECT_EQ(icon.Text(), c.text);
+        EXPECT_NEAR(icon.Colour().r, c.red, 1e-5f);
+        EXPECT_NEAR(icon.Colour().g, 1.0f - c.red, 1e-5f);
+    }
+    Zelk::LocationLoadingScreenBehaviour::SetImmediate(nullptr, RedToGreen(), 1.0f, 1.0f); // no icon: nothing
+}
+
+TEST(LocationLoadingScreen, ThePlayersNeedsFillTheirIconsAndImmunityStaysAsItWas) {
+    Support::Engine::HeadlessEngine engine;
+    SceneObject& status = engine.host.CreateObject("Status");
+    auto& panel = status.AddBehaviour<Ui::Hud::GraphicStatusPanelView>();
+    panel.Amount = RedToGreen();
+    auto icon = [&status](const char* name) {
+        return status.CreateChild(name)
+            .AddBehaviour<StatusIconViewBehaviour>()
+            .Owner()
+            .GetBehaviourRef<StatusIconViewBehaviour>();
+    };
+    panel.HungerViewBehaviour = icon("Hunger");
+    panel.ThirstViewBehaviour = icon("Thirst");
+    panel.ImmunityViewBehaviour = icon("Immunity");
+    panel.PsycheViewBehaviour = icon("Psyche");
+    panel.ImmunityViewBehaviour->Set(7.0f, {0.0f, 0.0f, 1.0f, 1.0f});
+    auto& screen = engine.host.CreateObject("LocationLoading").AddBehaviour<Zelk::LocationLoadingScreenBehaviour>();
+    screen.StatusPanelView = status.GetBehaviourRef<Ui::Hud::GraphicStatusPanelView>();
+
+    screen.SetPlayerStats({25.0f, 100.0f, 50.0f, 100.0f, 99.5f, 100.0f});
+    EXPECT_EQ(panel.HungerViewBehaviour->Text(), "25");
+    EXPECT_NEAR(panel.HungerViewBehaviour->Colour().g, 0.25f, 1e-5f);
+    EXPECT_EQ(panel.ThirstViewBehaviour->Text(), "50");
+    EXPECT_EQ(panel.PsycheViewBehaviour->Text(), "100");
+    EXPECT_EQ(panel.ImmunityViewBehaviour->Text(), "7");
+    EXPECT_EQ(panel.ImmunityViewBehaviour->Colour().b, 1.0f);
+
+    screen.StatusPanelView = {};
+    screen.SetPlayerStats({}); // a screen without a panel skips it
 }
 
 } // namespace

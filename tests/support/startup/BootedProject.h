@@ -35,8 +35,8 @@ struct BootedProject : ::testing::Test {
     }
     // Frames until the location is current and loaded (at most 200); the callback runs after each.
     bool RunUntilCurrent(SceneEntity& entity, const std::function<void()>& afterFrame = {}) {
-        for (int i = 0; i < 200 && !(entity.isCurrent() && entity.sceneState().Value == Zelk::Scenes::ESceneState::Loaded);
-             ++i) {
+        for (int i = 0;
+             i < 200 && !(entity.isCurrent() && entity.sceneState().Value == Zelk::Scenes::ESceneState::Loaded); ++i) {
             engine.loop.RunFrames(1);
             if (afterFrame) afterFrame();
         }

@@ -1,0 +1,36 @@
+#pragma once
+
+#include "platform/engine/SceneObject.h"
+#include "platform/tween/Gradient.h"
+#include "startup/splash/PlayerStats.h"
+#include "startup/splash/SplashWidgets.h"
+#include "startup/splash/StatusPanelView.h"
+
+namespace Zelk {
+
+// The screen the cover shows while a location loads: the destination's picture, name, description
+// and danger, the loading progress, the version, and the player's needs on the HUD's status panel.
+// Its own object is the screen; a part left empty is skipped.
+class LocationLoadingScreenBehaviour final : public Platform::Engine::ABehaviour {
+public:
+    Platform::Engine::Ref<Widgets::FillImage> ProgressBar;
+    Platform::Engine::Ref<Widgets::TextLabel> ProgressValue;
+    Platform::Engine::Ref<Widgets::LocalizedLabel> SceneName;
+    Platform::Engine::Ref<Widgets::LocalizedLabel> SceneDescription;
+    Platform::Engine::Ref<Widgets::RawImage> LocationBackground;
+    Platform::Engine::Ref<Widgets::CanvasGroup> LocationBackgroundCanvas;
+    Platform::Engine::Ref<Widgets::CanvasGroup> CanvasGroup;
+    Platform::Engine::Ref<Widgets::LevelMeter> DangerLevel;
+    Platform::Engine::Ref<Widgets::TextLabel> Version;
+    Platform::Engine::Ref<Ui::Hud::GraphicStatusPanelView> StatusPanelView;
+
+    // Hunger, thirst and psyche at once, each coloured by its share of its maximum; immunity stays.
+    void SetPlayerStats(const Ecs::Umpire::PlayerStats& stats);
+
+    // The icon shows the value in the gradient's colour at value / maximum. A maximum of 0 or less
+    // reads as an empty need rather than dividing by it.
+    static void SetImmediate(Ui::Hud::Behaviours::StatusIconViewBehaviour* icon,
+                             const Platform::Tween::Gradient& gradient, float value, float maximum);
+};
+
+} // namespace Zelk
