@@ -1,16 +1,33 @@
-#include "startup/app/GameApplication.h"
+#include "app/GameApplication.h"
 
+#include <filesystem>
 #include <iostream>
 #include <string_view>
+#include <system_error>
 #include <utility>
 #include <vector>
+
+namespace {
+
+// The folder the running executable lies in: the build places content/ beside it, and an installed
+// game ships it there. The kernel's link names the file even when the game was started by a relative
+// path or through a link of its own; the first argument is the fallback.
+std::filesystem::path ExecutableFolder(const char* argument0) {
+    std::error_code error;
+    std::filesystem::path executable = std::filesystem::read_symlink("/proc/self/exe", error);
+    if (error || executable.empty()) {
+        executable = std::filesystem::absolute(argument0 != nullptr ? argument0 : "", error);
+    }
+    return executable.parent_path();
+}
+
+} // namespace
 
 int main(int argc, char** argv) {
     const std::vector<std::string_view> arguments(argc > 0 ? argv + 1 : argv, argv + argc);
     Ecs::Bootstrap::GameApplication::Settings settings;
     settings.Version = VARNHOLT_VERSION;
-    // The game ships beside its build: the content of the tree it was built from.
-    settings.ContentFolder = VARNHOLT_CONTENT_DIR;
+    settings.ContentFolder = ExecutableFolder(argc > 0 ? argv[0] : nullptr) / "content";
 #ifndef NDEBUG
     settings.DebugBuild = true;
 #endif

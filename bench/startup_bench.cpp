@@ -2,9 +2,9 @@
 
 #include "startup/MainBootstrap.h"
 
+#include "ecs/ContextProviders.h"
 #include "platform/engine/Application.h"
 #include "platform/engine/Time.h"
-#include "services/settings/ContextProviders.h"
 
 #include <benchmark/benchmark.h>
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "ecs/keys/Storekeeper/EConsumableParameter.h"
+#include "items/storekeeper/EConsumableParameter.h"
 
 namespace Ecs::Umpire {
 

@@ -1,9 +1,9 @@
 #pragma once
 
+#include "ecs/NameContainer.h"
 #include "platform/di/Injection.h"
 #include "platform/di/Kernel.h"
 #include "platform/ecs/Context.h"
-#include "startup/NameContainer.h"
 
 #include <memory>
 #include <string>

@@ -1,10 +1,10 @@
 #pragma once
 
+#include "ecs/NameContainer.h"
 #include "platform/di/Injection.h"
 #include "platform/di/Kernel.h"
 #include "platform/ecs/Context.h"
 #include "platform/ecs/Feature.h"
-#include "startup/NameContainer.h"
 #include "startup/PauseProvider.h"
 #include "startup/SystemPhases.h"
 

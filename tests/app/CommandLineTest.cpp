@@ -1,7 +1,7 @@
 // The command line of the game: what each form asks for, and what is refused with exit code 2.
 
-#include "startup/app/CommandLine.h"
-#include "startup/app/GameApplication.h"
+#include "app/CommandLine.h"
+#include "app/GameApplication.h"
 
 #include <gtest/gtest.h>
 
@@ -101,13 +101,46 @@ TEST(CommandLineTest, RefusedFormsExitWithTwoAndSayWhy) {
     }
 }
 
+TEST(CommandLineTest, ContentDirNamesTheFolderTheGameReads) {
+    struct Case {
+        std::vector<std::string_view> arguments;
+        std::string contentDir; // empty: none given, the folder beside the executable
+        std::string error;      // a part of the error; empty: accepted
+    };
+    const std::vector<Case> cases = {
+        {{}, "", ""},
+        {{"--content-dir", "/opt/varnholt/content"}, "/opt/varnholt/content", ""},
+        {{"--content-dir=rel/content", "--frames", "3"}, "rel/content", ""},
+        {{"--content-dir", "a", "--content-dir", "b"}, "b", ""},
+        {{"--content-dir"}, "", "option '--content-dir' needs a value"},
+        {{"--content-dir="}, "", "option '--content-dir' needs a folder"},
+    };
+    for (const Case& c : cases) {
+        std::string shown;
+        for (auto a : c.arguments) shown += std::string(a) + " ";
+        SCOPED_TRACE(shown);
+        const CommandLine parsed = CommandLine::Parse(c.arguments);
+        if (!c.error.empty()) {
+            EXPECT_EQ(parsed.Action, EAction::Error);
+            EXPECT_NE(parsed.Error.find(c.error), std::string::npos) << parsed.Error;
+            continue;
+        }
+        EXPECT_EQ(parsed.Action, EAction::Play);
+        EXPECT_EQ(parsed.Options.ContentDir.has_value(), !c.contentDir.empty());
+        if (parsed.Options.ContentDir) {
+            EXPECT_EQ(parsed.Options.ContentDir->string(), c.contentDir);
+        }
+        EXPECT_FALSE(parsed.Options.DataDir.has_value());
+    }
+}
+
 TEST(CommandLineTest, HelpListsEveryOptionAndVersionPrintsIt) {
     const std::vector<std::string_view> help = {"--help"};
     std::ostringstream out;
     std::ostringstream err;
     EXPECT_EQ(GameApplication::Main(help, {"0.1.0", "/nonexistent", false}, out, err), GameApplication::ExitPlayed);
-    for (const char* option :
-         {"--frames N", "--data-dir DIR", "--clock KIND", "headless", "paced", "--help", "--version"}) {
+    for (const char* option : {"--frames N", "--data-dir DIR", "--content-dir DIR", "--clock KIND", "headless", "paced",
+                               "--help", "--version"}) {
         EXPECT_NE(out.str().find(option), std::string::npos) << option;
     }
     EXPECT_EQ(err.str(), "");

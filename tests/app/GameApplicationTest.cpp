@@ -2,7 +2,7 @@
 // loader, its player and camera shown, frames, forced save, quit; and a second start over the same
 // data folder.
 
-#include "startup/app/GameApplication.h"
+#include "app/GameApplication.h"
 #include "persistence/dataservice/FileDataService.h"
 #include "persistence/json/BuiltinJsonProvider.h"
 #include "platform/core/LogSink.h"
@@ -173,6 +173,21 @@ TEST_F(MainJob, StartThatCannotBeginEndsAtFrameZero) {
         EXPECT_TRUE(run.steps[0].text.starts_with("start-up failed: ")) << run.steps[0].text;
         EXPECT_FALSE(std::filesystem::exists(SavePath()));
     }
+}
+
+// The folder --content-dir names wins over the one beside the executable, both ways.
+TEST_F(MainJob, ContentDirOverridesTheFolderBesideTheExecutable) {
+    const GameRun named = Play({"--content-dir", VARNHOLT_CONTENT_DIR, "--frames", "1"}, folder.Path() / "no-content");
+    EXPECT_EQ(named.exitCode, GameApplication::ExitPlayed);
+    EXPECT_TRUE(std::filesystem::exists(SavePath()));
+
+    std::filesystem::remove(SavePath());
+    const GameRun missing = Play({"--content-dir", (folder.Path() / "no-content").string()}, VARNHOLT_CONTENT_DIR);
+    EXPECT_EQ(missing.exitCode, GameApplication::ExitFailed);
+    ASSERT_EQ(missing.steps.size(), 1u);
+    EXPECT_EQ(missing.steps[0].frame, 0);
+    EXPECT_TRUE(missing.steps[0].text.starts_with("start-up failed: ")) << missing.steps[0].text;
+    EXPECT_FALSE(std::filesystem::exists(SavePath()));
 }
 
 } // namespace

@@ -1,10 +1,10 @@
 // Making Umpire entities: CreateCharacter, CreateNpc, the creation and reset systems, and the
 // helpers that queue changes and read quantities.
 
-#include "character/CharacterCreateSystem.h"
 #include "character/CharacterDatabase.h"
-#include "character/CharacterZeroingSystem.h"
-#include "character/UmpireContextExtension.h"
+#include "character/entities/CharacterCreateSystem.h"
+#include "character/entities/CharacterZeroingSystem.h"
+#include "character/entities/UmpireContextExtension.h"
 #include "ecs/Game/GameContext.h"
 #include "ecs/Shared/SharedContext.h"
 #include "ecs/Umpire/UmpireContext.h"

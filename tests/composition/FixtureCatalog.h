@@ -3,7 +3,7 @@
 // Classes of the fixture manifests. Every row class records its name when it is made, so tests
 // read binding order (list resolution) and creation (non-lazy) from one place.
 
-#include "composition/Installable.h"
+#include "composition/catalog/Installable.h"
 #include "composition_fixture/FixtureSubInstaller.h"
 
 #include "platform/di/Container.h"

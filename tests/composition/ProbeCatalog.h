@@ -6,7 +6,7 @@
 // and parameter count against its row.
 
 #include "composition/ISubInstaller.h"
-#include "composition/Installable.h"
+#include "composition/catalog/Installable.h"
 
 #include "platform/di/Container.h"
 #include "platform/di/Factory.h"

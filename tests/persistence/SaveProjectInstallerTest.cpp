@@ -2,6 +2,7 @@
 // reloaded through the whole pipeline into a real file.
 #include "composition/SaveProjectInstaller.h"
 #include "character/CharacterDatabase.h"
+#include "ecs/ContextProviders.h"
 #include "ecs/Contexts.h"
 #include "ecs/Shared/SharedContext.h"
 #include "persistence/json/BuiltinJsonProvider.h"
@@ -14,7 +15,6 @@
 #include "platform/di/Container.h"
 #include "platform/ecs/Systems.h"
 #include "platform/engine/Preferences.h"
-#include "services/settings/ContextProviders.h"
 #include "startup/project/ProjectContextProviders.h"
 #include "startup/scenes/LocationsDatabase.h"
 #include "support/persistence/SaveFileFixture.h"

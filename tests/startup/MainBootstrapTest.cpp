@@ -1,13 +1,13 @@
 #include "startup/MainBootstrap.h"
 
+#include "ecs/ContextProviders.h"
 #include "ecs/ContextsInstaller.h"
 #include "ecs/Game/GameContext.h"
 #include "ecs/Items/ItemsContext.h"
 #include "platform/di/Container.h"
+#include "platform/ecs/ReactiveSystem.h"
 #include "platform/engine/Application.h"
 #include "platform/engine/Time.h"
-#include "platform/ecs/ReactiveSystem.h"
-#include "services/settings/ContextProviders.h"
 
 #include <gtest/gtest.h>
 

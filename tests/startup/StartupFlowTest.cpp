@@ -2,15 +2,15 @@
 // project container; the new player's location then loads through the scene loader, and the
 // gameplay scene's container is built from content. Both runners tick.
 
+#include "composition/EcsInstaller.h"
 #include "core/views/DefaultParentBehaviour.h"
+#include "ecs/ContextProviders.h"
 #include "ecs/Game/GameContext.h"
 #include "ecs/Game/GameEntity.h"
 #include "ecs/Shared/SharedContext.h"
-#include "services/settings/ContextProviders.h"
 #include "startup/project/ContainerHost.h"
 #include "startup/project/LoadSceneBehaviour.h"
 #include "startup/project/ProjectContextProviders.h"
-#include "startup/scene/EcsInstaller.h"
 #include "startup/upgrade/IUpdateVersionProvider.h"
 #include "startup/views/GameTemplates.h"
 #include "support/startup/ProjectFixture.h"

@@ -3,8 +3,8 @@
 // Member names of enumerations the Dudero components print whose headers carry no names of their own.
 
 #include "core/math/RectExtension.h"
+#include "core/text/EnumText.h"
 #include "ecs/keys/Ecs/Duderos/EUiType.h"
-#include "ecs/keys/EnumText.h"
 #include "ecs/keys/Ui/Popup/EPopupBlock.h"
 
 #include <cstdint>

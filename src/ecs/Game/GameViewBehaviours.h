@@ -1,7 +1,7 @@
 #pragma once
 
 #include "ecs/keys/Ecs/Games/EIKFists.h"
-#include "ecs/keys/Zelk/Storekeeper/ItemId.h"
+#include "items/storekeeper/ItemId.h"
 #include "platform/engine/SceneObject.h"
 
 #include <vector>

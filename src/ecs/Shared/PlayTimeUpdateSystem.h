@@ -1,9 +1,9 @@
 #pragma once
 
+#include "ecs/ContextProviders.h"
 #include "platform/di/Injection.h"
 #include "platform/ecs/Systems.h"
 #include "platform/engine/Time.h"
-#include "services/settings/ContextProviders.h"
 
 namespace Ecs::Shared {
 

@@ -5,8 +5,8 @@
 #include "ecs/keys/Ecs/Shared/ECustomerType.h"
 #include "ecs/keys/Ecs/Shared/EHudOrganizerButton.h"
 #include "ecs/keys/Ecs/Structures/TimesOfDay/ETimeOfDay.h"
-#include "ecs/keys/Plan/LocationId.h"
 #include "platform/core/Exception.h"
+#include "startup/scenes/keys/LocationId.h"
 
 #include <cmath>
 #include <concepts>

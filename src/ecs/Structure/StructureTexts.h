@@ -3,6 +3,7 @@
 // The pieces of the debug labels that Ecs.Structures components print: enumeration names and numbers
 // in the game's invariant format.
 
+#include "core/text/EnumText.h"
 #include "ecs/keys/Ecs/Sound/EActionSoundType.h"
 #include "ecs/keys/Ecs/Structures/EActionVisibility.h"
 #include "ecs/keys/Ecs/Structures/EOwnerType.h"
@@ -11,10 +12,9 @@
 #include "ecs/keys/Ecs/Structures/ESpawnMode.h"
 #include "ecs/keys/Ecs/Structures/EStructureState.h"
 #include "ecs/keys/Ecs/Structures/EStructureType.h"
-#include "ecs/keys/EnumText.h"
 #include "ecs/keys/Plan/EActionType.h"
 #include "ecs/keys/Stations/EStationType.h"
-#include "ecs/keys/Zelk/Storekeeper/EToolType.h"
+#include "items/storekeeper/EToolType.h"
 
 #include <algorithm>
 #include <charconv>

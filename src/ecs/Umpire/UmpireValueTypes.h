@@ -6,7 +6,7 @@
 #include "ecs/keys/Ecs/Umpire/IAura.h"
 #include "ecs/keys/Ecs/Umpire/IBuff.h"
 #include "ecs/keys/Ecs/Umpire/IMutation.h"
-#include "ecs/keys/Storekeeper/BonusSetElement.h"
+#include "items/storekeeper/BonusSetElement.h"
 
 #include <cstdint>
 #include <memory>

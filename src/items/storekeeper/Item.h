@@ -1,8 +1,8 @@
 #pragma once
 
 // The kind and grade enumerations are shared with the entity contexts, which key items by them.
-#include "ecs/keys/Zelk/Storekeeper/EGrade.h"
-#include "ecs/keys/Zelk/Storekeeper/EItemType.h"
+#include "items/storekeeper/EGrade.h"
+#include "items/storekeeper/EItemType.h"
 #include "items/storekeeper/ItemId.h"
 
 #include <cstdint>

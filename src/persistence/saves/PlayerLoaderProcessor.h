@@ -4,11 +4,11 @@
 // new player. The full record (inventory, character sheet, stored look and position, arena and offer
 // state) and the new player's inventory, cohort and first-run time come with the player save.
 
-#include "ecs/keys/Plan/LocationId.h"
 #include "persistence/dataservice/IDataService.h"
 #include "platform/di/Injection.h"
 #include "platform/di/Kernel.h"
 #include "platform/math/Color.h"
+#include "startup/scenes/keys/LocationId.h"
 
 #include <cstdint>
 

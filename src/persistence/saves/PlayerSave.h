@@ -4,8 +4,8 @@
 // the preset and the two locations) in their stored layout, which is all the scene monitor and the
 // player loader read. The player save completes it; until then nothing writes the record through it.
 
-#include "ecs/keys/Plan/LocationId.h"
 #include "persistence/dataservice/IBinarySerializableObject.h"
+#include "startup/scenes/keys/LocationId.h"
 
 #include <cstdint>
 #include <string>

@@ -1,9 +1,9 @@
 #pragma once
 
+#include "ecs/ContextProviders.h"
 #include "ecs/Scene/SceneState.h"
 #include "ecs/Shared/SharedContext.h"
 #include "platform/di/Injection.h"
-#include "services/settings/ContextProviders.h"
 
 namespace Saves {
 

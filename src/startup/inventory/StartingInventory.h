@@ -1,7 +1,7 @@
 #pragma once
 
 #include "ecs/keys/Blueprints/Ingredient.h"
-#include "ecs/keys/Ecs/Storekeeper/EContainerType.h"
+#include "items/storekeeper/EContainerType.h"
 #include "platform/di/Injection.h"
 #include "services/databases/ADatabase.h"
 

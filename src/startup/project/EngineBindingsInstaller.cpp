@@ -1,6 +1,6 @@
 #include "startup/project/EngineBindingsInstaller.h"
 
-#include "core/camera/Input.h"
+#include "camera/Input.h"
 #include "core/scene/SceneObjectExtensions.h"
 
 namespace Ecs::Bootstrap {

@@ -1,11 +1,11 @@
 #pragma once
 
 // The providers through which scene code reaches the project-level instances of the contexts the
-// project container holds. Shared and Storage are in services/settings/ContextProviders.h.
+// project container holds. Shared and Storage are in ecs/ContextProviders.h.
 
+#include "ecs/ContextProviders.h"
 #include "ecs/Contexts.h"
 #include "platform/di/Injection.h"
-#include "services/settings/ContextProviders.h"
 
 class LootboxContext;
 class OffersContext;

@@ -1,8 +1,8 @@
 #include "startup/scene/PlayerStartedPositionProvider.h"
 
+#include "ecs/ContextProviders.h"
 #include "ecs/Shared/SharedContext.h"
 #include "ecs/Shared/SharedEntity.h"
-#include "services/settings/ContextProviders.h"
 
 namespace Ecs::Games {
 

@@ -1,7 +1,7 @@
 #include "startup/scenes/CurrentSceneMonitorSystem.h"
 
-#include "core/strategies/MapExtensions.h"
 #include "persistence/saves/PlayerSave.h"
+#include "startup/scenes/MapExtensions.h"
 
 namespace Zelk::Scenes {
 

@@ -3,8 +3,8 @@
 // Least form of the locations table: what scene loading reads of it (each location's id and the
 // address of its location scene). The location plans complete it.
 
-#include "ecs/keys/Plan/LocationId.h"
-#include "ecs/keys/Zelk/Scenes/SceneId.h"
+#include "startup/scenes/keys/LocationId.h"
+#include "startup/scenes/keys/SceneId.h"
 
 #include <filesystem>
 #include <string>

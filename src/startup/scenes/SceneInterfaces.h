@@ -4,7 +4,7 @@
 // loading systems reach the splash screen.
 
 #include "ecs/Scene/SceneState.h"
-#include "ecs/keys/Zelk/Scenes/SceneId.h"
+#include "startup/scenes/keys/SceneId.h"
 
 namespace Zelk::Scenes {
 

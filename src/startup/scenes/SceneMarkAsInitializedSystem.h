@@ -1,10 +1,10 @@
 #pragma once
 
+#include "ecs/ContextProviders.h"
 #include "ecs/Scene/SceneContext.h"
 #include "ecs/Shared/SharedContext.h"
 #include "platform/di/Injection.h"
 #include "platform/ecs/Systems.h"
-#include "services/settings/ContextProviders.h"
 #include "startup/project/ProjectContextProviders.h"
 
 namespace Zelk::Scenes {

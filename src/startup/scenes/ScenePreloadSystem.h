@@ -1,11 +1,11 @@
 #pragma once
 
 #include "ecs/Scene/SceneContext.h"
-#include "ecs/keys/Plan/LocationId.h"
 #include "platform/di/Injection.h"
 #include "platform/ecs/ReactiveSystem.h"
 #include "startup/project/ProjectContextProviders.h"
 #include "startup/scenes/AsyncSceneWithProgressLoader.h"
+#include "startup/scenes/keys/LocationId.h"
 
 #include <vector>
 

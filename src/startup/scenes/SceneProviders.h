@@ -1,9 +1,9 @@
 #pragma once
 
+#include "ecs/ContextProviders.h"
 #include "ecs/Shared/SharedContext.h"
 #include "platform/di/Injection.h"
 #include "platform/engine/Preferences.h"
-#include "services/settings/ContextProviders.h"
 #include "startup/scenes/SceneInterfaces.h"
 
 #include <string_view>

@@ -1,9 +1,9 @@
 #pragma once
 
-#include "ecs/keys/Zelk/Scenes/SceneId.h"
 #include "platform/di/Injection.h"
 #include "platform/di/Installer.h"
 #include "services/databases/ADatabase.h"
+#include "startup/scenes/keys/SceneId.h"
 
 #include <filesystem>
 #include <string>

@@ -3,7 +3,7 @@
 // Least stand-ins of the creature views: the plain view, the player's and the main camera's. The
 // creature feature completes them.
 
-#include "core/camera/SceneCamera.h"
+#include "camera/SceneCamera.h"
 #include "platform/engine/SceneObject.h"
 #include "startup/pools/AEcsBehaviour.h"
 #include "startup/views/IGameBehaviour.h"

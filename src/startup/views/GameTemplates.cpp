@@ -1,6 +1,6 @@
 #include "startup/views/GameTemplates.h"
 
-#include "core/camera/SceneCamera.h"
+#include "camera/SceneCamera.h"
 #include "startup/views/GameBehaviours.h"
 
 #include <string>

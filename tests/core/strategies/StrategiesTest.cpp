@@ -3,7 +3,6 @@
 #include "core/strategies/AGenericStrategy.h"
 #include "core/strategies/EnumExtensions.h"
 #include "core/strategies/GenericStrategies.h"
-#include "core/strategies/MapExtensions.h"
 
 #include <gtest/gtest.h>
 
@@ -82,22 +81,6 @@ TEST(EnumExtensions, TestOperateNeedsEveryRequiredBit) {
     EXPECT_TRUE(TestOperate(EGameOperate::Dead, EGameOperate::None));
     EXPECT_FALSE(TestOperate(EGameOperate::Idle, EGameOperate::Follow));
     EXPECT_TRUE(TestOperate(EGameOperate::Follow, EGameOperate::Follow));
-}
-
-TEST(MapExtensions, BareNamesBecomeLocationIds) {
-    using namespace Ecs::MapExtensions;
-    for (const char* bare : {"GasStation", "Apartment", "Hospital", "Cafe", "Motel", "Forest", "MapWorld", "Base", "House",
-                             "Mountain", "Vault", "Arena"}) {
-        EXPECT_TRUE(HasConvertLocation(bare)) << bare;
-        EXPECT_EQ(ConvertLocation(std::string_view(bare)), std::string("Location.") + bare);
-    }
-    const char* none = nullptr;
-    EXPECT_FALSE(HasConvertLocation(none));
-    EXPECT_EQ(ConvertLocation(std::string_view("Location.Base")), "Location.Base");
-    EXPECT_EQ(ConvertLocation(std::string_view("base")), "base");
-    EXPECT_EQ(ConvertLocation(std::string_view("")), "");
-    EXPECT_EQ(ConvertLocation(Plan::LocationId("Base")), Plan::LocationId("Location.Base"));
-    EXPECT_EQ(ConvertLocation(Plan::LocationId("Location.City")), Plan::LocationId("Location.City"));
 }
 
 // The game's strategies take their listeners from the container in binding order.

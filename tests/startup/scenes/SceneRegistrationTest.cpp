@@ -1,7 +1,7 @@
 // The shipped scenes against the scene list: every row must name a described manager scene and a
 // described location scene of the right kinds, or nothing is registered.
 
-#include "startup/scenes/SceneRegistration.h"
+#include "composition/SceneRegistration.h"
 #include "platform/core/Exception.h"
 #include "support/startup/StartupEngine.h"
 

@@ -4,9 +4,9 @@
 // services, the project's entity world, the project services, and the configuration assets read
 // from content/.
 
+#include "composition/ProjectContent.h"
 #include "platform/di/ProjectTemplate.h"
 #include "platform/ecs/Systems.h"
-#include "startup/app/ProjectContent.h"
 #include "startup/project/EngineBindingsInstaller.h"
 #include "startup_test/ProjectEcsInstaller.h"
 #include "startup_test/ProjectInstaller.h"

@@ -5,12 +5,12 @@
 // the game's splash screen over a cover kept across scene loads) and the scene-loading services.
 // Systems run once a frame, after waiting tasks resumed, as the project runner runs them.
 
+#include "ecs/ContextProviders.h"
 #include "ecs/ContextsInstaller.h"
 #include "ecs/Scene/SceneContext.h"
 #include "ecs/Shared/SharedContext.h"
 #include "platform/di/Container.h"
 #include "platform/engine/FrameLoop.h"
-#include "services/settings/ContextProviders.h"
 #include "startup/project/EngineBindingsInstaller.h"
 #include "startup/project/ProjectContextProviders.h"
 #include "startup/scenes/AsyncSceneWithProgressLoader.h"

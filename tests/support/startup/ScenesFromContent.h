@@ -3,9 +3,9 @@
 // Scene loading as the project container holds it, over content/: the scene list, the splash
 // screen's cover and the scenes installer.
 
+#include "composition/SceneRegistration.h"
 #include "platform/di/Installer.h"
 #include "startup/scenes/LocationsDatabase.h"
-#include "startup/scenes/SceneRegistration.h"
 #include "startup/scenes/ScenesDatabase.h"
 #include "startup_test/ScenesInstaller.h"
 #include "support/startup/SceneWorld.h"

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "platform/engine/FrameClock.h"
-#include "startup/app/GameEngine.h"
+#include "startup/project/GameEngine.h"
 #include "support/engine/FakeAssetSystem.h"
 #include "support/engine/TempFolder.h"
 

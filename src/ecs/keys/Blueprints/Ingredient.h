@@ -2,7 +2,7 @@
 
 // Least stand-in: the Game components need this type now; its subsystem completes it.
 
-#include "ecs/keys/Zelk/Storekeeper/ItemId.h"
+#include "items/storekeeper/ItemId.h"
 
 #include <cstdint>
 

@@ -3,7 +3,7 @@
 // Least stand-in: the Structure components need this type now; the items subsystem completes it.
 
 #include "ecs/keys/Stations/EStationBooster.h"
-#include "ecs/keys/Zelk/Storekeeper/ItemId.h"
+#include "items/storekeeper/ItemId.h"
 
 #include <cstdint>
 #include <memory>

@@ -2,7 +2,7 @@
 
 // Least stand-in: the Dudero components need this type now; the store economy completes it.
 
-#include "ecs/keys/AStringId.h"
+#include "core/ids/AStringId.h"
 
 namespace Trade {
 

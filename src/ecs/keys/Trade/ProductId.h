@@ -2,7 +2,7 @@
 
 // Least stand-in: the components need this id now; its subsystem completes it.
 
-#include "ecs/keys/AStringId.h"
+#include "core/ids/AStringId.h"
 
 #include <string>
 

@@ -2,7 +2,7 @@
 
 // Least stand-in: the entity indices need this key type now; its subsystem completes it.
 
-#include "ecs/keys/AStringId.h"
+#include "core/ids/AStringId.h"
 
 namespace Ecs::Building {
 

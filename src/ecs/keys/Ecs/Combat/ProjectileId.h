@@ -2,7 +2,7 @@
 
 // Least stand-in: the Combat components need this key type now; the projectile database completes it.
 
-#include "ecs/keys/AStringId.h"
+#include "core/ids/AStringId.h"
 
 namespace Ecs::Combat {
 

@@ -3,7 +3,7 @@
 // Least stand-in: the record's fields; the need-item prompt completes it.
 
 #include "ecs/keys/Trade/TradeItemId.h"
-#include "ecs/keys/Zelk/Storekeeper/ItemId.h"
+#include "items/storekeeper/ItemId.h"
 
 #include <cstdint>
 

@@ -2,7 +2,7 @@
 
 // Least stand-in: the Dudero components need this type now; the hint widgets complete it.
 
-#include "ecs/keys/EnumText.h"
+#include "core/text/EnumText.h"
 
 #include <cstdint>
 #include <string>

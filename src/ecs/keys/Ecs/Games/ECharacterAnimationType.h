@@ -1,6 +1,6 @@
 #pragma once
 
-#include "ecs/keys/EnumText.h"
+#include "core/text/EnumText.h"
 
 #include <cstdint>
 #include <string>

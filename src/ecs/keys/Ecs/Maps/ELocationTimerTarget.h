@@ -2,7 +2,7 @@
 
 // Least stand-in: the Map components need this type now; the world map completes it.
 
-#include "ecs/keys/EnumText.h"
+#include "core/text/EnumText.h"
 
 #include <cstdint>
 #include <string>

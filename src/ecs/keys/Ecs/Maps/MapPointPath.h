@@ -4,7 +4,7 @@
 
 #include "ecs/keys/Ecs/Maps/EMapPointPathType.h"
 #include "ecs/keys/Ecs/Maps/Path.h"
-#include "ecs/keys/Plan/LocationId.h"
+#include "startup/scenes/keys/LocationId.h"
 
 #include <cstdint>
 #include <string>

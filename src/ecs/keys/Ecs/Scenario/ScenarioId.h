@@ -1,6 +1,6 @@
 #pragma once
 
-#include "ecs/keys/AStringId.h"
+#include "core/ids/AStringId.h"
 
 namespace Ecs::Scenario {
 

@@ -2,17 +2,17 @@
 
 // The keyed collections of the Shared context's components, named: insertion-ordered maps and sets.
 
-#include "platform/core/InsertionOrderedMap.h"
-#include "platform/core/InsertionOrderedSet.h"
 #include "ecs/keys/Blueprints/BlueprintId.h"
 #include "ecs/keys/Ecs/Building/BuildingId.h"
 #include "ecs/keys/Ecs/Building/EBuildingType.h"
 #include "ecs/keys/Ecs/Shared/DropboxId.h"
 #include "ecs/keys/Ecs/Shared/EHudOrganizerButton.h"
 #include "ecs/keys/Ecs/Shared/EOpenedState.h"
-#include "ecs/keys/Plan/LocationId.h"
 #include "ecs/keys/RefillingItems/RefillingEntry.h"
 #include "ecs/keys/Trade/TradeItemId.h"
+#include "platform/core/InsertionOrderedMap.h"
+#include "platform/core/InsertionOrderedSet.h"
+#include "startup/scenes/keys/LocationId.h"
 
 #include <cstdint>
 #include <vector>

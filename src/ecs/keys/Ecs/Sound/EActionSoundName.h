@@ -2,7 +2,7 @@
 
 // Least stand-in: the Command components need this type now; the sound subsystem completes its use.
 
-#include "ecs/keys/EnumText.h"
+#include "core/text/EnumText.h"
 
 #include <cstdint>
 #include <string>

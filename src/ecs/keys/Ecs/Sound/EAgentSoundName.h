@@ -2,7 +2,7 @@
 
 // Least stand-in: the Game components need this type now; its subsystem completes it.
 
-#include "ecs/keys/EnumText.h"
+#include "core/text/EnumText.h"
 
 #include <cstdint>
 #include <string>

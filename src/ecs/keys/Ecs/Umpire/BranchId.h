@@ -2,7 +2,7 @@
 
 // Least stand-in: the Dudero components need this type now; the mutation screens complete it.
 
-#include "ecs/keys/AStringId.h"
+#include "core/ids/AStringId.h"
 
 namespace Ecs::Umpire {
 

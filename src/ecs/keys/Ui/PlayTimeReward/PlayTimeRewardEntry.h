@@ -1,6 +1,6 @@
 #pragma once
 
-#include "ecs/keys/Zelk/Storekeeper/ItemId.h"
+#include "items/storekeeper/ItemId.h"
 
 #include <cstdint>
 

@@ -1,0 +1,42 @@
+#pragma once
+
+#include <cstdint>
+#include <filesystem>
+#include <optional>
+#include <span>
+#include <string>
+#include <string_view>
+
+namespace Ecs::Bootstrap {
+
+enum class EGameClock : std::uint8_t {
+    Headless, // a fixed step per frame, as fast as the machine goes
+    Paced,    // frames paced to the target frame rate on the machine's clocks
+};
+
+struct GameOptions {
+    static constexpr std::int64_t DefaultFrames = 300;
+
+    // Frames played once the first scene has loaded, before quitting.
+    std::int64_t Frames = DefaultFrames;
+    // Nothing: the user's data folder.
+    std::optional<std::filesystem::path> DataDir;
+    // Nothing: the content folder beside the executable.
+    std::optional<std::filesystem::path> ContentDir;
+    EGameClock Clock = EGameClock::Headless;
+};
+
+// What the command line asks for. Options take their value as the next argument or after "=".
+struct CommandLine {
+    enum class EAction : std::uint8_t { Play, Help, Version, Error };
+
+    EAction Action = EAction::Play;
+    GameOptions Options;
+    // Why the command line was refused, for EAction::Error.
+    std::string Error;
+
+    static CommandLine Parse(std::span<const std::string_view> arguments);
+    static std::string HelpText();
+};
+
+} // namespace Ecs::Bootstrap

@@ -1,0 +1,349 @@
+#include "app/GameApplication.h"
+
+#include "composition/ProjectContent.h"
+#include "composition/ProjectEcsInstaller.h"
+#include "composition/ProjectInstaller.h"
+#include "composition/ProjectPrefabsInstaller.h"
+#include "composition/ProjectSettingsInstaller.h"
+#include "composition/SceneRegistration.h"
+#include "composition/ScenesInstaller.h"
+#include "ecs/Game/GameContext.h"
+#include "ecs/Game/GameEntity.h"
+#include "ecs/Scene/SceneContext.h"
+#include "ecs/Scene/SceneEntity.h"
+#include "persistence/dataservice/FileDataService.h"
+#include "persistence/saves/ISaveBridge.h"
+#include "persistence/saves/SaveDataServiceProcessor.h"
+#include "platform/di/ProjectTemplate.h"
+#include "startup/project/ContainerHost.h"
+#include "startup/project/GameEngine.h"
+#include "startup/project/LoadSceneBehaviour.h"
+#include "startup/project/ProjectContextProviders.h"
+#include "startup/scenes/ScenesDatabase.h"
+#include "startup/splash/SplashScreenTemplate.h"
+#include "startup/splash/SplashState.h"
+#include "startup/upgrade/UpgradeDataService.h"
+
+#include <exception>
+#include <memory>
+#include <system_error>
+#include <utility>
+#include <vector>
+
+namespace Ecs::Bootstrap {
+
+namespace {
+
+constexpr std::string_view StartScene = "Start";
+// Starts the project container; its scene loading then loads the player's location.
+constexpr std::string_view FirstScene = "Loading";
+constexpr std::string_view MainCameraPrefab = "CameraMain";
+
+std::unique_ptr<Platform::Engine::IFrameClock> MakeClock(EGameClock clock) {
+    if (clock == EGameClock::Paced) return std::make_unique<Platform::Engine::RealFrameClock>();
+    return std::make_unique<Platform::Engine::HeadlessFrameClock>();
+}
+
+std::string_view ClockName(EGameClock clock) { return clock == EGameClock::Paced ? "paced" : "headless"; }
+
+// Everything the run reads from the content folder, read before the engine starts.
+struct GameContent {
+    ProjectContent Project;
+    std::shared_ptr<Installers::ScenesDatabaseAsset> SceneList;
+    std::vector<Scenes::SceneDescription> Scenes;
+
+    static GameContent Load(const std::filesystem::path& folder) {
+        GameContent content;
+        content.Project = ProjectContent::Load(folder);
+        content.SceneList = std::make_shared<Installers::ScenesDatabaseAsset>(
+            Installers::ScenesDatabaseAsset::Load(folder / "scenes" / "scene_list.json"));
+        content.Scenes = Scenes::SceneRegistration::Load(folder / "scenes" / "scenes.json");
+        return content;
+    }
+};
+
+} // namespace
+
+// One run of the game: the engine, the containers over it, and the steps of the run.
+class GameApplication::Session {
+public:
+    Session(const GameApplication::Settings& settings, const GameOptions& options,
+            const std::filesystem::path& dataFolder, std::ostream& out)
+        : _version(settings.Version), _options(options), _out(out),
+          _engine(
+              Platform::Engine::ApplicationSettings{settings.Version, settings.DebugBuild, dataFolder, TargetFrameRate},
+              MakeClock(options.Clock)),
+          _savePath(dataFolder / Zelk::DataService::FileDataService::FileName) {}
+
+    int Run(const GameContent& content) {
+        Step("varnholt " + _version + " starts: data folder " + _savePath.parent_path().string() + ", " +
+             std::string(ClockName(_options.Clock)) + " clock");
+        std::error_code ignored;
+        _hadSave = std::filesystem::exists(_savePath, ignored);
+        Step(_hadSave ? "save file found: " + _savePath.string() : std::string("no save file: a new game"));
+        RegisterProject(content);
+        RegisterScenes(content);
+        if (!Start() || !PlayFrames() || !Save() || !Quit()) return ExitFailed;
+        return ExitPlayed;
+    }
+
+    void Step(const std::string& text) {
+        _out << "[frame " << _engine.time.FrameCount() << "] " << text << '\n' << std::flush;
+    }
+
+private:
+    void RegisterProject(const GameContent& content) {
+        auto projectTemplate =
+            std::make_shared<Platform::Di::ProjectTemplate>(std::string(Zelk::LoadSceneBehaviour::ProjectTemplateKey));
+        // In the template's order: the engine, the project's entity world, the project services, the
+        // configuration assets, then scene loading with the splash screen, which outlive every
+        // location in the project container, whose runner ticks every frame.
+        projectTemplate->Add(std::make_shared<EngineBindingsInstaller>(_engine.Services()));
+        projectTemplate->Add(std::make_shared<Ecs::ProjectEcsInstaller>());
+        projectTemplate->Add(std::make_shared<Ecs::ProjectInstaller>());
+        auto prefabs = std::make_shared<Ecs::ProjectPrefabsInstaller>();
+        content.Project.FillPrefabs(*prefabs);
+        projectTemplate->Add(std::move(prefabs));
+        auto settings = std::make_shared<Ecs::ProjectSettingsInstaller>();
+        content.Project.FillSettings(*settings);
+        projectTemplate->Add(std::move(settings));
+        projectTemplate->Add(content.SceneList);
+        projectTemplate->Add(std::make_shared<Ecs::ScenesInstaller>());
+        _engine.assets.RegisterAsset(std::string(Zelk::LoadSceneBehaviour::ProjectTemplateKey),
+                                     std::shared_ptr<const Platform::Di::ProjectTemplate>(std::move(projectTemplate)));
+    }
+
+    // The shipped scenes with the game's object templates, and the start scene whose load step
+    // starts the game: it loads the first scene, which starts the project container; the player's
+    // CurrentLocation then marks the location to load, and the scene loader loads its manager and
+    // location scenes. The start scene also holds the splash screen's cover, kept across scene
+    // loads: the project container takes it from the loaded scene objects when it is built.
+    void RegisterScenes(const GameContent& content) {
+        Scenes::SceneRegistration::Register(_engine.assets, content.Scenes, *content.SceneList);
+        _engine.assets.RegisterScene(std::string(StartScene),
+                                     {{}, [this](Platform::Engine::Scene& scene) { BuildStartScene(scene); }});
+    }
+
+    void BuildStartScene(Platform::Engine::Scene& scene) {
+        Platform::Engine::SceneObject& cover = scene.CreateObject(std::string(Zelk::SplashScreenTemplate::ObjectName));
+        Zelk::SplashScreenTemplate::Build(cover, _engine.loop);
+        cover.DontDestroyOnLoad();
+        scene.CreateObject("LoadScene")
+            .AddBehaviour<Zelk::LoadSceneBehaviour>(_engine.assets, _engine.scheduler, _containers,
+                                                    std::string(FirstScene), Platform::Engine::ELoadSceneMode::Single);
+    }
+
+    // Frames until the first location is shown and the splash has gone; false when start-up failed
+    // or got stuck.
+    bool Start() {
+        _engine.assets.LoadSceneAsync(StartScene, Platform::Engine::ELoadSceneMode::Single);
+        bool loadRequested = false;
+        bool projectStarted = false;
+        while (_engine.time.FrameCount() < MaxStartFrames) {
+            if (!RunFrame("start-up failed")) return false;
+            if (!loadRequested) loadRequested = RequestFirstScene();
+            if (!projectStarted && _containers.Project() != nullptr) {
+                projectStarted = true;
+                OnProjectStarted();
+            }
+            if (projectStarted && FollowFirstLocation()) return true;
+        }
+        Step("start-up failed: the first location was not shown within " + std::to_string(MaxStartFrames) +
+             " frames (" + _startStage + ")");
+        return false;
+    }
+
+    // The start scene's load step waits for the cloud-save choice; without a network there is none
+    // to make, so it goes on as soon as the start scene is there.
+    bool RequestFirstScene() {
+        Platform::Engine::Scene* start = _engine.host.FindLoadedScene(StartScene);
+        if (start == nullptr) return false;
+        Step("start scene loaded");
+        for (Platform::Engine::SceneObject* object : start->RootObjects()) {
+            if (auto* load = object->GetBehaviour<Zelk::LoadSceneBehaviour>()) load->LoadScene();
+        }
+        return true;
+    }
+
+    void OnProjectStarted() {
+        Platform::Di::Container& project = *_containers.Project();
+        Step("project started");
+        // The cover tells when it has gone; without a splash bound nothing does.
+        if (project.Bus().IsDeclared<Ui::OnSplashStateChangedSignal>()) {
+            project.Bus().Subscribe<Ui::OnSplashStateChangedSignal>(
+                [this](const Ui::OnSplashStateChangedSignal& signal) {
+                    if (signal.State == Ui::ESplashState::HideEnd) _splashHideEnded = true;
+                });
+        }
+        if (!_hadSave) return;
+        if (project.Resolve<Ecs::Upgrade::UpgradeDataService>().LoadCount() > 0) {
+            Step("save file loaded: " + _savePath.string());
+        } else {
+            Step("save file not loaded: this data folder has no record of it");
+        }
+    }
+
+    // Reports the first location's way from its request to the shown player, one step a time;
+    // true once the splash has gone.
+    bool FollowFirstLocation() {
+        SceneContext& scenes = _containers.Project()->Resolve<::Shared::SceneContextProvider>().Context();
+        if (_location.empty()) {
+            SceneEntity* requested = scenes.markToLoadEntity();
+            if (requested == nullptr) return false;
+            _location = requested->location().Name.ToString();
+            Step("location \"" + _location + "\" requested");
+            _startStage = "its scenes did not load";
+        }
+        SceneEntity* current = scenes.currentEntity();
+        if (current == nullptr || current->sceneState().Value != Zelk::Scenes::ESceneState::Loaded) return false;
+        Platform::Engine::Scene* manager = _engine.host.FindLoadedScene(current->sceneEntry().Manager);
+        Platform::Di::Container* container = manager != nullptr ? _containers.SceneContainer(*manager) : nullptr;
+        if (container == nullptr) return false;
+        GameContext& game = container->Resolve<GameContext>();
+        if (!_locationLoaded) {
+            _locationLoaded = true;
+            Step("location \"" + current->location().Name.ToString() + "\" loaded: scenes \"" +
+                 current->sceneEntry().Scene.ToString() + "\" and \"" + current->sceneEntry().Manager + "\"");
+            if (HasMainCamera(game)) Step("main camera ready");
+            _startStage = "the player and the camera got no views";
+        }
+        if (!_viewsShown) {
+            GameEntity* camera = game.cameraEntity();
+            GameEntity* player = game.playerEntity();
+            if (camera == nullptr || player == nullptr || !camera->hasBehaviour() || !player->hasBehaviour()) {
+                return false;
+            }
+            _viewsShown = true;
+            Step("player and camera shown");
+            _startStage = "the splash did not hide";
+        }
+        return _splashHidden;
+    }
+
+    static bool HasMainCamera(GameContext& game) {
+        for (GameEntity* entity : game.GetEntities()) {
+            if (entity->hasPrefab() && entity->prefab().Name == MainCameraPrefab) return true;
+        }
+        return false;
+    }
+
+    bool PlayFrames() {
+        for (std::int64_t i = 0; i < _options.Frames; ++i) {
+            if (!RunFrame("the game stopped")) return false;
+        }
+        Step("played " + std::to_string(_options.Frames) + " frames");
+        return true;
+    }
+
+    // Forced: a plain request would wait until saving is enabled.
+    bool Save() {
+        Platform::Di::Container& project = *_containers.Project();
+        try {
+            project.Resolve<Saves::ISaveBridge>().Save(true);
+        } catch (const std::exception& error) {
+            Step(std::string("save failed: ") + error.what());
+            return false;
+        }
+        if (project.Resolve<Saves::SaveDataServiceProcessor>().SkippedLastSave()) {
+            Step("save failed: the save file was not written (see the log)");
+            return false;
+        }
+        std::error_code error;
+        const auto bytes = std::filesystem::file_size(_savePath, error);
+        if (error) {
+            Step("save failed: " + _savePath.string() + " is not there: " + error.message());
+            return false;
+        }
+        Step("save written: " + _savePath.string() + " (" + std::to_string(bytes) + " bytes)");
+        return true;
+    }
+
+    // The quit runs one more frame, in which the application's quit reaches the game.
+    bool Quit() {
+        _engine.application.Quit();
+        if (!RunFrame("quitting failed")) return false;
+        Step("quit");
+        return true;
+    }
+
+    bool RunFrame(const std::string& failure) {
+        bool ran = false;
+        try {
+            ran = _engine.loop.RunFrame();
+        } catch (const std::exception& error) {
+            Step(failure + ": " + error.what());
+            return false;
+        }
+        if (_containers.ExitCode() != 0) {
+            Step(failure + " (exit code " + std::to_string(_containers.ExitCode()) + ")");
+            return false;
+        }
+        if (!ran) {
+            Step(failure + ": the game quit by itself");
+            return false;
+        }
+        if (!_splashHidden && _splashHideEnded) {
+            _splashHidden = true;
+            Step("splash hidden");
+        }
+        return true;
+    }
+
+    std::string _version;
+    const GameOptions& _options;
+    std::ostream& _out;
+    bool _splashHideEnded = false; // before the containers, whose bus sets it
+    GameEngine<> _engine;
+    ContainerHost _containers{_engine.loop, _engine.host}; // after the engine, so it goes first
+    std::filesystem::path _savePath;
+    bool _hadSave = false;
+    bool _splashHidden = false;
+    // How far the first location got, for the message of a start that got stuck.
+    std::string _startStage = "no location was requested";
+    std::string _location;
+    bool _locationLoaded = false;
+    bool _viewsShown = false;
+};
+
+GameApplication::GameApplication(Settings settings, std::ostream& out) : _settings(std::move(settings)), _out(out) {}
+
+int GameApplication::Play(const GameOptions& options) {
+    std::filesystem::path dataFolder;
+    GameContent content;
+    try {
+        dataFolder = Platform::Engine::ResolvePersistentDataPath(options.DataDir, std::string(AppName));
+        content = GameContent::Load(options.ContentDir.value_or(_settings.ContentFolder));
+    } catch (const std::exception& error) {
+        _out << "[frame 0] start-up failed: " << error.what() << '\n' << std::flush;
+        return ExitFailed;
+    }
+    try {
+        Session session(_settings, options, dataFolder, _out);
+        return session.Run(content);
+    } catch (const std::exception& error) {
+        _out << "[frame 0] start-up failed: " << error.what() << '\n' << std::flush;
+        return ExitFailed;
+    }
+}
+
+int GameApplication::Main(std::span<const std::string_view> arguments, Settings settings, std::ostream& out,
+                          std::ostream& err) {
+    const CommandLine command = CommandLine::Parse(arguments);
+    switch (command.Action) {
+    case CommandLine::EAction::Help:
+        out << CommandLine::HelpText();
+        return ExitPlayed;
+    case CommandLine::EAction::Version:
+        out << AppName << ' ' << settings.Version << '\n';
+        return ExitPlayed;
+    case CommandLine::EAction::Error:
+        err << AppName << ": " << command.Error << " (see --help)\n";
+        return ExitUsage;
+    case CommandLine::EAction::Play:
+        break;
+    }
+    GameApplication application(std::move(settings), out);
+    return application.Play(command.Options);
+}
+
+} // namespace Ecs::Bootstrap

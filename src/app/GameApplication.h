@@ -1,0 +1,51 @@
+#pragma once
+
+#include "app/CommandLine.h"
+
+#include <cstdint>
+#include <filesystem>
+#include <ostream>
+#include <span>
+#include <string>
+#include <string_view>
+
+namespace Ecs::Bootstrap {
+
+// The main job: plays the start of the game headless on the shipped content. The project container
+// is built from its template, the first scene's container follows, the game plays on for the asked
+// frames, then a forced save goes through the save pipeline and the game quits. Each step a player
+// would see is one line on the output, with its frame number.
+class GameApplication {
+public:
+    static constexpr std::string_view AppName = "varnholt";
+    static constexpr int ExitPlayed = 0;
+    static constexpr int ExitFailed = 1;
+    static constexpr int ExitUsage = 2;
+    // Start-up that has not reached the first scene by then is stuck, not slow.
+    static constexpr std::int64_t MaxStartFrames = 600;
+    static constexpr int TargetFrameRate = 30;
+
+    struct Settings {
+        std::string Version;
+        // The content folder when the command line names none.
+        std::filesystem::path ContentFolder;
+        bool DebugBuild = false;
+    };
+
+    GameApplication(Settings settings, std::ostream& out);
+
+    // Exit code: ExitPlayed once the save is written, ExitFailed when anything on the way failed.
+    int Play(const GameOptions& options);
+
+    // The whole command line: help, version, a refusal (ExitUsage) or a game.
+    static int Main(std::span<const std::string_view> arguments, Settings settings, std::ostream& out,
+                    std::ostream& err);
+
+private:
+    class Session;
+
+    Settings _settings;
+    std::ostream& _out;
+};
+
+} // namespace Ecs::Bootstrap

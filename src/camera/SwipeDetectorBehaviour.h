@@ -1,0 +1,39 @@
+#pragma once
+
+#include "camera/Input.h"
+#include "platform/engine/SceneObject.h"
+#include "platform/math/Vector2.h"
+
+#include <cstdint>
+#include <functional>
+
+namespace Behaviours {
+
+enum class ESwipeDirection : std::int32_t { Up = 0, Down = 1, Left = 2, Right = 3 };
+
+// Tells of a single-finger swipe once the finger lifts, when it travelled at least 15 % of the
+// screen height along either axis; the longer axis decides the direction (a tie counts as
+// vertical).
+class SwipeDetectorBehaviour final : public Platform::Engine::ABehaviour {
+public:
+    std::function<void(ESwipeDirection)> OnSwipe;
+
+    explicit SwipeDetectorBehaviour(const IInput& input) : _input(input) {}
+
+    void Start();
+    // Every frame.
+    void Update();
+
+    float DragDistance() const { return _dragDistance; }
+
+private:
+    void Check();
+
+    const IInput& _input;
+    Platform::Vector2 _touchFrom;
+    Platform::Vector2 _touchCurrent;
+    float _dragDistance = 0.0f;
+    ETouchPhase _phase = ETouchPhase::Stationary;
+};
+
+} // namespace Behaviours

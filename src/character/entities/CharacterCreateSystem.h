@@ -1,0 +1,43 @@
+#pragma once
+
+#include "character/CharacterDatabase.h"
+#include "ecs/ContextProviders.h"
+#include "ecs/Game/GameContext.h"
+#include "ecs/Umpire/UmpireContext.h"
+#include "platform/di/Injection.h"
+#include "platform/ecs/ReactiveSystem.h"
+
+#include <cstdint>
+#include <vector>
+
+namespace Ecs::Umpire {
+
+// Gives a creature its Umpire entity when its Game entity receives a Character: the player from
+// the table and the project-level Shared save, any other creature from the table row of its level.
+class CharacterCreateSystem final : public Platform::Ecs::ReactiveSystem<GameEntity> {
+public:
+    using Injection =
+        Platform::Di::Injection<Platform::Di::Interfaces<Platform::Ecs::ISystem, Platform::Ecs::IReactiveSystem>,
+                                GameContext&, UmpireContext&, CharacterDatabase&, ::Shared::SharedContextProvider&>;
+
+    CharacterCreateSystem(GameContext& game, UmpireContext& umpire, CharacterDatabase& characters,
+                          ::Shared::SharedContextProvider& shared);
+
+    using ReactiveSystem::Execute;
+
+protected:
+    bool Filter(GameEntity* entity) override { return entity->hasCharacter(); }
+    void Execute(std::vector<GameEntity*>& entities) override;
+
+private:
+    void CreatePlayer(GameEntity& entity);
+    void CreateCreature(GameEntity& entity);
+    // The Umpire entity from the table row of the creature's character, with its id and name.
+    UmpireEntity& CreateFromTable(GameEntity& entity, std::int32_t rowIndex);
+
+    UmpireContext& _umpire;
+    CharacterDatabase& _characters;
+    SharedContext& _shared;
+};
+
+} // namespace Ecs::Umpire

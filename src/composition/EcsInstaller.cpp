@@ -1,0 +1,79 @@
+#include "composition/EcsInstaller.h"
+
+#include "composition/AuraInstaller.h"
+#include "composition/GameplayInstaller.h"
+#include "core/ids/InstanceIdGenerator.h"
+#include "core/scene/SceneObjectExtensions.h"
+#include "core/views/DefaultParentBehaviour.h"
+#include "core/views/ParentProvider.h"
+#include "ecs/ContextsInstaller.h"
+#include "items/entities/EntityContainersFactory.h"
+#include "items/storekeeper/IdGenerators.h"
+#include "platform/engine/Application.h"
+#include "platform/engine/SceneHost.h"
+#include "startup/MainBootstrap.h"
+#include "startup/scene/InitializeMainCamera.h"
+
+namespace Ecs::Bootstrap {
+
+void EcsInstaller::InstallBindings(Platform::Di::Container& container) {
+    ContextsInstaller::InstallBindings(container, _name);
+    InstallSystems(container, true);
+    container.Bind<MainBootstrap>().InterfacesOnly().WithArguments(NameContainer{_name}).NonLazy();
+}
+
+void EcsInstaller::TurnOffVerticalSync(Platform::Di::Container& container) {
+    container.Resolve<Platform::Engine::IApplication>().VSyncCount(0);
+}
+
+void EcsInstaller::BindParent(Platform::Di::Container& container, bool moveToMainScene) {
+    Platform::Engine::SceneObject& parent = container.Resolve<Platform::Engine::SceneHost>().CreateObject(_name);
+    parent.AddBehaviour<Views::DefaultParentBehaviour>();
+    if (moveToMainScene) container.Resolve<Zelk::Extensions::SceneObjectExtensions>().MoveToMainScene(parent);
+    container.BindInstance(parent).NonLazy();
+    container.Bind<Views::ParentProvider>();
+    container.Bind<Gaming::InstanceIdGenerator>().As<Zelk::IdGenerator::IIdGenerator<InstanceId>>().InterfacesOnly();
+}
+
+void EcsInstaller::BindHelpers(Platform::Di::Container& container) {
+    BindParent(container, true);
+    container.Bind<InitializeMainCamera>().InterfacesOnly().NonLazy();
+}
+
+void EcsInstaller::BindComicsHelpers(Platform::Di::Container& container) { BindParent(container, false); }
+
+} // namespace Ecs::Bootstrap
+
+namespace Ecs::Installers {
+
+void GameplayEcsInstaller::InstallSystems(Platform::Di::Container& container, bool) {
+    BindHelpers(container);
+    TurnOffVerticalSync(container);
+    // The scene's item containers, until the item layer's own installer binds them with the rest of it.
+    container.Bind<Zelk::Storekeeper::ContainerIdGenerator>().InterfacesOnly();
+    container.Bind<Zelk::Storekeeper::StorekeeperContainerFactory>();
+    GameplayInstaller::Install(container);
+    AuraInstaller::Install(container);
+    // The scenario installer joins here once the scenario feature exists.
+}
+
+void MapEcsInstaller::InstallSystems(Platform::Di::Container& container, bool) {
+    BindHelpers(container);
+    // The interface factory, the pool factory, the local window layer's signals and the filter
+    // manager, then the map composition and the scenario installer, join here as they exist.
+    TurnOffVerticalSync(container);
+}
+
+void ComicsEcsInstaller::InstallSystems(Platform::Di::Container& container, bool) {
+    BindComicsHelpers(container);
+    // The scene's sound systems and providers join here once the sound feature exists.
+}
+
+void CharacterInstaller::InstallSystems(Platform::Di::Container& container, bool) { TurnOffVerticalSync(container); }
+
+void ComicsUiInstaller::InstallBindings(Platform::Di::Container& container) {
+    container.Resolve<Platform::Engine::IApplication>().VSyncCount(0);
+    // The window framework's interface view factory is bound here once it exists.
+}
+
+} // namespace Ecs::Installers

@@ -1,4 +1,0 @@
-#pragma once
-
-// The inventory library's id, which the entity contexts file their components under.
-#include "items/storekeeper/ItemInstanceId.h"
