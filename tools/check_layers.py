@@ -3,9 +3,9 @@
 
 An area is a folder under src/ (the longest one listed wins, so an area may hold another). A file
 of an area may include its own area and every area its table line reaches, directly or through
-other lines. Tests and benchmarks are held to the area their folder mirrors; files outside every
-area (the executable, shared fakes, benchmark programs) may include any area. The table itself must
-have no cycle.
+other lines. Tests are held to the area their folder mirrors (tests/support/<area> likewise), or to
+their tests/... line of the table; benchmarks to their bench/... line; the executable (app/) to the
+main job's area. The table itself must have no cycle.
 
 With --links FILE (written by CMake at configure time: "target: linked targets..."), the table is
 also compared with the link graph: an area links only areas its line reaches, and every area its
@@ -118,15 +118,19 @@ def find_cycle(areas, deps):
 
 
 def owner_area(table, rel):
-    """The area a checked file is held to, or None when it may include any area."""
+    """The area a checked file is held to (None: it may include any area), and whether it must have
+    one."""
     root, _, rest = rel.partition("/")
     if root == "src":
         return table.area_of(rest), True
+    if root == "app":
+        # The executable runs the main job: it is held to the main job's area.
+        return table.area_of("app"), False
+    # A tests/... or bench/... line of the table, when there is one, says what those files reach.
+    own = table.area_of(rel)
+    if own is not None:
+        return own, False
     if root == "tests":
-        # A tests/... line of the table, when there is one, says what the folder's tests reach.
-        own = table.area_of(rel)
-        if own is not None:
-            return own, False
         if rest.startswith("support/"):
             rest = rest[len("support/"):]
         return table.area_of(rest), False

@@ -19,6 +19,8 @@ model/keys           : base
 world     lib_world  : model model/keys
 tests/world          : top
 top       lib_top    : world
+app       lib_app    : top
+bench/world_bench.cpp : world
 """
 
 
@@ -60,7 +62,10 @@ GOOD = {
     "tests/model/ModelTest.cpp": '#include "model/Model.h"\n#include "support/Fake.h"\n',
     "tests/world/WorldTest.cpp": '#include "top/Top.h"\n',
     "tests/support/Fake.h": '#include "top/Top.h"\n',
-    "app/main.cpp": '#include "top/Top.h"\n',
+    "src/app/App.h": '#include "top/Top.h"\n',
+    "app/main.cpp": '#include "app/App.h"\n',
+    "bench/world_bench.cpp": '#include "world/World.h"\n#include "support/Fake.h"\n',
+    "bench/other_bench.cpp": '#include "top/Top.h"\n',
 }
 
 GOOD_LINKS = """\
@@ -68,6 +73,7 @@ lib_base:
 lib_model: lib_base
 lib_world: lib_model lib_base
 lib_top: lib_world
+lib_app: lib_top
 """
 
 
@@ -90,6 +96,10 @@ class LayerCheckTest(unittest.TestCase):
             ("a test reaches no further than the area it mirrors", "tests/model/ModelTest.cpp",
              '#include "world/World.h"\n',
              "tests/model/ModelTest.cpp:1: area model may not include area world (world/World.h)"),
+            ("a benchmark reaches no further than its line", "bench/world_bench.cpp", '#include "top/Top.h"\n',
+             "bench/world_bench.cpp:1: area bench/world_bench.cpp may not include area top (top/Top.h)"),
+            ("nothing below includes the main job", "src/top/Top.h", '#include "app/App.h"\n',
+             "src/top/Top.h:1: area top may not include area app (app/App.h)"),
         ]
         for name, path, text, expected in cases:
             with self.subTest(name):
@@ -122,8 +132,8 @@ class LayerCheckTest(unittest.TestCase):
              "link graph: area base links area world, which its layer line does not reach"),
             ("a table line the links do not back", GOOD_LINKS.replace("lib_top: lib_world", "lib_top:"),
              "layer table: area top may include area world, but its targets do not link it"),
-            ("a target the build does not define", GOOD_LINKS.replace("lib_top: lib_world\n", ""),
-             "layer table: area top names target lib_top, which the build does not define"),
+            ("a target the build does not define", GOOD_LINKS.replace("lib_app: lib_top\n", ""),
+             "layer table: area app names target lib_app, which the build does not define"),
         ]
         for name, links, expected in cases:
             with self.subTest(name):
