@@ -21,7 +21,7 @@ import sys
 
 SOURCE_SUFFIXES = (".h", ".hpp", ".inc", ".cpp", ".cc")
 INCLUDE = re.compile(r'\s*#\s*include\s*"([^"]+)"')
-# Folders of the tree whose files are checked, and how a file's path maps to the area it belongs to.
+# Folders of the tree whose files are checked.
 CHECKED_ROOTS = ("src", "tests", "bench", "app")
 
 
