@@ -15,6 +15,7 @@
 #include "persistence/saves/ISaveBridge.h"
 #include "persistence/saves/SaveDataServiceProcessor.h"
 #include "platform/di/ProjectTemplate.h"
+#include "platform/engine/Files.h"
 #include "startup/project/ContainerHost.h"
 #include "startup/project/GameEngine.h"
 #include "startup/project/LoadSceneBehaviour.h"
@@ -26,7 +27,6 @@
 
 #include <exception>
 #include <memory>
-#include <system_error>
 #include <utility>
 #include <vector>
 
@@ -78,8 +78,7 @@ public:
     int Run(const GameContent& content) {
         Step("varnholt " + _version + " starts: data folder " + _savePath.parent_path().string() + ", " +
              std::string(ClockName(_options.Clock)) + " clock");
-        std::error_code ignored;
-        _hadSave = std::filesystem::exists(_savePath, ignored);
+        _hadSave = Platform::Engine::Files::Exists(_savePath);
         Step(_hadSave ? "save file found: " + _savePath.string() : std::string("no save file: a new game"));
         RegisterProject(content);
         RegisterScenes(content);
@@ -248,13 +247,12 @@ private:
             Step("save failed: the save file was not written (see the log)");
             return false;
         }
-        std::error_code error;
-        const auto bytes = std::filesystem::file_size(_savePath, error);
-        if (error) {
-            Step("save failed: " + _savePath.string() + " is not there: " + error.message());
+        const auto bytes = Platform::Engine::Files::FileSize(_savePath);
+        if (!bytes) {
+            Step("save failed: " + _savePath.string() + " is not there: " + bytes.Error());
             return false;
         }
-        Step("save written: " + _savePath.string() + " (" + std::to_string(bytes) + " bytes)");
+        Step("save written: " + _savePath.string() + " (" + std::to_string(*bytes) + " bytes)");
         return true;
     }
 

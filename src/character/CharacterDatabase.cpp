@@ -35,46 +35,47 @@ const nlohmann::json* Member(const nlohmann::json& object, std::string_view name
 
 template <typename T>
 void ReadInto(const nlohmann::json& json, T& out, const std::string& where) {
-    if (auto problem = ::Databases::Content::ReadValue(json, out)) throw Platform::Exception(where + *problem);
+    if (auto problem = ::Databases::Content::ReadValue(json, out)) throw Platform::DataException(where + *problem);
 }
 
 nlohmann::json CarriedTable(const nlohmann::json& document, std::string_view name, const std::string& fileName) {
     const nlohmann::json* table = Member(document, name);
     if (!table) return nlohmann::json::array();
     if (!table->is_array())
-        throw Platform::Exception(FieldWhere(fileName, name) + "expected array, found " +
-                                  ::Databases::Content::Found(*table));
+        throw Platform::DataException(FieldWhere(fileName, name) + "expected array, found " +
+                                      ::Databases::Content::Found(*table));
     return *table;
 }
 
 std::vector<CharacterEntry> ReadCharacters(const nlohmann::json& table, const std::string& fileName) {
     const std::string where = FieldWhere(fileName, "Characters");
     if (!table.is_array())
-        throw Platform::Exception(where + "expected array, found " + ::Databases::Content::Found(table));
+        throw Platform::DataException(where + "expected array, found " + ::Databases::Content::Found(table));
     std::vector<CharacterEntry> entries;
     entries.reserve(table.size());
     for (std::size_t index = 0; index < table.size(); ++index) {
         const nlohmann::json& object = table[index];
         const std::string rowWhere = where + "row [" + std::to_string(index) + "]";
         if (!object.is_object())
-            throw Platform::Exception(rowWhere + ": expected an object, found " + ::Databases::Content::Found(object));
+            throw Platform::DataException(rowWhere + ": expected an object, found " +
+                                          ::Databases::Content::Found(object));
         CharacterEntry entry;
         const nlohmann::json* id = Member(object, "Id");
-        if (!id) throw Platform::Exception(rowWhere + ", field \"Id\": missing id");
+        if (!id) throw Platform::DataException(rowWhere + ", field \"Id\": missing id");
         ReadInto(*id, entry.Id, rowWhere + ", field \"Id\": ");
-        if (entry.Id.empty()) throw Platform::Exception(rowWhere + ", field \"Id\": empty id");
+        if (entry.Id.empty()) throw Platform::DataException(rowWhere + ", field \"Id\": empty id");
         for (const CharacterEntry& earlier : entries)
             if (earlier.Id == entry.Id)
-                throw Platform::Exception(rowWhere + " (id \"" + entry.Id + "\"): duplicate id");
+                throw Platform::DataException(rowWhere + " (id \"" + entry.Id + "\"): duplicate id");
         for (const auto& item : object.items())
             if (item.key() != "Id" && item.key() != "Character")
-                throw Platform::Exception(rowWhere + " (id \"" + entry.Id + "\"), field \"" + item.key() +
-                                          "\": unknown field");
+                throw Platform::DataException(rowWhere + " (id \"" + entry.Id + "\"), field \"" + item.key() +
+                                              "\": unknown field");
         const nlohmann::json* rows = Member(object, "Character");
         // Every look-up reads the last row of an entry, so an entry needs at least one.
         if (!rows || (rows->is_array() && rows->empty()))
-            throw Platform::Exception(rowWhere + " (id \"" + entry.Id + "\"): the character \"" + entry.Id +
-                                      "\" has no level rows");
+            throw Platform::DataException(rowWhere + " (id \"" + entry.Id + "\"): the character \"" + entry.Id +
+                                          "\" has no level rows");
         for (Character& row : RowSchema().Rows(*rows, fileName + " (character \"" + entry.Id + "\")"))
             entry.Character.push_back(std::make_shared<Character>(row));
         entries.push_back(std::move(entry));
@@ -85,20 +86,20 @@ std::vector<CharacterEntry> ReadCharacters(const nlohmann::json& table, const st
 CharacterStatus ReadStatus(const nlohmann::json& json, const std::string& fileName) {
     const std::string where = FieldWhere(fileName, "CharacterStartStatus");
     if (!json.is_object())
-        throw Platform::Exception(where + "expected an object, found " + ::Databases::Content::Found(json));
+        throw Platform::DataException(where + "expected an object, found " + ::Databases::Content::Found(json));
     CharacterStatus status;
     const std::pair<const char*, std::int32_t*> fields[] = {{"Thirst", &status.Thirst}, {"Hunger", &status.Hunger},
                                                             {"Immune", &status.Immune}, {"Psyche", &status.Psyche},
                                                             {"Health", &status.Health}, {"Stamina", &status.Stamina}};
     for (const auto& [name, member] : fields) {
         const nlohmann::json* value = Member(json, name);
-        if (!value) throw Platform::Exception(where + "\"" + name + "\" missing");
+        if (!value) throw Platform::DataException(where + "\"" + name + "\" missing");
         ReadInto(*value, *member, where + "\"" + name + "\": ");
     }
     for (const auto& item : json.items()) {
         bool known = false;
         for (const auto& field : fields) known = known || item.key() == field.first;
-        if (!known) throw Platform::Exception(where + "\"" + item.key() + "\": unknown field");
+        if (!known) throw Platform::DataException(where + "\"" + item.key() + "\": unknown field");
     }
     return status;
 }
@@ -121,17 +122,18 @@ std::unique_ptr<CharacterDatabase> CharacterDatabase::Parse(std::string_view tex
 
 void CharacterDatabase::Fill(const nlohmann::json& document, const std::string& fileName) {
     if (!document.is_object())
-        throw Platform::Exception(fileName + ": expected an object, found " + ::Databases::Content::Found(document));
+        throw Platform::DataException(fileName + ": expected an object, found " +
+                                      ::Databases::Content::Found(document));
     static constexpr std::string_view known[] = {"Characters",  "LevelUpRewards",    "Penalties",
                                                  "Mutations",   "MutationsBranches", "CharacterStartStatus",
                                                  "BuiltinAuras"};
     for (const auto& item : document.items()) {
         bool isKnown = false;
         for (std::string_view name : known) isKnown = isKnown || item.key() == name;
-        if (!isKnown) throw Platform::Exception(FieldWhere(fileName, item.key()) + "unknown field");
+        if (!isKnown) throw Platform::DataException(FieldWhere(fileName, item.key()) + "unknown field");
     }
     const nlohmann::json* characters = Member(document, "Characters");
-    if (!characters) throw Platform::Exception(FieldWhere(fileName, "Characters") + "missing");
+    if (!characters) throw Platform::DataException(FieldWhere(fileName, "Characters") + "missing");
     _characters = ReadCharacters(*characters, fileName);
     _levelUpRewards = CarriedTable(document, "LevelUpRewards", fileName);
     _penalties = CarriedTable(document, "Penalties", fileName);

@@ -29,7 +29,8 @@ void EcsInstaller::TurnOffVerticalSync(Platform::Di::Container& container) {
 void EcsInstaller::BindParent(Platform::Di::Container& container, bool moveToMainScene) {
     Platform::Engine::SceneObject& parent = container.Resolve<Platform::Engine::SceneHost>().CreateObject(_name);
     parent.AddBehaviour<Views::DefaultParentBehaviour>();
-    if (moveToMainScene) container.Resolve<Zelk::Extensions::SceneObjectExtensions>().MoveToMainScene(parent);
+    // With no main scene loaded the parent stays in the scene it was made in, which still holds it.
+    if (moveToMainScene) (void)container.Resolve<Zelk::Extensions::SceneObjectExtensions>().MoveToMainScene(parent);
     container.BindInstance(parent).NonLazy();
     container.Bind<Views::ParentProvider>();
     container.Bind<Gaming::InstanceIdGenerator>().As<Zelk::IdGenerator::IIdGenerator<InstanceId>>().InterfacesOnly();

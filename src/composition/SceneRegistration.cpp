@@ -30,8 +30,9 @@ std::vector<SceneDescription> Checked(std::vector<SceneDescription> scenes, cons
     for (std::size_t i = 0; i < scenes.size(); ++i) {
         const SceneDescription& scene = scenes[i];
         if (std::find(std::begin(Kinds), std::end(Kinds), scene.Kind) == std::end(Kinds)) {
-            throw Platform::Exception(::Databases::Content::Where(fileName, i, "\"" + scene.Address + "\"", "Kind") +
-                                      "unknown kind \"" + scene.Kind + "\"");
+            throw Platform::DataException(
+                ::Databases::Content::Where(fileName, i, "\"" + scene.Address + "\"", "Kind") + "unknown kind \"" +
+                scene.Kind + "\"");
         }
     }
     return scenes;

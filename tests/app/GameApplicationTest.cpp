@@ -149,7 +149,7 @@ TEST_F(MainJob, DamagedSaveEndsTheStartWithAMessageAndKeepsTheFile) {
     EXPECT_FALSE(run.Has("quit"));
     ASSERT_GE(logs.Count(Platform::ELogLevel::Error), 1u);
     EXPECT_NE(logs.Lines().back().text.find("[ContainerHost]"), std::string::npos) << logs.Lines().back().text;
-    EXPECT_EQ(Platform::Engine::Files::ReadWhole(SavePath()), damaged);
+    EXPECT_EQ(Platform::Engine::Files::ReadWhole(SavePath()).ValueOr(""), damaged);
 }
 
 TEST_F(MainJob, StartThatCannotBeginEndsAtFrameZero) {

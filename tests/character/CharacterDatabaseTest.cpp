@@ -31,6 +31,8 @@ std::string LoadError(const std::string& text) {
     try {
         (void)CharacterDatabase::Parse(text, "characters.json");
     } catch (const Platform::Exception& error) {
+        EXPECT_NE(dynamic_cast<const Platform::DataException*>(&error), nullptr)
+            << "bad content is a data error: " << error.Message();
         return error.Message();
     }
     return "(loaded)";

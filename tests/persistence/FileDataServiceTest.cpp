@@ -9,6 +9,7 @@
 
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <string>
 
 namespace {
@@ -43,9 +44,7 @@ struct Blob : Zelk::DataService::IBinarySerializableObject {
     }
 };
 
-std::string ReadFile(const std::filesystem::path& path) {
-    return Platform::Engine::Files::ReadWhole(path).value_or("");
-}
+std::string ReadFile(const std::filesystem::path& path) { return Platform::Engine::Files::ReadWhole(path).ValueOr(""); }
 
 std::span<const std::uint8_t> AsBytes(const std::string& text) {
     return {reinterpret_cast<const std::uint8_t*>(text.data()), text.size()};
@@ -145,7 +144,7 @@ TEST_F(FileDataServiceTest, KeyLengthLimit) {
     const std::string longKey(256, 'k');
     service->SetInt(longKey, 1);
     try {
-        service->Save();
+        (void)service->Save(); // throws before it can report
         FAIL();
     } catch (const Platform::Exception& error) {
         EXPECT_EQ(error.Message(), "Can't save keys larger than 255 elements! " + longKey);
@@ -204,7 +203,7 @@ TEST_F(FileDataServiceTest, LoadAddsToMemoryAndIsRepeatable) {
     {
         auto service = fixture.Make();
         service->SetInt("a", 1);
-        service->Save();
+        ASSERT_TRUE(service->Save());
     }
     auto service = fixture.Make();
     service->SetInt("mine", 2);
@@ -217,7 +216,7 @@ TEST_F(FileDataServiceTest, LoadAddsToMemoryAndIsRepeatable) {
 TEST_F(FileDataServiceTest, BytesAfterTheEndChunkAreIgnored) {
     auto service = fixture.Make();
     service->SetInt("a", 1);
-    service->Save();
+    ASSERT_TRUE(service->Save());
     {
         std::ofstream out(service->Path(), std::ios::binary | std::ios::app);
         out << "leftover bytes of a longer save";
@@ -232,7 +231,7 @@ TEST_F(FileDataServiceTest, DamagedFilesAreRefusedAndKept) {
     auto good = fixture.Make();
     good->SetString("name", "survivor");
     good->SetInt("level", 7);
-    good->Save();
+    ASSERT_TRUE(good->Save());
     const std::string whole = ReadFile(good->Path());
     struct Case {
         const char* name;
@@ -253,14 +252,14 @@ TEST_F(FileDataServiceTest, DamagedFilesAreRefusedAndKept) {
         ASSERT_TRUE(Platform::Engine::Files::WriteAtomically(good->Path(), c.bytes));
         auto service = fixture.Make();
         service->SetInt("level", 1);
-        EXPECT_THROW(service->Load(), Platform::Exception);
+        EXPECT_THROW(service->Load(), Platform::DataException);
         EXPECT_EQ(service->GetInt("level"), 1);
         EXPECT_FALSE(service->Has("name"));
         ASSERT_TRUE(service->Save());
         const auto backup = good->Path().parent_path() / FileDataService::BackupFileName;
         EXPECT_EQ(ReadFile(backup), c.bytes);
         std::filesystem::remove(backup);
-        service->Save();
+        ASSERT_TRUE(service->Save());
         EXPECT_FALSE(std::filesystem::exists(backup)) << "kept only before the first save";
     }
 }
@@ -268,7 +267,7 @@ TEST_F(FileDataServiceTest, DamagedFilesAreRefusedAndKept) {
 TEST_F(FileDataServiceTest, CrashBeforeTheRenameLeavesTheOldSave) {
     auto service = fixture.Make();
     service->SetInt("a", 1);
-    service->Save();
+    ASSERT_TRUE(service->Save());
     // A save interrupted after staging its bytes: the temporary file exists, the rename never ran.
     {
         std::ofstream staged(Platform::Engine::Files::TemporaryPathFor(service->Path()), std::ios::binary);
@@ -282,7 +281,7 @@ TEST_F(FileDataServiceTest, CrashBeforeTheRenameLeavesTheOldSave) {
 TEST_F(FileDataServiceTest, LowFreeSpaceSkipsTheWriteWithAWarning) {
     auto service = fixture.Make();
     service->SetInt("a", 1);
-    service->Save();
+    ASSERT_TRUE(service->Save());
     const std::string before = ReadFile(service->Path());
     service->SetInt("a", 2);
     fixture.freeBytes = 9u * 1024u * 1024u;
@@ -293,6 +292,47 @@ TEST_F(FileDataServiceTest, LowFreeSpaceSkipsTheWriteWithAWarning) {
     EXPECT_EQ(capture.Lines()[0].level, Platform::ELogLevel::Warning);
     fixture.freeBytes = 10u * 1024u * 1024u;
     EXPECT_TRUE(service->Save());
+}
+
+// No room, a refused write and an unreadable save that can't be kept aside: each is the same kind of
+// answer, a failure with its reason, and the file on disk stays as it was.
+TEST_F(FileDataServiceTest, EveryUnwrittenSaveIsAFailureWithItsReason) {
+    struct Case {
+        const char* name;
+        std::function<void(Support::Persistence::SaveFileFixture&, FileDataService&)> breakIt;
+        const char* reason;
+    };
+    const Case cases[] = {
+        {"no room", [](Support::Persistence::SaveFileFixture& files, FileDataService&) { files.freeBytes = 0; },
+         "MB free, need 10"},
+        {"refused write",
+         [](Support::Persistence::SaveFileFixture&, FileDataService& service) {
+             std::filesystem::create_directory(Platform::Engine::Files::TemporaryPathFor(service.Path()));
+         },
+         "[FileDataService] Not saved: Can't create"},
+        {"unreadable save not kept",
+         [](Support::Persistence::SaveFileFixture&, FileDataService& service) {
+             ASSERT_TRUE(Platform::Engine::Files::WriteAtomically(service.Path(), "damaged"));
+             EXPECT_THROW(service.Load(), Platform::DataException);
+             const auto backup = service.Path().parent_path() / FileDataService::BackupFileName;
+             std::filesystem::create_directory(Platform::Engine::Files::TemporaryPathFor(backup));
+         },
+         "[FileDataService] Not saved: the unreadable save could not be kept as save.sqlite.bak"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        Support::Persistence::SaveFileFixture files;
+        auto service = files.Make();
+        c.breakIt(files, *service);
+        const std::string before = ReadFile(service->Path());
+        service->SetInt("a", 2);
+        Platform::LogCapture capture;
+        const Platform::Result<> saved = service->Save();
+        EXPECT_FALSE(saved);
+        EXPECT_NE(saved.Error().find(c.reason), std::string::npos) << saved.Error();
+        EXPECT_FALSE(capture.Lines().empty()) << "the store says why";
+        EXPECT_EQ(ReadFile(service->Path()), before);
+    }
 }
 
 TEST_F(FileDataServiceTest, ObjectsAsJson) {

@@ -237,6 +237,7 @@ TEST_P(NetDataReaderHostile, FailsWithoutMoving) {
     NetDataReader reader(GetParam().source);
     EXPECT_THROW(GetParam().read(reader), Platform::Exception);
     EXPECT_EQ(reader.Position(), 0);
+    EXPECT_THROW(GetParam().read(reader), Platform::DataException) << "bad bytes are a data error";
 }
 
 INSTANTIATE_TEST_SUITE_P(

@@ -85,7 +85,7 @@ TEST(SecuredDataService, SaveAndReadBack) {
         secured.SetBool("b", true);
         secured.SetInt("gone", 1);
         secured.Delete("gone");
-        secured.Save();
+        ASSERT_TRUE(secured.Save());
     }
     SecuredDataService secured(s.settings, s.service, s.json);
     EXPECT_EQ(secured.GetString("s"), "text");

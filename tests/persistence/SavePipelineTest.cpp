@@ -72,7 +72,7 @@ TEST(SaveFacade, RunsInOrderAndWritesLast) {
     EXPECT_TRUE(std::filesystem::exists(p.data->Path()));
     c.Dispose();
     log.clear();
-    p.facade.Save();
+    EXPECT_TRUE(p.facade.Save());
     EXPECT_EQ(log, (std::vector<std::int32_t>{0, 1000}));
 }
 
@@ -98,10 +98,10 @@ TEST(SaveFacade, RegistrationErrors) {
 
 TEST(SaveFacade, SignalOnlyAfterAWrittenSaveWhileCloudLoaded) {
     Pipeline p;
-    p.facade.Save();
+    ASSERT_TRUE(p.facade.Save());
     EXPECT_EQ(p.signals, 0);
     p.preferences.SetInt("ServerSave.HasLoaded", 1);
-    p.facade.Save();
+    ASSERT_TRUE(p.facade.Save());
     EXPECT_EQ(p.signals, 1);
     p.files.freeBytes = 0;
     EXPECT_FALSE(p.facade.Save());
@@ -117,7 +117,7 @@ TEST(SaveFacade, ThrowingProcessEndsThePass) {
     b.Initialize();
     a.fail = true;
     Platform::LogCapture capture;
-    EXPECT_THROW(p.facade.Save(), Platform::Exception);
+    EXPECT_THROW((void)p.facade.Save(), Platform::Exception);
     EXPECT_EQ(log, (std::vector<std::int32_t>{1}));
     EXPECT_FALSE(std::filesystem::exists(p.data->Path()));
     EXPECT_EQ(p.signals, 0);
@@ -125,7 +125,7 @@ TEST(SaveFacade, ThrowingProcessEndsThePass) {
     EXPECT_NE(capture.Lines()[0].text.find("Recorder"), std::string::npos);
 }
 
-// A write that fails reaches the caller of the pass, keeps the previous save whole and fires nothing.
+// A write that fails is reported to the caller of the pass, keeps the previous save whole and fires nothing.
 TEST(SaveFacade, FailedWriteKeepsThePreviousSaveAndFiresNothing) {
     Pipeline p;
     p.preferences.SetInt("ServerSave.HasLoaded", 1);
@@ -135,7 +135,10 @@ TEST(SaveFacade, FailedWriteKeepsThePreviousSaveAndFiresNothing) {
     // The staging file can't be created while a folder stands in its place.
     std::filesystem::create_directory(Platform::Engine::Files::TemporaryPathFor(p.data->Path()));
     p.data->SetInt("level", 4);
-    EXPECT_THROW(p.facade.Save(), Platform::Exception);
+    Platform::LogCapture capture;
+    EXPECT_FALSE(p.facade.Save());
+    ASSERT_FALSE(capture.Lines().empty());
+    EXPECT_NE(capture.Lines().back().text.find("[FileDataService] Not saved: Can't create"), std::string::npos);
     EXPECT_EQ(p.signals, 1);
     auto reread = p.files.Make();
     reread->Load();

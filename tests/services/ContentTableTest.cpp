@@ -60,6 +60,8 @@ std::string LoadError(const std::function<void()>& load) {
     try {
         load();
     } catch (const Platform::Exception& error) {
+        EXPECT_NE(dynamic_cast<const Platform::DataException*>(&error), nullptr)
+            << "bad content is a data error: " << error.Message();
         return error.Message();
     }
     return "(loaded)";

@@ -11,10 +11,12 @@
 #include "startup/project/EngineBindingsInstaller.h"
 #include "startup/project/EngineCallbackReceiverBehaviour.h"
 #include "startup/project/LoadSceneBehaviour.h"
+#include "support/engine/FakeEnvironment.h"
 #include "support/startup/StartupEngine.h"
 
 #include <gtest/gtest.h>
 
+#include <map>
 #include <memory>
 #include <string>
 #include <vector>
@@ -89,6 +91,25 @@ TEST(CultureFixTest, ActsOnlyUnderTheListedCultures) {
     for (const char* culture : {"th-TH", "ar-SA", "th_TH", "ar_SA"}) EXPECT_TRUE(fix.Apply(culture)) << culture;
     for (const char* culture : {"", "en-US", "th", "TH-th", "ar-SA.UTF-8"}) EXPECT_FALSE(fix.Apply(culture)) << culture;
     EXPECT_EQ(fix.AppliedCount(), 4);
+}
+
+TEST(CultureFixTest, TheCultureIsTheFirstGivenLocaleVariableWithoutItsCharsetOrModifier) {
+    struct Case {
+        std::map<std::string, std::string, std::less<>> variables;
+        const char* culture;
+    };
+    const Case cases[] = {
+        {{}, ""},
+        {{{"LANG", "th_TH.UTF-8"}}, "th_TH"},
+        {{{"LANG", "en_US"}, {"LC_TIME", "ar_SA@calendar"}}, "ar_SA"},
+        {{{"LC_ALL", ""}, {"LC_TIME", "de_DE"}, {"LANG", "th_TH"}}, "de_DE"},
+        {{{"LC_ALL", "C"}, {"LC_TIME", "th_TH"}}, "C"},
+    };
+    for (const Case& c : cases) {
+        Support::Engine::FakeEnvironment environment;
+        environment.variables = c.variables;
+        EXPECT_EQ(Zelk::CultureFix::CurrentCultureName(), c.culture);
+    }
 }
 
 // The start scene's load step: the template, then the first scene; a failure ends the run.

@@ -120,6 +120,7 @@ TEST_P(BadStartingInventory, NamesTheFileRowAndField) {
     const std::string message = Message([] { StartingInventoryAsset::Parse(GetParam().text, "inventory.json"); });
     EXPECT_NE(message.find(GetParam().message), std::string::npos) << message;
     EXPECT_NE(message.find("inventory.json"), std::string::npos) << message;
+    EXPECT_THROW(StartingInventoryAsset::Parse(GetParam().text, "inventory.json"), Platform::DataException);
 }
 
 INSTANTIATE_TEST_SUITE_P(

@@ -6,6 +6,7 @@
 #include "startup/upgrade/UpdateVersionProvider.h"
 #include "startup/upgrade/UpgradeDataService.h"
 #include "startup/upgrade/UpgradeProjectController.h"
+#include "support/persistence/MemoryDataService.h"
 #include "support/persistence/SaveFileFixture.h"
 
 #include <gtest/gtest.h>
@@ -55,13 +56,15 @@ struct Start : ::testing::Test {
         std::unique_ptr<UpdateVersionProvider> version;
     };
 
-    Run Launch(const std::string& applicationVersion) {
+    Run Launch(const std::string& applicationVersion) { return Launch(applicationVersion, *file); }
+
+    Run Launch(const std::string& applicationVersion, Zelk::DataService::IDataService& store) {
         Platform::Engine::Application application(
             Platform::Engine::ApplicationSettings{applicationVersion, false, {}, 30});
         Run run;
         run.upgrade =
-            std::make_unique<UpgradeDataService>(*file, std::vector<Zelk::DataService::ILoad*>{&load}, *preferences);
-        run.version = std::make_unique<UpdateVersionProvider>(*file, *run.upgrade, *preferences, application);
+            std::make_unique<UpgradeDataService>(store, std::vector<Zelk::DataService::ILoad*>{&load}, *preferences);
+        run.version = std::make_unique<UpdateVersionProvider>(store, *run.upgrade, *preferences, application);
         return run;
     }
 
@@ -88,7 +91,7 @@ TEST_F(Start, FreshInstallIsNoUpdateAndRecordsEverything) {
 TEST_F(Start, SameVersionLoadsTheSaveFileOnceAndIsNoUpdate) {
     file->SetString("Inventory", "kept");
     Launch("1.6.7");
-    file->Save();
+    ASSERT_TRUE(file->Save());
     Restart();
 
     Run run = Launch("1.6.7");
@@ -96,6 +99,30 @@ TEST_F(Start, SameVersionLoadsTheSaveFileOnceAndIsNoUpdate) {
     EXPECT_EQ(run.version->Previous(), Version::Parse("1.6.7"));
     EXPECT_EQ(run.upgrade->LoadCount(), 1);
     EXPECT_EQ(file->GetString("Inventory"), "kept");
+}
+
+// The marker says the move is over; after a save that was not written the move must run again.
+TEST_F(Start, TheUpgradeMarkerFollowsOnlyAWrittenSave) {
+    Support::Persistence::MemoryDataService failing;
+    failing.saveFailure = "the disk refused the write";
+    {
+        Platform::LogCapture capture;
+        Run run = Launch("1.6.7", failing);
+        EXPECT_EQ(failing.saves, 1);
+        EXPECT_EQ(load.count, 1) << "the game still goes on with what it has";
+        ASSERT_FALSE(capture.Lines().empty());
+        EXPECT_EQ(capture.Lines()[0].level, Platform::ELogLevel::Error);
+        EXPECT_NE(capture.Lines()[0].text.find("the disk refused the write"), std::string::npos);
+    }
+    EXPECT_FALSE(preferences->HasKey(UpgradeDataService::DoneKey));
+    Restart();
+    EXPECT_FALSE(preferences->HasKey(UpgradeDataService::DoneKey));
+    EXPECT_EQ(preferences->GetString("Version"), "1.6.7") << "the rest of the start was recorded";
+
+    Launch("1.6.7");
+    EXPECT_EQ(preferences->GetString(UpgradeDataService::DoneKey), "Done");
+    Restart();
+    EXPECT_EQ(preferences->GetString(UpgradeDataService::DoneKey), "Done");
 }
 
 struct UpdateCase {

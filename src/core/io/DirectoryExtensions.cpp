@@ -1,6 +1,7 @@
 #include "core/io/DirectoryExtensions.h"
 
 #include "platform/core/Exception.h"
+#include "platform/engine/Files.h"
 
 #include <algorithm>
 #include <string>
@@ -27,7 +28,9 @@ void DirectoryExtensions::CreatePath(const std::filesystem::path& basePath, std:
     for (const std::string_view part : parts) {
         path += '/';
         path += part;
-        std::filesystem::create_directory(path); // an existing folder is fine; a file in the way throws
+        // An existing folder is fine; a file in the way stops the walk.
+        if (auto made = Platform::Engine::Files::CreateFolder(path); !made)
+            throw Platform::Exception("[DirectoryExtensions] " + made.Error());
     }
 }
 

@@ -25,7 +25,7 @@ public:
     const std::string& MainSceneName() const { return _mainSceneName; }
 
     // Into the loaded scene named as the main scene; false (the object stays) when none is loaded.
-    bool MoveToMainScene(Platform::Engine::SceneObject& object);
+    [[nodiscard]] bool MoveToMainScene(Platform::Engine::SceneObject& object);
 
     // Back to "Main", for tests.
     void Reset() { _mainSceneName = DefaultMainScene; }

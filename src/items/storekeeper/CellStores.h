@@ -19,7 +19,7 @@ public:
     virtual const CellPtr& Get(CellId id) const = 0;
     // Stores the cell under its Id, replacing an earlier one.
     virtual void Add(CellPtr cell) = 0;
-    virtual bool TryGet(CellId id, CellPtr& cell) const = 0;
+    [[nodiscard]] virtual bool TryGet(CellId id, CellPtr& cell) const = 0;
 };
 
 class ICellsFactory {
@@ -46,7 +46,7 @@ public:
 
     const CellPtr& Get(CellId id) const override;
     void Add(CellPtr cell) override;
-    bool TryGet(CellId id, CellPtr& cell) const override;
+    [[nodiscard]] bool TryGet(CellId id, CellPtr& cell) const override;
 
 private:
     std::unordered_map<CellId, CellPtr, Platform::Hash<CellId>> _cells;

@@ -23,7 +23,7 @@ public:
     virtual ~IStackCellsManipulator() = default;
 
     // All or nothing: on false no cell and no instance number has changed.
-    virtual bool Put(CellSpan cells, const ItemId& id, std::int32_t quantity) = 0;
+    [[nodiscard]] virtual bool Put(CellSpan cells, const ItemId& id, std::int32_t quantity) = 0;
     // As much as fits: whether everything was placed, and the quantity that found no place.
     virtual std::pair<bool, std::int32_t> PutAny(CellSpan cells, const ItemId& id, std::int32_t quantity) = 0;
     // Silent on a shortfall: check Count first when the whole amount matters.
@@ -50,7 +50,7 @@ class IStackManipulator {
 public:
     virtual ~IStackManipulator() = default;
 
-    virtual bool Put(ContainerId container, const ItemId& id, std::int32_t quantity) = 0;
+    [[nodiscard]] virtual bool Put(ContainerId container, const ItemId& id, std::int32_t quantity) = 0;
     virtual std::pair<bool, std::int32_t> PutAny(ContainerId container, const ItemId& id, std::int32_t quantity) = 0;
     virtual void Remove(ContainerId container, const ItemId& id, std::int32_t amount) = 0;
     virtual void RemoveAll(ContainerId container, const ItemId& id) = 0;

@@ -16,7 +16,7 @@ public:
     StackCellsManipulator(IItemsDatabase& items, IItemsFactory& factory)
         : _operations(items, factory, "StackCellsManipulator") {}
 
-    bool Put(CellSpan cells, const ItemId& id, std::int32_t quantity) override {
+    [[nodiscard]] bool Put(CellSpan cells, const ItemId& id, std::int32_t quantity) override {
         return _operations.Put(cells, id, quantity);
     }
     std::pair<bool, std::int32_t> PutAny(CellSpan cells, const ItemId& id, std::int32_t quantity) override {

@@ -26,7 +26,7 @@ public:
     StackManipulator(IItemsDatabase& items, IItemsFactory& factory, IContainersDatabase& containers)
         : _containers(containers), _operations(items, factory, "StackManipulator") {}
 
-    bool Put(ContainerId container, const ItemId& id, std::int32_t quantity) override {
+    [[nodiscard]] bool Put(ContainerId container, const ItemId& id, std::int32_t quantity) override {
         return WithCells(container, [&](CellSpan cells) { return _operations.Put(cells, id, quantity); });
     }
     std::pair<bool, std::int32_t> PutAny(ContainerId container, const ItemId& id, std::int32_t quantity) override {

@@ -19,7 +19,7 @@ class StackOperations {
 public:
     StackOperations(IItemsDatabase& items, IItemsFactory& factory, std::string_view owner);
 
-    bool Put(CellSpan cells, const ItemId& id, std::int32_t quantity);
+    [[nodiscard]] bool Put(CellSpan cells, const ItemId& id, std::int32_t quantity);
     std::pair<bool, std::int32_t> PutAny(CellSpan cells, const ItemId& id, std::int32_t quantity);
     void Remove(CellSpan cells, const ItemId& id, std::int32_t amount);
     void RemoveAll(CellSpan cells, const ItemId& id);

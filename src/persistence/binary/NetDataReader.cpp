@@ -45,9 +45,9 @@ void NetDataReader::Require(std::int64_t ahead, std::int64_t size, const char* w
     const auto length = static_cast<std::int64_t>(_data.size());
     if (_position < 0 || size > length - at) {
         const std::int64_t remaining = _position < 0 ? 0 : std::max<std::int64_t>(length - at, 0);
-        throw Platform::Exception("NetDataReader: " + std::string(what) + " of " + std::to_string(size) +
-                                  " bytes at position " + std::to_string(at) + " reaches past the " +
-                                  std::to_string(remaining) + " bytes that remain");
+        throw Platform::DataException("NetDataReader: " + std::string(what) + " of " + std::to_string(size) +
+                                      " bytes at position " + std::to_string(at) + " reaches past the " +
+                                      std::to_string(remaining) + " bytes that remain");
     }
 }
 
@@ -112,8 +112,8 @@ std::string NetDataReader::GetStringOptimal() {
     Require(1, 2, "a string count");
     const auto count = static_cast<std::int16_t>(LittleEndian::Load<std::uint16_t>(_data.data() + _position + 1));
     if (count < 0) {
-        throw Platform::Exception("NetDataReader: negative string length " + std::to_string(count) + " at position " +
-                                  std::to_string(_position));
+        throw Platform::DataException("NetDataReader: negative string length " + std::to_string(count) +
+                                      " at position " + std::to_string(_position));
     }
     return TakeString(3, count);
 }
@@ -126,7 +126,7 @@ std::string NetDataReader::GetStringUntilZero() {
     const std::int64_t end = std::min<std::int64_t>(_dataSize, static_cast<std::int64_t>(_data.size()));
     std::int64_t stop = _position;
     while (stop < end && _data[static_cast<std::size_t>(stop)] != 0) ++stop;
-    if (stop + 1 > MaxPosition) throw Platform::Exception("NetDataReader: position overflows");
+    if (stop + 1 > MaxPosition) throw Platform::DataException("NetDataReader: position overflows");
 
     std::string text;
     if (stop > _position) {
@@ -141,8 +141,8 @@ std::vector<std::uint8_t> NetDataReader::GetBytesWithLength() {
     Require(0, 4, "an array count");
     const auto count = static_cast<std::int32_t>(LittleEndian::Load<std::uint32_t>(_data.data() + _position));
     if (count < 0) {
-        throw Platform::Exception("NetDataReader: negative array length " + std::to_string(count) + " at position " +
-                                  std::to_string(_position));
+        throw Platform::DataException("NetDataReader: negative array length " + std::to_string(count) +
+                                      " at position " + std::to_string(_position));
     }
     Require(4, count, "an array");
     const auto first = _data.begin() + _position + 4;
@@ -155,7 +155,8 @@ void NetDataReader::Skip(std::int32_t count) {
     const std::int64_t moved = static_cast<std::int64_t>(_position) + count;
     // The only guard: the position itself must stay a valid int32.
     if (moved > MaxPosition || moved < std::numeric_limits<std::int32_t>::min()) {
-        throw Platform::Exception("NetDataReader: skipping " + std::to_string(count) + " bytes overflows the position");
+        throw Platform::DataException("NetDataReader: skipping " + std::to_string(count) +
+                                      " bytes overflows the position");
     }
     _position = static_cast<std::int32_t>(moved);
 }

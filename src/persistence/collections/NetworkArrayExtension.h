@@ -116,9 +116,9 @@ public:
             reader.GetString();
             // Skip itself never checks, so a truncated dictionary would otherwise pass unnoticed.
             if (reader.AvailableBytes() < size) {
-                throw Platform::Exception("NetworkArrayExtension: a dictionary value of " + std::to_string(size) +
-                                          " bytes reaches past the " + std::to_string(reader.AvailableBytes()) +
-                                          " bytes that remain");
+                throw Platform::DataException("NetworkArrayExtension: a dictionary value of " + std::to_string(size) +
+                                              " bytes reaches past the " + std::to_string(reader.AvailableBytes()) +
+                                              " bytes that remain");
             }
             reader.Skip(size);
         }
@@ -271,7 +271,7 @@ private:
     static std::int32_t ArrayCount(NetDataReader& reader, std::int64_t minElementSize) {
         const std::int16_t count = reader.GetShort();
         if (count < 0)
-            throw Platform::Exception("NetworkArrayExtension: negative array count " + std::to_string(count));
+            throw Platform::DataException("NetworkArrayExtension: negative array count " + std::to_string(count));
         RequireBytes(reader, count, minElementSize, "array");
         return count;
     }
@@ -281,9 +281,9 @@ private:
         if (count <= 0) return;
         const std::int64_t needed = count * minElementSize;
         if (needed > reader.AvailableBytes()) {
-            throw Platform::Exception("NetworkArrayExtension: a " + std::string(what) + " of " + std::to_string(count) +
-                                      " elements needs at least " + std::to_string(needed) + " bytes; " +
-                                      std::to_string(reader.AvailableBytes()) + " remain");
+            throw Platform::DataException("NetworkArrayExtension: a " + std::string(what) + " of " +
+                                          std::to_string(count) + " elements needs at least " + std::to_string(needed) +
+                                          " bytes; " + std::to_string(reader.AvailableBytes()) + " remain");
         }
     }
 

@@ -55,9 +55,9 @@ Platform::Exception MissingKey(const std::string& key) {
     return Platform::Exception("The given key '" + key + "' was not present in the dictionary.");
 }
 
-Platform::Exception Damaged(const std::string& what) {
-    return Platform::Exception("[FileDataService] The save file is damaged: " + what,
-                               "It is kept as save.sqlite.bak before the next save replaces it");
+Platform::DataException Damaged(const std::string& what) {
+    return Platform::DataException("[FileDataService] The save file is damaged: " + what,
+                                   "It is kept as save.sqlite.bak before the next save replaces it");
 }
 
 } // namespace
@@ -172,34 +172,40 @@ std::span<const std::uint8_t> FileDataService::BuildFile() {
     return _file;
 }
 
-bool FileDataService::Save() {
+Platform::Result<> FileDataService::Save() {
     const std::optional<std::uint64_t> free = _settings.FreeSpaceBytes(_path.parent_path());
     if (free && *free < _settings.MinimumFreeMegabytes * Megabyte) {
         D::Warning("[FileDataService] Not saved: only", *free / Megabyte, "MB free, need",
                    _settings.MinimumFreeMegabytes);
-        return false;
+        return Platform::Fail("[FileDataService] Not saved: only " + std::to_string(*free / Megabyte) +
+                              " MB free, need " + std::to_string(_settings.MinimumFreeMegabytes));
     }
     const std::span<const std::uint8_t> bytes = BuildFile();
-    if (_failedFile && !KeepFailedFile()) {
-        throw Platform::Exception("[FileDataService] Not saved: the unreadable save could not be kept as " +
-                                  std::string(BackupFileName));
+    if (_failedFile) {
+        if (auto kept = KeepFailedFile(); !kept) return NotSaved(kept.Error());
     }
-    std::error_code error;
-    std::filesystem::create_directories(_path.parent_path(), error);
-    const auto result = Platform::Engine::Files::WriteAtomically(
+    if (auto folder = Platform::Engine::Files::CreateFolders(_path.parent_path()); !folder)
+        return NotSaved(folder.Error());
+    const auto written = Platform::Engine::Files::WriteAtomically(
         _path, std::string_view(reinterpret_cast<const char*>(bytes.data()), bytes.size()));
-    if (!result) throw Platform::Exception("[FileDataService] Not saved: " + result.error);
-    return true;
+    if (!written) return NotSaved(written.Error());
+    return {};
 }
 
-bool FileDataService::KeepFailedFile() {
-    const auto result = Platform::Engine::Files::WriteAtomically(_path.parent_path() / BackupFileName, *_failedFile);
-    if (!result) {
-        D::Error("[FileDataService]", result.error);
-        return false;
+Platform::Result<> FileDataService::NotSaved(const std::string& reason) {
+    std::string message = "[FileDataService] Not saved: " + reason;
+    D::Error(message);
+    return Platform::Fail(std::move(message));
+}
+
+Platform::Result<> FileDataService::KeepFailedFile() {
+    const auto kept = Platform::Engine::Files::WriteAtomically(_path.parent_path() / BackupFileName, *_failedFile);
+    if (!kept) {
+        D::Error("[FileDataService]", kept.Error());
+        return Platform::Fail("the unreadable save could not be kept as " + std::string(BackupFileName));
     }
     _failedFile.reset();
-    return true;
+    return {};
 }
 
 template <typename TValue>
@@ -265,11 +271,9 @@ void FileDataService::WriteEndChunk() {
 }
 
 void FileDataService::Load() {
-    std::error_code error;
-    if (!std::filesystem::exists(_path, error)) return;
-    std::string problem;
-    std::optional<std::string> file = Platform::Engine::Files::ReadWhole(_path, &problem);
-    if (!file) throw Platform::Exception("[FileDataService] Can't read the save file: " + problem);
+    if (!Platform::Engine::Files::Exists(_path)) return;
+    auto file = Platform::Engine::Files::ReadWhole(_path);
+    if (!file) throw Platform::DataException("[FileDataService] Can't read the save file: " + file.Error());
     _staged.Clear();
     try {
         ParseFile(std::span(reinterpret_cast<const std::uint8_t*>(file->data()), file->size()), _staged);

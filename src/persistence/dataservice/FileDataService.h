@@ -81,7 +81,7 @@ public:
     void SetBinaryObject(const std::string& key, const IBinarySerializableObject& binaryObject) override;
     bool Has(const std::string& key) override;
     void Delete(const std::string& key) override;
-    bool Save() override;
+    Platform::Result<> Save() override;
     void Clear() override;
 
     // Adds the file's entries to the dictionaries (replacing equal keys). A missing file is no error;
@@ -98,7 +98,7 @@ public:
 
 protected:
     const IJsonProvider& Json() const override { return _json; }
-    bool ReadBinaryObject(const std::string& key, IBinarySerializableObject& record) override;
+    [[nodiscard]] bool ReadBinaryObject(const std::string& key, IBinarySerializableObject& record) override;
 
 private:
     template <typename TValue>
@@ -126,7 +126,9 @@ private:
     void WriteEndChunk();
     void AppendFiller(std::int32_t end);
     void ParseFile(std::span<const std::uint8_t> file, Staged& into);
-    bool KeepFailedFile();
+    Platform::Result<> KeepFailedFile();
+    // Logs why and gives it back as the save's failure.
+    static Platform::Result<> NotSaved(const std::string& reason);
 
     const IJsonProvider& _json;
     Platform::IRandom& _random;

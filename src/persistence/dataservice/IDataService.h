@@ -2,6 +2,7 @@
 
 #include "persistence/dataservice/IBinarySerializableObject.h"
 #include "persistence/json/IJsonProvider.h"
+#include "platform/core/Result.h"
 
 #include <concepts>
 #include <cstdint>
@@ -60,9 +61,9 @@ public:
 
     virtual bool Has(const std::string& key) = 0;
     virtual void Delete(const std::string& key) = 0;
-    // True when the values were written; false when the store skipped the write (and said why).
-    // A failed write throws, so it is never taken for a save.
-    virtual bool Save() = 0;
+    // Writes the values. Every way of not writing them (no room, a refused write) is a failure with
+    // its reason, logged by the store, so nothing unwritten is ever taken for a save.
+    virtual Platform::Result<> Save() = 0;
     virtual void Clear() = 0;
 
 protected:
@@ -70,7 +71,7 @@ protected:
     virtual std::string ObjectText(const std::string& key) { return GetString(key, std::string{}); }
     virtual const IJsonProvider& Json() const = 0;
     // False when the key holds no record; otherwise fills record from the stored bytes.
-    virtual bool ReadBinaryObject(const std::string& key, IBinarySerializableObject& record) = 0;
+    [[nodiscard]] virtual bool ReadBinaryObject(const std::string& key, IBinarySerializableObject& record) = 0;
 };
 
 } // namespace Zelk::DataService

@@ -36,13 +36,17 @@ public:
     void SetBinaryObject(const std::string& key, const IBinarySerializableObject& binaryObject) override;
     bool Has(const std::string& key) override { return _preferences.HasKey(key); }
     void Delete(const std::string& key) override { _preferences.DeleteKey(key); }
-    bool Save() override { return _preferences.Save(); }
+    Platform::Result<> Save() override {
+        if (!_preferences.Save())
+            return Platform::Fail("[PlayerPreferencesDataService] The preferences were not written");
+        return {};
+    }
     // Also removes the keys other parts of the game keep in the store directly.
     void Clear() override { _preferences.DeleteAll(); }
 
 protected:
     const IJsonProvider& Json() const override { return _json; }
-    bool ReadBinaryObject(const std::string& key, IBinarySerializableObject& record) override;
+    [[nodiscard]] bool ReadBinaryObject(const std::string& key, IBinarySerializableObject& record) override;
 
 private:
     const IJsonProvider& _json;

@@ -122,7 +122,7 @@ bool SecuredDataService::ReadBinaryObject(const std::string&, IBinarySerializabl
 bool SecuredDataService::Has(const std::string& key) { return _database.Contains(StoredKey(key)); }
 void SecuredDataService::Delete(const std::string& key) { _database.Erase(StoredKey(key)); }
 
-bool SecuredDataService::Save() {
+Platform::Result<> SecuredDataService::Save() {
     SerializableDictionary<std::string, std::string> serializable;
     for (const auto& [key, value] : _database.Entries()) serializable.Set(key, Base64::Encode(value));
     _service.SetString(_key, Base64::Encode(Bytes(_json.ToJson(serializable))));
@@ -133,12 +133,12 @@ void SecuredDataService::Load() {
     if (!_service.Has(_key)) return;
     try {
         auto blob = Base64::Decode(_service.GetString(_key, std::string{}));
-        if (!blob) throw Platform::Exception("The input is not a valid Base-64 string.");
+        if (!blob) throw Platform::DataException("The input is not a valid Base-64 string.");
         const auto dictionary =
             _json.FromJson<SerializableDictionary<std::string, std::string>>(QuorvelLib::Utils::Utf8::Decode(*blob));
         for (const auto& [key, value] : dictionary.Entries()) {
             auto bytes = Base64::Decode(value);
-            if (!bytes) throw Platform::Exception("The input is not a valid Base-64 string.");
+            if (!bytes) throw Platform::DataException("The input is not a valid Base-64 string.");
             _database.Set(key, std::move(*bytes));
         }
     } catch (const std::exception& error) {

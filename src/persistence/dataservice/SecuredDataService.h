@@ -41,7 +41,7 @@ public:
     void SetBinaryObject(const std::string& key, const IBinarySerializableObject& binaryObject) override;
     bool Has(const std::string& key) override;
     void Delete(const std::string& key) override;
-    bool Save() override;
+    Platform::Result<> Save() override;
     void Clear() override { _database.Clear(); }
 
     // XOR with the password repeated along the data; its own inverse.
@@ -49,7 +49,7 @@ public:
 
 protected:
     const IJsonProvider& Json() const override { return _json; }
-    bool ReadBinaryObject(const std::string& key, IBinarySerializableObject& record) override;
+    [[nodiscard]] bool ReadBinaryObject(const std::string& key, IBinarySerializableObject& record) override;
 
 private:
     std::string StoredKey(const std::string& key) const;

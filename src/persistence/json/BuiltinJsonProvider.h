@@ -18,7 +18,7 @@ protected:
         try {
             return nlohmann::json::parse(value);
         } catch (const nlohmann::json::exception& error) {
-            throw Platform::Exception(std::string("[BuiltinJsonProvider] Not JSON: ") + error.what());
+            throw Platform::DataException(std::string("[BuiltinJsonProvider] Not JSON: ") + error.what());
         }
     }
 };

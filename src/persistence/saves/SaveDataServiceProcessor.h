@@ -21,7 +21,8 @@ public:
     }
 
     std::int32_t Order() const override { return std::numeric_limits<std::int32_t>::max() - 1; }
-    void Save() override { _skipped = !_dataService.Save(); }
+    // The store has logged why a write did not happen; the pass reports it as skipped.
+    void Save() override { _skipped = !_dataService.Save().Ok(); }
     bool SkippedLastSave() const override { return _skipped; }
 
 private:

@@ -27,7 +27,7 @@ public:
     SaveFacade(Platform::Di::SignalBus& bus, Platform::Engine::IPreferences& preferences)
         : _bus(bus), _preferences(preferences) {}
 
-    bool Save() override;
+    [[nodiscard]] bool Save() override;
     void Register(ISaveProcess& process) override;
     void Unregister(ISaveProcess& process) override;
 

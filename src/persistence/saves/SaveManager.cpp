@@ -21,8 +21,8 @@ void SaveManager::SaveInner() {
 }
 
 void SaveManager::OnSave() {
-    // Set only after a pass that did not throw, so a failed forced pass is retried by the countdown.
-    _facade.Save();
+    // Set only after a pass that reached the disk, so a failed forced pass is retried by the countdown.
+    if (!_facade.Save()) return;
     _pause = -1;
     _saveRequested = false;
 }

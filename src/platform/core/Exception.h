@@ -5,7 +5,7 @@
 
 namespace Platform {
 
-// The one exception type of the project: programming errors and missing configuration.
+// The project exception: programming errors, refusals and missing configuration.
 // The hint says what the caller should have done instead; it may be empty.
 class Exception : public std::runtime_error {
 public:
@@ -17,6 +17,13 @@ public:
 
 private:
     std::string _hint;
+};
+
+// Damaged input from outside the program: a save file, content tables, preference bytes, a
+// navigation cache. A subtype, so a caller can catch bad data without catching programming errors.
+class DataException : public Exception {
+public:
+    using Exception::Exception;
 };
 
 } // namespace Platform

@@ -1,8 +1,8 @@
 #include "platform/engine/Application.h"
 
 #include "platform/core/Exception.h"
+#include "platform/engine/Environment.h"
 
-#include <cstdlib>
 #include <system_error>
 
 namespace Platform::Engine {
@@ -36,9 +36,9 @@ void Application::NotifyQuitting() {
 namespace {
 
 std::optional<std::filesystem::path> FromEnvironment(const char* name) {
-    const char* value = std::getenv(name);
-    if (value == nullptr || *value == '\0') return std::nullopt;
-    std::filesystem::path path(value);
+    const std::optional<std::string> value = Environment().Variable(name);
+    if (!value || value->empty()) return std::nullopt;
+    std::filesystem::path path(*value);
     // Relative values are ignored, as the XDG rules ask: they would depend on the working folder.
     if (!path.is_absolute()) return std::nullopt;
     return path;

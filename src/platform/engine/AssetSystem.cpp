@@ -135,7 +135,8 @@ void AssetSystem::ActivateScene(AsyncResultState<LoadedScene>& record, ELoadScen
     Scene& scene = _host.AddScene(record.result.name, it->second.installers);
     record.result.sceneHandle = scene.Handle();
     record.result.activated = true;
-    if (mode == ELoadSceneMode::Single) _host.SetActiveScene(scene);
+    // Just added, so it is loaded and can't be refused.
+    if (mode == ELoadSceneMode::Single) (void)_host.SetActiveScene(scene);
     if (it->second.populate) {
         try {
             it->second.populate(scene);

@@ -82,7 +82,7 @@ public:
     AsyncHandle<LoadedScene> ActivateAsync(const AsyncHandle<LoadedScene>& load);
     AsyncHandle<Unit> UnloadSceneAsync(const LoadedScene& scene);
     // false when the scene is not loaded.
-    bool UnloadSceneImmediate(const LoadedScene& scene);
+    [[nodiscard]] bool UnloadSceneImmediate(const LoadedScene& scene);
     // Forgets loaded assets that no valid load handle refers to any more.
     AsyncHandle<Unit> UnloadUnusedAssets();
     std::size_t LoadedAssetCount() const;

@@ -31,12 +31,12 @@ std::filesystem::path TemporaryPathFor(const std::filesystem::path& path) {
     return temporary;
 }
 
-Result WriteAtomically(const std::filesystem::path& path, std::string_view bytes) {
+Platform::Result<> WriteAtomically(const std::filesystem::path& path, std::string_view bytes) {
     const std::filesystem::path temporary = TemporaryPathFor(path);
     {
         Descriptor file;
         file.fd = ::open(temporary.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0600);
-        if (file.fd < 0) return {false, Describe("Can't create", temporary, errno)};
+        if (file.fd < 0) return Platform::Fail(Describe("Can't create", temporary, errno));
         const char* data = bytes.data();
         std::size_t left = bytes.size();
         while (left > 0) {
@@ -45,7 +45,7 @@ Result WriteAtomically(const std::filesystem::path& path, std::string_view bytes
                 if (errno == EINTR) continue;
                 const int error = errno;
                 ::unlink(temporary.c_str());
-                return {false, Describe("Can't write", temporary, error)};
+                return Platform::Fail(Describe("Can't write", temporary, error));
             }
             data += written;
             left -= static_cast<std::size_t>(written);
@@ -53,20 +53,20 @@ Result WriteAtomically(const std::filesystem::path& path, std::string_view bytes
         if (::fsync(file.fd) != 0) {
             const int error = errno;
             ::unlink(temporary.c_str());
-            return {false, Describe("Can't flush", temporary, error)};
+            return Platform::Fail(Describe("Can't flush", temporary, error));
         }
         const int fd = file.fd;
         file.fd = -1;
         if (::close(fd) != 0) {
             const int error = errno;
             ::unlink(temporary.c_str());
-            return {false, Describe("Can't close", temporary, error)};
+            return Platform::Fail(Describe("Can't close", temporary, error));
         }
     }
     if (::rename(temporary.c_str(), path.c_str()) != 0) {
         const int error = errno;
         ::unlink(temporary.c_str());
-        return {false, Describe("Can't replace", path, error)};
+        return Platform::Fail(Describe("Can't replace", path, error));
     }
     // Make the rename itself durable; a failure here leaves a complete file either way.
     std::filesystem::path folder = path.parent_path();
@@ -74,27 +74,57 @@ Result WriteAtomically(const std::filesystem::path& path, std::string_view bytes
     Descriptor directory;
     directory.fd = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
     if (directory.fd >= 0) ::fsync(directory.fd);
-    return {true, {}};
+    return {};
 }
 
-std::optional<std::string> ReadWhole(const std::filesystem::path& path, std::string* error, std::uintmax_t maxBytes) {
-    auto fail = [&](std::string text) -> std::optional<std::string> {
-        if (error != nullptr) *error = std::move(text);
-        return std::nullopt;
-    };
+Platform::Result<std::string> ReadWhole(const std::filesystem::path& path, std::uintmax_t maxBytes) {
     std::error_code code;
     const std::uintmax_t size = std::filesystem::file_size(path, code);
-    if (code) return fail("Can't read \"" + path.string() + "\": " + code.message());
+    if (code) return Platform::Fail("Can't read \"" + path.string() + "\": " + code.message());
     if (size > maxBytes)
-        return fail("File \"" + path.string() + "\" is too large (" + std::to_string(size) + " bytes)");
+        return Platform::Fail("File \"" + path.string() + "\" is too large (" + std::to_string(size) + " bytes)");
     std::ifstream stream(path, std::ios::binary);
-    if (!stream) return fail("Can't open \"" + path.string() + "\"");
+    if (!stream) return Platform::Fail("Can't open \"" + path.string() + "\"");
     std::string bytes(static_cast<std::size_t>(size), '\0');
     stream.read(bytes.data(), static_cast<std::streamsize>(size));
     // The file may have shrunk since its size was read; keep only what was there.
     bytes.resize(static_cast<std::size_t>(stream.gcount()));
-    if (stream.bad()) return fail("Can't read \"" + path.string() + "\"");
+    if (stream.bad()) return Platform::Fail("Can't read \"" + path.string() + "\"");
     return bytes;
+}
+
+bool Exists(const std::filesystem::path& path) {
+    std::error_code code;
+    return std::filesystem::exists(path, code);
+}
+
+bool IsFile(const std::filesystem::path& path) {
+    std::error_code code;
+    return std::filesystem::is_regular_file(path, code);
+}
+
+Platform::Result<std::uintmax_t> FileSize(const std::filesystem::path& path) {
+    std::error_code code;
+    const std::uintmax_t size = std::filesystem::file_size(path, code);
+    if (code) return Platform::Fail(code.message());
+    return size;
+}
+
+Platform::Result<> CreateFolders(const std::filesystem::path& path) {
+    std::error_code code;
+    std::filesystem::create_directories(path, code);
+    if (code) return Platform::Fail("Can't create the folder \"" + path.string() + "\": " + code.message());
+    return {};
+}
+
+Platform::Result<> CreateFolder(const std::filesystem::path& path) {
+    std::error_code code;
+    std::filesystem::create_directory(path, code);
+    if (code) return Platform::Fail("Can't create the folder \"" + path.string() + "\": " + code.message());
+    // create_directory reports no error when a file already stands there.
+    if (!std::filesystem::is_directory(path, code))
+        return Platform::Fail("Can't create the folder \"" + path.string() + "\": something else is there");
+    return {};
 }
 
 std::optional<std::uint64_t> FreeSpaceBytes(const std::filesystem::path& path) {

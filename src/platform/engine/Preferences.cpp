@@ -120,21 +120,21 @@ void PreferenceStore::DeleteKey(std::string_view key) {
 void PreferenceStore::DeleteAll() { _entries.clear(); }
 
 bool PreferenceStore::Save() {
-    const Files::Result result = Files::WriteAtomically(_path, Encode(_entries));
-    if (!result) LogSink::Instance().Write(ELogLevel::Error, "[PreferenceStore] Save failed: " + result.error);
-    return result.ok;
+    const Platform::Result<> result = Files::WriteAtomically(_path, Encode(_entries));
+    if (!result) LogSink::Instance().Write(ELogLevel::Error, "[PreferenceStore] Save failed: " + result.Error());
+    return result.Ok();
 }
 
 void PreferenceStore::Load() {
     std::error_code code;
     if (!std::filesystem::exists(_path, code)) return; // a first start: nothing stored yet
-    std::string error;
-    const auto bytes = Files::ReadWhole(_path, &error);
-    Entries entries;
-    if (bytes && Decode(*bytes, entries, error)) {
-        _entries = std::move(entries);
+    const auto bytes = Files::ReadWhole(_path);
+    auto entries = bytes ? Decode(*bytes) : Platform::Result<Entries>(Platform::Fail(bytes.Error()));
+    if (entries) {
+        _entries = std::move(entries).Value();
         return;
     }
+    const std::string& error = entries.Error();
     _loadProblem = error;
     LogSink::Instance().Write(ELogLevel::Error, "[PreferenceStore] Damaged preference file \"" + _path.string() +
                                                     "\": " + error + ". Starting with no preferences.");
@@ -164,13 +164,9 @@ std::string PreferenceStore::Encode(const Entries& entries) {
     return out;
 }
 
-bool PreferenceStore::Decode(std::string_view bytes, Entries& entries, std::string& error) {
-    entries.clear();
-    auto fail = [&](std::string text) {
-        entries.clear();
-        error = std::move(text);
-        return false;
-    };
+Platform::Result<PreferenceStore::Entries> PreferenceStore::Decode(std::string_view bytes) {
+    Entries entries;
+    auto fail = [](std::string text) -> Platform::Result<Entries> { return Platform::Fail(std::move(text)); };
     if (bytes.size() < Magic.size() + 12 || bytes.substr(0, Magic.size()) != Magic)
         return fail("not a preference file");
     const std::string_view body = bytes.substr(0, bytes.size() - 4);
@@ -212,7 +208,7 @@ bool PreferenceStore::Decode(std::string_view bytes, Entries& entries, std::stri
         }
     }
     if (reader.Remaining() != 0) return fail("trailing bytes after the last entry");
-    return true;
+    return entries;
 }
 
 } // namespace Platform::Engine

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "platform/core/Result.h"
+
 #include <cstdint>
 #include <filesystem>
 #include <map>
@@ -25,7 +27,7 @@ public:
     virtual void DeleteKey(std::string_view key) = 0;
     virtual void DeleteAll() = 0;
     // Writes the values to disk; false (and logged) when that failed, the old file kept.
-    virtual bool Save() = 0;
+    [[nodiscard]] virtual bool Save() = 0;
 };
 
 // The store backed by one file in the data folder, read when constructed and replaced atomically
@@ -56,7 +58,7 @@ public:
     bool HasKey(std::string_view key) const override;
     void DeleteKey(std::string_view key) override;
     void DeleteAll() override;
-    bool Save() override;
+    [[nodiscard]] bool Save() override;
 
     const std::filesystem::path& FilePath() const { return _path; }
     // Why the file could not be read at start; empty when it was fine or absent.
@@ -65,9 +67,9 @@ public:
     using Value = std::variant<std::string, std::int32_t, float>;
     using Entries = std::map<std::string, Value, std::less<>>;
 
-    // The file form of a set of entries, and back; Decode gives nothing and the reason on bad input.
+    // The file form of a set of entries, and back; Decode gives the reason on bad input.
     static std::string Encode(const Entries& entries);
-    static bool Decode(std::string_view bytes, Entries& entries, std::string& error);
+    static Platform::Result<Entries> Decode(std::string_view bytes);
 
 private:
     template <typename T>

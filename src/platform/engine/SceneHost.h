@@ -68,11 +68,11 @@ public:
     Scene* FindSceneByHandle(std::int32_t handle) const;
     Scene* ActiveScene() const { return _active; }
     // false when the scene is not loaded here.
-    bool SetActiveScene(Scene& scene);
+    [[nodiscard]] bool SetActiveScene(Scene& scene);
     Scene& PersistentScene() { return *_persistent; }
 
     // Moves a root object into the loaded scene of that name; false when there is none.
-    bool MoveObjectToScene(SceneObject& object, std::string_view sceneName);
+    [[nodiscard]] bool MoveObjectToScene(SceneObject& object, std::string_view sceneName);
     void MoveObjectToScene(SceneObject& object, Scene& scene);
 
     // A new root object in the active scene (the persistent one when no scene is loaded).

@@ -19,7 +19,7 @@ public:
     // An empty list that holds at least capacity points without growing.
     std::vector<Vector3>& Claim(std::size_t capacity = 0);
     // False (and logged) when the list is not out of this pool.
-    bool Release(std::vector<Vector3>& list);
+    [[nodiscard]] bool Release(std::vector<Vector3>& list);
 
     std::size_t TotalCreated() const { return _lists.size(); }
     std::size_t FreeCount() const { return _free.size(); }

@@ -6,6 +6,7 @@
 #include <fstream>
 #include <limits>
 #include <sstream>
+#include <utility>
 
 namespace Platform::Nav {
 
@@ -20,143 +21,115 @@ constexpr double MaxCoordinate = 1.0e6;
 
 using Json = nlohmann::json;
 
-bool ReadFloat(const Json& object, const char* key, float& value, std::string& error) {
+Platform::Result<float> ReadFloat(const Json& object, const char* key) {
     const auto it = object.find(key);
-    if (it == object.end() || !it->is_number()) {
-        error = std::string("settings need the number \"") + key + "\"";
-        return false;
-    }
+    if (it == object.end() || !it->is_number())
+        return Platform::Fail(std::string("settings need the number \"") + key + "\"");
     const double number = it->get<double>();
-    if (!std::isfinite(number) || std::fabs(number) > 1.0e6) {
-        error = std::string("settings \"") + key + "\" is out of range";
-        return false;
-    }
-    value = static_cast<float>(number);
-    return true;
+    if (!std::isfinite(number) || std::fabs(number) > 1.0e6)
+        return Platform::Fail(std::string("settings \"") + key + "\" is out of range");
+    return static_cast<float>(number);
 }
 
-bool ReadInt(const Json& object, const char* key, std::int32_t& value, std::string& error) {
+Platform::Result<std::int32_t> ReadInt(const Json& object, const char* key) {
     const auto it = object.find(key);
-    if (it == object.end() || !it->is_number_integer()) {
-        error = std::string("settings need the integer \"") + key + "\"";
-        return false;
-    }
+    if (it == object.end() || !it->is_number_integer())
+        return Platform::Fail(std::string("settings need the integer \"") + key + "\"");
     const std::int64_t number = it->get<std::int64_t>();
-    if (number < 0 || number > std::numeric_limits<std::int32_t>::max()) {
-        error = std::string("settings \"") + key + "\" is out of range";
-        return false;
-    }
-    value = static_cast<std::int32_t>(number);
-    return true;
+    if (number < 0 || number > std::numeric_limits<std::int32_t>::max())
+        return Platform::Fail(std::string("settings \"") + key + "\" is out of range");
+    return static_cast<std::int32_t>(number);
 }
 
-bool ReadCount(const Json& object, const char* key, std::size_t limit, std::size_t& count, std::string& error) {
+Platform::Result<std::size_t> ReadCount(const Json& object, const char* key, std::size_t limit) {
     const auto it = object.find(key);
-    if (it == object.end() || !it->is_number_unsigned() || it->get<std::uint64_t>() > limit) {
-        error = std::string("graph needs \"") + key + "\" of at most " + std::to_string(limit);
-        return false;
-    }
-    count = static_cast<std::size_t>(it->get<std::uint64_t>());
-    return true;
+    if (it == object.end() || !it->is_number_unsigned() || it->get<std::uint64_t>() > limit)
+        return Platform::Fail(std::string("graph needs \"") + key + "\" of at most " + std::to_string(limit));
+    return static_cast<std::size_t>(it->get<std::uint64_t>());
 }
 
-bool ReadGraph(const Json& node, NavCacheData::Graph& graph, std::string& error) {
-    if (!node.is_object() || !node.contains("settings") || !node["settings"].is_object()) {
-        error = "graph needs an object \"settings\"";
-        return false;
-    }
+Platform::Result<NavCacheData::Graph> ReadGraph(const Json& node) {
+    if (!node.is_object() || !node.contains("settings") || !node["settings"].is_object())
+        return Platform::Fail("graph needs an object \"settings\"");
     const Json& s = node["settings"];
+    NavCacheData::Graph graph;
     NavSettings& settings = graph.settings;
     const auto colliders = s.find("rasterizeColliders");
-    if (colliders == s.end() || !colliders->is_boolean()) {
-        error = "settings need the flag \"rasterizeColliders\"";
-        return false;
-    }
+    if (colliders == s.end() || !colliders->is_boolean())
+        return Platform::Fail("settings need the flag \"rasterizeColliders\"");
     settings.rasterizeColliders = colliders->get<bool>();
-    if (!ReadFloat(s, "agentRadius", settings.agentRadius, error) ||
-        !ReadFloat(s, "agentHeight", settings.agentHeight, error) ||
-        !ReadFloat(s, "agentClimb", settings.agentClimb, error) ||
-        !ReadFloat(s, "maxSlope", settings.maxSlope, error) || !ReadFloat(s, "cellSize", settings.cellSize, error) ||
-        !ReadFloat(s, "cellHeight", settings.cellHeight, error) || !ReadInt(s, "tileSize", settings.tileSize, error) ||
-        !ReadInt(s, "maxTiles", settings.maxTiles, error) ||
-        !ReadInt(s, "maxPolysPerTile", settings.maxPolysPerTile, error) ||
-        !ReadInt(s, "maxSearchNodes", settings.maxSearchNodes, error)) {
-        return false;
+    // In this order, so the first missing field is the one named.
+    static constexpr std::pair<const char*, float NavSettings::*> Floats[] = {
+        {"agentRadius", &NavSettings::agentRadius}, {"agentHeight", &NavSettings::agentHeight},
+        {"agentClimb", &NavSettings::agentClimb},   {"maxSlope", &NavSettings::maxSlope},
+        {"cellSize", &NavSettings::cellSize},       {"cellHeight", &NavSettings::cellHeight},
+    };
+    static constexpr std::pair<const char*, std::int32_t NavSettings::*> Ints[] = {
+        {"tileSize", &NavSettings::tileSize},
+        {"maxTiles", &NavSettings::maxTiles},
+        {"maxPolysPerTile", &NavSettings::maxPolysPerTile},
+        {"maxSearchNodes", &NavSettings::maxSearchNodes},
+    };
+    for (const auto& [key, field] : Floats) {
+        const auto value = ReadFloat(s, key);
+        if (!value) return Platform::Fail(value.Error());
+        settings.*field = *value;
     }
-    if (const std::string invalid = settings.Validate(); !invalid.empty()) {
-        error = "settings: " + invalid;
-        return false;
+    for (const auto& [key, field] : Ints) {
+        const auto value = ReadInt(s, key);
+        if (!value) return Platform::Fail(value.Error());
+        settings.*field = *value;
     }
-    std::size_t vertexCount = 0;
-    std::size_t triangleCount = 0;
-    if (!ReadCount(node, "vertexCount", MaxVertices, vertexCount, error) ||
-        !ReadCount(node, "triangleCount", MaxVertices * 2, triangleCount, error)) {
-        return false;
-    }
+    if (const std::string invalid = settings.Validate(); !invalid.empty())
+        return Platform::Fail("settings: " + invalid);
+    const auto vertexCount = ReadCount(node, "vertexCount", MaxVertices);
+    if (!vertexCount) return Platform::Fail(vertexCount.Error());
+    const auto triangleCount = ReadCount(node, "triangleCount", MaxVertices * 2);
+    if (!triangleCount) return Platform::Fail(triangleCount.Error());
     const auto vertices = node.find("vertices");
     const auto triangles = node.find("triangles");
-    if (vertices == node.end() || !vertices->is_array() || vertices->size() != vertexCount * 3) {
-        error = "\"vertices\" must hold three numbers for each of the " + std::to_string(vertexCount) + " vertices";
-        return false;
-    }
-    if (triangles == node.end() || !triangles->is_array() || triangles->size() != triangleCount * 3) {
-        error = "\"triangles\" must hold three indices for each of the " + std::to_string(triangleCount) + " triangles";
-        return false;
-    }
-    graph.mesh.vertices.reserve(vertexCount * 3);
+    if (vertices == node.end() || !vertices->is_array() || vertices->size() != *vertexCount * 3)
+        return Platform::Fail("\"vertices\" must hold three numbers for each of the " + std::to_string(*vertexCount) +
+                              " vertices");
+    if (triangles == node.end() || !triangles->is_array() || triangles->size() != *triangleCount * 3)
+        return Platform::Fail("\"triangles\" must hold three indices for each of the " +
+                              std::to_string(*triangleCount) + " triangles");
+    graph.mesh.vertices.reserve(*vertexCount * 3);
     for (const Json& value : *vertices) {
-        if (!value.is_number() || !std::isfinite(value.get<double>()) ||
-            std::fabs(value.get<double>()) > MaxCoordinate) {
-            error = "a vertex coordinate is not a finite number within 1e6";
-            return false;
-        }
+        if (!value.is_number() || !std::isfinite(value.get<double>()) || std::fabs(value.get<double>()) > MaxCoordinate)
+            return Platform::Fail("a vertex coordinate is not a finite number within 1e6");
         graph.mesh.vertices.push_back(static_cast<float>(value.get<double>()));
     }
-    graph.mesh.triangles.reserve(triangleCount * 3);
+    graph.mesh.triangles.reserve(*triangleCount * 3);
     for (const Json& value : *triangles) {
-        if (!value.is_number_unsigned() || value.get<std::uint64_t>() >= vertexCount) {
-            error = "a triangle index names no vertex";
-            return false;
-        }
+        if (!value.is_number_unsigned() || value.get<std::uint64_t>() >= *vertexCount)
+            return Platform::Fail("a triangle index names no vertex");
         graph.mesh.triangles.push_back(static_cast<std::int32_t>(value.get<std::uint64_t>()));
     }
-    return true;
+    return graph;
 }
 
 } // namespace
 
-bool ParseNavCache(std::string_view text, NavCacheData& out, std::string& error) {
+Platform::Result<NavCacheData> ParseNavCache(std::string_view text) {
     const Json root = Json::parse(text.begin(), text.end(), nullptr, false);
-    if (root.is_discarded() || !root.is_object()) {
-        error = "not a JSON object (cut short or damaged)";
-        return false;
-    }
+    if (root.is_discarded() || !root.is_object()) return Platform::Fail("not a JSON object (cut short or damaged)");
     const auto format = root.find("format");
     const auto version = root.find("version");
-    if (format == root.end() || !format->is_string() || format->get<std::string>() != Format) {
-        error = "not a navigation cache";
-        return false;
-    }
-    if (version == root.end() || !version->is_number_integer() || version->get<std::int64_t>() != Version) {
-        error = "unknown cache version";
-        return false;
-    }
+    if (format == root.end() || !format->is_string() || format->get<std::string>() != Format)
+        return Platform::Fail("not a navigation cache");
+    if (version == root.end() || !version->is_number_integer() || version->get<std::int64_t>() != Version)
+        return Platform::Fail("unknown cache version");
     const auto graphs = root.find("graphs");
-    if (graphs == root.end() || !graphs->is_array() || graphs->empty() || graphs->size() > 32) {
-        error = "\"graphs\" must list 1 to 32 graphs";
-        return false;
-    }
+    if (graphs == root.end() || !graphs->is_array() || graphs->empty() || graphs->size() > 32)
+        return Platform::Fail("\"graphs\" must list 1 to 32 graphs");
     NavCacheData data;
     for (const Json& node : *graphs) {
-        NavCacheData::Graph graph;
-        if (!ReadGraph(node, graph, error)) {
-            error = "graph " + std::to_string(data.graphs.size()) + ": " + error;
-            return false;
-        }
-        data.graphs.push_back(std::move(graph));
+        auto graph = ReadGraph(node);
+        if (!graph) return Platform::Fail("graph " + std::to_string(data.graphs.size()) + ": " + graph.Error());
+        data.graphs.push_back(std::move(graph).Value());
     }
-    out = std::move(data);
-    return true;
+    return data;
 }
 
 std::string WriteNavCache(const NavCacheData& data) {
@@ -184,29 +157,19 @@ std::string WriteNavCache(const NavCacheData& data) {
     return root.dump();
 }
 
-bool LoadNavCacheFile(const std::string& path, NavCacheData& out, std::string& error) {
+Platform::Result<NavCacheData> LoadNavCacheFile(const std::string& path) {
     std::ifstream file(path, std::ios::binary);
-    if (!file) {
-        error = "cannot open \"" + path + "\"";
-        return false;
-    }
+    if (!file) return Platform::Fail("cannot open \"" + path + "\"");
     file.seekg(0, std::ios::end);
     const std::streamoff size = file.tellg();
-    if (size < 0 || static_cast<std::uint64_t>(size) > MaxFileBytes) {
-        error = "\"" + path + "\" is not a readable cache of at most 256 MiB";
-        return false;
-    }
+    if (size < 0 || static_cast<std::uint64_t>(size) > MaxFileBytes)
+        return Platform::Fail("\"" + path + "\" is not a readable cache of at most 256 MiB");
     file.seekg(0, std::ios::beg);
     std::string text(static_cast<std::size_t>(size), '\0');
-    if (!file.read(text.data(), size)) {
-        error = "cannot read \"" + path + "\"";
-        return false;
-    }
-    if (!ParseNavCache(text, out, error)) {
-        error = "\"" + path + "\": " + error;
-        return false;
-    }
-    return true;
+    if (!file.read(text.data(), size)) return Platform::Fail("cannot read \"" + path + "\"");
+    auto data = ParseNavCache(text);
+    if (!data) return Platform::Fail("\"" + path + "\": " + data.Error());
+    return data;
 }
 
 } // namespace Platform::Nav

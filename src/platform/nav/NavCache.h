@@ -1,5 +1,6 @@
 #pragma once
 
+#include "platform/core/Result.h"
 #include "platform/nav/NavSettings.h"
 #include "platform/nav/NavSources.h"
 
@@ -19,11 +20,10 @@ struct NavCacheData {
     std::vector<Graph> graphs;
 };
 
-// Reads the JSON form. Every count, index and number is checked; on false, error says what is
-// wrong and out is left as it was.
-bool ParseNavCache(std::string_view text, NavCacheData& out, std::string& error);
+// Reads the JSON form. Every count, index and number is checked; a failure says what is wrong.
+Platform::Result<NavCacheData> ParseNavCache(std::string_view text);
 std::string WriteNavCache(const NavCacheData& data);
 // Reads a cache file (at most 256 MiB) from content.
-bool LoadNavCacheFile(const std::string& path, NavCacheData& out, std::string& error);
+Platform::Result<NavCacheData> LoadNavCacheFile(const std::string& path);
 
 } // namespace Platform::Nav

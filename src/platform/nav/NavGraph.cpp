@@ -54,25 +54,22 @@ dtNavMeshQuery& NavGraph::Query() const {
 
 const dtQueryFilter& NavGraph::Filter() const { return *_filter; }
 
-bool NavGraph::EnsureMesh(std::string& error) {
-    if (_mesh && _meshSettings == _settings) return true;
+Platform::Result<> NavGraph::EnsureMesh() {
+    if (_mesh && _meshSettings == _settings) return {};
     std::unique_ptr<dtNavMesh, void (*)(dtNavMesh*)> mesh(dtAllocNavMesh(), dtFreeNavMesh);
     dtNavMeshParams params{};
     params.orig[0] = params.orig[1] = params.orig[2] = 0.0f;
     params.tileWidth = params.tileHeight = _settings.TileWorldSize();
     params.maxTiles = _settings.maxTiles;
     params.maxPolys = _settings.maxPolysPerTile;
-    if (!mesh || dtStatusFailed(mesh->init(&params))) {
-        error = "Detour refused the mesh settings";
-        return false;
-    }
+    if (!mesh || dtStatusFailed(mesh->init(&params))) return Platform::Fail("Detour refused the mesh settings");
     _query.reset();
     _mesh = std::move(mesh);
     _meshSettings = _settings;
     _queryNodes = 0;
     _areas.assign(static_cast<std::size_t>(_settings.maxTiles), {});
     ++_generation;
-    return true;
+    return {};
 }
 
 std::size_t NavGraph::TileCount() const {
@@ -96,8 +93,8 @@ void NavGraph::TileRange(const Physics::Bounds& box, std::array<std::int32_t, 4>
              static_cast<std::int32_t>(std::floor((high.z + border) / tile))};
 }
 
-bool NavGraph::BuildAll(const NavSources& live, std::string& error) {
-    if (!EnsureMesh(error)) return false;
+Platform::Result<> NavGraph::BuildAll(const NavSources& live) {
+    if (auto mesh = EnsureMesh(); !mesh) return mesh;
     for (int i = 0; i < _mesh->getMaxTiles(); ++i) {
         const dtMeshTile* tile = static_cast<const dtNavMesh&>(*_mesh).getTile(i);
         if (tile->header) _mesh->removeTile(_mesh->getTileRef(tile), nullptr, nullptr);
@@ -115,37 +112,35 @@ bool NavGraph::BuildAll(const NavSources& live, std::string& error) {
             any = true;
         }
     }
-    bool ok = true;
+    Platform::Result<> built;
     if (any) {
         std::array<std::int32_t, 4> range{};
         TileRange({(low + high) * 0.5f, (high - low) * 0.5f}, range);
-        ok = Rebuild({{range[0], range[1]}, {range[2], range[3]}}, live, error);
+        built = Rebuild({{range[0], range[1]}, {range[2], range[3]}}, live);
     }
     Resize();
-    return ok;
+    return built;
 }
 
-bool NavGraph::BuildTiles(const Physics::Bounds& box, const NavSources& live, std::string& error) {
-    if (!EnsureMesh(error)) return false;
+Platform::Result<> NavGraph::BuildTiles(const Physics::Bounds& box, const NavSources& live) {
+    if (auto mesh = EnsureMesh(); !mesh) return mesh;
     std::array<std::int32_t, 4> range{};
     TileRange(box, range);
-    const bool ok = Rebuild({{range[0], range[1]}, {range[2], range[3]}}, live, error);
+    auto built = Rebuild({{range[0], range[1]}, {range[2], range[3]}}, live);
     Resize();
-    return ok;
+    return built;
 }
 
 // tiles holds the lowest and the highest tile of the rectangle to rebuild.
-bool NavGraph::Rebuild(const std::vector<std::array<std::int32_t, 2>>& tiles, const NavSources& live,
-                       std::string& error) {
+Platform::Result<> NavGraph::Rebuild(const std::vector<std::array<std::int32_t, 2>>& tiles, const NavSources& live) {
     const std::int64_t x0 = tiles[0][0];
     const std::int64_t z0 = tiles[0][1];
     const std::int64_t width = std::int64_t{tiles[1][0]} - x0 + 1;
     const std::int64_t depth = std::int64_t{tiles[1][1]} - z0 + 1;
-    if (width <= 0 || depth <= 0) return true;
-    if (width * depth > std::int64_t{_settings.maxTiles} * 4) {
-        error = "the sources span " + std::to_string(width * depth) + " tiles, more than the graph holds";
-        return false;
-    }
+    if (width <= 0 || depth <= 0) return {};
+    if (width * depth > std::int64_t{_settings.maxTiles} * 4)
+        return Platform::Fail("the sources span " + std::to_string(width * depth) +
+                              " tiles, more than the graph holds");
     SourceMesh mesh = _baked;
     mesh.Append(live.mesh);
 
@@ -180,7 +175,8 @@ bool NavGraph::Rebuild(const std::vector<std::array<std::int32_t, 2>>& tiles, co
     }
 
     NavTileBuilder builder(_settings);
-    bool ok = true;
+    // A failed tile does not stop the others; the last failure is the one reported.
+    std::string error;
     for (std::int64_t z = 0; z < depth; ++z) {
         for (std::int64_t x = 0; x < width; ++x) {
             const auto tileX = static_cast<std::int32_t>(x0 + x);
@@ -189,11 +185,10 @@ bool NavGraph::Rebuild(const std::vector<std::array<std::int32_t, 2>>& tiles, co
                 _mesh->removeTile(_mesh->getTileRef(old), nullptr, nullptr);
             }
             TileData data;
-            std::string tileError;
-            if (!builder.Build(tileX, tileZ, mesh, buckets[static_cast<std::size_t>(z * width + x)], live, data,
-                               tileError)) {
-                error = "tile (" + std::to_string(tileX) + ", " + std::to_string(tileZ) + "): " + tileError;
-                ok = false;
+            const Platform::Result<> tile =
+                builder.Build(tileX, tileZ, mesh, buckets[static_cast<std::size_t>(z * width + x)], live, data);
+            if (!tile) {
+                error = "tile (" + std::to_string(tileX) + ", " + std::to_string(tileZ) + "): " + tile.Error();
                 continue;
             }
             if (!data.data) continue;
@@ -201,13 +196,13 @@ bool NavGraph::Rebuild(const std::vector<std::array<std::int32_t, 2>>& tiles, co
             if (dtStatusFailed(status)) {
                 error =
                     "tile (" + std::to_string(tileX) + ", " + std::to_string(tileZ) + "): Detour has no room for it";
-                ok = false;
                 continue;
             }
             data.Release(); // the mesh frees it now
         }
     }
-    return ok;
+    if (!error.empty()) return Platform::Fail(std::move(error));
+    return {};
 }
 
 void NavGraph::Resize() {

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "platform/core/Result.h"
+
 #include "platform/nav/NavNode.h"
 #include "platform/nav/NavSettings.h"
 #include "platform/nav/NavSources.h"
@@ -36,10 +38,10 @@ public:
     SourceMesh& Baked() { return _baked; }
     const SourceMesh& Baked() const { return _baked; }
 
-    // Rebuilds every tile the sources reach. False, with error, when Detour or Recast refused.
-    bool BuildAll(const NavSources& live, std::string& error);
+    // Rebuilds every tile the sources reach. A failure when Detour or Recast refused.
+    Platform::Result<> BuildAll(const NavSources& live);
     // Rebuilds the tiles whose build reaches into the box.
-    bool BuildTiles(const Physics::Bounds& box, const NavSources& live, std::string& error);
+    Platform::Result<> BuildTiles(const Physics::Bounds& box, const NavSources& live);
     void RecomputeAreas();
 
     std::uint32_t Generation() const { return _generation; }
@@ -75,8 +77,8 @@ public:
 private:
     // Whether the point, seen from above, lies inside the polygon (its edges count as inside).
     bool IsOverPolygon(std::uint32_t ref, const float* point) const;
-    bool EnsureMesh(std::string& error);
-    bool Rebuild(const std::vector<std::array<std::int32_t, 2>>& tiles, const NavSources& live, std::string& error);
+    Platform::Result<> EnsureMesh();
+    Platform::Result<> Rebuild(const std::vector<std::array<std::int32_t, 2>>& tiles, const NavSources& live);
     void TileRange(const Physics::Bounds& box, std::array<std::int32_t, 4>& range) const;
     void Resize();
 

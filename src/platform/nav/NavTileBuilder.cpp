@@ -71,11 +71,11 @@ TileData::~TileData() {
     if (data) dtFree(data);
 }
 
-bool NavTileBuilder::Build(std::int32_t tileX, std::int32_t tileZ, const SourceMesh& mesh,
-                           const std::vector<std::int32_t>& triangles, const NavSources& volumes, TileData& out,
-                           std::string& error) const {
+Platform::Result<> NavTileBuilder::Build(std::int32_t tileX, std::int32_t tileZ, const SourceMesh& mesh,
+                                         const std::vector<std::int32_t>& triangles, const NavSources& volumes,
+                                         TileData& out) const {
     out = TileData{};
-    if (triangles.empty()) return true;
+    if (triangles.empty()) return {};
     rcContext context(false);
     const NavSettings& s = _settings;
 
@@ -120,8 +120,7 @@ bool NavTileBuilder::Build(std::int32_t tileX, std::int32_t tileZ, const SourceM
     std::unique_ptr<rcHeightfield, HeightfieldDeleter> solid(rcAllocHeightfield());
     if (!solid || !rcCreateHeightfield(&context, *solid, config.width, config.height, config.bmin, config.bmax,
                                        config.cs, config.ch)) {
-        error = "could not create the heightfield";
-        return false;
+        return Platform::Fail("could not create the heightfield");
     }
     const float walkableNormalY = std::cos(s.maxSlope / 180.0f * 3.14159265f);
     for (std::int32_t t : triangles) {
@@ -138,8 +137,7 @@ bool NavTileBuilder::Build(std::int32_t tileX, std::int32_t tileZ, const SourceM
         const float length = std::sqrt(rcVdot(normal, normal));
         const unsigned char area = length > 0.0f && normal[1] / length > walkableNormalY ? RC_WALKABLE_AREA : 0;
         if (!rcRasterizeTriangle(&context, v[0], v[1], v[2], area, *solid, config.walkableClimb)) {
-            error = "could not rasterize the triangles";
-            return false;
+            return Platform::Fail("could not rasterize the triangles");
         }
     }
     rcFilterLowHangingWalkableObstacles(&context, config.walkableClimb, *solid);
@@ -149,8 +147,7 @@ bool NavTileBuilder::Build(std::int32_t tileX, std::int32_t tileZ, const SourceM
     std::unique_ptr<rcCompactHeightfield, CompactDeleter> compact(rcAllocCompactHeightfield());
     if (!compact ||
         !rcBuildCompactHeightfield(&context, config.walkableHeight, config.walkableClimb, *solid, *compact)) {
-        error = "could not build the compact heightfield";
-        return false;
+        return Platform::Fail("could not build the compact heightfield");
     }
     solid.reset();
     // Marked before the erosion, so creatures keep their radius from solids and cuts alike.
@@ -162,25 +159,21 @@ bool NavTileBuilder::Build(std::int32_t tileX, std::int32_t tileZ, const SourceM
     }
     if (!rcErodeWalkableArea(&context, config.walkableRadius, *compact) || !rcBuildDistanceField(&context, *compact) ||
         !rcBuildRegions(&context, *compact, config.borderSize, config.minRegionArea, config.mergeRegionArea)) {
-        error = "could not build the regions";
-        return false;
+        return Platform::Fail("could not build the regions");
     }
     std::unique_ptr<rcContourSet, ContourDeleter> contours(rcAllocContourSet());
     if (!contours || !rcBuildContours(&context, *compact, config.maxSimplificationError, config.maxEdgeLen, *contours,
                                       RC_CONTOUR_TESS_WALL_EDGES)) {
-        error = "could not build the contours";
-        return false;
+        return Platform::Fail("could not build the contours");
     }
     std::unique_ptr<rcPolyMesh, PolyMeshDeleter> polys(rcAllocPolyMesh());
     if (!polys || !rcBuildPolyMesh(&context, *contours, config.maxVertsPerPoly, *polys)) {
-        error = "could not build the polygons";
-        return false;
+        return Platform::Fail("could not build the polygons");
     }
-    if (polys->npolys == 0) return true;
+    if (polys->npolys == 0) return {};
     if (polys->npolys > s.maxPolysPerTile) {
-        error = "the tile has " + std::to_string(polys->npolys) + " triangles, more than the " +
-                std::to_string(s.maxPolysPerTile) + " a tile holds";
-        return false;
+        return Platform::Fail("the tile has " + std::to_string(polys->npolys) + " triangles, more than the " +
+                              std::to_string(s.maxPolysPerTile) + " a tile holds");
     }
     for (int i = 0; i < polys->npolys; ++i) {
         polys->flags[i] = polys->areas[i] == RC_WALKABLE_AREA ? WalkableFlag : 0;
@@ -206,10 +199,9 @@ bool NavTileBuilder::Build(std::int32_t tileX, std::int32_t tileZ, const SourceM
     params.ch = config.ch;
     params.buildBvTree = true;
     if (!dtCreateNavMeshData(&params, &out.data, &out.size)) {
-        error = "Detour refused the tile data";
-        return false;
+        return Platform::Fail("Detour refused the tile data");
     }
-    return true;
+    return {};
 }
 
 } // namespace Platform::Nav

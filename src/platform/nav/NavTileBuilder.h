@@ -1,5 +1,7 @@
 #pragma once
 
+#include "platform/core/Result.h"
+
 #include "platform/nav/NavSettings.h"
 #include "platform/nav/NavSources.h"
 
@@ -35,14 +37,14 @@ struct TileData {
 // Builds one tile with plain Recast at three vertices per polygon, so every node is a triangle:
 // rasterize the surfaces (walkable by slope), drop the inside of solids and the cuts, erode by
 // the agent radius, and triangulate. Triangle indices select the source triangles that reach the
-// tile. An empty result means the tile has no walkable part; error tells why a build failed.
+// tile. An empty result means the tile has no walkable part; a failure tells why.
 class NavTileBuilder {
 public:
     explicit NavTileBuilder(const NavSettings& settings) : _settings(settings) {}
 
-    bool Build(std::int32_t tileX, std::int32_t tileZ, const SourceMesh& mesh,
-               const std::vector<std::int32_t>& triangles, const NavSources& volumes, TileData& out,
-               std::string& error) const;
+    Platform::Result<> Build(std::int32_t tileX, std::int32_t tileZ, const SourceMesh& mesh,
+                             const std::vector<std::int32_t>& triangles, const NavSources& volumes,
+                             TileData& out) const;
 
 private:
     NavSettings _settings;

@@ -65,28 +65,18 @@ void NavigationService::Scan() {
     _changes.push_back(std::move(change));
 }
 
-bool NavigationService::LoadCache(std::string_view text) {
-    auto data = std::make_shared<NavCacheData>();
-    std::string error;
-    const bool parsed = ParseNavCache(text, *data, error);
-    return QueueLoad(parsed, std::move(data), error);
-}
+bool NavigationService::LoadCache(std::string_view text) { return QueueLoad(ParseNavCache(text)); }
 
-bool NavigationService::LoadCacheFile(const std::string& path) {
-    auto data = std::make_shared<NavCacheData>();
-    std::string error;
-    const bool parsed = LoadNavCacheFile(path, *data, error);
-    return QueueLoad(parsed, std::move(data), error);
-}
+bool NavigationService::LoadCacheFile(const std::string& path) { return QueueLoad(LoadNavCacheFile(path)); }
 
-bool NavigationService::QueueLoad(bool parsed, std::shared_ptr<NavCacheData> data, const std::string& error) {
-    if (!parsed) {
-        LogError("[NavigationService] Refused the navigation cache: " + error);
+bool NavigationService::QueueLoad(Platform::Result<NavCacheData> data) {
+    if (!data) {
+        LogError("[NavigationService] Refused the navigation cache: " + data.Error());
         return false;
     }
     Change change;
     change.kind = Change::EKind::Load;
-    change.cache = std::move(data);
+    change.cache = std::make_shared<NavCacheData>(std::move(data).Value());
     _changes.push_back(std::move(change));
     return true;
 }
@@ -133,9 +123,10 @@ void NavigationService::CollectSources(const NavGraph& graph, NavSources& out) c
 }
 
 void NavigationService::Rebuild(NavGraph& graph, const std::optional<Physics::Bounds>& box) {
-    std::string error;
-    const bool ok = box ? graph.BuildTiles(*box, _sources, error) : graph.BuildAll(_sources, error);
-    if (!ok) LogError("[NavigationService] Graph " + std::to_string(graph.Index()) + " was not fully built: " + error);
+    const Platform::Result<> built = box ? graph.BuildTiles(*box, _sources) : graph.BuildAll(_sources);
+    if (!built)
+        LogError("[NavigationService] Graph " + std::to_string(graph.Index()) +
+                 " was not fully built: " + built.Error());
 }
 
 void NavigationService::ApplyChanges() {

@@ -62,8 +62,8 @@ public:
     // Rebuilds every graph.
     void Scan();
     // Checks a cache and queues its graphs; a bad cache is logged, refused, and the graphs stay.
-    bool LoadCache(std::string_view text);
-    bool LoadCacheFile(const std::string& path);
+    [[nodiscard]] bool LoadCache(std::string_view text);
+    [[nodiscard]] bool LoadCacheFile(const std::string& path);
     // The settings and the triangles of every graph as they would be built now.
     std::string SaveCache() const;
 
@@ -125,12 +125,12 @@ private:
         std::shared_ptr<NavCacheData> cache;
     };
 
-    bool QueueLoad(bool parsed, std::shared_ptr<NavCacheData> data, const std::string& error);
+    [[nodiscard]] bool QueueLoad(Platform::Result<NavCacheData> data);
     void ApplyChanges();
     void CollectSources(const NavGraph& graph, NavSources& out) const;
     void Rebuild(NavGraph& graph, const std::optional<Physics::Bounds>& box);
     void RunSearches();
-    bool BeginSearch(NavPath& path);
+    [[nodiscard]] bool BeginSearch(NavPath& path);
     void FinishSearch(NavPath& path, const NavGraph& graph);
     void Return(NavPath& path);
     NavGraph* GraphFor(const NodeHandle& node) const;

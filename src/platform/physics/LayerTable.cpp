@@ -82,7 +82,7 @@ bool LayerTable::LayersCollide(int first, int second) const {
 namespace {
 
 [[noreturn]] void Fail(std::string_view fileName, const std::string& what) {
-    throw Exception("[LayerTable] " + std::string(fileName) + ": " + what);
+    throw DataException("[LayerTable] " + std::string(fileName) + ": " + what);
 }
 
 int LayerOf(const LayerTable& table, std::string_view fileName, const nlohmann::json& name) {
@@ -142,9 +142,8 @@ LayerTable LoadLayerTable(std::string_view fileName, std::string_view json) {
 }
 
 LayerTable LoadLayerTableFile(const std::string& path) {
-    std::string error;
-    const auto text = Engine::Files::ReadWhole(path, &error, 1024u * 1024u);
-    if (!text) throw Exception("[LayerTable] " + path + ": " + error);
+    const auto text = Engine::Files::ReadWhole(path, 1024u * 1024u);
+    if (!text) throw DataException("[LayerTable] " + path + ": " + text.Error());
     return LoadLayerTable(path, *text);
 }
 

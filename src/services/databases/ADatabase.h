@@ -55,7 +55,7 @@ public:
         return TValue{};
     }
 
-    bool TryGet(const TKey& key, TValue& value) const override {
+    [[nodiscard]] bool TryGet(const TKey& key, TValue& value) const override {
         Check(key);
         const TValue* found = _database.Find(key);
         value = found ? *found : TValue{};

@@ -1,6 +1,7 @@
 #include "services/databases/ContentTable.h"
 
-#include <fstream>
+#include "platform/engine/Files.h"
+
 #include <set>
 #include <system_error>
 
@@ -64,8 +65,8 @@ nlohmann::json ParseText(std::string_view text, std::string_view fileName) {
         case Event::key: {
             const auto& key = parsed.get_ref<const std::string&>();
             if (!open.empty() && open.back().isObject && !open.back().keys.insert(key).second) {
-                if (row) throw Platform::Exception(Where(fileName, *row, {}, key) + "given twice");
-                throw Platform::Exception(std::string(fileName) + ": field \"" + key + "\" given twice");
+                if (row) throw Platform::DataException(Where(fileName, *row, {}, key) + "given twice");
+                throw Platform::DataException(std::string(fileName) + ": field \"" + key + "\" given twice");
             }
             break;
         }
@@ -77,27 +78,22 @@ nlohmann::json ParseText(std::string_view text, std::string_view fileName) {
     try {
         return nlohmann::json::parse(text.begin(), text.end(), callback);
     } catch (const nlohmann::json::exception& error) {
-        throw Platform::Exception(std::string(fileName) + ": not valid JSON: " + error.what());
+        throw Platform::DataException(std::string(fileName) + ": not valid JSON: " + error.what());
     }
 }
 
 nlohmann::json ReadFile(const std::filesystem::path& file) {
     std::string fileName = file.generic_string();
-    std::error_code error;
-    if (!std::filesystem::is_regular_file(file, error)) throw Platform::Exception(fileName + ": no such table file");
-    std::uintmax_t size = std::filesystem::file_size(file, error);
-    if (error) throw Platform::Exception(fileName + ": can't be read (" + error.message() + ")");
-    if (size > MaxFileSize)
-        throw Platform::Exception(fileName + ": " + std::to_string(size) + " bytes, more than a table may have (" +
-                                  std::to_string(MaxFileSize) + ")");
-    std::ifstream stream(file, std::ios::binary);
-    if (!stream.is_open()) throw Platform::Exception(fileName + ": can't be read");
-    // Read no more than was measured, even if the file grows meanwhile.
-    std::string text(static_cast<std::size_t>(size), '\0');
-    stream.read(text.data(), static_cast<std::streamsize>(size));
-    if (stream.bad()) throw Platform::Exception(fileName + ": can't be read");
-    text.resize(static_cast<std::size_t>(stream.gcount()));
-    return ParseText(text, fileName);
+    namespace Files = Platform::Engine::Files;
+    if (!Files::IsFile(file)) throw Platform::DataException(fileName + ": no such table file");
+    const auto size = Files::FileSize(file);
+    if (!size) throw Platform::DataException(fileName + ": can't be read (" + size.Error() + ")");
+    if (*size > MaxFileSize)
+        throw Platform::DataException(fileName + ": " + std::to_string(*size) + " bytes, more than a table may have (" +
+                                      std::to_string(MaxFileSize) + ")");
+    const auto text = Files::ReadWhole(file, MaxFileSize);
+    if (!text) throw Platform::DataException(fileName + ": can't be read");
+    return ParseText(*text, fileName);
 }
 
 } // namespace Databases::Content

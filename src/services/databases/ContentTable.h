@@ -135,8 +135,8 @@ public:
     std::vector<TRow> Rows(const nlohmann::json& document, std::string_view fileName) const {
         if (!_idColumn) throw Platform::Exception("A table schema for " + std::string(fileName) + " has no id column");
         if (!document.is_array())
-            throw Platform::Exception(std::string(fileName) + ": expected an array of rows, found " +
-                                      Content::Found(document));
+            throw Platform::DataException(std::string(fileName) + ": expected an array of rows, found " +
+                                          Content::Found(document));
         const Entry& id = _columns[*_idColumn];
         std::unordered_map<std::string, std::size_t> firstRowOfId;
         std::vector<TRow> rows;
@@ -144,36 +144,37 @@ public:
         for (std::size_t index = 0; index < document.size(); ++index) {
             const nlohmann::json& object = document[index];
             if (!object.is_object())
-                throw Platform::Exception(Content::Where(fileName, index, {}, {}) + "expected an object, found " +
-                                          Content::Found(object));
+                throw Platform::DataException(Content::Where(fileName, index, {}, {}) + "expected an object, found " +
+                                              Content::Found(object));
             TRow row{};
             if (!object.contains(id.name))
-                throw Platform::Exception(Content::Where(fileName, index, {}, id.name) + "missing id");
+                throw Platform::DataException(Content::Where(fileName, index, {}, id.name) + "missing id");
             const nlohmann::json& idValue = object.at(id.name);
             std::string idText = idValue.dump();
             if (idValue.is_string() && idValue.template get_ref<const std::string&>().empty())
-                throw Platform::Exception(Content::Where(fileName, index, {}, id.name) + "empty id");
+                throw Platform::DataException(Content::Where(fileName, index, {}, id.name) + "empty id");
             if (auto problem = id.read(idValue, row))
-                throw Platform::Exception(Content::Where(fileName, index, {}, id.name) + *problem);
+                throw Platform::DataException(Content::Where(fileName, index, {}, id.name) + *problem);
             auto [first, unique] = firstRowOfId.try_emplace(idText, index);
             if (!unique)
-                throw Platform::Exception(Content::Where(fileName, index, idText, id.name) +
-                                          "duplicate id, first in row [" + std::to_string(first->second) + "]");
+                throw Platform::DataException(Content::Where(fileName, index, idText, id.name) +
+                                              "duplicate id, first in row [" + std::to_string(first->second) + "]");
 
             for (const Entry& column : _columns) {
                 if (&column == &id) continue;
                 auto value = object.find(column.name);
                 if (value == object.end()) {
                     if (column.required)
-                        throw Platform::Exception(Content::Where(fileName, index, idText, column.name) + "missing");
+                        throw Platform::DataException(Content::Where(fileName, index, idText, column.name) + "missing");
                     continue;
                 }
                 if (auto problem = column.read(*value, row))
-                    throw Platform::Exception(Content::Where(fileName, index, idText, column.name) + *problem);
+                    throw Platform::DataException(Content::Where(fileName, index, idText, column.name) + *problem);
             }
             for (const auto& item : object.items()) {
                 if (!Has(item.key()))
-                    throw Platform::Exception(Content::Where(fileName, index, idText, item.key()) + "unknown field");
+                    throw Platform::DataException(Content::Where(fileName, index, idText, item.key()) +
+                                                  "unknown field");
             }
             rows.push_back(std::move(row));
         }

@@ -26,7 +26,7 @@ public:
     // A missing key logs an error line and gives the empty value.
     virtual TValue Get(const TKey& key) const = 0;
     // Never logs; on a miss the value becomes the empty value.
-    virtual bool TryGet(const TKey& key, TValue& value) const = 0;
+    [[nodiscard]] virtual bool TryGet(const TKey& key, TValue& value) const = 0;
     virtual bool Has(const TKey& key) const = 0;
     // Throws on a missing key, without logging: for look-ups that can't miss by construction.
     virtual TValue operator[](const TKey& key) const = 0;

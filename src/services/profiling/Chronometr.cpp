@@ -1,6 +1,7 @@
 #include "services/profiling/Chronometr.h"
 
 #include "platform/core/LogSink.h"
+#include "platform/engine/MonotonicClock.h"
 #include "services/databases/MapFailures.h"
 #include "services/logging/NumberText.h"
 
@@ -28,10 +29,8 @@ Figures Measure(const std::vector<double>& values) {
 }
 
 std::int64_t SteadyTicks() {
-    static const auto start = std::chrono::steady_clock::now();
-    auto elapsed = std::chrono::steady_clock::now() - start;
     return std::chrono::duration_cast<std::chrono::duration<std::int64_t, std::ratio<1, Chronometr::TicksPerSecond>>>(
-               elapsed)
+               Platform::Engine::MonotonicNow())
         .count();
 }
 

@@ -20,14 +20,14 @@ struct Place {
     std::string id;
 
     [[noreturn]] void Fail(const std::string& field, const std::string& problem) const {
-        throw Platform::Exception(::Databases::Content::Where(file, row, id, field) + problem);
+        throw Platform::DataException(::Databases::Content::Where(file, row, id, field) + problem);
     }
 };
 
 inline const nlohmann::json& Rows(const nlohmann::json& document, std::string_view file) {
     if (!document.is_array()) {
-        throw Platform::Exception(std::string(file) + ": expected an array of rows, found " +
-                                  ::Databases::Content::Found(document));
+        throw Platform::DataException(std::string(file) + ": expected an array of rows, found " +
+                                      ::Databases::Content::Found(document));
     }
     return document;
 }

@@ -68,7 +68,7 @@ SetActiveSceneProcess::SetActiveSceneProcess(Platform::Engine::SceneHost& host, 
 void SetActiveSceneProcess::Do(std::function<void()> complete) {
     Platform::Engine::Scene* scene = _host.FindLoadedScene(_name);
     if (scene == nullptr) throw Platform::Exception("[SetActiveSceneProcess] Cannot find scene with name: " + _name);
-    _host.SetActiveScene(*scene);
+    (void)_host.SetActiveScene(*scene); // found loaded just above, so it can't be refused
     complete();
 }
 

@@ -1,7 +1,9 @@
 #include "startup/project/CultureFix.h"
 
+#include "platform/engine/Environment.h"
+
 #include <algorithm>
-#include <cstdlib>
+#include <optional>
 
 namespace Zelk {
 
@@ -15,11 +17,9 @@ bool CultureFix::Apply(std::string_view culture) {
 
 std::string CultureFix::CurrentCultureName() {
     for (const char* variable : {"LC_ALL", "LC_TIME", "LANG"}) {
-        const char* value = std::getenv(variable);
-        if (value == nullptr || *value == '\0') continue;
-        std::string name(value);
-        name = name.substr(0, name.find_first_of(".@"));
-        return name;
+        const std::optional<std::string> value = Platform::Engine::Environment().Variable(variable);
+        if (!value || value->empty()) continue;
+        return value->substr(0, value->find_first_of(".@"));
     }
     return {};
 }

@@ -89,8 +89,9 @@ Platform::Tasks::Task<> SceneLoaderSystem::UnloadScene(SceneEntity& previous) {
     co_await _scheduler.WaitMilliseconds(UnloadMilliseconds);
     const Platform::Engine::LoadedScene manager = previous.instance().Manager;
     const Platform::Engine::LoadedScene scene = previous.instance().Scene;
-    _assets.UnloadSceneImmediate(manager);
-    _assets.UnloadSceneImmediate(scene);
+    // A scene already gone (unloaded by another load meanwhile) is as unloaded as it needs to be.
+    (void)_assets.UnloadSceneImmediate(manager);
+    (void)_assets.UnloadSceneImmediate(scene);
     previous.ReplaceSceneState(ESceneState::Unloaded);
     previous.RemoveInstance();
     previous.isCurrent(false);
@@ -112,7 +113,7 @@ Platform::Tasks::Task<> SceneLoaderSystem::LoadScene(SceneEntity& target) {
     co_await TaskAwaiter::WaitForFrames(_scheduler, AfterLoadFrames);
     _loader.OnProgress();
     if (Platform::Engine::Scene* loaded = _assets.Host().FindSceneByHandle(manager.sceneHandle)) {
-        _assets.Host().SetActiveScene(*loaded);
+        (void)_assets.Host().SetActiveScene(*loaded); // found loaded, so it can't be refused
     }
 }
 

@@ -1,5 +1,7 @@
 #include "startup/upgrade/UpdateVersionProvider.h"
 
+#include "services/logging/D.h"
+
 namespace Ecs::Upgrade {
 
 UpdateVersionProvider::UpdateVersionProvider(Zelk::DataService::IDataService& dataService, UpgradeDataService&,
@@ -22,7 +24,8 @@ UpdateVersionProvider::UpdateVersionProvider(Zelk::DataService::IDataService& da
 
     preferences.SetString(FirstStartKey, FirstStartValue);
     preferences.SetString(VersionKey, application.Version());
-    preferences.Save();
+    // Unwritten, the first start or the update is seen again next start; the store logs why.
+    if (!preferences.Save()) D::Warning("[UpdateVersionProvider] The version was not written");
 }
 
 } // namespace Ecs::Upgrade

@@ -42,12 +42,18 @@ void UpgradeDataService::Run() {
     }
     // The legacy store's entries would be moved here, through Convert; the store offers no walk over
     // its table yet, so a legacy install starts from the save file alone.
-    _file.Save();
+    const Platform::Result<> saved = _file.Save();
     LoadAll();
-    // Written last: a failure above leaves the marker missing, so the move runs again next start.
-    _preferences.SetString(DoneKey, DoneValue);
-    _preferences.Save();
     _done = true;
+    // The marker only follows a written save: without it the move runs again next start.
+    if (!saved) {
+        D::Error("[UpgradeDataService] The moved data was not saved; the move runs again next start:", saved.Error());
+        return;
+    }
+    _preferences.SetString(DoneKey, DoneValue);
+    // An unwritten marker is safe: the move is repeated next start. The store logs why it failed.
+    if (!_preferences.Save())
+        D::Warning("[UpgradeDataService] The marker was not written; the move runs again next start");
 }
 
 void UpgradeDataService::LoadAll() {

@@ -19,7 +19,7 @@ public:
     Version(std::int32_t major, std::int32_t minor, std::int32_t build, std::int32_t revision);
 
     // Two to four dot-separated non-negative integers; anything else gives nothing.
-    static std::optional<Version> TryParse(std::string_view text);
+    [[nodiscard]] static std::optional<Version> TryParse(std::string_view text);
     // The same, but failing with a message naming the text.
     static Version Parse(std::string_view text);
 

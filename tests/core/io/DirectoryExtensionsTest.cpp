@@ -36,7 +36,8 @@ TEST(DirectoryExtensionsTest, RefusesAParentPartBeforeCreatingAnything) {
 TEST(DirectoryExtensionsTest, AFileInTheWayReachesTheCaller) {
     Support::Engine::TempFolder base;
     std::ofstream(base.Path() / "file") << "x";
-    EXPECT_THROW(DirectoryExtensions::CreatePath(base.Path(), "file/sub"), std::filesystem::filesystem_error);
+    EXPECT_THROW(DirectoryExtensions::CreatePath(base.Path(), "file/sub"), Platform::Exception);
+    EXPECT_THROW(DirectoryExtensions::CreatePath(base.Path(), "file"), Platform::Exception);
 }
 
 } // namespace

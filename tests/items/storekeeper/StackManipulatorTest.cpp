@@ -293,15 +293,15 @@ std::string MessageOf(const auto& action) {
 TEST_F(StackManipulatorTest, FailuresComeBeforeAnyChange) {
     const auto container = Make(SevenEmptyNineEmpty);
     const ContainerId id = container->Id();
-    EXPECT_EQ(MessageOf([&] { stacks.Put(id, ItemId("Ghost"), 3); }),
+    EXPECT_EQ(MessageOf([&] { (void)stacks.Put(id, ItemId("Ghost"), 3); }),
               "The given key 'Ghost' was not present in the dictionary.");
     EXPECT_EQ(MessageOf([&] { stacks.PutAny(id, ItemId("Ghost"), 30); }),
               "The given key 'Ghost' was not present in the dictionary.");
-    EXPECT_EQ(MessageOf([&] { stacks.Put(ContainerId(999), Stone, 3); }),
+    EXPECT_EQ(MessageOf([&] { (void)stacks.Put(ContainerId(999), Stone, 3); }),
               "The given key 'C999' was not present in the dictionary.");
     const std::vector<ItemAmount> negativeEntry = {{Stone, 1}, {Wood, -2}};
     for (const auto& message :
-         {MessageOf([&] { stacks.Put(id, Stone, -1); }), MessageOf([&] { stacks.PutAny(id, Stone, -1); }),
+         {MessageOf([&] { (void)stacks.Put(id, Stone, -1); }), MessageOf([&] { stacks.PutAny(id, Stone, -1); }),
           MessageOf([&] { stacks.Remove(id, Stone, -1); }), MessageOf([&] { stacks.IsEnoughSpace(id, Stone, -1); })}) {
         EXPECT_EQ(message, "[StackManipulator] Negative quantity -1 of Stone");
     }
@@ -338,7 +338,7 @@ TEST_F(StackManipulatorTest, ARecursivePutIsCaughtInDebugBuilds) {
     const auto container = Make({"_"});
     reentering.manipulator = &manipulator;
     reentering.target = container->Id();
-    EXPECT_THROW(manipulator.Put(container->Id(), Stone, 1), Platform::Exception);
+    EXPECT_THROW((void)manipulator.Put(container->Id(), Stone, 1), Platform::Exception);
     reentering.manipulator = nullptr;
     EXPECT_TRUE(manipulator.Put(container->Id(), Stone, 1)) << "usable again afterwards";
 }

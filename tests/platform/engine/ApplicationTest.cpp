@@ -4,11 +4,11 @@
 
 #include "platform/engine/DeviceStatus.h"
 #include "platform/engine/Files.h"
+#include "support/engine/FakeEnvironment.h"
 #include "support/engine/TempFolder.h"
 
 #include <gtest/gtest.h>
 
-#include <cstdlib>
 #include <optional>
 #include <string>
 #include <vector>
@@ -35,39 +35,20 @@ TEST(ApplicationTest, PauseAndFocusFireOnlyOnChange) {
     EXPECT_THROW(application.VSyncCount(-1), Platform::Exception);
 }
 
-class EnvironmentGuard {
-public:
-    explicit EnvironmentGuard(const char* name) : _name(name) {
-        if (const char* value = std::getenv(name)) _saved = value;
-    }
-    ~EnvironmentGuard() {
-        if (_saved) {
-            ::setenv(_name, _saved->c_str(), 1);
-        } else {
-            ::unsetenv(_name);
-        }
-    }
-
-private:
-    const char* _name;
-    std::optional<std::string> _saved;
-};
-
 TEST(ApplicationTest, TheDataFolderIsTheCommandLineChoiceElseTheUserDataFolder) {
     Support::Engine::TempFolder folder;
-    EnvironmentGuard xdg("XDG_DATA_HOME");
-    EnvironmentGuard home("HOME");
+    Support::Engine::FakeEnvironment environment;
 
     const auto chosen = Platform::Engine::ResolvePersistentDataPath(folder.Path() / "cli", "Varnholt");
     EXPECT_EQ(chosen, folder.Path() / "cli");
     EXPECT_TRUE(std::filesystem::is_directory(chosen));
 
-    ::setenv("XDG_DATA_HOME", (folder.Path() / "xdg").c_str(), 1);
+    environment.variables["XDG_DATA_HOME"] = (folder.Path() / "xdg").string();
     EXPECT_EQ(Platform::Engine::ResolvePersistentDataPath(std::nullopt, "Varnholt"),
               folder.Path() / "xdg" / "Varnholt");
 
-    ::setenv("XDG_DATA_HOME", "relative/ignored", 1);
-    ::setenv("HOME", folder.Path().c_str(), 1);
+    environment.variables["XDG_DATA_HOME"] = "relative/ignored";
+    environment.variables["HOME"] = folder.Path().string();
     EXPECT_EQ(Platform::Engine::ResolvePersistentDataPath(std::nullopt, "Varnholt"),
               folder.Path() / ".local" / "share" / "Varnholt");
 
@@ -79,7 +60,7 @@ TEST(FilesTest, AnAtomicWriteReplacesTheWholeFileAndLeavesNoTemporaryFile) {
     const auto path = folder.Path() / "save.sqlite";
     ASSERT_TRUE(Platform::Engine::Files::WriteAtomically(path, "old contents"));
     ASSERT_TRUE(Platform::Engine::Files::WriteAtomically(path, "new"));
-    EXPECT_EQ(Platform::Engine::Files::ReadWhole(path).value(), "new");
+    EXPECT_EQ(Platform::Engine::Files::ReadWhole(path).Value(), "new");
     EXPECT_FALSE(std::filesystem::exists(Platform::Engine::Files::TemporaryPathFor(path)));
     EXPECT_EQ(std::filesystem::status(path).permissions() & std::filesystem::perms::others_read,
               std::filesystem::perms::none);
@@ -90,10 +71,10 @@ TEST(FilesTest, AFailedWriteKeepsTheOldFileAndSaysWhy) {
     const auto path = folder.Path() / "missing-folder" / "file";
     const auto result = Platform::Engine::Files::WriteAtomically(path, "x");
     EXPECT_FALSE(result);
-    EXPECT_FALSE(result.error.empty());
-    std::string error;
-    EXPECT_FALSE(Platform::Engine::Files::ReadWhole(path, &error).has_value());
-    EXPECT_FALSE(error.empty());
+    EXPECT_FALSE(result.Error().empty());
+    const auto read = Platform::Engine::Files::ReadWhole(path);
+    EXPECT_FALSE(read);
+    EXPECT_FALSE(read.Error().empty());
 }
 
 TEST(DeviceInfoTest, SetValuesWinOverTheMachine) {

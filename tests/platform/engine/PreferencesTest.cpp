@@ -75,10 +75,10 @@ TEST_F(PreferencesTest, DeleteAllEmptiesTheStoreAndTheFileOnSave) {
     PreferenceStore store(folder.Path());
     store.SetInt("A", 1);
     store.SetString("B", "b");
-    store.Save();
+    ASSERT_TRUE(store.Save());
     store.DeleteAll();
     EXPECT_FALSE(store.HasKey("A"));
-    store.Save();
+    ASSERT_TRUE(store.Save());
     EXPECT_FALSE(PreferenceStore(folder.Path()).HasKey("B"));
 }
 
@@ -86,7 +86,7 @@ TEST_F(PreferencesTest, ATornTemporaryFileLeftByACrashDoesNotDamageTheStore) {
     {
         PreferenceStore store(folder.Path());
         store.SetString("Version", "1.0");
-        store.Save();
+        ASSERT_TRUE(store.Save());
     }
     const auto path = folder.Path() / PreferenceStore::FileName;
     // A crash in the middle of the next save: half a file in the temporary place.
@@ -173,16 +173,13 @@ TEST(PreferenceFormatTest, LengthsAndCountsAreCheckedAgainstWhatRemains) {
         {"duplicate key", WithChecksum(duplicate)},
     };
     for (const auto& [name, bytes] : cases) {
-        PreferenceStore::Entries decoded;
-        std::string error;
-        EXPECT_FALSE(PreferenceStore::Decode(bytes, decoded, error)) << name;
-        EXPECT_TRUE(decoded.empty()) << name;
-        EXPECT_FALSE(error.empty()) << name;
+        const auto decoded = PreferenceStore::Decode(bytes);
+        EXPECT_FALSE(decoded) << name;
+        EXPECT_FALSE(decoded.Error().empty()) << name;
     }
-    PreferenceStore::Entries decoded;
-    std::string error;
-    ASSERT_TRUE(PreferenceStore::Decode(good, decoded, error)) << error;
-    EXPECT_EQ(std::get<std::string>(decoded.at("K")), "value");
+    const auto decoded = PreferenceStore::Decode(good);
+    ASSERT_TRUE(decoded) << decoded.Error();
+    EXPECT_EQ(std::get<std::string>(decoded->at("K")), "value");
 }
 
 } // namespace

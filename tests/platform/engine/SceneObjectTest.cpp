@@ -82,7 +82,7 @@ TEST_F(SceneObjectTest, AHandleOfAGivenBehaviourFindsItWhereverItStands) {
     auto& elsewhere = scene.CreateObject("Bear").AddBehaviour<Marker>();
 
     const auto handle = object.GetBehaviourRef(view);
-    EXPECT_EQ(handle.Get(), &view); // the second behaviour, not the first
+    EXPECT_EQ(handle.Get(), &view);                            // the second behaviour, not the first
     EXPECT_FALSE(object.GetBehaviourRef(elsewhere).IsAlive()); // not attached here
     object.Destroy();
     EXPECT_FALSE(handle.IsAlive());
@@ -160,7 +160,7 @@ TEST_F(SceneObjectTest, ObjectsMoveIntoALoadedSceneByName) {
     EXPECT_EQ(object.GetScene(), &location);
     EXPECT_EQ(location.RootObjects(), std::vector<SceneObject*>{&object});
     EXPECT_FALSE(host.MoveObjectToScene(object, "Nowhere"));
-    EXPECT_THROW(host.MoveObjectToScene(object.CreateChild("Child"), "Manager"), Platform::Exception);
+    EXPECT_THROW((void)host.MoveObjectToScene(object.CreateChild("Child"), "Manager"), Platform::Exception);
 }
 
 TEST_F(SceneObjectTest, TheActiveSceneCanBeSetOnlyToALoadedScene) {

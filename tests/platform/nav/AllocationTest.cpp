@@ -18,7 +18,7 @@ void Frame(Nav::NavigationService& service, Nav::PathPool<AgentPath>& pool, floa
     service.Step();
     std::vector<Vector3>& copy = service.Lists().Claim(path.vectorPath().size());
     copy.assign(path.vectorPath().begin(), path.vectorPath().end());
-    service.Lists().Release(copy);
+    ASSERT_TRUE(service.Lists().Release(copy));
     path.Release(&path);
     Nav::GraphHitInfo hit;
     for (int i = 0; i < 5; ++i) service.Linecast({2.0f, 0.0f, 1.0f}, {2.0f + 3.0f * i, 0.0f, 1.0f + i}, {}, &hit);

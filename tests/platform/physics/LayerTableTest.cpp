@@ -61,6 +61,7 @@ TEST(LayerTableTest, BadFilesNameTheFileInTheError) {
             ADD_FAILURE() << text;
         } catch (const Platform::Exception& error) {
             EXPECT_NE(std::string(error.what()).find("content/layers.json"), std::string::npos) << error.what();
+            EXPECT_NE(dynamic_cast<const Platform::DataException*>(&error), nullptr) << error.what();
         }
     }
 }

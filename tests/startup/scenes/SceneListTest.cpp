@@ -2,9 +2,9 @@
 // monitor of the current scene.
 
 #include "persistence/dataservice/IDataService.h"
+#include "persistence/saves/PlayerSave.h"
 #include "platform/core/LogSink.h"
 #include "startup/scenes/CurrentSceneMonitorSystem.h"
-#include "persistence/saves/PlayerSave.h"
 #include "startup/scenes/SceneNames.h"
 #include "startup/scenes/ScenesInitializeSystem.h"
 #include "support/startup/SceneWorld.h"
@@ -186,7 +186,7 @@ public:
     }
     bool Has(const std::string& key) override { return _records.count(key) != 0; }
     void Delete(const std::string& key) override { _records.erase(key); }
-    bool Save() override { return true; }
+    Platform::Result<> Save() override { return {}; }
     void Clear() override { _records.clear(); }
 
 protected:
