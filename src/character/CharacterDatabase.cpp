@@ -35,7 +35,9 @@ const nlohmann::json* Member(const nlohmann::json& object, std::string_view name
 
 template <typename T>
 void ReadInto(const nlohmann::json& json, T& out, const std::string& where) {
-    if (auto problem = ::Databases::Content::ReadValue(json, out)) throw Platform::DataException(where + *problem);
+    auto value = ::Databases::Content::ReadValue<T>(json);
+    if (!value) throw Platform::DataException(where + value.Error());
+    out = std::move(value).Value();
 }
 
 nlohmann::json CarriedTable(const nlohmann::json& document, std::string_view name, const std::string& fileName) {

@@ -3,9 +3,9 @@
 #include "character/CharacterDatabase.h"
 #include "ecs/Shared/SharedContext.h"
 #include "ecs/Shared/SharedEntity.h"
+#include "persistence/saves/PlayerSave.h"
 #include "platform/core/Exception.h"
 #include "platform/math/Vector3.h"
-#include "persistence/saves/PlayerSave.h"
 
 #include <memory>
 #include <string>
@@ -55,8 +55,8 @@ std::int32_t PlayerLoaderProcessor::NewPlayerLevel() const {
         if (entry.Character.empty() || entry.Character.front() == nullptr) break;
         return entry.Character.front()->Level;
     }
-    throw Platform::Exception("[PlayerLoaderProcessor] The character table has no row of \"" +
-                              std::string(PlayerCharacter) + "\"");
+    throw Platform::DataException("[PlayerLoaderProcessor] The character table has no row of \"" +
+                                  std::string(PlayerCharacter) + "\"");
 }
 
 void PlayerLoaderProcessor::AddNewPlayerState(SharedEntity& player, std::int32_t level) {

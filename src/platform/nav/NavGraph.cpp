@@ -185,10 +185,10 @@ Platform::Result<> NavGraph::Rebuild(const std::vector<std::array<std::int32_t, 
                 _mesh->removeTile(_mesh->getTileRef(old), nullptr, nullptr);
             }
             TileData data;
-            const Platform::Result<> tile =
+            const Platform::Result<> built =
                 builder.Build(tileX, tileZ, mesh, buckets[static_cast<std::size_t>(z * width + x)], live, data);
-            if (!tile) {
-                error = "tile (" + std::to_string(tileX) + ", " + std::to_string(tileZ) + "): " + tile.Error();
+            if (!built) {
+                error = "tile (" + std::to_string(tileX) + ", " + std::to_string(tileZ) + "): " + built.Error();
                 continue;
             }
             if (!data.data) continue;

@@ -13,8 +13,8 @@ namespace Platform::Physics {
 namespace {
 
 [[noreturn]] void Fail(std::string_view fileName, std::string_view objectName, const std::string& what) {
-    throw Exception("[Colliders] " + std::string(fileName) + ": collider of \"" + std::string(objectName) +
-                    "\": " + what);
+    throw DataException("[Colliders] " + std::string(fileName) + ": collider of \"" + std::string(objectName) +
+                        "\": " + what);
 }
 
 // "key" followed by the problem; built by appending, which keeps GCC 12's -Wrestrict quiet.

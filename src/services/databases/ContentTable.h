@@ -1,6 +1,7 @@
 #pragma once
 
 #include "platform/core/Exception.h"
+#include "platform/core/Result.h"
 
 #include <nlohmann/json.hpp>
 
@@ -35,9 +36,6 @@ nlohmann::json ParseText(std::string_view text, std::string_view fileName);
 std::string Where(std::string_view fileName, std::size_t row, const std::string& idText, std::string_view field);
 std::string Found(const nlohmann::json& value);
 
-// Why a value does not fit its field ("expected string, found number"); empty when it fits.
-using Problem = std::optional<std::string>;
-
 template <class T>
 concept NamedEnum = std::is_enum_v<T> && requires(std::string_view name, T& value) {
     { TryParse(name, value) } -> std::same_as<bool>;
@@ -48,11 +46,13 @@ struct IsVector : std::false_type {};
 template <class T>
 struct IsVector<std::vector<T>> : std::true_type {};
 
+// A field's value, or why it does not fit the field ("expected string, found number").
 template <class T>
-Problem ReadValue(const nlohmann::json& json, T& out) {
+Platform::Result<T> ReadValue(const nlohmann::json& json) {
+    using Platform::Fail;
     if constexpr (std::is_same_v<T, bool>) {
-        if (!json.is_boolean()) return "expected boolean, found " + Found(json);
-        out = json.get<bool>();
+        if (!json.is_boolean()) return Fail("expected boolean, found " + Found(json));
+        return json.get<bool>();
     } else if constexpr (std::is_integral_v<T>) {
         auto range = [] {
             return "expected integer in [" + std::to_string(std::numeric_limits<T>::min()) + ", " +
@@ -61,53 +61,54 @@ Problem ReadValue(const nlohmann::json& json, T& out) {
         if (json.is_number_unsigned()) {
             auto value = json.get<std::uint64_t>();
             if (value > static_cast<std::uint64_t>(std::numeric_limits<T>::max()))
-                return range() + ", found " + json.dump();
-            out = static_cast<T>(value);
-        } else if (json.is_number_integer()) {
+                return Fail(range() + ", found " + json.dump());
+            return static_cast<T>(value);
+        }
+        if (json.is_number_integer()) {
             auto value = json.get<std::int64_t>();
             if constexpr (std::is_unsigned_v<T>) {
-                if (value < 0) return range() + ", found " + json.dump();
+                if (value < 0) return Fail(range() + ", found " + json.dump());
                 if (static_cast<std::uint64_t>(value) > std::numeric_limits<T>::max())
-                    return range() + ", found " + json.dump();
+                    return Fail(range() + ", found " + json.dump());
             } else {
                 if (value < std::numeric_limits<T>::min() || value > std::numeric_limits<T>::max())
-                    return range() + ", found " + json.dump();
+                    return Fail(range() + ", found " + json.dump());
             }
-            out = static_cast<T>(value);
-        } else {
-            return range() + ", found " + Found(json);
+            return static_cast<T>(value);
         }
+        return Fail(range() + ", found " + Found(json));
     } else if constexpr (std::is_floating_point_v<T>) {
-        if (!json.is_number()) return "expected number, found " + Found(json);
+        if (!json.is_number()) return Fail("expected number, found " + Found(json));
         double value = json.get<double>();
         if (!(value >= -static_cast<double>(std::numeric_limits<T>::max()) &&
               value <= static_cast<double>(std::numeric_limits<T>::max())))
-            return "expected number in range, found " + json.dump();
-        out = static_cast<T>(value);
+            return Fail("expected number in range, found " + json.dump());
+        return static_cast<T>(value);
     } else if constexpr (std::is_same_v<T, std::string>) {
-        if (!json.is_string()) return "expected string, found " + Found(json);
-        out = json.get<std::string>();
+        if (!json.is_string()) return Fail("expected string, found " + Found(json));
+        return json.get<std::string>();
     } else if constexpr (NamedEnum<T>) {
-        if (!json.is_string()) return "expected name, found " + Found(json);
-        if (!TryParse(json.get_ref<const std::string&>(), out)) return "unknown name " + json.dump();
+        if (!json.is_string()) return Fail("expected name, found " + Found(json));
+        T value{};
+        if (!TryParse(json.get_ref<const std::string&>(), value)) return Fail("unknown name " + json.dump());
+        return value;
     } else if constexpr (IsVector<T>::value) {
-        if (!json.is_array()) return "expected array, found " + Found(json);
+        if (!json.is_array()) return Fail("expected array, found " + Found(json));
         T items;
         items.reserve(json.size());
         for (std::size_t i = 0; i < json.size(); ++i) {
-            typename T::value_type item{};
-            if (auto problem = ReadValue(json[i], item)) return "item [" + std::to_string(i) + "]: " + *problem;
-            items.push_back(std::move(item));
+            auto item = ReadValue<typename T::value_type>(json[i]);
+            if (!item) return Fail("item [" + std::to_string(i) + "]: " + item.Error());
+            items.push_back(std::move(item).Value());
         }
-        out = std::move(items);
+        return items;
     } else if constexpr (std::is_constructible_v<T, std::string>) {
         // Id types that wrap a string.
-        if (!json.is_string()) return "expected string, found " + Found(json);
-        out = T(json.get<std::string>());
+        if (!json.is_string()) return Fail("expected string, found " + Found(json));
+        return T(json.get<std::string>());
     } else {
         static_assert(IsVector<T>::value, "This field type can't be read from a table");
     }
-    return std::nullopt;
 }
 
 } // namespace Content
@@ -153,8 +154,8 @@ public:
             std::string idText = idValue.dump();
             if (idValue.is_string() && idValue.template get_ref<const std::string&>().empty())
                 throw Platform::DataException(Content::Where(fileName, index, {}, id.name) + "empty id");
-            if (auto problem = id.read(idValue, row))
-                throw Platform::DataException(Content::Where(fileName, index, {}, id.name) + *problem);
+            if (auto read = id.read(idValue, row); !read)
+                throw Platform::DataException(Content::Where(fileName, index, {}, id.name) + read.Error());
             auto [first, unique] = firstRowOfId.try_emplace(idText, index);
             if (!unique)
                 throw Platform::DataException(Content::Where(fileName, index, idText, id.name) +
@@ -168,8 +169,8 @@ public:
                         throw Platform::DataException(Content::Where(fileName, index, idText, column.name) + "missing");
                     continue;
                 }
-                if (auto problem = column.read(*value, row))
-                    throw Platform::DataException(Content::Where(fileName, index, idText, column.name) + *problem);
+                if (auto read = column.read(*value, row); !read)
+                    throw Platform::DataException(Content::Where(fileName, index, idText, column.name) + read.Error());
             }
             for (const auto& item : object.items()) {
                 if (!Has(item.key()))
@@ -185,15 +186,19 @@ private:
     struct Entry {
         std::string name;
         bool required;
-        std::function<Content::Problem(const nlohmann::json&, TRow&)> read;
+        std::function<Platform::Result<>(const nlohmann::json&, TRow&)> read;
     };
 
     template <class TField>
     TableSchema& Column(std::string name, TField TRow::*member, bool required) {
         if (Has(name)) throw Platform::Exception("A table schema lists the field \"" + name + "\" twice");
-        _columns.push_back({std::move(name), required, [member](const nlohmann::json& json, TRow& row) {
-                                return Content::ReadValue(json, row.*member);
-                            }});
+        _columns.push_back(
+            {std::move(name), required, [member](const nlohmann::json& json, TRow& row) -> Platform::Result<> {
+                 auto value = Content::ReadValue<TField>(json);
+                 if (!value) return Platform::Fail(value.Error());
+                 row.*member = std::move(value).Value();
+                 return {};
+             }});
         return *this;
     }
 

@@ -49,11 +49,9 @@ inline void CheckObject(const nlohmann::json& object, const Place& place, const 
 
 template <class T>
 T Field(const nlohmann::json& object, const Place& place, const std::string& path, const char* field) {
-    T value{};
-    if (auto problem = ::Databases::Content::ReadValue(object.at(field), value)) {
-        place.Fail(path.empty() ? std::string(field) : path + "." + field, *problem);
-    }
-    return value;
+    auto value = ::Databases::Content::ReadValue<T>(object.at(field));
+    if (!value) place.Fail(path.empty() ? std::string(field) : path + "." + field, value.Error());
+    return std::move(value).Value();
 }
 
 inline std::string At(const std::string& path, const char* field, std::size_t index) {

@@ -101,6 +101,7 @@ TEST(ColliderDescriptionTest, RejectsBadEntriesWithTheFileName) {
             ADD_FAILURE() << text;
         } catch (const Platform::Exception& error) {
             EXPECT_NE(std::string(error.what()).find("scenes/base.json"), std::string::npos) << error.what();
+            EXPECT_NE(dynamic_cast<const Platform::DataException*>(&error), nullptr) << error.what();
         }
     }
     Physics::ColliderDescription nan;
