@@ -175,10 +175,10 @@ std::span<const std::uint8_t> FileDataService::BuildFile() {
 Platform::Result<> FileDataService::Save() {
     const std::optional<std::uint64_t> free = _settings.FreeSpaceBytes(_path.parent_path());
     if (free && *free < _settings.MinimumFreeMegabytes * Megabyte) {
-        D::Warning("[FileDataService] Not saved: only", *free / Megabyte, "MB free, need",
-                   _settings.MinimumFreeMegabytes);
-        return Platform::Fail("[FileDataService] Not saved: only " + std::to_string(*free / Megabyte) +
-                              " MB free, need " + std::to_string(_settings.MinimumFreeMegabytes));
+        std::string message = "[FileDataService] Not saved: only " + std::to_string(*free / Megabyte) +
+                              " MB free, need " + std::to_string(_settings.MinimumFreeMegabytes);
+        D::Warning(message);
+        return Platform::Fail(std::move(message));
     }
     const std::span<const std::uint8_t> bytes = BuildFile();
     if (_failedFile) {
