@@ -7,14 +7,13 @@
 #include "startup/scenes/CurrentSceneMonitorSystem.h"
 #include "startup/scenes/SceneNames.h"
 #include "startup/scenes/ScenesInitializeSystem.h"
+#include "support/persistence/MemoryDataService.h"
 #include "support/startup/SceneWorld.h"
 
 #include <gtest/gtest.h>
 
 #include <filesystem>
-#include <map>
 #include <memory>
-#include <span>
 #include <string>
 #include <vector>
 
@@ -161,48 +160,6 @@ TEST_F(SceneTables, TheFirstSceneProviderAsksThePreferencesWithoutACurrentScene)
     EXPECT_EQ(provider.Scene(), SceneId("Base"));
 }
 
-// The data service as the monitor uses it: binary records by key.
-class RecordStore final : public Zelk::DataService::IDataService {
-public:
-    std::string GetString(const std::string&) override { return {}; }
-    std::string GetString(const std::string&, const std::string& d) override { return d; }
-    void SetString(const std::string&, const std::string&) override {}
-    std::int32_t GetInt(const std::string&) override { return 0; }
-    std::int32_t GetInt(const std::string&, std::int32_t d) override { return d; }
-    void SetInt(const std::string&, std::int32_t) override {}
-    std::int64_t GetLong(const std::string&) override { return 0; }
-    std::int64_t GetLong(const std::string&, std::int64_t d) override { return d; }
-    void SetLong(const std::string&, std::int64_t) override {}
-    float GetFloat(const std::string&) override { return 0; }
-    float GetFloat(const std::string&, float d) override { return d; }
-    void SetFloat(const std::string&, float) override {}
-    bool GetBool(const std::string&) override { return false; }
-    bool GetBool(const std::string&, bool d) override { return d; }
-    void SetBool(const std::string&, bool) override {}
-    void SetBinaryObject(const std::string& key, const Zelk::DataService::IBinarySerializableObject& record) override {
-        QuorvelLib::Utils::NetDataWriter writer;
-        record.Serialize(writer);
-        _records[key] = writer.CopyData();
-    }
-    bool Has(const std::string& key) override { return _records.count(key) != 0; }
-    void Delete(const std::string& key) override { _records.erase(key); }
-    Platform::Result<> Save() override { return {}; }
-    void Clear() override { _records.clear(); }
-
-protected:
-    const Zelk::DataService::IJsonProvider& Json() const override { throw Platform::Exception("no JSON here"); }
-    bool ReadBinaryObject(const std::string& key, Zelk::DataService::IBinarySerializableObject& record) override {
-        auto it = _records.find(key);
-        if (it == _records.end()) return false;
-        QuorvelLib::Utils::NetDataReader reader{std::span<const std::uint8_t>(it->second)};
-        record.Deserialize(reader);
-        return true;
-    }
-
-private:
-    std::map<std::string, std::vector<std::uint8_t>> _records;
-};
-
 struct SceneMonitor : SceneTables {
     std::unique_ptr<Zelk::Scenes::CurrentSceneMonitorSystem> Monitor() {
         return std::make_unique<Zelk::Scenes::CurrentSceneMonitorSystem>(
@@ -214,7 +171,7 @@ struct SceneMonitor : SceneTables {
         save.Location = Plan::LocationId(location);
         store.SetBinaryObject("Player.SaveData", save);
     }
-    RecordStore store;
+    Support::Persistence::MemoryDataService store;
 };
 
 TEST_F(SceneMonitor, ThePreviousSceneIsTheSavedLocationsScene) {
