@@ -244,7 +244,10 @@ void StoreSaveCpu(benchmark::State& state) {
 void StoreSaveDisk(benchmark::State& state) {
     SyntheticStore store(state.range(0));
     const std::size_t fileBytes = store.service.BuildFile().size();
-    store.service.Save(); // warm-up
+    if (!store.service.Save()) { // warm-up
+        state.SkipWithError("the warm-up save was not written");
+        return;
+    }
     std::size_t allocations = 0;
     for (auto _ : state) {
         Support::Counting::Scope scope;
@@ -258,7 +261,10 @@ void StoreSaveDisk(benchmark::State& state) {
 void StoreLoad(benchmark::State& state) {
     SyntheticStore store(state.range(0));
     const std::size_t fileBytes = store.service.BuildFile().size();
-    store.service.Save();
+    if (!store.service.Save()) {
+        state.SkipWithError("the file to load was not written");
+        return;
+    }
     store.service.Load(); // warm-up
     std::size_t allocations = 0;
     for (auto _ : state) {
