@@ -8,6 +8,7 @@ find_package(Python3 REQUIRED COMPONENTS Interpreter)
 function(varnholt_installers target)
   cmake_parse_arguments(G "" "OUT;PREFIX;NAMESPACE;CATALOG;REGISTRY" "MANIFESTS" ${ARGN})
   set(generator ${CMAKE_SOURCE_DIR}/tools/installer_codegen.py)
+  set(generator_parts ${CMAKE_SOURCE_DIR}/tools/codegen_common.py)
   set(args --out ${G_OUT})
   foreach(option PREFIX NAMESPACE CATALOG REGISTRY)
     if(G_${option})
@@ -21,11 +22,11 @@ function(varnholt_installers target)
   if(NOT result EQUAL 0)
     message(FATAL_ERROR "Installer manifests are invalid:\n${errors}")
   endif()
-  set_property(DIRECTORY APPEND PROPERTY CMAKE_CONFIGURE_DEPENDS ${G_MANIFESTS} ${generator})
+  set_property(DIRECTORY APPEND PROPERTY CMAKE_CONFIGURE_DEPENDS ${G_MANIFESTS} ${generator} ${generator_parts})
   add_custom_command(
     OUTPUT ${outputs}
     COMMAND ${Python3_EXECUTABLE} ${generator} ${args} ${G_MANIFESTS}
-    DEPENDS ${generator} ${G_MANIFESTS}
+    DEPENDS ${generator} ${generator_parts} ${G_MANIFESTS}
     COMMENT "Generating installers into ${G_OUT}"
     VERBATIM)
   target_sources(${target} PRIVATE ${outputs})

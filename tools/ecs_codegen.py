@@ -4,6 +4,7 @@
 Usage:
   ecs_codegen.py --types TYPES [--types TYPES2 ...] --out DIR SCHEMA...
   ecs_codegen.py --types TYPES --list-outputs --out DIR SCHEMA...   (prints the files it would write)
+  ecs_codegen.py ... --root LIST ...   (also writes the contexts root and its installer from LIST)
 
 A schema file describes one context, one statement per line ('#' starts a comment):
 
@@ -13,8 +14,10 @@ A schema file describes one context, one statement per line ('#' starts a commen
   component <Name> <Full.Class> <kind> [shared]
       field <Name> <type>             fields in declaration order (data components only)
       text "<literal>" | text custom  the display text: the name by default; custom: the members header has it
-      members <header>                hand-written members, included inside the class body
-      include <header>                a header those members need, included before the class
+      members <header>                hand-written members: the header declares the class template
+                                      <Short>Members<Fields>, deriving from Fields, that the class
+                                      derives from (its fields are in <Short>Fields)
+      include <header>                a header the class needs, included before it
       implements <Full.Class>         an interface the class also derives from (its header by include)
   index primary|multi <IndexName> <Full.Class> <KeyField>
 
@@ -35,9 +38,10 @@ Errors name the file and line and stop the build.
 """
 
 import argparse
-import os
 import re
 import sys
+
+from codegen_common import InputError, emit, fail, report
 
 BUILTINS = {
     "int": ("std::int32_t", True),
@@ -84,12 +88,7 @@ RESERVED_CONTEXT = {
 }
 
 
-class SchemaError(Exception):
-    pass
-
-
-def fail(path, line, message):
-    raise SchemaError(f"{path}:{line}: {message}")
+SchemaError = InputError
 
 
 def split_arguments(text):
@@ -481,24 +480,63 @@ def check(schemas, classes):
             index.key = field
 
 
-def write_if_changed(path, text):
-    try:
-        with open(path, encoding="utf-8") as f:
-            if f.read() == text:
-                return
-    except FileNotFoundError:
-        pass
-    os.makedirs(os.path.dirname(path), exist_ok=True)
-    tmp = path + ".tmp"
-    with open(tmp, "w", encoding="utf-8") as f:
-        f.write(text)
-    os.replace(tmp, path)
+class RootList:
+    """The contexts of one container's world in the root's three orders."""
+
+    SECTIONS = ("declaration", "binding", "arguments")
+
+    def __init__(self, path):
+        self.path = path
+        self.holder = None
+        self.declaration, self.binding, self.arguments = [], [], []
+
+
+def parse_root(path, schemas):
+    root = RootList(path)
+    section = None
+    with open(path, encoding="utf-8") as f:
+        lines = list(enumerate(f, 1))
+    for number, raw in lines:
+        line = raw.split("#", 1)[0].strip()
+        if not line:
+            continue
+        m = re.fullmatch(r"\[(\w+)\]", line)
+        if m:
+            if m.group(1) not in RootList.SECTIONS:
+                fail(path, number, f"unknown section '{m.group(1)}'")
+            if getattr(root, m.group(1)):
+                fail(path, number, f"section '{m.group(1)}' appears twice")
+            section = getattr(root, m.group(1))
+            continue
+        words = line.split()
+        if words[0] == "holder":
+            if len(words) != 3 or section is not None:
+                fail(path, number, "expected 'holder <Type> <header>' before the sections")
+            root.holder = (words[1], words[2])
+        elif section is None or len(words) != 1:
+            fail(path, number, "expected one context name per line inside a section")
+        elif words[0] in section:
+            fail(path, number, f"context '{words[0]}' appears twice in its section")
+        else:
+            section.append(words[0])
+    if root.holder is None:
+        fail(path, 1, "the list has no 'holder <Type> <header>' line")
+    names = sorted(schema.name for schema in schemas)
+    for name in RootList.SECTIONS:
+        listed = getattr(root, name)
+        if sorted(listed) != names:
+            missing = sorted(set(names) - set(listed))
+            unknown = sorted(set(listed) - set(names))
+            detail = f"missing {', '.join(missing)}" if missing else f"no schema for {', '.join(unknown)}"
+            fail(path, 1, f"section '{name}' does not list every context once: {detail}")
+    return root
 
 
 def main(argv):
     parser = argparse.ArgumentParser(description="Generate the entity contexts' C++ code from their schemas.")
     parser.add_argument("--types", action="append", default=[], help="a types file (repeatable)")
     parser.add_argument("--out", required=True, help="output folder")
+    parser.add_argument("--root", help="the list of contexts the contexts root is generated from")
     parser.add_argument("--list-outputs", action="store_true", help="print the files that would be written")
     parser.add_argument("schemas", nargs="+")
     options = parser.parse_args(argv)
@@ -511,18 +549,13 @@ def main(argv):
         schemas = [parse_schema(path, types, classes) for path in sorted(options.schemas)]
         schemas.sort(key=lambda s: s.name)
         check(schemas, classes)
+        root = parse_root(options.root, schemas) if options.root else None
         import ecs_codegen_writers  # the writing half lives beside this file
 
-        files = ecs_codegen_writers.outputs(schemas, classes)
+        files = ecs_codegen_writers.outputs(schemas, classes, root)
     except SchemaError as error:
-        print(f"error: {error}", file=sys.stderr)
-        return 1
-    if options.list_outputs:
-        print(";".join(os.path.join(options.out, name) for name in sorted(files)))
-        return 0
-    for name, make in sorted(files.items()):
-        write_if_changed(os.path.join(options.out, name), make())
-    return 0
+        return report(error)
+    return emit(options.out, files, options.list_outputs)
 
 
 if __name__ == "__main__":

@@ -118,7 +118,7 @@ def write_interface(cls):
     out.append(f"class {cls.interface_name} {{\npublic:\n    virtual ~{cls.interface_name}() = default;\n")
     for signature, _ in accessor_declarations(component):
         sig = signature.replace(f"{cpp_name(cls.full)}&", f"{cls.short}&")
-        out.append(f"    virtual {sig} = 0;\n")
+        out.append(f"    {nodiscard(sig)}virtual {sig} = 0;\n")
     out.append("};\n\n" + close_namespace(cls.namespace))
     return "".join(out)
 
@@ -173,7 +173,7 @@ def write_entity(schema):
     for component in shared:
         out.append(f'#include "{component.cls.interface_header}"\n')
     bases = ["public Platform::Ecs::Entity"] + [f"public {c.cls.interface_cpp}" for c in shared]
-    out.append(f"\nclass {n}Entity : {', '.join(bases)} {{\npublic:\n")
+    out.append(f"\nclass {n}Entity final : {', '.join(bases)} {{\npublic:\n")
     for component in schema.components:
         override = " override" if component.cls.shared else ""
         out.append(f"    // {component.name}\n")
@@ -182,9 +182,14 @@ def write_entity(schema):
                 body = body.replace("{lookup}", lookup)
                 out.append(f"    {signature}{override} {{\n        {body}\n    }}\n")
             else:
-                out.append(f"    {signature}{override};\n")
+                out.append(f"    {nodiscard(signature)}{signature}{override};\n")
     out.append("};\n")
     return "".join(out)
+
+
+def nodiscard(signature):
+    """TryRemoveX reports whether there was anything to remove; callers must say what they do with that."""
+    return "[[nodiscard]] " if signature.startswith("bool TryRemove") else ""
 
 
 def is_reader(signature):
@@ -351,7 +356,7 @@ def write_all_header(schemas):
     return "".join(out)
 
 
-def outputs(schemas, classes):
+def outputs(schemas, classes, root=None):
     files = {}
     for cls in classes.values():
         files[cls.header] = lambda cls=cls: write_component(cls)
@@ -365,7 +370,126 @@ def outputs(schemas, classes):
         files[base + "Context.h"] = lambda s=schema: write_context(s)
         files[base + "Entity.cpp"] = lambda s=schema: write_entity_source(s)
         files[base + "Context.cpp"] = lambda s=schema: write_context_source(s)
+        files[base + "Fwd.h"] = lambda s=schema: write_forward(s)
     files["ecs/ContextSchemaReport.h"] = lambda: write_report(schemas)
     files["ecs/AllContexts.h"] = lambda: write_all_header(schemas)
     files["ecs/AllContexts.cpp"] = lambda: HEADER_NOTE + '#include "ecs/AllContexts.h"\n'
+    if root:
+        files["ecs/Contexts.h"] = lambda: write_root_header(root, schemas)
+        files["ecs/Contexts.cpp"] = lambda: write_root_source(root)
+        files["ecs/ContextsInstaller.h"] = lambda: write_root_installer_header(root)
+        files["ecs/ContextsInstaller.cpp"] = lambda: write_root_installer_source(root)
     return files
+
+
+def write_forward(schema):
+    n = schema.name
+    return ("#pragma once\n" + HEADER_NOTE +
+            f"\n// The {n} context's classes by name only, for headers that just refer to them.\n"
+            f"class {n}Entity;\nclass {n}Context;\nclass {n}Matcher;\nstruct {n}ComponentsLookup;\n"
+            f"struct {n}Attribute;\n")
+
+
+def root_property(name):
+    return lower_first(name)
+
+
+def write_root_header(root, schemas):
+    holder, holder_header = root.holder
+    count = len(root.declaration)
+    index_names = sorted({index.name for schema in schemas for index in schema.indices})
+    out = ["#pragma once\n", HEADER_NOTE, "\n"]
+    for name in root.declaration:
+        out.append(f'#include "ecs/{name}/{name}Fwd.h"\n')
+    out.append(f'#include "{holder_header}"\n#include "platform/di/Injection.h"\n#include "platform/di/Kernel.h"\n'
+               '#include "platform/ecs/Context.h"\n\n#include <memory>\n#include <string>\n#include <string_view>\n'
+               "#include <vector>\n\n")
+    out.append(f"// The root of the entity world of one container: one instance of each of the {count} contexts, with\n"
+               "// their entity indices built when the root is constructed. Every container that runs game logic\n"
+               "// has its own root and its own contexts; the root refers to them, the container owns them.\n")
+    out.append("class Contexts : public Platform::Ecs::IContexts, public Platform::Di::IDisposable {\npublic:\n")
+    injected = "".join(f",\n        {name}Context&" for name in root.arguments)
+    out.append("    using Injection = Platform::Di::Injection<\n"
+               "        Platform::Di::Interfaces<Platform::Ecs::IContexts, Platform::Di::IDisposable>, "
+               f"const {holder}&{injected}>;\n\n")
+    out.append("    // The names of the entity indices, each equal to its own identifier.\n")
+    for name in index_names:
+        out.append(f'    static constexpr std::string_view {name} = "{name}";\n')
+    parameters = "".join(f",\n             {name}Context& {root_property(name)}" for name in root.arguments)
+    out.append("\n    // For containers: keeps the name and the contexts the container made, then builds the indices\n"
+               "    // and runs the after-post-construction steps.\n"
+               f"    Contexts(const {holder}& name{parameters});\n\n")
+    out.append(f"    // Makes the {count} contexts itself, in declaration order, and builds the indices (no\n"
+               "    // after-post-construction steps).\n    Contexts();\n\n"
+               "    Contexts(const Contexts&) = delete;\n    Contexts& operator=(const Contexts&) = delete;\n"
+               "    ~Contexts() override;\n\n")
+    out.append(f"    // A new list of the {count} contexts, in declaration order.\n"
+               "    std::vector<Platform::Ecs::IContext*> allContexts() override;\n\n"
+               "    // Resets every context in declaration order; a context that still has retained destroyed\n"
+               "    // entities fails, and the ones after it are not reset.\n    void Reset();\n\n"
+               "    // Does nothing: the container's runner resets the contexts when it goes.\n"
+               "    void Dispose() override {}\n\n"
+               "    // The post-construction step: builds every entity index.\n    void InitializeEntityIndices();\n\n")
+    for name in root.declaration:
+        prop = root_property(name)
+        out.append(f"    {name}Context& {prop}() const {{ return *_{prop}; }}\n"
+                   f"    void {prop}({name}Context& context) {{ _{prop} = &context; }}\n")
+    out.append("\nprivate:\n    void RunAfterPostConstructorSteps();\n\n    std::string _name;\n"
+               "    std::vector<std::unique_ptr<Platform::Ecs::IContext>> _owned; // only when the root made its contexts\n")
+    for name in root.declaration:
+        out.append(f"    {name}Context* _{root_property(name)} = nullptr;\n")
+    out.append("};\n")
+    return "".join(out)
+
+
+def write_root_source(root):
+    holder, _ = root.holder
+    out = [HEADER_NOTE, '#include "ecs/Contexts.h"\n\n#include "ecs/AllContexts.h"\n\n#include <array>\n\n']
+    out.append("namespace {\n\n// Operations of the root that run once after the post-construction steps; there are none yet.\n"
+               "using AfterPostConstructorStep = void (Contexts::*)();\n"
+               "constexpr std::array<AfterPostConstructorStep, 0> kAfterPostConstructorSteps{};\n\n} // namespace\n\n")
+    parameters = "".join(f",\n                   {name}Context& {root_property(name)}" for name in root.arguments)
+    out.append(f"Contexts::Contexts(const {holder}& name{parameters})\n    : _name(name.Value) {{\n")
+    for name in root.arguments:
+        prop = root_property(name)
+        out.append(f"    _{prop} = &{prop};\n")
+    out.append("    InitializeEntityIndices();\n    RunAfterPostConstructorSteps();\n}\n\nContexts::Contexts() {\n")
+    for name in root.declaration:
+        out.append(f"    _{root_property(name)} = static_cast<{name}Context*>(\n"
+                   f"        _owned.emplace_back(std::make_unique<{name}Context>()).get());\n")
+    out.append("    InitializeEntityIndices();\n}\n\nContexts::~Contexts() = default;\n\n")
+    listed = ", ".join(f"_{root_property(name)}" for name in root.declaration)
+    out.append(f"std::vector<Platform::Ecs::IContext*> Contexts::allContexts() {{\n    return {{{listed}}};\n}}\n\n")
+    out.append("void Contexts::Reset() {\n"
+               "    for (Platform::Ecs::IContext* context : allContexts()) context->Reset();\n}\n\n")
+    out.append("void Contexts::InitializeEntityIndices() {\n")
+    for name in root.declaration:
+        out.append(f"    _{root_property(name)}->InitializeEntityIndices();\n")
+    out.append("}\n\nvoid Contexts::RunAfterPostConstructorSteps() {\n"
+               "    for (AfterPostConstructorStep step : kAfterPostConstructorSteps) (this->*step)();\n}\n")
+    return "".join(out)
+
+
+def write_root_installer_header(root):
+    count = len(root.declaration)
+    return ("#pragma once\n" + HEADER_NOTE + '\n#include "platform/di/Container.h"\n\n#include <string>\n\n'
+            "namespace Ecs::Bootstrap {\n\n"
+            f"// Binds a container's own entity world: its {count} contexts and their root.\n"
+            "struct ContextsInstaller {\n"
+            "    // Once per container. The contexts are single instances under their class and the context\n"
+            "    // interface, lazy, in the order a runner receives them; the root is created with the\n"
+            "    // container (non-lazy) with a name holder for `name`, and so creates every context.\n"
+            "    static void InstallBindings(Platform::Di::Container& container, const std::string& name);\n"
+            "};\n\n} // namespace Ecs::Bootstrap\n")
+
+
+def write_root_installer_source(root):
+    holder, _ = root.holder
+    out = [HEADER_NOTE, '#include "ecs/ContextsInstaller.h"\n\n#include "ecs/AllContexts.h"\n#include "ecs/Contexts.h"\n\n',
+           "namespace Ecs::Bootstrap {\n\n",
+           "void ContextsInstaller::InstallBindings(Platform::Di::Container& container, const std::string& name) {\n"]
+    for name in root.binding:
+        out.append(f"    container.Bind<{name}Context>();\n")
+    out.append(f"    container.Bind<Contexts>().WithArguments({holder}{{name}}).NonLazy();\n}}\n\n"
+               "} // namespace Ecs::Bootstrap\n")
+    return "".join(out)

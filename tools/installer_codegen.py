@@ -62,7 +62,7 @@ import re
 import shlex
 import sys
 
-from ecs_codegen import write_if_changed  # the same only-when-changed write keeps rebuilds small
+from codegen_common import InputError, emit, fail, report
 
 GROUPS = ("Urgent", "High", "Normal", "Low", "None", "VeryLow")
 FORMS = ("groups", "list", "sub", "settings")
@@ -82,12 +82,7 @@ NAMESPACE = re.compile(r"(::)?[A-Za-z_][A-Za-z0-9_]*(::[A-Za-z_][A-Za-z0-9_]*)*"
 LABEL = re.compile(r"[ -~]*")  # printable ASCII
 
 
-class ManifestError(Exception):
-    pass
-
-
-def fail(path, line, message):
-    raise ManifestError(f"{path}:{line}: {message}")
+ManifestError = InputError
 
 
 class Row:
@@ -479,14 +474,8 @@ def main(argv):
             names[m.name] = m.path
         files = outputs(manifests, options)
     except (ManifestError, OSError) as error:
-        print(f"error: {error}", file=sys.stderr)
-        return 1
-    if options.list_outputs:
-        print(";".join(os.path.join(options.out, name) for name in sorted(files)))
-        return 0
-    for name, make in sorted(files.items()):
-        write_if_changed(os.path.join(options.out, name), make())
-    return 0
+        return report(error)
+    return emit(options.out, files, options.list_outputs)
 
 
 if __name__ == "__main__":

@@ -84,5 +84,86 @@ class RejectsMalformedSchemas(unittest.TestCase):
         self.assertEqual((code, errors), (0, ""))
 
 
+class ChecksTheRootList(unittest.TestCase):
+    SCHEMAS = ("context A\ncomponent X A.XComponent flag\n", "context B\ncomponent Y B.YComponent flag\n")
+
+    def run_with_root(self, root):
+        with tempfile.TemporaryDirectory() as folder:
+            types_path = os.path.join(folder, "test.types")
+            with open(types_path, "w") as f:
+                f.write(TYPES)
+            paths = []
+            for i, text in enumerate(self.SCHEMAS):
+                paths.append(os.path.join(folder, f"S{i}.schema"))
+                with open(paths[-1], "w") as f:
+                    f.write(text)
+            root_path = os.path.join(folder, "Contexts.list")
+            with open(root_path, "w") as f:
+                f.write(root)
+            out = os.path.join(folder, "out")
+            errors = io.StringIO()
+            with redirect_stderr(errors):
+                code = ecs_codegen.main(["--types", types_path, "--root", root_path, "--out", out] + paths)
+            header = ""
+            if code == 0:
+                with open(os.path.join(out, "ecs", "ContextsInstaller.cpp")) as f:
+                    header = f.read()
+            return code, errors.getvalue(), header
+
+    def test_rejects_incomplete_or_repeated_sections(self):
+        holder = "holder Names::Holder names/Holder.h\n"
+        cases = [
+            ("no holder", "[declaration]\nA\nB\n[binding]\nA\nB\n[arguments]\nA\nB\n",
+             "Contexts.list:1: the list has no 'holder <Type> <header>' line"),
+            ("a context missing", holder + "[declaration]\nA\n[binding]\nA\nB\n[arguments]\nA\nB\n",
+             "Contexts.list:1: section 'declaration' does not list every context once: missing B"),
+            ("a context without schema", holder + "[declaration]\nA\nB\nC\n[binding]\nA\nB\n[arguments]\nA\nB\n",
+             "section 'declaration' does not list every context once: no schema for C"),
+            ("a context twice", holder + "[declaration]\nA\nB\n[binding]\nA\nA\n",
+             "Contexts.list:7: context 'A' appears twice in its section"),
+            ("an unknown section", holder + "[order]\nA\n", "Contexts.list:2: unknown section 'order'"),
+        ]
+        for what, root, message in cases:
+            with self.subTest(what):
+                code, errors, _ = self.run_with_root(root)
+                self.assertEqual(code, 1)
+                self.assertIn(message, errors)
+
+    def test_binds_in_the_binding_order(self):
+        code, errors, installer = self.run_with_root(
+            "holder Names::Holder names/Holder.h\n[declaration]\nA\nB\n[binding]\nB\nA\n[arguments]\nA\nB\n")
+        self.assertEqual((code, errors), (0, ""))
+        self.assertLess(installer.index("Bind<BContext>"), installer.index("Bind<AContext>"))
+        self.assertIn("WithArguments(Names::Holder{name})", installer)
+
+
+class RemovesStaleOutputs(unittest.TestCase):
+    def test_a_component_taken_out_leaves_no_header(self):
+        with tempfile.TemporaryDirectory() as folder:
+            types_path = os.path.join(folder, "test.types")
+            with open(types_path, "w") as f:
+                f.write(TYPES)
+            schema = os.path.join(folder, "A.schema")
+            out = os.path.join(folder, "out")
+            # Another generator's files beside ours stay untouched.
+            neighbour = os.path.join(out, "composition", "Kept.h")
+            os.makedirs(os.path.dirname(neighbour))
+            open(neighbour, "w").close()
+
+            def generate(text):
+                with open(schema, "w") as f:
+                    f.write(text)
+                self.assertEqual(ecs_codegen.main(["--types", types_path, "--out", out, schema]), 0)
+
+            generate("context A\ncomponent X A.Old.XComponent flag\ncomponent Y A.YComponent flag\n")
+            old = os.path.join(out, "ecs", "components", "A", "Old", "XComponent.h")
+            self.assertTrue(os.path.exists(old))
+            generate("context A\ncomponent Y A.YComponent flag\n")
+            self.assertFalse(os.path.exists(old))
+            self.assertFalse(os.path.exists(os.path.dirname(old)))
+            self.assertTrue(os.path.exists(os.path.join(out, "ecs", "components", "A", "YComponent.h")))
+            self.assertTrue(os.path.exists(neighbour))
+
+
 if __name__ == "__main__":
     unittest.main()

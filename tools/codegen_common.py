@@ -1,0 +1,66 @@
+"""What the build's code generators share: input errors, writing their outputs, and clearing away
+the files an earlier run wrote that this run no longer makes.
+
+Python 3 standard library only, like the generators.
+"""
+
+import os
+import sys
+
+
+class InputError(Exception):
+    """A malformed input file; the message names the file and line."""
+
+
+def fail(path, line, message):
+    raise InputError(f"{path}:{line}: {message}")
+
+
+def write_if_changed(path, text):
+    """Writes only when the text differs, so unchanged outputs keep their time and rebuild nothing."""
+    try:
+        with open(path, encoding="utf-8") as f:
+            if f.read() == text:
+                return
+    except FileNotFoundError:
+        pass
+    os.makedirs(os.path.dirname(path), exist_ok=True)
+    tmp = path + ".tmp"
+    with open(tmp, "w", encoding="utf-8") as f:
+        f.write(text)
+    os.replace(tmp, path)
+
+
+def remove_stale(out, written):
+    """Deletes the files under the output's top folders that this run did not write.
+
+    Only the top folders the run writes into are swept (say `ecs/` or an installer prefix), so
+    generators sharing one output folder never delete each other's files. Emptied folders go too.
+    """
+    keep = {os.path.normpath(os.path.join(out, name)) for name in written}
+    roots = {name.replace("\\", "/").split("/", 1)[0] for name in written if "/" in name.replace("\\", "/")}
+    for root in sorted(roots):
+        top = os.path.join(out, root)
+        for folder, _, files in os.walk(top, topdown=False):
+            for name in files:
+                path = os.path.normpath(os.path.join(folder, name))
+                if path not in keep:
+                    os.remove(path)
+            if folder != top and not os.listdir(folder):
+                os.rmdir(folder)
+
+
+def emit(out, files, list_only):
+    """Prints the output paths (list_only) or writes every file of {name: make()} and removes stale ones."""
+    if list_only:
+        print(";".join(os.path.join(out, name) for name in sorted(files)))
+        return 0
+    for name, make in sorted(files.items()):
+        write_if_changed(os.path.join(out, name), make())
+    remove_stale(out, files)
+    return 0
+
+
+def report(error):
+    print(f"error: {error}", file=sys.stderr)
+    return 1
