@@ -48,7 +48,8 @@ def close_namespace(ns):
     return f"}} // namespace {ns}\n" if ns else ""
 
 
-def write_component(cls):
+def component_includes(cls):
+    """What the component's declaration needs: its base, its field types and its schema includes."""
     includes = {"platform/ecs/Component.h", "<string>", "<string_view>"} | set(cls.includes)
     for field in cls.fields:
         for header in field.type.headers():
@@ -59,12 +60,22 @@ def write_component(cls):
             includes.add("<vector>")
         if "std::shared_ptr" in field.type.cpp:
             includes.add("<memory>")
+    return includes
+
+
+def write_component(cls):
+    """The component class. With hand-written members, its fields go into <Short>Fields and the class
+    derives from the members' template <Short>Members<<Short>Fields>, declared in the members header."""
+    includes = component_includes(cls)
+    if cls.members:
+        includes.add(cls.members)
     out = ["#pragma once\n", HEADER_NOTE]
     for include in sorted(includes):
         out.append(f"#include {include}\n" if include.startswith("<") else f'#include "{include}"\n')
     out.append("\n" + open_namespace(cls.namespace))
     bases = ", ".join(["Platform::Ecs::IComponent"] + [f"public ::{cpp_name(base)}" for base in cls.bases])
-    out.append(f"\nstruct {cls.short} : {bases} {{\n")
+    fields_struct = f"{cls.short}Fields" if cls.members else cls.short
+    out.append(f"\nstruct {fields_struct} : {bases} {{\n")
     for field in cls.fields:
         out.append(f"    {field.type.cpp} {field.name}{{}};\n")
     kind, literal = cls.text or ("name", None)
@@ -72,9 +83,10 @@ def write_component(cls):
         out.append(f'\n    std::string ToString(std::string_view) const override {{ return "{literal}"; }}\n')
     elif kind == "name":
         out.append(f'\n    std::string ToString(std::string_view) const override {{ return "{cls.name}"; }}\n')
+    out.append("};\n")
     if cls.members:
-        out.append(f'\n#include "{cls.members}"\n')
-    out.append("};\n\n" + close_namespace(cls.namespace))
+        out.append(f"\nstruct {cls.short} : {cls.short}Members<{fields_struct}> {{}};\n")
+    out.append("\n" + close_namespace(cls.namespace))
     return "".join(out)
 
 

@@ -1,0 +1,21 @@
+#pragma once
+
+#include "core/ids/InstanceId.h"
+#include "platform/ecs/Component.h"
+
+#include <string>
+#include <string_view>
+
+namespace Ecs::Handlers {
+
+// The hand-written members of Ecs.Handlers.TargetComponent.
+// The generated component derives from it; Fields holds the schema's fields.
+template <class Fields>
+struct TargetComponentMembers : Fields {
+    using Fields::Id;
+
+    std::string ToString(std::string_view) const override { return "Target[" + Id.ToString() + "]"; }
+    operator ::InstanceId() const { return Id; }
+};
+
+} // namespace Ecs::Handlers

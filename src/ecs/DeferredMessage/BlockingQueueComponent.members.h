@@ -1,2 +1,0 @@
-// Hand-written members of Ecs.DeferredMessage.BlockingQueueComponent.
-operator const std::vector<::InstanceId>&() const { return List; }

@@ -1,0 +1,20 @@
+#pragma once
+
+#include "ecs/keys/Stations/StationId.h"
+#include "platform/ecs/Component.h"
+
+#include <string>
+#include <string_view>
+
+namespace Ecs::DeferredMessage {
+
+// The hand-written members of Ecs.DeferredMessage.StationComponent.
+// The generated component derives from it; Fields holds the schema's fields.
+template <class Fields>
+struct StationComponentMembers : Fields {
+    using Fields::Id;
+
+    std::string ToString(std::string_view) const override { return "Station[" + Id.ToString() + "]"; }
+};
+
+} // namespace Ecs::DeferredMessage

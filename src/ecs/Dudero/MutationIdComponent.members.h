@@ -1,2 +1,0 @@
-// Hand-written members of Ecs.Duderos.MutationIdComponent.
-std::string ToString(std::string_view) const override { return "MutationId[" + Id.ToString() + "]"; }

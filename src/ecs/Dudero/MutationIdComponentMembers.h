@@ -1,0 +1,20 @@
+#pragma once
+
+#include "ecs/keys/Ecs/Umpire/MutationId.h"
+#include "platform/ecs/Component.h"
+
+#include <string>
+#include <string_view>
+
+namespace Ecs::Duderos {
+
+// The hand-written members of Ecs.Duderos.MutationIdComponent.
+// The generated component derives from it; Fields holds the schema's fields.
+template <class Fields>
+struct MutationIdComponentMembers : Fields {
+    using Fields::Id;
+
+    std::string ToString(std::string_view) const override { return "MutationId[" + Id.ToString() + "]"; }
+};
+
+} // namespace Ecs::Duderos

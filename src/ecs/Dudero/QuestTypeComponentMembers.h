@@ -1,0 +1,23 @@
+#pragma once
+
+#include "ecs/components/Ecs/Quests/QuestTypeComponent.h"
+#include "ecs/keys/Ecs/Quests/EQuestType.h"
+#include "platform/ecs/Component.h"
+
+#include <string>
+#include <string_view>
+
+namespace Ecs::Duderos {
+
+// The hand-written members of Ecs.Duderos.QuestTypeComponent.
+// The generated component derives from it; Fields holds the schema's fields.
+template <class Fields>
+struct QuestTypeComponentMembers : Fields {
+    using Fields::Type;
+
+    std::string ToString(std::string_view) const override {
+        return "QuestType[" + ::Ecs::Quests::QuestTypeComponent::TypeName(Type) + "]";
+    }
+};
+
+} // namespace Ecs::Duderos

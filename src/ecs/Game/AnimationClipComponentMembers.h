@@ -1,0 +1,21 @@
+#pragma once
+
+#include "ecs/keys/Ecs/Games/ViewReferences.h"
+#include "platform/ecs/Component.h"
+
+#include <string>
+#include <string_view>
+
+namespace Ecs::Games {
+
+// The hand-written members of Ecs.Games.AnimationClipComponent.
+// The generated component derives from it; Fields holds the schema's fields.
+template <class Fields>
+struct AnimationClipComponentMembers : Fields {
+    using Fields::Clip;
+    using Fields::Name;
+
+    std::string ToString(std::string_view) const override { return "AnimationClip[" + Name + "]"; }
+};
+
+} // namespace Ecs::Games

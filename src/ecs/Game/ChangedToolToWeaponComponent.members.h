@@ -1,2 +1,0 @@
-// Hand-written members of Ecs.Games.ChangedToolToWeaponComponent.
-operator ::Ecs::Shared::EWeaponType() const { return Type; }

@@ -1,2 +1,0 @@
-// Hand-written members of Ecs.Games.CharacterComponent.
-operator const std::string&() const { return Name; }

@@ -1,2 +1,0 @@
-// Hand-written members of Ecs.Games.CooldownAttackComponent.
-operator bool() const { return Value; }

@@ -1,2 +1,0 @@
-// Hand-written members of Ecs.Games.HealthBarComponent.
-bool IsVisible() const { return Type != ::Ecs::Games::EHealthBarShowType::Never; }

@@ -1,2 +1,0 @@
-// Hand-written members of Ecs.Games.LoudnessComponent.
-operator float() const { return Amount; }

@@ -1,0 +1,20 @@
+#pragma once
+
+#include "platform/ecs/Component.h"
+
+#include <string>
+#include <string_view>
+
+namespace Ecs::Games {
+
+// The hand-written members of Ecs.Games.LoudnessComponent.
+// The generated component derives from it; Fields holds the schema's fields.
+template <class Fields>
+struct LoudnessComponentMembers : Fields {
+    using Fields::Amount;
+    using Fields::Radius;
+
+    operator float() const { return Amount; }
+};
+
+} // namespace Ecs::Games

@@ -1,2 +1,0 @@
-// Hand-written members of Ecs.Games.MoveAxisComponent.
-operator const ::Platform::Vector2&() const { return Position; }

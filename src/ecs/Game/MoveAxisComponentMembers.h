@@ -1,0 +1,20 @@
+#pragma once
+
+#include "platform/ecs/Component.h"
+#include "platform/math/Vector2.h"
+
+#include <string>
+#include <string_view>
+
+namespace Ecs::Games {
+
+// The hand-written members of Ecs.Games.MoveAxisComponent.
+// The generated component derives from it; Fields holds the schema's fields.
+template <class Fields>
+struct MoveAxisComponentMembers : Fields {
+    using Fields::Position;
+
+    operator const ::Platform::Vector2&() const { return Position; }
+};
+
+} // namespace Ecs::Games

@@ -1,2 +1,0 @@
-// Hand-written members of Ecs.Games.NoiseSourceCreatorTeamComponent.
-operator ::Ecs::Umpire::ETeam() const { return Value; }

@@ -1,2 +1,0 @@
-// Hand-written members of Ecs.Games.OperateComponent.
-operator ::Ecs::Games::EGameOperate() const { return Type; }

@@ -1,2 +1,0 @@
-// Hand-written members of Ecs.Games.PursueWeightComponent.
-operator float() const { return Amount; }

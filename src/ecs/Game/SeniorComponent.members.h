@@ -1,2 +1,0 @@
-// Hand-written members of Ecs.Games.SeniorComponent.
-operator ::InstanceId() const { return Id; }

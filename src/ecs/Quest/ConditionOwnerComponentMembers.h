@@ -1,0 +1,20 @@
+#pragma once
+
+#include "ecs/keys/Ecs/Quests/QuestId.h"
+#include "platform/ecs/Component.h"
+
+#include <string>
+#include <string_view>
+
+namespace Ecs::Quests {
+
+// The hand-written members of Ecs.Quests.ConditionOwnerComponent.
+// The generated component derives from it; Fields holds the schema's fields.
+template <class Fields>
+struct ConditionOwnerComponentMembers : Fields {
+    using Fields::Quest;
+
+    operator const ::Ecs::Quests::QuestId&() const { return Quest; }
+};
+
+} // namespace Ecs::Quests

@@ -1,2 +1,0 @@
-// Hand-written members of Ecs.Quests.DemandComponent.
-operator double() const { return Value; }

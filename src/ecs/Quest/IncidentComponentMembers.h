@@ -1,0 +1,20 @@
+#pragma once
+
+#include "ecs/keys/Ecs/Incidents/IncidentId.h"
+#include "platform/ecs/Component.h"
+
+#include <string>
+#include <string_view>
+
+namespace Ecs::Incidents {
+
+// The hand-written members of Ecs.Incidents.IncidentComponent.
+// The generated component derives from it; Fields holds the schema's fields.
+template <class Fields>
+struct IncidentComponentMembers : Fields {
+    using Fields::Id;
+
+    std::string ToString(std::string_view) const override { return "Incident[" + Id.ToString() + "]"; }
+};
+
+} // namespace Ecs::Incidents

@@ -1,0 +1,19 @@
+#pragma once
+
+#include "platform/ecs/Component.h"
+
+#include <string>
+#include <string_view>
+
+namespace Ecs::Quests {
+
+// The hand-written members of Ecs.Quests.QuestClaimerComponent.
+// The generated component derives from it; Fields holds the schema's fields.
+template <class Fields>
+struct QuestClaimerComponentMembers : Fields {
+    using Fields::Value;
+
+    std::string ToString(std::string_view) const override { return "Claimer[" + Value + "]"; }
+};
+
+} // namespace Ecs::Quests

@@ -1,0 +1,21 @@
+#pragma once
+
+#include "ecs/keys/Ecs/Quests/QuestId.h"
+#include "platform/ecs/Component.h"
+
+#include <string>
+#include <string_view>
+
+namespace Ecs::Quests {
+
+// The hand-written members of Ecs.Quests.QuestIdComponent.
+// The generated component derives from it; Fields holds the schema's fields.
+template <class Fields>
+struct QuestIdComponentMembers : Fields {
+    using Fields::Value;
+
+    std::string ToString(std::string_view) const override { return Value.ToString(); }
+    operator const ::Ecs::Quests::QuestId&() const { return Value; }
+};
+
+} // namespace Ecs::Quests

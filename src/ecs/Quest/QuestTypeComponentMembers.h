@@ -1,0 +1,46 @@
+#pragma once
+
+#include "core/text/EnumText.h"
+#include "ecs/keys/Ecs/Quests/EQuestType.h"
+#include "platform/core/Exception.h"
+#include "platform/ecs/Component.h"
+
+#include <string>
+#include <string_view>
+
+namespace Ecs::Quests {
+
+// The hand-written members of Ecs.Quests.QuestTypeComponent.
+// The generated component derives from it; Fields holds the schema's fields.
+template <class Fields>
+struct QuestTypeComponentMembers : Fields {
+    using Fields::Type;
+
+    std::string ToString(std::string_view) const override { return "QuestType[" + TypeName(Type) + "]"; }
+
+    // Every kind but the blueprint-tracking entries is a quest of the quest book.
+    bool IsQuest() const {
+        switch (Type) {
+        case ::Ecs::Quests::EQuestType::Regular:
+        case ::Ecs::Quests::EQuestType::Daily:
+        case ::Ecs::Quests::EQuestType::Npc:
+        case ::Ecs::Quests::EQuestType::Radio:
+        case ::Ecs::Quests::EQuestType::Incident:
+            return true;
+        case ::Ecs::Quests::EQuestType::Blueprint:
+            return false;
+        }
+        throw ::Platform::Exception("No type for " + TypeName(Type));
+    }
+    bool IsBlueprint() const { return Type == ::Ecs::Quests::EQuestType::Blueprint; }
+    bool IsNpc() const { return Type == ::Ecs::Quests::EQuestType::Npc; }
+    bool IsIncident() const { return Type == ::Ecs::Quests::EQuestType::Incident; }
+
+    static std::string TypeName(::Ecs::Quests::EQuestType type) {
+        static constexpr ::Ecs::Keys::EnumMember members[] = {{0, "Regular"},   {1, "Daily"}, {2, "Npc"},
+                                                              {3, "Blueprint"}, {4, "Radio"}, {5, "Incident"}};
+        return ::Ecs::Keys::EnumText(static_cast<std::int64_t>(type), members);
+    }
+};
+
+} // namespace Ecs::Quests

@@ -1,2 +1,0 @@
-// Hand-written members of Ecs.Quests.StartValueComponent.
-operator double() const { return Value; }

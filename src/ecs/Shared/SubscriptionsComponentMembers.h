@@ -1,0 +1,22 @@
+#pragma once
+
+#include "platform/ecs/Component.h"
+
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace Ecs::Shared {
+
+// The hand-written members of Ecs.Shared.SubscriptionsComponent.
+// The generated component derives from it; Fields holds the schema's fields.
+template <class Fields>
+struct SubscriptionsComponentMembers : Fields {
+    using Fields::List;
+
+    std::string ToString(std::string_view) const override {
+        return "Subscriptions[" + std::to_string(List.size()) + "]";
+    }
+};
+
+} // namespace Ecs::Shared

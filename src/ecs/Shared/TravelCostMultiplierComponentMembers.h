@@ -1,0 +1,22 @@
+#pragma once
+
+#include "platform/ecs/Component.h"
+#include "services/logging/NumberText.h"
+
+#include <string>
+#include <string_view>
+
+namespace Ecs::Shared {
+
+// The hand-written members of Ecs.Shared.TravelCostMultiplierComponent.
+// The generated component derives from it; Fields holds the schema's fields.
+template <class Fields>
+struct TravelCostMultiplierComponentMembers : Fields {
+    using Fields::Value;
+
+    std::string ToString(std::string_view) const override {
+        return "TravelCostMultiplier[" + Logging::NumberText(Value) + "]";
+    }
+};
+
+} // namespace Ecs::Shared

@@ -1,2 +1,0 @@
-// Hand-written members of Ecs.Structures.AdditionalBehavioursComponent.
-operator const std::shared_ptr<std::vector<::Ecs::Games::SceneBehaviourRef>>&() const { return References; }

@@ -1,2 +1,0 @@
-// Hand-written members of Ecs.Structures.BooleanComponent.
-operator bool() const { return Value; }

@@ -1,2 +1,0 @@
-// Hand-written members of Ecs.Structures.CapturedNpcComponent.
-operator const ::Ecs::Npc::NpcId&() const { return Id; }

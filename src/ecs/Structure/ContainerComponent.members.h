@@ -1,3 +1,0 @@
-// Hand-written members of Ecs.Structures.ContainerComponent.
-std::string ToString(std::string_view) const override { return "Container[" + Id.ToString() + "]"; }
-operator std::int32_t() const { return static_cast<std::int32_t>(Id); }

@@ -1,2 +1,0 @@
-// Hand-written members of Ecs.Structures.DurabilityPriceComponent.
-operator float() const { return Value; }

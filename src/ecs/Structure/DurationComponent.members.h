@@ -1,2 +1,0 @@
-// Hand-written members of Ecs.Structures.DurationComponent.
-operator float() const { return Value; }

@@ -1,2 +1,0 @@
-// Hand-written members of Ecs.Structures.FloatComponent.
-operator float() const { return Value; }

@@ -1,2 +1,0 @@
-// Hand-written members of Ecs.Structures.GlobalIlluminationComponent.
-operator const ::Ecs::Structures::TimesOfDay::GlobalIlluminationEntry&() const { return Value; }

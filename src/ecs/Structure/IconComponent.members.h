@@ -1,2 +1,0 @@
-// Hand-written members of Ecs.Structures.IconComponent.
-operator const ::Ecs::Duderos::SpriteRef&() const { return Sprite; }

@@ -1,0 +1,20 @@
+#pragma once
+
+#include "ecs/keys/Ecs/Structures/TimesOfDay/LocalIlluminationEntry.h"
+#include "platform/ecs/Component.h"
+
+#include <string>
+#include <string_view>
+
+namespace Ecs::Structures {
+
+// The hand-written members of Ecs.Structures.LocalIlluminationComponent.
+// The generated component derives from it; Fields holds the schema's fields.
+template <class Fields>
+struct LocalIlluminationComponentMembers : Fields {
+    using Fields::Value;
+
+    operator const ::Ecs::Structures::TimesOfDay::LocalIlluminationEntry&() const { return Value; }
+};
+
+} // namespace Ecs::Structures

@@ -1,0 +1,22 @@
+#pragma once
+
+#include "ecs/keys/Ecs/Structures/PointEntry.h"
+#include "platform/ecs/Component.h"
+
+#include <memory>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace Ecs::Structures {
+
+// The hand-written members of Ecs.Structures.NpcMoveToPointsComponent.
+// The generated component derives from it; Fields holds the schema's fields.
+template <class Fields>
+struct NpcMoveToPointsComponentMembers : Fields {
+    using Fields::List;
+
+    operator const std::shared_ptr<std::vector<::Ecs::Structures::PointEntry>>&() const { return List; }
+};
+
+} // namespace Ecs::Structures

@@ -1,0 +1,20 @@
+#pragma once
+
+#include "ecs/Structure/StructureListeners.h"
+#include "platform/ecs/Component.h"
+
+#include <string>
+#include <string_view>
+
+namespace Ecs::Structures {
+
+// The hand-written members of Ecs.Structures.OnBooleanChangedListenerComponent.
+// The generated component derives from it; Fields holds the schema's fields.
+template <class Fields>
+struct OnBooleanChangedListenerComponentMembers : Fields {
+    using Fields::Reference;
+
+    operator ::Ecs::Structures::IOnBooleanChangedListener*() const { return Reference; }
+};
+
+} // namespace Ecs::Structures

@@ -1,0 +1,20 @@
+#pragma once
+
+#include "ecs/Structure/StructureListeners.h"
+#include "platform/ecs/Component.h"
+
+#include <string>
+#include <string_view>
+
+namespace Ecs::Structures {
+
+// The hand-written members of Ecs.Structures.OnParentChangedListenerComponent.
+// The generated component derives from it; Fields holds the schema's fields.
+template <class Fields>
+struct OnParentChangedListenerComponentMembers : Fields {
+    using Fields::Reference;
+
+    operator ::Ecs::Structures::IOnParentChangedListener*() const { return Reference; }
+};
+
+} // namespace Ecs::Structures

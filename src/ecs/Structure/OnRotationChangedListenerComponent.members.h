@@ -1,2 +1,0 @@
-// Hand-written members of Ecs.Structures.OnRotationChangedListenerComponent.
-operator ::Ecs::Structures::IOnRotationChangedListener*() const { return Reference; }

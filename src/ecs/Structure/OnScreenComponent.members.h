@@ -1,2 +1,0 @@
-// Hand-written members of Ecs.Structures.OnScreenComponent.
-operator ::Ecs::Structures::EActionPriority() const { return Value; }

@@ -1,3 +1,0 @@
-// Hand-written members of Ecs.Structures.PlaceholderComponent.
-std::string ToString(std::string_view) const override { return Value; }
-operator const std::string&() const { return Value; }

@@ -1,0 +1,20 @@
+#pragma once
+
+#include "ecs/keys/Ecs/Radar/RadarIconId.h"
+#include "platform/ecs/Component.h"
+
+#include <string>
+#include <string_view>
+
+namespace Ecs::Structures {
+
+// The hand-written members of Ecs.Structures.RadarIconComponent.
+// The generated component derives from it; Fields holds the schema's fields.
+template <class Fields>
+struct RadarIconComponentMembers : Fields {
+    using Fields::Id;
+
+    operator const ::Ecs::Radar::RadarIconId&() const { return Id; }
+};
+
+} // namespace Ecs::Structures

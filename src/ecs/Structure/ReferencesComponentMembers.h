@@ -1,0 +1,21 @@
+#pragma once
+
+#include "core/ids/InstanceId.h"
+#include "platform/ecs/Component.h"
+
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace Ecs::Structures {
+
+// The hand-written members of Ecs.Structures.ReferencesComponent.
+// The generated component derives from it; Fields holds the schema's fields.
+template <class Fields>
+struct ReferencesComponentMembers : Fields {
+    using Fields::List;
+
+    operator const std::vector<::InstanceId>&() const { return List; }
+};
+
+} // namespace Ecs::Structures

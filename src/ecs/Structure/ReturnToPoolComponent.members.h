@@ -1,2 +1,0 @@
-// Hand-written members of Ecs.Structures.ReturnToPoolComponent.
-operator std::int32_t() const { return PrefabId; }

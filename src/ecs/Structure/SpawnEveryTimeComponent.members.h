@@ -1,2 +1,0 @@
-// Hand-written members of Ecs.Structures.SpawnEveryTimeComponent.
-operator float() const { return Value; }

@@ -1,2 +1,0 @@
-// Hand-written members of Ecs.Structures.SpawnLastTimeComponent.
-operator float() const { return Value; }

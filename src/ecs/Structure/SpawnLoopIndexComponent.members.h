@@ -1,2 +1,0 @@
-// Hand-written members of Ecs.Structures.SpawnLoopIndexComponent.
-operator std::int32_t() const { return Value; }

@@ -1,2 +1,0 @@
-// Hand-written members of Ecs.Structures.TimestampComponent.
-operator double() const { return Value; }

@@ -1,0 +1,21 @@
+#pragma once
+
+#include "character/Character.h"
+#include "platform/ecs/Component.h"
+
+#include <memory>
+#include <string>
+#include <string_view>
+
+namespace Ecs::Umpire {
+
+// The hand-written members of Ecs.Umpire.BaseCharacterComponent.
+// The generated component derives from it; Fields holds the schema's fields.
+template <class Fields>
+struct BaseCharacterComponentMembers : Fields {
+    using Fields::Reference;
+
+    operator const std::shared_ptr<::Ecs::Umpire::Character>&() const { return Reference; }
+};
+
+} // namespace Ecs::Umpire

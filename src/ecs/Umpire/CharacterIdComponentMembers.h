@@ -1,0 +1,20 @@
+#pragma once
+
+#include "platform/ecs/Component.h"
+
+#include <string>
+#include <string_view>
+
+namespace Ecs::Umpire {
+
+// The hand-written members of Ecs.Umpire.CharacterIdComponent.
+// The generated component derives from it; Fields holds the schema's fields.
+template <class Fields>
+struct CharacterIdComponentMembers : Fields {
+    using Fields::Value;
+
+    std::string ToString(std::string_view) const override { return "CharacterId[" + Value + "]"; }
+    operator const std::string&() const { return Value; }
+};
+
+} // namespace Ecs::Umpire

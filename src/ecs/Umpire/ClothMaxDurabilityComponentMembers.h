@@ -1,0 +1,23 @@
+#pragma once
+
+#include "platform/ecs/Component.h"
+#include "services/logging/NumberText.h"
+
+#include <string>
+#include <string_view>
+
+namespace Ecs::Umpire {
+
+// The hand-written members of Ecs.Umpire.ClothMaxDurabilityComponent.
+// The generated component derives from it; Fields holds the schema's fields.
+template <class Fields>
+struct ClothMaxDurabilityComponentMembers : Fields {
+    using Fields::Value;
+
+    std::string ToString(std::string_view) const override {
+        return "ClothMaxDurability[" + ::Logging::NumberText(Value) + "]";
+    }
+    operator float() const { return Value; }
+};
+
+} // namespace Ecs::Umpire

@@ -1,0 +1,21 @@
+#pragma once
+
+#include "platform/ecs/Component.h"
+
+#include <memory>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace Ecs::Umpire {
+
+// The hand-written members of Ecs.Umpire.ImmunityModificationComponent.
+// The generated component derives from it; Fields holds the schema's fields.
+template <class Fields>
+struct ImmunityModificationComponentMembers : Fields {
+    using Fields::List;
+
+    operator const std::shared_ptr<std::vector<float>>&() const { return List; }
+};
+
+} // namespace Ecs::Umpire

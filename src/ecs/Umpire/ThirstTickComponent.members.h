@@ -1,2 +1,0 @@
-// Hand-written members of Ecs.Umpire.ThirstTickComponent.
-operator std::int64_t() const { return Timestamp; }
