@@ -1,6 +1,6 @@
 #pragma once
 
-#include "core/ids/AOptionalStringId.h"
+#include "core/ids/AId.h"
 
 #include <cstddef>
 #include <functional>
@@ -9,23 +9,23 @@
 namespace Ecs::Umpire {
 
 // A character table entry; printed as "@" and the id.
-class CharacterId : public Gaming::AOptionalStringId<CharacterId> {
+class CharacterId : public Gaming::AId<CharacterId, std::string, Gaming::EIdValue::Optional> {
 public:
-    using AOptionalStringId::AOptionalStringId;
+    using AId::AId;
     std::string ToString() const { return "@" + Value(); }
 };
 
 // A weapon or ability.
-class WeaponId : public Gaming::AOptionalStringId<WeaponId> {
+class WeaponId : public Gaming::AId<WeaponId, std::string, Gaming::EIdValue::Optional> {
 public:
-    using AOptionalStringId::AOptionalStringId;
+    using AId::AId;
     const std::string& ToString() const { return Value(); }
 };
 
 // A camera impulse of the weapons' impulse table.
-class ImpulseId : public Gaming::AOptionalStringId<ImpulseId> {
+class ImpulseId : public Gaming::AId<ImpulseId, std::string, Gaming::EIdValue::Optional> {
 public:
-    using AOptionalStringId::AOptionalStringId;
+    using AId::AId;
     const std::string& ToString() const { return Value(); }
 };
 

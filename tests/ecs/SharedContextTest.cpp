@@ -192,7 +192,7 @@ TEST(SharedContext, ReplaceCreatesWhenAbsentAndKeepsTheCarrierOtherwise) {
     EXPECT_EQ(context.arenaEntity(), carrier);
     EXPECT_EQ(context.count(), 1);
     EXPECT_EQ(context.arena().Level, 4);
-    EXPECT_EQ(context.arena().CurrentBatch.value(), "");
+    EXPECT_EQ(context.arena().CurrentBatch.Value(), "");
 }
 
 TEST(SharedContext, RemovingAUniqueDestroysItsWholeCarrier) {

@@ -97,7 +97,7 @@ TEST(StartingInventoryTest, CellLayoutsAndProductsByCellType) {
     const CellProductSettings products(asset);
     EXPECT_EQ(settings.Get("Chest"),
               (std::vector<Ecs::ContainerCell>{{EContainerCellType::Cell, 12}, {EContainerCellType::Vip, 6}}));
-    EXPECT_EQ(products.Get(EContainerCellType::Ads5).value(), "Cell.Ads5");
+    EXPECT_EQ(products.Get(EContainerCellType::Ads5).Value(), "Cell.Ads5");
 }
 
 TEST(StartingInventoryTest, TwoProductsForOneCellTypeStopConstruction) {

@@ -110,7 +110,7 @@ bool IsTutorialComplete(SharedContext& context, std::string_view locationId) {
 }
 
 bool IsCurrentLocationTutorialComplete(SharedContext& context) {
-    return IsTutorialComplete(context, GetPlayerLocation(context).value());
+    return IsTutorialComplete(context, GetPlayerLocation(context).Value());
 }
 
 Plan::LocationId GetPlayerLocation(SharedContext& context) { return Player(context).currentLocation().Name; }

@@ -1,13 +1,13 @@
 #pragma once
 
-#include "core/ids/AOptionalStringId.h"
+#include "core/ids/AId.h"
 
 namespace Zelk::Storekeeper {
 
 // The id under which bonus sets list their icons.
-class BonusId : public Gaming::AOptionalStringId<BonusId> {
+class BonusId : public Gaming::AId<BonusId, std::string, Gaming::EIdValue::Optional> {
 public:
-    using AOptionalStringId::AOptionalStringId;
+    using AId::AId;
 };
 
 } // namespace Zelk::Storekeeper

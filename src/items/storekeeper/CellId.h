@@ -1,6 +1,6 @@
 #pragma once
 
-#include "items/storekeeper/AInt32Id.h"
+#include "core/ids/AId.h"
 
 #include <string>
 
@@ -8,9 +8,9 @@ namespace Zelk::Storekeeper {
 
 // The id of a cell. Drop and Split are where a drag ends outside any cell: on the drop area
 // (the stack leaves its cell) or on the split area.
-class CellId : public AInt32Id<CellId> {
+class CellId : public Gaming::AId<CellId, std::int32_t> {
 public:
-    using AInt32Id::AInt32Id;
+    using AId::AId;
 
     static constexpr CellId None() { return CellId(-1); }
     static constexpr CellId Drop() { return CellId(-2); }

@@ -1,15 +1,15 @@
 #pragma once
 
-#include "items/storekeeper/AInt32Id.h"
+#include "core/ids/AId.h"
 
 #include <string>
 
 namespace Zelk::Storekeeper {
 
 // The id of a container, printed with a leading C ("C100").
-class ContainerId : public AInt32Id<ContainerId> {
+class ContainerId : public Gaming::AId<ContainerId, std::int32_t> {
 public:
-    using AInt32Id::AInt32Id;
+    using AId::AId;
 
     static constexpr ContainerId None() { return ContainerId(-1); }
 

@@ -1,13 +1,13 @@
 #pragma once
 
-#include "core/ids/AOptionalStringId.h"
+#include "core/ids/AId.h"
 
 namespace Zelk::Storekeeper {
 
 // The id of an item kind: the key of every item table.
-class ItemId : public Gaming::AOptionalStringId<ItemId> {
+class ItemId : public Gaming::AId<ItemId, std::string, Gaming::EIdValue::Optional> {
 public:
-    using AOptionalStringId::AOptionalStringId;
+    using AId::AId;
 };
 
 } // namespace Zelk::Storekeeper

@@ -25,7 +25,7 @@ std::string ConvertLocation(std::string_view text) {
 }
 
 Plan::LocationId ConvertLocation(const Plan::LocationId& location) {
-    return Plan::LocationId(ConvertLocation(std::string_view(location.value())));
+    return Plan::LocationId(ConvertLocation(std::string_view(location.Value())));
 }
 
 } // namespace Ecs::MapExtensions

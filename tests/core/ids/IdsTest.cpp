@@ -1,13 +1,59 @@
+#include "core/ids/AId.h"
 #include "core/ids/InstanceIdGenerator.h"
 #include "core/ids/MapId.h"
 #include "core/ids/NetId.h"
+#include "platform/core/Exception.h"
 
 #include <gtest/gtest.h>
 
+#include <cstdint>
+#include <functional>
+#include <string>
 #include <unordered_set>
 #include <vector>
 
 namespace {
+
+struct TextId : Gaming::AId<TextId, std::string> {
+    using AId::AId;
+};
+struct MaybeTextId : Gaming::AId<MaybeTextId, std::string, Gaming::EIdValue::Optional> {
+    using AId::AId;
+};
+struct NumberId : Gaming::AId<NumberId, std::int32_t> {
+    using AId::AId;
+};
+struct MaybeNumberId : Gaming::AId<MaybeNumberId, std::int16_t, Gaming::EIdValue::Optional> {
+    using AId::AId;
+};
+
+// The default id is a real zero value for the required forms and "none" for the optional ones:
+// none differs from the zero value and has no hash.
+TEST(AId, DefaultIdsPerForm) {
+    EXPECT_EQ(TextId(), TextId(""));
+    EXPECT_EQ(TextId().Hash(), std::hash<std::string>()(""));
+    EXPECT_EQ(NumberId(), NumberId(0));
+
+    EXPECT_FALSE(MaybeTextId().HasValue());
+    EXPECT_NE(MaybeTextId(), MaybeTextId(""));
+    EXPECT_EQ(MaybeTextId(), MaybeTextId());
+    EXPECT_EQ(MaybeTextId().Value(), "");
+    EXPECT_THROW((void)MaybeTextId().Hash(), Platform::Exception);
+
+    EXPECT_FALSE(MaybeNumberId().HasValue());
+    EXPECT_NE(MaybeNumberId(), MaybeNumberId(0));
+    EXPECT_EQ(MaybeNumberId().Value(), 0);
+    EXPECT_THROW((void)MaybeNumberId().Hash(), Platform::Exception);
+}
+
+// Integer ids hash as the bits of their number, so a negative one never sign-extends.
+TEST(AId, IntegerIdsConvertAndHashAsTheirBits) {
+    constexpr NumberId none(-1);
+    static_assert(static_cast<std::int32_t>(none) == -1);
+    EXPECT_EQ(none.Hash(), std::size_t{0xffffffffu});
+    EXPECT_EQ(MaybeNumberId(-2).Hash(), std::size_t{0xfffeu});
+    EXPECT_EQ(TextId("Wood").ToString(), "Wood");
+}
 
 TEST(InstanceId, TextEqualityAndConversions) {
     EXPECT_EQ(InstanceId::None().ToString(), "#-1");

@@ -2,13 +2,13 @@
 
 // Least stand-in: the Game components need this type now; its subsystem completes it.
 
-#include "core/ids/AStringId.h"
+#include "core/ids/AId.h"
 
 namespace Audio {
 
 // Names a row of the sound table; None is "None".
-struct SoundId : Ecs::Keys::AStringId<SoundId> {
-    using AStringId::AStringId;
+struct SoundId : Gaming::AId<SoundId, std::string> {
+    using AId::AId;
 
     static SoundId None() { return SoundId("None"); }
 };

@@ -2,12 +2,12 @@
 
 // Least stand-in: the entity indices need this key type now; its subsystem completes it.
 
-#include "core/ids/AStringId.h"
+#include "core/ids/AId.h"
 
 namespace Blueprints {
 
-struct BlueprintId : Ecs::Keys::AStringId<BlueprintId> {
-    using AStringId::AStringId;
+struct BlueprintId : Gaming::AId<BlueprintId, std::string> {
+    using AId::AId;
 };
 
 } // namespace Blueprints

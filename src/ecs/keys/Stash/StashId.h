@@ -2,13 +2,13 @@
 
 // Least stand-in: the Structure components need this type now; its subsystem completes it.
 
-#include "core/ids/AStringId.h"
+#include "core/ids/AId.h"
 
 namespace Stash {
 
 // The id of an entry of the stash database.
-struct StashId : Ecs::Keys::AStringId<StashId> {
-    using AStringId::AStringId;
+struct StashId : Gaming::AId<StashId, std::string> {
+    using AId::AId;
 };
 
 } // namespace Stash

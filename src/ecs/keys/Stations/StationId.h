@@ -2,12 +2,12 @@
 
 // Least stand-in: the entity indices need this key type now; its subsystem completes it.
 
-#include "core/ids/AStringId.h"
+#include "core/ids/AId.h"
 
 namespace Stations {
 
-struct StationId : Ecs::Keys::AStringId<StationId> {
-    using AStringId::AStringId;
+struct StationId : Gaming::AId<StationId, std::string> {
+    using AId::AId;
 };
 
 } // namespace Stations

@@ -2,13 +2,13 @@
 
 // Least stand-in: the Dudero components need this type now; the store economy completes it.
 
-#include "core/ids/AStringId.h"
+#include "core/ids/AId.h"
 
 namespace Trade {
 
 // The id of a store product alias.
-struct ProductAliasId : Ecs::Keys::AStringId<ProductAliasId> {
-    using AStringId::AStringId;
+struct ProductAliasId : Gaming::AId<ProductAliasId, std::string> {
+    using AId::AId;
 };
 
 } // namespace Trade

@@ -2,15 +2,15 @@
 
 // Least stand-in: the components need this id now; its subsystem completes it.
 
-#include "core/ids/AStringId.h"
+#include "core/ids/AId.h"
 
 #include <string>
 
 namespace Trade {
 
 // The id of a shop product.
-struct ProductId : Ecs::Keys::AStringId<ProductId> {
-    using AStringId::AStringId;
+struct ProductId : Gaming::AId<ProductId, std::string> {
+    using AId::AId;
 };
 
 } // namespace Trade

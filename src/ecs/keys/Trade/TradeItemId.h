@@ -2,12 +2,12 @@
 
 // Least stand-in: the entity indices need this key type now; its subsystem completes it.
 
-#include "core/ids/AStringId.h"
+#include "core/ids/AId.h"
 
 namespace Trade {
 
-struct TradeItemId : Ecs::Keys::AStringId<TradeItemId> {
-    using AStringId::AStringId;
+struct TradeItemId : Gaming::AId<TradeItemId, std::string> {
+    using AId::AId;
 };
 
 } // namespace Trade

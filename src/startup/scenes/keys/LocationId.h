@@ -2,12 +2,12 @@
 
 // Least stand-in: the entity indices need this key type now; its subsystem completes it.
 
-#include "core/ids/AStringId.h"
+#include "core/ids/AId.h"
 
 namespace Plan {
 
-struct LocationId : Ecs::Keys::AStringId<LocationId> {
-    using AStringId::AStringId;
+struct LocationId : Gaming::AId<LocationId, std::string> {
+    using AId::AId;
 
     // The empty id.
     static LocationId None() { return LocationId(); }

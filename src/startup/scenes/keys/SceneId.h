@@ -1,12 +1,12 @@
 #pragma once
 
-#include "core/ids/AStringId.h"
+#include "core/ids/AId.h"
 
 namespace Zelk::Scenes {
 
 // A scene's address.
-struct SceneId : Ecs::Keys::AStringId<SceneId> {
-    using AStringId::AStringId;
+struct SceneId : Gaming::AId<SceneId, std::string> {
+    using AId::AId;
 
     // The empty id.
     static SceneId None() { return SceneId(); }

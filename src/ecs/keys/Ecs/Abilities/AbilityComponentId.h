@@ -2,12 +2,12 @@
 
 // Least stand-in: the entity indices need this key type now; its subsystem completes it.
 
-#include "core/ids/AStringId.h"
+#include "core/ids/AId.h"
 
 namespace Ecs::Abilities {
 
-struct AbilityComponentId : Ecs::Keys::AStringId<AbilityComponentId> {
-    using AStringId::AStringId;
+struct AbilityComponentId : Gaming::AId<AbilityComponentId, std::string> {
+    using AId::AId;
 };
 
 } // namespace Ecs::Abilities

@@ -2,12 +2,12 @@
 
 // Least stand-in: the entity indices need this key type now; its subsystem completes it.
 
-#include "core/ids/AStringId.h"
+#include "core/ids/AId.h"
 
 namespace Ecs::Abilities {
 
-struct AbilityId : Ecs::Keys::AStringId<AbilityId> {
-    using AStringId::AStringId;
+struct AbilityId : Gaming::AId<AbilityId, std::string> {
+    using AId::AId;
 };
 
 } // namespace Ecs::Abilities

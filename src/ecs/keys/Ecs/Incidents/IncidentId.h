@@ -2,12 +2,12 @@
 
 // Least stand-in: the entity indices need this key type now; its subsystem completes it.
 
-#include "core/ids/AStringId.h"
+#include "core/ids/AId.h"
 
 namespace Ecs::Incidents {
 
-struct IncidentId : Ecs::Keys::AStringId<IncidentId> {
-    using AStringId::AStringId;
+struct IncidentId : Gaming::AId<IncidentId, std::string> {
+    using AId::AId;
 };
 
 } // namespace Ecs::Incidents

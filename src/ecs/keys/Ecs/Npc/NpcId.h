@@ -2,12 +2,12 @@
 
 // Least stand-in: the entity indices need this key type now; its subsystem completes it.
 
-#include "core/ids/AStringId.h"
+#include "core/ids/AId.h"
 
 namespace Ecs::Npc {
 
-struct NpcId : Ecs::Keys::AStringId<NpcId> {
-    using AStringId::AStringId;
+struct NpcId : Gaming::AId<NpcId, std::string> {
+    using AId::AId;
 };
 
 } // namespace Ecs::Npc

@@ -2,12 +2,12 @@
 
 // Least stand-in: the entity indices need this key type now; its subsystem completes it.
 
-#include "core/ids/AStringId.h"
+#include "core/ids/AId.h"
 
 namespace Ecs::Quests {
 
-struct QuestId : Ecs::Keys::AStringId<QuestId> {
-    using AStringId::AStringId;
+struct QuestId : Gaming::AId<QuestId, std::string> {
+    using AId::AId;
 
     // No quest: "-1".
     static QuestId None() { return QuestId(std::string("-1")); }

@@ -2,15 +2,15 @@
 
 // Least stand-in: the components need this id now; its subsystem completes it.
 
-#include "core/ids/AStringId.h"
+#include "core/ids/AId.h"
 
 #include <string>
 
 namespace Ecs::Quests {
 
 // The id of a radio queue entry.
-struct RadioQuestQueueId : Ecs::Keys::AStringId<RadioQuestQueueId> {
-    using AStringId::AStringId;
+struct RadioQuestQueueId : Gaming::AId<RadioQuestQueueId, std::string> {
+    using AId::AId;
 };
 
 } // namespace Ecs::Quests

@@ -2,12 +2,12 @@
 
 // Least stand-in: the entity indices need this key type now; its subsystem completes it.
 
-#include "core/ids/AStringId.h"
+#include "core/ids/AId.h"
 
 namespace Ecs::Raids {
 
-struct RaidId : Ecs::Keys::AStringId<RaidId> {
-    using AStringId::AStringId;
+struct RaidId : Gaming::AId<RaidId, std::string> {
+    using AId::AId;
 };
 
 } // namespace Ecs::Raids

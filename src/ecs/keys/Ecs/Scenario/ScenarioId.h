@@ -1,12 +1,12 @@
 #pragma once
 
-#include "core/ids/AStringId.h"
+#include "core/ids/AId.h"
 
 namespace Ecs::Scenario {
 
 // The id of a scenario.
-struct ScenarioId : Ecs::Keys::AStringId<ScenarioId> {
-    using AStringId::AStringId;
+struct ScenarioId : Gaming::AId<ScenarioId, std::string> {
+    using AId::AId;
 
     // The empty id.
     static ScenarioId None() { return ScenarioId(); }

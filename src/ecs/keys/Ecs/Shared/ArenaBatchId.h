@@ -1,12 +1,12 @@
 #pragma once
 
-#include "core/ids/AStringId.h"
+#include "core/ids/AId.h"
 
 namespace Ecs::Shared {
 
 // The id of a batch of waves in the arena.
-struct ArenaBatchId : Ecs::Keys::AStringId<ArenaBatchId> {
-    using AStringId::AStringId;
+struct ArenaBatchId : Gaming::AId<ArenaBatchId, std::string> {
+    using AId::AId;
 
     // The empty id.
     static ArenaBatchId None() { return ArenaBatchId(); }

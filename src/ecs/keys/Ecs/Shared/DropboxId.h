@@ -1,12 +1,12 @@
 #pragma once
 
-#include "core/ids/AStringId.h"
+#include "core/ids/AId.h"
 
 namespace Ecs::Shared {
 
 // The id of a drop box.
-struct DropboxId : Ecs::Keys::AStringId<DropboxId> {
-    using AStringId::AStringId;
+struct DropboxId : Gaming::AId<DropboxId, std::string> {
+    using AId::AId;
 
     // The empty id.
     static DropboxId None() { return DropboxId(); }

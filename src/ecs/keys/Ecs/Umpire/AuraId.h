@@ -2,12 +2,12 @@
 
 // Least stand-in: the entity indices need this key type now; its subsystem completes it.
 
-#include "core/ids/AStringId.h"
+#include "core/ids/AId.h"
 
 namespace Ecs::Umpire {
 
-struct AuraId : Ecs::Keys::AStringId<AuraId> {
-    using AStringId::AStringId;
+struct AuraId : Gaming::AId<AuraId, std::string> {
+    using AId::AId;
 };
 
 } // namespace Ecs::Umpire

@@ -2,12 +2,12 @@
 
 // Least stand-in: the entity indices need this key type now; its subsystem completes it.
 
-#include "core/ids/AStringId.h"
+#include "core/ids/AId.h"
 
 namespace Ecs::Umpire {
 
-struct MutationId : Ecs::Keys::AStringId<MutationId> {
-    using AStringId::AStringId;
+struct MutationId : Gaming::AId<MutationId, std::string> {
+    using AId::AId;
 };
 
 } // namespace Ecs::Umpire

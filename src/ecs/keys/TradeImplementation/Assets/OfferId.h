@@ -2,12 +2,12 @@
 
 // Least stand-in: the entity indices need this key type now; its subsystem completes it.
 
-#include "core/ids/AStringId.h"
+#include "core/ids/AId.h"
 
 namespace TradeImplementation::Assets {
 
-struct OfferId : Ecs::Keys::AStringId<OfferId> {
-    using AStringId::AStringId;
+struct OfferId : Gaming::AId<OfferId, std::string> {
+    using AId::AId;
 };
 
 } // namespace TradeImplementation::Assets

@@ -2,13 +2,13 @@
 
 // Least stand-in: the Structure components need this type now; its subsystem completes it.
 
-#include "core/ids/AStringId.h"
+#include "core/ids/AId.h"
 
 namespace Ecs::Structures::TimesOfDay {
 
 // The key of a local light's row in the time-of-day table.
-struct LocalIlluminationId : Ecs::Keys::AStringId<LocalIlluminationId> {
-    using AStringId::AStringId;
+struct LocalIlluminationId : Gaming::AId<LocalIlluminationId, std::string> {
+    using AId::AId;
 };
 
 } // namespace Ecs::Structures::TimesOfDay

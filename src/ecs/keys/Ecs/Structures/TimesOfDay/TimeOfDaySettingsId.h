@@ -1,12 +1,12 @@
 #pragma once
 
-#include "core/ids/AStringId.h"
+#include "core/ids/AId.h"
 
 namespace Ecs::Structures::TimesOfDay {
 
 // The id of a day-cycle settings asset.
-struct TimeOfDaySettingsId : Ecs::Keys::AStringId<TimeOfDaySettingsId> {
-    using AStringId::AStringId;
+struct TimeOfDaySettingsId : Gaming::AId<TimeOfDaySettingsId, std::string> {
+    using AId::AId;
 };
 
 } // namespace Ecs::Structures::TimesOfDay
