@@ -1,8 +1,8 @@
 #pragma once
 
 #include "ecs/Contexts.h"
-#include "ecs/Shared/SharedContext.h"
-#include "ecs/Storage/StorageContext.h"
+#include "ecs/Shared/SharedFwd.h"
+#include "ecs/Storage/StorageFwd.h"
 #include "platform/di/Injection.h"
 
 namespace Shared {

@@ -1,5 +1,7 @@
 #include "startup/PauseProvider.h"
 
+#include "ecs/Shared/SharedContext.h"
+
 #include <algorithm>
 
 namespace Ecs::Bootstrap {

@@ -1,4 +1,5 @@
 #include "ecs/Scene/SceneContext.h"
+#include "ecs/Shared/SharedContext.h"
 #include "persistence/saves/ASaveProcess.h"
 #include "persistence/saves/OnGameSavedSignal.h"
 #include "persistence/saves/SaveDataServiceProcessor.h"

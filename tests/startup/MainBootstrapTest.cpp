@@ -4,6 +4,7 @@
 #include "ecs/ContextsInstaller.h"
 #include "ecs/Game/GameContext.h"
 #include "ecs/Items/ItemsContext.h"
+#include "ecs/Shared/SharedContext.h"
 #include "platform/di/Container.h"
 #include "platform/ecs/ReactiveSystem.h"
 #include "platform/engine/Application.h"

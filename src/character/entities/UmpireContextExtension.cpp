@@ -1,5 +1,7 @@
 #include "character/entities/UmpireContextExtension.h"
 
+#include "ecs/Shared/SharedContext.h"
+#include "ecs/Umpire/UmpireContext.h"
 #include "platform/core/Exception.h"
 
 #include <string>

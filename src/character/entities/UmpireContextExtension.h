@@ -1,7 +1,7 @@
 #pragma once
 
 #include "character/Character.h"
-#include "ecs/Umpire/UmpireContext.h"
+#include "ecs/Umpire/UmpireFwd.h"
 #include "ecs/Umpire/UmpireValueTypes.h"
 #include "ecs/keys/Ecs/Npc/NpcEntry.h"
 #include "items/storekeeper/EConsumableParameter.h"

@@ -1,5 +1,7 @@
 #include "ecs/Shared/PlayTimeUpdateSystem.h"
 
+#include "ecs/Shared/SharedContext.h"
+
 namespace Ecs::Shared {
 
 PlayTimeUpdateSystem::PlayTimeUpdateSystem(::Shared::SharedContextProvider& provider, Platform::Engine::ITime& time)

@@ -1,5 +1,7 @@
 #include "persistence/saves/SaveManager.h"
 
+#include "ecs/Shared/SharedContext.h"
+
 namespace Saves {
 
 void SaveManager::Save(bool force) {

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "ecs/Shared/SharedContext.h"
+#include "ecs/Shared/SharedFwd.h"
 #include "persistence/saves/ISaveBridge.h"
 #include "persistence/saves/ISaveFacade.h"
 #include "platform/di/Injection.h"

@@ -1,5 +1,7 @@
 #include "startup/scenes/SceneMarkAsInitializedSystem.h"
 
+#include "ecs/Scene/SceneContext.h"
+#include "ecs/Shared/SharedContext.h"
 #include "services/logging/D.h"
 
 namespace Zelk::Scenes {

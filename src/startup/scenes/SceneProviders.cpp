@@ -1,5 +1,6 @@
 #include "startup/scenes/SceneProviders.h"
 
+#include "ecs/Shared/SharedContext.h"
 #include "startup/scenes/SceneNames.h"
 
 #include <string>

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "ecs/ContextProviders.h"
-#include "ecs/Shared/SharedContext.h"
+#include "ecs/Shared/SharedFwd.h"
 #include "platform/di/Injection.h"
 #include "platform/engine/Preferences.h"
 #include "startup/scenes/SceneInterfaces.h"

@@ -1,6 +1,8 @@
 #include "startup/scenes/ScenesInitializeSystem.h"
 
 #include "core/collections/ArrayExtensions.h"
+#include "ecs/Scene/SceneContext.h"
+#include "ecs/Shared/SharedContext.h"
 
 namespace Ecs::Scenes {
 

@@ -1,8 +1,8 @@
 #pragma once
 
 #include "ecs/ContextProviders.h"
-#include "ecs/Scene/SceneContext.h"
-#include "ecs/Shared/SharedContext.h"
+#include "ecs/Scene/SceneFwd.h"
+#include "ecs/Shared/SharedFwd.h"
 #include "platform/di/Injection.h"
 #include "platform/ecs/ReactiveSystem.h"
 #include "startup/project/ProjectContextProviders.h"
