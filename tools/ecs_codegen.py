@@ -34,7 +34,8 @@ Field types may also be list<T> (a std::vector), array<T> (a shared std::vector,
 identity when it is an index key), dict<K, V> (an insertion-ordered map) and set<T> (an
 insertion-ordered set). Write them without spaces inside a field statement: dict<K,list<int>>.
 
-Errors name the file and line and stop the build.
+Files under its output's ecs/ folder that a run does not write (say the header of a component taken
+out of a schema) are deleted. Errors name the file and line and stop the build.
 """
 
 import argparse

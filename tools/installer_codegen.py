@@ -53,7 +53,8 @@ specialisation, and to the binding once it has one. Adding a class therefore cos
 an include; no manifest or generator change. Each installer also gets its manifest as data
 (rows, bound or not) for the bindings report.
 
-Errors name the file and line and stop the build.
+Files under <out>/<prefix> that a run does not write are deleted. Errors name the file and line
+and stop the build.
 """
 
 import argparse

@@ -1,6 +1,7 @@
 #include "persistence/dataservice/PlayerPreferencesDataService.h"
 #include "persistence/dataservice/SecuredDataService.h"
 #include "persistence/json/BuiltinJsonProvider.h"
+#include "persistence/json/JsonRecords.h"
 #include "persistence/json/SerializableDictionary.h"
 #include "platform/core/LogSink.h"
 #include "platform/engine/Preferences.h"
@@ -111,13 +112,13 @@ TEST(SerializableDictionary, JsonFormAndMismatch) {
     SerializableDictionary<std::string, int> dictionary;
     dictionary.Set("b", 2);
     dictionary.Set("a", 1);
-    const std::string text = json.ToJson(dictionary);
+    const std::string text = ToJson(json, dictionary);
     EXPECT_EQ(text, R"({"_keys":["b","a"],"_values":[2,1]})");
-    auto back = json.FromJson<SerializableDictionary<std::string, int>>(text);
+    auto back = FromJson<SerializableDictionary<std::string, int>>(json, text);
     EXPECT_EQ(*back.Find("b"), 2);
     EXPECT_TRUE(back.Keys().empty());
     try {
-        json.FromJson<SerializableDictionary<std::string, int>>(R"({"_keys":["a","b","c"],"_values":[1,2]})");
+        FromJson<SerializableDictionary<std::string, int>>(json, R"({"_keys":["a","b","c"],"_values":[1,2]})");
         FAIL();
     } catch (const Platform::Exception& error) {
         EXPECT_EQ(error.Message(), "there are 3 keys and 2 values after deserialization. Make sure that both key and "

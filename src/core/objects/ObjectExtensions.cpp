@@ -1,5 +1,7 @@
 #include "core/objects/ObjectExtensions.h"
 
+#include "persistence/json/JsonRecords.h"
+
 #include <cmath>
 #include <limits>
 
@@ -32,7 +34,7 @@ float ObjectExtensions::ToFloat(double value) {
 
 nlohmann::json ObjectExtensions::Parse(std::string_view text) {
     // The save data's reader, so both read text alike; it gives null for empty text.
-    return DataService::BuiltinJsonProvider{}.FromJson<nlohmann::json>(text);
+    return DataService::FromJson<nlohmann::json>(DataService::BuiltinJsonProvider{}, text);
 }
 
 } // namespace Zelk::Extensions

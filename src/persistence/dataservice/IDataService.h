@@ -1,7 +1,7 @@
 #pragma once
 
 #include "persistence/dataservice/IBinarySerializableObject.h"
-#include "persistence/json/IJsonProvider.h"
+#include "persistence/json/JsonRecords.h"
 #include "platform/core/Result.h"
 
 #include <concepts>
@@ -41,11 +41,11 @@ public:
     T GetObject(const std::string& key, T defaultValue) {
         std::string text = ObjectText(key);
         if (text.empty()) return defaultValue;
-        return Json().template FromJson<T>(text);
+        return FromJson<T>(Json(), text);
     }
     template <typename T>
     void SetObject(const std::string& key, const T& value) {
-        SetString(key, Json().ToJson(value));
+        SetString(key, ToJson(Json(), value));
     }
 
     // Stores the record's bytes; when Serialize throws nothing is stored and the error reaches the caller.

@@ -2,6 +2,7 @@
 
 #include "persistence/binary/Utf8.h"
 #include "persistence/dataservice/Base64.h"
+#include "persistence/json/JsonRecords.h"
 #include "persistence/json/SerializableDictionary.h"
 #include "platform/core/Exception.h"
 #include "services/logging/D.h"
@@ -125,7 +126,7 @@ void SecuredDataService::Delete(const std::string& key) { _database.Erase(Stored
 Platform::Result<> SecuredDataService::Save() {
     SerializableDictionary<std::string, std::string> serializable;
     for (const auto& [key, value] : _database.Entries()) serializable.Set(key, Base64::Encode(value));
-    _service.SetString(_key, Base64::Encode(Bytes(_json.ToJson(serializable))));
+    _service.SetString(_key, Base64::Encode(Bytes(ToJson(_json, serializable))));
     return _service.Save();
 }
 
@@ -135,7 +136,7 @@ void SecuredDataService::Load() {
         auto blob = Base64::Decode(_service.GetString(_key, std::string{}));
         if (!blob) throw Platform::DataException("The input is not a valid Base-64 string.");
         const auto dictionary =
-            _json.FromJson<SerializableDictionary<std::string, std::string>>(QuorvelLib::Utils::Utf8::Decode(*blob));
+            FromJson<SerializableDictionary<std::string, std::string>>(_json, QuorvelLib::Utils::Utf8::Decode(*blob));
         for (const auto& [key, value] : dictionary.Entries()) {
             auto bytes = Base64::Decode(value);
             if (!bytes) throw Platform::DataException("The input is not a valid Base-64 string.");

@@ -1,8 +1,12 @@
 #pragma once
 
 #include "persistence/json/IJsonProvider.h"
-#include "platform/core/Exception.h"
 #include "platform/di/Injection.h"
+
+#include <nlohmann/json_fwd.hpp>
+
+#include <string>
+#include <string_view>
 
 namespace Zelk::DataService {
 
@@ -11,16 +15,8 @@ class BuiltinJsonProvider final : public IJsonProvider {
 public:
     using Injection = Platform::Di::Injection<Platform::Di::Interfaces<IJsonProvider>>;
 
-protected:
-    std::string Dump(const nlohmann::json& value) const override { return value.dump(); }
-
-    nlohmann::json Parse(std::string_view value) const override {
-        try {
-            return nlohmann::json::parse(value);
-        } catch (const nlohmann::json::exception& error) {
-            throw Platform::DataException(std::string("[BuiltinJsonProvider] Not JSON: ") + error.what());
-        }
-    }
+    std::string Dump(const nlohmann::json& value) const override;
+    nlohmann::json Parse(std::string_view value) const override;
 };
 
 } // namespace Zelk::DataService

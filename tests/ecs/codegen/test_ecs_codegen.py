@@ -15,22 +15,28 @@ import ecs_codegen  # noqa: E402
 TYPES = "type TestId Gen.TestId header=ecs/codegen/TestTypes.h\n"
 
 
+def generate(folder, schemas, types=TYPES, root=None):
+    """Writes the inputs into the folder and runs the generator into folder/out: (exit code, errors)."""
+    def write(name, text):
+        path = os.path.join(folder, name)
+        with open(path, "w") as f:
+            f.write(text)
+        return path
+
+    args = ["--types", write("test.types", types), "--out", os.path.join(folder, "out")]
+    if root is not None:
+        args += ["--root", write("Contexts.list", root)]
+    args += [write(f"S{i}.schema", text) for i, text in enumerate(schemas)]
+    errors = io.StringIO()
+    with redirect_stderr(errors):
+        code = ecs_codegen.main(args)
+    return code, errors.getvalue()
+
+
 class RejectsMalformedSchemas(unittest.TestCase):
     def run_generator(self, *schemas, types=TYPES):
         with tempfile.TemporaryDirectory() as folder:
-            types_path = os.path.join(folder, "test.types")
-            with open(types_path, "w") as f:
-                f.write(types)
-            paths = []
-            for i, text in enumerate(schemas):
-                path = os.path.join(folder, f"S{i}.schema")
-                with open(path, "w") as f:
-                    f.write(text)
-                paths.append(path)
-            errors = io.StringIO()
-            with redirect_stderr(errors):
-                code = ecs_codegen.main(["--types", types_path, "--out", os.path.join(folder, "out")] + paths)
-            return code, errors.getvalue()
+            return generate(folder, schemas, types)
 
     def test_cases(self):
         cases = [
@@ -89,26 +95,12 @@ class ChecksTheRootList(unittest.TestCase):
 
     def run_with_root(self, root):
         with tempfile.TemporaryDirectory() as folder:
-            types_path = os.path.join(folder, "test.types")
-            with open(types_path, "w") as f:
-                f.write(TYPES)
-            paths = []
-            for i, text in enumerate(self.SCHEMAS):
-                paths.append(os.path.join(folder, f"S{i}.schema"))
-                with open(paths[-1], "w") as f:
-                    f.write(text)
-            root_path = os.path.join(folder, "Contexts.list")
-            with open(root_path, "w") as f:
-                f.write(root)
-            out = os.path.join(folder, "out")
-            errors = io.StringIO()
-            with redirect_stderr(errors):
-                code = ecs_codegen.main(["--types", types_path, "--root", root_path, "--out", out] + paths)
-            header = ""
+            code, errors = generate(folder, self.SCHEMAS, root=root)
+            installer = ""
             if code == 0:
-                with open(os.path.join(out, "ecs", "ContextsInstaller.cpp")) as f:
-                    header = f.read()
-            return code, errors.getvalue(), header
+                with open(os.path.join(folder, "out", "ecs", "ContextsInstaller.cpp")) as f:
+                    installer = f.read()
+            return code, errors, installer
 
     def test_rejects_incomplete_or_repeated_sections(self):
         holder = "holder Names::Holder names/Holder.h\n"
@@ -140,30 +132,22 @@ class ChecksTheRootList(unittest.TestCase):
 class RemovesStaleOutputs(unittest.TestCase):
     def test_a_component_taken_out_leaves_no_header(self):
         with tempfile.TemporaryDirectory() as folder:
-            types_path = os.path.join(folder, "test.types")
-            with open(types_path, "w") as f:
-                f.write(TYPES)
-            schema = os.path.join(folder, "A.schema")
             out = os.path.join(folder, "out")
             # Another generator's files beside ours stay untouched.
             neighbour = os.path.join(out, "composition", "Kept.h")
             os.makedirs(os.path.dirname(neighbour))
             open(neighbour, "w").close()
 
-            def generate(text):
-                with open(schema, "w") as f:
-                    f.write(text)
-                self.assertEqual(ecs_codegen.main(["--types", types_path, "--out", out, schema]), 0)
-
-            generate("context A\ncomponent X A.Old.XComponent flag\ncomponent Y A.YComponent flag\n")
+            code, _ = generate(folder, ["context A\ncomponent X A.Old.XComponent flag\ncomponent Y A.YComponent flag\n"])
+            self.assertEqual(code, 0)
             old = os.path.join(out, "ecs", "components", "A", "Old", "XComponent.h")
             self.assertTrue(os.path.exists(old))
-            generate("context A\ncomponent Y A.YComponent flag\n")
+            code, _ = generate(folder, ["context A\ncomponent Y A.YComponent flag\n"])
+            self.assertEqual(code, 0)
             self.assertFalse(os.path.exists(old))
             self.assertFalse(os.path.exists(os.path.dirname(old)))
             self.assertTrue(os.path.exists(os.path.join(out, "ecs", "components", "A", "YComponent.h")))
             self.assertTrue(os.path.exists(neighbour))
-
 
 if __name__ == "__main__":
     unittest.main()
