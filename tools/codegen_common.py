@@ -31,33 +31,32 @@ def write_if_changed(path, text):
     os.replace(tmp, path)
 
 
-def remove_stale(out, written):
-    """Deletes the files under the output's top folders that this run did not write.
+def remove_stale(out, folder, written):
+    """Deletes the files under out/folder that this run did not write, and the folders it empties.
 
-    Only the top folders the run writes into are swept (say `ecs/` or an installer prefix), so
-    generators sharing one output folder never delete each other's files. Emptied folders go too.
+    Each generator sweeps only the folder it owns (say `ecs` or an installer prefix), so generators
+    sharing one output folder never delete each other's files.
     """
     keep = {os.path.normpath(os.path.join(out, name)) for name in written}
-    roots = {name.replace("\\", "/").split("/", 1)[0] for name in written if "/" in name.replace("\\", "/")}
-    for root in sorted(roots):
-        top = os.path.join(out, root)
-        for folder, _, files in os.walk(top, topdown=False):
-            for name in files:
-                path = os.path.normpath(os.path.join(folder, name))
-                if path not in keep:
-                    os.remove(path)
-            if folder != top and not os.listdir(folder):
-                os.rmdir(folder)
+    top = os.path.normpath(os.path.join(out, folder))
+    for here, _, files in os.walk(top, topdown=False):
+        for name in files:
+            path = os.path.normpath(os.path.join(here, name))
+            if path not in keep:
+                os.remove(path)
+        if here != top and not os.listdir(here):
+            os.rmdir(here)
 
 
-def emit(out, files, list_only):
-    """Prints the output paths (list_only) or writes every file of {name: make()} and removes stale ones."""
+def emit(out, folder, files, list_only):
+    """Prints the output paths (list_only) or writes every file of {name: make()}, all of them under
+    out/folder, and removes the stale ones there."""
     if list_only:
         print(";".join(os.path.join(out, name) for name in sorted(files)))
         return 0
     for name, make in sorted(files.items()):
         write_if_changed(os.path.join(out, name), make())
-    remove_stale(out, files)
+    remove_stale(out, folder, files)
     return 0
 
 

@@ -556,7 +556,7 @@ def main(argv):
         files = ecs_codegen_writers.outputs(schemas, classes, root)
     except SchemaError as error:
         return report(error)
-    return emit(options.out, files, options.list_outputs)
+    return emit(options.out, "ecs", files, options.list_outputs)
 
 
 if __name__ == "__main__":

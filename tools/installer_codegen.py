@@ -476,7 +476,7 @@ def main(argv):
         files = outputs(manifests, options)
     except (ManifestError, OSError) as error:
         return report(error)
-    return emit(options.out, files, options.list_outputs)
+    return emit(options.out, options.prefix, files, options.list_outputs)
 
 
 if __name__ == "__main__":
