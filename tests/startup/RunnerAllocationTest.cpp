@@ -3,6 +3,7 @@
 #include "startup/MainBootstrap.h"
 
 #include "ecs/ContextProviders.h"
+#include "ecs/Shared/SharedContext.h"
 #include "platform/engine/Application.h"
 #include "platform/engine/Time.h"
 #include "support/core/CountingAllocator.h"
