@@ -74,11 +74,18 @@ void Entity::AddComponent(int index, IComponent* component) {
                             "You should check if an entity already has the component before adding it or use "
                             "entity.ReplaceComponent().");
         }
+        // Shown to the guards only; refused, the entity is as it was.
+        _components[index] = component;
+        try {
+            _context->CheckChange(this, index, component, false);
+        } catch (...) {
+            _components[index] = nullptr;
+            throw;
+        }
     } catch (...) {
         DiscardUnheld(component);
         throw;
     }
-    _components[index] = component;
     RetainComponent(component);
     ++_componentCount;
     _context->ComponentAdded(this, index, component);
@@ -94,6 +101,12 @@ void Entity::RemoveComponent(int index) {
                         "You should check if an entity has the component before removing it.");
     }
     _components[index] = nullptr;
+    try {
+        _context->CheckChange(this, index, component, false);
+    } catch (...) {
+        _components[index] = component;
+        throw;
+    }
     --_componentCount;
     ReleaseOnExit release{component};
     _context->ComponentRemoved(this, index, component);
@@ -101,7 +114,8 @@ void Entity::RemoveComponent(int index) {
 }
 
 void Entity::ReplaceComponent(int index, IComponent* component) {
-    if (!component) throw Exception("Cannot replace component " + std::to_string(index) + " of " + ToString() + " with null!");
+    if (!component)
+        throw Exception("Cannot replace component " + std::to_string(index) + " of " + ToString() + " with null!");
     try {
         CheckIndex(index);
         CheckEnabled("replace", index);
@@ -114,6 +128,15 @@ void Entity::ReplaceComponent(int index, IComponent* component) {
         AddComponent(index, component);
         return;
     }
+    _components[index] = component;
+    try {
+        _context->CheckChange(this, index, component, true);
+    } catch (...) {
+        _components[index] = previous;
+        DiscardUnheld(component);
+        throw;
+    }
+    _components[index] = previous;
     ReleaseOnExit release{nullptr};
     if (previous != component) {
         _components[index] = component;
@@ -135,14 +158,18 @@ IComponent* Entity::GetComponent(int index) const {
 }
 
 bool Entity::HasComponents(std::span<const int> indices) const {
-    for (int index : indices)
+    for (int index : indices) {
+        AssertSlot(index);
         if (!_components[index]) return false;
+    }
     return true;
 }
 
 bool Entity::HasAnyComponent(std::span<const int> indices) const {
-    for (int index : indices)
+    for (int index : indices) {
+        AssertSlot(index);
         if (_components[index]) return true;
+    }
     return false;
 }
 
@@ -184,30 +211,40 @@ void Entity::Destroy() {
     Release(_context);
 }
 
-void Entity::Retain(const void* owner) {
+void Entity::Retain(EntityOwner* owner) {
     if (IsRetainedBy(owner)) {
         throw Exception("Cannot retain " + ToString() + ": it is retained by this owner already!",
                         "An owner retains an entity once and releases it once.");
     }
     _owners.push_back(owner);
+    ++owner->_retainedEntities;
 }
 
-void Entity::Release(const void* owner) {
+void Entity::Release(EntityOwner* owner) {
     auto it = std::find(_owners.begin(), _owners.end(), owner);
     if (it == _owners.end()) {
         throw Exception("Cannot release " + ToString() + ": this owner does not retain it!",
                         "An owner releases only an entity it has retained.");
     }
-    *it = _owners.back();
-    _owners.pop_back();
+    --owner->_retainedEntities;
+    _owners.erase(it);
     if (_owners.empty()) {
         if (_events) _events->released.Fire(this);
         _context->EntityReleased(this);
     }
 }
 
-bool Entity::IsRetainedBy(const void* owner) const {
+bool Entity::IsRetainedBy(const EntityOwner* owner) const {
     return std::find(_owners.begin(), _owners.end(), owner) != _owners.end();
+}
+
+std::string Entity::OwnerNames() const {
+    std::string names;
+    for (const EntityOwner* owner : _owners) {
+        if (!names.empty()) names += ", ";
+        names += owner->ownerName();
+    }
+    return names;
 }
 
 std::string Entity::ToString() const {
