@@ -64,6 +64,18 @@ void Entity::CheckEnabled(const char* verb, int index) const {
     }
 }
 
+void Entity::CheckChange(int index, IComponent* shown, IComponent* component, bool replacing) {
+    // The guards see the entity as the change would leave it; whatever they decide, the slot is
+    // as it was afterwards and nobody else has seen the change.
+    struct Restore {
+        IComponent*& slot;
+        IComponent* held;
+        ~Restore() { slot = held; }
+    } restore{_components[index], _components[index]};
+    _components[index] = shown;
+    _context->CheckChange(this, index, component, replacing);
+}
+
 void Entity::AddComponent(int index, IComponent* component) {
     if (!component) throw Exception("Cannot add a null component to " + ToString() + "!");
     try {
@@ -74,18 +86,12 @@ void Entity::AddComponent(int index, IComponent* component) {
                             "You should check if an entity already has the component before adding it or use "
                             "entity.ReplaceComponent().");
         }
-        // Shown to the guards only; refused, the entity is as it was.
-        _components[index] = component;
-        try {
-            _context->CheckChange(this, index, component, false);
-        } catch (...) {
-            _components[index] = nullptr;
-            throw;
-        }
+        CheckChange(index, component, component, false);
     } catch (...) {
         DiscardUnheld(component);
         throw;
     }
+    _components[index] = component;
     RetainComponent(component);
     ++_componentCount;
     _context->ComponentAdded(this, index, component);
@@ -100,13 +106,8 @@ void Entity::RemoveComponent(int index) {
         throw Exception("Cannot remove component '" + ComponentName(index) + "' from " + ToString() + "!",
                         "You should check if an entity has the component before removing it.");
     }
+    CheckChange(index, nullptr, component, false);
     _components[index] = nullptr;
-    try {
-        _context->CheckChange(this, index, component, false);
-    } catch (...) {
-        _components[index] = component;
-        throw;
-    }
     --_componentCount;
     ReleaseOnExit release{component};
     _context->ComponentRemoved(this, index, component);
@@ -119,6 +120,7 @@ void Entity::ReplaceComponent(int index, IComponent* component) {
     try {
         CheckIndex(index);
         CheckEnabled("replace", index);
+        if (_components[index]) CheckChange(index, component, component, true);
     } catch (...) {
         DiscardUnheld(component);
         throw;
@@ -128,15 +130,6 @@ void Entity::ReplaceComponent(int index, IComponent* component) {
         AddComponent(index, component);
         return;
     }
-    _components[index] = component;
-    try {
-        _context->CheckChange(this, index, component, true);
-    } catch (...) {
-        _components[index] = previous;
-        DiscardUnheld(component);
-        throw;
-    }
-    _components[index] = previous;
     ReleaseOnExit release{nullptr};
     if (previous != component) {
         _components[index] = component;

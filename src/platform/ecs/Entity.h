@@ -106,6 +106,8 @@ private:
     void Reactivate(int creationIndex);
     EventLists& Events();
     void CheckIndex(int index) const;
+    // Lets the context refuse a change (a primary index's taken key) before anything sees it.
+    void CheckChange(int index, IComponent* shown, IComponent* component, bool replacing);
     // For the unchecked fast paths: a slot past the end belongs to the next entity.
     void AssertSlot([[maybe_unused]] int index) const {
         VARNHOLT_ASSERT(index >= 0 && index < _totalComponents,
