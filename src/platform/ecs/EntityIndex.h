@@ -1,5 +1,6 @@
 #pragma once
 
+#include "platform/core/Assert.h"
 #include "platform/core/Exception.h"
 #include "platform/ecs/EntityOwner.h"
 #include "platform/ecs/FlatHashMap.h"
@@ -203,12 +204,12 @@ public:
 
     private:
         void Enter() {
-#ifndef NDEBUG
+#if VARNHOLT_ASSERTS
             ++_set->_iterating;
 #endif
         }
         void Leave() {
-#ifndef NDEBUG
+#if VARNHOLT_ASSERTS
             --_set->_iterating;
 #endif
         }
@@ -226,7 +227,7 @@ private:
     friend class EntityIndex;
 
     void CheckNotIterating() const {
-#ifndef NDEBUG
+#if VARNHOLT_ASSERTS
         if (_iterating > 0) {
             throw Exception("An entity set of a multi entity index changed while it was being iterated!",
                             "Walk a copy of the set when the loop changes key components or destroys entities.");
@@ -236,7 +237,7 @@ private:
 
     std::vector<TEntity*> _items;
     const std::vector<Position>* _positions;
-#ifndef NDEBUG
+#if VARNHOLT_ASSERTS
     mutable int _iterating = 0;
 #endif
 };

@@ -1,5 +1,6 @@
 #include "support/ecs/TestContext.h"
 
+#include "platform/core/Assert.h"
 #include "platform/core/Exception.h"
 
 #include <gtest/gtest.h>
@@ -247,7 +248,7 @@ TEST(EntityIndex, FilesWhatTheGroupHeldAtCreationAndEmptiesOnReset) {
     EXPECT_TRUE(byOwner->GetEntities(5).Contains(again));
 }
 
-#ifndef NDEBUG
+#if VARNHOLT_ASSERTS
 TEST(EntityIndex, ChangingASetWhileWalkingItIsCaughtInDebugBuilds) {
     Indexed world;
     for (int i = 0; i < 3; ++i) world.context.CreateEntity()->AddOwner(1);
