@@ -1,5 +1,5 @@
 if(NOT TARGET varnholt_ecs)
   return()
 endif()
-varnholt_bench(ecs_bench ecs_bench.cpp LIBS varnholt_ecs)
-target_include_directories(ecs_bench PRIVATE ${CMAKE_SOURCE_DIR}/tests)
+include(${CMAKE_SOURCE_DIR}/tests/support/ecs/TestContext.cmake)
+varnholt_bench(ecs_bench ecs_bench.cpp LIBS varnholt_ecs_test_context)

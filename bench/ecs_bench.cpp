@@ -44,7 +44,7 @@ void BM_ReplaceWithThreeGroupsAndAMultiIndex(benchmark::State& state) {
     context.GetGroup(Matcher().AllOf({Index::Owner}).NoneOf({Index::Dead}));
     context.AddEntityIndex(std::make_unique<EntityIndex<TestEntity, int>>(
         "Owner", context.GetGroup(Only(Index::Owner)),
-        [](TestEntity*, IComponent* c) { return static_cast<OwnerComponent*>(c)->id; }));
+        [](TestEntity*, IComponent* c) { return static_cast<OwnerComponent*>(c)->Id; }));
     for (int i = 0; i < 1000; ++i) {
         TestEntity* other = context.CreateEntity();
         other->AddOwner(i % 16);
@@ -95,7 +95,7 @@ void BM_IterateGroupOfOneMillionReadingAComponent(benchmark::State& state) {
     for (int i = 0; i < 1'000'000; ++i) context.CreateEntity()->AddPosition(i, 0);
     for (auto _ : state) {
         long long sum = 0;
-        for (TestEntity* e : group) sum += static_cast<PositionComponent*>(e->TryGetComponent(Index::Position))->x;
+        for (TestEntity* e : group) sum += static_cast<PositionComponent*>(e->TryGetComponent(Index::Position))->X;
         benchmark::DoNotOptimize(sum);
     }
     state.SetItemsProcessed(state.iterations() * 1'000'000);

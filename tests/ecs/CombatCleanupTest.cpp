@@ -71,18 +71,19 @@ protected:
     CombatContext combat;
     FakePool pool;
     Ecs::Combat::CleanupCombatSystem system;
+    Platform::Ecs::EntityOwner keeper{"test"}; // keeps a destroyed entity readable
 };
 
 TEST_F(CombatCleanup, AFlaggedEffectIsDespawnedAndPooledUnderItsPrefabBeforeItEnds) {
     CombatEntity* blast = Effect("Explosion");
-    blast->Retain(this);
+    blast->Retain(&keeper);
     blast->isDestroyed(true);
     system.Cleanup();
     EXPECT_EQ(journal, (Journal{"despawn Explosion", "pool Explosion Explosion"}));
     EXPECT_FALSE(blast->isEnabled());
     EXPECT_FALSE(blast->hasBehaviour());
     EXPECT_EQ(combat.count(), 0);
-    blast->Release(this);
+    blast->Release(&keeper);
 }
 
 TEST_F(CombatCleanup, SeveralFlaggedEntitiesGoInOneFrameAndTheRestStay) {
@@ -111,13 +112,13 @@ TEST_F(CombatCleanup, TheReparentTransformIsLetGo) {
     SceneObject& skull = host.CreateObject("Skull");
     CombatEntity* effect = combat.CreateEntity();
     effect->AddReparentTransform(skull.GetRef());
-    effect->Retain(this);
+    effect->Retain(&keeper);
     effect->isDestroyed(true);
     system.Cleanup();
     EXPECT_FALSE(effect->hasReparentTransform());
     EXPECT_FALSE(effect->isEnabled());
     EXPECT_TRUE(journal.empty());
-    effect->Release(this);
+    effect->Release(&keeper);
 }
 
 TEST_F(CombatCleanup, BehavioursThatAreNotCombatBehavioursOrWithoutAPrefabAreNotPooled) {

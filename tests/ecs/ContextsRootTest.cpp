@@ -294,7 +294,7 @@ TEST(ContextsRoot, AResetStopsAtAContextWithRetainedEntities) {
     root.abilityState().CreateEntity();
     GameEntity* held = root.game().CreateEntity();
     root.worldCanvas().CreateEntity();
-    int owner = 0;
+    Platform::Ecs::EntityOwner owner("test");
     held->Retain(&owner);
     EXPECT_THROW(root.Reset(), Platform::Exception);
     EXPECT_EQ(root.abilityState().count(), 0);   // before Game in the order: reset
@@ -307,7 +307,7 @@ TEST(EntityExtensions, NullDisabledAndEnabled) {
     GameEntity* e = game.CreateEntity();
     EXPECT_TRUE(Ecs::EntityExtensions::IsNotNullAndEnabled(e));
     EXPECT_FALSE(Ecs::EntityExtensions::IsNullOrDisabled(e));
-    int owner = 0;
+    Platform::Ecs::EntityOwner owner("test");
     e->Retain(&owner);
     e->Destroy();
     EXPECT_FALSE(Ecs::EntityExtensions::IsNotNullAndEnabled(e));

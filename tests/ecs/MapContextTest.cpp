@@ -295,7 +295,7 @@ void ExpectUniqueFlagRules(const UniqueFlag<TContext, TEntity>& flag) {
 
     // The context's false destroys the whole holder; a further false does nothing.
     flag.entityWrite(*whole, true);
-    const int keeper = 0; // keeps the destroyed holder readable
+    Platform::Ecs::EntityOwner keeper("test"); // keeps the destroyed holder readable
     whole->Retain(&keeper);
     flag.write(context, false);
     EXPECT_FALSE(whole->isEnabled());

@@ -1,11 +1,10 @@
 #include "persistence/crypto/SimpleEncryption.h"
 #include "platform/core/Exception.h"
+#include "platform/engine/SeededRandom.h"
 #include "support/persistence/Bytes.h"
 #include "support/persistence/CaseName.h"
 
 #include <gtest/gtest.h>
-
-#include <random>
 
 namespace {
 
@@ -50,18 +49,18 @@ TEST_F(SimpleEncryptionTest, SubstitutionsAreInverse) {
 }
 
 TEST_F(SimpleEncryptionTest, RoundTripsOverRandomRangesAndTouchesNothingOutside) {
-    std::mt19937 random(20240611u);
+    Platform::Engine::SeededRandom random(20240611u);
     for (int iteration = 0; iteration < 300; ++iteration) {
-        const auto blocks = std::uniform_int_distribution<std::int32_t>(1, 70)(random);
+        const std::int32_t blocks = random.Range(1, 71);
         const std::int32_t length = blocks * 16;
-        const auto start = std::uniform_int_distribution<std::int32_t>(0, 37)(random);
-        const auto tail = std::uniform_int_distribution<std::int32_t>(0, 5)(random);
+        const std::int32_t start = random.Range(0, 38);
+        const std::int32_t tail = random.Range(0, 6);
         std::vector<std::uint32_t> key(6);
-        for (auto& word : key) word = static_cast<std::uint32_t>(random());
-        const auto startKey = std::uniform_int_distribution<std::int32_t>(0, 2)(random);
+        for (auto& word : key) word = static_cast<std::uint32_t>(random.NextBits());
+        const std::int32_t startKey = random.Range(0, 3);
 
         Bytes original(static_cast<std::size_t>(start + length + tail));
-        for (auto& b : original) b = static_cast<std::uint8_t>(random());
+        for (auto& b : original) b = static_cast<std::uint8_t>(random.NextBits());
         Bytes data = original;
 
         _cipher.EncryptArray(data, start, length, key, startKey);
@@ -104,10 +103,10 @@ TEST_F(SimpleEncryptionTest, EachBlockDependsOnlyOnItselfAndTheKey) {
 // Where the processor has the wide path it must give the portable path's bytes, batches and tails alike.
 TEST_F(SimpleEncryptionTest, WideAndPortablePathsAgree) {
     const SimpleEncryption portable(SimpleEncryptionSettings::Defaults(), false);
-    std::mt19937 random(77u);
+    Platform::Engine::SeededRandom random(77u);
     for (const std::int32_t blocks : {1, 15, 16, 17, 31, 32, 33, 100, 257}) {
         Bytes original(static_cast<std::size_t>(blocks) * 16 + 3);
-        for (auto& b : original) b = static_cast<std::uint8_t>(random());
+        for (auto& b : original) b = static_cast<std::uint8_t>(random.NextBits());
         Bytes wide = original;
         Bytes narrow = original;
         _cipher.EncryptArray(wide, 3, blocks * 16, std::span<const std::uint32_t>(_fileKey), 0);

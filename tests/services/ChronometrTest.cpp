@@ -11,11 +11,8 @@ using Platform::ELogLevel;
 
 class ChronometrTest : public ::testing::Test {
 protected:
-    ChronometrTest() {
-        Chronometr::Reset();
-        Chronometr::UseTicks([this] { return _ticks; });
-    }
-    ~ChronometrTest() override { Chronometr::Reset(); }
+    ChronometrTest() { Chronometr::Clear(); }
+    ~ChronometrTest() override { Chronometr::Clear(); }
 
     void At(double seconds) { _ticks = static_cast<std::int64_t>(seconds * Chronometr::TicksPerSecond); }
 
@@ -23,6 +20,7 @@ protected:
 
 private:
     std::int64_t _ticks = 0;
+    Chronometr::ScopedTicks _clock{[this] { return _ticks; }};
 };
 
 TEST_F(ChronometrTest, TwoSecondsAreSixtyUnits) {
@@ -34,6 +32,23 @@ TEST_F(ChronometrTest, TwoSecondsAreSixtyUnits) {
     ASSERT_EQ(capture.Lines().size(), 1u);
     EXPECT_EQ(capture.Lines()[0].level, ELogLevel::Error);
     EXPECT_EQ(capture.Lines()[0].text, "[] load\tmin: 60.00\tmax: 60.00\tavg: 60.00\ttotal: 60.00\tevents: 1\n");
+}
+
+TEST_F(ChronometrTest, AStopwatchSetForAScopeIsPutBackAfterIt) {
+    At(1);
+    Chronometr::Start("outer");
+    {
+        Chronometr::ScopedTicks frozen([] { return std::int64_t{0}; });
+        Chronometr::Start("inner");
+        Chronometr::Stop("inner");
+    }
+    At(2);
+    Chronometr::Stop("outer");
+    Chronometr::Report("t");
+    ASSERT_FALSE(capture.Lines().empty());
+    const std::string& report = capture.Lines().back().text;
+    EXPECT_NE(report.find("outer\tmin: 30.00"), std::string::npos) << report; // the fixture's clock again
+    EXPECT_NE(report.find("inner\tmin: 0.00"), std::string::npos) << report;
 }
 
 TEST_F(ChronometrTest, ASecondStopMeasuresFromTheSameStart) {

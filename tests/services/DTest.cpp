@@ -115,7 +115,7 @@ private:
 TEST_F(LoggerTest, EditorColoursATagOncePerTag) {
     // Hue, saturation, value and alpha for each new tag: pure red first, then pure green (hue 1/3).
     ScriptedRandom random({0.0f, 1.0f, 1.0f, 1.0f, 1.0f / 3.0f, 1.0f, 1.0f, 1.0f});
-    D::UseEditorColours(&random);
+    D::ScopedEditorColours colours(&random);
     D::Log("[Db]", "x");
     D::Log("[Db]");
     D::Log("[Ui]", "y");
@@ -126,9 +126,27 @@ TEST_F(LoggerTest, EditorColoursATagOncePerTag) {
     EXPECT_EQ(random.Draws(), 8u);
 }
 
+TEST_F(LoggerTest, EditorColourSourceIsPutBackWhenItsScopeEnds) {
+    ScriptedRandom outer({0.0f, 1.0f, 1.0f, 1.0f});        // red
+    ScriptedRandom inner({1.0f / 3.0f, 1.0f, 1.0f, 1.0f}); // green
+    {
+        D::ScopedEditorColours outerColours(&outer);
+        {
+            D::ScopedEditorColours innerColours(&inner);
+            D::Log("[In]");
+        }
+        D::Log("[Out]");
+    }
+    D::Log("[None]");
+    ASSERT_EQ(capture.Lines().size(), 3u);
+    EXPECT_EQ(capture.Lines()[0].text, "<color=#00FF00><b>[In]</b></color> \n");
+    EXPECT_EQ(capture.Lines()[1].text, "<color=#FF0000><b>[Out]</b></color> \n");
+    EXPECT_EQ(capture.Lines()[2].text, "[None] \n");
+}
+
 TEST_F(LoggerTest, ResetForgetsSizeAndColours) {
     ScriptedRandom random({0.0f, 1.0f, 1.0f, 1.0f});
-    D::UseEditorColours(&random);
+    D::ScopedEditorColours colours(&random);
     D::FontSize(20);
     D::Reset();
     D::Log("[Db]", "x");

@@ -178,7 +178,7 @@ TEST(MainBootstrap, DisposeResetsEveryContextEvenWhenOneFails) {
     World world;
     ItemsContext items;
     GameEntity* held = world.game.CreateEntity();
-    int owner = 0;
+    Platform::Ecs::EntityOwner owner("test");
     held->Retain(&owner);
     items.CreateEntity();
     Probe a("a");

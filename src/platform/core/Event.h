@@ -1,5 +1,7 @@
 #pragma once
 
+#include "platform/core/Assert.h"
+
 #include <cstddef>
 #include <cstdint>
 #include <functional>
@@ -21,6 +23,8 @@ public:
     Event() = default;
     Event(const Event&) = delete;
     Event& operator=(const Event&) = delete;
+    // The fire in progress would go on reading the freed handler list.
+    ~Event() { VARNHOLT_ASSERT(_firing == 0, "An event is destroyed while it fires"); }
 
     Token Subscribe(Handler handler) {
         Token token = _nextToken++;

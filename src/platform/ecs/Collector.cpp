@@ -4,7 +4,8 @@
 
 namespace Platform::Ecs {
 
-CollectorBase::CollectorBase(std::vector<GroupBase*> groups, std::vector<GroupEvent> groupEvents) {
+CollectorBase::CollectorBase(std::vector<GroupBase*> groups, std::vector<GroupEvent> groupEvents)
+    : EntityOwner("Collector") {
     if (groups.size() != groupEvents.size()) {
         throw Exception("Unbalanced count with groups (" + std::to_string(groups.size()) + ") and group events (" +
                             std::to_string(groupEvents.size()) + ")!",
@@ -12,6 +13,7 @@ CollectorBase::CollectorBase(std::vector<GroupBase*> groups, std::vector<GroupEv
     }
     _subscriptions.reserve(groups.size());
     for (std::size_t i = 0; i < groups.size(); ++i) _subscriptions.push_back({groups[i], groupEvents[i]});
+    ownerName(ToString());
     Activate();
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "platform/ecs/EntityOwner.h"
 #include "platform/ecs/Group.h"
 
 #include <cstddef>
@@ -15,7 +16,7 @@ enum class GroupEvent : std::uint8_t { Added, Removed, AddedOrRemoved };
 
 // Gathers the entities that entered or left some groups since it was last cleared, each once,
 // in the order they were first seen, retaining each while it holds it.
-class CollectorBase {
+class CollectorBase : public EntityOwner {
 public:
     CollectorBase(std::vector<GroupBase*> groups, std::vector<GroupEvent> groupEvents);
     CollectorBase(const CollectorBase&) = delete;

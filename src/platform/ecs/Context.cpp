@@ -1,12 +1,14 @@
 #include "platform/ecs/Context.h"
 
+#include "platform/core/Assert.h"
 #include "platform/core/Exception.h"
 #include "platform/core/LogSink.h"
 
 namespace Platform::Ecs {
 
 ContextBase::ContextBase(int totalComponents, int startCreationIndex, ContextInfo contextInfo)
-    : _totalComponents(totalComponents), _startCreationIndex(startCreationIndex), _creationIndex(startCreationIndex),
+    : EntityOwner("Context '" + contextInfo.name + "'"), _totalComponents(totalComponents),
+      _startCreationIndex(startCreationIndex), _creationIndex(startCreationIndex),
       _contextInfo(std::move(contextInfo)) {
     if (totalComponents < 0) throw Exception("A context cannot have a negative number of components!");
     if (_contextInfo.componentNames.empty()) {
@@ -28,15 +30,26 @@ ContextBase::~ContextBase() {
     for (IEntityIndex* index : _entityIndexOrder) index->Deactivate();
     _entityIndices.clear();
     _entityIndexOrder.clear();
-    if (_retained.Count() > 0 || _entities.Count() > 0) {
-        std::size_t heldElsewhere = _retained.Count();
-        for (Entity* entity : _entities) heldElsewhere += entity->retainCount() > 1 ? 1 : 0;
-        if (heldElsewhere > 0) {
-            LogSink::Instance().Write(ELogLevel::Error, "Context '" + _contextInfo.name + "' is destroyed while " +
-                                                            std::to_string(heldElsewhere) +
-                                                            " of its entities are still retained by other owners\n");
-        }
+    // Whoever else still retains one of our entities would be left holding freed memory.
+    std::size_t heldElsewhere = 0;
+    std::string held;
+    auto noteHeld = [&](Entity* entity, int ownOwners) {
+        if (entity->retainCount() <= ownOwners) return;
+        ++heldElsewhere;
+        if (!held.empty()) held += "; ";
+        held += entity->ToString() + " by " + entity->OwnerNames();
+    };
+    for (Entity* entity : _retained) noteHeld(entity, 0);
+    for (Entity* entity : _entities) noteHeld(entity, 1);
+    if (heldElsewhere > 0) {
+        const std::string message = "Context '" + _contextInfo.name + "' is destroyed while " +
+                                    std::to_string(heldElsewhere) +
+                                    " of its entities are still retained by other owners: " + held;
+        VARNHOLT_ASSERT(heldElsewhere == 0, message);
+        LogSink::Instance().Write(ELogLevel::Error, message + "\n");
     }
+    // Our own hold on the live entities ends with their objects, just below.
+    _retainedEntities = 0;
     // Entities still alive give their components back; the pools then close.
     for (auto& entity : _allEntities) {
         for (int i = 0; i < _totalComponents; ++i) {
@@ -136,7 +149,8 @@ GroupBase& ContextBase::GetGroupObject(const Matcher& matcher, const GroupMaker&
     auto it = _groups.find(matcher);
     if (it != _groups.end()) return *it->second;
     if (matcher.indices().empty()) {
-        throw Exception("Cannot make a group in context '" + _contextInfo.name + "' from a matcher without components!");
+        throw Exception("Cannot make a group in context '" + _contextInfo.name +
+                        "' from a matcher without components!");
     }
     for (int index : matcher.indices()) {
         if (index < 0 || index >= _totalComponents) {

@@ -4,6 +4,7 @@
 #include "platform/ecs/ContextInfo.h"
 #include "platform/ecs/Entity.h"
 #include "platform/ecs/EntityList.h"
+#include "platform/ecs/EntityOwner.h"
 #include "platform/ecs/Group.h"
 #include "platform/ecs/IEntityIndex.h"
 #include "platform/ecs/Matcher.h"
@@ -17,8 +18,9 @@
 namespace Platform::Ecs {
 
 // A context of entities of one kind: it makes, reuses and destroys them, keeps one component
-// pool per index, one cached group per distinct matcher and the entity indices by name.
-class ContextBase {
+// pool per index, one cached group per distinct matcher and the entity indices by name. It retains
+// each entity it made until the entity is destroyed.
+class ContextBase : public EntityOwner {
 public:
     ContextBase(int totalComponents, int startCreationIndex, ContextInfo contextInfo);
     ContextBase(const ContextBase&) = delete;
@@ -63,6 +65,11 @@ protected:
 private:
     friend class Entity;
 
+    // Lets the groups' guards refuse a change while the entity shows it and nobody has seen it.
+    void CheckChange(Entity* entity, int index, IComponent* component, bool replacing) {
+        for (GroupBase* group : _groupsForIndex[static_cast<std::size_t>(index)])
+            group->CheckChange(entity, index, component, replacing);
+    }
     void ComponentAdded(Entity* entity, int index, IComponent* component);
     void ComponentRemoved(Entity* entity, int index, IComponent* component);
     void ComponentReplaced(Entity* entity, int index, IComponent* previous, IComponent* next);

@@ -64,6 +64,18 @@ void Entity::CheckEnabled(const char* verb, int index) const {
     }
 }
 
+void Entity::CheckChange(int index, IComponent* shown, IComponent* component, bool replacing) {
+    // The guards see the entity as the change would leave it; whatever they decide, the slot is
+    // as it was afterwards and nobody else has seen the change.
+    struct Restore {
+        IComponent*& slot;
+        IComponent* held;
+        ~Restore() { slot = held; }
+    } restore{_components[index], _components[index]};
+    _components[index] = shown;
+    _context->CheckChange(this, index, component, replacing);
+}
+
 void Entity::AddComponent(int index, IComponent* component) {
     if (!component) throw Exception("Cannot add a null component to " + ToString() + "!");
     try {
@@ -74,6 +86,7 @@ void Entity::AddComponent(int index, IComponent* component) {
                             "You should check if an entity already has the component before adding it or use "
                             "entity.ReplaceComponent().");
         }
+        CheckChange(index, component, component, false);
     } catch (...) {
         DiscardUnheld(component);
         throw;
@@ -93,6 +106,7 @@ void Entity::RemoveComponent(int index) {
         throw Exception("Cannot remove component '" + ComponentName(index) + "' from " + ToString() + "!",
                         "You should check if an entity has the component before removing it.");
     }
+    CheckChange(index, nullptr, component, false);
     _components[index] = nullptr;
     --_componentCount;
     ReleaseOnExit release{component};
@@ -101,10 +115,12 @@ void Entity::RemoveComponent(int index) {
 }
 
 void Entity::ReplaceComponent(int index, IComponent* component) {
-    if (!component) throw Exception("Cannot replace component " + std::to_string(index) + " of " + ToString() + " with null!");
+    if (!component)
+        throw Exception("Cannot replace component " + std::to_string(index) + " of " + ToString() + " with null!");
     try {
         CheckIndex(index);
         CheckEnabled("replace", index);
+        if (_components[index]) CheckChange(index, component, component, true);
     } catch (...) {
         DiscardUnheld(component);
         throw;
@@ -135,14 +151,18 @@ IComponent* Entity::GetComponent(int index) const {
 }
 
 bool Entity::HasComponents(std::span<const int> indices) const {
-    for (int index : indices)
+    for (int index : indices) {
+        AssertSlot(index);
         if (!_components[index]) return false;
+    }
     return true;
 }
 
 bool Entity::HasAnyComponent(std::span<const int> indices) const {
-    for (int index : indices)
+    for (int index : indices) {
+        AssertSlot(index);
         if (_components[index]) return true;
+    }
     return false;
 }
 
@@ -184,30 +204,40 @@ void Entity::Destroy() {
     Release(_context);
 }
 
-void Entity::Retain(const void* owner) {
+void Entity::Retain(EntityOwner* owner) {
     if (IsRetainedBy(owner)) {
         throw Exception("Cannot retain " + ToString() + ": it is retained by this owner already!",
                         "An owner retains an entity once and releases it once.");
     }
     _owners.push_back(owner);
+    ++owner->_retainedEntities;
 }
 
-void Entity::Release(const void* owner) {
+void Entity::Release(EntityOwner* owner) {
     auto it = std::find(_owners.begin(), _owners.end(), owner);
     if (it == _owners.end()) {
         throw Exception("Cannot release " + ToString() + ": this owner does not retain it!",
                         "An owner releases only an entity it has retained.");
     }
-    *it = _owners.back();
-    _owners.pop_back();
+    --owner->_retainedEntities;
+    _owners.erase(it);
     if (_owners.empty()) {
         if (_events) _events->released.Fire(this);
         _context->EntityReleased(this);
     }
 }
 
-bool Entity::IsRetainedBy(const void* owner) const {
+bool Entity::IsRetainedBy(const EntityOwner* owner) const {
     return std::find(_owners.begin(), _owners.end(), owner) != _owners.end();
+}
+
+std::string Entity::OwnerNames() const {
+    std::string names;
+    for (const EntityOwner* owner : _owners) {
+        if (!names.empty()) names += ", ";
+        names += owner->ownerName();
+    }
+    return names;
 }
 
 std::string Entity::ToString() const {

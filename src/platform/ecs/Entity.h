@@ -1,8 +1,10 @@
 #pragma once
 
+#include "platform/core/Assert.h"
 #include "platform/core/Event.h"
 #include "platform/ecs/Component.h"
 #include "platform/ecs/ContextInfo.h"
+#include "platform/ecs/EntityOwner.h"
 
 #include <cstdint>
 #include <initializer_list>
@@ -43,8 +45,14 @@ public:
 
     IComponent* GetComponent(int index) const;
     // Null when absent; for generated accessors that have checked already.
-    IComponent* TryGetComponent(int index) const { return _components[index]; }
-    bool HasComponent(int index) const { return _components[index] != nullptr; }
+    IComponent* TryGetComponent(int index) const {
+        AssertSlot(index);
+        return _components[index];
+    }
+    bool HasComponent(int index) const {
+        AssertSlot(index);
+        return _components[index] != nullptr;
+    }
     bool HasComponents(std::span<const int> indices) const;
     bool HasAnyComponent(std::span<const int> indices) const;
     int componentCount() const { return _componentCount; }
@@ -64,9 +72,11 @@ public:
     void Destroy();
 
     int retainCount() const { return static_cast<int>(_owners.size()); }
-    void Retain(const void* owner);
-    void Release(const void* owner);
-    bool IsRetainedBy(const void* owner) const;
+    void Retain(EntityOwner* owner);
+    void Release(EntityOwner* owner);
+    bool IsRetainedBy(const EntityOwner* owner) const;
+    // "Name, Name" of the owners that retain it now, in the order they retained it.
+    std::string OwnerNames() const;
 
     ComponentEvent& OnComponentAdded() { return Events().componentAdded; }
     ComponentEvent& OnComponentRemoved() { return Events().componentRemoved; }
@@ -96,13 +106,20 @@ private:
     void Reactivate(int creationIndex);
     EventLists& Events();
     void CheckIndex(int index) const;
+    // Lets the context refuse a change (a primary index's taken key) before anything sees it.
+    void CheckChange(int index, IComponent* shown, IComponent* component, bool replacing);
+    // For the unchecked fast paths: a slot past the end belongs to the next entity.
+    void AssertSlot([[maybe_unused]] int index) const {
+        VARNHOLT_ASSERT(index >= 0 && index < _totalComponents,
+                        "Component index " + std::to_string(index) + " is out of range for " + ToString());
+    }
     void CheckEnabled(const char* verb, int index) const;
     std::string ComponentName(int index) const;
 
     ContextBase* _context = nullptr;
     IComponent** _components = nullptr; // slots in the context's storage, one per component index
     ComponentPool* const* _pools = nullptr;
-    std::vector<const void*> _owners;
+    std::vector<EntityOwner*> _owners;
     std::unique_ptr<EventLists> _events;
     int _creationIndex = 0;
     int _totalComponents = 0;

@@ -1,6 +1,8 @@
 #pragma once
 
+#include "platform/core/Assert.h"
 #include "platform/core/Exception.h"
+#include "platform/ecs/EntityOwner.h"
 #include "platform/ecs/FlatHashMap.h"
 #include "platform/ecs/Group.h"
 #include "platform/ecs/IEntityIndex.h"
@@ -18,7 +20,7 @@ namespace Platform::Ecs {
 // whether and where it is filed. An entity is unfiled under the key it was filed with, so a key
 // field changed in place before its component is removed never leaves a stale entry behind.
 template <typename TEntity, typename TKey>
-class AEntityIndex : public IEntityIndex {
+class AEntityIndex : public IEntityIndex, public EntityOwner {
 public:
     using KeyReader = std::function<TKey(TEntity* entity, IComponent* component)>;
 
@@ -51,8 +53,11 @@ public:
     std::string ToString() const override { return _name; }
 
 protected:
+    bool active() const { return _active; }
+
     AEntityIndex(std::string name, Group<TEntity>& group, KeyReader getKey)
-        : _name(std::move(name)), _group(group), _getKey(std::move(getKey)) {}
+        : EntityOwner("Entity index '" + name + "'"), _name(std::move(name)), _group(group),
+          _getKey(std::move(getKey)) {}
 
     virtual void Add(TEntity* entity, IComponent* component) = 0;
     virtual void Remove(TEntity* entity) = 0;
@@ -78,7 +83,7 @@ private:
 
 // A key to at most one entity.
 template <typename TEntity, typename TKey, typename THash = KeyHash<TKey>, typename TEqual = std::equal_to<TKey>>
-class PrimaryEntityIndex final : public AEntityIndex<TEntity, TKey> {
+class PrimaryEntityIndex final : public AEntityIndex<TEntity, TKey>, private IGroupGuard {
     using Base = AEntityIndex<TEntity, TKey>;
 
 public:
@@ -87,6 +92,19 @@ public:
         this->Activate();
     }
     ~PrimaryEntityIndex() override { this->Deactivate(); }
+
+    // While active it refuses a second holder of a key before the change reaches any group, so a
+    // refused add or replace leaves groups, collectors and other indices as they were.
+    void Activate() override {
+        if (this->active()) return;
+        Base::Activate();
+        this->_group.AddGuard(this);
+    }
+    void Deactivate() override {
+        if (!this->active()) return;
+        this->_group.RemoveGuard(this);
+        Base::Deactivate();
+    }
 
     // The entity filed under the key, or null.
     TEntity* GetEntity(const TKey& key) const {
@@ -100,13 +118,21 @@ private:
         bool filed = false;
     };
 
+    void CheckJoin(Entity* entity, int, IComponent* component) override {
+        const TKey key = this->ReadKey(static_cast<TEntity*>(entity), component);
+        TEntity* const* existing = _index.Find(key);
+        if (existing && *existing != entity) RefuseDuplicate(key, **existing);
+    }
+
+    [[noreturn]] void RefuseDuplicate(const TKey& key, const TEntity& existing) const {
+        throw Exception("Entity for key '" + KeyText(key) + "' already exists in index '" + this->_name + "'!",
+                        "Only one entity of a context may have a given key in a primary entity index: " +
+                            existing.ToString() + " has it already.");
+    }
+
     void Add(TEntity* entity, IComponent* component) override {
         TKey key = this->ReadKey(entity, component);
-        if (TEntity* const* existing = _index.Find(key)) {
-            throw Exception("Entity for key '" + KeyText(key) + "' already exists in index '" + this->_name + "'!",
-                            "Only one entity of a context may have a given key in a primary entity index: " +
-                                (*existing)->ToString() + " has it already.");
-        }
+        if (TEntity* const* existing = _index.Find(key)) RefuseDuplicate(key, **existing);
         const std::uint32_t slot = entity->entitySlot();
         if (slot >= _filed.size()) _filed.resize(static_cast<std::size_t>(slot) + 1);
         entity->Retain(this);
@@ -178,12 +204,12 @@ public:
 
     private:
         void Enter() {
-#ifndef NDEBUG
+#if VARNHOLT_ASSERTS
             ++_set->_iterating;
 #endif
         }
         void Leave() {
-#ifndef NDEBUG
+#if VARNHOLT_ASSERTS
             --_set->_iterating;
 #endif
         }
@@ -201,7 +227,7 @@ private:
     friend class EntityIndex;
 
     void CheckNotIterating() const {
-#ifndef NDEBUG
+#if VARNHOLT_ASSERTS
         if (_iterating > 0) {
             throw Exception("An entity set of a multi entity index changed while it was being iterated!",
                             "Walk a copy of the set when the loop changes key components or destroys entities.");
@@ -211,7 +237,7 @@ private:
 
     std::vector<TEntity*> _items;
     const std::vector<Position>* _positions;
-#ifndef NDEBUG
+#if VARNHOLT_ASSERTS
     mutable int _iterating = 0;
 #endif
 };

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "platform/core/Assert.h"
 #include "platform/ecs/Entity.h"
 
 #include <cstddef>
@@ -25,6 +26,7 @@ public:
     }
 
     void Add(Entity* entity) {
+        VARNHOLT_ASSERT(!Contains(entity), "Adding " + entity->ToString() + " to an entity list it is in already");
         const std::uint32_t slot = entity->entitySlot();
         if (slot >= _positions.size()) _positions.resize(static_cast<std::size_t>(slot) + 1, -1);
         _positions[slot] = static_cast<std::int32_t>(_items.size());
@@ -33,6 +35,7 @@ public:
     }
 
     void Remove(Entity* entity) {
+        VARNHOLT_ASSERT(Contains(entity), "Removing " + entity->ToString() + " from an entity list it is not in");
         std::int32_t& position = _positions[entity->entitySlot()];
         _items[static_cast<std::size_t>(position)] = nullptr;
         position = -1;

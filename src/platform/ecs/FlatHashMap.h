@@ -1,5 +1,7 @@
 #pragma once
 
+#include "platform/core/Assert.h"
+
 #include <cstddef>
 #include <cstdint>
 #include <functional>
@@ -27,17 +29,12 @@ public:
     }
     const TValue* Find(const TKey& key) const { return const_cast<FlatHashMap*>(this)->Find(key); }
 
-    // Inserts a key that is not in the map.
+    // Inserts a key that is not in the map; a second bucket for one key would hide from Find
+    // and Erase.
     TValue& Insert(const TKey& key, TValue value) {
+        VARNHOLT_ASSERT(Find(key) == nullptr, "Inserting a key that the flat hash map holds already");
         if ((_size + 1) * 4 > _buckets.size() * 3) Grow();
-        std::size_t i = Home(key);
-        while (_buckets[i].used) i = Next(i);
-        Bucket& bucket = _buckets[i];
-        bucket.key = key;
-        bucket.value = std::move(value);
-        bucket.used = true;
-        ++_size;
-        return bucket.value;
+        return Place(key, std::move(value));
     }
 
     bool Erase(const TKey& key) {
@@ -90,6 +87,17 @@ private:
     }
     std::size_t Next(std::size_t i) const { return (i + 1) & (_buckets.size() - 1); }
 
+    TValue& Place(const TKey& key, TValue value) {
+        std::size_t i = Home(key);
+        while (_buckets[i].used) i = Next(i);
+        Bucket& bucket = _buckets[i];
+        bucket.key = key;
+        bucket.value = std::move(value);
+        bucket.used = true;
+        ++_size;
+        return bucket.value;
+    }
+
     void Grow() {
         std::vector<Bucket> old = std::move(_buckets);
         const std::size_t capacity = old.empty() ? 16 : old.size() * 2;
@@ -98,7 +106,7 @@ private:
         for (std::size_t c = capacity; c > 1; c >>= 1) --_shift;
         _size = 0;
         for (Bucket& bucket : old)
-            if (bucket.used) Insert(bucket.key, std::move(bucket.value));
+            if (bucket.used) Place(bucket.key, std::move(bucket.value));
     }
 
     std::vector<Bucket> _buckets;

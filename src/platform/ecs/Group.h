@@ -9,6 +9,16 @@
 
 namespace Platform::Ecs {
 
+// A check that may refuse an entity joining a group, or a member replacing a component, before
+// any group or listener has seen the change (a primary index refusing a second holder of a key).
+class IGroupGuard {
+public:
+    virtual ~IGroupGuard() = default;
+    // Throws to refuse. The entity already shows the change; `index` and `component` are what the
+    // group's events would carry.
+    virtual void CheckJoin(Entity* entity, int index, IComponent* component) = 0;
+};
+
 // The live set of a context's entities that match a matcher, in the order they joined. It
 // changes synchronously inside the component change that causes it.
 class GroupBase {
@@ -35,7 +45,18 @@ public:
     // "Group(AllOf(...))".
     std::string ToString() const { return "Group(" + _matcher.ToString() + ")"; }
 
+    void AddGuard(IGroupGuard* guard) { _guards.push_back(guard); }
+    void RemoveGuard(IGroupGuard* guard) { std::erase(_guards, guard); }
+
     // Called by the context.
+    // Before a change is made visible: lets the guards refuse it. The entity shows the change.
+    void CheckChange(Entity* entity, int index, IComponent* component, bool replacing) {
+        if (_guards.empty()) return;
+        const bool member = _entities.Contains(entity);
+        const bool joins = replacing ? member : !member && _matcher.Matches(*entity);
+        if (!joins) return;
+        for (IGroupGuard* guard : _guards) guard->CheckJoin(entity, index, component);
+    }
     void HandleEntitySilently(Entity* entity);
     void HandleEntity(Entity* entity, int index, IComponent* component);
     void UpdateEntity(Entity* entity, int index, IComponent* previous, IComponent* next);
@@ -45,6 +66,7 @@ protected:
 
     Matcher _matcher;
     EntityList _entities;
+    std::vector<IGroupGuard*> _guards;
 };
 
 template <typename TEntity>

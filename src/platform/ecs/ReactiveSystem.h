@@ -1,6 +1,7 @@
 #pragma once
 
 #include "platform/ecs/Collector.h"
+#include "platform/ecs/EntityOwner.h"
 #include "platform/ecs/Systems.h"
 
 #include <memory>
@@ -23,13 +24,13 @@ public:
         struct ReleaseBuffer {
             ReactiveSystem& system;
             ~ReleaseBuffer() {
-                for (TEntity* entity : system._buffer) entity->Release(&system);
+                for (TEntity* entity : system._buffer) entity->Release(&system._executing);
                 system._buffer.clear();
             }
         } release{*this};
         for (TEntity* entity : _collector->collectedEntities()) {
             if (Filter(entity)) {
-                entity->Retain(this);
+                entity->Retain(&_executing);
                 _buffer.push_back(entity);
             }
         }
@@ -48,6 +49,7 @@ protected:
 private:
     std::unique_ptr<Collector<TEntity>> _collector;
     std::vector<TEntity*> _buffer;
+    EntityOwner _executing{"Reactive system"}; // retains _buffer during Execute
 };
 
 } // namespace Platform::Ecs

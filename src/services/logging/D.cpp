@@ -3,6 +3,7 @@
 #include "platform/math/Color.h"
 
 #include <cstdio>
+#include <utility>
 
 namespace {
 
@@ -33,7 +34,10 @@ std::int32_t D::FontSize() { return Shared().fontSize; }
 
 void D::FontSize(std::int32_t size) { Shared().fontSize = size; }
 
-void D::UseEditorColours(Platform::IRandom* random) { Shared().editorRandom = random; }
+D::ScopedEditorColours::ScopedEditorColours(Platform::IRandom* random)
+    : _previous(std::exchange(Shared().editorRandom, random)) {}
+
+D::ScopedEditorColours::~ScopedEditorColours() { Shared().editorRandom = _previous; }
 
 void D::Reset() {
     State& state = Shared();

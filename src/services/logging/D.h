@@ -38,9 +38,19 @@ public:
     static std::int32_t FontSize();
     static void FontSize(std::int32_t size);
 
-    // Inside the editor, tags are shown bold in a colour drawn once per tag from this source.
-    // Null turns the decoration off (the headless game runs outside the editor).
-    static void UseEditorColours(Platform::IRandom* random);
+    // Inside the editor, tags are shown bold in a colour drawn once per tag from a source; the
+    // headless game runs outside it, with none. Sets the source for one scope (null: none) and puts
+    // the previous one back, so no source outlives its owner in here.
+    class ScopedEditorColours {
+    public:
+        explicit ScopedEditorColours(Platform::IRandom* random);
+        ScopedEditorColours(const ScopedEditorColours&) = delete;
+        ScopedEditorColours& operator=(const ScopedEditorColours&) = delete;
+        ~ScopedEditorColours();
+
+    private:
+        Platform::IRandom* _previous;
+    };
 
     // Back to the state of a fresh run: default size, no editor colours, no remembered tags.
     static void Reset();

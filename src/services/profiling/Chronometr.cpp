@@ -6,6 +6,7 @@
 #include "services/logging/NumberText.h"
 
 #include <chrono>
+#include <utility>
 
 namespace {
 
@@ -147,7 +148,10 @@ void Chronometr::Clear() {
     state.builder.clear();
 }
 
-void Chronometr::UseTicks(std::function<std::int64_t()> ticks) { Shared().ticks = std::move(ticks); }
+Chronometr::ScopedTicks::ScopedTicks(std::function<std::int64_t()> ticks)
+    : _previous(std::exchange(Shared().ticks, std::move(ticks))) {}
+
+Chronometr::ScopedTicks::~ScopedTicks() { Shared().ticks = std::move(_previous); }
 
 void Chronometr::Reset() {
     Clear();

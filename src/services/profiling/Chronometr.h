@@ -28,8 +28,18 @@ public:
     static void Csv();
     static void Clear();
 
-    // The stopwatch reading in ticks; null restores the monotonic clock. For tests.
-    static void UseTicks(std::function<std::int64_t()> ticks);
+    // Reads the stopwatch in ticks from `ticks` for one scope (null: the monotonic clock) and puts
+    // the previous reading back. For tests.
+    class ScopedTicks {
+    public:
+        explicit ScopedTicks(std::function<std::int64_t()> ticks);
+        ScopedTicks(const ScopedTicks&) = delete;
+        ScopedTicks& operator=(const ScopedTicks&) = delete;
+        ~ScopedTicks();
+
+    private:
+        std::function<std::int64_t()> _previous;
+    };
     // Clear, and back to the monotonic clock.
     static void Reset();
 

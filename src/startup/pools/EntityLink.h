@@ -1,5 +1,6 @@
 #pragma once
 
+#include "platform/ecs/EntityOwner.h"
 #include "platform/engine/SceneObject.h"
 
 namespace Platform::Ecs {
@@ -10,8 +11,10 @@ namespace Ecs {
 
 // Ties a scene object to one entity and keeps that entity retained while linked, so a view never
 // holds an entity its context has reused.
-class EntityLink final : public Platform::Engine::ABehaviour {
+class EntityLink final : public Platform::Engine::ABehaviour, public Platform::Ecs::EntityOwner {
 public:
+    EntityLink() : EntityOwner("EntityLink") {}
+
     Platform::Ecs::Entity* entity() const { return _entity; }
 
     // Linking a linked object, or unlinking an unlinked one, is a programming error.

@@ -31,16 +31,16 @@ void SceneLoaderSystem::Execute(std::vector<SceneEntity*>& entities) {
                                     "\"=>\"" + NameOf(entities.front()) + "\"!";
         // Withdrawn, or a flag left on would swallow every later request for these locations.
         for (SceneEntity* entity : entities) {
-            if (entity != _changing) entity->isMarkToLoad(false);
+            if (entity != _changing.Get()) entity->isMarkToLoad(false);
         }
         throw Platform::Exception(message);
     }
     SceneEntity& target = *entities.front();
-    if (_changing != nullptr) {
+    if (_changing) {
         // Overlapping changes would share one progress and could leave two locations current.
-        if (&target == _changing) return;
+        if (&target == _changing.Get()) return;
         D::Error("[SceneLoaderSystem]",
-                 "Refused to load \"" + NameOf(&target) + "\" while \"" + NameOf(_changing) + "\" is loading");
+                 "Refused to load \"" + NameOf(&target) + "\" while \"" + NameOf(_changing.Get()) + "\" is loading");
         target.isMarkToLoad(false);
         return;
     }
@@ -48,19 +48,21 @@ void SceneLoaderSystem::Execute(std::vector<SceneEntity*>& entities) {
 }
 
 void SceneLoaderSystem::StartChange(SceneEntity& target) {
-    _changing = &target;
+    _changing.Reset(&target);
     _change = ChangeScene(target);
     if (!_change.IsDone()) _change.Own(_lifetime.Token());
-    _change.OnFailed([this, &target](std::exception_ptr error) { OnChangeFailed(target, error); });
+    // Named now: a target destroyed meanwhile has lost its location.
+    _change.OnFailed(
+        [this, &target, name = NameOf(&target)](std::exception_ptr error) { OnChangeFailed(target, name, error); });
 }
 
-void SceneLoaderSystem::OnChangeFailed(SceneEntity& target, std::exception_ptr error) {
-    _changing = nullptr;
-    _failure =
-        "[SceneLoaderSystem] Loading \"" + NameOf(&target) + "\" failed: " + Platform::Tasks::DescribeException(error);
+void SceneLoaderSystem::OnChangeFailed(SceneEntity& target, const std::string& name, std::exception_ptr error) {
+    _failure = "[SceneLoaderSystem] Loading \"" + name + "\" failed: " + Platform::Tasks::DescribeException(error);
     D::Error(_failure);
-    // The entities keep the state they reached; only the request is withdrawn.
-    target.isMarkToLoad(false);
+    // The entities keep the state they reached; only the request is withdrawn. The target is
+    // still retained here, so it is the very entity that asked.
+    if (target.isEnabled()) target.isMarkToLoad(false);
+    _changing.Reset();
 }
 
 void SceneLoaderSystem::Tick() {
@@ -72,14 +74,17 @@ void SceneLoaderSystem::Tick() {
 
 Platform::Tasks::Task<> SceneLoaderSystem::ChangeScene(SceneEntity& target) {
     _loader.ClearProgress();
-    if (SceneEntity* previous = _scene.currentEntity()) co_await UnloadScene(*previous);
+    if (SceneEntity* current = _scene.currentEntity()) {
+        const Platform::Ecs::EntityRef<SceneEntity> previous("SceneLoaderSystem unload", current);
+        co_await UnloadScene(*previous);
+    }
     co_await LoadScene(target);
     _assets.UnloadUnusedAssets();
     co_await TaskAwaiter::WaitForFrames(_scheduler, BeforeLoadedFrames);
     target.ReplaceSceneState(ESceneState::Loaded);
     target.isMarkToLoad(false);
     target.isCurrent(true);
-    _changing = nullptr;
+    _changing.Reset();
     D::Log("[SceneLoaderSystem]", "IS CURRENT = true");
 }
 

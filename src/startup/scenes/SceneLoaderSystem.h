@@ -4,6 +4,7 @@
 #include "ecs/Scene/SceneContext.h"
 #include "platform/di/Injection.h"
 #include "platform/di/Kernel.h"
+#include "platform/ecs/EntityRef.h"
 #include "platform/ecs/ReactiveSystem.h"
 #include "platform/engine/AssetSystem.h"
 #include "platform/tasks/Cancellation.h"
@@ -44,7 +45,7 @@ public:
     SceneLoaderSystem(const SceneLoaderSystem&) = delete;
     SceneLoaderSystem& operator=(const SceneLoaderSystem&) = delete;
 
-    bool IsChanging() const { return _changing != nullptr; }
+    bool IsChanging() const { return static_cast<bool>(_changing); }
 
     // Ends the run with a failed change (once).
     void Tick() override;
@@ -58,14 +59,16 @@ private:
     Platform::Tasks::Task<> ChangeScene(SceneEntity& target);
     Platform::Tasks::Task<> UnloadScene(SceneEntity& previous);
     Platform::Tasks::Task<> LoadScene(SceneEntity& target);
-    void OnChangeFailed(SceneEntity& target, std::exception_ptr error);
+    void OnChangeFailed(SceneEntity& target, const std::string& name, std::exception_ptr error);
 
     SceneContext& _scene;
     AsyncSceneWithProgressLoader& _loader;
     Platform::Engine::AssetSystem& _assets;
     Platform::Tasks::MainThreadScheduler& _scheduler;
     Zelk::Extensions::SceneObjectExtensions& _sceneObjects;
-    SceneEntity* _changing = nullptr; // the target of the running change
+    // The target of the running change, retained: destroyed meanwhile, it fails the change
+    // instead of coming back from its context as another entity that the change would edit.
+    Platform::Ecs::EntityRef<SceneEntity> _changing{"SceneLoaderSystem change"};
     Platform::Tasks::Task<> _change;
     std::string _failure;
     Platform::Tasks::CancellationSource _lifetime; // last: cancels the change before the rest goes

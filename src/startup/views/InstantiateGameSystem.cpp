@@ -16,7 +16,7 @@ InstantiateGameSystem::InstantiateGameSystem(GameContext& game, IParentProvider&
 
 InstantiateGameSystem::~InstantiateGameSystem() {
     _lifetime.Cancel();
-    for (const auto& request : _requests) request->entity->Release(request.get());
+    _requests.clear();
 }
 
 void InstantiateGameSystem::Execute(std::vector<GameEntity*>& entities) {
@@ -24,8 +24,7 @@ void InstantiateGameSystem::Execute(std::vector<GameEntity*>& entities) {
         for (const auto& earlier : _requests) {
             if (earlier->entity == entity) earlier->superseded = true;
         }
-        Request& request = *_requests.emplace_back(std::make_unique<Request>(Request{entity, entity->prefab().Name}));
-        entity->Retain(&request);
+        Request& request = *_requests.emplace_back(std::make_unique<Request>(entity, entity->prefab().Name));
         // May finish (and forget the request) before it returns.
         Zelk::Extensions::TaskExtensions::HandleExceptions(Fetch(request)).Own(_lifetime.Token());
     }
@@ -57,7 +56,6 @@ Platform::Tasks::Task<> InstantiateGameSystem::Fetch(Request& request) {
 void InstantiateGameSystem::Finish(Request& request) {
     const auto found = std::find_if(_requests.begin(), _requests.end(),
                                     [&request](const auto& held) { return held.get() == &request; });
-    request.entity->Release(&request);
     _requests.erase(found);
 }
 

@@ -3,6 +3,7 @@
 #include "core/views/ParentProvider.h"
 #include "ecs/Game/GameContext.h"
 #include "platform/di/Injection.h"
+#include "platform/ecs/EntityRef.h"
 #include "platform/ecs/ReactiveSystem.h"
 #include "platform/engine/SceneObject.h"
 #include "platform/tasks/Cancellation.h"
@@ -43,7 +44,9 @@ protected:
 
 private:
     struct Request {
-        GameEntity* entity; // retained by the request
+        explicit Request(GameEntity* held, std::string wanted)
+            : entity("InstantiateGameSystem request", held), name(std::move(wanted)) {}
+        Platform::Ecs::EntityRef<GameEntity> entity;
         std::string name;
         bool superseded = false; // a later request of the same entity took over
     };

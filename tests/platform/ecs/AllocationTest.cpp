@@ -34,10 +34,10 @@ TEST(Allocation, AFrameOfReplacesAndChurnAllocatesNothingAfterWarmUp) {
     context.GetGroup(Platform::Ecs::Matcher().AllOf({Index::Position}).NoneOf({Index::Dead}));
     auto byOwner = std::make_unique<EntityIndex<TestEntity, int>>(
         "Owner", context.GetGroup(Only(Index::Owner)),
-        [](TestEntity*, IComponent* c) { return static_cast<OwnerComponent*>(c)->id; });
+        [](TestEntity*, IComponent* c) { return static_cast<OwnerComponent*>(c)->Id; });
     auto byPosition = std::make_unique<PrimaryEntityIndex<TestEntity, int>>(
         "PositionX", context.GetGroup(Only(Index::Position)),
-        [](TestEntity*, IComponent* c) { return static_cast<PositionComponent*>(c)->x; });
+        [](TestEntity*, IComponent* c) { return static_cast<PositionComponent*>(c)->X; });
     context.AddEntityIndex(std::move(byOwner));
     context.AddEntityIndex(std::move(byPosition));
     Mover mover(context);

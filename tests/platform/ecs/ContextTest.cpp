@@ -30,7 +30,7 @@ TEST(Context, ResetIsRefusedWhileADestroyedEntityIsRetainedAndAcceptedAfterRelea
     TestContext context;
     TestEntity* held = context.CreateEntity();
     context.CreateEntity();
-    int owner = 0;
+    Platform::Ecs::EntityOwner owner("test");
     held->Retain(&owner);
 
     try {
@@ -49,8 +49,8 @@ TEST(Context, ResetIsRefusedWhileADestroyedEntityIsRetainedAndAcceptedAfterRelea
 }
 
 TEST(Context, AComponentHeldByTwoContextsSurvivesOneContextsReset) {
-    TestContext project("Project");
-    TestContext scene("Scene");
+    NamedTestContext project("Project");
+    NamedTestContext scene("Scene");
     TestEntity* player = project.CreateEntity();
     player->AddName("skin");
     IComponent* skin = player->GetComponent(Index::Name);
@@ -68,11 +68,11 @@ TEST(Context, AComponentHeldByTwoContextsSurvivesOneContextsReset) {
 }
 
 TEST(Context, AComponentOutlivesTheContextItCameFrom) {
-    TestContext scene("Scene");
+    NamedTestContext scene("Scene");
     TestEntity* body = scene.CreateEntity();
     {
         Platform::LogCapture quiet;
-        TestContext project("Project");
+        NamedTestContext project("Project");
         TestEntity* player = project.CreateEntity();
         player->AddName("skin");
         body->AddComponent(Index::Name, player->GetComponent(Index::Name));
@@ -99,7 +99,7 @@ TEST(Context, EntityIndicesByName) {
     auto& group = context.GetGroup(Only(Index::Name));
     auto index = [&] {
         return std::make_unique<Platform::Ecs::PrimaryEntityIndex<TestEntity, std::string>>(
-            "Name", group, [](TestEntity*, IComponent* c) { return static_cast<NameComponent*>(c)->value; });
+            "Name", group, [](TestEntity*, IComponent* c) { return static_cast<NameComponent*>(c)->Value; });
     };
     context.AddEntityIndex(index());
     EXPECT_EQ(context.GetEntityIndex("Name").name(), "Name");
@@ -111,7 +111,7 @@ TEST(Context, BadContextInfoAndMatchersAreRefused) {
     EXPECT_THROW(Platform::Ecs::Context<TestEntity>(3, 0, TestContextInfo()), Exception);
     TestContext context;
     EXPECT_THROW(context.GetGroup(Platform::Ecs::Matcher()), Exception);
-    EXPECT_THROW(context.GetGroup(Only(Index::Total)), Exception);
+    EXPECT_THROW(context.GetGroup(Only(Index::TotalComponents)), Exception);
 }
 
 } // namespace

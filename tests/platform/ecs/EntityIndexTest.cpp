@@ -1,5 +1,6 @@
 #include "support/ecs/TestContext.h"
 
+#include "platform/core/Assert.h"
 #include "platform/core/Exception.h"
 
 #include <gtest/gtest.h>
@@ -25,13 +26,13 @@ struct Indexed {
     Indexed() {
         auto name = std::make_unique<PrimaryEntityIndex<TestEntity, std::string>>(
             "Name", context.GetGroup(Only(Index::Name)),
-            [](TestEntity*, IComponent* c) { return static_cast<NameComponent*>(c)->value; });
+            [](TestEntity*, IComponent* c) { return static_cast<NameComponent*>(c)->Value; });
         auto owner = std::make_unique<EntityIndex<TestEntity, int>>(
             "Owner", context.GetGroup(Only(Index::Owner)),
-            [](TestEntity*, IComponent* c) { return static_cast<OwnerComponent*>(c)->id; });
+            [](TestEntity*, IComponent* c) { return static_cast<OwnerComponent*>(c)->Id; });
         auto items = std::make_unique<EntityIndex<TestEntity, std::shared_ptr<std::vector<int>>>>(
             "Items", context.GetGroup(Only(Index::Items)),
-            [](TestEntity*, IComponent* c) { return static_cast<ItemsComponent*>(c)->array; });
+            [](TestEntity*, IComponent* c) { return static_cast<ItemsComponent*>(c)->Array; });
         byName = name.get();
         byOwner = owner.get();
         byItems = items.get();
@@ -58,7 +59,12 @@ TEST(EntityIndex, UpdateRulesOfAMultiIndex) {
         {"replace with another key", [](TestEntity* e) { e->ReplaceOwner(2); }, {2}},
         {"remove", [](TestEntity* e) { e->RemoveOwner(); }, {}},
         {"destroy", [](TestEntity* e) { e->Destroy(); }, {}},
-        {"key changed in place, then removed", [](TestEntity* e) { e->owner().id = 7; e->RemoveOwner(); }, {}},
+        {"key changed in place, then removed",
+         [](TestEntity* e) {
+             e->owner().Id = 7;
+             e->RemoveOwner();
+         },
+         {}},
         {"flagged dead stays filed", [](TestEntity* e) { e->isDead(true); }, {1}},
     };
     for (const auto& c : cases) {
@@ -108,6 +114,76 @@ TEST(EntityIndex, PrimaryConflictFailsTheChangeNamingTheKey) {
     EXPECT_NO_THROW(other.CreateEntity()->AddName("Root.Hud"));
 }
 
+TEST(EntityIndex, ARefusedDuplicateKeyLeavesGroupsCollectorsAndIndicesAsTheyWere) {
+    auto nameOf = [](TestEntity*, IComponent* c) { return static_cast<NameComponent*>(c)->Value; };
+    auto ownerOf = [](TestEntity* e, IComponent*) { return e->owner().Id; };
+    struct Case {
+        const char* what;
+        std::function<void(TestEntity*)> prepare;
+        std::function<void(TestEntity*)> change;
+    } cases[] = {
+        {"add", [](TestEntity*) {}, [](TestEntity* e) { e->AddName("taken"); }},
+        {"replace", [](TestEntity* e) { e->AddName("free"); }, [](TestEntity* e) { e->ReplaceName("taken"); }},
+        {"removal that joins", [](TestEntity*) {}, [](TestEntity* e) { e->isDead(false); }},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        TestContext context;
+        // Everything that would see the change is set up before the primary indices.
+        auto& named = context.GetGroup(Only(Index::Name));
+        auto& placedAndNamed = context.GetGroup(Platform::Ecs::Matcher().AllOf({Index::Position, Index::Name}));
+        auto& living = context.GetGroup(Platform::Ecs::Matcher().AllOf({Index::Owner}).NoneOf({Index::Dead}));
+        auto collector = context.CreateCollector(Only(Index::Name), Platform::Ecs::GroupEvent::AddedOrRemoved);
+        auto livingCollector = context.CreateCollector(
+            Platform::Ecs::Matcher().AllOf({Index::Owner}).NoneOf({Index::Dead}), Platform::Ecs::GroupEvent::Added);
+        EntityIndex<TestEntity, std::string> allNames("Names", named, nameOf);
+        PrimaryEntityIndex<TestEntity, std::string> byName("Name", named, nameOf);
+        PrimaryEntityIndex<TestEntity, int> livingByOwner("Living", living, ownerOf);
+
+        TestEntity* holder = context.CreateEntity();
+        holder->AddName("taken");
+        holder->AddOwner(1);
+        TestEntity* b = context.CreateEntity();
+        b->AddPosition(0, 0);
+        b->isDead(true); // out of the living, so its owner id is no conflict yet
+        b->AddOwner(1);
+        c.prepare(b);
+        collector->ClearCollectedEntities();
+        livingCollector->ClearCollectedEntities();
+        const std::string bBefore = b->ToString();
+        const int bOwners = b->retainCount();
+        const auto namedBefore = named.GetEntities();
+        const auto placedAndNamedBefore = placedAndNamed.GetEntities();
+        const auto livingBefore = living.GetEntities();
+        int announced = 0;
+        b->OnComponentAdded().Subscribe([&](auto*, int, auto*) { ++announced; });
+        b->OnComponentRemoved().Subscribe([&](auto*, int, auto*) { ++announced; });
+        b->OnComponentReplaced().Subscribe([&](auto*, int, auto*, auto*) { ++announced; });
+
+        EXPECT_THROW(c.change(b), Platform::Exception);
+
+        EXPECT_EQ(b->ToString(), bBefore);
+        EXPECT_EQ(b->retainCount(), bOwners);
+        EXPECT_EQ(announced, 0);
+        EXPECT_EQ(named.GetEntities(), namedBefore);
+        EXPECT_EQ(placedAndNamed.GetEntities(), placedAndNamedBefore);
+        EXPECT_EQ(living.GetEntities(), livingBefore);
+        EXPECT_EQ(collector->count(), 0);
+        EXPECT_EQ(livingCollector->count(), 0);
+        EXPECT_EQ(allNames.GetEntities("taken").ToVector(), std::vector<TestEntity*>{holder});
+        EXPECT_EQ(byName.GetEntity("taken"), holder);
+        EXPECT_EQ(livingByOwner.GetEntity(1), holder);
+
+        // Nothing stale was left behind: the entity can still take a free key and be let go.
+        b->ReplaceName("another");
+        EXPECT_EQ(byName.GetEntity("another"), b);
+        b->Destroy();
+        collector->ClearCollectedEntities();
+        EXPECT_EQ(byName.GetEntity("another"), nullptr);
+        EXPECT_EQ(context.retainedEntitiesCount(), 0);
+    }
+}
+
 TEST(EntityIndex, MultiLookUpOfANewKeyCreatesAndKeepsItsLiveSet) {
     Indexed world;
     const auto& set = world.byOwner->GetEntities(42);
@@ -148,7 +224,7 @@ TEST(EntityIndex, IdentityKeysMatchOnlyTheVeryObjectAndAreHeldWhileKeys) {
     EXPECT_TRUE(world.byItems->GetEntities(array).Contains(e));
     EXPECT_FALSE(world.byItems->GetEntities(equalCopy).Contains(e));
 
-    e->items().array->clear(); // emptied in place, then removed
+    e->items().Array->clear(); // emptied in place, then removed
     e->RemoveItems();
     array.reset();
     EXPECT_FALSE(watch.expired()); // still a key of the index, so never a reused address
@@ -160,7 +236,7 @@ TEST(EntityIndex, FilesWhatTheGroupHeldAtCreationAndEmptiesOnReset) {
     e->AddOwner(5);
     auto index = std::make_unique<EntityIndex<TestEntity, int>>(
         "Owner", context.GetGroup(Only(Index::Owner)),
-        [](TestEntity*, IComponent* c) { return static_cast<OwnerComponent*>(c)->id; });
+        [](TestEntity*, IComponent* c) { return static_cast<OwnerComponent*>(c)->Id; });
     auto* byOwner = index.get();
     context.AddEntityIndex(std::move(index));
     EXPECT_TRUE(byOwner->GetEntities(5).Contains(e));
@@ -172,7 +248,7 @@ TEST(EntityIndex, FilesWhatTheGroupHeldAtCreationAndEmptiesOnReset) {
     EXPECT_TRUE(byOwner->GetEntities(5).Contains(again));
 }
 
-#ifndef NDEBUG
+#if VARNHOLT_ASSERTS
 TEST(EntityIndex, ChangingASetWhileWalkingItIsCaughtInDebugBuilds) {
     Indexed world;
     for (int i = 0; i < 3; ++i) world.context.CreateEntity()->AddOwner(1);

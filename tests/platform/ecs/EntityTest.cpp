@@ -13,7 +13,7 @@ using namespace TestEcs;
 using Platform::Exception;
 
 TEST(Entity, CreationIndexCountsUpFromTheStartIndex) {
-    Platform::Ecs::Context<TestEntity> context(Index::Total, 7, TestContextInfo());
+    Platform::Ecs::Context<TestEntity> context(Index::TotalComponents, 7, TestContextInfo());
     EXPECT_EQ(context.CreateEntity()->creationIndex(), 7);
     EXPECT_EQ(context.CreateEntity()->creationIndex(), 8);
 }
@@ -31,7 +31,8 @@ TEST(Entity, MisusedComponentOperationsThrowWithHints) {
         {"add twice", [&] { entity->AddPosition(3, 4); }, "Cannot add component 'Position'"},
         {"remove absent", [&] { entity->RemoveName(); }, "Cannot remove component 'Name'"},
         {"get absent", [&] { entity->GetComponent(Index::Owner); }, "Cannot get component 'Owner'"},
-        {"index out of range", [&] { entity->GetComponent(Index::Total); }, "Component index 5 is out of range"},
+        {"index out of range", [&] { entity->GetComponent(Index::TotalComponents); },
+         "Component index 5 is out of range"},
     };
     for (const auto& c : cases) {
         try {
@@ -42,7 +43,7 @@ TEST(Entity, MisusedComponentOperationsThrowWithHints) {
             EXPECT_FALSE(e.Hint().empty() && std::string(c.what) != "index out of range") << c.what;
         }
     }
-    EXPECT_EQ(entity->position().x, 1); // the failed add changed nothing
+    EXPECT_EQ(entity->position().X, 1); // the failed add changed nothing
 }
 
 TEST(Entity, ReplaceAddsWhenAbsentAndSwapsObjectsOtherwise) {
@@ -58,7 +59,7 @@ TEST(Entity, ReplaceAddsWhenAbsentAndSwapsObjectsOtherwise) {
     IComponent* first = entity->GetComponent(Index::Position);
     entity->ReplacePosition(2, 2);
     EXPECT_EQ(replaced, 1);
-    EXPECT_EQ(entity->position().x, 2);
+    EXPECT_EQ(entity->position().X, 2);
     EXPECT_NE(entity->GetComponent(Index::Position), first);
     EXPECT_EQ(context.GetComponentPool(Index::Position).FreeCount(), 1u); // the old one went back
 }
@@ -70,17 +71,17 @@ TEST(Entity, ReplaceWithItselfNotifiesAndDoesNotPool) {
     auto& group = context.GetGroup(Only(Index::Position));
     std::vector<std::string> events;
     group.OnEntityRemoved.Subscribe([&](auto&, auto*, int, IComponent* c) {
-        events.push_back("removed " + std::to_string(static_cast<PositionComponent*>(c)->x));
+        events.push_back("removed " + std::to_string(static_cast<PositionComponent*>(c)->X));
     });
     group.OnEntityAdded.Subscribe([&](auto&, auto*, int, IComponent* c) {
-        events.push_back("added " + std::to_string(static_cast<PositionComponent*>(c)->x));
+        events.push_back("added " + std::to_string(static_cast<PositionComponent*>(c)->X));
     });
     group.OnEntityUpdated.Subscribe([&](auto&, auto*, int, IComponent* p, IComponent* n) {
         events.push_back(p == n ? "updated same" : "updated other");
     });
 
     IComponent* held = entity->GetComponent(Index::Position);
-    entity->position().x = 5; // changed in place, then announced
+    entity->position().X = 5; // changed in place, then announced
     entity->ReplaceComponent(Index::Position, held);
 
     EXPECT_EQ(events, (std::vector<std::string>{"removed 5", "added 5", "updated same"}));
@@ -115,7 +116,7 @@ TEST(Entity, DestroyRemovesEachComponentWithNotificationThenDisables) {
 TEST(Entity, RetainAndReleaseAreCheckedPerOwner) {
     TestContext context;
     TestEntity* entity = context.CreateEntity();
-    int ownerA = 0, ownerB = 0;
+    Platform::Ecs::EntityOwner ownerA("A"), ownerB("B");
     entity->Retain(&ownerA);
     EXPECT_THROW(entity->Retain(&ownerA), Exception);
     EXPECT_THROW(entity->Release(&ownerB), Exception);

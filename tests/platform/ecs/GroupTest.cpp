@@ -15,7 +15,7 @@ using Platform::Ecs::Matcher;
 
 std::vector<int> Xs(Platform::Ecs::Group<TestEntity>& group) {
     std::vector<int> xs;
-    for (TestEntity* e : group) xs.push_back(e->position().x);
+    for (TestEntity* e : group) xs.push_back(e->position().X);
     return xs;
 }
 
@@ -33,8 +33,7 @@ TEST(Matcher, EqualityHashAndDisplay) {
     EXPECT_EQ(context.GetGroup(a).matcher().ToString(), "AllOf(Position, Name).NoneOf(Dead)");
     EXPECT_EQ(a.ToString(), "AllOf(0, 1).NoneOf(3)");
     const Matcher owner = Only(Index::Owner);
-    EXPECT_EQ(Matcher().AllOf({std::cref(c), std::cref(owner)}).allOfIndices(),
-              (std::vector<int>{0, 1, 2}));
+    EXPECT_EQ(Matcher().AllOf({std::cref(c), std::cref(owner)}).allOfIndices(), (std::vector<int>{0, 1, 2}));
 }
 
 TEST(Group, OneCachedGroupPerDistinctMatcherFilledWithExistingEntities) {
@@ -49,7 +48,8 @@ TEST(Group, OneCachedGroupPerDistinctMatcherFilledWithExistingEntities) {
 
 TEST(Group, AllAnyNoneMembershipFollowsComponentChanges) {
     TestContext context;
-    auto& group = context.GetGroup(Matcher().AllOf({Index::Position}).AnyOf({Index::Name, Index::Owner}).NoneOf({Index::Dead}));
+    auto& group =
+        context.GetGroup(Matcher().AllOf({Index::Position}).AnyOf({Index::Name, Index::Owner}).NoneOf({Index::Dead}));
     TestEntity* e = context.CreateEntity();
     struct Step {
         std::function<void()> change;
@@ -98,9 +98,9 @@ TEST(Group, IteratingWhileChangingSkipsLeaversAndDefersJoiners) {
     }
     std::vector<int> visited;
     for (TestEntity* e : group) {
-        visited.push_back(e->position().x);
-        if (e->position().x == 1) {
-            entities[2]->Destroy();    // a later member leaves
+        visited.push_back(e->position().X);
+        if (e->position().X == 1) {
+            entities[2]->Destroy();        // a later member leaves
             entities[0]->RemovePosition(); // an earlier one too
             TestEntity* joiner = context.CreateEntity();
             joiner->AddPosition(100, 0);
@@ -133,7 +133,7 @@ TEST(Group, FillsACallersListWithoutKeepingOldContents) {
     std::vector<TestEntity*> buffer{nullptr, nullptr, nullptr};
     group.GetEntities(buffer);
     ASSERT_EQ(buffer.size(), 1u);
-    EXPECT_EQ(buffer[0]->position().x, 1);
+    EXPECT_EQ(buffer[0]->position().X, 1);
 }
 
 } // namespace

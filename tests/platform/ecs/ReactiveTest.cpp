@@ -86,7 +86,7 @@ TEST(Collector, OverSeveralGroupsWithTheirOwnEvents) {
 // A reactive system whose filter and body are set by the test.
 class ProbeSystem : public Platform::Ecs::ReactiveSystem<TestEntity> {
 public:
-    ProbeSystem(TestContext& context, GroupEvent event = GroupEvent::Added)
+    ProbeSystem(Platform::Ecs::Context<TestEntity>& context, GroupEvent event = GroupEvent::Added)
         : ReactiveSystem(context.CreateCollector(Only(Index::Position), event)) {}
 
     std::function<bool(TestEntity*)> filter = [](TestEntity*) { return true; };
@@ -104,7 +104,7 @@ protected:
 TEST(ReactiveSystem, FiltersAtRunTimeAndNeverRunsEmpty) {
     TestContext context;
     ProbeSystem system(context);
-    system.filter = [](TestEntity* e) { return e->hasPosition() && e->position().x > 0; };
+    system.filter = [](TestEntity* e) { return e->hasPosition() && e->position().X > 0; };
     RunOnce(system); // nothing collected
     TestEntity* e = context.CreateEntity();
     e->AddPosition(1, 0);
@@ -154,7 +154,7 @@ TEST(ReactiveSystem, MayDeactivateItselfInsideExecute) {
 }
 
 TEST(ReactiveSystem, WatchesAContextOfAnotherContainer) {
-    TestContext projectContext("Project");
+    NamedTestContext projectContext("Project");
     {
         ProbeSystem sceneSystem(projectContext); // a scene's system over a project context
         projectContext.CreateEntity()->AddPosition(1, 0);

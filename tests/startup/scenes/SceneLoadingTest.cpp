@@ -297,4 +297,29 @@ TEST_F(SceneLoading, AFailedChangeIsLoggedWithdrawsItsRequestAndEndsTheRun) {
     ASSERT_TRUE(RunUntil([&] { return Loaded(city); }));
 }
 
+TEST_F(SceneLoading, ATargetDestroyedMidChangeFailsItAndIsNeverTakenForTheEntityThatReusesItsPlace) {
+    Platform::LogCapture log;
+    city.isMarkToLoad(true);
+    world.engine.loop.RunFrames(3);
+    ASSERT_TRUE(world.Loader().IsChanging());
+    SceneEntity* destroyed = &city;
+    destroyed->Destroy();
+    // Made while the change waits: it must not be the destroyed object come back.
+    SceneEntity& forest = world.AddLocation("Location.Forest", "Forest", "Main");
+    EXPECT_NE(&forest, destroyed);
+
+    ASSERT_TRUE(RunUntil([&] { return !world.kernel.Failures.empty(); }));
+    EXPECT_FALSE(world.Loader().IsChanging());
+    ASSERT_EQ(world.kernel.Failures.size(), 1u);
+    EXPECT_EQ(world.kernel.Failures[0].rfind("[SceneLoaderSystem] Loading \"Location.City\" failed: ", 0), 0u)
+        << world.kernel.Failures[0];
+    EXPECT_EQ(forest.sceneState().Value, ESceneState::None);
+    EXPECT_FALSE(forest.isCurrent());
+    EXPECT_FALSE(forest.hasInstance());
+    EXPECT_EQ(world.Scene().retainedEntitiesCount(), 0); // let go once the change failed
+
+    forest.isMarkToLoad(true);
+    ASSERT_TRUE(RunUntil([&] { return Loaded(forest); }));
+}
+
 } // namespace
