@@ -1,2 +1,0 @@
-// Hand-written members of TestEcs.NameComponent.
-std::string ToString(std::string_view) const override { return Value; }
