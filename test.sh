@@ -13,7 +13,7 @@ jobs=$(nproc)
 mem_jobs=$(awk '/MemTotal/ {print int($2 / 3145728)}' /proc/meminfo)
 [ "$mem_jobs" -lt 1 ] && mem_jobs=1
 [ "$mem_jobs" -lt "$jobs" ] && jobs=$mem_jobs
-cmake -S . -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=Debug -DVARNHOLT_SANITIZE=ON
+cmake -S . -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=Debug -DVARNHOLT_SANITIZE=ON -DVARNHOLT_WERROR=ON
 cmake --build "$build" -j "$jobs"
 
 export ASAN_OPTIONS=detect_leaks=1:abort_on_error=1:strict_string_checks=1

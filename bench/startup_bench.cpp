@@ -43,10 +43,18 @@ void BM_RunnerFrameOverTwoThousandSystems(benchmark::State& state) {
     std::vector<Platform::Ecs::ISystem*> systems;
     for (int i = 0; i < 2000; ++i) {
         switch (i % 4) {
-        case 0: owned.push_back(std::make_unique<ExecuteOnly>()); break;
-        case 1: owned.push_back(std::make_unique<ExecuteAndCleanup>()); break;
-        case 2: owned.push_back(std::make_unique<LateAndGui>()); break;
-        default: owned.push_back(std::make_unique<FixedOnly>()); break;
+        case 0:
+            owned.push_back(std::make_unique<ExecuteOnly>());
+            break;
+        case 1:
+            owned.push_back(std::make_unique<ExecuteAndCleanup>());
+            break;
+        case 2:
+            owned.push_back(std::make_unique<LateAndGui>());
+            break;
+        default:
+            owned.push_back(std::make_unique<FixedOnly>());
+            break;
         }
         systems.push_back(owned.back().get());
     }

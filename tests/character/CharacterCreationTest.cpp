@@ -265,8 +265,8 @@ protected:
         shared.isPlayer(true);
         SharedEntity& player = *shared.playerEntity();
         player.AddSaveCharacter(level, health, 7, 8, 9, 10, 11, {});
-        player.AddMutations(std::make_shared<std::vector<MutationElement>>(
-            std::vector<MutationElement>{{MutationId("Claws"), 2}}));
+        player.AddMutations(
+            std::make_shared<std::vector<MutationElement>>(std::vector<MutationElement>{{MutationId("Claws"), 2}}));
         shared.SetArenaState(arena);
         return player;
     }

@@ -64,7 +64,8 @@ struct Composition::Installable<CompositionTests::ProbeCatalog, Name> {
     struct Composition::Installable<CompositionTests::ProbeCatalog, name> {                                            \
         using Type = __VA_ARGS__;                                                                                      \
     }
-#define PROBE_FACTORY(name, product, ...) PROBE_CLASS(name, CompositionTests::ProbeFactory<name, product __VA_OPT__(, ) __VA_ARGS__>)
+#define PROBE_FACTORY(name, product, ...)                                                                              \
+    PROBE_CLASS(name, CompositionTests::ProbeFactory<name, product __VA_OPT__(, ) __VA_ARGS__>)
 #define PROBE_SUB(name) PROBE_CLASS(name, CompositionTests::ProbeSubInstaller<name>)
 
 namespace CompositionTests {
@@ -87,7 +88,8 @@ PROBE_FACTORY("TouchAnchoredJoystickPanel.Factory", "TouchAnchoredJoystickPanel"
               CompositionTests::ProbeParam<"TouchAnchoredJoystickPanelView">,
               CompositionTests::ProbeParam<"IDoubleAxis">);
 PROBE_FACTORY("BlueprintCraftButtonDrawer.Factory", "BlueprintCraftButtonDrawer");
-PROBE_FACTORY("SubscriptionDealButton.SubscriptionButtonFactory", "SubscriptionDealButton", CompositionTests::Transform);
+PROBE_FACTORY("SubscriptionDealButton.SubscriptionButtonFactory", "SubscriptionDealButton",
+              CompositionTests::Transform);
 PROBE_FACTORY("StorageButton.Factory", "StorageButton", CompositionTests::Transform);
 PROBE_FACTORY("SpecialDealButton.SpecialButtonFactory", "SpecialDealButton", CompositionTests::Transform);
 PROBE_FACTORY("PurchaseGiftButton.PurchaseGiftButtonFactory", "PurchaseGiftButton", CompositionTests::Transform);

@@ -107,10 +107,10 @@ TEST(MainBootstrap, RunsEveryPhaseInBindingOrder) {
     EXPECT_EQ(runner->feature().name(), "Bootstrap [Test]");
     runner->Initialize();
     Frame(*runner);
-    EXPECT_EQ(g_log, (std::vector<std::string>{"service.start", "a.init", "b.init", "a.fixed", "b.fixed",
-                                               "a.lateFixed", "b.lateFixed", "a.exec", "b.exec", "a.late", "lg.late",
-                                               "b.late", "a.cleanup", "b.cleanup", "a.gui", "lg.gui", "b.gui",
-                                               "a.gizmo", "b.gizmo"}));
+    EXPECT_EQ(g_log,
+              (std::vector<std::string>{"service.start", "a.init", "b.init", "a.fixed", "b.fixed", "a.lateFixed",
+                                        "b.lateFixed", "a.exec", "b.exec", "a.late", "lg.late", "b.late", "a.cleanup",
+                                        "b.cleanup", "a.gui", "lg.gui", "b.gui", "a.gizmo", "b.gizmo"}));
     EXPECT_THROW(runner->Initialize(), Platform::Exception);
 }
 

@@ -11,8 +11,9 @@ namespace Ecs::Shared {
 // paused, and the time scale is 0 then, so paused time never counts.
 class PlayTimeUpdateSystem : public Platform::Ecs::IExecuteSystem {
 public:
-    using Injection = Platform::Di::Injection<Platform::Di::Interfaces<Platform::Ecs::ISystem, Platform::Ecs::IExecuteSystem>,
-                                              ::Shared::SharedContextProvider&, Platform::Engine::ITime&>;
+    using Injection =
+        Platform::Di::Injection<Platform::Di::Interfaces<Platform::Ecs::ISystem, Platform::Ecs::IExecuteSystem>,
+                                ::Shared::SharedContextProvider&, Platform::Engine::ITime&>;
 
     PlayTimeUpdateSystem(::Shared::SharedContextProvider& provider, Platform::Engine::ITime& time);
 

@@ -204,8 +204,8 @@ void RefreshTimeSpeed(SharedContext& context) {
     SharedEntity* globalTime = context.globalTimeEntity();
     if (!globalTime) Missing("GlobalTime");
     if (globalTime->isActive() && globalTime->hasTimeOfDay()) {
-        const auto& settings = globalTime->hasTimeOfDaySettings() ? globalTime->timeOfDaySettings()
-                                                                  : context.timeOfDaySettings();
+        const auto& settings =
+            globalTime->hasTimeOfDaySettings() ? globalTime->timeOfDaySettings() : context.timeOfDaySettings();
         globalTime->ReplaceTimeSpeed(settings.Value.TimeSpeed());
     } else {
         globalTime->ReplaceTimeSpeed(0.0f);

@@ -63,11 +63,14 @@ public:
             return *this;
         }
         void operator++(int) { ++*this; }
-        bool operator==(std::default_sentinel_t) const { return _sequence == nullptr || _at >= _sequence->_members.size(); }
+        bool operator==(std::default_sentinel_t) const {
+            return _sequence == nullptr || _at >= _sequence->_members.size();
+        }
 
     private:
         void Skip() {
-            while (_sequence && _at < _sequence->_members.size() && !_sequence->Contains(_sequence->_members[_at])) ++_at;
+            while (_sequence && _at < _sequence->_members.size() && !_sequence->Contains(_sequence->_members[_at]))
+                ++_at;
         }
         const FlagSequence* _sequence = nullptr;
         std::size_t _at = 0;
@@ -147,6 +150,8 @@ bool IsPayer(SharedContext& context);
 void SavePlayerCharacter(SharedEntity& entity, const SaveCharacterComponent& character);
 
 // Any entity whose context gives it a SaveCharacter component (the Npc context's entities).
+// clang-format 14 runs a requires-clause into the declaration after it.
+// clang-format off
 template <typename TEntity>
     requires requires(TEntity& entity, const SaveCharacterComponent& c) {
         entity.ReplaceSaveCharacter(c.Level, c.Health, c.Experience, c.Hunger, c.Psyche, c.Stamina, c.Thirst,
@@ -156,6 +161,7 @@ void SavePlayerCharacter(TEntity& entity, const SaveCharacterComponent& characte
     entity.ReplaceSaveCharacter(character.Level, character.Health, character.Experience, character.Hunger,
                                 character.Psyche, character.Stamina, character.Thirst, character.Mutations);
 }
+// clang-format on
 
 // Replaces the component at the index with itself, so that its groups and listeners run again.
 void RefreshComponent(Platform::Ecs::Entity& entity, int index);
@@ -164,11 +170,13 @@ float PlayerTravelCostMultiplier(SharedContext& context);
 
 // A world-map location's energy cost, scaled by the player's multiplier and rounded down; 0 when
 // it has no travel cost.
+// clang-format off
 template <typename TLocation>
     requires requires(const TLocation& location) {
         { location.hasTravelCost() } -> std::convertible_to<bool>;
         { location.travelCost().Value } -> std::convertible_to<int>;
     }
+// clang-format on
 int GetTravelCostToLocation(SharedContext& context, const TLocation& location) {
     if (!location.hasTravelCost()) return 0;
     const float cost = static_cast<float>(location.travelCost().Value) * PlayerTravelCostMultiplier(context);

@@ -17,7 +17,8 @@ struct FakeEntity {
 
 class Listener : public Ecs::Incidents::IGenericListener<FakeEntity> {
 public:
-    Listener(std::string name, bool accepts, std::vector<std::string>& log) : _name(std::move(name)), _accepts(accepts), _log(log) {}
+    Listener(std::string name, bool accepts, std::vector<std::string>& log)
+        : _name(std::move(name)), _accepts(accepts), _log(log) {}
     bool Accept(FakeEntity& entity) override {
         _log.push_back("ask " + _name + " " + std::to_string(entity.id));
         return _accepts;
@@ -69,8 +70,8 @@ TEST(AGenericValueStrategy, PassesTheValueAlong) {
 
 TEST(EnumExtensions, TestOperateNeedsEveryRequiredBit) {
     using Ecs::EnumExtensions::TestOperate;
-    using Ecs::Structures::EStructureOperate;
     using Ecs::Games::EGameOperate;
+    using Ecs::Structures::EStructureOperate;
     const auto closedLocked = static_cast<EStructureOperate>(static_cast<int>(EStructureOperate::Closed) |
                                                              static_cast<int>(EStructureOperate::Locked));
     const auto lockedBroken = static_cast<EStructureOperate>(static_cast<int>(EStructureOperate::Locked) |

@@ -45,7 +45,8 @@ TEST(StoredForms, SkinOfANewPlayerIs35GoldenBytes) {
     skin.SkinColor = {250 / 255.0f, 206 / 255.0f, 153 / 255.0f, 1.0f};
     skin.HairColor = {120 / 255.0f, 45 / 255.0f, 30 / 255.0f, 1.0f};
     std::vector<std::uint8_t> expected{1, 1, 1};
-    for (float channel : {250 / 255.0f, 206 / 255.0f, 153 / 255.0f, 1.0f, 120 / 255.0f, 45 / 255.0f, 30 / 255.0f, 1.0f}) {
+    for (float channel :
+         {250 / 255.0f, 206 / 255.0f, 153 / 255.0f, 1.0f, 120 / 255.0f, 45 / 255.0f, 30 / 255.0f, 1.0f}) {
         const auto f = FloatBytes(channel);
         expected.insert(expected.end(), f.begin(), f.end());
     }
@@ -79,7 +80,8 @@ TEST(StoredForms, NarrowFieldsKeepTheirLowBits) {
     mutations.List->push_back({Ecs::Umpire::MutationId("Claws"), 256});
     mutations.List->push_back({Ecs::Umpire::MutationId("Eyes"), 3});
     const auto bytes = Bytes(mutations);
-    EXPECT_EQ(bytes, (std::vector<std::uint8_t>{2, 0, 5, 0, 0, 0, 'C', 'l', 'a', 'w', 's', 0, 4, 0, 0, 0, 'E', 'y', 'e', 's', 3}));
+    EXPECT_EQ(bytes, (std::vector<std::uint8_t>{2, 0, 5, 0, 0, 0,   'C', 'l', 'a', 'w', 's',
+                                                0, 4, 0, 0, 0, 'E', 'y', 'e', 's', 3}));
     const auto read = Read<Ecs::Shared::MutationsComponent>(bytes);
     ASSERT_EQ(read->List->size(), 2u);
     EXPECT_EQ((*read->List)[0].Level, 0);

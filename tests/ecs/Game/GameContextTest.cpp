@@ -554,19 +554,18 @@ TEST_F(GameContextTest, ComponentTexts) {
         int index;
         const char* text;
     };
-    for (const Case& c : {Case{GameComponentsLookup::CharacterType, "CharacterType[Turret]"},
-                          Case{GameComponentsLookup::Floor, "Floor[#3]"}, Case{GameComponentsLookup::Level, "Level[4]"},
-                          Case{GameComponentsLookup::Prefab, "Prefab[Wolf]"},
-                          Case{GameComponentsLookup::SpawnRadius, "SpawnRadius[1.5, 10]"},
-                          Case{GameComponentsLookup::RagdollForce, "RagdollForce[(1.00, -2.50, 0.13)]"},
-                          Case{GameComponentsLookup::Animation, "AnS[None]"},
-                          Case{GameComponentsLookup::AnimationState, "AnState[Running]"},
-                          Case{GameComponentsLookup::WeaponPrevious, "WeaponLastItem[Melee]"},
-                          Case{GameComponentsLookup::OnSkinChangedListeners, "SkinListeners"},
-                          Case{GameComponentsLookup::NpcPaused, "IsNpcPaused"},
-                          Case{GameComponentsLookup::Damageable, "IsDamageable"},
-                          Case{GameComponentsLookup::Owner, "Owner[#7]"},
-                          Case{GameComponentsLookup::Npc, "NpcId[Trader]"}}) {
+    for (const Case& c :
+         {Case{GameComponentsLookup::CharacterType, "CharacterType[Turret]"},
+          Case{GameComponentsLookup::Floor, "Floor[#3]"}, Case{GameComponentsLookup::Level, "Level[4]"},
+          Case{GameComponentsLookup::Prefab, "Prefab[Wolf]"},
+          Case{GameComponentsLookup::SpawnRadius, "SpawnRadius[1.5, 10]"},
+          Case{GameComponentsLookup::RagdollForce, "RagdollForce[(1.00, -2.50, 0.13)]"},
+          Case{GameComponentsLookup::Animation, "AnS[None]"},
+          Case{GameComponentsLookup::AnimationState, "AnState[Running]"},
+          Case{GameComponentsLookup::WeaponPrevious, "WeaponLastItem[Melee]"},
+          Case{GameComponentsLookup::OnSkinChangedListeners, "SkinListeners"},
+          Case{GameComponentsLookup::NpcPaused, "IsNpcPaused"}, Case{GameComponentsLookup::Damageable, "IsDamageable"},
+          Case{GameComponentsLookup::Owner, "Owner[#7]"}, Case{GameComponentsLookup::Npc, "NpcId[Trader]"}}) {
         const std::string name = GameComponentsLookup::componentNames()[static_cast<std::size_t>(c.index)];
         EXPECT_EQ(e->GetComponent(c.index)->ToString(name), c.text) << name;
     }

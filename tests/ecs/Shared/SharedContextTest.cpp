@@ -11,28 +11,98 @@
 namespace {
 
 // Every component of the context, in index order; the kinds below are read off the generated code.
+// clang-format off
 #define SHARED_COMPONENTS(X)                                                                                           \
     X(AdvertiseBlocked)                                                                                                \
     X(Arena)                                                                                                           \
-    X(ArenaState) X(BlueprintsLevels) X(Float) X(IntRange) X(DownloadBundles) X(Downloading) X(DownloadProgress) X(    \
-        DownloadSize) X(DownloadStatus) X(Destroyed) X(Id) X(InternetConnection) X(Location) X(Name) X(SaveEnable)     \
-        X(AdditionalBuildings) X(AllowInterstitialAds) X(CatalogInitialized) X(CharacterNames) X(ChestVip) X(Clothes)  \
-            X(Cohort) X(CompensationItems) X(CompletedOneTimeScenarios) X(CountDropboxRewards) X(                      \
-                CurrentBuildingsPresetVersion) X(CurrentLocation) X(Customer) X(DailyReward) X(DestinationAddress)     \
-                X(DisableArrowDestinationAddress) X(FirstRun) X(FpsSetting) X(GameSettings) X(GameTime) X(GlobalTime)  \
-                    X(GraphicSetting) X(GuaranteedDropboxRewards) X(HudMarks) X(Inventory) X(LastWeaponType)           \
-                        X(LatestPurchase) X(LocationScene) X(MaxGearScore) X(Motorcycle) X(Mutations) X(OfferShow)     \
-                            X(OncePerSessionSituationalOffers) X(OpenedBlueprints) X(OpenedBuildings) X(OpenedFilters) \
-                                X(Pause) X(PaymentCompliant) X(PetClothes) X(PlayTime) X(PlayTimeRewards)              \
-                                    X(PlayTimeRewardsProgress) X(PlayTimeRewardState) X(Preset) X(QuestHistory)        \
-                                        X(QuestionnaireReward) X(SaveCharacter) X(SaveRequested) X(Scene)              \
-                                            X(ShopCohort) X(ShownHelpMessages) X(SituationalOffersData) X(Skin)        \
-                                                X(Stations) X(Subscriptions) X(TimeOfDay) X(TimeOfDayProgress)         \
-                                                    X(TimeOfDaySettings) X(TimeSpeed) X(TravelCostMultiplier)          \
-                                                        X(TutorialCompleteStatus) X(Tutorial)                          \
-                                                            X(TutorialLocationsProgress) X(TutorialPreviousStep)       \
-                                                                X(UpdateInfo) X(Changed) X(Timestamp) X(Active)        \
-                                                                    X(Player) X(Position) X(Rotation) X(Refilling)
+    X(ArenaState)                                                                                                      \
+    X(BlueprintsLevels)                                                                                                \
+    X(Float)                                                                                                           \
+    X(IntRange)                                                                                                        \
+    X(DownloadBundles)                                                                                                 \
+    X(Downloading)                                                                                                     \
+    X(DownloadProgress)                                                                                                \
+    X(DownloadSize)                                                                                                    \
+    X(DownloadStatus)                                                                                                  \
+    X(Destroyed)                                                                                                       \
+    X(Id)                                                                                                              \
+    X(InternetConnection)                                                                                              \
+    X(Location)                                                                                                        \
+    X(Name)                                                                                                            \
+    X(SaveEnable)                                                                                                      \
+    X(AdditionalBuildings)                                                                                             \
+    X(AllowInterstitialAds)                                                                                            \
+    X(CatalogInitialized)                                                                                              \
+    X(CharacterNames)                                                                                                  \
+    X(ChestVip)                                                                                                        \
+    X(Clothes)                                                                                                         \
+    X(Cohort)                                                                                                          \
+    X(CompensationItems)                                                                                               \
+    X(CompletedOneTimeScenarios)                                                                                       \
+    X(CountDropboxRewards)                                                                                             \
+    X(CurrentBuildingsPresetVersion)                                                                                   \
+    X(CurrentLocation)                                                                                                 \
+    X(Customer)                                                                                                        \
+    X(DailyReward)                                                                                                     \
+    X(DestinationAddress)                                                                                              \
+    X(DisableArrowDestinationAddress)                                                                                  \
+    X(FirstRun)                                                                                                        \
+    X(FpsSetting)                                                                                                      \
+    X(GameSettings)                                                                                                    \
+    X(GameTime)                                                                                                        \
+    X(GlobalTime)                                                                                                      \
+    X(GraphicSetting)                                                                                                  \
+    X(GuaranteedDropboxRewards)                                                                                        \
+    X(HudMarks)                                                                                                        \
+    X(Inventory)                                                                                                       \
+    X(LastWeaponType)                                                                                                  \
+    X(LatestPurchase)                                                                                                  \
+    X(LocationScene)                                                                                                   \
+    X(MaxGearScore)                                                                                                    \
+    X(Motorcycle)                                                                                                      \
+    X(Mutations)                                                                                                       \
+    X(OfferShow)                                                                                                       \
+    X(OncePerSessionSituationalOffers)                                                                                 \
+    X(OpenedBlueprints)                                                                                                \
+    X(OpenedBuildings)                                                                                                 \
+    X(OpenedFilters)                                                                                                   \
+    X(Pause)                                                                                                           \
+    X(PaymentCompliant)                                                                                                \
+    X(PetClothes)                                                                                                      \
+    X(PlayTime)                                                                                                        \
+    X(PlayTimeRewards)                                                                                                 \
+    X(PlayTimeRewardsProgress)                                                                                         \
+    X(PlayTimeRewardState)                                                                                             \
+    X(Preset)                                                                                                          \
+    X(QuestHistory)                                                                                                    \
+    X(QuestionnaireReward)                                                                                             \
+    X(SaveCharacter)                                                                                                   \
+    X(SaveRequested)                                                                                                   \
+    X(Scene)                                                                                                           \
+    X(ShopCohort)                                                                                                      \
+    X(ShownHelpMessages)                                                                                               \
+    X(SituationalOffersData)                                                                                           \
+    X(Skin)                                                                                                            \
+    X(Stations)                                                                                                        \
+    X(Subscriptions)                                                                                                   \
+    X(TimeOfDay)                                                                                                       \
+    X(TimeOfDayProgress)                                                                                               \
+    X(TimeOfDaySettings)                                                                                               \
+    X(TimeSpeed)                                                                                                       \
+    X(TravelCostMultiplier)                                                                                            \
+    X(TutorialCompleteStatus)                                                                                          \
+    X(Tutorial)                                                                                                        \
+    X(TutorialLocationsProgress)                                                                                       \
+    X(TutorialPreviousStep)                                                                                            \
+    X(UpdateInfo)                                                                                                      \
+    X(Changed)                                                                                                         \
+    X(Timestamp)                                                                                                       \
+    X(Active)                                                                                                          \
+    X(Player)                                                                                                          \
+    X(Position)                                                                                                        \
+    X(Rotation)                                                                                                        \
+    X(Refilling)
+// clang-format on
 
 struct ComponentKind {
     std::string name;

@@ -10,7 +10,8 @@ TEST(IntRange, InsideInsideOrEqualAndClamp) {
         int value;
         bool inside, insideOrEqual;
         int clamped;
-    } cases[] = {{-3, false, false, 0}, {0, false, true, 0}, {5, true, true, 5}, {10, false, true, 10}, {12, false, false, 10}};
+    } cases[] = {
+        {-3, false, false, 0}, {0, false, true, 0}, {5, true, true, 5}, {10, false, true, 10}, {12, false, false, 10}};
     for (const auto& c : cases) {
         EXPECT_EQ(range.Inside(c.value), c.inside) << c.value;
         EXPECT_EQ(range.InsideOrEqual(c.value), c.insideOrEqual) << c.value;

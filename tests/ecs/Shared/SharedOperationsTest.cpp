@@ -251,11 +251,11 @@ TEST_F(SharedOperations, RefreshesReannounceTheSameComponent) {
     SharedEntity* arena = context.SetArena(2, {}, 1, {}, {}, false);
     Platform::Ecs::IComponent* held = &arena->arena();
     std::vector<int> replacedIndices;
-    arena->OnComponentReplaced().Subscribe([&](Platform::Ecs::Entity*, int index, Platform::Ecs::IComponent* previous,
-                                         Platform::Ecs::IComponent* next) {
-        EXPECT_EQ(previous, next);
-        replacedIndices.push_back(index);
-    });
+    arena->OnComponentReplaced().Subscribe(
+        [&](Platform::Ecs::Entity*, int index, Platform::Ecs::IComponent* previous, Platform::Ecs::IComponent* next) {
+            EXPECT_EQ(previous, next);
+            replacedIndices.push_back(index);
+        });
     X::RefreshArena(context);
     X::RefreshComponent(*arena, SharedComponentsLookup::Arena);
     EXPECT_EQ(replacedIndices, std::vector<int>({SharedComponentsLookup::Arena, SharedComponentsLookup::Arena}));
