@@ -31,8 +31,8 @@ public:
 };
 
 // The store backed by one file in the data folder, read when constructed and replaced atomically
-// on Save, so a crash while saving keeps the previous file. A damaged file is logged and read as
-// empty; it stays on disk until the next Save replaces it.
+// on Save, so a crash while saving keeps the previous file. A damaged file, or one that can't be
+// read, is logged as such and read as empty; it stays on disk until the next Save replaces it.
 //
 // File format, version 1, all integers little-endian:
 //   "VPRF"            4 bytes, magic

@@ -136,6 +136,20 @@ TEST_F(PreferencesTest, ADamagedFileIsReportedAndReadAsEmpty) {
     }
 }
 
+// A file out of reach may be perfectly good: saying "damaged" would send the player looking for
+// the wrong fault.
+TEST_F(PreferencesTest, AFileThatCantBeReadIsReportedAsUnreadableNotDamaged) {
+    const std::filesystem::path path = folder.Path() / PreferenceStore::FileName;
+    std::filesystem::create_directory(path); // unreadable even for a privileged user
+    Platform::LogCapture capture;
+    PreferenceStore store(folder.Path());
+    ASSERT_EQ(capture.Count(Platform::ELogLevel::Error), 1u);
+    const std::string& line = capture.Lines()[0].text;
+    EXPECT_NE(line.find("Can't read"), std::string::npos) << line;
+    EXPECT_EQ(line.find("amaged"), std::string::npos) << line;
+    EXPECT_FALSE(store.LoadProblem().empty());
+}
+
 // CRC-32 (IEEE), to forge files whose checksum is right but whose contents lie.
 std::uint32_t Crc32(std::string_view bytes) {
     std::uint32_t crc = 0xFFFFFFFFu;
