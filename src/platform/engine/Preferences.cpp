@@ -120,6 +120,15 @@ void PreferenceStore::DeleteKey(std::string_view key) {
 void PreferenceStore::DeleteAll() { _entries.clear(); }
 
 bool PreferenceStore::Save() {
+    if (_damagedFile) {
+        const Platform::Result<> kept = Files::WriteAtomically(_path.parent_path() / BackupFileName, *_damagedFile);
+        if (!kept) {
+            LogSink::Instance().Write(
+                ELogLevel::Error, "[PreferenceStore] Save failed: the damaged file could not be kept: " + kept.Error());
+            return false;
+        }
+        _damagedFile.reset();
+    }
     const Platform::Result<> result = Files::WriteAtomically(_path, Encode(_entries));
     if (!result) LogSink::Instance().Write(ELogLevel::Error, "[PreferenceStore] Save failed: " + result.Error());
     return result.Ok();
@@ -142,6 +151,7 @@ void PreferenceStore::Load() {
         return;
     }
     _loadProblem = entries.Error();
+    _damagedFile = *bytes;
     LogSink::Instance().Write(ELogLevel::Error, "[PreferenceStore] Damaged preference file \"" + _path.string() +
                                                     "\": " + entries.Error() + ". Starting with no preferences.");
 }

@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <filesystem>
 #include <map>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <variant>
@@ -32,7 +33,8 @@ public:
 
 // The store backed by one file in the data folder, read when constructed and replaced atomically
 // on Save, so a crash while saving keeps the previous file. A damaged file, or one that can't be
-// read, is logged as such and read as empty; it stays on disk until the next Save replaces it.
+// read, is logged as such and read as empty; the first Save keeps a damaged file's bytes as
+// "preferences.dat.bak" before it replaces them.
 //
 // File format, version 1, all integers little-endian:
 //   "VPRF"            4 bytes, magic
@@ -45,6 +47,7 @@ public:
 class PreferenceStore final : public IPreferences {
 public:
     static constexpr std::string_view FileName = "preferences.dat";
+    static constexpr std::string_view BackupFileName = "preferences.dat.bak";
     static constexpr std::uint32_t FormatVersion = 1;
 
     explicit PreferenceStore(std::filesystem::path folder);
@@ -79,6 +82,8 @@ private:
     std::filesystem::path _path;
     Entries _entries;
     std::string _loadProblem;
+    // The bytes of a file that failed to decode, to be kept before the first save over them.
+    std::optional<std::string> _damagedFile;
 };
 
 } // namespace Platform::Engine

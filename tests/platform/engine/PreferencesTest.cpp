@@ -136,6 +136,30 @@ TEST_F(PreferencesTest, ADamagedFileIsReportedAndReadAsEmpty) {
     }
 }
 
+// Whatever was in a damaged file is kept once, so nothing the player had is gone for good.
+TEST_F(PreferencesTest, TheFirstSaveOverADamagedFileKeepsItsBytes) {
+    const std::string damaged = "VPRF not quite a preference file";
+    WriteRaw(folder.Path() / PreferenceStore::FileName, damaged);
+    const std::filesystem::path backup = folder.Path() / PreferenceStore::BackupFileName;
+    {
+        PreferenceStore store(folder.Path());
+        store.SetString("Version", "1.0");
+        ASSERT_TRUE(store.Save());
+        EXPECT_EQ(*Platform::Engine::Files::ReadWhole(backup), damaged);
+        WriteRaw(backup, "older"); // a later save leaves the kept bytes alone
+        store.SetString("Version", "2.0");
+        ASSERT_TRUE(store.Save());
+        EXPECT_EQ(*Platform::Engine::Files::ReadWhole(backup), "older");
+    }
+    EXPECT_EQ(PreferenceStore(folder.Path()).GetString("Version"), "2.0");
+    std::filesystem::remove(backup);
+    {
+        PreferenceStore store(folder.Path());
+        ASSERT_TRUE(store.Save());
+    }
+    EXPECT_FALSE(std::filesystem::exists(backup)) << "a good file is not kept";
+}
+
 // A file out of reach may be perfectly good: saying "damaged" would send the player looking for
 // the wrong fault.
 TEST_F(PreferencesTest, AFileThatCantBeReadIsReportedAsUnreadableNotDamaged) {
