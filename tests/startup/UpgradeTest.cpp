@@ -214,6 +214,34 @@ TEST_F(Start, TheSaveSurvivesEveryKindOfPreferenceFileLoss) {
     }
 }
 
+// A save that is there but out of reach stops the start with that reason; it is not taken for
+// damaged, and nothing in the folder is written, with the marker or without it.
+TEST_F(Start, ASaveThatCantBeReadStopsTheStartAndIsLeftAlone) {
+    namespace fs = std::filesystem;
+    for (const bool marked : {true, false}) {
+        SCOPED_TRACE(marked ? "marked" : "not marked");
+        Support::Persistence::SaveFileFixture folder;
+        const fs::path saveFile = folder.folder.Path() / Zelk::DataService::FileDataService::FileName;
+        fs::create_directory(saveFile); // unreadable even for a privileged user
+        std::ofstream(saveFile / "inside") << "x";
+        Platform::Engine::PreferenceStore stored(folder.folder.Path());
+        if (marked) stored.SetString(UpgradeDataService::DoneKey, UpgradeDataService::DoneValue);
+        auto store = folder.Make();
+        try {
+            UpgradeDataService upgrade(*store, {&load}, stored);
+            ADD_FAILURE() << "the start went on";
+        } catch (const Platform::DataException& error) {
+            ADD_FAILURE() << "taken for damaged: " << error.what();
+        } catch (const Platform::Exception& error) {
+            EXPECT_NE(std::string(error.what()).find("Can't read"), std::string::npos) << error.what();
+        }
+        std::vector<fs::path> entries;
+        for (const auto& entry : fs::directory_iterator(folder.folder.Path())) entries.push_back(entry.path());
+        EXPECT_EQ(entries, std::vector<fs::path>{saveFile});
+        EXPECT_TRUE(fs::is_directory(saveFile));
+    }
+}
+
 struct UpdateCase {
     const char* stored; // "Version" before the start; nullptr for none
     bool firstStart;    // "FirstStart" before the start
