@@ -152,6 +152,7 @@ public:
     void DeleteKey(std::string_view key) override { _inner.DeleteKey(key); }
     void DeleteAll() override { _inner.DeleteAll(); }
     [[nodiscard]] bool Save() override { return false; }
+    const std::string& ReadFailure() const override { return _inner.ReadFailure(); }
 
 private:
     Platform::Engine::IPreferences& _inner;
@@ -361,6 +362,34 @@ TEST_F(Start, AMoveThatFailsOnAnEntryLeavesNoMarkerAndNoSave) {
         Restart();
         EXPECT_EQ(LegacyStore(*preferences).store.GetString("Tutorial"), "kept") << "start " << start;
     }
+}
+
+// Without a save, a preference file out of reach may still hold the legacy store: the start stops
+// rather than write an empty save that would hide it, and a later start moves it.
+TEST_F(Start, ALegacyStoreOutOfReachStopsTheStartInsteadOfBeingSkipped) {
+    namespace fs = std::filesystem;
+    const fs::path path = save.folder.Path() / Platform::Engine::PreferenceStore::FileName;
+    {
+        LegacyStore legacy(*preferences);
+        legacy.store.SetString("Tutorial", "kept");
+        ASSERT_TRUE(legacy.store.Save());
+    }
+    const fs::path aside = save.folder.Path() / "aside";
+    fs::rename(path, aside);
+    fs::create_directory(path); // out of reach even for a privileged user
+    std::ofstream(path / "inside") << "x";
+    Restart();
+    {
+        Platform::LogCapture quiet;
+        EXPECT_THROW(Launch("1.6.7"), Platform::Exception);
+    }
+    EXPECT_FALSE(fs::exists(file->Path()));
+
+    fs::remove_all(path);
+    fs::rename(aside, path);
+    Restart();
+    Launch("1.6.7");
+    EXPECT_EQ(file->GetString("Tutorial", "lost"), "kept");
 }
 
 // A processor that records its run and may fail.

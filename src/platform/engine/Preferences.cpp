@@ -141,6 +141,7 @@ void PreferenceStore::Load() {
     if (!bytes) {
         // Not the same as damaged: the bytes may be fine, only out of reach this time.
         _loadProblem = bytes.Error();
+        _readFailure = bytes.Error();
         LogSink::Instance().Write(ELogLevel::Error,
                                   "[PreferenceStore] " + bytes.Error() + ". Starting with no preferences.");
         return;

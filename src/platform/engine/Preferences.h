@@ -29,6 +29,9 @@ public:
     virtual void DeleteAll() = 0;
     // Writes the values to disk; false (and logged) when that failed, the old file kept.
     [[nodiscard]] virtual bool Save() = 0;
+    // Why the stored values were out of reach at start (not damaged: perhaps fine, only unreadable
+    // this time); empty when they were read or there were none.
+    virtual const std::string& ReadFailure() const = 0;
 };
 
 // The store backed by one file in the data folder, read when constructed and replaced atomically
@@ -62,6 +65,7 @@ public:
     void DeleteKey(std::string_view key) override;
     void DeleteAll() override;
     [[nodiscard]] bool Save() override;
+    const std::string& ReadFailure() const override { return _readFailure; }
 
     const std::filesystem::path& FilePath() const { return _path; }
     // Why the file could not be read at start; empty when it was fine or absent.
@@ -82,6 +86,7 @@ private:
     std::filesystem::path _path;
     Entries _entries;
     std::string _loadProblem;
+    std::string _readFailure;
     // The bytes of a file that failed to decode, to be kept before the first save over them.
     std::optional<std::string> _damagedFile;
 };

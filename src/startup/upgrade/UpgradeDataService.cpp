@@ -62,7 +62,12 @@ void UpgradeDataService::Run() {
         if (!marked) WriteMarker();
         return;
     }
-    // No save anywhere: a new install, or one whose data is still in the legacy store.
+    // No save anywhere: a new install, or one whose data is still in the legacy store. A store out
+    // of reach would move as empty, and the empty save written then would hide the legacy data for
+    // good, so the start stops instead.
+    if (!_preferences.ReadFailure().empty()) {
+        throw Platform::Exception("[UpgradeDataService] The legacy data can't be moved: " + _preferences.ReadFailure());
+    }
     MoveLegacyStore();
     const Platform::Result<> saved = _file.Save();
     LoadAll();
