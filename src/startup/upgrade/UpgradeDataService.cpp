@@ -57,7 +57,7 @@ void UpgradeDataService::Run() {
     if (_done) return;
     const bool marked = _preferences.HasKey(DoneKey);
     if (marked || HasSave(_file)) {
-        LoadSave(_file);
+        LoadSave();
         // Without the marker but with a save, the move ran in an earlier start: the save holds it.
         if (!marked) WriteMarker();
         return;
@@ -80,8 +80,8 @@ void UpgradeDataService::Run() {
     WriteMarker();
 }
 
-void UpgradeDataService::LoadSave(Zelk::DataService::IDataService& file) {
-    auto* saveFile = dynamic_cast<Zelk::DataService::FileDataService*>(&file);
+void UpgradeDataService::LoadSave() {
+    auto* saveFile = dynamic_cast<Zelk::DataService::FileDataService*>(&_file);
     if (saveFile == nullptr) {
         throw Platform::Exception("[UpgradeDataService] The data service is not the save-file store");
     }

@@ -52,7 +52,7 @@ public:
 
 private:
     void Run();
-    void LoadSave(Zelk::DataService::IDataService& file);
+    void LoadSave();
     void MoveLegacyStore();
     void LoadAll();
     void WriteMarker();
