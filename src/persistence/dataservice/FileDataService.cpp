@@ -273,7 +273,8 @@ void FileDataService::WriteEndChunk() {
 void FileDataService::Load() {
     if (!Platform::Engine::Files::Exists(_path)) return;
     auto file = Platform::Engine::Files::ReadWhole(_path);
-    if (!file) throw Platform::DataException("[FileDataService] Can't read the save file: " + file.Error());
+    // Out of reach is not damaged: the bytes may be fine, so this is no data error.
+    if (!file) throw Platform::Exception("[FileDataService] Can't read the save file: " + file.Error());
     _staged.Clear();
     try {
         ParseFile(std::span(reinterpret_cast<const std::uint8_t*>(file->data()), file->size()), _staged);

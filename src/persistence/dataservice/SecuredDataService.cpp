@@ -66,6 +66,19 @@ std::optional<std::vector<std::uint8_t>> SecuredDataService::Find(const std::str
     return Scramble(*stored);
 }
 
+void SecuredDataService::ForEach(
+    const std::function<void(const std::string& key, std::span<const std::uint8_t> value)>& visit) const {
+    for (const auto& [stored, value] : _database.Entries()) {
+        const auto key = Base64::Decode(stored);
+        if (!key) {
+            D::Error("[SecuredDataService] Passed over an entry whose key is not Base-64 text:", stored);
+            continue;
+        }
+        const std::vector<std::uint8_t> plain = Scramble(value);
+        visit(QuorvelLib::Utils::Utf8::Decode(Scramble(*key)), plain);
+    }
+}
+
 void SecuredDataService::Store(const std::string& key, std::span<const std::uint8_t> value) {
     _database.Set(StoredKey(key), Scramble(value));
 }

@@ -3,6 +3,7 @@
 #include "persistence/dataservice/IDataService.h"
 #include "platform/core/InsertionOrderedMap.h"
 
+#include <functional>
 #include <optional>
 #include <span>
 #include <string>
@@ -43,6 +44,10 @@ public:
     void Delete(const std::string& key) override;
     Platform::Result<> Save() override;
     void Clear() override { _database.Clear(); }
+
+    // Every entry in table order, its key and value unscrambled. A stored key that is not Base64 text
+    // matches no key anyone can ask for, so it is logged and passed over.
+    void ForEach(const std::function<void(const std::string& key, std::span<const std::uint8_t> value)>& visit) const;
 
     // XOR with the password repeated along the data; its own inverse.
     std::vector<std::uint8_t> Scramble(std::span<const std::uint8_t> data) const;

@@ -120,6 +120,15 @@ void PreferenceStore::DeleteKey(std::string_view key) {
 void PreferenceStore::DeleteAll() { _entries.clear(); }
 
 bool PreferenceStore::Save() {
+    if (_damagedFile) {
+        const Platform::Result<> kept = Files::WriteAtomically(_path.parent_path() / BackupFileName, *_damagedFile);
+        if (!kept) {
+            LogSink::Instance().Write(
+                ELogLevel::Error, "[PreferenceStore] Save failed: the damaged file could not be kept: " + kept.Error());
+            return false;
+        }
+        _damagedFile.reset();
+    }
     const Platform::Result<> result = Files::WriteAtomically(_path, Encode(_entries));
     if (!result) LogSink::Instance().Write(ELogLevel::Error, "[PreferenceStore] Save failed: " + result.Error());
     return result.Ok();
@@ -129,15 +138,23 @@ void PreferenceStore::Load() {
     std::error_code code;
     if (!std::filesystem::exists(_path, code)) return; // a first start: nothing stored yet
     const auto bytes = Files::ReadWhole(_path);
-    auto entries = bytes ? Decode(*bytes) : Platform::Result<Entries>(Platform::Fail(bytes.Error()));
+    if (!bytes) {
+        // Not the same as damaged: the bytes may be fine, only out of reach this time.
+        _loadProblem = bytes.Error();
+        _readFailure = bytes.Error();
+        LogSink::Instance().Write(ELogLevel::Error,
+                                  "[PreferenceStore] " + bytes.Error() + ". Starting with no preferences.");
+        return;
+    }
+    auto entries = Decode(*bytes);
     if (entries) {
         _entries = std::move(entries).Value();
         return;
     }
-    const std::string& error = entries.Error();
-    _loadProblem = error;
+    _loadProblem = entries.Error();
+    _damagedFile = *bytes;
     LogSink::Instance().Write(ELogLevel::Error, "[PreferenceStore] Damaged preference file \"" + _path.string() +
-                                                    "\": " + error + ". Starting with no preferences.");
+                                                    "\": " + entries.Error() + ". Starting with no preferences.");
 }
 
 std::string PreferenceStore::Encode(const Entries& entries) {

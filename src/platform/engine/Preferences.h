@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <filesystem>
 #include <map>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <variant>
@@ -28,11 +29,15 @@ public:
     virtual void DeleteAll() = 0;
     // Writes the values to disk; false (and logged) when that failed, the old file kept.
     [[nodiscard]] virtual bool Save() = 0;
+    // Why the stored values were out of reach at start (not damaged: perhaps fine, only unreadable
+    // this time); empty when they were read or there were none.
+    virtual const std::string& ReadFailure() const = 0;
 };
 
 // The store backed by one file in the data folder, read when constructed and replaced atomically
-// on Save, so a crash while saving keeps the previous file. A damaged file is logged and read as
-// empty; it stays on disk until the next Save replaces it.
+// on Save, so a crash while saving keeps the previous file. A damaged file, or one that can't be
+// read, is logged as such and read as empty; the first Save keeps a damaged file's bytes as
+// "preferences.dat.bak" before it replaces them.
 //
 // File format, version 1, all integers little-endian:
 //   "VPRF"            4 bytes, magic
@@ -45,6 +50,7 @@ public:
 class PreferenceStore final : public IPreferences {
 public:
     static constexpr std::string_view FileName = "preferences.dat";
+    static constexpr std::string_view BackupFileName = "preferences.dat.bak";
     static constexpr std::uint32_t FormatVersion = 1;
 
     explicit PreferenceStore(std::filesystem::path folder);
@@ -59,6 +65,7 @@ public:
     void DeleteKey(std::string_view key) override;
     void DeleteAll() override;
     [[nodiscard]] bool Save() override;
+    const std::string& ReadFailure() const override { return _readFailure; }
 
     const std::filesystem::path& FilePath() const { return _path; }
     // Why the file could not be read at start; empty when it was fine or absent.
@@ -79,6 +86,9 @@ private:
     std::filesystem::path _path;
     Entries _entries;
     std::string _loadProblem;
+    std::string _readFailure;
+    // The bytes of a file that failed to decode, to be kept before the first save over them.
+    std::optional<std::string> _damagedFile;
 };
 
 } // namespace Platform::Engine

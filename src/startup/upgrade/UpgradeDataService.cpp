@@ -2,10 +2,14 @@
 
 #include "persistence/binary/LittleEndian.h"
 #include "persistence/dataservice/FileDataService.h"
+#include "persistence/dataservice/PlayerPreferencesDataService.h"
+#include "persistence/json/BuiltinJsonProvider.h"
 #include "platform/core/Exception.h"
+#include "platform/engine/Files.h"
 #include "services/logging/D.h"
 
 #include <algorithm>
+#include <filesystem>
 
 namespace Ecs::Upgrade {
 
@@ -18,30 +22,53 @@ bool IsIn(const std::array<std::string_view, N>& keys, std::string_view key) {
 
 } // namespace
 
+const Zelk::DataService::SecuredDataService::Settings& UpgradeDataService::LegacySettings() {
+    static const Zelk::DataService::SecuredDataService::Settings settings{
+        .Key = "XbSl8`d-_}Ww5u]_D7tDhE$u1n<'l`8(.38",
+        .Password = "q7Vd2LmX9sKp4TzR8wYc1NbH6fJg3QaE5uZo0iWeMkCt7yPnBv2xSd8hGjL4rFa9",
+    };
+    return settings;
+}
+
 UpgradeDataService::UpgradeDataService(Zelk::DataService::IDataService& file,
                                        std::vector<Zelk::DataService::ILoad*> loads,
-                                       Platform::Engine::IPreferences& preferences)
-    : _file(file), _loads(std::move(loads)), _preferences(preferences) {
+                                       Platform::Engine::IPreferences& preferences,
+                                       const Zelk::DataService::SecuredDataService::Settings& legacy)
+    : _file(file), _loads(std::move(loads)), _preferences(preferences), _legacy(legacy) {
     Run();
 }
 
 void UpgradeDataService::Upgrade(const Version&, const Version&) { Run(); }
 
+namespace {
+
+// A save written by any earlier start, the current file or its previous generation.
+bool HasSave(Zelk::DataService::IDataService& file) {
+    const auto* saveFile = dynamic_cast<const Zelk::DataService::FileDataService*>(&file);
+    if (saveFile == nullptr) return false;
+    const std::filesystem::path& path = saveFile->Path();
+    return Platform::Engine::Files::Exists(path) ||
+           Platform::Engine::Files::Exists(path.parent_path() / Zelk::DataService::FileDataService::BackupFileName);
+}
+
+} // namespace
+
 void UpgradeDataService::Run() {
     if (_done) return;
-    if (_preferences.HasKey(DoneKey)) {
-        auto* saveFile = dynamic_cast<Zelk::DataService::FileDataService*>(&_file);
-        if (saveFile == nullptr) {
-            throw Platform::Exception("[UpgradeDataService] The data service is not the save-file store");
-        }
-        saveFile->Load();
-        ++_loadCount;
-        LoadAll();
-        _done = true;
+    const bool marked = _preferences.HasKey(DoneKey);
+    if (marked || HasSave(_file)) {
+        LoadSave();
+        // Without the marker but with a save, the move ran in an earlier start: the save holds it.
+        if (!marked) WriteMarker();
         return;
     }
-    // The legacy store's entries would be moved here, through Convert; the store offers no walk over
-    // its table yet, so a legacy install starts from the save file alone.
+    // No save anywhere: a new install, or one whose data is still in the legacy store. A store out
+    // of reach would move as empty, and the empty save written then would hide the legacy data for
+    // good, so the start stops instead.
+    if (!_preferences.ReadFailure().empty()) {
+        throw Platform::Exception("[UpgradeDataService] The legacy data can't be moved: " + _preferences.ReadFailure());
+    }
+    MoveLegacyStore();
     const Platform::Result<> saved = _file.Save();
     LoadAll();
     _done = true;
@@ -50,10 +77,33 @@ void UpgradeDataService::Run() {
         D::Error("[UpgradeDataService] The moved data was not saved; the move runs again next start:", saved.Error());
         return;
     }
+    WriteMarker();
+}
+
+void UpgradeDataService::LoadSave() {
+    auto* saveFile = dynamic_cast<Zelk::DataService::FileDataService*>(&_file);
+    if (saveFile == nullptr) {
+        throw Platform::Exception("[UpgradeDataService] The data service is not the save-file store");
+    }
+    saveFile->Load();
+    ++_loadCount;
+    LoadAll();
+    _done = true;
+}
+
+void UpgradeDataService::MoveLegacyStore() {
+    // An entry that can't be converted ends the move before anything is saved, so the next start
+    // tries again from the untouched legacy store.
+    const Zelk::DataService::BuiltinJsonProvider json;
+    Zelk::DataService::PlayerPreferencesDataService inner(json, _preferences);
+    Zelk::DataService::SecuredDataService legacy(_legacy, inner, json);
+    legacy.ForEach([&](const std::string& key, std::span<const std::uint8_t> value) { Convert(legacy, key, value); });
+}
+
+void UpgradeDataService::WriteMarker() {
     _preferences.SetString(DoneKey, DoneValue);
-    // An unwritten marker is safe: the move is repeated next start. The store logs why it failed.
-    if (!_preferences.Save())
-        D::Warning("[UpgradeDataService] The marker was not written; the move runs again next start");
+    // An unwritten marker is safe: the save on disk is loaded next start all the same.
+    if (!_preferences.Save()) D::Warning("[UpgradeDataService] The marker was not written; the store logged why");
 }
 
 void UpgradeDataService::LoadAll() {

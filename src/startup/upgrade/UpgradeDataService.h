@@ -1,6 +1,7 @@
 #pragma once
 
 #include "persistence/dataservice/IDataService.h"
+#include "persistence/dataservice/SecuredDataService.h"
 #include "platform/di/Injection.h"
 #include "platform/engine/Preferences.h"
 #include "startup/upgrade/ILoad.h"
@@ -17,7 +18,8 @@ namespace Ecs::Upgrade {
 
 // Loads the save file at start, once per process, and then has every loader re-read its state.
 // The oldest installs kept their data in the preference store; the first start moves it into the
-// save file and records that in the preference store.
+// save file and records that in the preference store. A save on disk always wins over the record:
+// the preference file can be lost or damaged on its own, and must never cost the player the save.
 class UpgradeDataService final : public IUpgradeVersionProcessor {
 public:
     static constexpr std::string_view DoneKey = "UpgradeDataService.PlayerPreferences";
@@ -30,9 +32,13 @@ public:
         Platform::Di::Injection<Platform::Di::Interfaces<IUpgradeVersionProcessor>, Zelk::DataService::IDataService&,
                                 std::vector<Zelk::DataService::ILoad*>, Platform::Engine::IPreferences&>;
 
-    // `file` must be the save-file store: it is the one that is read from disk.
+    // The legacy store: the preference entry that holds it and the password that unscrambles it.
+    static const Zelk::DataService::SecuredDataService::Settings& LegacySettings();
+
+    // `file` must be the save-file store whenever a save is loaded: it is the one read from disk.
     UpgradeDataService(Zelk::DataService::IDataService& file, std::vector<Zelk::DataService::ILoad*> loads,
-                       Platform::Engine::IPreferences& preferences);
+                       Platform::Engine::IPreferences& preferences,
+                       const Zelk::DataService::SecuredDataService::Settings& legacy = LegacySettings());
 
     int Order() const override { return -1000; }
     // Both arguments are ignored. Runs once per process: the run on construction loaded the file,
@@ -46,11 +52,15 @@ public:
 
 private:
     void Run();
+    void LoadSave();
+    void MoveLegacyStore();
     void LoadAll();
+    void WriteMarker();
 
     Zelk::DataService::IDataService& _file;
     std::vector<Zelk::DataService::ILoad*> _loads;
     Platform::Engine::IPreferences& _preferences;
+    Zelk::DataService::SecuredDataService::Settings _legacy;
     bool _done = false;
     int _loadCount = 0;
 };

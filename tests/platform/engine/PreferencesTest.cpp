@@ -136,6 +136,44 @@ TEST_F(PreferencesTest, ADamagedFileIsReportedAndReadAsEmpty) {
     }
 }
 
+// Whatever was in a damaged file is kept once, so nothing the player had is gone for good.
+TEST_F(PreferencesTest, TheFirstSaveOverADamagedFileKeepsItsBytes) {
+    const std::string damaged = "VPRF not quite a preference file";
+    WriteRaw(folder.Path() / PreferenceStore::FileName, damaged);
+    const std::filesystem::path backup = folder.Path() / PreferenceStore::BackupFileName;
+    {
+        PreferenceStore store(folder.Path());
+        store.SetString("Version", "1.0");
+        ASSERT_TRUE(store.Save());
+        EXPECT_EQ(*Platform::Engine::Files::ReadWhole(backup), damaged);
+        WriteRaw(backup, "older"); // a later save leaves the kept bytes alone
+        store.SetString("Version", "2.0");
+        ASSERT_TRUE(store.Save());
+        EXPECT_EQ(*Platform::Engine::Files::ReadWhole(backup), "older");
+    }
+    EXPECT_EQ(PreferenceStore(folder.Path()).GetString("Version"), "2.0");
+    std::filesystem::remove(backup);
+    {
+        PreferenceStore store(folder.Path());
+        ASSERT_TRUE(store.Save());
+    }
+    EXPECT_FALSE(std::filesystem::exists(backup)) << "a good file is not kept";
+}
+
+// A file out of reach may be perfectly good: saying "damaged" would send the player looking for
+// the wrong fault.
+TEST_F(PreferencesTest, AFileThatCantBeReadIsReportedAsUnreadableNotDamaged) {
+    const std::filesystem::path path = folder.Path() / PreferenceStore::FileName;
+    std::filesystem::create_directory(path); // unreadable even for a privileged user
+    Platform::LogCapture capture;
+    PreferenceStore store(folder.Path());
+    ASSERT_EQ(capture.Count(Platform::ELogLevel::Error), 1u);
+    const std::string& line = capture.Lines()[0].text;
+    EXPECT_NE(line.find("Can't read"), std::string::npos) << line;
+    EXPECT_EQ(line.find("amaged"), std::string::npos) << line;
+    EXPECT_FALSE(store.LoadProblem().empty());
+}
+
 // CRC-32 (IEEE), to forge files whose checksum is right but whose contents lie.
 std::uint32_t Crc32(std::string_view bytes) {
     std::uint32_t crc = 0xFFFFFFFFu;

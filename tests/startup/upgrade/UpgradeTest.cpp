@@ -1,7 +1,11 @@
 // Version tracking across starts and the run of upgrade processors after an update.
 
+#include "persistence/dataservice/PlayerPreferencesDataService.h"
+#include "persistence/dataservice/SecuredDataService.h"
+#include "persistence/json/BuiltinJsonProvider.h"
 #include "platform/core/LogSink.h"
 #include "platform/engine/Application.h"
+#include "platform/engine/Files.h"
 #include "platform/engine/Preferences.h"
 #include "startup/upgrade/UpdateVersionProvider.h"
 #include "startup/upgrade/UpgradeDataService.h"
@@ -11,6 +15,8 @@
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
+#include <fstream>
 #include <memory>
 #include <optional>
 #include <string>
@@ -125,6 +131,118 @@ TEST_F(Start, TheUpgradeMarkerFollowsOnlyAWrittenSave) {
     EXPECT_EQ(preferences->GetString(UpgradeDataService::DoneKey), "Done");
 }
 
+// A preference store whose file can never be written: every Save fails, as on a full or
+// read-only device.
+class UnwritablePreferences final : public Platform::Engine::IPreferences {
+public:
+    explicit UnwritablePreferences(Platform::Engine::IPreferences& inner) : _inner(inner) {}
+    std::string GetString(std::string_view key, std::string_view defaultValue) const override {
+        return _inner.GetString(key, defaultValue);
+    }
+    std::int32_t GetInt(std::string_view key, std::int32_t defaultValue) const override {
+        return _inner.GetInt(key, defaultValue);
+    }
+    float GetFloat(std::string_view key, float defaultValue) const override {
+        return _inner.GetFloat(key, defaultValue);
+    }
+    void SetString(std::string_view key, std::string_view value) override { _inner.SetString(key, value); }
+    void SetInt(std::string_view key, std::int32_t value) override { _inner.SetInt(key, value); }
+    void SetFloat(std::string_view key, float value) override { _inner.SetFloat(key, value); }
+    bool HasKey(std::string_view key) const override { return _inner.HasKey(key); }
+    void DeleteKey(std::string_view key) override { _inner.DeleteKey(key); }
+    void DeleteAll() override { _inner.DeleteAll(); }
+    [[nodiscard]] bool Save() override { return false; }
+    const std::string& ReadFailure() const override { return _inner.ReadFailure(); }
+
+private:
+    Platform::Engine::IPreferences& _inner;
+};
+
+// Whatever happens to the preference file, a save on disk is loaded and never written over before.
+TEST_F(Start, TheSaveSurvivesEveryKindOfPreferenceFileLoss) {
+    namespace fs = std::filesystem;
+    struct Case {
+        const char* name;
+        bool unwritable; // every preference save fails, from the first start on
+        void (*damage)(const fs::path& preferencesFile);
+    };
+    const Case cases[] = {
+        {"deleted", false, [](const fs::path& path) { fs::remove(path); }},
+        {"one byte changed", false,
+         [](const fs::path& path) {
+             std::string bytes = *Platform::Engine::Files::ReadWhole(path);
+             bytes[bytes.size() / 2] = static_cast<char>(bytes[bytes.size() / 2] ^ 0x01);
+             ASSERT_TRUE(Platform::Engine::Files::WriteAtomically(path, bytes));
+         }},
+        // A folder in its place can be neither read nor replaced, even by a privileged user.
+        {"unreadable", false,
+         [](const fs::path& path) {
+             fs::remove(path);
+             fs::create_directory(path);
+             std::ofstream(path / "inside") << "x";
+         }},
+        {"unwritable", true, [](const fs::path&) {}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        Support::Persistence::SaveFileFixture folder;
+        auto launch = [&](Zelk::DataService::FileDataService& store) {
+            Platform::Engine::PreferenceStore stored(folder.folder.Path());
+            UnwritablePreferences unwritable(stored);
+            Platform::Engine::IPreferences& prefs =
+                c.unwritable ? static_cast<Platform::Engine::IPreferences&>(unwritable) : stored;
+            Platform::Engine::Application application(Platform::Engine::ApplicationSettings{"1.6.7", false, {}, 30});
+            UpgradeDataService upgrade(store, {&load}, prefs);
+            UpdateVersionProvider version(store, upgrade, prefs, application);
+        };
+        {
+            auto first = folder.Make();
+            launch(*first);
+            first->SetString("Inventory", "kept");
+            ASSERT_TRUE(first->Save());
+        }
+        const fs::path saveFile = folder.folder.Path() / Zelk::DataService::FileDataService::FileName;
+        const std::string saved = *Platform::Engine::Files::ReadWhole(saveFile);
+        c.damage(folder.folder.Path() / Platform::Engine::PreferenceStore::FileName);
+        for (int start = 0; start < 2; ++start) {
+            auto next = folder.Make();
+            Platform::LogCapture capture;
+            launch(*next);
+            EXPECT_EQ(next->GetString("Inventory", "lost"), "kept") << "start " << start;
+            EXPECT_TRUE(*Platform::Engine::Files::ReadWhole(saveFile) == saved)
+                << "the save was written over at start " << start;
+        }
+    }
+}
+
+// A save that is there but out of reach stops the start with that reason; it is not taken for
+// damaged, and nothing in the folder is written, with the marker or without it.
+TEST_F(Start, ASaveThatCantBeReadStopsTheStartAndIsLeftAlone) {
+    namespace fs = std::filesystem;
+    for (const bool marked : {true, false}) {
+        SCOPED_TRACE(marked ? "marked" : "not marked");
+        Support::Persistence::SaveFileFixture folder;
+        const fs::path saveFile = folder.folder.Path() / Zelk::DataService::FileDataService::FileName;
+        fs::create_directory(saveFile); // unreadable even for a privileged user
+        std::ofstream(saveFile / "inside") << "x";
+        Platform::Engine::PreferenceStore stored(folder.folder.Path());
+        if (marked) stored.SetString(UpgradeDataService::DoneKey, UpgradeDataService::DoneValue);
+        auto store = folder.Make();
+        try {
+            UpgradeDataService upgrade(*store, {&load}, stored);
+            ADD_FAILURE() << "the start went on";
+        } catch (const Platform::DataException& error) {
+            ADD_FAILURE() << "taken for damaged: " << error.what();
+        } catch (const Platform::Exception& error) {
+            EXPECT_NE(std::string(error.what()).find("Can't read"), std::string::npos) << error.what();
+        }
+        std::vector<fs::path> entries;
+        for (const auto& entry : fs::directory_iterator(folder.folder.Path())) entries.push_back(entry.path());
+        EXPECT_EQ(entries, std::vector<fs::path>{saveFile});
+        EXPECT_TRUE(fs::is_directory(saveFile));
+    }
+}
+
 struct UpdateCase {
     const char* stored; // "Version" before the start; nullptr for none
     bool firstStart;    // "FirstStart" before the start
@@ -181,6 +299,97 @@ TEST_F(Start, LegacyIntegersAreCarriedByTheirLengthAndIgnoredKeysDropped) {
     EXPECT_EQ(file->GetInt("RateUs.Counter"), 42);
     EXPECT_EQ(file->GetLong("Energy.LastTime"), 1700000000123);
     EXPECT_EQ(file->GetString("Location.Base.Map"), "map");
+}
+
+// What the oldest installs left behind: every value in the scrambled store of one preference entry.
+struct LegacyStore {
+    Zelk::DataService::BuiltinJsonProvider json;
+    Zelk::DataService::PlayerPreferencesDataService inner;
+    Zelk::DataService::SecuredDataService store;
+
+    explicit LegacyStore(Platform::Engine::IPreferences& preferences)
+        : inner(json, preferences), store(UpgradeDataService::LegacySettings(), inner, json) {}
+};
+
+TEST_F(Start, TheLegacyStoreMovesIntoTheSaveFileOnceEveryEntryIsConverted) {
+    {
+        LegacyStore legacy(*preferences);
+        legacy.store.SetInt("FreeContainerSave", 3);
+        legacy.store.SetInt("RateUs.Counter", 42);
+        legacy.store.SetLong("Energy.LastTime", 1700000000123);
+        legacy.store.SetString("Player.SaveData", R"({"Preset":"Scout"})");
+        legacy.store.SetString("Location.Base", R"({"Cells":[]})");
+        legacy.store.SetString("Location.Base.Map", "map");
+        legacy.store.SetString("GameStatistics", R"({"Kills":{}})");
+        legacy.store.SetString("Tutorial", "Stage ü 3");
+        ASSERT_TRUE(legacy.store.Save());
+    }
+    Restart();
+
+    Launch("1.6.7");
+    EXPECT_EQ(load.count, 1);
+    EXPECT_EQ(preferences->GetString(UpgradeDataService::DoneKey), "Done");
+    Restart();
+    EXPECT_EQ(preferences->GetString(UpgradeDataService::DoneKey), "Done");
+
+    // The next start reads all of it back from the save file alone.
+    Run run = Launch("1.6.7");
+    EXPECT_EQ(run.upgrade->LoadCount(), 1);
+    EXPECT_FALSE(file->Has("FreeContainerSave"));
+    EXPECT_EQ(file->GetInt("RateUs.Counter"), 42);
+    EXPECT_EQ(file->GetLong("Energy.LastTime"), 1700000000123);
+    EXPECT_EQ(file->GetString("Player.SaveData"), R"({"Preset":"Scout"})");
+    EXPECT_EQ(file->GetString("Location.Base"), R"({"Cells":[]})");
+    EXPECT_EQ(file->GetString("Location.Base.Map"), "map");
+    EXPECT_EQ(file->GetString("GameStatistics"), R"({"Kills":{}})");
+    EXPECT_EQ(file->GetString("Tutorial"), "Stage ü 3");
+}
+
+// A move that stops half-way has saved nothing and left no marker, so the next start tries again
+// from the legacy store as it was.
+TEST_F(Start, AMoveThatFailsOnAnEntryLeavesNoMarkerAndNoSave) {
+    {
+        LegacyStore legacy(*preferences);
+        legacy.store.SetString("Tutorial", "kept");
+        legacy.store.SetString("VipDefault", "xy"); // an integer key holding neither 4 nor 8 bytes
+        ASSERT_TRUE(legacy.store.Save());
+    }
+    Restart();
+    for (int start = 0; start < 2; ++start) {
+        EXPECT_THROW(Launch("1.6.7"), Platform::Exception) << "start " << start;
+        EXPECT_FALSE(preferences->HasKey(UpgradeDataService::DoneKey)) << "start " << start;
+        EXPECT_FALSE(std::filesystem::exists(file->Path())) << "start " << start;
+        Restart();
+        EXPECT_EQ(LegacyStore(*preferences).store.GetString("Tutorial"), "kept") << "start " << start;
+    }
+}
+
+// Without a save, a preference file out of reach may still hold the legacy store: the start stops
+// rather than write an empty save that would hide it, and a later start moves it.
+TEST_F(Start, ALegacyStoreOutOfReachStopsTheStartInsteadOfBeingSkipped) {
+    namespace fs = std::filesystem;
+    const fs::path path = save.folder.Path() / Platform::Engine::PreferenceStore::FileName;
+    {
+        LegacyStore legacy(*preferences);
+        legacy.store.SetString("Tutorial", "kept");
+        ASSERT_TRUE(legacy.store.Save());
+    }
+    const fs::path aside = save.folder.Path() / "aside";
+    fs::rename(path, aside);
+    fs::create_directory(path); // out of reach even for a privileged user
+    std::ofstream(path / "inside") << "x";
+    Restart();
+    {
+        Platform::LogCapture quiet;
+        EXPECT_THROW(Launch("1.6.7"), Platform::Exception);
+    }
+    EXPECT_FALSE(fs::exists(file->Path()));
+
+    fs::remove_all(path);
+    fs::rename(aside, path);
+    Restart();
+    Launch("1.6.7");
+    EXPECT_EQ(file->GetString("Tutorial", "lost"), "kept");
 }
 
 // A processor that records its run and may fail.
