@@ -333,8 +333,11 @@ TEST_F(FileDataServiceTest, OnlyThePreviousGenerationLeftIsLoaded) {
     std::filesystem::remove(fixture.folder.Path() / FileDataService::FileName);
     auto service = fixture.Make();
     EXPECT_TRUE(service->HasFile());
+    Platform::LogCapture capture;
     service->Load();
     EXPECT_EQ(service->GetInt("level"), 6);
+    ASSERT_EQ(capture.Lines().size(), 1u);
+    EXPECT_NE(capture.Lines()[0].text.find("save.sqlite.bak\" is loaded"), std::string::npos);
 }
 
 // Every call the save step makes to the file layer, failed in turn with each error: the next start

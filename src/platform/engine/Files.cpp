@@ -139,17 +139,20 @@ Platform::Result<> WriteFile(int fd, const std::filesystem::path& temporary, std
     return {};
 }
 
-// The old file at path takes the name previous in one step, by a second link to it, so path is
-// never without a file. Nothing at path is nothing to keep.
+// The old file at path takes the name previous in one step, by a second link to it staged beside
+// it, so path is never without a file. Nothing at path is nothing to keep.
 Platform::Result<> KeepPrevious(const std::filesystem::path& path, const std::filesystem::path& previous) {
-    const std::filesystem::path staged = TemporaryPathFor(previous);
-    if (Remove(staged) != 0) return Platform::Fail(Describe("Can't remove", staged, errno));
-    if (Link(path, staged) != 0) {
-        if (errno == ENOENT) return {};
-        return Platform::Fail(Describe("Can't keep the previous file as", previous, errno));
+    std::filesystem::path staged;
+    int error = EEXIST;
+    for (int index = 0; index < TemporaryNames && error == EEXIST; ++index) {
+        staged = TemporaryName(previous, index);
+        if (Remove(staged) != 0) continue;
+        error = Link(path, staged) == 0 ? 0 : errno;
     }
+    if (error == ENOENT) return {};
+    if (error != 0) return Platform::Fail(Describe("Can't keep the previous file as", previous, error));
     if (Rename(staged, previous) != 0) {
-        const int error = errno;
+        error = errno;
         Remove(staged);
         return Platform::Fail(Describe("Can't keep the previous file as", previous, error));
     }

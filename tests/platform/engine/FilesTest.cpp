@@ -105,6 +105,14 @@ TEST_F(FilesTest, WriteKeepingPreviousKeepsOneGeneration) {
     ASSERT_TRUE(Files::WriteKeepingPrevious(target, previous, "fourth"));
     EXPECT_EQ(Read(previous), "third");
     EXPECT_EQ(Read(outside.Path() / "victim"), "not yours");
+    // A folder that can't be removed at the staging name is stepped around.
+    std::filesystem::remove(Files::TemporaryPathFor(previous));
+    std::filesystem::create_directory(Files::TemporaryPathFor(previous));
+    Plant(Files::TemporaryPathFor(previous) / "inside", "x");
+    ASSERT_TRUE(Files::WriteKeepingPrevious(target, previous, "fifth"));
+    ASSERT_TRUE(Files::WriteKeepingPrevious(target, previous, "sixth"));
+    EXPECT_EQ(Read(target), "sixth");
+    EXPECT_EQ(Read(previous), "fifth");
 }
 
 TEST_F(FilesTest, MoveAsideTakesTheFirstFreeNameAndReplacesNothing) {
