@@ -134,7 +134,8 @@ TEST_F(MainJob, NoFramesStillSavesAndQuits) {
     EXPECT_TRUE(run.Has("quit"));
 }
 
-TEST_F(MainJob, DamagedSaveEndsTheStartWithAMessageAndKeepsTheFile) {
+// A damaged save is set aside whole with one line naming it, and the game plays on and saves.
+TEST_F(MainJob, DamagedSaveIsMovedAsideAndTheGamePlaysOn) {
     ASSERT_EQ(Play({"--frames", "1"}).exitCode, GameApplication::ExitPlayed);
     const std::string damaged = "not a save file";
     {
@@ -143,13 +144,20 @@ TEST_F(MainJob, DamagedSaveEndsTheStartWithAMessageAndKeepsTheFile) {
     }
     logs.Clear();
     const GameRun run = Play({"--frames", "1"});
-    EXPECT_EQ(run.exitCode, GameApplication::ExitFailed);
-    EXPECT_TRUE(run.Has("start-up failed"));
-    EXPECT_FALSE(run.Has("save written"));
-    EXPECT_FALSE(run.Has("quit"));
-    ASSERT_GE(logs.Count(Platform::ELogLevel::Error), 1u);
-    EXPECT_NE(logs.Lines().back().text.find("[ContainerHost]"), std::string::npos) << logs.Lines().back().text;
-    EXPECT_EQ(Platform::Engine::Files::ReadWhole(SavePath()).ValueOr(""), damaged);
+    EXPECT_EQ(run.exitCode, GameApplication::ExitPlayed);
+    EXPECT_TRUE(run.Has("save written"));
+    std::size_t named = 0;
+    for (const auto& line : logs.Lines())
+        if (line.text.find(SavePath().string() + "\" is damaged") != std::string::npos) ++named;
+    EXPECT_EQ(named, 1u);
+    const auto aside = SavePath().parent_path() / Zelk::DataService::FileDataService::DamagedFileName;
+    EXPECT_EQ(Platform::Engine::Files::ReadWhole(aside).ValueOr(""), damaged);
+    Zelk::DataService::BuiltinJsonProvider json;
+    Platform::Engine::SeededRandom random;
+    Zelk::DataService::FileDataService save(json, folder.Path(), random);
+    Platform::LogCapture quiet;
+    save.Load();
+    EXPECT_TRUE(quiet.Lines().empty()) << "the new save loads";
 }
 
 TEST_F(MainJob, StartThatCannotBeginEndsAtFrameZero) {

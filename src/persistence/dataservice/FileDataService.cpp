@@ -55,10 +55,9 @@ Platform::Exception MissingKey(const std::string& key) {
     return Platform::Exception("The given key '" + key + "' was not present in the dictionary.");
 }
 
-Platform::DataException Damaged(const std::string& what) {
-    return Platform::DataException("[FileDataService] The save file is damaged: " + what,
-                                   "It is kept as save.sqlite.bak before the next save replaces it");
-}
+Platform::DataException Damaged(const std::string& what) { return Platform::DataException(what); }
+
+std::string Quoted(const std::filesystem::path& path) { return "\"" + path.string() + "\""; }
 
 } // namespace
 
@@ -181,13 +180,13 @@ Platform::Result<> FileDataService::Save() {
         return Platform::Fail(std::move(message));
     }
     const std::span<const std::uint8_t> bytes = BuildFile();
-    if (_failedFile) {
-        if (auto kept = KeepFailedFile(); !kept) return NotSaved(kept.Error());
-    }
+    if (_unreadable) return NotSaved("the save file could not be read, so it is not replaced: " + *_unreadable);
+    if (auto aside = SetAsidePending(); !aside) return NotSaved(aside.Error());
     if (auto folder = Platform::Engine::Files::CreateFolders(_path.parent_path()); !folder)
         return NotSaved(folder.Error());
-    const auto written = Platform::Engine::Files::WriteAtomically(
-        _path, std::string_view(reinterpret_cast<const char*>(bytes.data()), bytes.size()));
+    const auto written = Platform::Engine::Files::WriteKeepingPrevious(
+        _path, _path.parent_path() / BackupFileName,
+        std::string_view(reinterpret_cast<const char*>(bytes.data()), bytes.size()));
     if (!written) return NotSaved(written.Error());
     return {};
 }
@@ -198,13 +197,23 @@ Platform::Result<> FileDataService::NotSaved(const std::string& reason) {
     return Platform::Fail(std::move(message));
 }
 
-Platform::Result<> FileDataService::KeepFailedFile() {
-    const auto kept = Platform::Engine::Files::WriteAtomically(_path.parent_path() / BackupFileName, *_failedFile);
-    if (!kept) {
-        D::Error("[FileDataService]", kept.Error());
-        return Platform::Fail("the unreadable save could not be kept as " + std::string(BackupFileName));
+std::string FileDataService::SetAside(const std::filesystem::path& path) {
+    const auto moved = Platform::Engine::Files::MoveAside(path, _path.parent_path() / DamagedFileName);
+    if (moved) return "moved to " + Quoted(*moved);
+    _pendingAside.push_back(path);
+    return "it could not be moved aside (" + moved.Error() + "), so nothing is saved until it is";
+}
+
+Platform::Result<> FileDataService::SetAsidePending() {
+    while (!_pendingAside.empty()) {
+        const std::filesystem::path& path = _pendingAside.back();
+        if (Platform::Engine::Files::Exists(path)) {
+            const auto moved = Platform::Engine::Files::MoveAside(path, _path.parent_path() / DamagedFileName);
+            if (!moved) return Platform::Fail("the damaged save is still in the way: " + moved.Error());
+            D::Warning("[FileDataService] The damaged save " + Quoted(path) + " is moved to " + Quoted(*moved));
+        }
+        _pendingAside.pop_back();
     }
-    _failedFile.reset();
     return {};
 }
 
@@ -270,19 +279,48 @@ void FileDataService::WriteEndChunk() {
     _writer.Reset();
 }
 
+bool FileDataService::HasFile() const {
+    return Platform::Engine::Files::Exists(_path) ||
+           Platform::Engine::Files::Exists(_path.parent_path() / BackupFileName);
+}
+
 void FileDataService::Load() {
-    if (!Platform::Engine::Files::Exists(_path)) return;
-    auto file = Platform::Engine::Files::ReadWhole(_path);
-    // Out of reach is not damaged: the bytes may be fine, so this is no data error.
-    if (!file) throw Platform::Exception("[FileDataService] Can't read the save file: " + file.Error());
+    const std::filesystem::path backup = _path.parent_path() / BackupFileName;
+    std::string why;
+    if (Platform::Engine::Files::Exists(_path) && TryLoad(_path, why)) return;
+    std::string line;
+    if (!why.empty())
+        line = "[FileDataService] The save file " + Quoted(_path) + " is damaged (" + why + "): " + SetAside(_path);
+    // Also when the save is missing: a damaged one moved aside by a run that ended before saving
+    // leaves only its previous generation.
+    if (Platform::Engine::Files::Exists(backup)) {
+        std::string backupWhy;
+        if (TryLoad(backup, backupWhy)) {
+            D::Warning((line.empty() ? "[FileDataService] No save file" : line) + "; the previous save " +
+                       Quoted(backup) + " is loaded");
+            return;
+        }
+        line += line.empty() ? "[FileDataService] " : "; ";
+        line += "the previous save " + Quoted(backup) + " is damaged (" + backupWhy + "): " + SetAside(backup);
+    }
+    if (!line.empty()) D::Warning(line + "; a new game starts");
+}
+
+bool FileDataService::TryLoad(const std::filesystem::path& path, std::string& why) {
+    auto file = Platform::Engine::Files::ReadWhole(path);
+    if (!file) {
+        _unreadable = file.Error();
+        // Out of reach is not damaged: the bytes may be fine, so this is no data error.
+        throw Platform::Exception("[FileDataService] Can't read the save file: " + file.Error());
+    }
     _staged.Clear();
     try {
         ParseFile(std::span(reinterpret_cast<const std::uint8_t*>(file->data()), file->size()), _staged);
-    } catch (const Platform::Exception&) {
-        _failedFile = std::move(*file);
+    } catch (const Platform::Exception& failure) {
         _reader.Clear();
         _staged.Clear();
-        throw;
+        why = failure.what();
+        return false;
     }
     _reader.Clear();
     // Only a whole file is taken, so a damaged one leaves memory as it was. A key repeated in the
@@ -292,14 +330,35 @@ void FileDataService::Load() {
     for (auto& [key, value] : _staged.strings) _strings.Set(key, std::move(value));
     for (auto& [key, value] : _staged.bytes) _bytes.Set(key, std::move(value));
     _staged.Clear();
-    _failedFile.reset();
+    _unreadable.reset();
+    return true;
+}
+
+// Leftover bytes of an older, longer save may follow the end chunk and are never read; but whole
+// chunks of known types up to the file's end mean the end came early, and loading would drop them.
+bool FileDataService::WholeChunksFrom(std::span<const std::uint8_t> file, std::size_t offset) {
+    constexpr std::size_t block = Ecs::SimpleEncryption::BlockSize;
+    if (offset == file.size()) return false;
+    std::array<std::uint8_t, block> first{};
+    while (file.size() - offset >= 2) {
+        const std::size_t blocks =
+            static_cast<std::size_t>(file[offset]) | (static_cast<std::size_t>(file[offset + 1]) << 8);
+        offset += 2;
+        if (blocks == 0 || file.size() - offset < blocks * block) return false;
+        std::copy_n(file.begin() + static_cast<std::ptrdiff_t>(offset), block, first.begin());
+        _cipher.DecryptArray(first, 0, static_cast<std::int32_t>(block), std::span<const std::uint32_t>(_key), 0);
+        if ((first[0] < 1 || first[0] > 4) && first[0] != static_cast<std::uint8_t>(EFileDataType::Eof)) return false;
+        offset += blocks * block;
+    }
+    return offset == file.size();
 }
 
 void FileDataService::ParseFile(std::span<const std::uint8_t> file, Staged& into) {
     constexpr std::size_t block = Ecs::SimpleEncryption::BlockSize;
     std::size_t offset = 0;
+    std::uint8_t section = 0;
     for (std::int32_t index = 0;; ++index) {
-        const auto where = [index] { return " (chunk " + std::to_string(index) + ")"; };
+        const auto where = [index] { return " in chunk " + std::to_string(index); };
         if (file.size() - offset < 2) throw Damaged("it ends before its end chunk" + where());
         const std::size_t blocks =
             static_cast<std::size_t>(file[offset]) | (static_cast<std::size_t>(file[offset + 1]) << 8);
@@ -313,8 +372,16 @@ void FileDataService::ParseFile(std::span<const std::uint8_t> file, Staged& into
         _cipher.DecryptArray(_chunk, 0, static_cast<std::int32_t>(length), std::span<const std::uint32_t>(_key), 0);
         _reader.SetSource(_chunk);
         const std::uint8_t type = _reader.GetByte();
-        if (type == static_cast<std::uint8_t>(EFileDataType::Eof)) return;
+        if (type == static_cast<std::uint8_t>(EFileDataType::Eof)) {
+            if (WholeChunksFrom(file, offset)) throw Damaged("whole chunks follow its end chunk" + where());
+            return;
+        }
         if (type < 1 || type > 4) throw Damaged("unknown chunk type " + std::to_string(type) + where());
+        // The sections come in type order, each once (one section may span several chunks).
+        if (type < section)
+            throw Damaged("a chunk of type " + std::to_string(type) + " after the section of type " +
+                          std::to_string(section) + where());
+        section = type;
         try {
             // Read unsigned: a count written above 32767 still names every entry.
             const std::int32_t entries = _reader.GetUShort();

@@ -31,12 +31,14 @@ struct SaveFileSettings {
 
 // The store the game runs on: four independent in-memory dictionaries, written whole on every Save
 // to "save.sqlite" as enciphered chunks. The file is replaced atomically, so a failed or interrupted
-// save keeps the previous one; a file that fails to load is kept as "save.sqlite.bak" before the
-// first save over it.
+// save keeps the previous one, and every save keeps the file it replaces as "save.sqlite.bak". A
+// damaged file is moved aside to "save.sqlite.damaged" (or the next free numbered name) and the
+// previous generation is loaded in its place; nothing damaged is ever deleted.
 class FileDataService final : public IDataService {
 public:
     static constexpr std::string_view FileName = "save.sqlite";
     static constexpr std::string_view BackupFileName = "save.sqlite.bak";
+    static constexpr std::string_view DamagedFileName = "save.sqlite.damaged";
     static constexpr std::int32_t WriterSize = 32768;
     static constexpr std::int32_t MaxBlocks = 65535;
     static constexpr std::int32_t MaxPayload = MaxBlocks * Ecs::SimpleEncryption::BlockSize;
@@ -84,9 +86,14 @@ public:
     Platform::Result<> Save() override;
     void Clear() override;
 
-    // Adds the file's entries to the dictionaries (replacing equal keys). A missing file is no error;
-    // a damaged one throws and changes nothing in memory.
+    // Adds the file's entries to the dictionaries (replacing equal keys). A missing file is no error.
+    // A damaged file is moved aside with one logged line and the previous generation is loaded in
+    // its place, if it loads; only whole files are taken, so a damaged one changes nothing in memory.
+    // A file that can't be read throws and is left as it is; no save replaces it in this run.
     void Load();
+
+    // Whether there is a save to load: the file or its previous generation.
+    bool HasFile() const;
 
     // The whole file as Save would write it, without touching the disk; valid until the next call.
     std::span<const std::uint8_t> BuildFile();
@@ -126,7 +133,12 @@ private:
     void WriteEndChunk();
     void AppendFiller(std::int32_t end);
     void ParseFile(std::span<const std::uint8_t> file, Staged& into);
-    Platform::Result<> KeepFailedFile();
+    bool WholeChunksFrom(std::span<const std::uint8_t> file, std::size_t offset);
+    // Loads the file at path whole; false when it is damaged, with why.
+    bool TryLoad(const std::filesystem::path& path, std::string& why);
+    // Moves a damaged file aside, or keeps it on the list to move before the next save.
+    std::string SetAside(const std::filesystem::path& path);
+    Platform::Result<> SetAsidePending();
     // Logs why and gives it back as the save's failure.
     static Platform::Result<> NotSaved(const std::string& reason);
 
@@ -147,8 +159,10 @@ private:
     Dictionary<float> _floats;
     Dictionary<std::string> _strings;
     Dictionary<std::vector<std::uint8_t>> _bytes;
-    // The bytes of a file that failed to load, to be kept before it is replaced.
-    std::optional<std::string> _failedFile;
+    // Damaged files that could not be moved aside yet; no save runs before they are.
+    std::vector<std::filesystem::path> _pendingAside;
+    // Set when the file could not be read: it is never replaced unread.
+    std::optional<std::string> _unreadable;
 };
 
 } // namespace Zelk::DataService

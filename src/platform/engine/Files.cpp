@@ -3,7 +3,7 @@
 #include <cerrno>
 #include <cstring>
 #include <fcntl.h>
-#include <fstream>
+#include <sys/stat.h>
 #include <system_error>
 #include <unistd.h>
 
@@ -15,7 +15,81 @@ std::string Describe(const char* what, const std::filesystem::path& path, int er
     return std::string(what) + " \"" + path.string() + "\": " + std::strerror(error);
 }
 
-// Closes on every path out of WriteAtomically.
+FaultInjection*& CurrentInjection() {
+    static FaultInjection* current = nullptr;
+    return current;
+}
+
+// Each call the layer makes goes through here, so a test can make any one of them fail.
+bool Injected(EFileCall call) {
+    const int error = FaultInjection::Before(call);
+    if (error == 0) return false;
+    errno = error;
+    return true;
+}
+
+int Open(const char* path, int flags, mode_t mode = 0) {
+    if (Injected(EFileCall::Open)) return -1;
+    return ::open(path, flags, mode);
+}
+
+ssize_t Write(int fd, const char* data, std::size_t size) {
+    if (Injected(EFileCall::Write)) return -1;
+    return ::write(fd, data, size);
+}
+
+int Flush(int fd) {
+    if (Injected(EFileCall::Flush)) return -1;
+    return ::fsync(fd);
+}
+
+// The descriptor is released even when the close reports a failure, as the system does.
+int Close(int fd) {
+    const bool fail = Injected(EFileCall::Close);
+    const int error = errno;
+    const int closed = ::close(fd);
+    if (fail) {
+        errno = error;
+        return -1;
+    }
+    return closed;
+}
+
+int Rename(const std::filesystem::path& from, const std::filesystem::path& to) {
+    if (Injected(EFileCall::Rename)) return -1;
+    return ::rename(from.c_str(), to.c_str());
+}
+
+// Never replaces what is at to; falls back to a link and an unlink where the device can't do it.
+int RenameNoReplace(const std::filesystem::path& from, const std::filesystem::path& to) {
+    if (Injected(EFileCall::Rename)) return -1;
+    if (::renameat2(AT_FDCWD, from.c_str(), AT_FDCWD, to.c_str(), RENAME_NOREPLACE) == 0) return 0;
+    if (errno != EINVAL && errno != ENOSYS) return -1;
+    if (::link(from.c_str(), to.c_str()) != 0) return -1;
+    if (::unlink(from.c_str()) == 0) return 0;
+    // Both names hold the file now; taking the new one back leaves things as they were.
+    const int error = errno;
+    ::unlink(to.c_str());
+    errno = error;
+    return -1;
+}
+
+// A hard link to the file itself, not to what a link at from points to.
+int Link(const std::filesystem::path& from, const std::filesystem::path& to) {
+    if (Injected(EFileCall::Link)) return -1;
+    return ::linkat(AT_FDCWD, from.c_str(), AT_FDCWD, to.c_str(), 0);
+}
+
+// Removes a file, a link (not its target) or an empty folder at path; nothing there is success.
+int Remove(const std::filesystem::path& path) {
+    if (Injected(EFileCall::Remove)) return -1;
+    if (::unlink(path.c_str()) == 0 || errno == ENOENT) return 0;
+    if (errno != EISDIR && errno != EPERM) return -1;
+    if (::rmdir(path.c_str()) == 0 || errno == ENOENT) return 0;
+    return -1;
+}
+
+// Closes on every path out of a write.
 struct Descriptor {
     int fd = -1;
     ~Descriptor() {
@@ -23,7 +97,113 @@ struct Descriptor {
     }
 };
 
+// Leftover temporary names are tried in turn, so a folder that can't be removed is stepped around.
+constexpr int TemporaryNames = 4;
+
+std::filesystem::path TemporaryName(const std::filesystem::path& path, int index) {
+    std::filesystem::path temporary = TemporaryPathFor(path);
+    if (index > 0) temporary += "." + std::to_string(index);
+    return temporary;
+}
+
+// Creates the temporary file new: a planted link or file of its name is removed, never followed.
+Platform::Result<> CreateTemporary(const std::filesystem::path& path, Descriptor& file,
+                                   std::filesystem::path& temporary) {
+    int error = 0;
+    for (int index = 0; index < TemporaryNames; ++index) {
+        temporary = TemporaryName(path, index);
+        for (int attempt = 0; attempt < 2; ++attempt) {
+            file.fd = Open(temporary.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0600);
+            if (file.fd >= 0) return {};
+            error = errno;
+            if (error != EEXIST || Remove(temporary) != 0) break;
+        }
+        if (error != EEXIST && error != ENOTEMPTY) break;
+    }
+    return Platform::Fail(Describe("Can't create", temporary, error));
+}
+
+Platform::Result<> WriteFile(int fd, const std::filesystem::path& temporary, std::string_view bytes) {
+    const char* data = bytes.data();
+    std::size_t left = bytes.size();
+    while (left > 0) {
+        const ssize_t written = Write(fd, data, left);
+        if (written < 0) {
+            if (errno == EINTR) continue;
+            return Platform::Fail(Describe("Can't write", temporary, errno));
+        }
+        data += written;
+        left -= static_cast<std::size_t>(written);
+    }
+    if (Flush(fd) != 0) return Platform::Fail(Describe("Can't flush", temporary, errno));
+    return {};
+}
+
+// The old file at path takes the name previous in one step, by a second link to it staged beside
+// it, so path is never without a file. Nothing at path is nothing to keep.
+Platform::Result<> KeepPrevious(const std::filesystem::path& path, const std::filesystem::path& previous) {
+    std::filesystem::path staged;
+    int error = EEXIST;
+    for (int index = 0; index < TemporaryNames && error == EEXIST; ++index) {
+        staged = TemporaryName(previous, index);
+        if (Remove(staged) != 0) continue;
+        error = Link(path, staged) == 0 ? 0 : errno;
+    }
+    if (error == ENOENT) return {};
+    if (error != 0) return Platform::Fail(Describe("Can't keep the previous file as", previous, error));
+    if (Rename(staged, previous) != 0) {
+        error = errno;
+        Remove(staged);
+        return Platform::Fail(Describe("Can't keep the previous file as", previous, error));
+    }
+    return {};
+}
+
+Platform::Result<> Replace(const std::filesystem::path& path, const std::filesystem::path* previous,
+                           std::string_view bytes) {
+    std::filesystem::path temporary;
+    {
+        Descriptor file;
+        if (auto created = CreateTemporary(path, file, temporary); !created) return created;
+        auto written = WriteFile(file.fd, temporary, bytes);
+        const int fd = file.fd;
+        file.fd = -1;
+        if (Close(fd) != 0 && written) written = Platform::Fail(Describe("Can't close", temporary, errno));
+        if (written && previous) written = KeepPrevious(path, *previous);
+        if (!written) {
+            Remove(temporary);
+            return written;
+        }
+    }
+    if (Rename(temporary, path) != 0) {
+        const int error = errno;
+        Remove(temporary);
+        return Platform::Fail(Describe("Can't replace", path, error));
+    }
+    // Make the renames durable; a failure here leaves a complete file either way.
+    std::filesystem::path folder = path.parent_path();
+    if (folder.empty()) folder = ".";
+    Descriptor directory;
+    directory.fd = Open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (directory.fd >= 0) (void)Flush(directory.fd);
+    return {};
+}
+
 } // namespace
+
+FaultInjection::FaultInjection(std::uint64_t failAt, int error)
+    : _failAt(failAt), _error(error), _previous(CurrentInjection()) {
+    CurrentInjection() = this;
+}
+
+FaultInjection::~FaultInjection() { CurrentInjection() = _previous; }
+
+int FaultInjection::Before(EFileCall) {
+    FaultInjection* current = CurrentInjection();
+    if (current == nullptr) return 0;
+    ++current->_calls;
+    return current->_calls == current->_failAt ? current->_error : 0;
+}
 
 std::filesystem::path TemporaryPathFor(const std::filesystem::path& path) {
     std::filesystem::path temporary = path;
@@ -32,64 +212,53 @@ std::filesystem::path TemporaryPathFor(const std::filesystem::path& path) {
 }
 
 Platform::Result<> WriteAtomically(const std::filesystem::path& path, std::string_view bytes) {
-    const std::filesystem::path temporary = TemporaryPathFor(path);
-    {
-        Descriptor file;
-        file.fd = ::open(temporary.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0600);
-        if (file.fd < 0) return Platform::Fail(Describe("Can't create", temporary, errno));
-        const char* data = bytes.data();
-        std::size_t left = bytes.size();
-        while (left > 0) {
-            const ssize_t written = ::write(file.fd, data, left);
-            if (written < 0) {
-                if (errno == EINTR) continue;
-                const int error = errno;
-                ::unlink(temporary.c_str());
-                return Platform::Fail(Describe("Can't write", temporary, error));
-            }
-            data += written;
-            left -= static_cast<std::size_t>(written);
-        }
-        if (::fsync(file.fd) != 0) {
-            const int error = errno;
-            ::unlink(temporary.c_str());
-            return Platform::Fail(Describe("Can't flush", temporary, error));
-        }
-        const int fd = file.fd;
-        file.fd = -1;
-        if (::close(fd) != 0) {
-            const int error = errno;
-            ::unlink(temporary.c_str());
-            return Platform::Fail(Describe("Can't close", temporary, error));
-        }
+    return Replace(path, nullptr, bytes);
+}
+
+Platform::Result<> WriteKeepingPrevious(const std::filesystem::path& path, const std::filesystem::path& previous,
+                                        std::string_view bytes) {
+    return Replace(path, &previous, bytes);
+}
+
+Platform::Result<std::filesystem::path> MoveAside(const std::filesystem::path& path,
+                                                  const std::filesystem::path& stem) {
+    constexpr int MaxNames = 1000;
+    for (int index = 0; index < MaxNames; ++index) {
+        std::filesystem::path target = stem;
+        if (index > 0) target += "." + std::to_string(index);
+        if (RenameNoReplace(path, target) == 0) return target;
+        if (errno != EEXIST) return Platform::Fail(Describe("Can't move aside", path, errno));
     }
-    if (::rename(temporary.c_str(), path.c_str()) != 0) {
-        const int error = errno;
-        ::unlink(temporary.c_str());
-        return Platform::Fail(Describe("Can't replace", path, error));
-    }
-    // Make the rename itself durable; a failure here leaves a complete file either way.
-    std::filesystem::path folder = path.parent_path();
-    if (folder.empty()) folder = ".";
-    Descriptor directory;
-    directory.fd = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-    if (directory.fd >= 0) ::fsync(directory.fd);
-    return {};
+    return Platform::Fail("Can't move aside \"" + path.string() + "\": every name up to " + stem.string() + "." +
+                          std::to_string(MaxNames - 1) + " is taken");
 }
 
 Platform::Result<std::string> ReadWhole(const std::filesystem::path& path, std::uintmax_t maxBytes) {
-    std::error_code code;
-    const std::uintmax_t size = std::filesystem::file_size(path, code);
-    if (code) return Platform::Fail("Can't read \"" + path.string() + "\": " + code.message());
+    Descriptor file;
+    file.fd = Open(path.c_str(), O_RDONLY | O_CLOEXEC);
+    if (file.fd < 0) return Platform::Fail(Describe("Can't open", path, errno));
+    struct stat status {};
+    if (::fstat(file.fd, &status) != 0) return Platform::Fail(Describe("Can't read", path, errno));
+    if (!S_ISREG(status.st_mode)) return Platform::Fail("Can't read \"" + path.string() + "\": not a file");
+    const auto size = static_cast<std::uintmax_t>(status.st_size);
     if (size > maxBytes)
         return Platform::Fail("File \"" + path.string() + "\" is too large (" + std::to_string(size) + " bytes)");
-    std::ifstream stream(path, std::ios::binary);
-    if (!stream) return Platform::Fail("Can't open \"" + path.string() + "\"");
     std::string bytes(static_cast<std::size_t>(size), '\0');
-    stream.read(bytes.data(), static_cast<std::streamsize>(size));
-    // The file may have shrunk since its size was read; keep only what was there.
-    bytes.resize(static_cast<std::size_t>(stream.gcount()));
-    if (stream.bad()) return Platform::Fail("Can't read \"" + path.string() + "\"");
+    std::size_t done = 0;
+    while (done < bytes.size()) {
+        const ssize_t got = ::read(file.fd, bytes.data() + done, bytes.size() - done);
+        if (got < 0) {
+            if (errno == EINTR) continue;
+            return Platform::Fail(Describe("Can't read", path, errno));
+        }
+        // The file may have shrunk since its size was read; keep only what was there.
+        if (got == 0) break;
+        done += static_cast<std::size_t>(got);
+    }
+    bytes.resize(done);
+    const int fd = file.fd;
+    file.fd = -1;
+    if (Close(fd) != 0) return Platform::Fail(Describe("Can't close", path, errno));
     return bytes;
 }
 

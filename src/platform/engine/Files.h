@@ -2,6 +2,7 @@
 
 #include "platform/core/Result.h"
 
+#include <cerrno>
 #include <cstdint>
 #include <filesystem>
 #include <optional>
@@ -10,13 +11,50 @@
 
 namespace Platform::Engine::Files {
 
+// The calls of the file layer that a test can make fail.
+enum class EFileCall : std::uint8_t { Open, Write, Flush, Close, Rename, Link, Remove };
+
+// A test seam: while one lives, the file layer counts its calls and fails the Nth one (from 1) with
+// the given error number (ENOSPC, EIO, EACCES...) as the device would; an N of 0 only counts. The
+// failed call has no effect. Injections nest: the innermost one counts.
+class FaultInjection {
+public:
+    explicit FaultInjection(std::uint64_t failAt = 0, int error = EIO);
+    ~FaultInjection();
+    FaultInjection(const FaultInjection&) = delete;
+    FaultInjection& operator=(const FaultInjection&) = delete;
+
+    std::uint64_t Calls() const { return _calls; }
+    bool Fired() const { return _failAt != 0 && _calls >= _failAt; }
+
+    // The error the next call fails with, or 0 when it goes ahead; used by the file layer.
+    static int Before(EFileCall call);
+
+private:
+    std::uint64_t _failAt;
+    int _error;
+    std::uint64_t _calls = 0;
+    FaultInjection* _previous;
+};
+
 // Where a whole-file write stages its bytes: beside the target, so the rename stays on one device.
 std::filesystem::path TemporaryPathFor(const std::filesystem::path& path);
 
 // Replaces the file at path with bytes so that a crash at any point leaves either the old file or
 // the new one, never a mix: write a temporary file, flush it to the device, rename it over the
 // target, flush the folder. The file is readable by the user only. The old file is kept on failure.
+// The temporary file is always made new and never through a link; a leftover one is removed first.
 Platform::Result<> WriteAtomically(const std::filesystem::path& path, std::string_view bytes);
+
+// As WriteAtomically, and the file that was at path (if any) replaces the one at previous just
+// before the new one takes its place, so path always holds a whole file and previous the one
+// before it. When the old file can't be kept, nothing is written.
+Platform::Result<> WriteKeepingPrevious(const std::filesystem::path& path, const std::filesystem::path& previous,
+                                        std::string_view bytes);
+
+// Moves the file at path to the first free name of stem, stem.1, stem.2, ... in its folder, never
+// replacing anything there; gives the name it took.
+Platform::Result<std::filesystem::path> MoveAside(const std::filesystem::path& path, const std::filesystem::path& stem);
 
 // The whole file, or the reason it can't be had: missing, unreadable or larger than maxBytes.
 Platform::Result<std::string> ReadWhole(const std::filesystem::path& path,

@@ -3,13 +3,16 @@
 #include "platform/core/Exception.h"
 #include "platform/core/LogSink.h"
 #include "platform/engine/Files.h"
+#include "support/engine/TempFolder.h"
 #include "support/persistence/SaveFileFixture.h"
 
 #include <gtest/gtest.h>
 
+#include <cerrno>
 #include <filesystem>
 #include <fstream>
 #include <functional>
+#include <iterator>
 #include <string>
 
 namespace {
@@ -226,41 +229,173 @@ TEST_F(FileDataServiceTest, BytesAfterTheEndChunkAreIgnored) {
     EXPECT_EQ(reread->GetInt("a"), 1);
 }
 
-// Each damage is refused with an error; memory stays as it was and the damaged file is kept once.
-TEST_F(FileDataServiceTest, DamagedFilesAreRefusedAndKept) {
+// A store holding all four kinds, saved twice: the file holds level 7, its previous generation 6.
+std::string SaveTwoGenerations(Support::Persistence::SaveFileFixture& fixture) {
     auto good = fixture.Make();
+    good->SetInt("level", 6);
+    good->SetFloat("health", 0.5f);
     good->SetString("name", "survivor");
+    good->SetBinaryObject("point", Point(1, 2));
+    EXPECT_TRUE(good->Save());
     good->SetInt("level", 7);
-    ASSERT_TRUE(good->Save());
-    const std::string whole = ReadFile(good->Path());
+    EXPECT_TRUE(good->Save());
+    return ReadFile(good->Path());
+}
+
+// Each damage kind is moved aside whole, one line says so, the previous generation is loaded in its
+// place, and the game's next save leaves the damaged bytes where they were put.
+TEST_F(FileDataServiceTest, DamagedSavesAreMovedAsideAndThePreviousGenerationLoads) {
+    using Fixture = Support::Persistence::SaveFileFixture;
+    Fixture source;
+    const std::string whole = SaveTwoGenerations(source);
+    const auto chunks = Fixture::Payloads(AsBytes(whole));
+    ASSERT_EQ(chunks.size(), 5u) << "integers, floats, strings, bytes, end";
+    const auto join = [&](std::initializer_list<std::size_t> order) {
+        std::string file;
+        for (std::size_t i : order) file += Fixture::Chunk(chunks[i]);
+        return file;
+    };
+    std::vector<std::uint8_t> countPastTheEnd = chunks[2];
+    countPastTheEnd[1] = 0x40; // far more entries than the chunk holds
+    std::string garbled = whole;
+    garbled[2] = static_cast<char>(garbled[2] ^ 0x55); // garbles the first chunk's payload
     struct Case {
         const char* name;
         std::string bytes;
     };
-    std::string unknownType = whole;
-    unknownType[2] = static_cast<char>(unknownType[2] ^ 0x55); // garbles the first chunk's payload
     const Case cases[] = {
         {"empty", ""},
         {"one byte", whole.substr(0, 1)},
-        {"no end chunk", whole.substr(0, whole.size() - 18)},
+        {"truncated before the end chunk", whole.substr(0, whole.size() - 18)},
         {"torn chunk", whole.substr(0, whole.size() - 25)},
-        {"garbled", unknownType},
+        {"garbled chunk type", garbled},
         {"garbage", std::string(100, '\xEE')},
+        {"end type early, whole chunks after it", join({0, 4, 1, 2, 3, 4})},
+        {"whole chunks after the end chunk", whole + Fixture::Chunk(chunks[0])},
+        {"a section out of order", join({0, 2, 1, 3, 4})},
+        {"a second section of one type", join({0, 1, 2, 0, 3, 4})},
+        {"an entry count past the chunk's end", join({0, 1}) + Fixture::Chunk(countPastTheEnd) + join({3, 4})},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        ASSERT_TRUE(Platform::Engine::Files::WriteAtomically(good->Path(), c.bytes));
-        auto service = fixture.Make();
+        Fixture files;
+        SaveTwoGenerations(files);
+        const auto folder = files.folder.Path();
+        ASSERT_TRUE(Platform::Engine::Files::WriteAtomically(folder / FileDataService::FileName, c.bytes));
+        auto service = files.Make();
+        Platform::LogCapture capture;
+        ASSERT_NO_THROW(service->Load());
+        EXPECT_EQ(service->GetInt("level"), 6) << "the previous generation";
+        EXPECT_EQ(service->GetString("name"), "survivor");
+        EXPECT_EQ(service->GetFloat("health"), 0.5f);
+        ASSERT_EQ(capture.Lines().size(), 1u);
+        const std::string& line = capture.Lines()[0].text;
+        EXPECT_EQ(capture.Lines()[0].level, Platform::ELogLevel::Warning);
+        EXPECT_NE(line.find((folder / FileDataService::FileName).string() + "\" is damaged"), std::string::npos)
+            << line;
+        EXPECT_NE(line.find("save.sqlite.damaged"), std::string::npos) << line;
+        EXPECT_EQ(ReadFile(folder / FileDataService::DamagedFileName), c.bytes);
+        ASSERT_TRUE(service->Save());
+        ASSERT_TRUE(service->Save());
+        EXPECT_EQ(ReadFile(folder / FileDataService::DamagedFileName), c.bytes);
+        auto reread = files.Make();
+        reread->Load();
+        EXPECT_EQ(reread->GetInt("level"), 6);
+    }
+}
+
+// Both generations damaged: both kept under free names, nothing of either in memory, a new game.
+TEST_F(FileDataServiceTest, BothGenerationsDamagedStartsANewGameAndKeepsBoth) {
+    SaveTwoGenerations(fixture);
+    const auto folder = fixture.folder.Path();
+    ASSERT_TRUE(Platform::Engine::Files::WriteAtomically(folder / FileDataService::DamagedFileName, "older damage"));
+    ASSERT_TRUE(Platform::Engine::Files::WriteAtomically(folder / FileDataService::FileName, "damage"));
+    ASSERT_TRUE(Platform::Engine::Files::WriteAtomically(folder / FileDataService::BackupFileName, "earlier damage"));
+    auto service = fixture.Make();
+    service->SetInt("mine", 1);
+    Platform::LogCapture capture;
+    ASSERT_NO_THROW(service->Load());
+    EXPECT_FALSE(service->Has("level"));
+    EXPECT_EQ(service->GetInt("mine"), 1);
+    ASSERT_EQ(capture.Lines().size(), 1u);
+    EXPECT_NE(capture.Lines()[0].text.find("a new game starts"), std::string::npos) << capture.Lines()[0].text;
+    EXPECT_EQ(ReadFile(folder / FileDataService::DamagedFileName), "older damage");
+    EXPECT_EQ(ReadFile(folder / "save.sqlite.damaged.1"), "damage");
+    EXPECT_EQ(ReadFile(folder / "save.sqlite.damaged.2"), "earlier damage");
+    EXPECT_FALSE(fixture.Make()->HasFile());
+    ASSERT_TRUE(service->Save());
+    EXPECT_TRUE(fixture.Make()->HasFile());
+}
+
+// A run that moved a damaged save aside and ended before saving leaves only the previous generation.
+TEST_F(FileDataServiceTest, OnlyThePreviousGenerationLeftIsLoaded) {
+    SaveTwoGenerations(fixture);
+    std::filesystem::remove(fixture.folder.Path() / FileDataService::FileName);
+    auto service = fixture.Make();
+    EXPECT_TRUE(service->HasFile());
+    Platform::LogCapture capture;
+    service->Load();
+    EXPECT_EQ(service->GetInt("level"), 6);
+    ASSERT_EQ(capture.Lines().size(), 1u);
+    EXPECT_NE(capture.Lines()[0].text.find("save.sqlite.bak\" is loaded"), std::string::npos);
+}
+
+// Every call the save step makes to the file layer, failed in turn with each error: the next start
+// always loads one whole generation (the new one when the save said it was written), the save after
+// it succeeds, and nothing outside the data folder is touched, not even through links planted at the
+// staging names.
+TEST_F(FileDataServiceTest, NoFailingCallOfASaveLosesTheSave) {
+    const auto saveOver = [](Support::Persistence::SaveFileFixture& files) {
+        auto service = files.Make();
         service->SetInt("level", 1);
-        EXPECT_THROW(service->Load(), Platform::DataException);
-        EXPECT_EQ(service->GetInt("level"), 1);
-        EXPECT_FALSE(service->Has("name"));
+        EXPECT_TRUE(service->Save());
+        EXPECT_TRUE(service->Save());
+        service->SetInt("level", 2);
+        return service;
+    };
+    std::uint64_t calls = 0;
+    {
+        Support::Persistence::SaveFileFixture files;
+        auto service = saveOver(files);
+        Platform::Engine::Files::FaultInjection counting;
         ASSERT_TRUE(service->Save());
-        const auto backup = good->Path().parent_path() / FileDataService::BackupFileName;
-        EXPECT_EQ(ReadFile(backup), c.bytes);
-        std::filesystem::remove(backup);
-        ASSERT_TRUE(service->Save());
-        EXPECT_FALSE(std::filesystem::exists(backup)) << "kept only before the first save";
+        calls = counting.Calls();
+    }
+    ASSERT_GE(calls, 7u);
+    for (const int error : {ENOSPC, EIO, EACCES}) {
+        for (std::uint64_t n = 1; n <= calls; ++n) {
+            SCOPED_TRACE("call " + std::to_string(n) + ", error " + std::to_string(error));
+            Support::Engine::TempFolder outside;
+            Support::Persistence::SaveFileFixture files;
+            auto service = saveOver(files);
+            const auto folder = files.folder.Path();
+            std::ofstream(outside.Path() / "victim") << "not yours";
+            std::filesystem::create_symlink(outside.Path() / "victim", folder / "save.sqlite.tmp");
+            std::filesystem::create_symlink(outside.Path() / "victim", folder / "save.sqlite.bak.tmp");
+            Platform::Result<> saved = Platform::Fail("not run");
+            {
+                Platform::LogCapture quiet;
+                Platform::Engine::Files::FaultInjection fault(n, error);
+                saved = service->Save();
+                EXPECT_TRUE(fault.Fired());
+            }
+            auto restarted = files.Make();
+            Platform::LogCapture capture;
+            restarted->Load();
+            EXPECT_TRUE(capture.Lines().empty()) << capture.Lines()[0].text;
+            const std::int32_t level = restarted->GetInt("level");
+            EXPECT_EQ(level, saved ? 2 : 1);
+            for (const auto& entry : std::filesystem::directory_iterator(files.folder.Path())) {
+                const std::string name = entry.path().filename().string();
+                EXPECT_EQ(name.rfind("save.sqlite", 0), 0u) << name;
+            }
+            EXPECT_EQ(ReadFile(outside.Path() / "victim"), "not yours");
+            EXPECT_EQ(std::distance(std::filesystem::directory_iterator(outside.Path()), {}), 1);
+            EXPECT_TRUE(restarted->Save());
+            auto again = files.Make();
+            again->Load();
+            EXPECT_EQ(again->GetInt("level"), level);
+        }
     }
 }
 
@@ -294,39 +429,51 @@ TEST_F(FileDataServiceTest, LowFreeSpaceSkipsTheWriteWithAWarning) {
     EXPECT_TRUE(service->Save());
 }
 
-// No room, a refused write and an unreadable save that can't be kept aside: each is the same kind of
-// answer, a failure with its reason, and the file on disk stays as it was.
+// No room, a refused write, a save that could not be read and a damaged save that could not be moved
+// aside: each is the same kind of answer, a failure with its reason, and the file on disk stays as it
+// was.
 TEST_F(FileDataServiceTest, EveryUnwrittenSaveIsAFailureWithItsReason) {
+    using Fixture = Support::Persistence::SaveFileFixture;
+    namespace Files = Platform::Engine::Files;
     struct Case {
         const char* name;
-        std::function<void(Support::Persistence::SaveFileFixture&, FileDataService&)> breakIt;
+        std::function<void(Fixture&, FileDataService&)> breakIt;
+        // The call of the save that fails with no access, when not 0.
+        std::uint64_t failAt;
         const char* reason;
     };
     const Case cases[] = {
-        {"no room", [](Support::Persistence::SaveFileFixture& files, FileDataService&) { files.freeBytes = 0; },
-         "MB free, need 10"},
-        {"refused write",
-         [](Support::Persistence::SaveFileFixture&, FileDataService& service) {
-             std::filesystem::create_directory(Platform::Engine::Files::TemporaryPathFor(service.Path()));
+        {"no room", [](Fixture& files, FileDataService&) { files.freeBytes = 0; }, 0, "MB free, need 10"},
+        {"refused write", [](Fixture&, FileDataService& service) { ASSERT_TRUE(service.Save()); }, 2,
+         "[FileDataService] Not saved: Can't write"},
+        {"unreadable save",
+         [](Fixture&, FileDataService& service) {
+             ASSERT_TRUE(Files::WriteAtomically(service.Path(), "unread"));
+             Files::FaultInjection noAccess(1, EACCES);
+             EXPECT_THROW(service.Load(), Platform::Exception);
          },
-         "[FileDataService] Not saved: Can't create"},
-        {"unreadable save not kept",
-         [](Support::Persistence::SaveFileFixture&, FileDataService& service) {
-             ASSERT_TRUE(Platform::Engine::Files::WriteAtomically(service.Path(), "damaged"));
-             EXPECT_THROW(service.Load(), Platform::DataException);
-             const auto backup = service.Path().parent_path() / FileDataService::BackupFileName;
-             std::filesystem::create_directory(Platform::Engine::Files::TemporaryPathFor(backup));
+         0, "[FileDataService] Not saved: the save file could not be read, so it is not replaced"},
+        {"damaged save not moved aside",
+         [](Fixture&, FileDataService& service) {
+             ASSERT_TRUE(Files::WriteAtomically(service.Path(), "damaged"));
+             Files::FaultInjection noAccess(3, EACCES); // open, close, then the move
+             service.Load();
+             EXPECT_TRUE(noAccess.Fired());
          },
-         "[FileDataService] Not saved: the unreadable save could not be kept as save.sqlite.bak"},
+         1, "[FileDataService] Not saved: the damaged save is still in the way"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        Support::Persistence::SaveFileFixture files;
+        Fixture files;
         auto service = files.Make();
-        c.breakIt(files, *service);
+        {
+            Platform::LogCapture quiet;
+            c.breakIt(files, *service);
+        }
         const std::string before = ReadFile(service->Path());
         service->SetInt("a", 2);
         Platform::LogCapture capture;
+        Files::FaultInjection fault(c.failAt, EACCES);
         const Platform::Result<> saved = service->Save();
         EXPECT_FALSE(saved);
         EXPECT_NE(saved.Error().find(c.reason), std::string::npos) << saved.Error();

@@ -15,6 +15,8 @@
 
 #include <gtest/gtest.h>
 
+#include <cerrno>
+
 namespace {
 
 using namespace Saves;
@@ -133,11 +135,13 @@ TEST(SaveFacade, FailedWriteKeepsThePreviousSaveAndFiresNothing) {
     p.data->SetInt("level", 3);
     ASSERT_TRUE(p.facade.Save());
     ASSERT_EQ(p.signals, 1);
-    // The staging file can't be created while a folder stands in its place.
-    std::filesystem::create_directory(Platform::Engine::Files::TemporaryPathFor(p.data->Path()));
+    // The device refuses the staging file.
     p.data->SetInt("level", 4);
     Platform::LogCapture capture;
-    EXPECT_FALSE(p.facade.Save());
+    {
+        Platform::Engine::Files::FaultInjection noAccess(1, EACCES);
+        EXPECT_FALSE(p.facade.Save());
+    }
     ASSERT_FALSE(capture.Lines().empty());
     EXPECT_NE(capture.Lines().back().text.find("[FileDataService] Not saved: Can't create"), std::string::npos);
     EXPECT_EQ(p.signals, 1);

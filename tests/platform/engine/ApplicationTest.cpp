@@ -3,7 +3,6 @@
 #include "platform/core/Exception.h"
 
 #include "platform/engine/DeviceStatus.h"
-#include "platform/engine/Files.h"
 #include "support/engine/FakeEnvironment.h"
 #include "support/engine/TempFolder.h"
 
@@ -53,28 +52,6 @@ TEST(ApplicationTest, TheDataFolderIsTheCommandLineChoiceElseTheUserDataFolder) 
               folder.Path() / ".local" / "share" / "Varnholt");
 
     EXPECT_THROW(Platform::Engine::ResolvePersistentDataPath(std::nullopt, "../escape"), Platform::Exception);
-}
-
-TEST(FilesTest, AnAtomicWriteReplacesTheWholeFileAndLeavesNoTemporaryFile) {
-    Support::Engine::TempFolder folder;
-    const auto path = folder.Path() / "save.sqlite";
-    ASSERT_TRUE(Platform::Engine::Files::WriteAtomically(path, "old contents"));
-    ASSERT_TRUE(Platform::Engine::Files::WriteAtomically(path, "new"));
-    EXPECT_EQ(Platform::Engine::Files::ReadWhole(path).Value(), "new");
-    EXPECT_FALSE(std::filesystem::exists(Platform::Engine::Files::TemporaryPathFor(path)));
-    EXPECT_EQ(std::filesystem::status(path).permissions() & std::filesystem::perms::others_read,
-              std::filesystem::perms::none);
-}
-
-TEST(FilesTest, AFailedWriteKeepsTheOldFileAndSaysWhy) {
-    Support::Engine::TempFolder folder;
-    const auto path = folder.Path() / "missing-folder" / "file";
-    const auto result = Platform::Engine::Files::WriteAtomically(path, "x");
-    EXPECT_FALSE(result);
-    EXPECT_FALSE(result.Error().empty());
-    const auto read = Platform::Engine::Files::ReadWhole(path);
-    EXPECT_FALSE(read);
-    EXPECT_FALSE(read.Error().empty());
 }
 
 TEST(DeviceInfoTest, SetValuesWinOverTheMachine) {

@@ -45,6 +45,19 @@ struct SaveFileFixture {
         }
         return payloads;
     }
+
+    // One chunk as the store writes it: the block count, then the payload (a whole number of blocks)
+    // enciphered. With Payloads, a test can build any chunk sequence from real chunks.
+    static std::string Chunk(std::vector<std::uint8_t> payload) {
+        const Ecs::SimpleEncryption cipher;
+        const auto& key = Ecs::SimpleEncryptionSettings::Defaults().FileKey;
+        const std::size_t blocks = payload.size() / 16u;
+        cipher.EncryptArray(payload, 0, static_cast<std::int32_t>(payload.size()), std::span<const std::uint32_t>(key),
+                            0);
+        std::string chunk{static_cast<char>(blocks & 0xFFu), static_cast<char>(blocks >> 8)};
+        chunk.append(payload.begin(), payload.end());
+        return chunk;
+    }
 };
 
 } // namespace Support::Persistence
