@@ -1,9 +1,9 @@
 // The contexts root and the table of entity indices of the whole game.
 
 #include "ecs/AllContexts.h"
+#include "ecs/ContextSchemaReport.h"
 #include "ecs/Contexts.h"
 #include "ecs/ContextsInstaller.h"
-#include "ecs/ContextSchemaReport.h"
 #include "ecs/EntityExtensions.h"
 
 #include "platform/core/Exception.h"
@@ -30,12 +30,14 @@ const char* const kIndexTable[] = {
     "Combat: multi Aura Owner Target",
     "Command: primary Id; multi Batch Offspring Owner Target",
     "DeferredMessage: primary Id OfferId; multi OfferType Owner Target Type",
-    "Dudero: primary CellId Id InstanceId Name; multi BlueprintId BuildingId ContainerId ItemId MutationId Parent PopupBlockType QuestIdValue StationId UiType",
+    "Dudero: primary CellId Id InstanceId Name; multi BlueprintId BuildingId ContainerId ItemId MutationId Parent "
+    "PopupBlockType QuestIdValue StationId UiType",
     "Fsm: primary Id; multi Owner Parent",
     "FsmState: primary Id; multi Parent",
     "Game: primary Id Name; multi AttackTarget CharacterType Floor Npc Owner Parent SpawnGroup SpawnPoint Team",
     "Incident: primary IncidentId Name; multi IncidentResultType IncidentState Location Npc",
-    "Items: primary CellId ItemInstanceId; multi ConsumeParameters ContainerId ItemId ItemType ModificationParameters Owner",
+    "Items: primary CellId ItemInstanceId; multi ConsumeParameters ContainerId ItemId ItemType ModificationParameters "
+    "Owner",
     "Lootbox: primary Id; multi ContainerId",
     "Map: primary Id Name; multi Incident Location MapPathType MapPointType Owner",
     "Npc: primary Name NpcId PetLocation; multi IncidentWhereabouts NpcState Whereabouts",
@@ -50,7 +52,8 @@ const char* const kIndexTable[] = {
     "Sound: primary Id; multi AudioSourceType Owner",
     "Storage: primary Id; multi ItemId StorageType TradeItemId",
     "Storekeeper: primary Container Name; multi Owner",
-    "Structure: primary Id InstanceId Name Placeholder; multi ActionTarget Alias Level Npc Owner OwnerTeam Parent ResourceName SpawnGroup Station Structure Team",
+    "Structure: primary Id InstanceId Name Placeholder; multi ActionTarget Alias Level Npc Owner OwnerTeam Parent "
+    "ResourceName SpawnGroup Station Structure Team",
     "Tutorial: primary Id Name",
     "Umpire: primary Id Name; multi Alias Npc Owner Team",
     "WorldCanvas: primary Name; multi ElementType Owner",
@@ -297,8 +300,8 @@ TEST(ContextsRoot, AResetStopsAtAContextWithRetainedEntities) {
     Platform::Ecs::EntityOwner owner("test");
     held->Retain(&owner);
     EXPECT_THROW(root.Reset(), Platform::Exception);
-    EXPECT_EQ(root.abilityState().count(), 0);   // before Game in the order: reset
-    EXPECT_EQ(root.worldCanvas().count(), 1);    // after it: untouched
+    EXPECT_EQ(root.abilityState().count(), 0); // before Game in the order: reset
+    EXPECT_EQ(root.worldCanvas().count(), 1);  // after it: untouched
     held->Release(&owner);
 }
 
@@ -327,12 +330,41 @@ TEST(ContextsInstaller, BindsTheContextsInRunnerOrderAndBuildsTheRootWithTheCont
 
     const auto contexts = container.ResolveAll<Platform::Ecs::IContext>();
     ASSERT_EQ(contexts.size(), 35u);
-    const char* const runnerOrder[] = {"Input", "Command", "Umpire", "Attack", "Game", "Map", "Storekeeper",
-                                       "Structure", "Executor", "Quest", "Items", "Actions", "Shared", "Dudero",
-                                       "Npc", "Building", "Sound", "Offers", "Radar", "Tutorial", "Lootbox",
-                                       "AbilityState", "AbilityStateComponent", "WorldCanvas", "Incident", "Raid",
-                                       "Combat", "Aura", "Fsm", "FsmState", "Scene", "DeferredMessage",
-                                       "ScenarioFsm", "ScenarioFsmState", "Storage"};
+    const char* const runnerOrder[] = {"Input",
+                                       "Command",
+                                       "Umpire",
+                                       "Attack",
+                                       "Game",
+                                       "Map",
+                                       "Storekeeper",
+                                       "Structure",
+                                       "Executor",
+                                       "Quest",
+                                       "Items",
+                                       "Actions",
+                                       "Shared",
+                                       "Dudero",
+                                       "Npc",
+                                       "Building",
+                                       "Sound",
+                                       "Offers",
+                                       "Radar",
+                                       "Tutorial",
+                                       "Lootbox",
+                                       "AbilityState",
+                                       "AbilityStateComponent",
+                                       "WorldCanvas",
+                                       "Incident",
+                                       "Raid",
+                                       "Combat",
+                                       "Aura",
+                                       "Fsm",
+                                       "FsmState",
+                                       "Scene",
+                                       "DeferredMessage",
+                                       "ScenarioFsm",
+                                       "ScenarioFsmState",
+                                       "Storage"};
     for (std::size_t i = 0; i < 35; ++i) EXPECT_EQ(contexts[i]->contextInfo().name, runnerOrder[i]) << i;
 
     Contexts& root = container.Resolve<Contexts>();
