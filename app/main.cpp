@@ -1,5 +1,6 @@
 #include "app/GameApplication.h"
 
+#include <csignal>
 #include <filesystem>
 #include <iostream>
 #include <string_view>
@@ -24,6 +25,9 @@ std::filesystem::path ExecutableFolder(const char* argument0) {
 } // namespace
 
 int main(int argc, char** argv) {
+    // Output nobody reads ("varnholt | head") must not end the run before it saves: a write to a
+    // closed pipe then fails, and the stream drops the rest.
+    std::signal(SIGPIPE, SIG_IGN);
     const std::vector<std::string_view> arguments(argc > 0 ? argv + 1 : argv, argv + argc);
     Ecs::Bootstrap::GameApplication::Settings settings;
     settings.Version = VARNHOLT_VERSION;

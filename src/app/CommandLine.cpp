@@ -51,6 +51,18 @@ CommandLine CommandLine::Parse(std::span<const std::string_view> arguments) {
                 result.Action = EAction::Version;
                 return result;
             }
+            if (name == "--bindings") {
+                result.Action = EAction::Bindings;
+                return result;
+            }
+            if (name == "--strict") {
+                result.Options.Strict = true;
+                continue;
+            }
+            if (name == "--verbose") {
+                result.Options.Verbose = true;
+                continue;
+            }
             return Refused("unknown option '" + std::string(name) + "'");
         }
         if (!value) {
@@ -98,6 +110,12 @@ std::string CommandLine::HelpText() {
            "                    beside the varnholt executable)\n"
            "  --clock KIND      headless: fixed steps as fast as possible (default);\n"
            "                    paced: real time at the game's frame rate\n"
+           "  --strict          stop at the first unhandled error of a frame, as a failure (without\n"
+           "                    it such errors are logged and counted, and the game goes on)\n"
+           "  --verbose         every log line on the error stream, not only warnings and errors\n"
+           "                    (all of them always go to varnholt.log in the data folder)\n"
+           "  --bindings        print the bindings report (per installer and in total, rows bound\n"
+           "                    against rows declared) and exit\n"
            "  --help            show this text and exit\n"
            "  --version         print the version and exit\n"
            "\n"

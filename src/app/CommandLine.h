@@ -24,11 +24,15 @@ struct GameOptions {
     // Nothing: the content folder beside the executable.
     std::optional<std::filesystem::path> ContentDir;
     EGameClock Clock = EGameClock::Headless;
+    // The first unhandled error of a frame stops the game as a failure instead of being counted.
+    bool Strict = false;
+    // Every log line on the error stream, not only warnings and errors.
+    bool Verbose = false;
 };
 
 // What the command line asks for. Options take their value as the next argument or after "=".
 struct CommandLine {
-    enum class EAction : std::uint8_t { Play, Help, Version, Error };
+    enum class EAction : std::uint8_t { Play, Help, Version, Bindings, Error };
 
     EAction Action = EAction::Play;
     GameOptions Options;

@@ -1,5 +1,7 @@
 #include "app/GameApplication.h"
 
+#include "composition/AllInstallerManifests.h"
+#include "composition/InstallerManifest.h"
 #include "composition/ProjectContent.h"
 #include "composition/ProjectEcsInstaller.h"
 #include "composition/ProjectInstaller.h"
@@ -14,6 +16,7 @@
 #include "persistence/dataservice/FileDataService.h"
 #include "persistence/saves/ISaveBridge.h"
 #include "persistence/saves/SaveDataServiceProcessor.h"
+#include "platform/core/LogSink.h"
 #include "platform/di/ProjectTemplate.h"
 #include "platform/engine/Files.h"
 #include "startup/project/ContainerHost.h"
@@ -73,17 +76,22 @@ public:
           _engine(
               Platform::Engine::ApplicationSettings{settings.Version, settings.DebugBuild, dataFolder, TargetFrameRate},
               MakeClock(options.Clock)),
-          _savePath(dataFolder / Zelk::DataService::FileDataService::FileName) {}
+          _savePath(dataFolder / Zelk::DataService::FileDataService::FileName) {
+        _engine.loop.IsStrict(options.Strict);
+    }
 
-    int Run(const GameContent& content) {
+    int Run(const GameContent& content, const std::string& logProblem) {
         Step("varnholt " + _version + " starts: data folder " + _savePath.parent_path().string() + ", " +
              std::string(ClockName(_options.Clock)) + " clock");
+        if (!logProblem.empty()) Step("no log file: " + logProblem);
         _hadSave = Platform::Engine::Files::Exists(_savePath);
         Step(_hadSave ? "save file found: " + _savePath.string() : std::string("no save file: a new game"));
         RegisterProject(content);
         RegisterScenes(content);
-        if (!Start() || !PlayFrames() || !Save() || !Quit()) return ExitFailed;
-        return ExitPlayed;
+        const bool played = Start() && PlayFrames() && Save() && Quit();
+        const std::int64_t errors = _engine.loop.UnhandledErrorCount();
+        Step(std::to_string(errors) + (errors == 1 ? " unhandled error" : " unhandled errors"));
+        return played ? ExitPlayed : ExitFailed;
     }
 
     void Step(const std::string& text) {
@@ -303,7 +311,8 @@ private:
     bool _viewsShown = false;
 };
 
-GameApplication::GameApplication(Settings settings, std::ostream& out) : _settings(std::move(settings)), _out(out) {}
+GameApplication::GameApplication(Settings settings, std::ostream& out, std::ostream& err)
+    : _settings(std::move(settings)), _out(out), _err(err) {}
 
 int GameApplication::Play(const GameOptions& options) {
     std::filesystem::path dataFolder;
@@ -315,9 +324,15 @@ int GameApplication::Play(const GameOptions& options) {
         _out << "[frame 0] start-up failed: " << error.what() << '\n' << std::flush;
         return ExitFailed;
     }
+    Platform::LogFileOutput log(_err, options.Verbose ? Platform::ELogLevel::Log : Platform::ELogLevel::Warning);
+    const std::filesystem::path logFile = dataFolder / LogFileName;
+    std::string logProblem = log.Open(logFile);
+    if (!logProblem.empty()) logProblem = logFile.string() + ": " + logProblem;
+    const Platform::ScopedLogOutput logOutput(
+        [&log](Platform::ELogLevel level, std::string_view text) { log.Write(level, text); });
     try {
         Session session(_settings, options, dataFolder, _out);
-        return session.Run(content);
+        return session.Run(content, logProblem);
     } catch (const std::exception& error) {
         _out << "[frame 0] start-up failed: " << error.what() << '\n' << std::flush;
         return ExitFailed;
@@ -334,13 +349,16 @@ int GameApplication::Main(std::span<const std::string_view> arguments, Settings 
     case CommandLine::EAction::Version:
         out << AppName << ' ' << settings.Version << '\n';
         return ExitPlayed;
+    case CommandLine::EAction::Bindings:
+        out << Composition::BindingsReport(Ecs::AllInstallerManifests());
+        return ExitPlayed;
     case CommandLine::EAction::Error:
         err << AppName << ": " << command.Error << " (see --help)\n";
         return ExitUsage;
     case CommandLine::EAction::Play:
         break;
     }
-    GameApplication application(std::move(settings), out);
+    GameApplication application(std::move(settings), out, err);
     return application.Play(command.Options);
 }
 

@@ -14,7 +14,9 @@ namespace Ecs::Bootstrap {
 // The main job: plays the start of the game headless on the shipped content. The project container
 // is built from its template, the first scene's container follows, the game plays on for the asked
 // frames, then a forced save goes through the save pipeline and the game quits. Each step a player
-// would see is one line on the output, with its frame number.
+// would see is one line on the output, with its frame number; the last one counts the unhandled
+// errors of the frames. The game's log goes to LogFileName in the data folder, and from warnings up
+// (everything when verbose) to the error stream.
 class GameApplication {
 public:
     static constexpr std::string_view AppName = "varnholt";
@@ -24,6 +26,7 @@ public:
     // Start-up that has not reached the first scene by then is stuck, not slow.
     static constexpr std::int64_t MaxStartFrames = 600;
     static constexpr int TargetFrameRate = 30;
+    static constexpr std::string_view LogFileName = "varnholt.log";
 
     struct Settings {
         std::string Version;
@@ -32,7 +35,7 @@ public:
         bool DebugBuild = false;
     };
 
-    GameApplication(Settings settings, std::ostream& out);
+    GameApplication(Settings settings, std::ostream& out, std::ostream& err);
 
     // Exit code: ExitPlayed once the save is written, ExitFailed when anything on the way failed.
     int Play(const GameOptions& options);
@@ -46,6 +49,7 @@ private:
 
     Settings _settings;
     std::ostream& _out;
+    std::ostream& _err;
 };
 
 } // namespace Ecs::Bootstrap

@@ -2,6 +2,8 @@
 
 #include "app/CommandLine.h"
 #include "app/GameApplication.h"
+#include "composition/AllInstallerManifests.h"
+#include "composition/InstallerManifest.h"
 
 #include <gtest/gtest.h>
 
@@ -25,6 +27,8 @@ struct Accepted {
     std::int64_t frames;
     std::string dataDir; // empty: none given
     EGameClock clock;
+    bool strict = false;
+    bool verbose = false;
 };
 
 TEST(CommandLineTest, AcceptedFormsAndWhatTheyAskFor) {
@@ -42,6 +46,10 @@ TEST(CommandLineTest, AcceptedFormsAndWhatTheyAskFor) {
         {{"--help"}, EAction::Help, byDefault, "", EGameClock::Headless},
         {{"-h", "--bogus"}, EAction::Help, byDefault, "", EGameClock::Headless},
         {{"--version"}, EAction::Version, byDefault, "", EGameClock::Headless},
+        {{"--bindings"}, EAction::Bindings, byDefault, "", EGameClock::Headless},
+        {{"--strict"}, EAction::Play, byDefault, "", EGameClock::Headless, true, false},
+        {{"--verbose", "--frames", "2"}, EAction::Play, 2, "", EGameClock::Headless, false, true},
+        {{"--strict", "--verbose", "--bindings"}, EAction::Bindings, byDefault, "", EGameClock::Headless, true, true},
     };
     for (const Accepted& c : cases) {
         const CommandLine parsed = CommandLine::Parse(c.arguments);
@@ -56,6 +64,8 @@ TEST(CommandLineTest, AcceptedFormsAndWhatTheyAskFor) {
             EXPECT_EQ(parsed.Options.DataDir->string(), c.dataDir);
         }
         EXPECT_EQ(parsed.Options.Clock, c.clock);
+        EXPECT_EQ(parsed.Options.Strict, c.strict);
+        EXPECT_EQ(parsed.Options.Verbose, c.verbose);
     }
 }
 
@@ -81,6 +91,8 @@ TEST(CommandLineTest, RefusedFormsExitWithTwoAndSayWhy) {
         {{"--data-dir="}, "option '--data-dir' needs a folder"},
         {{"--clock", "fast"}, "option '--clock' is 'headless' or 'paced', got 'fast'"},
         {{"--help=yes"}, "option '--help' takes no value"},
+        {{"--strict=1"}, "option '--strict' takes no value"},
+        {{"--bindings=all"}, "option '--bindings' takes no value"},
         {{"--frames", "5", "--oops"}, "unknown option '--oops'"},
     };
     for (const Refused& c : cases) {
@@ -140,7 +152,7 @@ TEST(CommandLineTest, HelpListsEveryOptionAndVersionPrintsIt) {
     std::ostringstream err;
     EXPECT_EQ(GameApplication::Main(help, {"0.1.0", "/nonexistent", false}, out, err), GameApplication::ExitPlayed);
     for (const char* option : {"--frames N", "--data-dir DIR", "--content-dir DIR", "--clock KIND", "headless", "paced",
-                               "--help", "--version"}) {
+                               "--strict", "--verbose", "--bindings", "--help", "--version"}) {
         EXPECT_NE(out.str().find(option), std::string::npos) << option;
     }
     EXPECT_EQ(err.str(), "");
@@ -149,6 +161,18 @@ TEST(CommandLineTest, HelpListsEveryOptionAndVersionPrintsIt) {
     std::ostringstream versionOut;
     EXPECT_EQ(GameApplication::Main(version, {"0.1.0", "/nonexistent", false}, versionOut, err), 0);
     EXPECT_EQ(versionOut.str(), "varnholt 0.1.0\n");
+}
+
+// The report of the game's installers, printed without starting the game: no content is read.
+TEST(CommandLineTest, BindingsPrintsTheReportOfTheGameInstallersAndExits) {
+    const std::vector<std::string_view> bindings = {"--bindings"};
+    std::ostringstream out;
+    std::ostringstream err;
+    EXPECT_EQ(GameApplication::Main(bindings, {"0.1.0", "/nonexistent", false}, out, err), GameApplication::ExitPlayed);
+    EXPECT_EQ(out.str(), Composition::BindingsReport(Ecs::AllInstallerManifests()));
+    EXPECT_TRUE(out.str().starts_with("Installer rows bound / declared\n")) << out.str();
+    EXPECT_NE(out.str().find("GameplayInstaller"), std::string::npos);
+    EXPECT_EQ(err.str(), "");
 }
 
 } // namespace

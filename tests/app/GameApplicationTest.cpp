@@ -46,7 +46,8 @@ struct GameRun {
 class MainJob : public ::testing::Test {
 protected:
     GameRun Play(std::vector<std::string> extra = {}, std::filesystem::path content = VARNHOLT_CONTENT_DIR) {
-        std::vector<std::string> arguments = {"--data-dir", folder.Path().string(), "--clock", "headless"};
+        // Strict, so that an unhandled error of a frame fails the test instead of being counted.
+        std::vector<std::string> arguments = {"--data-dir", folder.Path().string(), "--clock", "headless", "--strict"};
         arguments.insert(arguments.end(), extra.begin(), extra.end());
         const std::vector<std::string_view> views(arguments.begin(), arguments.end());
         std::ostringstream out;
@@ -89,7 +90,8 @@ TEST_F(MainJob, FirstStartReachesTheCitySavesAndQuitsInFrameOrder) {
                                                  "splash hidden",
                                                  "played 30 frames",
                                                  "save written",
-                                                 "quit"};
+                                                 "quit",
+                                                 "0 unhandled errors"};
     ASSERT_EQ(run.steps.size(), order.size());
     for (std::size_t i = 0; i < order.size(); ++i) {
         EXPECT_TRUE(run.steps[i].text.starts_with(order[i])) << run.steps[i].text;
@@ -196,6 +198,52 @@ TEST_F(MainJob, ContentDirOverridesTheFolderBesideTheExecutable) {
     EXPECT_EQ(missing.steps[0].frame, 0);
     EXPECT_TRUE(missing.steps[0].text.starts_with("start-up failed: ")) << missing.steps[0].text;
     EXPECT_FALSE(std::filesystem::exists(SavePath()));
+}
+
+// Outside a test's capture: the game's log lines all go to the log file in the data folder, and to
+// the error stream only from warnings up unless verbose; the output keeps only the main job's steps.
+TEST(MainJobLog, EveryLineGoesToTheLogFileAndOnlyWarningsUpToTheErrorStreamUnlessVerbose) {
+    Support::Engine::TempFolder folder;
+    const auto play = [&](std::vector<std::string_view> extra, std::string& out, std::string& err) {
+        const std::string data = folder.Path().string();
+        std::vector<std::string_view> arguments = {"--data-dir", data, "--frames", "2", "--strict"};
+        arguments.insert(arguments.end(), extra.begin(), extra.end());
+        std::ostringstream outStream;
+        std::ostringstream errStream;
+        const int code = GameApplication::Main(arguments, {"0.1.0", VARNHOLT_CONTENT_DIR, false}, outStream, errStream);
+        out = outStream.str();
+        err = errStream.str();
+        return code;
+    };
+    const auto logFile = folder.Path() / GameApplication::LogFileName;
+    const auto lines = [](const std::string& text) {
+        std::vector<std::string> result;
+        std::istringstream stream(text);
+        for (std::string line; std::getline(stream, line);) result.push_back(line);
+        return result;
+    };
+
+    std::string out;
+    std::string err;
+    ASSERT_EQ(play({}, out, err), GameApplication::ExitPlayed);
+    const std::string quiet = Platform::Engine::Files::ReadWhole(logFile).ValueOr("");
+    ASSERT_NE(quiet.find("[Log] "), std::string::npos) << quiet;
+    for (const std::string& line : lines(out)) EXPECT_TRUE(line.starts_with("[frame ")) << line;
+    for (const std::string& line : lines(err)) {
+        EXPECT_FALSE(line.starts_with("[Log] ")) << line;
+        EXPECT_NE(quiet.find(line), std::string::npos) << line;
+    }
+
+    ASSERT_EQ(play({"--verbose"}, out, err), GameApplication::ExitPlayed);
+    EXPECT_EQ(err, Platform::Engine::Files::ReadWhole(logFile).ValueOr(""));
+    EXPECT_NE(err.find("[Log] "), std::string::npos);
+
+    // A log file that can't be opened is said once, and the game goes on without it.
+    std::filesystem::remove(logFile);
+    std::filesystem::create_symlink(folder.Path() / "elsewhere", logFile);
+    ASSERT_EQ(play({}, out, err), GameApplication::ExitPlayed);
+    EXPECT_NE(out.find("] no log file: " + logFile.string() + ": "), std::string::npos) << out;
+    EXPECT_FALSE(std::filesystem::exists(folder.Path() / "elsewhere"));
 }
 
 } // namespace

@@ -1,15 +1,24 @@
 #include "platform/core/LogSink.h"
 
+#include <cerrno>
 #include <cstdio>
+#include <cstring>
+
+#include <fcntl.h>
+#include <unistd.h>
 
 namespace Platform {
 
 std::string_view ToString(ELogLevel level) {
     switch (level) {
-    case ELogLevel::Log: return "Log";
-    case ELogLevel::Warning: return "Warning";
-    case ELogLevel::Error: return "Error";
-    case ELogLevel::Exception: return "Exception";
+    case ELogLevel::Log:
+        return "Log";
+    case ELogLevel::Warning:
+        return "Warning";
+    case ELogLevel::Error:
+        return "Error";
+    case ELogLevel::Exception:
+        return "Exception";
     }
     return "Log";
 }
@@ -19,30 +28,77 @@ LogSink& LogSink::Instance() {
     return sink;
 }
 
-void LogSink::Write(ELogLevel level, std::string_view text) {
-    if (_output) {
-        _output(level, text);
-        return;
-    }
+std::string LogSink::FormatLine(ELogLevel level, std::string_view text) {
     std::string line;
     line.reserve(text.size() + 16);
     line += '[';
     line += ToString(level);
     line += "] ";
     line += text;
-    if (line.empty() || line.back() != '\n') line += '\n';
+    if (line.back() != '\n') line += '\n';
+    return line;
+}
+
+void LogSink::Write(ELogLevel level, std::string_view text) {
+    if (_capture) {
+        _capture(level, text);
+        return;
+    }
+    if (_output) {
+        _output(level, text);
+        return;
+    }
+    const std::string line = FormatLine(level, text);
     std::fwrite(line.data(), 1, line.size(), stderr);
 }
 
 void LogSink::SetOutput(Listener output) { _output = std::move(output); }
 
-LogCapture::LogCapture() {
+ScopedLogOutput::ScopedLogOutput(LogSink::Listener output) {
     auto& sink = LogSink::Instance();
     _previous = std::move(sink._output);
-    sink._output = [this](ELogLevel level, std::string_view text) { _lines.push_back({level, std::string(text)}); };
+    sink._output = std::move(output);
 }
 
-LogCapture::~LogCapture() { LogSink::Instance()._output = std::move(_previous); }
+ScopedLogOutput::~ScopedLogOutput() { LogSink::Instance()._output = std::move(_previous); }
+
+LogFileOutput::LogFileOutput(std::ostream& stream, ELogLevel streamFrom) : _stream(stream), _streamFrom(streamFrom) {}
+
+LogFileOutput::~LogFileOutput() {
+    if (_file >= 0) ::close(_file);
+}
+
+std::string LogFileOutput::Open(const std::filesystem::path& file) {
+    if (_file >= 0) ::close(_file);
+    // A planted link must not send the log outside the data folder.
+    _file = ::open(file.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_NOFOLLOW | O_CLOEXEC, 0600);
+    if (_file < 0) return std::strerror(errno);
+    return {};
+}
+
+void LogFileOutput::Write(ELogLevel level, std::string_view text) {
+    const std::string line = LogSink::FormatLine(level, text);
+    if (_file >= 0) {
+        // A log that can't be written (a full disk) must not stop the game: the rest of the line
+        // is dropped, and the stream still gets what it takes.
+        std::size_t written = 0;
+        while (written < line.size()) {
+            const ssize_t n = ::write(_file, line.data() + written, line.size() - written);
+            if (n < 0 && errno == EINTR) continue;
+            if (n <= 0) break;
+            written += static_cast<std::size_t>(n);
+        }
+    }
+    if (level >= _streamFrom) _stream << line << std::flush;
+}
+
+LogCapture::LogCapture() {
+    auto& sink = LogSink::Instance();
+    _previous = std::move(sink._capture);
+    sink._capture = [this](ELogLevel level, std::string_view text) { _lines.push_back({level, std::string(text)}); };
+}
+
+LogCapture::~LogCapture() { LogSink::Instance()._capture = std::move(_previous); }
 
 std::size_t LogCapture::Count(ELogLevel level) const {
     std::size_t n = 0;

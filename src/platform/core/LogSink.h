@@ -1,7 +1,9 @@
 #pragma once
 
 #include <cstdint>
+#include <filesystem>
 #include <functional>
+#include <ostream>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -12,8 +14,9 @@ enum class ELogLevel : std::uint8_t { Log, Warning, Error, Exception };
 
 std::string_view ToString(ELogLevel level);
 
-// Where every log line of the game ends up. By default lines go to the standard error stream;
-// tests attach a capture. One sink serves the whole run.
+// Where every log line of the game ends up. By default lines go to the standard error stream; the
+// main job sets an output of its own, and a capture (tests) takes the lines from either while it
+// lives. One sink serves the whole run.
 class LogSink {
 public:
     using Listener = std::function<void(ELogLevel, std::string_view)>;
@@ -25,10 +28,47 @@ public:
     // Replaces the default output (standard error) while set; an empty listener restores it.
     void SetOutput(Listener output);
 
+    // One line as the default output writes it: "[Level] text", ending in one newline.
+    static std::string FormatLine(ELogLevel level, std::string_view text);
+
 private:
     friend class LogCapture;
+    friend class ScopedLogOutput;
     LogSink() = default;
+    Listener _capture;
     Listener _output;
+};
+
+// Sets the sink's output while it lives and puts the one before back, so that an output never
+// outlives what it writes to.
+class ScopedLogOutput {
+public:
+    explicit ScopedLogOutput(LogSink::Listener output);
+    ~ScopedLogOutput();
+    ScopedLogOutput(const ScopedLogOutput&) = delete;
+    ScopedLogOutput& operator=(const ScopedLogOutput&) = delete;
+
+private:
+    LogSink::Listener _previous;
+};
+
+// The main job's log: every line to a file (when it could be opened), and the lines from a level up
+// to a stream. The file is created anew each run, never through a link.
+class LogFileOutput {
+public:
+    LogFileOutput(std::ostream& stream, ELogLevel streamFrom);
+    ~LogFileOutput();
+    LogFileOutput(const LogFileOutput&) = delete;
+    LogFileOutput& operator=(const LogFileOutput&) = delete;
+
+    // Empty on success, else why the file could not be opened; the stream is written either way.
+    std::string Open(const std::filesystem::path& file);
+    void Write(ELogLevel level, std::string_view text);
+
+private:
+    std::ostream& _stream;
+    ELogLevel _streamFrom;
+    int _file = -1;
 };
 
 // Collects every line written to the sink while it lives, and keeps them from the standard

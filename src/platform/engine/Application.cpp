@@ -3,7 +3,10 @@
 #include "platform/core/Exception.h"
 #include "platform/engine/Environment.h"
 
+#include <optional>
+#include <string>
 #include <system_error>
+#include <utility>
 
 namespace Platform::Engine {
 
@@ -35,13 +38,19 @@ void Application::NotifyQuitting() {
 
 namespace {
 
-std::optional<std::filesystem::path> FromEnvironment(const char* name) {
+// A variable naming a folder: its absolute path, or why it can't be used ("not set", "relative").
+struct FolderVariable {
+    std::optional<std::filesystem::path> path;
+    std::string problem;
+};
+
+FolderVariable FromEnvironment(const char* name) {
     const std::optional<std::string> value = Environment().Variable(name);
-    if (!value || value->empty()) return std::nullopt;
+    if (!value || value->empty()) return {std::nullopt, std::string(name) + " is not set"};
     std::filesystem::path path(*value);
     // Relative values are ignored, as the XDG rules ask: they would depend on the working folder.
-    if (!path.is_absolute()) return std::nullopt;
-    return path;
+    if (!path.is_absolute()) return {std::nullopt, std::string(name) + " is relative (\"" + *value + "\")"};
+    return {std::move(path), {}};
 }
 
 } // namespace
@@ -54,12 +63,12 @@ std::filesystem::path ResolvePersistentDataPath(const std::optional<std::filesys
     std::filesystem::path path;
     if (commandLineChoice && !commandLineChoice->empty()) {
         path = std::filesystem::absolute(*commandLineChoice);
-    } else if (auto xdg = FromEnvironment("XDG_DATA_HOME")) {
-        path = *xdg / appName;
-    } else if (auto home = FromEnvironment("HOME")) {
-        path = *home / ".local" / "share" / appName;
+    } else if (const FolderVariable xdg = FromEnvironment("XDG_DATA_HOME"); xdg.path) {
+        path = *xdg.path / appName;
+    } else if (const FolderVariable home = FromEnvironment("HOME"); home.path) {
+        path = *home.path / ".local" / "share" / appName;
     } else {
-        throw Exception("[Application] No data folder: neither XDG_DATA_HOME nor HOME is set",
+        throw Exception("[Application] No data folder: " + xdg.problem + " and " + home.problem,
                         "Pass the data folder on the command line.");
     }
     std::error_code error;

@@ -1,8 +1,10 @@
 #include "platform/engine/FrameLoop.h"
 
 #include "platform/core/Exception.h"
+#include "platform/core/LogSink.h"
 
 #include <algorithm>
+#include <string>
 
 namespace Platform::Engine {
 
@@ -28,10 +30,23 @@ bool FrameLoop::RemoveKernel(IFrameKernel& kernel) {
     return true;
 }
 
+void FrameLoop::ReportUnhandledError(std::string_view source, std::string_view call, std::string_view what) {
+    ++_unhandledErrors;
+    std::string line = "[FrameLoop] Unhandled error in ";
+    line += call;
+    line += " of ";
+    line += source;
+    line += ": ";
+    line += what;
+    LogSink::Instance().Write(ELogLevel::Exception, line);
+    if (_strict) throw UnhandledErrorException(line);
+}
+
 template <typename Phase>
-void FrameLoop::RunPhase(std::size_t count, Phase phase) {
+void FrameLoop::RunPhase(std::size_t count, std::string_view call, Phase phase) {
     for (std::size_t i = 0; i < count; ++i) {
-        if (IFrameKernel* kernel = _kernels[i]) phase(*kernel);
+        // Re-read each time: a kernel removed by an earlier one in this phase is skipped.
+        if (IFrameKernel* kernel = _kernels[i]) RunGuarded(kernel->KernelName(), call, [&] { phase(*kernel); });
     }
 }
 
@@ -53,17 +68,17 @@ bool FrameLoop::RunFrame() {
     const std::size_t count = _kernels.size();
 
     _clock.NextFrame(_time, _application.TargetFrameRate());
-    _onFrameBegin.Fire();
+    RunGuarded("the frame loop", "frame begin", [this] { _onFrameBegin.Fire(); });
     const int fixedSteps = _time.TakeFixedSteps();
     for (int step = 0; step < fixedSteps; ++step) {
-        RunPhase(count, [](IFrameKernel& kernel) { kernel.FixedTick(); });
+        RunPhase(count, "FixedTick", [](IFrameKernel& kernel) { kernel.FixedTick(); });
     }
-    _onUpdate.Fire();
-    if (_tweens) _tweens->Step();
-    RunPhase(count, [](IFrameKernel& kernel) { kernel.Tick(); });
-    RunPhase(count, [](IFrameKernel& kernel) { kernel.LateTick(); });
-    RunPhase(count, [](IFrameKernel& kernel) { kernel.GuiRender(); });
-    _onFrameEnd.Fire();
+    RunGuarded("the frame loop", "update", [this] { _onUpdate.Fire(); });
+    if (_tweens) RunGuarded("the tweens", "Step", [this] { _tweens->Step(); });
+    RunPhase(count, "Tick", [](IFrameKernel& kernel) { kernel.Tick(); });
+    RunPhase(count, "LateTick", [](IFrameKernel& kernel) { kernel.LateTick(); });
+    RunPhase(count, "GuiRender", [](IFrameKernel& kernel) { kernel.GuiRender(); });
+    RunGuarded("the frame loop", "frame end", [this] { _onFrameEnd.Fire(); });
 
     if (_application.IsQuitRequested()) {
         _stopped = true;

@@ -1,12 +1,15 @@
 #pragma once
 
 #include "platform/core/Event.h"
+#include "platform/core/Exception.h"
 #include "platform/engine/Application.h"
 #include "platform/engine/FrameClock.h"
 #include "platform/engine/Time.h"
 #include "platform/engine/Tween.h"
 
 #include <cstdint>
+#include <exception>
+#include <string_view>
 #include <vector>
 
 namespace Platform::Engine {
@@ -21,6 +24,16 @@ public:
     virtual void Tick() = 0;
     virtual void LateTick() = 0;
     virtual void GuiRender() = 0;
+
+    // Names the kernel in the report of an unhandled error.
+    virtual std::string_view KernelName() const { return "frame kernel"; }
+};
+
+// The first unhandled error of a strict loop, thrown out of the frame call; the loops and guards
+// it passes on its way out let it through as it is, so it is counted once.
+class UnhandledErrorException final : public Exception {
+public:
+    using Exception::Exception;
 };
 
 // Runs frames. One frame: the clock starts it, the frame-begin hooks run (asset and scene loads
@@ -28,6 +41,12 @@ public:
 // tweens step), then Tick, LateTick and GuiRender of every kernel in registration order, then
 // the frame-end hooks. The tweens step once, last in the update phase. A quit request ends the
 // run after the frame that made it.
+//
+// An exception that escapes a frame call (one kernel's phase, one hook list, the tweens' step) is
+// an unhandled error: it is logged with its source and counted, the rest of that call does not
+// run, and the next call and the next frame run. A strict loop throws the first one out of
+// RunFrame as an UnhandledErrorException instead, so that nothing is hidden from a test; a loop is
+// strict until the game says otherwise.
 class FrameLoop {
 public:
     FrameLoop(EngineTime& time, IFrameClock& clock, Application& application);
@@ -53,13 +72,33 @@ public:
     // Runs until a quit is requested; returns the frames run.
     std::int64_t RunUntilQuit();
 
+    // Runs one frame call of the named source as the loop runs its own (see above). Kernels that
+    // drive several parts call it once per part, so one part's error does not stop the others.
+    template <typename TCall>
+    void RunGuarded(std::string_view source, std::string_view call, TCall&& body) {
+        try {
+            body();
+        } catch (const UnhandledErrorException&) {
+            throw;
+        } catch (const std::exception& error) {
+            ReportUnhandledError(source, call, error.what());
+        } catch (...) {
+            ReportUnhandledError(source, call, "an exception of unknown type");
+        }
+    }
+    void ReportUnhandledError(std::string_view source, std::string_view call, std::string_view what);
+
+    bool IsStrict() const { return _strict; }
+    void IsStrict(bool strict) { _strict = strict; }
+    std::int64_t UnhandledErrorCount() const { return _unhandledErrors; }
+
     bool IsStopped() const { return _stopped; }
     EngineTime& Time() { return _time; }
     Application& App() { return _application; }
 
 private:
     template <typename Phase>
-    void RunPhase(std::size_t count, Phase phase);
+    void RunPhase(std::size_t count, std::string_view call, Phase phase);
     void Compact();
 
     EngineTime& _time;
@@ -73,6 +112,8 @@ private:
     bool _inFrame = false;
     bool _dirty = false;
     bool _stopped = false;
+    bool _strict = true;
+    std::int64_t _unhandledErrors = 0;
 };
 
 } // namespace Platform::Engine

@@ -7,6 +7,12 @@
 
 namespace Ecs::Bootstrap {
 
+namespace {
+
+std::string ContainerSource(const std::string& name) { return "container \"" + name + "\""; }
+
+} // namespace
+
 ContainerHost::ContainerHost(Platform::Engine::FrameLoop& loop, Platform::Engine::SceneHost& host)
     : _loop(loop), _host(host) {
     _frameBegin = _loop.OnFrameBegin().Subscribe([this] { Sync(); });
@@ -45,7 +51,7 @@ void ContainerHost::Sync() {
         if (known) continue;
         const auto* installers = std::any_cast<SceneInstallers>(&scene->Installers());
         if (installers == nullptr) {
-            _scenes.push_back({scene->Handle(), nullptr});
+            _scenes.push_back({scene->Handle(), nullptr, {}});
             continue;
         }
         try {
@@ -59,7 +65,7 @@ void ContainerHost::Sync() {
 
 void ContainerHost::StartScene(Platform::Engine::Scene& scene, const SceneInstallers& installers) {
     if (!_project) BuildProject();
-    _scenes.push_back({scene.Handle(), nullptr});
+    _scenes.push_back({scene.Handle(), nullptr, ContainerSource(scene.Name())});
     Platform::Di::Container& container = _project->CreateChild(scene.Name());
     _scenes.back().container = &container;
     for (const auto& installer : installers.installers) container.Install(installer);
@@ -72,6 +78,7 @@ void ContainerHost::BuildProject() {
         throw Platform::Exception("[ContainerHost] No project template was given before the first scene started");
     }
     _project = _template->Build();
+    _projectSource = ContainerSource(_project->Name());
     _project->Kernel().Initialize();
 }
 
@@ -83,32 +90,30 @@ void ContainerHost::Fail(const std::string& message) {
 }
 
 template <typename TPhase>
-void ContainerHost::Run(TPhase phase) {
+void ContainerHost::Run(std::string_view call, TPhase phase) {
     if (_failed || !_project || !_project->Kernel().IsInitialized()) return;
-    try {
-        phase(*_project);
-        for (const SceneEntry& entry : _scenes) {
-            if (entry.container != nullptr && entry.container->Kernel().IsInitialized()) phase(*entry.container);
-        }
-    } catch (const std::exception& error) {
-        Fail(std::string("[ContainerHost] A frame failed: ") + error.what());
+    _loop.RunGuarded(_projectSource, call, [&] { phase(*_project); });
+    // The list changes only in Sync, at frame begin, never inside a phase.
+    for (const SceneEntry& entry : _scenes) {
+        if (entry.container == nullptr || !entry.container->Kernel().IsInitialized()) continue;
+        _loop.RunGuarded(entry.source, call, [&] { phase(*entry.container); });
     }
 }
 
 void ContainerHost::FixedTick() {
-    Run([](Platform::Di::Container& container) { container.Kernel().FixedTick(); });
+    Run("FixedTick", [](Platform::Di::Container& container) { container.Kernel().FixedTick(); });
 }
 
 void ContainerHost::Tick() {
-    Run([](Platform::Di::Container& container) { container.Kernel().Tick(); });
+    Run("Tick", [](Platform::Di::Container& container) { container.Kernel().Tick(); });
 }
 
 void ContainerHost::LateTick() {
-    Run([](Platform::Di::Container& container) { container.Kernel().LateTick(); });
+    Run("LateTick", [](Platform::Di::Container& container) { container.Kernel().LateTick(); });
 }
 
 void ContainerHost::GuiRender() {
-    Run([](Platform::Di::Container& container) { container.Kernel().Gui(); });
+    Run("GuiRender", [](Platform::Di::Container& container) { container.Kernel().Gui(); });
 }
 
 } // namespace Ecs::Bootstrap

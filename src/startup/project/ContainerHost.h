@@ -9,6 +9,7 @@
 #include <cstdint>
 #include <memory>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace Ecs::Bootstrap {
@@ -21,7 +22,8 @@ struct SceneInstallers {
 // Builds the containers as scenes start: the project container from its template when the first
 // scene with installers starts, then a child container per such scene; a scene's container goes
 // with its scene. Drives their kernels every frame, project first. A failure to start is logged and
-// ends the main job with a non-zero exit code.
+// ends the main job with a non-zero exit code; an exception out of one container's phase is the
+// frame loop's unhandled error of that container, and the containers after it still run.
 class ContainerHost final : public Platform::Engine::IFrameKernel {
 public:
     ContainerHost(Platform::Engine::FrameLoop& loop, Platform::Engine::SceneHost& host);
@@ -47,23 +49,26 @@ public:
     void Tick() override;
     void LateTick() override;
     void GuiRender() override;
+    std::string_view KernelName() const override { return "the container host"; }
 
 private:
     struct SceneEntry {
         std::int32_t handle = 0;
         Platform::Di::Container* container = nullptr; // owned by the project container
+        std::string source;                           // names it in an unhandled error
     };
 
     void StartScene(Platform::Engine::Scene& scene, const SceneInstallers& installers);
     void BuildProject();
     template <typename TPhase>
-    void Run(TPhase phase);
+    void Run(std::string_view call, TPhase phase);
 
     Platform::Engine::FrameLoop& _loop;
     Platform::Engine::SceneHost& _host;
     Platform::Event<>::Token _frameBegin = 0;
     std::shared_ptr<const Platform::Di::ProjectTemplate> _template;
     std::unique_ptr<Platform::Di::Container> _project;
+    std::string _projectSource;
     std::vector<SceneEntry> _scenes;
     bool _failed = false;
     int _exitCode = 0;

@@ -54,6 +54,34 @@ TEST(ApplicationTest, TheDataFolderIsTheCommandLineChoiceElseTheUserDataFolder) 
     EXPECT_THROW(Platform::Engine::ResolvePersistentDataPath(std::nullopt, "../escape"), Platform::Exception);
 }
 
+// Without a usable variable the start stops, saying what each variable is: a relative one is not
+// an unset one.
+TEST(ApplicationTest, NoDataFolderSaysWhyEachVariableCannotBeUsed) {
+    struct Case {
+        std::optional<std::string> xdg;
+        std::optional<std::string> home;
+        std::string message;
+    };
+    const std::vector<Case> cases = {
+        {std::nullopt, std::nullopt, "No data folder: XDG_DATA_HOME is not set and HOME is not set"},
+        {"", "", "No data folder: XDG_DATA_HOME is not set and HOME is not set"},
+        {std::nullopt, "home/me", "No data folder: XDG_DATA_HOME is not set and HOME is relative (\"home/me\")"},
+        {"data", ".", "No data folder: XDG_DATA_HOME is relative (\"data\") and HOME is relative (\".\")"},
+    };
+    for (const Case& c : cases) {
+        Support::Engine::FakeEnvironment environment;
+        if (c.xdg) environment.variables["XDG_DATA_HOME"] = *c.xdg;
+        if (c.home) environment.variables["HOME"] = *c.home;
+        try {
+            (void)Platform::Engine::ResolvePersistentDataPath(std::nullopt, "Varnholt");
+            ADD_FAILURE() << c.message;
+        } catch (const Platform::Exception& error) {
+            EXPECT_EQ(error.Message(), "[Application] " + c.message);
+            EXPECT_EQ(error.Hint(), "Pass the data folder on the command line.");
+        }
+    }
+}
+
 TEST(DeviceInfoTest, SetValuesWinOverTheMachine) {
     Support::Engine::TempFolder folder;
     Platform::Engine::DeviceInfo device(folder.Path());

@@ -1,11 +1,14 @@
 #include "platform/engine/FrameLoop.h"
 
+#include "platform/core/LogSink.h"
+
 #include "support/engine/HeadlessEngine.h"
 
 #include <gtest/gtest.h>
 
 #include <algorithm>
 #include <limits>
+#include <stdexcept>
 #include <string>
 #include <utility>
 #include <vector>
@@ -143,6 +146,96 @@ TEST(EngineTimeTest, ALongStallRunsAtMostTheCapOfFixedStepsAndDropsTheRest) {
     EXPECT_EQ(time.TakeFixedSteps(), Platform::Engine::EngineTime::MaxFixedStepsPerFrame);
     time.BeginFrame(0.02);
     EXPECT_EQ(time.TakeFixedSteps(), 1);
+}
+
+} // namespace
+
+namespace {
+
+// Throws from the phases it is told to, and records the ones it ran.
+class ThrowingKernel final : public IFrameKernel {
+public:
+    ThrowingKernel(std::string name, std::vector<std::string>& log) : _name(std::move(name)), _log(log) {}
+    void FixedTick() override { Run("Fixed"); }
+    void Tick() override { Run("Tick"); }
+    void LateTick() override { Run("Late"); }
+    void GuiRender() override { Run("Gui"); }
+    std::string_view KernelName() const override { return _name; }
+
+    std::string throwIn;
+
+private:
+    void Run(const std::string& phase) {
+        if (phase == throwIn) throw std::runtime_error(_name + " broke in " + phase);
+        _log.push_back(_name + "." + phase);
+    }
+    std::string _name;
+    std::vector<std::string>& _log;
+};
+
+TEST_F(FrameLoopTest, AnUnhandledErrorIsLoggedWithItsSourceCountedAndTheGameGoesOn) {
+    engine.time.FixedDeltaTime(1.0f); // no fixed steps
+    ThrowingKernel a("A", log);
+    ThrowingKernel b("B", log);
+    a.throwIn = "Tick";
+    engine.loop.AddKernel(a);
+    engine.loop.AddKernel(b);
+    std::vector<std::string> hooks;
+    engine.loop.OnUpdate().Subscribe([] { throw std::runtime_error("hook broke"); });
+    engine.loop.OnUpdate().Subscribe([&] { hooks.push_back("after the broken hook"); });
+    engine.loop.OnFrameEnd().Subscribe([&] { hooks.push_back("frame end"); });
+    engine.loop.IsStrict(false);
+
+    Platform::LogCapture capture;
+    ASSERT_TRUE(engine.loop.RunFrame());
+    // The broken calls stop there; every other call of the frame runs.
+    EXPECT_EQ(log, (std::vector<std::string>{"B.Tick", "A.Late", "B.Late", "A.Gui", "B.Gui"}));
+    EXPECT_EQ(hooks, std::vector<std::string>{"frame end"});
+    EXPECT_EQ(engine.loop.UnhandledErrorCount(), 2);
+    ASSERT_EQ(capture.Lines().size(), 2u);
+    EXPECT_EQ(capture.Lines()[0].level, Platform::ELogLevel::Exception);
+    EXPECT_EQ(capture.Lines()[0].text, "[FrameLoop] Unhandled error in update of the frame loop: hook broke");
+    EXPECT_EQ(capture.Lines()[1].text, "[FrameLoop] Unhandled error in Tick of A: A broke in Tick");
+
+    a.throwIn.clear();
+    log.clear();
+    ASSERT_TRUE(engine.loop.RunFrame());
+    EXPECT_EQ(log, (std::vector<std::string>{"A.Tick", "B.Tick", "A.Late", "B.Late", "A.Gui", "B.Gui"}));
+    EXPECT_EQ(engine.loop.UnhandledErrorCount(), 3);
+}
+
+// Tests run strict: the first unhandled error leaves the frame as a failure, logged and counted once
+// though it passed a guard of its kernel's own on its way out.
+TEST_F(FrameLoopTest, AStrictLoopThrowsTheFirstUnhandledErrorOutOfTheFrame) {
+    engine.time.FixedDeltaTime(1.0f);
+    ThrowingKernel a("A", log);
+    a.throwIn = "Late";
+    struct Outer final : IFrameKernel {
+        Platform::Engine::FrameLoop& loop;
+        IFrameKernel& inner;
+        Outer(Platform::Engine::FrameLoop& l, IFrameKernel& i) : loop(l), inner(i) {}
+        void FixedTick() override {}
+        void Tick() override {}
+        void LateTick() override {
+            loop.RunGuarded("inner", "LateTick", [this] { inner.LateTick(); });
+        }
+        void GuiRender() override {}
+    } outer(engine.loop, a);
+    engine.loop.AddKernel(outer);
+    ASSERT_TRUE(engine.loop.IsStrict());
+
+    Platform::LogCapture capture;
+    try {
+        engine.loop.RunFrame();
+        ADD_FAILURE() << "the error did not leave the frame";
+    } catch (const Platform::Engine::UnhandledErrorException& error) {
+        EXPECT_EQ(std::string(error.what()), "[FrameLoop] Unhandled error in LateTick of inner: A broke in Late");
+    }
+    EXPECT_EQ(engine.loop.UnhandledErrorCount(), 1);
+    EXPECT_EQ(capture.Count(Platform::ELogLevel::Exception), 1u);
+    // The loop itself is whole: the next frame runs.
+    a.throwIn.clear();
+    EXPECT_TRUE(engine.loop.RunFrame());
 }
 
 } // namespace

@@ -3,6 +3,8 @@
 
 #include "platform/core/LogSink.h"
 #include "platform/di/Container.h"
+#include "platform/di/Installer.h"
+#include "platform/di/Kernel.h"
 #include "platform/di/ProjectTemplate.h"
 #include "platform/di/SceneObjectBindings.h"
 #include "startup/project/ApplicationSignals.h"
@@ -18,6 +20,7 @@
 
 #include <map>
 #include <memory>
+#include <stdexcept>
 #include <string>
 #include <vector>
 
@@ -196,6 +199,66 @@ TEST_F(LoadScene, ASceneStartingWithoutATemplateEndsTheRun) {
     EXPECT_EQ(containers.ExitCode(), 1);
     ASSERT_EQ(capture.Count(Platform::ELogLevel::Error), 1u);
     EXPECT_NE(capture.Lines()[0].text.find("No project template"), std::string::npos) << capture.Lines()[0].text;
+}
+
+} // namespace
+
+namespace {
+
+// Counts the ticks of its scene's container, or throws from them while broken.
+template <int N>
+class Ticker final : public Platform::Di::ITickable {
+public:
+    using Injection = Platform::Di::Injection<Platform::Di::Interfaces<Platform::Di::ITickable>>;
+    static inline int ticks = 0;
+    static inline bool broken = false;
+    void Tick() override {
+        if (broken) throw std::runtime_error("ticker " + std::to_string(N) + " broke");
+        ++ticks;
+    }
+};
+
+template <int N>
+struct TickerInstaller final : Platform::Di::IInstaller {
+    void InstallBindings(Platform::Di::Container& container) override { container.Bind<Ticker<N>>().NonLazy(); }
+};
+
+// An exception out of one scene's container is an unhandled error of that container: the next
+// container still ticks, the run goes on, and no exit code is set.
+TEST_F(LoadScene, AFrameErrorOfOneContainerIsReportedAndTheOthersRunOn) {
+    engine.assets.RegisterAsset("ProjectContext", std::shared_ptr<const Platform::Di::ProjectTemplate>(
+                                                      std::make_shared<Platform::Di::ProjectTemplate>("Project")));
+    engine.assets.RegisterScene("First",
+                                {Ecs::Bootstrap::SceneInstallers{{std::make_shared<TickerInstaller<1>>()}}, nullptr});
+    engine.assets.RegisterScene("Second",
+                                {Ecs::Bootstrap::SceneInstallers{{std::make_shared<TickerInstaller<2>>()}}, nullptr});
+    containers.SetProjectTemplate(std::make_shared<Platform::Di::ProjectTemplate>("Project"));
+    engine.assets.LoadSceneAsync("First", Platform::Engine::ELoadSceneMode::Additive);
+    engine.assets.LoadSceneAsync("Second", Platform::Engine::ELoadSceneMode::Additive);
+    engine.loop.RunFrames(4);
+    Platform::Engine::Scene* first = engine.host.FindLoadedScene("First");
+    Platform::Engine::Scene* second = engine.host.FindLoadedScene("Second");
+    ASSERT_TRUE(first != nullptr && second != nullptr);
+    ASSERT_TRUE(containers.SceneContainer(*first) != nullptr && containers.SceneContainer(*second) != nullptr);
+
+    Ticker<1>::broken = true;
+    Ticker<2>::ticks = 0;
+    engine.loop.IsStrict(false);
+    Platform::LogCapture capture;
+    EXPECT_EQ(engine.loop.RunFrames(3), 3);
+    Ticker<1>::broken = false;
+    EXPECT_EQ(Ticker<2>::ticks, 3);
+    EXPECT_EQ(engine.loop.UnhandledErrorCount(), 3);
+    EXPECT_EQ(containers.ExitCode(), 0);
+    EXPECT_FALSE(engine.application.IsQuitRequested());
+    ASSERT_EQ(capture.Count(Platform::ELogLevel::Exception), 3u);
+    EXPECT_EQ(capture.Lines()[0].text, "[FrameLoop] Unhandled error in Tick of container \"First\": ticker 1 broke");
+
+    // Strict, as every test runs: the first one fails the frame.
+    engine.loop.IsStrict(true);
+    Ticker<1>::broken = true;
+    EXPECT_THROW(engine.loop.RunFrame(), Platform::Engine::UnhandledErrorException);
+    Ticker<1>::broken = false;
 }
 
 } // namespace

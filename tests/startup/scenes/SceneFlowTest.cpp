@@ -6,7 +6,9 @@
 #include "camera/Input.h"
 #include "ecs/Game/GameContext.h"
 #include "ecs/Scene/SceneContext.h"
+#include "platform/core/LogSink.h"
 #include "platform/engine/DeviceStatus.h"
+#include "platform/engine/FrameLoop.h"
 #include "startup/project/ContainerHost.h"
 #include "startup/scenes/SceneStateFanOut.h"
 #include "startup/splash/LoadedSplashScreen.h"
@@ -155,12 +157,23 @@ TEST_F(SceneFlow, ALaterChangeUnloadsThePreviousPairAndStartsTheNewLocationsCont
     EXPECT_EQ(containers.ExitCode(), 0);
 }
 
-TEST_F(SceneFlow, AFailedChangeEndsTheRunWithANonZeroExitCode) {
+// A change that fails on its way is an unhandled error of the project container: a strict loop (as
+// tests run) fails the frame with it; the game counts it and goes on, its start not ended.
+TEST_F(SceneFlow, AFailedChangeIsAnUnhandledErrorAndTheGameGoesOn) {
     // A location without its scene entry can't be loaded: the change fails on its way.
     SceneOf("Location.City").RemoveSceneEntry();
     SceneOf("Location.City").isMarkToLoad(true);
-    engine.loop.RunFrames(40);
-    EXPECT_EQ(containers.ExitCode(), 1);
+    EXPECT_THROW(engine.loop.RunFrames(40), Platform::Engine::UnhandledErrorException);
+    EXPECT_EQ(engine.loop.UnhandledErrorCount(), 1);
+
+    engine.loop.IsStrict(false);
+    Platform::LogCapture capture;
+    EXPECT_EQ(engine.loop.RunFrames(40), 40);
+    EXPECT_GE(engine.loop.UnhandledErrorCount(), 1);
+    EXPECT_EQ(capture.Count(Platform::ELogLevel::Exception),
+              static_cast<std::size_t>(engine.loop.UnhandledErrorCount() - 1));
+    EXPECT_EQ(containers.ExitCode(), 0);
+    EXPECT_FALSE(engine.application.IsQuitRequested());
     EXPECT_FALSE(SceneOf("Location.City").isMarkToLoad());
 }
 
