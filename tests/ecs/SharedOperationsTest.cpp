@@ -251,11 +251,11 @@ TEST_F(SharedOperations, RefreshesReannounceTheSameComponent) {
     SharedEntity* arena = context.SetArena(2, {}, 1, {}, {}, false);
     Platform::Ecs::IComponent* held = &arena->arena();
     std::vector<int> replacedIndices;
-    arena->OnComponentReplaced().Subscribe([&](Platform::Ecs::Entity*, int index, Platform::Ecs::IComponent* previous,
-                                         Platform::Ecs::IComponent* next) {
-        EXPECT_EQ(previous, next);
-        replacedIndices.push_back(index);
-    });
+    arena->OnComponentReplaced().Subscribe(
+        [&](Platform::Ecs::Entity*, int index, Platform::Ecs::IComponent* previous, Platform::Ecs::IComponent* next) {
+            EXPECT_EQ(previous, next);
+            replacedIndices.push_back(index);
+        });
     X::RefreshArena(context);
     X::RefreshComponent(*arena, SharedComponentsLookup::Arena);
     EXPECT_EQ(replacedIndices, std::vector<int>({SharedComponentsLookup::Arena, SharedComponentsLookup::Arena}));
@@ -337,6 +337,18 @@ TEST(PlayTimeUpdateSystem, AdvancesWithScaledTimeOnly) {
     time.TimeScale(2.0f);
     system.Execute();
     EXPECT_FLOAT_EQ(context.playTime().Value, 11.5f);
+}
+
+// Bound in the project container, it runs from the first frame, before any save set the play time.
+TEST(PlayTimeUpdateSystem, LeavesAContextWithoutPlayTimeAsItIs) {
+    SharedContext context;
+    Shared::SharedContextProvider provider(context);
+    CoreTests::ManualTime time;
+    Ecs::Shared::PlayTimeUpdateSystem system(provider, time);
+    time.SetUnscaledDelta(0.5f);
+    system.Execute();
+    EXPECT_FALSE(context.hasPlayTime());
+    EXPECT_TRUE(context.GetEntities().empty());
 }
 
 } // namespace
