@@ -15,7 +15,10 @@ std::size_t InstallerManifest::BoundCount() const {
 std::string BindingsReport(const std::vector<const InstallerManifest*>& manifests) {
     std::ostringstream out;
     out << "Installer rows bound / declared\n";
+    std::size_t totalBound = 0, totalDeclared = 0;
     for (const InstallerManifest* manifest : manifests) {
+        totalBound += manifest->BoundCount();
+        totalDeclared += manifest->rows.size();
         out << "  " << manifest->installer << " (" << manifest->file << "): " << manifest->BoundCount() << " / "
             << manifest->rows.size();
         std::string groups;
@@ -38,6 +41,7 @@ std::string BindingsReport(const std::vector<const InstallerManifest*>& manifest
             if (row.bound != nullptr) out << "    bound: " << row.className << "\n";
         }
     }
+    out << "  Total: " << totalBound << " / " << totalDeclared << "\n";
     return out.str();
 }
 

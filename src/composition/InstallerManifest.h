@@ -38,7 +38,8 @@ struct InstallerManifest {
 };
 
 // Per installer, the rows bound against the rows declared (per group where it has groups),
-// followed by the bound rows' classes: the gap that shrinks as subsystems land.
+// followed by the bound rows' classes, and the rows bound against declared over all of them: the
+// gap that shrinks as subsystems land.
 std::string BindingsReport(const std::vector<const InstallerManifest*>& manifests);
 
 } // namespace Composition

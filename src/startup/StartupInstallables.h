@@ -52,6 +52,7 @@ VARNHOLT_INSTALLABLE("UpgradeDataService", Ecs::Upgrade::UpgradeDataService);
 VARNHOLT_INSTALLABLE("EngineCallbackReceiverBehaviour", Ecs::Installers::EngineCallbackReceiverBehaviour);
 VARNHOLT_INSTALLABLE("CultureFix", Zelk::CultureFix);
 VARNHOLT_INSTALLABLE("ContainerSettings", Ecs::Databases::ContainerSettings);
+VARNHOLT_INSTALLABLE("CellProductSettings", Ecs::Databases::CellProductSettings);
 VARNHOLT_INSTALLABLE("StartingInventory", Ecs::Databases::StartingInventory);
 VARNHOLT_INSTALLABLE("PauseProvider", Ecs::Bootstrap::PauseProvider);
 VARNHOLT_INSTALLABLE("TickerSystem", Ecs::TickerSystem);

@@ -74,6 +74,7 @@ TEST_F(UmpireContextTest, TextsOfComponents) {
     entity.isEnoughCoinsForMutations(true);
     entity.isPlayer(true);
     entity.isFakeDeath(true);
+    entity.isDead(true);
     auto text = [&](int index) { return entity.GetComponent(index)->ToString({}); };
     EXPECT_EQ(text(UmpireComponentsLookup::Health), "Health[12.5]");
     EXPECT_EQ(text(UmpireComponentsLookup::AdditionalStationCraftSpeed), "StationCraftSpeed[0.25]");
@@ -83,6 +84,7 @@ TEST_F(UmpireContextTest, TextsOfComponents) {
     EXPECT_EQ(text(UmpireComponentsLookup::EnoughCoinsForMutations), "HasEnoughCoinsForMutations");
     EXPECT_EQ(text(UmpireComponentsLookup::Player), "IsPlayer");
     EXPECT_EQ(text(UmpireComponentsLookup::FakeDeath), "Ecs.Umpire.FakeDeathComponent");
+    EXPECT_EQ(text(UmpireComponentsLookup::Dead), "Ecs.Umpire.DeadComponent");
 }
 
 TEST_F(UmpireContextTest, ListTextsCountTheListAndAreEmptyWithoutOne) {

@@ -28,7 +28,8 @@ TEST(BindingsReportTest, CountsPerInstallerAndGroupAndListsTheBoundClasses) {
               "Installer rows bound / declared\n"
               "  SceneInstaller (Scene.manifest): 1 / 3 [High 1/2, None 0/1]\n"
               "    bound: A\n"
-              "  ListInstaller (List.manifest): 0 / 0\n");
+              "  ListInstaller (List.manifest): 0 / 0\n"
+              "  Total: 1 / 3\n");
 }
 
 // Each game installer's line: rows bound against its declared rows, per group.

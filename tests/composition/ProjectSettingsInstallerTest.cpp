@@ -2,11 +2,16 @@
 
 #include "composition/ProjectSettingsInstaller.h"
 #include "composition/ImraUiSceneInstaller.h"
+#include "startup/inventory/ContainerSettings.h"
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <functional>
+#include <iterator>
 #include <memory>
 #include <string>
+#include <string_view>
 #include <type_traits>
 #include <vector>
 
@@ -27,15 +32,33 @@ TEST(ProjectSettingsInstallerTest, BindsInItsTableOrderNotItsFieldOrder) {
     EXPECT_EQ(fields[9], "_refillingItems");
 }
 
+// Every field that exists gets its asset here; a new settings class joins this table, so the
+// check below covers every field the installer holds.
 TEST(ProjectSettingsInstallerTest, HoldsAFieldPerExistingClassAndBindsThem) {
+    using Ecs::Databases::ContainerSettingsDatabase;
     auto installer = std::make_shared<Ecs::ProjectSettingsInstaller>();
-    // No settings class of the game exists yet: the installer holds no field and binds nothing.
     EXPECT_EQ(installer->Fields().size(), Ecs::ProjectSettingsInstallerManifest().BoundCount());
+    auto containerSettings = std::make_shared<ContainerSettingsDatabase>();
     Platform::Di::Container project("Project");
-    if (installer->Fields().empty()) {
-        project.Install(installer);
-        EXPECT_EQ(project.BindingCount(), 0u);
+    const struct {
+        std::string_view field;
+        std::function<void()> set;
+        std::function<const void*()> resolve;
+        const void* asset;
+    } assets[] = {
+        {"_containerSettingsDatabase", [&] { installer->Set("_containerSettingsDatabase", containerSettings); },
+         [&] { return &project.Resolve<ContainerSettingsDatabase>(); }, containerSettings.get()},
+    };
+    for (const auto& field : installer->Fields()) {
+        const auto* known = std::find_if(std::begin(assets), std::end(assets),
+                                         [&](const auto& asset) { return asset.field == field.name; });
+        ASSERT_NE(known, std::end(assets)) << "no asset for " << field.name;
+        known->set();
     }
+    project.Install(installer);
+    EXPECT_EQ(project.BindingCount(), installer->Fields().size());
+    project.Build();
+    for (const auto& asset : assets) EXPECT_EQ(asset.resolve(), asset.asset) << asset.field;
 }
 
 TEST(ImraUiSceneInstallerTest, IsASubInstallerOfOneNonLazyRow) {

@@ -7,26 +7,72 @@
 #include <gtest/gtest.h>
 
 #include <cstdio>
+#include <iterator>
 #include <string>
 
 namespace {
 
-
-
+// Where each context stands today: components declared against the finished context's count,
+// and whether its list claims to be complete. A context that grows or is finished updates its row.
 TEST(Contexts, SchemaReport) {
-    int declared = 0, expected = 0, indices = 0;
+    const struct {
+        const char* name;
+        int declared;
+        int expected;
+        bool final;
+    } today[] = {
+        {"AbilityState", 5, 14, false},
+        {"AbilityStateComponent", 4, 17, false},
+        {"Actions", 57, 57, true},
+        {"Attack", 14, 14, true},
+        {"Aura", 4, 14, false},
+        {"Building", 7, 63, false},
+        {"Combat", 41, 41, true},
+        {"Command", 35, 35, true},
+        {"DeferredMessage", 37, 37, true},
+        {"Dudero", 153, 153, true},
+        {"Executor", 0, 0, true},
+        {"Fsm", 16, 16, true},
+        {"FsmState", 15, 15, true},
+        {"Game", 215, 215, true},
+        {"Incident", 6, 37, false},
+        {"Input", 0, 0, true},
+        {"Items", 8, 56, false},
+        {"Lootbox", 2, 12, false},
+        {"Map", 68, 68, true},
+        {"Npc", 6, 14, false},
+        {"Offers", 5, 29, false},
+        {"Quest", 56, 56, true},
+        {"Radar", 2, 20, false},
+        {"Raid", 3, 19, false},
+        {"ScenarioFsm", 4, 26, false},
+        {"ScenarioFsmState", 2, 15, false},
+        {"Scene", 7, 7, true},
+        {"Shared", 89, 89, true},
+        {"Sound", 3, 25, false},
+        {"Storage", 4, 11, false},
+        {"Storekeeper", 3, 28, false},
+        {"Structure", 173, 173, true},
+        {"Tutorial", 13, 13, true},
+        {"Umpire", 60, 60, true},
+        {"WorldCanvas", 3, 48, false},
+    };
+    int indices = 0;
     std::printf("%-24s %9s %9s %6s %8s\n", "context", "declared", "expected", "final", "indices");
-    for (const auto& row : kContextSchemaReport) {
+    ASSERT_EQ(kContextSchemaReport.size(), std::size(today));
+    for (std::size_t i = 0; i < kContextSchemaReport.size(); ++i) {
+        const auto& row = kContextSchemaReport[i];
         std::printf("%-24s %9d %9d %6s %8d\n", row.name, row.declared, row.expected, row.final ? "yes" : "no",
                     row.indices);
-        EXPECT_LE(row.declared, row.expected) << row.name;
-        declared += row.declared;
-        expected += row.expected;
+        SCOPED_TRACE(row.name);
+        EXPECT_STREQ(row.name, today[i].name);
+        EXPECT_EQ(row.declared, today[i].declared);
+        EXPECT_EQ(row.expected, today[i].expected);
+        EXPECT_EQ(row.final, today[i].final);
+        EXPECT_LE(row.declared, row.expected);
+        if (row.final) EXPECT_EQ(row.declared, row.expected) << "a final context declares all its components";
         indices += row.indices;
     }
-    std::printf("%-24s %9d %9d %6s %8d\n", "all", declared, expected, "", indices);
-    EXPECT_EQ(kContextSchemaReport.size(), 35u);
-    EXPECT_EQ(expected, 1497); // the component counts of the 35 finished contexts
     EXPECT_EQ(indices, 169);
 }
 
@@ -100,7 +146,8 @@ TEST(Contexts, OwnerTeamMatchesOnlyTheIdenticalFlagSet) {
     StructureContext structures;
     structures.InitializeEntityIndices();
     using Ecs::Umpire::ETeam;
-    const auto both = static_cast<ETeam>(static_cast<std::int32_t>(ETeam::Player) | static_cast<std::int32_t>(ETeam::Npc));
+    const auto both =
+        static_cast<ETeam>(static_cast<std::int32_t>(ETeam::Player) | static_cast<std::int32_t>(ETeam::Npc));
     StructureEntity* door = structures.CreateEntity();
     door->AddOwnerTeam(both);
     EXPECT_TRUE(GetEntitiesWithOwnerTeam(structures, ETeam::Player).Empty());

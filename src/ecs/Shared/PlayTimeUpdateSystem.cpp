@@ -7,6 +7,10 @@ namespace Ecs::Shared {
 PlayTimeUpdateSystem::PlayTimeUpdateSystem(::Shared::SharedContextProvider& provider, Platform::Engine::ITime& time)
     : _context(provider.Context()), _time(time) {}
 
-void PlayTimeUpdateSystem::Execute() { _context.ReplacePlayTime(_context.playTime().Value + _time.DeltaTime()); }
+// The play time exists once the save's load step has set it; before that there is nothing to count.
+void PlayTimeUpdateSystem::Execute() {
+    if (!_context.hasPlayTime()) return;
+    _context.ReplacePlayTime(_context.playTime().Value + _time.DeltaTime());
+}
 
 } // namespace Ecs::Shared

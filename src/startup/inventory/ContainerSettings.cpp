@@ -58,13 +58,13 @@ std::vector<CellProduct> ReadProducts(const nlohmann::json& document, std::strin
 
 } // namespace
 
-ContainerSettings::ContainerSettings() : ADatabase("Ecs.Databases.ContainerSettings") {}
+ContainerSettings::ContainerSettings() : AContainerDatabase("Ecs.Databases.ContainerSettings") {}
 
 ContainerSettings::ContainerSettings(const ContainerSettingsDatabase& asset) : ContainerSettings() {
     for (const ContainerCellsSettings& layout : asset._containerSettings.ItemCells) Add(layout.Id, layout.Products);
 }
 
-CellProductSettings::CellProductSettings() : ADatabase("Ecs.Databases.CellProductSettings") {}
+CellProductSettings::CellProductSettings() : AContainerDatabase("Ecs.Databases.CellProductSettings") {}
 
 CellProductSettings::CellProductSettings(const ContainerSettingsDatabase& asset) : CellProductSettings() {
     for (const CellProduct& product : asset.CellProducts.Products) Add(product.Type, product.ProductAliasId);

@@ -1,9 +1,9 @@
 #pragma once
 
+#include "core/databases/AContainerDatabase.h"
 #include "ecs/keys/Trade/ProductAliasId.h"
 #include "ecs/keys/Ui/Organizers/EContainerCellType.h"
 #include "platform/di/Injection.h"
-#include "services/databases/ADatabase.h"
 #include "services/databases/KeyTraits.h"
 #include "startup/inventory/ContainerCell.h"
 
@@ -33,10 +33,10 @@ using ICellProducts = ::Databases::IDatabase<Ui::Organizers::EContainerCellType,
 
 // From a container settings id to its cells. Inside the asset a default-made one only holds the
 // authored rows (ItemCells); the database is the one made from the asset.
-class ContainerSettings final : public ::Databases::ADatabase<std::string, std::vector<Ecs::ContainerCell>> {
+class ContainerSettings final : public ::Databases::AContainerDatabase<std::string, std::vector<Ecs::ContainerCell>> {
 public:
-    using Injection =
-        Platform::Di::Injection<Platform::Di::Interfaces<IContainerSettings>, const ContainerSettingsDatabase&>;
+    using Injection = Platform::Di::Injection<Platform::Di::Interfaces<IContainerSettings, Platform::Di::IDisposable>,
+                                              const ContainerSettingsDatabase&>;
 
     ContainerSettings();
     explicit ContainerSettings(const ContainerSettingsDatabase& asset);
@@ -46,10 +46,10 @@ public:
 
 // From a kind of cell to its product alias; as a holder inside the asset, Products.
 class CellProductSettings final
-    : public ::Databases::ADatabase<Ui::Organizers::EContainerCellType, Trade::ProductAliasId> {
+    : public ::Databases::AContainerDatabase<Ui::Organizers::EContainerCellType, Trade::ProductAliasId> {
 public:
-    using Injection =
-        Platform::Di::Injection<Platform::Di::Interfaces<ICellProducts>, const ContainerSettingsDatabase&>;
+    using Injection = Platform::Di::Injection<Platform::Di::Interfaces<ICellProducts, Platform::Di::IDisposable>,
+                                              const ContainerSettingsDatabase&>;
 
     CellProductSettings();
     explicit CellProductSettings(const ContainerSettingsDatabase& asset);

@@ -66,7 +66,7 @@ StartingInventoryAsset StartingInventoryAsset::Parse(std::string_view text, std:
 namespace Ecs::Databases {
 
 StartingInventory::StartingInventory(const Ecs::Umpire::Systems::StartingInventoryAsset& asset)
-    : ADatabase("Ecs.Databases.StartingInventory") {
+    : AContainerDatabase("Ecs.Databases.StartingInventory") {
     for (const StartingInventoryEntry& entry : asset.All) Add(entry.Id, entry.All);
 }
 

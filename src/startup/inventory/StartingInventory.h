@@ -1,9 +1,9 @@
 #pragma once
 
+#include "core/databases/AContainerDatabase.h"
 #include "ecs/keys/Blueprints/Ingredient.h"
 #include "items/storekeeper/EContainerType.h"
 #include "platform/di/Injection.h"
-#include "services/databases/ADatabase.h"
 
 #include <filesystem>
 #include <string>
@@ -45,9 +45,10 @@ struct StartingInventoryAsset {
 namespace Ecs::Databases {
 
 // From a starting set's id to what its containers hold. A set listed twice stops construction.
-class StartingInventory final : public ::Databases::ADatabase<std::string, std::vector<ContainerIngredientsEntry>> {
+class StartingInventory final
+    : public ::Databases::AContainerDatabase<std::string, std::vector<ContainerIngredientsEntry>> {
 public:
-    using Injection = Platform::Di::Injection<Platform::Di::Interfaces<IStartingInventory>,
+    using Injection = Platform::Di::Injection<Platform::Di::Interfaces<IStartingInventory, Platform::Di::IDisposable>,
                                               const Ecs::Umpire::Systems::StartingInventoryAsset&>;
 
     explicit StartingInventory(const Ecs::Umpire::Systems::StartingInventoryAsset& asset);

@@ -29,7 +29,7 @@ ScenesDatabaseAsset ScenesDatabaseAsset::Parse(std::string_view text, std::strin
     return FromRows(::Databases::ContentTable<SceneEntry>::Parse(text, std::move(fileName), Schema()).Rows());
 }
 
-ScenesDatabase::ScenesDatabase(const ScenesDatabaseAsset& asset) : ADatabase("Ecs.Installers.ScenesDatabase") {
+ScenesDatabase::ScenesDatabase(const ScenesDatabaseAsset& asset) : AContainerDatabase("Ecs.Installers.ScenesDatabase") {
     for (const SceneEntry& entry : asset.List) Add(entry.Scene.ToString(), entry);
 }
 

@@ -1,8 +1,8 @@
 #pragma once
 
+#include "core/databases/AContainerDatabase.h"
 #include "platform/di/Injection.h"
 #include "platform/di/Installer.h"
-#include "services/databases/ADatabase.h"
 #include "startup/scenes/keys/SceneId.h"
 
 #include <filesystem>
@@ -31,9 +31,10 @@ public:
 };
 
 // From a scene id's text to its row. Two rows of one id fail the build of the project container.
-class ScenesDatabase final : public ::Databases::ADatabase<std::string, SceneEntry> {
+class ScenesDatabase final : public ::Databases::AContainerDatabase<std::string, SceneEntry> {
 public:
-    using Injection = Platform::Di::Injection<Platform::Di::Interfaces<>, const ScenesDatabaseAsset&>;
+    using Injection =
+        Platform::Di::Injection<Platform::Di::Interfaces<Platform::Di::IDisposable>, const ScenesDatabaseAsset&>;
 
     explicit ScenesDatabase(const ScenesDatabaseAsset& asset);
 };

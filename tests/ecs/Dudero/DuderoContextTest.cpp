@@ -487,6 +487,10 @@ TEST_F(DuderoContextTest, ManyValuedIndicesGiveEveryEntityWithTheKey) {
 TEST_F(DuderoContextTest, ComponentTexts) {
     using namespace Ecs::Duderos;
     DuderoEntity* e = dudero.CreateEntity();
+    e->AddBuildingId(Ecs::Building::BuildingId("Workbench"));
+    e->AddCellId(Zelk::Storekeeper::CellId(4));
+    e->AddContainerId(Zelk::Storekeeper::ContainerId(100));
+    e->AddItemId(Zelk::Storekeeper::ItemId("Knife"));
     e->isAdvertiseElement(true);
     e->isBlockHint(true);
     e->isBlockQuestUiPath(true);
@@ -573,6 +577,10 @@ TEST_F(DuderoContextTest, ComponentTexts) {
         const char* text;
     };
     const Case cases[] = {
+        {DuderoComponentsLookup::BuildingId, "BuildingId[Workbench]"},
+        {DuderoComponentsLookup::CellId, "Cell[4]"},
+        {DuderoComponentsLookup::ContainerId, "Container[C100]"},
+        {DuderoComponentsLookup::ItemId, "ItemId[Knife]"},
         {DuderoComponentsLookup::AdvertiseElement, "AdvertiseElement"},
         {DuderoComponentsLookup::BlockHint, "IsBlockHint"},
         {DuderoComponentsLookup::BlockQuestUiPath, "PointAt"},

@@ -339,4 +339,16 @@ TEST(PlayTimeUpdateSystem, AdvancesWithScaledTimeOnly) {
     EXPECT_FLOAT_EQ(context.playTime().Value, 11.5f);
 }
 
+// Bound in the project container, it runs from the first frame, before any save set the play time.
+TEST(PlayTimeUpdateSystem, LeavesAContextWithoutPlayTimeAsItIs) {
+    SharedContext context;
+    Shared::SharedContextProvider provider(context);
+    CoreTests::ManualTime time;
+    Ecs::Shared::PlayTimeUpdateSystem system(provider, time);
+    time.SetUnscaledDelta(0.5f);
+    system.Execute();
+    EXPECT_FALSE(context.hasPlayTime());
+    EXPECT_TRUE(context.GetEntities().empty());
+}
+
 } // namespace

@@ -2,6 +2,7 @@
 
 #include "startup/inventory/StartingInventory.h"
 #include "platform/core/LogSink.h"
+#include "platform/di/Container.h"
 #include "startup/inventory/ContainerSettings.h"
 
 #include <gtest/gtest.h>
@@ -98,6 +99,28 @@ TEST(StartingInventoryTest, CellLayoutsAndProductsByCellType) {
     EXPECT_EQ(settings.Get("Chest"),
               (std::vector<Ecs::ContainerCell>{{EContainerCellType::Cell, 12}, {EContainerCellType::Vip, 6}}));
     EXPECT_EQ(products.Get(EContainerCellType::Ads5).Value(), "Cell.Ads5");
+}
+
+// The container that built the databases empties them when it ends.
+TEST(StartingInventoryTest, TheContainerDisposesItsDatabases) {
+    ContainerSettingsDatabase asset;
+    ContainerSettingsDatabase::Parse(asset, R"([{"Id": "Chest", "Products": [{"Type": "Cell", "Quantity": 1}]}])",
+                                     "container_settings.json", R"([{"Type": "Ads5", "ProductAliasId": "Cell.Ads5"}])",
+                                     "cell_products.json");
+    Platform::Di::Container container("Project");
+    container.BindInstance(asset);
+    container.Bind<ContainerSettings>();
+    container.Bind<CellProductSettings>();
+    container.Build();
+    auto& settings = container.Resolve<ContainerSettings>();
+    auto& products = container.Resolve<CellProductSettings>();
+    container.Kernel().Initialize();
+    ASSERT_TRUE(settings.Has("Chest"));
+    ASSERT_TRUE(products.Has(EContainerCellType::Ads5));
+    container.Kernel().Dispose();
+    EXPECT_FALSE(settings.Has("Chest"));
+    EXPECT_FALSE(products.Has(EContainerCellType::Ads5));
+    EXPECT_TRUE(settings.All().empty());
 }
 
 TEST(StartingInventoryTest, TwoProductsForOneCellTypeStopConstruction) {

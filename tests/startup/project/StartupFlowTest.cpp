@@ -20,6 +20,7 @@
 
 #include <memory>
 #include <set>
+#include <vector>
 
 namespace {
 
@@ -142,6 +143,45 @@ TEST_F(StartupFlow, UnloadingTheSceneDestroysOnlyItsContainer) {
     engine.loop.RunFrames(2);
     EXPECT_EQ(projectProbe.Frames.size(), 2u);
     EXPECT_TRUE(sceneProbe.Frames.empty());
+}
+
+// The other scene kinds, each built once from its installers with the bindings that exist, so a
+// kind that can't be built fails here rather than in the main job.
+TEST_F(StartupFlow, TheMapComicsAndCharacterKindsBuildTheirSceneContainers) {
+    using namespace Ecs::Installers;
+    const auto templates = [] { return std::make_shared<Ecs::PrefabRecordList>(Ecs::Views::GameTemplateRecords()); };
+    const struct {
+        const char* address;
+        std::vector<std::shared_ptr<Platform::Di::IInstaller>> installers;
+        bool camera;
+    } kinds[] = {
+        {"Map", {std::make_shared<MapEcsInstaller>("Map"), templates()}, true},
+        {"Comics", {std::make_shared<ComicsEcsInstaller>("Comics"), std::make_shared<ComicsUiInstaller>()}, false},
+        {"CharacterCreation", {std::make_shared<CharacterInstaller>("Character")}, false},
+    };
+    for (const auto& kind : kinds) {
+        SCOPED_TRACE(kind.address);
+        engine.application.VSyncCount(1);
+        engine.assets.RegisterScene(kind.address, {Ecs::Bootstrap::SceneInstallers{kind.installers}, nullptr});
+        engine.assets.LoadSceneAsync(kind.address, Platform::Engine::ELoadSceneMode::Single);
+        engine.loop.RunFrames(3);
+        ASSERT_EQ(containers.ExitCode(), 0);
+        Platform::Engine::Scene* scene = engine.host.FindLoadedScene(kind.address);
+        ASSERT_NE(scene, nullptr);
+        Platform::Di::Container* container = containers.SceneContainer(*scene);
+        ASSERT_NE(container, nullptr);
+        EXPECT_EQ(container->Parent(), &Project());
+        EXPECT_EQ(container->ResolveAll<Platform::Ecs::IContext>().size(), 35u);
+        EXPECT_EQ(engine.application.VSyncCount(), 0);
+        int cameras = 0;
+        for (GameEntity* entity : container->Resolve<GameContext>().GetEntities()) {
+            if (entity->hasPrefab() && entity->prefab().Name == "CameraMain") ++cameras;
+        }
+        EXPECT_EQ(cameras, kind.camera ? 1 : 0);
+        projectProbe.Frames.clear();
+        engine.loop.RunFrames(2);
+        EXPECT_EQ(projectProbe.Frames.size(), 2u);
+    }
 }
 
 } // namespace

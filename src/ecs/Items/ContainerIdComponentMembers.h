@@ -1,0 +1,20 @@
+#pragma once
+
+#include "items/storekeeper/ContainerId.h"
+#include "platform/ecs/Component.h"
+
+#include <string>
+#include <string_view>
+
+namespace Ecs::Storekeeper {
+
+// The hand-written members of Ecs.Storekeeper.ContainerIdComponent.
+// The generated component derives from it; Fields holds the schema's fields.
+template <class Fields>
+struct ContainerIdComponentMembers : Fields {
+    using Fields::Id;
+
+    std::string ToString(std::string_view) const override { return "Container[" + Id.ToString() + "]"; }
+};
+
+} // namespace Ecs::Storekeeper

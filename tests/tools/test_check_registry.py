@@ -1,0 +1,119 @@
+"""The registry check on small planted trees: it passes a tree whose registry and manifests agree,
+names the class and manifest line of a defined class with no entry, and the file of an entry that no
+row names."""
+
+import io
+import os
+import sys
+import tempfile
+import unittest
+from contextlib import redirect_stdout
+
+sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "..", "tools"))
+import check_registry  # noqa: E402
+
+MANIFEST = """\
+installer Scene
+form list
+# Comment rows name nothing: bind Commented
+bind Alpha
+bind Beta.Pool label="a b"
+factory Beta.Factory product=Beta params=Transform
+install Ecs.Deep.GammaInstaller
+bind Missing
+"""
+
+SOURCES = {
+    "src/a/Alpha.h": "#pragma once\nnamespace A {\nclass Alpha final : public IAlpha<int> {\n};\n}\n",
+    "src/b/Beta.h": (
+        "#pragma once\nnamespace B {\nclass Beta {\npublic:\n    using Pool = Platform::Pool<Beta>;\n"
+        '    struct Factory : Platform::Factory<Beta> {\n        const char* text = "{";\n    };\n};\n}\n'
+    ),
+    "src/c/GammaInstaller.h": "#pragma once\nnamespace Ecs::Deep {\nstruct GammaInstaller {};\n}\n",
+    # Named but never defined: a forward declaration, a comment and a text are no definition.
+    "src/d/Mentions.h": '#pragma once\nclass Missing;\n// class Missing {};\nconst char* t = "class Missing {";\n',
+    "src/a/AInstallables.h": (
+        '#pragma once\nVARNHOLT_INSTALLABLE("Alpha", A::Alpha);\nVARNHOLT_INSTALLABLE("Beta", B::Beta);\n'
+        'VARNHOLT_INSTALLABLE("Beta.Pool", B::Beta::Pool);\nVARNHOLT_INSTALLABLE("Beta.Factory", B::Beta::Factory);\n'
+        'VARNHOLT_INSTALLABLE("Ecs.Deep.GammaInstaller", Ecs::Deep::GammaInstaller);\n'
+    ),
+}
+
+
+def check(files, drop=(), waiting=None):
+    with tempfile.TemporaryDirectory() as root:
+        tree = dict(SOURCES, **{"src/composition/manifests/Scene.manifest": MANIFEST})
+        tree.update(files)
+        if waiting is not None:
+            tree["src/composition/manifests/waiting.txt"] = waiting
+        for path, text in tree.items():
+            if path in drop:
+                continue
+            full = os.path.join(root, path)
+            os.makedirs(os.path.dirname(full), exist_ok=True)
+            with open(full, "w", encoding="utf-8") as f:
+                f.write(text)
+        out = io.StringIO()
+        with redirect_stdout(out):
+            status = check_registry.main(["--root", root])
+        return status, out.getvalue().splitlines()
+
+
+REGISTRY = "src/a/AInstallables.h"
+ROWS = "src/composition/manifests/Scene.manifest"
+
+
+def without_entry(name):
+    return SOURCES[REGISTRY].replace(f'VARNHOLT_INSTALLABLE("{name}",', 'VARNHOLT_INSTALLABLE("Elsewhere",')
+
+
+class RegistryCheck(unittest.TestCase):
+    def test_agreeing_tree_passes(self):
+        self.assertEqual(check({}), (0, []))
+
+    def test_defined_class_without_entry_names_class_and_row(self):
+        cases = [
+            ("Alpha", [4]),
+            ("Beta.Pool", [5]),  # an alias inside a class
+            ("Beta.Factory", [6]),  # a struct inside a class, behind a brace in a text
+            ("Ecs.Deep.GammaInstaller", [7]),  # a full name through its namespaces
+            ("Beta", [6]),  # named only as a factory's product
+        ]
+        for name, lines in cases:
+            with self.subTest(name=name):
+                registry = without_entry(name).replace('VARNHOLT_INSTALLABLE("Elsewhere",', "// gone (")
+                status, out = check({REGISTRY: registry})
+                self.assertEqual(status, 1)
+                self.assertEqual(
+                    out, [f"{ROWS}:{line}: class {name} is defined in src/ but has no registry entry" for line in lines]
+                )
+
+    def test_entry_no_row_names(self):
+        registry = SOURCES[REGISTRY] + 'VARNHOLT_INSTALLABLE("Unnamed", A::Alpha);\n'
+        self.assertEqual(
+            check({REGISTRY: registry}), (1, [f"{REGISTRY}: registry entry Unnamed is named by no manifest row"])
+        )
+
+    def test_a_class_of_another_scope_is_not_the_named_one(self):
+        # Beta.Pool gone from Beta, and a Pool of another class exists: the row names no class.
+        registry = without_entry("Beta.Pool").replace('VARNHOLT_INSTALLABLE("Elsewhere",', "// gone (")
+        beta = SOURCES["src/b/Beta.h"].replace("using Pool =", "using Other =")
+        holder = "namespace E {\nstruct Holder {\n    using Pool = int;\n};\n}\n"
+        self.assertEqual(check({REGISTRY: registry, "src/b/Beta.h": beta, "src/e/Holder.h": holder}), (0, []))
+
+    def test_waiting_list(self):
+        registry = without_entry("Alpha").replace('VARNHOLT_INSTALLABLE("Elsewhere",', "// gone (")
+        waiting = "# what each class waits for\nAlpha   needs a collaborator nothing binds yet\n"
+        self.assertEqual(check({REGISTRY: registry}, waiting=waiting), (0, []))
+        wait = "src/composition/manifests/waiting.txt"
+        self.assertEqual(
+            check({}, waiting=waiting), (1, [f"{wait}:2: Alpha has a registry entry now: remove its line"])
+        )
+        self.assertEqual(
+            check({REGISTRY: registry}, waiting=waiting + "Gone  renamed long ago\n"),
+            (1, [f"{wait}:3: Gone is named by no manifest row"]),
+        )
+
+
+if __name__ == "__main__":
+    unittest.main()
