@@ -70,7 +70,9 @@ TEST(Contexts, SchemaReport) {
         EXPECT_EQ(row.expected, today[i].expected);
         EXPECT_EQ(row.final, today[i].final);
         EXPECT_LE(row.declared, row.expected);
-        if (row.final) EXPECT_EQ(row.declared, row.expected) << "a final context declares all its components";
+        if (row.final) {
+            EXPECT_EQ(row.declared, row.expected) << "a final context declares all its components";
+        }
         indices += row.indices;
     }
     EXPECT_EQ(indices, 169);
