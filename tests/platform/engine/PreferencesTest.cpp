@@ -6,9 +6,13 @@
 
 #include <gtest/gtest.h>
 
+#include <cerrno>
 #include <cmath>
+#include <cstring>
+#include <filesystem>
 #include <fstream>
 #include <limits>
+#include <string>
 #include <string_view>
 #include <utility>
 
@@ -218,6 +222,49 @@ TEST(PreferenceFormatTest, LengthsAndCountsAreCheckedAgainstWhatRemains) {
     const auto decoded = PreferenceStore::Decode(good);
     ASSERT_TRUE(decoded) << decoded.Error();
     EXPECT_EQ(std::get<std::string>(decoded->at("K")), "value");
+}
+
+// Whichever file call of a save fails, and however, the next start reads the old values or the new
+// ones, whole, and the folder holds nothing but the store's files.
+TEST_F(PreferencesTest, AFailureAtAnyCallOfASaveLeavesTheOldValuesOrTheNew) {
+    const auto prepare = [this] {
+        PreferenceStore store(folder.Path());
+        store.SetString("Version", "old");
+        store.SetInt("Count", 1);
+        EXPECT_TRUE(store.Save());
+        store.SetString("Version", "new");
+        store.SetInt("Count", 2);
+        return store;
+    };
+    std::uint64_t calls = 0;
+    {
+        PreferenceStore store = prepare();
+        Platform::Engine::Files::FaultInjection counting;
+        ASSERT_TRUE(store.Save());
+        calls = counting.Calls();
+    }
+    ASSERT_GE(calls, 5u) << "open, write, flush, close, rename";
+    for (const int error : {ENOSPC, EIO, EACCES}) {
+        for (std::uint64_t n = 1; n <= calls; ++n) {
+            SCOPED_TRACE("call " + std::to_string(n) + ", " + std::strerror(error));
+            PreferenceStore store = prepare();
+            bool saved = false;
+            {
+                Platform::LogCapture quiet;
+                Platform::Engine::Files::FaultInjection fault(n, error);
+                saved = store.Save();
+                EXPECT_TRUE(fault.Fired());
+            }
+            PreferenceStore restarted(folder.Path());
+            EXPECT_TRUE(restarted.LoadProblem().empty()) << restarted.LoadProblem();
+            EXPECT_EQ(restarted.GetString("Version"), saved ? "new" : "old");
+            EXPECT_EQ(restarted.GetInt("Count"), saved ? 2 : 1);
+            for (const auto& entry : std::filesystem::directory_iterator(folder.Path())) {
+                const std::string name = entry.path().filename().string();
+                EXPECT_EQ(name.rfind(PreferenceStore::FileName, 0), 0u) << name;
+            }
+        }
+    }
 }
 
 } // namespace
