@@ -103,8 +103,8 @@ private:
         auto projectTemplate =
             std::make_shared<Platform::Di::ProjectTemplate>(std::string(Zelk::LoadSceneBehaviour::ProjectTemplateKey));
         // In the template's order: the engine, the project's entity world, the project services, the
-        // configuration assets, then scene loading with the splash screen, which outlive every
-        // location in the project container, whose runner ticks every frame.
+        // configuration assets and the legacy store's settings, then scene loading with the splash screen, which
+        // outlive every location in the project container, whose runner ticks every frame.
         projectTemplate->Add(std::make_shared<EngineBindingsInstaller>(_engine.Services()));
         projectTemplate->Add(std::make_shared<Ecs::ProjectEcsInstaller>());
         projectTemplate->Add(std::make_shared<Ecs::ProjectInstaller>());
@@ -114,6 +114,7 @@ private:
         auto settings = std::make_shared<Ecs::ProjectSettingsInstaller>();
         content.Project.FillSettings(*settings);
         projectTemplate->Add(std::move(settings));
+        projectTemplate->Add(content.Project.LegacyStore);
         projectTemplate->Add(content.SceneList);
         projectTemplate->Add(std::make_shared<Ecs::ScenesInstaller>());
         _engine.assets.RegisterAsset(std::string(Zelk::LoadSceneBehaviour::ProjectTemplateKey),

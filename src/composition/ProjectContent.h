@@ -8,6 +8,7 @@
 #include "startup/inventory/ContainerSettings.h"
 #include "startup/inventory/StartingInventory.h"
 #include "startup/scenes/LocationsDatabase.h"
+#include "startup/upgrade/LegacyStoreSettings.h"
 
 #include <filesystem>
 #include <memory>
@@ -21,6 +22,8 @@ struct ProjectContent {
     std::shared_ptr<Ecs::Umpire::CharacterDatabase> Characters;
     std::shared_ptr<Plan::LocationsDatabase> Locations;
     std::shared_ptr<Ecs::Databases::ContainerSettingsDatabase> ContainerSettings;
+    // Installed into the project container on its own: it binds itself.
+    std::shared_ptr<Ecs::Upgrade::LegacyStoreSettings> LegacyStore;
 
     static ProjectContent Load(const std::filesystem::path& content) {
         ProjectContent loaded;
@@ -34,6 +37,8 @@ struct ProjectContent {
         Ecs::Databases::ContainerSettingsDatabase::Load(*loaded.ContainerSettings,
                                                         content / "startup" / "container_settings.json",
                                                         content / "startup" / "cell_products.json");
+        loaded.LegacyStore = std::make_shared<Ecs::Upgrade::LegacyStoreSettings>(
+            Ecs::Upgrade::LegacyStoreSettings::Load(content / "startup" / Ecs::Upgrade::LegacyStoreSettings::FileName));
         return loaded;
     }
 

@@ -43,7 +43,7 @@ static_assert(std::endian::native == std::endian::little, "stored values are lit
 
 SecuredDataService::SecuredDataService(const Settings& settings, IDataService& service, const IJsonProvider& json)
     : _service(service), _json(json) {
-    if (settings.Password.size() < 32) {
+    if (settings.Password.size() < MinimumPasswordLength) {
         throw Platform::Exception("Password is too short, need at least 32 symbols! Current length is " +
                                   std::to_string(settings.Password.size()));
     }

@@ -3,6 +3,7 @@
 #include "persistence/dataservice/IDataService.h"
 #include "platform/core/InsertionOrderedMap.h"
 
+#include <cstddef>
 #include <functional>
 #include <optional>
 #include <span>
@@ -15,12 +16,14 @@ namespace Zelk::DataService {
 // single key of an inner store. Only the version upgrade still reads it.
 class SecuredDataService final : public IDataService {
 public:
-    // Supplied by the caller's settings: the blob's key and the scrambling password are secrets of the
-    // shipped game and are not kept in code.
+    // Supplied by the caller: the preference entry that holds the blob, and the scrambling password,
+    // a secret of the shipped game that comes from settings, never from code.
     struct Settings {
         std::string Key;
         std::string Password;
     };
+
+    static constexpr std::size_t MinimumPasswordLength = 32;
 
     SecuredDataService(const Settings& settings, IDataService& service, const IJsonProvider& json);
 

@@ -22,19 +22,14 @@ bool IsIn(const std::array<std::string_view, N>& keys, std::string_view key) {
 
 } // namespace
 
-const Zelk::DataService::SecuredDataService::Settings& UpgradeDataService::LegacySettings() {
-    static const Zelk::DataService::SecuredDataService::Settings settings{
-        .Key = "XbSl8`d-_}Ww5u]_D7tDhE$u1n<'l`8(.38",
-        .Password = "q7Vd2LmX9sKp4TzR8wYc1NbH6fJg3QaE5uZo0iWeMkCt7yPnBv2xSd8hGjL4rFa9",
-    };
-    return settings;
+Zelk::DataService::SecuredDataService::Settings UpgradeDataService::LegacyStore(const LegacyStoreSettings& legacy) {
+    return {.Key = std::string(LegacyKey), .Password = legacy.Password};
 }
 
 UpgradeDataService::UpgradeDataService(Zelk::DataService::IDataService& file,
                                        std::vector<Zelk::DataService::ILoad*> loads,
-                                       Platform::Engine::IPreferences& preferences,
-                                       const Zelk::DataService::SecuredDataService::Settings& legacy)
-    : _file(file), _loads(std::move(loads)), _preferences(preferences), _legacy(legacy) {
+                                       Platform::Engine::IPreferences& preferences, const LegacyStoreSettings& legacy)
+    : _file(file), _loads(std::move(loads)), _preferences(preferences), _legacy(LegacyStore(legacy)) {
     Run();
 }
 

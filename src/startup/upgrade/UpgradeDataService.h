@@ -6,6 +6,7 @@
 #include "platform/engine/Preferences.h"
 #include "startup/upgrade/ILoad.h"
 #include "startup/upgrade/IUpdateVersionProvider.h"
+#include "startup/upgrade/LegacyStoreSettings.h"
 
 #include <array>
 #include <cstdint>
@@ -28,17 +29,19 @@ public:
                                                               "Energy.LastTime", "FreeContainerSave", "FreeRevive"};
     static constexpr std::array<std::string_view, 1> Ignore{"FreeContainerSave"};
 
-    using Injection =
-        Platform::Di::Injection<Platform::Di::Interfaces<IUpgradeVersionProcessor>, Zelk::DataService::IDataService&,
-                                std::vector<Zelk::DataService::ILoad*>, Platform::Engine::IPreferences&>;
+    // The preference entry that holds the whole legacy store.
+    static constexpr std::string_view LegacyKey = "XbSl8`d-_}Ww5u]_D7tDhE$u1n<'l`8(.38";
 
-    // The legacy store: the preference entry that holds it and the password that unscrambles it.
-    static const Zelk::DataService::SecuredDataService::Settings& LegacySettings();
+    using Injection = Platform::Di::Injection<Platform::Di::Interfaces<IUpgradeVersionProcessor>,
+                                              Zelk::DataService::IDataService&, std::vector<Zelk::DataService::ILoad*>,
+                                              Platform::Engine::IPreferences&, const LegacyStoreSettings&>;
 
     // `file` must be the save-file store whenever a save is loaded: it is the one read from disk.
     UpgradeDataService(Zelk::DataService::IDataService& file, std::vector<Zelk::DataService::ILoad*> loads,
-                       Platform::Engine::IPreferences& preferences,
-                       const Zelk::DataService::SecuredDataService::Settings& legacy = LegacySettings());
+                       Platform::Engine::IPreferences& preferences, const LegacyStoreSettings& legacy);
+
+    // The legacy store's settings with the password of `legacy`.
+    static Zelk::DataService::SecuredDataService::Settings LegacyStore(const LegacyStoreSettings& legacy);
 
     int Order() const override { return -1000; }
     // Both arguments are ignored. Runs once per process: the run on construction loaded the file,

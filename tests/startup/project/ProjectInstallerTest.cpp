@@ -46,6 +46,7 @@ struct ProjectInstallerRows : ::testing::TestWithParam<bool> {
         last = project.BindingCount();
         project.Install(Support::Startup::ProjectPrefabsFromContent());
         project.Install(Support::Startup::ProjectSettingsFromContent());
+        project.Install(Support::Startup::LegacyStoreFromContent());
         project.Build();
     }
 

@@ -11,6 +11,7 @@
 #include "startup/upgrade/UpdateVersionProvider.h"
 #include "startup/upgrade/UpgradeDataService.h"
 #include "support/persistence/SaveFileFixture.h"
+#include "support/startup/LegacyStore.h"
 
 #include <gtest/gtest.h>
 
@@ -38,7 +39,7 @@ std::unique_ptr<Zelk::DataService::FileDataService> StartIn(Support::Persistence
     Platform::Engine::PreferenceStore preferences(folder.folder.Path());
     auto store = folder.Make();
     Platform::Engine::Application application(Platform::Engine::ApplicationSettings{"1.6.7", false, {}, 30});
-    UpgradeDataService upgrade(*store, {&load}, preferences);
+    UpgradeDataService upgrade(*store, {&load}, preferences, Support::Startup::TestLegacySettings());
     UpdateVersionProvider version(*store, upgrade, preferences, application);
     return store;
 }
@@ -107,11 +108,9 @@ TEST(UpgradeFaultLoop, ALegacyInstallGetsItsDataMovedAtSomeStart) {
     ForEveryFailingCall(
         [](Support::Persistence::SaveFileFixture& folder) {
             Platform::Engine::PreferenceStore preferences(folder.folder.Path());
-            Zelk::DataService::BuiltinJsonProvider json;
-            Zelk::DataService::PlayerPreferencesDataService inner(json, preferences);
-            Zelk::DataService::SecuredDataService legacy(UpgradeDataService::LegacySettings(), inner, json);
-            legacy.SetString("Tutorial", "kept");
-            ASSERT_TRUE(legacy.Save());
+            Support::Startup::LegacyStore legacy(preferences);
+            legacy.store.SetString("Tutorial", "kept");
+            ASSERT_TRUE(legacy.store.Save());
         },
         [](Support::Persistence::SaveFileFixture& folder) {
             for (int start = 0; start < 2; ++start) {

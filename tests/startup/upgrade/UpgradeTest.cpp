@@ -12,6 +12,7 @@
 #include "startup/upgrade/UpgradeProjectController.h"
 #include "support/persistence/MemoryDataService.h"
 #include "support/persistence/SaveFileFixture.h"
+#include "support/startup/LegacyStore.h"
 
 #include <gtest/gtest.h>
 
@@ -68,8 +69,8 @@ struct Start : ::testing::Test {
         Platform::Engine::Application application(
             Platform::Engine::ApplicationSettings{applicationVersion, false, {}, 30});
         Run run;
-        run.upgrade =
-            std::make_unique<UpgradeDataService>(store, std::vector<Zelk::DataService::ILoad*>{&load}, *preferences);
+        run.upgrade = std::make_unique<UpgradeDataService>(store, std::vector<Zelk::DataService::ILoad*>{&load},
+                                                           *preferences, Support::Startup::TestLegacySettings());
         run.version = std::make_unique<UpdateVersionProvider>(store, *run.upgrade, *preferences, application);
         return run;
     }
@@ -192,7 +193,7 @@ TEST_F(Start, TheSaveSurvivesEveryKindOfPreferenceFileLoss) {
             Platform::Engine::IPreferences& prefs =
                 c.unwritable ? static_cast<Platform::Engine::IPreferences&>(unwritable) : stored;
             Platform::Engine::Application application(Platform::Engine::ApplicationSettings{"1.6.7", false, {}, 30});
-            UpgradeDataService upgrade(store, {&load}, prefs);
+            UpgradeDataService upgrade(store, {&load}, prefs, Support::Startup::TestLegacySettings());
             UpdateVersionProvider version(store, upgrade, prefs, application);
         };
         {
@@ -229,7 +230,7 @@ TEST_F(Start, ASaveThatCantBeReadStopsTheStartAndIsLeftAlone) {
         if (marked) stored.SetString(UpgradeDataService::DoneKey, UpgradeDataService::DoneValue);
         auto store = folder.Make();
         try {
-            UpgradeDataService upgrade(*store, {&load}, stored);
+            UpgradeDataService upgrade(*store, {&load}, stored, Support::Startup::TestLegacySettings());
             ADD_FAILURE() << "the start went on";
         } catch (const Platform::DataException& error) {
             ADD_FAILURE() << "taken for damaged: " << error.what();
@@ -301,15 +302,7 @@ TEST_F(Start, LegacyIntegersAreCarriedByTheirLengthAndIgnoredKeysDropped) {
     EXPECT_EQ(file->GetString("Location.Base.Map"), "map");
 }
 
-// What the oldest installs left behind: every value in the scrambled store of one preference entry.
-struct LegacyStore {
-    Zelk::DataService::BuiltinJsonProvider json;
-    Zelk::DataService::PlayerPreferencesDataService inner;
-    Zelk::DataService::SecuredDataService store;
-
-    explicit LegacyStore(Platform::Engine::IPreferences& preferences)
-        : inner(json, preferences), store(UpgradeDataService::LegacySettings(), inner, json) {}
-};
+using Support::Startup::LegacyStore;
 
 TEST_F(Start, TheLegacyStoreMovesIntoTheSaveFileOnceEveryEntryIsConverted) {
     {

@@ -19,7 +19,10 @@
 namespace Support::Startup {
 
 struct BootedProject : ::testing::Test {
-    BootedProject() {
+    BootedProject() : BootedProject([](StartupEngine&) {}) {}
+    // `before` prepares the engine (its preferences, its data folder) before anything starts.
+    explicit BootedProject(const std::function<void(StartupEngine&)>& before) {
+        before(engine);
         // The start scene's loader hands the template over; here it is given directly.
         containers.SetProjectTemplate(ProjectTemplate(engine));
         RegisterScenesFromContent(engine);

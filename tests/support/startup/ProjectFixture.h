@@ -60,6 +60,10 @@ inline std::shared_ptr<StartupTest::ProjectSettingsInstaller> ProjectSettingsFro
     return settings;
 }
 
+inline std::shared_ptr<Ecs::Upgrade::LegacyStoreSettings> LegacyStoreFromContent() {
+    return Ecs::Bootstrap::ProjectContent::Load(ContentFolder()).LegacyStore;
+}
+
 // In the template's order: the project's entity world before the project services.
 inline std::shared_ptr<Platform::Di::ProjectTemplate>
 ProjectTemplate(StartupEngine& engine, std::shared_ptr<Platform::Di::IInstaller> extra = {}) {
@@ -69,6 +73,7 @@ ProjectTemplate(StartupEngine& engine, std::shared_ptr<Platform::Di::IInstaller>
     projectTemplate->Add(std::make_shared<StartupTest::ProjectInstaller>());
     projectTemplate->Add(ProjectPrefabsFromContent());
     projectTemplate->Add(ProjectSettingsFromContent());
+    projectTemplate->Add(LegacyStoreFromContent());
     // Scene loading outlives every location, so the project holds it.
     projectTemplate->Add(std::make_shared<ScenesFromContentInstaller>(engine));
     if (extra) projectTemplate->Add(std::move(extra));
