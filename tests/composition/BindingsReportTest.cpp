@@ -37,13 +37,14 @@ TEST(BindingsReportTest, GameInstallers) {
     const auto& all = Ecs::AllInstallerManifests();
     const std::string report = Composition::BindingsReport(all);
     std::cout << report;
-    ASSERT_GE(all.size(), 2u);
+    ASSERT_GE(all.size(), 3u);
     EXPECT_EQ(all[0]->installer, "GameplayInstaller");
     EXPECT_EQ(all[1]->installer, "AuraInstaller");
+    EXPECT_EQ(all[2]->installer, "MapInstaller");
     const struct {
         const InstallerManifest* manifest;
         const char* declared;
-    } lines[] = {{all[0], " / 2164 [Urgent "}, {all[1], " / 8 [None "}};
+    } lines[] = {{all[0], " / 2164 [Urgent "}, {all[1], " / 8 [None "}, {all[2], " / 845 [High "}};
     for (const auto& line : lines) {
         const std::string head = std::string(line.manifest->installer) + " (" + std::string(line.manifest->file) +
                                  "): " + std::to_string(line.manifest->BoundCount()) + line.declared;

@@ -1,9 +1,8 @@
 // The gameplay installer: the lists of its six groups, bound in list order.
 
-#include "composition/AllInstallerManifests.h"
+#include "composition/GameplayInstaller.h"
 #include "composition/EcsClientInstaller.h"
 #include "composition/EcsServerInstaller.h"
-#include "composition/GameplayInstaller.h"
 #include "composition/ManifestReading.h"
 #include "composition_probe/GameplayInstaller.h"
 
@@ -19,6 +18,7 @@ namespace {
 using Composition::ERowKind;
 using Composition::InstallerManifest;
 using Composition::ManifestRow;
+using CompositionTests::FindRow;
 using CompositionTests::IndexOf;
 using CompositionTests::ProbeNames;
 using CompositionTests::RowNames;
@@ -27,20 +27,6 @@ using Zelk::InstallerGenerator::ExecutionPriority;
 // The generated probe installers live in namespace Probe; the probe class itself is this.
 template <Composition::FixedName Name>
 using ProbeClass = CompositionTests::Probe<Name>;
-
-const ManifestRow* FindRow(const InstallerManifest& manifest, const std::string& name) {
-    for (const auto& row : manifest.rows) {
-        if (row.className == name) return &row;
-    }
-    return nullptr;
-}
-
-const InstallerManifest* GameManifest(std::string_view installer) {
-    for (const auto* manifest : Ecs::AllInstallerManifests()) {
-        if (manifest->installer == installer) return manifest;
-    }
-    return nullptr;
-}
 
 class GameplayProbeTest : public ::testing::Test {
 protected:
@@ -52,21 +38,8 @@ protected:
 TEST(GameplayInstallerTest, BindsTheRowsOfExistingClassesInListOrder) {
     Platform::Di::Container scene("Gameplay");
     Ecs::GameplayInstaller::Install(scene);
-    std::vector<std::string> expected;
-    for (const auto& row : Ecs::GameplayInstallerManifest().rows) {
-        if (row.bound == nullptr) continue;
-        if (row.kind != ERowKind::SubInstaller) {
-            expected.emplace_back(row.bound->name);
-            continue;
-        }
-        // A sub-installer binds its own rows at this place; it is not bound itself.
-        const InstallerManifest* sub = GameManifest(row.className);
-        ASSERT_NE(sub, nullptr) << row.className;
-        for (const auto& subRow : sub->rows) {
-            if (subRow.bound != nullptr) expected.emplace_back(subRow.bound->name);
-        }
-    }
-    EXPECT_EQ(CompositionTests::DumpedClasses(scene), expected);
+    // A sub-installer binds its own rows at its place; it is not bound itself.
+    EXPECT_EQ(CompositionTests::DumpedClasses(scene), CompositionTests::BoundClasses(Ecs::GameplayInstallerManifest()));
 }
 
 TEST(GameplayInstallerTest, TheBuiltInterfaceSubInstallerIsCalledFromItsRow) {
@@ -87,7 +60,7 @@ TEST_F(GameplayProbeTest, EveryRowBindsInListOrderOnceItsClassExists) {
 TEST(GameplayInstallerTest, GroupsHoldTheirListedCounts) {
     const InstallerManifest& manifest = Ecs::GameplayInstallerManifest();
     const std::map<ExecutionPriority, std::size_t> counts{
-        {ExecutionPriority::Urgent, 2}, {ExecutionPriority::High, 26},  {ExecutionPriority::Normal, 161},
+        {ExecutionPriority::Urgent, 2}, {ExecutionPriority::High, 26},   {ExecutionPriority::Normal, 161},
         {ExecutionPriority::Low, 33},   {ExecutionPriority::None, 1847}, {ExecutionPriority::VeryLow, 95}};
     for (const auto& [group, count] : counts) {
         SCOPED_TRACE(std::string(ToString(group)));
@@ -234,14 +207,25 @@ TEST(GameplayInstallerTest, LabelsAreCopiedAsDeclared) {
 }
 
 TEST(GameplayInstallerTest, RowsTakeTheFormsTheListsGive) {
-    const std::set<std::string> transient{
-        "WhereFindLocationCarouselPresenter", "ItemsCarouselPresenter", "WhereFindLocationCarouselPanel",
-        "ItemsCarouselPanel",                 "IngredientPanel",        "DialogueRuntime",
-        "TextPopupPart",                      "TextBlockPopupPart",     "TaskListBlockPopupPart",
-        "RewardBlockPopupPart",               "PhotoPopupPart",         "ImageBlockPopupPart",
-        "IconPopupPart",                      "HeaderPopupPart",        "DialogueBlockPopupPart",
-        "CloseButtonPopupPart",               "TimeRemainPopupPart",    "ButtonsPopupPart",
-        "BackgroundPopupPart"};
+    const std::set<std::string> transient{"WhereFindLocationCarouselPresenter",
+                                          "ItemsCarouselPresenter",
+                                          "WhereFindLocationCarouselPanel",
+                                          "ItemsCarouselPanel",
+                                          "IngredientPanel",
+                                          "DialogueRuntime",
+                                          "TextPopupPart",
+                                          "TextBlockPopupPart",
+                                          "TaskListBlockPopupPart",
+                                          "RewardBlockPopupPart",
+                                          "PhotoPopupPart",
+                                          "ImageBlockPopupPart",
+                                          "IconPopupPart",
+                                          "HeaderPopupPart",
+                                          "DialogueBlockPopupPart",
+                                          "CloseButtonPopupPart",
+                                          "TimeRemainPopupPart",
+                                          "ButtonsPopupPart",
+                                          "BackgroundPopupPart"};
     const std::map<std::string, std::string> special{
         {"BlueprintsProviderModel", "non-lazy"},
         {"ArenaRewardWidget.Factory", "no-factory"},
@@ -305,8 +289,10 @@ TEST_F(GameplayProbeTest, TransientRowsGiveEveryConsumerItsOwnInstance) {
     EXPECT_NE(&scene.Resolve<ProbeClass<"DialogueRuntime">>(), &scene.Resolve<ProbeClass<"DialogueRuntime">>());
     EXPECT_NE(&scene.Resolve<ProbeClass<"ItemsCarouselPanel">>(), &scene.Resolve<ProbeClass<"ItemsCarouselPanel">>());
     // Their neighbours are shared.
-    EXPECT_EQ(&scene.Resolve<ProbeClass<"DialoguePanelPresenter">>(), &scene.Resolve<ProbeClass<"DialoguePanelPresenter">>());
-    EXPECT_EQ(&scene.Resolve<ProbeClass<"TimeOfDayPanelPresenter">>(), &scene.Resolve<ProbeClass<"TimeOfDayPanelPresenter">>());
+    EXPECT_EQ(&scene.Resolve<ProbeClass<"DialoguePanelPresenter">>(),
+              &scene.Resolve<ProbeClass<"DialoguePanelPresenter">>());
+    EXPECT_EQ(&scene.Resolve<ProbeClass<"TimeOfDayPanelPresenter">>(),
+              &scene.Resolve<ProbeClass<"TimeOfDayPanelPresenter">>());
 }
 
 TEST_F(GameplayProbeTest, SubInstallerBindingsLandAtTheirRows) {

@@ -2,6 +2,7 @@
 
 // Reading installed containers and built manifests back in the tests of the game's installers.
 
+#include "composition/AllInstallerManifests.h"
 #include "composition/InstallerManifest.h"
 #include "composition/ProbeCatalog.h"
 
@@ -11,6 +12,7 @@
 #include <cstddef>
 #include <sstream>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace CompositionTests {
@@ -42,6 +44,43 @@ inline std::vector<std::string> RowNames(const Composition::InstallerManifest& m
         if (row.group == group) names.emplace_back(row.className);
     }
     return names;
+}
+
+inline const Composition::ManifestRow* FindRow(const Composition::InstallerManifest& manifest, std::string_view name) {
+    for (const auto& row : manifest.rows) {
+        if (row.className == name) return &row;
+    }
+    return nullptr;
+}
+
+// The game's generated installer of that class name, or nullptr.
+inline const Composition::InstallerManifest* GameManifest(std::string_view installer) {
+    for (const auto* manifest : Ecs::AllInstallerManifests()) {
+        if (manifest->installer == installer) return manifest;
+    }
+    return nullptr;
+}
+
+// The classes a game installer binds, in binding order: the classes of its bound rows, with the
+// bound rows of each sub-installer at that sub-installer's place (it is not bound itself).
+inline std::vector<std::string> BoundClasses(const Composition::InstallerManifest& manifest) {
+    std::vector<std::string> classes;
+    for (const auto& row : manifest.rows) {
+        if (row.bound == nullptr) continue;
+        if (row.kind != Composition::ERowKind::SubInstaller) {
+            classes.emplace_back(row.bound->name);
+            continue;
+        }
+        const Composition::InstallerManifest* sub = GameManifest(row.className);
+        if (sub == nullptr) {
+            classes.push_back("<no manifest of " + std::string(row.className) + ">");
+            continue;
+        }
+        for (const auto& subRow : sub->rows) {
+            if (subRow.bound != nullptr) classes.emplace_back(subRow.bound->name);
+        }
+    }
+    return classes;
 }
 
 inline std::ptrdiff_t IndexOf(const std::vector<std::string>& names, const std::string& name) {

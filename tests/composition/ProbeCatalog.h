@@ -101,6 +101,7 @@ PROBE_FACTORY("UiButton.Factory", "UiButton", CompositionTests::Transform);
 PROBE_FACTORY("QuestListButton.Factory", "QuestListButton", CompositionTests::Transform);
 PROBE_FACTORY("UpgradeStationCellDrawer.Factory", "UpgradeStationCellDrawer", CompositionTests::Transform);
 PROBE_FACTORY("BuildingRecipeItem.Factory", "BuildingRecipeItem", CompositionTests::Transform);
+PROBE_FACTORY("BuildingMapElement.Factory", "BuildingMapElement", CompositionTests::Transform);
 
 PROBE_SUB("PopupMonoInstaller");
 PROBE_SUB("ImraUiSceneInstaller");
