@@ -2,6 +2,7 @@
 
 #include "composition/AuraInstaller.h"
 #include "composition/GameplayInstaller.h"
+#include "composition/MapInstaller.h"
 #include "core/ids/InstanceIdGenerator.h"
 #include "core/scene/SceneObjectExtensions.h"
 #include "core/views/DefaultParentBehaviour.h"
@@ -60,9 +61,11 @@ void GameplayEcsInstaller::InstallSystems(Platform::Di::Container& container, bo
 
 void MapEcsInstaller::InstallSystems(Platform::Di::Container& container, bool) {
     BindHelpers(container);
-    // The interface factory, the pool factory, the local window layer's signals and the filter
-    // manager, then the map composition and the scenario installer, join here as they exist.
+    // The map's window helpers (the interface factory, the pool factory, the local window layer's
+    // signals and the filter manager) join here once the window framework exists.
     TurnOffVerticalSync(container);
+    MapInstaller::Install(container);
+    // The scenario installer joins here once the scenario feature exists.
 }
 
 void ComicsEcsInstaller::InstallSystems(Platform::Di::Container& container, bool) {

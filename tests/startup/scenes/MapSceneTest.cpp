@@ -1,0 +1,122 @@
+// The world map from content: its manager scene's container binds the scene's helpers, then the
+// map composition, then the runner, which runs what the composition bound; leaving the map and
+// coming back builds all of it afresh.
+
+#include "camera/CameraFollowSystem.h"
+#include "composition/ManifestReading.h"
+#include "composition/MapInstaller.h"
+#include "core/ids/InstanceIdGenerator.h"
+#include "core/views/ParentProvider.h"
+#include "ecs/Game/GameContext.h"
+#include "ecs/Game/GameEntity.h"
+#include "persistence/saves/SaveEnabler.h"
+#include "platform/ecs/Systems.h"
+#include "startup/MainBootstrap.h"
+#include "startup/scene/InitializeMainCamera.h"
+#include "startup/views/GameDestroyedSystem.h"
+#include "startup/views/InstantiateGameSystem.h"
+#include "support/startup/BootedProject.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cstddef>
+#include <string>
+#include <vector>
+
+namespace {
+
+using Platform::Di::TypeName;
+
+struct MapScene : Support::Startup::BootedProject {
+    // A new player starts in the City; the map is loaded from there.
+    MapScene() {
+        if (!RunUntilCurrent(SceneOf("Location.City"))) throw Platform::Exception("the City did not load");
+    }
+
+    // The map's manager container once the map is the current location and its camera is shown.
+    Platform::Di::Container* Load(const std::string& location = "Location.MapWorld") {
+        SceneEntity& entity = SceneOf(location);
+        entity.isMarkToLoad(true);
+        if (!RunUntilCurrent(entity)) return nullptr;
+        Platform::Di::Container* manager = ManagerContainer(location == "Location.MapWorld" ? "MapManager" : "Main");
+        if (manager == nullptr) return nullptr;
+        GameContext& game = manager->Resolve<GameContext>();
+        for (int i = 0; i < 20 && !Shown(game); ++i) engine.loop.RunFrames(1);
+        return manager;
+    }
+    // The main camera's entity the helpers made.
+    static GameEntity* MainCamera(GameContext& game) {
+        for (GameEntity* entity : game.GetEntities()) {
+            if (entity->hasPrefab() && entity->prefab().Name == Ecs::InitializeMainCamera::Prefab) return entity;
+        }
+        return nullptr;
+    }
+    static bool Shown(GameContext& game) {
+        GameEntity* camera = MainCamera(game);
+        return camera != nullptr && camera->hasBehaviour() && camera->behaviour().Component.IsAlive();
+    }
+};
+
+TEST_F(MapScene, BindsTheHelpersThenTheMapCompositionThenTheRunner) {
+    Platform::Di::Container* map = Load();
+    ASSERT_NE(map, nullptr);
+    EXPECT_TRUE(map->Kernel().IsInitialized());
+
+    std::vector<std::string> expected{
+        std::string(TypeName<Platform::Engine::SceneObject>()), std::string(TypeName<Ecs::Views::ParentProvider>()),
+        std::string(TypeName<Gaming::InstanceIdGenerator>()), std::string(TypeName<Ecs::InitializeMainCamera>())};
+    // The map's window helpers and, after the composition, the scenario installer are not built yet:
+    // nothing stands between the helpers, the composition and the runner.
+    for (const std::string& name : CompositionTests::BoundClasses(Ecs::MapInstallerManifest())) {
+        expected.push_back(name);
+    }
+    expected.emplace_back(TypeName<Ecs::Bootstrap::MainBootstrap>());
+
+    const auto dumped = CompositionTests::DumpedClasses(*map);
+    const auto from = std::find(dumped.begin(), dumped.end(), expected.front());
+    ASSERT_GE(dumped.end() - from, static_cast<std::ptrdiff_t>(expected.size()));
+    EXPECT_EQ(std::vector<std::string>(from, from + static_cast<std::ptrdiff_t>(expected.size())), expected);
+    EXPECT_EQ(expected[4], TypeName<Saves::SaveEnabler>());
+}
+
+TEST_F(MapScene, TheRunnerRunsTheBoundSystemsInListOrder) {
+    Platform::Di::Container* map = Load();
+    ASSERT_NE(map, nullptr);
+    // The runner's list: every system of the container in binding order, all of them the map's.
+    const std::vector<Platform::Ecs::ISystem*> systems = map->ResolveAll<Platform::Ecs::ISystem>();
+    const std::vector<Platform::Ecs::ISystem*> named{&map->Resolve<Ecs::Views::InstantiateGameSystem>(),
+                                                     &map->Resolve<Ecs::Views::CameraFollowSystem>(),
+                                                     &map->Resolve<Ecs::Games::GameDestroyedSystem>()};
+    EXPECT_EQ(systems, named);
+    // The view binding the composition bound ran: the main camera the helpers made got its view.
+    EXPECT_TRUE(Shown(map->Resolve<GameContext>()));
+    EXPECT_EQ(containers.ExitCode(), 0);
+}
+
+TEST_F(MapScene, LeavingAndComingBackBindsAfreshAndKeepsNothingOfTheFirstBuild) {
+    Platform::Di::Container* first = Load();
+    ASSERT_NE(first, nullptr);
+    const std::string firstDump = first->DumpBindings();
+    auto parent = first->Resolve<Platform::Engine::SceneObject>().GetRef();
+    auto cameraView = MainCamera(first->Resolve<GameContext>())->behaviour().Component;
+    const auto parentId = parent->InstanceId();
+    const auto viewId = cameraView->Owner().InstanceId();
+
+    ASSERT_NE(Load("Location.City"), nullptr);
+    EXPECT_EQ(ManagerContainer("MapManager"), nullptr);
+    EXPECT_FALSE(parent.IsAlive());
+    EXPECT_FALSE(cameraView.IsAlive());
+
+    Platform::Di::Container* second = Load();
+    ASSERT_NE(second, nullptr);
+    EXPECT_EQ(second->DumpBindings(), firstDump);
+    EXPECT_NE(second->Resolve<Platform::Engine::SceneObject>().InstanceId(), parentId);
+    GameEntity* camera = MainCamera(second->Resolve<GameContext>());
+    ASSERT_NE(camera, nullptr);
+    ASSERT_TRUE(camera->behaviour().Component.IsAlive());
+    EXPECT_NE(camera->behaviour().Component->Owner().InstanceId(), viewId);
+    EXPECT_EQ(containers.ExitCode(), 0);
+}
+
+} // namespace
