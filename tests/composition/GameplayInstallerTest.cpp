@@ -270,13 +270,7 @@ TEST(GameplayInstallerTest, RowsTakeTheFormsTheListsGive) {
 }
 
 TEST(GameplayInstallerTest, OrdersNeverDecreaseInsideAGroup) {
-    const InstallerManifest& manifest = Ecs::GameplayInstallerManifest();
-    for (std::size_t i = 1; i < manifest.rows.size(); ++i) {
-        const auto& row = manifest.rows[i];
-        if (manifest.rows[i - 1].group == row.group) {
-            EXPECT_LE(manifest.rows[i - 1].order, row.order) << row.className;
-        }
-    }
+    EXPECT_EQ(CompositionTests::ListRuleFaults(Ecs::GameplayInstallerManifest()), std::vector<std::string>{});
 }
 
 TEST_F(GameplayProbeTest, NoClassIsBoundTwice) {

@@ -10,6 +10,7 @@
 
 #include <algorithm>
 #include <cstddef>
+#include <set>
 #include <sstream>
 #include <string>
 #include <string_view>
@@ -81,6 +82,26 @@ inline std::vector<std::string> BoundClasses(const Composition::InstallerManifes
         }
     }
     return classes;
+}
+
+// Where a built manifest breaks the rules of a list: an order below the one before it in its
+// group, a group after a later one, a class listed twice. Empty when it keeps them.
+inline std::vector<std::string> ListRuleFaults(const Composition::InstallerManifest& manifest) {
+    std::vector<std::string> faults;
+    std::set<std::string_view> names;
+    for (std::size_t i = 0; i < manifest.rows.size(); ++i) {
+        const auto& row = manifest.rows[i];
+        const std::string name(row.className);
+        if (!names.insert(row.className).second) faults.push_back(name + " is listed twice");
+        if (i == 0) continue;
+        const auto& previous = manifest.rows[i - 1];
+        if (previous.group > row.group) faults.push_back(name + " opens a group that runs before its predecessor's");
+        if (previous.group == row.group && previous.order > row.order) {
+            faults.push_back(name + " has order " + std::to_string(row.order) + ", below " +
+                             std::to_string(previous.order));
+        }
+    }
+    return faults;
 }
 
 inline std::ptrdiff_t IndexOf(const std::vector<std::string>& names, const std::string& name) {

@@ -155,20 +155,9 @@ TEST(MapInstallerTest, RowsSitAtTheirListedEntriesWithTheirOrders) {
     }
 }
 
-TEST(MapInstallerTest, OrdersNeverDecreaseInsideAGroupAndNoClassIsListedTwice) {
-    const InstallerManifest& manifest = Ecs::MapInstallerManifest();
-    std::set<std::string> names;
-    for (std::size_t i = 0; i < manifest.rows.size(); ++i) {
-        const auto& row = manifest.rows[i];
-        EXPECT_TRUE(names.emplace(row.className).second) << row.className;
-        if (i > 0 && manifest.rows[i - 1].group == row.group) {
-            EXPECT_LE(manifest.rows[i - 1].order, row.order) << row.className;
-        }
-    }
-    // Groups come in run order, each once.
-    for (std::size_t i = 1; i < manifest.rows.size(); ++i) {
-        EXPECT_LE(manifest.rows[i - 1].group, manifest.rows[i].group) << manifest.rows[i].className;
-    }
+// Groups in run order, orders never decreasing inside a group, no class twice.
+TEST(MapInstallerTest, TheListsKeepTheirRules) {
+    EXPECT_EQ(CompositionTests::ListRuleFaults(Ecs::MapInstallerManifest()), std::vector<std::string>{});
 }
 
 // The None group rises from -10000 through the default order of entries 36 to 698 to 300000.
