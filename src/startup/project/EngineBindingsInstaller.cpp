@@ -14,6 +14,8 @@ void EngineBindingsInstaller::InstallBindings(Platform::Di::Container& container
     container.BindInstance(_services.scheduler);
     container.BindInstance(_services.random);
     container.BindInstance(_services.network);
+    container.BindInstance(_services.mediation);
+    container.BindInstance(_services.billing);
     container.Bind<Zelk::Extensions::SceneObjectExtensions>();
     container.Bind<Behaviours::HeadlessInput>().As<Behaviours::IInput>();
 }

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "platform/ads/IMediation.h"
+#include "platform/billing/IBilling.h"
 #include "platform/core/Random.h"
 #include "platform/di/Installer.h"
 #include "platform/engine/Application.h"
@@ -23,6 +25,8 @@ struct EngineServices {
     Platform::Tasks::MainThreadScheduler& scheduler;
     Platform::IRandom& random;
     Platform::Engine::INetworkStatus& network;
+    Platform::Ads::IMediation& mediation;
+    Platform::Billing::IBilling& billing;
 };
 
 class EngineBindingsInstaller final : public Platform::Di::IInstaller {

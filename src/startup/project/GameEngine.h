@@ -1,5 +1,6 @@
 #pragma once
 
+#include "platform/billing/BillingClient.h"
 #include "platform/core/Exception.h"
 #include "platform/engine/Application.h"
 #include "platform/engine/AssetSystem.h"
@@ -12,6 +13,7 @@
 #include "platform/engine/Time.h"
 #include "platform/tasks/Scheduler.h"
 #include "startup/project/EngineBindingsInstaller.h"
+#include "startup/project/StoreSdkSettings.h"
 
 #include <cstdint>
 #include <memory>
@@ -20,25 +22,32 @@
 namespace Ecs::Bootstrap {
 
 // The engine stand-ins wired as the main job runs them, over the application's data folder:
-// assets advance at frame begin, waiting tasks resume in the update phase, destroyed objects go at
-// frame end. The asset system is a parameter so tests can script its operations.
+// assets advance at frame begin, waiting tasks resume and the store SDKs answer in the update
+// phase, destroyed objects go at frame end. The asset system is a parameter so tests can script
+// its operations.
 template <typename TAssets = Platform::Engine::AssetSystem>
 struct GameEngine {
     static constexpr std::uint64_t DefaultSeed = 11;
 
     GameEngine(Platform::Engine::ApplicationSettings settings,
-               std::unique_ptr<Platform::Engine::IFrameClock> frameClock, std::uint64_t seed = DefaultSeed)
+               std::unique_ptr<Platform::Engine::IFrameClock> frameClock, std::uint64_t seed = DefaultSeed,
+               StoreSdkSettings store = {})
         : clock(Checked(std::move(frameClock))), application(std::move(settings)), loop(time, *clock, application),
-          assets(host, &network, nullptr), preferences(application.PersistentDataPath()), scheduler(time),
-          random(seed) {
+          assets(host, &network, nullptr), preferences(application.PersistentDataPath()), scheduler(time), random(seed),
+          mediation(time, std::move(store.adverts)), billingStore(time, std::move(store.billing)),
+          billing(billingStore, time) {
         loop.OnFrameBegin().Subscribe([this] { assets.Advance(); });
         loop.OnUpdate().Subscribe([this] { scheduler.Update(); });
+        loop.OnUpdate().Subscribe([this] { mediation.Update(); });
+        loop.OnUpdate().Subscribe([this] { billing.Update(); });
         loop.OnFrameEnd().Subscribe([this] { host.CollectDestroyed(); });
     }
     GameEngine(const GameEngine&) = delete;
     GameEngine& operator=(const GameEngine&) = delete;
 
-    EngineServices Services() { return {application, time, host, assets, preferences, scheduler, random, network}; }
+    EngineServices Services() {
+        return {application, time, host, assets, preferences, scheduler, random, network, mediation, billing};
+    }
 
     std::unique_ptr<Platform::Engine::IFrameClock> clock;
     Platform::Engine::EngineTime time;
@@ -50,6 +59,9 @@ struct GameEngine {
     Platform::Engine::PreferenceStore preferences;
     Platform::Tasks::MainThreadScheduler scheduler;
     Platform::Engine::SeededRandom random;
+    Platform::Ads::OfflineMediation mediation;
+    Platform::Billing::FakeBillingStore billingStore;
+    Platform::Billing::BillingClient billing;
 
 private:
     static std::unique_ptr<Platform::Engine::IFrameClock> Checked(std::unique_ptr<Platform::Engine::IFrameClock> c) {
