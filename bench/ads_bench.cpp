@@ -18,9 +18,19 @@ namespace {
 
 constexpr int PerFrame = 8;
 
-void Report(benchmark::State& state, std::int64_t frames, std::size_t before) {
+// Warms the frame up, then runs it once per iteration and reports items (impressions, when the
+// frame raises any) and allocations per frame.
+template <typename TFrame>
+void RunFrames(benchmark::State& state, int itemsPerFrame, TFrame&& frame) {
+    for (int i = 0; i < 10; ++i) frame();
+    const std::size_t before = Support::Counting::allocations;
+    std::int64_t frames = 0;
+    for (auto _ : state) {
+        frame();
+        ++frames;
+    }
     const auto allocations = static_cast<double>(Support::Counting::allocations - before);
-    state.SetItemsProcessed(frames * PerFrame);
+    if (itemsPerFrame > 0) state.SetItemsProcessed(frames * itemsPerFrame);
     state.counters["allocs_per_frame"] = frames > 0 ? allocations / static_cast<double>(frames) : 0.0;
 }
 
@@ -36,15 +46,8 @@ void BM_ImpressionQueue(benchmark::State& state) {
         queue.Drain(batch);
         for (const auto& impression : batch) paid += impression.Revenue;
     };
-    for (int i = 0; i < 10; ++i) frame();
-    const std::size_t before = Support::Counting::allocations;
-    std::int64_t frames = 0;
-    for (auto _ : state) {
-        frame();
-        ++frames;
-    }
+    RunFrames(state, PerFrame, frame);
     benchmark::DoNotOptimize(paid);
-    Report(state, frames, before);
 }
 BENCHMARK(BM_ImpressionQueue);
 
@@ -67,15 +70,8 @@ void BM_MutexVectorReference(benchmark::State& state) {
         }
         for (const auto& impression : batch) paid += impression.Revenue;
     };
-    for (int i = 0; i < 10; ++i) frame();
-    const std::size_t before = Support::Counting::allocations;
-    std::int64_t frames = 0;
-    for (auto _ : state) {
-        frame();
-        ++frames;
-    }
+    RunFrames(state, PerFrame, frame);
     benchmark::DoNotOptimize(paid);
-    Report(state, frames, before);
 }
 BENCHMARK(BM_MutexVectorReference);
 
@@ -87,21 +83,11 @@ void BM_IdleStoreFrame(benchmark::State& state) {
     Platform::Billing::BillingClient billing(store, time);
     mediation.Start("bench");
     billing.Initialize({{"coins", Platform::Billing::EProductType::Consumable}});
-    for (int i = 0; i < 10; ++i) {
+    RunFrames(state, 0, [&] {
         time.BeginFrame(1.0 / 60.0);
         mediation.Update();
         billing.Update();
-    }
-    const std::size_t before = Support::Counting::allocations;
-    std::int64_t frames = 0;
-    for (auto _ : state) {
-        time.BeginFrame(1.0 / 60.0);
-        mediation.Update();
-        billing.Update();
-        ++frames;
-    }
-    const auto allocations = static_cast<double>(Support::Counting::allocations - before);
-    state.counters["allocs_per_frame"] = frames > 0 ? allocations / static_cast<double>(frames) : 0.0;
+    });
 }
 BENCHMARK(BM_IdleStoreFrame);
 
