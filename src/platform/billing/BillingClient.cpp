@@ -74,7 +74,15 @@ void BillingClient::Purchase(const std::string& sku, PurchaseCallback callback) 
     _requestSku = sku;
     _requestFrame = frame;
     _requestCallback = std::move(callback);
-    _store.Purchase(_request, *product);
+    try {
+        _store.Purchase(_request, *product);
+    } catch (...) {
+        // Not asked for after all: the next purchase must not find this one running.
+        _busy = false;
+        _request = 0;
+        _requestCallback = nullptr;
+        throw;
+    }
 }
 
 Result<> BillingClient::Finish(const std::string& transactionId) {

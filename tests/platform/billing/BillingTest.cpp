@@ -6,7 +6,9 @@
 
 #include <algorithm>
 #include <ostream>
+#include <stdexcept>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace BillingTests {
@@ -186,6 +188,48 @@ TEST_F(BillingFixture, RefusesCallsOutOfTurnAndFaultyProducts) {
     client->Initialize(Products());
     EXPECT_THROW(client->Initialize(Products()), Platform::Exception);
     EXPECT_THROW(client->Purchase("coins", nullptr), Platform::Exception);
+}
+
+// A store whose purchase call fails once, as an SDK that throws would.
+class FailingStore final : public Billing::IBillingStore {
+public:
+    std::vector<Billing::Transaction> Connect() override { return {}; }
+    void Purchase(std::uint64_t request, const Billing::BillingProduct& product) override {
+        if (std::exchange(_fail, false)) throw std::runtime_error("store unreachable");
+        Billing::StoreMessage message;
+        message.Request = request;
+        message.Answer.Status = EPurchaseStatus::Cancelled;
+        message.Answer.Sku = product.Sku;
+        _outbox.push_back(message);
+    }
+    Platform::Result<> Finish(const std::string&, Billing::EProductType) override { return {}; }
+    Billing::Ownership Owned() override { return {}; }
+    void Poll(std::vector<Billing::StoreMessage>& messages) override {
+        messages.insert(messages.end(), _outbox.begin(), _outbox.end());
+        _outbox.clear();
+    }
+
+private:
+    bool _fail = true;
+    std::vector<Billing::StoreMessage> _outbox;
+};
+
+TEST(BillingStoreFaultTest, APurchaseTheStoreThrewOnIsNotLeftRunning) {
+    Platform::Engine::EngineTime time;
+    FailingStore failing;
+    Billing::BillingClient client(failing, time);
+    client.Initialize({{"coins", Billing::EProductType::Consumable}});
+    int calls = 0;
+    EXPECT_THROW(client.Purchase("coins", [&](const Billing::PurchaseAnswer&) { ++calls; }), std::runtime_error);
+    std::vector<Billing::PurchaseAnswer> answers;
+    client.Purchase("coins", [&](const Billing::PurchaseAnswer& answer) { answers.push_back(answer); });
+    for (int i = 0; i < 3; ++i) {
+        time.BeginFrame(1.0);
+        client.Update();
+    }
+    ASSERT_EQ(answers.size(), 1u);
+    EXPECT_EQ(answers[0].Status, EPurchaseStatus::Cancelled) << "not busy";
+    EXPECT_EQ(calls, 0) << "the failed call is not answered as well";
 }
 
 } // namespace
