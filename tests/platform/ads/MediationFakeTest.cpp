@@ -1,4 +1,5 @@
 #include "support/ads/FakeMediation.h"
+#include "support/ads/MediationLog.h"
 
 #include <gtest/gtest.h>
 
@@ -9,26 +10,8 @@
 namespace {
 
 using Support::Ads::FakeMediation;
+using Support::Ads::MediationLog;
 using Strings = std::vector<std::string>;
-
-// The events a wrapper would hear, written down in order.
-struct Listener {
-    explicit Listener(FakeMediation& mediation) {
-        mediation.OnInitializationCompleted().Subscribe([this] { heard.emplace_back("initialized"); });
-        mediation.OnRewardedVideoAvailabilityChanged().Subscribe(
-            [this](bool available) { heard.push_back(available ? "available" : "unavailable"); });
-        mediation.OnRewardedVideoOpened().Subscribe([this] { heard.emplace_back("opened"); });
-        mediation.OnRewardedVideoClicked().Subscribe([this] { heard.emplace_back("clicked"); });
-        mediation.OnRewardedVideoClosed().Subscribe([this] { heard.emplace_back("closed"); });
-        mediation.OnRewardedVideoStarted().Subscribe([this] { heard.emplace_back("started"); });
-        mediation.OnRewardedVideoEnded().Subscribe([this] { heard.emplace_back("ended"); });
-        mediation.OnRewardedVideoRewarded().Subscribe([this] { heard.emplace_back("rewarded"); });
-        mediation.OnRewardedVideoShowFailed().Subscribe([this] { heard.emplace_back("show failed"); });
-        mediation.OnImpressionSucceeded().Subscribe(
-            [this](const Platform::Ads::ImpressionData& data) { heard.push_back("impression " + data.AdNetwork); });
-    }
-    Strings heard;
-};
 
 struct Script {
     const char* name;
@@ -41,9 +24,9 @@ class MediationFakeTest : public ::testing::TestWithParam<Script> {};
 // Each event reaches its own listeners only, in the order the test raises them.
 TEST_P(MediationFakeTest, RaisesWhatTheTestScripts) {
     FakeMediation mediation;
-    Listener listener(mediation);
+    MediationLog log(mediation);
     GetParam().raise(mediation);
-    EXPECT_EQ(listener.heard, GetParam().heard);
+    EXPECT_EQ(log.heard, GetParam().heard);
 }
 
 INSTANTIATE_TEST_SUITE_P(Showings, MediationFakeTest,
@@ -56,7 +39,7 @@ INSTANTIATE_TEST_SUITE_P(Showings, MediationFakeTest,
                                                       m.RaiseRewarded();
                                                       m.RaiseClosed();
                                                   },
-                                                  {"opened", "started", "impression Net", "ended", "rewarded",
+                                                  {"opened", "started", "impression Net 0.1", "ended", "rewarded",
                                                    "closed"}},
                                            Script{"RewardedAfterClosed",
                                                   [](FakeMediation& m) {

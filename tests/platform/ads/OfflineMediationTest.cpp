@@ -3,6 +3,7 @@
 #include "platform/core/Exception.h"
 #include "platform/core/LogSink.h"
 #include "platform/engine/Time.h"
+#include "support/ads/MediationLog.h"
 
 #include <gtest/gtest.h>
 
@@ -11,7 +12,6 @@
 #include <functional>
 #include <limits>
 #include <memory>
-#include <sstream>
 #include <string>
 #include <vector>
 
@@ -40,32 +40,17 @@ OfflineMediationSettings Quick() {
 class OfflineMediationTest : public ::testing::Test {
 protected:
     void Make(OfflineMediationSettings settings) {
+        _log.reset();
         _mediation = std::make_unique<OfflineMediation>(_time, settings);
-        OfflineMediation& m = *_mediation;
-        m.OnInitializationCompleted().Subscribe([this] { _events.emplace_back("initialized"); });
-        m.OnRewardedVideoAvailabilityChanged().Subscribe(
-            [this](bool available) { _events.push_back(available ? "available" : "unavailable"); });
-        m.OnRewardedVideoOpened().Subscribe([this] { _events.emplace_back("opened"); });
-        m.OnRewardedVideoClicked().Subscribe([this] { _events.emplace_back("clicked"); });
-        m.OnRewardedVideoStarted().Subscribe([this] { _events.emplace_back("started"); });
-        m.OnRewardedVideoEnded().Subscribe([this] { _events.emplace_back("ended"); });
-        m.OnRewardedVideoRewarded().Subscribe([this] { _events.emplace_back("rewarded"); });
-        m.OnRewardedVideoClosed().Subscribe([this] { _events.emplace_back("closed"); });
-        m.OnRewardedVideoShowFailed().Subscribe([this] { _events.emplace_back("show failed"); });
-        m.OnImpressionSucceeded().Subscribe([this](const Platform::Ads::ImpressionData& data) {
-            std::ostringstream text;
-            text << "impression " << data.AdNetwork;
-            if (data.Revenue) text << ' ' << *data.Revenue;
-            _events.push_back(text.str());
-        });
+        _log = std::make_unique<Support::Ads::MediationLog>(*_mediation);
     }
 
     // Runs one frame; returns the events it raised.
     Strings Frame() {
         _time.BeginFrame(Step);
-        _events.clear();
+        _log->Take(); // what was heard between frames is not this frame's
         _mediation->Update();
-        return _events;
+        return _log->Take();
     }
     // Runs frames until one raises an event; returns how many ran (0 when none did within max).
     int FramesUntilEvent(int max, Strings* raised = nullptr) {
@@ -80,19 +65,19 @@ protected:
     }
     Platform::Engine::EngineTime _time;
     std::unique_ptr<OfflineMediation> _mediation;
-    Strings _events;
+    std::unique_ptr<Support::Ads::MediationLog> _log; // goes before the mediation
 };
 
 TEST_F(OfflineMediationTest, ARewardedVideoIsAvailableTheSetTimeAfterStart) {
     Make(Quick());
     EXPECT_EQ(FramesUntilEvent(40), 0) << "nothing happens before Start";
-    _events.clear();
     _mediation->Start("key");
-    EXPECT_TRUE(_events.empty()) << "events come with a later update, not inside the call";
+    EXPECT_TRUE(_log->Take().empty()) << "events come with a later update, not inside the call";
     EXPECT_EQ(Frame(), Strings{"initialized"});
     // 3 s at a quarter second a frame: the twelfth frame after Start, not one before.
-    EXPECT_EQ(FramesUntilEvent(100), 11);
-    EXPECT_EQ(_events, Strings{"available"});
+    Strings raised;
+    EXPECT_EQ(FramesUntilEvent(100, &raised), 11);
+    EXPECT_EQ(raised, Strings{"available"});
 }
 
 TEST_F(OfflineMediationTest, AShowingRaisesItsEventsInOrderWithOneImpressionAndReloads) {

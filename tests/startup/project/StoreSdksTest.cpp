@@ -5,6 +5,7 @@
 #include "platform/billing/IBilling.h"
 #include "platform/di/Container.h"
 #include "startup/project/EngineBindingsInstaller.h"
+#include "support/ads/MediationLog.h"
 #include "support/startup/StartupEngine.h"
 
 #include <gtest/gtest.h>
@@ -39,21 +40,17 @@ struct StoreSdks : ::testing::Test {
 TEST_F(StoreSdks, AdvertsPlayOnTheFrameLoop) {
     Platform::Ads::IMediation& mediation = project.Resolve<Platform::Ads::IMediation>();
     EXPECT_EQ(&mediation, &engine.mediation);
-    std::vector<std::string> heard;
-    mediation.OnInitializationCompleted().Subscribe([&] { heard.emplace_back("initialized"); });
-    mediation.OnRewardedVideoAvailabilityChanged().Subscribe(
-        [&](bool available) { heard.push_back(available ? "available" : "unavailable"); });
-    mediation.OnRewardedVideoRewarded().Subscribe([&] { heard.emplace_back("rewarded"); });
-    mediation.OnRewardedVideoClosed().Subscribe([&] { heard.emplace_back("closed"); });
+    Support::Ads::MediationLog log(mediation);
 
     mediation.Start("offline");
     const double fill = engine.mediation.Settings().rewardedFillSeconds;
     const double length = engine.mediation.Settings().rewardedLengthSeconds;
     engine.loop.RunFrames(static_cast<std::int64_t>((fill + 0.5) / 0.1));
-    EXPECT_EQ(heard, (std::vector<std::string>{"initialized", "available"}));
+    EXPECT_EQ(log.Take(), (std::vector<std::string>{"initialized", "available"}));
     mediation.ShowRewardedVideo();
     engine.loop.RunFrames(static_cast<std::int64_t>((length + 0.5) / 0.1));
-    EXPECT_EQ(heard, (std::vector<std::string>{"initialized", "available", "unavailable", "rewarded", "closed"}));
+    EXPECT_EQ(log.Take(), (std::vector<std::string>{"unavailable", "opened", "started", "impression Offline 0.01",
+                                                    "ended", "rewarded", "closed"}));
 }
 
 TEST_F(StoreSdks, PurchasesAreAnsweredByTheFrameLoopAndWriteNoFile) {
