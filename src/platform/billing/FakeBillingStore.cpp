@@ -10,15 +10,20 @@ namespace Platform::Billing {
 FakeBillingStore::FakeBillingStore(const Engine::ITime& time, FakeBillingSettings settings)
     : _time(time), _settings(std::move(settings)) {
     if (_settings.SubscriptionSeconds <= 0) throw Exception("[FakeBillingStore] Subscriptions need a positive length");
-    if (_settings.DefaultOutcome.DecideAfterFrames < 1) {
+    CheckOutcome(_settings.DefaultOutcome);
+    for (const auto& [sku, outcomes] : _settings.Scripts) {
+        for (const ScriptedOutcome& outcome : outcomes) Script(sku, outcome);
+    }
+}
+
+void FakeBillingStore::CheckOutcome(const ScriptedOutcome& outcome) {
+    if (outcome.DecideAfterFrames < 1) {
         throw Exception("[FakeBillingStore] A pending purchase is decided one frame later at the soonest");
     }
 }
 
 void FakeBillingStore::Script(const std::string& sku, ScriptedOutcome outcome) {
-    if (outcome.DecideAfterFrames < 1) {
-        throw Exception("[FakeBillingStore] A pending purchase is decided one frame later at the soonest");
-    }
+    CheckOutcome(outcome);
     _scripts[sku].push_back(std::move(outcome));
 }
 

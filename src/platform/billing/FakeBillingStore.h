@@ -30,6 +30,8 @@ struct ScriptedOutcome {
 };
 
 struct FakeBillingSettings {
+    // The outcomes of the first purchases of a SKU, in order.
+    std::map<std::string, std::vector<ScriptedOutcome>> Scripts;
     // For a purchase of a SKU whose script has run out.
     ScriptedOutcome DefaultOutcome;
     // From the payment of a subscription until it expires.
@@ -46,7 +48,7 @@ class FakeBillingStore final : public IBillingStore {
 public:
     explicit FakeBillingStore(const Engine::ITime& time, FakeBillingSettings settings = {});
 
-    // Queues the outcome of the next purchase of the SKU; outcomes are used in order.
+    // Queues the outcome of a purchase of the SKU after those queued before (the settings' first).
     void Script(const std::string& sku, ScriptedOutcome outcome);
     // A store fault: sends the success of a transaction it already sent, as an update.
     void SendAgain(const std::string& transactionId);
@@ -77,6 +79,7 @@ private:
         bool Announced = false; // the pending answer has been polled
     };
 
+    static void CheckOutcome(const ScriptedOutcome& outcome);
     ScriptedOutcome TakeOutcome(const std::string& sku);
     bool Owns(const std::string& sku) const;
     const Transaction& Pay(const BillingProduct& product);

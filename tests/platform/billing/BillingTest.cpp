@@ -190,6 +190,28 @@ TEST_F(BillingFixture, RefusesCallsOutOfTurnAndFaultyProducts) {
     EXPECT_THROW(client->Purchase("coins", nullptr), Platform::Exception);
 }
 
+TEST(BillingSettingsTest, ScriptsOfTheSettingsComeFirstThenTheDefault) {
+    Platform::Engine::EngineTime time;
+    Billing::FakeBillingSettings settings;
+    settings.Scripts["coins"] = {{EScriptedOutcome::Cancelled}, {EScriptedOutcome::Failed, "no card"}};
+    settings.DefaultOutcome = {EScriptedOutcome::PendingDeclined};
+    Billing::FakeBillingStore store(time, settings);
+    store.Script("coins", {EScriptedOutcome::AlreadyOwned});
+    Billing::BillingClient client(store, time);
+    client.Initialize({{"coins", Billing::EProductType::Consumable}});
+    std::vector<EPurchaseStatus> statuses;
+    for (int i = 0; i < 4; ++i) {
+        client.Purchase("coins", [&](const Billing::PurchaseAnswer& answer) { statuses.push_back(answer.Status); });
+        time.BeginFrame(1.0);
+        client.Update();
+    }
+    EXPECT_EQ(statuses, (std::vector<EPurchaseStatus>{EPurchaseStatus::Cancelled, EPurchaseStatus::Failed,
+                                                      EPurchaseStatus::AlreadyOwned, EPurchaseStatus::Pending}));
+
+    settings.Scripts["coins"] = {{EScriptedOutcome::PendingApproved, "", 0}};
+    EXPECT_THROW(Billing::FakeBillingStore(time, settings), Platform::Exception);
+}
+
 // A store whose purchase call fails once, as an SDK that throws would.
 class FailingStore final : public Billing::IBillingStore {
 public:
