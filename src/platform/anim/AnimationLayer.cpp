@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <type_traits>
 
 namespace Platform::Anim {
 
@@ -62,23 +63,23 @@ AnimationState& AnimationLayer::Play(AnimationState& state, float fade) {
     return state;
 }
 
-AnimationState* AnimationLayer::GetOrCreateState(const AnimationClipPtr& clip) {
-    if (!clip) return nullptr;
+template <typename Asset>
+AnimationState* AnimationLayer::GetOrCreate(const std::shared_ptr<const Asset>& asset) {
+    if (!asset) return nullptr;
     for (const auto& state : _states) {
-        if (state->_clip == clip) return state.get();
+        if constexpr (std::is_same_v<Asset, AnimationClip>) {
+            if (state->_clip == asset) return state.get();
+        } else {
+            if (state->_mixer == asset) return state.get();
+        }
     }
-    _states.push_back(std::make_unique<AnimationState>(*this, clip));
+    _states.push_back(std::make_unique<AnimationState>(*this, asset));
     return _states.back().get();
 }
 
-AnimationState* AnimationLayer::GetOrCreateState(const LinearMixerTransitionPtr& mixer) {
-    if (!mixer) return nullptr;
-    for (const auto& state : _states) {
-        if (state->_mixer == mixer) return state.get();
-    }
-    _states.push_back(std::make_unique<AnimationState>(*this, mixer));
-    return _states.back().get();
-}
+AnimationState* AnimationLayer::GetOrCreateState(const AnimationClipPtr& clip) { return GetOrCreate(clip); }
+
+AnimationState* AnimationLayer::GetOrCreateState(const LinearMixerTransitionPtr& mixer) { return GetOrCreate(mixer); }
 
 void AnimationLayer::Stop() {
     for (const auto& state : _states) state->Stop();

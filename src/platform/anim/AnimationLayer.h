@@ -59,6 +59,8 @@ private:
     friend class AnimationPlayer;
 
     void Advance(float deltaTime);
+    template <typename Asset>
+    AnimationState* GetOrCreate(const std::shared_ptr<const Asset>& asset);
 
     AnimationPlayer& _player;
     int _index;

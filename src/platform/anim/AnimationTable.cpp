@@ -83,10 +83,16 @@ private:
     std::string _entry;
 };
 
-template <typename Map, typename Ptr>
-void Insert(const Reader& reader, Map& map, const std::string& name, Ptr value) {
+// Makes the asset (whose own checks throw) and files it under its name, once.
+template <typename Map, typename Make>
+void Insert(const Reader& reader, Map& map, const std::string& name, Make make) {
     if (name.empty()) reader.Fail("an entry has no name");
-    if (!map.emplace(name, std::move(value)).second) reader.Fail("the name is listed twice");
+    if (map.contains(name)) reader.Fail("the name is listed twice");
+    try {
+        map.emplace(name, make());
+    } catch (const DataException& error) {
+        reader.Fail(error.what());
+    }
 }
 
 } // namespace
@@ -112,12 +118,8 @@ AnimationTable AnimationTable::Load(std::string_view fileName, std::string_view 
             data.events.push_back(
                 {reader.Number(event, "time"), reader.Text(event, "function"), reader.Text(event, "parameter", false)});
         }
-        try {
-            Insert(reader, table._clips, data.name, std::make_shared<const AnimationClip>(data));
-        } catch (const DataException& error) {
-            if (std::string_view(error.what()).starts_with("[AnimationTable]")) throw;
-            reader.Fail(error.what());
-        }
+        const std::string name = data.name;
+        Insert(reader, table._clips, name, [&] { return std::make_shared<const AnimationClip>(std::move(data)); });
     }
     for (const Json& entry : reader.List(root, "mixers")) {
         reader.Entry("a mixer");
@@ -133,13 +135,8 @@ AnimationTable AnimationTable::Load(std::string_view fileName, std::string_view 
             children.push_back({std::move(found), reader.Number(child, "threshold")});
         }
         const float fade = reader.Number(entry, "fade", LinearMixerTransition::DefaultFade);
-        try {
-            Insert(reader, table._mixers, name,
-                   std::make_shared<const LinearMixerTransition>(name, std::move(children), fade));
-        } catch (const DataException& error) {
-            if (std::string_view(error.what()).starts_with("[AnimationTable]")) throw;
-            reader.Fail(error.what());
-        }
+        Insert(reader, table._mixers, name,
+               [&] { return std::make_shared<const LinearMixerTransition>(name, std::move(children), fade); });
     }
     for (const Json& entry : reader.List(root, "sequences")) {
         reader.Entry("a sequence");
@@ -157,13 +154,9 @@ AnimationTable AnimationTable::Load(std::string_view fileName, std::string_view 
             markers.push_back({reader.Number(marker, "time"), reader.Text(marker, "id")});
         }
         const float duration = reader.Number(entry, "duration");
-        try {
-            Insert(reader, table._sequences, name,
-                   std::make_shared<const SequenceAsset>(name, duration, std::move(tracks), std::move(markers)));
-        } catch (const DataException& error) {
-            if (std::string_view(error.what()).starts_with("[AnimationTable]")) throw;
-            reader.Fail(error.what());
-        }
+        Insert(reader, table._sequences, name, [&] {
+            return std::make_shared<const SequenceAsset>(name, duration, std::move(tracks), std::move(markers));
+        });
     }
     return table;
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "platform/anim/AnimationClock.h"
 #include "platform/core/Exception.h"
 #include "platform/engine/Application.h"
 #include "platform/engine/AssetSystem.h"
@@ -21,7 +22,8 @@ namespace Ecs::Bootstrap {
 
 // The engine stand-ins wired as the main job runs them, over the application's data folder:
 // assets advance at frame begin, waiting tasks resume in the update phase, destroyed objects go at
-// frame end. The asset system is a parameter so tests can script its operations.
+// frame end; animation players, animators and sequence players update in the animation pass. The
+// asset system is a parameter so tests can script its operations.
 template <typename TAssets = Platform::Engine::AssetSystem>
 struct GameEngine {
     static constexpr std::uint64_t DefaultSeed = 11;
@@ -29,8 +31,8 @@ struct GameEngine {
     GameEngine(Platform::Engine::ApplicationSettings settings,
                std::unique_ptr<Platform::Engine::IFrameClock> frameClock, std::uint64_t seed = DefaultSeed)
         : clock(Checked(std::move(frameClock))), application(std::move(settings)), loop(time, *clock, application),
-          assets(host, &network, nullptr), preferences(application.PersistentDataPath()), scheduler(time),
-          random(seed) {
+          assets(host, &network, nullptr), preferences(application.PersistentDataPath()), scheduler(time), random(seed),
+          animations(loop) {
         loop.OnFrameBegin().Subscribe([this] { assets.Advance(); });
         loop.OnUpdate().Subscribe([this] { scheduler.Update(); });
         loop.OnFrameEnd().Subscribe([this] { host.CollectDestroyed(); });
@@ -50,6 +52,7 @@ struct GameEngine {
     Platform::Engine::PreferenceStore preferences;
     Platform::Tasks::MainThreadScheduler scheduler;
     Platform::Engine::SeededRandom random;
+    Platform::Anim::AnimationClock animations;
 
 private:
     static std::unique_ptr<Platform::Engine::IFrameClock> Checked(std::unique_ptr<Platform::Engine::IFrameClock> c) {
