@@ -61,7 +61,8 @@ void AnimationPlayer::Stop() {
 }
 
 void AnimationPlayer::Evaluate(float deltaTime) {
-    if (!_enabled || _paused || !std::isfinite(deltaTime) || !Owner().ActiveInHierarchy()) {
+    // Time never runs backwards here: a negative or non-finite delta is no step.
+    if (!_enabled || _paused || !(deltaTime >= 0.0f) || !std::isfinite(deltaTime) || !Owner().ActiveInHierarchy()) {
         _rootMotionStep = Vector3::Zero();
         return;
     }

@@ -195,4 +195,29 @@ TEST_F(AnimationEventTest, AnAbsurdStepDoesNotStallTheFrame) {
     EXPECT_GT(walk.NormalizedTime(), 1e8f);
 }
 
+TEST_F(AnimationEventTest, PlayFromATimeThatWasSetFiresTheEventThereAndKeepsTheEndCallback) {
+    AnimationState& walk = *player.Play(table->Clip("Walk"), 0.0f);
+    CallbackLog calls;
+    walk.OnEnd(calls.Note("end"));
+    walk.Time(0.75f);
+    Step(player, 0.3f);
+    EXPECT_THAT(log.Fired, ElementsAre("FootR(r)"));
+    EXPECT_THAT(calls.Calls, ElementsAre("end"));
+    walk.Stop();
+    player.Play(walk, 0.0f); // a stopped state starts over; the callback stays the caller's
+    Step(player, 1.0f);
+    EXPECT_THAT(log.Fired, ElementsAre("FootR(r)", "FootL(l)", "FootR(r)"));
+    EXPECT_THAT(calls.Calls, ElementsAre("end", "end"));
+}
+
+TEST_F(AnimationEventTest, ANegativeOrNonFiniteStepMovesNothing) {
+    AnimationState& walk = *player.Play(table->Clip("Walk"), 0.0f);
+    Step(player, 0.5f);
+    for (const float bad : {-0.25f, NAN, INFINITY}) {
+        Step(player, bad);
+        EXPECT_FLOAT_EQ(walk.Time(), 0.5f);
+    }
+    EXPECT_THAT(log.Fired, ElementsAre("FootL(l)"));
+}
+
 } // namespace
