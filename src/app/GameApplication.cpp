@@ -16,6 +16,7 @@
 #include "persistence/dataservice/FileDataService.h"
 #include "persistence/saves/ISaveBridge.h"
 #include "persistence/saves/SaveDataServiceProcessor.h"
+#include "platform/anim/AnimationTable.h"
 #include "platform/core/LogSink.h"
 #include "platform/di/ProjectTemplate.h"
 #include "platform/engine/Files.h"
@@ -49,11 +50,15 @@ std::unique_ptr<Platform::Engine::IFrameClock> MakeClock(EGameClock clock) {
 
 std::string_view ClockName(EGameClock clock) { return clock == EGameClock::Paced ? "paced" : "headless"; }
 
+// The key the animation content table is loaded by through the asset system.
+constexpr std::string_view AnimationTableKey = "Animation/Clips";
+
 // Everything the run reads from the content folder, read before the engine starts.
 struct GameContent {
     ProjectContent Project;
     std::shared_ptr<Installers::ScenesDatabaseAsset> SceneList;
     std::vector<Scenes::SceneDescription> Scenes;
+    std::shared_ptr<const Platform::Anim::AnimationTable> Animations;
 
     static GameContent Load(const std::filesystem::path& folder) {
         GameContent content;
@@ -61,6 +66,8 @@ struct GameContent {
         content.SceneList = std::make_shared<Installers::ScenesDatabaseAsset>(
             Installers::ScenesDatabaseAsset::Load(folder / "scenes" / "scene_list.json"));
         content.Scenes = Scenes::SceneRegistration::Load(folder / "scenes" / "scenes.json");
+        content.Animations = std::make_shared<const Platform::Anim::AnimationTable>(
+            Platform::Anim::AnimationTable::LoadFile((folder / "animation" / "clips.json").string()));
         return content;
     }
 };
@@ -88,6 +95,7 @@ public:
         Step(_hadSave ? "save file found: " + _savePath.string() : std::string("no save file: a new game"));
         RegisterProject(content);
         RegisterScenes(content);
+        Platform::Anim::AnimationTable::Register(_engine.assets, std::string(AnimationTableKey), content.Animations);
         const bool played = Start() && PlayFrames() && Save() && Quit();
         const std::int64_t errors = _engine.loop.UnhandledErrorCount();
         Step(std::to_string(errors) + (errors == 1 ? " unhandled error" : " unhandled errors"));

@@ -76,6 +76,7 @@ bool FrameLoop::RunFrame() {
     RunGuarded("the frame loop", "update", [this] { _onUpdate.Fire(); });
     if (_tweens) RunGuarded("the tweens", "Step", [this] { _tweens->Step(); });
     RunPhase(count, "Tick", [](IFrameKernel& kernel) { kernel.Tick(); });
+    RunGuarded("the frame loop", "animation", [this] { _onAnimate.Fire(); });
     RunPhase(count, "LateTick", [](IFrameKernel& kernel) { kernel.LateTick(); });
     RunPhase(count, "GuiRender", [](IFrameKernel& kernel) { kernel.GuiRender(); });
     RunGuarded("the frame loop", "frame end", [this] { _onFrameEnd.Fire(); });

@@ -38,9 +38,9 @@ public:
 
 // Runs frames. One frame: the clock starts it, the frame-begin hooks run (asset and scene loads
 // advance), zero or more fixed steps of every kernel, the update hooks (waiting tasks resume,
-// tweens step), then Tick, LateTick and GuiRender of every kernel in registration order, then
-// the frame-end hooks. The tweens step once, last in the update phase. A quit request ends the
-// run after the frame that made it.
+// tweens step), then Tick of every kernel, the animation hooks, then LateTick and GuiRender of
+// every kernel, kernels in registration order, then the frame-end hooks. The tweens step once, last in the update
+// phase. A quit request ends the run after the frame that made it.
 //
 // An exception that escapes a frame call (one kernel's phase, one hook list, the tweens' step) is
 // an unhandled error: it is logged with its source and counted, the rest of that call does not
@@ -59,6 +59,8 @@ public:
 
     Event<>& OnFrameBegin() { return _onFrameBegin; }
     Event<>& OnUpdate() { return _onUpdate; }
+    // The animation pass: after every kernel's Tick, before the first LateTick.
+    Event<>& OnAnimate() { return _onAnimate; }
     Event<>& OnFrameEnd() { return _onFrameEnd; }
 
     // The tweening library stepped once a frame; not owned, nullptr for none.
@@ -107,6 +109,7 @@ private:
     std::vector<IFrameKernel*> _kernels; // not owned
     Event<> _onFrameBegin;
     Event<> _onUpdate;
+    Event<> _onAnimate;
     Event<> _onFrameEnd;
     ITweenStepper* _tweens = nullptr; // not owned
     bool _inFrame = false;

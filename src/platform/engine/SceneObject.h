@@ -118,6 +118,10 @@ public:
     std::vector<T*> GetBehaviours() const;
     template <typename T>
     Ref<T> GetBehaviourRef() const;
+    // Calls visit with each attached T in order, without building a list; behaviours added
+    // meanwhile are not visited.
+    template <typename T, typename Visit>
+    void ForEachBehaviour(Visit&& visit) const;
     // The handle of one of this object's own behaviours; empty when it is not attached here.
     Ref<ABehaviour> GetBehaviourRef(const ABehaviour& behaviour) const;
     std::size_t BehaviourCount() const { return _behaviours.size(); }
@@ -191,6 +195,14 @@ std::vector<T*> SceneObject::GetBehaviours() const {
         if (auto* match = dynamic_cast<T*>(behaviour.get())) result.push_back(match);
     }
     return result;
+}
+
+template <typename T, typename Visit>
+void SceneObject::ForEachBehaviour(Visit&& visit) const {
+    const std::size_t count = _behaviours.size();
+    for (std::size_t i = 0; i < count && i < _behaviours.size(); ++i) {
+        if (auto* match = dynamic_cast<T*>(_behaviours[i].get())) visit(*match);
+    }
 }
 
 template <typename T>

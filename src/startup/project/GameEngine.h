@@ -1,5 +1,6 @@
 #pragma once
 
+#include "platform/anim/AnimationClock.h"
 #include "platform/billing/BillingClient.h"
 #include "platform/core/Exception.h"
 #include "platform/engine/Application.h"
@@ -23,8 +24,8 @@ namespace Ecs::Bootstrap {
 
 // The engine stand-ins wired as the main job runs them, over the application's data folder:
 // assets advance at frame begin, waiting tasks resume and the store SDKs answer in the update
-// phase, destroyed objects go at frame end. The asset system is a parameter so tests can script
-// its operations.
+// phase, destroyed objects go at frame end; animation players, animators and sequence players
+// update in the animation pass. The asset system is a parameter so tests can script its operations.
 template <typename TAssets = Platform::Engine::AssetSystem>
 struct GameEngine {
     static constexpr std::uint64_t DefaultSeed = 11;
@@ -35,7 +36,7 @@ struct GameEngine {
         : clock(Checked(std::move(frameClock))), application(std::move(settings)), loop(time, *clock, application),
           assets(host, &network, nullptr), preferences(application.PersistentDataPath()), scheduler(time), random(seed),
           mediation(time, std::move(store.adverts)), billingStore(time, std::move(store.billing)),
-          billing(billingStore, time) {
+          billing(billingStore, time), animations(loop) {
         loop.OnFrameBegin().Subscribe([this] { assets.Advance(); });
         loop.OnUpdate().Subscribe([this] { scheduler.Update(); });
         loop.OnUpdate().Subscribe([this] { mediation.Update(); });
@@ -62,6 +63,7 @@ struct GameEngine {
     Platform::Ads::OfflineMediation mediation;
     Platform::Billing::FakeBillingStore billingStore;
     Platform::Billing::BillingClient billing;
+    Platform::Anim::AnimationClock animations;
 
 private:
     static std::unique_ptr<Platform::Engine::IFrameClock> Checked(std::unique_ptr<Platform::Engine::IFrameClock> c) {

@@ -54,6 +54,18 @@ TEST_F(FrameLoopTest, RunsFixedStepsThenEachPhaseOfEveryKernelInRegistrationOrde
     EXPECT_EQ(std::count(log.begin(), log.end(), "A.Fixed"), 3);
 }
 
+TEST_F(FrameLoopTest, AnimationHooksRunAfterEveryKernelsTickAndBeforeTheFirstLateTick) {
+    RecordingKernel a("A", log);
+    RecordingKernel b("B", log);
+    engine.loop.AddKernel(a);
+    engine.loop.AddKernel(b);
+    engine.loop.OnAnimate().Subscribe([this] { log.push_back("Animate"); });
+    engine.loop.RunFrame();
+    const auto at = [this](const char* entry) { return std::find(log.begin(), log.end(), entry) - log.begin(); };
+    EXPECT_EQ(at("Animate"), at("B.Tick") + 1);
+    EXPECT_EQ(at("A.Late"), at("Animate") + 1);
+}
+
 TEST_F(FrameLoopTest, TimeScaleZeroStopsScaledTimeAndFixedStepsButNotRealTime) {
     RecordingKernel a("A", log);
     engine.loop.AddKernel(a);

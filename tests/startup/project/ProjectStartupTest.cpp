@@ -1,6 +1,7 @@
 // The small pieces of the project's start: application signals, the culture fix and the start
 // scene's load step with its failures.
 
+#include "platform/anim/AnimationPlayer.h"
 #include "platform/core/LogSink.h"
 #include "platform/di/Container.h"
 #include "platform/di/Installer.h"
@@ -259,6 +260,17 @@ TEST_F(LoadScene, AFrameErrorOfOneContainerIsReportedAndTheOthersRunOn) {
     Ticker<1>::broken = true;
     EXPECT_THROW(engine.loop.RunFrame(), Platform::Engine::UnhandledErrorException);
     Ticker<1>::broken = false;
+}
+
+TEST(GameEngineAnimation, PlayersUpdateInTheMainJobsFrameLoop) {
+    Support::Startup::StartupEngine engine;
+    const auto idle = std::make_shared<const Platform::Anim::AnimationClip>(
+        Platform::Anim::AnimationClipData{"Idle", 1.0f, true, {}, {}});
+    auto& player = engine.host.CreateObject("Model").AddBehaviour<Platform::Anim::AnimationPlayer>(
+        engine.animations, std::vector<Platform::Anim::AnimationClipPtr>{idle});
+    engine.loop.RunFrames(3);
+    ASSERT_NE(player.CurrentState(), nullptr);
+    EXPECT_NEAR(player.CurrentState()->Time(), 0.3f, 1e-5f);
 }
 
 } // namespace

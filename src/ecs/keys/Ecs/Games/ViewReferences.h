@@ -3,8 +3,10 @@
 // Engine and package objects that Game components reference. A component only points at them:
 // removing or replacing it leaves the object alone. Scene objects and behaviours are handles that
 // read as gone once the engine destroyed them; assets are shared. Least stand-ins where the engine
-// has no such type yet (the animation package, the camera rig, planes): their subsystems complete them.
+// has no such type yet (the camera rig, planes): their subsystems complete them.
 
+#include "platform/anim/AnimationClip.h"
+#include "platform/anim/AnimationPlayer.h"
 #include "platform/engine/Mesh.h"
 #include "platform/engine/SceneObject.h"
 #include "platform/math/Vector3.h"
@@ -17,15 +19,17 @@ class ACollider;
 
 namespace Ecs::Games {
 
-class AnimationClip;
-class LinearMixerTransition;
 class TargetPointBehaviour;
+
+// The animation package's assets, as the Game components name them.
+using AnimationClip = Platform::Anim::AnimationClip;
+using LinearMixerTransition = Platform::Anim::LinearMixerTransition;
 
 // Scene objects and behaviours.
 using TransformRef = Platform::Engine::Ref<Platform::Engine::SceneObject>;
 using SceneBehaviourRef = Platform::Engine::Ref<Platform::Engine::ABehaviour>;
 using ColliderRef = Platform::Engine::Ref<Platform::Physics::ACollider>;
-using AnimationPlayerRef = Platform::Engine::Ref<Platform::Engine::ABehaviour>;
+using AnimationPlayerRef = Platform::Engine::Ref<Platform::Anim::AnimationPlayer>;
 using CameraRef = Platform::Engine::Ref<Platform::Engine::ABehaviour>;
 using VirtualCameraRef = Platform::Engine::Ref<Platform::Engine::ABehaviour>;
 using TargetPointBehaviourRef = Platform::Engine::Ref<TargetPointBehaviour>;

@@ -1,0 +1,5 @@
+if(NOT TARGET varnholt_anim)
+  return()
+endif()
+varnholt_bench(anim_bench anim_bench.cpp LIBS varnholt_anim)
+target_include_directories(anim_bench PRIVATE ${CMAKE_SOURCE_DIR}/tests)

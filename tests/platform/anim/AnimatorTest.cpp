@@ -1,0 +1,110 @@
+#include "platform/anim/Animator.h"
+#include "platform/core/Exception.h"
+#include "platform/core/LogSink.h"
+#include "support/anim/AnimFakes.h"
+
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+namespace {
+
+using Platform::Anim::Animator;
+using Platform::Anim::EAnimatorParameterType;
+using Platform::Anim::EAvatarIkGoal;
+
+// Records each IK pass and places the left foot as a foot-placement behaviour would.
+class FootPlacer final : public Platform::Engine::ABehaviour, public Platform::Anim::IAnimatorIkReceiver {
+public:
+    void OnAnimatorIk(Animator& animator, int layer) override {
+        ++Passes;
+        Layer = layer;
+        animator.SetIkPosition(EAvatarIkGoal::LeftFoot, {0.0f, animator.PivotWeight(), 0.0f});
+        animator.SetIkPositionWeight(EAvatarIkGoal::LeftFoot, 2.0f); // clamped
+    }
+    int Passes = 0;
+    int Layer = -1;
+};
+
+class AnimatorTest : public testing::Test {
+protected:
+    AnimatorTest()
+        : animator(world.Object("Finger").AddBehaviour<Animator>(
+              world.clock, std::vector<Platform::Anim::AnimatorParameter>{
+                               {"Cycle", EAnimatorParameterType::Bool, 0.0f, 0, false},
+                               {"Pressed", EAnimatorParameterType::Bool, 0.0f, 0, true},
+                               {"Speed", EAnimatorParameterType::Float, 1.5f, 0, false},
+                               {"Weapon", EAnimatorParameterType::Int, 0.0f, 3, false},
+                               {"IdleTrigger", EAnimatorParameterType::Trigger, 0.0f, 0, false}})) {}
+
+    Support::Anim::AnimWorld world;
+    Animator& animator;
+};
+
+TEST_F(AnimatorTest, ParametersStartAtTheirDefaultsAndAreSetByNameOrId) {
+    EXPECT_FALSE(animator.GetBool("Cycle"));
+    EXPECT_TRUE(animator.GetBool("Pressed"));
+    EXPECT_FLOAT_EQ(animator.GetFloat("Speed"), 1.5f);
+    EXPECT_EQ(animator.GetInteger("Weapon"), 3);
+    const std::int32_t cycle = Animator::StringToHash("Cycle");
+    animator.SetBool(cycle, true);
+    EXPECT_TRUE(animator.GetBool("Cycle"));
+    animator.SetFloat("Speed", 0.25f);
+    animator.SetInteger("Weapon", -1);
+    EXPECT_FLOAT_EQ(animator.GetFloat(Animator::StringToHash("Speed")), 0.25f);
+    EXPECT_EQ(animator.GetInteger("Weapon"), -1);
+}
+
+TEST_F(AnimatorTest, TriggersStaySetUntilReset) {
+    EXPECT_FALSE(animator.GetTrigger("IdleTrigger"));
+    animator.SetTrigger("IdleTrigger");
+    world.engine.loop.RunFrames(3);
+    EXPECT_TRUE(animator.GetTrigger("IdleTrigger"));
+    animator.ResetTrigger("IdleTrigger");
+    EXPECT_FALSE(animator.GetTrigger("IdleTrigger"));
+}
+
+TEST_F(AnimatorTest, UnknownOrMistypedParametersAreLoggedAndReadAsTheDefault) {
+    Platform::LogCapture capture;
+    animator.SetBool("Missing", true);
+    EXPECT_FALSE(animator.GetBool("Missing"));
+    EXPECT_FLOAT_EQ(animator.GetFloat("Cycle"), 0.0f); // a bool, not a float
+    animator.SetInteger("Speed", 4);                   // a float: left alone
+    EXPECT_FLOAT_EQ(animator.GetFloat("Speed"), 1.5f);
+    EXPECT_EQ(capture.Count(Platform::ELogLevel::Warning), 4u);
+    EXPECT_THAT(capture.Lines()[0].text, testing::HasSubstr("\"Missing\" does not exist on \"Finger\""));
+    EXPECT_THROW(world.Object().AddBehaviour<Animator>(world.clock,
+                                                       std::vector<Platform::Anim::AnimatorParameter>{{"A"}, {"A"}}),
+                 Platform::Exception);
+}
+
+TEST_F(AnimatorTest, TheIkPassRunsEachFrameWhileEnabledAndRecordsGoals) {
+    FootPlacer& feet = animator.Owner().AddBehaviour<FootPlacer>();
+    animator.PivotWeight(1.0f);
+    world.engine.loop.RunFrames(2);
+    EXPECT_EQ(feet.Passes, 2);
+    EXPECT_EQ(feet.Layer, 0);
+    EXPECT_FLOAT_EQ(animator.GetIkPosition(EAvatarIkGoal::LeftFoot).y, 1.0f);
+    EXPECT_FLOAT_EQ(animator.GetIkPositionWeight(EAvatarIkGoal::LeftFoot), 1.0f);
+    EXPECT_FLOAT_EQ(animator.GetIkRotationWeight(EAvatarIkGoal::RightFoot), 0.0f);
+    animator.IsEnabled(false);
+    world.engine.loop.RunFrames(2);
+    EXPECT_EQ(feet.Passes, 2);
+    animator.PivotWeight(-3.0f);
+    EXPECT_FLOAT_EQ(animator.PivotWeight(), 0.0f);
+}
+
+TEST_F(AnimatorTest, RigAndConstraintWeightsStayWithinZeroAndOne) {
+    auto& hands = world.Object("Hands");
+    auto& rig = hands.AddBehaviour<Platform::Anim::Rig>();
+    auto& arm = hands.AddBehaviour<Platform::Anim::TwoBoneIkConstraint>();
+    EXPECT_FLOAT_EQ(rig.Weight(), 1.0f);
+    rig.Weight(0.4f);
+    arm.Weight(7.0f);
+    EXPECT_FLOAT_EQ(rig.Weight(), 0.4f);
+    EXPECT_FLOAT_EQ(arm.Weight(), 1.0f);
+    arm.Weight(-1.0f);
+    EXPECT_FLOAT_EQ(arm.Weight(), 0.0f);
+    EXPECT_THROW(rig.Weight(NAN), Platform::Exception);
+}
+
+} // namespace
