@@ -1,6 +1,7 @@
 #include "app/GameApplication.h"
 
 #include "composition/AllInstallerManifests.h"
+#include "composition/GameContent.h"
 #include "composition/InstallerManifest.h"
 #include "composition/ProjectContent.h"
 #include "composition/ProjectEcsInstaller.h"
@@ -48,22 +49,6 @@ std::unique_ptr<Platform::Engine::IFrameClock> MakeClock(EGameClock clock) {
 }
 
 std::string_view ClockName(EGameClock clock) { return clock == EGameClock::Paced ? "paced" : "headless"; }
-
-// Everything the run reads from the content folder, read before the engine starts.
-struct GameContent {
-    ProjectContent Project;
-    std::shared_ptr<Installers::ScenesDatabaseAsset> SceneList;
-    std::vector<Scenes::SceneDescription> Scenes;
-
-    static GameContent Load(const std::filesystem::path& folder) {
-        GameContent content;
-        content.Project = ProjectContent::Load(folder);
-        content.SceneList = std::make_shared<Installers::ScenesDatabaseAsset>(
-            Installers::ScenesDatabaseAsset::Load(folder / "scenes" / "scene_list.json"));
-        content.Scenes = Scenes::SceneRegistration::Load(folder / "scenes" / "scenes.json");
-        return content;
-    }
-};
 
 } // namespace
 
@@ -320,7 +305,7 @@ int GameApplication::Play(const GameOptions& options) {
     GameContent content;
     try {
         dataFolder = Platform::Engine::ResolvePersistentDataPath(options.DataDir, std::string(AppName));
-        content = GameContent::Load(options.ContentDir.value_or(_settings.ContentFolder));
+        content = GameContent::Load(options.ContentDir.value_or(_settings.ContentFolder), FirstScene);
     } catch (const std::exception& error) {
         _out << "[frame 0] start-up failed: " << error.what() << '\n' << std::flush;
         return ExitFailed;

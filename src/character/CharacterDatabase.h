@@ -65,7 +65,7 @@ private:
     CharacterDatabase();
 
     const CharacterEntry& Entry(std::string_view id) const;
-    void Fill(const nlohmann::json& document, const std::string& fileName);
+    void Fill(nlohmann::json document, const std::string& fileName);
 
     std::vector<CharacterEntry> _characters;
     nlohmann::json _levelUpRewards = nlohmann::json::array();
