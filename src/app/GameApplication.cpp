@@ -1,5 +1,7 @@
 #include "app/GameApplication.h"
 
+#include "app/LocationWorld.h"
+
 #include "composition/AllInstallerManifests.h"
 #include "composition/GameContent.h"
 #include "composition/InstallerManifest.h"
@@ -71,6 +73,8 @@ public:
         if (!logProblem.empty()) Step("no log file: " + logProblem);
         _hadSave = Platform::Engine::Files::Exists(_savePath);
         Step(_hadSave ? "save file found: " + _savePath.string() : std::string("no save file: a new game"));
+        _contentFolder = content.Folder;
+        _world = std::make_unique<LocationWorld>(_engine.host, _engine.loop, content.Layers);
         RegisterProject(content);
         RegisterScenes(content);
         const bool played = Start() && PlayFrames() && Save() && Quit();
@@ -140,6 +144,10 @@ private:
                 OnProjectStarted();
             }
             if (projectStarted && FollowFirstLocation()) return true;
+            if (!_startFailure.empty()) {
+                Step("start-up failed: " + _startFailure);
+                return false;
+            }
         }
         Step("start-up failed: the first location was not shown within " + std::to_string(MaxStartFrames) +
              " frames (" + _startStage + ")");
@@ -197,6 +205,14 @@ private:
             _locationLoaded = true;
             Step("location \"" + current->location().Name.ToString() + "\" loaded: scenes \"" +
                  current->sceneEntry().Scene.ToString() + "\" and \"" + current->sceneEntry().Manager + "\"");
+            // The location's walkable mesh with it: a bad one stops the start here.
+            const std::string scene = current->sceneEntry().Scene.ToString();
+            const auto mesh = _world->LoadLocation(_contentFolder, scene);
+            if (!mesh) {
+                _startFailure = mesh.Error();
+                return false;
+            }
+            Step("walkable mesh of \"" + scene + "\": " + *mesh);
             if (HasMainCamera(game)) Step("main camera ready");
             _startStage = "the player and the camera got no views";
         }
@@ -287,6 +303,9 @@ private:
     bool _splashHideEnded = false; // before the containers, whose bus sets it
     GameEngine<> _engine;
     ContainerHost _containers{_engine.loop, _engine.host}; // after the engine, so it goes first
+    std::unique_ptr<LocationWorld> _world;                 // over the engine's scenes and frames
+    std::filesystem::path _contentFolder;
+    std::string _startFailure;
     std::filesystem::path _savePath;
     bool _hadSave = false;
     bool _splashHidden = false;

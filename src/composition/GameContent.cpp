@@ -17,6 +17,7 @@ namespace {
 constexpr std::string_view LocationsFile = "locations/locations.json";
 constexpr std::string_view SceneListFile = "scenes/scene_list.json";
 constexpr std::string_view ScenesFile = "scenes/scenes.json";
+constexpr std::string_view LayersFile = "physics/layers.json";
 
 bool IsManagerKind(std::string_view kind) { return kind == "Gameplay" || kind == "Map"; }
 
@@ -131,6 +132,8 @@ GameContent GameContent::Load(const std::filesystem::path& folder, std::string_v
     content.SceneList = std::make_shared<Installers::ScenesDatabaseAsset>(
         Installers::ScenesDatabaseAsset::Load(folder / std::filesystem::path(SceneListFile)));
     content.Scenes = Scenes::SceneRegistration::Load(folder / std::filesystem::path(ScenesFile));
+    content.Layers =
+        Platform::Physics::LoadLayerTableFile((folder / std::filesystem::path(LayersFile)).generic_string());
     content.CheckReferences(firstScene);
     return content;
 }

@@ -2,6 +2,7 @@
 
 #include "composition/ProjectContent.h"
 #include "composition/SceneRegistration.h"
+#include "platform/physics/LayerTable.h"
 #include "startup/scenes/ScenesDatabase.h"
 
 #include <filesystem>
@@ -19,6 +20,8 @@ struct GameContent {
     ProjectContent Project;
     std::shared_ptr<Installers::ScenesDatabaseAsset> SceneList;
     std::vector<Scenes::SceneDescription> Scenes;
+    // "physics/layers.json": the object layers every location's physics and navigation use.
+    Platform::Physics::LayerTable Layers;
 
     // Throws Platform::DataException on the first fault.
     static GameContent Load(const std::filesystem::path& folder, std::string_view firstScene);

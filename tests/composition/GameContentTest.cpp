@@ -49,6 +49,8 @@ TEST_F(GameContentTest, TheShippedContentLoads) {
     EXPECT_FALSE(content.Scenes.empty());
     EXPECT_FALSE(content.SceneList->List.empty());
     EXPECT_NE(content.Project.Characters->Find("Player"), nullptr);
+    EXPECT_EQ(content.Layers.NameToLayer("Buildings"), 8);
+    EXPECT_EQ(content.Layers.DefaultRaycastLayers() & (1u << 2), 0u);
 }
 
 TEST_F(GameContentTest, EveryBrokenReferenceNamesBothFilesTheRowAndTheField) {
