@@ -24,7 +24,7 @@ public:
     bool IsLoaded() const { return _loaded; }
     const std::any& Installers() const { return _installers; }
 
-    std::size_t RootCount() const { return _roots.size(); }
+    std::size_t RootCount() const { return _rootCount; }
     std::vector<SceneObject*> RootObjects() const;
     SceneObject& CreateObject(std::string name);
 
@@ -33,14 +33,22 @@ private:
     friend class SceneObject;
 
     void AdoptRoot(std::shared_ptr<SceneObject> object);
+    // Constant time: the object knows its slot, which is left empty until the next compaction.
     std::shared_ptr<SceneObject> ReleaseRoot(SceneObject& object);
+    // The first root in order, or nullptr when there is none.
+    SceneObject* FirstRoot();
+    void Compact();
 
     SceneHost& _host;
     std::string _name;
     std::int32_t _handle;
     std::any _installers;
     bool _loaded = true;
+    // In order, with the slots of released roots empty; compacted once they are the larger part,
+    // so a scene's teardown stays linear in its roots.
     std::vector<std::shared_ptr<SceneObject>> _roots;
+    std::size_t _rootCount = 0;
+    std::size_t _firstSlot = 0; // every slot before it is empty
 };
 
 // Holds the loaded scenes, the active one and the scene of objects that survive scene loads.

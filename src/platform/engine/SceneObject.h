@@ -153,6 +153,7 @@ private:
     bool _activeSelf = true;
     bool _destroyed = false;
     Scene* _scene = nullptr;        // set on roots only
+    std::size_t _rootSlot = 0;      // where a root sits in its scene's list
     SceneObject* _parent = nullptr; // not owned
     std::vector<std::shared_ptr<SceneObject>> _children;
     std::vector<std::shared_ptr<ABehaviour>> _behaviours;

@@ -163,6 +163,68 @@ TEST_F(SceneObjectTest, ObjectsMoveIntoALoadedSceneByName) {
     EXPECT_THROW((void)host.MoveObjectToScene(object.CreateChild("Child"), "Manager"), Platform::Exception);
 }
 
+// Roots leave their scene in constant time; the rest keep their order through every compaction of
+// the list, whichever roots go and whichever come after.
+TEST_F(SceneObjectTest, RootsKeepTheirOrderWhileOthersLeaveAndJoin) {
+    std::vector<SceneObject*> expected;
+    std::vector<SceneObject*> all;
+    for (int i = 0; i < 1000; ++i) all.push_back(&scene.CreateObject("Root" + std::to_string(i)));
+    auto& other = host.AddScene("Other");
+    for (std::size_t i = 0; i < all.size(); ++i) {
+        if (i % 3 == 0) {
+            expected.push_back(all[i]);
+        } else if (i % 3 == 1) {
+            all[i]->Destroy();
+        } else {
+            host.MoveObjectToScene(*all[i], other);
+        }
+    }
+    ASSERT_EQ(scene.RootCount(), expected.size());
+    EXPECT_EQ(scene.RootObjects(), expected);
+    // Leaving from the back, then a newcomer and a root moved back in: both join at the end.
+    for (int i = 0; i < 200; ++i) {
+        expected.back()->Destroy();
+        expected.pop_back();
+    }
+    expected.push_back(&scene.CreateObject("Late"));
+    SceneObject& back = *other.RootObjects().front();
+    host.MoveObjectToScene(back, scene);
+    expected.push_back(&back);
+    EXPECT_EQ(scene.RootObjects(), expected);
+    EXPECT_EQ(scene.RootCount(), expected.size());
+    for (SceneObject* root : expected) EXPECT_EQ(root->GetScene(), &scene);
+
+    host.UnloadSceneImmediate(scene);
+    EXPECT_TRUE(expected.front()->IsDestroyed());
+    EXPECT_EQ(other.RootCount(), 332u);
+}
+
+// A view may destroy other roots while the scene unloads: each is destroyed once, none is missed.
+TEST_F(SceneObjectTest, UnloadingSurvivesViewsThatDestroyOtherRoots) {
+    class DestroysNext final : public ABehaviour {
+    public:
+        explicit DestroysNext(SceneObject* next, int& destroyed) : _next(next), _destroyed(destroyed) {}
+
+    protected:
+        void OnDestroy() override {
+            ++_destroyed;
+            if (_next != nullptr) _next->Destroy();
+        }
+
+    private:
+        SceneObject* _next;
+        int& _destroyed;
+    };
+    int destroyed = 0;
+    std::vector<SceneObject*> roots;
+    for (int i = 0; i < 500; ++i) roots.push_back(&scene.CreateObject("Root"));
+    for (std::size_t i = 0; i < roots.size(); ++i)
+        roots[i]->AddBehaviour<DestroysNext>(i % 2 == 0 && i + 1 < roots.size() ? roots[i + 1] : nullptr, destroyed);
+    host.UnloadSceneImmediate(scene);
+    EXPECT_EQ(destroyed, 500);
+    EXPECT_EQ(host.PendingDestroyedCount(), 500u);
+}
+
 TEST_F(SceneObjectTest, TheActiveSceneCanBeSetOnlyToALoadedScene) {
     auto& other = host.AddScene("Other");
     EXPECT_EQ(host.ActiveScene(), &scene);
