@@ -12,15 +12,21 @@ with the file and line of the first row that breaks a rule.
 A manifest, one statement per line ('#' starts a comment, values with spaces go in quotes):
 
   installer <Name>          first; the class is <Namespace>::<Name>Installer
-  form <form>               groups (default): a static class with Install and one private static
-                              operation per non-empty group, run Urgent, High, Normal, Low, None,
-                              VeryLow
+  form <form>               groups (default): a static class with Install and one static operation
+                              per non-empty group, run Urgent, High, Normal, Low, None, VeryLow
                             list: an installer object (Platform::Di::IInstaller), rows in order
                             sub: a sub-installer (ISubInstaller) with a static Install
                             settings: a settings-asset installer, asset rows only
   expect <Group> <count>    groups form: the number of rows the group must hold
   group <Group>             groups form: the rows that follow belong to the group; groups come in
                               the run order above, each at most once
+  apart-from <Installer>... no class of this installer is a row of those installers (their
+                              manifests must be in the same run): a location's or chapter's
+                              bindings only add to the composition they join
+  chapter                   groups form: a tutorial chapter; its None group starts with
+                              TutorialLocationsProgressUpdatedSystem, has TutorialStatisticsSystem
+                              last but one and ends with the chapter's one ...TutorialInitializer at
+                              order 300000 (the step runner takes exactly one initializer)
 
 Rows (a class is named as the lists name it, nested classes with a dot: `Pool.Factory`):
 
@@ -120,6 +126,8 @@ class Manifest:
         self.form = "groups"
         self.rows = []
         self.expected = {}  # group -> (count, line)
+        self.apart = []  # (installer, line)
+        self.chapter = 0  # the line of 'chapter', 0 when not a chapter
 
     @property
     def cls(self):
@@ -226,6 +234,14 @@ def parse_manifest(path):
                 if manifest.rows or seen_groups or manifest.expected:
                     fail(path, line, "'form' comes before groups and rows")
                 manifest.form = words[1]
+            elif head == "apart-from":
+                if len(words) < 2 or not all(IDENTIFIER.fullmatch(w) for w in words[1:]):
+                    fail(path, line, "expected 'apart-from <Installer>...'")
+                manifest.apart += [(w, line) for w in words[1:]]
+            elif head == "chapter":
+                if len(words) != 1 or manifest.form != "groups":
+                    fail(path, line, "'chapter' stands alone and applies to groups installers")
+                manifest.chapter = line
             elif head in ("group", "expect"):
                 if manifest.form != "groups":
                     fail(path, line, f"'{head}' applies to groups installers; '{manifest.name}' is a {manifest.form} installer")
@@ -277,7 +293,52 @@ def parse_manifest(path):
         held = sum(1 for r in manifest.rows if r.group == name)
         if held != count:
             fail(path, line, f"group '{name}' holds {held} rows, expected {count}")
+    if manifest.chapter:
+        check_chapter(manifest)
     return manifest
+
+
+CHAPTER_FIRST = "TutorialLocationsProgressUpdatedSystem"
+CHAPTER_LAST_BUT_ONE = "TutorialStatisticsSystem"
+CHAPTER_INITIALIZER = "TutorialInitializer"
+CHAPTER_INITIALIZER_ORDER = 300000
+
+
+def check_chapter(manifest):
+    path = manifest.path
+    rows = [r for r in manifest.rows if r.group == "None"]
+    if not rows:
+        fail(path, manifest.chapter, "a chapter needs a None group")
+    initializers = [r for r in manifest.rows if r.name.endswith(CHAPTER_INITIALIZER)]
+    if len(initializers) > 1:
+        fail(path, initializers[1].line, f"'{initializers[1].name}' is a second initializer of the chapter "
+                                         f"(the first is '{initializers[0].name}', line {initializers[0].line})")
+    if rows[0].name != CHAPTER_FIRST:
+        fail(path, rows[0].line, f"the chapter's None group starts with '{rows[0].name}', not '{CHAPTER_FIRST}'")
+    last = rows[-1]
+    if not last.name.endswith(CHAPTER_INITIALIZER):
+        fail(path, last.line, f"the chapter's None group ends with '{last.name}', not with its "
+                              f"...{CHAPTER_INITIALIZER}")
+    if last.order != CHAPTER_INITIALIZER_ORDER:
+        fail(path, last.line, f"the chapter's initializer '{last.name}' has order {last.order}, "
+                              f"not {CHAPTER_INITIALIZER_ORDER}")
+    if len(rows) < 2 or rows[-2].name != CHAPTER_LAST_BUT_ONE:
+        at = rows[-2] if len(rows) >= 2 else last
+        fail(path, at.line, f"the chapter's None group has '{at.name}' last but one, not '{CHAPTER_LAST_BUT_ONE}'")
+
+
+def check_apart(manifests):
+    by_name = {m.name: m for m in manifests}
+    for m in manifests:
+        for other_name, line in m.apart:
+            other = by_name.get(other_name)
+            if other is None:
+                fail(m.path, line, f"installer '{other_name}' is not among the manifests of this run")
+            held = {r.name: r for r in other.rows}
+            for row in m.rows:
+                if row.name in held:
+                    fail(m.path, row.line, f"class '{row.name}' is also a row of installer '{other_name}' "
+                                           f"({other.path}:{held[row.name].line}); it is bound there")
 
 
 # ---------------------------------------------------------------- writing
@@ -349,7 +410,8 @@ def write_header(manifest, ns):
         out.append("    static void Install(Platform::Di::Container& container);\n")
         groups = manifest.groups()
         if groups:
-            out.append("\nprivate:\n")
+            # Public: a location's component calls the group operations it needs directly.
+            out.append("\n")
             out += [f"    static void {g}(Platform::Di::Container& container);\n" for g in groups]
     elif manifest.form == "sub":
         out.append(f"class {cls} final : public Zelk::InstallerGenerator::ISubInstaller {{\npublic:\n")
@@ -473,6 +535,7 @@ def main(argv):
             if m.name in names:
                 raise ManifestError(f"{m.path}:1: installer '{m.name}' is also made by {names[m.name]}")
             names[m.name] = m.path
+        check_apart(manifests)
         files = outputs(manifests, options)
     except (ManifestError, OSError) as error:
         return report(error)

@@ -98,6 +98,58 @@ class RejectsMalformedManifests(Generator):
         self.assertIn("M1.manifest:1: installer 'Test' is also made by", errors)
 
 
+class RejectsLocationsThatBreakTheirRules(Generator):
+    GAMEPLAY = "installer Gameplay\ngroup None\nbind Shared\nfactory Item.Factory product=Item\n"
+    CHAPTER = ("installer Chapter\nchapter\ngroup None\nbind TutorialLocationsProgressUpdatedSystem\n"
+               "bind Step\nbind TutorialStatisticsSystem\nbind ChapterTutorialInitializer order=300000\n")
+
+    def chapter(self, old, new):
+        self.assertIn(old, self.CHAPTER)
+        return self.CHAPTER.replace(old, new)
+
+    def test_cases(self):
+        location = "installer Place\napart-from Gameplay\ngroup None\n"
+        cases = [
+            ("a location class also in the gameplay list", (self.GAMEPLAY, location + "bind Own\nbind Shared\n"),
+             "M1.manifest:5: class 'Shared' is also a row of installer 'Gameplay'"),
+            ("a chapter class also in a location list",
+             (self.GAMEPLAY, location + "bind Own\n", self.CHAPTER.replace("chapter\n", "chapter\napart-from Place\n")
+              .replace("bind Step", "bind Own")),
+             "M2.manifest:6: class 'Own' is also a row of installer 'Place'"),
+            ("apart from an installer not in the run", (location + "bind Own\n",),
+             "M0.manifest:2: installer 'Gameplay' is not among the manifests of this run"),
+            ("a chapter with no initializer row", (self.chapter("bind ChapterTutorialInitializer order=300000\n", ""),),
+             "M0.manifest:6: the chapter's None group ends with 'TutorialStatisticsSystem', not with its "
+             "...TutorialInitializer"),
+            ("a chapter with two initializers",
+             (self.chapter("bind Step\n", "bind OtherTutorialInitializer order=100000\n"),),
+             "M0.manifest:7: 'ChapterTutorialInitializer' is a second initializer of the chapter"),
+            ("an initializer at another order",
+             (self.chapter("ChapterTutorialInitializer order=300000", "ChapterTutorialInitializer"),),
+             "M0.manifest:7: the chapter's initializer 'ChapterTutorialInitializer' has order 100000, not 300000"),
+            ("a chapter opening with a step",
+             (self.chapter("bind TutorialLocationsProgressUpdatedSystem\nbind Step\n",
+                           "bind Step\nbind TutorialLocationsProgressUpdatedSystem\n"),),
+             "M0.manifest:4: the chapter's None group starts with 'Step', not 'TutorialLocationsProgressUpdatedSystem'"),
+            ("statistics not last but one",
+             (self.chapter("bind Step\nbind TutorialStatisticsSystem\n", "bind TutorialStatisticsSystem\nbind Step\n"),),
+             "M0.manifest:6: the chapter's None group has 'Step' last but one, not 'TutorialStatisticsSystem'"),
+            ("a chapter with no None group", ("installer Chapter\nchapter\ngroup High\nbind A\n",),
+             "M0.manifest:2: a chapter needs a None group"),
+        ]
+        for what, manifests, message in cases:
+            with self.subTest(what):
+                code, errors, _, written = self.run_generator(*manifests)
+                self.assertEqual(code, 1)
+                self.assertIn(message, errors)
+                self.assertEqual(written, {})
+
+    def test_a_factory_of_the_gameplay_list_leaves_its_product_free(self):
+        location = "installer Place\napart-from Gameplay\ngroup None\nbind Item\n"
+        code, errors, _, _ = self.run_generator(self.GAMEPLAY, location, self.CHAPTER)
+        self.assertEqual(code, 0, errors)
+
+
 class GeneratesInstallers(Generator):
     MANIFEST = (HEAD + "group Urgent\nbind A order=-5\nbind B label=\"Two words\"\n"
                 "group Low\ninstall S\nfactory F product=P params=X,Y order=200000\n")
