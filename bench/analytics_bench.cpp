@@ -105,8 +105,12 @@ BENCHMARK(BM_CreateSetParameterFlush_StdMap);
 void BM_SaveLayer(benchmark::State& state) {
     Counters counters;
     for (auto _ : state) counters.database.Save();
-    state.SetBytesProcessed(static_cast<std::int64_t>(state.iterations()) *
-                            static_cast<std::int64_t>(counters.store.RecordBytes("Player.GlobalStatistics")->size()));
+    const std::vector<std::uint8_t>* stored = counters.store.RecordBytes("Player.GlobalStatistics");
+    if (!stored) {
+        state.SkipWithError("the layer was not stored");
+        return;
+    }
+    state.SetBytesProcessed(static_cast<std::int64_t>(state.iterations()) * static_cast<std::int64_t>(stored->size()));
 }
 BENCHMARK(BM_SaveLayer);
 
@@ -114,7 +118,12 @@ BENCHMARK(BM_SaveLayer);
 void BM_SaveLayer_Memcpy(benchmark::State& state) {
     Counters counters;
     counters.database.Save();
-    const std::vector<std::uint8_t> bytes = *counters.store.RecordBytes("Player.GlobalStatistics");
+    const std::vector<std::uint8_t>* stored = counters.store.RecordBytes("Player.GlobalStatistics");
+    if (!stored) {
+        state.SkipWithError("the layer was not stored");
+        return;
+    }
+    const std::vector<std::uint8_t> bytes = *stored;
     std::vector<std::uint8_t> copy(bytes.size());
     for (auto _ : state) {
         std::memcpy(copy.data(), bytes.data(), bytes.size());

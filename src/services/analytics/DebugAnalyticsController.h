@@ -6,8 +6,8 @@
 #include "services/analytics/AAnalyticsController.h"
 #include "services/analytics/DebugConsole.h"
 
+#include <deque>
 #include <string>
-#include <vector>
 
 namespace Zelk::Analytics {
 
@@ -29,12 +29,13 @@ public:
     bool Unsubscribe(Callback::Token token) { return _callback.Unsubscribe(token); }
     void Dispose() override { _callback.Clear(); }
 
-    const std::vector<SentEvent>& Sent() const { return _sent; }
+    const std::deque<SentEvent>& Sent() const { return _sent; }
 
 private:
     DebugConsole& _console;
     Callback _callback;
-    std::vector<SentEvent> _sent;
+    // A deque: the event handed to the debug hook stays where it is while the list grows.
+    std::deque<SentEvent> _sent;
     // Scratch text for the dotted name and the parameters, kept across flushes.
     std::string _builder;
     std::string _fullBuilder;

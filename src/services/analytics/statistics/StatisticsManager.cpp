@@ -27,8 +27,10 @@ bool StartsWithIgnoringCase(std::string_view name, std::string_view prefix) {
 }
 
 void StatisticsManager::IncrementValue(const std::string& parameter, double value) {
-    _database.SessionEntries().Add(parameter, StatisticsEntry::Of(value));
-    _eventHandlers.Notify(parameter, GetEntry(parameter));
+    // The combined entry as GetEntry reads it, from the session entry just stored.
+    const StatisticsEntry& session = _database.SessionEntries().Add(parameter, StatisticsEntry::Of(value));
+    const StatisticsEntry* global = _database.GlobalEntries().Find(parameter);
+    _eventHandlers.Notify(parameter, global ? *global + session : session);
 }
 
 void StatisticsManager::StartStopwatch(const std::string& parameter) { _database.Stopwatches().Set(parameter, Now()); }

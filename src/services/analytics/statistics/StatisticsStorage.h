@@ -80,13 +80,15 @@ public:
 
     const std::string& Key() const { return _key; }
 
-    // Merges into an existing entry of the key, else stores the entry.
-    void Add(const std::string& key, const T& entry) {
+    // Merges into an existing entry of the key, else stores the entry; gives the stored entry, valid
+    // until the layer changes.
+    const T& Add(const std::string& key, const T& entry) {
         if (T* existing = _entries.Find(key)) {
             *existing = _add(*existing, entry);
-        } else {
-            _entries.Set(key, entry);
+            return *existing;
         }
+        _entries.Insert(key, entry);
+        return *_entries.Find(key);
     }
     // The entry, or an all-zero one when missing.
     T Get(const std::string& key) const {
