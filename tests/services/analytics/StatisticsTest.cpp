@@ -1,6 +1,7 @@
 // The counters: how values add up, how the two layers combine and save, stopwatches and listeners.
 
 #include "platform/core/Exception.h"
+#include "platform/core/LogSink.h"
 #include "platform/engine/Time.h"
 #include "services/analytics/statistics/StatisticsDatabase.h"
 #include "services/analytics/statistics/StatisticsEventHandler.h"
@@ -191,6 +192,22 @@ TEST(StatisticsReads, GroupsMatchANamePrefixIgnoringCase) {
     const auto global = s.manager.GetGlobalEntryGroup("QUEST.");
     EXPECT_EQ(global.Count(), 1u);
     EXPECT_TRUE(global.Contains("quest.Old"));
+}
+
+TEST(StatisticsStorage, ListsItsKeysInOrderAndRemovesOne) {
+    Statistics s;
+    auto& layer = s.database.SessionEntries();
+    layer.Add("B", StatisticsEntry::Of(1));
+    layer.Add("A", StatisticsEntry::Of(1));
+    layer.Add("C", StatisticsEntry::Of(1));
+    layer.Remove("A");
+    layer.Remove("Missing");
+    Platform::LogCapture capture;
+    layer.DebugAllKeys();
+    std::vector<std::string> lines;
+    for (const auto& line : capture.Lines()) lines.push_back(line.text);
+    EXPECT_EQ(lines, (std::vector<std::string>{"[Storage] Key: B", "[Storage] Key: C"}));
+    ExpectEntry(layer.Get("A"), {0, 0, 0});
 }
 
 TEST(StatisticsLoad, WithNoStoredRecordsBothLayersAreEmpty) {
