@@ -15,10 +15,12 @@
 #include "composition/ImraUiSceneInstaller.h"
 #include "composition/ProjectEcsParts.h"
 #include "composition/SaveProjectInstaller.h"
+#include "composition/StatisticsInstaller.h"
 #include "composition/catalog/Installable.h"
 #include "ecs/EcsInstallables.h"
 #include "persistence/PersistenceInstallables.h"
 #include "persistence/saves/SavesInstallables.h"
+#include "services/analytics/AnalyticsInstallables.h"
 #include "startup/StartupInstallables.h"
 
 // The composition's own installers.
@@ -26,3 +28,4 @@ VARNHOLT_INSTALLABLE("ImraUiSceneInstaller", Ecs::ImraUiSceneInstaller);
 VARNHOLT_INSTALLABLE("SaveProjectInstaller", Ecs::SaveProjectInstaller);
 VARNHOLT_INSTALLABLE("ProjectEcsWorldInstaller", Ecs::Installers::ProjectEcsWorldInstaller);
 VARNHOLT_INSTALLABLE("ProjectParentInstaller", Ecs::Installers::ProjectParentInstaller);
+VARNHOLT_INSTALLABLE("StatisticsInstaller", Zelk::Statistics::StatisticsInstaller);
