@@ -10,9 +10,11 @@
 //
 // The class must be bindable (Platform::Di::Bindable): the build says so when it is not.
 
+#include "ai/npc/entities/NpcInstallables.h"
 #include "camera/CameraInstallables.h"
 #include "character/entities/CharacterInstallables.h"
 #include "composition/ImraUiSceneInstaller.h"
+#include "composition/NpcSpawnInstaller.h"
 #include "composition/ProjectEcsParts.h"
 #include "composition/SaveProjectInstaller.h"
 #include "composition/StatisticsInstaller.h"
@@ -26,6 +28,7 @@
 // The composition's own installers.
 VARNHOLT_INSTALLABLE("ImraUiSceneInstaller", Ecs::ImraUiSceneInstaller);
 VARNHOLT_INSTALLABLE("SaveProjectInstaller", Ecs::SaveProjectInstaller);
+VARNHOLT_INSTALLABLE("NpcSpawnInstaller", Ecs::NpcSpawnInstaller);
 VARNHOLT_INSTALLABLE("ProjectEcsWorldInstaller", Ecs::Installers::ProjectEcsWorldInstaller);
 VARNHOLT_INSTALLABLE("ProjectParentInstaller", Ecs::Installers::ProjectParentInstaller);
 VARNHOLT_INSTALLABLE("StatisticsInstaller", Zelk::Statistics::StatisticsInstaller);

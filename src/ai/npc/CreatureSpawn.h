@@ -1,8 +1,6 @@
 #pragma once
 
-// Least stand-in: the Game components need this type now; its subsystem completes it.
-
-#include "ecs/keys/Ecs/Npc/NpcId.h"
+#include "ai/npc/keys/NpcId.h"
 #include "ecs/keys/Ecs/Umpire/ETeam.h"
 
 #include <cstdint>
@@ -10,7 +8,8 @@
 
 namespace Ecs::Games {
 
-// One creature spawn entry of a location.
+// One spawn order of the current location; a new one is all zero, so the code building the
+// location's creature list sets every field it means.
 struct CreatureSpawn {
     std::string Group{};
     ::Ecs::Npc::NpcId Id{};
