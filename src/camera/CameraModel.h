@@ -1,7 +1,7 @@
 #pragma once
 
 #include "camera/CanvasRect.h"
-#include "camera/Input.h"
+#include "platform/engine/Input.h"
 #include "camera/SceneCamera.h"
 #include "core/math/SmoothedValue.h"
 #include "ecs/keys/Ui/Hud/TouchEvent.h"

@@ -1,6 +1,6 @@
 #include "startup/project/EngineBindingsInstaller.h"
 
-#include "camera/Input.h"
+#include "platform/engine/Input.h"
 #include "core/scene/SceneObjectExtensions.h"
 
 namespace Ecs::Bootstrap {

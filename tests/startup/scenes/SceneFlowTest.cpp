@@ -3,7 +3,7 @@
 // goes once the location's player and camera are shown. A later change unloads that pair first,
 // with the cover shown again.
 
-#include "camera/Input.h"
+#include "platform/engine/Input.h"
 #include "ecs/Game/GameContext.h"
 #include "ecs/Scene/SceneContext.h"
 #include "platform/core/LogSink.h"
