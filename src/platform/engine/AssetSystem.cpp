@@ -226,22 +226,6 @@ AsyncHandle<std::any> AssetSystem::LoadAssetAsync(std::string_view key) {
     return handle;
 }
 
-namespace {
-
-// The template's own placement read as a world placement, made local to the new parent.
-void KeepWorldPlacement(SceneObject& object) {
-    const WorldPose parent = PoseOf(*object.Parent());
-    const Quaternion inverse{-parent.rotation.x, -parent.rotation.y, -parent.rotation.z, parent.rotation.w};
-    auto divide = [](float value, float by) { return by == 0.0f ? 0.0f : value / by; };
-    const Vector3 scale = object.LocalScale();
-    object.LocalPosition(parent.InverseTransformPoint(object.LocalPosition()));
-    object.LocalRotation(inverse * object.LocalRotation());
-    object.LocalScale(
-        {divide(scale.x, parent.scale.x), divide(scale.y, parent.scale.y), divide(scale.z, parent.scale.z)});
-}
-
-} // namespace
-
 AsyncHandle<Ref<SceneObject>> AssetSystem::InstantiateAsync(std::string_view key, SceneObject* parent,
                                                             bool worldPositionStays) {
     if (_templates.find(key) == _templates.end()) {
@@ -258,7 +242,10 @@ AsyncHandle<Ref<SceneObject>> AssetSystem::InstantiateAsync(std::string_view key
             SceneObject& object = under != nullptr ? under->CreateChild(name) : _host.CreateObject(name);
             try {
                 _templates.find(name)->second(object);
-                if (worldPositionStays && under != nullptr) KeepWorldPlacement(object);
+                if (worldPositionStays && under != nullptr) {
+                    // The template's own placement is read as a world one.
+                    PlaceInWorld(object, {object.LocalPosition(), object.LocalRotation(), object.LocalScale()});
+                }
             } catch (...) {
                 object.Destroy();
                 throw;

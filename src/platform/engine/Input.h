@@ -20,6 +20,11 @@ enum class EKeyCode : std::int32_t { LeftShift = 304, LeftControl = 306 };
 enum class ETouchPhase : std::int32_t { Began = 0, Moved = 1, Stationary = 2, Ended = 3, Canceled = 4 };
 
 struct Touch {
+    Touch() = default;
+    Touch(const Platform::Vector2& position, ETouchPhase phase, std::int32_t fingerId = 0,
+          const Platform::Vector2& delta = {})
+        : Position(position), Phase(phase), FingerId(fingerId), DeltaPosition(delta) {}
+
     Platform::Vector2 Position;
     ETouchPhase Phase = ETouchPhase::Stationary;
     std::int32_t FingerId = 0;

@@ -30,4 +30,20 @@ WorldPose PoseOf(const SceneObject& object) {
     return pose;
 }
 
+void PlaceInWorld(SceneObject& object, const WorldPose& world) {
+    if (object.Parent() == nullptr) {
+        object.LocalPosition(world.position);
+        object.LocalRotation(world.rotation);
+        object.LocalScale(world.scale);
+        return;
+    }
+    const WorldPose parent = PoseOf(*object.Parent());
+    const Quaternion inverse{-parent.rotation.x, -parent.rotation.y, -parent.rotation.z, parent.rotation.w};
+    auto divide = [](float value, float by) { return by == 0.0f ? 0.0f : value / by; };
+    object.LocalPosition(parent.InverseTransformPoint(world.position));
+    object.LocalRotation(inverse * world.rotation);
+    object.LocalScale({divide(world.scale.x, parent.scale.x), divide(world.scale.y, parent.scale.y),
+                       divide(world.scale.z, parent.scale.z)});
+}
+
 } // namespace Platform::Engine

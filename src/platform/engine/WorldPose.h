@@ -20,5 +20,7 @@ struct WorldPose {
 };
 
 WorldPose PoseOf(const SceneObject& object);
+// Sets the object's local placement so that it lands at the world placement under its parent.
+void PlaceInWorld(SceneObject& object, const WorldPose& world);
 
 } // namespace Platform::Engine

@@ -15,9 +15,7 @@ bool ASelectable::IsInteractable() const {
 
 AGraphic* ASelectable::TargetGraphic() const { return dynamic_cast<AGraphic*>(_target.Get()); }
 
-void ASelectable::TargetGraphic(AGraphic* graphic) {
-    _target = graphic != nullptr ? graphic->Owner().GetBehaviourRef(*graphic) : Engine::Ref<Engine::ABehaviour>{};
-}
+void ASelectable::TargetGraphic(AGraphic* graphic) { _target = BehaviourRef(graphic); }
 
 void ASelectable::OnPointerDown(PointerEventData&) {
     if (IsInteractable()) _pressed = true;

@@ -13,6 +13,11 @@ namespace Platform::Ui {
 class AGraphic;
 class RectTransform;
 
+// The handle of an attached behaviour, or none for nullptr.
+inline Engine::Ref<Engine::ABehaviour> BehaviourRef(Engine::ABehaviour* behaviour) {
+    return behaviour != nullptr ? behaviour->Owner().GetBehaviourRef(*behaviour) : Engine::Ref<Engine::ABehaviour>{};
+}
+
 // A control the pointer can use while it is interactable and every group above it allows it.
 class ASelectable : public Engine::ABehaviour,
                     public IPointerDownHandler,

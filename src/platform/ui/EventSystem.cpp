@@ -79,7 +79,7 @@ PointerEventData& PointerInputModule::Data(std::int32_t pointerId, bool& created
     auto& slot = _pointers[pointerId];
     created = slot == nullptr;
     if (created) {
-        slot = std::make_unique<PointerEventData>();
+        slot = std::make_shared<PointerEventData>();
         slot->pointerId = pointerId;
     }
     return *slot;

@@ -84,7 +84,7 @@ private:
     BaseInput _deviceInput;
     BaseInput* _override = nullptr;
     bool _multiTouch = true;
-    std::map<std::int32_t, std::unique_ptr<PointerEventData>> _pointers;
+    std::map<std::int32_t, std::shared_ptr<PointerEventData>> _pointers;
 };
 
 // The scene's dispatcher: runs its enabled input module once a frame, holds the selected object,

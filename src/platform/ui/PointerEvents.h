@@ -4,6 +4,8 @@
 #include "platform/math/Vector2.h"
 
 #include <cstdint>
+#include <memory>
+#include <string_view>
 #include <vector>
 
 namespace Platform::Ui {
@@ -23,8 +25,9 @@ struct RaycastResult {
 };
 
 // What one pointer (a finger, or the mouse as -1) is doing: where it is, how far it moved since
-// the last event, where it went down, what is under it, what it pressed and drags.
-class PointerEventData {
+// the last event, where it went down, what is under it, what it pressed and drags. The input
+// module shares it, so a handler may keep a weak handle (weak_from_this) past the event.
+class PointerEventData : public std::enable_shared_from_this<PointerEventData> {
 public:
     std::int32_t pointerId = 0;
     Vector2 position;

@@ -433,16 +433,6 @@ void Build(const ViewNode& node, Engine::SceneObject& object) {
     object.SetActive(wasActive && node.active);
 }
 
-void KeepWorld(Engine::SceneObject& object, const Engine::WorldPose& world) {
-    const auto parent = Engine::PoseOf(*object.Parent());
-    const Quaternion inverse{-parent.rotation.x, -parent.rotation.y, -parent.rotation.z, parent.rotation.w};
-    object.LocalPosition(parent.InverseTransformPoint(world.position));
-    object.LocalRotation(inverse * world.rotation);
-    auto divide = [](float value, float by) { return by == 0.0f ? 0.0f : value / by; };
-    object.LocalScale({divide(world.scale.x, parent.scale.x), divide(world.scale.y, parent.scale.y),
-                       divide(world.scale.z, parent.scale.z)});
-}
-
 } // namespace
 
 ViewTemplates::ViewTemplates() = default;
@@ -492,7 +482,7 @@ Engine::SceneObject& ViewTemplates::Instantiate(std::string_view name, Engine::S
     try {
         Build(node, object);
         if (worldPositionStays && parent != nullptr) {
-            KeepWorld(object, {object.LocalPosition(), object.LocalRotation(), object.LocalScale()});
+            Engine::PlaceInWorld(object, {object.LocalPosition(), object.LocalRotation(), object.LocalScale()});
         }
     } catch (...) {
         object.Destroy();
