@@ -30,20 +30,20 @@ Canvas& Canvas::RootCanvas() {
     return *root;
 }
 
-ERenderMode Canvas::RenderMode() const {
-    if (IsRootCanvas()) return _renderMode;
-    return const_cast<Canvas*>(this)->RootCanvas().RenderMode();
+const Canvas& Canvas::RootCanvas() const {
+    const Canvas* root = this;
+    while (const Canvas* parent = ParentCanvas(*root)) root = parent;
+    return *root;
 }
+
+ERenderMode Canvas::RenderMode() const { return RootCanvas()._renderMode; }
 
 std::int32_t Canvas::SortingOrder() const {
-    if (IsRootCanvas() || _overrideSorting) return _sortingOrder;
-    return const_cast<Canvas*>(this)->RootCanvas().SortingOrder();
+    if (_overrideSorting) return _sortingOrder;
+    return RootCanvas()._sortingOrder;
 }
 
-float Canvas::ScaleFactor() const {
-    if (IsRootCanvas()) return _scaleFactor;
-    return const_cast<Canvas*>(this)->RootCanvas().ScaleFactor();
-}
+float Canvas::ScaleFactor() const { return RootCanvas()._scaleFactor; }
 
 void Canvas::ScaleFactor(float value) {
     if (!(value > 0.0f) || !std::isfinite(value)) {
@@ -52,10 +52,7 @@ void Canvas::ScaleFactor(float value) {
     _scaleFactor = value;
 }
 
-const IUiCamera* Canvas::WorldCamera() const {
-    if (IsRootCanvas()) return _camera;
-    return const_cast<Canvas*>(this)->RootCanvas().WorldCamera();
-}
+const IUiCamera* Canvas::WorldCamera() const { return RootCanvas()._camera; }
 
 const IUiCamera* Canvas::EventCamera() const {
     return RenderMode() == ERenderMode::ScreenSpaceCamera ? WorldCamera() : nullptr;

@@ -39,6 +39,7 @@ public:
 
     bool IsRootCanvas() const;
     Canvas& RootCanvas();
+    const Canvas& RootCanvas() const;
     // The camera to read screen points through: none for an overlay.
     const IUiCamera* EventCamera() const;
     // The screen pixels it covers.

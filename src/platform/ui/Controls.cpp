@@ -40,6 +40,11 @@ void ToggleGroup::NotifyToggleOn(Toggle& toggle) {
     }
 }
 
+void ToggleGroup::Release() {
+    for (auto* toggle : _toggles) toggle->_group = nullptr;
+    _toggles.clear();
+}
+
 bool ToggleGroup::AnyTogglesOn() const {
     return std::any_of(_toggles.begin(), _toggles.end(), [](const Toggle* toggle) { return toggle->IsOn(); });
 }

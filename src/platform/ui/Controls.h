@@ -62,6 +62,7 @@ class Toggle;
 // Keeps at most one of its toggles on (exactly one unless switching all off is allowed).
 class ToggleGroup final : public Engine::ABehaviour {
 public:
+    ~ToggleGroup() override { Release(); }
     bool AllowSwitchOff() const { return _allowSwitchOff; }
     void AllowSwitchOff(bool value) { _allowSwitchOff = value; }
     void Register(Toggle& toggle);
@@ -70,7 +71,13 @@ public:
     bool AnyTogglesOn() const;
     std::size_t Count() const { return _toggles.size(); }
 
+protected:
+    void OnDestroy() override { Release(); }
+
 private:
+    // A group that goes first leaves its toggles without a group.
+    void Release();
+
     std::vector<Toggle*> _toggles; // toggles unregister when they go
     bool _allowSwitchOff = false;
 };
@@ -92,6 +99,7 @@ protected:
     void OnDestroy() override { Group(nullptr); }
 
 private:
+    friend class ToggleGroup;
     void Set(bool value, bool notify);
 
     bool _isOn = false;

@@ -31,7 +31,7 @@ public:
     UiSystem(const UiSystem&) = delete;
     UiSystem& operator=(const UiSystem&) = delete;
 
-    // Hooks the frame phases; unhooks when it goes.
+    // Hooks the frame phases; unhooks when it goes, so the loop must outlive it.
     void Attach(Engine::FrameLoop& loop);
 
     const Behaviours::IInput& Device() const { return _device; }

@@ -176,7 +176,8 @@ TEST_F(PointerInputTest, AnInteractableGroupOffLocksTheButton) {
 }
 
 TEST_F(PointerInputTest, TogglesOfAGroupKeepOneOnAndSlidersClamp) {
-    auto& group = canvasObject->AddBehaviour<ToggleGroup>();
+    auto& holder = canvasObject->CreateChild("Group");
+    auto& group = holder.AddBehaviour<ToggleGroup>();
     auto& a = Box(*canvasObject, "A", 100, 100, 50, 50).AddBehaviour<Toggle>();
     auto& b = Box(*canvasObject, "B", 300, 100, 50, 50).AddBehaviour<Toggle>();
     a.Group(&group);
@@ -187,6 +188,11 @@ TEST_F(PointerInputTest, TogglesOfAGroupKeepOneOnAndSlidersClamp) {
     EXPECT_TRUE(b.IsOn());
     b.IsOn(false); // the last one on stays on
     EXPECT_TRUE(b.IsOn());
+    holder.Destroy(); // the group goes first: its toggles are on their own
+    engine.loop.RunFrame();
+    EXPECT_EQ(b.Group(), nullptr);
+    b.IsOn(false);
+    EXPECT_FALSE(b.IsOn());
 
     auto& slider = Box(*canvasObject, "Slider", 960, 500, 200, 20).AddBehaviour<Slider>();
     slider.MaxValue(10);
