@@ -18,11 +18,31 @@ Engine::Ref<SceneObject> RefOf(SceneObject* object) {
     return object != nullptr ? object->GetRef() : Engine::Ref<SceneObject>{};
 }
 
-// Graphics of a canvas in drawing order: depth first, each object's graphics as attached.
-void CollectGraphics(SceneObject& object, std::vector<AGraphic*>& out) {
-    if (!object.ActiveInHierarchy()) return;
-    for (auto* graphic : object.GetBehaviours<AGraphic>()) out.push_back(graphic);
-    for (std::size_t i = 0; i < object.ChildCount(); ++i) CollectGraphics(object.Child(i), out);
+// Whether the groups of an object and above it let the pointer through to it, from the answer
+// for its parent.
+bool BlocksRaycasts(const SceneObject& object, bool parentBlocks) {
+    if (object.GetBehaviour<CanvasGroup>() == nullptr) return parentBlocks; // the common case, no list made
+    bool own = true;
+    bool ignoreParents = false;
+    for (auto* group : object.GetBehaviours<CanvasGroup>()) {
+        if (!group->Enabled()) continue;
+        own = own && group->BlocksRaycasts();
+        ignoreParents = ignoreParents || group->IgnoreParentGroups();
+    }
+    return own && (ignoreParents || parentBlocks);
+}
+
+// Graphics of a canvas in drawing order (depth first, each object's graphics as attached), leaving
+// out those under a group that lets the pointer through. Groups are combined on the way down.
+void CollectGraphics(SceneObject& object, bool blocks, std::vector<AGraphic*>& out) {
+    if (!object.ActiveSelf() || !blocks) return;
+    if (object.GetBehaviour<AGraphic>() != nullptr) {
+        for (auto* graphic : object.GetBehaviours<AGraphic>()) out.push_back(graphic);
+    }
+    for (std::size_t i = 0; i < object.ChildCount(); ++i) {
+        SceneObject& child = object.Child(i);
+        CollectGraphics(child, BlocksRaycasts(child, blocks), out);
+    }
 }
 
 SceneObject* CommonRoot(SceneObject* a, SceneObject* b) {
@@ -41,14 +61,15 @@ Canvas* GraphicRaycaster::GetCanvas() const { return Owner().GetBehaviour<Canvas
 void GraphicRaycaster::Raycast(const PointerEventData& data, std::vector<RaycastResult>& results) {
     Canvas* canvas = GetCanvas();
     if (canvas == nullptr || !canvas->IsActiveAndEnabled()) return;
-    std::vector<AGraphic*> graphics;
-    CollectGraphics(Owner(), graphics);
+    auto& graphics = _graphics;
+    graphics.clear();
+    if (!Owner().ActiveInHierarchy()) return;
+    CollectGraphics(Owner(), EffectiveGroupState(Owner()).blocksRaycasts, graphics);
     const IUiCamera* camera = canvas->EventCamera();
     std::vector<RaycastResult> hits;
     for (std::size_t depth = 0; depth < graphics.size(); ++depth) {
         AGraphic* graphic = graphics[depth];
         if (!graphic->IsActiveAndEnabled() || !graphic->RaycastTarget()) continue;
-        if (!EffectiveGroupState(graphic->Owner()).blocksRaycasts) continue;
         if (!graphic->Raycast(data.position, camera)) continue;
         Canvas* own = graphic->GetCanvas();
         hits.push_back(

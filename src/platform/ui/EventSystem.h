@@ -25,6 +25,9 @@ public:
     // the pointer, leaving out those below a group that does not block raycasts.
     virtual void Raycast(const PointerEventData& data, std::vector<RaycastResult>& results);
     Canvas* GetCanvas() const;
+
+private:
+    std::vector<AGraphic*> _graphics; // reused each raycast
 };
 
 // Where the input module reads pointer state; the default asks the device. A replacement
