@@ -37,7 +37,15 @@ private:
 
 class PointerInputTest : public Tests::UiFixture {
 protected:
+    // A 50-pixel button at a screen point whose clicks count into clicks.
+    Platform::Engine::SceneObject& CountingButton(float x, float y) {
+        auto& box = Box(*canvasObject, "Button", x, y, 50, 50);
+        box.AddBehaviour<Button>().OnClick().Subscribe([this] { ++clicks; });
+        return box;
+    }
+
     std::vector<std::string> log;
+    int clicks = 0;
 };
 
 TEST_F(PointerInputTest, ATapGivesDownUpAndClick) {
@@ -114,10 +122,7 @@ TEST_F(PointerInputTest, ADerivedRaycasterFiltersTheHits) {
 }
 
 TEST_F(PointerInputTest, TheSwitchOffDropsEverythingAndOnAgainTheNextTapWorks) {
-    auto& box = Box(*canvasObject, "Box", 100, 100, 50, 50);
-    auto& button = box.AddBehaviour<Button>();
-    int clicks = 0;
-    button.OnClick().Subscribe([&] { ++clicks; });
+    CountingButton(100, 100);
     module->Enabled(false);
     driver.Tap({100, 100});
     EXPECT_EQ(clicks, 0);
@@ -141,10 +146,8 @@ TEST_F(PointerInputTest, MultiTouchOffKeepsOnlyTheFirstFinger) {
 }
 
 TEST_F(PointerInputTest, OneInjectedTouchIsSeenByAButtonAndByTheDevice) {
-    auto& button = Box(*canvasObject, "Button", 100, 100, 50, 50).AddBehaviour<Button>();
-    int clicks = 0;
+    CountingButton(100, 100);
     int touchesSeen = 0;
-    button.OnClick().Subscribe([&] { ++clicks; });
     const Behaviours::IInput& device = input;
     engine.loop.OnFrameEnd().Subscribe([&] { touchesSeen += device.TouchCount(); });
     driver.Tap({100, 100});
@@ -166,10 +169,7 @@ TEST_F(PointerInputTest, TheMouseClicksAndCountsQuickClicks) {
 }
 
 TEST_F(PointerInputTest, AnInteractableGroupOffLocksTheButton) {
-    auto& box = Box(*canvasObject, "Box", 100, 100, 50, 50);
-    auto& button = box.AddBehaviour<Button>();
-    int clicks = 0;
-    button.OnClick().Subscribe([&] { ++clicks; });
+    auto& box = CountingButton(100, 100);
     canvasObject->AddBehaviour<CanvasGroup>().Interactable(false);
     driver.Tap(box);
     EXPECT_EQ(clicks, 0);
