@@ -88,24 +88,35 @@ std::size_t SceneObject::SiblingIndex() const {
             if (siblings[i].get() == this) return i;
         }
     } else if (_scene != nullptr) {
-        const auto& roots = _scene->_roots;
-        for (std::size_t i = 0; i < roots.size(); ++i) {
-            if (roots[i].get() == this) return i;
+        // A scene's list keeps released roots' slots empty until it compacts; they take no place.
+        std::size_t index = 0;
+        for (std::size_t i = 0; i < _rootSlot && i < _scene->_roots.size(); ++i) {
+            if (_scene->_roots[i]) ++index;
         }
+        return index;
     }
     return 0;
 }
 
 void SceneObject::SetSiblingIndex(std::size_t index) {
     if (_destroyed) return;
-    auto* siblings = _parent != nullptr ? &_parent->_children : (_scene != nullptr ? &_scene->_roots : nullptr);
-    if (siblings == nullptr) return;
+    std::vector<std::shared_ptr<SceneObject>>* siblings = nullptr;
+    if (_parent != nullptr) {
+        siblings = &_parent->_children;
+    } else if (_scene != nullptr) {
+        _scene->Compact(); // no empty slots, so places and slots agree
+        siblings = &_scene->_roots;
+    }
+    if (siblings == nullptr || siblings->empty()) return;
     const std::size_t from = SiblingIndex();
     const std::size_t to = std::min(index, siblings->size() - 1);
     if (from == to) return;
     auto self = (*siblings)[from];
     siblings->erase(siblings->begin() + static_cast<std::ptrdiff_t>(from));
     siblings->insert(siblings->begin() + static_cast<std::ptrdiff_t>(to), std::move(self));
+    if (_parent == nullptr) {
+        for (std::size_t i = 0; i < siblings->size(); ++i) (*siblings)[i]->_rootSlot = i;
+    }
     ChangedSelf();
 }
 

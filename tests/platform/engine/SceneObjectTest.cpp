@@ -280,4 +280,22 @@ TEST_F(SceneObjectTest, AMovedObjectHearsItsNewParentsActiveState) {
     EXPECT_EQ(notices.enabled, 2);
 }
 
+TEST_F(SceneObjectTest, RootsReorderAroundTheSlotsOfRootsThatLeft) {
+    auto& gameplay = host.AddScene("Gameplay");
+    auto& a = gameplay.CreateObject("A");
+    auto& gone = gameplay.CreateObject("Gone");
+    auto& b = gameplay.CreateObject("B");
+    auto& c = gameplay.CreateObject("C");
+    gone.Destroy();
+    EXPECT_EQ(b.SiblingIndex(), 1u);
+    c.SetSiblingIndex(0);
+    EXPECT_EQ(c.SiblingIndex(), 0u);
+    EXPECT_EQ(a.SiblingIndex(), 1u);
+    a.SetAsLastSibling();
+    const auto roots = gameplay.RootObjects();
+    EXPECT_EQ(roots, (std::vector<SceneObject*>{&c, &b, &a}));
+    b.Destroy(); // leaves through its slot
+    EXPECT_EQ(gameplay.RootObjects(), (std::vector<SceneObject*>{&c, &a}));
+}
+
 } // namespace
