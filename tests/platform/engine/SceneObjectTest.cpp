@@ -233,4 +233,69 @@ TEST_F(SceneObjectTest, TheActiveSceneCanBeSetOnlyToALoadedScene) {
     EXPECT_FALSE(host.SetActiveScene(host.PersistentScene()));
 }
 
+// Counts its notices.
+class Notices final : public ABehaviour {
+public:
+    int enabled = 0, disabled = 0;
+
+protected:
+    void OnEnable() override { ++enabled; }
+    void OnDisable() override { ++disabled; }
+};
+
+TEST_F(SceneObjectTest, BehavioursHearEnableAndDisableAndSearchFindsInactiveOnesInOrder) {
+    host.AddScene("Gameplay");
+    auto& parent = host.CreateObject("Parent");
+    auto& child = parent.CreateChild("Child");
+    auto& a = parent.AddBehaviour<Notices>();
+    auto& b = child.AddBehaviour<Notices>();
+    EXPECT_EQ(a.enabled, 1);
+    parent.SetActive(false);
+    EXPECT_EQ(b.disabled, 1);
+    EXPECT_EQ(parent.GetBehavioursInChildren<Notices>().size(), 0u);
+    EXPECT_EQ(parent.GetBehavioursInChildren<Notices>(true), (std::vector<Notices*>{&a, &b}));
+    b.Enabled(false);
+    parent.SetActive(true);
+    EXPECT_EQ(a.enabled, 2);
+    EXPECT_EQ(b.enabled, 1);
+    b.Enabled(true);
+    EXPECT_EQ(b.enabled, 2);
+    child.Destroy();
+    EXPECT_EQ(b.disabled, 2);
+    EXPECT_FALSE(b.IsActiveAndEnabled());
+}
+
+TEST_F(SceneObjectTest, AMovedObjectHearsItsNewParentsActiveState) {
+    host.AddScene("Gameplay");
+    auto& hidden = host.CreateObject("Hidden");
+    hidden.SetActive(false);
+    auto& object = host.CreateObject("Object");
+    auto& notices = object.AddBehaviour<Notices>();
+    object.SetParent(&hidden);
+    EXPECT_EQ(notices.disabled, 1);
+    EXPECT_EQ(hidden.GetBehaviourInChildren<Notices>(), nullptr);
+    EXPECT_EQ(hidden.GetBehaviourInChildren<Notices>(true), &notices);
+    EXPECT_EQ(object.GetBehaviourInParent<Notices>(), &notices);
+    object.SetParent(nullptr);
+    EXPECT_EQ(notices.enabled, 2);
+}
+
+TEST_F(SceneObjectTest, RootsReorderAroundTheSlotsOfRootsThatLeft) {
+    auto& gameplay = host.AddScene("Gameplay");
+    auto& a = gameplay.CreateObject("A");
+    auto& gone = gameplay.CreateObject("Gone");
+    auto& b = gameplay.CreateObject("B");
+    auto& c = gameplay.CreateObject("C");
+    gone.Destroy();
+    EXPECT_EQ(b.SiblingIndex(), 1u);
+    c.SetSiblingIndex(0);
+    EXPECT_EQ(c.SiblingIndex(), 0u);
+    EXPECT_EQ(a.SiblingIndex(), 1u);
+    a.SetAsLastSibling();
+    const auto roots = gameplay.RootObjects();
+    EXPECT_EQ(roots, (std::vector<SceneObject*>{&c, &b, &a}));
+    b.Destroy(); // leaves through its slot
+    EXPECT_EQ(gameplay.RootObjects(), (std::vector<SceneObject*>{&c, &a}));
+}
+
 } // namespace
