@@ -59,6 +59,11 @@ specialisation, and to the binding once it has one. Adding a class therefore cos
 an include; no manifest or generator change. Each installer also gets its manifest as data
 (rows, bound or not) for the bindings report.
 
+An installer of more than a few hundred rows is written as its main file (Install, the group
+operations, the manifest data) and part files <Class>PartN.cpp of a few hundred rows each, whose
+private static operations the group operations call in row order, so no one file holds the cost
+of every bound row; each part file also holds its rows' entries of the manifest data.
+
 Files under <out>/<prefix> that a run does not write are deleted. Errors name the file and line
 and stop the build.
 """
@@ -405,6 +410,8 @@ def write_header(manifest, ns):
         includes.append('"composition/ASettingsAssetInstaller.h"')
     out += [f"#include {i}\n" for i in includes]
     out.append("\n" + open_ns(ns) + "\n")
+    parts = [name for name, _ in split_rows(manifest)]
+    part_decls = [f"    static void {name}(Platform::Di::Container& container);\n" for name in parts]
     if manifest.form == "groups":
         out.append(f"class {cls} {{\npublic:\n    {cls}() = delete;\n\n")
         out.append("    static void Install(Platform::Di::Container& container);\n")
@@ -413,13 +420,18 @@ def write_header(manifest, ns):
             # Public: a location's component calls the group operations it needs directly.
             out.append("\n")
             out += [f"    static void {g}(Platform::Di::Container& container);\n" for g in groups]
+            out += part_decls
     elif manifest.form == "sub":
         out.append(f"class {cls} final : public Zelk::InstallerGenerator::ISubInstaller {{\npublic:\n")
         out.append("    static void Install(Platform::Di::Container& container);\n")
         out.append("    void InstallBindings(Platform::Di::Container& container) override { Install(container); }\n")
+        if part_decls:
+            out += ["\nprivate:\n"] + part_decls
     elif manifest.form == "list":
         out.append(f"class {cls} final : public Platform::Di::IInstaller {{\npublic:\n")
         out.append("    void InstallBindings(Platform::Di::Container& container) override;\n")
+        if part_decls:
+            out += ["\nprivate:\n"] + part_decls
     else:
         out.append(f"class {cls} final : public Composition::ASettingsAssetInstaller {{\npublic:\n")
         out.append(f"    {cls}();\n")
@@ -439,7 +451,12 @@ def write_source(manifest, options):
     out.append(open_ns(ns) + "\n")
     out.append(f"namespace {{\nusing Catalog = {options.catalog};\nnamespace Rows = Composition::Rows;\n}} // namespace\n\n")
 
-    def body(rows):
+    parts = split_rows(manifest)
+
+    def body(rows, prefix=""):
+        # Split: the rows are in the part files, each part called in row order.
+        if parts:
+            return "".join(f"    {name}(container);\n" for name, _ in parts if name.startswith(prefix))
         return "".join(f"    {statement(r)}\n" for r in rows)
 
     param = "Platform::Di::Container& container"
@@ -451,7 +468,7 @@ def write_source(manifest, options):
         out.append("}\n")
         for g in groups:
             rows = [r for r in manifest.rows if r.group == g]
-            out.append(f"\nvoid {cls}::{g}({param}) {{\n{body(rows)}}}\n")
+            out.append(f"\nvoid {cls}::{g}({param}) {{\n{body(rows, g + 'Part')}}}\n")
     elif manifest.form == "sub":
         out.append(f"void {cls}::Install({param if manifest.rows else unused}) {{\n{body(manifest.rows)}}}\n")
     elif manifest.form == "list":
@@ -465,18 +482,87 @@ def write_source(manifest, options):
         out.append(f"{cls}::{cls}() : ASettingsAssetInstaller({cpp_text(cls)}, FieldsOf{cls}()) {{}}\n\n")
         out.append(f"void {cls}::InstallBindings({param if manifest.rows else unused}) {{\n{body(manifest.rows)}}}\n")
 
-    kinds = {"bind": "Bind", "factory": "Factory", "install": "SubInstaller", "asset": "Asset"}
-    out.append(f"\nconst Composition::InstallerManifest& {cls}Manifest() {{\n")
-    out.append("    using Composition::ERowKind;\n    using Zelk::InstallerGenerator::ExecutionPriority;\n")
     grouped = "true" if manifest.form == "groups" else "false"
-    out.append(f"    static const Composition::InstallerManifest manifest{{{cpp_text(cls)}, {cpp_text(manifest.file)}, "
-               f"{grouped}, {{\n")
-    for r in manifest.rows:
-        bound = f"Rows::BoundType<Catalog, {cpp_text(r.name)}" + (f", {cpp_text(r.into)}" if r.into else "") + ">()"
-        out.append(f"        {{{r.line}, ERowKind::{kinds[r.kind]}, ExecutionPriority::{r.group}, {r.order}, "
-                   f"{cpp_text(r.label)}, {cpp_text(r.name)}, {cpp_text(r.detail())}, {bound}}},\n")
-    out.append("    }};\n    return manifest;\n}\n\n")
+    head = f"{cpp_text(cls)}, {cpp_text(manifest.file)}, {grouped}"
+    out.append(f"\nconst Composition::InstallerManifest& {cls}Manifest() {{\n")
+    if parts:
+        # Each part file adds its rows' entries, in row order (the file's order is the groups').
+        out.append(f"    static const Composition::InstallerManifest manifest = [] {{\n")
+        out.append(f"        Composition::InstallerManifest made{{{head}, {{}}}};\n")
+        out.append(f"        made.rows.reserve({len(manifest.rows)});\n")
+        out += [f"        {cls}Rows::{name}(made.rows);\n" for name, _ in parts]
+        out.append("        return made;\n    }();\n    return manifest;\n}\n\n")
+        decls = "".join(f"void {name}(std::vector<Composition::ManifestRow>& rows);\n" for name, _ in parts)
+        out.insert(out.index(open_ns(ns) + "\n") + 1, f"namespace {cls}Rows {{\n{decls}}} // namespace {cls}Rows\n\n")
+    else:
+        out.append(ROW_ENTRY_USES)
+        out.append(f"    static const Composition::InstallerManifest manifest{{{head}, {{\n")
+        out += [row_entry(r) for r in manifest.rows]
+        out.append("    }};\n    return manifest;\n}\n\n")
     out.append(close_ns(ns))
+    return "".join(out)
+
+
+ROW_KINDS = {"bind": "Bind", "factory": "Factory", "install": "SubInstaller", "asset": "Asset"}
+ROW_ENTRY_USES = "    using Composition::ERowKind;\n    using Zelk::InstallerGenerator::ExecutionPriority;\n"
+
+
+def row_entry(r):
+    bound = f"Rows::BoundType<Catalog, {cpp_text(r.name)}" + (f", {cpp_text(r.into)}" if r.into else "") + ">()"
+    return (f"        {{{r.line}, ERowKind::{ROW_KINDS[r.kind]}, ExecutionPriority::{r.group}, {r.order}, "
+            f"{cpp_text(r.label)}, {cpp_text(r.name)}, {cpp_text(r.detail())}, {bound}}},\n")
+
+
+# Rows per translation unit. A bound row instantiates its binding's templates, so an installer of
+# thousands of bound rows in one file takes minutes and gigabytes to compile; in parts of a few
+# hundred rows the files compile side by side, each in bounded time and memory.
+ROWS_PER_UNIT = 300
+
+
+def split_rows(manifest):
+    """[(part function, rows)] in row order for an installer over ROWS_PER_UNIT rows, else []. A
+    group's rows stay in that group's parts, so the run order is the rows' order as before."""
+    if manifest.form == "settings" or len(manifest.rows) <= ROWS_PER_UNIT:
+        return []
+    runs = [(g + "Part", [r for r in manifest.rows if r.group == g]) for g in manifest.groups()]
+    if manifest.form != "groups":
+        runs = [("Part", manifest.rows)]
+    parts = []
+    for prefix, rows in runs:
+        for i in range(0, len(rows), ROWS_PER_UNIT):
+            parts.append((f"{prefix}{i // ROWS_PER_UNIT}", rows[i:i + ROWS_PER_UNIT]))
+    return parts
+
+
+def split_units(manifest):
+    """The part functions packed in order into files of at most ROWS_PER_UNIT rows each."""
+    units = []
+    for name, rows in split_rows(manifest):
+        if not units or sum(len(r) for _, r in units[-1]) + len(rows) > ROWS_PER_UNIT:
+            units.append([])
+        units[-1].append((name, rows))
+    return units
+
+
+def write_unit(manifest, options, unit):
+    cls = manifest.cls
+    out = [HEADER_NOTE.format(file=manifest.file), "\n"]
+    out.append(f'#include "{options.prefix}/{cls}.h"\n\n')
+    out.append(f'#include "{options.registry}"\n#include "composition/InstallRows.h"\n\n')
+    out.append(open_ns(options.namespace) + "\n")
+    out.append(f"namespace {{\nusing Catalog = {options.catalog};\nnamespace Rows = Composition::Rows;\n}} // namespace\n\n")
+    decls = "".join(f"void {name}(std::vector<Composition::ManifestRow>& rows);\n" for name, _ in unit)
+    out.append(f"namespace {cls}Rows {{\n{decls}}} // namespace {cls}Rows\n")
+    for name, rows in unit:
+        statements = "".join(f"    {statement(r)}\n" for r in rows)
+        out.append(f"\nvoid {cls}::{name}(Platform::Di::Container& container) {{\n{statements}}}\n")
+    # The same rows' entries of the manifest data, for the main file's manifest.
+    for name, rows in unit:
+        out.append(f"\nvoid {cls}Rows::{name}(std::vector<Composition::ManifestRow>& rows) {{\n{ROW_ENTRY_USES}")
+        out.append("    rows.insert(rows.end(), {\n")
+        out += [row_entry(r) for r in rows]
+        out.append("    });\n}\n")
+    out.append("\n" + close_ns(options.namespace))
     return "".join(out)
 
 
@@ -508,6 +594,8 @@ def outputs(manifests, options):
     for m in manifests:
         files[f"{options.prefix}/{m.cls}.h"] = lambda m=m: write_header(m, options.namespace)
         files[f"{options.prefix}/{m.cls}.cpp"] = lambda m=m: write_source(m, options)
+        for n, unit in enumerate(split_units(m)):
+            files[f"{options.prefix}/{m.cls}Part{n}.cpp"] = lambda m=m, unit=unit: write_unit(m, options, unit)
     files[f"{options.prefix}/AllInstallerManifests.h"] = lambda: write_all_header(manifests, options.namespace)
     files[f"{options.prefix}/AllInstallerManifests.cpp"] = lambda: write_all_source(manifests, options)
     return files

@@ -279,20 +279,21 @@ private:
         return true;
     }
 
-    bool RunFrame(const std::string& failure) {
+    // The failure text is only turned into a step when a frame fails: every frame passes it.
+    bool RunFrame(std::string_view failure) {
         bool ran = false;
         try {
             ran = _engine.loop.RunFrame();
         } catch (const std::exception& error) {
-            Step(failure + ": " + error.what());
+            Step(std::string(failure) + ": " + error.what());
             return false;
         }
         if (_containers.ExitCode() != 0) {
-            Step(failure + " (exit code " + std::to_string(_containers.ExitCode()) + ")");
+            Step(std::string(failure) + " (exit code " + std::to_string(_containers.ExitCode()) + ")");
             return false;
         }
         if (!ran) {
-            Step(failure + ": the game quit by itself");
+            Step(std::string(failure) + ": the game quit by itself");
             return false;
         }
         if (!_splashHidden && _splashHideEnded) {

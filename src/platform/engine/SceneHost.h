@@ -69,8 +69,12 @@ public:
     // scene passes to the first scene still loaded. The persistent scene can't be unloaded.
     void UnloadSceneImmediate(Scene& scene);
 
-    // Loaded scenes in load order, without the persistent one.
+    // Loaded scenes in load order, without the persistent one: a copy, safe to unload through.
     std::vector<Scene*> Scenes() const;
+    // The same by position, for per-frame walks that must not allocate; a load or unload moves
+    // the positions.
+    std::size_t SceneCount() const { return _scenes.size(); }
+    Scene& SceneAt(std::size_t position) const { return *_scenes.at(position); }
     Scene* FindLoadedScene(std::string_view name) const;
     // Scene handles are never reused, so a stale handle finds nothing.
     Scene* FindSceneByHandle(std::int32_t handle) const;

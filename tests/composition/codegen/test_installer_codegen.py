@@ -182,5 +182,63 @@ class GeneratesInstallers(Generator):
         self.assertLess(source.index('InstallSub<Catalog, "S">'), source.index('BindFactory<Catalog, "F"'))
 
 
+class SplitsLargeInstallers(Generator):
+    """Over ROWS_PER_UNIT rows an installer is written in part files; the rows run in the same
+    order and no part file holds more than ROWS_PER_UNIT of them."""
+
+    def setUp(self):
+        self.saved = installer_codegen.ROWS_PER_UNIT
+        installer_codegen.ROWS_PER_UNIT = 3
+
+    def tearDown(self):
+        installer_codegen.ROWS_PER_UNIT = self.saved
+
+    def statements(self, text):
+        return [line.strip() for line in text.splitlines() if line.strip().startswith("Rows::")
+                and "BoundType" not in line]
+
+    def entries(self, text):
+        return [line.split('"')[-2] for line in text.splitlines() if "BoundType" in line]
+
+    def test_cases(self):
+        rows = {"Urgent": ["U1", "U2"], "Normal": ["N1", "N2", "N3", "N4", "N5", "N6", "N7"], "VeryLow": ["V1"]}
+        grouped = HEAD + "".join(f"group {g}\n" + "".join(f"bind {n}\n" for n in names) for g, names in rows.items())
+        listed = HEAD + "form list\n" + "".join(f"bind L{i}\n" for i in range(8))
+        order_of = {"groups": [n for names in rows.values() for n in names], "list": [f"L{i}" for i in range(8)]}
+        for form, text in (("groups", grouped), ("list", listed)):
+            with self.subTest(form=form):
+                code, errors, _, written = self.run_generator(text)
+                self.assertEqual(code, 0, errors)
+                parts = sorted(name for name in written if "TestInstallerPart" in name)
+                self.assertGreater(len(parts), 1)
+                # The part operations in the order the main file calls them, and each one's rows.
+                main = written[os.path.join("composition", "TestInstaller.cpp")]
+                bodies, entries = {}, {}
+                for name in parts:
+                    self.assertLessEqual(len(self.statements(written[name])), 3, name)
+                    for chunk in written[name].split("\nvoid TestInstaller::")[1:]:
+                        bodies[chunk.split("(", 1)[0]] = self.statements(chunk)
+                    for chunk in written[name].split("\nvoid TestInstallerRows::")[1:]:
+                        entries[chunk.split("(", 1)[0]] = self.entries(chunk)
+                # The manifest data: the parts' entries in the order the main file adds them.
+                added = [line.strip().split("::")[1].split("(")[0] for line in main.splitlines()
+                         if line.strip().startswith("TestInstallerRows::")]
+                self.assertEqual([n for call in added for n in entries[call]], order_of[form])
+                self.assertNotIn("BoundType", main)
+                calls = [line.strip().split("(")[0] for line in main.splitlines()
+                         if line.strip().endswith("(container);") and "Part" in line]
+                self.assertEqual(sorted(calls), sorted(bodies))
+                ran = [s.split('"')[1] for call in calls for s in bodies[call]]
+                self.assertEqual(ran, order_of[form])
+                header = written[os.path.join("composition", "TestInstaller.h")]
+                for call in calls:
+                    self.assertIn(f"static void {call}(Platform::Di::Container& container);", header)
+
+    def test_small_installers_keep_one_file(self):
+        code, _, printed, _ = self.run_generator(HEAD + "form list\nbind A\nbind B\nbind C\n", list_outputs=True)
+        self.assertEqual(code, 0)
+        self.assertNotIn("Part", printed)
+
+
 if __name__ == "__main__":
     unittest.main()
