@@ -17,7 +17,7 @@
 namespace {
 
 using Behaviours::CameraModel;
-using Behaviours::SceneCamera;
+using SceneCamera = Platform::Cameras::Camera;
 using Platform::Vector2;
 using Platform::Vector3;
 

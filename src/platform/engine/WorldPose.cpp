@@ -8,6 +8,10 @@ namespace {
 
 Vector3 Multiply(const Vector3& a, const Vector3& b) { return {a.x * b.x, a.y * b.y, a.z * b.z}; }
 
+// A parent scaled to zero on an axis squeezes every child onto it: no local value reaches another
+// place, so that axis keeps 0 rather than becoming infinite.
+float Unscale(float value, float scale) { return scale != 0.0f ? value / scale : 0.0f; }
+
 } // namespace
 
 Vector3 WorldPose::TransformPoint(const Vector3& local) const { return position + rotation * Multiply(scale, local); }
@@ -21,6 +25,23 @@ WorldPose PoseOf(const SceneObject& object) {
         pose.scale = Multiply(scale, pose.scale);
     }
     return pose;
+}
+
+void SetWorldPosition(SceneObject& object, const Vector3& world) {
+    const SceneObject* parent = object.Parent();
+    if (parent == nullptr) {
+        object.LocalPosition(world);
+        return;
+    }
+    const WorldPose pose = PoseOf(*parent);
+    const Vector3 local = Quaternion::Inverse(pose.rotation) * (world - pose.position);
+    object.LocalPosition(
+        {Unscale(local.x, pose.scale.x), Unscale(local.y, pose.scale.y), Unscale(local.z, pose.scale.z)});
+}
+
+void SetWorldRotation(SceneObject& object, const Quaternion& rotation) {
+    const SceneObject* parent = object.Parent();
+    object.LocalRotation(parent == nullptr ? rotation : Quaternion::Inverse(PoseOf(*parent).rotation) * rotation);
 }
 
 } // namespace Platform::Engine

@@ -19,4 +19,9 @@ struct WorldPose {
 
 WorldPose PoseOf(const SceneObject& object);
 
+// Moves the object so that its world position becomes world; its parent stays where it is.
+void SetWorldPosition(SceneObject& object, const Vector3& world);
+// Turns the object so that its world rotation becomes rotation; its parent stays as it is.
+void SetWorldRotation(SceneObject& object, const Quaternion& rotation);
+
 } // namespace Platform::Engine
