@@ -11,20 +11,20 @@ namespace {
 
 float TanHalfFov(const Camera& camera) { return std::tan(camera.FieldOfView * 0.5f * Mathf::Deg2Rad); }
 
+// Walks without building lists: the rig looks for the main camera every frame while there is none.
 Camera* FindMain(Engine::SceneObject& object) {
     if (!object.ActiveInHierarchy()) return nullptr;
-    for (Camera* camera : object.GetBehaviours<Camera>()) {
-        if (camera->IsMain && camera->IsEnabled()) return camera;
-    }
-    for (std::size_t i = 0; i < object.ChildCount(); ++i) {
-        if (Camera* found = FindMain(object.Child(i))) return found;
-    }
-    return nullptr;
+    Camera* found = nullptr;
+    object.ForEachBehaviour<Camera>([&found](Camera& camera) {
+        if (found == nullptr && camera.IsMain && camera.IsEnabled()) found = &camera;
+    });
+    for (std::size_t i = 0; found == nullptr && i < object.ChildCount(); ++i) found = FindMain(object.Child(i));
+    return found;
 }
 
 Camera* FindMain(const Engine::Scene& scene) {
-    for (Engine::SceneObject* root : scene.RootObjects()) {
-        if (Camera* found = FindMain(*root)) return found;
+    for (std::size_t i = 0; i < scene.RootCount(); ++i) {
+        if (Camera* found = FindMain(scene.Root(i))) return found;
     }
     return nullptr;
 }
@@ -110,8 +110,8 @@ void Camera::CalculateFrustumPlanes(std::span<Plane, 6> planes) const {
 }
 
 Camera* Camera::Main(Engine::SceneHost& host) {
-    for (const Engine::Scene* scene : host.Scenes()) {
-        if (Camera* found = FindMain(*scene)) return found;
+    for (std::size_t i = 0; i < host.SceneCount(); ++i) {
+        if (Camera* found = FindMain(host.SceneAt(i))) return found;
     }
     return FindMain(host.PersistentScene());
 }

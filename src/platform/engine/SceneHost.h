@@ -26,6 +26,8 @@ public:
 
     std::size_t RootCount() const { return _roots.size(); }
     std::vector<SceneObject*> RootObjects() const;
+    // The root at index, below RootCount; for walks that must not build a list.
+    SceneObject& Root(std::size_t index) const { return *_roots.at(index); }
     SceneObject& CreateObject(std::string name);
 
 private:
@@ -63,6 +65,9 @@ public:
 
     // Loaded scenes in load order, without the persistent one.
     std::vector<Scene*> Scenes() const;
+    // The loaded scene at index, below SceneCount; for walks that must not build a list.
+    std::size_t SceneCount() const { return _scenes.size(); }
+    Scene& SceneAt(std::size_t index) const { return *_scenes.at(index); }
     Scene* FindLoadedScene(std::string_view name) const;
     // Scene handles are never reused, so a stale handle finds nothing.
     Scene* FindSceneByHandle(std::int32_t handle) const;

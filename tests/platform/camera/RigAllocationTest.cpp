@@ -73,4 +73,29 @@ TEST(RigAllocation, FramesOfTheRigAllocateNothing) {
     EXPECT_GT(visible, 0);
 }
 
+TEST(RigAllocation, LookingForABrainThatIsNotThereAllocatesNothing) {
+    Support::Engine::HeadlessEngine engine(1.0 / 60.0);
+    Platform::Cameras::CameraRig rig(engine.loop, engine.host, engine.time);
+    engine.host.AddScene("Gameplay");
+    auto& root = engine.host.CreateObject("Root");
+    root.CreateChild("Side").AddBehaviour<Platform::Cameras::Camera>(); // not marked main
+    auto& hidden = engine.host.CreateObject("Hidden").AddBehaviour<Platform::Cameras::Camera>();
+    hidden.IsMain = true;
+    hidden.IsEnabled(false);
+    auto& inactive = engine.host.CreateObject("Inactive");
+    inactive.AddBehaviour<Platform::Cameras::Camera>().IsMain = true;
+    inactive.SetActive(false);
+
+    const auto measure = [&] {
+        engine.loop.RunFrames(5);
+        Support::Counting::Scope counting;
+        engine.loop.RunFrames(100);
+        return counting.Count();
+    };
+    EXPECT_EQ(measure(), 0u) << "no main camera";
+    engine.host.CreateObject("Brainless").AddBehaviour<Platform::Cameras::Camera>().IsMain = true;
+    EXPECT_EQ(measure(), 0u) << "a main camera without a brain";
+    EXPECT_EQ(rig.Brain(), nullptr);
+}
+
 } // namespace
