@@ -3,6 +3,11 @@
 set -euo pipefail
 
 packages=(g++ cmake ninja-build pkg-config libgtest-dev libgmock-dev libbenchmark-dev nlohmann-json3-dev libssl-dev python3 libbullet-dev librecast-dev clang-format)
+# --fuzz: also the compiler scripts/fuzz.sh builds coverage-guided fuzzers with (clang brings its
+# fuzzing runtime in libclang-common).
+if [ "${1:-}" = "--fuzz" ]; then
+  packages+=(clang libclang-common-14-dev)
+fi
 
 missing=()
 for p in "${packages[@]}"; do

@@ -12,15 +12,21 @@ with the file and line of the first row that breaks a rule.
 A manifest, one statement per line ('#' starts a comment, values with spaces go in quotes):
 
   installer <Name>          first; the class is <Namespace>::<Name>Installer
-  form <form>               groups (default): a static class with Install and one private static
-                              operation per non-empty group, run Urgent, High, Normal, Low, None,
-                              VeryLow
+  form <form>               groups (default): a static class with Install and one static operation
+                              per non-empty group, run Urgent, High, Normal, Low, None, VeryLow
                             list: an installer object (Platform::Di::IInstaller), rows in order
                             sub: a sub-installer (ISubInstaller) with a static Install
                             settings: a settings-asset installer, asset rows only
   expect <Group> <count>    groups form: the number of rows the group must hold
   group <Group>             groups form: the rows that follow belong to the group; groups come in
                               the run order above, each at most once
+  apart-from <Installer>... no class of this installer is a row of those installers (their
+                              manifests must be in the same run): a location's or chapter's
+                              bindings only add to the composition they join
+  chapter                   groups form: a tutorial chapter; its None group starts with
+                              TutorialLocationsProgressUpdatedSystem, has TutorialStatisticsSystem
+                              last but one and ends with the chapter's one ...TutorialInitializer at
+                              order 300000 (the step runner takes exactly one initializer)
 
 Rows (a class is named as the lists name it, nested classes with a dot: `Pool.Factory`):
 
@@ -52,6 +58,11 @@ template keyed by the row's class name that compiles to nothing while the name h
 specialisation, and to the binding once it has one. Adding a class therefore costs that line and
 an include; no manifest or generator change. Each installer also gets its manifest as data
 (rows, bound or not) for the bindings report.
+
+An installer of more than a few hundred rows is written as its main file (Install, the group
+operations, the manifest data) and part files <Class>PartN.cpp of a few hundred rows each, whose
+private static operations the group operations call in row order, so no one file holds the cost
+of every bound row; each part file also holds its rows' entries of the manifest data.
 
 Files under <out>/<prefix> that a run does not write are deleted. Errors name the file and line
 and stop the build.
@@ -120,6 +131,8 @@ class Manifest:
         self.form = "groups"
         self.rows = []
         self.expected = {}  # group -> (count, line)
+        self.apart = []  # (installer, line)
+        self.chapter = 0  # the line of 'chapter', 0 when not a chapter
 
     @property
     def cls(self):
@@ -226,6 +239,14 @@ def parse_manifest(path):
                 if manifest.rows or seen_groups or manifest.expected:
                     fail(path, line, "'form' comes before groups and rows")
                 manifest.form = words[1]
+            elif head == "apart-from":
+                if len(words) < 2 or not all(IDENTIFIER.fullmatch(w) for w in words[1:]):
+                    fail(path, line, "expected 'apart-from <Installer>...'")
+                manifest.apart += [(w, line) for w in words[1:]]
+            elif head == "chapter":
+                if len(words) != 1 or manifest.form != "groups":
+                    fail(path, line, "'chapter' stands alone and applies to groups installers")
+                manifest.chapter = line
             elif head in ("group", "expect"):
                 if manifest.form != "groups":
                     fail(path, line, f"'{head}' applies to groups installers; '{manifest.name}' is a {manifest.form} installer")
@@ -277,7 +298,52 @@ def parse_manifest(path):
         held = sum(1 for r in manifest.rows if r.group == name)
         if held != count:
             fail(path, line, f"group '{name}' holds {held} rows, expected {count}")
+    if manifest.chapter:
+        check_chapter(manifest)
     return manifest
+
+
+CHAPTER_FIRST = "TutorialLocationsProgressUpdatedSystem"
+CHAPTER_LAST_BUT_ONE = "TutorialStatisticsSystem"
+CHAPTER_INITIALIZER = "TutorialInitializer"
+CHAPTER_INITIALIZER_ORDER = 300000
+
+
+def check_chapter(manifest):
+    path = manifest.path
+    rows = [r for r in manifest.rows if r.group == "None"]
+    if not rows:
+        fail(path, manifest.chapter, "a chapter needs a None group")
+    initializers = [r for r in manifest.rows if r.name.endswith(CHAPTER_INITIALIZER)]
+    if len(initializers) > 1:
+        fail(path, initializers[1].line, f"'{initializers[1].name}' is a second initializer of the chapter "
+                                         f"(the first is '{initializers[0].name}', line {initializers[0].line})")
+    if rows[0].name != CHAPTER_FIRST:
+        fail(path, rows[0].line, f"the chapter's None group starts with '{rows[0].name}', not '{CHAPTER_FIRST}'")
+    last = rows[-1]
+    if not last.name.endswith(CHAPTER_INITIALIZER):
+        fail(path, last.line, f"the chapter's None group ends with '{last.name}', not with its "
+                              f"...{CHAPTER_INITIALIZER}")
+    if last.order != CHAPTER_INITIALIZER_ORDER:
+        fail(path, last.line, f"the chapter's initializer '{last.name}' has order {last.order}, "
+                              f"not {CHAPTER_INITIALIZER_ORDER}")
+    if len(rows) < 2 or rows[-2].name != CHAPTER_LAST_BUT_ONE:
+        at = rows[-2] if len(rows) >= 2 else last
+        fail(path, at.line, f"the chapter's None group has '{at.name}' last but one, not '{CHAPTER_LAST_BUT_ONE}'")
+
+
+def check_apart(manifests):
+    by_name = {m.name: m for m in manifests}
+    for m in manifests:
+        for other_name, line in m.apart:
+            other = by_name.get(other_name)
+            if other is None:
+                fail(m.path, line, f"installer '{other_name}' is not among the manifests of this run")
+            held = {r.name: r for r in other.rows}
+            for row in m.rows:
+                if row.name in held:
+                    fail(m.path, row.line, f"class '{row.name}' is also a row of installer '{other_name}' "
+                                           f"({other.path}:{held[row.name].line}); it is bound there")
 
 
 # ---------------------------------------------------------------- writing
@@ -344,20 +410,28 @@ def write_header(manifest, ns):
         includes.append('"composition/ASettingsAssetInstaller.h"')
     out += [f"#include {i}\n" for i in includes]
     out.append("\n" + open_ns(ns) + "\n")
+    parts = [name for name, _ in split_rows(manifest)]
+    part_decls = [f"    static void {name}(Platform::Di::Container& container);\n" for name in parts]
     if manifest.form == "groups":
         out.append(f"class {cls} {{\npublic:\n    {cls}() = delete;\n\n")
         out.append("    static void Install(Platform::Di::Container& container);\n")
         groups = manifest.groups()
         if groups:
-            out.append("\nprivate:\n")
+            # Public: a location's component calls the group operations it needs directly.
+            out.append("\n")
             out += [f"    static void {g}(Platform::Di::Container& container);\n" for g in groups]
+            out += part_decls
     elif manifest.form == "sub":
         out.append(f"class {cls} final : public Zelk::InstallerGenerator::ISubInstaller {{\npublic:\n")
         out.append("    static void Install(Platform::Di::Container& container);\n")
         out.append("    void InstallBindings(Platform::Di::Container& container) override { Install(container); }\n")
+        if part_decls:
+            out += ["\nprivate:\n"] + part_decls
     elif manifest.form == "list":
         out.append(f"class {cls} final : public Platform::Di::IInstaller {{\npublic:\n")
         out.append("    void InstallBindings(Platform::Di::Container& container) override;\n")
+        if part_decls:
+            out += ["\nprivate:\n"] + part_decls
     else:
         out.append(f"class {cls} final : public Composition::ASettingsAssetInstaller {{\npublic:\n")
         out.append(f"    {cls}();\n")
@@ -377,7 +451,12 @@ def write_source(manifest, options):
     out.append(open_ns(ns) + "\n")
     out.append(f"namespace {{\nusing Catalog = {options.catalog};\nnamespace Rows = Composition::Rows;\n}} // namespace\n\n")
 
-    def body(rows):
+    parts = split_rows(manifest)
+
+    def body(rows, prefix=""):
+        # Split: the rows are in the part files, each part called in row order.
+        if parts:
+            return "".join(f"    {name}(container);\n" for name, _ in parts if name.startswith(prefix))
         return "".join(f"    {statement(r)}\n" for r in rows)
 
     param = "Platform::Di::Container& container"
@@ -389,7 +468,7 @@ def write_source(manifest, options):
         out.append("}\n")
         for g in groups:
             rows = [r for r in manifest.rows if r.group == g]
-            out.append(f"\nvoid {cls}::{g}({param}) {{\n{body(rows)}}}\n")
+            out.append(f"\nvoid {cls}::{g}({param}) {{\n{body(rows, g + 'Part')}}}\n")
     elif manifest.form == "sub":
         out.append(f"void {cls}::Install({param if manifest.rows else unused}) {{\n{body(manifest.rows)}}}\n")
     elif manifest.form == "list":
@@ -403,18 +482,87 @@ def write_source(manifest, options):
         out.append(f"{cls}::{cls}() : ASettingsAssetInstaller({cpp_text(cls)}, FieldsOf{cls}()) {{}}\n\n")
         out.append(f"void {cls}::InstallBindings({param if manifest.rows else unused}) {{\n{body(manifest.rows)}}}\n")
 
-    kinds = {"bind": "Bind", "factory": "Factory", "install": "SubInstaller", "asset": "Asset"}
-    out.append(f"\nconst Composition::InstallerManifest& {cls}Manifest() {{\n")
-    out.append("    using Composition::ERowKind;\n    using Zelk::InstallerGenerator::ExecutionPriority;\n")
     grouped = "true" if manifest.form == "groups" else "false"
-    out.append(f"    static const Composition::InstallerManifest manifest{{{cpp_text(cls)}, {cpp_text(manifest.file)}, "
-               f"{grouped}, {{\n")
-    for r in manifest.rows:
-        bound = f"Rows::BoundType<Catalog, {cpp_text(r.name)}" + (f", {cpp_text(r.into)}" if r.into else "") + ">()"
-        out.append(f"        {{{r.line}, ERowKind::{kinds[r.kind]}, ExecutionPriority::{r.group}, {r.order}, "
-                   f"{cpp_text(r.label)}, {cpp_text(r.name)}, {cpp_text(r.detail())}, {bound}}},\n")
-    out.append("    }};\n    return manifest;\n}\n\n")
+    head = f"{cpp_text(cls)}, {cpp_text(manifest.file)}, {grouped}"
+    out.append(f"\nconst Composition::InstallerManifest& {cls}Manifest() {{\n")
+    if parts:
+        # Each part file adds its rows' entries, in row order (the file's order is the groups').
+        out.append(f"    static const Composition::InstallerManifest manifest = [] {{\n")
+        out.append(f"        Composition::InstallerManifest made{{{head}, {{}}}};\n")
+        out.append(f"        made.rows.reserve({len(manifest.rows)});\n")
+        out += [f"        {cls}Rows::{name}(made.rows);\n" for name, _ in parts]
+        out.append("        return made;\n    }();\n    return manifest;\n}\n\n")
+        decls = "".join(f"void {name}(std::vector<Composition::ManifestRow>& rows);\n" for name, _ in parts)
+        out.insert(out.index(open_ns(ns) + "\n") + 1, f"namespace {cls}Rows {{\n{decls}}} // namespace {cls}Rows\n\n")
+    else:
+        out.append(ROW_ENTRY_USES)
+        out.append(f"    static const Composition::InstallerManifest manifest{{{head}, {{\n")
+        out += [row_entry(r) for r in manifest.rows]
+        out.append("    }};\n    return manifest;\n}\n\n")
     out.append(close_ns(ns))
+    return "".join(out)
+
+
+ROW_KINDS = {"bind": "Bind", "factory": "Factory", "install": "SubInstaller", "asset": "Asset"}
+ROW_ENTRY_USES = "    using Composition::ERowKind;\n    using Zelk::InstallerGenerator::ExecutionPriority;\n"
+
+
+def row_entry(r):
+    bound = f"Rows::BoundType<Catalog, {cpp_text(r.name)}" + (f", {cpp_text(r.into)}" if r.into else "") + ">()"
+    return (f"        {{{r.line}, ERowKind::{ROW_KINDS[r.kind]}, ExecutionPriority::{r.group}, {r.order}, "
+            f"{cpp_text(r.label)}, {cpp_text(r.name)}, {cpp_text(r.detail())}, {bound}}},\n")
+
+
+# Rows per translation unit. A bound row instantiates its binding's templates, so an installer of
+# thousands of bound rows in one file takes minutes and gigabytes to compile; in parts of a few
+# hundred rows the files compile side by side, each in bounded time and memory.
+ROWS_PER_UNIT = 300
+
+
+def split_rows(manifest):
+    """[(part function, rows)] in row order for an installer over ROWS_PER_UNIT rows, else []. A
+    group's rows stay in that group's parts, so the run order is the rows' order as before."""
+    if manifest.form == "settings" or len(manifest.rows) <= ROWS_PER_UNIT:
+        return []
+    runs = [(g + "Part", [r for r in manifest.rows if r.group == g]) for g in manifest.groups()]
+    if manifest.form != "groups":
+        runs = [("Part", manifest.rows)]
+    parts = []
+    for prefix, rows in runs:
+        for i in range(0, len(rows), ROWS_PER_UNIT):
+            parts.append((f"{prefix}{i // ROWS_PER_UNIT}", rows[i:i + ROWS_PER_UNIT]))
+    return parts
+
+
+def split_units(manifest):
+    """The part functions packed in order into files of at most ROWS_PER_UNIT rows each."""
+    units = []
+    for name, rows in split_rows(manifest):
+        if not units or sum(len(r) for _, r in units[-1]) + len(rows) > ROWS_PER_UNIT:
+            units.append([])
+        units[-1].append((name, rows))
+    return units
+
+
+def write_unit(manifest, options, unit):
+    cls = manifest.cls
+    out = [HEADER_NOTE.format(file=manifest.file), "\n"]
+    out.append(f'#include "{options.prefix}/{cls}.h"\n\n')
+    out.append(f'#include "{options.registry}"\n#include "composition/InstallRows.h"\n\n')
+    out.append(open_ns(options.namespace) + "\n")
+    out.append(f"namespace {{\nusing Catalog = {options.catalog};\nnamespace Rows = Composition::Rows;\n}} // namespace\n\n")
+    decls = "".join(f"void {name}(std::vector<Composition::ManifestRow>& rows);\n" for name, _ in unit)
+    out.append(f"namespace {cls}Rows {{\n{decls}}} // namespace {cls}Rows\n")
+    for name, rows in unit:
+        statements = "".join(f"    {statement(r)}\n" for r in rows)
+        out.append(f"\nvoid {cls}::{name}(Platform::Di::Container& container) {{\n{statements}}}\n")
+    # The same rows' entries of the manifest data, for the main file's manifest.
+    for name, rows in unit:
+        out.append(f"\nvoid {cls}Rows::{name}(std::vector<Composition::ManifestRow>& rows) {{\n{ROW_ENTRY_USES}")
+        out.append("    rows.insert(rows.end(), {\n")
+        out += [row_entry(r) for r in rows]
+        out.append("    });\n}\n")
+    out.append("\n" + close_ns(options.namespace))
     return "".join(out)
 
 
@@ -446,6 +594,8 @@ def outputs(manifests, options):
     for m in manifests:
         files[f"{options.prefix}/{m.cls}.h"] = lambda m=m: write_header(m, options.namespace)
         files[f"{options.prefix}/{m.cls}.cpp"] = lambda m=m: write_source(m, options)
+        for n, unit in enumerate(split_units(m)):
+            files[f"{options.prefix}/{m.cls}Part{n}.cpp"] = lambda m=m, unit=unit: write_unit(m, options, unit)
     files[f"{options.prefix}/AllInstallerManifests.h"] = lambda: write_all_header(manifests, options.namespace)
     files[f"{options.prefix}/AllInstallerManifests.cpp"] = lambda: write_all_source(manifests, options)
     return files
@@ -473,6 +623,7 @@ def main(argv):
             if m.name in names:
                 raise ManifestError(f"{m.path}:1: installer '{m.name}' is also made by {names[m.name]}")
             names[m.name] = m.path
+        check_apart(manifests)
         files = outputs(manifests, options)
     except (ManifestError, OSError) as error:
         return report(error)

@@ -1,6 +1,9 @@
 #include "app/GameApplication.h"
 
+#include "app/LocationWorld.h"
+
 #include "composition/AllInstallerManifests.h"
+#include "composition/GameContent.h"
 #include "composition/InstallerManifest.h"
 #include "composition/ProjectContent.h"
 #include "composition/ProjectEcsInstaller.h"
@@ -53,25 +56,6 @@ std::string_view ClockName(EGameClock clock) { return clock == EGameClock::Paced
 // The key the animation content table is loaded by through the asset system.
 constexpr std::string_view AnimationTableKey = "Animation/Clips";
 
-// Everything the run reads from the content folder, read before the engine starts.
-struct GameContent {
-    ProjectContent Project;
-    std::shared_ptr<Installers::ScenesDatabaseAsset> SceneList;
-    std::vector<Scenes::SceneDescription> Scenes;
-    std::shared_ptr<const Platform::Anim::AnimationTable> Animations;
-
-    static GameContent Load(const std::filesystem::path& folder) {
-        GameContent content;
-        content.Project = ProjectContent::Load(folder);
-        content.SceneList = std::make_shared<Installers::ScenesDatabaseAsset>(
-            Installers::ScenesDatabaseAsset::Load(folder / "scenes" / "scene_list.json"));
-        content.Scenes = Scenes::SceneRegistration::Load(folder / "scenes" / "scenes.json");
-        content.Animations = std::make_shared<const Platform::Anim::AnimationTable>(
-            Platform::Anim::AnimationTable::LoadFile((folder / "animation" / "clips.json").string()));
-        return content;
-    }
-};
-
 } // namespace
 
 // One run of the game: the engine, the containers over it, and the steps of the run.
@@ -93,6 +77,8 @@ public:
         if (!logProblem.empty()) Step("no log file: " + logProblem);
         _hadSave = Platform::Engine::Files::Exists(_savePath);
         Step(_hadSave ? "save file found: " + _savePath.string() : std::string("no save file: a new game"));
+        _contentFolder = content.Folder;
+        _world = std::make_unique<LocationWorld>(_engine.host, _engine.loop, content.Layers);
         RegisterProject(content);
         RegisterScenes(content);
         Platform::Anim::AnimationTable::Register(_engine.assets, std::string(AnimationTableKey), content.Animations);
@@ -163,6 +149,10 @@ private:
                 OnProjectStarted();
             }
             if (projectStarted && FollowFirstLocation()) return true;
+            if (!_startFailure.empty()) {
+                Step("start-up failed: " + _startFailure);
+                return false;
+            }
         }
         Step("start-up failed: the first location was not shown within " + std::to_string(MaxStartFrames) +
              " frames (" + _startStage + ")");
@@ -220,6 +210,14 @@ private:
             _locationLoaded = true;
             Step("location \"" + current->location().Name.ToString() + "\" loaded: scenes \"" +
                  current->sceneEntry().Scene.ToString() + "\" and \"" + current->sceneEntry().Manager + "\"");
+            // The location's walkable mesh with it: a bad one stops the start here.
+            const std::string scene = current->sceneEntry().Scene.ToString();
+            const auto mesh = _world->LoadLocation(_contentFolder, scene);
+            if (!mesh) {
+                _startFailure = mesh.Error();
+                return false;
+            }
+            Step("walkable mesh of \"" + scene + "\": " + *mesh);
             if (HasMainCamera(game)) Step("main camera ready");
             _startStage = "the player and the camera got no views";
         }
@@ -281,20 +279,21 @@ private:
         return true;
     }
 
-    bool RunFrame(const std::string& failure) {
+    // The failure text is only turned into a step when a frame fails: every frame passes it.
+    bool RunFrame(std::string_view failure) {
         bool ran = false;
         try {
             ran = _engine.loop.RunFrame();
         } catch (const std::exception& error) {
-            Step(failure + ": " + error.what());
+            Step(std::string(failure) + ": " + error.what());
             return false;
         }
         if (_containers.ExitCode() != 0) {
-            Step(failure + " (exit code " + std::to_string(_containers.ExitCode()) + ")");
+            Step(std::string(failure) + " (exit code " + std::to_string(_containers.ExitCode()) + ")");
             return false;
         }
         if (!ran) {
-            Step(failure + ": the game quit by itself");
+            Step(std::string(failure) + ": the game quit by itself");
             return false;
         }
         if (!_splashHidden && _splashHideEnded) {
@@ -310,6 +309,9 @@ private:
     bool _splashHideEnded = false; // before the containers, whose bus sets it
     GameEngine<> _engine;
     ContainerHost _containers{_engine.loop, _engine.host}; // after the engine, so it goes first
+    std::unique_ptr<LocationWorld> _world;                 // over the engine's scenes and frames
+    std::filesystem::path _contentFolder;
+    std::string _startFailure;
     std::filesystem::path _savePath;
     bool _hadSave = false;
     bool _splashHidden = false;
@@ -328,7 +330,7 @@ int GameApplication::Play(const GameOptions& options) {
     GameContent content;
     try {
         dataFolder = Platform::Engine::ResolvePersistentDataPath(options.DataDir, std::string(AppName));
-        content = GameContent::Load(options.ContentDir.value_or(_settings.ContentFolder));
+        content = GameContent::Load(options.ContentDir.value_or(_settings.ContentFolder), FirstScene);
     } catch (const std::exception& error) {
         _out << "[frame 0] start-up failed: " << error.what() << '\n' << std::flush;
         return ExitFailed;

@@ -1,5 +1,8 @@
 #include "camera/CameraModel.h"
 
+#include "platform/ui/Canvas.h"
+#include "platform/ui/RectTransform.h"
+
 #include "camera/Placement.h"
 #include "platform/core/Exception.h"
 #include "platform/engine/WorldPose.h"
@@ -64,9 +67,14 @@ ScreenPositionAndVisibility CameraModel::GetScreenPositionAndVisibility(const Pl
     return {viewport, IsVisible(viewport)};
 }
 
-Platform::Vector3 CameraModel::ToUi(const Platform::Vector3& world, const CanvasRect& canvas) {
+Platform::Vector3 CameraModel::ToUi(const Platform::Vector3& world, const Platform::Ui::Canvas& canvas) {
     const Platform::Vector3 screen = Camera().WorldToScreenPoint(world);
-    const Platform::Vector2 local = canvas.ScreenToLocal({screen.x, screen.y});
+    auto* rect = canvas.Owner().GetBehaviour<Platform::Ui::RectTransform>();
+    Platform::Vector2 local;
+    if (rect == nullptr || !Platform::Ui::RectTransformUtility::ScreenPointToLocalPointInRectangle(
+                               *rect, {screen.x, screen.y}, canvas.EventCamera(), local)) {
+        return {};
+    }
     return {local.x, local.y, 0.0f};
 }
 

@@ -1,15 +1,15 @@
 #pragma once
 
-#include "camera/CanvasRect.h"
-#include "camera/Input.h"
 #include "core/math/SmoothedValue.h"
 #include "ecs/keys/Ui/Hud/TouchEvent.h"
 #include "platform/camera/Camera.h"
 #include "platform/di/Injection.h"
+#include "platform/engine/Input.h"
 #include "platform/engine/SceneHost.h"
 #include "platform/engine/SceneObject.h"
 #include "platform/engine/Time.h"
 #include "platform/math/Ray.h"
+#include "platform/ui/UiFwd.h"
 
 namespace Behaviours {
 
@@ -36,7 +36,9 @@ public:
     Platform::Vector3 ToScreen(const Platform::Vector3& world);
     // Visible while x and y lie strictly inside (-0.1, 1.1); depth is not looked at.
     ScreenPositionAndVisibility GetScreenPositionAndVisibility(const Platform::Vector3& world);
-    Platform::Vector3 ToUi(const Platform::Vector3& world, const CanvasRect& canvas);
+    // The world point's screen pixel in the local space of the canvas's rectangle, seen through
+    // the canvas's camera (none for an overlay), as (x, y, 0).
+    Platform::Vector3 ToUi(const Platform::Vector3& world, const Platform::Ui::Canvas& canvas);
 
     void BeginDrag(const Ui::Hud::TouchEvent& touch);
     void Drag(const Ui::Hud::TouchEvent& touch);

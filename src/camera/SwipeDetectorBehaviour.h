@@ -1,6 +1,6 @@
 #pragma once
 
-#include "camera/Input.h"
+#include "platform/engine/Input.h"
 #include "platform/engine/SceneObject.h"
 #include "platform/math/Vector2.h"
 

@@ -3,18 +3,33 @@
 #include "platform/core/Exception.h"
 #include "services/databases/ContentTable.h"
 
+#include <unordered_map>
 #include <utility>
 
 namespace Ecs::Umpire {
 
 namespace {
 
+namespace Content = ::Databases::Content;
+
+// The ranges of the sheet's numbers that the rules divide by, count with or move at; every other
+// number may be anything finite (a penalty row may well be negative).
+Content::Rule<float> SheetRule(std::string_view field) {
+    if (field == "HealthMaximum") return Content::Positive<float>();
+    static constexpr std::string_view NotNegative[] = {
+        "AttackCooldown",  "AdrenalineRushCooldown", "InventorySlots",     "InventorySlotsMax",    "MovementCrouch",
+        "MovementRegular", "MovementSpeed",          "RunSpeedMultiplier", "AttackSpeedMultiplier"};
+    for (std::string_view name : NotNegative)
+        if (name == field) return Content::AtLeast(0.0f);
+    return {};
+}
+
 // Every sheet field is optional in the file and keeps a new sheet's value when left out; the
 // level is each row's key, so two rows of one character can't claim the same level.
 const ::Databases::TableSchema<Character>& RowSchema() {
     static const ::Databases::TableSchema<Character> schema = [] {
         ::Databases::TableSchema<Character> rows;
-#define VARNHOLT_SHEET_FLOAT(name, initial, scale) rows.Optional(#name, &Character::name);
+#define VARNHOLT_SHEET_FLOAT(name, initial, scale) rows.Optional(#name, &Character::name, SheetRule(#name));
 #define VARNHOLT_SHEET_INT(name) rows.Id(#name, &Character::name);
         VARNHOLT_CHARACTER_FIELDS(VARNHOLT_SHEET_FLOAT, VARNHOLT_SHEET_INT)
 #undef VARNHOLT_SHEET_FLOAT
@@ -40,13 +55,14 @@ void ReadInto(const nlohmann::json& json, T& out, const std::string& where) {
     out = std::move(value).Value();
 }
 
-nlohmann::json CarriedTable(const nlohmann::json& document, std::string_view name, const std::string& fileName) {
-    const nlohmann::json* table = Member(document, name);
-    if (!table) return nlohmann::json::array();
-    if (!table->is_array())
+// Taken out of the document, not copied: the table is kept as read.
+nlohmann::json CarriedTable(nlohmann::json& document, std::string_view name, const std::string& fileName) {
+    auto found = document.find(name);
+    if (found == document.end()) return nlohmann::json::array();
+    if (!found->is_array())
         throw Platform::DataException(FieldWhere(fileName, name) + "expected array, found " +
-                                      ::Databases::Content::Found(*table));
-    return *table;
+                                      ::Databases::Content::Found(*found));
+    return std::move(*found);
 }
 
 std::vector<CharacterEntry> ReadCharacters(const nlohmann::json& table, const std::string& fileName) {
@@ -55,6 +71,7 @@ std::vector<CharacterEntry> ReadCharacters(const nlohmann::json& table, const st
         throw Platform::DataException(where + "expected array, found " + ::Databases::Content::Found(table));
     std::vector<CharacterEntry> entries;
     entries.reserve(table.size());
+    std::unordered_map<std::string, std::size_t> rowOfId;
     for (std::size_t index = 0; index < table.size(); ++index) {
         const nlohmann::json& object = table[index];
         const std::string rowWhere = where + "row [" + std::to_string(index) + "]";
@@ -66,9 +83,8 @@ std::vector<CharacterEntry> ReadCharacters(const nlohmann::json& table, const st
         if (!id) throw Platform::DataException(rowWhere + ", field \"Id\": missing id");
         ReadInto(*id, entry.Id, rowWhere + ", field \"Id\": ");
         if (entry.Id.empty()) throw Platform::DataException(rowWhere + ", field \"Id\": empty id");
-        for (const CharacterEntry& earlier : entries)
-            if (earlier.Id == entry.Id)
-                throw Platform::DataException(rowWhere + " (id \"" + entry.Id + "\"): duplicate id");
+        if (!rowOfId.try_emplace(entry.Id, index).second)
+            throw Platform::DataException(rowWhere + " (id \"" + entry.Id + "\"): duplicate id");
         for (const auto& item : object.items())
             if (item.key() != "Id" && item.key() != "Character")
                 throw Platform::DataException(rowWhere + " (id \"" + entry.Id + "\"), field \"" + item.key() +
@@ -78,8 +94,18 @@ std::vector<CharacterEntry> ReadCharacters(const nlohmann::json& table, const st
         if (!rows || (rows->is_array() && rows->empty()))
             throw Platform::DataException(rowWhere + " (id \"" + entry.Id + "\"): the character \"" + entry.Id +
                                           "\" has no level rows");
-        for (Character& row : RowSchema().Rows(*rows, fileName + " (character \"" + entry.Id + "\")"))
-            entry.Character.push_back(std::make_shared<Character>(row));
+        const std::string rowsName = fileName + " (character \"" + entry.Id + "\")";
+        std::vector<Character> sheets = RowSchema().Rows(*rows, rowsName);
+        entry.Character.reserve(sheets.size());
+        for (std::size_t level = 0; level < sheets.size(); ++level) {
+            // The look-ups read row i as the sheet of level i + 1.
+            const std::int32_t expected = static_cast<std::int32_t>(level + 1);
+            if (sheets[level].Level != expected)
+                throw Platform::DataException(
+                    ::Databases::Content::Where(rowsName, level, std::to_string(sheets[level].Level), "Level") +
+                    "expected level " + std::to_string(expected) + ": levels start at 1 and go up by one a row");
+            entry.Character.push_back(std::make_shared<Character>(sheets[level]));
+        }
         entries.push_back(std::move(entry));
     }
     return entries;
@@ -122,7 +148,7 @@ std::unique_ptr<CharacterDatabase> CharacterDatabase::Parse(std::string_view tex
     return database;
 }
 
-void CharacterDatabase::Fill(const nlohmann::json& document, const std::string& fileName) {
+void CharacterDatabase::Fill(nlohmann::json document, const std::string& fileName) {
     if (!document.is_object())
         throw Platform::DataException(fileName + ": expected an object, found " +
                                       ::Databases::Content::Found(document));

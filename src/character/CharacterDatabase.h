@@ -38,7 +38,9 @@ class CharacterDatabase : public ::Databases::ADatabase<std::string, const Chara
 public:
     static constexpr std::string_view FileName = "characters.json";
 
-    // Reads and checks a table file; throws on the first fault, naming the file and the row.
+    // Reads and checks a table file; throws on the first fault, naming the file and the row. Ranges:
+    // ids not empty and unique; an entry's row i has "Level" i + 1; "HealthMaximum" above 0;
+    // cooldowns, inventory slots and speeds 0 or more.
     static std::unique_ptr<CharacterDatabase> Load(const std::filesystem::path& file);
     static std::unique_ptr<CharacterDatabase> Parse(std::string_view text, const std::string& fileName);
 
@@ -65,7 +67,7 @@ private:
     CharacterDatabase();
 
     const CharacterEntry& Entry(std::string_view id) const;
-    void Fill(const nlohmann::json& document, const std::string& fileName);
+    void Fill(nlohmann::json document, const std::string& fileName);
 
     std::vector<CharacterEntry> _characters;
     nlohmann::json _levelUpRewards = nlohmann::json::array();

@@ -10,19 +10,25 @@
 //
 // The class must be bindable (Platform::Di::Bindable): the build says so when it is not.
 
+#include "ai/npc/entities/NpcInstallables.h"
 #include "camera/CameraInstallables.h"
 #include "character/entities/CharacterInstallables.h"
 #include "composition/ImraUiSceneInstaller.h"
+#include "composition/NpcSpawnInstaller.h"
 #include "composition/ProjectEcsParts.h"
 #include "composition/SaveProjectInstaller.h"
+#include "composition/StatisticsInstaller.h"
 #include "composition/catalog/Installable.h"
 #include "ecs/EcsInstallables.h"
 #include "persistence/PersistenceInstallables.h"
 #include "persistence/saves/SavesInstallables.h"
+#include "services/analytics/AnalyticsInstallables.h"
 #include "startup/StartupInstallables.h"
 
 // The composition's own installers.
 VARNHOLT_INSTALLABLE("ImraUiSceneInstaller", Ecs::ImraUiSceneInstaller);
 VARNHOLT_INSTALLABLE("SaveProjectInstaller", Ecs::SaveProjectInstaller);
+VARNHOLT_INSTALLABLE("NpcSpawnInstaller", Ecs::NpcSpawnInstaller);
 VARNHOLT_INSTALLABLE("ProjectEcsWorldInstaller", Ecs::Installers::ProjectEcsWorldInstaller);
 VARNHOLT_INSTALLABLE("ProjectParentInstaller", Ecs::Installers::ProjectParentInstaller);
+VARNHOLT_INSTALLABLE("StatisticsInstaller", Zelk::Statistics::StatisticsInstaller);

@@ -3,6 +3,7 @@
 // Header-only so the start-up tests fill their installers the way the game does without linking the
 // game's application library.
 
+#include "ai/npc/NpcDatabase.h"
 #include "character/CharacterDatabase.h"
 #include "composition/ASettingsAssetInstaller.h"
 #include "startup/inventory/ContainerSettings.h"
@@ -20,6 +21,7 @@ namespace Ecs::Bootstrap {
 struct ProjectContent {
     std::shared_ptr<Ecs::Umpire::Systems::StartingInventoryAsset> StartingInventory;
     std::shared_ptr<Ecs::Umpire::CharacterDatabase> Characters;
+    std::shared_ptr<Ecs::Npc::NpcDatabase> Npcs;
     std::shared_ptr<Plan::LocationsDatabase> Locations;
     std::shared_ptr<Ecs::Databases::ContainerSettingsDatabase> ContainerSettings;
     // Installed into the project container on its own: it binds itself.
@@ -31,6 +33,8 @@ struct ProjectContent {
             Ecs::Umpire::Systems::StartingInventoryAsset::Load(content / "startup" / "starting_inventory.json"));
         loaded.Characters = std::shared_ptr<Ecs::Umpire::CharacterDatabase>(
             Ecs::Umpire::CharacterDatabase::Load(content / "characters" / Ecs::Umpire::CharacterDatabase::FileName));
+        loaded.Npcs = std::shared_ptr<Ecs::Npc::NpcDatabase>(
+            Ecs::Npc::NpcDatabase::Load(content / "npc" / Ecs::Npc::NpcDatabase::FileName));
         loaded.Locations = std::make_shared<Plan::LocationsDatabase>(
             Plan::LocationsDatabase::Load(content / "locations" / "locations.json"));
         loaded.ContainerSettings = std::make_shared<Ecs::Databases::ContainerSettingsDatabase>();
@@ -46,6 +50,7 @@ struct ProjectContent {
         prefabs.Set("_startingInventory", StartingInventory);
         prefabs.Set("_locations", Locations);
         prefabs.Set("_character", Characters);
+        prefabs.Set("_npc", Npcs);
     }
 
     void FillSettings(Composition::ASettingsAssetInstaller& settings) const {

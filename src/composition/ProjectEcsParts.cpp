@@ -5,6 +5,7 @@
 #include "ecs/ContextsInstaller.h"
 #include "platform/engine/Application.h"
 #include "platform/engine/SceneHost.h"
+#include "services/analytics/DebugConsole.h"
 #include "startup/MainBootstrap.h"
 
 namespace Ecs::Installers {
@@ -17,6 +18,8 @@ void ProjectEcsWorldInstaller::Install(Platform::Di::Container& container) {
     Bootstrap::ContextsInstaller::InstallBindings(container, container.Name());
     // One open command batch for the whole run: every scene's Command context reaches it here.
     container.Bind<Handlers::CommandBatchState>();
+    // The debug overlay's hooks, one pair for the whole run.
+    container.Bind<Zelk::Analytics::DebugConsole>();
     container.Bind<Bootstrap::MainBootstrap>()
         .InterfacesOnly()
         .WithArguments(Bootstrap::NameContainer{container.Name()})

@@ -1,8 +1,10 @@
 #include "composition/SceneRegistration.h"
 
 #include "composition/EcsInstaller.h"
+#include "composition/LocationComposition.h"
 #include "platform/core/Exception.h"
 #include "services/databases/ContentTable.h"
+#include "startup/pools/EcsPrefabsInstallers.h"
 #include "startup/project/ContainerHost.h"
 #include "startup/views/GameTemplates.h"
 
@@ -22,8 +24,48 @@ const ::Databases::TableSchema<SceneDescription>& Schema() {
                                    .Id("Address", &SceneDescription::Address)
                                    .Field("Kind", &SceneDescription::Kind)
                                    .Optional("Name", &SceneDescription::Name)
-                                   .Optional("Objects", &SceneDescription::Objects);
+                                   .Optional("Objects", &SceneDescription::Objects)
+                                   .Optional("Installers", &SceneDescription::Installers)
+                                   .Optional("Prefabs", &SceneDescription::Prefabs);
     return schema;
+}
+
+// A location's installers: each known, each role once, the chapter after the location's own (its
+// systems run after the location's); records only for a template-record installer.
+void CheckLocationInstallers(const SceneDescription& scene, const std::string& fileName, std::size_t row) {
+    const auto where = [&](std::string_view field) {
+        return ::Databases::Content::Where(fileName, row, "\"" + scene.Address + "\"", field);
+    };
+    if (scene.Kind != "Location") {
+        if (!scene.Installers.empty())
+            throw Platform::DataException(where("Installers") + "only a location names installers");
+        if (!scene.Prefabs.empty())
+            throw Platform::DataException(where("Prefabs") + "only a location holds template records");
+        return;
+    }
+    std::vector<ELocationInstallerRole> roles;
+    for (const std::string& name : scene.Installers) {
+        const auto role = LocationInstallerRole(name);
+        if (!role) throw Platform::DataException(where("Installers") + "unknown installer \"" + name + "\"");
+        if (std::find(roles.begin(), roles.end(), *role) != roles.end()) {
+            throw Platform::DataException(where("Installers") + "\"" + name + "\" is a second installer of its kind");
+        }
+        if (!roles.empty() && roles.back() == ELocationInstallerRole::Chapter) {
+            throw Platform::DataException(where("Installers") + "\"" + name + "\" follows the chapter's installer");
+        }
+        roles.push_back(*role);
+    }
+    const bool templates = std::find(roles.begin(), roles.end(), ELocationInstallerRole::Templates) != roles.end();
+    if (!scene.Prefabs.empty() && !templates) {
+        throw Platform::DataException(where("Prefabs") + "the location names no template-record installer");
+    }
+    for (std::size_t i = 0; i < scene.Prefabs.size(); ++i) {
+        const auto& record = scene.Prefabs[i];
+        if (record.size() != 2 || record[0].empty() || record[1].empty()) {
+            throw Platform::DataException(where("Prefabs") + "item [" + std::to_string(i) +
+                                          "]: expected [template name, asset key]");
+        }
+    }
 }
 
 std::vector<SceneDescription> Checked(std::vector<SceneDescription> scenes, const std::string& fileName) {
@@ -34,6 +76,7 @@ std::vector<SceneDescription> Checked(std::vector<SceneDescription> scenes, cons
                 ::Databases::Content::Where(fileName, i, "\"" + scene.Address + "\"", "Kind") + "unknown kind \"" +
                 scene.Kind + "\"");
         }
+        CheckLocationInstallers(scene, fileName, i);
     }
     return scenes;
 }
@@ -61,10 +104,43 @@ std::shared_ptr<Platform::Di::IInstaller> EcsInstallerOf(const SceneDescription&
     return std::make_shared<Installers::MapEcsInstaller>(scene.Name);
 }
 
-// A manager scene's container: its ECS installer, then the template list its views come from.
-Bootstrap::SceneInstallers ManagerInstallers(const SceneDescription& scene) {
+std::shared_ptr<Platform::Di::IInstaller> ManagerTemplatesOf(const SceneDescription& scene) {
+    if (scene.Kind == "Gameplay")
+        return std::make_shared<Installers::EcsPrefabsInstaller>(Views::GameTemplateRecords());
+    return std::make_shared<Installers::MapEcsPrefabsInstaller>(Views::GameTemplateRecords());
+}
+
+// The installers of each location that this manager serves, in the order its description names them.
+LocationVisitInstaller::LocationInstallers LocationsOf(const std::vector<SceneDescription>& scenes,
+                                                       const Installers::ScenesDatabaseAsset& list,
+                                                       std::string_view manager, const LocationInstallerMaker& make) {
+    LocationVisitInstaller::LocationInstallers locations;
+    for (const Installers::SceneEntry& row : list.List) {
+        if (row.Manager != manager) continue;
+        const SceneDescription* location = Find(scenes, row.Scene.ToString());
+        PrefabRecordArray records;
+        for (const auto& record : location->Prefabs) records.push_back({record[0], {record[1]}});
+        auto& installers = locations[location->Address];
+        installers.clear(); // a location listed twice gets its installers once
+        for (const std::string& name : location->Installers) {
+            installers.push_back(make(name, records));
+            if (!installers.back()) {
+                throw Platform::Exception("[SceneRegistration] The location \"" + location->Address +
+                                          "\" names the installer \"" + name + "\", which could not be made");
+            }
+        }
+    }
+    return locations;
+}
+
+// A manager scene's container: its ECS installer, the managers' template list its views come
+// from, then the installers of the visited location.
+Bootstrap::SceneInstallers ManagerInstallers(const SceneDescription& scene, const std::vector<SceneDescription>& scenes,
+                                             const Installers::ScenesDatabaseAsset& list,
+                                             const LocationInstallerMaker& make) {
     return Bootstrap::SceneInstallers{
-        {EcsInstallerOf(scene), std::make_shared<PrefabRecordList>(Views::GameTemplateRecords())}};
+        {EcsInstallerOf(scene), ManagerTemplatesOf(scene),
+         std::make_shared<LocationVisitInstaller>(scene.Address, LocationsOf(scenes, list, scene.Address, make))}};
 }
 
 } // namespace
@@ -80,7 +156,8 @@ std::vector<SceneDescription> SceneRegistration::Parse(std::string_view text, st
 }
 
 void SceneRegistration::Register(Platform::Engine::AssetSystem& assets, const std::vector<SceneDescription>& scenes,
-                                 const Installers::ScenesDatabaseAsset& list) {
+                                 const Installers::ScenesDatabaseAsset& list, const LocationInstallerMaker& make) {
+    if (!make) throw Platform::Exception("[SceneRegistration] No maker of the locations' installers given");
     for (const Installers::SceneEntry& row : list.List) {
         Require(scenes, row.Scene.ToString(), false, row);
         Require(scenes, row.Manager, true, row);
@@ -89,7 +166,7 @@ void SceneRegistration::Register(Platform::Engine::AssetSystem& assets, const st
     for (const SceneDescription& scene : scenes) {
         Platform::Engine::SceneDescription description;
         if (IsManager(scene.Kind)) {
-            description.installers = ManagerInstallers(scene);
+            description.installers = ManagerInstallers(scene, scenes, list, make);
         } else if (scene.Kind == "Loading") {
             description.installers = Bootstrap::SceneInstallers{}; // starts the project container, adds nothing
         }

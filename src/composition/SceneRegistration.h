@@ -1,5 +1,6 @@
 #pragma once
 
+#include "composition/LocationComposition.h"
 #include "platform/engine/AssetSystem.h"
 #include "startup/scenes/ScenesDatabase.h"
 
@@ -11,13 +12,17 @@
 namespace Ecs::Scenes {
 
 // One scene the game ships, by address. A manager scene ("Gameplay" or "Map") holds a location's
-// container: its ECS installer under Name. A "Location" scene is the level: its root objects. A
+// container: its ECS installer under Name. A "Location" scene is the level: its root objects, and
+// the installers of its kind, template records and tutorial chapter that the manager's container
+// of its visit adds, with the records of its template-record installer as [name, key] pairs. A
 // "Loading" scene only starts the project container, whose scene loading then loads the locations.
 struct SceneDescription {
     std::string Address;
     std::string Kind;
     std::string Name;
     std::vector<std::string> Objects;
+    std::vector<std::string> Installers;
+    std::vector<std::vector<std::string>> Prefabs;
 };
 
 // The shipped scenes, checked against the scene list: every row's location scene and manager scene
@@ -25,15 +30,18 @@ struct SceneDescription {
 class SceneRegistration {
 public:
     // "scenes.json": [{"Address", "Kind": "Gameplay" | "Map" | "Location" | "Loading", "Name" (optional),
-    // "Objects" (optional): [root object names]}].
+    // "Objects" (optional): [root object names], and of a location (optional): "Installers": [its
+    // kind's component, its template-record installer, its chapter's component, each at most once,
+    // the chapter last], "Prefabs": [[template name, asset key]] for its template-record installer}].
     static std::vector<SceneDescription> Load(const std::filesystem::path& file);
     static std::vector<SceneDescription> Parse(std::string_view text, std::string fileName);
 
     // Registers the scenes and the object templates their views are made from; the manager scenes'
     // containers get the template list. Throws, naming the row, when a scene of the list is not
-    // described; registers nothing then.
+    // described; registers nothing then. A location's installers are made by `make`.
     static void Register(Platform::Engine::AssetSystem& assets, const std::vector<SceneDescription>& scenes,
-                         const Installers::ScenesDatabaseAsset& list);
+                         const Installers::ScenesDatabaseAsset& list,
+                         const LocationInstallerMaker& make = MakeLocationInstaller);
 };
 
 } // namespace Ecs::Scenes

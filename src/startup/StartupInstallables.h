@@ -16,6 +16,7 @@
 #include "startup/project/EngineCallbackReceiverBehaviour.h"
 #include "startup/project/ProjectContextProviders.h"
 #include "startup/scene/GameInitializeSystem.h"
+#include "startup/scene/ItemApplicatorProvider.h"
 #include "startup/scene/PlayerStartedPositionProvider.h"
 #include "startup/scenes/AsyncSceneWithProgressLoader.h"
 #include "startup/scenes/CurrentSceneMonitorSystem.h"
@@ -78,6 +79,7 @@ VARNHOLT_INSTALLABLE("PlayerAndCameraLoadedHideSplashScreenSystem",
 VARNHOLT_INSTALLABLE("SceneMarkAsInitializedSystem", Zelk::Scenes::SceneMarkAsInitializedSystem);
 VARNHOLT_INSTALLABLE("GameInitializeSystem", Ecs::Obsolete::GameInitializeSystem);
 VARNHOLT_INSTALLABLE("PlayerStartedPositionProvider", Ecs::Games::PlayerStartedPositionProvider);
+VARNHOLT_INSTALLABLE("ItemApplicatorProvider", Ecs::Installers::ItemApplicatorProvider);
 VARNHOLT_INSTALLABLE("InstantiateGameSystem", Ecs::Views::InstantiateGameSystem);
 VARNHOLT_INSTALLABLE("InventoryCameraSystem", Ecs::Views::InventoryCameraSystem);
 VARNHOLT_INSTALLABLE("GameDestroyedSystem", Ecs::Games::GameDestroyedSystem);

@@ -85,6 +85,7 @@ TEST_F(MainJob, FirstStartReachesTheCitySavesAndQuitsInFrameOrder) {
                                                  "project started",
                                                  "location \"Location.City\" requested",
                                                  "location \"Location.City\" loaded: scenes \"City\" and \"Main\"",
+                                                 "walkable mesh of \"City\": 1 graph, 4 triangles from ",
                                                  "main camera ready",
                                                  "player and camera shown",
                                                  "splash hidden",
@@ -182,6 +183,46 @@ TEST_F(MainJob, StartThatCannotBeginEndsAtFrameZero) {
         EXPECT_EQ(run.steps[0].frame, 0);
         EXPECT_TRUE(run.steps[0].text.starts_with("start-up failed: ")) << run.steps[0].text;
         EXPECT_FALSE(std::filesystem::exists(SavePath()));
+    }
+}
+
+// The City's walkable mesh loads with the location and the layer table with the content: a bad one
+// stops the start with its file named, before any save is written.
+TEST_F(MainJob, ABadWalkableMeshOrLayerTableStopsTheStart) {
+    struct Case {
+        const char* name;
+        std::string file;
+        std::string text;
+        std::string failure;
+        bool atFrameZero;
+    };
+    const std::string mesh = "locations/City/City.navcache.json";
+    const Case cases[] = {
+        {"a key twice", mesh, R"({"format": "varnholt.navcache", "format": "varnholt.navcache"})",
+         "start-up failed: the walkable mesh \"", false},
+        {"cut short", mesh, R"({"format": "varnholt.navcache", "version": 1, "graphs": [)",
+         "start-up failed: the walkable mesh \"", false},
+        {"layers not a table", "physics/layers.json", R"({"layers": 3})", "start-up failed: [LayerTable] ", true},
+        {"layers missing", "physics/layers.json", "", "start-up failed: [LayerTable] ", true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const std::filesystem::path content = folder.Path() / "content";
+        std::filesystem::remove_all(content);
+        std::filesystem::copy(VARNHOLT_CONTENT_DIR, content, std::filesystem::copy_options::recursive);
+        if (c.text.empty()) {
+            std::filesystem::remove(content / c.file);
+        } else {
+            std::ofstream(content / c.file, std::ios::trunc) << c.text;
+        }
+        const GameRun run = Play({"--frames", "1"}, content);
+        EXPECT_EQ(run.exitCode, GameApplication::ExitFailed);
+        ASSERT_FALSE(run.steps.empty());
+        const Step failed = run.Find("start-up failed");
+        EXPECT_TRUE(failed.text.starts_with(c.failure)) << failed.text;
+        EXPECT_EQ(failed.frame == 0, c.atFrameZero) << failed.frame;
+        EXPECT_NE(failed.text.find((content / c.file).generic_string()), std::string::npos) << failed.text;
+        EXPECT_FALSE(run.Has("save written"));
     }
 }
 

@@ -7,6 +7,8 @@
 #include "platform/engine/SceneHost.h"
 #include "platform/engine/Time.h"
 #include "platform/engine/WorldPose.h"
+#include "platform/ui/Canvas.h"
+#include "platform/ui/RectTransform.h"
 
 #include "ExpectNear.h"
 
@@ -201,13 +203,23 @@ TEST_F(CameraModelTest, TheCamerasRaysMeetTheGroundWhereToWorldSays) {
 
 TEST_F(CameraModelTest, MapsWorldPointsIntoACanvas) {
     AddCamera({}, Platform::Quaternion::Identity());
-    Behaviours::CanvasRect canvas;
-    canvas.ScreenRect = {0.0f, 0.0f, 1000.0f, 1000.0f};
+    input.SetScreenSize(1000, 1000);
+    auto& root = host.CreateObject("Canvas");
+    auto& canvas = root.AddBehaviour<Platform::Ui::Canvas>();
+    canvas.Refresh(input);
     ExpectNear(model.ToUi({0.0f, 0.0f, 10.0f}, canvas), {0.0f, 0.0f, 0.0f});
-    canvas.ScaleFactor = 2.0f;
+    canvas.ScaleFactor(2.0f);
+    canvas.Refresh(input);
     ExpectNear(model.ToUi({10.0f, 0.0f, 10.0f}, canvas), {250.0f, 0.0f, 0.0f});
-    canvas.Pivot = {0.0f, 0.0f};
-    ExpectNear(model.ToUi({-5.0f, 5.0f, 10.0f}, canvas), {125.0f, 375.0f, 0.0f});
+    // A nested canvas over the whole screen with its pivot at the bottom-left corner.
+    auto& corner = root.CreateChild("Corner");
+    auto& rect = corner.AddBehaviour<Platform::Ui::RectTransform>();
+    rect.AnchorMin({0.0f, 0.0f});
+    rect.AnchorMax({1.0f, 1.0f});
+    rect.SizeDelta({0.0f, 0.0f});
+    rect.Pivot({0.0f, 0.0f});
+    auto& nested = corner.AddBehaviour<Platform::Ui::Canvas>();
+    ExpectNear(model.ToUi({-5.0f, 5.0f, 10.0f}, nested), {125.0f, 375.0f, 0.0f});
 }
 
 TEST_F(CameraModelTest, ADragKeepsTheGrabbedGroundPointUnderTheFinger) {

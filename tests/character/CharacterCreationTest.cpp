@@ -109,7 +109,9 @@ TEST(CreateNpc, BuildsTheSheetFromTheParametersAndRefusesAnEntryWithoutRows) {
     high->Health = 250;
     high->Speed = 1.5f;
     high->Attack = 12;
-    Ecs::Npc::NpcEntry entry{Ecs::Npc::NpcId("Raider"), {low, high}};
+    Ecs::Npc::NpcEntry entry;
+    entry.Id = Ecs::Npc::NpcId("Raider");
+    entry.Settings = {low, high};
 
     UmpireEntity& npc = Extension::CreateNpc(umpire, InstanceId(8), entry, high);
     EXPECT_EQ(npc.id().Value, InstanceId(8));
@@ -124,7 +126,8 @@ TEST(CreateNpc, BuildsTheSheetFromTheParametersAndRefusesAnEntryWithoutRows) {
     EXPECT_EQ(sheet.AttackMultiplier, 1);
     EXPECT_EQ(npc.health().Value, 250);
 
-    Ecs::Npc::NpcEntry empty{Ecs::Npc::NpcId("Ghost"), {}};
+    Ecs::Npc::NpcEntry empty;
+    empty.Id = Ecs::Npc::NpcId("Ghost");
     try {
         Extension::CreateNpc(umpire, InstanceId(9), empty, high);
         FAIL() << "an entry without rows was accepted";

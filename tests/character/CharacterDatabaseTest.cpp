@@ -107,12 +107,58 @@ TEST(CharacterDatabaseLoad, RefusesBadContentNamingTheEntry) {
         {R"({"Characters": [], "Penalties": {}})", "field \"Penalties\": expected array"},
         {R"({"Characters": [], "CharacterStartStatus": {"Thirst": 1}})", "\"Hunger\" missing"},
         {R"([])", "expected an object"},
+        // Row i is read as level i + 1: levels start at 1 and leave no gap.
+        {R"({"Characters": [{"Id": "A", "Character": [{"Level": 0}]}]})",
+         R"(characters.json (character "A"): row [0] (id 0), field "Level": expected level 1)"},
+        {R"({"Characters": [{"Id": "A", "Character": [{"Level": -1}]}]})", R"(field "Level": expected level 1)"},
+        {R"({"Characters": [{"Id": "A", "Character": [{"Level": 2}, {"Level": 1}]}]})",
+         R"(row [0] (id 2), field "Level": expected level 1)"},
+        {R"({"Characters": [{"Id": "A", "Character": [{"Level": 1}, {"Level": 3}]}]})",
+         R"(row [1] (id 3), field "Level": expected level 2)"},
+        {R"({"Characters": [{"Id": "A", "Character": [{"Level": 1, "HealthMaximum": 0}]}]})",
+         R"(field "HealthMaximum": expected more than 0, found 0.0)"},
+        {R"({"Characters": [{"Id": "A", "Character": [{"Level": 1, "HealthMaximum": -5}]}]})",
+         R"(field "HealthMaximum": expected more than 0, found -5.0)"},
+        {R"({"Characters": [{"Id": "A", "Character": [{"Level": 1, "AttackCooldown": -0.5}]}]})",
+         R"(field "AttackCooldown": expected at least 0.0, found -0.5)"},
+        {R"({"Characters": [{"Id": "A", "Character": [{"Level": 1, "InventorySlots": -1}]}]})",
+         R"(field "InventorySlots": expected at least 0.0, found -1.0)"},
+        {R"({"Characters": [{"Id": "A", "Character": [{"Level": 1, "MovementSpeed": -2}]}]})",
+         R"(field "MovementSpeed": expected at least 0.0, found -2.0)"},
+        {R"({"Characters": [{"Id": "A", "Character": [{"Level": 1, "Attack": 1e400}]}]})",
+         R"(characters.json: not valid JSON: number overflow parsing '1e400' (line 1, column 70, field "Characters[0].Character[0].Attack"))"},
+        {R"({"Characters": [{"Id": "A", "Id": "B", "Character": [{"Level": 1}]}]})",
+         R"(characters.json: field "Characters[0].Id": given twice)"},
+        {R"({"Characters": [{"Id": {"Id": 1}, "Character": [{"Level": 1}]}]})", R"(field "Id": expected string)"},
     };
     for (const Case& c : cases) {
         std::string message = LoadError(c.text);
         EXPECT_NE(message.find(c.message), std::string::npos) << c.text << "\n  gave: " << message;
         EXPECT_NE(message.find("characters.json"), std::string::npos) << message;
     }
+}
+
+// Nesting is refused while parsing, so nothing after it (printing an id, keeping a carried table)
+// recurses on a depth the file chose.
+TEST(CharacterDatabaseLoad, DeepNestingIsRefusedWhileParsing) {
+    auto nested = [](std::size_t depth) { return std::string(depth, '[') + std::string(depth, ']'); };
+    struct Case {
+        std::string text;
+        const char* message;
+    };
+    const Case cases[] = {
+        {R"({"Characters": [{"Id": )" + nested(100000) + R"(, "Character": [{"Level": 1}]}]})",
+         R"(characters.json: field "Characters[0].Id)"},
+        {R"({"Characters": [], "LevelUpRewards": )" + nested(10000) + "}", R"(characters.json: field "LevelUpRewards)"},
+    };
+    for (const Case& c : cases) {
+        const std::string message = LoadError(c.text);
+        EXPECT_EQ(message.rfind(c.message, 0), 0u) << message;
+        EXPECT_NE(message.find("nested deeper than 64 levels (line 1)"), std::string::npos) << message;
+    }
+    // Within the limit a carried table is kept as read.
+    auto shallow = CharacterDatabase::Parse(R"({"Characters": [], "LevelUpRewards": )" + nested(60) + "}", "c.json");
+    EXPECT_EQ(shallow->LevelUpRewards().dump(), nested(60));
 }
 
 TEST(CharacterDatabaseLoad, TheShippedTableLoadsWithAPlayer) {

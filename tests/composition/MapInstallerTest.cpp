@@ -57,6 +57,7 @@ TEST(MapInstallerTest, TheBoundRowsAreTheListsFilteredToExistingClasses) {
         "High 1 1 SaveEnabler",
         "High 11 100000 InstantiateGameSystem",
         "None 2 1000 InstancePoolProvider",
+        "None 88 100000 ItemApplicatorProvider",
         "None 89 100000 CellProductSettings",
         "None 102 100000 CompoundPrefabProvider",
         "None 161 100000 ImraUiSceneInstaller (sub-installer)",

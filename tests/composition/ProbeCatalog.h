@@ -103,6 +103,22 @@ PROBE_FACTORY("UpgradeStationCellDrawer.Factory", "UpgradeStationCellDrawer", Co
 PROBE_FACTORY("BuildingRecipeItem.Factory", "BuildingRecipeItem", CompositionTests::Transform);
 PROBE_FACTORY("BuildingMapElement.Factory", "BuildingMapElement", CompositionTests::Transform);
 
+PROBE_FACTORY("StationBlueprintTilePanel.Factory", "StationBlueprintTilePanel");
+PROBE_FACTORY("StationBlueprintLevelPanel.Factory", "StationBlueprintLevelPanel");
+
+// The building sub-installer of the base and raid locations: two fixture bindings of its own.
+namespace CompositionTests {
+class FixtureBuildingInstaller final : public Zelk::InstallerGenerator::ISubInstaller {
+public:
+    static void Install(Platform::Di::Container& container) {
+        container.Bind<Probe<"Building.FixtureSystem">>();
+        container.Bind<Probe<"Building.FixtureModel">>();
+    }
+    void InstallBindings(Platform::Di::Container& container) override { Install(container); }
+};
+} // namespace CompositionTests
+PROBE_CLASS("BuildingInstaller", CompositionTests::FixtureBuildingInstaller);
+
 PROBE_SUB("PopupMonoInstaller");
 PROBE_SUB("ImraUiSceneInstaller");
 PROBE_SUB("CheatsInstaller");

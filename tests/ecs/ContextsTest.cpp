@@ -40,7 +40,7 @@ TEST(Contexts, SchemaReport) {
         {"Items", 8, 56, false},
         {"Lootbox", 2, 12, false},
         {"Map", 68, 68, true},
-        {"Npc", 6, 14, false},
+        {"Npc", 14, 14, true},
         {"Offers", 5, 29, false},
         {"Quest", 56, 56, true},
         {"Radar", 2, 20, false},

@@ -1,4 +1,5 @@
 #include "services/logging/NumberText.h"
+#include "platform/core/Exception.h"
 
 #include <gtest/gtest.h>
 
@@ -56,6 +57,23 @@ TEST(NumberText, FixedTwoRoundsExactHalvesAwayFromZero) {
         {1.005, "1.00"}, {0.0, "0.00"},   {60.00000006, "60.00"}, {1e20, "100000000000000000000.00"},
     };
     for (const auto& c : cases) EXPECT_EQ(Logging::Fixed2(c.value), c.expected) << c.expected;
+}
+
+TEST(NumberText, FixedTakesAnyCountOfDecimalsAndRefusesOthers) {
+    struct Case {
+        double value;
+        int decimals;
+        const char* expected;
+    };
+    const Case cases[] = {
+        {2.5, 0, "3"},        {-2.5, 0, "-3"},  {-3.0, 0, "-3"},    {1234567.0, 0, "1234567"},
+        {0.0625, 3, "0.063"}, {1.25, 1, "1.3"}, {0.1, 4, "0.1000"}, {1.0 / 3.0, 10, "0.3333333333"},
+    };
+    for (const auto& c : cases) EXPECT_EQ(Logging::Fixed(c.value, c.decimals), c.expected) << c.expected;
+    EXPECT_EQ(Logging::Fixed(std::nan(""), 2), "NaN");
+    EXPECT_THROW(Logging::Fixed(1.0, -1), Platform::Exception);
+    EXPECT_THROW(Logging::Fixed(1.0, Logging::MaxFixedDecimals + 1), Platform::Exception);
+    EXPECT_EQ(Logging::Fixed(-1.0e308, Logging::MaxFixedDecimals).size(), 1u + 309u + 1u + 99u);
 }
 
 } // namespace

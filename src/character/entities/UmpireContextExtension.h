@@ -1,9 +1,9 @@
 #pragma once
 
+#include "ai/npc/NpcEntry.h"
 #include "character/Character.h"
 #include "ecs/Umpire/UmpireFwd.h"
 #include "ecs/Umpire/UmpireValueTypes.h"
-#include "ecs/keys/Ecs/Npc/NpcEntry.h"
 #include "items/storekeeper/EConsumableParameter.h"
 
 #include <cstdint>

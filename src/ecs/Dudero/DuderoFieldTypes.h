@@ -11,6 +11,7 @@
 #include "platform/core/CompositeDisposable.h"
 #include "platform/engine/SceneObject.h"
 #include "platform/math/Vector3.h"
+#include "platform/ui/UiFwd.h"
 
 #include <cstdint>
 #include <functional>
@@ -27,15 +28,12 @@ class AnimationCurve;
 
 namespace Ecs::Duderos {
 
-// Toolkit records and pictures that have no platform type yet; their subsystems complete them.
-class PointerEventData;
-class Sprite;
-
-// The rectangle of an interface object is its scene object's transform.
-using RectTransformRef = Platform::Engine::Ref<Platform::Engine::SceneObject>;
-using PointerEventDataRef = std::weak_ptr<const PointerEventData>;
+// The rectangle of an interface object, read as gone once its object is destroyed.
+using RectTransformRef = Platform::Engine::Ref<Platform::Ui::RectTransform>;
+// The input module keeps a pointer's record while the pointer is down or hovering.
+using PointerEventDataRef = std::weak_ptr<const Platform::Ui::PointerEventData>;
 // Pictures belong to the picture databases; an empty handle is no picture.
-using SpriteRef = std::weak_ptr<const Sprite>;
+using SpriteRef = std::weak_ptr<const Platform::Ui::Sprite>;
 // Curves are shared assets.
 using AnimationCurveRef = std::shared_ptr<const Platform::Tween::AnimationCurve>;
 using UiElementRef = Platform::Engine::Ref<Dudero::IUiElement>;

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "ecs/keys/Ecs/Npc/NpcId.h"
+#include "ai/npc/keys/NpcId.h"
 #include "platform/ecs/Component.h"
 
 #include <string>

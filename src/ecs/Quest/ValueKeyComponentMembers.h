@@ -1,7 +1,7 @@
 #pragma once
 
-#include "ecs/keys/Zelk/Statistics/EValueKey.h"
 #include "platform/ecs/Component.h"
+#include "services/analytics/statistics/EValueKey.h"
 
 #include <string>
 #include <string_view>

@@ -75,31 +75,66 @@ WIDE_TARGET inline void Store(const Words& v, std::uint8_t* bytes) {
     _mm512_storeu_si512(bytes + 192, _mm512_permutex2var_epi32(c, second, d));
 }
 
-template <int R>
-WIDE_TARGET inline void EncryptRounds(Words& v, const Table& table, const std::uint32_t* key) {
+// A round's steps are one chain within a block group, so K groups go through each step together:
+// their chains are independent and fill the pipeline where one group would wait on each step.
+template <int R, int K>
+WIDE_TARGET inline void EncryptRounds(Words (&v)[K], const Table& table, const std::uint32_t* key) {
     if constexpr (R < RoundCount) {
         using S = SimpleEncryptionSlots<R>;
         const __m512i roundKey = _mm512_set1_epi32(static_cast<int>(static_cast<std::uint32_t>(R) ^ key[R % 4]));
-        v.w[S::First] = _mm512_xor_si512(Substitute(table, v.w[S::First]), roundKey);
-        v.w[S::Second] = _mm512_add_epi32(v.w[S::Second], Rotate(v.w[S::First]));
-        v.w[S::Third] = _mm512_add_epi32(v.w[S::Third], Rotate(v.w[S::Second]));
-        v.w[S::Fourth] = _mm512_add_epi32(v.w[S::Fourth], Rotate(v.w[S::Third]));
-        EncryptRounds<R + 1>(v, table, key);
+        for (int k = 0; k < K; ++k) v[k].w[S::First] = _mm512_xor_si512(Substitute(table, v[k].w[S::First]), roundKey);
+        for (int k = 0; k < K; ++k) v[k].w[S::Second] = _mm512_add_epi32(v[k].w[S::Second], Rotate(v[k].w[S::First]));
+        for (int k = 0; k < K; ++k) v[k].w[S::Third] = _mm512_add_epi32(v[k].w[S::Third], Rotate(v[k].w[S::Second]));
+        for (int k = 0; k < K; ++k) v[k].w[S::Fourth] = _mm512_add_epi32(v[k].w[S::Fourth], Rotate(v[k].w[S::Third]));
+        EncryptRounds<R + 1, K>(v, table, key);
     }
 }
 
-template <int R>
-WIDE_TARGET inline void DecryptRounds(Words& v, const Table& table, const std::uint32_t* key) {
+template <int R, int K>
+WIDE_TARGET inline void DecryptRounds(Words (&v)[K], const Table& table, const std::uint32_t* key) {
     if constexpr (R >= 0) {
         using S = SimpleEncryptionSlots<R>;
         const __m512i roundKey = _mm512_set1_epi32(static_cast<int>(static_cast<std::uint32_t>(R) ^ key[R % 4]));
-        v.w[S::Fourth] = _mm512_sub_epi32(v.w[S::Fourth], Rotate(v.w[S::Third]));
-        v.w[S::Third] = _mm512_sub_epi32(v.w[S::Third], Rotate(v.w[S::Second]));
-        v.w[S::Second] = _mm512_sub_epi32(v.w[S::Second], Rotate(v.w[S::First]));
-        v.w[S::First] = Substitute(table, _mm512_xor_si512(v.w[S::First], roundKey));
-        DecryptRounds<R - 1>(v, table, key);
+        for (int k = 0; k < K; ++k) {
+            v[k].w[S::Fourth] = _mm512_sub_epi32(v[k].w[S::Fourth], Rotate(v[k].w[S::Third]));
+            v[k].w[S::Third] = _mm512_sub_epi32(v[k].w[S::Third], Rotate(v[k].w[S::Second]));
+            v[k].w[S::Second] = _mm512_sub_epi32(v[k].w[S::Second], Rotate(v[k].w[S::First]));
+            v[k].w[S::First] = Substitute(table, _mm512_xor_si512(v[k].w[S::First], roundKey));
+        }
+        DecryptRounds<R - 1, K>(v, table, key);
     }
 }
+
+template <int K>
+WIDE_TARGET inline void EncryptGroups(std::uint8_t* bytes, const Table& table, const std::uint32_t* key) {
+    Words v[K];
+    for (int k = 0; k < K; ++k) v[k] = Load(bytes + k * BlocksPerStep * 16);
+    EncryptRounds<0, K>(v, table, key);
+    for (int k = 0; k < K; ++k) {
+        for (int w = 0; w < 4; ++w) {
+            v[k].w[w] = _mm512_xor_si512(Substitute(table, v[k].w[w]), _mm512_set1_epi32(static_cast<int>(key[w])));
+        }
+        Store(v[k], bytes + k * BlocksPerStep * 16);
+    }
+}
+
+template <int K>
+WIDE_TARGET inline void DecryptGroups(std::uint8_t* bytes, const Table& table, const std::uint32_t* key) {
+    Words v[K];
+    for (int k = 0; k < K; ++k) {
+        v[k] = Load(bytes + k * BlocksPerStep * 16);
+        for (int w = 0; w < 4; ++w) {
+            v[k].w[w] = Substitute(table, _mm512_xor_si512(v[k].w[w], _mm512_set1_epi32(static_cast<int>(key[w]))));
+        }
+    }
+    DecryptRounds<RoundCount - 1, K>(v, table, key);
+    for (int k = 0; k < K; ++k) Store(v[k], bytes + k * BlocksPerStep * 16);
+}
+
+// Groups of 16 blocks interleaved per step: enough independent chains to hide a step's latency,
+// few enough that the words and the table stay in the 32 registers.
+constexpr int EncryptGroupsPerStep = 4;
+constexpr int DecryptGroupsPerStep = 2;
 
 } // namespace
 
@@ -111,27 +146,19 @@ bool Available() {
 
 WIDE_TARGET void Encrypt(std::uint8_t* bytes, std::size_t blocks, const std::uint8_t* box, const std::uint32_t* key) {
     const Table table = LoadTable(box);
-    for (std::size_t done = 0; done < blocks; done += BlocksPerStep, bytes += BlocksPerStep * 16) {
-        Words v = Load(bytes);
-        EncryptRounds<0>(v, table, key);
-        for (int w = 0; w < 4; ++w) {
-            v.w[w] = _mm512_xor_si512(Substitute(table, v.w[w]), _mm512_set1_epi32(static_cast<int>(key[w])));
-        }
-        Store(v, bytes);
-    }
+    constexpr std::size_t wideStep = EncryptGroupsPerStep * BlocksPerStep;
+    for (; blocks >= wideStep; blocks -= wideStep, bytes += wideStep * 16)
+        EncryptGroups<EncryptGroupsPerStep>(bytes, table, key);
+    for (; blocks > 0; blocks -= BlocksPerStep, bytes += BlocksPerStep * 16) EncryptGroups<1>(bytes, table, key);
 }
 
 WIDE_TARGET void Decrypt(std::uint8_t* bytes, std::size_t blocks, const std::uint8_t* inverseBox,
                          const std::uint32_t* key) {
     const Table table = LoadTable(inverseBox);
-    for (std::size_t done = 0; done < blocks; done += BlocksPerStep, bytes += BlocksPerStep * 16) {
-        Words v = Load(bytes);
-        for (int w = 0; w < 4; ++w) {
-            v.w[w] = Substitute(table, _mm512_xor_si512(v.w[w], _mm512_set1_epi32(static_cast<int>(key[w]))));
-        }
-        DecryptRounds<RoundCount - 1>(v, table, key);
-        Store(v, bytes);
-    }
+    constexpr std::size_t wideStep = DecryptGroupsPerStep * BlocksPerStep;
+    for (; blocks >= wideStep; blocks -= wideStep, bytes += wideStep * 16)
+        DecryptGroups<DecryptGroupsPerStep>(bytes, table, key);
+    for (; blocks > 0; blocks -= BlocksPerStep, bytes += BlocksPerStep * 16) DecryptGroups<1>(bytes, table, key);
 }
 
 #undef WIDE_TARGET

@@ -2,15 +2,13 @@
 
 #include "persistence/saves/OnGameSavedSignal.h"
 #include "platform/core/Exception.h"
+#include "platform/core/TypeText.h"
 #include "platform/di/SignalBus.h"
 #include "platform/engine/Preferences.h"
 #include "services/logging/D.h"
 
-#include <cxxabi.h>
-
 #include <algorithm>
-#include <cstdlib>
-#include <memory>
+#include <string>
 #include <typeinfo>
 
 namespace Saves {
@@ -19,10 +17,7 @@ namespace {
 
 std::string NameOf(const ISaveProcess& process) {
     // The class name is the process's text form in messages.
-    int status = 0;
-    std::unique_ptr<char, decltype(&std::free)> demangled(
-        abi::__cxa_demangle(typeid(process).name(), nullptr, nullptr, &status), &std::free);
-    std::string name = status == 0 && demangled ? demangled.get() : typeid(process).name();
+    const std::string name = Platform::TypeText(typeid(process));
     const std::size_t colon = name.rfind("::");
     return colon == std::string::npos ? name : name.substr(colon + 2);
 }

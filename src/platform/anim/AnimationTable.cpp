@@ -1,6 +1,7 @@
 #include "platform/anim/AnimationTable.h"
 
 #include "platform/core/Exception.h"
+#include "platform/core/JsonReader.h"
 #include "platform/engine/AssetSystem.h"
 #include "platform/engine/Files.h"
 
@@ -99,8 +100,7 @@ void Insert(const Reader& reader, Map& map, const std::string& name, Make make) 
 
 AnimationTable AnimationTable::Load(std::string_view fileName, std::string_view json) {
     Reader reader(fileName);
-    const Json root = Json::parse(json, nullptr, false);
-    if (root.is_discarded()) reader.Fail("not valid JSON");
+    const Json root = ::Platform::Json::Parse(json, fileName);
     reader.Object(root, "the top level");
 
     AnimationTable table;

@@ -57,7 +57,7 @@ void CollectorBase::ClearCollectedEntities() {
 
 void CollectorBase::Collect(Entity* entity) {
     if (entity->IsRetainedBy(this)) return;
-    entity->Retain(this);
+    entity->RetainNew(this);
     _collected.push_back(entity);
 }
 

@@ -1,5 +1,8 @@
 #pragma once
 
+#include <cstddef>
+#include <memory>
+#include <new>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -31,12 +34,16 @@ private:
     friend T* FlagInstance();
 
     int _refCount = 0;
+    bool _inSlab = false; // its memory is a cell of its pool's slabs, not its own allocation
     ComponentPool* _pool = nullptr;
 };
 
-// Free component objects of one component index of one context. It lives as long as its
-// context or as long as any object it made is still held, whichever is longer, so a component
-// shared with another context outlives the context it came from.
+// The component objects of one component index of one context. They are made in slabs of cells
+// of one size, so the components of one type lie together in the order they were made and a walk
+// over a group reads them in order; a released object waits in the free list for the next add,
+// constructed as it was left. The pool lives as long as its context or as long as any object it
+// made is still held, whichever is longer, so a component shared with another context outlives
+// the context it came from.
 class ComponentPool {
 public:
     static ComponentPool* Create() { return new ComponentPool(); }
@@ -48,7 +55,18 @@ public:
             _free.pop_back();
             return static_cast<T*>(component);
         }
-        T* component = new T();
+        T* component;
+        if (void* cell = TakeCell(sizeof(T), alignof(T))) {
+            try {
+                component = ::new (cell) T();
+            } catch (...) {
+                _cells.push_back(cell);
+                throw;
+            }
+            component->_inSlab = true;
+        } else {
+            component = new T(); // another type than the slabs were cut for: its own allocation
+        }
         component->_pool = this;
         ++_members;
         return component;
@@ -56,21 +74,32 @@ public:
 
     std::size_t FreeCount() const { return _free.size(); }
 
-    // Deletes the free objects; held ones come back later.
+    // Destroys the free objects; held ones come back later. Their cells stay for the next ones.
     void Clear();
 
     // Called by the owning context when it goes away.
     void Close();
 
+    ComponentPool(const ComponentPool&) = delete;
+    ComponentPool& operator=(const ComponentPool&) = delete;
+
 private:
     friend void ReleaseComponent(IComponent* component);
 
     ComponentPool() = default;
-    ~ComponentPool() = default;
+    ~ComponentPool();
     void TakeBack(IComponent* component);
+    // A cell for an object of that size, or null when the slabs are cut for another size.
+    void* TakeCell(std::size_t size, std::size_t alignment);
+    void Destroy(IComponent* component);
 
     std::vector<IComponent*> _free;
-    int _members = 0; // objects made by this pool and not deleted yet, free or held
+    std::vector<void*> _cells; // cells of the slabs that hold no object
+    std::vector<std::unique_ptr<std::byte[]>> _slabs;
+    std::size_t _cellSize = 0; // set by the first object made
+    std::size_t _cellsInLastSlab = 0;
+    std::size_t _usedInLastSlab = 0;
+    int _members = 0; // objects made by this pool and not destroyed yet, free or held
     bool _closed = false;
 };
 

@@ -4,6 +4,8 @@
 #include "platform/core/Exception.h"
 #include "platform/core/LogSink.h"
 
+#include <algorithm>
+
 namespace Platform::Ecs {
 
 ContextBase::ContextBase(int totalComponents, int startCreationIndex, ContextInfo contextInfo)
@@ -51,7 +53,7 @@ ContextBase::~ContextBase() {
     // Our own hold on the live entities ends with their objects, just below.
     _retainedEntities = 0;
     // Entities still alive give their components back; the pools then close.
-    for (auto& entity : _allEntities) {
+    for (Entity* entity : _allEntities) {
         for (int i = 0; i < _totalComponents; ++i) {
             IComponent*& slotComponent = entity->_components[i];
             if (slotComponent) {
@@ -63,7 +65,48 @@ ContextBase::~ContextBase() {
     }
     _groups.clear();
     for (ComponentPool* pool : _pools) pool->Close();
+    DestroyEntityObjects();
 }
+
+void ContextBase::DestroyEntityObjects() {
+    // The factory's objects are owned by _madeByFactory; the slabs' ones end here.
+    for (Entity* entity : _allEntities) {
+        if (_objectSize != 0) entity->~Entity();
+    }
+    _allEntities.clear();
+}
+
+void ContextBase::SetEntityMaker(EntityMaker maker, std::size_t objectSize, std::size_t objectAlignment) {
+    VARNHOLT_ASSERT(_allEntities.empty(), "The entity maker is set before the first entity is made");
+    VARNHOLT_ASSERT(objectAlignment <= alignof(std::max_align_t), "Entity objects are aligned like any object");
+    _makeEntity = std::move(maker);
+    _objectSize = objectSize;
+    // Slots first, then the object; each record starts aligned for the object.
+    const std::size_t alignment = std::max(objectAlignment, alignof(IComponent*));
+    _slotsSize =
+        (static_cast<std::size_t>(_totalComponents) * sizeof(IComponent*) + alignment - 1) / alignment * alignment;
+    _recordSize = (_slotsSize + objectSize + alignment - 1) / alignment * alignment;
+}
+
+ContextBase::Record ContextBase::NewRecord() {
+    constexpr std::size_t recordsPerSlab = 256;
+    if (_recordSlabs.empty() || _recordsUsed == recordsPerSlab) {
+        // Zeroed: every slot of a new entity is empty.
+        _recordSlabs.push_back(std::make_unique<std::byte[]>(recordsPerSlab * _recordSize + sizeof(IComponent*)));
+        _recordsUsed = 0;
+    }
+    std::byte* record = _recordSlabs.back().get() + _recordsUsed++ * _recordSize;
+    return {reinterpret_cast<IComponent**>(record), _objectSize != 0 ? record + _slotsSize : nullptr};
+}
+
+namespace {
+
+template <typename T>
+void ReserveOne(std::vector<T>& list) {
+    if (list.size() == list.capacity()) list.reserve(std::max<std::size_t>(16, list.capacity() * 2));
+}
+
+} // namespace
 
 Entity* ContextBase::CreateEntityObject() {
     Entity* entity;
@@ -71,18 +114,19 @@ Entity* ContextBase::CreateEntityObject() {
         entity = _reusable.back();
         _reusable.pop_back();
     } else {
-        std::unique_ptr<Entity> made = _makeEntity();
-        entity = made.get();
+        const Record record = NewRecord();
         const auto slot = static_cast<std::uint32_t>(_allEntities.size());
-        _allEntities.push_back(std::move(made));
-        constexpr std::size_t entitiesPerChunk = 256;
-        const auto total = static_cast<std::size_t>(_totalComponents);
-        if (_slotChunks.empty() || _slotChunkUsed == entitiesPerChunk) {
-            _slotChunks.push_back(std::make_unique<IComponent*[]>(entitiesPerChunk * total + 1));
-            _slotChunkUsed = 0;
+        // Room first, so that no made object is left unowned when growing a list fails.
+        ReserveOne(_allEntities);
+        if (record.object != nullptr) {
+            entity = _makeEntity(record.object);
+        } else {
+            ReserveOne(_madeByFactory);
+            entity = _makeEntity(nullptr);
+            _madeByFactory.emplace_back(entity);
         }
-        IComponent** components = _slotChunks.back().get() + _slotChunkUsed++ * total;
-        entity->Setup(this, slot, _totalComponents, components, _pools.data());
+        _allEntities.push_back(entity);
+        entity->Setup(this, slot, _totalComponents, record.slots, _pools.data());
     }
     entity->Reactivate(_creationIndex++);
     entity->Retain(this);
@@ -160,6 +204,7 @@ GroupBase& ContextBase::GetGroupObject(const Matcher& matcher, const GroupMaker&
     }
     std::unique_ptr<GroupBase> group = makeGroup(matcher.WithComponentNames(&_contextInfo.componentNames));
     GroupBase& result = *group;
+    result._contextGuards = &_guards;
     for (Entity* entity : _entities) result.HandleEntitySilently(entity);
     for (int index : matcher.indices()) _groupsForIndex[static_cast<std::size_t>(index)].push_back(&result);
     _groups.emplace(matcher, std::move(group));

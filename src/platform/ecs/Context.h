@@ -9,8 +9,10 @@
 #include "platform/ecs/IEntityIndex.h"
 #include "platform/ecs/Matcher.h"
 
+#include <cstddef>
 #include <functional>
 #include <memory>
+#include <new>
 #include <string>
 #include <unordered_map>
 #include <vector>
@@ -53,10 +55,13 @@ public:
     std::string ToString() const { return _contextInfo.name; }
 
 protected:
-    using EntityMaker = std::function<std::unique_ptr<Entity>()>;
+    // Either makes an entity object in the storage it is given (of the size and alignment the
+    // context was told), or, given none, makes one of its own.
+    using EntityMaker = std::function<Entity*(void* storage)>;
     using GroupMaker = std::function<std::unique_ptr<GroupBase>(const Matcher&)>;
 
-    void SetEntityMaker(EntityMaker maker) { _makeEntity = std::move(maker); }
+    // `objectSize` 0: the maker allocates its entities itself (a caller's factory).
+    void SetEntityMaker(EntityMaker maker, std::size_t objectSize, std::size_t objectAlignment);
     Entity* CreateEntityObject();
     GroupBase& GetGroupObject(const Matcher& matcher, const GroupMaker& makeGroup);
 
@@ -65,6 +70,7 @@ protected:
 private:
     friend class Entity;
 
+    bool HasGuards() const { return _guards > 0; }
     // Lets the groups' guards refuse a change while the entity shows it and nobody has seen it.
     void CheckChange(Entity* entity, int index, IComponent* component, bool replacing) {
         for (GroupBase* group : _groupsForIndex[static_cast<std::size_t>(index)])
@@ -76,24 +82,38 @@ private:
     void EntityDestroyed(Entity* entity);
     void EntityReleased(Entity* entity);
     bool OwnsObject(const Entity* entity) const {
-        return entity->entitySlot() < _allEntities.size() && _allEntities[entity->entitySlot()].get() == entity;
+        return entity->entitySlot() < _allEntities.size() && _allEntities[entity->entitySlot()] == entity;
     }
+
+    // Storage for one more entity: its component slots followed by its object.
+    struct Record {
+        IComponent** slots;
+        void* object; // null when the maker allocates the object itself
+    };
+    Record NewRecord();
+    void DestroyEntityObjects();
 
     int _totalComponents;
     int _startCreationIndex;
     int _creationIndex;
     ContextInfo _contextInfo;
     EntityMaker _makeEntity;
+    std::size_t _objectSize = 0;
+    std::size_t _slotsSize = 0;
+    std::size_t _recordSize = 0;
     std::vector<ComponentPool*> _pools;
-    std::vector<std::unique_ptr<Entity>> _allEntities; // every entity object made, by slot
-    // Component slots of the entities, in chunks so that neighbours in creation order are
-    // neighbours in memory.
-    std::vector<std::unique_ptr<IComponent*[]>> _slotChunks;
-    std::size_t _slotChunkUsed = 0;
+    std::vector<Entity*> _allEntities; // every entity object made, by slot
+    // Entities live in slabs of records, each its component slots and then its object, so that
+    // neighbours in creation order are neighbours in memory and a component read touches one
+    // stretch of memory per entity. Objects a caller's factory made are owned one by one.
+    std::vector<std::unique_ptr<std::byte[]>> _recordSlabs;
+    std::size_t _recordsUsed = 0;
+    std::vector<std::unique_ptr<Entity>> _madeByFactory;
     std::vector<Entity*> _reusable;
     EntityList _retained;
     std::unordered_map<Matcher, std::unique_ptr<GroupBase>, MatcherHash> _groups;
     std::vector<std::vector<GroupBase*>> _groupsForIndex;
+    int _guards = 0; // of all its groups
     std::unordered_map<std::string, std::unique_ptr<IEntityIndex>> _entityIndices;
     std::vector<IEntityIndex*> _entityIndexOrder;
 };
@@ -116,9 +136,11 @@ public:
     Context(int totalComponents, int startCreationIndex, ContextInfo contextInfo, EntityFactory entityFactory = {})
         : ContextBase(totalComponents, startCreationIndex, std::move(contextInfo)) {
         if (entityFactory) {
-            SetEntityMaker([factory = std::move(entityFactory)]() -> std::unique_ptr<Entity> { return factory(); });
+            SetEntityMaker([factory = std::move(entityFactory)](void*) -> Entity* { return factory().release(); }, 0,
+                           0);
         } else {
-            SetEntityMaker([]() -> std::unique_ptr<Entity> { return std::make_unique<TEntity>(); });
+            SetEntityMaker([](void* storage) -> Entity* { return ::new (storage) TEntity(); }, sizeof(TEntity),
+                           alignof(TEntity));
         }
     }
 

@@ -30,7 +30,6 @@ void Entity::Setup(ContextBase* context, std::uint32_t slot, int totalComponents
     _totalComponents = totalComponents;
     _pools = pools;
     _components = components;
-    _owners.reserve(4);
 }
 
 void Entity::Reactivate(int creationIndex) {
@@ -49,11 +48,9 @@ std::string Entity::ComponentName(int index) const {
     return std::to_string(index);
 }
 
-void Entity::CheckIndex(int index) const {
-    if (index < 0 || index >= _totalComponents) {
-        throw Exception("Component index " + std::to_string(index) + " is out of range for " + ToString() +
-                        " of context '" + _context->contextInfo().name + "'!");
-    }
+void Entity::ThrowBadIndex(int index) const {
+    throw Exception("Component index " + std::to_string(index) + " is out of range for " + ToString() +
+                    " of context '" + _context->contextInfo().name + "'!");
 }
 
 void Entity::CheckEnabled(const char* verb, int index) const {
@@ -65,6 +62,7 @@ void Entity::CheckEnabled(const char* verb, int index) const {
 }
 
 void Entity::CheckChange(int index, IComponent* shown, IComponent* component, bool replacing) {
+    if (!_context->HasGuards()) return; // nothing could refuse it
     // The guards see the entity as the change would leave it; whatever they decide, the slot is
     // as it was afterwards and nobody else has seen the change.
     struct Restore {
@@ -140,14 +138,10 @@ void Entity::ReplaceComponent(int index, IComponent* component) {
     if (_events) _events->componentReplaced.Fire(this, index, previous, component);
 }
 
-IComponent* Entity::GetComponent(int index) const {
+void Entity::ThrowNoComponent(int index) const {
     CheckIndex(index);
-    IComponent* component = _components[index];
-    if (!component) {
-        throw Exception("Cannot get component '" + ComponentName(index) + "' from " + ToString() + "!",
-                        "You should check if an entity has the component before getting it.");
-    }
-    return component;
+    throw Exception("Cannot get component '" + ComponentName(index) + "' from " + ToString() + "!",
+                    "You should check if an entity has the component before getting it.");
 }
 
 bool Entity::HasComponents(std::span<const int> indices) const {
@@ -209,26 +203,20 @@ void Entity::Retain(EntityOwner* owner) {
         throw Exception("Cannot retain " + ToString() + ": it is retained by this owner already!",
                         "An owner retains an entity once and releases it once.");
     }
-    _owners.push_back(owner);
+    _owners.Add(owner);
     ++owner->_retainedEntities;
 }
 
 void Entity::Release(EntityOwner* owner) {
-    auto it = std::find(_owners.begin(), _owners.end(), owner);
-    if (it == _owners.end()) {
+    if (!_owners.Remove(owner)) {
         throw Exception("Cannot release " + ToString() + ": this owner does not retain it!",
                         "An owner releases only an entity it has retained.");
     }
     --owner->_retainedEntities;
-    _owners.erase(it);
-    if (_owners.empty()) {
+    if (_owners.Count() == 0) {
         if (_events) _events->released.Fire(this);
         _context->EntityReleased(this);
     }
-}
-
-bool Entity::IsRetainedBy(const EntityOwner* owner) const {
-    return std::find(_owners.begin(), _owners.end(), owner) != _owners.end();
 }
 
 std::string Entity::OwnerNames() const {

@@ -5,6 +5,7 @@
 #include "platform/ecs/Component.h"
 #include "platform/ecs/ContextInfo.h"
 #include "platform/ecs/EntityOwner.h"
+#include "platform/ecs/OwnerList.h"
 
 #include <cstdint>
 #include <initializer_list>
@@ -43,7 +44,15 @@ public:
     // which is how a component changed in place is announced.
     void ReplaceComponent(int index, IComponent* component);
 
-    IComponent* GetComponent(int index) const;
+    // Inline: every generated accessor reads through it. The slot is one load from the entity; a
+    // missing component or a bad index goes to the out-of-line throw.
+    IComponent* GetComponent(int index) const {
+        if (static_cast<unsigned>(index) < static_cast<unsigned>(_totalComponents)) [[likely]] {
+            if (IComponent* component = _components[index]) [[likely]]
+                return component;
+        }
+        ThrowNoComponent(index);
+    }
     // Null when absent; for generated accessors that have checked already.
     IComponent* TryGetComponent(int index) const {
         AssertSlot(index);
@@ -71,10 +80,10 @@ public:
     // Removes every component, disables the entity and lets the context's hold go.
     void Destroy();
 
-    int retainCount() const { return static_cast<int>(_owners.size()); }
+    int retainCount() const { return static_cast<int>(_owners.Count()); }
     void Retain(EntityOwner* owner);
     void Release(EntityOwner* owner);
-    bool IsRetainedBy(const EntityOwner* owner) const;
+    bool IsRetainedBy(const EntityOwner* owner) const { return _owners.Contains(owner); }
     // "Name, Name" of the owners that retain it now, in the order they retained it.
     std::string OwnerNames() const;
 
@@ -92,6 +101,9 @@ public:
 
 private:
     friend class ContextBase;
+    friend class CollectorBase;
+    template <typename>
+    friend class ReactiveSystem;
 
     struct EventLists {
         ComponentEvent componentAdded;
@@ -104,8 +116,19 @@ private:
     void Setup(ContextBase* context, std::uint32_t slot, int totalComponents, IComponent** components,
                ComponentPool* const* pools);
     void Reactivate(int creationIndex);
+    // For owners that have just tested that they do not retain it yet.
+    void RetainNew(EntityOwner* owner) {
+        VARNHOLT_ASSERT(!IsRetainedBy(owner), "Retaining " + ToString() + " twice by " + owner->ownerName());
+        _owners.Add(owner);
+        ++owner->_retainedEntities;
+    }
     EventLists& Events();
-    void CheckIndex(int index) const;
+    void CheckIndex(int index) const {
+        if (static_cast<unsigned>(index) >= static_cast<unsigned>(_totalComponents)) [[unlikely]]
+            ThrowBadIndex(index);
+    }
+    [[noreturn]] void ThrowBadIndex(int index) const;
+    [[noreturn]] void ThrowNoComponent(int index) const;
     // Lets the context refuse a change (a primary index's taken key) before anything sees it.
     void CheckChange(int index, IComponent* shown, IComponent* component, bool replacing);
     // For the unchecked fast paths: a slot past the end belongs to the next entity.
@@ -116,16 +139,17 @@ private:
     void CheckEnabled(const char* verb, int index) const;
     std::string ComponentName(int index) const;
 
-    ContextBase* _context = nullptr;
+    // What a component read needs comes first, so a walk over entities reads one line of each.
     IComponent** _components = nullptr; // slots in the context's storage, one per component index
-    ComponentPool* const* _pools = nullptr;
-    std::vector<EntityOwner*> _owners;
-    std::unique_ptr<EventLists> _events;
-    int _creationIndex = 0;
     int _totalComponents = 0;
     int _componentCount = 0;
+    ContextBase* _context = nullptr;
+    ComponentPool* const* _pools = nullptr;
+    std::unique_ptr<EventLists> _events;
+    int _creationIndex = 0;
     std::uint32_t _slot = 0;
     bool _isEnabled = false;
+    OwnerList _owners;
 };
 
 } // namespace Platform::Ecs

@@ -45,8 +45,14 @@ public:
     // "Group(AllOf(...))".
     std::string ToString() const { return "Group(" + _matcher.ToString() + ")"; }
 
-    void AddGuard(IGroupGuard* guard) { _guards.push_back(guard); }
-    void RemoveGuard(IGroupGuard* guard) { std::erase(_guards, guard); }
+    void AddGuard(IGroupGuard* guard) {
+        _guards.push_back(guard);
+        if (_contextGuards) ++*_contextGuards;
+    }
+    void RemoveGuard(IGroupGuard* guard) {
+        const auto removed = std::erase(_guards, guard);
+        if (_contextGuards) *_contextGuards -= static_cast<int>(removed);
+    }
 
     // Called by the context.
     // Before a change is made visible: lets the guards refuse it. The entity shows the change.
@@ -64,6 +70,12 @@ public:
 protected:
     Entity* SingleEntity();
 
+private:
+    friend class ContextBase;
+    // The guards of all groups of the context, so a change asks them only when there are any.
+    int* _contextGuards = nullptr;
+
+protected:
     Matcher _matcher;
     EntityList _entities;
     std::vector<IGroupGuard*> _guards;

@@ -30,7 +30,7 @@ public:
         } release{*this};
         for (TEntity* entity : _collector->collectedEntities()) {
             if (Filter(entity)) {
-                entity->Retain(&_executing);
+                entity->RetainNew(&_executing); // the collected list holds each entity once
                 _buffer.push_back(entity);
             }
         }

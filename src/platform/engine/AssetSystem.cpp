@@ -1,5 +1,7 @@
 #include "platform/engine/AssetSystem.h"
 
+#include "platform/engine/WorldPose.h"
+
 #include <algorithm>
 #include <exception>
 
@@ -224,28 +226,32 @@ AsyncHandle<std::any> AssetSystem::LoadAssetAsync(std::string_view key) {
     return handle;
 }
 
-AsyncHandle<Ref<SceneObject>> AssetSystem::InstantiateAsync(std::string_view key, SceneObject* parent) {
+AsyncHandle<Ref<SceneObject>> AssetSystem::InstantiateAsync(std::string_view key, SceneObject* parent,
+                                                            bool worldPositionStays) {
     if (_templates.find(key) == _templates.end()) {
         return FailedAtOnce<Ref<SceneObject>>("Unknown template key " + Quoted(key));
     }
     std::string name(key);
     Ref<SceneObject> parentRef = parent != nullptr ? parent->GetRef() : Ref<SceneObject>{};
     const bool hasParent = parent != nullptr;
-    return Start<Ref<SceneObject>>(EAssetOperation::Instantiate, key, 100,
-                                   [this, name, parentRef, hasParent](AsyncResultState<Ref<SceneObject>>& state) {
-                                       SceneObject* under = parentRef.Get();
-                                       if (hasParent && under == nullptr)
-                                           throw Exception("The parent of " + Quoted(name) + " was destroyed");
-                                       SceneObject& object =
-                                           under != nullptr ? under->CreateChild(name) : _host.CreateObject(name);
-                                       try {
-                                           _templates.find(name)->second(object);
-                                       } catch (...) {
-                                           object.Destroy();
-                                           throw;
-                                       }
-                                       state.result = object.GetRef();
-                                   });
+    return Start<Ref<SceneObject>>(
+        EAssetOperation::Instantiate, key, 100,
+        [this, name, parentRef, hasParent, worldPositionStays](AsyncResultState<Ref<SceneObject>>& state) {
+            SceneObject* under = parentRef.Get();
+            if (hasParent && under == nullptr) throw Exception("The parent of " + Quoted(name) + " was destroyed");
+            SceneObject& object = under != nullptr ? under->CreateChild(name) : _host.CreateObject(name);
+            try {
+                _templates.find(name)->second(object);
+                if (worldPositionStays && under != nullptr) {
+                    // The template's own placement is read as a world one.
+                    PlaceInWorld(object, {object.LocalPosition(), object.LocalRotation(), object.LocalScale()});
+                }
+            } catch (...) {
+                object.Destroy();
+                throw;
+            }
+            state.result = object.GetRef();
+        });
 }
 
 AsyncHandle<std::string> AssetSystem::LoadContentCatalogAsync(std::string_view address) {

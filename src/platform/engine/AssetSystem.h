@@ -88,8 +88,10 @@ public:
     std::size_t LoadedAssetCount() const;
 
     AsyncHandle<std::any> LoadAssetAsync(std::string_view key);
-    // Builds a registered object template as a new root of the active scene, or under parent.
-    AsyncHandle<Ref<SceneObject>> InstantiateAsync(std::string_view key, SceneObject* parent = nullptr);
+    // Builds a registered object template as a new root of the active scene, or under parent. The
+    // template's placement is local to the parent, or, with worldPositionStays, where it lands in the world.
+    AsyncHandle<Ref<SceneObject>> InstantiateAsync(std::string_view key, SceneObject* parent = nullptr,
+                                                   bool worldPositionStays = false);
 
     AsyncHandle<std::string> LoadContentCatalogAsync(std::string_view address);
     // Bytes still to download for the group: 0 once it is on the device.

@@ -235,7 +235,9 @@ Platform::Result<std::filesystem::path> MoveAside(const std::filesystem::path& p
 
 Platform::Result<std::string> ReadWhole(const std::filesystem::path& path, std::uintmax_t maxBytes) {
     Descriptor file;
-    file.fd = Open(path.c_str(), O_RDONLY | O_CLOEXEC);
+    // Without O_NONBLOCK, opening a FIFO put where a file belongs waits for a writer forever; a
+    // regular file reads the same either way.
+    file.fd = Open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK);
     if (file.fd < 0) return Platform::Fail(Describe("Can't open", path, errno));
     struct stat status {};
     if (::fstat(file.fd, &status) != 0) return Platform::Fail(Describe("Can't read", path, errno));

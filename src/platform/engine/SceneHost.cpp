@@ -12,8 +12,9 @@ Scene::Scene(SceneHost& host, std::string name, std::int32_t handle, std::any in
 
 std::vector<SceneObject*> Scene::RootObjects() const {
     std::vector<SceneObject*> result;
-    result.reserve(_roots.size());
-    for (const auto& root : _roots) result.push_back(root.get());
+    result.reserve(_rootCount);
+    for (std::size_t i = _firstSlot; i < _roots.size(); ++i)
+        if (_roots[i]) result.push_back(_roots[i].get());
     return result;
 }
 
@@ -27,15 +28,35 @@ SceneObject& Scene::CreateObject(std::string name) {
 
 void Scene::AdoptRoot(std::shared_ptr<SceneObject> object) {
     object->_scene = this;
+    object->_rootSlot = _roots.size();
     _roots.push_back(std::move(object));
+    ++_rootCount;
 }
 
 std::shared_ptr<SceneObject> Scene::ReleaseRoot(SceneObject& object) {
-    auto it = std::find_if(_roots.begin(), _roots.end(), [&](const auto& root) { return root.get() == &object; });
-    if (it == _roots.end()) return nullptr;
-    auto result = std::move(*it);
-    _roots.erase(it);
+    const std::size_t slot = object._rootSlot;
+    if (slot >= _roots.size() || _roots[slot].get() != &object) return nullptr;
+    auto result = std::move(_roots[slot]);
+    --_rootCount;
+    const std::size_t empty = _roots.size() - _rootCount;
+    if (_rootCount == 0) {
+        _roots.clear();
+        _firstSlot = 0;
+    } else if (empty > 64 && empty > _rootCount) {
+        Compact();
+    }
     return result;
+}
+
+SceneObject* Scene::FirstRoot() {
+    while (_firstSlot < _roots.size() && !_roots[_firstSlot]) ++_firstSlot;
+    return _firstSlot < _roots.size() ? _roots[_firstSlot].get() : nullptr;
+}
+
+void Scene::Compact() {
+    std::erase_if(_roots, [](const auto& root) { return root == nullptr; });
+    for (std::size_t i = 0; i < _roots.size(); ++i) _roots[i]->_rootSlot = i;
+    _firstSlot = 0;
 }
 
 SceneHost::SceneHost()
@@ -66,7 +87,7 @@ Scene& SceneHost::AddScene(std::string name, std::any installers) {
 
 void SceneHost::DestroyRoots(Scene& scene) {
     // Destroying a root can destroy others from its behaviours; take them one at a time.
-    while (!scene._roots.empty()) scene._roots.front()->Destroy();
+    while (SceneObject* root = scene.FirstRoot()) root->Destroy();
 }
 
 void SceneHost::UnloadSceneImmediate(Scene& scene) {

@@ -24,7 +24,7 @@ public:
     bool IsLoaded() const { return _loaded; }
     const std::any& Installers() const { return _installers; }
 
-    std::size_t RootCount() const { return _roots.size(); }
+    std::size_t RootCount() const { return _rootCount; }
     std::vector<SceneObject*> RootObjects() const;
     // The root at index, below RootCount; for walks that must not build a list.
     SceneObject& Root(std::size_t index) const { return *_roots.at(index); }
@@ -35,14 +35,22 @@ private:
     friend class SceneObject;
 
     void AdoptRoot(std::shared_ptr<SceneObject> object);
+    // Constant time: the object knows its slot, which is left empty until the next compaction.
     std::shared_ptr<SceneObject> ReleaseRoot(SceneObject& object);
+    // The first root in order, or nullptr when there is none.
+    SceneObject* FirstRoot();
+    void Compact();
 
     SceneHost& _host;
     std::string _name;
     std::int32_t _handle;
     std::any _installers;
     bool _loaded = true;
+    // In order, with the slots of released roots empty; compacted once they are the larger part,
+    // so a scene's teardown stays linear in its roots.
     std::vector<std::shared_ptr<SceneObject>> _roots;
+    std::size_t _rootCount = 0;
+    std::size_t _firstSlot = 0; // every slot before it is empty
 };
 
 // Holds the loaded scenes, the active one and the scene of objects that survive scene loads.
@@ -63,11 +71,12 @@ public:
     // scene passes to the first scene still loaded. The persistent scene can't be unloaded.
     void UnloadSceneImmediate(Scene& scene);
 
-    // Loaded scenes in load order, without the persistent one.
+    // Loaded scenes in load order, without the persistent one: a copy, safe to unload through.
     std::vector<Scene*> Scenes() const;
-    // The loaded scene at index, below SceneCount; for walks that must not build a list.
+    // The same by position, for per-frame walks that must not allocate; a load or unload moves
+    // the positions.
     std::size_t SceneCount() const { return _scenes.size(); }
-    Scene& SceneAt(std::size_t index) const { return *_scenes.at(index); }
+    Scene& SceneAt(std::size_t position) const { return *_scenes.at(position); }
     Scene* FindLoadedScene(std::string_view name) const;
     // Scene handles are never reused, so a stale handle finds nothing.
     Scene* FindSceneByHandle(std::int32_t handle) const;

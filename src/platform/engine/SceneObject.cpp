@@ -45,7 +45,82 @@ void SceneObject::SetActive(bool active) {
     if (_activeSelf == active) return;
     _activeSelf = active;
     Changed();
+    RefreshActivation();
 }
+
+void SceneObject::RefreshActivation() { RefreshActivation(_parent == nullptr || _parent->ActiveInHierarchy()); }
+
+void SceneObject::RefreshActivation(bool activeAbove) {
+    const bool active = activeAbove && _activeSelf && !_destroyed;
+    // By index: a notice may attach behaviours or children.
+    for (std::size_t i = 0; i < _behaviours.size(); ++i) {
+        auto keep = _behaviours[i];
+        RefreshBehaviour(*keep, active);
+    }
+    for (std::size_t i = 0; i < _children.size(); ++i) {
+        auto keep = _children[i];
+        keep->RefreshActivation(active);
+    }
+}
+
+void SceneObject::RefreshBehaviour(ABehaviour& behaviour, bool active) {
+    const bool now = active && behaviour._enabled && !_destroyed;
+    if (behaviour._activeAndEnabled == now) return;
+    behaviour._activeAndEnabled = now;
+    try {
+        if (now) {
+            behaviour.OnEnable();
+        } else {
+            behaviour.OnDisable();
+        }
+    } catch (const std::exception& error) {
+        // One failing behaviour must not keep its siblings from hearing the change.
+        LogSink::Instance().Write(ELogLevel::Exception, std::string("[SceneObject] ") +
+                                                            (now ? "OnEnable" : "OnDisable") + " failed on \"" + _name +
+                                                            "\": " + error.what());
+    }
+}
+
+std::size_t SceneObject::SiblingIndex() const {
+    if (_parent != nullptr) {
+        const auto& siblings = _parent->_children;
+        for (std::size_t i = 0; i < siblings.size(); ++i) {
+            if (siblings[i].get() == this) return i;
+        }
+    } else if (_scene != nullptr) {
+        // A scene's list keeps released roots' slots empty until it compacts; they take no place.
+        std::size_t index = 0;
+        for (std::size_t i = 0; i < _rootSlot && i < _scene->_roots.size(); ++i) {
+            if (_scene->_roots[i]) ++index;
+        }
+        return index;
+    }
+    return 0;
+}
+
+void SceneObject::SetSiblingIndex(std::size_t index) {
+    if (_destroyed) return;
+    std::vector<std::shared_ptr<SceneObject>>* siblings = nullptr;
+    if (_parent != nullptr) {
+        siblings = &_parent->_children;
+    } else if (_scene != nullptr) {
+        _scene->Compact(); // no empty slots, so places and slots agree
+        siblings = &_scene->_roots;
+    }
+    if (siblings == nullptr || siblings->empty()) return;
+    const std::size_t from = SiblingIndex();
+    const std::size_t to = std::min(index, siblings->size() - 1);
+    if (from == to) return;
+    auto self = (*siblings)[from];
+    siblings->erase(siblings->begin() + static_cast<std::ptrdiff_t>(from));
+    siblings->insert(siblings->begin() + static_cast<std::ptrdiff_t>(to), std::move(self));
+    if (_parent == nullptr) {
+        for (std::size_t i = 0; i < siblings->size(); ++i) (*siblings)[i]->_rootSlot = i;
+    }
+    ChangedSelf();
+}
+
+void SceneObject::SetAsLastSibling() { SetSiblingIndex(static_cast<std::size_t>(-1)); }
 
 void SceneObject::LocalPosition(const Vector3& value) {
     _localPosition = value;
@@ -120,6 +195,7 @@ void SceneObject::SetParent(SceneObject* parent) {
         scene->AdoptRoot(std::move(self));
     }
     Changed();
+    RefreshActivation();
 }
 
 SceneObject& SceneObject::CreateChild(std::string name) {
@@ -143,6 +219,10 @@ void SceneObject::DontDestroyOnLoad() {
 
 void SceneObject::MarkDestroyed() {
     _destroyed = true;
+    for (std::size_t i = 0; i < _behaviours.size(); ++i) {
+        auto keep = _behaviours[i];
+        RefreshBehaviour(*keep, false);
+    }
     for (const auto& behaviour : _behaviours) {
         try {
             behaviour->OnDestroy();

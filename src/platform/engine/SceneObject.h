@@ -25,8 +25,19 @@ public:
     // The object it is attached to; valid as long as the behaviour is reachable.
     SceneObject& Owner() const { return *_owner; }
 
+    // A disabled behaviour stays attached but is told it is off, as when its object goes inactive.
+    bool Enabled() const { return _enabled; }
+    void Enabled(bool value);
+    // Enabled, on an object active in its hierarchy, and not destroyed.
+    bool IsActiveAndEnabled() const { return _activeAndEnabled; }
+
 protected:
     ABehaviour() = default;
+
+    // Told when the behaviour becomes active and enabled (also when attached to an active object)
+    // and when it stops being so (also just before it is destroyed).
+    virtual void OnEnable() {}
+    virtual void OnDisable() {}
 
     // The engine destroys the object: views unlink from their entities here. The object and its
     // behaviours are still readable during the call.
@@ -35,6 +46,8 @@ protected:
 private:
     friend class SceneObject;
     SceneObject* _owner = nullptr;
+    bool _enabled = true;
+    bool _activeAndEnabled = false;
 };
 
 // Told when an object's world placement or active state may have changed: its own transform,
@@ -101,6 +114,11 @@ public:
     // local position, rotation and scale are kept, now relative to the new parent.
     void SetParent(SceneObject* parent);
     SceneObject& CreateChild(std::string name);
+    // The place among the parent's children (or the scene's roots), which is also the drawing order.
+    std::size_t SiblingIndex() const;
+    // Moves the object to that place among its siblings; past the end means last.
+    void SetSiblingIndex(std::size_t index);
+    void SetAsLastSibling();
 
     const Vector3& LocalPosition() const { return _localPosition; }
     void LocalPosition(const Vector3& value);
@@ -128,6 +146,15 @@ public:
     template <typename T>
     Ref<T> GetBehaviourRefTo(const T& behaviour) const;
     std::size_t BehaviourCount() const { return _behaviours.size(); }
+    // Every T on this object and below it, depth first in hierarchy order, each object's behaviours
+    // in attachment order; objects inactive in the hierarchy only when includeInactive.
+    template <typename T>
+    std::vector<T*> GetBehavioursInChildren(bool includeInactive = false) const;
+    template <typename T>
+    T* GetBehaviourInChildren(bool includeInactive = false) const;
+    // The first T on this object or an ancestor.
+    template <typename T>
+    T* GetBehaviourInParent() const;
 
     // Moves a root object to the scene that survives every scene load; logged and ignored for a child.
     void DontDestroyOnLoad();
@@ -140,6 +167,7 @@ public:
     Ref<SceneObject> GetRef() { return {weak_from_this(), weak_from_this()}; }
 
 private:
+    friend class ABehaviour;
     friend class Scene;
     friend class SceneHost;
 
@@ -148,6 +176,12 @@ private:
     bool IsAncestorOf(const SceneObject& other) const;
     void Changed();
     void ChangedSelf();
+    // Tells behaviours whose active-and-enabled state changed, here and below.
+    void RefreshActivation();
+    void RefreshActivation(bool activeAbove);
+    void RefreshBehaviour(ABehaviour& behaviour, bool active);
+    template <typename T>
+    void CollectInChildren(std::vector<T*>& found, bool includeInactive, bool activeAbove) const;
 
     SceneHost& _host;
     std::string _name;
@@ -156,6 +190,7 @@ private:
     bool _activeSelf = true;
     bool _destroyed = false;
     Scene* _scene = nullptr;        // set on roots only
+    std::size_t _rootSlot = 0;      // where a root sits in its scene's list
     SceneObject* _parent = nullptr; // not owned
     std::vector<std::shared_ptr<SceneObject>> _children;
     std::vector<std::shared_ptr<ABehaviour>> _behaviours;
@@ -180,6 +215,7 @@ T& SceneObject::AddBehaviour(Args&&... args) {
     T& result = *behaviour;
     static_cast<ABehaviour&>(result)._owner = this;
     _behaviours.push_back(std::move(behaviour));
+    RefreshBehaviour(result, ActiveInHierarchy());
     return result;
 }
 
@@ -218,6 +254,43 @@ Ref<T> SceneObject::GetBehaviourRef() const {
     return {};
 }
 
+template <typename T>
+void SceneObject::CollectInChildren(std::vector<T*>& found, bool includeInactive, bool activeAbove) const {
+    const bool active = activeAbove && _activeSelf;
+    if (!active && !includeInactive) return;
+    for (const auto& behaviour : _behaviours) {
+        if (auto* match = dynamic_cast<T*>(behaviour.get())) found.push_back(match);
+    }
+    for (const auto& child : _children) child->CollectInChildren(found, includeInactive, active);
+}
+
+template <typename T>
+std::vector<T*> SceneObject::GetBehavioursInChildren(bool includeInactive) const {
+    std::vector<T*> found;
+    if (_destroyed) return found;
+    const bool activeAbove = _parent == nullptr || _parent->ActiveInHierarchy();
+    CollectInChildren(found, includeInactive, activeAbove);
+    return found;
+}
+
+template <typename T>
+T* SceneObject::GetBehaviourInChildren(bool includeInactive) const {
+    if (_destroyed || (!includeInactive && !ActiveInHierarchy())) return nullptr;
+    if (auto* own = GetBehaviour<T>()) return own;
+    for (const auto& child : _children) {
+        if (auto* found = child->GetBehaviourInChildren<T>(includeInactive)) return found;
+    }
+    return nullptr;
+}
+
+template <typename T>
+T* SceneObject::GetBehaviourInParent() const {
+    for (const SceneObject* object = this; object != nullptr; object = object->_parent) {
+        if (auto* found = object->GetBehaviour<T>()) return found;
+    }
+    return nullptr;
+}
+
 inline Ref<ABehaviour> SceneObject::GetBehaviourRef(const ABehaviour& behaviour) const {
     for (const auto& attached : _behaviours) {
         if (attached.get() == &behaviour) {
@@ -236,6 +309,12 @@ Ref<T> SceneObject::GetBehaviourRefTo(const T& behaviour) const {
         }
     }
     return {};
+}
+
+inline void ABehaviour::Enabled(bool value) {
+    if (_enabled == value) return;
+    _enabled = value;
+    if (_owner != nullptr) _owner->RefreshBehaviour(*this, _owner->ActiveInHierarchy());
 }
 
 } // namespace Platform::Engine

@@ -16,6 +16,11 @@ float Unscale(float value, float scale) { return scale != 0.0f ? value / scale :
 
 Vector3 WorldPose::TransformPoint(const Vector3& local) const { return position + rotation * Multiply(scale, local); }
 
+Vector3 WorldPose::InverseTransformPoint(const Vector3& world) const {
+    const Vector3 turned = Quaternion::Inverse(rotation) * (world - position);
+    return {Unscale(turned.x, scale.x), Unscale(turned.y, scale.y), Unscale(turned.z, scale.z)};
+}
+
 WorldPose PoseOf(const SceneObject& object) {
     WorldPose pose{object.LocalPosition(), object.LocalRotation(), object.LocalScale()};
     for (const SceneObject* parent = object.Parent(); parent != nullptr; parent = parent->Parent()) {
@@ -42,6 +47,20 @@ void SetWorldPosition(SceneObject& object, const Vector3& world) {
 void SetWorldRotation(SceneObject& object, const Quaternion& rotation) {
     const SceneObject* parent = object.Parent();
     object.LocalRotation(parent == nullptr ? rotation : Quaternion::Inverse(PoseOf(*parent).rotation) * rotation);
+}
+
+void PlaceInWorld(SceneObject& object, const WorldPose& world) {
+    if (object.Parent() == nullptr) {
+        object.LocalPosition(world.position);
+        object.LocalRotation(world.rotation);
+        object.LocalScale(world.scale);
+        return;
+    }
+    const WorldPose parent = PoseOf(*object.Parent());
+    object.LocalPosition(parent.InverseTransformPoint(world.position));
+    object.LocalRotation(Quaternion::Inverse(parent.rotation) * world.rotation);
+    object.LocalScale({Unscale(world.scale.x, parent.scale.x), Unscale(world.scale.y, parent.scale.y),
+                       Unscale(world.scale.z, parent.scale.z)});
 }
 
 } // namespace Platform::Engine

@@ -15,9 +15,13 @@ struct WorldPose {
     Vector3 scale{1.0f, 1.0f, 1.0f};
 
     Vector3 TransformPoint(const Vector3& local) const;
+    // The local point that TransformPoint takes to world; a zero scale axis maps to 0.
+    Vector3 InverseTransformPoint(const Vector3& world) const;
 };
 
 WorldPose PoseOf(const SceneObject& object);
+// Sets the object's local placement so that it lands at the world placement under its parent.
+void PlaceInWorld(SceneObject& object, const WorldPose& world);
 
 // Moves the object so that its world position becomes world; its parent stays where it is.
 void SetWorldPosition(SceneObject& object, const Vector3& world);

@@ -69,6 +69,10 @@ bool NavigationService::LoadCache(std::string_view text) { return QueueLoad(Pars
 
 bool NavigationService::LoadCacheFile(const std::string& path) { return QueueLoad(LoadNavCacheFile(path)); }
 
+void NavigationService::LoadCache(NavCacheData data) {
+    [[maybe_unused]] const bool queued = QueueLoad(std::move(data));
+}
+
 bool NavigationService::QueueLoad(Platform::Result<NavCacheData> data) {
     if (!data) {
         LogError("[NavigationService] Refused the navigation cache: " + data.Error());

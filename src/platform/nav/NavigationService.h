@@ -64,6 +64,8 @@ public:
     // Checks a cache and queues its graphs; a bad cache is logged, refused, and the graphs stay.
     [[nodiscard]] bool LoadCache(std::string_view text);
     [[nodiscard]] bool LoadCacheFile(const std::string& path);
+    // Queues graphs already checked by the cache reader, for a caller that reports its own errors.
+    void LoadCache(NavCacheData data);
     // The settings and the triangles of every graph as they would be built now.
     std::string SaveCache() const;
 

@@ -1,6 +1,7 @@
 #include "platform/physics/LayerTable.h"
 
 #include "platform/core/Exception.h"
+#include "platform/core/JsonReader.h"
 #include "platform/engine/Files.h"
 
 #include <nlohmann/json.hpp>
@@ -95,8 +96,14 @@ int LayerOf(const LayerTable& table, std::string_view fileName, const nlohmann::
 } // namespace
 
 LayerTable LoadLayerTable(std::string_view fileName, std::string_view json) {
-    const nlohmann::json root = nlohmann::json::parse(json, nullptr, false);
-    if (root.is_discarded()) Fail(fileName, "not valid JSON");
+    nlohmann::json root;
+    try {
+        // A key given twice is refused, as in every other content file.
+        root = Json::Parse(json, fileName);
+    } catch (const Json::ParseError& error) {
+        Fail(fileName, (error.Kind() == Json::ParseError::EKind::Syntax ? "not valid JSON: " : "") + error.Reason() +
+                           " at " + error.Position());
+    }
     if (!root.is_object()) Fail(fileName, "the top level is not an object");
     const auto layers = root.find("layers");
     if (layers == root.end() || !layers->is_array()) Fail(fileName, "\"layers\" is missing or not an array");

@@ -1,9 +1,10 @@
 #include "services/databases/ContentTable.h"
 
+#include "platform/core/JsonReader.h"
 #include "platform/engine/Files.h"
 
-#include <set>
 #include <system_error>
+#include <variant>
 
 namespace Databases::Content {
 
@@ -11,11 +12,6 @@ namespace {
 
 // Authored tables are small; anything this large is not one of ours.
 constexpr std::uintmax_t MaxFileSize = 64ull * 1024 * 1024;
-
-struct OpenContainer {
-    bool isObject;
-    std::set<std::string, std::less<>> keys;
-};
 
 } // namespace
 
@@ -45,40 +41,27 @@ std::string Where(std::string_view fileName, std::size_t row, const std::string&
 }
 
 nlohmann::json ParseText(std::string_view text, std::string_view fileName) {
-    // The reader keeps the last of two equal keys silently; a table that gives a field twice is
-    // refused instead, so an authoring slip can't pass for a valid row.
-    std::vector<OpenContainer> open;
-    std::size_t rowCount = 0;
-    std::optional<std::size_t> row;
-    auto callback = [&](int, nlohmann::json::parse_event_t event, nlohmann::json& parsed) {
-        using Event = nlohmann::json::parse_event_t;
-        switch (event) {
-        case Event::object_start:
-        case Event::array_start:
-            if (open.size() == 1 && !open.front().isObject) row = rowCount++;
-            open.push_back({event == Event::object_start, {}});
-            break;
-        case Event::object_end:
-        case Event::array_end:
-            if (!open.empty()) open.pop_back();
-            break;
-        case Event::key: {
-            const auto& key = parsed.get_ref<const std::string&>();
-            if (!open.empty() && open.back().isObject && !open.back().keys.insert(key).second) {
-                if (row) throw Platform::DataException(Where(fileName, *row, {}, key) + "given twice");
-                throw Platform::DataException(std::string(fileName) + ": field \"" + key + "\" given twice");
-            }
-            break;
-        }
-        case Event::value:
-            break;
-        }
-        return true;
-    };
     try {
-        return nlohmann::json::parse(text.begin(), text.end(), callback);
-    } catch (const nlohmann::json::exception& error) {
-        throw Platform::DataException(std::string(fileName) + ": not valid JSON: " + error.what());
+        return Platform::Json::Parse(text, fileName);
+    } catch (const Platform::Json::ParseError& error) {
+        // Faults inside a row of a table name the row, as the checks of its fields do.
+        const Platform::Json::Path& path = error.Where();
+        const std::size_t* row = path.empty() ? nullptr : std::get_if<std::size_t>(&path.front());
+        const std::string field = Platform::Json::PathText(path, row != nullptr ? 1 : 0);
+        const std::string where = row != nullptr  ? Where(fileName, *row, {}, field)
+                                  : field.empty() ? std::string(fileName) + ": "
+                                                  : std::string(fileName) + ": field \"" + field + "\": ";
+        using EKind = Platform::Json::ParseError::EKind;
+        switch (error.Kind()) {
+        case EKind::DuplicateKey:
+            throw Platform::DataException(where + "given twice");
+        case EKind::TooDeep:
+            throw Platform::DataException(where + error.Reason() + " (line " + std::to_string(error.Line()) + ")");
+        case EKind::Syntax:
+            break;
+        }
+        throw Platform::DataException(std::string(fileName) + ": not valid JSON: " + error.Reason() + " (" +
+                                      error.Position() + ")");
     }
 }
 

@@ -111,6 +111,36 @@ Platform::Result<T> ReadValue(const nlohmann::json& json) {
     }
 }
 
+// What a field's value must also be beyond its type: empty when it is fine, else why not
+// ("expected at least 0, found -1"). An empty rule takes every value.
+template <class T>
+using Rule = std::function<std::string(const T&)>;
+
+// "-1", "0.5", "1e+300": numbers as a table author wrote them.
+template <class T>
+std::string NumberText(T value) {
+    return nlohmann::json(value).dump();
+}
+
+// value >= least.
+template <class T>
+Rule<T> AtLeast(T least) {
+    return [least](const T& value) {
+        return value >= least ? std::string()
+                              : "expected at least " + NumberText(least) + ", found " + NumberText(value);
+    };
+}
+
+// value > 0.
+template <class T>
+Rule<T> Positive() {
+    return
+        [](const T& value) { return value > T{} ? std::string() : "expected more than 0, found " + NumberText(value); };
+}
+
+// A text that is not empty.
+inline std::string NotEmpty(const std::string& value) { return value.empty() ? "empty" : std::string(); }
+
 } // namespace Content
 
 // The columns of one table: which member each JSON field fills, and which one is the id.
@@ -118,19 +148,19 @@ template <class TRow>
 class TableSchema {
 public:
     template <class TField>
-    TableSchema& Id(std::string name, TField TRow::*member) {
+    TableSchema& Id(std::string name, TField TRow::*member, Content::Rule<TField> rule = {}) {
         _idColumn = _columns.size();
-        return Column(std::move(name), member, true);
+        return Column(std::move(name), member, true, std::move(rule));
     }
-    // A field every row must give.
+    // A field every row must give; a value the rule refuses stops the load.
     template <class TField>
-    TableSchema& Field(std::string name, TField TRow::*member) {
-        return Column(std::move(name), member, true);
+    TableSchema& Field(std::string name, TField TRow::*member, Content::Rule<TField> rule = {}) {
+        return Column(std::move(name), member, true, std::move(rule));
     }
-    // A field a row may leave out; the member keeps its default.
+    // A field a row may leave out; the member keeps its default, which the rule does not judge.
     template <class TField>
-    TableSchema& Optional(std::string name, TField TRow::*member) {
-        return Column(std::move(name), member, false);
+    TableSchema& Optional(std::string name, TField TRow::*member, Content::Rule<TField> rule = {}) {
+        return Column(std::move(name), member, false, std::move(rule));
     }
 
     std::vector<TRow> Rows(const nlohmann::json& document, std::string_view fileName) const {
@@ -151,11 +181,12 @@ public:
             if (!object.contains(id.name))
                 throw Platform::DataException(Content::Where(fileName, index, {}, id.name) + "missing id");
             const nlohmann::json& idValue = object.at(id.name);
-            std::string idText = idValue.dump();
             if (idValue.is_string() && idValue.template get_ref<const std::string&>().empty())
                 throw Platform::DataException(Content::Where(fileName, index, {}, id.name) + "empty id");
+            // Read before printed: only a value that fits the id column is short enough to name the row.
             if (auto read = id.read(idValue, row); !read)
                 throw Platform::DataException(Content::Where(fileName, index, {}, id.name) + read.Error());
+            std::string idText = idValue.dump();
             auto [first, unique] = firstRowOfId.try_emplace(idText, index);
             if (!unique)
                 throw Platform::DataException(Content::Where(fileName, index, idText, id.name) +
@@ -190,12 +221,17 @@ private:
     };
 
     template <class TField>
-    TableSchema& Column(std::string name, TField TRow::*member, bool required) {
+    TableSchema& Column(std::string name, TField TRow::*member, bool required, Content::Rule<TField> rule) {
         if (Has(name)) throw Platform::Exception("A table schema lists the field \"" + name + "\" twice");
         _columns.push_back(
-            {std::move(name), required, [member](const nlohmann::json& json, TRow& row) -> Platform::Result<> {
+            {std::move(name), required,
+             [member, rule = std::move(rule)](const nlohmann::json& json, TRow& row) -> Platform::Result<> {
                  auto value = Content::ReadValue<TField>(json);
                  if (!value) return Platform::Fail(value.Error());
+                 if (rule) {
+                     if (std::string refused = rule(*value); !refused.empty())
+                         return Platform::Fail(std::move(refused));
+                 }
                  row.*member = std::move(value).Value();
                  return {};
              }});

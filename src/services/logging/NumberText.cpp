@@ -1,5 +1,7 @@
 #include "services/logging/NumberText.h"
 
+#include "platform/core/Exception.h"
+
 #include <charconv>
 #include <cmath>
 #include <cstdlib>
@@ -88,25 +90,36 @@ void AppendNumber(std::string& out, double value) { AppendShortest(out, value, 1
 
 void AppendNumber(std::string& out, float value) { AppendShortest(out, value, 7); }
 
-void AppendFixed2(std::string& out, double value) {
+void AppendFixed(std::string& out, double value, int decimals) {
+    if (decimals < 0 || decimals > MaxFixedDecimals) {
+        throw Platform::Exception("[NumberText] Fixed-point decimals out of range: " + std::to_string(decimals));
+    }
     if (AppendSpecial(out, value)) return;
-    // to_chars rounds exact halves to even; the game's "F2" rounds them away from zero, so look at
-    // the exact expansion to find a true half at the third decimal.
-    char exact[400];
-    auto longResult = std::to_chars(exact, exact + sizeof exact, value, std::chars_format::fixed, 60);
+    // to_chars rounds exact halves to even; the game's "F" formats round them away from zero, so
+    // look at the exact expansion to find a true half just past the last decimal kept.
+    char exact[512];
+    auto longResult = std::to_chars(exact, exact + sizeof exact, value, std::chars_format::fixed, decimals + 60);
     std::string_view text(exact, static_cast<std::size_t>(longResult.ptr - exact));
     if (longResult.ec == std::errc()) {
         std::size_t point = text.find('.');
-        std::string_view tail = text.substr(point + 3);
+        std::string_view tail = text.substr(point + 1 + static_cast<std::size_t>(decimals));
         if (!tail.empty() && tail.front() == '5' && tail.find_first_not_of('0', 1) == std::string_view::npos) {
             // One step outward turns the exact half into a value that plain rounding sends outward.
             value = std::nextafter(value, std::signbit(value) ? -HUGE_VAL : HUGE_VAL);
         }
     }
-    char buffer[400];
-    auto result = std::to_chars(buffer, buffer + sizeof buffer, value, std::chars_format::fixed, 2);
+    char buffer[512];
+    auto result = std::to_chars(buffer, buffer + sizeof buffer, value, std::chars_format::fixed, decimals);
     out.append(buffer, static_cast<std::size_t>(result.ptr - buffer));
 }
+
+std::string Fixed(double value, int decimals) {
+    std::string text;
+    AppendFixed(text, value, decimals);
+    return text;
+}
+
+void AppendFixed2(std::string& out, double value) { AppendFixed(out, value, 2); }
 
 std::string Fixed2(double value) {
     std::string text;

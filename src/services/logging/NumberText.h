@@ -18,7 +18,13 @@ std::string NumberText(T value) {
     return text;
 }
 
-// Fixed point with two decimals ("F2"); exact halves round away from zero.
+// Fixed point with `decimals` decimals ("F0", "F2", ...), no group separators; exact halves round
+// away from zero. Decimals outside 0..MaxFixedDecimals are refused.
+inline constexpr int MaxFixedDecimals = 99;
+void AppendFixed(std::string& out, double value, int decimals);
+std::string Fixed(double value, int decimals);
+
+// Fixed point with two decimals ("F2").
 void AppendFixed2(std::string& out, double value);
 std::string Fixed2(double value);
 

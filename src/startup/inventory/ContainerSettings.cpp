@@ -17,6 +17,7 @@ constexpr int LastCellType = static_cast<int>(EContainerCellType::ChestLockedCel
 std::vector<ContainerCellsSettings> ReadLayouts(const nlohmann::json& document, std::string_view fileName) {
     std::vector<ContainerCellsSettings> layouts;
     const nlohmann::json& rows = Reading::Rows(document, fileName);
+    Reading::FirstRows<std::string> ids;
     for (std::size_t index = 0; index < rows.size(); ++index) {
         Reading::Place place{fileName, index, {}};
         Reading::CheckObject(rows[index], place, "", {"Id", "Products"});
@@ -24,6 +25,7 @@ std::vector<ContainerCellsSettings> ReadLayouts(const nlohmann::json& document, 
         layout.Id = Reading::Field<std::string>(rows[index], place, "", "Id");
         if (layout.Id.empty()) place.Fail("Id", "empty id");
         place.id = rows[index].at("Id").dump();
+        ids.Add(layout.Id, place, "Id");
         const nlohmann::json& cells = rows[index].at("Products");
         if (!cells.is_array()) place.Fail("Products", "expected array, found " + ::Databases::Content::Found(cells));
         for (std::size_t c = 0; c < cells.size(); ++c) {
@@ -43,6 +45,7 @@ std::vector<ContainerCellsSettings> ReadLayouts(const nlohmann::json& document, 
 std::vector<CellProduct> ReadProducts(const nlohmann::json& document, std::string_view fileName) {
     std::vector<CellProduct> products;
     const nlohmann::json& rows = Reading::Rows(document, fileName);
+    Reading::FirstRows<EContainerCellType> types;
     for (std::size_t index = 0; index < rows.size(); ++index) {
         Reading::Place place{fileName, index, {}};
         Reading::CheckObject(rows[index], place, "", {"Type", "ProductAliasId"});
@@ -50,7 +53,9 @@ std::vector<CellProduct> ReadProducts(const nlohmann::json& document, std::strin
         product.Type =
             Reading::NamedField<EContainerCellType>(rows[index], place, "", "Type", FirstCellType, LastCellType);
         place.id = rows[index].at("Type").dump();
+        types.Add(product.Type, place, "Type");
         product.ProductAliasId = Reading::Field<Trade::ProductAliasId>(rows[index], place, "", "ProductAliasId");
+        if (product.ProductAliasId.ToString().empty()) place.Fail("ProductAliasId", "empty id");
         products.push_back(std::move(product));
     }
     return products;

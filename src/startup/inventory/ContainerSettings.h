@@ -63,8 +63,9 @@ public:
     CellProductSettings CellProducts;
     ContainerSettings _containerSettings;
 
-    // "container_settings.json": [{"Id", "Products": [{"Type": cell type name, "Quantity"}]}];
-    // "cell_products.json": [{"Type": cell type name, "ProductAliasId"}].
+    // "container_settings.json": [{"Id", "Products": [{"Type": cell type name, "Quantity"}]}], each
+    // "Id" not empty and unique, each "Quantity" 0 or more; "cell_products.json": [{"Type": cell type
+    // name, "ProductAliasId"}], each "Type" once, each "ProductAliasId" not empty.
     static void Load(ContainerSettingsDatabase& asset, const std::filesystem::path& containerSettings,
                      const std::filesystem::path& cellProducts);
     static void Parse(ContainerSettingsDatabase& asset, std::string_view containerSettings,

@@ -7,6 +7,7 @@
 
 #include <cstddef>
 #include <initializer_list>
+#include <map>
 #include <string>
 #include <string_view>
 
@@ -22,6 +23,20 @@ struct Place {
     [[noreturn]] void Fail(const std::string& field, const std::string& problem) const {
         throw Platform::DataException(::Databases::Content::Where(file, row, id, field) + problem);
     }
+};
+
+// The row each id was first given in, so a second row of one id is refused at load (the databases
+// made from the table would refuse it only when first built).
+template <class TKey>
+class FirstRows {
+public:
+    void Add(const TKey& key, const Place& place, const std::string& field) {
+        auto [first, added] = _rows.try_emplace(key, place.row);
+        if (!added) place.Fail(field, "duplicate id, first in row [" + std::to_string(first->second) + "]");
+    }
+
+private:
+    std::map<TKey, std::size_t> _rows;
 };
 
 inline const nlohmann::json& Rows(const nlohmann::json& document, std::string_view file) {

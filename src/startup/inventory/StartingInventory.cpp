@@ -10,9 +10,24 @@ namespace {
 
 namespace Reading = Ecs::Databases::ContentReading;
 
+using Ecs::Storekeeper::EContainerType;
+
+// The container types a starting set may fill: the members of the enumeration, by number.
+constexpr EContainerType ContainerTypes[] = {
+    EContainerType::None,       EContainerType::Fists,   EContainerType::MeleeWeapon, EContainerType::RangedWeapon,
+    EContainerType::RangedAmmo, EContainerType::Belt,    EContainerType::Spine,       EContainerType::Pockets,
+    EContainerType::Backpack,   EContainerType::Virtual, EContainerType::Dropbox};
+
+bool IsContainerType(std::int32_t number) {
+    for (EContainerType type : ContainerTypes)
+        if (static_cast<std::int32_t>(type) == number) return true;
+    return false;
+}
+
 StartingInventoryAsset FromDocument(const nlohmann::json& document, std::string_view fileName) {
     StartingInventoryAsset asset;
     const nlohmann::json& rows = Reading::Rows(document, fileName);
+    Reading::FirstRows<std::string> ids;
     for (std::size_t index = 0; index < rows.size(); ++index) {
         const nlohmann::json& row = rows[index];
         Reading::Place place{fileName, index, {}};
@@ -21,6 +36,7 @@ StartingInventoryAsset FromDocument(const nlohmann::json& document, std::string_
         entry.Id = Reading::Field<std::string>(row, place, "", "Id");
         if (entry.Id.empty()) place.Fail("Id", "empty id");
         place.id = row.at("Id").dump();
+        ids.Add(entry.Id, place, "Id");
         const nlohmann::json& containers = row.at("All");
         if (!containers.is_array())
             place.Fail("All", "expected array, found " + ::Databases::Content::Found(containers));
@@ -29,8 +45,10 @@ StartingInventoryAsset FromDocument(const nlohmann::json& document, std::string_
             Reading::CheckObject(containers[c], place, path, {"Container", "Ingredients"});
             Ecs::Databases::ContainerIngredientsEntry container;
             // The container type by its number: its names belong to the items library.
-            container.Container = static_cast<Ecs::Storekeeper::EContainerType>(
-                Reading::Field<std::int32_t>(containers[c], place, path, "Container"));
+            const auto type = Reading::Field<std::int32_t>(containers[c], place, path, "Container");
+            if (!IsContainerType(type))
+                place.Fail(path + ".Container", "no container type has the number " + std::to_string(type));
+            container.Container = static_cast<EContainerType>(type);
             const nlohmann::json& ingredients = containers[c].at("Ingredients");
             if (!ingredients.is_array()) {
                 place.Fail(path + ".Ingredients", "expected array, found " + ::Databases::Content::Found(ingredients));
@@ -40,6 +58,7 @@ StartingInventoryAsset FromDocument(const nlohmann::json& document, std::string_
                 Reading::CheckObject(ingredients[i], place, at, {"Item", "Quantity"});
                 Blueprints::Ingredient ingredient;
                 ingredient.Item = Reading::Field<Zelk::Storekeeper::ItemId>(ingredients[i], place, at, "Item");
+                if (ingredient.Item.ToString().empty()) place.Fail(at + ".Item", "empty id");
                 ingredient.Quantity = Reading::Field<std::int32_t>(ingredients[i], place, at, "Quantity");
                 if (ingredient.Quantity <= 0) place.Fail(at + ".Quantity", "expected a positive quantity");
                 container.Ingredients.push_back(std::move(ingredient));

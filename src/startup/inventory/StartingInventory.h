@@ -35,7 +35,8 @@ struct StartingInventoryAsset {
     std::vector<Ecs::Databases::StartingInventoryEntry> All;
 
     // From the content table: an array of {"Id", "All": [{"Container", "Ingredients": [{"Item",
-    // "Quantity"}]}]}, "Container" the container type's number. Faults name the file, row and field.
+    // "Quantity"}]}]}. Ranges: "Id" not empty and unique; "Container" the number of a member of
+    // EContainerType; "Item" not empty; "Quantity" above 0. Faults name the file, row and field.
     static StartingInventoryAsset Load(const std::filesystem::path& file);
     static StartingInventoryAsset Parse(std::string_view text, std::string_view fileName);
 };

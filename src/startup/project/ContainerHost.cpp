@@ -45,7 +45,10 @@ void ContainerHost::Sync() {
         if (_scenes[i].container != nullptr) _project->DestroyChild(*_scenes[i].container);
         _scenes.erase(_scenes.begin() + static_cast<std::ptrdiff_t>(i));
     }
-    for (Platform::Engine::Scene* scene : _host.Scenes()) {
+    // By position: this runs every frame and must not allocate. A start that loads or unloads
+    // scenes itself is caught by the next frame's pass.
+    for (std::size_t position = 0; position < _host.SceneCount(); ++position) {
+        Platform::Engine::Scene* scene = &_host.SceneAt(position);
         const bool known = std::any_of(_scenes.begin(), _scenes.end(),
                                        [&](const SceneEntry& entry) { return entry.handle == scene->Handle(); });
         if (known) continue;

@@ -1,7 +1,7 @@
 #include "startup/project/EngineBindingsInstaller.h"
 
-#include "camera/Input.h"
 #include "core/scene/SceneObjectExtensions.h"
+#include "platform/engine/Input.h"
 
 namespace Ecs::Bootstrap {
 

@@ -26,7 +26,9 @@ public:
     // The first location with that id, or nullptr.
     const LocationData* GetLocation(const LocationId& id) const;
 
-    // "locations.json": [{"Id": location id, "Scene": location scene address}].
+    // "locations.json": [{"Id": location id, "Scene": location scene address}]. Each "Scene" that is
+    // not empty names a "Location" scene of scenes.json, and "Location.City" has a row whose scene
+    // the scene list holds: the game's content checks those with the other tables.
     static LocationsDatabase Load(const std::filesystem::path& file);
     static LocationsDatabase Parse(std::string_view text, std::string fileName);
 };

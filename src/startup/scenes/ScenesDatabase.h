@@ -25,7 +25,9 @@ class ScenesDatabaseAsset final : public Platform::Di::ASettingsInstaller<Scenes
 public:
     std::vector<SceneEntry> List;
 
-    // "scene_list.json": [{"Scene": address, "Manager": address (optional, "Main")}], in list order.
+    // "scene_list.json": [{"Scene": address, "Manager": address (optional, "Main")}], in list order;
+    // each "Scene" once. "Scene" names a "Location" scene of scenes.json and "Manager" a "Gameplay"
+    // or "Map" one: the game's content checks those with the other tables.
     static ScenesDatabaseAsset Load(const std::filesystem::path& file);
     static ScenesDatabaseAsset Parse(std::string_view text, std::string fileName);
 };

@@ -2,6 +2,9 @@
 
 #include "platform/engine/SceneObject.h"
 #include "platform/tween/Gradient.h"
+#include "platform/ui/Canvas.h"
+#include "platform/ui/Image.h"
+#include "platform/ui/Label.h"
 #include "startup/splash/PlayerStats.h"
 #include "startup/splash/SplashWidgets.h"
 #include "startup/splash/StatusPanelView.h"
@@ -13,15 +16,15 @@ namespace Zelk {
 // Its own object is the screen; a part left empty is skipped.
 class LocationLoadingScreenBehaviour final : public Platform::Engine::ABehaviour {
 public:
-    Platform::Engine::Ref<Widgets::FillImage> ProgressBar;
-    Platform::Engine::Ref<Widgets::TextLabel> ProgressValue;
+    Platform::Engine::Ref<Platform::Ui::Image> ProgressBar;
+    Platform::Engine::Ref<Platform::Ui::Label> ProgressValue;
     Platform::Engine::Ref<Widgets::LocalizedLabel> SceneName;
     Platform::Engine::Ref<Widgets::LocalizedLabel> SceneDescription;
-    Platform::Engine::Ref<Widgets::RawImage> LocationBackground;
-    Platform::Engine::Ref<Widgets::CanvasGroup> LocationBackgroundCanvas;
-    Platform::Engine::Ref<Widgets::CanvasGroup> CanvasGroup;
+    Platform::Engine::Ref<Platform::Ui::Image> LocationBackground;
+    Platform::Engine::Ref<Platform::Ui::CanvasGroup> LocationBackgroundCanvas;
+    Platform::Engine::Ref<Platform::Ui::CanvasGroup> CanvasGroup;
     Platform::Engine::Ref<Widgets::LevelMeter> DangerLevel;
-    Platform::Engine::Ref<Widgets::TextLabel> Version;
+    Platform::Engine::Ref<Platform::Ui::Label> Version;
     Platform::Engine::Ref<Ui::Hud::GraphicStatusPanelView> StatusPanelView;
 
     // Hunger, thirst and psyche at once, each coloured by its share of its maximum; immunity stays.

@@ -2,10 +2,22 @@
 
 #include <algorithm>
 #include <cmath>
+#include <memory>
+#include <string>
 #include <type_traits>
 #include <utility>
 
 namespace Zelk {
+
+namespace {
+
+// The cover names its pictures by asset key; no key is no picture.
+Platform::Ui::SpriteRef SpriteNamed(const std::string& key) {
+    if (key.empty()) return nullptr;
+    return std::make_shared<const Platform::Ui::Sprite>(key, 0.0f, 0.0f);
+}
+
+} // namespace
 
 namespace {
 
@@ -121,7 +133,7 @@ void SplashScreenBehaviour::DisableCover() {
     CallCallback();
     Owner().SetActive(false);
     if (LocationLoadingScreenBehaviour* screen = _parts.LocationLoading.Get()) {
-        if (auto* background = screen->LocationBackground.Get()) background->Texture({});
+        if (auto* background = screen->LocationBackground.Get()) background->SetSprite(nullptr);
     }
     SetObjectActive(_parts.RawFadeImage, true);
     SetObjectActive(_parts.RawFireImage, true);
@@ -158,8 +170,8 @@ void SplashScreenBehaviour::OnOverrideScreen(const std::string& image, const std
     if (found == nullptr) return;
     LocationLoadingScreenBehaviour& screen = *found;
     if (auto* background = screen.LocationBackground.Get()) {
-        background->Texture(image);
-        background->AnchoredPosition({0.0f, screenYPosition});
+        background->SetSprite(SpriteNamed(image));
+        background->GetRectTransform().AnchoredPosition({0.0f, screenYPosition});
     }
     if (auto* canvas = screen.CanvasGroup.Get()) canvas->Alpha(0.0f);
     if (auto* canvas = screen.LocationBackgroundCanvas.Get()) canvas->Alpha(1.0f);

@@ -3,6 +3,9 @@
 #include "platform/core/Event.h"
 #include "platform/engine/FrameLoop.h"
 #include "platform/engine/SceneObject.h"
+#include "platform/ui/Canvas.h"
+#include "platform/ui/Image.h"
+#include "platform/ui/Label.h"
 #include "startup/scenes/SceneInterfaces.h"
 #include "startup/splash/GdprPanel.h"
 #include "startup/splash/LocationLoadingScreenBehaviour.h"
@@ -19,18 +22,18 @@ namespace Zelk {
 // The parts of the cover, set in the scene; a part left empty is skipped.
 struct SplashScreenParts {
     Platform::Engine::Ref<Ui::Windows::GdprPanelView> GdprView;
-    Platform::Engine::Ref<Widgets::CanvasGroup> Overground;
+    Platform::Engine::Ref<Platform::Ui::CanvasGroup> Overground;
     Platform::Engine::Ref<Platform::Engine::SceneObject> LoadingContainer;
     Platform::Engine::Ref<Platform::Engine::SceneObject> GameNameContainer;
-    Platform::Engine::Ref<Widgets::CanvasGroup> Loading;
+    Platform::Engine::Ref<Platform::Ui::CanvasGroup> Loading;
     // Fade time (0..1) to alpha.
     std::function<float(float)> AlphaCurve = [](float t) { return t; };
     float Duration = 1.0f;
     bool UseSimpleAnimation = false;
-    Platform::Engine::Ref<Widgets::RawImage> RawFadeImage;
-    Platform::Engine::Ref<Widgets::RawImage> RawFireImage;
-    Platform::Engine::Ref<Widgets::FillImage> ProgressBar;
-    Platform::Engine::Ref<Widgets::TextLabel> ProgressValue;
+    Platform::Engine::Ref<Platform::Ui::Image> RawFadeImage;
+    Platform::Engine::Ref<Platform::Ui::Image> RawFireImage;
+    Platform::Engine::Ref<Platform::Ui::Image> ProgressBar;
+    Platform::Engine::Ref<Platform::Ui::Label> ProgressValue;
     Platform::Engine::Ref<LocationLoadingScreenBehaviour> LocationLoading;
 };
 
@@ -102,9 +105,9 @@ private:
     float _currentProgress = 0.0f;
     float _targetProgress = 0.0f;
     std::function<void()> _callback;
-    Platform::Engine::Ref<Widgets::CanvasGroup> _loadingAlphaGroup;
-    Platform::Engine::Ref<Widgets::TextLabel> _loadingProgressValue;
-    Platform::Engine::Ref<Widgets::FillImage> _loadingProgressBar;
+    Platform::Engine::Ref<Platform::Ui::CanvasGroup> _loadingAlphaGroup;
+    Platform::Engine::Ref<Platform::Ui::Label> _loadingProgressValue;
+    Platform::Engine::Ref<Platform::Ui::Image> _loadingProgressBar;
     bool _isSplashScreen = true;
 
     std::vector<Fade> _fades;

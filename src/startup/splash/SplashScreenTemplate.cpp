@@ -13,39 +13,47 @@ Platform::Engine::Ref<T> Part(Platform::Engine::SceneObject& parent, const char*
     return object.GetBehaviourRef<T>();
 }
 
+// A bar drawn filled from the left to its progress.
+Platform::Engine::Ref<Platform::Ui::Image> Bar(Platform::Engine::SceneObject& parent, const char* name) {
+    auto bar = Part<Platform::Ui::Image>(parent, name);
+    bar->Type(Platform::Ui::EImageType::Filled);
+    bar->FillMethod(Platform::Ui::EFillMethod::Horizontal);
+    return bar;
+}
+
 } // namespace
 
 SplashScreenBehaviour& SplashScreenTemplate::Build(Platform::Engine::SceneObject& cover,
                                                    Platform::Engine::FrameLoop& loop) {
     SplashScreenParts parts;
     parts.GdprView = Part<Ui::Windows::GdprPanelView>(cover, "Gdpr");
-    parts.Overground = Part<Widgets::CanvasGroup>(cover, "Overground");
+    parts.Overground = Part<Platform::Ui::CanvasGroup>(cover, "Overground");
     Platform::Engine::SceneObject& loading = cover.CreateChild("Loading");
-    loading.AddBehaviour<Widgets::CanvasGroup>();
-    parts.Loading = loading.GetBehaviourRef<Widgets::CanvasGroup>();
-    parts.ProgressBar = Part<Widgets::FillImage>(loading, "ProgressBar");
-    parts.ProgressValue = Part<Widgets::TextLabel>(loading, "ProgressValue");
-    parts.RawFadeImage = Part<Widgets::RawImage>(cover, "Fade");
-    parts.RawFireImage = Part<Widgets::RawImage>(cover, "Fire");
+    loading.AddBehaviour<Platform::Ui::CanvasGroup>();
+    parts.Loading = loading.GetBehaviourRef<Platform::Ui::CanvasGroup>();
+    parts.ProgressBar = Bar(loading, "ProgressBar");
+    parts.ProgressValue = Part<Platform::Ui::Label>(loading, "ProgressValue");
+    parts.RawFadeImage = Part<Platform::Ui::Image>(cover, "Fade");
+    parts.RawFireImage = Part<Platform::Ui::Image>(cover, "Fire");
     parts.LoadingContainer = cover.CreateChild("LoadingContainer").GetRef();
     parts.GameNameContainer = cover.CreateChild("GameName").GetRef();
 
     Platform::Engine::SceneObject& screen = cover.CreateChild("LocationLoading");
     auto& location = screen.AddBehaviour<LocationLoadingScreenBehaviour>();
-    screen.AddBehaviour<Widgets::CanvasGroup>();
+    screen.AddBehaviour<Platform::Ui::CanvasGroup>();
     parts.LocationLoading = screen.GetBehaviourRef<LocationLoadingScreenBehaviour>();
-    location.CanvasGroup = screen.GetBehaviourRef<Widgets::CanvasGroup>();
-    location.ProgressBar = Part<Widgets::FillImage>(screen, "ProgressBar");
-    location.ProgressValue = Part<Widgets::TextLabel>(screen, "ProgressValue");
+    location.CanvasGroup = screen.GetBehaviourRef<Platform::Ui::CanvasGroup>();
+    location.ProgressBar = Bar(screen, "ProgressBar");
+    location.ProgressValue = Part<Platform::Ui::Label>(screen, "ProgressValue");
     location.SceneName = Part<Widgets::LocalizedLabel>(screen, "SceneName");
     location.SceneDescription = Part<Widgets::LocalizedLabel>(screen, "SceneDescription");
     Platform::Engine::SceneObject& background = screen.CreateChild("LocationBackground");
-    background.AddBehaviour<Widgets::RawImage>();
-    background.AddBehaviour<Widgets::CanvasGroup>();
-    location.LocationBackground = background.GetBehaviourRef<Widgets::RawImage>();
-    location.LocationBackgroundCanvas = background.GetBehaviourRef<Widgets::CanvasGroup>();
+    background.AddBehaviour<Platform::Ui::Image>();
+    background.AddBehaviour<Platform::Ui::CanvasGroup>();
+    location.LocationBackground = background.GetBehaviourRef<Platform::Ui::Image>();
+    location.LocationBackgroundCanvas = background.GetBehaviourRef<Platform::Ui::CanvasGroup>();
     location.DangerLevel = Part<Widgets::LevelMeter>(screen, "DangerLevel");
-    location.Version = Part<Widgets::TextLabel>(screen, "Version");
+    location.Version = Part<Platform::Ui::Label>(screen, "Version");
     Platform::Engine::SceneObject& status = screen.CreateChild("StatusPanel");
     auto& panel = status.AddBehaviour<Ui::Hud::GraphicStatusPanelView>();
     panel.HungerViewBehaviour = Part<Ui::Hud::Behaviours::StatusIconViewBehaviour>(status, "Hunger");

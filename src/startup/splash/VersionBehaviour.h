@@ -2,7 +2,7 @@
 
 #include "platform/engine/Application.h"
 #include "platform/engine/SceneObject.h"
-#include "startup/splash/SplashWidgets.h"
+#include "platform/ui/Label.h"
 
 #include <utility>
 
@@ -12,13 +12,13 @@ namespace Ecs {
 class VersionBehaviour final : public Platform::Engine::ABehaviour {
 public:
     VersionBehaviour(const Platform::Engine::IApplication& application,
-                     Platform::Engine::Ref<Zelk::Widgets::TextLabel> version)
+                     Platform::Engine::Ref<Platform::Ui::Label> version)
         : _version(std::move(version)) {
         if (auto* label = _version.Get()) label->Text("v" + application.Version());
     }
 
 private:
-    Platform::Engine::Ref<Zelk::Widgets::TextLabel> _version;
+    Platform::Engine::Ref<Platform::Ui::Label> _version;
 };
 
 } // namespace Ecs

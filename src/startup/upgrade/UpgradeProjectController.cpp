@@ -1,13 +1,10 @@
 #include "startup/upgrade/UpgradeProjectController.h"
 
+#include "platform/core/TypeText.h"
 #include "services/logging/D.h"
 
-#include <cxxabi.h>
-
 #include <algorithm>
-#include <cstdlib>
 #include <exception>
-#include <memory>
 #include <string>
 #include <typeinfo>
 
@@ -16,13 +13,7 @@ namespace Ecs::Upgrade {
 namespace {
 
 // The processor's class as the log line names it.
-std::string ClassName(const IUpgradeVersionProcessor& processor) {
-    const char* mangled = typeid(processor).name();
-    int status = 0;
-    std::unique_ptr<char, decltype(&std::free)> readable(abi::__cxa_demangle(mangled, nullptr, nullptr, &status),
-                                                         &std::free);
-    return status == 0 && readable ? std::string(readable.get()) : std::string(mangled);
-}
+std::string ClassName(const IUpgradeVersionProcessor& processor) { return Platform::TypeText(typeid(processor)); }
 
 } // namespace
 

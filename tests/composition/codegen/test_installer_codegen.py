@@ -98,6 +98,58 @@ class RejectsMalformedManifests(Generator):
         self.assertIn("M1.manifest:1: installer 'Test' is also made by", errors)
 
 
+class RejectsLocationsThatBreakTheirRules(Generator):
+    GAMEPLAY = "installer Gameplay\ngroup None\nbind Shared\nfactory Item.Factory product=Item\n"
+    CHAPTER = ("installer Chapter\nchapter\ngroup None\nbind TutorialLocationsProgressUpdatedSystem\n"
+               "bind Step\nbind TutorialStatisticsSystem\nbind ChapterTutorialInitializer order=300000\n")
+
+    def chapter(self, old, new):
+        self.assertIn(old, self.CHAPTER)
+        return self.CHAPTER.replace(old, new)
+
+    def test_cases(self):
+        location = "installer Place\napart-from Gameplay\ngroup None\n"
+        cases = [
+            ("a location class also in the gameplay list", (self.GAMEPLAY, location + "bind Own\nbind Shared\n"),
+             "M1.manifest:5: class 'Shared' is also a row of installer 'Gameplay'"),
+            ("a chapter class also in a location list",
+             (self.GAMEPLAY, location + "bind Own\n", self.CHAPTER.replace("chapter\n", "chapter\napart-from Place\n")
+              .replace("bind Step", "bind Own")),
+             "M2.manifest:6: class 'Own' is also a row of installer 'Place'"),
+            ("apart from an installer not in the run", (location + "bind Own\n",),
+             "M0.manifest:2: installer 'Gameplay' is not among the manifests of this run"),
+            ("a chapter with no initializer row", (self.chapter("bind ChapterTutorialInitializer order=300000\n", ""),),
+             "M0.manifest:6: the chapter's None group ends with 'TutorialStatisticsSystem', not with its "
+             "...TutorialInitializer"),
+            ("a chapter with two initializers",
+             (self.chapter("bind Step\n", "bind OtherTutorialInitializer order=100000\n"),),
+             "M0.manifest:7: 'ChapterTutorialInitializer' is a second initializer of the chapter"),
+            ("an initializer at another order",
+             (self.chapter("ChapterTutorialInitializer order=300000", "ChapterTutorialInitializer"),),
+             "M0.manifest:7: the chapter's initializer 'ChapterTutorialInitializer' has order 100000, not 300000"),
+            ("a chapter opening with a step",
+             (self.chapter("bind TutorialLocationsProgressUpdatedSystem\nbind Step\n",
+                           "bind Step\nbind TutorialLocationsProgressUpdatedSystem\n"),),
+             "M0.manifest:4: the chapter's None group starts with 'Step', not 'TutorialLocationsProgressUpdatedSystem'"),
+            ("statistics not last but one",
+             (self.chapter("bind Step\nbind TutorialStatisticsSystem\n", "bind TutorialStatisticsSystem\nbind Step\n"),),
+             "M0.manifest:6: the chapter's None group has 'Step' last but one, not 'TutorialStatisticsSystem'"),
+            ("a chapter with no None group", ("installer Chapter\nchapter\ngroup High\nbind A\n",),
+             "M0.manifest:2: a chapter needs a None group"),
+        ]
+        for what, manifests, message in cases:
+            with self.subTest(what):
+                code, errors, _, written = self.run_generator(*manifests)
+                self.assertEqual(code, 1)
+                self.assertIn(message, errors)
+                self.assertEqual(written, {})
+
+    def test_a_factory_of_the_gameplay_list_leaves_its_product_free(self):
+        location = "installer Place\napart-from Gameplay\ngroup None\nbind Item\n"
+        code, errors, _, _ = self.run_generator(self.GAMEPLAY, location, self.CHAPTER)
+        self.assertEqual(code, 0, errors)
+
+
 class GeneratesInstallers(Generator):
     MANIFEST = (HEAD + "group Urgent\nbind A order=-5\nbind B label=\"Two words\"\n"
                 "group Low\ninstall S\nfactory F product=P params=X,Y order=200000\n")
@@ -128,6 +180,64 @@ class GeneratesInstallers(Generator):
         source = written[os.path.join("composition", "TestInstaller.cpp")]
         self.assertLess(source.index('Bind<Catalog, "A">'), source.index('Bind<Catalog, "B">'))
         self.assertLess(source.index('InstallSub<Catalog, "S">'), source.index('BindFactory<Catalog, "F"'))
+
+
+class SplitsLargeInstallers(Generator):
+    """Over ROWS_PER_UNIT rows an installer is written in part files; the rows run in the same
+    order and no part file holds more than ROWS_PER_UNIT of them."""
+
+    def setUp(self):
+        self.saved = installer_codegen.ROWS_PER_UNIT
+        installer_codegen.ROWS_PER_UNIT = 3
+
+    def tearDown(self):
+        installer_codegen.ROWS_PER_UNIT = self.saved
+
+    def statements(self, text):
+        return [line.strip() for line in text.splitlines() if line.strip().startswith("Rows::")
+                and "BoundType" not in line]
+
+    def entries(self, text):
+        return [line.split('"')[-2] for line in text.splitlines() if "BoundType" in line]
+
+    def test_cases(self):
+        rows = {"Urgent": ["U1", "U2"], "Normal": ["N1", "N2", "N3", "N4", "N5", "N6", "N7"], "VeryLow": ["V1"]}
+        grouped = HEAD + "".join(f"group {g}\n" + "".join(f"bind {n}\n" for n in names) for g, names in rows.items())
+        listed = HEAD + "form list\n" + "".join(f"bind L{i}\n" for i in range(8))
+        order_of = {"groups": [n for names in rows.values() for n in names], "list": [f"L{i}" for i in range(8)]}
+        for form, text in (("groups", grouped), ("list", listed)):
+            with self.subTest(form=form):
+                code, errors, _, written = self.run_generator(text)
+                self.assertEqual(code, 0, errors)
+                parts = sorted(name for name in written if "TestInstallerPart" in name)
+                self.assertGreater(len(parts), 1)
+                # The part operations in the order the main file calls them, and each one's rows.
+                main = written[os.path.join("composition", "TestInstaller.cpp")]
+                bodies, entries = {}, {}
+                for name in parts:
+                    self.assertLessEqual(len(self.statements(written[name])), 3, name)
+                    for chunk in written[name].split("\nvoid TestInstaller::")[1:]:
+                        bodies[chunk.split("(", 1)[0]] = self.statements(chunk)
+                    for chunk in written[name].split("\nvoid TestInstallerRows::")[1:]:
+                        entries[chunk.split("(", 1)[0]] = self.entries(chunk)
+                # The manifest data: the parts' entries in the order the main file adds them.
+                added = [line.strip().split("::")[1].split("(")[0] for line in main.splitlines()
+                         if line.strip().startswith("TestInstallerRows::")]
+                self.assertEqual([n for call in added for n in entries[call]], order_of[form])
+                self.assertNotIn("BoundType", main)
+                calls = [line.strip().split("(")[0] for line in main.splitlines()
+                         if line.strip().endswith("(container);") and "Part" in line]
+                self.assertEqual(sorted(calls), sorted(bodies))
+                ran = [s.split('"')[1] for call in calls for s in bodies[call]]
+                self.assertEqual(ran, order_of[form])
+                header = written[os.path.join("composition", "TestInstaller.h")]
+                for call in calls:
+                    self.assertIn(f"static void {call}(Platform::Di::Container& container);", header)
+
+    def test_small_installers_keep_one_file(self):
+        code, _, printed, _ = self.run_generator(HEAD + "form list\nbind A\nbind B\nbind C\n", list_outputs=True)
+        self.assertEqual(code, 0)
+        self.assertNotIn("Part", printed)
 
 
 if __name__ == "__main__":

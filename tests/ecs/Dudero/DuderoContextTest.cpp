@@ -3,6 +3,8 @@
 
 #include "ecs/Dudero/DuderoContext.h"
 #include "ecs/Game/GameContext.h"
+#include "platform/engine/SceneHost.h"
+#include "platform/ui/RectTransform.h"
 
 #include "support/ecs/EventCounter.h"
 
@@ -675,6 +677,19 @@ TEST(DuderoComponents, EnumerationsWithoutAMemberPrintTheirNumber) {
     Ecs::Duderos::QuadrantComponent quadrant;
     quadrant.Value = Zelk::Extensions::EQuadrant::Center;
     EXPECT_EQ(quadrant.ToString("Quadrant"), "Q.Center");
+}
+
+TEST(DuderoComponents, ARectangleHandleReadsGoneWithItsObject) {
+    Platform::Engine::SceneHost host;
+    host.AddScene("Ui");
+    auto& object = host.CreateObject("Panel");
+    auto& rect = object.AddBehaviour<Platform::Ui::RectTransform>();
+    Ecs::Duderos::RectTransformComponent component;
+    component.Reference = object.GetBehaviourRef<Platform::Ui::RectTransform>();
+    const Ecs::Duderos::RectTransformRef& handle = component;
+    EXPECT_EQ(handle.Get(), &rect);
+    object.Destroy();
+    EXPECT_FALSE(handle.IsAlive());
 }
 
 TEST(DuderoComponents, ConversionsReadTheirField) {

@@ -70,7 +70,8 @@ TEST_P(AnimationTableErrorTest, RefusesDamagedContentNamingFileAndEntry) {
 INSTANTIATE_TEST_SUITE_P(
     Cases, AnimationTableErrorTest,
     testing::Values(
-        BadTable{"NotJson", "{", "not valid JSON"}, BadTable{"NotObject", "[]", "not an object"},
+        BadTable{"NotJson", "{", "syntax error"}, BadTable{"KeyTwice", R"({"clips":[],"clips":[]})", "duplicate key"},
+        BadTable{"NotObject", "[]", "not an object"},
         BadTable{"ZeroLength", R"({"clips":[{"name":"A","length":0}]})", "length must be above 0"},
         BadTable{"NegativeLength", R"({"clips":[{"name":"A","length":-1}]})", "length must be above 0"},
         BadTable{"HugeNumber", R"({"clips":[{"name":"A","length":1e300}]})", "not a finite number"},

@@ -1,4 +1,5 @@
 #include "platform/engine/AssetSystem.h"
+#include "platform/engine/WorldPose.h"
 
 #include "support/engine/HeadlessEngine.h"
 
@@ -168,6 +169,23 @@ TEST_F(AssetSystemTest, InstantiationBuildsTheTemplateUnderItsParentAndFailsWhen
     EXPECT_TRUE(broken.Failed());
     EXPECT_EQ(broken.Error(), "bad template");
     EXPECT_EQ(scene.RootCount(), 1u); // the half-built object is gone
+}
+
+TEST_F(AssetSystemTest, AnInstanceKeepsItsTemplatePlaceLocallyOrInTheWorld) {
+    auto& scene = engine.host.AddScene("Gameplay");
+    auto& parent = scene.CreateObject("Parent");
+    parent.LocalPosition({10.0f, 0.0f, 0.0f});
+    parent.LocalScale({2.0f, 2.0f, 2.0f});
+    engine.assets.RegisterTemplate("Marker", [](Platform::Engine::SceneObject& object) {
+        object.LocalPosition({4.0f, 2.0f, 0.0f});
+    });
+    auto local = engine.assets.InstantiateAsync("Marker", &parent);
+    auto world = engine.assets.InstantiateAsync("Marker", &parent, true);
+    engine.loop.RunFrame();
+    ASSERT_TRUE(local.Succeeded() && world.Succeeded());
+    EXPECT_EQ(local.Result()->LocalPosition(), (Platform::Vector3{4.0f, 2.0f, 0.0f}));
+    EXPECT_EQ(world.Result()->LocalPosition(), (Platform::Vector3{-3.0f, 1.0f, 0.0f}));
+    EXPECT_EQ(Platform::Engine::PoseOf(*world.Result().Get()).position, (Platform::Vector3{4.0f, 2.0f, 0.0f}));
 }
 
 TEST_F(AssetSystemTest, GroupDownloadsReportSizeAndProgressAndLandOnTheDevice) {

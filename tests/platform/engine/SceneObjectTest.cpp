@@ -163,12 +163,139 @@ TEST_F(SceneObjectTest, ObjectsMoveIntoALoadedSceneByName) {
     EXPECT_THROW((void)host.MoveObjectToScene(object.CreateChild("Child"), "Manager"), Platform::Exception);
 }
 
+// Roots leave their scene in constant time; the rest keep their order through every compaction of
+// the list, whichever roots go and whichever come after.
+TEST_F(SceneObjectTest, RootsKeepTheirOrderWhileOthersLeaveAndJoin) {
+    std::vector<SceneObject*> expected;
+    std::vector<SceneObject*> all;
+    for (int i = 0; i < 1000; ++i) all.push_back(&scene.CreateObject("Root" + std::to_string(i)));
+    auto& other = host.AddScene("Other");
+    for (std::size_t i = 0; i < all.size(); ++i) {
+        if (i % 3 == 0) {
+            expected.push_back(all[i]);
+        } else if (i % 3 == 1) {
+            all[i]->Destroy();
+        } else {
+            host.MoveObjectToScene(*all[i], other);
+        }
+    }
+    ASSERT_EQ(scene.RootCount(), expected.size());
+    EXPECT_EQ(scene.RootObjects(), expected);
+    // Leaving from the back, then a newcomer and a root moved back in: both join at the end.
+    for (int i = 0; i < 200; ++i) {
+        expected.back()->Destroy();
+        expected.pop_back();
+    }
+    expected.push_back(&scene.CreateObject("Late"));
+    SceneObject& back = *other.RootObjects().front();
+    host.MoveObjectToScene(back, scene);
+    expected.push_back(&back);
+    EXPECT_EQ(scene.RootObjects(), expected);
+    EXPECT_EQ(scene.RootCount(), expected.size());
+    for (SceneObject* root : expected) EXPECT_EQ(root->GetScene(), &scene);
+
+    host.UnloadSceneImmediate(scene);
+    EXPECT_TRUE(expected.front()->IsDestroyed());
+    EXPECT_EQ(other.RootCount(), 332u);
+}
+
+// A view may destroy other roots while the scene unloads: each is destroyed once, none is missed.
+TEST_F(SceneObjectTest, UnloadingSurvivesViewsThatDestroyOtherRoots) {
+    class DestroysNext final : public ABehaviour {
+    public:
+        explicit DestroysNext(SceneObject* next, int& destroyed) : _next(next), _destroyed(destroyed) {}
+
+    protected:
+        void OnDestroy() override {
+            ++_destroyed;
+            if (_next != nullptr) _next->Destroy();
+        }
+
+    private:
+        SceneObject* _next;
+        int& _destroyed;
+    };
+    int destroyed = 0;
+    std::vector<SceneObject*> roots;
+    for (int i = 0; i < 500; ++i) roots.push_back(&scene.CreateObject("Root"));
+    for (std::size_t i = 0; i < roots.size(); ++i)
+        roots[i]->AddBehaviour<DestroysNext>(i % 2 == 0 && i + 1 < roots.size() ? roots[i + 1] : nullptr, destroyed);
+    host.UnloadSceneImmediate(scene);
+    EXPECT_EQ(destroyed, 500);
+    EXPECT_EQ(host.PendingDestroyedCount(), 500u);
+}
+
 TEST_F(SceneObjectTest, TheActiveSceneCanBeSetOnlyToALoadedScene) {
     auto& other = host.AddScene("Other");
     EXPECT_EQ(host.ActiveScene(), &scene);
     EXPECT_TRUE(host.SetActiveScene(other));
     EXPECT_EQ(host.CreateObject("New").GetScene(), &other);
     EXPECT_FALSE(host.SetActiveScene(host.PersistentScene()));
+}
+
+// Counts its notices.
+class Notices final : public ABehaviour {
+public:
+    int enabled = 0, disabled = 0;
+
+protected:
+    void OnEnable() override { ++enabled; }
+    void OnDisable() override { ++disabled; }
+};
+
+TEST_F(SceneObjectTest, BehavioursHearEnableAndDisableAndSearchFindsInactiveOnesInOrder) {
+    host.AddScene("Gameplay");
+    auto& parent = host.CreateObject("Parent");
+    auto& child = parent.CreateChild("Child");
+    auto& a = parent.AddBehaviour<Notices>();
+    auto& b = child.AddBehaviour<Notices>();
+    EXPECT_EQ(a.enabled, 1);
+    parent.SetActive(false);
+    EXPECT_EQ(b.disabled, 1);
+    EXPECT_EQ(parent.GetBehavioursInChildren<Notices>().size(), 0u);
+    EXPECT_EQ(parent.GetBehavioursInChildren<Notices>(true), (std::vector<Notices*>{&a, &b}));
+    b.Enabled(false);
+    parent.SetActive(true);
+    EXPECT_EQ(a.enabled, 2);
+    EXPECT_EQ(b.enabled, 1);
+    b.Enabled(true);
+    EXPECT_EQ(b.enabled, 2);
+    child.Destroy();
+    EXPECT_EQ(b.disabled, 2);
+    EXPECT_FALSE(b.IsActiveAndEnabled());
+}
+
+TEST_F(SceneObjectTest, AMovedObjectHearsItsNewParentsActiveState) {
+    host.AddScene("Gameplay");
+    auto& hidden = host.CreateObject("Hidden");
+    hidden.SetActive(false);
+    auto& object = host.CreateObject("Object");
+    auto& notices = object.AddBehaviour<Notices>();
+    object.SetParent(&hidden);
+    EXPECT_EQ(notices.disabled, 1);
+    EXPECT_EQ(hidden.GetBehaviourInChildren<Notices>(), nullptr);
+    EXPECT_EQ(hidden.GetBehaviourInChildren<Notices>(true), &notices);
+    EXPECT_EQ(object.GetBehaviourInParent<Notices>(), &notices);
+    object.SetParent(nullptr);
+    EXPECT_EQ(notices.enabled, 2);
+}
+
+TEST_F(SceneObjectTest, RootsReorderAroundTheSlotsOfRootsThatLeft) {
+    auto& gameplay = host.AddScene("Gameplay");
+    auto& a = gameplay.CreateObject("A");
+    auto& gone = gameplay.CreateObject("Gone");
+    auto& b = gameplay.CreateObject("B");
+    auto& c = gameplay.CreateObject("C");
+    gone.Destroy();
+    EXPECT_EQ(b.SiblingIndex(), 1u);
+    c.SetSiblingIndex(0);
+    EXPECT_EQ(c.SiblingIndex(), 0u);
+    EXPECT_EQ(a.SiblingIndex(), 1u);
+    a.SetAsLastSibling();
+    const auto roots = gameplay.RootObjects();
+    EXPECT_EQ(roots, (std::vector<SceneObject*>{&c, &b, &a}));
+    b.Destroy(); // leaves through its slot
+    EXPECT_EQ(gameplay.RootObjects(), (std::vector<SceneObject*>{&c, &a}));
 }
 
 } // namespace

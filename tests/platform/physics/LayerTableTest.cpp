@@ -6,7 +6,9 @@
 #include <nlohmann/json.hpp>
 
 #include <cmath>
+#include <iterator>
 #include <string>
+#include <vector>
 
 namespace {
 
@@ -54,8 +56,13 @@ TEST(LayerTableTest, BadFilesNameTheFileInTheError) {
         R"({ "layers": [ { "index": 3, "name": "A", "rays": "no" } ] })",
         R"({ "layers": [ { "index": 3.5, "name": "A" } ] })",
         R"({ "layers": [], "ignoreContacts": [ [ "Default", "Missing" ] ] })",
+        R"({ "layers": [ { "index": 3, "name": "A", "name": "B" } ] })",
+        R"({ "layers": [], "layers": [] })",
     };
-    for (const char* text : bad) {
+    const std::string deep = R"({ "layers": )" + std::string(1000, '[') + std::string(1000, ']') + " }";
+    std::vector<std::string> texts(std::begin(bad), std::end(bad));
+    texts.push_back(deep);
+    for (const std::string& text : texts) {
         try {
             Physics::LoadLayerTable("content/layers.json", text);
             ADD_FAILURE() << text;

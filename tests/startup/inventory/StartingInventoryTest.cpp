@@ -123,11 +123,11 @@ TEST(StartingInventoryTest, TheContainerDisposesItsDatabases) {
     EXPECT_TRUE(settings.All().empty());
 }
 
+// An asset filled by other means than the table still meets the database's own refusal.
 TEST(StartingInventoryTest, TwoProductsForOneCellTypeStopConstruction) {
     ContainerSettingsDatabase asset;
-    ContainerSettingsDatabase::Parse(
-        asset, "[]", "container_settings.json",
-        R"([{"Type": "Ads", "ProductAliasId": "A"}, {"Type": "Ads", "ProductAliasId": "B"}])", "cell_products.json");
+    asset.CellProducts.Products = {{EContainerCellType::Ads, Trade::ProductAliasId("A")},
+                                   {EContainerCellType::Ads, Trade::ProductAliasId("B")}};
     EXPECT_EQ(Message([&] { CellProductSettings products(asset); }),
               "An item with the same key has already been added. Key: Ads");
 }
@@ -160,7 +160,50 @@ INSTANTIATE_TEST_SUITE_P(
                    "expected a positive quantity"},
         BadContent{
             R"([{"Id": "A", "All": [{"Container": 8, "Ingredients": [{"Item": "B", "Quantity": 3000000000}]}]}])",
-            "expected integer in"}));
+            "expected integer in"},
+        BadContent{R"([{"Id": "A", "All": []}, {"Id": "B", "All": []}, {"Id": "A", "All": []}])",
+                   R"(row [2] (id "A"), field "Id": duplicate id, first in row [0])"},
+        BadContent{R"([{"Id": "A", "All": [{"Container": 9, "Ingredients": []}]}])",
+                   R"("All[0].Container": no container type has the number 9)"},
+        BadContent{R"([{"Id": "A", "All": [{"Container": -1, "Ingredients": []}]}])",
+                   R"("All[0].Container": no container type has the number -1)"},
+        BadContent{R"([{"Id": "A", "All": [{"Container": 8, "Ingredients": [{"Item": "", "Quantity": 1}]}]}])",
+                   R"("All[0].Ingredients[0].Item": empty id)"},
+        BadContent{
+            R"([{"Id": "A", "All": [{"Container": 8, "Ingredients": [{"Item": "B", "Quantity": 1e400}]}]}])",
+            R"(number overflow parsing '1e400' (line 1, column 85, field "[0].All[0].Ingredients[0].Quantity"))"}));
+
+struct BadSettings {
+    const char* containerSettings;
+    const char* cellProducts;
+    const char* message;
+};
+
+class BadContainerSettings : public ::testing::TestWithParam<BadSettings> {};
+
+// Both tables are refused at load, naming the file, row and field, before any database is built.
+TEST_P(BadContainerSettings, NamesTheFileRowAndField) {
+    ContainerSettingsDatabase asset;
+    const std::string message = Message([&] {
+        ContainerSettingsDatabase::Parse(asset, GetParam().containerSettings, "container_settings.json",
+                                         GetParam().cellProducts, "cell_products.json");
+    });
+    EXPECT_NE(message.find(GetParam().message), std::string::npos) << message;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Faults, BadContainerSettings,
+    ::testing::Values(
+        BadSettings{R"([{"Id": "A", "Products": []}, {"Id": "A", "Products": []}])", "[]",
+                    R"(container_settings.json: row [1] (id "A"), field "Id": duplicate id, first in row [0])"},
+        BadSettings{"[]", R"([{"Type": "Ads", "ProductAliasId": "A"}, {"Type": "Ads", "ProductAliasId": "B"}])",
+                    R"(cell_products.json: row [1] (id "Ads"), field "Type": duplicate id, first in row [0])"},
+        BadSettings{"[]", R"([{"Type": "Ads", "ProductAliasId": ""}])",
+                    R"(cell_products.json: row [0] (id "Ads"), field "ProductAliasId": empty id)"},
+        BadSettings{R"([{"Id": "A", "Products": [{"Type": "Cell", "Quantity": -1}]}])", "[]",
+                    R"(container_settings.json: row [0] (id "A"), field "Products[0].Quantity": expected a quantity)"},
+        BadSettings{R"([{"Id": "A", "Products": [{"Type": "Cell", "Quantity": 1, "Quantity": 2}]}])", "[]",
+                    R"(container_settings.json: row [0], field "Products[0].Quantity": given twice)"}));
 
 TEST(StartingInventoryTest, UnknownCellTypeNameIsRefused) {
     ContainerSettingsDatabase asset;

@@ -1,5 +1,13 @@
 // The project installer binds its list, in order, as far as the classes exist, with each row's form.
 
+#include "composition/StatisticsInstaller.h"
+#include "services/analytics/AnalyticsController.h"
+#include "services/analytics/CompoundAnalyticsProvider.h"
+#include "services/analytics/DebugAnalyticsController.h"
+#include "services/analytics/statistics/IStatistics.h"
+#include "services/analytics/statistics/StatisticsDatabase.h"
+#include "services/analytics/statistics/StatisticsEventHandler.h"
+#include "services/analytics/statistics/StatisticsManager.h"
 #include "support/startup/ProjectFixture.h"
 #include "support/startup/StartupCatalog.h"
 
@@ -7,12 +15,13 @@
 
 #include <sstream>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace {
 
-using StartupTest::CompoundAnalyticsProvider;
-using StartupTest::ProductAnalyticsWrapper;
+using Zelk::Analytics::CompoundAnalyticsProvider;
+using Zelk::Analytics::Wrappers::ProductAnalyticsWrapper;
 
 struct DumpLine {
     std::size_t index;
@@ -64,43 +73,91 @@ struct ProjectInstallerRows : ::testing::TestWithParam<bool> {
     std::size_t last = 0;
 };
 
+// What a sub-installer row of the list binds, read from a container of its own.
+std::vector<DumpLine> SubInstallerLines(std::string_view className) {
+    Platform::Di::Container scratch{"Scratch"};
+    if (className == "StatisticsInstaller") {
+        Zelk::Statistics::StatisticsInstaller::Install(scratch);
+    } else {
+        ADD_FAILURE() << "no sub-installer named " << className << " is known to this test";
+    }
+    return Lines(scratch.DumpBindings());
+}
+
 TEST_P(ProjectInstallerRows, DumpIsTheListFilteredToExistingClassesWithEachRowsForm) {
     const bool debug = GetParam();
-    std::vector<const Composition::ManifestRow*> expected;
+    const auto lines = ProjectInstallerLines();
+    std::size_t at = 0;
     for (const auto& row : StartupTest::ProjectInstallerManifest().rows) {
         if (row.bound == nullptr) continue;
         const std::string detail(row.detail);
         if (detail.find(debug ? "release" : "debug") != std::string::npos) continue;
-        expected.push_back(&row);
-    }
-    const auto lines = ProjectInstallerLines();
-    ASSERT_EQ(lines.size(), expected.size()) << project.DumpBindings();
-    for (std::size_t i = 0; i < lines.size(); ++i) {
-        const auto& row = *expected[i];
-        const std::string detail(row.detail);
-        const std::string name(row.bound->name);
         SCOPED_TRACE(std::string(row.className));
-        EXPECT_EQ(lines[i].concrete, name);
-        EXPECT_EQ(lines[i].options.find("non-lazy") != std::string::npos, detail.find("non-lazy") != std::string::npos);
-        EXPECT_EQ(lines[i].options.rfind("Transient", 0) == 0, detail.find("transient") != std::string::npos);
-        EXPECT_EQ(lines[i].options.rfind("Instance", 0) == 0, detail.find("new-object") != std::string::npos);
-        EXPECT_EQ(lines[i].options.find("conditional") != std::string::npos, detail.find("into=") != std::string::npos);
-        const bool underOwnType = (", " + lines[i].contracts + ",").find(", " + name + ",") != std::string::npos;
-        EXPECT_EQ(underOwnType, detail.find("interfaces-only") == std::string::npos) << lines[i].contracts;
+        // A sub-installer's bindings stand at its row's place, in its own order.
+        if (row.kind == Composition::ERowKind::SubInstaller) {
+            for (const DumpLine& sub : SubInstallerLines(row.className)) {
+                ASSERT_LT(at, lines.size()) << project.DumpBindings();
+                EXPECT_EQ(lines[at].concrete, sub.concrete);
+                EXPECT_EQ(lines[at].contracts, sub.contracts);
+                ++at;
+            }
+            continue;
+        }
+        ASSERT_LT(at, lines.size()) << project.DumpBindings();
+        const DumpLine& line = lines[at++];
+        const std::string name(row.bound->name);
+        EXPECT_EQ(line.concrete, name);
+        EXPECT_EQ(line.options.find("non-lazy") != std::string::npos, detail.find("non-lazy") != std::string::npos);
+        EXPECT_EQ(line.options.rfind("Transient", 0) == 0, detail.find("transient") != std::string::npos);
+        EXPECT_EQ(line.options.rfind("Instance", 0) == 0, detail.find("new-object") != std::string::npos);
+        EXPECT_EQ(line.options.find("conditional") != std::string::npos, detail.find("into=") != std::string::npos);
+        const bool underOwnType = (", " + line.contracts + ",").find(", " + name + ",") != std::string::npos;
+        EXPECT_EQ(underOwnType, detail.find("interfaces-only") == std::string::npos) << line.contracts;
     }
+    EXPECT_EQ(at, lines.size()) << project.DumpBindings();
 }
 
 TEST_P(ProjectInstallerRows, OneAnalyticsControllerByKindOfBuild) {
-    auto& analytics = project.Resolve<StartupTest::IAnalytics>();
-    EXPECT_STREQ(analytics.Kind(), GetParam() ? "debug" : "release");
-    EXPECT_EQ(project.ResolveAll<StartupTest::IAnalytics>().size(), 1u);
+    auto& analytics = project.Resolve<Zelk::Analytics::IAnalytics>();
+    const bool debug = dynamic_cast<Zelk::Analytics::DebugAnalyticsController*>(&analytics) != nullptr;
+    const bool release = dynamic_cast<Zelk::Analytics::AnalyticsController*>(&analytics) != nullptr;
+    EXPECT_EQ(debug, GetParam());
+    EXPECT_EQ(release, !GetParam());
+    EXPECT_EQ(project.ResolveAll<Zelk::Analytics::IAnalytics>().size(), 1u);
 }
 
 TEST_P(ProjectInstallerRows, TheWrapperReachesOnlyTheCompoundProviderANewOneEachTime) {
     EXPECT_THROW(project.Resolve<ProductAnalyticsWrapper>(), Platform::Exception);
     auto& compound = project.Resolve<CompoundAnalyticsProvider>();
+    EXPECT_EQ(&project.Resolve<Zelk::Analytics::IAnalyticsProvider>(), &compound);
     auto another = project.Instantiate<CompoundAnalyticsProvider>();
-    EXPECT_NE(compound.Wrapper.Serial, another->Wrapper.Serial);
+    ASSERT_EQ(compound.Providers().size(), 1u);
+    ASSERT_EQ(another->Providers().size(), 1u);
+    EXPECT_NE(compound.Providers()[0], another->Providers()[0]);
+    EXPECT_NE(dynamic_cast<ProductAnalyticsWrapper*>(compound.Providers()[0]), nullptr);
+}
+
+// The statistics installer's four services, one object each, reached through their interfaces.
+TEST_P(ProjectInstallerRows, TheStatisticsServicesAreBoundOnceUnderTheirInterfaces) {
+    auto& database = project.Resolve<Zelk::Statistics::StatisticsDatabase>();
+    EXPECT_EQ(&project.Resolve<Zelk::Statistics::IStatisticsDatabase>(),
+              static_cast<Zelk::Statistics::IStatisticsDatabase*>(&database));
+    auto& handler = project.Resolve<Zelk::Statistics::StatisticsEventHandler>();
+    EXPECT_EQ(&project.Resolve<Zelk::Statistics::IStatisticsHandler>(),
+              static_cast<Zelk::Statistics::IStatisticsHandler*>(&handler));
+    auto& statistics = project.Resolve<Zelk::Statistics::IStatistics>();
+    statistics.IncrementValue("Quest.Complete.1", 1.0);
+    EXPECT_EQ(database.SessionEntries().Get("Quest.Complete.1").Count, 1);
+    EXPECT_THROW(project.Resolve<Zelk::Statistics::StatisticsManager>(), Platform::Exception);
+
+    const auto bound = SubInstallerLines("StatisticsInstaller");
+    std::vector<std::string> order;
+    for (const DumpLine& line : bound) order.push_back(line.concrete);
+    EXPECT_EQ(order, (std::vector<std::string>{
+                         "Zelk::Statistics::StatisticsEventHandler", "Zelk::Statistics::StatisticsStorageFactory",
+                         "Zelk::Statistics::StatisticsDatabase", "Zelk::Statistics::StatisticsManager"}));
+    ASSERT_EQ(bound.size(), 4u);
+    EXPECT_EQ(bound[3].contracts, "Zelk::Statistics::IStatistics");
 }
 
 INSTANTIATE_TEST_SUITE_P(Builds, ProjectInstallerRows, ::testing::Values(false, true),

@@ -3,12 +3,12 @@
 // goes once the location's player and camera are shown. A later change unloads that pair first,
 // with the cover shown again.
 
-#include "camera/Input.h"
 #include "ecs/Game/GameContext.h"
 #include "ecs/Scene/SceneContext.h"
 #include "platform/core/LogSink.h"
 #include "platform/engine/DeviceStatus.h"
 #include "platform/engine/FrameLoop.h"
+#include "platform/engine/Input.h"
 #include "startup/project/ContainerHost.h"
 #include "startup/scenes/SceneStateFanOut.h"
 #include "startup/splash/LoadedSplashScreen.h"

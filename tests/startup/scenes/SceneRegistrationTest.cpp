@@ -7,6 +7,9 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <filesystem>
+#include <map>
 #include <string>
 #include <vector>
 
@@ -73,6 +76,81 @@ TEST(SceneRegistration, AnUnknownKindFailsTheTableNamingTheRow) {
         const std::string text = error.what();
         EXPECT_NE(text.find("scenes.json"), std::string::npos) << text;
         EXPECT_NE(text.find("unknown kind \"Level\""), std::string::npos) << text;
+    }
+}
+
+// A location names the installers its visit adds: known ones, each role once, the chapter last,
+// records only with a template-record installer. A bad row fails the table, naming it.
+TEST(SceneRegistration, ALocationsInstallersAreCheckedWhenTheTableLoads) {
+    struct Case {
+        const char* name;
+        const char* city;  // the City row's fields after its kind
+        const char* error; // empty: loads
+    };
+    const std::vector<Case> cases = {
+        {"kind, records and chapter",
+         R"("Installers": ["CityEcsInstaller", "CityEcsPrefabsInstaller", "CityTutorialEcsInstaller"],
+            "Prefabs": [["Turret", "TurretView"]])",
+         ""},
+        {"a kind alone", R"("Installers": ["RegularEcsInstaller"])", ""},
+        {"nothing", R"("Objects": ["City"])", ""},
+        {"an unknown installer", R"("Installers": ["CityInstaller"])",
+         "field \"Installers\": unknown installer \"CityInstaller\""},
+        {"two kinds", R"("Installers": ["CityEcsInstaller", "BaseEcsInstaller"])",
+         "\"BaseEcsInstaller\" is a second installer of its kind"},
+        {"two chapters", R"("Installers": ["CityTutorialEcsInstaller", "BaseTutorialEcsInstaller"])",
+         "\"BaseTutorialEcsInstaller\" is a second installer of its kind"},
+        {"the chapter before the kind", R"("Installers": ["CityTutorialEcsInstaller", "CityEcsInstaller"])",
+         "\"CityEcsInstaller\" follows the chapter's installer"},
+        {"records without their installer", R"("Installers": ["CityEcsInstaller"], "Prefabs": [["A", "B"]])",
+         "field \"Prefabs\": the location names no template-record installer"},
+        {"a record without its key", R"("Installers": ["CityEcsPrefabsInstaller"], "Prefabs": [["A"]])",
+         "item [0]: expected [template name, asset key]"},
+        {"a record of empty names", R"("Installers": ["CityEcsPrefabsInstaller"], "Prefabs": [["", "B"]])",
+         "item [0]: expected [template name, asset key]"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const std::string text = std::string(R"([{"Address": "Main", "Kind": "Gameplay"},
+            {"Address": "City", "Kind": "Location", )") +
+                                 c.city + "}]";
+        if (std::string(c.error).empty()) {
+            Support::Startup::StartupEngine engine;
+            EXPECT_NO_THROW(SceneRegistration::Register(engine.assets, SceneRegistration::Parse(text, "scenes.json"),
+                                                        CityInMain()));
+            continue;
+        }
+        try {
+            SceneRegistration::Parse(text, "scenes.json");
+            ADD_FAILURE() << "parsed";
+        } catch (const Platform::DataException& error) {
+            const std::string message = error.what();
+            EXPECT_NE(message.find("scenes.json: row [1] (id \"City\")"), std::string::npos) << message;
+            EXPECT_NE(message.find(c.error), std::string::npos) << message;
+        }
+    }
+}
+
+TEST(SceneRegistration, OnlyALocationNamesInstallersOrRecords) {
+    for (const char* manager : {R"({"Address": "Main", "Kind": "Gameplay", "Installers": ["CityEcsInstaller"]})",
+                                R"({"Address": "Main", "Kind": "Map", "Prefabs": [["A", "B"]]})"}) {
+        SCOPED_TRACE(manager);
+        EXPECT_THROW(SceneRegistration::Parse(std::string("[") + manager + "]", "scenes.json"),
+                     Platform::DataException);
+    }
+}
+
+TEST(SceneRegistration, TheShippedLocationsHaveTheirKindAndChapter) {
+    const auto scenes = SceneRegistration::Load(std::filesystem::path(VARNHOLT_CONTENT_DIR) / "scenes" / "scenes.json");
+    const std::map<std::string, std::vector<std::string>> expected{
+        {"City", {"CityEcsInstaller", "CityEcsPrefabsInstaller", "CityTutorialEcsInstaller"}},
+        {"Base", {"BaseEcsInstaller", "BaseEcsPrefabsInstaller", "BaseTutorialEcsInstaller"}},
+        {"Forest", {"RegularEcsInstaller", "ForestTutorialEcsInstaller"}},
+    };
+    for (const auto& [address, installers] : expected) {
+        const auto at = std::find_if(scenes.begin(), scenes.end(), [&](const auto& s) { return s.Address == address; });
+        ASSERT_NE(at, scenes.end()) << address;
+        EXPECT_EQ(at->Installers, installers) << address;
     }
 }
 

@@ -58,6 +58,13 @@ public:
         if (saveFailure) return Platform::Fail(*saveFailure);
         return {};
     }
+    // The bytes held for a record, or null; and bytes put in place as a record, for damaged-input tests.
+    const std::vector<std::uint8_t>* RecordBytes(const std::string& key) const {
+        const auto it = _records.find(key);
+        return it == _records.end() ? nullptr : &it->second;
+    }
+    void SetRecordBytes(const std::string& key, std::vector<std::uint8_t> bytes) { _records[key] = std::move(bytes); }
+
     void Clear() override {
         _strings.clear();
         _ints.clear();

@@ -21,11 +21,13 @@ namespace Support::Startup {
 struct BootedProject : ::testing::Test {
     BootedProject() : BootedProject([](StartupEngine&) {}) {}
     // `before` prepares the engine (its preferences, its data folder) before anything starts.
-    explicit BootedProject(const std::function<void(StartupEngine&)>& before) {
+    // `make` makes the installers of the locations' kinds, template records and chapters.
+    explicit BootedProject(const std::function<void(StartupEngine&)>& before,
+                           const Ecs::Scenes::LocationInstallerMaker& make = Ecs::Scenes::MakeLocationInstaller) {
         before(engine);
         // The start scene's loader hands the template over; here it is given directly.
         containers.SetProjectTemplate(ProjectTemplate(engine));
-        RegisterScenesFromContent(engine);
+        RegisterScenesFromContent(engine, make);
         engine.assets.RegisterScene("Boot", {Ecs::Bootstrap::SceneInstallers{}, nullptr});
         engine.assets.LoadSceneAsync("Boot", Platform::Engine::ELoadSceneMode::Single);
         engine.loop.RunFrames(3);

@@ -28,11 +28,14 @@ inline Ecs::Installers::ScenesDatabaseAsset SceneListFromContent() {
     return Ecs::Installers::ScenesDatabaseAsset::Load(ScenesContentFolder() / "scenes" / "scene_list.json");
 }
 
-// Registers the shipped manager and location scenes with the engine's asset system.
-inline void RegisterScenesFromContent(StartupEngine& engine) {
+// Registers the shipped manager and location scenes with the engine's asset system; `make` makes
+// the installers the locations name.
+inline void
+RegisterScenesFromContent(StartupEngine& engine,
+                          const Ecs::Scenes::LocationInstallerMaker& make = Ecs::Scenes::MakeLocationInstaller) {
     Ecs::Scenes::SceneRegistration::Register(
         engine.assets, Ecs::Scenes::SceneRegistration::Load(ScenesContentFolder() / "scenes" / "scenes.json"),
-        SceneListFromContent());
+        SceneListFromContent(), make);
 }
 
 class ScenesFromContentInstaller final : public Platform::Di::IInstaller {

@@ -2,7 +2,7 @@
 
 // Least stand-in: the Structure components need this type now; the raids complete it.
 
-#include "ecs/keys/Ecs/Npc/NpcId.h"
+#include "ai/npc/keys/NpcId.h"
 
 #include <cstdint>
 

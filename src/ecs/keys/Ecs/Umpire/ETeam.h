@@ -1,6 +1,9 @@
 #pragma once
 
+#include "core/text/EnumText.h"
+
 #include <cstdint>
+#include <string>
 
 namespace Ecs::Umpire {
 
@@ -25,5 +28,28 @@ enum class ETeam : std::int32_t {
     LocationNpc = 65536,
     NpcUnattackable = 131072,
 };
+
+inline constexpr Ecs::Keys::EnumMember TeamMembers[] = {{0, "Any"},
+                                                        {1, "Neutral"},
+                                                        {2, "Player"},
+                                                        {4, "Npc"},
+                                                        {8, "Survivors"},
+                                                        {16, "Military"},
+                                                        {32, "Mutants"},
+                                                        {64, "Unselectable"},
+                                                        {128, "Alpha"},
+                                                        {256, "Bravo"},
+                                                        {512, "Charlie"},
+                                                        {1024, "Delta"},
+                                                        {2048, "Echo"},
+                                                        {4096, "ArenaParticipants"},
+                                                        {8192, "EnemyTutorial"},
+                                                        {16384, "Animals"},
+                                                        {32768, "Pet"},
+                                                        {65536, "LocationNpc"},
+                                                        {131072, "NpcUnattackable"}};
+
+// A team's name; a combination of teams prints as its number.
+inline std::string ToString(ETeam value) { return Ecs::Keys::EnumText(static_cast<std::int64_t>(value), TeamMembers); }
 
 } // namespace Ecs::Umpire

@@ -1,0 +1,4 @@
+if(NOT TARGET varnholt_engine)
+  return()
+endif()
+varnholt_bench(engine_bench engine_bench.cpp LIBS varnholt_engine)

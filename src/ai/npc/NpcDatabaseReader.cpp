@@ -1,0 +1,371 @@
+#include "ai/npc/NpcDatabaseReader.h"
+
+#include "core/text/EnumText.h"
+#include "platform/core/Exception.h"
+#include "services/databases/ContentTable.h"
+
+#include <nlohmann/json.hpp>
+
+#include <cstddef>
+#include <initializer_list>
+#include <string_view>
+#include <utility>
+#include <vector>
+
+namespace Ecs::Npc {
+
+namespace {
+
+using Json = nlohmann::json;
+using ::Databases::Content::Found;
+using ::Ecs::Keys::EnumMember;
+using ::Ecs::Umpire::ETeam;
+
+constexpr EnumMember CharacterTypes[] = {{0, "Mutant"}, {1, "Human"},     {2, "Animal"},
+                                         {3, "Nest"},   {4, "Mechanism"}, {5, "Turret"}};
+constexpr EnumMember AiTypes[] = {{0, "Player"}, {1, "Neutral"}, {2, "Defensive"}, {3, "Aggressive"}, {4, "Passive"}};
+constexpr EnumMember HealthBarShowTypes[] = {
+    {0, "None"}, {1, "Never"}, {2, "IfDamaged"}, {3, "IfEnemy"}, {4, "Always"}};
+constexpr EnumMember TargetPointTypes[] = {{0, "None"}, {1, "PlayerTarget"}, {2, "NpcTarget"}};
+constexpr EnumMember HearingTypes[] = {{0, "Linear"}, {1, "Log"}, {2, "Exp"}};
+constexpr EnumMember NpcStates[] = {{0, "None"},      {1, "Other"}, {2, "QuestAvailable"}, {3, "QuestInProgress"},
+                                    {4, "QuestDone"}, {5, "Talk"},  {6, "Injured"},        {7, "Follow"},
+                                    {8, "Stay"}};
+constexpr EnumMember ValueTypes[] = {{0, "Number"}, {1, "String"}, {2, "Bool"}, {4, "Null"}};
+
+std::string Quoted(std::string_view text) { return "\"" + std::string(text) + "\""; }
+
+// One object of the file: its fields are read by name, and any field left unread is refused.
+class ObjectReader {
+public:
+    ObjectReader(const Json& object, std::string where) : _object(object), _where(std::move(where)) {
+        if (!_object.is_object())
+            throw Platform::DataException(_where + ": expected an object, found " + Found(_object));
+    }
+
+    const std::string& Where() const { return _where; }
+    std::string FieldWhere(std::string_view name) const { return _where + ", field " + Quoted(name) + ": "; }
+
+    template <class T>
+    void Required(std::string_view name, T& out) {
+        if (const Json* value = Take(name)) {
+            Read(*value, out, name);
+            return;
+        }
+        throw Platform::DataException(FieldWhere(name) + "missing");
+    }
+
+    template <class T>
+    void Optional(std::string_view name, T& out) {
+        if (const Json* value = Take(name)) Read(*value, out, name);
+    }
+
+    template <class E, std::size_t N>
+    void Enum(std::string_view name, E& out, const EnumMember (&members)[N], std::string_view kind, bool required) {
+        const Json* value = Take(name);
+        if (!value) {
+            if (required) throw Platform::DataException(FieldWhere(name) + "missing");
+            return;
+        }
+        out = ReadEnum<E>(*value, members, kind, FieldWhere(name));
+    }
+
+    // An array field (empty when left out and optional).
+    const Json& Array(std::string_view name, bool required) {
+        static const Json empty = Json::array();
+        const Json* value = Take(name);
+        if (!value) {
+            if (required) throw Platform::DataException(FieldWhere(name) + "missing");
+            return empty;
+        }
+        if (!value->is_array())
+            throw Platform::DataException(FieldWhere(name) + "expected array, found " + Found(*value));
+        return *value;
+    }
+
+    const Json* Object(std::string_view name) { return Take(name); }
+
+    void Done() const {
+        for (const auto& item : _object.items()) {
+            bool read = false;
+            for (const std::string& name : _read) read = read || name == item.key();
+            if (!read) throw Platform::DataException(FieldWhere(item.key()) + "unknown field");
+        }
+    }
+
+    template <class E, std::size_t N>
+    static E ReadEnum(const Json& value, const EnumMember (&members)[N], std::string_view kind,
+                      const std::string& where) {
+        if (!value.is_string())
+            throw Platform::DataException(where + "expected a " + std::string(kind) + " name, found " + Found(value));
+        const std::string& text = value.get_ref<const std::string&>();
+        for (const EnumMember& member : members)
+            if (member.name == text) return static_cast<E>(member.value);
+        throw Platform::DataException(where + "unknown " + std::string(kind) + " " + Quoted(text));
+    }
+
+private:
+    const Json* Take(std::string_view name) {
+        _read.emplace_back(name);
+        auto found = _object.find(name);
+        return found == _object.end() ? nullptr : &*found;
+    }
+
+    template <class T>
+    void Read(const Json& value, T& out, std::string_view name) const {
+        auto read = ::Databases::Content::ReadValue<T>(value);
+        if (!read) throw Platform::DataException(FieldWhere(name) + read.Error());
+        out = std::move(read).Value();
+    }
+
+    const Json& _object;
+    std::string _where;
+    std::vector<std::string> _read;
+};
+
+std::string RowWhere(const std::string& table, std::size_t index) {
+    return table + " row [" + std::to_string(index) + "]";
+}
+
+std::string WithId(std::string where, const NpcId& id) { return where + " (id " + Quoted(id.ToString()) + ")"; }
+
+// A row keyed by an NPC id: the id is read first, so every later fault names it.
+ObjectReader KeyedRow(const Json& json, const std::string& fileName, std::string_view table, std::size_t index,
+                      NpcId& id) {
+    ObjectReader unnamed(json, fileName + ": " + RowWhere(std::string(table), index));
+    unnamed.Required("Id", id);
+    if (id.ToString().empty()) throw Platform::DataException(unnamed.FieldWhere("Id") + "empty id");
+    ObjectReader row(json, WithId(unnamed.Where(), id));
+    row.Required("Id", id);
+    return row;
+}
+
+ETeam ReadTeam(const Json& value, const std::string& where) {
+    return ObjectReader::ReadEnum<ETeam>(value, ::Ecs::Umpire::TeamMembers, "team", where);
+}
+
+std::shared_ptr<NpcParameters> ReadParameters(const Json& json, const std::string& where) {
+    ObjectReader row(json, where);
+    auto parameters = std::make_shared<NpcParameters>();
+    NpcParameters& p = *parameters;
+    row.Required("Level", p.Level);
+    row.Optional("Experience", p.Experience);
+    row.Optional("Health", p.Health);
+    row.Optional("DefaultWeapons", p.DefaultWeapons);
+    const std::pair<std::string_view, float*> floats[] = {{"Speed", &p.Speed},
+                                                          {"PatrolSpeed", &p.PatrolSpeed},
+                                                          {"Attack", &p.Attack},
+                                                          {"AttackCooldown", &p.AttackCooldown},
+                                                          {"RangeAttack", &p.RangeAttack},
+                                                          {"RangeDamage", &p.RangeDamage},
+                                                          {"VisionAngle", &p.VisionAngle},
+                                                          {"VisionDistance", &p.VisionDistance},
+                                                          {"VisionReactionTime", &p.VisionReactionTime},
+                                                          {"VisionCooldown", &p.VisionCooldown},
+                                                          {"HearingDistance", &p.HearingDistance},
+                                                          {"HearingReactionTime", &p.HearingReactionTime},
+                                                          {"HearingCooldown", &p.HearingCooldown},
+                                                          {"PsycheDamage", &p.PsycheDamage},
+                                                          {"PsycheExecutionDamage", &p.PsycheExecutionDamage},
+                                                          {"MinMovementDistance", &p.MinMovementDistance},
+                                                          {"IdleDuration", &p.IdleDuration}};
+    for (const auto& [name, member] : floats) row.Optional(name, *member);
+    row.Enum("HearingType", p.HearingType, HearingTypes, "hearing type", false);
+    row.Done();
+    return parameters;
+}
+
+NpcEntry ReadEntry(const Json& json, const std::string& fileName, std::size_t index) {
+    NpcEntry entry;
+    ObjectReader named = KeyedRow(json, fileName, "List", index, entry.Id);
+    named.Enum("Team", entry.Team, ::Ecs::Umpire::TeamMembers, "team", true);
+    named.Enum("Type", entry.Type, CharacterTypes, "character type", false);
+    named.Optional("Prefab", entry.Prefab);
+    named.Optional("PushForce", entry.PushForce);
+    named.Optional("UseStateMachine", entry.UseStateMachine);
+    named.Optional("StateMachineName", entry.StateMachineName);
+    named.Enum("BehaviourTreeType", entry.BehaviourTreeType, AiTypes, "AI type", false);
+    named.Optional("IsExecutable", entry.IsExecutable);
+    named.Enum("HealthBarShowType", entry.HealthBarShowType, HealthBarShowTypes, "health bar show type", false);
+    const Json& settings = named.Array("Settings", false);
+    // Every level look-up indexes into the rows, so an entry without any is refused here.
+    if (settings.empty())
+        throw Platform::DataException(named.FieldWhere("Settings") + "the character " + Quoted(entry.Id.ToString()) +
+                                      " has no settings rows");
+    for (std::size_t level = 0; level < settings.size(); ++level) {
+        const std::string where = named.Where() + ", " + RowWhere("Settings", level);
+        auto parameters = ReadParameters(settings[level], where);
+        if (!entry.Settings.empty() && parameters->Level <= entry.Settings.back()->Level)
+            throw Platform::DataException(where + ", field \"Level\": levels must ascend, " +
+                                          std::to_string(parameters->Level) + " follows " +
+                                          std::to_string(entry.Settings.back()->Level));
+        entry.Settings.push_back(std::move(parameters));
+    }
+    named.Optional("IsOverlord", entry.IsOverlord);
+    named.Optional("IsImmune", entry.IsImmune);
+    named.Enum("TargetPointType", entry.TargetPointType, TargetPointTypes, "target point type", false);
+    named.Optional("AttackSeniorRange", entry.AttackSeniorRange);
+    named.Optional("ReactOnlyToHostileNoises", entry.ReactOnlyToHostileNoises);
+    named.Done();
+    return entry;
+}
+
+Platform::Color ReadColor(const Json& json, const std::string& where) {
+    ObjectReader color(json, where);
+    Platform::Color value;
+    color.Required("r", value.r);
+    color.Required("g", value.g);
+    color.Required("b", value.b);
+    color.Optional("a", value.a);
+    color.Done();
+    return value;
+}
+
+NpcAdditionalEntry::GenericSkinEntry ReadGenericSkin(const Json& json, const std::string& where) {
+    ObjectReader object(json, where);
+    NpcAdditionalEntry::GenericSkinEntry skin;
+    object.Optional("Enabled", skin.Enabled);
+    if (const Json* body = object.Object("Skin")) {
+        ObjectReader fields(*body, where + ", Skin");
+        fields.Optional("IsFemale", skin.Skin.IsFemale);
+        fields.Optional("Hair", skin.Skin.Hair);
+        fields.Optional("FacialHair", skin.Skin.FacialHair);
+        if (const Json* color = fields.Object("SkinColor"))
+            skin.Skin.SkinColor = ReadColor(*color, where + ", SkinColor");
+        if (const Json* color = fields.Object("HairColor"))
+            skin.Skin.HairColor = ReadColor(*color, where + ", HairColor");
+        fields.Done();
+    }
+    if (const Json* clothes = object.Object("Clothes")) {
+        ObjectReader fields(*clothes, where + ", Clothes");
+        std::int32_t mask = 0;
+        fields.Optional("BodyMask", mask);
+        skin.Clothes.BodyMask = static_cast<::Ecs::Shared::EBodyMask>(mask);
+        const std::pair<std::string_view, std::int32_t*> slots[] = {
+            {"Hat", &skin.Clothes.Hat},       {"Glasses", &skin.Clothes.Glasses},   {"Bag", &skin.Clothes.Bag},
+            {"Jacket", &skin.Clothes.Jacket}, {"Trousers", &skin.Clothes.Trousers}, {"Boots", &skin.Clothes.Boots},
+            {"Straps", &skin.Clothes.Straps}};
+        for (const auto& [name, member] : slots) fields.Optional(name, *member);
+        fields.Done();
+    }
+    object.Done();
+    return skin;
+}
+
+NpcAdditionalEntry ReadAdditional(const Json& json, const std::string& fileName, std::size_t index) {
+    NpcAdditionalEntry entry;
+    ObjectReader row = KeyedRow(json, fileName, "Additional", index, entry.Id);
+    row.Optional("IsUnique", entry.IsUnique);
+    row.Optional("StartLocation", entry.StartLocation);
+    row.Optional("StartPoint", entry.StartPoint);
+    row.Optional("DefaultAction", entry.DefaultAction);
+    if (const Json* skin = row.Object("GenericSkin"))
+        entry.GenericSkin = ReadGenericSkin(*skin, row.Where() + ", GenericSkin");
+    row.Done();
+    return entry;
+}
+
+FriendshipData ReadFriendship(const Json& json, const std::string& fileName, std::size_t index) {
+    ObjectReader row(json, fileName + ": " + RowWhere("Friendship", index));
+    FriendshipData data;
+    row.Enum("Id", data.Id, ::Ecs::Umpire::TeamMembers, "team", true);
+    const Json& hostile = row.Array("Hostile", false);
+    for (std::size_t i = 0; i < hostile.size(); ++i)
+        data.Hostile.push_back(ReadTeam(hostile[i], row.FieldWhere("Hostile") + "item [" + std::to_string(i) + "]: "));
+    row.Done();
+    return data;
+}
+
+NpcLootData ReadDrop(const Json& json, const std::string& where) {
+    ObjectReader row(json, where);
+    NpcLootData data;
+    row.Required("ItemId", data.ItemId);
+    row.Required("Chance", data.Chance);
+    row.Required("Min", data.Min);
+    row.Required("Max", data.Max);
+    row.Done();
+    if (!(data.Chance >= 0.0f && data.Chance <= 1.0f))
+        throw Platform::DataException(row.FieldWhere("Chance") + "expected a chance in [0, 1], found " +
+                                      json.at("Chance").dump());
+    if (data.Min > data.Max)
+        throw Platform::DataException(row.FieldWhere("Min") + "Min " + std::to_string(data.Min) + " is above Max " +
+                                      std::to_string(data.Max));
+    return data;
+}
+
+NpcLootEntry ReadLoot(const Json& json, const std::string& fileName, std::size_t index) {
+    NpcLootEntry entry;
+    ObjectReader row = KeyedRow(json, fileName, "Loot", index, entry.Id);
+    const Json& levels = row.Array("Levels", false);
+    for (std::size_t band = 0; band < levels.size(); ++band) {
+        ObjectReader level(levels[band], row.Where() + ", " + RowWhere("Levels", band));
+        NpcLootLevel read;
+        level.Required("From", read.From);
+        level.Required("To", read.To);
+        if (read.From > read.To)
+            throw Platform::DataException(level.FieldWhere("From") + "From " + std::to_string(read.From) +
+                                          " is above To " + std::to_string(read.To));
+        const Json& drops = level.Array("Loot", false);
+        for (std::size_t drop = 0; drop < drops.size(); ++drop)
+            read.Loot.push_back(ReadDrop(drops[drop], level.Where() + ", " + RowWhere("Loot", drop)));
+        level.Done();
+        entry.Levels.push_back(std::move(read));
+    }
+    row.Done();
+    return entry;
+}
+
+SerializableValue ReadValue(const Json& json, const std::string& where) {
+    ObjectReader object(json, where);
+    SerializableValue value;
+    object.Enum("Type", value.Type, ValueTypes, "value type", true);
+    object.Optional("Boolean", value.Boolean);
+    object.Optional("Number", value.Number);
+    object.Optional("String", value.String);
+    object.Done();
+    return value;
+}
+
+NpcStartStateData ReadStartState(const Json& json, const std::string& fileName, std::size_t index) {
+    NpcStartStateData state;
+    ObjectReader row = KeyedRow(json, fileName, "StartStates", index, state.Id);
+    row.Enum("State", state.State, NpcStates, "NPC state", true);
+    const Json& variables = row.Array("Variables", false);
+    for (std::size_t i = 0; i < variables.size(); ++i) {
+        ObjectReader variable(variables[i], row.Where() + ", " + RowWhere("Variables", i));
+        SerializableValueVariable read;
+        variable.Required("Name", read.Name);
+        const Json* value = variable.Object("Value");
+        if (!value) throw Platform::DataException(variable.FieldWhere("Value") + "missing");
+        read.Value = ReadValue(*value, variable.Where() + ", Value");
+        variable.Done();
+        state.Variables.push_back(std::move(read));
+    }
+    row.Done();
+    return state;
+}
+
+template <class TRow, class TRead>
+std::vector<TRow> ReadTable(ObjectReader& document, std::string_view name, const std::string& fileName, TRead read) {
+    const Json& rows = document.Array(name, false);
+    std::vector<TRow> table;
+    table.reserve(rows.size());
+    for (std::size_t index = 0; index < rows.size(); ++index) table.push_back(read(rows[index], fileName, index));
+    return table;
+}
+
+} // namespace
+
+NpcDatabase::Tables ReadNpcTables(const Json& document, const std::string& fileName) {
+    ObjectReader root(document, fileName);
+    NpcDatabase::Tables tables;
+    tables.List = ReadTable<NpcEntry>(root, "List", fileName, ReadEntry);
+    tables.Additional = ReadTable<NpcAdditionalEntry>(root, "Additional", fileName, ReadAdditional);
+    tables.Friendship = ReadTable<FriendshipData>(root, "Friendship", fileName, ReadFriendship);
+    tables.Loot = ReadTable<NpcLootEntry>(root, "Loot", fileName, ReadLoot);
+    tables.StartStates = ReadTable<NpcStartStateData>(root, "StartStates", fileName, ReadStartState);
+    root.Done();
+    return tables;
+}
+
+} // namespace Ecs::Npc

@@ -1,0 +1,11 @@
+#pragma once
+
+// The NPC population's bindable classes, as the installers bind them.
+// The composition includes this file into its registry (composition/InstallableClasses.h).
+
+#include "ai/npc/NpcDatabase.h"
+#include "ai/npc/entities/NpcContextProvider.h"
+#include "composition/catalog/Installable.h"
+
+VARNHOLT_INSTALLABLE("NpcContextProvider", Ecs::Npc::NpcContextProvider);
+VARNHOLT_INSTALLABLE("NpcDatabase", Ecs::Npc::NpcDatabase);

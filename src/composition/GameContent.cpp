@@ -1,0 +1,145 @@
+#include "composition/GameContent.h"
+
+#include "persistence/saves/PlayerLoaderProcessor.h"
+#include "platform/core/Exception.h"
+#include "services/databases/ContentTable.h"
+#include "startup/scenes/SceneNames.h"
+
+#include <cstddef>
+#include <string>
+#include <unordered_map>
+
+namespace Ecs::Bootstrap {
+
+namespace {
+
+// The tables' places in the content folder.
+constexpr std::string_view LocationsFile = "locations/locations.json";
+constexpr std::string_view SceneListFile = "scenes/scene_list.json";
+constexpr std::string_view ScenesFile = "scenes/scenes.json";
+constexpr std::string_view LayersFile = "physics/layers.json";
+
+bool IsManagerKind(std::string_view kind) { return kind == "Gameplay" || kind == "Map"; }
+
+std::string Quoted(std::string_view text) { return "\"" + std::string(text) + "\""; }
+
+class References {
+public:
+    explicit References(const GameContent& content)
+        : _content(content), _locations(File(LocationsFile)), _sceneList(File(SceneListFile)),
+          _scenes(File(ScenesFile)),
+          _characters(File("characters/" + std::string(Ecs::Umpire::CharacterDatabase::FileName))) {
+        for (std::size_t i = 0; i < content.Scenes.size(); ++i) _sceneRow.try_emplace(content.Scenes[i].Address, i);
+        for (std::size_t i = 0; i < content.SceneList->List.size(); ++i)
+            _listRow.try_emplace(content.SceneList->List[i].Scene.ToString(), i);
+    }
+
+    void Check(std::string_view firstScene) const {
+        CheckFirstScene(firstScene);
+        CheckSceneList();
+        CheckLocations();
+        CheckPlayer();
+    }
+
+private:
+    std::string File(std::string_view relative) const {
+        return (_content.Folder / std::filesystem::path(relative)).generic_string();
+    }
+
+    const Scenes::SceneDescription* Scene(std::string_view address) const {
+        auto found = _sceneRow.find(std::string(address));
+        return found == _sceneRow.end() ? nullptr : &_content.Scenes[found->second];
+    }
+
+    // A field that names a scene of scenes.json of the wanted kind.
+    void RequireScene(const std::string& where, std::string_view address, bool manager) const {
+        const Scenes::SceneDescription* scene = Scene(address);
+        if (scene == nullptr)
+            throw Platform::DataException(where + "names the scene " + Quoted(address) + ", which " + _scenes +
+                                          " does not describe");
+        if (manager ? !IsManagerKind(scene->Kind) : scene->Kind != "Location")
+            throw Platform::DataException(
+                where + "names the scene " + Quoted(address) + ", which " + _scenes + " describes as a " +
+                Quoted(scene->Kind) + " scene, not " +
+                (manager ? "a manager scene (\"Gameplay\" or \"Map\")" : "a \"Location\" scene"));
+    }
+
+    void CheckLocations() const {
+        const auto& locations = _content.Project.Locations->Locations;
+        const std::string_view start = Ecs::Databases::LocationName::City;
+        bool hasStart = false;
+        for (std::size_t i = 0; i < locations.size(); ++i) {
+            const Plan::LocationData& location = locations[i];
+            const std::string id = location.Id.ToString();
+            const std::string where = ::Databases::Content::Where(_locations, i, Quoted(id), "Scene");
+            const std::string scene = location.Scene.ToString();
+            // A location without scenes of its own is never loaded.
+            if (!scene.empty()) RequireScene(where, scene, false);
+            if (id != start) continue;
+            hasStart = true;
+            if (!_listRow.contains(scene))
+                throw Platform::DataException(where + "the scene " + Quoted(scene) + " has no row in " + _sceneList +
+                                              ", so a new game could not load the location it starts in");
+        }
+        if (!hasStart)
+            throw Platform::DataException(_locations + ": no row has the id " + Quoted(start) +
+                                          ", the location a new game starts in");
+    }
+
+    void CheckSceneList() const {
+        const auto& rows = _content.SceneList->List;
+        for (std::size_t i = 0; i < rows.size(); ++i) {
+            const std::string id = Quoted(rows[i].Scene.ToString());
+            RequireScene(::Databases::Content::Where(_sceneList, i, id, "Scene"), rows[i].Scene.ToString(), false);
+            RequireScene(::Databases::Content::Where(_sceneList, i, id, "Manager"), rows[i].Manager, true);
+        }
+    }
+
+    void CheckFirstScene(std::string_view firstScene) const {
+        auto found = _sceneRow.find(std::string(firstScene));
+        if (found == _sceneRow.end())
+            throw Platform::DataException(_scenes + ": no row has the address " + Quoted(firstScene) +
+                                          ", the scene the start loads first");
+        const Scenes::SceneDescription& scene = _content.Scenes[found->second];
+        if (scene.Kind != "Loading")
+            throw Platform::DataException(
+                ::Databases::Content::Where(_scenes, found->second, Quoted(firstScene), "Kind") +
+                "the start loads this scene first, so it must be a \"Loading\" scene, found " + Quoted(scene.Kind));
+    }
+
+    void CheckPlayer() const {
+        const std::string_view player = Saves::PlayerLoaderProcessor::PlayerCharacter;
+        if (_content.Project.Characters->Find(player) == nullptr)
+            throw Platform::DataException(_characters + ": field \"Characters\": no character has the id " +
+                                          Quoted(player) + ", whose sheet the player gets");
+    }
+
+    const GameContent& _content;
+    std::string _locations;
+    std::string _sceneList;
+    std::string _scenes;
+    std::string _characters;
+    std::unordered_map<std::string, std::size_t> _sceneRow;
+    std::unordered_map<std::string, std::size_t> _listRow;
+};
+
+} // namespace
+
+GameContent GameContent::Load(const std::filesystem::path& folder, std::string_view firstScene) {
+    GameContent content;
+    content.Folder = folder;
+    content.Project = ProjectContent::Load(folder);
+    content.SceneList = std::make_shared<Installers::ScenesDatabaseAsset>(
+        Installers::ScenesDatabaseAsset::Load(folder / std::filesystem::path(SceneListFile)));
+    content.Scenes = Scenes::SceneRegistration::Load(folder / std::filesystem::path(ScenesFile));
+    content.Layers =
+        Platform::Physics::LoadLayerTableFile((folder / std::filesystem::path(LayersFile)).generic_string());
+    content.Animations = std::make_shared<const Platform::Anim::AnimationTable>(
+        Platform::Anim::AnimationTable::LoadFile((folder / "animation" / "clips.json").generic_string()));
+    content.CheckReferences(firstScene);
+    return content;
+}
+
+void GameContent::CheckReferences(std::string_view firstScene) const { References(*this).Check(firstScene); }
+
+} // namespace Ecs::Bootstrap

@@ -1,0 +1,38 @@
+#pragma once
+
+#include "composition/ProjectContent.h"
+#include "composition/SceneRegistration.h"
+#include "platform/anim/AnimationTable.h"
+#include "platform/physics/LayerTable.h"
+#include "startup/scenes/ScenesDatabase.h"
+
+#include <filesystem>
+#include <memory>
+#include <string_view>
+#include <vector>
+
+namespace Ecs::Bootstrap {
+
+// Everything a run reads from the content folder, read and checked before the engine starts: each
+// table on its own, then every reference from one table into another, so a broken one stops the
+// start naming both files, the row and the field instead of failing frames later.
+struct GameContent {
+    std::filesystem::path Folder;
+    ProjectContent Project;
+    std::shared_ptr<Installers::ScenesDatabaseAsset> SceneList;
+    std::vector<Scenes::SceneDescription> Scenes;
+    // "physics/layers.json": the object layers every location's physics and navigation use.
+    Platform::Physics::LayerTable Layers;
+    // "animation/clips.json": the clips, mixers and sequences the asset system hands out.
+    std::shared_ptr<const Platform::Anim::AnimationTable> Animations;
+
+    // Throws Platform::DataException on the first fault.
+    static GameContent Load(const std::filesystem::path& folder, std::string_view firstScene);
+
+    // The cross-table checks alone, for content already read: the location a new game starts in
+    // ("Location.City") and its scenes, every location's and scene list row's scenes, the first
+    // scene's kind and the player's character row.
+    void CheckReferences(std::string_view firstScene) const;
+};
+
+} // namespace Ecs::Bootstrap

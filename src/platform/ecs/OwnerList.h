@@ -1,0 +1,70 @@
+#pragma once
+
+#include "platform/ecs/EntityOwner.h"
+
+#include <algorithm>
+#include <cstdint>
+#include <memory>
+
+namespace Platform::Ecs {
+
+// The owners of one entity in the order they retained it. Nearly every entity has one to three
+// (its context, a collector, an index), so those sit inside the entity and a walk over entities
+// touches no other memory for them; a fourth moves them all to a heap array that is kept for
+// the entity's later lives.
+class OwnerList {
+public:
+    OwnerList() = default;
+    OwnerList(const OwnerList&) = delete;
+    OwnerList& operator=(const OwnerList&) = delete;
+
+    std::uint32_t Count() const { return _count; }
+    const EntityOwner* const* begin() const { return Data(); }
+    const EntityOwner* const* end() const { return Data() + _count; }
+
+    bool Contains(const EntityOwner* owner) const {
+        const EntityOwner* const* data = Data();
+        for (std::uint32_t i = 0; i < _count; ++i)
+            if (data[i] == owner) return true;
+        return false;
+    }
+
+    void Add(EntityOwner* owner) {
+        if (_count == Capacity()) Grow();
+        Data()[_count++] = owner;
+    }
+
+    // False when the owner is not in the list. The rest keep their order. Searched from the end:
+    // the owner that came last (a collector, a system's pass) usually lets go first.
+    bool Remove(const EntityOwner* owner) {
+        EntityOwner** data = Data();
+        std::uint32_t at = _count;
+        while (at > 0 && data[at - 1] != owner) --at;
+        if (at == 0) return false;
+        for (; at < _count; ++at) data[at - 1] = data[at];
+        --_count;
+        return true;
+    }
+
+private:
+    static constexpr std::uint32_t InlineCapacity = 3;
+
+    std::uint32_t Capacity() const { return _heap ? _heapCapacity : InlineCapacity; }
+    EntityOwner** Data() { return _heap ? _heap.get() : _inline; }
+    const EntityOwner* const* Data() const { return _heap ? _heap.get() : _inline; }
+
+    void Grow() {
+        const std::uint32_t capacity = Capacity() * 2;
+        auto grown = std::make_unique<EntityOwner*[]>(capacity);
+        std::copy(Data(), Data() + _count, grown.get());
+        _heap = std::move(grown);
+        _heapCapacity = capacity;
+    }
+
+    EntityOwner* _inline[InlineCapacity] = {};
+    std::unique_ptr<EntityOwner*[]> _heap;
+    std::uint32_t _count = 0;
+    std::uint32_t _heapCapacity = 0;
+};
+
+} // namespace Platform::Ecs

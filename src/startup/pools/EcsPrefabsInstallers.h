@@ -1,0 +1,35 @@
+#pragma once
+
+// The template-record installers of the scenes: each binds its records as one array, which the
+// template provider receives among every array of the container, in installation order. The
+// records come from the content's scene descriptions.
+
+#include "startup/pools/PrefabRecord.h"
+
+#include <utility>
+
+namespace Ecs::Installers {
+
+// Each holds records and nothing else, so one shape serves all.
+#define VARNHOLT_PREFAB_RECORD_INSTALLER(ClassName)                                                                    \
+    class ClassName final : public APrefabRecordList {                                                                 \
+    public:                                                                                                            \
+        ClassName() = default;                                                                                         \
+        explicit ClassName(PrefabRecordArray records) : APrefabRecordList(std::move(records)) {}                       \
+    }
+
+// The gameplay managers' list; the stash database joins after the records once it exists.
+VARNHOLT_PREFAB_RECORD_INSTALLER(EcsPrefabsInstaller);
+// The map manager's list; the stations database joins after the records once it exists.
+VARNHOLT_PREFAB_RECORD_INSTALLER(MapEcsPrefabsInstaller);
+// The locations' own lists.
+VARNHOLT_PREFAB_RECORD_INSTALLER(BaseEcsPrefabsInstaller);
+VARNHOLT_PREFAB_RECORD_INSTALLER(CityEcsPrefabsInstaller);
+VARNHOLT_PREFAB_RECORD_INSTALLER(ConvoyEcsPrefabsInstaller);
+VARNHOLT_PREFAB_RECORD_INSTALLER(ArenaEcsPrefabsInstaller);
+VARNHOLT_PREFAB_RECORD_INSTALLER(CafeEcsPrefabsInstaller);
+VARNHOLT_PREFAB_RECORD_INSTALLER(RemoteEcsPrefabsInstaller);
+
+#undef VARNHOLT_PREFAB_RECORD_INSTALLER
+
+} // namespace Ecs::Installers

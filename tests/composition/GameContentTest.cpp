@@ -1,0 +1,112 @@
+// The content a run reads, checked across tables: every broken reference stops the load naming
+// both files, the row and the field.
+
+#include "composition/GameContent.h"
+#include "platform/core/Exception.h"
+#include "support/engine/TempFolder.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <string>
+
+namespace {
+
+using Ecs::Bootstrap::GameContent;
+
+constexpr std::string_view FirstScene = "Loading";
+
+// A copy of the shipped content with one table replaced.
+class GameContentTest : public ::testing::Test {
+protected:
+    GameContentTest() {
+        std::filesystem::copy(VARNHOLT_CONTENT_DIR, Folder(), std::filesystem::copy_options::recursive);
+    }
+
+    std::filesystem::path Folder() const { return _folder.Path() / "content"; }
+    std::string File(const std::string& relative) const { return (Folder() / relative).generic_string(); }
+
+    void Write(const std::string& relative, const std::string& text) const {
+        std::ofstream(Folder() / relative, std::ios::binary | std::ios::trunc) << text;
+    }
+
+    std::string LoadError() const {
+        try {
+            (void)GameContent::Load(Folder(), FirstScene);
+        } catch (const Platform::DataException& error) {
+            return error.what();
+        }
+        return "(loaded)";
+    }
+
+private:
+    Support::Engine::TempFolder _folder;
+};
+
+TEST_F(GameContentTest, TheShippedContentLoads) {
+    const GameContent content = GameContent::Load(VARNHOLT_CONTENT_DIR, FirstScene);
+    EXPECT_FALSE(content.Scenes.empty());
+    EXPECT_FALSE(content.SceneList->List.empty());
+    EXPECT_NE(content.Project.Characters->Find("Player"), nullptr);
+    EXPECT_EQ(content.Layers.NameToLayer("Buildings"), 8);
+    EXPECT_EQ(content.Layers.DefaultRaycastLayers() & (1u << 2), 0u);
+}
+
+TEST_F(GameContentTest, EveryBrokenReferenceNamesBothFilesTheRowAndTheField) {
+    const std::string locations = "locations/locations.json";
+    const std::string sceneList = "scenes/scene_list.json";
+    const std::string scenes = "scenes/scenes.json";
+    const std::string characters = "characters/characters.json";
+    struct Case {
+        std::string file;
+        std::string text;
+        std::string message;
+    };
+    const Case cases[] = {
+        // The location a new game starts in: missing, on an unknown or a manager scene, not listed.
+        {locations, R"([{"Id": "Location.Base", "Scene": "Base"}])",
+         File(locations) + R"(: no row has the id "Location.City", the location a new game starts in)"},
+        {locations, R"([{"Id": "Location.City", "Scene": "Town"}])",
+         File(locations) + R"(: row [0] (id "Location.City"), field "Scene": names the scene "Town", which )" +
+             File(scenes) + " does not describe"},
+        {locations, R"([{"Id": "Location.City", "Scene": "Main"}])",
+         File(locations) + R"(: row [0] (id "Location.City"), field "Scene": names the scene "Main", which )" +
+             File(scenes) + R"( describes as a "Gameplay" scene, not a "Location" scene)"},
+        {locations, R"([{"Id": "Location.City", "Scene": "City"}, {"Id": "Location.Base", "Scene": "Loading"}])",
+         File(locations) + R"(: row [1] (id "Location.Base"), field "Scene": names the scene "Loading", which )" +
+             File(scenes) + R"( describes as a "Loading" scene, not a "Location" scene)"},
+        {sceneList, R"([{"Scene": "Base", "Manager": "Main"}])",
+         File(locations) + R"(: row [0] (id "Location.City"), field "Scene": the scene "City" has no row in )" +
+             File(sceneList) + ", so a new game could not load the location it starts in"},
+        // Each scene list row: a described location scene under a described manager scene.
+        {sceneList, R"([{"Scene": "City", "Manager": "Main"}, {"Scene": "Nowhere", "Manager": "Main"}])",
+         File(sceneList) + R"(: row [1] (id "Nowhere"), field "Scene": names the scene "Nowhere", which )" +
+             File(scenes) + " does not describe"},
+        {sceneList, R"([{"Scene": "City", "Manager": "Base"}])",
+         File(sceneList) + R"(: row [0] (id "City"), field "Manager": names the scene "Base", which )" + File(scenes) +
+             R"( describes as a "Location" scene, not a manager scene ("Gameplay" or "Map"))"},
+        {sceneList, R"([{"Scene": "City"}, {"Scene": "Forest", "Manager": "Gone"}])",
+         File(sceneList) + R"(: row [1] (id "Forest"), field "Manager": names the scene "Gone", which )" +
+             File(scenes) + " does not describe"},
+        {sceneList, R"([{"Scene": "City"}, {"Scene": "City", "Manager": "MapManager"}])",
+         File(sceneList) + R"(: row [1] (id "City"), field "Scene": duplicate id, first in row [0])"},
+        // The scene the start loads first, of the kind that starts the project container.
+        {scenes, R"([{"Address": "Main", "Kind": "Gameplay"}])",
+         File(scenes) + R"(: no row has the address "Loading", the scene the start loads first)"},
+        {scenes, R"([{"Address": "Loading", "Kind": "Gameplay"}])",
+         File(scenes) +
+             R"(: row [0] (id "Loading"), field "Kind": the start loads this scene first, so it must be a "Loading" scene, found "Gameplay")"},
+        // The player's own sheet.
+        {characters, R"({"Characters": [{"Id": "Walker", "Character": [{"Level": 1, "HealthMaximum": 5}]}]})",
+         File(characters) + R"(: field "Characters": no character has the id "Player", whose sheet the player gets)"},
+    };
+    for (const Case& c : cases) {
+        std::filesystem::remove_all(Folder());
+        std::filesystem::copy(VARNHOLT_CONTENT_DIR, Folder(), std::filesystem::copy_options::recursive);
+        Write(c.file, c.text);
+        EXPECT_EQ(LoadError(), c.message) << c.file << ": " << c.text;
+    }
+}
+
+} // namespace

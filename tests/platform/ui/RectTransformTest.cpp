@@ -1,0 +1,129 @@
+#include "UiFixture.h"
+
+#include "platform/ui/UiCamera.h"
+
+namespace {
+
+using Platform::Vector2;
+using Platform::Ui::RectTransform;
+
+class RectTransformTest : public Tests::UiFixture {};
+
+struct RectCase {
+    const char* name;
+    Vector2 anchorMin, anchorMax, pivot, anchored, sizeDelta;
+    Platform::Rect rect;     // local, around the pivot
+    Vector2 worldBottomLeft; // screen pixels on the 1920 x 1080 overlay
+};
+
+TEST_F(RectTransformTest, AnchorsPivotsAndSizeDeltaPlaceTheRectangle) {
+    const RectCase cases[] = {
+        {"centred", {0.5f, 0.5f}, {0.5f, 0.5f}, {0.5f, 0.5f}, {0, 0}, {100, 50}, {-50, -25, 100, 50}, {910, 515}},
+        {"bottom-left corner", {0, 0}, {0, 0}, {0, 0}, {10, 20}, {100, 50}, {0, 0, 100, 50}, {10, 20}},
+        {"top-right pivot", {1, 1}, {1, 1}, {1, 1}, {0, 0}, {100, 50}, {-100, -50, 100, 50}, {1820, 1030}},
+        {"stretched with inset", {0, 0}, {1, 1}, {0.5f, 0.5f}, {0, 0}, {-20, -40}, {-950, -520, 1900, 1040}, {10, 20}},
+        {"stretched across only",
+         {0, 0.5f},
+         {1, 0.5f},
+         {0.5f, 0.5f},
+         {0, 100},
+         {0, 30},
+         {-960, -15, 1920, 30},
+         {0, 625}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        auto& object = canvasObject->CreateChild(c.name);
+        auto& rect = object.AddBehaviour<RectTransform>();
+        rect.AnchorMin(c.anchorMin);
+        rect.AnchorMax(c.anchorMax);
+        rect.Pivot(c.pivot);
+        rect.SizeDelta(c.sizeDelta);
+        rect.AnchoredPosition(c.anchored);
+        EXPECT_EQ(rect.GetRect(), c.rect);
+        const auto corners = rect.GetWorldCorners();
+        EXPECT_NEAR(corners[0].x, c.worldBottomLeft.x, 1e-3);
+        EXPECT_NEAR(corners[0].y, c.worldBottomLeft.y, 1e-3);
+        EXPECT_NEAR(corners[2].x - corners[0].x, c.rect.width, 1e-3);
+    }
+}
+
+TEST_F(RectTransformTest, NestedRectanglesFollowTheirParentAndKeepTheirAnchorsWhenSized) {
+    auto& panel = Box(*canvasObject, "Panel", 100, 100, 400, 200);
+    panel.GetBehaviour<RectTransform>()->Pivot({0, 0});
+    auto& child = panel.CreateChild("Fill");
+    auto& fill = child.AddBehaviour<RectTransform>();
+    fill.AnchorMin({0, 0});
+    fill.AnchorMax({1, 1});
+    fill.SizeDelta({0, 0});
+    EXPECT_EQ(fill.Size(), (Vector2{400, 200}));
+    panel.GetBehaviour<RectTransform>()->SetSizeWithCurrentAnchors(Platform::Ui::EAxis::Horizontal, 600);
+    EXPECT_EQ(fill.Size(), (Vector2{600, 200}));
+    EXPECT_EQ(panel.GetBehaviour<RectTransform>()->AnchorMin(), (Vector2{0, 0}));
+    fill.SetSizeWithCurrentAnchors(Platform::Ui::EAxis::Vertical, 50);
+    EXPECT_EQ(fill.SizeDelta(), (Vector2{0, -150}));
+    EXPECT_EQ(fill.AnchorMax(), (Vector2{1, 1}));
+}
+
+TEST_F(RectTransformTest, AMovedObjectMovesItsAnchoredPositionAndSiblingsReorder) {
+    auto& a = Box(*canvasObject, "A", 100, 100, 10, 10);
+    auto& b = Box(*canvasObject, "B", 100, 100, 10, 10);
+    auto pos = a.LocalPosition();
+    a.LocalPosition({pos.x + 5, pos.y - 5, 3});
+    EXPECT_EQ(a.GetBehaviour<RectTransform>()->AnchoredPosition(), (Vector2{105, 95}));
+    EXPECT_EQ(b.GetBehaviour<RectTransform>()->GetSiblingIndex(), 1u);
+    a.GetBehaviour<RectTransform>()->SetAsLastSibling();
+    EXPECT_EQ(a.GetBehaviour<RectTransform>()->GetSiblingIndex(), 1u);
+    b.GetBehaviour<RectTransform>()->SetSiblingIndex(5);
+    EXPECT_EQ(b.SiblingIndex(), 1u);
+}
+
+struct DimensionCounter final : Platform::Engine::ABehaviour, Platform::Ui::IRectDimensionsListener {
+    int count = 0;
+    void OnRectTransformDimensionsChange() override { ++count; }
+};
+
+TEST_F(RectTransformTest, ADimensionChangeIsToldOnceAndNotForAMove) {
+    auto& box = Box(*canvasObject, "Box", 100, 100, 10, 10);
+    auto& counter = box.AddBehaviour<DimensionCounter>();
+    auto& rect = *box.GetBehaviour<RectTransform>();
+    rect.AnchoredPosition({300, 300});
+    EXPECT_EQ(counter.count, 0);
+    rect.SizeDelta({20, 10});
+    EXPECT_EQ(counter.count, 1);
+    rect.SizeDelta({20, 10});
+    EXPECT_EQ(counter.count, 1);
+}
+
+// Looks down the z axis from z = -10; one world unit a pixel, the screen centre at the origin.
+class OrthoCamera final : public Platform::Ui::IUiCamera {
+public:
+    Platform::Vector3 ScreenToWorldPoint(const Platform::Vector3& s) const override {
+        return {s.x - 960.0f, s.y - 540.0f, -10.0f + s.z};
+    }
+    Vector2 WorldToScreenPoint(const Platform::Vector3& w) const override { return {w.x + 960.0f, w.y + 540.0f}; }
+    Platform::Quaternion Rotation() const override { return {}; }
+};
+
+TEST_F(RectTransformTest, AScreenPointReachesLocalPointsThroughOverlayAndCameraCanvases) {
+    auto& box = Box(*canvasObject, "Box", 200, 100, 100, 100);
+    Vector2 local;
+    ASSERT_TRUE(Platform::Ui::RectTransformUtility::ScreenPointToLocalPointInRectangle(
+        *box.GetBehaviour<RectTransform>(), {210, 90}, nullptr, local));
+    EXPECT_NEAR(local.x, 10, 1e-3);
+    EXPECT_NEAR(local.y, -10, 1e-3);
+
+    OrthoCamera camera;
+    canvas->RenderMode(Platform::Ui::ERenderMode::ScreenSpaceCamera);
+    canvas->WorldCamera(&camera);
+    canvas->ScaleFactor(2.0f);
+    ui.RefreshCanvases();
+    auto& root = *canvasObject->GetBehaviour<RectTransform>();
+    EXPECT_EQ(root.Size(), (Vector2{960, 540}));
+    ASSERT_TRUE(
+        Platform::Ui::RectTransformUtility::ScreenPointToLocalPointInRectangle(root, {1060, 540}, &camera, local));
+    EXPECT_NEAR(local.x, 50, 1e-3); // 100 pixels right of centre at two pixels a unit
+    EXPECT_NEAR(local.y, 0, 1e-3);
+}
+
+} // namespace
