@@ -23,10 +23,9 @@ Camera* FindMain(Engine::SceneObject& object) {
 }
 
 Camera* FindMain(const Engine::Scene& scene) {
-    for (std::size_t i = 0; i < scene.RootCount(); ++i) {
-        if (Camera* found = FindMain(scene.Root(i))) return found;
-    }
-    return nullptr;
+    Camera* found = nullptr;
+    scene.FindRoot([&found](Engine::SceneObject& root) { return (found = FindMain(root)) != nullptr; });
+    return found;
 }
 
 Plane Through(const Vector3& normal, const Vector3& point) {
