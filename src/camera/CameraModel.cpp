@@ -28,14 +28,14 @@ float SignedAngle(const Platform::Vector3& from, const Platform::Vector3& to, co
 CameraModel::CameraModel(Platform::Engine::SceneHost& host, const Platform::Engine::ITime& time, const IInput& input)
     : _host(host), _time(time), _input(input) {}
 
-SceneCamera& CameraModel::Camera() {
-    if (SceneCamera* camera = _camera.Get()) return *camera;
-    SceneCamera* main = SceneCamera::Main(_host);
+Platform::Cameras::Camera& CameraModel::Camera() {
+    if (Platform::Cameras::Camera* camera = _camera.Get()) return *camera;
+    Platform::Cameras::Camera* main = Platform::Cameras::Camera::Main(_host);
     if (main == nullptr) {
         throw Platform::Exception("[CameraModel] There is no main camera in the loaded scenes",
                                   "Mark the scene's camera as the main one.");
     }
-    _camera = main->Owner().GetBehaviourRef<SceneCamera>();
+    _camera = main->Owner().GetBehaviourRefTo(*main);
     _transform = main->Owner().GetRef();
     return *main;
 }
@@ -50,7 +50,7 @@ Platform::Vector3 CameraModel::Position() { return Platform::Engine::PoseOf(Tran
 void CameraModel::Position(const Platform::Vector3& world) { Placement::SetWorldPosition(Transform(), world); }
 
 Platform::Vector3 CameraModel::ToWorld(const Platform::Vector2& screen, float height) {
-    const Ray ray = RayToWorld(screen);
+    const Platform::Ray ray = RayToWorld(screen);
     // The horizontal plane at that height: a ray along it or away from it never meets it.
     if (std::abs(ray.Direction.y) < 1e-6f) return Platform::Vector3::Zero();
     const float distance = (height - ray.Origin.y) / ray.Direction.y;
@@ -58,7 +58,7 @@ Platform::Vector3 CameraModel::ToWorld(const Platform::Vector2& screen, float he
     return ray.GetPoint(distance);
 }
 
-Ray CameraModel::RayToWorld(const Platform::Vector2& screen) { return Camera().ScreenPointToRay(screen); }
+Platform::Ray CameraModel::RayToWorld(const Platform::Vector2& screen) { return Camera().ScreenPointToRay(screen); }
 
 Platform::Vector3 CameraModel::ToScreen(const Platform::Vector3& world) { return Camera().WorldToViewportPoint(world); }
 

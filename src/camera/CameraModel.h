@@ -1,13 +1,14 @@
 #pragma once
 
-#include "camera/SceneCamera.h"
 #include "core/math/SmoothedValue.h"
 #include "ecs/keys/Ui/Hud/TouchEvent.h"
+#include "platform/camera/Camera.h"
 #include "platform/di/Injection.h"
 #include "platform/engine/Input.h"
 #include "platform/engine/SceneHost.h"
 #include "platform/engine/SceneObject.h"
 #include "platform/engine/Time.h"
+#include "platform/math/Ray.h"
 #include "platform/ui/UiFwd.h"
 
 namespace Behaviours {
@@ -31,7 +32,7 @@ public:
     // Where the camera ray through the pixel meets the horizontal plane at that height; zero when
     // it never does.
     Platform::Vector3 ToWorld(const Platform::Vector2& screen, float height = 0.0f);
-    Ray RayToWorld(const Platform::Vector2& screen);
+    Platform::Ray RayToWorld(const Platform::Vector2& screen);
     Platform::Vector3 ToScreen(const Platform::Vector3& world);
     // Visible while x and y lie strictly inside (-0.1, 1.1); depth is not looked at.
     ScreenPositionAndVisibility GetScreenPositionAndVisibility(const Platform::Vector3& world);
@@ -57,7 +58,7 @@ public:
     }
 
 private:
-    SceneCamera& Camera();
+    Platform::Cameras::Camera& Camera();
     Platform::Engine::SceneObject& Transform();
     Platform::Vector3 Position();
     void Position(const Platform::Vector3& world);
@@ -66,7 +67,7 @@ private:
     Platform::Engine::SceneHost& _host;
     const Platform::Engine::ITime& _time;
     const IInput& _input;
-    Platform::Engine::Ref<SceneCamera> _camera;
+    Platform::Engine::Ref<Platform::Cameras::Camera> _camera;
     Platform::Engine::Ref<Platform::Engine::SceneObject> _transform;
     Platform::Vector3 _velocity;
     Zelk::SmoothedValue _speed{2};

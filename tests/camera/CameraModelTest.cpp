@@ -14,12 +14,13 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <vector>
 
 namespace {
 
 using Behaviours::CameraModel;
-using Behaviours::SceneCamera;
+using SceneCamera = Platform::Cameras::Camera;
 using Platform::Vector2;
 using Platform::Vector3;
 
@@ -174,6 +175,29 @@ TEST_F(CameraModelTest, GroundPointsProjectBackToTheirPixel) {
         const Vector3 viewport = model.ToScreen(model.ToWorld(pixel));
         EXPECT_NEAR(viewport.x * 1000.0f, pixel.x, 1e-2f);
         EXPECT_NEAR(viewport.y * 1000.0f, pixel.y, 1e-2f);
+    }
+}
+
+TEST_F(CameraModelTest, TheCamerasRaysMeetTheGroundWhereToWorldSays) {
+    // Ten units up, tilted 45 degrees down: the centre looks 10 units ahead, the bottom edge straight down.
+    SceneCamera& camera = AddCamera({0.0f, 10.0f, 0.0f}, Platform::Quaternion::AngleAxis(45.0f, Vector3::Right()));
+    struct Case {
+        Vector2 screen;
+        Vector3 ground;
+    };
+    const float corner = 10.0f / std::sqrt(2.0f);
+    const Case cases[] = {
+        {{500.0f, 500.0f}, {0.0f, 0.0f, 10.0f}},
+        {{500.0f, 0.0f}, {0.0f, 0.0f, 0.0f}},
+        {{1000.0f, 0.0f}, {corner, 0.0f, 0.0f}},
+        {{0.0f, 0.0f}, {-corner, 0.0f, 0.0f}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.screen.x << ", " << c.screen.y);
+        const Platform::Ray ray = camera.ScreenPointToRay(c.screen);
+        ASSERT_LT(ray.Direction.y, 0.0f);
+        ExpectNear(ray.GetPoint(-ray.Origin.y / ray.Direction.y), c.ground);
+        ExpectNear(model.ToWorld(c.screen), c.ground);
     }
 }
 

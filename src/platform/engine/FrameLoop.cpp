@@ -78,6 +78,7 @@ bool FrameLoop::RunFrame() {
     RunPhase(count, "Tick", [](IFrameKernel& kernel) { kernel.Tick(); });
     RunGuarded("the frame loop", "animation", [this] { _onAnimate.Fire(); });
     RunPhase(count, "LateTick", [](IFrameKernel& kernel) { kernel.LateTick(); });
+    RunGuarded("the frame loop", "late update", [this] { _onLateUpdate.Fire(); });
     RunPhase(count, "GuiRender", [](IFrameKernel& kernel) { kernel.GuiRender(); });
     RunGuarded("the frame loop", "frame end", [this] { _onFrameEnd.Fire(); });
 

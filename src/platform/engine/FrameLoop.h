@@ -38,8 +38,9 @@ public:
 
 // Runs frames. One frame: the clock starts it, the frame-begin hooks run (asset and scene loads
 // advance), zero or more fixed steps of every kernel, the update hooks (waiting tasks resume,
-// tweens step), then Tick of every kernel, the animation hooks, then LateTick and GuiRender of
-// every kernel, kernels in registration order, then the frame-end hooks. The tweens step once, last in the update
+// tweens step), then Tick of every kernel, the animation hooks, then LateTick of every kernel, the
+// late-update hooks (the camera rig), GuiRender of every kernel, kernels in registration order, then
+// the frame-end hooks. The tweens step once, last in the update
 // phase. A quit request ends the run after the frame that made it.
 //
 // An exception that escapes a frame call (one kernel's phase, one hook list, the tweens' step) is
@@ -61,6 +62,7 @@ public:
     Event<>& OnUpdate() { return _onUpdate; }
     // The animation pass: after every kernel's Tick, before the first LateTick.
     Event<>& OnAnimate() { return _onAnimate; }
+    Event<>& OnLateUpdate() { return _onLateUpdate; }
     Event<>& OnFrameEnd() { return _onFrameEnd; }
 
     // The tweening library stepped once a frame; not owned, nullptr for none.
@@ -110,6 +112,7 @@ private:
     Event<> _onFrameBegin;
     Event<> _onUpdate;
     Event<> _onAnimate;
+    Event<> _onLateUpdate;
     Event<> _onFrameEnd;
     ITweenStepper* _tweens = nullptr; // not owned
     bool _inFrame = false;

@@ -26,6 +26,15 @@ public:
 
     std::size_t RootCount() const { return _rootCount; }
     std::vector<SceneObject*> RootObjects() const;
+    // Each root in order, for walks that must not build a list; `visit` returns true to stop. The
+    // walk must not add or release roots.
+    template <typename TVisit>
+    SceneObject* FindRoot(TVisit&& visit) const {
+        for (std::size_t i = _firstSlot; i < _roots.size(); ++i) {
+            if (_roots[i] && visit(*_roots[i])) return _roots[i].get();
+        }
+        return nullptr;
+    }
     SceneObject& CreateObject(std::string name);
 
 private:

@@ -142,6 +142,9 @@ public:
     void ForEachBehaviour(Visit&& visit) const;
     // The handle of one of this object's own behaviours; empty when it is not attached here.
     Ref<ABehaviour> GetBehaviourRef(const ABehaviour& behaviour) const;
+    // The same, typed as the behaviour's own class.
+    template <typename T>
+    Ref<T> GetBehaviourRefTo(const T& behaviour) const;
     std::size_t BehaviourCount() const { return _behaviours.size(); }
     // Every T on this object and below it, depth first in hierarchy order, each object's behaviours
     // in attachment order; objects inactive in the hierarchy only when includeInactive.
@@ -292,6 +295,17 @@ inline Ref<ABehaviour> SceneObject::GetBehaviourRef(const ABehaviour& behaviour)
     for (const auto& attached : _behaviours) {
         if (attached.get() == &behaviour) {
             return {attached, std::const_pointer_cast<SceneObject>(shared_from_this())};
+        }
+    }
+    return {};
+}
+
+template <typename T>
+Ref<T> SceneObject::GetBehaviourRefTo(const T& behaviour) const {
+    for (const auto& attached : _behaviours) {
+        if (attached.get() == &behaviour) {
+            return {std::shared_ptr<T>(attached, const_cast<T*>(&behaviour)),
+                    std::const_pointer_cast<SceneObject>(shared_from_this())};
         }
     }
     return {};

@@ -8,15 +8,17 @@ namespace {
 
 Vector3 Multiply(const Vector3& a, const Vector3& b) { return {a.x * b.x, a.y * b.y, a.z * b.z}; }
 
+// A parent scaled to zero on an axis squeezes every child onto it: no local value reaches another
+// place, so that axis keeps 0 rather than becoming infinite.
+float Unscale(float value, float scale) { return scale != 0.0f ? value / scale : 0.0f; }
+
 } // namespace
 
 Vector3 WorldPose::TransformPoint(const Vector3& local) const { return position + rotation * Multiply(scale, local); }
 
 Vector3 WorldPose::InverseTransformPoint(const Vector3& world) const {
-    const Quaternion inverse{-rotation.x, -rotation.y, -rotation.z, rotation.w};
-    const Vector3 turned = inverse * (world - position);
-    auto divide = [](float value, float by) { return by == 0.0f ? 0.0f : value / by; };
-    return {divide(turned.x, scale.x), divide(turned.y, scale.y), divide(turned.z, scale.z)};
+    const Vector3 turned = Quaternion::Inverse(rotation) * (world - position);
+    return {Unscale(turned.x, scale.x), Unscale(turned.y, scale.y), Unscale(turned.z, scale.z)};
 }
 
 WorldPose PoseOf(const SceneObject& object) {
@@ -30,6 +32,23 @@ WorldPose PoseOf(const SceneObject& object) {
     return pose;
 }
 
+void SetWorldPosition(SceneObject& object, const Vector3& world) {
+    const SceneObject* parent = object.Parent();
+    if (parent == nullptr) {
+        object.LocalPosition(world);
+        return;
+    }
+    const WorldPose pose = PoseOf(*parent);
+    const Vector3 local = Quaternion::Inverse(pose.rotation) * (world - pose.position);
+    object.LocalPosition(
+        {Unscale(local.x, pose.scale.x), Unscale(local.y, pose.scale.y), Unscale(local.z, pose.scale.z)});
+}
+
+void SetWorldRotation(SceneObject& object, const Quaternion& rotation) {
+    const SceneObject* parent = object.Parent();
+    object.LocalRotation(parent == nullptr ? rotation : Quaternion::Inverse(PoseOf(*parent).rotation) * rotation);
+}
+
 void PlaceInWorld(SceneObject& object, const WorldPose& world) {
     if (object.Parent() == nullptr) {
         object.LocalPosition(world.position);
@@ -38,12 +57,10 @@ void PlaceInWorld(SceneObject& object, const WorldPose& world) {
         return;
     }
     const WorldPose parent = PoseOf(*object.Parent());
-    const Quaternion inverse{-parent.rotation.x, -parent.rotation.y, -parent.rotation.z, parent.rotation.w};
-    auto divide = [](float value, float by) { return by == 0.0f ? 0.0f : value / by; };
     object.LocalPosition(parent.InverseTransformPoint(world.position));
-    object.LocalRotation(inverse * world.rotation);
-    object.LocalScale({divide(world.scale.x, parent.scale.x), divide(world.scale.y, parent.scale.y),
-                       divide(world.scale.z, parent.scale.z)});
+    object.LocalRotation(Quaternion::Inverse(parent.rotation) * world.rotation);
+    object.LocalScale({Unscale(world.scale.x, parent.scale.x), Unscale(world.scale.y, parent.scale.y),
+                       Unscale(world.scale.z, parent.scale.z)});
 }
 
 } // namespace Platform::Engine

@@ -23,4 +23,9 @@ WorldPose PoseOf(const SceneObject& object);
 // Sets the object's local placement so that it lands at the world placement under its parent.
 void PlaceInWorld(SceneObject& object, const WorldPose& world);
 
+// Moves the object so that its world position becomes world; its parent stays where it is.
+void SetWorldPosition(SceneObject& object, const Vector3& world);
+// Turns the object so that its world rotation becomes rotation; its parent stays as it is.
+void SetWorldRotation(SceneObject& object, const Quaternion& rotation);
+
 } // namespace Platform::Engine

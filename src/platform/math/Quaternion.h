@@ -30,6 +30,11 @@ struct Quaternion {
         return {unit.x * sine, unit.y * sine, unit.z * sine, std::cos(half)};
     }
 
+    // The inverse of a unit rotation.
+    static constexpr Quaternion Inverse(const Quaternion& rotation) {
+        return {-rotation.x, -rotation.y, -rotation.z, rotation.w};
+    }
+
     friend constexpr Quaternion operator*(const Quaternion& q, const Quaternion& r) {
         return {q.w * r.x + q.x * r.w + q.y * r.z - q.z * r.y, q.w * r.y + q.y * r.w + q.z * r.x - q.x * r.z,
                 q.w * r.z + q.z * r.w + q.x * r.y - q.y * r.x, q.w * r.w - q.x * r.x - q.y * r.y - q.z * r.z};

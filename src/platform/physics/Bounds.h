@@ -1,24 +1,10 @@
 #pragma once
 
-#include "platform/math/Vector3.h"
+#include "platform/math/Bounds.h"
 
 namespace Platform::Physics {
 
-// An axis-aligned box in world space, as the engine reports collider bounds.
-struct Bounds {
-    Vector3 center;
-    Vector3 extents; // half the size
-
-    Vector3 Size() const { return extents * 2.0f; }
-    Vector3 Min() const { return center - extents; }
-    Vector3 Max() const { return center + extents; }
-
-    bool Contains(const Vector3& point) const {
-        const Vector3 low = Min();
-        const Vector3 high = Max();
-        return point.x >= low.x && point.x <= high.x && point.y >= low.y && point.y <= high.y && point.z >= low.z &&
-               point.z <= high.z;
-    }
-};
+// Collider bounds are the engine's axis-aligned box.
+using Bounds = Platform::Bounds;
 
 } // namespace Platform::Physics

@@ -39,7 +39,7 @@ Vector3 ToEuler(const Quaternion& q) {
     return {Wrap360(x * Mathf::Rad2Deg), Wrap360(y * Mathf::Rad2Deg), Wrap360(z * Mathf::Rad2Deg)};
 }
 
-Quaternion Inverse(const Quaternion& q) { return {-q.x, -q.y, -q.z, q.w}; }
+Quaternion Inverse(const Quaternion& q) { return Quaternion::Inverse(q); }
 
 Quaternion Slerp(const Quaternion& from, const Quaternion& to, float t) {
     if (t <= 0.0f) return from;
@@ -64,6 +64,36 @@ Quaternion Slerp(const Quaternion& from, const Quaternion& to, float t) {
         std::sqrt(result.x * result.x + result.y * result.y + result.z * result.z + result.w * result.w);
     if (length > 0.0f) result = {result.x / length, result.y / length, result.z / length, result.w / length};
     return result;
+}
+
+Quaternion LookRotation(const Vector3& forward, const Vector3& up) {
+    const Vector3 f = forward.Normalized();
+    if (f == Vector3::Zero()) return Quaternion::Identity();
+    Vector3 r = Vector3::Cross(up, f).Normalized();
+    if (r == Vector3::Zero()) {
+        // Looking along up: any roll will do, so take the shortest turn from +z.
+        const Vector3 axis = Vector3::Cross(Vector3::Forward(), f);
+        return axis == Vector3::Zero() ? (f.z >= 0.0f ? Quaternion::Identity() : Quaternion(0.0f, 1.0f, 0.0f, 0.0f))
+                                       : Quaternion::AngleAxis(Vector3::Angle(Vector3::Forward(), f), axis);
+    }
+    const Vector3 u = Vector3::Cross(f, r);
+    // The rotation matrix with columns r, u, f, read back as a unit quaternion.
+    const float trace = r.x + u.y + f.z;
+    Quaternion q;
+    if (trace > 0.0f) {
+        const float s = std::sqrt(trace + 1.0f) * 2.0f;
+        q = {(u.z - f.y) / s, (f.x - r.z) / s, (r.y - u.x) / s, 0.25f * s};
+    } else if (r.x > u.y && r.x > f.z) {
+        const float s = std::sqrt(1.0f + r.x - u.y - f.z) * 2.0f;
+        q = {0.25f * s, (u.x + r.y) / s, (f.x + r.z) / s, (u.z - f.y) / s};
+    } else if (u.y > f.z) {
+        const float s = std::sqrt(1.0f + u.y - r.x - f.z) * 2.0f;
+        q = {(u.x + r.y) / s, 0.25f * s, (f.y + u.z) / s, (f.x - r.z) / s};
+    } else {
+        const float s = std::sqrt(1.0f + f.z - r.x - u.y) * 2.0f;
+        q = {(f.x + r.z) / s, (f.y + u.z) / s, 0.25f * s, (r.y - u.x) / s};
+    }
+    return q;
 }
 
 } // namespace Platform::Tween

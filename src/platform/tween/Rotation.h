@@ -14,5 +14,8 @@ Vector3 ToEuler(const Quaternion& rotation);
 Quaternion Inverse(const Quaternion& rotation);
 // Spherical interpolation the shorter way round; exactly from at 0 and to at 1.
 Quaternion Slerp(const Quaternion& from, const Quaternion& to, float t);
+// The rotation whose forward (+z) is along forward and whose up leans to up; identity for a zero
+// forward, and a turn from +z straight onto forward when forward is along up.
+Quaternion LookRotation(const Vector3& forward, const Vector3& up = Vector3::Up());
 
 } // namespace Platform::Tween

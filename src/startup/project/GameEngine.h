@@ -2,6 +2,7 @@
 
 #include "platform/anim/AnimationClock.h"
 #include "platform/billing/BillingClient.h"
+#include "platform/camera/CameraRig.h"
 #include "platform/core/Exception.h"
 #include "platform/engine/Application.h"
 #include "platform/engine/AssetSystem.h"
@@ -36,7 +37,7 @@ struct GameEngine {
         : clock(Checked(std::move(frameClock))), application(std::move(settings)), loop(time, *clock, application),
           assets(host, &network, nullptr), preferences(application.PersistentDataPath()), scheduler(time), random(seed),
           mediation(time, std::move(store.adverts)), billingStore(time, std::move(store.billing)),
-          billing(billingStore, time), animations(loop) {
+          billing(billingStore, time), animations(loop), cameraRig(loop, host, time) {
         loop.OnFrameBegin().Subscribe([this] { assets.Advance(); });
         loop.OnUpdate().Subscribe([this] { scheduler.Update(); });
         loop.OnUpdate().Subscribe([this] { mediation.Update(); });
@@ -64,6 +65,8 @@ struct GameEngine {
     Platform::Billing::FakeBillingStore billingStore;
     Platform::Billing::BillingClient billing;
     Platform::Anim::AnimationClock animations;
+    // Runs the main camera's brain after every late tick.
+    Platform::Cameras::CameraRig cameraRig;
 
 private:
     static std::unique_ptr<Platform::Engine::IFrameClock> Checked(std::unique_ptr<Platform::Engine::IFrameClock> c) {

@@ -47,7 +47,9 @@ void CameraBehaviour::Link(GameEntity& entity) {
     entity.AddActualCamera(_camera);
 }
 
-void CameraBehaviour::SetCamera(::Behaviours::SceneCamera& camera) { _camera = camera.Owner().GetBehaviourRef(camera); }
+void CameraBehaviour::SetCamera(Platform::Cameras::Camera& camera) {
+    _camera = camera.Owner().GetBehaviourRefTo(camera);
+}
 
 void CameraBehaviour::AddChild(Platform::Engine::SceneObject& object) {
     _children.push_back(ChildOf(object, "CameraBehaviour"));

@@ -3,7 +3,8 @@
 // Least stand-ins of the creature views: the plain view, the player's and the main camera's. The
 // creature feature completes them.
 
-#include "camera/SceneCamera.h"
+#include "ecs/keys/Ecs/Games/ViewReferences.h"
+#include "platform/camera/Camera.h"
 #include "platform/engine/SceneObject.h"
 #include "startup/pools/AEcsBehaviour.h"
 #include "startup/views/IGameBehaviour.h"
@@ -40,7 +41,7 @@ public:
     void Link(GameEntity& entity) override;
 
     // Template set-up: the camera is held by its handle, which reads as gone with its object.
-    void SetCamera(::Behaviours::SceneCamera& camera);
+    void SetCamera(Platform::Cameras::Camera& camera);
     void AddChild(Platform::Engine::SceneObject& object);
 
 protected:
@@ -49,7 +50,7 @@ protected:
     void Unlink() override;
 
 private:
-    Platform::Engine::Ref<Platform::Engine::ABehaviour> _camera;
+    CameraRef _camera;
     ChildList _children;
 };
 

@@ -1,6 +1,7 @@
 #include "startup/views/GameTemplates.h"
 
-#include "camera/SceneCamera.h"
+#include "platform/camera/Camera.h"
+#include "platform/camera/CameraBrain.h"
 #include "startup/views/GameBehaviours.h"
 
 #include <string>
@@ -17,10 +18,13 @@ struct GameTemplate {
     void (*Build)(SceneObject&);
 };
 
-// A camera on an object of its own under the view, so the view can hold it by handle.
-Behaviours::SceneCamera& AddCamera(SceneObject& view, bool isMain) {
-    auto& camera = view.CreateChild("Camera").AddBehaviour<Behaviours::SceneCamera>();
+// A camera on an object of its own under the view, so the view can hold it by handle. The main
+// camera carries the rig's brain, which hands it the pose of the live virtual camera.
+Platform::Cameras::Camera& AddCamera(SceneObject& view, bool isMain) {
+    SceneObject& lens = view.CreateChild("Camera");
+    auto& camera = lens.AddBehaviour<Platform::Cameras::Camera>();
     camera.IsMain = isMain;
+    if (isMain) lens.AddBehaviour<Platform::Cameras::CameraBrain>();
     return camera;
 }
 

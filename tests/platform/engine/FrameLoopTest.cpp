@@ -44,11 +44,13 @@ TEST_F(FrameLoopTest, RunsFixedStepsThenEachPhaseOfEveryKernelInRegistrationOrde
     engine.loop.AddKernel(a);
     engine.loop.AddKernel(b);
     engine.loop.OnUpdate().Subscribe([this] { log.push_back("Update"); });
+    engine.loop.OnLateUpdate().Subscribe([this] { log.push_back("LateUpdate"); });
+    engine.loop.OnFrameEnd().Subscribe([this] { log.push_back("End"); });
 
     // 0.05 s frames over 0.02 s fixed steps: 2 steps, then 3 (0.1 carried 0.01 + 0.05 = 0.06 -> 3).
     engine.loop.RunFrame();
     EXPECT_EQ(log, (std::vector<std::string>{"A.Fixed", "B.Fixed", "A.Fixed", "B.Fixed", "Update", "A.Tick", "B.Tick",
-                                             "A.Late", "B.Late", "A.Gui", "B.Gui"}));
+                                             "A.Late", "B.Late", "LateUpdate", "A.Gui", "B.Gui", "End"}));
     log.clear();
     engine.loop.RunFrame();
     EXPECT_EQ(std::count(log.begin(), log.end(), "A.Fixed"), 3);

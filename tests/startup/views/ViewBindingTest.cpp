@@ -3,7 +3,11 @@
 
 #include "ViewFixture.h"
 
+#include "platform/camera/Camera.h"
+#include "platform/camera/CameraBrain.h"
+#include "platform/camera/CameraRig.h"
 #include "platform/core/LogSink.h"
+#include "platform/engine/WorldPose.h"
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
@@ -221,7 +225,7 @@ TEST_F(ViewBindingTest, TheMainCameraViewHoldsItsCameraOnItsEntityWhileLinked) {
     GameEntity* camera = Made("CameraMain");
     SceneObject* object = ObjectOf(*camera);
     ASSERT_NE(object, nullptr);
-    auto* lens = object->Child(0).GetBehaviour<Behaviours::SceneCamera>();
+    auto* lens = object->Child(0).GetBehaviour<Platform::Cameras::Camera>();
     ASSERT_TRUE(camera->hasActualCamera());
     EXPECT_EQ(camera->actualCamera().Reference.Get(), lens);
     EXPECT_TRUE(lens->IsMain);
@@ -237,12 +241,34 @@ TEST_F(ViewBindingTest, TheMainCameraViewHoldsItsCameraOnItsEntityWhileLinked) {
     EXPECT_EQ(game.actualCameraEntity(), next);
 }
 
+TEST_F(ViewBindingTest, TheRigDrivesTheMainCameraOfTheCameraView) {
+    GameEntity* camera = Made("CameraMain");
+    SceneObject* object = ObjectOf(*camera);
+    ASSERT_NE(object, nullptr);
+    auto* brain = object->Child(0).GetBehaviour<Platform::Cameras::CameraBrain>();
+    ASSERT_NE(brain, nullptr);
+    auto& shot = engine.host.CreateObject("Shot");
+    shot.LocalPosition({1.0f, 20.0f, -3.0f});
+    auto& virtualCamera = shot.AddBehaviour<Platform::Cameras::VirtualCamera>();
+    virtualCamera.FieldOfView = 35.0f;
+    brain->Add(virtualCamera);
+    Platform::Cameras::CameraRig rig(engine.loop, engine.host, engine.time);
+    Frame();
+    const auto* lens = camera->actualCamera().Reference.Get();
+    ASSERT_NE(lens, nullptr);
+    EXPECT_EQ(brain->LiveCamera(), &virtualCamera);
+    EXPECT_FLOAT_EQ(lens->FieldOfView, 35.0f);
+    const Platform::Vector3 position = Platform::Engine::PoseOf(lens->Owner()).position;
+    EXPECT_NEAR(position.y, 20.0f, 1e-4f);
+    EXPECT_NEAR(position.z, -3.0f, 1e-4f);
+}
+
 TEST_F(ViewBindingTest, UnlinkingLeavesAnotherCameraOnTheEntity) {
     GameEntity* camera = Made("CameraMain");
     SceneObject* object = ObjectOf(*camera);
     ASSERT_NE(object, nullptr);
-    auto& other = engine.host.CreateObject("Other").AddBehaviour<Behaviours::SceneCamera>();
-    camera->ReplaceActualCamera(other.Owner().GetBehaviourRef<Platform::Engine::ABehaviour>());
+    auto& other = engine.host.CreateObject("Other").AddBehaviour<Platform::Cameras::Camera>();
+    camera->ReplaceActualCamera(other.Owner().GetBehaviourRefTo(other));
     pool.Return(object->InstanceId());
     ASSERT_TRUE(camera->hasActualCamera());
     EXPECT_EQ(camera->actualCamera().Reference.Get(), &other);
@@ -251,7 +277,7 @@ TEST_F(ViewBindingTest, UnlinkingLeavesAnotherCameraOnTheEntity) {
 TEST_F(ViewBindingTest, TheCameraViewHoldsItsCameraWhereverItStandsOnItsObject) {
     SceneObject& object = engine.host.CreateObject("CameraMain");
     auto& view = object.AddBehaviour<Ecs::Games::Behaviours::CameraBehaviour>();
-    auto& lens = object.AddBehaviour<Behaviours::SceneCamera>(); // second on its object
+    auto& lens = object.AddBehaviour<Platform::Cameras::Camera>(); // second on its object
     view.SetCamera(lens);
     GameEntity* camera = game.CreateEntity();
     view.Link(*camera);
@@ -272,7 +298,7 @@ TEST_F(ViewBindingTest, TheGameTemplatesAreRegisteredUnderTheirRecords) {
     EXPECT_TRUE(gameplayCamera->hasBehaviour());
     ASSERT_TRUE(inventoryCamera->hasBehaviour());
     EXPECT_FALSE(game.hasActualCamera()); // only the main camera's view adds it
-    EXPECT_NE(ObjectOf(*inventoryCamera)->Child(0).GetBehaviour<Behaviours::SceneCamera>(), nullptr);
+    EXPECT_NE(ObjectOf(*inventoryCamera)->Child(0).GetBehaviour<Platform::Cameras::Camera>(), nullptr);
 }
 
 } // namespace
