@@ -4,7 +4,7 @@
 // The composition includes this file into its registry (composition/InstallableClasses.h).
 
 #include "composition/catalog/Installable.h"
-#include "startup/Clock.h"
+#include "core/time/Clock.h"
 #include "startup/PauseProvider.h"
 #include "startup/TickerSystem.h"
 #include "startup/inventory/ContainerSettings.h"

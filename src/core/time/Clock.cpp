@@ -1,4 +1,4 @@
-#include "startup/Clock.h"
+#include "core/time/Clock.h"
 
 #include <cmath>
 #include <limits>

@@ -1,0 +1,52 @@
+#include "ai/npc/entities/NpcHealthBarSystems.h"
+
+#include "ecs/WorldCanvas/WorldCanvasExtensions.h"
+#include "ecs/keys/Ecs/Umpire/ETeam.h"
+
+namespace Ecs::Npc {
+
+using WorldCanvas::EHealthBarFlag;
+using WorldCanvas::WorldCanvasExtensions;
+
+NpcShowHealthBarInHostileSystem::NpcShowHealthBarInHostileSystem(GameContext& game, WorldCanvasContext& worldCanvas)
+    : ReactiveSystem(game.CreateCollector(GameMatcher::Hostile(), Platform::Ecs::GroupEvent::AddedOrRemoved)),
+      _worldCanvas(worldCanvas) {}
+
+void NpcShowHealthBarInHostileSystem::Execute(std::vector<GameEntity*>& entities) {
+    for (GameEntity* entity : entities) {
+        if (!entity->hasId()) continue;
+        WorldCanvasExtensions::SetHealthBar(_worldCanvas, entity->id().Value, EHealthBarFlag::Hostile,
+                                            entity->isHostile());
+    }
+}
+
+NpcShowHealthBarHostileTeamSystem::NpcShowHealthBarHostileTeamSystem(GameContext& game, WorldCanvasContext& worldCanvas)
+    : ReactiveSystem(game.CreateCollector(GameMatcher::HostileTeams())), _worldCanvas(worldCanvas) {}
+
+void NpcShowHealthBarHostileTeamSystem::Execute(std::vector<GameEntity*>& entities) {
+    for (GameEntity* entity : entities) {
+        if (!entity->hasId()) continue;
+        WorldCanvasExtensions::SetHealthBar(_worldCanvas, entity->id().Value, EHealthBarFlag::HostileToPlayer,
+                                            entity->hostileTeams().IsHostileTo(Umpire::ETeam::Player));
+    }
+}
+
+NpcShowHealthBarAfterTackingDamageSystem::NpcShowHealthBarAfterTackingDamageSystem(UmpireContext& umpire,
+                                                                                   WorldCanvasContext& worldCanvas,
+                                                                                   IClock& clock)
+    : ReactiveSystem(umpire.CreateCollector(UmpireMatcher::AppliedDamage())), _worldCanvas(worldCanvas), _clock(clock) {
+}
+
+void NpcShowHealthBarAfterTackingDamageSystem::Execute(std::vector<UmpireEntity*>& entities) {
+    for (UmpireEntity* entity : entities) {
+        const auto& damage = entity->appliedDamage().List;
+        if (!damage || damage->empty() || !entity->hasId()) continue;
+        WorldCanvasEntity* bar = WorldCanvasExtensions::FindWithOwner(_worldCanvas, entity->id().Value,
+                                                                      WorldCanvas::EWorldCanvasUiType::HealthBar);
+        if (!bar) continue;
+        WorldCanvasExtensions::SetFlags(*bar, EHealthBarFlag::TackingDamage, true);
+        bar->ReplaceLastTimeTackingDamage(_clock.Time());
+    }
+}
+
+} // namespace Ecs::Npc

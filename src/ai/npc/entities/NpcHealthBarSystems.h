@@ -1,0 +1,73 @@
+#pragma once
+
+#include "core/time/Clock.h"
+#include "ecs/Game/GameContext.h"
+#include "ecs/Umpire/UmpireContext.h"
+#include "ecs/WorldCanvas/WorldCanvasContext.h"
+#include "platform/di/Injection.h"
+#include "platform/ecs/ReactiveSystem.h"
+
+#include <vector>
+
+namespace Ecs::Npc {
+
+// The health bar of an NPC shows whether it is hostile: its Hostile bit follows the Hostile flag.
+class NpcShowHealthBarInHostileSystem final : public Platform::Ecs::ReactiveSystem<GameEntity> {
+public:
+    using Injection =
+        Platform::Di::Injection<Platform::Di::Interfaces<Platform::Ecs::ISystem, Platform::Ecs::IReactiveSystem>,
+                                GameContext&, WorldCanvasContext&>;
+
+    NpcShowHealthBarInHostileSystem(GameContext& game, WorldCanvasContext& worldCanvas);
+
+    using ReactiveSystem::Execute;
+
+protected:
+    bool Filter(GameEntity* entity) override { return entity->hasNpc(); }
+    void Execute(std::vector<GameEntity*>& entities) override;
+
+private:
+    WorldCanvasContext& _worldCanvas;
+};
+
+// The HostileToPlayer bit of an NPC's health bar: whether its hostile teams hold the player's team.
+class NpcShowHealthBarHostileTeamSystem final : public Platform::Ecs::ReactiveSystem<GameEntity> {
+public:
+    using Injection =
+        Platform::Di::Injection<Platform::Di::Interfaces<Platform::Ecs::ISystem, Platform::Ecs::IReactiveSystem>,
+                                GameContext&, WorldCanvasContext&>;
+
+    NpcShowHealthBarHostileTeamSystem(GameContext& game, WorldCanvasContext& worldCanvas);
+
+    using ReactiveSystem::Execute;
+
+protected:
+    bool Filter(GameEntity* entity) override { return entity->hasHostileTeams() && entity->hasNpc(); }
+    void Execute(std::vector<GameEntity*>& entities) override;
+
+private:
+    WorldCanvasContext& _worldCanvas;
+};
+
+// Any creature that takes damage marks its health bar (when it has one) with TackingDamage and the
+// game time of the hit; the bar hides the mark again a while after the last hit.
+class NpcShowHealthBarAfterTackingDamageSystem final : public Platform::Ecs::ReactiveSystem<UmpireEntity> {
+public:
+    using Injection =
+        Platform::Di::Injection<Platform::Di::Interfaces<Platform::Ecs::ISystem, Platform::Ecs::IReactiveSystem>,
+                                UmpireContext&, WorldCanvasContext&, IClock&>;
+
+    NpcShowHealthBarAfterTackingDamageSystem(UmpireContext& umpire, WorldCanvasContext& worldCanvas, IClock& clock);
+
+    using ReactiveSystem::Execute;
+
+protected:
+    bool Filter(UmpireEntity* entity) override { return entity->hasAppliedDamage(); }
+    void Execute(std::vector<UmpireEntity*>& entities) override;
+
+private:
+    WorldCanvasContext& _worldCanvas;
+    IClock& _clock;
+};
+
+} // namespace Ecs::Npc

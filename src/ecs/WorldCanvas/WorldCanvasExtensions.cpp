@@ -1,0 +1,36 @@
+#include "ecs/WorldCanvas/WorldCanvasExtensions.h"
+
+#include "platform/core/Assert.h"
+
+#include <cstddef>
+#include <memory>
+#include <vector>
+
+namespace Ecs::WorldCanvas {
+
+WorldCanvasEntity* WorldCanvasExtensions::FindWithOwner(WorldCanvasContext& context, const InstanceId& owner,
+                                                        EWorldCanvasUiType type) {
+    for (WorldCanvasEntity* element : GetEntitiesWithOwner(context, owner)) {
+        if (element->hasElementType() && element->elementType().Value == type) return element;
+    }
+    return nullptr;
+}
+
+void WorldCanvasExtensions::SetFlags(WorldCanvasEntity& element, int flag, bool value) {
+    VARNHOLT_ASSERT(flag >= 0, "a flag number is never negative");
+    std::shared_ptr<std::vector<bool>> values = element.hasFlags() ? element.flags().Values : nullptr;
+    if (!values) values = std::make_shared<std::vector<bool>>();
+    const auto index = static_cast<std::size_t>(flag);
+    if (values->size() <= index) values->resize(index + 1, false);
+    (*values)[index] = value;
+    element.ReplaceFlags(values);
+}
+
+void WorldCanvasExtensions::SetHealthBar(WorldCanvasContext& context, const InstanceId& owner, EHealthBarFlag flag,
+                                         bool value) {
+    if (WorldCanvasEntity* bar = FindWithOwner(context, owner, EWorldCanvasUiType::HealthBar)) {
+        SetFlags(*bar, flag, value);
+    }
+}
+
+} // namespace Ecs::WorldCanvas

@@ -1,0 +1,26 @@
+#pragma once
+
+#include "ecs/WorldCanvas/WorldCanvasContext.h"
+#include "ecs/keys/Ecs/WorldCanvas/EHealthBarFlag.h"
+#include "ecs/keys/Ecs/WorldCanvas/EWorldCanvasUiType.h"
+
+namespace Ecs::WorldCanvas {
+
+// Operations over world-space interface elements (health bars, labels, map points).
+struct WorldCanvasExtensions {
+    // The first of the owner's elements whose type is `type`; none when it has no such element.
+    static WorldCanvasEntity* FindWithOwner(WorldCanvasContext& context, const InstanceId& owner,
+                                            EWorldCanvasUiType type);
+
+    // Writes the bit into the element's flag array in place, then replaces Flags with that same array
+    // so its listeners hear of it. An element without flags, or with fewer, gets them (clear).
+    static void SetFlags(WorldCanvasEntity& element, int flag, bool value);
+    static void SetFlags(WorldCanvasEntity& element, EHealthBarFlag flag, bool value) {
+        SetFlags(element, static_cast<int>(flag), value);
+    }
+
+    // Sets or clears a bit of the owner's health bar; nothing when the owner has none.
+    static void SetHealthBar(WorldCanvasContext& context, const InstanceId& owner, EHealthBarFlag flag, bool value);
+};
+
+} // namespace Ecs::WorldCanvas
