@@ -1,0 +1,201 @@
+#pragma once
+
+#include "progression/dialogues/language/ILanguage.h"
+#include "progression/dialogues/language/SyntaxCursor.h"
+#include "progression/dialogues/language/SyntaxError.h"
+
+#include "platform/core/Exception.h"
+
+#include <algorithm>
+#include <string>
+#include <string_view>
+
+namespace Orvantis::Languages::Common {
+
+// Applies the rule in force to the current token: check, refactor, replace, clarify, concatenate.
+template <NamedEnum TToken, NamedEnum TRule, NamedEnum TScope>
+class SyntaxModificators {
+public:
+    using Cursor = SyntaxCursor<TToken, TRule, TScope>;
+    using Language = ILanguage<TToken, TRule, TScope>;
+
+    explicit SyntaxModificators(const Language& language) : _language(language) {}
+
+    void Apply(Cursor& cursor) const {
+        const auto& rule = *cursor.Rule;
+        auto& current = *cursor.Current;
+        const std::string scope = NameOf(cursor.CurrentTable().MyScope);
+        if (!_language.IsEqual(current.Type, rule.Token))
+            throw SyntaxError(ErrorCode::CurrentTokensAreNotRight, cursor.GetFilePosition(),
+                              "Rule:" + scope + "." + NameOf(cursor.Name) + " " + NameOf(rule.Token) +
+                                  " expected, got " + NameOf(current.Type));
+        if (!rule.RefactorRule.empty()) Refactor(cursor, rule, current);
+        if (!_language.IsUnknown(rule.ReplaceTo)) current.Type = rule.ReplaceTo;
+        if (!_language.IsUnknown(rule.PreviousToken)) cursor.Previous->Type = rule.PreviousToken;
+        if (rule.IsConcat) {
+            const auto& previous = *cursor.Previous;
+            Common::Token<TToken> merged(previous.Value + current.Value, previous.Type, previous.Position,
+                                         previous.Line, previous.Offset, scope);
+            merged.Depth = previous.Depth;
+            merged.ByteIndex = previous.ByteIndex;
+            merged.ByteEnd = current.ByteEnd;
+            cursor.Merge(std::move(merged));
+        }
+    }
+
+private:
+    static void Refactor(Cursor& cursor, const SyntaxRule<TToken, TRule, TScope>& rule,
+                         Common::Token<TToken>& current) {
+        for (const auto& pattern : rule.RefactorRule) {
+            if (pattern->Check(current.Value, 0) == 0) continue;
+            current.Type = pattern->Type;
+            return;
+        }
+        std::string kinds;
+        for (const auto& pattern : rule.RefactorRule) {
+            if (!kinds.empty()) kinds += ", ";
+            kinds += NameOf(pattern->Type);
+        }
+        throw SyntaxError(ErrorCode::RefactoringError, cursor.GetFilePosition(),
+                          NameOf(cursor.Name) + ": Need to be refactored to [" + kinds +
+                              "], but do not expected symbol \"" + current.Value + "\", got " + NameOf(current.Type));
+    }
+
+    const Language& _language;
+};
+
+// The syntax walk: every token accepted by a rule of the scope in force, scopes opened and closed on a
+// stack, the first violation thrown as a SyntaxError.
+template <NamedEnum TToken, NamedEnum TRule, NamedEnum TScope>
+class SyntaxParser {
+public:
+    using Cursor = SyntaxCursor<TToken, TRule, TScope>;
+    using Language = ILanguage<TToken, TRule, TScope>;
+    using Modificators = SyntaxModificators<TToken, TRule, TScope>;
+    using Rule = SyntaxRule<TToken, TRule, TScope>;
+    using Table = SyntaxTable<TToken, TRule, TScope>;
+
+    SyntaxParser(const Language& language, const Modificators& modificators)
+        : _language(language), _modificators(modificators) {}
+
+    void Execute(Cursor& cursor) const {
+        while (!cursor.IsEof) {
+            if (!_language.IsUnknown(cursor.Rule->Token)) {
+                _modificators.Apply(cursor);
+                if (cursor.Rule->Shift) {
+                    if (!cursor.MoveNext()) End(cursor);
+                    if (cursor.IsEof) break;
+                }
+            }
+            ChooseNext(cursor);
+        }
+    }
+
+private:
+    void End(Cursor& cursor) const {
+        if (!_language.IsEof(cursor.Rule->Token) || cursor.Scope.size() > 1)
+            throw SyntaxError(ErrorCode::UnexpectedEndOfFile, cursor.GetFilePosition(),
+                              "Need more tokens for rule \"" + NameOf(cursor.Name) + "\" " +
+                                  NameOf(cursor.Scope.back()) + " " + std::to_string(cursor.Scope.size()));
+        cursor.IsEof = true;
+    }
+
+    void ChooseNext(Cursor& cursor) const {
+        const Rule& rule = *cursor.Rule;
+        switch (rule.ScopeKind) {
+        case ScopeKind::None: {
+            for (const TRule name : rule.NextRule) {
+                const Rule& next = Find(cursor, name);
+                if (_language.IsEqual(next.Token, cursor.Current->Type) || _language.IsUnknown(next.Token)) {
+                    cursor.Rule = &next;
+                    cursor.Name = name;
+                    return;
+                }
+            }
+            throw Unexpected(cursor);
+        }
+        case ScopeKind::Open: {
+            if (rule.Scope.empty()) throw Platform::Exception("Rule " + NameOf(rule.Rule) + " opens no scope");
+            if (rule.OnOpenScope) rule.OnOpenScope(cursor);
+            const TScope scope = rule.Scope.front();
+            cursor.Scope.push_back(scope);
+            cursor.CurrentTable(TableOf(cursor, scope));
+            cursor.Rule = &Find(cursor, _language.StartRule());
+            return;
+        }
+        case ScopeKind::Close: {
+            if (rule.OnCloseScope) rule.OnCloseScope(cursor);
+            for (const TScope scope : rule.Scope) {
+                if (cursor.Scope.empty())
+                    throw Platform::Exception("Can't close scope " + NameOf(scope) + ": no scope is open");
+                const TScope popped = cursor.Scope.back();
+                cursor.Scope.pop_back();
+                if (popped != scope)
+                    throw SyntaxError(ErrorCode::UnevenScope, cursor.GetFilePosition(),
+                                      "Close scope \"" + NameOf(scope) + "\" but \"" + NameOf(popped) +
+                                          "\" expected. Current rule is " + NameOf(cursor.CurrentTable().MyScope) +
+                                          "." + NameOf(rule.Rule) + ".");
+                if (cursor.Scope.empty())
+                    throw Platform::Exception("Can't close scope " + NameOf(scope) + ": it is the bottom of the stack");
+                cursor.CurrentTable(TableOf(cursor, cursor.Scope.back()));
+            }
+            cursor.Rule = &Find(cursor, _language.PopScopeRule());
+            return;
+        }
+        }
+        throw Platform::Exception("Scope kind " + std::to_string(static_cast<int32_t>(rule.ScopeKind)) + " of rule " +
+                                  NameOf(rule.Rule) + " is out of range");
+    }
+
+    static const Table& TableOf(const Cursor& cursor, TScope scope) {
+        const auto found = cursor.Scopes.find(scope);
+        if (found == cursor.Scopes.end() || found->second == nullptr)
+            throw Platform::Exception("No syntax table for scope " + NameOf(scope));
+        return *found->second;
+    }
+
+    static const Rule& Find(const Cursor& cursor, TRule name) {
+        const Table& table = cursor.CurrentTable();
+        if (const Rule* rule = table.Find(name)) return *rule;
+        const std::string scope = NameOf(table.MyScope);
+        throw SyntaxError(ErrorCode::NoRule, cursor.GetFilePosition(),
+                          "Rule \"" + scope + "." + NameOf(name) + "\" was not found!. Current rule is " + scope + "." +
+                              NameOf(cursor.Rule->Rule) + ".");
+    }
+
+    static SyntaxError Unexpected(const Cursor& cursor) {
+        const Rule& rule = *cursor.Rule;
+        const auto& current = *cursor.Current;
+        std::string expected;
+        for (const TRule name : rule.NextRule) {
+            if (!expected.empty()) expected += ", ";
+            expected += NameOf(Find(cursor, name).Token);
+        }
+        const std::string line(SourceLine(cursor.Text, current.Line));
+        // No blanks before the marker where the offset is negative (the end of file, a CR LF break).
+        const std::string marker = std::string(static_cast<std::size_t>(std::max(current.Offset, 0)), ' ') + "↑";
+        return SyntaxError(ErrorCode::NoRule, cursor.GetFilePosition(),
+                           "Unexpected symbol!\n║ Line: '" + line + "\n║       " + marker +
+                               "\n║ When checking rule \"" + NameOf(cursor.CurrentTable().MyScope) + "." +
+                               NameOf(rule.Rule) + "\" got \"" + NameOf(current.Type) +
+                               "\" that not expected!\n║ Expected tokens: [" + expected + "]");
+    }
+
+    // The text's line of that number counted from 1 (lines split at line feeds); empty outside the text.
+    static std::string_view SourceLine(std::string_view text, int32_t number) {
+        if (number < 1) return {};
+        std::size_t from = 0;
+        for (int32_t line = 1; line < number; ++line) {
+            const std::size_t feed = text.find('\n', from);
+            if (feed == std::string_view::npos) return {};
+            from = feed + 1;
+        }
+        const std::size_t feed = text.find('\n', from);
+        return text.substr(from, feed == std::string_view::npos ? std::string_view::npos : feed - from);
+    }
+
+    const Language& _language;
+    const Modificators& _modificators;
+};
+
+} // namespace Orvantis::Languages::Common

@@ -1,0 +1,75 @@
+#pragma once
+
+#include "progression/dialogues/language/Text.h"
+
+#include <concepts>
+#include <cstddef>
+#include <cstdint>
+#include <string>
+#include <string_view>
+
+namespace Orvantis::Languages::Common {
+
+// A language's enumerations (token kinds, rule names, scope names) print by their names: the language
+// declares `ToString(value)` beside each enumeration, found by argument-dependent look-up.
+template <typename E>
+concept NamedEnum = std::is_enum_v<E> && requires(E e) {
+    { ToString(e) } -> std::convertible_to<std::string_view>;
+};
+
+template <NamedEnum E>
+std::string NameOf(E value) {
+    return std::string(std::string_view(ToString(value)));
+}
+
+template <NamedEnum T>
+class Token {
+public:
+    // The filler the scope name is padded from.
+    static constexpr std::string_view Space = "                     ";
+    static constexpr int32_t ScopeLength = 12;
+
+    Token() = default;
+    Token(std::string value, T type, int32_t position, int32_t line, int32_t offset, std::string_view scope)
+        : Value(std::move(value)), Position(position), Line(line), Offset(offset), Type(type) {
+        Scope(scope);
+    }
+
+    // Always exactly 12 characters: a longer name is cut, a shorter one padded with blanks.
+    const std::string& Scope() const { return _scope; }
+    void Scope(std::string_view name) {
+        if (name.size() == static_cast<std::size_t>(ScopeLength)) {
+            _scope.assign(name);
+        } else if (name.size() < static_cast<std::size_t>(ScopeLength) && Text::IsAscii(name)) {
+            _scope.assign(name);
+            _scope.append(Space.substr(0, ScopeLength - name.size()));
+        } else {
+            _scope = Text::FitTo(name, ScopeLength);
+        }
+    }
+
+    std::string ToString() const {
+        return std::to_string(Line) + ":" + std::to_string(Offset) + " [" + std::to_string(Position) + "] " +
+               NameOf(Type) + " \"" + Value + "\"";
+    }
+    std::string GetPositionString() const {
+        return std::to_string(Line) + ":" + std::to_string(Offset) + " [" + std::to_string(Position) + "]";
+    }
+
+    std::string Value;
+    // UTF-16 units from the start of the text.
+    int32_t Position = 0;
+    int32_t Line = 0;
+    int32_t Offset = 0;
+    int32_t Depth = 0;
+    T Type{};
+    // The token's source bytes [ByteIndex, ByteEnd): for cutting text, which positions in UTF-16 units
+    // can't do. A merged token spans both sources and what lay between them.
+    std::size_t ByteIndex = 0;
+    std::size_t ByteEnd = 0;
+
+private:
+    std::string _scope = std::string(Space.substr(0, ScopeLength));
+};
+
+} // namespace Orvantis::Languages::Common

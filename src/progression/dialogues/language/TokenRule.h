@@ -1,0 +1,214 @@
+#pragma once
+
+#include "progression/dialogues/language/Text.h"
+#include "progression/dialogues/language/Token.h"
+
+#include "platform/core/Exception.h"
+
+#include <algorithm>
+#include <bitset>
+#include <cstddef>
+#include <memory>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace Orvantis::Languages::Common {
+
+// The bytes a match may start with; the token table tries a rule only where its first byte can match.
+using ByteSet = std::bitset<256>;
+
+inline std::size_t ByteOf(char c) { return static_cast<unsigned char>(c); }
+
+// One way of recognising a token. Positions and lengths are in bytes of the UTF-8 text; literals are
+// ASCII, so every match ends on a character boundary.
+template <NamedEnum T>
+class TokenRule {
+public:
+    explicit TokenRule(T type) : Type(type) {}
+    virtual ~TokenRule() = default;
+    TokenRule(const TokenRule&) = delete;
+    TokenRule& operator=(const TokenRule&) = delete;
+
+    // The length of the match at `position`, 0 for none. Reads the input in place.
+    virtual std::size_t Check(std::string_view input, std::size_t position) const = 0;
+
+    // Whether Check would give a match: stop tests need no length.
+    virtual bool Matches(std::string_view input, std::size_t position) const { return Check(input, position) != 0; }
+    // A superset of the first bytes of every match.
+    virtual ByteSet FirstBytes() const { return ByteSet().set(); }
+
+    TokenRule& Condition(std::string condition) {
+        Text::RequireAscii(condition, "A token rule's condition");
+        _condition = std::move(condition);
+        return *this;
+    }
+    TokenRule& Skip() {
+        IsSkip = true;
+        return *this;
+    }
+    TokenRule& Replace(std::string replacement) {
+        _replace = std::move(replacement);
+        return *this;
+    }
+    bool IsReplace() const { return !_replace.empty(); }
+    const std::string& Replacement() const { return _replace; }
+
+    // The literal test of the rules that open with one: a literal running past the end does not match.
+    static bool IsBrace(std::string_view input, std::size_t position, std::string_view literal) {
+        return position <= input.size() && input.size() - position >= literal.size() &&
+               input.compare(position, literal.size(), literal) == 0;
+    }
+
+    T Type;
+    bool IsSkip = false;
+
+protected:
+    std::string _condition;
+    std::string _replace;
+};
+
+// The condition literal itself, case-sensitively; no word boundary is needed after it.
+template <NamedEnum T>
+class Exactly : public TokenRule<T> {
+public:
+    using TokenRule<T>::TokenRule;
+    std::size_t Check(std::string_view input, std::size_t position) const override {
+        const std::string& literal = this->_condition;
+        if (literal.empty() || !TokenRule<T>::IsBrace(input, position, literal)) return 0;
+        return literal.size();
+    }
+    ByteSet FirstBytes() const override {
+        ByteSet first;
+        if (!this->_condition.empty()) first.set(ByteOf(this->_condition[0]));
+        return first;
+    }
+};
+
+// A run of characters that all occur in the condition, read as a set.
+template <NamedEnum T>
+class Contains : public TokenRule<T> {
+public:
+    using TokenRule<T>::TokenRule;
+    std::size_t Check(std::string_view input, std::size_t position) const override {
+        const ByteSet set = FirstBytes();
+        std::size_t end = position;
+        while (end < input.size() && set.test(ByteOf(input[end]))) ++end;
+        return end - position;
+    }
+    bool Matches(std::string_view input, std::size_t position) const override {
+        return position < input.size() && this->_condition.find(input[position]) != std::string::npos;
+    }
+    ByteSet FirstBytes() const override {
+        ByteSet set;
+        for (const char c : this->_condition) set.set(ByteOf(c));
+        return set;
+    }
+};
+
+// The opening literal and the rest of its line, without the line feed.
+template <NamedEnum T>
+class ToEndOfLine : public TokenRule<T> {
+public:
+    using TokenRule<T>::TokenRule;
+    std::size_t Check(std::string_view input, std::size_t position) const override {
+        const std::string& literal = this->_condition;
+        if (!TokenRule<T>::IsBrace(input, position, literal)) return 0;
+        const std::size_t feed = input.find('\n', position + literal.size());
+        return (feed == std::string_view::npos ? input.size() : feed) - position;
+    }
+    bool Matches(std::string_view input, std::size_t position) const override {
+        const std::string& literal = this->_condition;
+        if (!TokenRule<T>::IsBrace(input, position, literal)) return false;
+        return !literal.empty() || (position < input.size() && input[position] != '\n');
+    }
+    ByteSet FirstBytes() const override {
+        if (this->_condition.empty()) return ByteSet().set();
+        return ByteSet().set(ByteOf(this->_condition[0]));
+    }
+};
+
+// From the left literal through the first right literal after it; no nesting, may span lines.
+template <NamedEnum T>
+class Brace : public TokenRule<T> {
+public:
+    using TokenRule<T>::TokenRule;
+    Brace& Left(std::string left) {
+        Text::RequireAscii(left, "A brace rule's left literal");
+        _left = std::move(left);
+        return *this;
+    }
+    Brace& Right(std::string right) {
+        Text::RequireAscii(right, "A brace rule's right literal");
+        _right = std::move(right);
+        return *this;
+    }
+    std::size_t Check(std::string_view input, std::size_t position) const override {
+        if (!TokenRule<T>::IsBrace(input, position, _left)) return 0;
+        const std::size_t right = input.find(_right, position + _left.size());
+        if (right == std::string_view::npos) return 0;
+        return right + _right.size() - position;
+    }
+    ByteSet FirstBytes() const override {
+        if (_left.empty()) return ByteSet().set();
+        return ByteSet().set(ByteOf(_left[0]));
+    }
+
+protected:
+    std::string _left;
+    std::string _right;
+};
+
+// Everything up to the first place where one of its stop rules matches, or to the end of the input.
+template <NamedEnum T>
+class Any : public TokenRule<T> {
+public:
+    using TokenRule<T>::TokenRule;
+
+    template <typename... Rules>
+    Any& Until(const std::shared_ptr<Rules>&... rules) {
+        (Append(rules), ...);
+        return *this;
+    }
+    Any& Until(const std::vector<std::shared_ptr<TokenRule<T>>>& rules) {
+        for (const auto& rule : rules) Append(rule);
+        return *this;
+    }
+    const std::vector<std::shared_ptr<TokenRule<T>>>& UntilRules() const { return _until; }
+
+    std::size_t Check(std::string_view input, std::size_t position) const override {
+        if (position >= input.size()) return 0;
+        // A stop rule can only match where one of its first bytes stands, so only those places are tried.
+        const ByteSet stops = Stops();
+        for (std::size_t at = position; at < input.size(); ++at) {
+            if (!stops.test(ByteOf(input[at]))) continue;
+            for (const auto& rule : _until)
+                if (rule->Matches(input, at)) return at - position;
+        }
+        return input.size() - position;
+    }
+    bool Matches(std::string_view input, std::size_t position) const override {
+        if (position >= input.size()) return false;
+        if (!Stops().test(ByteOf(input[position]))) return true;
+        for (const auto& rule : _until)
+            if (rule->Matches(input, position)) return false;
+        return true;
+    }
+
+private:
+    void Append(const std::shared_ptr<TokenRule<T>>& rule) {
+        if (!rule) throw Platform::Exception("An any rule can't stop at a missing rule");
+        if (std::find(_until.begin(), _until.end(), rule) != _until.end()) return;
+        _until.push_back(rule);
+    }
+    // Taken at each call: a stop rule's literal may still be set after it was listed.
+    ByteSet Stops() const {
+        ByteSet stops;
+        for (const auto& rule : _until) stops |= rule->FirstBytes();
+        return stops;
+    }
+
+    std::vector<std::shared_ptr<TokenRule<T>>> _until;
+};
+
+} // namespace Orvantis::Languages::Common
