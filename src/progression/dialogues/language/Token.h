@@ -36,16 +36,18 @@ public:
     }
 
     // Always exactly 12 characters: a longer name is cut, a shorter one padded with blanks.
-    const std::string& Scope() const { return _scope; }
+    std::string_view Scope() const { return std::string_view(_scope, _scopeBytes); }
     void Scope(std::string_view name) {
-        if (name.size() == static_cast<std::size_t>(ScopeLength)) {
-            _scope.assign(name);
-        } else if (name.size() < static_cast<std::size_t>(ScopeLength) && Text::IsAscii(name)) {
-            _scope.assign(name);
-            _scope.append(Space.substr(0, ScopeLength - name.size()));
-        } else {
-            _scope = Text::FitTo(name, ScopeLength);
+        const std::string_view head = name.substr(0, ScopeLength);
+        if (Text::IsAscii(head)) {
+            head.copy(_scope, head.size());
+            Space.copy(_scope + head.size(), ScopeLength - head.size());
+            _scopeBytes = ScopeLength;
+            return;
         }
+        // Non-ASCII names keep whole characters: up to 12 UTF-16 units take at most 36 bytes.
+        const std::string fitted = Text::FitTo(name, ScopeLength);
+        _scopeBytes = static_cast<uint8_t>(fitted.copy(_scope, sizeof(_scope)));
     }
 
     std::string ToString() const {
@@ -69,7 +71,8 @@ public:
     std::size_t ByteEnd = 0;
 
 private:
-    std::string _scope = std::string(Space.substr(0, ScopeLength));
+    char _scope[3 * ScopeLength] = {' ', ' ', ' ', ' ', ' ', ' ', ' ', ' ', ' ', ' ', ' ', ' '};
+    uint8_t _scopeBytes = ScopeLength;
 };
 
 } // namespace Orvantis::Languages::Common

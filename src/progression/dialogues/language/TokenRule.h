@@ -8,6 +8,7 @@
 #include <algorithm>
 #include <bitset>
 #include <cstddef>
+#include <cstdint>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -35,12 +36,15 @@ public:
 
     // Whether Check would give a match: stop tests need no length.
     virtual bool Matches(std::string_view input, std::size_t position) const { return Check(input, position) != 0; }
-    // A superset of the first bytes of every match.
-    virtual ByteSet FirstBytes() const { return ByteSet().set(); }
+    // A superset of the first bytes of every match, kept up to date as the rule is configured.
+    const ByteSet& FirstBytes() const { return _first; }
+    // Grows with every change of what the rule matches, so rules that stop at it know to look again.
+    uint64_t Revision() const { return _revision; }
 
     TokenRule& Condition(std::string condition) {
         Text::RequireAscii(condition, "A token rule's condition");
         _condition = std::move(condition);
+        Changed();
         return *this;
     }
     TokenRule& Skip() {
@@ -64,8 +68,18 @@ public:
     bool IsSkip = false;
 
 protected:
+    virtual ByteSet ComputeFirstBytes() const { return ByteSet().set(); }
+    void Changed() {
+        _first = ComputeFirstBytes();
+        ++_revision;
+    }
+
     std::string _condition;
     std::string _replace;
+
+private:
+    ByteSet _first = ByteSet().set();
+    uint64_t _revision = 0;
 };
 
 // The condition literal itself, case-sensitively; no word boundary is needed after it.
@@ -78,7 +92,9 @@ public:
         if (literal.empty() || !TokenRule<T>::IsBrace(input, position, literal)) return 0;
         return literal.size();
     }
-    ByteSet FirstBytes() const override {
+
+protected:
+    ByteSet ComputeFirstBytes() const override {
         ByteSet first;
         if (!this->_condition.empty()) first.set(ByteOf(this->_condition[0]));
         return first;
@@ -91,15 +107,19 @@ class Contains : public TokenRule<T> {
 public:
     using TokenRule<T>::TokenRule;
     std::size_t Check(std::string_view input, std::size_t position) const override {
-        const ByteSet set = FirstBytes();
+        // Its first bytes are exactly its set once a condition is given.
+        if (this->_condition.empty()) return 0;
+        const ByteSet& set = this->FirstBytes();
         std::size_t end = position;
         while (end < input.size() && set.test(ByteOf(input[end]))) ++end;
         return end - position;
     }
     bool Matches(std::string_view input, std::size_t position) const override {
-        return position < input.size() && this->_condition.find(input[position]) != std::string::npos;
+        return !this->_condition.empty() && position < input.size() && this->FirstBytes().test(ByteOf(input[position]));
     }
-    ByteSet FirstBytes() const override {
+
+protected:
+    ByteSet ComputeFirstBytes() const override {
         ByteSet set;
         for (const char c : this->_condition) set.set(ByteOf(c));
         return set;
@@ -122,7 +142,9 @@ public:
         if (!TokenRule<T>::IsBrace(input, position, literal)) return false;
         return !literal.empty() || (position < input.size() && input[position] != '\n');
     }
-    ByteSet FirstBytes() const override {
+
+protected:
+    ByteSet ComputeFirstBytes() const override {
         if (this->_condition.empty()) return ByteSet().set();
         return ByteSet().set(ByteOf(this->_condition[0]));
     }
@@ -136,11 +158,13 @@ public:
     Brace& Left(std::string left) {
         Text::RequireAscii(left, "A brace rule's left literal");
         _left = std::move(left);
+        this->Changed();
         return *this;
     }
     Brace& Right(std::string right) {
         Text::RequireAscii(right, "A brace rule's right literal");
         _right = std::move(right);
+        this->Changed();
         return *this;
     }
     std::size_t Check(std::string_view input, std::size_t position) const override {
@@ -149,12 +173,13 @@ public:
         if (right == std::string_view::npos) return 0;
         return right + _right.size() - position;
     }
-    ByteSet FirstBytes() const override {
+
+protected:
+    ByteSet ComputeFirstBytes() const override {
         if (_left.empty()) return ByteSet().set();
         return ByteSet().set(ByteOf(_left[0]));
     }
 
-protected:
     std::string _left;
     std::string _right;
 };
@@ -179,7 +204,7 @@ public:
     std::size_t Check(std::string_view input, std::size_t position) const override {
         if (position >= input.size()) return 0;
         // A stop rule can only match where one of its first bytes stands, so only those places are tried.
-        const ByteSet stops = Stops();
+        const ByteSet& stops = Stops();
         for (std::size_t at = position; at < input.size(); ++at) {
             if (!stops.test(ByteOf(input[at]))) continue;
             for (const auto& rule : _until)
@@ -201,14 +226,21 @@ private:
         if (std::find(_until.begin(), _until.end(), rule) != _until.end()) return;
         _until.push_back(rule);
     }
-    // Taken at each call: a stop rule's literal may still be set after it was listed.
-    ByteSet Stops() const {
-        ByteSet stops;
-        for (const auto& rule : _until) stops |= rule->FirstBytes();
-        return stops;
+    // A stop rule's literal may still be set after it was listed: the set is taken again when one changed.
+    const ByteSet& Stops() const {
+        uint64_t key = _until.size();
+        for (const auto& rule : _until) key += rule->Revision();
+        if (key != _stopsKey) {
+            _stops.reset();
+            for (const auto& rule : _until) _stops |= rule->FirstBytes();
+            _stopsKey = key;
+        }
+        return _stops;
     }
 
     std::vector<std::shared_ptr<TokenRule<T>>> _until;
+    mutable ByteSet _stops;
+    mutable uint64_t _stopsKey = UINT64_MAX;
 };
 
 } // namespace Orvantis::Languages::Common
