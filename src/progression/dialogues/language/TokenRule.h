@@ -69,6 +69,10 @@ public:
 
 protected:
     virtual ByteSet ComputeFirstBytes() const { return ByteSet().set(); }
+    // An opening literal's first byte; an empty literal opens anywhere.
+    static ByteSet OpeningBytes(std::string_view literal) {
+        return literal.empty() ? ByteSet().set() : ByteSet().set(ByteOf(literal[0]));
+    }
     void Changed() {
         _first = ComputeFirstBytes();
         ++_revision;
@@ -144,10 +148,7 @@ public:
     }
 
 protected:
-    ByteSet ComputeFirstBytes() const override {
-        if (this->_condition.empty()) return ByteSet().set();
-        return ByteSet().set(ByteOf(this->_condition[0]));
-    }
+    ByteSet ComputeFirstBytes() const override { return TokenRule<T>::OpeningBytes(this->_condition); }
 };
 
 // From the left literal through the first right literal after it; no nesting, may span lines.
@@ -175,10 +176,7 @@ public:
     }
 
 protected:
-    ByteSet ComputeFirstBytes() const override {
-        if (_left.empty()) return ByteSet().set();
-        return ByteSet().set(ByteOf(_left[0]));
-    }
+    ByteSet ComputeFirstBytes() const override { return TokenRule<T>::OpeningBytes(_left); }
 
     std::string _left;
     std::string _right;

@@ -255,6 +255,12 @@ TEST(SyntaxTest, GrammarFaultsReachTheCallerAsProjectExceptions) {
         {"opening a scope without a table",
          [](Mini::Bare& t) { t.Syntax().Set(Rule::Start, Kind::Unknown).Open(Scope::Inner); },
          "No syntax table for scope Inner"},
+        {"gluing the first token, which has none before it",
+         [](Mini::Bare& t) {
+             t.Syntax().Set(Rule::Start, Kind::Unknown).Next(Rule::Dot);
+             t.Syntax().Set(Rule::Dot, Kind::Eof).IsConcat = true;
+         },
+         "The first token has no token before it to be glued to"},
         {"a scope kind out of range",
          [](Mini::Bare& t) {
              t.Syntax().Set(Rule::Start, Kind::Unknown).ScopeKind = static_cast<Common::ScopeKind>(7);

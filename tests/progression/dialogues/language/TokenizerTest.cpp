@@ -137,6 +137,20 @@ TEST(TokenizerTest, AnyStopsBeforeItsStopRulesAndNeverStartsOnOne) {
                           {"EOF", Kind::Eof, 8, -4, -1}});
 }
 
+TEST(TokenizerTest, AnyFollowsStopRulesConfiguredAfterTheyWereListed) {
+    Mini::Bare tokenizer;
+    auto stop = std::make_shared<Common::Exactly<Kind>>(Kind::Dot);
+    tokenizer.Table().Add(stop);
+    auto& any = tokenizer.Add<Common::Any>(Kind::Text).Until(stop);
+    EXPECT_EQ(any.Check("ab.c", 0), 4u);
+    stop->Condition(".");
+    EXPECT_EQ(any.Check("ab.c", 0), 2u);
+    ExpectTokens(tokenizer.Parse("ab.c"), {{"ab", Kind::Text, 0, 1, 0},
+                                           {".", Kind::Dot, 2, 1, 2},
+                                           {"c", Kind::Text, 3, 1, 3},
+                                           {"EOF", Kind::Eof, 4, -4, -1}});
+}
+
 TEST(TokenizerTest, NoRuleKeepsTheTokensBeforeAndDescribesWhere) {
     Mini::Tokenizer tokenizer;
     const auto tokens = tokenizer.Parse("ab\ncd #x");
