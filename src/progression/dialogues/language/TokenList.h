@@ -4,6 +4,7 @@
 
 #include "platform/core/Exception.h"
 
+#include <algorithm>
 #include <cstddef>
 #include <memory>
 #include <vector>
@@ -60,7 +61,8 @@ private:
 
     Token<T>& Store(Token<T>&& token) {
         if (_chunks.empty() || _chunks.back().size() == _chunks.back().capacity()) {
-            const std::size_t size = _chunks.empty() ? 16 : std::min<std::size_t>(_chunks.back().capacity() * 2, 4096);
+            const std::size_t size =
+                _chunks.empty() ? 16 : std::min<std::size_t>(_chunks.back().capacity() * 2, MaxChunk);
             _chunks.emplace_back();
             _chunks.back().reserve(size);
         }
@@ -68,6 +70,10 @@ private:
         _chunks.back().push_back(std::move(token));
         return _chunks.back().back();
     }
+
+    // Chunks stay below the allocator's threshold for mapping fresh pages, so a new list reuses the memory
+    // of the last one instead of faulting in pages of its own (half the cost of a large script otherwise).
+    static constexpr std::size_t MaxChunk = std::max<std::size_t>(16, (96 * 1024) / sizeof(Token<T>));
 
     std::vector<std::vector<Token<T>>> _chunks;
     std::vector<Token<T>*> _order;
