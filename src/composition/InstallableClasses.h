@@ -16,12 +16,14 @@
 #include "composition/ImraUiSceneInstaller.h"
 #include "composition/NpcSpawnInstaller.h"
 #include "composition/ProjectEcsParts.h"
+#include "composition/QuestInstaller.h"
 #include "composition/SaveProjectInstaller.h"
 #include "composition/StatisticsInstaller.h"
 #include "composition/catalog/Installable.h"
 #include "ecs/EcsInstallables.h"
 #include "persistence/PersistenceInstallables.h"
 #include "persistence/saves/SavesInstallables.h"
+#include "progression/quests/QuestInstallables.h"
 #include "services/analytics/AnalyticsInstallables.h"
 #include "startup/StartupInstallables.h"
 
@@ -29,6 +31,7 @@
 VARNHOLT_INSTALLABLE("ImraUiSceneInstaller", Ecs::ImraUiSceneInstaller);
 VARNHOLT_INSTALLABLE("SaveProjectInstaller", Ecs::SaveProjectInstaller);
 VARNHOLT_INSTALLABLE("NpcSpawnInstaller", Ecs::NpcSpawnInstaller);
+VARNHOLT_INSTALLABLE("QuestInstaller", Ecs::QuestInstaller);
 VARNHOLT_INSTALLABLE("ProjectEcsWorldInstaller", Ecs::Installers::ProjectEcsWorldInstaller);
 VARNHOLT_INSTALLABLE("ProjectParentInstaller", Ecs::Installers::ProjectParentInstaller);
 VARNHOLT_INSTALLABLE("StatisticsInstaller", Zelk::Statistics::StatisticsInstaller);

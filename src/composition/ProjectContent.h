@@ -6,6 +6,7 @@
 #include "ai/npc/NpcDatabase.h"
 #include "character/CharacterDatabase.h"
 #include "composition/ASettingsAssetInstaller.h"
+#include "progression/quests/QuestsDatabase.h"
 #include "startup/inventory/ContainerSettings.h"
 #include "startup/inventory/StartingInventory.h"
 #include "startup/scenes/LocationsDatabase.h"
@@ -22,6 +23,7 @@ struct ProjectContent {
     std::shared_ptr<Ecs::Umpire::Systems::StartingInventoryAsset> StartingInventory;
     std::shared_ptr<Ecs::Umpire::CharacterDatabase> Characters;
     std::shared_ptr<Ecs::Npc::NpcDatabase> Npcs;
+    std::shared_ptr<Ecs::Quests::QuestsDatabase> Quests;
     std::shared_ptr<Plan::LocationsDatabase> Locations;
     std::shared_ptr<Ecs::Databases::ContainerSettingsDatabase> ContainerSettings;
     // Installed into the project container on its own: it binds itself.
@@ -35,6 +37,8 @@ struct ProjectContent {
             Ecs::Umpire::CharacterDatabase::Load(content / "characters" / Ecs::Umpire::CharacterDatabase::FileName));
         loaded.Npcs = std::shared_ptr<Ecs::Npc::NpcDatabase>(
             Ecs::Npc::NpcDatabase::Load(content / "npc" / Ecs::Npc::NpcDatabase::FileName));
+        loaded.Quests = std::shared_ptr<Ecs::Quests::QuestsDatabase>(
+            Ecs::Quests::QuestsDatabase::Load(content / "quests" / Ecs::Quests::QuestsDatabase::FileName));
         loaded.Locations = std::make_shared<Plan::LocationsDatabase>(
             Plan::LocationsDatabase::Load(content / "locations" / "locations.json"));
         loaded.ContainerSettings = std::make_shared<Ecs::Databases::ContainerSettingsDatabase>();
@@ -51,6 +55,7 @@ struct ProjectContent {
         prefabs.Set("_locations", Locations);
         prefabs.Set("_character", Characters);
         prefabs.Set("_npc", Npcs);
+        prefabs.Set("_quests", Quests);
     }
 
     void FillSettings(Composition::ASettingsAssetInstaller& settings) const {

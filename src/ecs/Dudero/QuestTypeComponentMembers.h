@@ -1,8 +1,8 @@
 #pragma once
 
 #include "ecs/components/Ecs/Quests/QuestTypeComponent.h"
-#include "ecs/keys/Ecs/Quests/EQuestType.h"
 #include "platform/ecs/Component.h"
+#include "progression/quests/keys/EQuestType.h"
 
 #include <string>
 #include <string_view>

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "ecs/keys/Ecs/Quests/EQuestCondition.h"
 #include "platform/ecs/Component.h"
+#include "progression/quests/keys/EQuestCondition.h"
 
 #include <string>
 #include <string_view>

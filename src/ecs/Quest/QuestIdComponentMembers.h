@@ -1,7 +1,7 @@
 #pragma once
 
-#include "ecs/keys/Ecs/Quests/QuestId.h"
 #include "platform/ecs/Component.h"
+#include "progression/quests/keys/QuestId.h"
 
 #include <string>
 #include <string_view>

@@ -1,9 +1,9 @@
 #pragma once
 
 #include "core/text/EnumText.h"
-#include "ecs/keys/Ecs/Quests/EQuestType.h"
 #include "platform/core/Exception.h"
 #include "platform/ecs/Component.h"
+#include "progression/quests/keys/EQuestType.h"
 
 #include <string>
 #include <string_view>
@@ -36,11 +36,7 @@ struct QuestTypeComponentMembers : Fields {
     bool IsNpc() const { return Type == ::Ecs::Quests::EQuestType::Npc; }
     bool IsIncident() const { return Type == ::Ecs::Quests::EQuestType::Incident; }
 
-    static std::string TypeName(::Ecs::Quests::EQuestType type) {
-        static constexpr ::Ecs::Keys::EnumMember members[] = {{0, "Regular"},   {1, "Daily"}, {2, "Npc"},
-                                                              {3, "Blueprint"}, {4, "Radio"}, {5, "Incident"}};
-        return ::Ecs::Keys::EnumText(static_cast<std::int64_t>(type), members);
-    }
+    static std::string TypeName(::Ecs::Quests::EQuestType type) { return ::Ecs::Quests::ToString(type); }
 };
 
 } // namespace Ecs::Quests

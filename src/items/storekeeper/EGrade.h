@@ -21,11 +21,12 @@ enum class EGrade : std::int32_t {
     Astronomical = 9,
 };
 
+inline constexpr Ecs::Keys::EnumMember EGradeMembers[] = {
+    {0, "None"},      {1, "Common"},   {2, "Uncommon"},     {3, "Rare"},     {4, "Epic"},
+    {5, "Legendary"}, {6, "Mythical"}, {7, "Mathematical"}, {8, "Chemical"}, {9, "Astronomical"}};
+
 inline std::string ToString(EGrade value) {
-    static constexpr Ecs::Keys::EnumMember members[] = {
-        {0, "None"},      {1, "Common"},   {2, "Uncommon"},     {3, "Rare"},     {4, "Epic"},
-        {5, "Legendary"}, {6, "Mythical"}, {7, "Mathematical"}, {8, "Chemical"}, {9, "Astronomical"}};
-    return Ecs::Keys::EnumText(static_cast<std::int64_t>(value), members);
+    return Ecs::Keys::EnumText(static_cast<std::int64_t>(value), EGradeMembers);
 }
 
 } // namespace Zelk::Storekeeper

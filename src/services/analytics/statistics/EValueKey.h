@@ -15,9 +15,10 @@ enum class EValueKey : std::int32_t {
     Last = 3,
 };
 
+inline constexpr Ecs::Keys::EnumMember EValueKeyMembers[] = {{0, "Total"}, {1, "Average"}, {2, "Count"}, {3, "Last"}};
+
 inline std::string ToString(EValueKey value) {
-    static constexpr Ecs::Keys::EnumMember members[] = {{0, "Total"}, {1, "Average"}, {2, "Count"}, {3, "Last"}};
-    return Ecs::Keys::EnumText(static_cast<std::int64_t>(value), members);
+    return Ecs::Keys::EnumText(static_cast<std::int64_t>(value), EValueKeyMembers);
 }
 
 } // namespace Zelk::Statistics

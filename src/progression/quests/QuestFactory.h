@@ -1,0 +1,46 @@
+#pragma once
+
+#include "ecs/Contexts.h"
+#include "ecs/Quest/QuestFwd.h"
+#include "platform/di/Injection.h"
+#include "platform/ecs/Systems.h"
+#include "progression/quests/IQuestFactory.h"
+
+#include <vector>
+
+namespace Ecs::Quests {
+
+class QuestsDatabase;
+
+// Builds quests from their rows: the core, then every sub-factory that accepts, and after each
+// batch the post-factories. An execute system of the project runner.
+class QuestFactory final : public IQuestFactory, public Platform::Ecs::IExecuteSystem {
+public:
+    using Injection = Platform::Di::Injection<
+        Platform::Di::Interfaces<IQuestFactory, Platform::Ecs::ISystem, Platform::Ecs::IExecuteSystem>, ::Contexts&,
+        QuestsDatabase&, std::vector<IQuestSubFactory*>, std::vector<IQuestPostFactory*>>;
+
+    QuestFactory(::Contexts& contexts, QuestsDatabase& database, std::vector<IQuestSubFactory*> subFactories,
+                 std::vector<IQuestPostFactory*> postFactories);
+    QuestFactory(QuestContext& context, QuestsDatabase& database, std::vector<IQuestSubFactory*> subFactories,
+                 std::vector<IQuestPostFactory*> postFactories);
+
+    void Create(const CreateQuestEntry& entry) override;
+    void ForceCreate(const CreateQuestEntry& entry) override;
+    void Execute() override;
+
+private:
+    // False, with the reason logged, when the request can't be built: nothing is made then.
+    bool Build(const CreateQuestEntry& entry);
+    void PostBuild();
+
+    QuestContext& _context;
+    QuestsDatabase& _database;
+    std::vector<IQuestSubFactory*> _subFactories;
+    std::vector<IQuestPostFactory*> _postFactories;
+    std::vector<CreateQuestEntry> _queue;
+    // The batch being built; requests made meanwhile wait in _queue for the next update.
+    std::vector<CreateQuestEntry> _batch;
+};
+
+} // namespace Ecs::Quests

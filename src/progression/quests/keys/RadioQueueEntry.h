@@ -1,0 +1,44 @@
+#pragma once
+
+#include "ecs/keys/Trade/ProductId.h"
+#include "items/storekeeper/EGrade.h"
+#include "progression/quests/keys/QuestId.h"
+#include "progression/quests/keys/RadioQuestQueueId.h"
+
+#include <cstdint>
+#include <vector>
+
+namespace Ecs::Quests {
+
+// One quest slot of a radio queue entry.
+struct QuestElement {
+    QuestId Id;
+    QuestId ResetQuest;
+    // The products that swap the slot's quest and that unlock a waiting slot.
+    ::Trade::ProductId SwapProduct;
+    ::Trade::ProductId UnlockProduct;
+
+    friend bool operator==(const QuestElement&, const QuestElement&) = default;
+};
+
+// One chest of a radio queue entry.
+struct ChestElement {
+    RadioChestId Id;
+    ::Zelk::Storekeeper::EGrade Grade = ::Zelk::Storekeeper::EGrade::None;
+    std::int32_t Price = 0;
+
+    friend bool operator==(const ChestElement&, const ChestElement&) = default;
+};
+
+// One entry of the radio's daily task queue: its quest slots and chests, and the entry after it.
+struct RadioQueueEntry {
+    RadioQuestQueueId Id;
+    RadioQuestQueueId NextQueue;
+    bool IsStart = false;
+    std::vector<QuestElement> Quests;
+    std::vector<ChestElement> Chests;
+
+    friend bool operator==(const RadioQueueEntry&, const RadioQueueEntry&) = default;
+};
+
+} // namespace Ecs::Quests
