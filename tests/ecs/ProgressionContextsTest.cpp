@@ -358,7 +358,7 @@ TEST_F(QuestContextTest, AnArrayPassedToAddStaysShared) {
     auto entries = std::make_shared<std::vector<Ecs::Quests::RadioQueueEntry>>();
     QuestEntity* radio = context.CreateEntity();
     radio->AddRadioQueue(Ecs::Quests::RadioQuestQueueId("Queue.1"), entries);
-    entries->push_back(Ecs::Quests::RadioQueueEntry{Ecs::Quests::RadioQuestQueueId("Queue.2")});
+    entries->push_back(Ecs::Quests::RadioQueueEntry{Ecs::Quests::RadioQuestQueueId("Queue.2"), {}, false, {}, {}});
     ASSERT_EQ(radio->radioQueue().Array.get(), entries.get());
     ASSERT_EQ(radio->radioQueue().Array->size(), 1u);
     EXPECT_EQ(radio->radioQueue().Array->front().Id, Ecs::Quests::RadioQuestQueueId("Queue.2"));
