@@ -32,6 +32,7 @@ int main(int argc, char** argv) {
     Ecs::Bootstrap::GameApplication::Settings settings;
     settings.Version = VARNHOLT_VERSION;
     settings.ContentFolder = ExecutableFolder(argc > 0 ? argv[0] : nullptr) / "content";
+    settings.ResourcesFolder = ExecutableFolder(argc > 0 ? argv[0] : nullptr) / "resources";
 #ifndef NDEBUG
     settings.DebugBuild = true;
 #endif

@@ -23,6 +23,10 @@
 #include "platform/core/LogSink.h"
 #include "platform/di/ProjectTemplate.h"
 #include "platform/engine/Files.h"
+#include "platform/engine/Resources.h"
+#include "platform/ui/Label.h"
+#include "services/localization/ILocalization.h"
+#include "services/localization/LocalizationInstaller.h"
 #include "startup/project/ContainerHost.h"
 #include "startup/project/GameEngine.h"
 #include "startup/project/LoadSceneBehaviour.h"
@@ -63,7 +67,7 @@ class GameApplication::Session {
 public:
     Session(const GameApplication::Settings& settings, const GameOptions& options,
             const std::filesystem::path& dataFolder, std::ostream& out)
-        : _version(settings.Version), _options(options), _out(out),
+        : _version(settings.Version), _resourcesFolder(settings.ResourcesFolder), _options(options), _out(out),
           _engine(
               Platform::Engine::ApplicationSettings{settings.Version, settings.DebugBuild, dataFolder, TargetFrameRate},
               MakeClock(options.Clock)),
@@ -100,6 +104,9 @@ private:
         // configuration assets and the legacy store's settings, then scene loading with the splash screen, which
         // outlive every location in the project container, whose runner ticks every frame.
         projectTemplate->Add(std::make_shared<EngineBindingsInstaller>(_engine.Services()));
+        // Right after the engine: the texts and the font of the starting language are in before
+        // any later service or screen shows text.
+        projectTemplate->Add(LocalizationInstaller(content));
         projectTemplate->Add(std::make_shared<Ecs::ProjectEcsInstaller>());
         projectTemplate->Add(std::make_shared<Ecs::ProjectInstaller>());
         auto prefabs = std::make_shared<Ecs::ProjectPrefabsInstaller>();
@@ -113,6 +120,18 @@ private:
         projectTemplate->Add(std::make_shared<Ecs::ScenesInstaller>());
         _engine.assets.RegisterAsset(std::string(Zelk::LoadSceneBehaviour::ProjectTemplateKey),
                                      std::shared_ptr<const Platform::Di::ProjectTemplate>(std::move(projectTemplate)));
+    }
+
+    // Headless there are no font files: each font group's asset is a font of that name.
+    std::shared_ptr<Platform::Di::IInstaller> LocalizationInstaller(const GameContent& content) {
+        for (const Zelk::Localization::TextAtlasElement& atlas : content.Localization->Atlases()) {
+            auto font = std::make_shared<Platform::Ui::Font>();
+            font->Name = atlas.Atlas;
+            _engine.assets.RegisterAsset(atlas.Atlas, std::any(Platform::Ui::FontRef(std::move(font))));
+        }
+        return std::make_shared<Zelk::Localization::LocalizationInstaller>(
+            content.Localization, std::make_shared<Zelk::Localization::LanguageGroups>(),
+            std::make_shared<Platform::Engine::FolderResources>(_resourcesFolder), Platform::Engine::DeviceLanguage{});
     }
 
     // The shipped scenes with the game's object templates, and the start scene whose load step
@@ -174,6 +193,9 @@ private:
     void OnProjectStarted() {
         Platform::Di::Container& project = *_containers.Project();
         Step("project started");
+        // The texts are in; the font follows when its load completes.
+        const auto language = project.Resolve<Zelk::Localization::ILocalizationLanguage>().CurrentLanguage();
+        Step("texts in " + Zelk::Localization::LanguageName(language));
         // The cover tells when it has gone; without a splash bound nothing does.
         if (project.Bus().IsDeclared<Ui::OnSplashStateChangedSignal>()) {
             project.Bus().Subscribe<Ui::OnSplashStateChangedSignal>(
@@ -304,6 +326,7 @@ private:
     }
 
     std::string _version;
+    std::filesystem::path _resourcesFolder;
     const GameOptions& _options;
     std::ostream& _out;
     bool _splashHideEnded = false; // before the containers, whose bus sets it

@@ -33,6 +33,8 @@ public:
         // The content folder when the command line names none.
         std::filesystem::path ContentFolder;
         bool DebugBuild = false;
+        // Where the build put the resources the game loads by path (the text tables).
+        std::filesystem::path ResourcesFolder;
     };
 
     GameApplication(Settings settings, std::ostream& out, std::ostream& err);

@@ -2,6 +2,7 @@
 
 #include "character/Character.h"
 #include "services/databases/ADatabase.h"
+#include "services/databases/SpreadsheetSettings.h"
 
 #include <nlohmann/json.hpp>
 
@@ -34,7 +35,8 @@ struct CharacterStatus {
 // The character table: the sheets of the player and of every creature that is not built from NPC
 // parameters, one row per level. The sub-tables of levels, penalties and mutations are carried
 // as read (each an array) for the rules that read them.
-class CharacterDatabase : public ::Databases::ADatabase<std::string, const CharacterEntry*> {
+class CharacterDatabase : public ::Databases::ADatabase<std::string, const CharacterEntry*>,
+                          public Zelk::Storekeeper::DownloadSpreadsheetScriptableObject {
 public:
     static constexpr std::string_view FileName = "characters.json";
 

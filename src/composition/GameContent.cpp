@@ -1,5 +1,7 @@
 #include "composition/GameContent.h"
 
+#include "services/localization/LocalizationDataFile.h"
+
 #include "persistence/saves/PlayerLoaderProcessor.h"
 #include "platform/core/Exception.h"
 #include "services/databases/ContentTable.h"
@@ -136,6 +138,8 @@ GameContent GameContent::Load(const std::filesystem::path& folder, std::string_v
         Platform::Physics::LoadLayerTableFile((folder / std::filesystem::path(LayersFile)).generic_string());
     content.Animations = std::make_shared<const Platform::Anim::AnimationTable>(
         Platform::Anim::AnimationTable::LoadFile((folder / "animation" / "clips.json").generic_string()));
+    content.Localization = std::make_shared<Zelk::Localization::LocalizationData>(
+        Zelk::Localization::LoadLocalizationData(folder / "localization" / "localization.json"));
     content.CheckReferences(firstScene);
     return content;
 }

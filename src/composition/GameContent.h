@@ -4,6 +4,7 @@
 #include "composition/SceneRegistration.h"
 #include "platform/anim/AnimationTable.h"
 #include "platform/physics/LayerTable.h"
+#include "services/localization/LocalizationData.h"
 #include "startup/scenes/ScenesDatabase.h"
 
 #include <filesystem>
@@ -25,6 +26,8 @@ struct GameContent {
     Platform::Physics::LayerTable Layers;
     // "animation/clips.json": the clips, mixers and sequences the asset system hands out.
     std::shared_ptr<const Platform::Anim::AnimationTable> Animations;
+    // "localization/localization.json": the languages offered and their font groups.
+    std::shared_ptr<Zelk::Localization::LocalizationData> Localization;
 
     // Throws Platform::DataException on the first fault.
     static GameContent Load(const std::filesystem::path& folder, std::string_view firstScene);

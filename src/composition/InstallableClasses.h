@@ -25,6 +25,7 @@
 #include "persistence/saves/SavesInstallables.h"
 #include "progression/quests/QuestInstallables.h"
 #include "services/analytics/AnalyticsInstallables.h"
+#include "services/localization/LocalizationInstallables.h"
 #include "startup/StartupInstallables.h"
 
 // The composition's own installers.

@@ -105,7 +105,7 @@ TEST(CommandLineTest, RefusedFormsExitWithTwoAndSayWhy) {
 
         std::ostringstream out;
         std::ostringstream err;
-        EXPECT_EQ(GameApplication::Main(c.arguments, {"0.1.0", "/nonexistent", false}, out, err),
+        EXPECT_EQ(GameApplication::Main(c.arguments, {"0.1.0", "/nonexistent", false, {}}, out, err),
                   GameApplication::ExitUsage);
         EXPECT_EQ(out.str(), "");
         EXPECT_NE(err.str().find(c.message), std::string::npos) << err.str();
@@ -150,7 +150,7 @@ TEST(CommandLineTest, HelpListsEveryOptionAndVersionPrintsIt) {
     const std::vector<std::string_view> help = {"--help"};
     std::ostringstream out;
     std::ostringstream err;
-    EXPECT_EQ(GameApplication::Main(help, {"0.1.0", "/nonexistent", false}, out, err), GameApplication::ExitPlayed);
+    EXPECT_EQ(GameApplication::Main(help, {"0.1.0", "/nonexistent", false, {}}, out, err), GameApplication::ExitPlayed);
     for (const char* option : {"--frames N", "--data-dir DIR", "--content-dir DIR", "--clock KIND", "headless", "paced",
                                "--strict", "--verbose", "--bindings", "--help", "--version"}) {
         EXPECT_NE(out.str().find(option), std::string::npos) << option;
@@ -159,7 +159,7 @@ TEST(CommandLineTest, HelpListsEveryOptionAndVersionPrintsIt) {
 
     const std::vector<std::string_view> version = {"--version"};
     std::ostringstream versionOut;
-    EXPECT_EQ(GameApplication::Main(version, {"0.1.0", "/nonexistent", false}, versionOut, err), 0);
+    EXPECT_EQ(GameApplication::Main(version, {"0.1.0", "/nonexistent", false, {}}, versionOut, err), 0);
     EXPECT_EQ(versionOut.str(), "varnholt 0.1.0\n");
 }
 
@@ -168,7 +168,8 @@ TEST(CommandLineTest, BindingsPrintsTheReportOfTheGameInstallersAndExits) {
     const std::vector<std::string_view> bindings = {"--bindings"};
     std::ostringstream out;
     std::ostringstream err;
-    EXPECT_EQ(GameApplication::Main(bindings, {"0.1.0", "/nonexistent", false}, out, err), GameApplication::ExitPlayed);
+    EXPECT_EQ(GameApplication::Main(bindings, {"0.1.0", "/nonexistent", false, {}}, out, err),
+              GameApplication::ExitPlayed);
     EXPECT_EQ(out.str(), Composition::BindingsReport(Ecs::AllInstallerManifests()));
     EXPECT_TRUE(out.str().starts_with("Installer rows bound / declared\n")) << out.str();
     EXPECT_NE(out.str().find("GameplayInstaller"), std::string::npos);

@@ -35,7 +35,8 @@ CountedRun PlayCounted(const std::filesystem::path& dataFolder, std::string_view
     CountedRun run;
     {
         const Support::Counting::Scope counted;
-        run.exitCode = GameApplication::Main(arguments, {"0.1.0", VARNHOLT_CONTENT_DIR, false}, out, err);
+        run.exitCode =
+            GameApplication::Main(arguments, {"0.1.0", VARNHOLT_CONTENT_DIR, false, VARNHOLT_RESOURCES_DIR}, out, err);
         run.allocations = counted.Count();
     }
     run.out = out.str();

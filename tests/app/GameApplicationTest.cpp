@@ -53,7 +53,8 @@ protected:
         std::ostringstream out;
         std::ostringstream err;
         GameRun run;
-        run.exitCode = GameApplication::Main(views, {"0.1.0", std::move(content), false}, out, err);
+        run.exitCode =
+            GameApplication::Main(views, {"0.1.0", std::move(content), false, VARNHOLT_RESOURCES_DIR}, out, err);
         EXPECT_EQ(err.str(), "");
         std::istringstream lines(out.str());
         for (std::string line; std::getline(lines, line);) {
@@ -83,6 +84,7 @@ TEST_F(MainJob, FirstStartReachesTheCitySavesAndQuitsInFrameOrder) {
                                                  "no save file",
                                                  "start scene loaded",
                                                  "project started",
+                                                 "texts in English",
                                                  "location \"Location.City\" requested",
                                                  "location \"Location.City\" loaded: scenes \"City\" and \"Main\"",
                                                  "walkable mesh of \"City\": 1 graph, 4 triangles from ",
@@ -251,7 +253,8 @@ TEST(MainJobLog, EveryLineGoesToTheLogFileAndOnlyWarningsUpToTheErrorStreamUnles
         arguments.insert(arguments.end(), extra.begin(), extra.end());
         std::ostringstream outStream;
         std::ostringstream errStream;
-        const int code = GameApplication::Main(arguments, {"0.1.0", VARNHOLT_CONTENT_DIR, false}, outStream, errStream);
+        const int code = GameApplication::Main(
+            arguments, {"0.1.0", VARNHOLT_CONTENT_DIR, false, VARNHOLT_RESOURCES_DIR}, outStream, errStream);
         out = outStream.str();
         err = errStream.str();
         return code;

@@ -22,6 +22,7 @@ public:
     const std::string& operator[](std::string_view key) const;
     // The alias's key, or name itself.
     std::string_view GetKey(std::string_view name) const {
+        if (_db.empty()) return name; // most builds have no aliases: skip hashing the key
         auto found = _db.find(name);
         return found == _db.end() ? name : std::string_view(found->second);
     }

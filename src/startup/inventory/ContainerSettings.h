@@ -5,6 +5,7 @@
 #include "ecs/keys/Ui/Organizers/EContainerCellType.h"
 #include "platform/di/Injection.h"
 #include "services/databases/KeyTraits.h"
+#include "services/databases/SpreadsheetSettings.h"
 #include "startup/inventory/ContainerCell.h"
 
 #include <filesystem>
@@ -58,7 +59,7 @@ public:
 };
 
 // The container layouts and cell products as authored, in two content tables.
-class ContainerSettingsDatabase {
+class ContainerSettingsDatabase : public Zelk::Storekeeper::DownloadSpreadsheetScriptableObject {
 public:
     CellProductSettings CellProducts;
     ContainerSettings _containerSettings;

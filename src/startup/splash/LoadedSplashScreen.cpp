@@ -16,7 +16,8 @@ void Collect(const Platform::Engine::SceneObject& object, std::vector<SplashScre
 
 } // namespace
 
-LoadedSplashScreen::LoadedSplashScreen(Platform::Engine::SceneHost& host) {
+LoadedSplashScreen::LoadedSplashScreen(Platform::Engine::SceneHost& host,
+                                       std::vector<Localization::ILocalizedBehaviourFactory*> localizers) {
     std::vector<Platform::Engine::Scene*> scenes = host.Scenes();
     scenes.push_back(&host.PersistentScene());
     std::vector<SplashScreenBehaviour*> found;
@@ -30,6 +31,10 @@ LoadedSplashScreen::LoadedSplashScreen(Platform::Engine::SceneHost& host) {
     }
     _view = found.front();
     _keeper = _view->Owner().shared_from_this();
+    if (localizers.empty()) return;
+    for (auto* label : _view->Owner().GetBehavioursInChildren<Localization::LocalizationBehaviour>(true)) {
+        label->Construct(*localizers.front());
+    }
 }
 
 } // namespace Zelk

@@ -5,6 +5,7 @@
 #include "platform/ui/Canvas.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/Label.h"
+#include "services/localization/LocalizedBehaviours.h"
 #include "startup/splash/PlayerStats.h"
 #include "startup/splash/SplashWidgets.h"
 #include "startup/splash/StatusPanelView.h"
@@ -18,8 +19,9 @@ class LocationLoadingScreenBehaviour final : public Platform::Engine::ABehaviour
 public:
     Platform::Engine::Ref<Platform::Ui::Image> ProgressBar;
     Platform::Engine::Ref<Platform::Ui::Label> ProgressValue;
-    Platform::Engine::Ref<Widgets::LocalizedLabel> SceneName;
-    Platform::Engine::Ref<Widgets::LocalizedLabel> SceneDescription;
+    // Labels with their localizer: the key's text in the current language and font.
+    Platform::Engine::Ref<Localization::LocalizationBehaviour> SceneName;
+    Platform::Engine::Ref<Localization::LocalizationBehaviour> SceneDescription;
     Platform::Engine::Ref<Platform::Ui::Image> LocationBackground;
     Platform::Engine::Ref<Platform::Ui::CanvasGroup> LocationBackgroundCanvas;
     Platform::Engine::Ref<Platform::Ui::CanvasGroup> CanvasGroup;

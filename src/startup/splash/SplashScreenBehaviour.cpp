@@ -11,6 +11,16 @@ namespace Zelk {
 
 namespace {
 
+// Before the project's localization has constructed the label, the key is kept as the one placed.
+void ShowKey(Localization::LocalizationBehaviour* label, const std::string& key) {
+    if (label == nullptr) return;
+    if (label->Initialized()) {
+        label->SetKey(key);
+    } else {
+        label->Key(key);
+    }
+}
+
 // The cover names its pictures by asset key; no key is no picture.
 Platform::Ui::SpriteRef SpriteNamed(const std::string& key) {
     if (key.empty()) return nullptr;
@@ -175,12 +185,8 @@ void SplashScreenBehaviour::OnOverrideScreen(const std::string& image, const std
     }
     if (auto* canvas = screen.CanvasGroup.Get()) canvas->Alpha(0.0f);
     if (auto* canvas = screen.LocationBackgroundCanvas.Get()) canvas->Alpha(1.0f);
-    if (!sceneName.empty()) {
-        if (auto* label = screen.SceneName.Get()) label->Key(sceneName);
-    }
-    if (!sceneDescription.empty()) {
-        if (auto* label = screen.SceneDescription.Get()) label->Key(sceneDescription);
-    }
+    if (!sceneName.empty()) ShowKey(screen.SceneName.Get(), sceneName);
+    if (!sceneDescription.empty()) ShowKey(screen.SceneDescription.Get(), sceneDescription);
     if (auto* meter = screen.DangerLevel.Get()) meter->Level(dangerLevel);
     screen.SetPlayerStats(playerStats);
 }

@@ -13,6 +13,15 @@ Platform::Engine::Ref<T> Part(Platform::Engine::SceneObject& parent, const char*
     return object.GetBehaviourRef<T>();
 }
 
+// A label with its localizer beside it.
+Platform::Engine::Ref<Localization::LocalizationBehaviour> LocalizedLabel(Platform::Engine::SceneObject& parent,
+                                                                          const char* name) {
+    Platform::Engine::SceneObject& object = parent.CreateChild(name);
+    object.AddBehaviour<Platform::Ui::Label>();
+    object.AddBehaviour<Localization::LocalizationBehaviour>();
+    return object.GetBehaviourRef<Localization::LocalizationBehaviour>();
+}
+
 // A bar drawn filled from the left to its progress.
 Platform::Engine::Ref<Platform::Ui::Image> Bar(Platform::Engine::SceneObject& parent, const char* name) {
     auto bar = Part<Platform::Ui::Image>(parent, name);
@@ -45,8 +54,8 @@ SplashScreenBehaviour& SplashScreenTemplate::Build(Platform::Engine::SceneObject
     location.CanvasGroup = screen.GetBehaviourRef<Platform::Ui::CanvasGroup>();
     location.ProgressBar = Bar(screen, "ProgressBar");
     location.ProgressValue = Part<Platform::Ui::Label>(screen, "ProgressValue");
-    location.SceneName = Part<Widgets::LocalizedLabel>(screen, "SceneName");
-    location.SceneDescription = Part<Widgets::LocalizedLabel>(screen, "SceneDescription");
+    location.SceneName = LocalizedLabel(screen, "SceneName");
+    location.SceneDescription = LocalizedLabel(screen, "SceneDescription");
     Platform::Engine::SceneObject& background = screen.CreateChild("LocationBackground");
     background.AddBehaviour<Platform::Ui::Image>();
     background.AddBehaviour<Platform::Ui::CanvasGroup>();

@@ -8,16 +8,6 @@
 // scene objects until their subsystems build them: what they show is all the game sets or reads.
 namespace Zelk::Widgets {
 
-// A label that shows the localized text of its key.
-class LocalizedLabel final : public Platform::Engine::ABehaviour {
-public:
-    const std::string& Key() const { return _key; }
-    void Key(std::string value) { _key = std::move(value); }
-
-private:
-    std::string _key;
-};
-
 class LevelMeter final : public Platform::Engine::ABehaviour {
 public:
     int Level() const { return _level; }

@@ -61,8 +61,8 @@ protected:
         screenCanvas = &screen->AddBehaviour<Platform::Ui::CanvasGroup>();
         screenBar = &On<Platform::Ui::Image>(*screen, "Bar");
         screenValue = &On<Platform::Ui::Label>(*screen, "Value");
-        sceneName = &On<W::LocalizedLabel>(*screen, "Name");
-        description = &On<W::LocalizedLabel>(*screen, "Description");
+        sceneName = &On<Zelk::Localization::LocalizationBehaviour>(*screen, "Name");
+        description = &On<Zelk::Localization::LocalizationBehaviour>(*screen, "Description");
         background = &On<Platform::Ui::Image>(*screen, "Background");
         backgroundCanvas = &background->Owner().AddBehaviour<Platform::Ui::CanvasGroup>();
         danger = &On<W::LevelMeter>(*screen, "Danger");
@@ -86,8 +86,8 @@ protected:
         location->CanvasGroup = RefOf<Platform::Ui::CanvasGroup>(*screenCanvas);
         location->ProgressBar = RefOf<Platform::Ui::Image>(*screenBar);
         location->ProgressValue = RefOf<Platform::Ui::Label>(*screenValue);
-        location->SceneName = RefOf<W::LocalizedLabel>(*sceneName);
-        location->SceneDescription = RefOf<W::LocalizedLabel>(*description);
+        location->SceneName = RefOf<Zelk::Localization::LocalizationBehaviour>(*sceneName);
+        location->SceneDescription = RefOf<Zelk::Localization::LocalizationBehaviour>(*description);
         location->LocationBackground = RefOf<Platform::Ui::Image>(*background);
         location->LocationBackgroundCanvas = RefOf<Platform::Ui::CanvasGroup>(*background);
         location->DangerLevel = RefOf<W::LevelMeter>(*danger);
@@ -132,8 +132,8 @@ protected:
     Platform::Ui::CanvasGroup* screenCanvas = nullptr;
     Platform::Ui::Image* screenBar = nullptr;
     Platform::Ui::Label* screenValue = nullptr;
-    W::LocalizedLabel* sceneName = nullptr;
-    W::LocalizedLabel* description = nullptr;
+    Zelk::Localization::LocalizationBehaviour* sceneName = nullptr;
+    Zelk::Localization::LocalizationBehaviour* description = nullptr;
     Platform::Ui::Image* background = nullptr;
     Platform::Ui::CanvasGroup* backgroundCanvas = nullptr;
     W::LevelMeter* danger = nullptr;
