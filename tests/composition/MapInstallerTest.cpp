@@ -63,6 +63,7 @@ TEST(MapInstallerTest, TheBoundRowsAreTheListsFilteredToExistingClasses) {
         "None 161 100000 ImraUiSceneInstaller (sub-installer)",
         "None 204 100000 CameraFollowSystem",
         "None 426 100000 CameraModel",
+        "None 470 100000 DisposeBehaviourLocalizationHandlerWhenSceneChanged",
         "VeryLow 85 1000000 GameDestroyedSystem",
     };
     std::vector<std::string> bound;
