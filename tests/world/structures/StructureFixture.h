@@ -6,6 +6,7 @@
 #include "ecs/Structure/StructureContext.h"
 #include "ecs/Structure/StructureEntity.h"
 #include "platform/core/LogSink.h"
+#include "platform/ecs/Systems.h"
 #include "platform/engine/SceneHost.h"
 #include "platform/physics/LayerTable.h"
 #include "platform/physics/PhysicsWorld.h"
@@ -61,6 +62,9 @@ public:
 private:
     std::vector<std::string>& _calls;
 };
+
+// One run of a system, as the frame runs it.
+inline void RunOnce(Platform::Ecs::IExecuteSystem& system) { system.Execute(); }
 
 struct StructureFixture : ::testing::Test {
     StructureFixture() : scene(engine.host.AddScene("City")), world(TestLayers()) {
