@@ -20,6 +20,7 @@
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -30,6 +31,7 @@ using namespace Ecs::Structures;
 inline Platform::Physics::LayerTable TestLayers() {
     Platform::Physics::LayerTable layers;
     layers.Define(8, "Buildings");
+    layers.Define(11, "InteriorTrigger");
     return layers;
 }
 
@@ -62,6 +64,74 @@ public:
 private:
     std::vector<std::string>& _calls;
 };
+
+// What the plan says each entity must be: its full name, kind, parent's full name and level.
+struct ExpectedStructure {
+    std::string name;
+    EStructureType type;
+    std::optional<std::string> parent;
+    std::optional<std::int32_t> level;
+};
+
+inline void AddObjects(std::vector<ExpectedStructure>& out, const std::vector<PlanObjectContent>& objects,
+                       const std::string& area, std::optional<std::int32_t> level) {
+    for (const PlanObjectContent& object : objects) {
+        if (!object.Active) continue;
+        out.push_back({area + "." + object.Name, object.Kind, area, level});
+        // Structures below a structure belong to the same area.
+        AddObjects(out, object.Objects, area, level);
+    }
+}
+
+inline void AddTriggers(std::vector<ExpectedStructure>& out, const std::vector<PlanTriggerContent>& triggers,
+                        const std::string& area, std::optional<std::int32_t> level) {
+    for (const PlanTriggerContent& trigger : triggers) {
+        out.push_back({area + "." + trigger.Name + ".Trigger", EStructureType::Trigger, area, level});
+    }
+}
+
+// The tree the plan initializer must build from the plan, without templates or placed objects.
+inline std::vector<ExpectedStructure> ExpectedTree(const PlanContent& plan) {
+    std::vector<ExpectedStructure> out{{"Outdoor", EStructureType::Outdoor, std::nullopt, std::nullopt}};
+    AddTriggers(out, plan.OutdoorTriggers, "Outdoor", std::nullopt);
+    AddObjects(out, plan.OutdoorObjects, "Outdoor", std::nullopt);
+    for (const PlanBuildingContent& building : plan.Buildings) {
+        out.push_back({building.Name, EStructureType::Building, "Outdoor", std::nullopt});
+        AddObjects(out, building.Objects, building.Name, std::nullopt);
+        for (const PlanFloorContent& floor : building.Floors) {
+            const std::string floorName = building.Name + "." + floor.Name;
+            out.push_back({floorName, EStructureType::Floor, building.Name, floor.Index});
+            AddObjects(out, floor.Objects, floorName, floor.Index);
+            for (const PlanRoomContent& room : floor.Rooms) {
+                const std::string roomName = floorName + "." + room.Name;
+                out.push_back({roomName, EStructureType::Room, floorName, floor.Index});
+                AddTriggers(out, room.Triggers, roomName, floor.Index);
+            }
+        }
+    }
+    return out;
+}
+
+// Every entity of the context is one of the expected, and every expected one is there.
+inline void ExpectTree(StructureContext& structures, const std::vector<ExpectedStructure>& expected) {
+    EXPECT_EQ(structures.count(), expected.size());
+    for (const ExpectedStructure& row : expected) {
+        SCOPED_TRACE(row.name);
+        StructureEntity* entity = GetEntityWithName(structures, row.name);
+        ASSERT_NE(entity, nullptr);
+        EXPECT_EQ(entity->structure().Type, row.type);
+        ASSERT_EQ(entity->hasParent(), row.parent.has_value());
+        if (row.parent) {
+            StructureEntity* parent = GetEntityWithName(structures, *row.parent);
+            ASSERT_NE(parent, nullptr);
+            EXPECT_EQ(entity->parent().Id, parent->id().Value);
+        }
+        ASSERT_EQ(entity->hasLevel(), row.level.has_value());
+        if (row.level) {
+            EXPECT_EQ(entity->level().Index, *row.level);
+        }
+    }
+}
 
 // One run of a system, as the frame runs it.
 inline void RunOnce(Platform::Ecs::IExecuteSystem& system) { system.Execute(); }
