@@ -5,8 +5,10 @@
 #include "platform/anim/AnimationTable.h"
 #include "platform/physics/LayerTable.h"
 #include "startup/scenes/ScenesDatabase.h"
+#include "world/structures/plan/PlanContent.h"
 
 #include <filesystem>
+#include <map>
 #include <memory>
 #include <string_view>
 #include <vector>
@@ -25,6 +27,13 @@ struct GameContent {
     Platform::Physics::LayerTable Layers;
     // "animation/clips.json": the clips, mixers and sequences the asset system hands out.
     std::shared_ptr<const Platform::Anim::AnimationTable> Animations;
+    // "locations/<scene>/<scene>.plan.json" of each location scene that ships one, by scene address.
+    std::map<std::string, Structures::PlanContent, std::less<>> Plans;
+
+    // The plans of the location scenes that ship one; a plan that is there but bad throws.
+    static std::map<std::string, Structures::PlanContent, std::less<>>
+    LoadPlans(const std::filesystem::path& folder, const std::vector<Scenes::SceneDescription>& scenes,
+              const Platform::Physics::LayerTable& layers);
 
     // Throws Platform::DataException on the first fault.
     static GameContent Load(const std::filesystem::path& folder, std::string_view firstScene);

@@ -22,6 +22,7 @@ VARNHOLT_INSTALLABLE("PlanPresetProvider", Ecs::Structures::PlanPresetProvider);
 VARNHOLT_INSTALLABLE("StructureActionsBuilder", Ecs::Structures::StructureActionsBuilder);
 VARNHOLT_INSTALLABLE("LocationContainerPresetProvider", Ecs::Structures::LocationContainerPresetProvider);
 VARNHOLT_INSTALLABLE("StructureBuilder", Ecs::Structures::StructureBuilder);
+VARNHOLT_INSTALLABLE("UpdateStructureEntitiesCommand", Ecs::Structures::UpdateStructureEntitiesCommand);
 VARNHOLT_INSTALLABLE("UpdateStructureComponentsStrategy", Ecs::Structures::UpdateStructureComponentsStrategy);
 VARNHOLT_INSTALLABLE("UpdateStructureComponentsAfterInitializePrefabSystem",
                      Ecs::Structures::UpdateStructureComponentsAfterInitializePrefabSystem);

@@ -6,41 +6,47 @@
 namespace Ecs::Structures {
 
 OnBooleanChangedStructureSystem::OnBooleanChangedStructureSystem(StructureContext& context)
-    : ReactiveSystem(context.CreateCollector(StructureMatcher::Boolean())) {}
-
-bool OnBooleanChangedStructureSystem::Filter(StructureEntity* entity) { return entity->hasOnBooleanChangedListener(); }
-
-void OnBooleanChangedStructureSystem::Execute(std::vector<StructureEntity*>& entities) {
-    for (StructureEntity* entity : entities) {
-        if (auto* listener = entity->onBooleanChangedListener().Reference) listener->OnBooleanChanged(*entity);
-    }
-}
+    : AStructureListenerSystem(context.CreateCollector(StructureMatcher::Boolean()),
+                               &StructureEntity::hasOnBooleanChangedListener, [](StructureEntity& entity) {
+                                   if (auto* listener = entity.onBooleanChangedListener().Reference)
+                                       listener->OnBooleanChanged(entity);
+                               }) {}
 
 OnFloatChangedStructureSystem::OnFloatChangedStructureSystem(StructureContext& context)
-    : ReactiveSystem(context.CreateCollector(StructureMatcher::Float())) {}
-
-bool OnFloatChangedStructureSystem::Filter(StructureEntity* entity) { return entity->hasOnFloatChangedListener(); }
-
-void OnFloatChangedStructureSystem::Execute(std::vector<StructureEntity*>& entities) {
-    for (StructureEntity* entity : entities) {
-        if (auto* listener = entity->onFloatChangedListener().Reference) listener->OnFloatChanged(*entity);
-    }
-}
+    : AStructureListenerSystem(context.CreateCollector(StructureMatcher::Float()),
+                               &StructureEntity::hasOnFloatChangedListener, [](StructureEntity& entity) {
+                                   if (auto* listener = entity.onFloatChangedListener().Reference)
+                                       listener->OnFloatChanged(entity);
+                               }) {}
 
 OnOperateChangedStructureSystem::OnOperateChangedStructureSystem(StructureContext& context)
-    : ReactiveSystem(context.CreateCollector(StructureMatcher::Operate())) {}
+    : AStructureListenerSystem(context.CreateCollector(StructureMatcher::Operate()),
+                               &StructureEntity::hasOnOperateChangedListeners, [](StructureEntity& entity) {
+                                   const auto listeners = entity.onOperateChangedListeners().Listeners;
+                                   if (!listeners) return;
+                                   // A listener may add or remove listeners: the list is walked as it
+                                   // was when the call began.
+                                   const std::vector<IOnOperateChangedListener*> calls = *listeners;
+                                   for (IOnOperateChangedListener* listener : calls) listener->OnOperateChanged(entity);
+                               }) {}
 
-bool OnOperateChangedStructureSystem::Filter(StructureEntity* entity) { return entity->hasOnOperateChangedListeners(); }
+OnRotationChangedStructureSystem::OnRotationChangedStructureSystem(StructureContext& context)
+    : AStructureListenerSystem(
+          context.CreateCollector(StructureMatcher::Rotation(), Platform::Ecs::GroupEvent::AddedOrRemoved),
+          &StructureEntity::hasOnRotationChangedListener, [](StructureEntity& entity) {
+              if (auto* listener = entity.onRotationChangedListener().Reference) listener->OnRotationChanged(entity);
+          }) {}
 
-void OnOperateChangedStructureSystem::Execute(std::vector<StructureEntity*>& entities) {
-    for (StructureEntity* entity : entities) {
-        // A listener may add or remove listeners: the list is walked as it was when the call began.
-        const auto listeners = entity->onOperateChangedListeners().Listeners;
-        if (!listeners) continue;
-        const std::vector<IOnOperateChangedListener*> calls = *listeners;
-        for (IOnOperateChangedListener* listener : calls) listener->OnOperateChanged(*entity);
-    }
+bool OnRotationChangedStructureSystem::Filter(StructureEntity* entity) {
+    return AStructureListenerSystem::Filter(entity) && entity->hasRotation();
 }
+
+OnStructureStateChangedStructureSystem::OnStructureStateChangedStructureSystem(StructureContext& context)
+    : AStructureListenerSystem(context.CreateCollector(StructureMatcher::StructureState()),
+                               &StructureEntity::hasOnStructureStateChangedListener, [](StructureEntity& entity) {
+                                   if (auto* listener = entity.onStructureStateChangedListener().Reference)
+                                       listener->OnStructureStateChanged(entity);
+                               }) {}
 
 OnParentChangedStructureSystem::OnParentChangedStructureSystem(StructureContext& context)
     : ReactiveSystem(context.CreateCollector(StructureMatcher::Parent())), _context(context) {}
@@ -56,34 +62,6 @@ void OnParentChangedStructureSystem::Execute(std::vector<StructureEntity*>& enti
         if (view == nullptr) continue;
         if (auto* listener = entity->onParentChangedListener().Reference)
             listener->OnParentChanged(*entity, view->Owner());
-    }
-}
-
-OnRotationChangedStructureSystem::OnRotationChangedStructureSystem(StructureContext& context)
-    : ReactiveSystem(context.CreateCollector(StructureMatcher::Rotation(), Platform::Ecs::GroupEvent::AddedOrRemoved)) {
-}
-
-bool OnRotationChangedStructureSystem::Filter(StructureEntity* entity) {
-    return entity->hasOnRotationChangedListener() && entity->hasRotation();
-}
-
-void OnRotationChangedStructureSystem::Execute(std::vector<StructureEntity*>& entities) {
-    for (StructureEntity* entity : entities) {
-        if (auto* listener = entity->onRotationChangedListener().Reference) listener->OnRotationChanged(*entity);
-    }
-}
-
-OnStructureStateChangedStructureSystem::OnStructureStateChangedStructureSystem(StructureContext& context)
-    : ReactiveSystem(context.CreateCollector(StructureMatcher::StructureState())) {}
-
-bool OnStructureStateChangedStructureSystem::Filter(StructureEntity* entity) {
-    return entity->hasOnStructureStateChangedListener();
-}
-
-void OnStructureStateChangedStructureSystem::Execute(std::vector<StructureEntity*>& entities) {
-    for (StructureEntity* entity : entities) {
-        if (auto* listener = entity->onStructureStateChangedListener().Reference)
-            listener->OnStructureStateChanged(*entity);
     }
 }
 
