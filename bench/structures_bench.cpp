@@ -19,7 +19,7 @@ using namespace Ecs::Structures;
 constexpr int Count = 2048;
 const Platform::Vector3 Up{0.0f, 1.0f, 0.0f};
 
-struct NullRotationListener final : IOnRotationChangedListener {
+struct NullRotationListener final : Ecs::Structures::IOnRotationChangedListener {
     void OnRotationChanged(StructureEntity& entity) override { benchmark::DoNotOptimize(&entity); }
 };
 
