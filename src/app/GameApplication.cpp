@@ -5,6 +5,7 @@
 #include "composition/AllInstallerManifests.h"
 #include "composition/GameContent.h"
 #include "composition/InstallerManifest.h"
+#include "composition/LocationPlans.h"
 #include "composition/ProjectContent.h"
 #include "composition/ProjectEcsInstaller.h"
 #include "composition/ProjectInstaller.h"
@@ -140,7 +141,14 @@ private:
     // location scenes. The start scene also holds the splash screen's cover, kept across scene
     // loads: the project container takes it from the loaded scene objects when it is built.
     void RegisterScenes(const GameContent& content) {
-        Scenes::SceneRegistration::Register(_engine.assets, content.Scenes, *content.SceneList);
+        // Each location's plan is built into its scene as it loads; it announces itself on the project bus.
+        Scenes::SceneRegistration::Register(
+            _engine.assets, content.Scenes, *content.SceneList, Scenes::MakeLocationInstaller,
+            Scenes::PlanPopulator(content.Plans, _world->Physics(), _engine.scheduler,
+                                  [this]() -> Platform::Di::SignalBus* {
+                                      Platform::Di::Container* project = _containers.Project();
+                                      return project != nullptr ? &project->Bus() : nullptr;
+                                  }));
         _engine.assets.RegisterScene(std::string(StartScene),
                                      {{}, [this](Platform::Engine::Scene& scene) { BuildStartScene(scene); }});
     }

@@ -4,6 +4,7 @@
 
 #include "persistence/saves/PlayerLoaderProcessor.h"
 #include "platform/core/Exception.h"
+#include "platform/engine/Files.h"
 #include "services/databases/ContentTable.h"
 #include "startup/scenes/SceneNames.h"
 
@@ -127,6 +128,24 @@ private:
 
 } // namespace
 
+std::map<std::string, Structures::PlanContent, std::less<>>
+GameContent::LoadPlans(const std::filesystem::path& folder, const std::vector<Scenes::SceneDescription>& scenes,
+                       const Platform::Physics::LayerTable& layers) {
+    std::map<std::string, Structures::PlanContent, std::less<>> plans;
+    for (const Scenes::SceneDescription& scene : scenes) {
+        if (scene.Kind != "Location") continue;
+        // Only a plain folder name is looked up: an address never leads out of the content folder.
+        if (scene.Address.empty() || scene.Address.find_first_of("/\\:") != std::string::npos || scene.Address == "." ||
+            scene.Address == "..") {
+            continue;
+        }
+        const std::filesystem::path path = Structures::PlanPath(folder, scene.Address);
+        if (!Platform::Engine::Files::Exists(path)) continue;
+        plans.emplace(scene.Address, Structures::PlanContent::Load(path, layers));
+    }
+    return plans;
+}
+
 GameContent GameContent::Load(const std::filesystem::path& folder, std::string_view firstScene) {
     GameContent content;
     content.Folder = folder;
@@ -140,6 +159,7 @@ GameContent GameContent::Load(const std::filesystem::path& folder, std::string_v
         Platform::Anim::AnimationTable::LoadFile((folder / "animation" / "clips.json").generic_string()));
     content.Localization = std::make_shared<Zelk::Localization::LocalizationData>(
         Zelk::Localization::LoadLocalizationData(folder / "localization" / "localization.json"));
+    content.Plans = LoadPlans(folder, content.Scenes, content.Layers);
     content.CheckReferences(firstScene);
     return content;
 }

@@ -6,8 +6,10 @@
 #include "platform/physics/LayerTable.h"
 #include "services/localization/LocalizationData.h"
 #include "startup/scenes/ScenesDatabase.h"
+#include "world/structures/plan/PlanContent.h"
 
 #include <filesystem>
+#include <map>
 #include <memory>
 #include <string_view>
 #include <vector>
@@ -28,6 +30,14 @@ struct GameContent {
     std::shared_ptr<const Platform::Anim::AnimationTable> Animations;
     // "localization/localization.json": the languages offered and their font groups.
     std::shared_ptr<Zelk::Localization::LocalizationData> Localization;
+
+    // "locations/<scene>/<scene>.plan.json" of each location scene that ships one, by scene address.
+    std::map<std::string, Structures::PlanContent, std::less<>> Plans;
+
+    // The plans of the location scenes that ship one; a plan that is there but bad throws.
+    static std::map<std::string, Structures::PlanContent, std::less<>>
+    LoadPlans(const std::filesystem::path& folder, const std::vector<Scenes::SceneDescription>& scenes,
+              const Platform::Physics::LayerTable& layers);
 
     // Throws Platform::DataException on the first fault.
     static GameContent Load(const std::filesystem::path& folder, std::string_view firstScene);

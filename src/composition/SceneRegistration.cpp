@@ -156,7 +156,8 @@ std::vector<SceneDescription> SceneRegistration::Parse(std::string_view text, st
 }
 
 void SceneRegistration::Register(Platform::Engine::AssetSystem& assets, const std::vector<SceneDescription>& scenes,
-                                 const Installers::ScenesDatabaseAsset& list, const LocationInstallerMaker& make) {
+                                 const Installers::ScenesDatabaseAsset& list, const LocationInstallerMaker& make,
+                                 const LocationPopulator& populate) {
     if (!make) throw Platform::Exception("[SceneRegistration] No maker of the locations' installers given");
     for (const Installers::SceneEntry& row : list.List) {
         Require(scenes, row.Scene.ToString(), false, row);
@@ -170,8 +171,10 @@ void SceneRegistration::Register(Platform::Engine::AssetSystem& assets, const st
         } else if (scene.Kind == "Loading") {
             description.installers = Bootstrap::SceneInstallers{}; // starts the project container, adds nothing
         }
-        description.populate = [objects = scene.Objects](Platform::Engine::Scene& loaded) {
-            for (const std::string& name : objects) loaded.CreateObject(name);
+        LocationPopulator fill = scene.Kind == "Location" ? populate : LocationPopulator{};
+        description.populate = [scene, fill = std::move(fill)](Platform::Engine::Scene& loaded) {
+            for (const std::string& name : scene.Objects) loaded.CreateObject(name);
+            if (fill) fill(scene, loaded);
         };
         assets.RegisterScene(scene.Address, std::move(description));
     }

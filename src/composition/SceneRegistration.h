@@ -5,6 +5,7 @@
 #include "startup/scenes/ScenesDatabase.h"
 
 #include <filesystem>
+#include <functional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -25,6 +26,9 @@ struct SceneDescription {
     std::vector<std::vector<std::string>> Prefabs;
 };
 
+// Adds a location scene's content (its plan, say) to the scene as it loads, after its root objects.
+using LocationPopulator = std::function<void(const SceneDescription&, Platform::Engine::Scene&)>;
+
 // The shipped scenes, checked against the scene list: every row's location scene and manager scene
 // must be described, so a location never fails to load for want of its scenes.
 class SceneRegistration {
@@ -39,9 +43,11 @@ public:
     // Registers the scenes and the object templates their views are made from; the manager scenes'
     // containers get the template list. Throws, naming the row, when a scene of the list is not
     // described; registers nothing then. A location's installers are made by `make`.
+    // A location's installers are made by `make`; `populate`, when given, fills each location scene.
     static void Register(Platform::Engine::AssetSystem& assets, const std::vector<SceneDescription>& scenes,
                          const Installers::ScenesDatabaseAsset& list,
-                         const LocationInstallerMaker& make = MakeLocationInstaller);
+                         const LocationInstallerMaker& make = MakeLocationInstaller,
+                         const LocationPopulator& populate = {});
 };
 
 } // namespace Ecs::Scenes

@@ -119,6 +119,19 @@ TEST_F(MainJob, FirstStartReachesTheCitySavesAndQuitsInFrameOrder) {
     EXPECT_NO_THROW(save.Load());
 }
 
+// The City's scene carries its shipped plan: once the gameplay container is up, the plan is handed
+// to it and the location's structures are built, with nothing failing on the way.
+TEST_F(MainJob, TheCitysPlanIsBuiltWhenTheCityLoads) {
+    const GameRun run = Play({"--frames", "5"});
+    ASSERT_EQ(run.exitCode, GameApplication::ExitPlayed);
+    std::size_t built = 0;
+    for (const auto& line : logs.Lines()) {
+        if (line.text.find("[PlanInitializer.Loaded]") != std::string::npos) ++built;
+    }
+    EXPECT_EQ(built, 1u);
+    EXPECT_EQ(logs.Count(Platform::ELogLevel::Error) + logs.Count(Platform::ELogLevel::Exception), 0u);
+}
+
 TEST_F(MainJob, SecondStartLoadsTheSaveTheFirstWrote) {
     ASSERT_EQ(Play({"--frames", "3"}).exitCode, GameApplication::ExitPlayed);
     const GameRun second = Play({"--frames", "3"});

@@ -63,6 +63,10 @@ TEST(MapInstallerTest, TheBoundRowsAreTheListsFilteredToExistingClasses) {
         "None 161 100000 ImraUiSceneInstaller (sub-installer)",
         "None 204 100000 CameraFollowSystem",
         "None 426 100000 CameraModel",
+        "None 427 100000 PlanPresetProvider",
+        "None 428 100000 UpdateStructureComponentsAfterInitializePrefabSystem",
+        "None 429 100000 UpdateStructureEntitiesCommand",
+        "None 430 100000 UpdateStructureComponentsStrategy",
         "None 470 100000 DisposeBehaviourLocalizationHandlerWhenSceneChanged",
         "VeryLow 85 1000000 GameDestroyedSystem",
     };

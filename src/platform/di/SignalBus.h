@@ -65,6 +65,13 @@ public:
         return Find(TypeOf<TSignal>()) != nullptr;
     }
 
+    // How many handlers a declared signal has now, on whichever bus declared it; 0 when undeclared.
+    template <typename TSignal>
+    std::size_t SubscriberCount() const {
+        const ADeclaration* found = Find(TypeOf<TSignal>());
+        return found == nullptr ? 0 : static_cast<const Declaration<TSignal>&>(*found).event.Count();
+    }
+
     template <typename TSignal>
     SignalToken Subscribe(std::function<void(const TSignal&)> handler) {
         auto& declaration = Require<TSignal>("subscribe to");

@@ -22,12 +22,14 @@ struct BootedProject : ::testing::Test {
     BootedProject() : BootedProject([](StartupEngine&) {}) {}
     // `before` prepares the engine (its preferences, its data folder) before anything starts.
     // `make` makes the installers of the locations' kinds, template records and chapters.
+    // `populate` fills the location scenes as they load (their plans, say).
     explicit BootedProject(const std::function<void(StartupEngine&)>& before,
-                           const Ecs::Scenes::LocationInstallerMaker& make = Ecs::Scenes::MakeLocationInstaller) {
+                           const Ecs::Scenes::LocationInstallerMaker& make = Ecs::Scenes::MakeLocationInstaller,
+                           const Ecs::Scenes::LocationPopulator& populate = {}) {
         before(engine);
         // The start scene's loader hands the template over; here it is given directly.
         containers.SetProjectTemplate(ProjectTemplate(engine));
-        RegisterScenesFromContent(engine, make);
+        RegisterScenesFromContent(engine, make, populate);
         engine.assets.RegisterScene("Boot", {Ecs::Bootstrap::SceneInstallers{}, nullptr});
         engine.assets.LoadSceneAsync("Boot", Platform::Engine::ELoadSceneMode::Single);
         engine.loop.RunFrames(3);

@@ -29,13 +29,14 @@ inline Ecs::Installers::ScenesDatabaseAsset SceneListFromContent() {
 }
 
 // Registers the shipped manager and location scenes with the engine's asset system; `make` makes
-// the installers the locations name.
+// the installers the locations name, and `populate`, when given, fills the location scenes.
 inline void
 RegisterScenesFromContent(StartupEngine& engine,
-                          const Ecs::Scenes::LocationInstallerMaker& make = Ecs::Scenes::MakeLocationInstaller) {
+                          const Ecs::Scenes::LocationInstallerMaker& make = Ecs::Scenes::MakeLocationInstaller,
+                          const Ecs::Scenes::LocationPopulator& populate = {}) {
     Ecs::Scenes::SceneRegistration::Register(
         engine.assets, Ecs::Scenes::SceneRegistration::Load(ScenesContentFolder() / "scenes" / "scenes.json"),
-        SceneListFromContent(), make);
+        SceneListFromContent(), make, populate);
 }
 
 class ScenesFromContentInstaller final : public Platform::Di::IInstaller {

@@ -1,0 +1,17 @@
+#pragma once
+
+#include "composition/SceneRegistration.h"
+#include "world/structures/plan/PlanContent.h"
+
+#include <map>
+#include <string>
+
+namespace Ecs::Scenes {
+
+// Fills each location scene that has a plan with the plan's objects, under the scene's root object
+// of the location's own name (made when the scene has none), with its triggers in world.
+LocationPopulator PlanPopulator(std::map<std::string, Structures::PlanContent, std::less<>> plans,
+                                Platform::Physics::PhysicsWorld& world, Platform::Tasks::MainThreadScheduler& scheduler,
+                                Structures::PlanBehaviour::BusSource projectBus);
+
+} // namespace Ecs::Scenes

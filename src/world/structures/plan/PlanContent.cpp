@@ -1,0 +1,380 @@
+#include "world/structures/plan/PlanContent.h"
+
+#include "ecs/Structure/StructureTexts.h"
+#include "platform/core/Exception.h"
+#include "platform/engine/Files.h"
+#include "platform/physics/Collider.h"
+#include "platform/physics/LayerTable.h"
+#include "world/structures/plan/StructureBehaviours.h"
+#include "world/structures/signals/TransformSync.h"
+
+#include <nlohmann/json.hpp>
+
+#include <algorithm>
+#include <cmath>
+#include <initializer_list>
+#include <set>
+
+namespace Ecs::Structures {
+
+namespace {
+
+using Json = nlohmann::json;
+
+// The kinds the plan makes itself and so never names for an object.
+constexpr EStructureType PlanKinds[] = {EStructureType::Trigger, EStructureType::Outdoor, EStructureType::Building,
+                                        EStructureType::Floor, EStructureType::Room};
+constexpr std::int32_t LastKind = static_cast<std::int32_t>(EStructureType::Cage);
+
+constexpr std::string_view SynchronizeRotation = "SynchronizeRotation";
+constexpr std::string_view ParentChanged = "ParentChanged";
+
+class Reader {
+public:
+    Reader(std::string fileName, const Platform::Physics::LayerTable& layers)
+        : _fileName(std::move(fileName)), _layers(layers) {}
+
+    [[noreturn]] void Fail(const std::string& row, const std::string& name, const std::string& why) const {
+        std::string text = _fileName + ": row " + (row.empty() ? std::string("(top)") : row);
+        if (!name.empty()) text += " (\"" + name + "\")";
+        throw Platform::DataException(text + ": " + why);
+    }
+
+    const Json& Object(const Json& value, const std::string& row, std::initializer_list<std::string_view> keys) const {
+        if (!value.is_object()) Fail(row, {}, "expected an object");
+        for (const auto& [key, item] : value.items()) {
+            if (std::find(keys.begin(), keys.end(), key) == keys.end()) {
+                Fail(row, NameOf(value), "unknown key \"" + key + "\"");
+            }
+        }
+        return value;
+    }
+
+    static std::string NameOf(const Json& value) {
+        const auto name = value.find("Name");
+        return name != value.end() && name->is_string() ? name->get<std::string>() : std::string();
+    }
+
+    std::string Name(const Json& value, const std::string& row) const {
+        const auto name = value.find("Name");
+        if (name == value.end() || !name->is_string() || name->get<std::string>().empty()) {
+            Fail(row, {}, "expected a non-empty \"Name\"");
+        }
+        const std::string text = name->get<std::string>();
+        if (text.find('.') != std::string::npos) Fail(row, text, "a name holds no \".\": it joins the full names");
+        return text;
+    }
+
+    const Json* Array(const Json& value, std::string_view key, const std::string& row) const {
+        const auto found = value.find(key);
+        if (found == value.end()) return nullptr;
+        if (!found->is_array()) Fail(row, NameOf(value), "\"" + std::string(key) + "\" is not a list");
+        return &*found;
+    }
+
+    Platform::Vector3 Vector(const Json& value, std::string_view key, const std::string& row) const {
+        const auto found = value.find(key);
+        if (found == value.end()) return {};
+        if (!found->is_array() || found->size() != 3)
+            Fail(row, NameOf(value), "\"" + std::string(key) + "\" is not [x, y, z]");
+        float parts[3];
+        for (std::size_t i = 0; i < 3; ++i) {
+            if (!(*found)[i].is_number()) Fail(row, NameOf(value), "\"" + std::string(key) + "\" holds a non-number");
+            parts[i] = (*found)[i].get<float>();
+            if (!std::isfinite(parts[i])) Fail(row, NameOf(value), "\"" + std::string(key) + "\" is not finite");
+        }
+        return {parts[0], parts[1], parts[2]};
+    }
+
+    template <typename T>
+    T Value(const Json& value, std::string_view key, const std::string& row, T fallback) const {
+        const auto found = value.find(key);
+        if (found == value.end()) return fallback;
+        if constexpr (std::is_same_v<T, bool>) {
+            if (!found->is_boolean()) Fail(row, NameOf(value), "\"" + std::string(key) + "\" is not true or false");
+        } else if constexpr (std::is_integral_v<T>) {
+            if (!found->is_number_integer()) Fail(row, NameOf(value), "\"" + std::string(key) + "\" is not an integer");
+            const auto number = found->get<std::int64_t>();
+            if (number < INT32_MIN || number > INT32_MAX)
+                Fail(row, NameOf(value), "\"" + std::string(key) + "\" is out of range");
+        } else if constexpr (std::is_floating_point_v<T>) {
+            if (!found->is_number() || !std::isfinite(found->get<double>())) {
+                Fail(row, NameOf(value), "\"" + std::string(key) + "\" is not a finite number");
+            }
+        } else {
+            if (!found->is_string()) Fail(row, NameOf(value), "\"" + std::string(key) + "\" is not text");
+        }
+        return found->get<T>();
+    }
+
+    // Sibling names make the full names, which are unique within a location.
+    static void Unique(std::set<std::string>& names, const std::string& name, const Reader& reader,
+                       const std::string& row) {
+        if (!names.insert(name).second) reader.Fail(row, name, "the name is given twice here");
+    }
+
+    std::vector<PlanTriggerContent> Triggers(const Json& owner, const std::string& row) const {
+        std::vector<PlanTriggerContent> triggers;
+        const Json* list = Array(owner, "Triggers", row);
+        if (list == nullptr) return triggers;
+        std::set<std::string> names;
+        for (std::size_t i = 0; i < list->size(); ++i) {
+            const std::string at = row + ".Triggers[" + std::to_string(i) + "]";
+            const Json& entry = Object((*list)[i], at, {"Name", "Position", "Collider"});
+            PlanTriggerContent trigger;
+            trigger.Name = Name(entry, at);
+            Unique(names, trigger.Name, *this, at);
+            trigger.Position = Vector(entry, "Position", at);
+            const auto collider = entry.find("Collider");
+            if (collider == entry.end()) Fail(at, trigger.Name, "the trigger has no collider");
+            trigger.Collider = Platform::Physics::ReadColliderDescription(*collider, _layers, _fileName,
+                                                                          at + " \"" + trigger.Name + "\"");
+            triggers.push_back(std::move(trigger));
+        }
+        return triggers;
+    }
+
+    static std::optional<EStructureType> KindOf(std::string_view text) {
+        for (std::int32_t value = 0; value <= LastKind; ++value) {
+            const auto kind = static_cast<EStructureType>(value);
+            if (Texts::StructureTypeText(kind) == text) return kind;
+        }
+        return std::nullopt;
+    }
+
+    std::vector<PlanObjectContent> Objects(const Json& owner, const std::string& row) const {
+        std::vector<PlanObjectContent> objects;
+        const Json* list = Array(owner, "Objects", row);
+        if (list == nullptr) return objects;
+        std::set<std::string> names;
+        for (std::size_t i = 0; i < list->size(); ++i) {
+            const std::string at = row + ".Objects[" + std::to_string(i) + "]";
+            const Json& entry = Object(
+                (*list)[i], at,
+                {"Kind", "Name", "Position", "Angle", "Active", "Persistent", "PlaceholderId", "Children", "Objects"});
+            PlanObjectContent object;
+            object.Name = Name(entry, at);
+            Unique(names, object.Name, *this, at);
+            const std::string kind = Value<std::string>(entry, "Kind", at, {});
+            const auto parsed = KindOf(kind);
+            if (!parsed || std::find(std::begin(PlanKinds), std::end(PlanKinds), *parsed) != std::end(PlanKinds)) {
+                Fail(at, object.Name, "unknown kind \"" + kind + "\"");
+            }
+            object.Kind = *parsed;
+            object.Position = Vector(entry, "Position", at);
+            object.Angle = Value<float>(entry, "Angle", at, 0.0f);
+            object.Active = Value<bool>(entry, "Active", at, true);
+            object.Persistent = Value<bool>(entry, "Persistent", at, true);
+            object.PlaceholderId = Value<std::string>(entry, "PlaceholderId", at, {});
+            if ((object.Kind == EStructureType::Placeholder) != entry.contains("PlaceholderId")) {
+                Fail(at, object.Name, "a placeholder, and only a placeholder, has a \"PlaceholderId\"");
+            }
+            if (const Json* children = Array(entry, "Children", at)) {
+                for (const Json& child : *children) {
+                    if (child.is_null()) {
+                        object.Children.emplace_back();
+                        continue;
+                    }
+                    const auto& kinds = PlanContent::ChildKinds();
+                    if (!child.is_string() ||
+                        std::find(kinds.begin(), kinds.end(), child.get<std::string>()) == kinds.end()) {
+                        Fail(at, object.Name, "unknown child kind " + child.dump());
+                    }
+                    object.Children.emplace_back(child.get<std::string>());
+                }
+            }
+            object.Objects = Objects(entry, at);
+            objects.push_back(std::move(object));
+        }
+        return objects;
+    }
+
+    PlanContent Plan(const Json& document) const {
+        PlanContent plan;
+        const Json& top = Object(document, {}, {"Outdoor", "Buildings"});
+        const auto outdoor = top.find("Outdoor");
+        if (outdoor == top.end()) Fail({}, {}, "the plan has no \"Outdoor\"");
+        Object(*outdoor, "Outdoor", {"Triggers", "Objects"});
+        plan.OutdoorTriggers = Triggers(*outdoor, "Outdoor");
+        plan.OutdoorObjects = Objects(*outdoor, "Outdoor");
+        std::set<std::string> buildingNames;
+        if (const Json* buildings = Array(top, "Buildings", {})) {
+            for (std::size_t b = 0; b < buildings->size(); ++b) {
+                const std::string at = "Buildings[" + std::to_string(b) + "]";
+                const Json& entry = Object((*buildings)[b], at, {"Name", "Position", "Objects", "Floors"});
+                PlanBuildingContent building;
+                building.Name = Name(entry, at);
+                // A building is named on its own, so it must not take the outdoor's name either.
+                if (building.Name == "Outdoor") Fail(at, building.Name, "a building is not named \"Outdoor\"");
+                Unique(buildingNames, building.Name, *this, at);
+                building.Position = Vector(entry, "Position", at);
+                building.Objects = Objects(entry, at);
+                building.Floors = Floors(entry, at);
+                plan.Buildings.push_back(std::move(building));
+            }
+        }
+        return plan;
+    }
+
+    std::vector<PlanFloorContent> Floors(const Json& building, const std::string& row) const {
+        std::vector<PlanFloorContent> floors;
+        const Json* list = Array(building, "Floors", row);
+        if (list == nullptr) return floors;
+        std::set<std::string> names;
+        for (std::size_t f = 0; f < list->size(); ++f) {
+            const std::string at = row + ".Floors[" + std::to_string(f) + "]";
+            const Json& entry = Object((*list)[f], at, {"Name", "Index", "Objects", "Rooms"});
+            PlanFloorContent floor;
+            floor.Name = Name(entry, at);
+            Unique(names, floor.Name, *this, at);
+            if (!entry.contains("Index")) Fail(at, floor.Name, "the floor has no \"Index\"");
+            floor.Index = Value<std::int32_t>(entry, "Index", at, 0);
+            floor.Objects = Objects(entry, at);
+            if (const Json* rooms = Array(entry, "Rooms", at)) {
+                for (std::size_t r = 0; r < rooms->size(); ++r) {
+                    const std::string roomAt = at + ".Rooms[" + std::to_string(r) + "]";
+                    const Json& roomEntry = Object((*rooms)[r], roomAt, {"Name", "Triggers"});
+                    PlanRoomContent room;
+                    room.Name = Name(roomEntry, roomAt);
+                    // Rooms and the floor's objects share the floor's name space.
+                    Unique(names, floor.Name + "." + room.Name, *this, roomAt);
+                    room.Triggers = Triggers(roomEntry, roomAt);
+                    floor.Rooms.push_back(std::move(room));
+                }
+            }
+            floors.push_back(std::move(floor));
+        }
+        return floors;
+    }
+
+private:
+    std::string _fileName;
+    const Platform::Physics::LayerTable& _layers;
+};
+
+Platform::Engine::SceneObject& Child(Platform::Engine::SceneObject& parent, const std::string& name,
+                                     const Platform::Vector3& position = {}) {
+    Platform::Engine::SceneObject& object = parent.CreateChild(name);
+    object.LocalPosition(position);
+    return object;
+}
+
+class Builder {
+public:
+    Builder(Platform::Physics::PhysicsWorld& world, std::string_view fileName) : _world(world), _fileName(fileName) {}
+
+    SceneObjectRefs Triggers(Platform::Engine::SceneObject& area, const std::vector<PlanTriggerContent>& triggers) {
+        SceneObjectRefs refs;
+        for (const PlanTriggerContent& trigger : triggers) {
+            Platform::Engine::SceneObject& object = Child(area, trigger.Name, trigger.Position);
+            Platform::Physics::AddCollider(object, _world, trigger.Collider, _fileName);
+            refs.push_back(object.GetRef());
+        }
+        return refs;
+    }
+
+    void Objects(Platform::Engine::SceneObject& parent, const std::vector<PlanObjectContent>& objects) {
+        for (const PlanObjectContent& content : objects) {
+            Platform::Engine::SceneObject& object = Child(parent, content.Name, content.Position);
+            object.LocalRotation(Platform::Quaternion::AngleAxis(content.Angle, {0.0f, 1.0f, 0.0f}));
+            std::vector<StructureChildRef> children;
+            for (const auto& child : content.Children) {
+                if (!child) {
+                    children.emplace_back();
+                } else if (*child == SynchronizeRotation) {
+                    auto& made = object.AddBehaviour<SynchronizeRotationStructureBehaviour>();
+                    children.push_back(object.GetBehaviourRefTo<AStructureChildBehaviour>(made));
+                } else {
+                    auto& made = object.AddBehaviour<ParentChangedBehaviour>();
+                    children.push_back(object.GetBehaviourRefTo<AStructureChildBehaviour>(made));
+                }
+            }
+            if (content.Kind == EStructureType::Placeholder) {
+                object.AddBehaviour<PlaceholderBehaviour>(content.PlaceholderId, std::move(children));
+            } else {
+                object.AddBehaviour<StructureBehaviour>(content.Kind, std::move(children), content.Persistent);
+            }
+            Objects(object, content.Objects);
+            object.SetActive(content.Active);
+        }
+    }
+
+    template <typename T>
+    T& Area(Platform::Engine::SceneObject& object, const std::vector<PlanObjectContent>& objects) {
+        T& area = object.AddBehaviour<T>();
+        Platform::Engine::SceneObject& active = Child(object, "Active");
+        area.Active(&active);
+        Objects(active, objects);
+        return area;
+    }
+
+private:
+    Platform::Physics::PhysicsWorld& _world;
+    std::string_view _fileName;
+};
+
+} // namespace
+
+const std::vector<std::string_view>& PlanContent::ChildKinds() {
+    static const std::vector<std::string_view> kinds = {SynchronizeRotation, ParentChanged};
+    return kinds;
+}
+
+PlanContent PlanContent::Load(const std::filesystem::path& file, const Platform::Physics::LayerTable& layers) {
+    const std::string fileName = file.generic_string();
+    const auto text = Platform::Engine::Files::ReadWhole(file, 16u * 1024u * 1024u);
+    if (!text) throw Platform::DataException(fileName + ": " + text.Error());
+    return Parse(*text, fileName, layers);
+}
+
+PlanContent PlanContent::Parse(std::string_view text, const std::string& fileName,
+                               const Platform::Physics::LayerTable& layers) {
+    Json document;
+    try {
+        document = Json::parse(text);
+    } catch (const Json::exception& error) {
+        throw Platform::DataException(fileName + ": not JSON: " + error.what());
+    }
+    return Reader(fileName, layers).Plan(document);
+}
+
+PlanBehaviour& PlanContent::Build(Platform::Engine::SceneObject& root, Platform::Physics::PhysicsWorld& world,
+                                  Platform::Tasks::MainThreadScheduler& scheduler, PlanBehaviour::BusSource projectBus,
+                                  std::string_view fileName) const {
+    Builder builder(world, fileName);
+    Platform::Engine::SceneObject& planObject = Child(root, "Plan");
+    // The announcement starts once the plan is whole: the object is switched on last.
+    planObject.SetActive(false);
+    PlanBehaviour& plan = planObject.AddBehaviour<PlanBehaviour>(scheduler, std::move(projectBus));
+
+    Platform::Engine::SceneObject& outdoorObject = Child(planObject, "Outdoor");
+    auto& outdoor = builder.Area<OutdoorBehaviour>(outdoorObject, OutdoorObjects);
+    outdoor.Triggers = builder.Triggers(outdoorObject, OutdoorTriggers);
+    plan.Outdoor = outdoorObject.GetBehaviourRefTo(outdoor);
+
+    for (const PlanBuildingContent& content : Buildings) {
+        Platform::Engine::SceneObject& buildingObject = Child(planObject, content.Name, content.Position);
+        auto& building = builder.Area<BuildingBehaviour>(buildingObject, content.Objects);
+        for (const PlanFloorContent& floorContent : content.Floors) {
+            Platform::Engine::SceneObject& floorObject = Child(buildingObject, floorContent.Name);
+            auto& floor = builder.Area<FloorBehaviour>(floorObject, floorContent.Objects);
+            floor.Index = floorContent.Index;
+            for (const PlanRoomContent& roomContent : floorContent.Rooms) {
+                Platform::Engine::SceneObject& roomObject = Child(floorObject, roomContent.Name);
+                auto& room = roomObject.AddBehaviour<RoomBehaviour>();
+                room.Triggers = builder.Triggers(roomObject, roomContent.Triggers);
+                floor.Rooms.push_back(roomObject.GetBehaviourRefTo(room));
+            }
+            building.Floors.push_back(floorObject.GetBehaviourRefTo(floor));
+        }
+        plan.Buildings.push_back(buildingObject.GetBehaviourRefTo(building));
+    }
+    planObject.SetActive(true);
+    return plan;
+}
+
+std::filesystem::path PlanPath(const std::filesystem::path& content, std::string_view scene) {
+    return content / "locations" / std::string(scene) / (std::string(scene) + ".plan.json");
+}
+
+} // namespace Ecs::Structures

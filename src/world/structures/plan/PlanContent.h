@@ -1,0 +1,97 @@
+#pragma once
+
+#include "ecs/keys/Ecs/Structures/EStructureType.h"
+#include "platform/math/Vector3.h"
+#include "platform/physics/ColliderDescription.h"
+#include "world/structures/plan/PlanBehaviours.h"
+
+#include <cstdint>
+#include <filesystem>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace Platform::Physics {
+class LayerTable;
+class PhysicsWorld;
+} // namespace Platform::Physics
+
+namespace Ecs::Structures {
+
+// A location's plan as its content file gives it ("locations/<scene>/<scene>.plan.json"):
+//
+//   {"Outdoor": {"Triggers": [trigger], "Objects": [object]},
+//    "Buildings": [{"Name", "Position"?, "Objects"?: [object],
+//                   "Floors"?: [{"Name", "Index", "Objects"?: [object],
+//                                "Rooms"?: [{"Name", "Triggers"?: [trigger]}]}]}]}
+//   trigger: {"Name", "Position"?, "Collider": collider entry (a box, say)}
+//   object:  {"Kind": a structure kind the plan does not make itself, "Name", "Position"?, "Angle"?,
+//             "Active"? (true), "Persistent"? (true), "PlaceholderId" (a placeholder's only),
+//             "Children"?: [child kind, or null for a slot left empty], "Objects"?: [object]}
+//
+// Positions are local to the enclosing object; angles turn about the up axis, in degrees.
+struct PlanObjectContent {
+    EStructureType Kind = EStructureType::Trigger;
+    std::string Name;
+    Platform::Vector3 Position;
+    float Angle = 0.0f;
+    bool Active = true;
+    bool Persistent = true;
+    std::string PlaceholderId;
+    std::vector<std::optional<std::string>> Children;
+    std::vector<PlanObjectContent> Objects;
+};
+
+struct PlanTriggerContent {
+    std::string Name;
+    Platform::Vector3 Position;
+    Platform::Physics::ColliderDescription Collider;
+};
+
+struct PlanRoomContent {
+    std::string Name;
+    std::vector<PlanTriggerContent> Triggers;
+};
+
+struct PlanFloorContent {
+    std::string Name;
+    std::int32_t Index = 0;
+    std::vector<PlanObjectContent> Objects;
+    std::vector<PlanRoomContent> Rooms;
+};
+
+struct PlanBuildingContent {
+    std::string Name;
+    Platform::Vector3 Position;
+    std::vector<PlanObjectContent> Objects;
+    std::vector<PlanFloorContent> Floors;
+};
+
+struct PlanContent {
+    std::vector<PlanTriggerContent> OutdoorTriggers;
+    std::vector<PlanObjectContent> OutdoorObjects;
+    std::vector<PlanBuildingContent> Buildings;
+
+    // The child behaviours a plan may name.
+    static const std::vector<std::string_view>& ChildKinds();
+
+    // Throws Platform::DataException naming the file and the row ("Buildings[0].Floors[1]") on the
+    // first fault: an unknown key or kind, a trigger without a collider, a missing or empty name, a
+    // name given twice among its siblings, a wrong type.
+    static PlanContent Load(const std::filesystem::path& file, const Platform::Physics::LayerTable& layers);
+    static PlanContent Parse(std::string_view text, const std::string& fileName,
+                             const Platform::Physics::LayerTable& layers);
+
+    // The plan's scene objects under root: a "Plan" object holding the PlanBehaviour, the outdoor,
+    // the buildings with their floors and rooms, each area's "Active" root with its structures, and
+    // the triggers with their colliders in world.
+    PlanBehaviour& Build(Platform::Engine::SceneObject& root, Platform::Physics::PhysicsWorld& world,
+                         Platform::Tasks::MainThreadScheduler& scheduler, PlanBehaviour::BusSource projectBus,
+                         std::string_view fileName) const;
+};
+
+// Where a location scene's plan is kept in the content folder.
+std::filesystem::path PlanPath(const std::filesystem::path& content, std::string_view scene);
+
+} // namespace Ecs::Structures

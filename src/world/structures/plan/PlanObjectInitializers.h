@@ -1,0 +1,52 @@
+#pragma once
+
+#include "ecs/Structure/StructureFwd.h"
+#include "platform/di/Injection.h"
+#include "world/structures/plan/PlanBehaviours.h"
+
+#include <vector>
+
+namespace Ecs::Structures {
+
+// Turns one kind of scene object under an area's active root into entities under the area's entity.
+class IPlanObjectInitializer {
+public:
+    virtual ~IPlanObjectInitializer() = default;
+    virtual void Initialize(const IActiveObjectsContainer& container, StructureEntity& parent) = 0;
+};
+
+class IPlanActiveObjectInitializerFacade {
+public:
+    virtual ~IPlanActiveObjectInitializerFacade() = default;
+    virtual void Initialize(const IActiveObjectsContainer& container, StructureEntity& parent) = 0;
+};
+
+// Every object initializer in binding order, for an area that has an active root.
+class PlanObjectInitializerFacade final : public IPlanActiveObjectInitializerFacade {
+public:
+    using Injection = Platform::Di::Injection<Platform::Di::Interfaces<IPlanActiveObjectInitializerFacade>,
+                                              std::vector<IPlanObjectInitializer*>>;
+
+    explicit PlanObjectInitializerFacade(std::vector<IPlanObjectInitializer*> initializers)
+        : _initializers(std::move(initializers)) {}
+
+    void Initialize(const IActiveObjectsContainer& container, StructureEntity& parent) override;
+
+private:
+    std::vector<IPlanObjectInitializer*> _initializers;
+};
+
+// Every structure behaviour on the active objects under the root, in hierarchy order.
+class StructureBehaviourPlanObjectInitializer final : public IPlanObjectInitializer {
+public:
+    using Injection = Platform::Di::Injection<Platform::Di::Interfaces<IPlanObjectInitializer>, StructureContext&>;
+
+    explicit StructureBehaviourPlanObjectInitializer(StructureContext& context) : _context(context) {}
+
+    void Initialize(const IActiveObjectsContainer& container, StructureEntity& parent) override;
+
+private:
+    StructureContext& _context;
+};
+
+} // namespace Ecs::Structures

@@ -1,0 +1,91 @@
+#pragma once
+
+// The services the plan's loading asks for, and the least forms of those whose owners come later.
+
+#include "ecs/ContextProviders.h"
+#include "ecs/Map/MapFwd.h"
+#include "ecs/Structure/StructureFwd.h"
+#include "platform/di/Injection.h"
+#include "platform/engine/SceneObject.h"
+#include "world/structures/plan/PlanBehaviours.h"
+
+#include <functional>
+#include <string>
+
+namespace Ecs::Structures {
+
+// A room or outdoor template of a location preset: it builds its objects onto a new scene object.
+struct PlanTemplate {
+    std::string Name;
+    std::function<void(Platform::Engine::SceneObject&)> Build;
+};
+
+// Instantiates a preset's template under an area's transform.
+class IPlanPrefabFactory {
+public:
+    virtual ~IPlanPrefabFactory() = default;
+    virtual Platform::Engine::SceneObject& Instantiate(const PlanTemplate& plan,
+                                                       Platform::Engine::SceneObject& parent) = 0;
+};
+
+// The new copy goes under the parent, named after the template. Its localized texts are given their
+// factory once the localization feature binds one.
+class PlanPrefabFactory final : public IPlanPrefabFactory {
+public:
+    using Injection = Platform::Di::Injection<Platform::Di::Interfaces<IPlanPrefabFactory>>;
+
+    Platform::Engine::SceneObject& Instantiate(const PlanTemplate& plan,
+                                               Platform::Engine::SceneObject& parent) override;
+};
+
+class IPlanPresetProvider {
+public:
+    virtual ~IPlanPresetProvider() = default;
+    // The preset of the location the player is in; empty when the player, the location or its preset
+    // is not known.
+    virtual std::string GetPresetName() = 0;
+};
+
+class PlanPresetProvider final : public IPlanPresetProvider {
+public:
+    using Injection = Platform::Di::Injection<Platform::Di::Interfaces<IPlanPresetProvider>,
+                                              ::Shared::SharedContextProvider&, MapContext&>;
+
+    PlanPresetProvider(::Shared::SharedContextProvider& shared, MapContext& map) : _shared(shared), _map(map) {}
+
+    std::string GetPresetName() override;
+
+private:
+    ::Shared::SharedContextProvider& _shared;
+    MapContext& _map;
+};
+
+// Builds every structure's actions from the location's preset.
+class IStructureActionsBuilder {
+public:
+    virtual ~IStructureActionsBuilder() = default;
+    virtual void Initialize() = 0;
+    virtual void Build(StructureEntity& entity) = 0;
+};
+
+// Least form until the actions and their factories exist: no structure has actions yet.
+class StructureActionsBuilder final : public IStructureActionsBuilder {
+public:
+    using Injection = Platform::Di::Injection<Platform::Di::Interfaces<IStructureActionsBuilder>>;
+
+    void Initialize() override {}
+    void Build(StructureEntity&) override {}
+};
+
+// The templates of the location's preset by an area's full name. Least form until the container
+// presets exist: it keeps the plan's database and answers no template.
+class LocationContainerPresetProvider final {
+public:
+    void Plan(std::shared_ptr<const PlanDatabaseAsset> plan) { _plan = std::move(plan); }
+    const PlanTemplate* GetTemplate(const std::string& fullName) const;
+
+private:
+    std::shared_ptr<const PlanDatabaseAsset> _plan;
+};
+
+} // namespace Ecs::Structures

@@ -1,0 +1,34 @@
+#include "world/structures/plan/StructureBehaviours.h"
+
+#include "ecs/Structure/StructureEntity.h"
+#include "world/structures/plan/StructureContextExtension.h"
+
+namespace Ecs::Structures {
+
+namespace {
+
+void UnlinkChildren(const std::vector<StructureChildRef>& children) {
+    for (const StructureChildRef& child : children) {
+        if (AStructureChildBehaviour* behaviour = child.Get()) behaviour->Unlink();
+    }
+}
+
+} // namespace
+
+void StructureBehaviour::Link(StructureEntity& entity) {
+    _entity = &entity;
+    AEcsBehaviour::Link(entity);
+    entity.isPersistent(_isPersistent);
+    StructureContextExtension::ClearOperateBit(entity, EStructureOperate::Used);
+}
+
+void StructureBehaviour::Unlink() {
+    _entity = nullptr;
+    UnlinkChildren(_children);
+}
+
+void PlaceholderBehaviour::Link(StructureEntity& entity) { entity.AddPlaceholder(_placeholderId); }
+
+void PlaceholderBehaviour::Unlink() { UnlinkChildren(_children); }
+
+} // namespace Ecs::Structures

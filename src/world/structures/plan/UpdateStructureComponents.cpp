@@ -1,0 +1,25 @@
+#include "world/structures/plan/UpdateStructureComponents.h"
+
+#include "ecs/Structure/StructureEntity.h"
+#include "ecs/Structure/StructureMatcher.h"
+
+namespace Ecs::Structures {
+
+void UpdateStructureEntitiesCommand::Apply(StructureEntity& entity) {
+    if (entity.hasPosition()) entity.ReplacePosition(Platform::Vector3(entity.position().Vector));
+    if (entity.hasRotation()) entity.ReplaceRotation(entity.rotation().Angle);
+}
+
+UpdateStructureComponentsAfterInitializePrefabSystem::UpdateStructureComponentsAfterInitializePrefabSystem(
+    StructureContext& context, UpdateStructureComponentsStrategy& strategy)
+    : ReactiveSystem(context.CreateCollector(StructureMatcher::Behaviour())), _strategy(strategy) {}
+
+bool UpdateStructureComponentsAfterInitializePrefabSystem::Filter(StructureEntity* entity) {
+    return entity->hasBehaviour();
+}
+
+void UpdateStructureComponentsAfterInitializePrefabSystem::Execute(std::vector<StructureEntity*>& entities) {
+    for (StructureEntity* entity : entities) _strategy.Execute(*entity);
+}
+
+} // namespace Ecs::Structures

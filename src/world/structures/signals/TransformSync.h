@@ -1,0 +1,88 @@
+#pragma once
+
+// Keeping transforms in step: scene objects follow their structure's rotation and parent, a moved
+// structure gets its matrix anew, a damageable structure follows its Game entity and a moved NPC
+// place sends its NPC there.
+
+#include "ecs/Actions/ActionsFwd.h"
+#include "ecs/Command/CommandFwd.h"
+#include "ecs/Game/GameContext.h"
+#include "ecs/Structure/StructureContext.h"
+#include "ecs/Structure/StructureListeners.h"
+#include "platform/di/Injection.h"
+#include "platform/ecs/ReactiveSystem.h"
+#include "world/structures/plan/StructureBehaviours.h"
+
+#include <vector>
+
+namespace Ecs::Structures {
+
+// The structure's scene object turns about the up axis by the structure's Rotation.
+class SynchronizeRotationStructureBehaviour final : public AStructureChildBehaviour, public IOnRotationChangedListener {
+public:
+    void Link(StructureEntity& entity, StructureContext& context) override;
+    void OnRotationChanged(StructureEntity& entity) override;
+};
+
+// The structure's scene object moves under its new parent's transform, keeping its world position.
+class ParentChangedBehaviour final : public AStructureChildBehaviour, public IOnParentChangedListener {
+public:
+    void Link(StructureEntity& entity, StructureContext& context) override;
+    void OnParentChanged(StructureEntity& entity, Platform::Engine::SceneObject& parentTransform) override;
+};
+
+// The positions of the actions on a structure follow the structure. No action exists before the
+// action factories, so there is nothing to move yet.
+void RecalculateActionPositions(ActionsContext& actions, StructureEntity& structure);
+
+class OnSynchronizationStructureSystem final : public Platform::Ecs::ReactiveSystem<GameEntity> {
+public:
+    using Injection =
+        Platform::Di::Injection<Platform::Di::Interfaces<Platform::Ecs::ISystem, Platform::Ecs::IReactiveSystem>,
+                                GameContext&, ActionsContext&, StructureContext&>;
+    OnSynchronizationStructureSystem(GameContext& game, ActionsContext& actions, StructureContext& structures);
+
+protected:
+    bool Filter(GameEntity* entity) override;
+    void Execute(std::vector<GameEntity*>& entities) override;
+
+private:
+    ActionsContext& _actions;
+    StructureContext& _structures;
+};
+
+// The object's own matrix when it has a scene object, else translation × yaw × unit scale.
+// Passages keep the matrix they were made with.
+class OnTransformChangedSystem final : public Platform::Ecs::ReactiveSystem<StructureEntity> {
+public:
+    using Injection =
+        Platform::Di::Injection<Platform::Di::Interfaces<Platform::Ecs::ISystem, Platform::Ecs::IReactiveSystem>,
+                                StructureContext&, ActionsContext&>;
+    OnTransformChangedSystem(StructureContext& structures, ActionsContext& actions);
+
+protected:
+    bool Filter(StructureEntity* entity) override;
+    void Execute(std::vector<StructureEntity*>& entities) override;
+
+private:
+    ActionsContext& _actions;
+};
+
+// A moved NPC place gives its NPC (the creature of the same name) a command to walk there.
+class SynchronizeGameTransformSystem final : public Platform::Ecs::ReactiveSystem<StructureEntity> {
+public:
+    using Injection =
+        Platform::Di::Injection<Platform::Di::Interfaces<Platform::Ecs::ISystem, Platform::Ecs::IReactiveSystem>,
+                                StructureContext&, GameContext&, CommandContext&>;
+    SynchronizeGameTransformSystem(StructureContext& structures, GameContext& game, CommandContext& commands);
+
+protected:
+    bool Filter(StructureEntity* entity) override;
+    void Execute(std::vector<StructureEntity*>& entities) override;
+
+private:
+    GameContext& _game;
+    CommandContext& _commands;
+};
+
+} // namespace Ecs::Structures

@@ -1,0 +1,121 @@
+// The plan's content file: what a location's plan may say, and the faults that stop its load with
+// the file and the row.
+
+#include "StructureFixture.h"
+
+#include "platform/core/Exception.h"
+#include "support/engine/TempFolder.h"
+
+#include <algorithm>
+#include <fstream>
+
+namespace StructuresTest {
+namespace {
+
+using PlanFile = StructureFixture;
+
+TEST_F(PlanFile, AWholePlanReadsWithItsDefaults) {
+    const PlanContent plan = PlanContent::Parse(R"({
+      "Outdoor": {"Triggers": [{"Name": "Gate", "Collider": {"shape": "Box", "size": [2, 2, 2], "trigger": true}}],
+                  "Objects": [{"Kind": "Placeholder", "Name": "Spade", "PlaceholderId": "Tutorial.Shovel"},
+                              {"Kind": "Props", "Name": "Lamp", "Angle": 45, "Active": false, "Persistent": false,
+                               "Children": ["SynchronizeRotation", null], "Objects": [{"Kind": "Item", "Name": "Bulb"}]}]},
+      "Buildings": [{"Name": "House", "Floors": [{"Name": "F", "Index": -1, "Rooms": [{"Name": "Cellar"}]}]}]})",
+                                                "City.plan.json", world.Layers());
+    ASSERT_EQ(plan.OutdoorTriggers.size(), 1u);
+    EXPECT_TRUE(plan.OutdoorTriggers[0].Collider.isTrigger);
+    ASSERT_EQ(plan.OutdoorObjects.size(), 2u);
+    EXPECT_EQ(plan.OutdoorObjects[0].Kind, EStructureType::Placeholder);
+    EXPECT_EQ(plan.OutdoorObjects[0].PlaceholderId, "Tutorial.Shovel");
+    EXPECT_TRUE(plan.OutdoorObjects[0].Active);
+    const PlanObjectContent& lamp = plan.OutdoorObjects[1];
+    EXPECT_FALSE(lamp.Active);
+    EXPECT_FALSE(lamp.Persistent);
+    EXPECT_EQ(lamp.Angle, 45.0f);
+    ASSERT_EQ(lamp.Children.size(), 2u);
+    EXPECT_EQ(lamp.Children[0], std::optional<std::string>("SynchronizeRotation"));
+    EXPECT_FALSE(lamp.Children[1].has_value());
+    ASSERT_EQ(lamp.Objects.size(), 1u);
+    EXPECT_EQ(plan.Buildings[0].Floors[0].Index, -1);
+    EXPECT_EQ(plan.Buildings[0].Floors[0].Rooms[0].Name, "Cellar");
+}
+
+TEST_F(PlanFile, AMalformedPlanNamesTheFileAndTheRow) {
+    struct Case {
+        const char* text;
+        const char* message;
+    };
+    const Case cases[] = {
+        {R"({"Outdoor": {"Objects": [{"Kind": "Spaceship", "Name": "X"}]}})",
+         "City.plan.json: row Outdoor.Objects[0] (\"X\"): unknown kind \"Spaceship\""},
+        {R"({"Outdoor": {"Objects": [{"Kind": "Floor", "Name": "X"}]}})",
+         "City.plan.json: row Outdoor.Objects[0] (\"X\"): unknown kind \"Floor\""},
+        {R"({"Outdoor": {}, "Buildings": [{"Name": "H", "Floors": [{"Name": "F", "Index": 0,
+             "Rooms": [{"Name": "R", "Triggers": [{"Name": "T"}]}]}]}]})",
+         "City.plan.json: row Buildings[0].Floors[0].Rooms[0].Triggers[0] (\"T\"): the trigger has no collider"},
+        {R"({"Buildings": []})", "City.plan.json: row (top): the plan has no \"Outdoor\""},
+        {R"({"Outdoor": {"Doors": []}})", "City.plan.json: row Outdoor: unknown key \"Doors\""},
+        {R"({"Outdoor": {"Objects": [{"Kind": "Item"}]}})",
+         "City.plan.json: row Outdoor.Objects[0]: expected a non-empty \"Name\""},
+        {R"({"Outdoor": {"Objects": [{"Kind": "Item", "Name": "A.B"}]}})",
+         "City.plan.json: row Outdoor.Objects[0] (\"A.B\"): a name holds no \".\""},
+        {R"({"Outdoor": {"Objects": [{"Kind": "Item", "Name": "A"}, {"Kind": "Item", "Name": "A"}]}})",
+         "City.plan.json: row Outdoor.Objects[1] (\"A\"): the name is given twice here"},
+        {R"({"Outdoor": {"Objects": [{"Kind": "Item", "Name": "A", "Children": ["Wings"]}]}})",
+         "City.plan.json: row Outdoor.Objects[0] (\"A\"): unknown child kind \"Wings\""},
+        {R"({"Outdoor": {"Objects": [{"Kind": "Item", "Name": "A", "Position": [1, 2]}]}})",
+         "City.plan.json: row Outdoor.Objects[0] (\"A\"): \"Position\" is not [x, y, z]"},
+        {R"({"Outdoor": {"Objects": [{"Kind": "Item", "Name": "A", "PlaceholderId": "P"}]}})",
+         "City.plan.json: row Outdoor.Objects[0] (\"A\"): a placeholder, and only a placeholder"},
+        {R"({"Outdoor": {}, "Buildings": [{"Name": "H", "Floors": [{"Name": "F"}]}]})",
+         "City.plan.json: row Buildings[0].Floors[0] (\"F\"): the floor has no \"Index\""},
+        {R"({"Outdoor": {}, "Buildings": [{"Name": "H", "Floors": [{"Name": "F", "Index": 4294967296}]}]})",
+         "City.plan.json: row Buildings[0].Floors[0] (\"F\"): \"Index\" is out of range"},
+        {R"({"Outdoor": {}, "Buildings": [{"Name": "Outdoor"}]})",
+         "City.plan.json: row Buildings[0] (\"Outdoor\"): a building is not named \"Outdoor\""},
+        {R"({"Outdoor": {"Triggers": [{"Name": "T", "Collider": {"shape": "Box", "size": [-1, 1, 1]}}]}})",
+         "[Colliders] City.plan.json: collider of \"Outdoor.Triggers[0] \"T\"\": the size is below 0"},
+        {"{\"Outdoor\": ", "City.plan.json: not JSON"},
+        {"[]", "City.plan.json: row (top): expected an object"},
+    };
+    for (const Case& row : cases) {
+        SCOPED_TRACE(row.text);
+        try {
+            PlanContent::Parse(row.text, "City.plan.json", world.Layers());
+            ADD_FAILURE() << "read without a fault";
+        } catch (const Platform::DataException& error) {
+            EXPECT_EQ(std::string(error.what()).rfind(row.message, 0), 0u) << error.what();
+        }
+    }
+}
+
+TEST_F(PlanFile, LoadReadsTheLocationsFileAndNamesAMissingOne) {
+    Support::Engine::TempFolder folder;
+    const auto path = PlanPath(folder.Path(), "Town");
+    EXPECT_EQ(path, folder.Path() / "locations" / "Town" / "Town.plan.json");
+    EXPECT_THROW(PlanContent::Load(path, world.Layers()), Platform::DataException);
+    std::filesystem::create_directories(path.parent_path());
+    std::ofstream(path) << R"({"Outdoor": {"Objects": [{"Kind": "Exit", "Name": "Road"}]}})";
+    EXPECT_EQ(PlanContent::Load(path, world.Layers()).OutdoorObjects.at(0).Name, "Road");
+}
+
+// The shipped City: an outdoor trigger, a building with a floor and a room, the starting position,
+// an exit and a few plain structures, read as the game reads it.
+TEST_F(PlanFile, TheCitysPlanBuildsItsTree) {
+    const auto path = PlanPath(VARNHOLT_CONTENT_DIR, "City");
+    const PlanContent plan = PlanContent::Load(path, world.Layers());
+    content = plan;
+    Platform::Engine::SceneObject& root = scene.CreateObject("City");
+    Initialize(content.Build(
+        root, world, scheduler, [] { return nullptr; }, path.string()));
+    const auto expected = ExpectedTree(plan);
+    ExpectTree(structures, expected);
+    for (const EStructureType kind : {EStructureType::StartingPosition, EStructureType::Exit, EStructureType::Trigger,
+                                      EStructureType::Room, EStructureType::Floor, EStructureType::Building}) {
+        EXPECT_TRUE(std::any_of(expected.begin(), expected.end(),
+                                [kind](const ExpectedStructure& row) { return row.type == kind; }));
+    }
+}
+
+} // namespace
+} // namespace StructuresTest
