@@ -26,6 +26,7 @@
 #include "progression/quests/QuestInstallables.h"
 #include "services/analytics/AnalyticsInstallables.h"
 #include "startup/StartupInstallables.h"
+#include "ui/elements/UiElementsInstallables.h"
 
 // The composition's own installers.
 VARNHOLT_INSTALLABLE("ImraUiSceneInstaller", Ecs::ImraUiSceneInstaller);
