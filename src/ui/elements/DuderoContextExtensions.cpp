@@ -83,6 +83,15 @@ DuderoEntity* CreateElement(DuderoContext& context, const std::string& fullName,
     return entity;
 }
 
+// Moves a unique flag from its holder to the element; none only clears it.
+void MoveUniqueFlag(DuderoEntity* holder, DuderoEntity* element, void (DuderoEntity::*flag)(bool)) {
+    if (holder != nullptr) {
+        if (holder == element) return;
+        (holder->*flag)(false);
+    }
+    if (element != nullptr) (element->*flag)(true);
+}
+
 DuderoContext& StartArrowAt(DuderoContext& context, const Platform::Vector3& position, const std::string& target,
                             Shared::EAddressType type) {
     if (context.hasSceneArrow()) context.ReplaceSceneArrow(true, position);
@@ -235,20 +244,12 @@ DuderoContext& DuderoContextExtensions::ResetUiPath(DuderoContext& context) {
 }
 
 DuderoContext& DuderoContextExtensions::SetDragAndDropSource(DuderoContext& context, DuderoEntity* element) {
-    if (DuderoEntity* holder = context.dragAndDropSourceEntity()) {
-        if (holder == element) return context;
-        holder->isDragAndDropSource(false);
-    }
-    if (element != nullptr) element->isDragAndDropSource(true);
+    MoveUniqueFlag(context.dragAndDropSourceEntity(), element, &DuderoEntity::isDragAndDropSource);
     return context;
 }
 
 DuderoContext& DuderoContextExtensions::SetDragAndDropDestination(DuderoContext& context, DuderoEntity* element) {
-    if (DuderoEntity* holder = context.dragAndDropDestinationEntity()) {
-        if (holder == element) return context;
-        holder->isDragAndDropDestination(false);
-    }
-    if (element != nullptr) element->isDragAndDropDestination(true);
+    MoveUniqueFlag(context.dragAndDropDestinationEntity(), element, &DuderoEntity::isDragAndDropDestination);
     return context;
 }
 

@@ -52,10 +52,10 @@ public:
     }
 };
 
-// A window as the window stack sees it, with its element under the root.
-class TestWindow final : public Tarvesk::Windows::IWindow, public Dudero::IUiElement {
+// A window as the window stack sees it, not an interface element.
+class BareWindow : public Tarvesk::Windows::IWindow {
 public:
-    explicit TestWindow(std::string name) : _name(std::move(name)) {}
+    explicit BareWindow(std::string name = "Bare") : _name(std::move(name)) {}
     const std::string& Name() const override { return _name; }
     bool InProcessLoaded() const override { return false; }
     void Initialize() override {}
@@ -64,30 +64,22 @@ public:
     Platform::Tasks::Task<> OnHide() override { return {}; }
     void OnBack(bool, bool) override {}
     void OnFocusLost() override {}
+
+private:
+    std::string _name;
+};
+
+// A window with its element under the root, made once.
+class TestWindow final : public BareWindow, public Dudero::IUiElement {
+public:
+    using BareWindow::BareWindow;
     DuderoEntity* BuildHierarchy(DuderoContext& context, DuderoEntity* parent) override {
-        if (_element == nullptr) _element = DuderoContextExtensions::Create(context, *parent, _name, EUiType::Window);
+        if (_element == nullptr) _element = DuderoContextExtensions::Create(context, *parent, Name(), EUiType::Window);
         return _element;
     }
 
 private:
-    std::string _name;
     DuderoEntity* _element = nullptr;
-};
-
-// A window that is not an interface element.
-class BareWindow final : public Tarvesk::Windows::IWindow {
-public:
-    const std::string& Name() const override { return _name; }
-    bool InProcessLoaded() const override { return false; }
-    void Initialize() override {}
-    void Dispose() override {}
-    Platform::Tasks::Task<> OnShow() override { return {}; }
-    Platform::Tasks::Task<> OnHide() override { return {}; }
-    void OnBack(bool, bool) override {}
-    void OnFocusLost() override {}
-
-private:
-    std::string _name = "Bare";
 };
 
 struct IndexedDudero : DuderoContext {
