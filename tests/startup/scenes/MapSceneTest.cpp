@@ -16,6 +16,7 @@
 #include "startup/views/GameDestroyedSystem.h"
 #include "startup/views/InstantiateGameSystem.h"
 #include "support/startup/BootedProject.h"
+#include "ui/elements/SceneUiElementViewSystem.h"
 
 #include <gtest/gtest.h>
 
@@ -85,9 +86,9 @@ TEST_F(MapScene, TheRunnerRunsTheBoundSystemsInListOrder) {
     ASSERT_NE(map, nullptr);
     // The runner's list: every system of the container in binding order, all of them the map's.
     const std::vector<Platform::Ecs::ISystem*> systems = map->ResolveAll<Platform::Ecs::ISystem>();
-    const std::vector<Platform::Ecs::ISystem*> named{&map->Resolve<Ecs::Views::InstantiateGameSystem>(),
-                                                     &map->Resolve<Ecs::Views::CameraFollowSystem>(),
-                                                     &map->Resolve<Ecs::Games::GameDestroyedSystem>()};
+    const std::vector<Platform::Ecs::ISystem*> named{
+        &map->Resolve<Ecs::Views::InstantiateGameSystem>(), &map->Resolve<Ecs::Duderos::SceneUiElementViewSystem>(),
+        &map->Resolve<Ecs::Views::CameraFollowSystem>(), &map->Resolve<Ecs::Games::GameDestroyedSystem>()};
     EXPECT_EQ(systems, named);
     // The view binding the composition bound ran: the main camera the helpers made got its view.
     EXPECT_TRUE(Shown(map->Resolve<GameContext>()));
