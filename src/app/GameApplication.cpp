@@ -13,6 +13,8 @@
 #include "composition/ProjectSettingsInstaller.h"
 #include "composition/SceneRegistration.h"
 #include "composition/ScenesInstaller.h"
+#include "ecs/Dudero/DuderoContext.h"
+#include "ecs/Dudero/DuderoEntity.h"
 #include "ecs/Game/GameContext.h"
 #include "ecs/Game/GameEntity.h"
 #include "ecs/Scene/SceneContext.h"
@@ -249,6 +251,7 @@ private:
             }
             Step("walkable mesh of \"" + scene + "\": " + *mesh);
             if (HasMainCamera(game)) Step("main camera ready");
+            if (HasInterfaceTree(container->Resolve<DuderoContext>())) Step("interface root and scene element built");
             _startStage = "the player and the camera got no views";
         }
         if (!_viewsShown) {
@@ -269,6 +272,13 @@ private:
             if (entity->hasPrefab() && entity->prefab().Name == MainCameraPrefab) return true;
         }
         return false;
+    }
+
+    // The root that the scene's interface tree hangs from, and the element of the scene's own views.
+    static bool HasInterfaceTree(DuderoContext& dudero) {
+        DuderoEntity* root = GetEntityWithName(dudero, "Root");
+        DuderoEntity* scene = GetEntityWithName(dudero, "Root.Scene");
+        return root != nullptr && root->isUiRoot() && scene != nullptr && scene->isUiScene();
     }
 
     bool PlayFrames() {

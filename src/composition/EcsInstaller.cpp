@@ -14,6 +14,8 @@
 #include "platform/engine/SceneHost.h"
 #include "startup/MainBootstrap.h"
 #include "startup/scene/InitializeMainCamera.h"
+#include "ui/framework/simpleui/EWindowLayer.h"
+#include "ui/framework/simpleui/SignalActiveWindow.h"
 
 namespace Ecs::Bootstrap {
 
@@ -42,6 +44,14 @@ void EcsInstaller::BindHelpers(Platform::Di::Container& container) {
     container.Bind<InitializeMainCamera>().InterfacesOnly().NonLazy();
 }
 
+void EcsInstaller::DeclareActiveWindowSignal(Platform::Di::Container& container) {
+    // The element tree listens to it from the start; until the interface installer declares the
+    // local layer's window signals, this declaration stands in for them.
+    container.Bus()
+        .DeclareSignal<Imra::SimpleUi::SignalActiveWindow>(Imra::SimpleUi::EWindowLayer::Local)
+        .OptionalSubscriber();
+}
+
 void EcsInstaller::BindComicsHelpers(Platform::Di::Container& container) { BindParent(container, false); }
 
 } // namespace Ecs::Bootstrap
@@ -50,6 +60,7 @@ namespace Ecs::Installers {
 
 void GameplayEcsInstaller::InstallSystems(Platform::Di::Container& container, bool) {
     BindHelpers(container);
+    DeclareActiveWindowSignal(container);
     TurnOffVerticalSync(container);
     // The scene's item containers, until the item layer's own installer binds them with the rest of it.
     container.Bind<Zelk::Storekeeper::ContainerIdGenerator>().InterfacesOnly();
@@ -63,6 +74,7 @@ void MapEcsInstaller::InstallSystems(Platform::Di::Container& container, bool) {
     BindHelpers(container);
     // The map's window helpers (the interface factory, the pool factory, the local window layer's
     // signals and the filter manager) join here once the window framework exists.
+    DeclareActiveWindowSignal(container);
     TurnOffVerticalSync(container);
     MapInstaller::Install(container);
     // The scenario installer joins here once the scenario feature exists.

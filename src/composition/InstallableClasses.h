@@ -27,6 +27,7 @@
 #include "services/analytics/AnalyticsInstallables.h"
 #include "services/localization/LocalizationInstallables.h"
 #include "startup/StartupInstallables.h"
+#include "ui/elements/UiElementsInstallables.h"
 #include "world/structures/StructuresInstallables.h"
 
 // The composition's own installers.

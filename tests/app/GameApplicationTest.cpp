@@ -89,6 +89,7 @@ TEST_F(MainJob, FirstStartReachesTheCitySavesAndQuitsInFrameOrder) {
                                                  "location \"Location.City\" loaded: scenes \"City\" and \"Main\"",
                                                  "walkable mesh of \"City\": 1 graph, 4 triangles from ",
                                                  "main camera ready",
+                                                 "interface root and scene element built",
                                                  "player and camera shown",
                                                  "splash hidden",
                                                  "played 30 frames",

@@ -56,6 +56,7 @@ TEST(MapInstallerTest, TheBoundRowsAreTheListsFilteredToExistingClasses) {
     const std::vector<std::string> expected{
         "High 1 1 SaveEnabler",
         "High 11 100000 InstantiateGameSystem",
+        "Normal 11 100000 SceneUiElementViewSystem",
         "None 2 1000 InstancePoolProvider",
         "None 88 100000 ItemApplicatorProvider",
         "None 89 100000 CellProductSettings",

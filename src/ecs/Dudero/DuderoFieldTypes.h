@@ -4,14 +4,14 @@
 // refer to, callbacks, and values of any type. An element never owns or frees what a handle
 // points at; handles of scene objects read as gone once the engine destroyed them.
 
-#include "ecs/keys/Dudero/IEventProperty.h"
 #include "ecs/keys/Dudero/IRewardItemsView.h"
-#include "ecs/keys/Dudero/IUiElement.h"
 #include "ecs/keys/Ui/Hud/TouchEvent.h"
 #include "platform/core/CompositeDisposable.h"
 #include "platform/engine/SceneObject.h"
 #include "platform/math/Vector3.h"
 #include "platform/ui/UiFwd.h"
+#include "ui/elements/keys/IUiElement.h"
+#include "ui/framework/properties/IEventProperty.h"
 
 #include <cstdint>
 #include <functional>
@@ -36,10 +36,10 @@ using PointerEventDataRef = std::weak_ptr<const Platform::Ui::PointerEventData>;
 using SpriteRef = std::weak_ptr<const Platform::Ui::Sprite>;
 // Curves are shared assets.
 using AnimationCurveRef = std::shared_ptr<const Platform::Tween::AnimationCurve>;
-using UiElementRef = Platform::Engine::Ref<Dudero::IUiElement>;
+using UiElementRef = Dudero::UiElementRef;
 using RewardItemsViewRef = Platform::Engine::Ref<Dudero::IRewardItemsView>;
 // Presenters and elements share an event property; it lives while either holds it.
-using EventPropertyRef = std::shared_ptr<Dudero::IEventProperty>;
+using EventPropertyRef = std::shared_ptr<Dudero::IEventProperty<>>;
 using CompositeDisposableRef = std::shared_ptr<Platform::CompositeDisposable>;
 
 // A (priority, world position) request of the guidance arrow.

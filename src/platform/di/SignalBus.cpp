@@ -15,7 +15,7 @@ SignalBus::~SignalBus() {
     for (const Remote& remote : _remote) remote.declaration->Unsubscribe(remote.token);
 }
 
-SignalBus::ADeclaration* SignalBus::Find(TypeKey key) const {
+SignalBus::ADeclaration* SignalBus::Find(const Key& key) const {
     for (const SignalBus* bus = this; bus != nullptr; bus = bus->_parent) {
         auto it = bus->_declarations.find(key);
         if (it != bus->_declarations.end()) return it->second.get();

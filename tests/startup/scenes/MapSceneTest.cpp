@@ -16,6 +16,7 @@
 #include "startup/views/GameDestroyedSystem.h"
 #include "startup/views/InstantiateGameSystem.h"
 #include "support/startup/BootedProject.h"
+#include "ui/elements/SceneUiElementViewSystem.h"
 #include "world/structures/plan/UpdateStructureComponents.h"
 
 #include <gtest/gtest.h>
@@ -90,10 +91,13 @@ TEST_F(MapScene, TheRunnerRunsTheBoundSystemsInListOrder) {
         &map->Resolve<Ecs::Views::InstantiateGameSystem>(), &map->Resolve<Ecs::Views::CameraFollowSystem>(),
         &map->Resolve<Ecs::Structures::UpdateStructureComponentsAfterInitializePrefabSystem>(),
         &map->Resolve<Ecs::Games::GameDestroyedSystem>()};
-    EXPECT_EQ(systems, named);
-    // The view binding the composition bound ran: the main camera the helpers made got its view.
-    EXPECT_TRUE(Shown(map->Resolve<GameContext>()));
-    EXPECT_EQ(containers.ExitCode(), 0);
+    &map->Resolve<Ecs::Views::InstantiateGameSystem>(), &map->Resolve<Ecs::Duderos::SceneUiElementViewSystem>(),
+        &map->Resolve<Ecs::Views::CameraFollowSystem>(), &map->Resolve<Ecs::Games::GameDestroyedSystem>()
+};
+EXPECT_EQ(systems, named);
+// The view binding the composition bound ran: the main camera the helpers made got its view.
+EXPECT_TRUE(Shown(map->Resolve<GameContext>()));
+EXPECT_EQ(containers.ExitCode(), 0);
 }
 
 TEST_F(MapScene, LeavingAndComingBackBindsAfreshAndKeepsNothingOfTheFirstBuild) {

@@ -1,0 +1,19 @@
+#include "ui/elements/DuderoDestroySystem.h"
+
+#include "ecs/Dudero/DuderoEntity.h"
+#include "ecs/Dudero/DuderoMatcher.h"
+
+namespace Ecs::Duderos {
+
+DuderoDestroySystem::DuderoDestroySystem(DuderoContext& dudero)
+    : ReactiveSystem(dudero.CreateCollector(DuderoMatcher::Destroyed())) {}
+
+bool DuderoDestroySystem::Filter(DuderoEntity* entity) { return entity->isEnabled() && entity->isDestroyed(); }
+
+void DuderoDestroySystem::Execute(std::vector<DuderoEntity*>& entities) {
+    for (DuderoEntity* entity : entities) {
+        if (entity->isEnabled()) entity->Destroy();
+    }
+}
+
+} // namespace Ecs::Duderos

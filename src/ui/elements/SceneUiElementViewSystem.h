@@ -1,0 +1,45 @@
+#pragma once
+
+#include "ecs/Actions/ActionsContext.h"
+#include "ecs/Dudero/DuderoContext.h"
+#include "ecs/Game/GameContext.h"
+#include "platform/di/Injection.h"
+#include "platform/ecs/ReactiveSystem.h"
+#include "platform/ecs/Systems.h"
+#include "ui/elements/keys/IUiElement.h"
+
+#include <memory>
+#include <vector>
+
+namespace Ecs::Duderos {
+
+// The scene element "Root.Scene" (UiScene, no Active) and, under it, the elements of the interface
+// components of Game entities' views. A view owned by an action is named by the action's own name,
+// so it is found by that plain name.
+class SceneUiElementViewSystem final : public Platform::Ecs::ReactiveSystem<GameEntity>,
+                                       public Platform::Ecs::IInitializeSystem,
+                                       public Dudero::IUiElement {
+public:
+    using Injection =
+        Platform::Di::Injection<Platform::Di::Interfaces<Platform::Ecs::ISystem, Platform::Ecs::IReactiveSystem,
+                                                         Platform::Ecs::IInitializeSystem>,
+                                GameContext&, DuderoContext&, ActionsContext&>;
+
+    SceneUiElementViewSystem(GameContext& game, DuderoContext& dudero, ActionsContext& actions);
+    using ReactiveSystem::Execute;
+
+    void Initialize() override;
+    DuderoEntity* BuildHierarchy(DuderoContext& context, DuderoEntity* parent) override;
+
+protected:
+    bool Filter(GameEntity* entity) override;
+    void Execute(std::vector<GameEntity*>& entities) override;
+
+private:
+    DuderoContext& _dudero;
+    ActionsContext& _actions;
+    // Lets the scene element tell that this system is gone.
+    std::shared_ptr<int> _alive = std::make_shared<int>(0);
+};
+
+} // namespace Ecs::Duderos

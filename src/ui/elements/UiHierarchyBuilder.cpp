@@ -1,0 +1,33 @@
+#include "ui/elements/UiHierarchyBuilder.h"
+
+#include "core/ids/InstanceIdGenerator.h"
+#include "ecs/Dudero/DuderoEntity.h"
+#include "ui/elements/WindowActivation.h"
+#include "ui/framework/simpleui/EWindowLayer.h"
+#include "ui/framework/simpleui/SignalActiveWindow.h"
+
+namespace Ecs::Duderos {
+
+UiHierarchyBuilder::UiHierarchyBuilder(Platform::Di::SignalBus& signals, DuderoContext& dudero) : _dudero(dudero) {
+    using Imra::SimpleUi::EWindowLayer;
+    using Imra::SimpleUi::SignalActiveWindow;
+    const Platform::Di::SignalToken token = signals.Subscribe<SignalActiveWindow>(
+        [this](const SignalActiveWindow& signal) { OnActiveWindow(signal); }, EWindowLayer::Local);
+    _disposables.Add([&signals, token] { (void)signals.Unsubscribe<SignalActiveWindow>(token, EWindowLayer::Local); });
+
+    _root = _dudero.CreateEntity();
+    _root->isUiRoot(true);
+    _root->AddId(Gaming::InstanceIdGenerator::GetNext());
+    _root->AddUiType(EUiType::Root);
+    _root->AddName("Root");
+}
+
+UiHierarchyBuilder::~UiHierarchyBuilder() { Dispose(); }
+
+void UiHierarchyBuilder::Dispose() { _disposables.Dispose(); }
+
+void UiHierarchyBuilder::OnActiveWindow(const Imra::SimpleUi::SignalActiveWindow& signal) {
+    ActivateWindowElement(_dudero, signal.Window);
+}
+
+} // namespace Ecs::Duderos
