@@ -68,6 +68,9 @@ public:
     Ref() = default;
     Ref(std::weak_ptr<T> target, std::weak_ptr<SceneObject> object)
         : _target(std::move(target)), _object(std::move(object)) {}
+    // The same behaviour seen through one of its interfaces.
+    template <typename U>
+    requires std::is_convertible_v<U*, T*> Ref(const Ref<U>& other) : _target(other._target), _object(other._object) {}
 
     // The target, or nullptr once destroyed.
     T* Get() const;
@@ -76,6 +79,9 @@ public:
     T* operator->() const { return Get(); }
 
 private:
+    template <typename U>
+    friend class Ref;
+
     std::weak_ptr<T> _target;
     std::weak_ptr<SceneObject> _object;
 };
