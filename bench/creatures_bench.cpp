@@ -27,6 +27,7 @@ Vector3 Place(int i) { return {static_cast<float>(i % 16) * 3.0f, 0.0f, static_c
 
 struct Perceived {
     Perceived() {
+        game.InitializeEntityIndices();
         for (int i = 0; i < Count; ++i) {
             GameEntity& target = *game.CreateEntity();
             target.AddId(InstanceId(100 + i));
@@ -65,6 +66,7 @@ void BM_GetTargetWithMostWeightReference(benchmark::State& state) {
 
 struct Crowd {
     Crowd() {
+        game.InitializeEntityIndices();
         player =
             &GameContextExtensions::FillCharacter(*game.CreateEntity(), {20.0f, 0.0f, 20.0f}, 0.0f, "Player", true);
         player->AddNpc(Ecs::Npc::NpcId("Player"));
