@@ -13,6 +13,7 @@
 #include "composition/ProjectSettingsInstaller.h"
 #include "composition/SceneRegistration.h"
 #include "composition/ScenesInstaller.h"
+#include "creatures/GameContextExtensions.h"
 #include "ecs/Dudero/DuderoContext.h"
 #include "ecs/Dudero/DuderoEntity.h"
 #include "ecs/Game/GameContext.h"
@@ -261,7 +262,9 @@ private:
                 return false;
             }
             _viewsShown = true;
-            Step("player and camera shown");
+            Step("player and camera shown: the player's body has " +
+                 std::to_string(Games::GameContextExtensions::CountCharacterBodyComponents(*player)) + " of " +
+                 std::to_string(Games::GameContextExtensions::CharacterBodyComponents().size()) + " components");
             _startStage = "the splash did not hide";
         }
         return _splashHidden;

@@ -20,6 +20,7 @@
 #include "composition/SaveProjectInstaller.h"
 #include "composition/StatisticsInstaller.h"
 #include "composition/catalog/Installable.h"
+#include "creatures/CreaturesInstallables.h"
 #include "ecs/EcsInstallables.h"
 #include "persistence/PersistenceInstallables.h"
 #include "persistence/saves/SavesInstallables.h"

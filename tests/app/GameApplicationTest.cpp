@@ -109,6 +109,9 @@ TEST_F(MainJob, FirstStartReachesTheCitySavesAndQuitsInFrameOrder) {
               run.Find("location \"Location.City\" requested").frame + 10);
     EXPECT_EQ(run.Find("played").frame, run.Find("splash hidden").frame + 30);
     EXPECT_EQ(run.Find("quit").frame, run.Find("save written").frame + 1);
+    // The player made at start is a creature body like any other.
+    EXPECT_EQ(run.Find("player and camera shown").text,
+              "player and camera shown: the player's body has 14 of 14 components");
     EXPECT_EQ(logs.Count(Platform::ELogLevel::Error) + logs.Count(Platform::ELogLevel::Exception), 0u);
 
     // The file is a save the game can read.

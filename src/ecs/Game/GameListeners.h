@@ -2,7 +2,11 @@
 
 // What a creature's scene behaviours implement to hear of changes of their Game entity. A behaviour
 // puts itself into the entity's listener component when it links and takes itself out when it
-// unlinks; the components point at it and never own it.
+// unlinks or is destroyed; the components hold it by a handle and never own it.
+
+#include "platform/engine/SceneObject.h"
+
+#include <utility>
 
 class GameEntity;
 
@@ -134,3 +138,40 @@ public:
 protected:
     ~IOnSkinChangedListener() = default;
 };
+
+namespace Ecs::Games {
+
+// A registered listener. A scene behaviour is held by the engine's handle, so a view destroyed
+// before it unlinked reads as gone and is skipped instead of called; any other listener is held by
+// its address and must take its registration out before it goes.
+template <class T>
+class ListenerRef {
+public:
+    ListenerRef() = default;
+    ListenerRef(T* listener) : _plain(listener), _identity(listener) {} // NOLINT: a plain listener converts
+    ListenerRef(Platform::Engine::Ref<T> behaviour)                     // NOLINT: so does a behaviour's handle
+        : _behaviour(std::move(behaviour)), _identity(_behaviour.Get()), _isBehaviour(true) {}
+
+    // The listener, or nullptr once its behaviour was destroyed.
+    T* Get() const { return _isBehaviour ? _behaviour.Get() : _plain; }
+    T* operator->() const { return Get(); }
+    explicit operator bool() const { return Get() != nullptr; }
+    // Whether this registration is that listener's, also after its behaviour is gone.
+    bool Is(const T* listener) const { return listener != nullptr && _identity == listener; }
+
+    friend bool operator==(const ListenerRef& a, const ListenerRef& b) { return a._identity == b._identity; }
+
+private:
+    T* _plain = nullptr;
+    Platform::Engine::Ref<T> _behaviour;
+    const T* _identity = nullptr;
+    bool _isBehaviour = false;
+};
+
+// The handle of a behaviour that listens through interface T.
+template <class T, class TBehaviour>
+ListenerRef<T> BehaviourListener(const TBehaviour& behaviour) {
+    return ListenerRef<T>(Platform::Engine::Ref<T>(behaviour.Owner().GetBehaviourRefTo(behaviour)));
+}
+
+} // namespace Ecs::Games

@@ -1,6 +1,7 @@
 #include "startup/scene/GameInitializeSystem.h"
 
 #include "core/ids/InstanceIdGenerator.h"
+#include "creatures/GameContextExtensions.h"
 #include "ecs/Actions/ActionsContext.h"
 #include "ecs/Actions/ActionsEntity.h"
 #include "ecs/ContextProviders.h"
@@ -10,7 +11,6 @@
 #include "ecs/Shared/SharedEntity.h"
 #include "items/entities/EntityContainersFactory.h"
 #include "services/logging/D.h"
-#include "startup/scene/GameContextExtensions.h"
 #include "startup/scene/PlayerStartedPositionProvider.h"
 #include "startup/scenes/SceneNames.h"
 

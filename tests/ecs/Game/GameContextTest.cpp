@@ -506,12 +506,16 @@ TEST(GameComponents, AgentSoundsFallBackToNoneWithoutAddingTheName) {
 
 TEST_F(GameContextTest, ReleasedPathHoldsNoList) {
     GameEntity* walker = game.CreateEntity();
-    auto points = std::make_shared<std::vector<Vector3>>(std::vector<Vector3>{Vector3(1.0f, 0.0f, 0.0f)});
-    walker->AddPath(points);
-    EXPECT_EQ(walker->path().Points, points); // the list itself, not a copy
-    walker->path().Release();
-    EXPECT_EQ(walker->path().Points, nullptr);
-    EXPECT_EQ(points.use_count(), 1);
+    Platform::Nav::ListPool pool;
+    std::vector<Vector3>& points = pool.Claim();
+    points.push_back(Vector3(1.0f, 0.0f, 0.0f));
+    walker->AddPath(Ecs::Games::PathPoints(pool, points));
+    EXPECT_EQ(walker->path().Points.List(), &points); // the list itself, not a copy
+    EXPECT_TRUE(walker->path().Release());
+    EXPECT_EQ(walker->path().Points.List(), nullptr);
+    EXPECT_EQ(pool.FreeCount(), 1u); // back in its pool, once
+    EXPECT_FALSE(walker->path().Release());
+    EXPECT_EQ(pool.FreeCount(), 1u);
 }
 
 TEST(GameComponents, ConversionsReadTheirField) {
@@ -600,18 +604,19 @@ TEST_F(GameContextTest, SkinListenersAreAListInSubscriptionOrder) {
     RecordingListener hair;
     RecordingListener beard;
     GameEntity* hunter = game.CreateEntity();
+    using Listener = Ecs::Games::ListenerRef<IOnSkinChangedListener>;
     hunter->AddOnSkinChangedListeners({&body, &hair});
     // Subscribing appends, unsubscribing takes out that one listener; the list is replaced to tell.
-    std::vector<IOnSkinChangedListener*> list = hunter->onSkinChangedListeners().List;
+    std::vector<Listener> list = hunter->onSkinChangedListeners().List;
     list.push_back(&beard);
-    std::erase(list, static_cast<IOnSkinChangedListener*>(&hair));
+    std::erase(list, Listener(&hair));
     hunter->ReplaceOnSkinChangedListeners(list);
 
-    for (IOnSkinChangedListener* listener : hunter->onSkinChangedListeners().List) listener->OnSkinChanged(*hunter);
+    for (const Listener& listener : hunter->onSkinChangedListeners().List) listener->OnSkinChanged(*hunter);
     EXPECT_EQ(body.skin.size(), 1u);
     EXPECT_TRUE(hair.skin.empty());
     EXPECT_EQ(beard.skin.size(), 1u);
-    EXPECT_EQ(hunter->onSkinChangedListeners().List, (std::vector<IOnSkinChangedListener*>{&body, &beard}));
+    EXPECT_EQ(hunter->onSkinChangedListeners().List, (std::vector<Listener>{&body, &beard}));
 }
 
 TEST(GameComponents, ASharedComponentIsOneObjectInBothContexts) {

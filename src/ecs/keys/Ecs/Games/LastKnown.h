@@ -1,7 +1,5 @@
 #pragma once
 
-// Least stand-in: the Game components need this type now; its subsystem completes it.
-
 #include "core/ids/InstanceId.h"
 #include "platform/math/Vector3.h"
 
@@ -9,6 +7,10 @@ namespace Ecs::Games {
 
 // A seen or heard entity: who, how significant, when (real seconds since start-up) and where.
 struct LastKnown {
+    LastKnown() = default;
+    LastKnown(::InstanceId id, float significance, float timestamp, const ::Platform::Vector3& position)
+        : Id(id), Significance(significance), Timestamp(timestamp), Position(position) {}
+
     ::InstanceId Id{};
     float Significance{};
     float Timestamp{};

@@ -1,14 +1,20 @@
 #pragma once
 
-// Least stand-in: the Game components need this type now; its subsystem completes it.
+#include "core/ids/InstanceId.h"
+#include "ecs/keys/Ecs/Games/EMessageType.h"
+#include "items/storekeeper/ItemId.h"
 
 #include <string>
 
 namespace Ecs::Games {
 
-// A queued loot speech message.
+// A queued loot message: the text, the item it names and who it is about.
 struct SpeakLootMessage {
-    std::string Value{};
+    EMessageType Type{};
+    std::string LocalizedValue{};
+    ::Zelk::Storekeeper::ItemId Item{};
+    ::InstanceId Target{};
+    bool OnlyRoot{};
 };
 
 } // namespace Ecs::Games

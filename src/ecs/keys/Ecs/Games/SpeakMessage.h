@@ -1,14 +1,17 @@
 #pragma once
 
-// Least stand-in: the Game components need this type now; its subsystem completes it.
+#include "ecs/keys/Ecs/Games/EMessageType.h"
 
 #include <string>
 
 namespace Ecs::Games {
 
-// A queued speech-bubble message.
+// A queued speech-bubble message: a localization key, or finished text when Localized.
 struct SpeakMessage {
+    EMessageType Type{};
     std::string Value{};
+    bool Localized{};
+    float Duration{};
 };
 
 } // namespace Ecs::Games

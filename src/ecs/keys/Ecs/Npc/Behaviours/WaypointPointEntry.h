@@ -9,7 +9,7 @@ namespace Ecs::Npc::Behaviours {
 // A patrol waypoint: where it is and how long to pause there.
 struct WaypointPointEntry {
     ::Platform::Vector3 Position{};
-    float Pause{};
+    float PauseTime{};
 };
 
 } // namespace Ecs::Npc::Behaviours
