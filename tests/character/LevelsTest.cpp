@@ -12,6 +12,7 @@
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <ostream>
 #include <string>
 
 namespace {
@@ -170,6 +171,8 @@ const BadTable BadTables[] = {
     {"an item without an id", R"([{"Id": "C", "Rewards": [{"Level": 2, "Coins": 1, "Items": [{"Quantity": 1}]}]}])",
      "item 0"},
 };
+
+void PrintTo(const BadTable& c, std::ostream* out) { *out << c.what; }
 
 class LevelUpRewardsFaults : public testing::TestWithParam<BadTable> {};
 

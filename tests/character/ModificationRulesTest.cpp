@@ -10,6 +10,7 @@
 
 #include <functional>
 #include <memory>
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -210,6 +211,8 @@ const FoldCase FoldCases[] = {
     {"the dead keep their hunger queue", &Hunger, 50, None, false, true, {-10}, 50, false, true},
 };
 
+void PrintTo(const FoldCase& c, std::ostream* out) { *out << c.what; }
+
 class FoldTest : public testing::TestWithParam<FoldCase> {};
 
 TEST_P(FoldTest, FoldsTheQueueIntoTheValue) {
@@ -346,6 +349,8 @@ struct CompanionCase {
     int senior;         // 0: no senior; otherwise the senior's id
     bool staysDead;
 };
+
+void PrintTo(const CompanionCase& c, std::ostream* out) { *out << c.what; }
 
 class CompanionTest : public testing::TestWithParam<CompanionCase> {};
 

@@ -11,6 +11,7 @@
 #include <cstdint>
 #include <limits>
 #include <memory>
+#include <ostream>
 #include <vector>
 
 namespace {
@@ -122,6 +123,8 @@ const StepCase StepCases[] = {
     {"an owner without an Umpire entity", EHumanState::Goto, EStateStatus::Success, 1, false, 0},
     {"two such buffs, one hit", EHumanState::Goto, EStateStatus::Success, 2, true, 1},
 };
+
+void PrintTo(const StepCase& c, std::ostream* out) { *out << c.what; }
 
 class HealthLossTest : public testing::TestWithParam<StepCase> {};
 
