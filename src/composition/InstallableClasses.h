@@ -13,6 +13,8 @@
 #include "ai/npc/entities/NpcInstallables.h"
 #include "camera/CameraInstallables.h"
 #include "character/entities/CharacterInstallables.h"
+#include "character/needs/NeedsInstallables.h"
+#include "combat/CombatInstallables.h"
 #include "composition/ImraUiSceneInstaller.h"
 #include "composition/NpcSpawnInstaller.h"
 #include "composition/ProjectEcsParts.h"

@@ -58,6 +58,7 @@ TEST(MapInstallerTest, TheBoundRowsAreTheListsFilteredToExistingClasses) {
         "High 11 100000 InstantiateGameSystem",
         "Normal 11 100000 SceneUiElementViewSystem",
         "None 2 1000 InstancePoolProvider",
+        "None 42 100000 BuffFactory",
         "None 88 100000 ItemApplicatorProvider",
         "None 89 100000 CellProductSettings",
         "None 102 100000 CompoundPrefabProvider",

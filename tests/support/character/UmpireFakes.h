@@ -15,6 +15,8 @@ class FakeBuff : public Ecs::Umpire::IBuff {
 public:
     explicit FakeBuff(std::string name) : _name(std::move(name)) {}
     const std::string& Name() const override { return _name; }
+    bool IsUnique() const override { return false; }
+    void Apply(UmpireEntity&) const override {}
 
 private:
     std::string _name;

@@ -1,0 +1,69 @@
+#include "character/entities/modifications/ModificationCompanions.h"
+
+#include "character/entities/UmpireContextExtension.h"
+#include "character/entities/modifications/ModificationSystems.h"
+
+namespace Ecs::Umpire {
+
+StaminaModificationAnalyticsSystem::StaminaModificationAnalyticsSystem(UmpireContext& umpire,
+                                                                       Zelk::Statistics::IStatistics& statistics)
+    : ReactiveSystem(umpire.CreateCollector(Modifications::Trigger<Modifications::StaminaRow>())),
+      _statistics(statistics) {}
+
+bool StaminaModificationAnalyticsSystem::Filter(UmpireEntity* entity) {
+    return Modifications::Admits<Modifications::StaminaRow>(entity);
+}
+
+void StaminaModificationAnalyticsSystem::Execute(std::vector<UmpireEntity*>& entities) {
+    for (UmpireEntity* entity : entities)
+        for (float amount : *entity->staminaModification().List)
+            _statistics.IncrementValue(amount > 0 ? _restoreKey : _spentKey, amount);
+}
+
+MaxHealthClampSystem::MaxHealthClampSystem(UmpireContext& umpire)
+    : ReactiveSystem(umpire.CreateCollector(UmpireMatcher::Character())) {}
+
+void MaxHealthClampSystem::Execute(std::vector<UmpireEntity*>& entities) {
+    for (UmpireEntity* entity : entities) entity->ReplaceMaxHealthUpdateRequest(Cooldown);
+}
+
+UpdateMaxHealthByRequestSystem::UpdateMaxHealthByRequestSystem(UmpireContext& umpire)
+    : ReactiveSystem(umpire.CreateCollector(UmpireMatcher::MaxHealthUpdateRequest())) {}
+
+void UpdateMaxHealthByRequestSystem::Execute(std::vector<UmpireEntity*>& entities) {
+    for (UmpireEntity* entity : entities) {
+        const std::int32_t cooldown = entity->maxHealthUpdateRequest().Cooldown;
+        if (cooldown > 0) {
+            // Replacing collects the entity again for the next frame.
+            entity->ReplaceMaxHealthUpdateRequest(cooldown - 1);
+            continue;
+        }
+        // A sheet-only entity (no quantities) has nothing to clamp.
+        if (entity->hasCharacter()) {
+            const Character& sheet = *entity->character().Reference;
+            if (entity->hasHealth() && entity->health().Value > sheet.HealthMaximum)
+                UmpireContextExtension::ApplyHealth(*entity, 1);
+            if (entity->hasStamina() && entity->stamina().Value > sheet.StaminaMaximum)
+                UmpireContextExtension::ApplyStamina(*entity, 1);
+        }
+        entity->RemoveMaxHealthUpdateRequest();
+    }
+}
+
+SubordinateCancelDeadSystem::SubordinateCancelDeadSystem(UmpireContext& umpire, GameContext& game)
+    : ReactiveSystem(umpire.CreateCollector(UmpireMatcher::Dead())), _game(game) {}
+
+void SubordinateCancelDeadSystem::Execute(std::vector<UmpireEntity*>& entities) {
+    const GameEntity* player = _game.playerEntity();
+    if (!player || !player->hasId()) return;
+    const InstanceId playerId = player->id().Value;
+    for (UmpireEntity* entity : entities) {
+        if (!entity->hasId()) continue;
+        // A structure's Umpire entity has no creature behind it: its flag stays as it is.
+        const GameEntity* body = GetEntityWithId(_game, entity->id().Value);
+        if (!body || !body->hasCharacter() || !body->hasSenior()) continue;
+        if (body->senior().Id == playerId) entity->isDead(false);
+    }
+}
+
+} // namespace Ecs::Umpire

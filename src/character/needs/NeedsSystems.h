@@ -1,0 +1,73 @@
+#pragma once
+
+#include "combat/AttackHelper.h"
+#include "core/time/Clock.h"
+#include "ecs/Command/CommandContext.h"
+#include "ecs/Umpire/UmpireContext.h"
+#include "items/storekeeper/ItemId.h"
+#include "platform/di/Injection.h"
+#include "platform/ecs/ReactiveSystem.h"
+#include "platform/ecs/Systems.h"
+
+#include <string>
+#include <vector>
+
+namespace Ecs::Umpire {
+
+// Hunger and thirst fall one point whenever the sheet's rate (seconds) has passed on the game
+// clock since the last drop. At most one point a frame: after a pause one point is taken and the
+// count starts again from now.
+template <class TNeed>
+class NeedTimerSystem : public Platform::Ecs::IExecuteSystem {
+public:
+    using Injection =
+        Platform::Di::Injection<Platform::Di::Interfaces<Platform::Ecs::ISystem, Platform::Ecs::IExecuteSystem>,
+                                UmpireContext&, IClock&>;
+
+    NeedTimerSystem(UmpireContext& umpire, IClock& clock);
+
+    void Execute() override;
+
+private:
+    Platform::Ecs::Group<UmpireEntity>& _group;
+    IClock& _clock;
+    std::vector<UmpireEntity*> _buffer;
+};
+
+struct HungerNeed;
+struct ThirstNeed;
+
+class HungerSystem final : public NeedTimerSystem<HungerNeed> {
+public:
+    using NeedTimerSystem::NeedTimerSystem;
+};
+
+class ThirstSystem final : public NeedTimerSystem<ThirstNeed> {
+public:
+    using NeedTimerSystem::NeedTimerSystem;
+};
+
+// A creature that carries the health-loss-per-action buff takes true damage of its sheet's
+// HealthLossPerAction each time a step of its commands succeeds (the closing step excepted).
+class HealthLossPerActionSystem final : public Platform::Ecs::ReactiveSystem<CommandEntity> {
+public:
+    using Injection =
+        Platform::Di::Injection<Platform::Di::Interfaces<Platform::Ecs::ISystem, Platform::Ecs::IReactiveSystem>,
+                                CommandContext&, UmpireContext&, Combat::AttackHelper&>;
+
+    HealthLossPerActionSystem(CommandContext& command, UmpireContext& umpire, Combat::AttackHelper& attacks);
+
+    using ReactiveSystem::Execute;
+
+protected:
+    bool Filter(CommandEntity* entity) override;
+    void Execute(std::vector<CommandEntity*>& entities) override;
+
+private:
+    UmpireContext& _umpire;
+    Combat::AttackHelper& _attacks;
+    const std::string _buffName{"HealthLossPerActionParameter"};
+    const ::Zelk::Storekeeper::ItemId _bleeding{"Bleeding"};
+};
+
+} // namespace Ecs::Umpire
