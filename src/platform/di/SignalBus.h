@@ -84,8 +84,8 @@ public:
 
     // How many handlers a declared signal has now, on whichever bus declared it; 0 when undeclared.
     template <typename TSignal>
-    std::size_t SubscriberCount() const {
-        const ADeclaration* found = Find(TypeOf<TSignal>());
+    std::size_t SubscriberCount(SignalId id = {}) const {
+        const ADeclaration* found = Find(Key{TypeOf<TSignal>(), id});
         return found == nullptr ? 0 : static_cast<const Declaration<TSignal>&>(*found).event.Count();
     }
 

@@ -88,16 +88,14 @@ TEST_F(MapScene, TheRunnerRunsTheBoundSystemsInListOrder) {
     // The runner's list: every system of the container in binding order, all of them the map's.
     const std::vector<Platform::Ecs::ISystem*> systems = map->ResolveAll<Platform::Ecs::ISystem>();
     const std::vector<Platform::Ecs::ISystem*> named{
-        &map->Resolve<Ecs::Views::InstantiateGameSystem>(), &map->Resolve<Ecs::Views::CameraFollowSystem>(),
+        &map->Resolve<Ecs::Views::InstantiateGameSystem>(), &map->Resolve<Ecs::Duderos::SceneUiElementViewSystem>(),
+        &map->Resolve<Ecs::Views::CameraFollowSystem>(),
         &map->Resolve<Ecs::Structures::UpdateStructureComponentsAfterInitializePrefabSystem>(),
         &map->Resolve<Ecs::Games::GameDestroyedSystem>()};
-    &map->Resolve<Ecs::Views::InstantiateGameSystem>(), &map->Resolve<Ecs::Duderos::SceneUiElementViewSystem>(),
-        &map->Resolve<Ecs::Views::CameraFollowSystem>(), &map->Resolve<Ecs::Games::GameDestroyedSystem>()
-};
-EXPECT_EQ(systems, named);
-// The view binding the composition bound ran: the main camera the helpers made got its view.
-EXPECT_TRUE(Shown(map->Resolve<GameContext>()));
-EXPECT_EQ(containers.ExitCode(), 0);
+    EXPECT_EQ(systems, named);
+    // The view binding the composition bound ran: the main camera the helpers made got its view.
+    EXPECT_TRUE(Shown(map->Resolve<GameContext>()));
+    EXPECT_EQ(containers.ExitCode(), 0);
 }
 
 TEST_F(MapScene, LeavingAndComingBackBindsAfreshAndKeepsNothingOfTheFirstBuild) {
