@@ -3,6 +3,7 @@
 #include "app/LocationWorld.h"
 
 #include "composition/AllInstallerManifests.h"
+#include "composition/ContentLocalization.h"
 #include "composition/GameContent.h"
 #include "composition/InstallerManifest.h"
 #include "composition/LocationPlans.h"
@@ -27,10 +28,7 @@
 #include "platform/core/LogSink.h"
 #include "platform/di/ProjectTemplate.h"
 #include "platform/engine/Files.h"
-#include "platform/engine/Resources.h"
-#include "platform/ui/Label.h"
 #include "services/localization/ILocalization.h"
-#include "services/localization/LocalizationInstaller.h"
 #include "startup/project/ContainerHost.h"
 #include "startup/project/GameEngine.h"
 #include "startup/project/LoadSceneBehaviour.h"
@@ -110,7 +108,7 @@ private:
         projectTemplate->Add(std::make_shared<EngineBindingsInstaller>(_engine.Services()));
         // Right after the engine: the texts and the font of the starting language are in before
         // any later service or screen shows text.
-        projectTemplate->Add(LocalizationInstaller(content));
+        projectTemplate->Add(ContentLocalizationInstaller(content.Localization, _engine.assets, _resourcesFolder));
         projectTemplate->Add(std::make_shared<Ecs::ProjectEcsInstaller>());
         projectTemplate->Add(std::make_shared<Ecs::ProjectInstaller>());
         auto prefabs = std::make_shared<Ecs::ProjectPrefabsInstaller>();
@@ -124,18 +122,6 @@ private:
         projectTemplate->Add(std::make_shared<Ecs::ScenesInstaller>());
         _engine.assets.RegisterAsset(std::string(Zelk::LoadSceneBehaviour::ProjectTemplateKey),
                                      std::shared_ptr<const Platform::Di::ProjectTemplate>(std::move(projectTemplate)));
-    }
-
-    // Headless there are no font files: each font group's asset is a font of that name.
-    std::shared_ptr<Platform::Di::IInstaller> LocalizationInstaller(const GameContent& content) {
-        for (const Zelk::Localization::TextAtlasElement& atlas : content.Localization->Atlases()) {
-            auto font = std::make_shared<Platform::Ui::Font>();
-            font->Name = atlas.Atlas;
-            _engine.assets.RegisterAsset(atlas.Atlas, std::any(Platform::Ui::FontRef(std::move(font))));
-        }
-        return std::make_shared<Zelk::Localization::LocalizationInstaller>(
-            content.Localization, std::make_shared<Zelk::Localization::LanguageGroups>(),
-            std::make_shared<Platform::Engine::FolderResources>(_resourcesFolder), Platform::Engine::DeviceLanguage{});
     }
 
     // The shipped scenes with the game's object templates, and the start scene whose load step

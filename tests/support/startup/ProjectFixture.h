@@ -1,12 +1,14 @@
 #pragma once
 
 // The project template as the game's start uses it, over the start-up test catalog: the engine's
-// services, the project's entity world, the project services, and the configuration assets read
-// from content/.
+// services, the texts of the shipped tables, the project's entity world, the project services, and the configuration
+// assets read from content/.
 
+#include "composition/ContentLocalization.h"
 #include "composition/ProjectContent.h"
 #include "platform/di/ProjectTemplate.h"
 #include "platform/ecs/Systems.h"
+#include "services/localization/LocalizationDataFile.h"
 #include "startup/project/EngineBindingsInstaller.h"
 #include "startup_test/ProjectEcsInstaller.h"
 #include "startup_test/ProjectInstaller.h"
@@ -69,6 +71,10 @@ inline std::shared_ptr<Platform::Di::ProjectTemplate>
 ProjectTemplate(StartupEngine& engine, std::shared_ptr<Platform::Di::IInstaller> extra = {}) {
     auto projectTemplate = std::make_shared<Platform::Di::ProjectTemplate>("ProjectContext");
     projectTemplate->Add(std::make_shared<Ecs::Bootstrap::EngineBindingsInstaller>(engine.Services()));
+    projectTemplate->Add(Ecs::Bootstrap::ContentLocalizationInstaller(
+        std::make_shared<Zelk::Localization::LocalizationData>(
+            Zelk::Localization::LoadLocalizationData(ContentFolder() / "localization" / "localization.json")),
+        engine.assets, VARNHOLT_RESOURCES_DIR));
     projectTemplate->Add(std::make_shared<StartupTest::ProjectEcsInstaller>());
     projectTemplate->Add(std::make_shared<StartupTest::ProjectInstaller>());
     projectTemplate->Add(ProjectPrefabsFromContent());

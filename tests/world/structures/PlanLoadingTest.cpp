@@ -94,6 +94,25 @@ TEST_F(PlanLoading, TheFacadeSkipsAnAreaWithoutAnActiveRoot) {
     EXPECT_EQ(second.Areas, std::vector<std::string>{"Outdoor"});
 }
 
+TEST_F(PlanLoading, APresetCopyHasItsLocalizedTextsConstructedAlsoWhenSwitchedOff) {
+    Platform::Engine::SceneObject& area = scene.CreateObject("Area");
+    const PlanTemplate shelf{"Shelf", [](Platform::Engine::SceneObject& copy) {
+                                 auto& sign =
+                                     copy.CreateChild("Sign").AddBehaviour<Zelk::Localization::LocalizationBehaviour>();
+                                 sign.Id("Structures");
+                                 sign.Key("Shelf.Title");
+                                 Platform::Engine::SceneObject& hidden = copy.CreateChild("Hidden");
+                                 hidden.SetActive(false);
+                                 hidden.AddBehaviour<Zelk::Localization::LocalizationBehaviour>().Key("Shelf.Hint");
+                             }};
+    Platform::Engine::SceneObject& copy = prefabs.Instantiate(shelf, area);
+    EXPECT_EQ(copy.Name(), "Shelf");
+    EXPECT_EQ(localizers.made, (std::vector<std::string>{"Structures/Shelf.Title", "/Shelf.Hint"}));
+    for (auto* text : copy.GetBehavioursInChildren<Zelk::Localization::LocalizationBehaviour>(true)) {
+        EXPECT_TRUE(text->Initialized());
+    }
+}
+
 // The project and scene buses, the handler on the scene's, and frames that resume the plan.
 struct Announcement : StructureFixture {
     Announcement() { bus = &project; }

@@ -55,6 +55,17 @@ private:
     bool _fails;
 };
 
+// Records the localized texts it was asked to construct; they get no writer.
+class RecordingLocalizers final : public Zelk::Localization::ILocalizedBehaviourFactory {
+public:
+    std::shared_ptr<Zelk::Localization::ILocalizedBehaviour> Create(Zelk::Localization::LocalizationBehaviour&,
+                                                                    std::string id, std::string key) override {
+        made.push_back(id + "/" + key);
+        return nullptr;
+    }
+    std::vector<std::string> made;
+};
+
 class RecordingActionsBuilder final : public IStructureActionsBuilder {
 public:
     explicit RecordingActionsBuilder(std::vector<std::string>& calls) : _calls(calls) {}
@@ -184,7 +195,8 @@ struct StructureFixture : ::testing::Test {
     std::vector<std::string> calls;
     LocationContainerPresetProvider presets;
     RecordingActionsBuilder actions{calls};
-    PlanPrefabFactory prefabs;
+    RecordingLocalizers localizers;
+    PlanPrefabFactory prefabs{localizers};
     StructureBehaviourPlanObjectInitializer objects{structures};
     PlanObjectInitializerFacade facade{{&objects}};
     std::vector<std::unique_ptr<RecordingPlanListener>> initializedListeners;

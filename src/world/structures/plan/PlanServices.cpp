@@ -18,6 +18,9 @@ Platform::Engine::SceneObject& PlanPrefabFactory::Instantiate(const PlanTemplate
             throw;
         }
     }
+    for (auto* text : copy.GetBehavioursInChildren<Zelk::Localization::LocalizationBehaviour>(true)) {
+        text->Construct(_localizers);
+    }
     return copy;
 }
 

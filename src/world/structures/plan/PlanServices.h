@@ -7,6 +7,7 @@
 #include "ecs/Structure/StructureFwd.h"
 #include "platform/di/Injection.h"
 #include "platform/engine/SceneObject.h"
+#include "services/localization/LocalizedBehaviours.h"
 #include "world/structures/plan/PlanBehaviours.h"
 
 #include <functional>
@@ -28,14 +29,20 @@ public:
                                                        Platform::Engine::SceneObject& parent) = 0;
 };
 
-// The new copy goes under the parent, named after the template. Its localized texts are given their
-// factory once the localization feature binds one.
+// The new copy goes under the parent, named after the template; every localized text in it, also on
+// switched-off objects, is constructed with the project's factory so it draws its row.
 class PlanPrefabFactory final : public IPlanPrefabFactory {
 public:
-    using Injection = Platform::Di::Injection<Platform::Di::Interfaces<IPlanPrefabFactory>>;
+    using Injection = Platform::Di::Injection<Platform::Di::Interfaces<IPlanPrefabFactory>,
+                                              Zelk::Localization::ILocalizedBehaviourFactory&>;
+
+    explicit PlanPrefabFactory(Zelk::Localization::ILocalizedBehaviourFactory& localizers) : _localizers(localizers) {}
 
     Platform::Engine::SceneObject& Instantiate(const PlanTemplate& plan,
                                                Platform::Engine::SceneObject& parent) override;
+
+private:
+    Zelk::Localization::ILocalizedBehaviourFactory& _localizers;
 };
 
 class IPlanPresetProvider {
