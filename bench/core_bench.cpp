@@ -3,33 +3,17 @@
 
 #include "core/text/StringFast.h"
 #include "core/text/TimeFormatExtensions.h"
+#include "support/core/CountingAllocator.h"
 
 #include <benchmark/benchmark.h>
 
 #include <array>
-#include <atomic>
 #include <charconv>
 #include <cstdlib>
-#include <new>
-
-// The replaced global new and delete below pair malloc with free; GCC can't see that once inlined.
-#pragma GCC diagnostic ignored "-Wmismatched-new-delete"
 
 namespace {
 
-std::atomic<long long> allocations{0};
-
-} // namespace
-
-void* operator new(std::size_t size) {
-    allocations.fetch_add(1, std::memory_order_relaxed);
-    if (void* memory = std::malloc(size == 0 ? 1 : size)) return memory;
-    throw std::bad_alloc();
-}
-void operator delete(void* memory) noexcept { std::free(memory); }
-void operator delete(void* memory, std::size_t) noexcept { std::free(memory); }
-
-namespace {
+long long Allocations() { return static_cast<long long>(Support::Counting::allocations); }
 
 using Zelk::Extensions::ETimeFormat;
 using Zelk::Extensions::StringFast;
@@ -57,8 +41,8 @@ std::array<float, ValueCount> Floats() {
 }
 
 void ReportAllocations(benchmark::State& state, long long before) {
-    state.counters["allocs/op"] = benchmark::Counter(static_cast<double>(allocations.load() - before),
-                                                     benchmark::Counter::kAvgIterations);
+    state.counters["allocs/op"] =
+        benchmark::Counter(static_cast<double>(Allocations() - before), benchmark::Counter::kAvgIterations);
 }
 
 // One StringFast append per iteration, cycling through the values.
@@ -66,7 +50,7 @@ template <typename T>
 void StringFast_Append(benchmark::State& state, const std::array<T, ValueCount>& values) {
     StringFast text(64);
     for (T value : values) text.Clear().Append(value); // warm-up: the buffer reaches its size
-    const long long before = allocations.load();
+    const long long before = Allocations();
     std::size_t i = 0;
     for (auto _ : state) {
         text.Clear().Append(values[i++ % ValueCount]);
@@ -96,7 +80,7 @@ void TimeFormat_AsTime(benchmark::State& state) {
     const auto format = static_cast<ETimeFormat>(state.range(0));
     namespace T = Zelk::Extensions::TimeFormatExtensions;
     benchmark::DoNotOptimize(T::AsTime(359999, format).data());
-    const long long before = allocations.load();
+    const long long before = Allocations();
     int seconds = 0;
     for (auto _ : state) {
         benchmark::DoNotOptimize(T::AsTime(seconds, format).data());

@@ -4,41 +4,24 @@
 // pointers (the floor of an indirect call per listener). A counting allocator reports allocations
 // per call, which must be 0 for sets and fires.
 
+#include "support/core/CountingAllocator.h"
 #include "ui/framework/properties/EventProperty.h"
 #include "ui/framework/properties/MutableProperty.h"
 
 #include <benchmark/benchmark.h>
 
 #include <array>
-#include <atomic>
-#include <cstdlib>
 #include <functional>
-#include <new>
 #include <type_traits>
 #include <vector>
 
-// The replaced global new and delete below pair malloc with free; GCC can't see that once inlined.
-#pragma GCC diagnostic ignored "-Wmismatched-new-delete"
-
 namespace {
 
-std::atomic<long long> allocations{0};
-
-} // namespace
-
-void* operator new(std::size_t size) {
-    allocations.fetch_add(1, std::memory_order_relaxed);
-    if (void* memory = std::malloc(size == 0 ? 1 : size)) return memory;
-    throw std::bad_alloc();
-}
-void operator delete(void* memory) noexcept { std::free(memory); }
-void operator delete(void* memory, std::size_t) noexcept { std::free(memory); }
-
-namespace {
+long long Allocations() { return static_cast<long long>(Support::Counting::allocations); }
 
 void ReportAllocations(benchmark::State& state, long long before) {
     state.counters["allocs/op"] =
-        benchmark::Counter(static_cast<double>(allocations.load() - before), benchmark::Counter::kAvgIterations);
+        benchmark::Counter(static_cast<double>(Allocations() - before), benchmark::Counter::kAvgIterations);
 }
 
 // A view element's setter: what a listener of a presenter does, at its smallest.
@@ -66,7 +49,7 @@ void Property_Set(benchmark::State& state) {
     Dudero::MutableProperty<T> property;
     for (View& view : views) property.Subscribe(Dudero::Delegate<void(const T&)>::template Bind<Method>(view), false);
     T value{};
-    const long long before = allocations.load();
+    const long long before = Allocations();
     for (auto _ : state) {
         Next(value);
         property.Value(value);
@@ -83,7 +66,7 @@ void Reference_FunctionVector(benchmark::State& state) {
     listeners.reserve(2);
     for (View& view : views) listeners.emplace_back([&view](const T& v) { (view.*Method)(v); });
     T value{};
-    const long long before = allocations.load();
+    const long long before = Allocations();
     for (auto _ : state) {
         Next(value);
         for (auto& listener : listeners) listener(value);
@@ -111,7 +94,7 @@ void Event_Fire(benchmark::State& state) {
     std::vector<View> views(count);
     Dudero::EventProperty<> event;
     for (View& view : views) event.Subscribe(Dudero::Delegate<void()>::Bind<&View::OnEvent>(view));
-    const long long before = allocations.load();
+    const long long before = Allocations();
     for (auto _ : state) {
         event.Fire();
         benchmark::DoNotOptimize(views.data());
@@ -130,7 +113,7 @@ void Property_DuplicateCheckOfEight(benchmark::State& state) {
     const auto ninth = Dudero::Delegate<void(const int&)>::Bind<&View::OnInt>(views[8]);
     property.Subscribe(ninth, false);
     property.Unsubscribe(ninth);
-    const long long before = allocations.load();
+    const long long before = Allocations();
     for (auto _ : state) {
         property.Subscribe(ninth, false);
         property.Unsubscribe(ninth);
