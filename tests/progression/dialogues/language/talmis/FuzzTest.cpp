@@ -1,0 +1,136 @@
+// Mutated scripts and random texts through both passes: never a throw, never a read outside the text,
+// and either an error or a list that is fit for the parser.
+
+#include "TalmisCheck.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cstring>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <memory>
+#include <random>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace {
+
+using namespace TalmisCheck;
+
+// The kinds the syntax pass never hands on.
+bool MustNotReachTheParser(Token kind) {
+    switch (kind) {
+    case Token::Whitespace:
+    case Token::Comment:
+    case Token::Operator:
+    case Token::ParameterIdentifier:
+    case Token::Any:
+    case Token::Equal:
+    case Token::MinusMinus:
+    case Token::PlusPlus:
+    case Token::MetaIdentifier:
+        return true;
+    default:
+        return false;
+    }
+}
+
+void ExpectSpansInOrder(const Tokens& tokens, std::size_t size) {
+    std::size_t end = 0;
+    for (int32_t i = 0; i < tokens.Count(); ++i) {
+        const auto& token = tokens[i];
+        ASSERT_LE(end, token.ByteIndex) << "token " << i;
+        ASSERT_LE(token.ByteIndex, token.ByteEnd) << "token " << i;
+        ASSERT_LE(token.ByteEnd, size) << "token " << i;
+        end = token.ByteEnd;
+    }
+}
+
+void CheckText(const std::string& input) {
+    SCOPED_TRACE(testing::PrintToString(input));
+    // A buffer of exactly the text's size, so a read past its end is caught by the address sanitizer.
+    const auto bytes = std::make_unique<char[]>(std::max<std::size_t>(input.size(), 1));
+    std::memcpy(bytes.get(), input.data(), input.size());
+    const std::string_view text(bytes.get(), input.size());
+
+    TalmisTokenizer& tokenizer = Shared();
+    Tokens tokens;
+    ASSERT_NO_THROW(tokens = tokenizer.Parse(text));
+    ExpectSpansInOrder(tokens, text.size());
+    if (tokenizer.Error()) return;
+    ASSERT_NO_THROW(tokenizer.SyntaxCheck(text, tokens));
+    ExpectSpansInOrder(tokens, text.size());
+    ASSERT_GE(tokens.Count(), 1);
+    if (tokenizer.Error()) {
+        EXPECT_FALSE(tokenizer.Error()->Message.empty());
+        return;
+    }
+    EXPECT_EQ(tokens.Last().Type, Token::Eof);
+    for (int32_t i = 0; i < tokens.Count(); ++i) {
+        EXPECT_FALSE(MustNotReachTheParser(tokens[i].Type)) << i << ": " << tokens[i].ToString();
+        EXPECT_EQ(tokens[i].Type == Token::Eof, i == tokens.Count() - 1) << i;
+    }
+}
+
+std::string Sample() {
+    std::ifstream file(std::filesystem::path(VARNHOLT_TALMIS_FIXTURES) / "sample.talmis", std::ios::binary);
+    return std::string(std::istreambuf_iterator<char>(file), std::istreambuf_iterator<char>());
+}
+
+TEST(TalmisFuzzTest, MutatedScriptsAndRandomTextsNeverThrowNorReadOutside) {
+    const std::vector<std::string> pieces = {"== n ==\n", "===",      "\n",
+                                             "\r\n",      "->",       "-|",
+                                             "|",         "~",        "~!",
+                                             "~if",       "~!if",     "~unless",
+                                             "~elif",     "~else",    "~end",
+                                             "##",        "#",        "$",
+                                             ":",         ".",        "(",
+                                             ")",         "{",        "}",
+                                             ",",         "\"",       "//",
+                                             "/",         "==",       "<=",
+                                             "!",         "^",        "=",
+                                             "+=",        "-",        " ",
+                                             "\t",        "word",     "x",
+                                             "12",        "1.5",      "Go",
+                                             "\xC2\xBF",  "\xC3\xA9", "\xF0\x9F\x98\x80",
+                                             "\xFF",      "\xE2\x82", std::string(1, '\0')};
+    const std::vector<std::string> seeds = {Sample(), "== n ==\nHello there\n===\n",
+                                            "== n ==\n-> Ask\nWhat now\n-| there\n===\n", ""};
+    ASSERT_GT(seeds.front().size(), 100u);
+    std::mt19937 random(79);
+    for (int round = 0; round < 4000; ++round) {
+        std::string text;
+        if (round % 2 == 0) {
+            const int length = static_cast<int>(random() % 40);
+            for (int i = 0; i < length; ++i) text += pieces[random() % pieces.size()];
+        } else {
+            text = seeds[random() % seeds.size()];
+            const int edits = 1 + static_cast<int>(random() % 6);
+            for (int e = 0; e < edits; ++e) {
+                const std::size_t at = text.empty() ? 0 : random() % (text.size() + 1);
+                switch (random() % 4) {
+                case 0:
+                    text.insert(at, pieces[random() % pieces.size()]);
+                    break;
+                case 1:
+                    if (at < text.size()) text.erase(at, 1 + random() % 8);
+                    break;
+                case 2:
+                    if (at < text.size()) text[at] = static_cast<char>(random() % 256);
+                    break;
+                default:
+                    // Cut the script short: most forms then end inside a scope.
+                    text.resize(at);
+                    break;
+                }
+            }
+        }
+        CheckText(text);
+        if (HasFatalFailure()) return;
+    }
+}
+
+} // namespace
