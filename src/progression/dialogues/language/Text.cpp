@@ -55,9 +55,10 @@ int64_t Utf16Length(std::string_view text) {
 }
 
 bool IsAscii(std::string_view text) {
-    for (const char c : text)
-        if (static_cast<unsigned char>(c) >= 0x80) return false;
-    return true;
+    // No early exit: the loop runs over whole words, and the texts tested are short.
+    unsigned char high = 0;
+    for (const char c : text) high |= static_cast<unsigned char>(c);
+    return high < 0x80;
 }
 
 void RequireAscii(std::string_view literal, std::string_view what) {

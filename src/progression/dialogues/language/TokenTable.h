@@ -120,11 +120,10 @@ public:
         cursor.Position = position + units;
         cursor.BytePosition = from + length;
         if (rule.IsSkip) return;
-        Token<T> token(rule.IsReplace() ? rule.Replacement() : std::string(value), rule.Type, position,
-                       cursor.LineNumber, position - cursor.LastLine, "Unknown");
+        Token<T>& token = cursor.Tokens.Emplace(rule.IsReplace() ? rule.Replacement() : std::string(value), rule.Type,
+                                                position, cursor.LineNumber, position - cursor.LastLine, "Unknown");
         token.ByteIndex = from;
         token.ByteEnd = from + length;
-        cursor.Tokens.Add(std::move(token));
     }
 
 private:
