@@ -3,6 +3,8 @@
 
 #include "TalmisCheck.h"
 
+#include "support/progression/dialogues/language/talmis/ParserReady.h"
+
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -20,35 +22,6 @@ namespace {
 
 using namespace TalmisCheck;
 
-// The kinds the syntax pass never hands on.
-bool MustNotReachTheParser(Token kind) {
-    switch (kind) {
-    case Token::Whitespace:
-    case Token::Comment:
-    case Token::Operator:
-    case Token::ParameterIdentifier:
-    case Token::Any:
-    case Token::Equal:
-    case Token::MinusMinus:
-    case Token::PlusPlus:
-    case Token::MetaIdentifier:
-        return true;
-    default:
-        return false;
-    }
-}
-
-void ExpectSpansInOrder(const Tokens& tokens, std::size_t size) {
-    std::size_t end = 0;
-    for (int32_t i = 0; i < tokens.Count(); ++i) {
-        const auto& token = tokens[i];
-        ASSERT_LE(end, token.ByteIndex) << "token " << i;
-        ASSERT_LE(token.ByteIndex, token.ByteEnd) << "token " << i;
-        ASSERT_LE(token.ByteEnd, size) << "token " << i;
-        end = token.ByteEnd;
-    }
-}
-
 void CheckText(const std::string& input) {
     SCOPED_TRACE(testing::PrintToString(input));
     // A buffer of exactly the text's size, so a read past its end is caught by the address sanitizer.
@@ -59,20 +32,16 @@ void CheckText(const std::string& input) {
     TalmisTokenizer& tokenizer = Shared();
     Tokens tokens;
     ASSERT_NO_THROW(tokens = tokenizer.Parse(text));
-    ExpectSpansInOrder(tokens, text.size());
+    ASSERT_EQ(TalmisFuzz::SpanFault(tokens, text.size()), "");
     if (tokenizer.Error()) return;
     ASSERT_NO_THROW(tokenizer.SyntaxCheck(text, tokens));
-    ExpectSpansInOrder(tokens, text.size());
+    ASSERT_EQ(TalmisFuzz::SpanFault(tokens, text.size()), "");
     ASSERT_GE(tokens.Count(), 1);
     if (tokenizer.Error()) {
         EXPECT_FALSE(tokenizer.Error()->Message.empty());
         return;
     }
-    EXPECT_EQ(tokens.Last().Type, Token::Eof);
-    for (int32_t i = 0; i < tokens.Count(); ++i) {
-        EXPECT_FALSE(MustNotReachTheParser(tokens[i].Type)) << i << ": " << tokens[i].ToString();
-        EXPECT_EQ(tokens[i].Type == Token::Eof, i == tokens.Count() - 1) << i;
-    }
+    EXPECT_EQ(TalmisFuzz::ParserFault(tokens), "");
 }
 
 std::string Sample() {
