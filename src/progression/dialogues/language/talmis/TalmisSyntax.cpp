@@ -68,6 +68,14 @@ Literals(std::initializer_list<std::pair<std::string_view, Token>> literals) {
     return rules;
 }
 
+// A tag and a localization key are alike: the mark, then a name or a number of the mark's kind, and a dot
+// ends the name.
+void FillKey(TalmisTokenizer::SyntaxTableType& t, Token mark, Scope scope) {
+    t.Set(R::Begin, mark).Next({R::Identifier, R::Number});
+    t.Set(R::Identifier, K::Identifier).Replace(mark).Close({scope});
+    t.Set(R::Number, K::Number).Replace(mark).Close({scope});
+}
+
 } // namespace
 
 TalmisTokenizer::SyntaxTableType& TalmisTokenizer::Begin() {
@@ -297,17 +305,13 @@ TalmisTokenizer::SyntaxTableType& TalmisTokenizer::BuildConditionBlock() {
 
 TalmisTokenizer::SyntaxTableType& TalmisTokenizer::BuildTag() {
     auto& t = CreateSyntax();
-    t.Set(R::Begin, K::TagIdentifier).Next({R::Identifier, R::Number});
-    t.Set(R::Identifier, K::Identifier).Replace(K::TagIdentifier).Close({S::Tag});
-    t.Set(R::Number, K::Number).Replace(K::TagIdentifier).Close({S::Tag});
+    FillKey(t, K::TagIdentifier, S::Tag);
     return t;
 }
 
 TalmisTokenizer::SyntaxTableType& TalmisTokenizer::BuildLocalization() {
     auto& t = CreateSyntax();
-    t.Set(R::Begin, K::LocalizationIdentifier).Next({R::Identifier, R::Number});
-    t.Set(R::Identifier, K::Identifier).Replace(K::LocalizationIdentifier).Close({S::Localization});
-    t.Set(R::Number, K::Number).Replace(K::LocalizationIdentifier).Close({S::Localization});
+    FillKey(t, K::LocalizationIdentifier, S::Localization);
     return t;
 }
 

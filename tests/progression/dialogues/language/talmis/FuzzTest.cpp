@@ -3,6 +3,7 @@
 
 #include "TalmisCheck.h"
 
+#include "support/progression/dialogues/language/TextMutations.h"
 #include "support/progression/dialogues/language/talmis/ParserReady.h"
 
 #include <gtest/gtest.h>
@@ -13,7 +14,6 @@
 #include <fstream>
 #include <iterator>
 #include <memory>
-#include <random>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -69,37 +69,10 @@ TEST(TalmisFuzzTest, MutatedScriptsAndRandomTextsNeverThrowNorReadOutside) {
     const std::vector<std::string> seeds = {Sample(), "== n ==\nHello there\n===\n",
                                             "== n ==\n-> Ask\nWhat now\n-| there\n===\n", ""};
     ASSERT_GT(seeds.front().size(), 100u);
-    std::mt19937 random(79);
-    for (int round = 0; round < 4000; ++round) {
-        std::string text;
-        if (round % 2 == 0) {
-            const int length = static_cast<int>(random() % 40);
-            for (int i = 0; i < length; ++i) text += pieces[random() % pieces.size()];
-        } else {
-            text = seeds[random() % seeds.size()];
-            const int edits = 1 + static_cast<int>(random() % 6);
-            for (int e = 0; e < edits; ++e) {
-                const std::size_t at = text.empty() ? 0 : random() % (text.size() + 1);
-                switch (random() % 4) {
-                case 0:
-                    text.insert(at, pieces[random() % pieces.size()]);
-                    break;
-                case 1:
-                    if (at < text.size()) text.erase(at, 1 + random() % 8);
-                    break;
-                case 2:
-                    if (at < text.size()) text[at] = static_cast<char>(random() % 256);
-                    break;
-                default:
-                    // Cut the script short: most forms then end inside a scope.
-                    text.resize(at);
-                    break;
-                }
-            }
-        }
+    TextMutations::ForEachText(pieces, seeds, 79, {4000, 40, 6, 8, true}, [](const std::string& text) {
         CheckText(text);
-        if (HasFatalFailure()) return;
-    }
+        return !testing::Test::HasFatalFailure();
+    });
 }
 
 } // namespace
