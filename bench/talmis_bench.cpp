@@ -1,18 +1,29 @@
 // The script language's token table over a generated 1 MB script, beside a plain scan of the same text
 // for the characters its text rule stops at (the floor: one table look-up per byte). A counting
 // allocator reports allocations per token; the aim is allocations for the tokens made only.
+//
+// Then the dialogue script's two passes (Parse and SyntaxCheck) over generated dialogues of every form at
+// 64 KB, 1 MB and 8 MB, beside Lua 5.4's whole compile of the same dialogue transcribed into Lua of about
+// the same size and shape. The aim: the two passes take at most half of Lua's time per MB.
 
 #include "progression/dialogues/language/TokenTable.h"
+#include "progression/dialogues/language/talmis/TalmisTokenizer.h"
 
 #include <benchmark/benchmark.h>
 
+#ifdef VARNHOLT_BENCH_LUA
+#include <lua.hpp>
+#endif
+
 #include <atomic>
 #include <cstdlib>
+#include <map>
 #include <memory>
 #include <new>
 #include <random>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 // The replaced global new and delete below pair malloc with free; GCC can't see that once inlined.
@@ -151,6 +162,163 @@ void PlainStopScan(benchmark::State& state) {
     state.SetBytesProcessed(static_cast<int64_t>(state.iterations() * text.size()));
 }
 BENCHMARK(PlainStopScan)->Unit(benchmark::kMillisecond);
+
+// One dialogue written twice: as a script and as Lua of the same shape (a function per node, if/elseif/else
+// for blocks, table constructors for replies, calls for verbs).
+struct Dialogue {
+    std::string script;
+    std::string lua;
+};
+
+class DialogueWriter {
+public:
+    explicit DialogueWriter(std::size_t size) : _random(81) {
+        _dialogue.script.reserve(size + 4096);
+        _dialogue.lua.reserve(size + 4096);
+        _dialogue.script += "// A generated dialogue.\n## Bench.Dialogue\n\n";
+        _dialogue.lua += "-- A generated dialogue.\nlocal L = Localization\n\n";
+        for (int node = 0; _dialogue.script.size() < size; ++node) Node(node);
+    }
+    Dialogue Take() { return std::move(_dialogue); }
+
+private:
+    std::string Words(int count) {
+        static const std::vector<std::string> words = {"Marta", "the",  "gate",        "holds", "Sven",  "road",
+                                                       "north", "cold", "w\xC3\xB6lf", "night", "water", "fire"};
+        std::string text;
+        for (int i = 0; i < count; ++i) {
+            if (i > 0) text += (_random() % 6 == 0) ? ", " : " ";
+            text += words[_random() % words.size()];
+        }
+        return text;
+    }
+    std::string Target() { return "Node" + std::to_string(_random() % 50); }
+    void Both(const std::string& script, const std::string& lua) {
+        _dialogue.script += script;
+        _dialogue.lua += lua;
+    }
+
+    void Node(int node) {
+        const std::string name = "Node" + std::to_string(node);
+        Both("== " + name + " ==\n", "function " + name + "()\n");
+        const int lines = 6 + static_cast<int>(_random() % 8);
+        for (int line = 0; line < lines; ++line) Line();
+        Both("===\n\n", "end\n\n");
+    }
+
+    void Line() {
+        switch (_random() % 10) {
+        case 0: {
+            const std::string a = Words(3), b = Words(2);
+            Both(a + " ~{name = \"Ivo\"} " + b + ".\n",
+                 "  say(\"" + a + " \")\n  name = \"Ivo\"\n  say(\" " + b + ".\")\n");
+            break;
+        }
+        case 1:
+            Both("~!{Greet(name, 1.5)}\n", "  Greet(name, 1.5)\n");
+            break;
+        case 2: {
+            const std::string a = Words(3), b = Words(3);
+            Both(a + " $gate_key " + b + ".\n", "  say(\"" + a + " \", L.gate_key, \" " + b + ".\")\n");
+            break;
+        }
+        case 3:
+            Both("#mood\n", "  tag(\"mood\")\n");
+            break;
+        case 4: {
+            const std::string a = Words(4), b = Words(4), c = Words(4);
+            Both("~if (Quest.Has(\"Gate\") && count >= 2)\n  " + a + ".\n~elif (!ready)\n  " + b + ".\n~else\n  " + c +
+                     ".\n~end\n",
+                 "  if Quest.Has(\"Gate\") and count >= 2 then\n    say(\"" + a +
+                     ".\")\n  elseif not ready then\n    say(\"" + b + ".\")\n  else\n    say(\"" + c +
+                     ".\")\n  end\n");
+            break;
+        }
+        case 5: {
+            const std::string a = Words(3), target = Target();
+            Both("-> " + a + " | " + target + " ~if (count > 0) #go\n",
+                 "  reply{text = \"" + a + "\", target = \"" + target +
+                     "\", cond = function() return count > 0 end, tags = {\"go\"}}\n");
+            break;
+        }
+        case 6: {
+            const std::string a = Words(4), b = Words(5), target = Target();
+            Both("-> " + a + "\n   " + b + " ~{asked += 1}\n-| " + target + "\n",
+                 "  reply{text = \"" + a + "\", target = \"" + target + "\", body = function()\n    say(\"" + b +
+                     " \")\n    asked = asked + 1\n  end}\n");
+            break;
+        }
+        case 7: {
+            const std::string target = Target();
+            Both("-| " + target + " ~unless (ready) #jump\n",
+                 "  if not ready then tag(\"jump\") return go(\"" + target + "\") end\n");
+            break;
+        }
+        default: {
+            const std::string a = Words(6 + static_cast<int>(_random() % 6));
+            Both(a + ".\n", "  say(\"" + a + ".\")\n");
+            break;
+        }
+        }
+    }
+
+    std::mt19937 _random;
+    Dialogue _dialogue;
+};
+
+const Dialogue& DialogueOf(std::size_t size) {
+    static std::map<std::size_t, Dialogue> dialogues;
+    auto found = dialogues.find(size);
+    if (found == dialogues.end()) found = dialogues.emplace(size, DialogueWriter(size).Take()).first;
+    return found->second;
+}
+
+void DialogueSizes(benchmark::internal::Benchmark* benchmark) {
+    benchmark->Arg(64 << 10)->Arg(1 << 20)->Arg(8 << 20)->Unit(benchmark::kMillisecond);
+}
+
+// Both passes, as the dialogue compiler runs them on each script.
+void TalmisParseAndSyntaxCheck(benchmark::State& state) {
+    const std::string& text = DialogueOf(static_cast<std::size_t>(state.range(0))).script;
+    Orvantis::Languages::Talmis::TalmisTokenizer tokenizer;
+    long long tokens = 0;
+    const long long before = allocations.load();
+    for (auto _ : state) {
+        auto list = tokenizer.Parse(text);
+        tokens += list.Count();
+        tokenizer.SyntaxCheck(text, list);
+        if (tokenizer.Error()) {
+            state.SkipWithError(tokenizer.Error()->Message.substr(0, 400).c_str());
+            return;
+        }
+        benchmark::DoNotOptimize(list);
+    }
+    state.SetBytesProcessed(static_cast<int64_t>(state.iterations() * text.size()));
+    state.counters["tokens"] = static_cast<double>(tokens) / static_cast<double>(state.iterations());
+    state.counters["allocs/token"] = static_cast<double>(allocations.load() - before) / static_cast<double>(tokens);
+}
+BENCHMARK(TalmisParseAndSyntaxCheck)->Apply(DialogueSizes);
+
+// The reference: Lua's whole compile (lexer, parser and code generator) of the transcription, text only.
+void LuaCompileOfTheSameDialogue(benchmark::State& state) {
+    const std::string& lua = DialogueOf(static_cast<std::size_t>(state.range(0))).lua;
+#ifdef VARNHOLT_BENCH_LUA
+    lua_State* L = luaL_newstate();
+    for (auto _ : state) {
+        if (luaL_loadbufferx(L, lua.data(), lua.size(), "=dialogue", "t") != LUA_OK) {
+            state.SkipWithError(lua_tostring(L, -1));
+            break;
+        }
+        lua_settop(L, 0);
+    }
+    lua_close(L);
+    state.SetBytesProcessed(static_cast<int64_t>(state.iterations() * lua.size()));
+#else
+    benchmark::DoNotOptimize(lua);
+    state.SkipWithError("Lua 5.4 is not installed: ./scripts/install-deps.sh --bench");
+#endif
+}
+BENCHMARK(LuaCompileOfTheSameDialogue)->Apply(DialogueSizes);
 
 } // namespace
 

@@ -10,7 +10,7 @@ cd "$(dirname "$0")/.."
 
 ./scripts/install-deps.sh --fuzz
 
-all=(content_table nav_cache preferences save_file)
+all=(content_table nav_cache preferences save_file talmis_script)
 names=("${1:-all}")
 [ "${names[0]}" = all ] && names=("${all[@]}")
 seconds="${2:-60}"
@@ -25,10 +25,22 @@ cmake --build "$build" -j "$jobs" --target "${targets[@]}"
 
 export ASAN_OPTIONS=detect_leaks=1:abort_on_error=1
 export UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1
+# Seeds beside the kept corpus: the script reader also starts from the test fixtures and the shipped
+# dialogue scripts.
+seeds_of() {
+  case "$1" in
+  talmis_script)
+    echo tests/progression/dialogues/language/talmis/fixtures
+    [ -d content/dialogues ] && echo content/dialogues
+    ;;
+  esac
+  return 0
+}
 for name in "${names[@]}"; do
   found="$build/corpus/$name"
   mkdir -p "$found" "$build/crashes/$name"
+  mapfile -t seeds < <(seeds_of "$name")
   echo "== $name: $seconds s"
-  "$build/tests/fuzz/${name}_fuzzer" "$found" "tests/fuzz/corpus/$name" -max_total_time="$seconds" \
+  "$build/tests/fuzz/${name}_fuzzer" "$found" "tests/fuzz/corpus/$name" "${seeds[@]}" -max_total_time="$seconds" \
     -max_len=262144 -rss_limit_mb=2048 -artifact_prefix="$build/crashes/$name/"
 done

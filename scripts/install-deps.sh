@@ -5,9 +5,14 @@ set -euo pipefail
 packages=(g++ cmake ninja-build pkg-config libgtest-dev libgmock-dev libbenchmark-dev nlohmann-json3-dev libssl-dev python3 libbullet-dev librecast-dev clang-format)
 # --fuzz: also the compiler scripts/fuzz.sh builds coverage-guided fuzzers with (clang brings its
 # fuzzing runtime in libclang-common).
-if [ "${1:-}" = "--fuzz" ]; then
-  packages+=(clang libclang-common-14-dev)
-fi
+# --bench: also what the benchmarks measure against and the test build does not need (Lua's compiler,
+# the reference of the script language's benchmark).
+for option in "$@"; do
+  case "$option" in
+  --fuzz) packages+=(clang libclang-common-14-dev) ;;
+  --bench) packages+=(liblua5.4-dev) ;;
+  esac
+done
 
 missing=()
 for p in "${packages[@]}"; do

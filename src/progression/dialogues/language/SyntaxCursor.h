@@ -6,8 +6,10 @@
 
 #include "platform/core/Exception.h"
 
+#include <cstddef>
 #include <cstdint>
 #include <map>
+#include <string>
 #include <string_view>
 #include <vector>
 
@@ -71,6 +73,18 @@ public:
         --Index;
         --Length;
         Current = &stored;
+    }
+
+    // The `count` walked tokens just before the current one leave the list (a language's action folds
+    // them into an earlier one): the gap widens, index and length move back, the current token stays.
+    void RemoveBefore(int32_t count) {
+        if (count < 0 || count > Index)
+            throw Platform::Exception("Can't remove " + std::to_string(count) + " tokens before token " +
+                                      std::to_string(Index));
+        _done -= static_cast<std::size_t>(count);
+        Index -= count;
+        Length -= count;
+        Previous = Index == 0 ? Current : Tokens._order[_done - 1];
     }
 
     // Closes the gap, so the list holds exactly the walked and the unwalked tokens.

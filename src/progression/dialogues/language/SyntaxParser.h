@@ -7,8 +7,10 @@
 #include "platform/core/Exception.h"
 
 #include <algorithm>
+#include <cstddef>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace Orvantis::Languages::Common {
 
@@ -24,18 +26,17 @@ public:
     void Apply(Cursor& cursor) const {
         const auto& rule = *cursor.Rule;
         auto& current = *cursor.Current;
-        const std::string scope = NameOf(cursor.CurrentTable().MyScope);
         if (!_language.IsEqual(current.Type, rule.Token))
             throw SyntaxError(ErrorCode::CurrentTokensAreNotRight, cursor.GetFilePosition(),
-                              "Rule:" + scope + "." + NameOf(cursor.Name) + " " + NameOf(rule.Token) +
-                                  " expected, got " + NameOf(current.Type));
+                              "Rule:" + NameOf(cursor.CurrentTable().MyScope) + "." + NameOf(cursor.Name) + " " +
+                                  NameOf(rule.Token) + " expected, got " + NameOf(current.Type));
         if (!rule.RefactorRule.empty()) Refactor(cursor, rule, current);
         if (!_language.IsUnknown(rule.ReplaceTo)) current.Type = rule.ReplaceTo;
         if (!_language.IsUnknown(rule.PreviousToken)) cursor.Previous->Type = rule.PreviousToken;
         if (rule.IsConcat) {
             const auto& previous = *cursor.Previous;
             Common::Token<TToken> merged(previous.Value + current.Value, previous.Type, previous.Position,
-                                         previous.Line, previous.Offset, scope);
+                                         previous.Line, previous.Offset, ToString(cursor.CurrentTable().MyScope));
             merged.Depth = previous.Depth;
             merged.ByteIndex = previous.ByteIndex;
             merged.ByteEnd = current.ByteEnd;
@@ -104,15 +105,11 @@ private:
         const Rule& rule = *cursor.Rule;
         switch (rule.ScopeKind) {
         case ScopeKind::None: {
-            for (const TRule name : rule.NextRule) {
-                const Rule& next = Find(cursor, name);
-                if (_language.IsEqual(next.Token, cursor.Current->Type) || _language.IsUnknown(next.Token)) {
-                    cursor.Rule = &next;
-                    cursor.Name = name;
-                    return;
-                }
-            }
-            throw Unexpected(cursor);
+            const int32_t chosen = Choose(cursor, rule);
+            if (chosen < 0) throw Unexpected(cursor);
+            cursor.Rule = rule.Choice.found[static_cast<std::size_t>(chosen)];
+            cursor.Name = rule.NextRule[static_cast<std::size_t>(chosen)];
+            return;
         }
         case ScopeKind::Open: {
             if (rule.Scope.empty()) throw Platform::Exception("Rule " + NameOf(rule.Rule) + " opens no scope");
@@ -145,6 +142,43 @@ private:
         }
         throw Platform::Exception("Scope kind " + std::to_string(static_cast<int32_t>(rule.ScopeKind)) + " of rule " +
                                   NameOf(rule.Rule) + " is out of range");
+    }
+
+    // The first next rule that takes the current token's kind (its index in NextRule), or -1. The names
+    // are looked up once per table and list, and the choice is kept by kind: the language's kind tests
+    // are pure, so a kind always gets the same rule.
+    int32_t Choose(const Cursor& cursor, const Rule& rule) const {
+        static constexpr int32_t NotKnown = -2;
+        static constexpr int64_t KeptKinds = 256;
+        const Table& table = cursor.CurrentTable();
+        auto& choice = rule.Choice;
+        if (choice.tableRevision != table.Revision || choice.listRevision != rule.NextRevision ||
+            choice.found.size() != rule.NextRule.size()) {
+            choice.found.clear();
+            for (const TRule name : rule.NextRule) choice.found.push_back(table.Find(name));
+            choice.byKind.clear();
+            choice.tableRevision = table.Revision;
+            choice.listRevision = rule.NextRevision;
+        }
+        const auto kind = static_cast<int64_t>(cursor.Current->Type);
+        const bool keep = kind >= 0 && kind < KeptKinds;
+        const auto slot = static_cast<std::size_t>(kind);
+        if (keep && slot < choice.byKind.size() && choice.byKind[slot] != NotKnown) return choice.byKind[slot];
+        int32_t chosen = -1;
+        for (std::size_t index = 0; index < choice.found.size(); ++index) {
+            // A name the table lacks fails where the list reaches it.
+            const Rule& next =
+                choice.found[index] != nullptr ? *choice.found[index] : Find(cursor, rule.NextRule[index]);
+            if (_language.IsEqual(next.Token, cursor.Current->Type) || _language.IsUnknown(next.Token)) {
+                chosen = static_cast<int32_t>(index);
+                break;
+            }
+        }
+        if (keep) {
+            if (choice.byKind.size() <= slot) choice.byKind.resize(slot + 1, NotKnown);
+            choice.byKind[slot] = chosen;
+        }
+        return chosen;
     }
 
     static const Table& TableOf(const Cursor& cursor, TScope scope) {

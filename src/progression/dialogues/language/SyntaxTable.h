@@ -37,15 +37,18 @@ public:
     }
     SyntaxRule& Next(TRule rule) {
         NextRule = {rule};
+        ++NextRevision;
         return *this;
     }
     SyntaxRule& Next(std::vector<TRule> rules) {
         NextRule = std::move(rules);
+        ++NextRevision;
         return *this;
     }
     SyntaxRule& Next(const std::vector<TRule>& first, const std::vector<TRule>& second) {
         NextRule = first;
         NextRule.insert(NextRule.end(), second.begin(), second.end());
+        ++NextRevision;
         return *this;
     }
     SyntaxRule& Refactor(std::shared_ptr<TokenRule<TToken>> rule) {
@@ -94,6 +97,20 @@ public:
     bool Shift = true;
     Callback OnOpenScope;
     Callback OnCloseScope;
+    // Counts the changes of NextRule through Next, so what the walk keeps of it is taken afresh.
+    uint64_t NextRevision = 0;
+
+    // What the walk found for NextRule in this rule's table, kept until the table or the list changes:
+    // each name is looked up once, and the rule taken for a token kind is remembered by kind.
+    struct NextChoice {
+        uint64_t tableRevision = UINT64_MAX;
+        uint64_t listRevision = UINT64_MAX;
+        // Null for a name the table lacks.
+        std::vector<const SyntaxRule*> found;
+        // By token kind: the index into found, -1 for none, -2 not known yet.
+        std::vector<int32_t> byKind;
+    };
+    mutable NextChoice Choice;
 };
 
 // The rules of one scope; the root table also holds every scope's table, itself included.
@@ -108,6 +125,7 @@ public:
 
     // A rule of the same name is replaced, in place, so a reference to it never dangles.
     Rule& Set(TRule name, TToken kind) {
+        ++Revision;
         auto found = Rules.find(name);
         if (found != Rules.end()) {
             *found->second = Rule(name, kind);
@@ -129,6 +147,8 @@ public:
     }
 
     TScope MyScope{};
+    // Counts the rules set, so what the walk keeps of the table's rules is taken afresh.
+    uint64_t Revision = 0;
     std::map<TRule, std::unique_ptr<Rule>> Rules;
     std::map<TScope, SyntaxTable*> Children;
 };

@@ -2,6 +2,8 @@
 
 #include "platform/core/Exception.h"
 
+#include <cstring>
+
 namespace Orvantis::Languages::Common::Text {
 
 namespace {
@@ -42,6 +44,16 @@ Sequence Decode(std::string_view text, std::size_t at) {
 int64_t Utf16Length(std::string_view text) {
     int64_t units = 0;
     for (std::size_t at = 0; at < text.size();) {
+        // Eight ASCII bytes at a time, the usual case of a script.
+        if (text.size() - at >= 8) {
+            uint64_t word;
+            std::memcpy(&word, text.data() + at, sizeof(word));
+            if ((word & 0x8080808080808080ull) == 0) {
+                units += 8;
+                at += 8;
+                continue;
+            }
+        }
         if (static_cast<unsigned char>(text[at]) < 0x80) {
             ++units;
             ++at;
@@ -55,9 +67,10 @@ int64_t Utf16Length(std::string_view text) {
 }
 
 bool IsAscii(std::string_view text) {
-    for (const char c : text)
-        if (static_cast<unsigned char>(c) >= 0x80) return false;
-    return true;
+    // No early exit: the loop runs over whole words, and the texts tested are short.
+    unsigned char high = 0;
+    for (const char c : text) high |= static_cast<unsigned char>(c);
+    return high < 0x80;
 }
 
 void RequireAscii(std::string_view literal, std::string_view what) {

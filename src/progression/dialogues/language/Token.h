@@ -2,6 +2,7 @@
 
 #include "progression/dialogues/language/Text.h"
 
+#include <algorithm>
 #include <concepts>
 #include <cstddef>
 #include <cstdint>
@@ -38,10 +39,15 @@ public:
     // Always exactly 12 characters: a longer name is cut, a shorter one padded with blanks.
     std::string_view Scope() const { return std::string_view(_scope, _scopeBytes); }
     void Scope(std::string_view name) {
-        const std::string_view head = name.substr(0, ScopeLength);
-        if (Text::IsAscii(head)) {
-            head.copy(_scope, head.size());
-            Space.copy(_scope + head.size(), ScopeLength - head.size());
+        // Set for every token, twice: the ASCII test rides along with the copy.
+        const std::size_t take = std::min<std::size_t>(name.size(), ScopeLength);
+        unsigned char high = 0;
+        for (std::size_t i = 0; i < take; ++i) {
+            _scope[i] = name[i];
+            high |= static_cast<unsigned char>(name[i]);
+        }
+        if (high < 0x80) {
+            Space.copy(_scope + take, ScopeLength - take);
             _scopeBytes = ScopeLength;
             return;
         }

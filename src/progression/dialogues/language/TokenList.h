@@ -7,6 +7,7 @@
 #include <algorithm>
 #include <cstddef>
 #include <memory>
+#include <utility>
 #include <vector>
 
 namespace Orvantis::Languages::Common {
@@ -38,6 +39,13 @@ public:
         _order.push_back(&stored);
         return stored;
     }
+    // A token made in its place at the end, for the token table's one token per match.
+    template <typename... Args>
+    Token<T>& Emplace(Args&&... args) {
+        Token<T>& stored = Store(std::forward<Args>(args)...);
+        _order.push_back(&stored);
+        return stored;
+    }
     // The token in a slot is replaced by a new one; the old one stays alive for whoever holds it.
     Token<T>& Set(int32_t index, Token<T> token) {
         const std::size_t slot = Checked(index);
@@ -59,7 +67,8 @@ private:
         return static_cast<std::size_t>(index);
     }
 
-    Token<T>& Store(Token<T>&& token) {
+    template <typename... Args>
+    Token<T>& Store(Args&&... args) {
         if (_chunks.empty() || _chunks.back().size() == _chunks.back().capacity()) {
             const std::size_t size =
                 _chunks.empty() ? 16 : std::min<std::size_t>(_chunks.back().capacity() * 2, MaxChunk);
@@ -67,7 +76,7 @@ private:
             _chunks.back().reserve(size);
         }
         // Never past capacity, so no token of the chunk ever moves.
-        _chunks.back().push_back(std::move(token));
+        _chunks.back().emplace_back(std::forward<Args>(args)...);
         return _chunks.back().back();
     }
 

@@ -120,11 +120,12 @@ public:
         cursor.Position = position + units;
         cursor.BytePosition = from + length;
         if (rule.IsSkip) return;
-        Token<T> token(rule.IsReplace() ? rule.Replacement() : std::string(value), rule.Type, position,
-                       cursor.LineNumber, position - cursor.LastLine, "Unknown");
+        // Named first: the conditional is a const prvalue, which a forwarded argument could only copy.
+        std::string text = rule.IsReplace() ? rule.Replacement() : std::string(value);
+        Token<T>& token = cursor.Tokens.Emplace(std::move(text), rule.Type, position, cursor.LineNumber,
+                                                position - cursor.LastLine, "Unknown");
         token.ByteIndex = from;
         token.ByteEnd = from + length;
-        cursor.Tokens.Add(std::move(token));
     }
 
 private:

@@ -1,8 +1,9 @@
 #include "MiniLanguage.h"
 
+#include "support/progression/dialogues/language/TextMutations.h"
+
 #include <gtest/gtest.h>
 
-#include <random>
 #include <string>
 #include <vector>
 
@@ -61,33 +62,10 @@ TEST(FuzzTest, RandomAndMutatedTextsNeverThrowAndKeepSpansInOrder) {
                                              "\xE2\x82"};
     const std::vector<std::string> seeds = {"if 1.5 {x 2.3} \"s\"\n", "a {b {c}}\n// note\n7 . 25", "{ 7 }", "{{}}}",
                                             ""};
-    std::mt19937 random(78);
-    for (int round = 0; round < 3000; ++round) {
-        std::string text;
-        if (round % 2 == 0) {
-            const int length = static_cast<int>(random() % 30);
-            for (int i = 0; i < length; ++i) text += pieces[random() % pieces.size()];
-        } else {
-            text = seeds[random() % seeds.size()];
-            const int edits = 1 + static_cast<int>(random() % 4);
-            for (int e = 0; e < edits; ++e) {
-                const std::size_t at = text.empty() ? 0 : random() % (text.size() + 1);
-                switch (random() % 3) {
-                case 0:
-                    text.insert(at, pieces[random() % pieces.size()]);
-                    break;
-                case 1:
-                    if (at < text.size()) text.erase(at, 1);
-                    break;
-                default:
-                    if (at < text.size()) text[at] = static_cast<char>(random() % 256);
-                    break;
-                }
-            }
-        }
+    TextMutations::ForEachText(pieces, seeds, 78, {3000, 30, 4, 1, false}, [&](const std::string& text) {
         CheckText(tokenizer, text);
-        if (HasFatalFailure()) return;
-    }
+        return !testing::Test::HasFatalFailure();
+    });
 }
 
 } // namespace

@@ -334,4 +334,33 @@ TEST(SyntaxTest, MergedTokensStayWhereTheyAre) {
     EXPECT_EQ(merged->Value, "1.5");
 }
 
+// The walk keeps what it chose for each kind; a table changed between checks is followed all the same.
+TEST(SyntaxTest, ChoicesFollowTablesChangedBetweenChecks) {
+    Mini::Bare tokenizer;
+    tokenizer.Add<Common::Contains>(Kind::Word).Condition("ab");
+    tokenizer.Add<Common::Contains>(Kind::Number).Condition("12");
+    auto& root = tokenizer.Syntax();
+    root.SetScope(Scope::Any, root);
+    root.Set(Rule::Start, Kind::Unknown).Next({Rule::Word, Rule::End});
+    root.Set(Rule::Word, Kind::Word).Next(Rule::End);
+    root.Set(Rule::End, Kind::Eof).Eof();
+    EXPECT_FALSE(Check(tokenizer, "a").error.has_value());
+    EXPECT_TRUE(Check(tokenizer, "1").error.has_value());
+
+    // The same rule name now takes numbers: a rule set anew in the table.
+    root.Set(Rule::Word, Kind::Number).Next(Rule::End);
+    EXPECT_FALSE(Check(tokenizer, "1").error.has_value());
+    EXPECT_TRUE(Check(tokenizer, "a").error.has_value());
+
+    // A next list changed, and a name that was missing set later.
+    root.Set(Rule::Start, Kind::Unknown).Next({Rule::Number, Rule::End});
+    Checked missing = Check(tokenizer, "a");
+    ASSERT_TRUE(missing.error.has_value());
+    EXPECT_NE(missing.error->Message.find("Rule \"Any.Number\" was not found!"), std::string::npos);
+    root.Set(Rule::Number, Kind::Word).Next(Rule::End);
+    EXPECT_FALSE(Check(tokenizer, "a").error.has_value());
+    root.Rules.at(Rule::Start)->Next({Rule::End});
+    EXPECT_TRUE(Check(tokenizer, "a").error.has_value());
+}
+
 } // namespace

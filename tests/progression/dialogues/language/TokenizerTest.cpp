@@ -7,6 +7,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace {
@@ -185,6 +186,25 @@ TEST(TokenizerTest, ScopeNamesAreTwelveCharacters) {
     // A character is never cut in half: the blank pads instead.
     token.Scope("abcdefghijk\xC3\xA9z");
     EXPECT_EQ(token.Scope(), "abcdefghijk\xC3\xA9");
+}
+
+TEST(TokenizerTest, TextLengthCountsUtf16UnitsWhereverTheWideCharactersStand) {
+    const std::string eightAscii = "abcdefgh";
+    const std::vector<std::pair<std::string, int64_t>> cases = {
+        {"", 0},
+        {"abc", 3},
+        {eightAscii + eightAscii + "x", 17},
+        // Past whole words of ASCII, inside a word and at the tail.
+        {eightAscii + "\xC3\xA9" + eightAscii, 17},
+        {"abc\xF0\x9F\x98\x80"
+         "defghijkl",
+         14},
+        {eightAscii + "abcdefg\xE2\x82\xAC", 16},
+        // An ill-formed byte counts one unit, also when it stands in a word of otherwise ASCII bytes.
+        {"abcdefg\xFF" + eightAscii, 16},
+        {eightAscii + "\xE2\x82", 10},
+    };
+    for (const auto& [text, units] : cases) EXPECT_EQ(Common::Text::Utf16Length(text), units) << text;
 }
 
 TEST(TokenizerTest, TokenTextsAndTheEndOfFileToken) {

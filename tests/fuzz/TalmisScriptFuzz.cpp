@@ -1,0 +1,38 @@
+// One input read as a dialogue script through both passes: whatever the text, neither pass may throw or
+// read outside it, and a check that succeeds leaves a list the parser can take.
+
+#include "progression/dialogues/language/talmis/TalmisTokenizer.h"
+#include "support/progression/dialogues/language/talmis/ParserReady.h"
+
+#include <cstddef>
+#include <cstdint>
+#include <cstdio>
+#include <cstdlib>
+#include <string>
+#include <string_view>
+
+namespace {
+
+void Fault(const std::string& what) {
+    std::fprintf(stderr, "talmis_script: %s\n", what.c_str());
+    std::abort();
+}
+
+} // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+    // Built once, as the game builds it, and used for every script.
+    static Orvantis::Languages::Talmis::TalmisTokenizer tokenizer;
+    const std::string_view text(reinterpret_cast<const char*>(data), size);
+    auto tokens = tokenizer.Parse(text);
+    if (std::string fault = TalmisFuzz::SpanFault(tokens, size); !fault.empty()) Fault("after Parse: " + fault);
+    if (tokenizer.Error()) return 0;
+    tokenizer.SyntaxCheck(text, tokens);
+    if (std::string fault = TalmisFuzz::SpanFault(tokens, size); !fault.empty()) Fault("after SyntaxCheck: " + fault);
+    if (tokenizer.Error()) {
+        if (tokenizer.Error()->Message.empty()) Fault("a failure without a message");
+        return 0;
+    }
+    if (std::string fault = TalmisFuzz::ParserFault(tokens); !fault.empty()) Fault(fault);
+    return 0;
+}

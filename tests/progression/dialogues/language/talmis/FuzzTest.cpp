@@ -1,0 +1,78 @@
+// Mutated scripts and random texts through both passes: never a throw, never a read outside the text,
+// and either an error or a list that is fit for the parser.
+
+#include "TalmisCheck.h"
+
+#include "support/progression/dialogues/language/TextMutations.h"
+#include "support/progression/dialogues/language/talmis/ParserReady.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cstring>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <memory>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace {
+
+using namespace TalmisCheck;
+
+void CheckText(const std::string& input) {
+    SCOPED_TRACE(testing::PrintToString(input));
+    // A buffer of exactly the text's size, so a read past its end is caught by the address sanitizer.
+    const auto bytes = std::make_unique<char[]>(std::max<std::size_t>(input.size(), 1));
+    std::memcpy(bytes.get(), input.data(), input.size());
+    const std::string_view text(bytes.get(), input.size());
+
+    TalmisTokenizer& tokenizer = Shared();
+    Tokens tokens;
+    ASSERT_NO_THROW(tokens = tokenizer.Parse(text));
+    ASSERT_EQ(TalmisFuzz::SpanFault(tokens, text.size()), "");
+    if (tokenizer.Error()) return;
+    ASSERT_NO_THROW(tokenizer.SyntaxCheck(text, tokens));
+    ASSERT_EQ(TalmisFuzz::SpanFault(tokens, text.size()), "");
+    ASSERT_GE(tokens.Count(), 1);
+    if (tokenizer.Error()) {
+        EXPECT_FALSE(tokenizer.Error()->Message.empty());
+        return;
+    }
+    EXPECT_EQ(TalmisFuzz::ParserFault(tokens), "");
+}
+
+std::string Sample() {
+    std::ifstream file(std::filesystem::path(VARNHOLT_TALMIS_FIXTURES) / "sample.talmis", std::ios::binary);
+    return std::string(std::istreambuf_iterator<char>(file), std::istreambuf_iterator<char>());
+}
+
+TEST(TalmisFuzzTest, MutatedScriptsAndRandomTextsNeverThrowNorReadOutside) {
+    const std::vector<std::string> pieces = {"== n ==\n", "===",      "\n",
+                                             "\r\n",      "->",       "-|",
+                                             "|",         "~",        "~!",
+                                             "~if",       "~!if",     "~unless",
+                                             "~elif",     "~else",    "~end",
+                                             "##",        "#",        "$",
+                                             ":",         ".",        "(",
+                                             ")",         "{",        "}",
+                                             ",",         "\"",       "//",
+                                             "/",         "==",       "<=",
+                                             "!",         "^",        "=",
+                                             "+=",        "-",        " ",
+                                             "\t",        "word",     "x",
+                                             "12",        "1.5",      "Go",
+                                             "\xC2\xBF",  "\xC3\xA9", "\xF0\x9F\x98\x80",
+                                             "\xFF",      "\xE2\x82", std::string(1, '\0')};
+    const std::vector<std::string> seeds = {Sample(), "== n ==\nHello there\n===\n",
+                                            "== n ==\n-> Ask\nWhat now\n-| there\n===\n", ""};
+    ASSERT_GT(seeds.front().size(), 100u);
+    TextMutations::ForEachText(pieces, seeds, 79, {4000, 40, 6, 8, true}, [](const std::string& text) {
+        CheckText(text);
+        return !testing::Test::HasFatalFailure();
+    });
+}
+
+} // namespace
