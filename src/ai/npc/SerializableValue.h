@@ -1,6 +1,6 @@
 #pragma once
 
-#include "ecs/keys/Orvantis/Languages/Talmis/Value.h"
+#include "progression/dialogues/language/talmis/Value.h"
 
 #include <cstdint>
 #include <string>

@@ -56,6 +56,13 @@ public:
 
     void Reserve(std::size_t count) { _order.reserve(count); }
 
+    // Takes the tokens the predicate picks out of the list, keeping the order of the rest; the taken ones
+    // stay alive for whoever holds them.
+    template <typename TPick>
+    void RemoveIf(TPick pick) {
+        std::erase_if(_order, [&pick](const Token<T>* token) { return pick(*token); });
+    }
+
 private:
     template <typename, typename, typename>
     friend class SyntaxCursor;

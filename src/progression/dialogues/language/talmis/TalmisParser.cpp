@@ -1,0 +1,461 @@
+#include "progression/dialogues/language/talmis/TalmisParser.h"
+
+#include "progression/dialogues/language/talmis/ScriptLog.h"
+
+#include <algorithm>
+#include <string_view>
+
+namespace Orvantis::Languages::Talmis {
+
+// Counts the levels a rule adds while it runs, and gives them back when it returns or fails.
+class TalmisParser::Depth {
+public:
+    explicit Depth(TalmisParser& parser) : _parser(parser) {}
+    Depth(const Depth&) = delete;
+    Depth& operator=(const Depth&) = delete;
+    ~Depth() { _parser._depth -= _added; }
+
+    void Deeper() {
+        ++_parser._depth;
+        ++_added;
+        if (_parser._depth > MaxNesting) throw _parser.Error(_parser.Peek(), "Nesting too deep.");
+    }
+
+private:
+    TalmisParser& _parser;
+    std::int32_t _added = 0;
+};
+
+namespace {
+
+std::string WithoutQuotes(std::string_view text) {
+    std::string stripped;
+    stripped.reserve(text.size());
+    for (char c : text)
+        if (c != '"') stripped += c;
+    return stripped;
+}
+
+} // namespace
+
+SyntaxTree TalmisParser::Parse(std::shared_ptr<Tokens> tokens) {
+    _current = 0;
+    _depth = 0;
+    _tokens = std::move(tokens);
+    // Every rule stops at the end of file, so a list without one would be read past its end.
+    if (!_tokens || _tokens->Empty() || _tokens->Last().Type != Token::Eof)
+        throw Platform::DataException("A script's token list must end with its end of file");
+    Talmis::Statements statements;
+    while (!IsAtEnd()) statements.push_back(Declaration());
+    SyntaxTree tree{std::move(_tokens), std::move(statements)};
+    _tokens.reset();
+    return tree;
+}
+
+ExpressionPtr TalmisParser::Expression() {
+    List();
+    return Assignment();
+}
+
+Talmis::Statements TalmisParser::Block() {
+    List();
+    Talmis::Statements statements;
+    while (!Check(Token::RightCurlyBracket) && !IsAtEnd()) statements.push_back(Declaration());
+    Consume(Token::RightCurlyBracket, "Expect '}' after block.");
+    return statements;
+}
+
+void TalmisParser::Synchronize() {
+    List();
+    ScriptLog(Platform::ELogLevel::Log, "[Synchronize]", {});
+    Advance();
+    while (!IsAtEnd()) {
+        if (Previous().Type == Token::NodeEnd) return;
+        if (Peek().Type == Token::NodeOperator) return;
+        Advance();
+    }
+}
+
+StatementPtr TalmisParser::Declaration() {
+    if (Match({Token::ScopeOperator})) return ScopeDeclaration();
+    if (Match({Token::NodeOperator})) return NodeDeclaration();
+    if (Match({Token::MetaIdentifier})) return MetaDeclaration();
+    const std::string kind(ToString(Peek().Type));
+    ScriptLog(Platform::ELogLevel::Error, "[TalmisParser.GotError]",
+              {"We got no match, for token [" + kind + "]. Count:" + std::to_string(List().Count())});
+    throw ParserException();
+}
+
+StatementPtr TalmisParser::ScopeDeclaration() {
+    SyntaxToken& name = Consume(Token::ScopeIdentifier, "Expect ScopeOperator.");
+    // The tokenizer may cut one scope name into several words.
+    while (Check(Token::ScopeIdentifier)) name.Value += Advance().Value;
+    return std::make_unique<Statement::Scope>(&name);
+}
+
+StatementPtr TalmisParser::NodeDeclaration() {
+    const SyntaxToken& name = Consume(Token::NodeIdentifier, "Expect NodeIdentifier.");
+    Consume(Token::NodeEnd, "Expect close to NodeIdentifier with NodeEnd.");
+    Talmis::Statements body;
+    while (!Check(Token::NodeEnd) && !IsAtEnd()) body.push_back(NodeBody());
+    Consume(Token::NodeEnd, "Expect '===' after block.");
+    return std::make_unique<Statement::Node>(&name, std::move(body));
+}
+
+StatementPtr TalmisParser::MetaDeclaration() {
+    const SyntaxToken& name = Previous();
+    Consume(Token::ParameterIdentifier, "Expect MetaIdentifier followed with ParameterIdentifier.");
+    if (!Match({Token::String, Token::Number})) throw ParserException();
+    return std::make_unique<Statement::Meta>(&name, &Previous());
+}
+
+StatementPtr TalmisParser::NodeBody() {
+    if (Match({Token::ExpressionOperator})) return ExpressionStatement();
+    if (Match({Token::ConditionOperator})) return ConditionBlock(false);
+    if (Match({Token::InvertConditionOperator})) return ConditionBlock(true);
+    if (Match({Token::ReplyOperator})) return Reply();
+    if (Match({Token::GotoOperator})) return Goto();
+    if (Check(Token::Text)) return GetText();
+    ScriptLog(Platform::ELogLevel::Log, "[Statement not found]", {std::to_string(_current), Peek().ToString()});
+    throw ParserException();
+}
+
+StatementPtr TalmisParser::GetText() {
+    const SyntaxToken& text = Advance();
+    const SyntaxToken* key = nullptr;
+    if (Match({Token::LocalizationIdentifier}))
+        key = &Consume(Token::LocalizationIdentifier, "LocalizationIdentifier expected!");
+    return std::make_unique<Statement::Text>(&text, key);
+}
+
+StatementPtr TalmisParser::ExpressionStatement() {
+    bool loud = false;
+    if (Match({Token::LeftCurlyBracket})) {
+    } else if (Match({Token::LoudOperator})) {
+        Consume(Token::LeftCurlyBracket, "LeftCurlyBracket expected!");
+        loud = true;
+    } else {
+        throw ParserException();
+    }
+    ExpressionPtr body = ExpressionBody();
+    return std::make_unique<Statement::ExpressionStatement>(std::move(body), loud);
+}
+
+ExpressionPtr TalmisParser::ExpressionBody() {
+    if (Check(Token::Variable)) {
+        const SyntaxToken& name = Consume(Token::Variable, "Expected variable!");
+        const SyntaxToken& assign = Consume(Token::Assign, "Expected assign!");
+        ExpressionPtr value = Expression();
+        Consume(Token::RightCurlyBracket, "RightCurlyBracket expected!");
+        return std::make_unique<Talmis::Expression::Assign>(&assign, &name, std::move(value));
+    }
+    ExpressionPtr expression = Expression();
+    Consume(Token::RightCurlyBracket, "RightCurlyBracket expected!");
+    if (!expression) {
+        ScriptLog(Platform::ELogLevel::Log, "[ExpressionBody]", {"We have a PROBLEM"});
+        throw ParserException();
+    }
+    return expression;
+}
+
+Talmis::Statements TalmisParser::BranchStatements() {
+    Talmis::Statements statements;
+    while (!Check(Token::CloseConditionOperator) && !Check(Token::ElseConditionOperator) &&
+           !Check(Token::ElseIfConditionOperator) && !IsAtEnd())
+        statements.push_back(NodeBody());
+    return statements;
+}
+
+StatementPtr TalmisParser::ConditionBlock(bool inverted) {
+    Depth depth(*this);
+    depth.Deeper();
+    ExpressionPtr condition = ParenthesisedCondition();
+    if (inverted) condition = std::make_unique<Talmis::Expression::Inverted>(std::move(condition));
+    auto thenBranch = std::make_unique<Statement::Block>(BranchStatements());
+    StatementPtr elseBranch;
+    if (Match({Token::ElseConditionOperator})) {
+        elseBranch = std::make_unique<Statement::Block>(BranchStatements());
+        Consume(Token::CloseConditionOperator, "Close condition operator expected after else block!");
+    } else if (Match({Token::ElseIfConditionOperator})) {
+        // The chain's last block consumes the one closing operator.
+        elseBranch = ConditionBlock(false);
+    } else {
+        Consume(Token::CloseConditionOperator, "Close condition operator expected after if/elif block!");
+    }
+    return std::make_unique<Statement::If>(std::move(condition), std::move(thenBranch), std::move(elseBranch));
+}
+
+ExpressionPtr TalmisParser::ParenthesisedCondition() {
+    Consume(Token::LeftParenthesis, "Expect '(' after 'if'.");
+    ExpressionPtr condition = Expression();
+    Consume(Token::RightParenthesis, "Expect ')' after if condition.");
+    return condition;
+}
+
+StatementPtr TalmisParser::Reply() {
+    Talmis::Statements message;
+    while (Check(Token::Text) || Check(Token::ExpressionOperator)) {
+        if (Check(Token::Text)) {
+            message.push_back(GetText());
+        } else {
+            Advance();
+            message.push_back(ExpressionStatement());
+        }
+    }
+    auto messageBlock = std::make_unique<Statement::Block>(std::move(message));
+    if (Match({Token::ReplyGotoOperator})) {
+        const SyntaxToken& destination = Consume(Token::ReplyGotoIdentifier, "ReplyGotoIdentifier expected!");
+        auto [loud, condition] = GetReplyCondition(true);
+        return std::make_unique<Statement::Reply>(&destination, std::move(messageBlock), std::move(condition), nullptr,
+                                                  loud);
+    }
+    auto [loud, condition] = GetReplyCondition(true);
+    Consume(Token::ReplyMultiline, "ReplyMultiline expected!");
+    Depth depth(*this);
+    depth.Deeper();
+    Talmis::Statements body;
+    while (!Check(Token::GotoOperator) && !IsAtEnd()) body.push_back(NodeBody());
+    Consume(Token::GotoOperator, "GotoOperator expected!");
+    const SyntaxToken& destination = Consume(Token::ReplyGotoIdentifier, "ReplyGotoIdentifier expected!");
+    return std::make_unique<Statement::Reply>(&destination, std::move(messageBlock), std::move(condition),
+                                              std::make_unique<Statement::Block>(std::move(body)), loud);
+}
+
+std::pair<bool, ExpressionPtr> TalmisParser::GetReplyCondition(bool allowLoud) {
+    if (Match({Token::ConditionOperator})) return {false, ParenthesisedCondition()};
+    if (Match({Token::InvertConditionOperator}))
+        return {false, std::make_unique<Talmis::Expression::Inverted>(ParenthesisedCondition())};
+    if (allowLoud) {
+        if (Match({Token::LoudConditionOperator})) return {true, ParenthesisedCondition()};
+        if (Match({Token::InvertLoudConditionOperator}))
+            return {true, std::make_unique<Talmis::Expression::Inverted>(ParenthesisedCondition())};
+    }
+    return {false, nullptr};
+}
+
+StatementPtr TalmisParser::Goto() {
+    const SyntaxToken& destination = Consume(Token::ReplyGotoIdentifier, "Goto Identifier expected!");
+    // A loud condition is not a goto's: it is left for the next statement.
+    ExpressionPtr condition = GetReplyCondition(false).second;
+    return std::make_unique<Statement::Goto>(&destination, std::move(condition));
+}
+
+ExpressionPtr TalmisParser::Assignment() {
+    ExpressionPtr expression = Or();
+    if (!Match({Token::Assign})) return expression;
+    const SyntaxToken& assign = Previous();
+    Depth depth(*this);
+    depth.Deeper();
+    ExpressionPtr value = Assignment();
+    if (expression && expression->Kind() == Talmis::Expression::EKind::Variable) {
+        const auto& variable = static_cast<const Talmis::Expression::Variable&>(*expression);
+        return std::make_unique<Talmis::Expression::Assign>(&assign, variable.Name, std::move(value));
+    }
+    if (expression && expression->Kind() == Talmis::Expression::EKind::Get) {
+        auto& get = static_cast<Talmis::Expression::Get&>(*expression);
+        return std::make_unique<Talmis::Expression::Set>(std::move(get.Target), get.Name, &assign, std::move(value));
+    }
+    // Reported only: the left side stands, the right one is dropped.
+    (void)Error(assign, "Invalid assignment target.");
+    return expression;
+}
+
+ExpressionPtr TalmisParser::Or() {
+    Depth depth(*this);
+    ExpressionPtr expression = And();
+    while (Match({Token::Or})) {
+        const SyntaxToken& op = Previous();
+        depth.Deeper();
+        ExpressionPtr right = And();
+        expression = std::make_unique<Talmis::Expression::Logical>(std::move(expression), &op, std::move(right));
+    }
+    return expression;
+}
+
+ExpressionPtr TalmisParser::And() {
+    Depth depth(*this);
+    ExpressionPtr expression = Equality();
+    while (Match({Token::And})) {
+        const SyntaxToken& op = Previous();
+        depth.Deeper();
+        ExpressionPtr right = Equality();
+        expression = std::make_unique<Talmis::Expression::Logical>(std::move(expression), &op, std::move(right));
+    }
+    return expression;
+}
+
+ExpressionPtr TalmisParser::Equality() {
+    Depth depth(*this);
+    ExpressionPtr expression = Comparison();
+    while (Match({Token::BangEqual, Token::EqualEqual})) {
+        const SyntaxToken& op = Previous();
+        depth.Deeper();
+        ExpressionPtr right = Comparison();
+        expression = std::make_unique<Talmis::Expression::Binary>(std::move(expression), &op, std::move(right));
+    }
+    return expression;
+}
+
+ExpressionPtr TalmisParser::Comparison() {
+    Depth depth(*this);
+    ExpressionPtr expression = Term();
+    while (Match({Token::Greater, Token::GreaterEqual, Token::Less, Token::LessEqual})) {
+        const SyntaxToken& op = Previous();
+        depth.Deeper();
+        ExpressionPtr right = Term();
+        expression = std::make_unique<Talmis::Expression::Binary>(std::move(expression), &op, std::move(right));
+    }
+    return expression;
+}
+
+ExpressionPtr TalmisParser::Term() {
+    Depth depth(*this);
+    ExpressionPtr expression = Factor();
+    while (Match({Token::Minus, Token::Plus})) {
+        const SyntaxToken& op = Previous();
+        depth.Deeper();
+        ExpressionPtr right = Factor();
+        expression = std::make_unique<Talmis::Expression::Binary>(std::move(expression), &op, std::move(right));
+    }
+    return expression;
+}
+
+ExpressionPtr TalmisParser::Factor() {
+    Depth depth(*this);
+    ExpressionPtr expression = Unary();
+    while (Match({Token::Divide, Token::Multiply, Token::Modulus})) {
+        const SyntaxToken& op = Previous();
+        depth.Deeper();
+        ExpressionPtr right = Unary();
+        expression = std::make_unique<Talmis::Expression::Binary>(std::move(expression), &op, std::move(right));
+    }
+    return expression;
+}
+
+ExpressionPtr TalmisParser::Unary() {
+    if (!Match({Token::Bang, Token::Minus, Token::MinusMinus, Token::PlusPlus})) return Call();
+    const SyntaxToken& operation = Previous();
+    Depth depth(*this);
+    depth.Deeper();
+    ExpressionPtr value = Unary();
+    return std::make_unique<Talmis::Expression::Prefix>(&operation, std::move(value));
+}
+
+ExpressionPtr TalmisParser::Call() {
+    Depth depth(*this);
+    ExpressionPtr expression = Postfix();
+    while (true) {
+        if (Match({Token::LeftParenthesis})) {
+            depth.Deeper();
+            expression = FinishCall(std::move(expression));
+        } else if (Match({Token::Dot})) {
+            if (!Check(Token::Variable) && !Check(Token::OpenMethod) && !Check(Token::Identifier) &&
+                !Check(Token::Object))
+                throw Error(Peek(), "Expected Variable or OpenMethod or Identifier or Object");
+            const SyntaxToken& name = Advance();
+            depth.Deeper();
+            expression = std::make_unique<Talmis::Expression::Get>(std::move(expression), &name);
+        } else {
+            return expression;
+        }
+    }
+}
+
+ExpressionPtr TalmisParser::FinishCall(ExpressionPtr callee) {
+    std::vector<ExpressionPtr> arguments;
+    if (!Check(Token::RightParenthesis)) {
+        do {
+            arguments.push_back(Expression());
+            if (static_cast<std::int32_t>(arguments.size()) > FUNCTION_MAX_ARG_COUNT)
+                (void)Error(Peek(), "Cannon have more then " + std::to_string(FUNCTION_MAX_ARG_COUNT) +
+                                        " arguments for a function");
+        } while (Match({Token::Comma}));
+    }
+    Consume(Token::RightParenthesis, "Expect ')' after arguments.");
+    return std::make_unique<Talmis::Expression::Call>(std::move(callee), std::move(arguments));
+}
+
+ExpressionPtr TalmisParser::Postfix() {
+    Depth depth(*this);
+    ExpressionPtr expression = Primary();
+    while (Match({Token::MinusMinus, Token::PlusPlus})) {
+        const SyntaxToken& op = Previous();
+        depth.Deeper();
+        expression = std::make_unique<Talmis::Expression::Postfix>(&op, std::move(expression));
+    }
+    return expression;
+}
+
+ExpressionPtr TalmisParser::Primary() {
+    if (Match({Token::Number}))
+        return std::make_unique<Talmis::Expression::Literal>(Token::Number,
+                                                             Value(Previous().Value, Value::EType::Number));
+    if (Match({Token::String}))
+        return std::make_unique<Talmis::Expression::Literal>(
+            Token::String, Value(WithoutQuotes(Previous().Value), Value::EType::String));
+    if (Match({Token::OpenMethod, Token::Identifier, Token::Object}))
+        return std::make_unique<Talmis::Expression::Variable>(&Previous());
+    if (Match({Token::LeftParenthesis})) {
+        Depth depth(*this);
+        depth.Deeper();
+        ExpressionPtr expression = Expression();
+        Consume(Token::RightParenthesis, "Expect ')' after expression.");
+        return std::make_unique<Talmis::Expression::Grouping>(std::move(expression));
+    }
+    if (Match({Token::BangEqual, Token::EqualEqual})) return MissingLeftOperand(&TalmisParser::Equality);
+    if (Match({Token::Greater, Token::GreaterEqual, Token::Less, Token::LessEqual}))
+        return MissingLeftOperand(&TalmisParser::Comparison);
+    if (Match({Token::Plus})) return MissingLeftOperand(&TalmisParser::Term);
+    if (Match({Token::Divide, Token::Multiply, Token::Modulus})) return MissingLeftOperand(&TalmisParser::Factor);
+    throw Error(Peek(), "Expected expression.");
+}
+
+ExpressionPtr TalmisParser::MissingLeftOperand(ExpressionPtr (TalmisParser::*level)()) {
+    (void)Error(Previous(), "Missing left-hand operand.");
+    Depth depth(*this);
+    depth.Deeper();
+    (void)(this->*level)();
+    return nullptr;
+}
+
+Tokens& TalmisParser::List() const {
+    if (!_tokens) throw Platform::Exception("The parser has no token list: Parse one first");
+    return *_tokens;
+}
+
+bool TalmisParser::IsAtEnd() const { return Peek().Type == Token::Eof; }
+
+SyntaxToken& TalmisParser::Peek() const { return List()[_current]; }
+
+// Never before the first token, also on a list of the end of file alone.
+SyntaxToken& TalmisParser::Previous() const { return List()[std::max(_current - 1, 0)]; }
+
+SyntaxToken& TalmisParser::Advance() {
+    // The end of file is the last token a rule may stand on, so the index never leaves the list.
+    if (!IsAtEnd() && _current < List().Count() - 1) ++_current;
+    return Previous();
+}
+
+bool TalmisParser::Check(Token kind) const { return !IsAtEnd() && Peek().Type == kind; }
+
+bool TalmisParser::Match(std::initializer_list<Token> kinds) {
+    for (Token kind : kinds) {
+        if (Check(kind)) {
+            Advance();
+            return true;
+        }
+    }
+    return false;
+}
+
+SyntaxToken& TalmisParser::Consume(Token kind, const std::string& message) {
+    if (Check(kind)) return Advance();
+    throw Error(Peek(), message);
+}
+
+ParserException TalmisParser::Error(const SyntaxToken& token, const std::string& message) {
+    _errorHandler.Error(token, message);
+    return ParserException();
+}
+
+} // namespace Orvantis::Languages::Talmis

@@ -1,0 +1,102 @@
+#pragma once
+
+#include "progression/dialogues/language/talmis/SyntaxTree.h"
+
+#include "platform/core/Exception.h"
+
+#include <cstdint>
+#include <initializer_list>
+#include <memory>
+#include <string>
+#include <utility>
+
+namespace Orvantis::Languages::Talmis {
+
+// Receives every error the parser finds, with the token it found it at.
+class IErrorHandler {
+public:
+    virtual ~IErrorHandler() = default;
+    virtual void Error(const SyntaxToken& token, const std::string& message) = 0;
+};
+
+// A parse that stopped. Its text, where it has one, went to the error handler or the log first.
+class ParserException : public Platform::Exception {
+public:
+    ParserException() : Platform::Exception(std::string()) {}
+};
+
+// Recursive descent over the finished token list of one script (new lines removed, one end of file last).
+// One parse at a time.
+class TalmisParser {
+public:
+    // How deep brackets, prefix operators, calls, assignments, operator chains, condition blocks and reply
+    // bodies may nest: a crafted list would otherwise overflow the stack of whoever walks the tree.
+    static constexpr std::int32_t MaxNesting = 256;
+
+    explicit TalmisParser(IErrorHandler& errorHandler) : _errorHandler(errorHandler) {}
+
+    // The statements of the list in source order, sharing its tokens. Stops at the first failure with a
+    // ParserException (a number token that is not a number fails as the number reader does).
+    SyntaxTree Parse(std::shared_ptr<Tokens> tokens);
+
+    // One expression, or declarations up to a closing '}', at the current token of the list the last parse
+    // left (a failed one keeps its list).
+    ExpressionPtr Expression();
+    Talmis::Statements Block();
+    // Skips to where a parse could resume: past a node's end or before a node.
+    void Synchronize();
+
+    std::int32_t Current() const { return _current; }
+
+private:
+    class Depth;
+    friend class Depth;
+
+    StatementPtr Declaration();
+    StatementPtr ScopeDeclaration();
+    StatementPtr NodeDeclaration();
+    StatementPtr MetaDeclaration();
+    StatementPtr NodeBody();
+    StatementPtr GetText();
+    StatementPtr ExpressionStatement();
+    ExpressionPtr ExpressionBody();
+    StatementPtr ConditionBlock(bool inverted);
+    Talmis::Statements BranchStatements();
+    StatementPtr Reply();
+    std::pair<bool, ExpressionPtr> GetReplyCondition(bool allowLoud);
+    ExpressionPtr ParenthesisedCondition();
+    StatementPtr Goto();
+
+    ExpressionPtr Assignment();
+    ExpressionPtr Or();
+    ExpressionPtr And();
+    ExpressionPtr Equality();
+    ExpressionPtr Comparison();
+    ExpressionPtr Term();
+    ExpressionPtr Factor();
+    ExpressionPtr Unary();
+    ExpressionPtr Call();
+    ExpressionPtr FinishCall(ExpressionPtr callee);
+    ExpressionPtr Postfix();
+    ExpressionPtr Primary();
+    // An operator with no left operand: reported, its right operand parsed at its own level and dropped.
+    ExpressionPtr MissingLeftOperand(ExpressionPtr (TalmisParser::*level)());
+
+    bool IsAtEnd() const;
+    SyntaxToken& Peek() const;
+    SyntaxToken& Previous() const;
+    SyntaxToken& Advance();
+    bool Check(Token kind) const;
+    bool Match(std::initializer_list<Token> kinds);
+    SyntaxToken& Consume(Token kind, const std::string& message);
+    ParserException Error(const SyntaxToken& token, const std::string& message);
+    Tokens& List() const;
+
+    std::int32_t _current = 0;
+    std::shared_ptr<Tokens> _tokens;
+    IErrorHandler& _errorHandler;
+    const std::int32_t FUNCTION_MAX_ARG_COUNT = 16;
+    std::int32_t _depth = 0;
+};
+
+} // namespace Orvantis::Languages::Talmis
