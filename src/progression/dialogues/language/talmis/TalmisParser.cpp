@@ -39,12 +39,12 @@ std::string WithoutQuotes(std::string_view text) {
 } // namespace
 
 SyntaxTree TalmisParser::Parse(std::shared_ptr<Tokens> tokens) {
+    // Every rule stops at the end of file, so a list without one would be read past its end.
+    if (!tokens || tokens->Empty() || tokens->Last().Type != Token::Eof)
+        throw Platform::DataException("A script's token list must end with its end of file");
     _current = 0;
     _depth = 0;
     _tokens = std::move(tokens);
-    // Every rule stops at the end of file, so a list without one would be read past its end.
-    if (!_tokens || _tokens->Empty() || _tokens->Last().Type != Token::Eof)
-        throw Platform::DataException("A script's token list must end with its end of file");
     Talmis::Statements statements;
     while (!IsAtEnd()) statements.push_back(Declaration());
     SyntaxTree tree{std::move(_tokens), std::move(statements)};

@@ -46,8 +46,6 @@ public:
     // Skips to where a parse could resume: past a node's end or before a node.
     void Synchronize();
 
-    std::int32_t Current() const { return _current; }
-
 private:
     class Depth;
     friend class Depth;

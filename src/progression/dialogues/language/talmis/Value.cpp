@@ -98,10 +98,10 @@ void Value::Build(const Native& native) {
         if (native.Kind == Native::EKind::String) _stringValue = std::string(native.Text);
         return;
     case EType::Bool:
+        if (native.Kind == Native::EKind::None)
+            throw InvalidCastException("Object reference not set to an instance of an object.");
         if (native.Kind != Native::EKind::Bool)
-            throw InvalidCastException("Unable to cast object of type '" +
-                                       (native.Kind == Native::EKind::None ? std::string("null") : native.Printed) +
-                                       "' to type 'Bool'.");
+            throw InvalidCastException("Unable to cast object of type '" + native.TypeName + "' to type 'Boolean'.");
         _boolValue = native.Flag;
         return;
     case EType::Object:

@@ -13,6 +13,15 @@
 
 namespace Orvantis::Languages::Talmis {
 
+// Numbers as script texts read: the invariant general format with 15 significant digits ("0.3",
+// "1E+15", "1E-05", "Infinity").
+std::string NumberText(double number);
+// The shortest text that reads back as the same number, in the same layout.
+std::string RoundTripText(double number);
+// A text read as a number in the invariant culture; one beyond the double range is an infinity.
+// Throws the format error for a text that is not a number.
+double ParseNumber(std::string_view text);
+
 // The one dynamic value scripts compute with. Immutable once built, so copies share freely.
 class Value {
 public:
@@ -110,8 +119,9 @@ private:
         std::string_view Text;
         bool Flag = false;
         const ObjectRef* Object = nullptr;
-        // The object's own text, for the message of a failed conversion.
+        // The object's own text and its type's name, for the messages of failed conversions.
         std::string Printed;
+        std::string TypeName;
     };
 
     template <class T>
@@ -123,9 +133,12 @@ private:
             native.Kind = Native::EKind::Bool;
             native.Flag = object;
             native.Printed = object ? "True" : "False";
+            native.TypeName = "Boolean";
         } else if constexpr (std::is_same_v<U, double> || std::is_same_v<U, float> || std::is_same_v<U, std::int32_t>) {
             native.Kind = Native::EKind::Number;
             native.Number = static_cast<double>(object);
+            native.Printed = RoundTripText(native.Number);
+            native.TypeName = std::is_same_v<U, double> ? "Double" : (std::is_same_v<U, float> ? "Single" : "Int32");
         } else if constexpr (std::is_same_v<U, std::string> || std::is_same_v<U, std::string_view>) {
             native.Kind = Native::EKind::String;
             native.Text = object;
@@ -145,14 +158,18 @@ private:
                 native.Kind = Native::EKind::Object;
                 native.Object = &object;
                 native.Printed = object.TypeName();
+                native.TypeName = native.Printed;
             }
         } else if constexpr (std::is_same_v<U, Value>) {
             native.Kind = Native::EKind::Other;
             native.Printed = object.ToString();
+            native.TypeName = "Value";
         } else {
             native.Kind = Native::EKind::Other;
             native.Printed = Platform::TypeText(typeid(U));
+            native.TypeName = native.Printed;
         }
+        if (native.Kind == Native::EKind::String) native.TypeName = "String";
         return native;
     }
 
@@ -168,15 +185,6 @@ private:
 
 // The kind's name; the number for a kind outside the list.
 std::string ToString(Value::EType type);
-
-// Numbers as script texts read: the invariant general format with 15 significant digits ("0.3",
-// "1E+15", "1E-05", "Infinity").
-std::string NumberText(double number);
-// The shortest text that reads back as the same number, in the same layout.
-std::string RoundTripText(double number);
-// A text read as a number in the invariant culture; one beyond the double range is an infinity.
-// Throws the format error for a text that is not a number.
-double ParseNumber(std::string_view text);
 
 // The order of script texts: culture-invariant, case folded first, then lower before upper case at the
 // first difference, then by code point.
