@@ -1,5 +1,7 @@
-// One input read as a dialogue script through both passes: whatever the text, neither pass may throw or
-// read outside it, and a check that succeeds leaves a list the parser can take.
+// One input read as a dialogue script through both passes and the parser: whatever the text, neither
+// pass may throw or read outside it, a check that succeeds leaves a list the parser can take, and the
+// parser returns or stops as its rules say. The same bytes read as a token list, as a damaged compiled
+// script could bring one, go through the parser too.
 
 #include "progression/dialogues/language/talmis/TalmisTokenizer.h"
 #include "support/progression/dialogues/language/talmis/ParserReady.h"
@@ -23,6 +25,8 @@ void Fault(const std::string& what) {
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     // Built once, as the game builds it, and used for every script.
     static Orvantis::Languages::Talmis::TalmisTokenizer tokenizer;
+    if (std::string fault = TalmisFuzz::ParseListFault(TalmisFuzz::TokensFromBytes(data, size), true); !fault.empty())
+        Fault("parsing the bytes as tokens: " + fault);
     const std::string_view text(reinterpret_cast<const char*>(data), size);
     auto tokens = tokenizer.Parse(text);
     if (std::string fault = TalmisFuzz::SpanFault(tokens, size); !fault.empty()) Fault("after Parse: " + fault);
@@ -34,5 +38,6 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         return 0;
     }
     if (std::string fault = TalmisFuzz::ParserFault(tokens); !fault.empty()) Fault(fault);
+    if (std::string fault = TalmisFuzz::ParseFault(std::move(tokens)); !fault.empty()) Fault("parsing: " + fault);
     return 0;
 }

@@ -1,5 +1,6 @@
-// Mutated scripts and random texts through both passes: never a throw, never a read outside the text,
-// and either an error or a list that is fit for the parser.
+// Mutated scripts and random texts through both passes and the parser: never a throw, never a read
+// outside the text, either an error or a list that is fit for the parser, and a parse that returns or
+// stops as its rules say. Random token lists, as damaged compiled scripts bring them, through the parser.
 
 #include "TalmisCheck.h"
 
@@ -9,11 +10,13 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cstdint>
 #include <cstring>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
 #include <memory>
+#include <random>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -42,6 +45,7 @@ void CheckText(const std::string& input) {
         return;
     }
     EXPECT_EQ(TalmisFuzz::ParserFault(tokens), "");
+    EXPECT_EQ(TalmisFuzz::ParseFault(std::move(tokens)), "");
 }
 
 std::string Sample() {
@@ -73,6 +77,23 @@ TEST(TalmisFuzzTest, MutatedScriptsAndRandomTextsNeverThrowNorReadOutside) {
         CheckText(text);
         return !testing::Test::HasFatalFailure();
     });
+}
+
+TEST(TalmisFuzzTest, RandomTokenListsStopOrParse) {
+    // Lists drawn from the kinds the parser meets most, so the rules are reached deep, and from all kinds.
+    const std::vector<std::uint8_t> likely = {3,  4,  5,  6,  7,  1,  2,  8,  10, 14, 15, 16, 17, 18, 19, 20,
+                                              21, 22, 23, 24, 26, 27, 29, 30, 31, 32, 33, 34, 35, 36, 37, 38,
+                                              39, 41, 42, 43, 44, 45, 49, 50, 53, 54, 55, 56, 57, 58, 59};
+    std::mt19937 random(80);
+    for (int round = 0; round < 3000; ++round) {
+        std::vector<std::uint8_t> bytes(1 + random() % 64);
+        for (auto& byte : bytes)
+            byte = round % 2 ? static_cast<std::uint8_t>(random()) : likely[random() % likely.size()];
+        if (round % 3 == 0 && bytes.size() > 3) bytes[0] = 32, bytes[1] = 33, bytes[2] = 34;
+        const std::string fault =
+            TalmisFuzz::ParseListFault(TalmisFuzz::TokensFromBytes(bytes.data(), bytes.size()), true);
+        ASSERT_EQ(fault, "") << "round " << round;
+    }
 }
 
 } // namespace
