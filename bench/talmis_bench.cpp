@@ -5,8 +5,13 @@
 // Then the dialogue script's two passes (Parse and SyntaxCheck) over generated dialogues of every form at
 // 64 KB, 1 MB and 8 MB, beside Lua 5.4's whole compile of the same dialogue transcribed into Lua of about
 // the same size and shape. The aim: the two passes take at most half of Lua's time per MB.
+//
+// Then the whole text road up to the syntax tree (both passes, the line breaks taken out, the parser) over
+// the same dialogues without tags, which the parser has no statement for, beside Lua's compile of their
+// transcription. The aim: at least Lua's compile speed.
 
 #include "progression/dialogues/language/TokenTable.h"
+#include "progression/dialogues/language/talmis/TalmisParser.h"
 #include "progression/dialogues/language/talmis/TalmisTokenizer.h"
 
 #include <benchmark/benchmark.h>
@@ -172,7 +177,7 @@ struct Dialogue {
 
 class DialogueWriter {
 public:
-    explicit DialogueWriter(std::size_t size) : _random(81) {
+    DialogueWriter(std::size_t size, bool tags) : _random(81), _tags(tags) {
         _dialogue.script.reserve(size + 4096);
         _dialogue.lua.reserve(size + 4096);
         _dialogue.script += "// A generated dialogue.\n## Bench.Dialogue\n\n";
@@ -223,7 +228,7 @@ private:
             break;
         }
         case 3:
-            Both("#mood\n", "  tag(\"mood\")\n");
+            if (_tags) Both("#mood\n", "  tag(\"mood\")\n");
             break;
         case 4: {
             const std::string a = Words(4), b = Words(4), c = Words(4);
@@ -236,9 +241,14 @@ private:
         }
         case 5: {
             const std::string a = Words(3), target = Target();
-            Both("-> " + a + " | " + target + " ~if (count > 0) #go\n",
-                 "  reply{text = \"" + a + "\", target = \"" + target +
-                     "\", cond = function() return count > 0 end, tags = {\"go\"}}\n");
+            if (_tags)
+                Both("-> " + a + " | " + target + " ~if (count > 0) #go\n",
+                     "  reply{text = \"" + a + "\", target = \"" + target +
+                         "\", cond = function() return count > 0 end, tags = {\"go\"}}\n");
+            else
+                Both("-> " + a + " | " + target + " ~if (count > 0)\n",
+                     "  reply{text = \"" + a + "\", target = \"" + target +
+                         "\", cond = function() return count > 0 end}\n");
             break;
         }
         case 6: {
@@ -250,8 +260,11 @@ private:
         }
         case 7: {
             const std::string target = Target();
-            Both("-| " + target + " ~unless (ready) #jump\n",
-                 "  if not ready then tag(\"jump\") return go(\"" + target + "\") end\n");
+            if (_tags)
+                Both("-| " + target + " ~unless (ready) #jump\n",
+                     "  if not ready then tag(\"jump\") return go(\"" + target + "\") end\n");
+            else
+                Both("-| " + target + " ~unless (ready)\n", "  if not ready then return go(\"" + target + "\") end\n");
             break;
         }
         default: {
@@ -263,13 +276,15 @@ private:
     }
 
     std::mt19937 _random;
+    bool _tags;
     Dialogue _dialogue;
 };
 
-const Dialogue& DialogueOf(std::size_t size) {
-    static std::map<std::size_t, Dialogue> dialogues;
-    auto found = dialogues.find(size);
-    if (found == dialogues.end()) found = dialogues.emplace(size, DialogueWriter(size).Take()).first;
+const Dialogue& DialogueOf(std::size_t size, bool tags = true) {
+    static std::map<std::pair<std::size_t, bool>, Dialogue> dialogues;
+    auto found = dialogues.find({size, tags});
+    if (found == dialogues.end())
+        found = dialogues.emplace(std::pair(size, tags), DialogueWriter(size, tags).Take()).first;
     return found->second;
 }
 
@@ -300,8 +315,7 @@ void TalmisParseAndSyntaxCheck(benchmark::State& state) {
 BENCHMARK(TalmisParseAndSyntaxCheck)->Apply(DialogueSizes);
 
 // The reference: Lua's whole compile (lexer, parser and code generator) of the transcription, text only.
-void LuaCompileOfTheSameDialogue(benchmark::State& state) {
-    const std::string& lua = DialogueOf(static_cast<std::size_t>(state.range(0))).lua;
+void LuaCompile(benchmark::State& state, const std::string& lua) {
 #ifdef VARNHOLT_BENCH_LUA
     lua_State* L = luaL_newstate();
     for (auto _ : state) {
@@ -318,7 +332,55 @@ void LuaCompileOfTheSameDialogue(benchmark::State& state) {
     state.SkipWithError("Lua 5.4 is not installed: ./scripts/install-deps.sh --bench");
 #endif
 }
+
+void LuaCompileOfTheSameDialogue(benchmark::State& state) {
+    LuaCompile(state, DialogueOf(static_cast<std::size_t>(state.range(0))).lua);
+}
 BENCHMARK(LuaCompileOfTheSameDialogue)->Apply(DialogueSizes);
+
+class IgnoreReports : public Orvantis::Languages::Talmis::IErrorHandler {
+public:
+    void Error(const Orvantis::Languages::Talmis::SyntaxToken&, const std::string&) override { ++reports; }
+    long long reports = 0;
+};
+
+// The text road to the tree, as the dialogue compiler takes it: both passes, the line breaks out, the parse.
+void TalmisTextToTree(benchmark::State& state) {
+    namespace Talmis = Orvantis::Languages::Talmis;
+    const std::string& text = DialogueOf(static_cast<std::size_t>(state.range(0)), false).script;
+    Talmis::TalmisTokenizer tokenizer;
+    IgnoreReports reports;
+    Talmis::TalmisParser parser(reports);
+    long long tokens = 0;
+    const long long before = allocations.load();
+    for (auto _ : state) {
+        auto list = std::make_shared<Talmis::Tokens>(tokenizer.Parse(text));
+        tokens += list->Count();
+        tokenizer.SyntaxCheck(text, *list);
+        if (tokenizer.Error()) {
+            state.SkipWithError(tokenizer.Error()->Message.substr(0, 400).c_str());
+            return;
+        }
+        list->RemoveIf([](const Talmis::SyntaxToken& token) { return token.Type == Talmis::Token::NewLine; });
+        try {
+            auto tree = parser.Parse(std::move(list));
+            benchmark::DoNotOptimize(tree);
+        } catch (const Talmis::ParserException&) {
+            state.SkipWithError("the dialogue did not parse");
+            return;
+        }
+    }
+    if (reports.reports != 0) state.SkipWithError("the parser reported errors");
+    state.SetBytesProcessed(static_cast<int64_t>(state.iterations() * text.size()));
+    state.counters["tokens"] = static_cast<double>(tokens) / static_cast<double>(state.iterations());
+    state.counters["allocs/token"] = static_cast<double>(allocations.load() - before) / static_cast<double>(tokens);
+}
+BENCHMARK(TalmisTextToTree)->Apply(DialogueSizes);
+
+void LuaCompileOfTheParsedDialogue(benchmark::State& state) {
+    LuaCompile(state, DialogueOf(static_cast<std::size_t>(state.range(0)), false).lua);
+}
+BENCHMARK(LuaCompileOfTheParsedDialogue)->Apply(DialogueSizes);
 
 } // namespace
 

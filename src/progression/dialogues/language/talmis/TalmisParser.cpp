@@ -260,76 +260,47 @@ ExpressionPtr TalmisParser::Assignment() {
     return expression;
 }
 
-ExpressionPtr TalmisParser::Or() {
+// A binary level: operands of the next level joined by its operators, to the left. Each operator joined is
+// one more level of the tree.
+template <class TNode>
+ExpressionPtr TalmisParser::LeftAssociative(ExpressionPtr (TalmisParser::*operand)(),
+                                            std::initializer_list<Token> kinds) {
     Depth depth(*this);
-    ExpressionPtr expression = And();
-    while (Match({Token::Or})) {
+    ExpressionPtr expression = (this->*operand)();
+    while (Match(kinds)) {
         const SyntaxToken& op = Previous();
         depth.Deeper();
-        ExpressionPtr right = And();
-        expression = std::make_unique<Talmis::Expression::Logical>(std::move(expression), &op, std::move(right));
+        ExpressionPtr right = (this->*operand)();
+        expression = std::make_unique<TNode>(std::move(expression), &op, std::move(right));
     }
     return expression;
+}
+
+ExpressionPtr TalmisParser::Or() {
+    return LeftAssociative<Talmis::Expression::Logical>(&TalmisParser::And, {Token::Or});
 }
 
 ExpressionPtr TalmisParser::And() {
-    Depth depth(*this);
-    ExpressionPtr expression = Equality();
-    while (Match({Token::And})) {
-        const SyntaxToken& op = Previous();
-        depth.Deeper();
-        ExpressionPtr right = Equality();
-        expression = std::make_unique<Talmis::Expression::Logical>(std::move(expression), &op, std::move(right));
-    }
-    return expression;
+    return LeftAssociative<Talmis::Expression::Logical>(&TalmisParser::Equality, {Token::And});
 }
 
 ExpressionPtr TalmisParser::Equality() {
-    Depth depth(*this);
-    ExpressionPtr expression = Comparison();
-    while (Match({Token::BangEqual, Token::EqualEqual})) {
-        const SyntaxToken& op = Previous();
-        depth.Deeper();
-        ExpressionPtr right = Comparison();
-        expression = std::make_unique<Talmis::Expression::Binary>(std::move(expression), &op, std::move(right));
-    }
-    return expression;
+    return LeftAssociative<Talmis::Expression::Binary>(&TalmisParser::Comparison,
+                                                       {Token::BangEqual, Token::EqualEqual});
 }
 
 ExpressionPtr TalmisParser::Comparison() {
-    Depth depth(*this);
-    ExpressionPtr expression = Term();
-    while (Match({Token::Greater, Token::GreaterEqual, Token::Less, Token::LessEqual})) {
-        const SyntaxToken& op = Previous();
-        depth.Deeper();
-        ExpressionPtr right = Term();
-        expression = std::make_unique<Talmis::Expression::Binary>(std::move(expression), &op, std::move(right));
-    }
-    return expression;
+    return LeftAssociative<Talmis::Expression::Binary>(
+        &TalmisParser::Term, {Token::Greater, Token::GreaterEqual, Token::Less, Token::LessEqual});
 }
 
 ExpressionPtr TalmisParser::Term() {
-    Depth depth(*this);
-    ExpressionPtr expression = Factor();
-    while (Match({Token::Minus, Token::Plus})) {
-        const SyntaxToken& op = Previous();
-        depth.Deeper();
-        ExpressionPtr right = Factor();
-        expression = std::make_unique<Talmis::Expression::Binary>(std::move(expression), &op, std::move(right));
-    }
-    return expression;
+    return LeftAssociative<Talmis::Expression::Binary>(&TalmisParser::Factor, {Token::Minus, Token::Plus});
 }
 
 ExpressionPtr TalmisParser::Factor() {
-    Depth depth(*this);
-    ExpressionPtr expression = Unary();
-    while (Match({Token::Divide, Token::Multiply, Token::Modulus})) {
-        const SyntaxToken& op = Previous();
-        depth.Deeper();
-        ExpressionPtr right = Unary();
-        expression = std::make_unique<Talmis::Expression::Binary>(std::move(expression), &op, std::move(right));
-    }
-    return expression;
+    return LeftAssociative<Talmis::Expression::Binary>(&TalmisParser::Unary,
+                                                       {Token::Divide, Token::Multiply, Token::Modulus});
 }
 
 ExpressionPtr TalmisParser::Unary() {

@@ -66,6 +66,8 @@ private:
     StatementPtr Goto();
 
     ExpressionPtr Assignment();
+    template <class TNode>
+    ExpressionPtr LeftAssociative(ExpressionPtr (TalmisParser::*operand)(), std::initializer_list<Token> kinds);
     ExpressionPtr Or();
     ExpressionPtr And();
     ExpressionPtr Equality();

@@ -35,12 +35,30 @@ inline std::shared_ptr<Tokens> FromText(const std::string& text) {
     return tokens;
 }
 
+using Kinds = std::vector<std::pair<Token, std::string>>;
+
 // A list made by hand, as bytes can bring it: the given tokens and an end of file.
-inline std::shared_ptr<Tokens> Hand(std::initializer_list<std::pair<Token, std::string>> tokens) {
+inline std::shared_ptr<Tokens> Hand(const Kinds& tokens) {
     auto list = std::make_shared<Tokens>();
     for (const auto& [kind, value] : tokens) list->Add(SyntaxToken(value, kind, -1, -1, -1, ""));
     list->Add(SyntaxToken("EOF", Token::Eof, -1, -1, -1, ""));
     return list;
+}
+
+// A node's opening "== n ==", then the given tokens.
+inline Kinds InNode(const Kinds& body) {
+    Kinds all = {{Token::NodeOperator, "=="}, {Token::NodeIdentifier, "n"}, {Token::NodeEnd, "=="}};
+    all.insert(all.end(), body.begin(), body.end());
+    return all;
+}
+
+// A whole node of one expression statement "~{...}".
+inline Kinds InExpression(const Kinds& expression) {
+    Kinds all = {{Token::ExpressionOperator, "~"}, {Token::LeftCurlyBracket, "{"}};
+    all.insert(all.end(), expression.begin(), expression.end());
+    all.push_back({Token::RightCurlyBracket, "}"});
+    all.push_back({Token::NodeEnd, "==="});
+    return InNode(all);
 }
 
 struct Report {
@@ -85,6 +103,13 @@ inline Parsed ParseList(std::shared_ptr<Tokens> tokens) {
 }
 
 inline Parsed ParseText(const std::string& text) { return ParseList(FromText(text)); }
+
+// The first statement of the first node.
+template <class T>
+const T& FirstInNode(const Parsed& parsed) {
+    const auto& node = static_cast<const Talmis::Statement::Node&>(*parsed.tree->Statements.at(0));
+    return static_cast<const T&>(*node.Body.at(0));
+}
 
 // A node around the given body lines.
 inline std::string Node(const std::string& body) { return "== n ==\n" + body + "===\n"; }

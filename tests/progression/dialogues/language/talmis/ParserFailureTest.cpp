@@ -12,22 +12,6 @@
 namespace {
 
 using namespace TalmisCheck;
-using Kinds = std::vector<std::pair<Token, std::string>>;
-
-std::shared_ptr<Tokens> List(const Kinds& tokens) {
-    auto list = std::make_shared<Tokens>();
-    for (const auto& [kind, value] : tokens) list->Add(SyntaxToken(value, kind, -1, -1, -1, ""));
-    list->Add(SyntaxToken("EOF", Token::Eof, -1, -1, -1, ""));
-    return list;
-}
-
-// A node's opening, then the given tokens.
-Kinds InNode(Kinds body) {
-    Kinds all = {{Token::NodeOperator, "=="}, {Token::NodeIdentifier, "n"}, {Token::NodeEnd, "=="}};
-    all.insert(all.end(), body.begin(), body.end());
-    return all;
-}
-
 struct StopCase {
     const char* message;
     Kinds tokens;
@@ -126,7 +110,7 @@ TEST(TalmisParserFailureTest, EveryStopReportsItsMessageAtItsToken) {
          "}"},
     };
     for (const auto& c : cases) {
-        const Parsed parsed = ParseList(List(c.tokens));
+        const Parsed parsed = ParseList(Hand(c.tokens));
         EXPECT_TRUE(parsed.stopped) << c.message;
         EXPECT_EQ(parsed.reports, (std::vector<Report>{{c.at, c.message}})) << c.message;
         EXPECT_TRUE(parsed.logs.empty()) << c.message;
@@ -160,17 +144,17 @@ TEST(TalmisParserFailureTest, SomeStopsOnlyLogOrSayNothing) {
          {"[ExpressionBody] We have a PROBLEM\n"}},
     };
     for (const auto& c : cases) {
-        const Parsed parsed = ParseList(List(c.tokens));
+        const Parsed parsed = ParseList(Hand(c.tokens));
         EXPECT_TRUE(parsed.stopped) << c.name;
         EXPECT_EQ(parsed.logs, c.logs) << c.name;
     }
     // The absent expression was reported before the stop.
-    EXPECT_EQ(ParseList(List(cases.back().tokens)).reports, (std::vector<Report>{{"+", "Missing left-hand operand."}}));
+    EXPECT_EQ(ParseList(Hand(cases.back().tokens)).reports, (std::vector<Report>{{"+", "Missing left-hand operand."}}));
 }
 
 TEST(TalmisParserFailureTest, AnUnclosedConditionStopsWhereTheNodeOrTheScriptEnds) {
     // The syntax pass refuses this text, so the list comes as a byte script would bring it.
-    const Parsed atNodeEnd = ParseList(List(InNode({{Token::ConditionOperator, "~if"},
+    const Parsed atNodeEnd = ParseList(Hand(InNode({{Token::ConditionOperator, "~if"},
                                                     {Token::LeftParenthesis, "("},
                                                     {Token::Identifier, "x"},
                                                     {Token::RightParenthesis, ")"},
@@ -180,7 +164,7 @@ TEST(TalmisParserFailureTest, AnUnclosedConditionStopsWhereTheNodeOrTheScriptEnd
     EXPECT_TRUE(atNodeEnd.reports.empty());
     EXPECT_EQ(atNodeEnd.logs, (std::vector<std::string>{"[Statement not found] 8 -1:-1 [-1] NodeEnd \"===\"\n"}));
 
-    const Parsed atEnd = ParseList(List(InNode({{Token::ConditionOperator, "~if"},
+    const Parsed atEnd = ParseList(Hand(InNode({{Token::ConditionOperator, "~if"},
                                                 {Token::LeftParenthesis, "("},
                                                 {Token::Identifier, "x"},
                                                 {Token::RightParenthesis, ")"}})));
@@ -197,13 +181,13 @@ TEST(TalmisParserFailureTest, TheParserNeverLeavesItsList) {
     EXPECT_THROW((void)parser.Expression(), Platform::Exception) << "no list after a refused one";
 
     // A list of the end of file alone, and an end of file in the middle, which ends the script there.
-    EXPECT_TRUE(parser.Parse(List({})).Statements.empty());
-    const auto early = List(
+    EXPECT_TRUE(parser.Parse(Hand({})).Statements.empty());
+    const auto early = Hand(
         {{Token::ScopeOperator, "##"}, {Token::ScopeIdentifier, "a"}, {Token::Eof, "EOF"}, {Token::Text, "unread"}});
     EXPECT_EQ(Dump(parser.Parse(early).Statements), "[Scope(a)]");
 
     // After a stop at the end of file, the helpers stay on it: the block stops there, and so does a resync.
-    EXPECT_THROW((void)parser.Parse(List({{Token::ScopeOperator, "##"}})), ParserException);
+    EXPECT_THROW((void)parser.Parse(Hand({{Token::ScopeOperator, "##"}})), ParserException);
     reports.List.clear();
     EXPECT_THROW((void)parser.Block(), ParserException);
     EXPECT_EQ(reports.List, (std::vector<Report>{{"EOF", "Expect '}' after block."}}));
@@ -217,7 +201,7 @@ TEST(TalmisParserFailureTest, TheParserNeverLeavesItsList) {
 TEST(TalmisParserFailureTest, SynchronizeSkipsToTheNextNode) {
     Reports reports;
     TalmisParser parser(reports);
-    const auto list = List({{Token::NodeOperator, "=="},
+    const auto list = Hand({{Token::NodeOperator, "=="},
                             {Token::Text, "a"},
                             {Token::Text, "b"},
                             {Token::NodeEnd, "==="},
@@ -241,14 +225,6 @@ Kinds Repeated(const Kinds& open, int count, const Kinds& middle, const Kinds& c
     all.insert(all.end(), middle.begin(), middle.end());
     for (int i = 0; i < count; ++i) all.insert(all.end(), close.begin(), close.end());
     return all;
-}
-
-Kinds InExpression(const Kinds& expression) {
-    Kinds all = {{Token::ExpressionOperator, "~"}, {Token::LeftCurlyBracket, "{"}};
-    all.insert(all.end(), expression.begin(), expression.end());
-    all.push_back({Token::RightCurlyBracket, "}"});
-    all.push_back({Token::NodeEnd, "==="});
-    return InNode(all);
 }
 
 TEST(TalmisParserFailureTest, NestingPastTheBoundIsRefused) {
@@ -318,13 +294,13 @@ TEST(TalmisParserFailureTest, NestingPastTheBoundIsRefused) {
          }},
     };
     for (const auto& c : cases) {
-        const Parsed within = ParseList(List(c.make(Talmis::TalmisParser::MaxNesting - 1)));
+        const Parsed within = ParseList(Hand(c.make(Talmis::TalmisParser::MaxNesting - 1)));
         EXPECT_FALSE(within.stopped) << c.name;
         // A hundred thousand brackets, the deepest a crafted script is likely to try; the other forms fail the
         // same way at a smaller depth, which keeps the suite quick.
         const int crafted = std::string(c.name) == "brackets" ? 100000 : 5000;
         for (int count : {Talmis::TalmisParser::MaxNesting + 1, crafted}) {
-            const Parsed deep = ParseList(List(c.make(count)));
+            const Parsed deep = ParseList(Hand(c.make(count)));
             EXPECT_TRUE(deep.stopped) << c.name << " " << count;
             ASSERT_EQ(deep.reports.size(), 1u) << c.name << " " << count;
             EXPECT_EQ(deep.reports[0].message, "Nesting too deep.") << c.name;

@@ -62,20 +62,7 @@ TEST(TalmisParserTest, ExpressionsKeepPrecedenceAndAssociativity) {
 
 // Forms the syntax pass never lets through, as a byte script can still bring them.
 TEST(TalmisParserTest, HandMadeListsReachTheOtherForms) {
-    const auto statement = [](std::initializer_list<std::pair<Token, std::string>> middle) {
-        std::vector<std::pair<Token, std::string>> all = {{Token::NodeOperator, "=="},
-                                                          {Token::NodeIdentifier, "n"},
-                                                          {Token::NodeEnd, "=="},
-                                                          {Token::ExpressionOperator, "~"},
-                                                          {Token::LeftCurlyBracket, "{"}};
-        all.insert(all.end(), middle);
-        all.push_back({Token::RightCurlyBracket, "}"});
-        all.push_back({Token::NodeEnd, "==="});
-        auto list = std::make_shared<Tokens>();
-        for (const auto& [kind, value] : all) list->Add(SyntaxToken(value, kind, -1, -1, -1, ""));
-        list->Add(SyntaxToken("EOF", Token::Eof, -1, -1, -1, ""));
-        return ParseList(list);
-    };
+    const auto statement = [](const Kinds& expression) { return ParseList(Hand(InExpression(expression))); };
     const Parsed chained = statement({{Token::Identifier, "a"},
                                       {Token::Assign, "="},
                                       {Token::Identifier, "b"},
@@ -83,8 +70,7 @@ TEST(TalmisParserTest, HandMadeListsReachTheOtherForms) {
                                       {Token::Identifier, "c"}});
     EXPECT_EQ(chained.dump, NodeDump("Expr(Assign(=,a,Assign(=,b,Variable(c))))"));
     // Each assignment keeps its own sign token.
-    const auto& outer = static_cast<const Talmis::Statement::Node&>(*chained.tree->Statements[0]);
-    const auto& body = static_cast<const Talmis::Statement::ExpressionStatement&>(*outer.Body[0]);
+    const auto& body = FirstInNode<Talmis::Statement::ExpressionStatement>(chained);
     const auto& first = static_cast<const Talmis::Expression::Assign&>(*body.Value);
     const auto& second = static_cast<const Talmis::Expression::Assign&>(*first.Value);
     EXPECT_NE(first.AssignSign, second.AssignSign);
@@ -221,8 +207,7 @@ TEST(TalmisParserTest, ArgumentsPastSixteenAreReportedAndKept) {
         EXPECT_EQ(parsed.reports.size(), static_cast<std::size_t>(count - 16)) << count;
         for (const Report& report : parsed.reports)
             EXPECT_EQ(report.message, "Cannon have more then 16 arguments for a function");
-        const auto& node = static_cast<const Talmis::Statement::Node&>(*parsed.tree->Statements[0]);
-        const auto& statement = static_cast<const Talmis::Statement::ExpressionStatement&>(*node.Body[0]);
+        const auto& statement = FirstInNode<Talmis::Statement::ExpressionStatement>(parsed);
         EXPECT_EQ(static_cast<const Talmis::Expression::Call&>(*statement.Value).Arguments.size(),
                   static_cast<std::size_t>(count));
     }

@@ -74,8 +74,7 @@ TEST(PrinterTest, PrintsScopesNodesAndExpressions) {
     EXPECT_EQ(parsed.tree->Statements[1]->Accept<std::string>(printer), "Node: [n]\nA\n|->n\n");
 
     const Parsed expression = ParseText(Node("~{1 - 2}\n"));
-    const auto& node = static_cast<const Talmis::Statement::Node&>(*expression.tree->Statements[0]);
-    const auto& statement = static_cast<const Talmis::Statement::ExpressionStatement&>(*node.Body[0]);
+    const auto& statement = FirstInNode<Talmis::Statement::ExpressionStatement>(expression);
     EXPECT_EQ(printer.Print(*statement.Value), "(- [Number '1'] [Number '2'])");
     EXPECT_EQ(printer.Parenthesize("Name", {}), "(Name)");
     EXPECT_EQ(printer.Parenthesize2("Name", {static_cast<const Talmis::Expression*>(nullptr), &statement}),
@@ -96,15 +95,7 @@ TEST(PrinterTest, PostfixMetaAndOtherPrefixOperatorsFail) {
     EXPECT_EQ(capture.Lines()[0].text.rfind("[Printer] ", 0), 0u) << capture.Lines()[0].text;
     EXPECT_NE(capture.Lines()[0].text.find("Minus \"-\""), std::string::npos) << capture.Lines()[0].text;
 
-    const Parsed postfix = ParseList(Hand({{Token::NodeOperator, "=="},
-                                           {Token::NodeIdentifier, "n"},
-                                           {Token::NodeEnd, "=="},
-                                           {Token::ExpressionOperator, "~"},
-                                           {Token::LeftCurlyBracket, "{"},
-                                           {Token::Identifier, "a"},
-                                           {Token::PlusPlus, "++"},
-                                           {Token::RightCurlyBracket, "}"},
-                                           {Token::NodeEnd, "==="}}));
+    const Parsed postfix = ParseList(Hand(InExpression({{Token::Identifier, "a"}, {Token::PlusPlus, "++"}})));
     EXPECT_THROW((void)PrintedBody(postfix), Talmis::NotImplementedException);
     const Parsed meta =
         ParseList(Hand({{Token::MetaIdentifier, "m"}, {Token::ParameterIdentifier, "p"}, {Token::String, "v"}}));
