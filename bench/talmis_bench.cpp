@@ -377,6 +377,41 @@ void TalmisTextToTree(benchmark::State& state) {
 }
 BENCHMARK(TalmisTextToTree)->Apply(DialogueSizes);
 
+// The parser's share of that road: the same parse over a list the passes made outside the timing.
+void TalmisParseToTree(benchmark::State& state) {
+    namespace Talmis = Orvantis::Languages::Talmis;
+    const std::string& text = DialogueOf(static_cast<std::size_t>(state.range(0)), false).script;
+    Talmis::TalmisTokenizer tokenizer;
+    IgnoreReports reports;
+    Talmis::TalmisParser parser(reports);
+    long long tokens = 0;
+    long long allocated = 0;
+    for (auto _ : state) {
+        state.PauseTiming();
+        auto list = std::make_shared<Talmis::Tokens>(tokenizer.Parse(text));
+        tokenizer.SyntaxCheck(text, *list);
+        list->RemoveIf([](const Talmis::SyntaxToken& token) { return token.Type == Talmis::Token::NewLine; });
+        tokens += list->Count();
+        const long long before = allocations.load();
+        state.ResumeTiming();
+        try {
+            auto tree = parser.Parse(std::move(list));
+            allocated += allocations.load() - before;
+            benchmark::DoNotOptimize(tree);
+            state.PauseTiming();
+        } catch (const Talmis::ParserException&) {
+            state.SkipWithError("the dialogue did not parse");
+            return;
+        }
+        // The tree and its list go outside the timing too.
+        state.ResumeTiming();
+    }
+    state.SetBytesProcessed(static_cast<int64_t>(state.iterations() * text.size()));
+    state.counters["tokens"] = static_cast<double>(tokens) / static_cast<double>(state.iterations());
+    state.counters["allocs/token"] = static_cast<double>(allocated) / static_cast<double>(tokens);
+}
+BENCHMARK(TalmisParseToTree)->Apply(DialogueSizes);
+
 void LuaCompileOfTheParsedDialogue(benchmark::State& state) {
     LuaCompile(state, DialogueOf(static_cast<std::size_t>(state.range(0)), false).lua);
 }

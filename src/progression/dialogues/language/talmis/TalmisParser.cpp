@@ -45,10 +45,14 @@ SyntaxTree TalmisParser::Parse(std::shared_ptr<Tokens> tokens) {
     _current = 0;
     _depth = 0;
     _tokens = std::move(tokens);
+    _view.clear();
+    _view.reserve(static_cast<std::size_t>(_tokens->Count()));
+    for (std::int32_t i = 0; i < _tokens->Count(); ++i) _view.push_back(&(*_tokens)[i]);
     Talmis::Statements statements;
     while (!IsAtEnd()) statements.push_back(Declaration());
     SyntaxTree tree{std::move(_tokens), std::move(statements)};
     _tokens.reset();
+    _view.clear();
     return tree;
 }
 
@@ -396,22 +400,31 @@ Tokens& TalmisParser::List() const {
 
 bool TalmisParser::IsAtEnd() const { return Peek().Type == Token::Eof; }
 
-SyntaxToken& TalmisParser::Peek() const { return List()[_current]; }
+// The index never leaves the list (Advance stops at its last token), so it is not checked again here.
+SyntaxToken& TalmisParser::Peek() const {
+    List();
+    return *_view[static_cast<std::size_t>(_current)];
+}
 
 // Never before the first token, also on a list of the end of file alone.
-SyntaxToken& TalmisParser::Previous() const { return List()[std::max(_current - 1, 0)]; }
+SyntaxToken& TalmisParser::Previous() const {
+    List();
+    return *_view[static_cast<std::size_t>(std::max(_current - 1, 0))];
+}
 
 SyntaxToken& TalmisParser::Advance() {
     // The end of file is the last token a rule may stand on, so the index never leaves the list.
-    if (!IsAtEnd() && _current < List().Count() - 1) ++_current;
+    if (!IsAtEnd() && static_cast<std::size_t>(_current) + 1 < _view.size()) ++_current;
     return Previous();
 }
 
-bool TalmisParser::Check(Token kind) const { return !IsAtEnd() && Peek().Type == kind; }
+bool TalmisParser::Check(Token kind) const { return kind != Token::Eof && Peek().Type == kind; }
 
 bool TalmisParser::Match(std::initializer_list<Token> kinds) {
+    const Token current = Peek().Type;
+    if (current == Token::Eof) return false;
     for (Token kind : kinds) {
-        if (Check(kind)) {
+        if (current == kind) {
             Advance();
             return true;
         }

@@ -9,6 +9,7 @@
 #include <memory>
 #include <string>
 #include <utility>
+#include <vector>
 
 namespace Orvantis::Languages::Talmis {
 
@@ -97,6 +98,8 @@ private:
     IErrorHandler& _errorHandler;
     const std::int32_t FUNCTION_MAX_ARG_COUNT = 16;
     std::int32_t _depth = 0;
+    // The list's tokens in order, for reading without a bounds check per look.
+    std::vector<SyntaxToken*> _view;
 };
 
 } // namespace Orvantis::Languages::Talmis
