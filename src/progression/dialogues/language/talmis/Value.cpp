@@ -5,6 +5,7 @@
 #include <cmath>
 #include <cstdlib>
 #include <functional>
+#include <memory>
 
 namespace Orvantis::Languages::Talmis {
 
@@ -105,7 +106,16 @@ void Value::Build(const Native& native) {
         _boolValue = native.Flag;
         return;
     case EType::Object:
-        if (native.Object) _objectValue = *native.Object;
+        // The object itself: a text, number or flag is held as one.
+        if (native.Object) {
+            _objectValue = *native.Object;
+        } else if (native.Kind == Native::EKind::String) {
+            _objectValue = ObjectRef(std::make_shared<std::string>(native.Text));
+        } else if (native.Kind == Native::EKind::Number) {
+            _objectValue = ObjectRef(std::make_shared<double>(native.Number));
+        } else if (native.Kind == Native::EKind::Bool) {
+            _objectValue = ObjectRef(std::make_shared<bool>(native.Flag));
+        }
         return;
     case EType::Variable:
     case EType::Null:

@@ -2,14 +2,11 @@
 
 #include "progression/dialogues/language/talmis/ObjectRef.h"
 
-#include "platform/core/TypeText.h"
-
 #include <cstdint>
 #include <optional>
 #include <string>
 #include <string_view>
 #include <type_traits>
-#include <typeinfo>
 
 namespace Orvantis::Languages::Talmis {
 
@@ -165,9 +162,8 @@ private:
             native.Printed = object.ToString();
             native.TypeName = "Value";
         } else {
-            native.Kind = Native::EKind::Other;
-            native.Printed = Platform::TypeText(typeid(U));
-            native.TypeName = native.Printed;
+            static_assert(sizeof(U) == 0,
+                          "A script value is made of none, a text, a number, a flag, a value or an object");
         }
         if (native.Kind == Native::EKind::String) native.TypeName = "String";
         return native;
