@@ -344,6 +344,18 @@ public:
     long long reports = 0;
 };
 
+// Both passes and the line breaks taken out, as the dialogue compiler hands a text to the parser; none when
+// the text fails its check.
+std::shared_ptr<Orvantis::Languages::Talmis::Tokens>
+ParserInput(Orvantis::Languages::Talmis::TalmisTokenizer& tokenizer, const std::string& text) {
+    namespace Talmis = Orvantis::Languages::Talmis;
+    auto list = std::make_shared<Talmis::Tokens>(tokenizer.Parse(text));
+    tokenizer.SyntaxCheck(text, *list);
+    if (tokenizer.Error()) return nullptr;
+    list->RemoveIf([](const Talmis::SyntaxToken& token) { return token.Type == Talmis::Token::NewLine; });
+    return list;
+}
+
 // The text road to the tree, as the dialogue compiler takes it: both passes, the line breaks out, the parse.
 void TalmisTextToTree(benchmark::State& state) {
     namespace Talmis = Orvantis::Languages::Talmis;
@@ -354,14 +366,12 @@ void TalmisTextToTree(benchmark::State& state) {
     long long tokens = 0;
     const long long before = allocations.load();
     for (auto _ : state) {
-        auto list = std::make_shared<Talmis::Tokens>(tokenizer.Parse(text));
-        tokens += list->Count();
-        tokenizer.SyntaxCheck(text, *list);
-        if (tokenizer.Error()) {
+        auto list = ParserInput(tokenizer, text);
+        if (!list) {
             state.SkipWithError(tokenizer.Error()->Message.substr(0, 400).c_str());
             return;
         }
-        list->RemoveIf([](const Talmis::SyntaxToken& token) { return token.Type == Talmis::Token::NewLine; });
+        tokens += list->Count();
         try {
             auto tree = parser.Parse(std::move(list));
             benchmark::DoNotOptimize(tree);
@@ -388,9 +398,11 @@ void TalmisParseToTree(benchmark::State& state) {
     long long allocated = 0;
     for (auto _ : state) {
         state.PauseTiming();
-        auto list = std::make_shared<Talmis::Tokens>(tokenizer.Parse(text));
-        tokenizer.SyntaxCheck(text, *list);
-        list->RemoveIf([](const Talmis::SyntaxToken& token) { return token.Type == Talmis::Token::NewLine; });
+        auto list = ParserInput(tokenizer, text);
+        if (!list) {
+            state.SkipWithError(tokenizer.Error()->Message.substr(0, 400).c_str());
+            return;
+        }
         tokens += list->Count();
         const long long before = allocations.load();
         state.ResumeTiming();
