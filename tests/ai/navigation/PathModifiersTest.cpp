@@ -27,8 +27,10 @@ constexpr RaycastPathModifier::EQuality Qualities[] = {
     RaycastPathModifier::EQuality::Low, RaycastPathModifier::EQuality::Medium, RaycastPathModifier::EQuality::High,
     RaycastPathModifier::EQuality::Highest};
 
-// The L corridor's path round its corner, a point every metre.
-std::vector<Vector3> RoundTheCorner() { return Sampled({{1, 0, 1}, {9, 0, 1}, {9, 0, 9}}, 1.0f); }
+// A zig-zag path round the L corridor's corner, a point every metre, as a search leaves it.
+std::vector<Vector3> RoundTheCorner() {
+    return Sampled({{1, 0, 1.5f}, {5, 0, 0.5f}, {9, 0, 1.5f}, {8.6f, 0, 5}, {9.4f, 0, 9}}, 1.0f);
+}
 
 TEST(RaycastPathModifier, EndsThatSeeEachOtherLeaveTwoPoints) {
     NavigationWorld nav;
@@ -68,7 +70,7 @@ TEST(RaycastPathModifier, GreedyAndDpCutTheCornerOfTheL) {
         NavigationWorld nav;
         nav.LCorridor();
         nav.Scan();
-        HandPath path({1, 0, 1}, {9, 0, 9}, RoundTheCorner());
+        HandPath path({1, 0, 1.5f}, {9.4f, 0, 9}, RoundTheCorner());
         const float before = LengthOf(path.vectorPath());
         RaycastPathModifier modifier(nav.active, nav.buffers);
         modifier.Quality = quality;
@@ -76,8 +78,8 @@ TEST(RaycastPathModifier, GreedyAndDpCutTheCornerOfTheL) {
         const std::vector<Vector3>& points = path.vectorPath();
         ASSERT_GE(points.size(), 3u);
         EXPECT_LE(points.size(), 5u);
-        EXPECT_EQ(points.front(), (Vector3{1, 0, 1}));
-        EXPECT_EQ(points.back(), (Vector3{9, 0, 9}));
+        EXPECT_EQ(points.front(), (Vector3{1, 0, 1.5f}));
+        EXPECT_EQ(points.back(), (Vector3{9.4f, 0, 9}));
         EXPECT_LT(LengthOf(points), before);
         for (std::size_t i = 0; i + 1 < points.size(); ++i) {
             EXPECT_TRUE(nav.queries.VisibleByRaycast(nav.service.get(), points[i], points[i + 1])) << i;
