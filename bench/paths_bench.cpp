@@ -30,9 +30,12 @@ using Platform::Vector3;
 
 class RawPath final : public Nav::NavPath {};
 
-// A 200 x 200 m location with rows of walls whose gaps alternate sides, so long paths wind.
+// A 200 x 200 m location with rows of walls whose gaps alternate sides, so long paths wind
+// through 4 m corridors.
 struct Location {
     static constexpr float Side = 200.0f;
+    // Rows of walls this far apart: the corridors between them are this wide.
+    static constexpr float Row = 4.0f;
 
     Support::Physics::TestWorld world;
     std::unique_ptr<Nav::NavigationService> service;
@@ -43,10 +46,10 @@ struct Location {
     Location() {
         Nav::WalkableSurfaceBehaviour::AddGrid(world.Object("Ground"), static_cast<int>(Side) / 4,
                                                static_cast<int>(Side) / 4, 4.0f);
-        for (float z = 8.0f; z < Side - 4.0f; z += 8.0f) {
-            const float gap = (static_cast<int>(z) / 8) % 2 == 0 ? Side - 6.0f : 6.0f;
-            world.Wall("Wall", {2.0f, 0.0f, z}, {gap - 2.0f, 0.0f, z});
-            world.Wall("Wall", {gap + 2.0f, 0.0f, z}, {Side - 2.0f, 0.0f, z});
+        for (float z = Row; z < Side - 2.0f; z += Row) {
+            const float gap = (static_cast<int>(z / Row)) % 2 == 0 ? Side - 6.0f : 6.0f;
+            world.Wall("Wall", {0.0f, 0.0f, z}, {gap - 2.0f, 0.0f, z});
+            world.Wall("Wall", {gap + 2.0f, 0.0f, z}, {Side, 0.0f, z});
         }
         service = std::make_unique<Nav::NavigationService>(world.host, world.Physics().Layers());
         service->Scan();
@@ -64,7 +67,7 @@ Location& World() {
     return location;
 }
 
-constexpr Vector3 From{4.0f, 0.0f, 3.0f};
+constexpr Vector3 From{4.0f, 0.0f, 2.0f};
 
 // A goal whose search goes through at least the given number of nodes, found once per count by
 // walking the goal up the winding rows.
@@ -74,9 +77,9 @@ Vector3 GoalFor(std::int64_t nodes) {
     Location& l = World();
     Nav::PathPool<RawPath> pool;
     Vector3 goal = From;
-    for (float z = 4.0f; z < Location::Side - 4.0f; z += 8.0f) {
+    for (float z = Location::Row / 2.0f; z < Location::Side - 2.0f; z += Location::Row) {
         for (float x = 4.0f; x < Location::Side - 4.0f; x += 2.0f) {
-            goal = {(static_cast<int>(z) / 8) % 2 == 0 ? x : Location::Side - x, 0.0f, z};
+            goal = {(static_cast<int>(z / Location::Row)) % 2 == 0 ? x : Location::Side - x, 0.0f, z};
             RawPath& path = pool.Get();
             path.Setup(From, goal);
             l.service->StartPath(path);

@@ -32,20 +32,25 @@ bool RaycastPathModifier::ValidateLine(const Nav::NodeHandle* nodeA, const Nav::
     return !service->Linecast(pointA, pointB, a);
 }
 
-const Nav::NodeHandle* RaycastPathModifier::OwnNode(const Nav::NavPath& path, const std::vector<Vector3>& points,
-                                                    std::size_t index) const {
+void RaycastPathModifier::FindOwnNodes(const Nav::NavPath& path, const std::vector<Vector3>& points) {
+    std::vector<std::uint8_t>& own = _buffers._ownNodes;
+    own.assign(points.size(), 0);
     const std::vector<Nav::NodeHandle>& nodes = path.path();
-    if (points.size() != nodes.size()) return nullptr;
     Nav::NavigationService* service = _active.Service();
-    if (service == nullptr) return nullptr;
-    const std::optional<Vector3> position = service->Position(nodes[index]);
-    if (!position || (points[index] - *position).SqrMagnitude() >= SamePointSquared) return nullptr;
-    return &nodes[index];
+    if (points.size() != nodes.size() || service == nullptr) return;
+    for (std::size_t i = 0; i < points.size(); ++i) {
+        const std::optional<Vector3> position = service->Position(nodes[i]);
+        own[i] = position && (points[i] - *position).SqrMagnitude() < SamePointSquared ? 1 : 0;
+    }
+}
+
+const Nav::NodeHandle* RaycastPathModifier::OwnNode(const Nav::NavPath& path, std::size_t index) const {
+    return _buffers._ownNodes[index] != 0 ? &path.path()[index] : nullptr;
 }
 
 bool RaycastPathModifier::Passes(const Nav::NavPath& path, const std::vector<Vector3>& points, std::size_t from,
                                  std::size_t to) {
-    return ValidateLine(OwnNode(path, points, from), OwnNode(path, points, to), points[from], points[to]);
+    return ValidateLine(OwnNode(path, from), OwnNode(path, to), points[from], points[to]);
 }
 
 void RaycastPathModifier::Apply(Nav::NavPath& path) {
@@ -81,6 +86,7 @@ void RaycastPathModifier::Apply(Nav::NavPath& path) {
 std::vector<Vector3>& RaycastPathModifier::ApplyGreedy(Nav::NavPath& path, std::vector<Vector3>& points) {
     std::vector<Vector3>& buffer = _buffers._buffer;
     buffer.clear();
+    FindOwnNodes(path, points);
     const std::size_t count = points.size();
     std::size_t i = 0;
     while (i < count) {
@@ -122,6 +128,7 @@ std::vector<Vector3>& RaycastPathModifier::ApplyDp(Nav::NavPath& path, std::vect
     }
     std::fill(costs.begin(), costs.end(), -1.0f);
     std::fill(parents.begin(), parents.end(), -1);
+    FindOwnNodes(path, points);
     for (std::size_t i = 0; i < count; ++i) {
         const float d = costs[i];
         for (std::size_t j = i + 1; j < count; ++j) {

@@ -27,6 +27,7 @@ public:
     // Back to the state of a fresh run.
     void Reset() {
         _buffer.clear();
+        _ownNodes.clear();
         _dpCosts.assign(InitialSize, -1.0f);
         _dpParents.assign(InitialSize, -1);
     }
@@ -34,6 +35,8 @@ public:
 private:
     friend class RaycastPathModifier;
     std::vector<Platform::Vector3> _buffer;
+    // Per point of the pass: whether it still stands on its own node (looked up once per pass).
+    std::vector<std::uint8_t> _ownNodes;
     std::vector<float> _dpCosts;
     std::vector<std::int32_t> _dpParents;
 };
@@ -62,9 +65,9 @@ public:
     std::vector<Platform::Vector3>& ApplyDp(Platform::Nav::NavPath& path, std::vector<Platform::Vector3>& points);
 
 private:
-    // The node of points[index] when the points are still the nodes' own, else nullptr.
-    const Platform::Nav::NodeHandle* OwnNode(const Platform::Nav::NavPath& path,
-                                             const std::vector<Platform::Vector3>& points, std::size_t index) const;
+    // Which points stand on the node of the same index: only while the points are the nodes' own.
+    void FindOwnNodes(const Platform::Nav::NavPath& path, const std::vector<Platform::Vector3>& points);
+    const Platform::Nav::NodeHandle* OwnNode(const Platform::Nav::NavPath& path, std::size_t index) const;
     bool Passes(const Platform::Nav::NavPath& path, const std::vector<Platform::Vector3>& points, std::size_t from,
                 std::size_t to);
 

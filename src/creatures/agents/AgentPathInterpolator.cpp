@@ -106,22 +106,27 @@ PathPointWithDistance AgentPathInterpolator::GetSegmentAndDistance(std::int32_t 
 
 AgentPathInterpolator::Nearest AgentPathInterpolator::FindNearestSegment(const Vector3& position,
                                                                          std::int32_t first) const {
+    // On the precomputed directions and lengths: the projection's distance along each segment is
+    // one dot product, and only the best one is turned into a fraction.
     Nearest best;
     float bestScore = Infinity;
+    float bestAlong = 0.0f;
     const std::vector<Vector3>& points = *_path;
-    for (std::size_t i = static_cast<std::size_t>(first); i + 1 < points.size(); ++i) {
-        const Vector3 a = points[i];
-        const Vector3 ab = points[i + 1] - a;
-        const float squared = ab.SqrMagnitude();
-        const float factor = squared <= DegenerateSquared ? 0.0f : Vector3::Dot(position - a, ab) / squared;
-        const Vector3 candidate = a + ab * Clamp01(factor);
-        const float score = (position - candidate).SqrMagnitude();
+    for (std::size_t i = static_cast<std::size_t>(first); i < _segmentsLength.size(); ++i) {
+        const float length = _segmentsLength[i];
+        const Vector3 toPosition = position - points[i];
+        const float along =
+            length * length <= DegenerateSquared ? 0.0f : Vector3::Dot(toPosition, _segmentsNormalized[i]);
+        const Vector3 offset = toPosition - _segmentsNormalized[i] * std::clamp(along, 0.0f, length);
+        const float score = offset.SqrMagnitude();
         if (score < bestScore) {
             bestScore = score;
+            bestAlong = along;
             best.index = static_cast<std::int32_t>(i);
-            best.factor = factor;
         }
     }
+    const float length = _segmentsLength.empty() ? 0.0f : _segmentsLength[static_cast<std::size_t>(best.index)];
+    best.factor = length * length <= DegenerateSquared ? 0.0f : bestAlong / length;
     return best;
 }
 
