@@ -1,6 +1,7 @@
 #include "app/GameApplication.h"
 
 #include "app/LocationWorld.h"
+#include "platform/nav/ActiveNavigation.h"
 
 #include "composition/AllInstallerManifests.h"
 #include "composition/ContentLocalization.h"
@@ -237,6 +238,10 @@ private:
                 return false;
             }
             Step("walkable mesh of \"" + scene + "\": " + *mesh);
+            // Creatures find their paths over this location's service from now on.
+            if (Platform::Di::Container* project = _containers.Project()) {
+                project->Resolve<Platform::Nav::ActiveNavigation>().Service(&_world->Navigation());
+            }
             if (HasMainCamera(game)) Step("main camera ready");
             if (HasInterfaceTree(container->Resolve<DuderoContext>())) Step("interface root and scene element built");
             _startStage = "the player and the camera got no views";

@@ -3,6 +3,7 @@
 // Header-only so the start-up tests fill their installers the way the game does without linking the
 // game's application library.
 
+#include "ai/navigation/GoToPointSettings.h"
 #include "ai/npc/NpcDatabase.h"
 #include "character/CharacterDatabase.h"
 #include "composition/ASettingsAssetInstaller.h"
@@ -60,6 +61,8 @@ struct ProjectContent {
 
     void FillSettings(Composition::ASettingsAssetInstaller& settings) const {
         settings.Set("_containerSettingsDatabase", ContainerSettings);
+        // The class's own values: the content ships no walking settings of its own.
+        settings.Set("_goToPointSettings", std::make_shared<Ecs::Games::Agents::GoToPointSettings>());
     }
 };
 

@@ -1,10 +1,14 @@
 #include "composition/ProjectEcsParts.h"
 
+#include "ai/navigation/AgentPath.h"
+#include "ai/navigation/NavGraphPathExtensions.h"
+#include "ai/navigation/RaycastPathModifier.h"
 #include "core/views/DefaultParentBehaviour.h"
 #include "ecs/Command/CommandBatchState.h"
 #include "ecs/ContextsInstaller.h"
 #include "platform/engine/Application.h"
 #include "platform/engine/SceneHost.h"
+#include "platform/nav/ActiveNavigation.h"
 #include "services/analytics/DebugConsole.h"
 #include "startup/MainBootstrap.h"
 
@@ -20,6 +24,12 @@ void ProjectEcsWorldInstaller::Install(Platform::Di::Container& container) {
     container.Bind<Handlers::CommandBatchState>();
     // The debug overlay's hooks, one pair for the whole run.
     container.Bind<Zelk::Analytics::DebugConsole>();
+    // Walking for the whole run: the location's path-finding service (set by its owner), the
+    // shared query and modifier state, and the pool of path requests, which may outlive a location.
+    container.Bind<Platform::Nav::ActiveNavigation>();
+    container.Bind<Extensions::NavGraphPathExtensions>();
+    container.Bind<Games::Agents::RaycastPathModifierBuffers>();
+    container.Bind<Games::Agents::AgentPathPool>();
     container.Bind<Bootstrap::MainBootstrap>()
         .InterfacesOnly()
         .WithArguments(Bootstrap::NameContainer{container.Name()})

@@ -1,5 +1,6 @@
 #include "creatures/CreatureMath.h"
 #include "creatures/GameContextExtensions.h"
+#include "creatures/agents/AgentPathInterpolator.h"
 
 #include "ai/npc/keys/NpcIdConstant.h"
 #include "ecs/Game/GameContext.h"
@@ -43,6 +44,10 @@ void GameContextExtensions::ReleasePath(GameEntity& agent, bool success) {
     agent.isMovementInterrupted(!success);
     // A list the pool refuses (one given back twice, or never its own) is a fault of the caller.
     PathPoints& points = agent.path().Points;
+    // The interpolator refers to this very list: it must not read it once it is back in the pool.
+    if (points.HasList() && agent.hasPathInterpolator() && agent.pathInterpolator().Reference) {
+        agent.pathInterpolator().Reference->Forget(*points.List());
+    }
     if (points.HasList() && !points.Release()) {
         throw Platform::Exception("[GameContextExtensions] The path of " + GetAgentId(&agent) +
                                   " could not be given back to its pool");

@@ -1,6 +1,7 @@
 // The project settings installer and the interface-scene sub-installer of the game.
 
 #include "composition/ProjectSettingsInstaller.h"
+#include "ai/navigation/GoToPointSettings.h"
 #include "composition/ImraUiSceneInstaller.h"
 #include "startup/inventory/ContainerSettings.h"
 
@@ -39,6 +40,7 @@ TEST(ProjectSettingsInstallerTest, HoldsAFieldPerExistingClassAndBindsThem) {
     auto installer = std::make_shared<Ecs::ProjectSettingsInstaller>();
     EXPECT_EQ(installer->Fields().size(), Ecs::ProjectSettingsInstallerManifest().BoundCount());
     auto containerSettings = std::make_shared<ContainerSettingsDatabase>();
+    auto goToPoint = std::make_shared<Ecs::Games::Agents::GoToPointSettings>();
     Platform::Di::Container project("Project");
     const struct {
         std::string_view field;
@@ -48,6 +50,8 @@ TEST(ProjectSettingsInstallerTest, HoldsAFieldPerExistingClassAndBindsThem) {
     } assets[] = {
         {"_containerSettingsDatabase", [&] { installer->Set("_containerSettingsDatabase", containerSettings); },
          [&] { return &project.Resolve<ContainerSettingsDatabase>(); }, containerSettings.get()},
+        {"_goToPointSettings", [&] { installer->Set("_goToPointSettings", goToPoint); },
+         [&] { return &project.Resolve<Ecs::Games::Agents::GoToPointSettings>(); }, goToPoint.get()},
     };
     for (const auto& field : installer->Fields()) {
         const auto* known = std::find_if(std::begin(assets), std::end(assets),

@@ -1,12 +1,12 @@
 #pragma once
 
-// Least stand-in: the Game components need this type now; its subsystem completes it.
+// The handle the Game components hold; the interpolator itself lives with the creatures
+// (creatures/agents/AgentPathInterpolator.h).
 
 #include <memory>
 
 namespace Ecs::Games::Agents {
 
-// An interpolator over a path's points, segment directions and lengths.
 class AgentPathInterpolator;
 using AgentPathInterpolatorHandle = std::shared_ptr<AgentPathInterpolator>;
 

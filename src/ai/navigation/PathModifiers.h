@@ -1,0 +1,99 @@
+#pragma once
+
+#include "ai/navigation/NavGraphPathExtensions.h"
+#include "ai/navigation/RaycastPathModifier.h"
+#include "platform/di/Injection.h"
+#include "platform/math/Vector3.h"
+#include "platform/nav/ActiveNavigation.h"
+
+#include <cstdint>
+#include <vector>
+
+namespace Platform::Nav {
+class ListPool;
+class NavPath;
+} // namespace Platform::Nav
+
+namespace Ecs::Games::Agents {
+
+// Pins the first point to where the creature asked from and, when the goal is reachable, the last
+// point to the mesh's closest point to the goal.
+class FixStartAndEndPathModifier {
+public:
+    FixStartAndEndPathModifier(Platform::Nav::ActiveNavigation& active, Extensions::NavGraphPathExtensions& queries)
+        : _active(active), _queries(queries) {}
+
+    void Apply(Platform::Nav::NavPath& path);
+
+private:
+    Platform::Nav::ActiveNavigation& _active;
+    Extensions::NavGraphPathExtensions& _queries;
+};
+
+// Resamples a path every SegmentLength and pulls each inner point toward its neighbours' midpoint.
+class SimpleSmoothPathModifier {
+public:
+    static constexpr float MinSegmentLength = 0.005f;
+    // Below this strength the smoothing only resamples.
+    static constexpr float MinStrength = 0.01f;
+    static constexpr const char* NullPathWarning = "Can't process NULL path (has another modifier logged an error?)";
+
+    explicit SimpleSmoothPathModifier(Platform::Nav::ActiveNavigation& active) : _active(active) {}
+
+    std::int32_t Iterations = 2;
+    float Strength = 0.5f;
+    float SegmentLength = 2.0f;
+
+    void Apply(Platform::Nav::NavPath& path);
+    // The same list with fewer than two points, else a list claimed from lists; raises a
+    // SegmentLength below 0.005 to 0.005 in the field.
+    std::vector<Platform::Vector3>& SmoothSimple(Platform::Nav::ListPool& lists,
+                                                 std::vector<Platform::Vector3>& points);
+
+private:
+    Platform::Nav::ActiveNavigation& _active;
+};
+
+// Rewrites a path as the shortest line through its nodes' portals, part by part between off-mesh
+// links. No chain uses it.
+class FunnelPathModifier {
+public:
+    explicit FunnelPathModifier(Platform::Nav::ActiveNavigation& active) : _active(active) {}
+
+    // Kept for the settings' sake: Detour's straight path works on the mesh's own 3D portals.
+    bool Unwrap = true;
+    bool SplitAtEveryPortal = false;
+
+    void PreProcess(Platform::Nav::NavPath&) {}
+    void Apply(Platform::Nav::NavPath& path);
+
+private:
+    Platform::Nav::ActiveNavigation& _active;
+};
+
+// Post-processes a returned path before a creature follows it.
+class IAgentPathModifier {
+public:
+    virtual ~IAgentPathModifier() = default;
+    virtual void ApplyModifiers(Platform::Nav::NavPath& path) = 0;
+};
+
+// The chain every returned path goes through: line-of-sight shortcuts, fixed ends, smoothing.
+class AgentPathModifier final : public IAgentPathModifier {
+public:
+    using Injection =
+        Platform::Di::Injection<Platform::Di::Interfaces<IAgentPathModifier>, Platform::Nav::ActiveNavigation&,
+                                Extensions::NavGraphPathExtensions&, RaycastPathModifierBuffers&>;
+
+    AgentPathModifier(Platform::Nav::ActiveNavigation& active, Extensions::NavGraphPathExtensions& queries,
+                      RaycastPathModifierBuffers& buffers);
+
+    void ApplyModifiers(Platform::Nav::NavPath& path) override;
+
+private:
+    RaycastPathModifier _raycastModifier;
+    FixStartAndEndPathModifier _fixStartAndEndModifier;
+    SimpleSmoothPathModifier _smoothModifier;
+};
+
+} // namespace Ecs::Games::Agents
