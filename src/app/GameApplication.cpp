@@ -343,8 +343,10 @@ private:
     std::ostream& _out;
     bool _splashHideEnded = false; // before the containers, whose bus sets it
     GameEngine<> _engine;
+    // Over the engine's scenes and frames; before the containers, so their objects (the active
+    // navigation among them) never outlive the location's physics and paths.
+    std::unique_ptr<LocationWorld> _world;
     ContainerHost _containers{_engine.loop, _engine.host}; // after the engine, so it goes first
-    std::unique_ptr<LocationWorld> _world;                 // over the engine's scenes and frames
     std::filesystem::path _contentFolder;
     std::string _startFailure;
     std::filesystem::path _savePath;
