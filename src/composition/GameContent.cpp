@@ -9,6 +9,7 @@
 #include "startup/scenes/SceneNames.h"
 
 #include <cstddef>
+#include <set>
 #include <string>
 #include <unordered_map>
 
@@ -21,6 +22,10 @@ constexpr std::string_view LocationsFile = "locations/locations.json";
 constexpr std::string_view SceneListFile = "scenes/scene_list.json";
 constexpr std::string_view ScenesFile = "scenes/scenes.json";
 constexpr std::string_view LayersFile = "physics/layers.json";
+constexpr std::string_view ItemsFile = "items/items.json";
+constexpr std::string_view ClothFile = "items/cloth.json";
+constexpr std::string_view StartingInventoryFile = "startup/starting_inventory.json";
+constexpr std::string_view ContainerSettingsFile = "startup/container_settings.json";
 
 bool IsManagerKind(std::string_view kind) { return kind == "Gameplay" || kind == "Map"; }
 
@@ -42,6 +47,7 @@ public:
         CheckSceneList();
         CheckLocations();
         CheckPlayer();
+        CheckItems();
     }
 
 private:
@@ -115,6 +121,42 @@ private:
         if (_content.Project.Characters->Find(player) == nullptr)
             throw Platform::DataException(_characters + ": field \"Characters\": no character has the id " +
                                           Quoted(player) + ", whose sheet the player gets");
+    }
+
+    // Every item a starting set gives is an item kind, and every bag has the cells its container
+    // settings give it.
+    void CheckItems() const {
+        const ::Storekeeper::InventoryDatabase& inventory = *_content.Project.Inventory;
+        std::set<std::string, std::less<>> items;
+        for (const auto& item : inventory.Items()) items.insert(item.Id.Value());
+        const auto& sets = _content.Project.StartingInventory->All;
+        const std::string startingInventory = File(StartingInventoryFile);
+        for (std::size_t row = 0; row < sets.size(); ++row) {
+            for (std::size_t c = 0; c < sets[row].All.size(); ++c) {
+                const auto& ingredients = sets[row].All[c].Ingredients;
+                for (std::size_t i = 0; i < ingredients.size(); ++i) {
+                    const std::string& item = ingredients[i].Item.Value();
+                    if (items.contains(item)) continue;
+                    throw Platform::DataException(
+                        ::Databases::Content::Where(startingInventory, row, Quoted(sets[row].Id),
+                                                    "All[" + std::to_string(c) + "].Ingredients[" + std::to_string(i) +
+                                                        "].Item") +
+                        "names the item " + Quoted(item) + ", which " + File(ItemsFile) + " does not list");
+                }
+            }
+        }
+        std::set<std::string, std::less<>> settings;
+        for (const auto& cells : _content.Project.ContainerSettings->_containerSettings.ItemCells)
+            settings.insert(cells.Id);
+        const auto& cloth = *inventory._cloth;
+        for (std::size_t row = 0; row < cloth.size(); ++row) {
+            const auto type = cloth[row]->TypeId;
+            const std::string& id = cloth[row]->ParentId.Value();
+            if ((type == Shared::ECloth::Bag || type == Shared::ECloth::PetBag) && !settings.contains(id))
+                throw Platform::DataException(::Databases::Content::Where(File(ClothFile), row, Quoted(id), "TypeId") +
+                                              "a bag has its cells in " + File(ContainerSettingsFile) +
+                                              ", which has no row of its id");
+        }
     }
 
     const GameContent& _content;

@@ -25,6 +25,8 @@
 #include "composition/catalog/Installable.h"
 #include "creatures/CreaturesInstallables.h"
 #include "ecs/EcsInstallables.h"
+#include "items/configuration/ItemConfigurationInstallables.h"
+#include "items/entities/ItemsEntitiesInstallables.h"
 #include "persistence/PersistenceInstallables.h"
 #include "persistence/saves/SavesInstallables.h"
 #include "progression/quests/QuestInstallables.h"

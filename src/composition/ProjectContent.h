@@ -7,11 +7,17 @@
 #include "ai/npc/NpcDatabase.h"
 #include "character/CharacterDatabase.h"
 #include "composition/ASettingsAssetInstaller.h"
+#include "items/configuration/InventoryDatabase.h"
+#include "items/configuration/icons/IconAssets.h"
+#include "items/configuration/weapons/ImpulseDatabase.h"
 #include "progression/quests/QuestsDatabase.h"
+#include "services/databases/ContentTable.h"
 #include "startup/inventory/ContainerSettings.h"
 #include "startup/inventory/StartingInventory.h"
 #include "startup/scenes/LocationsDatabase.h"
 #include "startup/upgrade/LegacyStoreSettings.h"
+
+#include <nlohmann/json.hpp>
 
 #include <filesystem>
 #include <memory>
@@ -27,6 +33,11 @@ struct ProjectContent {
     std::shared_ptr<Ecs::Quests::QuestsDatabase> Quests;
     std::shared_ptr<Plan::LocationsDatabase> Locations;
     std::shared_ptr<Ecs::Databases::ContainerSettingsDatabase> ContainerSettings;
+    // "items/": the item tables, the item icons, the interface's icons by name and the camera impulses.
+    std::shared_ptr<::Storekeeper::InventoryDatabase> Inventory;
+    std::shared_ptr<::Storekeeper::ItemIconsDatabase> ItemIcons;
+    std::shared_ptr<::Storekeeper::IconsByTheirNameDatabase> Icons;
+    std::shared_ptr<::Storekeeper::Weapons::ImpulseDatabase> Impulses;
     // Installed into the project container on its own: it binds itself.
     std::shared_ptr<Ecs::Upgrade::LegacyStoreSettings> LegacyStore;
 
@@ -48,6 +59,15 @@ struct ProjectContent {
                                                         content / "startup" / "cell_products.json");
         loaded.LegacyStore = std::make_shared<Ecs::Upgrade::LegacyStoreSettings>(
             Ecs::Upgrade::LegacyStoreSettings::Load(content / "startup" / Ecs::Upgrade::LegacyStoreSettings::FileName));
+        const std::filesystem::path items = content / "items";
+        loaded.Inventory = ::Storekeeper::InventoryDatabase::Load(items);
+        loaded.ItemIcons =
+            ::Storekeeper::ItemIconsDatabase::Read(::Databases::Content::ReadFile(items / "item_icons.json"),
+                                                   (items / "item_icons.json").generic_string(), loaded.Inventory);
+        loaded.Icons = ::Storekeeper::IconsByTheirNameDatabase::Read(
+            ::Databases::Content::ReadFile(items / "icons.json"), (items / "icons.json").generic_string());
+        loaded.Impulses = ::Storekeeper::Weapons::ImpulseDatabase::Read(
+            ::Databases::Content::ReadFile(items / "impulses.json"), (items / "impulses.json").generic_string());
         return loaded;
     }
 
@@ -57,6 +77,7 @@ struct ProjectContent {
         prefabs.Set("_character", Characters);
         prefabs.Set("_npc", Npcs);
         prefabs.Set("_quests", Quests);
+        prefabs.Set("_impulse", Impulses);
     }
 
     void FillSettings(Composition::ASettingsAssetInstaller& settings) const {

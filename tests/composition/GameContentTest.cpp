@@ -51,6 +51,10 @@ TEST_F(GameContentTest, TheShippedContentLoads) {
     EXPECT_NE(content.Project.Characters->Find("Player"), nullptr);
     EXPECT_EQ(content.Layers.NameToLayer("Buildings"), 8);
     EXPECT_EQ(content.Layers.DefaultRaycastLayers() & (1u << 2), 0u);
+    EXPECT_FALSE(content.Project.Inventory->Items().empty());
+    EXPECT_NE(content.Project.Impulses, nullptr);
+    EXPECT_FALSE(content.Project.ItemIcons->Icons.empty());
+    EXPECT_FALSE(content.Project.Icons->Icons.empty());
 }
 
 TEST_F(GameContentTest, EveryBrokenReferenceNamesBothFilesTheRowAndTheField) {
@@ -58,6 +62,8 @@ TEST_F(GameContentTest, EveryBrokenReferenceNamesBothFilesTheRowAndTheField) {
     const std::string sceneList = "scenes/scene_list.json";
     const std::string scenes = "scenes/scenes.json";
     const std::string characters = "characters/characters.json";
+    const std::string startingInventory = "startup/starting_inventory.json";
+    const std::string containerSettings = "startup/container_settings.json";
     struct Case {
         std::string file;
         std::string text;
@@ -100,6 +106,15 @@ TEST_F(GameContentTest, EveryBrokenReferenceNamesBothFilesTheRowAndTheField) {
         // The player's own sheet.
         {characters, R"({"Characters": [{"Id": "Walker", "Character": [{"Level": 1, "HealthMaximum": 5}]}]})",
          File(characters) + R"(: field "Characters": no character has the id "Player", whose sheet the player gets)"},
+        // The items a starting set gives, and the cells of every bag.
+        {startingInventory,
+         R"([{"Id": "Default", "All": [{"Container": 7, "Ingredients": [{"Item": "Bread", "Quantity": 1}, {"Item": "Ghost", "Quantity": 1}]}]}])",
+         File(startingInventory) +
+             R"(: row [0] (id "Default"), field "All[0].Ingredients[1].Item": names the item "Ghost", which )" +
+             File("items/items.json") + " does not list"},
+        {containerSettings, R"([{"Id": "Pockets", "Products": [{"Type": "Cell", "Quantity": 4}]}])",
+         File("items/cloth.json") + R"(: row [0] (id "Backpack"), field "TypeId": a bag has its cells in )" +
+             File(containerSettings) + ", which has no row of its id"},
     };
     for (const Case& c : cases) {
         std::filesystem::remove_all(Folder());

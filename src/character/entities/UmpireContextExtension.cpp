@@ -84,7 +84,7 @@ UmpireEntity& CreateCharacter(UmpireEntity& entity, const Character& sheet) {
     entity.AddLifesteal(EmptyList<float>());
     entity.AddImposedMutations(EmptyList<Ecs::Shared::MutationElement>());
     entity.AddCurrentMutations(EmptyList<Ecs::Shared::MutationElement>());
-    entity.AddBonusSets(EmptyList<std::shared_ptr<::Storekeeper::BonusSetElement>>());
+    entity.AddBonusSets(EmptyList<BonusSetElementRef>());
     return entity;
 }
 

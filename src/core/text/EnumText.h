@@ -48,4 +48,16 @@ std::string FlagsText(std::int64_t value, const EnumMember (&members)[N]) {
     return text;
 }
 
+// The member of that name, for tables that name enumeration values; false when no member has it.
+template <class E, std::size_t N>
+bool EnumParse(std::string_view name, E& value, const EnumMember (&members)[N]) {
+    for (const EnumMember& member : members) {
+        if (member.name == name) {
+            value = static_cast<E>(member.value);
+            return true;
+        }
+    }
+    return false;
+}
+
 } // namespace Ecs::Keys

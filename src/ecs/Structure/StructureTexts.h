@@ -14,7 +14,7 @@
 #include "ecs/keys/Ecs/Structures/EStructureType.h"
 #include "ecs/keys/Plan/EActionType.h"
 #include "ecs/keys/Stations/EStationType.h"
-#include "items/storekeeper/EToolType.h"
+#include "items/storekeeper/Tools/EToolType.h"
 
 #include <algorithm>
 #include <charconv>
@@ -227,12 +227,7 @@ inline std::string ActionTypeText(::Plan::EActionType value) {
     return ::Ecs::Keys::EnumText(static_cast<std::int64_t>(value), members);
 }
 
-inline std::string ToolTypeText(::Zelk::Storekeeper::EToolType value) {
-    static constexpr ::Ecs::Keys::EnumMember members[] = {{0, "None"},       {1, "Picklock"}, {2, "Spade"},
-                                                          {3, "Crowbar"},    {4, "Axe"},      {5, "Wirecutter"},
-                                                          {6, "FishingRod"}, {7, "Pickaxe"},  {8, "Canister"}};
-    return ::Ecs::Keys::EnumText(static_cast<std::int64_t>(value), members);
-}
+inline std::string ToolTypeText(::Storekeeper::Tools::EToolType value) { return ::Storekeeper::Tools::ToString(value); }
 
 inline std::string StationTypeText(::Stations::EStationType value) {
     static constexpr ::Ecs::Keys::EnumMember members[] = {

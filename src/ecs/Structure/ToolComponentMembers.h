@@ -1,7 +1,7 @@
 #pragma once
 
 #include "ecs/Structure/StructureTexts.h"
-#include "items/storekeeper/EToolType.h"
+#include "items/storekeeper/Tools/EToolType.h"
 #include "platform/ecs/Component.h"
 
 #include <string>
@@ -18,7 +18,7 @@ struct ToolComponentMembers : Fields {
     std::string ToString(std::string_view) const override {
         return "Tool.[" + ::Ecs::Structures::Texts::ToolTypeText(Type) + "]";
     }
-    operator ::Zelk::Storekeeper::EToolType() const { return Type; }
+    operator ::Storekeeper::Tools::EToolType() const { return Type; }
 };
 
 } // namespace Ecs::Structures

@@ -6,7 +6,7 @@
 #include "ecs/keys/Ecs/Umpire/IAura.h"
 #include "ecs/keys/Ecs/Umpire/IBuff.h"
 #include "ecs/keys/Ecs/Umpire/IMutation.h"
-#include "items/storekeeper/BonusSetElement.h"
+#include "items/configuration/bonussets/BonusSetElement.h"
 
 #include <cstdint>
 #include <memory>
@@ -69,8 +69,7 @@ using BuffModification = SkillModification<IBuff>;
 using AuraModification = SkillModification<IAura>;
 using MutationModification = SkillModification<IMutation>;
 
-// Named here because Ecs::Storekeeper would hide the items namespace inside generated code.
-using BonusSetElementRef = std::shared_ptr<::Storekeeper::BonusSetElement>;
+using BonusSetElementRef = std::shared_ptr<::Ecs::Storekeeper::BonusSetElement>;
 
 enum class EArm : std::int32_t {
     Left = 0,

@@ -57,29 +57,7 @@ namespace Ecs::Storekeeper {
 
 struct StorekeeperContextExtension {
     // The kind's member name; a kind without a known name prints as its number.
-    static std::string TypeName(EContainerType type) {
-        struct Named {
-            EContainerType type;
-            const char* name;
-        };
-        static constexpr Named names[] = {
-            {EContainerType::None, "None"},
-            {EContainerType::Fists, "Fists"},
-            {EContainerType::MeleeWeapon, "MeleeWeapon"},
-            {EContainerType::RangedWeapon, "RangedWeapon"},
-            {EContainerType::RangedAmmo, "RangedAmmo"},
-            {EContainerType::Belt, "Belt"},
-            {EContainerType::Spine, "Spine"},
-            {EContainerType::Pockets, "Pockets"},
-            {EContainerType::Backpack, "Backpack"},
-            {EContainerType::Virtual, "Virtual"},
-            {EContainerType::Dropbox, "Dropbox"},
-        };
-        for (const Named& named : names) {
-            if (named.type == type) return named.name;
-        }
-        return std::to_string(static_cast<std::int32_t>(type));
-    }
+    static std::string TypeName(EContainerType type) { return ToString(type); }
 
     // Names the container "<owner>.<kind>" ("#7.Backpack") and makes the owner its Owner. Both are
     // additions, so a container is linked once. The kind is given here because the container does not

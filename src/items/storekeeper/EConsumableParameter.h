@@ -1,6 +1,10 @@
 #pragma once
 
+#include "core/text/EnumText.h"
+
 #include <cstdint>
+#include <string>
+#include <string_view>
 
 namespace Storekeeper {
 
@@ -66,5 +70,71 @@ enum class EConsumableParameter : std::int32_t {
     Fortune = 56,
     CriticalDamage = 57,
 };
+
+inline constexpr Ecs::Keys::EnumMember EConsumableParameterMembers[] = {{0, "None"},
+                                                                        {1, "Health"},
+                                                                        {2, "Shield"},
+                                                                        {3, "Thirst"},
+                                                                        {4, "Hunger"},
+                                                                        {5, "Psyche"},
+                                                                        {6, "Immunity"},
+                                                                        {7, "Experience"},
+                                                                        {8, "Stamina"},
+                                                                        {9, "Attack"},
+                                                                        {10, "Defense"},
+                                                                        {11, "StaminaCostMultiplier"},
+                                                                        {12, "TimeCost"},
+                                                                        {13, "Blockers"},
+                                                                        {14, "Crafting"},
+                                                                        {15, "LootOnlyMinimal"},
+                                                                        {16, "Enemies"},
+                                                                        {17, "BlockedCells"},
+                                                                        {18, "ThirstRate"},
+                                                                        {19, "HungerRate"},
+                                                                        {20, "AttackPointsDecrease"},
+                                                                        {21, "Dying"},
+                                                                        {22, "ActionLostHealth"},
+                                                                        {23, "Speed"},
+                                                                        {24, "DamageTaken"},
+                                                                        {25, "CooldownAttack"},
+                                                                        {26, "StealthDamageMultiplier"},
+                                                                        {27, "VampiricDamage"},
+                                                                        {28, "EnemyDetectionTime"},
+                                                                        {29, "ClothDurability"},
+                                                                        {30, "AdditionalFreeLoot"},
+                                                                        {31, "AdditionalResources"},
+                                                                        {32, "ToolDurability"},
+                                                                        {33, "WeaponDurability"},
+                                                                        {34, "AdditionalAmmo"},
+                                                                        {35, "StationCraftSpeed"},
+                                                                        {36, "ItemHealEffect"},
+                                                                        {37, "Evasion"},
+                                                                        {38, "AdditionalStackSize"},
+                                                                        {39, "AttackSpeedMultiplier"},
+                                                                        {40, "AttackMultiplier"},
+                                                                        {41, "PsycheRate"},
+                                                                        {42, "RunSpeed"},
+                                                                        {43, "InventoryWeight"},
+                                                                        {44, "CriticalChanceMultiplier"},
+                                                                        {45, "CriticalDamageMultiplier"},
+                                                                        {46, "AttackMeleeMultiplier"},
+                                                                        {47, "AttackRangeMultiplier"},
+                                                                        {48, "Block"},
+                                                                        {49, "Lifesteal"},
+                                                                        {50, "FreeRevive"},
+                                                                        {51, "FastReload"},
+                                                                        {52, "Stealth"},
+                                                                        {53, "Fear"},
+                                                                        {54, "AdrenalineRush"},
+                                                                        {55, "AdrenalineRushCooldown"},
+                                                                        {56, "Fortune"},
+                                                                        {57, "CriticalDamage"}};
+
+inline std::string ToString(EConsumableParameter value) {
+    return Ecs::Keys::EnumText(static_cast<std::int64_t>(value), EConsumableParameterMembers);
+}
+inline bool TryParse(std::string_view name, EConsumableParameter& value) {
+    return Ecs::Keys::EnumParse(name, value, EConsumableParameterMembers);
+}
 
 } // namespace Storekeeper

@@ -13,14 +13,9 @@ namespace Reading = Ecs::Databases::ContentReading;
 using Ecs::Storekeeper::EContainerType;
 
 // The container types a starting set may fill: the members of the enumeration, by number.
-constexpr EContainerType ContainerTypes[] = {
-    EContainerType::None,       EContainerType::Fists,   EContainerType::MeleeWeapon, EContainerType::RangedWeapon,
-    EContainerType::RangedAmmo, EContainerType::Belt,    EContainerType::Spine,       EContainerType::Pockets,
-    EContainerType::Backpack,   EContainerType::Virtual, EContainerType::Dropbox};
-
 bool IsContainerType(std::int32_t number) {
-    for (EContainerType type : ContainerTypes)
-        if (static_cast<std::int32_t>(type) == number) return true;
+    for (const auto& member : Ecs::Storekeeper::EContainerTypeMembers)
+        if (member.value == number) return true;
     return false;
 }
 

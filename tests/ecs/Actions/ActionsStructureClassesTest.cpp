@@ -24,7 +24,7 @@ TEST(ActionsStructureClasses, LabelsAndConversions) {
     ActionsContext actions;
     ActionsEntity* action = actions.CreateEntity();
     action->AddActionVisibility(static_cast<EActionVisibility>(2 | 8));
-    action->AddTool(Zelk::Storekeeper::EToolType::Picklock);
+    action->AddTool(::Storekeeper::Tools::EToolType::Picklock);
     action->isMarked(true);
     action->AddInteractedBy(InstanceId(12));
     action->AddOnScreen(EActionPriority::Secondary);

@@ -422,7 +422,7 @@ TEST(StructureLabels, NumbersAndFlagSetsInTheGamesFormat) {
     EXPECT_EQ(ActionVisibilityText(static_cast<EActionVisibility>(0)), "0");
     EXPECT_EQ(ActionVisibilityText(EActionVisibility::Room), "Room");
     EXPECT_EQ(ActionVisibilityText(static_cast<EActionVisibility>(2 | 8)), "Radius, Inactive");
-    EXPECT_EQ(S::Texts::ToolTypeText(Zelk::Storekeeper::EToolType::Wirecutter), "Wirecutter");
+    EXPECT_EQ(S::Texts::ToolTypeText(::Storekeeper::Tools::EToolType::Wirecutter), "Wirecutter");
 }
 
 TEST(StructureConversions, ComponentsConvertToTheirMainField) {

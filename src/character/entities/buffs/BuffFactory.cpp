@@ -11,75 +11,6 @@ namespace {
 
 using ::Storekeeper::EConsumableParameter;
 
-// The parameter's name as configuration writes it; the number for an undeclared value.
-std::string NameOf(EConsumableParameter parameter) {
-    switch (parameter) {
-#define VARNHOLT_PARAMETER_NAME(name)                                                                                  \
-    case EConsumableParameter::name:                                                                                   \
-        return #name;
-        VARNHOLT_PARAMETER_NAME(None)
-        VARNHOLT_PARAMETER_NAME(Health)
-        VARNHOLT_PARAMETER_NAME(Shield)
-        VARNHOLT_PARAMETER_NAME(Thirst)
-        VARNHOLT_PARAMETER_NAME(Hunger)
-        VARNHOLT_PARAMETER_NAME(Psyche)
-        VARNHOLT_PARAMETER_NAME(Immunity)
-        VARNHOLT_PARAMETER_NAME(Experience)
-        VARNHOLT_PARAMETER_NAME(Stamina)
-        VARNHOLT_PARAMETER_NAME(Attack)
-        VARNHOLT_PARAMETER_NAME(Defense)
-        VARNHOLT_PARAMETER_NAME(StaminaCostMultiplier)
-        VARNHOLT_PARAMETER_NAME(TimeCost)
-        VARNHOLT_PARAMETER_NAME(Blockers)
-        VARNHOLT_PARAMETER_NAME(Crafting)
-        VARNHOLT_PARAMETER_NAME(LootOnlyMinimal)
-        VARNHOLT_PARAMETER_NAME(Enemies)
-        VARNHOLT_PARAMETER_NAME(BlockedCells)
-        VARNHOLT_PARAMETER_NAME(ThirstRate)
-        VARNHOLT_PARAMETER_NAME(HungerRate)
-        VARNHOLT_PARAMETER_NAME(AttackPointsDecrease)
-        VARNHOLT_PARAMETER_NAME(Dying)
-        VARNHOLT_PARAMETER_NAME(ActionLostHealth)
-        VARNHOLT_PARAMETER_NAME(Speed)
-        VARNHOLT_PARAMETER_NAME(DamageTaken)
-        VARNHOLT_PARAMETER_NAME(CooldownAttack)
-        VARNHOLT_PARAMETER_NAME(StealthDamageMultiplier)
-        VARNHOLT_PARAMETER_NAME(VampiricDamage)
-        VARNHOLT_PARAMETER_NAME(EnemyDetectionTime)
-        VARNHOLT_PARAMETER_NAME(ClothDurability)
-        VARNHOLT_PARAMETER_NAME(AdditionalFreeLoot)
-        VARNHOLT_PARAMETER_NAME(AdditionalResources)
-        VARNHOLT_PARAMETER_NAME(ToolDurability)
-        VARNHOLT_PARAMETER_NAME(WeaponDurability)
-        VARNHOLT_PARAMETER_NAME(AdditionalAmmo)
-        VARNHOLT_PARAMETER_NAME(StationCraftSpeed)
-        VARNHOLT_PARAMETER_NAME(ItemHealEffect)
-        VARNHOLT_PARAMETER_NAME(Evasion)
-        VARNHOLT_PARAMETER_NAME(AdditionalStackSize)
-        VARNHOLT_PARAMETER_NAME(AttackSpeedMultiplier)
-        VARNHOLT_PARAMETER_NAME(AttackMultiplier)
-        VARNHOLT_PARAMETER_NAME(PsycheRate)
-        VARNHOLT_PARAMETER_NAME(RunSpeed)
-        VARNHOLT_PARAMETER_NAME(InventoryWeight)
-        VARNHOLT_PARAMETER_NAME(CriticalChanceMultiplier)
-        VARNHOLT_PARAMETER_NAME(CriticalDamageMultiplier)
-        VARNHOLT_PARAMETER_NAME(AttackMeleeMultiplier)
-        VARNHOLT_PARAMETER_NAME(AttackRangeMultiplier)
-        VARNHOLT_PARAMETER_NAME(Block)
-        VARNHOLT_PARAMETER_NAME(Lifesteal)
-        VARNHOLT_PARAMETER_NAME(FreeRevive)
-        VARNHOLT_PARAMETER_NAME(FastReload)
-        VARNHOLT_PARAMETER_NAME(Stealth)
-        VARNHOLT_PARAMETER_NAME(Fear)
-        VARNHOLT_PARAMETER_NAME(AdrenalineRush)
-        VARNHOLT_PARAMETER_NAME(AdrenalineRushCooldown)
-        VARNHOLT_PARAMETER_NAME(Fortune)
-        VARNHOLT_PARAMETER_NAME(CriticalDamage)
-#undef VARNHOLT_PARAMETER_NAME
-    }
-    return std::to_string(static_cast<std::int32_t>(parameter));
-}
-
 } // namespace
 
 std::shared_ptr<IBuff> BuffFactory::Create(const IEffect& effect) const {
@@ -140,7 +71,7 @@ std::shared_ptr<IBuff> BuffFactory::Create(const IEffect& effect) const {
     default:
         break;
     }
-    throw Platform::Exception("Can't find buff for '" + NameOf(effect.Parameter()) + "' parameter!");
+    throw Platform::Exception("Can't find buff for '" + ToString(effect.Parameter()) + "' parameter!");
 }
 
 } // namespace Ecs::Umpire

@@ -4,6 +4,7 @@
 
 #include <cstdint>
 #include <string>
+#include <string_view>
 
 namespace Ecs::Games {
 
@@ -45,16 +46,20 @@ enum class EWeaponAnimationType : std::int32_t {
     Liquidator = 33,
 };
 
+inline constexpr Ecs::Keys::EnumMember EWeaponAnimationTypeMembers[] = {
+    {0, "None"},          {1, "Fists"},       {2, "Blade"},          {3, "BladeTwoHands"}, {4, "Blunt"},
+    {5, "BluntTwoHands"}, {6, "Axe"},         {7, "AxeTwoHands"},    {8, "Pistol"},        {9, "Shotgun"},
+    {10, "Rifle"},        {11, "EnemyCrazy"}, {12, "EnemyMechanic"}, {13, "EnemyFat"},     {14, "Pickaxe"},
+    {15, "WoodAxe"},      {16, "Sniper"},     {17, "Scorcher"},      {18, "Soldier"},      {19, "Bow"},
+    {20, "Nest"},         {21, "Boar"},       {22, "Bear"},          {23, "ZombieBoar"},   {24, "ZombieBear"},
+    {25, "Sheep"},        {26, "Dog"},        {27, "Turret"},        {28, "Spitter"},      {29, "Meat"},
+    {30, "Boomer"},       {31, "Predator"},   {32, "Screamer"},      {33, "Liquidator"}};
+
 inline std::string ToString(EWeaponAnimationType value) {
-    static constexpr Ecs::Keys::EnumMember members[] = {
-        {0, "None"},          {1, "Fists"},       {2, "Blade"},          {3, "BladeTwoHands"}, {4, "Blunt"},
-        {5, "BluntTwoHands"}, {6, "Axe"},         {7, "AxeTwoHands"},    {8, "Pistol"},        {9, "Shotgun"},
-        {10, "Rifle"},        {11, "EnemyCrazy"}, {12, "EnemyMechanic"}, {13, "EnemyFat"},     {14, "Pickaxe"},
-        {15, "WoodAxe"},      {16, "Sniper"},     {17, "Scorcher"},      {18, "Soldier"},      {19, "Bow"},
-        {20, "Nest"},         {21, "Boar"},       {22, "Bear"},          {23, "ZombieBoar"},   {24, "ZombieBear"},
-        {25, "Sheep"},        {26, "Dog"},        {27, "Turret"},        {28, "Spitter"},      {29, "Meat"},
-        {30, "Boomer"},       {31, "Predator"},   {32, "Screamer"},      {33, "Liquidator"}};
-    return Ecs::Keys::EnumText(static_cast<std::int64_t>(value), members);
+    return Ecs::Keys::EnumText(static_cast<std::int64_t>(value), EWeaponAnimationTypeMembers);
+}
+inline bool TryParse(std::string_view name, EWeaponAnimationType& value) {
+    return Ecs::Keys::EnumParse(name, value, EWeaponAnimationTypeMembers);
 }
 
 } // namespace Ecs::Games

@@ -4,10 +4,11 @@
 
 #include <cstdint>
 #include <string>
+#include <string_view>
 
 namespace Ecs::Shared {
 
-// The kind of weapon the player holds.
+// The kind of a weapon row, and of the weapon the player holds.
 enum class EWeaponType : std::int32_t {
     None = 0,
     Melee = 1,
@@ -15,9 +16,13 @@ enum class EWeaponType : std::int32_t {
     Fists = 3,
 };
 
+inline constexpr Ecs::Keys::EnumMember EWeaponTypeMembers[] = {{0, "None"}, {1, "Melee"}, {2, "Ranged"}, {3, "Fists"}};
+
 inline std::string ToString(EWeaponType value) {
-    static constexpr Ecs::Keys::EnumMember members[] = {{0, "None"}, {1, "Melee"}, {2, "Ranged"}, {3, "Fists"}};
-    return Ecs::Keys::EnumText(static_cast<std::int64_t>(value), members);
+    return Ecs::Keys::EnumText(static_cast<std::int64_t>(value), EWeaponTypeMembers);
+}
+inline bool TryParse(std::string_view name, EWeaponType& value) {
+    return Ecs::Keys::EnumParse(name, value, EWeaponTypeMembers);
 }
 
 } // namespace Ecs::Shared

@@ -1,24 +1,19 @@
 #pragma once
 
-// Least stand-in: the Structure components need this type now; the items subsystem completes it.
-
+// The station booster kind waits in the keys folder for the stations; this record names it there.
 #include "ecs/keys/Stations/EStationBooster.h"
-#include "items/storekeeper/ItemId.h"
+#include "items/storekeeper/Boosters/EBoosterEffect.h"
+#include "items/storekeeper/ItemExtensions.h"
 
 #include <cstdint>
 #include <memory>
 
 namespace Storekeeper {
 
-enum class EBoosterEffect : std::int32_t {
-    Duration = 0,
-};
-
-// The item-database extension of a station booster item.
-class BoosterItem {
+// The item-database extension of a station booster item; TypeId is its kind. Only the stations
+// read it.
+class BoosterItem : public ::Zelk::Storekeeper::AItemExtension<::Stations::EStationBooster> {
 public:
-    ::Zelk::Storekeeper::ItemId Parent{};
-    ::Stations::EStationBooster Booster{};
     std::int32_t Duration{}; // seconds of recipe duration it boosts in all
     EBoosterEffect EffectType{};
     float EffectAmount{}; // share of a boosted order's recipe duration taken off

@@ -1,0 +1,9 @@
+#pragma once
+
+// The item tables' classes as the installers bind them.
+// The composition includes this file into its registry (composition/InstallableClasses.h).
+
+#include "composition/catalog/Installable.h"
+#include "items/configuration/weapons/ImpulseDatabase.h"
+
+VARNHOLT_INSTALLABLE("ImpulseDatabase", Storekeeper::Weapons::ImpulseDatabase);
