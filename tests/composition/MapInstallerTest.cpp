@@ -69,6 +69,7 @@ TEST(MapInstallerTest, TheBoundRowsAreTheListsFilteredToExistingClasses) {
         "None 428 100000 UpdateStructureComponentsAfterInitializePrefabSystem",
         "None 429 100000 UpdateStructureEntitiesCommand",
         "None 430 100000 UpdateStructureComponentsStrategy",
+        "None 448 100000 ClothParameterBuffProvider",
         "None 470 100000 DisposeBehaviourLocalizationHandlerWhenSceneChanged",
         "VeryLow 85 1000000 GameDestroyedSystem",
     };

@@ -105,8 +105,8 @@ TEST(ImpulseDatabase, FindsTheFirstEntryOfAnId) {
     impulses->Impulses.push_back({Ecs::Umpire::ImpulseId("Hit"), {9, 9}});
     EXPECT_EQ(impulses->Find(Ecs::Umpire::ImpulseId("Hit"))->Impulse.Amplitude, 1);
 
-    EXPECT_THROW(Storekeeper::Weapons::ImpulseDatabase::Read(
-                     nlohmann::json::parse(R"([{"Id": "A", "Amplitude": 1}])"), "impulses.json"),
+    EXPECT_THROW(Storekeeper::Weapons::ImpulseDatabase::Read(nlohmann::json::parse(R"([{"Id": "A", "Amplitude": 1}])"),
+                                                             "impulses.json"),
                  Platform::DataException);
 }
 
