@@ -3,6 +3,10 @@
 // Header-only so the start-up tests fill their installers the way the game does without linking the
 // game's application library.
 
+#include "ai/fsm/BlackboardValues.h"
+#include "ai/fsm/FsmBlueprintReaders.h"
+#include "ai/fsm/FsmBlueprintsDatabase.h"
+#include "ai/fsm/FsmDependencies.h"
 #include "ai/navigation/GoToPointSettings.h"
 #include "ai/npc/NpcDatabase.h"
 #include "character/CharacterDatabase.h"
@@ -27,8 +31,11 @@ struct ProjectContent {
     std::shared_ptr<Ecs::Quests::QuestsDatabase> Quests;
     std::shared_ptr<Plan::LocationsDatabase> Locations;
     std::shared_ptr<Ecs::Databases::ContainerSettingsDatabase> ContainerSettings;
+    std::shared_ptr<Ecs::Fsm::FsmBlueprintsDatabase> FsmBlueprints;
     // Installed into the project container on its own: it binds itself.
     std::shared_ptr<Ecs::Upgrade::LegacyStoreSettings> LegacyStore;
+    // What the blueprints' conditions and values read of the running scene; it binds itself too.
+    std::shared_ptr<Ecs::Fsm::FsmDependencies> FsmDependencies;
 
     static ProjectContent Load(const std::filesystem::path& content) {
         ProjectContent loaded;
@@ -46,6 +53,12 @@ struct ProjectContent {
         Ecs::Databases::ContainerSettingsDatabase::Load(*loaded.ContainerSettings,
                                                         content / "startup" / "container_settings.json",
                                                         content / "startup" / "cell_products.json");
+        loaded.FsmDependencies = std::make_shared<Ecs::Fsm::FsmDependencies>();
+        Ecs::Fsm::FsmBlueprintReaders readers;
+        Ecs::Fsm::RegisterFrameworkReaders(readers);
+        Ecs::Fsm::RegisterBlackboardValueReaders(readers, *loaded.FsmDependencies);
+        loaded.FsmBlueprints = std::shared_ptr<Ecs::Fsm::FsmBlueprintsDatabase>(
+            Ecs::Fsm::FsmBlueprintsDatabase::Load(content / Ecs::Fsm::FsmBlueprintsDatabase::Folder, readers));
         loaded.LegacyStore = std::make_shared<Ecs::Upgrade::LegacyStoreSettings>(
             Ecs::Upgrade::LegacyStoreSettings::Load(content / "startup" / Ecs::Upgrade::LegacyStoreSettings::FileName));
         return loaded;
@@ -57,6 +70,7 @@ struct ProjectContent {
         prefabs.Set("_character", Characters);
         prefabs.Set("_npc", Npcs);
         prefabs.Set("_quests", Quests);
+        prefabs.Set("_fsmBlueprintsDatabase", FsmBlueprints);
     }
 
     void FillSettings(Composition::ASettingsAssetInstaller& settings) const {
