@@ -3,9 +3,11 @@
 #include "platform/di/Container.h"
 #include "platform/di/Installer.h"
 #include "platform/di/TypeName.h"
+#include "ui/framework/windows/keys/IWindowOpener.h"
 
 #include <cstdint>
 #include <unordered_map>
+#include <utility>
 
 class AttackContext;
 class CombatContext;
@@ -87,6 +89,19 @@ public:
         return resolved;
     }
 
+    // Window changes of scenario code, through the newest scene's window opener, as default opens.
+    template <typename TWindow>
+    void OpenWindow() {
+        WindowOpener().template OpenWindow<TWindow>(Tarvesk::Windows::EOpenWindowType::Default);
+    }
+    template <typename TWindow, typename TArgument>
+    void OpenWindow(TArgument argument) {
+        WindowOpener().template OpenWindow<TWindow, TArgument>(std::move(argument),
+                                                               Tarvesk::Windows::EOpenWindowType::Default);
+    }
+    void BackWindow() { WindowOpener().BackWindow(); }
+    void RootWindow() { WindowOpener().RootWindow(); }
+
     // Back to a fresh run, for tests.
     void Reset() {
         ClearScene();
@@ -114,13 +129,21 @@ private:
         Offers = nullptr;
         Random = nullptr;
         _container = nullptr;
+        _windowOpener = nullptr;
         _cache.clear();
     }
 
     std::int32_t _counter = 100;
     std::int32_t _contextsCounter = 100;
+    Tarvesk::Windows::IWindowOpener& WindowOpener() const {
+        if (_windowOpener == nullptr)
+            throw Platform::Exception("[FsmDependenciesProvider] The scene has no window opener");
+        return *_windowOpener;
+    }
+
     std::unordered_map<Platform::Di::TypeKey, void*> _cache;
     Platform::Di::Container* _container = nullptr;
+    Tarvesk::Windows::IWindowOpener* _windowOpener = nullptr;
 };
 
 } // namespace Ecs::Fsm

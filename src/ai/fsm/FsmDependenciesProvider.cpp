@@ -64,6 +64,7 @@ FsmDependenciesProvider::FsmDependenciesProvider(::Contexts& contexts, Npc::NpcC
     d.Statistics = &statistics;
     d.Random = TryResolve<Platform::IRandom>(container);
     d._container = &container;
+    d._windowOpener = TryResolve<Tarvesk::Windows::IWindowOpener>(container);
     _id = d._counter++;
     d._cache.clear();
 }

@@ -17,8 +17,8 @@ namespace Ecs::Fsm {
 
 // Fills the shared dependencies with this scene's contexts and services when the scene container
 // makes it. Disposing it clears them only while no newer scene's provider was made, so an old
-// scene going away never clears the new scene's references. The Incident and Map providers are
-// taken when the project binds them and read as null otherwise.
+// scene going away never clears the new scene's references. The Incident and Map providers and
+// the window opener are taken when bound and read as null otherwise.
 class FsmDependenciesProvider final : public Platform::Di::IDisposable {
 public:
     using Injection = Platform::Di::Injection<

@@ -15,6 +15,8 @@
 
 #include <memory>
 #include <string>
+#include <utility>
+#include <vector>
 
 namespace FsmTests {
 namespace {
@@ -114,6 +116,50 @@ TEST_F(FsmDependenciesTest, ResolveAsksTheContainerOnceAndKeepsNothingOnFailure)
     struct Unbound {};
     EXPECT_THROW(dependencies.Resolve<Unbound>(), Platform::Exception);
     EXPECT_THROW(dependencies.Resolve<Unbound>(), Platform::Exception);
+}
+
+class RecordingOpener final : public Tarvesk::Windows::IWindowOpener {
+public:
+    using IWindowOpener::OpenWindow;
+    void OpenWindow(const Ui::WindowTypeKey& type, Tarvesk::Windows::EOpenWindowType openType) override {
+        calls.push_back(type.Name() + (openType == Tarvesk::Windows::EOpenWindowType::Default ? " default" : " other"));
+    }
+    void OpenWindow(const Ui::WindowTypeKey& type, Tarvesk::Windows::WindowArgument argument,
+                    Tarvesk::Windows::EOpenWindowType) override {
+        calls.push_back(type.Name() + " with " + argument.TypeName());
+    }
+    void RootWindow() override { calls.push_back("root"); }
+    void BackWindow() override { calls.push_back("back"); }
+    std::vector<std::string> calls;
+};
+
+struct DialogueWindow {};
+
+TEST_F(FsmDependenciesTest, WindowsChangeThroughTheSceneOpenerAndFailWithoutOne) {
+    auto bare = Open();
+    EXPECT_THROW(dependencies.BackWindow(), Platform::Exception);
+
+    RecordingOpener opener;
+    auto scene = std::make_unique<Scene>(project);
+    scene->container = &project.CreateChild("Windows");
+    scene->container->BindInstance(scene->contexts);
+    scene->container->BindInstance<Tarvesk::Windows::IWindowOpener>(opener);
+    scene->container->Bind<FsmDependenciesProvider>();
+    scene->container->Build();
+    scene->container->Resolve<FsmDependenciesProvider>();
+
+    dependencies.OpenWindow<DialogueWindow>();
+    dependencies.OpenWindow<DialogueWindow>(std::pair<std::string, std::string>("Npc.Trader", "Hello"));
+    dependencies.BackWindow();
+    dependencies.RootWindow();
+    ASSERT_EQ(opener.calls.size(), 4u);
+    EXPECT_NE(opener.calls[0].find("DialogueWindow default"), std::string::npos) << opener.calls[0];
+    EXPECT_NE(opener.calls[1].find("DialogueWindow with std::pair"), std::string::npos) << opener.calls[1];
+    EXPECT_EQ(opener.calls[2], "back");
+    EXPECT_EQ(opener.calls[3], "root");
+
+    scene->container->Resolve<FsmDependenciesProvider>().Dispose();
+    EXPECT_THROW(dependencies.RootWindow(), Platform::Exception);
 }
 
 struct Comparison {
