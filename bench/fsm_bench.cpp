@@ -135,9 +135,16 @@ void BM_FsmFrame(benchmark::State& state, bool switching) {
 // (exit, enter) and updates its state.
 void BM_FsmFrameReference(benchmark::State& state, bool switching) {
     Scene scene(1, switching);
-    FsmEntity& brain = *scene.fsm.GetEntities().front();
-    GameEntity& agent = *scene.game.GetEntities().front();
-    FsmStateEntity& a = *scene.states.GetEntities().front();
+    FsmEntity* brainEntity = scene.fsm.GetEntities().at(0);
+    GameEntity* agentEntity = scene.game.GetEntities().at(0);
+    FsmStateEntity* stateEntity = scene.states.GetEntities().at(0);
+    if (brainEntity == nullptr || agentEntity == nullptr || stateEntity == nullptr) {
+        state.SkipWithError("the scene has no brain");
+        return;
+    }
+    FsmEntity& brain = *brainEntity;
+    GameEntity& agent = *agentEntity;
+    FsmStateEntity& a = *stateEntity;
     struct Brain {
         IFsmState* current;
         IFsmState* other;

@@ -3,7 +3,7 @@
 #include "ai/fsm/FsmStateStrategy.h"
 #include "ai/fsm/keys/IFsmTransition.h"
 #include "ecs/Fsm/FsmFwd.h"
-#include "ecs/FsmState/FsmStateFwd.h"
+#include "ecs/FsmState/FsmStateEntity.h"
 #include "ecs/Game/GameFwd.h"
 #include "platform/di/Injection.h"
 #include "platform/ecs/Group.h"

@@ -40,6 +40,16 @@ protected:
         FsmContextExtensions::AddTrigger(outer, "Leave");
         world.Frame();
     }
+    // The inner machine goes on to Y, then the outer one leaves for B.
+    FsmEntity& MoveInnerToYAndLeave(FsmEntity& outer) {
+        FsmEntity& inner = Inner(outer);
+        world.journal.switches["inner"] = true;
+        world.Frame();
+        world.journal.switches["inner"] = false;
+        Leave(outer);
+        world.journal.Take();
+        return inner;
+    }
     void Back(FsmEntity& outer) {
         FsmContextExtensions::AddTrigger(outer, "Back");
         world.Frame();
@@ -88,12 +98,7 @@ TEST_F(NestedStatesTest, ContinueAfterReturnResumesInTheStateItWasLeftIn) {
 
 TEST_F(NestedStatesTest, WithoutContinueANamedStateRestartsThereWithoutLeavingTheOldOne) {
     FsmEntity& outer = Run(R"(, "State": "X")");
-    FsmEntity& inner = Inner(outer);
-    world.journal.switches["inner"] = true;
-    world.Frame();
-    world.journal.switches["inner"] = false;
-    Leave(outer);
-    world.journal.Take();
+    FsmEntity& inner = MoveInnerToYAndLeave(outer);
 
     Back(outer);
     EXPECT_EQ(world.StateName(inner), "X");
@@ -104,12 +109,7 @@ TEST_F(NestedStatesTest, WithoutContinueANamedStateRestartsThereWithoutLeavingTh
 
 TEST_F(NestedStatesTest, WithoutContinueAnEmptyStateGoesOnFromTheCurrentOne) {
     FsmEntity& outer = Run("");
-    FsmEntity& inner = Inner(outer);
-    world.journal.switches["inner"] = true;
-    world.Frame();
-    world.journal.switches["inner"] = false;
-    Leave(outer);
-    world.journal.Take();
+    FsmEntity& inner = MoveInnerToYAndLeave(outer);
 
     Back(outer);
     EXPECT_EQ(world.StateName(inner), "Y");
