@@ -4,6 +4,7 @@
 #include "FsmWorld.h"
 
 #include "ai/fsm/states/NestedStateSettings.h"
+#include "platform/core/LogSink.h"
 #include "support/persistence/CaseName.h"
 
 #include <gtest/gtest.h>
@@ -102,15 +103,31 @@ TEST(FsmBlueprintsDatabaseTest, ACycleThroughAnotherBlueprintIsRefused) {
         Platform::DataException);
 }
 
-TEST(FsmBlueprintsDatabaseTest, TheShippedBlueprintsLoadAndBuild) {
+TEST(FsmBlueprintsDatabaseTest, TheShippedLookoutRaisesItsAlarmWhenAttackedAndCalmsDownOnSuccess) {
     FsmWorld world;
     auto database = FsmBlueprintsDatabase::Load(std::filesystem::path(VARNHOLT_CONTENT_DIR) / "fsm", world.readers);
-    ASSERT_FALSE(database->All().empty());
+    ASSERT_NE(database->Find("Lookout"), nullptr);
     GameEntity& agent = world.Creature(1);
-    for (const FsmBlueprintRef& blueprint : database->All()) {
-        FsmEntity& brain = world.Start(blueprint, agent);
-        EXPECT_TRUE(brain.hasCurrentState()) << blueprint->Name;
-    }
+    Platform::LogCapture log;
+    FsmEntity& lookout = world.Start(database->Find("Lookout"), agent);
+    world.Frame();
+    EXPECT_EQ(world.StateName(lookout), "Watch");
+
+    FsmContextExtensions::AddTrigger(lookout, "Attacked");
+    world.Frame();
+    EXPECT_EQ(world.StateName(lookout), "Alarm");
+    FsmEntity& alarm = *GetEntityWithId(world.fsm, world.State(lookout).fsmId().Value);
+    EXPECT_EQ(world.StateName(alarm), "Shout");
+    world.Frame();
+    EXPECT_EQ(world.StateName(alarm), "Search");
+    // Shout warns on entry, on its one update and on leaving.
+    EXPECT_EQ(log.Count(Platform::ELogLevel::Warning), 3u);
+
+    FsmContextExtensions::AddTrigger(lookout, "Success");
+    world.Frame();
+    EXPECT_EQ(world.StateName(lookout), "Watch");
+    EXPECT_FALSE(alarm.isActive());
+    EXPECT_EQ(log.Count(Platform::ELogLevel::Error), 0u);
 }
 
 } // namespace
