@@ -20,6 +20,7 @@
 #include "ecs/Dudero/DuderoEntity.h"
 #include "ecs/Game/GameContext.h"
 #include "ecs/Game/GameEntity.h"
+#include "ecs/ProjectContextProviders.h"
 #include "ecs/Scene/SceneContext.h"
 #include "ecs/Scene/SceneEntity.h"
 #include "persistence/dataservice/FileDataService.h"
@@ -33,7 +34,6 @@
 #include "startup/project/ContainerHost.h"
 #include "startup/project/GameEngine.h"
 #include "startup/project/LoadSceneBehaviour.h"
-#include "startup/project/ProjectContextProviders.h"
 #include "startup/scenes/ScenesDatabase.h"
 #include "startup/splash/SplashScreenTemplate.h"
 #include "startup/splash/SplashState.h"
@@ -104,8 +104,9 @@ private:
         auto projectTemplate =
             std::make_shared<Platform::Di::ProjectTemplate>(std::string(Zelk::LoadSceneBehaviour::ProjectTemplateKey));
         // In the template's order: the engine, the project's entity world, the project services, the
-        // configuration assets and the legacy store's settings, then scene loading with the splash screen, which
-        // outlive every location in the project container, whose runner ticks every frame.
+        // configuration assets, the legacy store's settings and the state machines' dependencies, then scene loading
+        // with the splash screen, which outlive every location in the project container, whose runner ticks every
+        // frame.
         projectTemplate->Add(std::make_shared<EngineBindingsInstaller>(_engine.Services()));
         // Right after the engine: the texts and the font of the starting language are in before
         // any later service or screen shows text.
@@ -119,6 +120,7 @@ private:
         content.Project.FillSettings(*settings);
         projectTemplate->Add(std::move(settings));
         projectTemplate->Add(content.Project.LegacyStore);
+        projectTemplate->Add(content.Project.FsmDependencies);
         projectTemplate->Add(content.SceneList);
         projectTemplate->Add(std::make_shared<Ecs::ScenesInstaller>());
         _engine.assets.RegisterAsset(std::string(Zelk::LoadSceneBehaviour::ProjectTemplateKey),

@@ -10,6 +10,7 @@
 //
 // The class must be bindable (Platform::Di::Bindable): the build says so when it is not.
 
+#include "ai/fsm/FsmInstallables.h"
 #include "ai/navigation/NavigationInstallables.h"
 #include "ai/npc/entities/NpcInstallables.h"
 #include "camera/CameraInstallables.h"

@@ -1,9 +1,9 @@
 #include "composition/LocationComposition.h"
 
 #include "composition/LocationEcsInstallers.h"
+#include "ecs/ProjectContextProviders.h"
 #include "ecs/Scene/SceneContext.h"
 #include "startup/pools/EcsPrefabsInstallers.h"
-#include "startup/project/ProjectContextProviders.h"
 
 #include <functional>
 

@@ -3,6 +3,10 @@
 // Header-only so the start-up tests fill their installers the way the game does without linking the
 // game's application library.
 
+#include "ai/fsm/BlackboardValues.h"
+#include "ai/fsm/FsmBlueprintReaders.h"
+#include "ai/fsm/FsmBlueprintsDatabase.h"
+#include "ai/fsm/FsmDependencies.h"
 #include "ai/navigation/GoToPointSettings.h"
 #include "ai/npc/NpcDatabase.h"
 #include "character/CharacterDatabase.h"
@@ -38,8 +42,11 @@ struct ProjectContent {
     std::shared_ptr<::Storekeeper::ItemIconsDatabase> ItemIcons;
     std::shared_ptr<::Storekeeper::IconsByTheirNameDatabase> Icons;
     std::shared_ptr<::Storekeeper::Weapons::ImpulseDatabase> Impulses;
+    std::shared_ptr<Ecs::Fsm::FsmBlueprintsDatabase> FsmBlueprints;
     // Installed into the project container on its own: it binds itself.
     std::shared_ptr<Ecs::Upgrade::LegacyStoreSettings> LegacyStore;
+    // What the blueprints' conditions and values read of the running scene; it binds itself too.
+    std::shared_ptr<Ecs::Fsm::FsmDependencies> FsmDependencies;
 
     static ProjectContent Load(const std::filesystem::path& content) {
         ProjectContent loaded;
@@ -57,6 +64,12 @@ struct ProjectContent {
         Ecs::Databases::ContainerSettingsDatabase::Load(*loaded.ContainerSettings,
                                                         content / "startup" / "container_settings.json",
                                                         content / "startup" / "cell_products.json");
+        loaded.FsmDependencies = std::make_shared<Ecs::Fsm::FsmDependencies>();
+        Ecs::Fsm::FsmBlueprintReaders readers;
+        Ecs::Fsm::RegisterFrameworkReaders(readers);
+        Ecs::Fsm::RegisterBlackboardValueReaders(readers, *loaded.FsmDependencies);
+        loaded.FsmBlueprints = std::shared_ptr<Ecs::Fsm::FsmBlueprintsDatabase>(
+            Ecs::Fsm::FsmBlueprintsDatabase::Load(content / Ecs::Fsm::FsmBlueprintsDatabase::Folder, readers));
         loaded.LegacyStore = std::make_shared<Ecs::Upgrade::LegacyStoreSettings>(
             Ecs::Upgrade::LegacyStoreSettings::Load(content / "startup" / Ecs::Upgrade::LegacyStoreSettings::FileName));
         const std::filesystem::path items = content / "items";
@@ -78,6 +91,7 @@ struct ProjectContent {
         prefabs.Set("_npc", Npcs);
         prefabs.Set("_quests", Quests);
         prefabs.Set("_impulse", Impulses);
+        prefabs.Set("_fsmBlueprintsDatabase", FsmBlueprints);
     }
 
     void FillSettings(Composition::ASettingsAssetInstaller& settings) const {

@@ -5,6 +5,7 @@
 
 #include "composition/catalog/Installable.h"
 #include "core/time/Clock.h"
+#include "ecs/ProjectContextProviders.h"
 #include "startup/PauseProvider.h"
 #include "startup/TickerSystem.h"
 #include "startup/inventory/ContainerSettings.h"
@@ -14,7 +15,6 @@
 #include "startup/pools/PrewarmObjectInitializer.h"
 #include "startup/project/CultureFix.h"
 #include "startup/project/EngineCallbackReceiverBehaviour.h"
-#include "startup/project/ProjectContextProviders.h"
 #include "startup/scene/GameInitializeSystem.h"
 #include "startup/scene/ItemApplicatorProvider.h"
 #include "startup/scene/PlayerStartedPositionProvider.h"

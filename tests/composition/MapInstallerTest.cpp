@@ -64,6 +64,7 @@ TEST(MapInstallerTest, TheBoundRowsAreTheListsFilteredToExistingClasses) {
         "None 102 100000 CompoundPrefabProvider",
         "None 161 100000 ImraUiSceneInstaller (sub-installer)",
         "None 204 100000 CameraFollowSystem",
+        "None 313 100000 FsmDependenciesProvider",
         "None 426 100000 CameraModel",
         "None 427 100000 PlanPresetProvider",
         "None 428 100000 UpdateStructureComponentsAfterInitializePrefabSystem",

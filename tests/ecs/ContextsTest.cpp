@@ -45,7 +45,7 @@ TEST(Contexts, SchemaReport) {
         {"Quest", 56, 56, true},
         {"Radar", 2, 20, false},
         {"Raid", 3, 19, false},
-        {"ScenarioFsm", 4, 26, false},
+        {"ScenarioFsm", 5, 26, false},
         {"ScenarioFsmState", 2, 15, false},
         {"Scene", 7, 7, true},
         {"Shared", 89, 89, true},

@@ -1,5 +1,6 @@
 #include "ai/npc/NpcDatabaseReader.h"
 
+#include "core/objects/ContentObjectReader.h"
 #include "core/text/EnumText.h"
 #include "platform/core/Exception.h"
 #include "services/databases/ContentTable.h"
@@ -18,6 +19,8 @@ namespace {
 
 using Json = nlohmann::json;
 using ::Databases::Content::Found;
+using ::Databases::Content::ObjectReader;
+using ::Databases::Content::Quoted;
 using ::Ecs::Keys::EnumMember;
 using ::Ecs::Umpire::ETeam;
 
@@ -32,96 +35,6 @@ constexpr EnumMember NpcStates[] = {{0, "None"},      {1, "Other"}, {2, "QuestAv
                                     {4, "QuestDone"}, {5, "Talk"},  {6, "Injured"},        {7, "Follow"},
                                     {8, "Stay"}};
 constexpr EnumMember ValueTypes[] = {{0, "Number"}, {1, "String"}, {2, "Bool"}, {4, "Null"}};
-
-std::string Quoted(std::string_view text) { return "\"" + std::string(text) + "\""; }
-
-// One object of the file: its fields are read by name, and any field left unread is refused.
-class ObjectReader {
-public:
-    ObjectReader(const Json& object, std::string where) : _object(object), _where(std::move(where)) {
-        if (!_object.is_object())
-            throw Platform::DataException(_where + ": expected an object, found " + Found(_object));
-    }
-
-    const std::string& Where() const { return _where; }
-    std::string FieldWhere(std::string_view name) const { return _where + ", field " + Quoted(name) + ": "; }
-
-    template <class T>
-    void Required(std::string_view name, T& out) {
-        if (const Json* value = Take(name)) {
-            Read(*value, out, name);
-            return;
-        }
-        throw Platform::DataException(FieldWhere(name) + "missing");
-    }
-
-    template <class T>
-    void Optional(std::string_view name, T& out) {
-        if (const Json* value = Take(name)) Read(*value, out, name);
-    }
-
-    template <class E, std::size_t N>
-    void Enum(std::string_view name, E& out, const EnumMember (&members)[N], std::string_view kind, bool required) {
-        const Json* value = Take(name);
-        if (!value) {
-            if (required) throw Platform::DataException(FieldWhere(name) + "missing");
-            return;
-        }
-        out = ReadEnum<E>(*value, members, kind, FieldWhere(name));
-    }
-
-    // An array field (empty when left out and optional).
-    const Json& Array(std::string_view name, bool required) {
-        static const Json empty = Json::array();
-        const Json* value = Take(name);
-        if (!value) {
-            if (required) throw Platform::DataException(FieldWhere(name) + "missing");
-            return empty;
-        }
-        if (!value->is_array())
-            throw Platform::DataException(FieldWhere(name) + "expected array, found " + Found(*value));
-        return *value;
-    }
-
-    const Json* Object(std::string_view name) { return Take(name); }
-
-    void Done() const {
-        for (const auto& item : _object.items()) {
-            bool read = false;
-            for (const std::string& name : _read) read = read || name == item.key();
-            if (!read) throw Platform::DataException(FieldWhere(item.key()) + "unknown field");
-        }
-    }
-
-    template <class E, std::size_t N>
-    static E ReadEnum(const Json& value, const EnumMember (&members)[N], std::string_view kind,
-                      const std::string& where) {
-        if (!value.is_string())
-            throw Platform::DataException(where + "expected a " + std::string(kind) + " name, found " + Found(value));
-        const std::string& text = value.get_ref<const std::string&>();
-        for (const EnumMember& member : members)
-            if (member.name == text) return static_cast<E>(member.value);
-        throw Platform::DataException(where + "unknown " + std::string(kind) + " " + Quoted(text));
-    }
-
-private:
-    const Json* Take(std::string_view name) {
-        _read.emplace_back(name);
-        auto found = _object.find(name);
-        return found == _object.end() ? nullptr : &*found;
-    }
-
-    template <class T>
-    void Read(const Json& value, T& out, std::string_view name) const {
-        auto read = ::Databases::Content::ReadValue<T>(value);
-        if (!read) throw Platform::DataException(FieldWhere(name) + read.Error());
-        out = std::move(read).Value();
-    }
-
-    const Json& _object;
-    std::string _where;
-    std::vector<std::string> _read;
-};
 
 std::string RowWhere(const std::string& table, std::size_t index) {
     return table + " row [" + std::to_string(index) + "]";

@@ -1,5 +1,6 @@
 #include "platform/engine/Files.h"
 
+#include <algorithm>
 #include <cerrno>
 #include <cstring>
 #include <fcntl.h>
@@ -272,6 +273,21 @@ bool Exists(const std::filesystem::path& path) {
 bool IsFile(const std::filesystem::path& path) {
     std::error_code code;
     return std::filesystem::is_regular_file(path, code);
+}
+
+Platform::Result<std::vector<std::filesystem::path>> ListFiles(const std::filesystem::path& folder,
+                                                               std::string_view extension) {
+    std::error_code code;
+    std::filesystem::directory_iterator entries(folder, code);
+    if (code) return Platform::Fail(code.message());
+    std::vector<std::filesystem::path> files;
+    for (const std::filesystem::directory_entry& entry : entries) {
+        const std::string name = entry.path().filename().string();
+        if (name.size() > extension.size() && name.ends_with(extension) && entry.is_regular_file(code))
+            files.push_back(entry.path());
+    }
+    std::sort(files.begin(), files.end());
+    return files;
 }
 
 Platform::Result<std::uintmax_t> FileSize(const std::filesystem::path& path) {

@@ -8,6 +8,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace Platform::Engine::Files {
 
@@ -66,6 +67,10 @@ bool Exists(const std::filesystem::path& path);
 bool IsFile(const std::filesystem::path& path);
 // The size of the file at path, or why it can't be had.
 Platform::Result<std::uintmax_t> FileSize(const std::filesystem::path& path);
+// The regular files directly in the folder whose name ends in the extension (".json"), sorted by
+// name so every run reads them in one order; or why the folder can't be listed.
+Platform::Result<std::vector<std::filesystem::path>> ListFiles(const std::filesystem::path& folder,
+                                                               std::string_view extension);
 // Makes the folder and every missing one above it; an existing folder is success.
 Platform::Result<> CreateFolders(const std::filesystem::path& path);
 // Makes one folder whose parent exists; an existing folder is success, a file in the way is not.

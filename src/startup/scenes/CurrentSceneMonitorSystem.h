@@ -1,12 +1,12 @@
 #pragma once
 
 #include "ecs/ContextProviders.h"
+#include "ecs/ProjectContextProviders.h"
 #include "ecs/Scene/SceneContext.h"
 #include "ecs/Shared/SharedContext.h"
 #include "persistence/dataservice/IDataService.h"
 #include "platform/di/Injection.h"
 #include "platform/ecs/ReactiveSystem.h"
-#include "startup/project/ProjectContextProviders.h"
 #include "startup/scenes/LocationsDatabase.h"
 
 #include <vector>

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/scene/SceneObjectExtensions.h"
+#include "ecs/ProjectContextProviders.h"
 #include "ecs/Scene/SceneContext.h"
 #include "platform/di/Injection.h"
 #include "platform/di/Kernel.h"
@@ -10,7 +11,6 @@
 #include "platform/tasks/Cancellation.h"
 #include "platform/tasks/Scheduler.h"
 #include "platform/tasks/Task.h"
-#include "startup/project/ProjectContextProviders.h"
 #include "startup/scenes/AsyncSceneWithProgressLoader.h"
 
 #include <string>

@@ -1,9 +1,9 @@
 #pragma once
 
+#include "ecs/ProjectContextProviders.h"
 #include "ecs/Scene/SceneContext.h"
 #include "platform/di/Injection.h"
 #include "platform/ecs/ReactiveSystem.h"
-#include "startup/project/ProjectContextProviders.h"
 #include "startup/scenes/AsyncSceneWithProgressLoader.h"
 #include "startup/scenes/keys/LocationId.h"
 

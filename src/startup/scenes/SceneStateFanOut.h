@@ -1,10 +1,10 @@
 #pragma once
 
+#include "ecs/ProjectContextProviders.h"
 #include "ecs/Scene/SceneContext.h"
 #include "platform/di/Injection.h"
 #include "platform/di/Kernel.h"
 #include "platform/ecs/ReactiveSystem.h"
-#include "startup/project/ProjectContextProviders.h"
 #include "startup/scenes/SceneInterfaces.h"
 
 #include <vector>

@@ -1,11 +1,11 @@
 #pragma once
 
 #include "ecs/ContextProviders.h"
+#include "ecs/ProjectContextProviders.h"
 #include "ecs/Scene/SceneFwd.h"
 #include "ecs/Shared/SharedFwd.h"
 #include "platform/di/Injection.h"
 #include "platform/ecs/ReactiveSystem.h"
-#include "startup/project/ProjectContextProviders.h"
 #include "startup/scenes/LocationsDatabase.h"
 #include "startup/scenes/ScenesDatabase.h"
 

@@ -4,6 +4,7 @@
 #include "character/CharacterDatabase.h"
 #include "ecs/ContextProviders.h"
 #include "ecs/Contexts.h"
+#include "ecs/ProjectContextProviders.h"
 #include "ecs/Shared/SharedContext.h"
 #include "persistence/json/BuiltinJsonProvider.h"
 #include "persistence/saves/ASaveProcess.h"
@@ -15,7 +16,6 @@
 #include "platform/di/Container.h"
 #include "platform/ecs/Systems.h"
 #include "platform/engine/Preferences.h"
-#include "startup/project/ProjectContextProviders.h"
 #include "startup/scenes/LocationsDatabase.h"
 #include "support/persistence/SaveFileFixture.h"
 

@@ -16,6 +16,7 @@
 #include "ecs/Umpire/UmpireContext.h"
 #include "platform/ecs/Systems.h"
 #include "services/analytics/statistics/IStatistics.h"
+#include "support/services/analytics/NullStatistics.h"
 
 #include <array>
 #include <cstddef>
@@ -55,7 +56,7 @@ inline constexpr std::array<std::string_view, 18> RuleOrder{
 };
 
 // Sums the two stamina counters; allocates nothing, so frames stay measurable.
-class StaminaCounters final : public Zelk::Statistics::IStatistics {
+class StaminaCounters final : public Support::Analytics::NullStatistics {
 public:
     void IncrementValue(const std::string& parameter, double value) override {
         if (parameter == "Stamina.RestoreValue")
@@ -66,16 +67,6 @@ public:
             ++others;
         ++calls;
     }
-    void StartStopwatch(const std::string&) override {}
-    double StopStopwatch(const std::string&, const std::string&) override { return 0; }
-    Zelk::Statistics::ElapsedGroup StopStopwatchGroup(const std::string&) override { return {}; }
-    Zelk::Statistics::StatisticsEntry GetEntry(const std::string&) const override { return {}; }
-    Zelk::Statistics::EntryGroup GetSessionEntryGroup(const std::string&) const override { return {}; }
-    Zelk::Statistics::StatisticsEntry GetSessionEntry(const std::string&) const override { return {}; }
-    Zelk::Statistics::StatisticsEntry GetGlobalEntry(const std::string&) const override { return {}; }
-    bool HasEntry(const std::string&) const override { return false; }
-    void SessionComplete() override {}
-    void SessionClear() override {}
 
     double restored = 0;
     double spent = 0;

@@ -7,12 +7,12 @@
 
 #include "ecs/ContextProviders.h"
 #include "ecs/ContextsInstaller.h"
+#include "ecs/ProjectContextProviders.h"
 #include "ecs/Scene/SceneContext.h"
 #include "ecs/Shared/SharedContext.h"
 #include "platform/di/Container.h"
 #include "platform/engine/FrameLoop.h"
 #include "startup/project/EngineBindingsInstaller.h"
-#include "startup/project/ProjectContextProviders.h"
 #include "startup/scenes/AsyncSceneWithProgressLoader.h"
 #include "startup/scenes/SceneInterfaces.h"
 #include "startup/scenes/SceneLoaderSystem.h"

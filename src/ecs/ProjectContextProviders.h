@@ -7,7 +7,9 @@
 #include "ecs/Contexts.h"
 #include "platform/di/Injection.h"
 
+class IncidentContext;
 class LootboxContext;
+class MapContext;
 class OffersContext;
 class RaidContext;
 class SceneContext;
@@ -40,6 +42,15 @@ public:
     using AProjectContextProvider::AProjectContextProvider;
 };
 class RaidContextProvider : public AProjectContextProvider<RaidContext, &::Contexts::raid> {
+public:
+    using AProjectContextProvider::AProjectContextProvider;
+};
+// No installer binds these two yet; their users read them as absent until one does.
+class IncidentContextProvider : public AProjectContextProvider<IncidentContext, &::Contexts::incident> {
+public:
+    using AProjectContextProvider::AProjectContextProvider;
+};
+class MapContextProvider : public AProjectContextProvider<MapContext, &::Contexts::map> {
 public:
     using AProjectContextProvider::AProjectContextProvider;
 };

@@ -1,0 +1,69 @@
+#pragma once
+
+#include "ai/fsm/keys/BlackboardVariable.h"
+#include "ai/fsm/keys/FsmBlueprint.h"
+#include "core/objects/ContentObjectReader.h"
+
+#include <functional>
+#include <memory>
+#include <string>
+#include <string_view>
+#include <unordered_map>
+#include <vector>
+
+namespace Ecs::Fsm {
+
+// What a kind's reader gets: the node's, condition's or value's fields (every field it leaves
+// unread is refused), and a way to name another blueprint that the database resolves once every
+// file is read.
+class FsmFieldsReading {
+public:
+    using Link = std::function<void(const FsmBlueprintRef&)>;
+
+    FsmFieldsReading(Databases::Content::ObjectReader& fields, std::vector<std::pair<std::string, Link>>& links,
+                     std::vector<std::string>& linkWhere)
+        : _fields(fields), _links(links), _linkWhere(linkWhere) {}
+
+    Databases::Content::ObjectReader& Fields() { return _fields; }
+    // Calls link with the blueprint of that name once all are read; a name that no file bears
+    // fails the load here.
+    void Blueprint(std::string name, Link link) {
+        _links.emplace_back(std::move(name), std::move(link));
+        _linkWhere.push_back(_fields.Where());
+    }
+
+private:
+    Databases::Content::ObjectReader& _fields;
+    std::vector<std::pair<std::string, Link>>& _links;
+    std::vector<std::string>& _linkWhere;
+};
+
+// The readers of the kinds that blueprint files name: nodes by their state kind, conditions and
+// variable values by their class name. Each kind registers its reader once.
+class FsmBlueprintReaders {
+public:
+    using NodeReader = std::function<std::shared_ptr<FsmStateBlueprint>(FsmFieldsReading&)>;
+    using ConditionReader = std::function<std::shared_ptr<ABaseFsmTransitionCondition>(FsmFieldsReading&)>;
+    using ValueReader = std::function<std::shared_ptr<ABlackboardVariableValue>(FsmFieldsReading&)>;
+
+    void Node(EFsmState kind, NodeReader reader);
+    void Condition(std::string kind, ConditionReader reader);
+    void Value(std::string kind, ValueReader reader);
+
+    const NodeReader* FindNode(std::string_view kind) const;
+    const ConditionReader* FindCondition(std::string_view kind) const;
+    const ValueReader* FindValue(std::string_view kind) const;
+
+private:
+    template <typename TMap, typename TReader>
+    static void Register(TMap& map, std::string kind, TReader reader);
+
+    std::unordered_map<std::string, NodeReader> _nodes;
+    std::unordered_map<std::string, ConditionReader> _conditions;
+    std::unordered_map<std::string, ValueReader> _values;
+};
+
+// The kinds of this framework: the log, nested and any-state nodes and the base condition.
+void RegisterFrameworkReaders(FsmBlueprintReaders& readers);
+
+} // namespace Ecs::Fsm

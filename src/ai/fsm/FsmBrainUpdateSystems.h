@@ -1,0 +1,95 @@
+#pragma once
+
+#include "ai/fsm/FsmStateStrategy.h"
+#include "ai/fsm/keys/IFsmTransition.h"
+#include "ecs/Fsm/FsmFwd.h"
+#include "ecs/FsmState/FsmStateEntity.h"
+#include "ecs/Game/GameFwd.h"
+#include "platform/di/Injection.h"
+#include "platform/ecs/Group.h"
+#include "platform/ecs/ReactiveSystem.h"
+#include "platform/ecs/Systems.h"
+#include "platform/engine/Time.h"
+
+namespace Ecs::Fsm {
+
+// What both per-frame walks over the brains share: the group, the look-ups of a brain's creature
+// and current state, and how a brain that fails is taken out of the frame.
+class FsmBrainWalk {
+protected:
+    FsmBrainWalk(FsmContext& fsm, GameContext& game, FsmStateContext& states);
+
+    // Calls step(brain, state, agent) for every active brain of a pooled copy of the group. A brain
+    // whose creature or current state is gone loses Active with one error; a brain whose state or
+    // condition throws loses Active before the exception goes on, so the others still run on the
+    // next frames.
+    template <typename TStep>
+    void Walk(TStep&& step);
+
+    FsmContext& _fsm;
+    GameContext& _game;
+    FsmStateContext& _states;
+    Platform::Ecs::Group<FsmEntity>& _group;
+
+private:
+    bool Resolve(FsmEntity& fsm, FsmStateEntity*& state, GameEntity*& agent) const;
+};
+
+// Once per frame, at most one transition per active brain: the first trigger word in queue order
+// whose transition passes, else the first ordered transition that passes. The queue is emptied
+// either way.
+class FsmBrainUpdateSystem final : public Platform::Ecs::IExecuteSystem, private FsmBrainWalk {
+public:
+    using Injection =
+        Platform::Di::Injection<Platform::Di::Interfaces<Platform::Ecs::ISystem, Platform::Ecs::IExecuteSystem>,
+                                FsmContext&, FsmStateStrategy&, GameContext&, FsmStateContext&,
+                                Platform::Engine::ITime&>;
+
+    FsmBrainUpdateSystem(FsmContext& fsm, FsmStateStrategy& strategy, GameContext& game, FsmStateContext& states,
+                         Platform::Engine::ITime& time);
+
+    void Execute() override;
+
+private:
+    void Update(FsmEntity& fsm, FsmStateEntity& state, GameEntity& agent);
+    void Switch(FsmEntity& fsm, FsmStateEntity& current, GameEntity& agent, const IFsmTransition& transition);
+
+    FsmStateStrategy& _strategy;
+    Platform::Engine::ITime& _time;
+};
+
+// Right after the brain update: Update of every active brain's current state.
+class FsmStateUpdateSystem final : public Platform::Ecs::IExecuteSystem, private FsmBrainWalk {
+public:
+    using Injection =
+        Platform::Di::Injection<Platform::Di::Interfaces<Platform::Ecs::ISystem, Platform::Ecs::IExecuteSystem>,
+                                FsmContext&, GameContext&, FsmStateContext&, FsmStateStrategy&>;
+
+    FsmStateUpdateSystem(FsmContext& fsm, GameContext& game, FsmStateContext& states, FsmStateStrategy& strategy);
+
+    void Execute() override;
+
+private:
+    FsmStateStrategy& _strategy;
+};
+
+// Counts state cooldowns down by the scaled frame time and removes them at zero.
+class UpdateStateCooldownSystem final : public Platform::Ecs::ReactiveSystem<FsmStateEntity> {
+public:
+    using Injection =
+        Platform::Di::Injection<Platform::Di::Interfaces<Platform::Ecs::ISystem, Platform::Ecs::IReactiveSystem>,
+                                FsmStateContext&, Platform::Engine::ITime&>;
+
+    UpdateStateCooldownSystem(FsmStateContext& states, Platform::Engine::ITime& time);
+
+    using ReactiveSystem::Execute;
+
+protected:
+    bool Filter(FsmStateEntity* entity) override;
+    void Execute(std::vector<FsmStateEntity*>& entities) override;
+
+private:
+    Platform::Engine::ITime& _time;
+};
+
+} // namespace Ecs::Fsm

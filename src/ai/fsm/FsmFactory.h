@@ -1,0 +1,27 @@
+#pragma once
+
+#include "ai/fsm/FsmStatesBuilder.h"
+#include "ai/fsm/keys/FsmBlueprint.h"
+#include "ecs/Fsm/FsmFwd.h"
+#include "platform/di/Injection.h"
+
+namespace Ecs::Fsm {
+
+// Turns a blueprint into a brain and one state entity per node. The caller gives the brain its
+// owner and start time, activates it and enters its first state.
+class FsmFactory {
+public:
+    using Injection = Platform::Di::Injection<Platform::Di::Interfaces<>, FsmStatesBuilder&>;
+
+    explicit FsmFactory(FsmStatesBuilder& builder) : _builder(builder) {}
+
+    // A build that fails destroys what it made and leaves the builder idle before it throws.
+    FsmEntity& Create(const FsmBlueprintRef& blueprint);
+
+private:
+    FsmEntity& Build(const FsmBlueprintRef& blueprint);
+
+    FsmStatesBuilder& _builder;
+};
+
+} // namespace Ecs::Fsm
