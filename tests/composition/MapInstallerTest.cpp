@@ -55,6 +55,10 @@ TEST(MapInstallerTest, TheBoundRowsAreTheListsFilteredToExistingClasses) {
     // Group, entry, order, class and form.
     const std::vector<std::string> expected{
         "High 1 1 SaveEnabler",
+        "High 2 1000 WindowsInitializer",
+        "High 3 4000 WindowChangeControllerSystem",
+        "High 4 5000 PrebuildWindowsInitializer",
+        "High 6 100000 OnWindowChangeListener",
         "High 11 100000 InstantiateGameSystem",
         "Normal 11 100000 SceneUiElementViewSystem",
         "None 2 1000 InstancePoolProvider",
@@ -64,11 +68,17 @@ TEST(MapInstallerTest, TheBoundRowsAreTheListsFilteredToExistingClasses) {
         "None 102 100000 CompoundPrefabProvider",
         "None 161 100000 ImraUiSceneInstaller (sub-installer)",
         "None 204 100000 CameraFollowSystem",
+        "None 275 100000 WindowOpenerFacade",
+        "None 276 100000 WindowMultitouchHandler",
+        "None 334 100000 WindowActivationSystem",
         "None 426 100000 CameraModel",
         "None 427 100000 PlanPresetProvider",
         "None 428 100000 UpdateStructureComponentsAfterInitializePrefabSystem",
         "None 429 100000 UpdateStructureEntitiesCommand",
         "None 430 100000 UpdateStructureComponentsStrategy",
+        "None 431 100000 OnSplashStateChangedSignalHandler",
+        "None 437 100000 PanelUpdater",
+        "None 469 100000 WindowsController",
         "None 470 100000 DisposeBehaviourLocalizationHandlerWhenSceneChanged",
         "VeryLow 85 1000000 GameDestroyedSystem",
     };

@@ -118,13 +118,19 @@ Task<> WindowsController::OnBack() { return Owned(Back()); }
 
 Task<> WindowsController::OnRoot() { return Owned(Root()); }
 
+// The first step of every transition: the gate, in the order asked, once the stack is not disposed.
+Task<TransitionGate::Hold> WindowsController::Enter(CancellationToken token) {
+    ThrowIfDisposed();
+    TransitionGate::Hold hold = _gate.Ask();
+    if (!hold.Granted()) co_await _gate.WaitFor(hold, std::move(token));
+    co_return std::move(hold);
+}
+
 // After every wait the token is asked first: a disposed controller is never touched again.
 Task<> WindowsController::Open(Ui::WindowTypeKey type, EOpenWindowType openType, WindowArgument argument) {
-    ThrowIfDisposed();
     const CancellationToken token = _lifetime.Token();
     const ArgumentWatch watch(_arguments, argument);
-    const TransitionGate::Hold hold = _gate.Ask();
-    if (!hold.Granted()) co_await _gate.WaitFor(hold, token);
+    const TransitionGate::Hold hold = co_await Enter(token);
     if (token.IsCancelled()) co_return;
 
     IWindow& window = GetWindow(type);
@@ -173,10 +179,8 @@ Task<> WindowsController::Open(Ui::WindowTypeKey type, EOpenWindowType openType,
 }
 
 Task<> WindowsController::Back() {
-    ThrowIfDisposed();
     const CancellationToken token = _lifetime.Token();
-    const TransitionGate::Hold hold = _gate.Ask();
-    if (!hold.Granted()) co_await _gate.WaitFor(hold, token);
+    const TransitionGate::Hold hold = co_await Enter(token);
     if (token.IsCancelled()) co_return;
 
     if (_stack.empty()) throw Platform::Exception("[WindowsController] There is no window to go back from");
@@ -209,10 +213,8 @@ Task<> WindowsController::Back() {
 }
 
 Task<> WindowsController::Root() {
-    ThrowIfDisposed();
     const CancellationToken token = _lifetime.Token();
-    const TransitionGate::Hold hold = _gate.Ask();
-    if (!hold.Granted()) co_await _gate.WaitFor(hold, token);
+    const TransitionGate::Hold hold = co_await Enter(token);
     if (token.IsCancelled()) co_return;
 
     // Checked before anything is popped, so the stack stays as it is.

@@ -56,6 +56,7 @@ private:
     using Arguments = std::vector<WindowArgument*>;
     class ArgumentWatch;
 
+    Platform::Tasks::Task<TransitionGate::Hold> Enter(Platform::Tasks::CancellationToken token);
     Platform::Tasks::Task<> Open(Ui::WindowTypeKey type, EOpenWindowType openType, WindowArgument argument);
     Platform::Tasks::Task<> Back();
     Platform::Tasks::Task<> Root();

@@ -15,4 +15,3 @@ VARNHOLT_INSTALLABLE("OnWindowChangeListener", Tarvesk::Windows::Listeners::OnWi
 VARNHOLT_INSTALLABLE("WindowsInitializer", Tarvesk::Windows::WindowsInitializer);
 VARNHOLT_INSTALLABLE("PrebuildWindowsInitializer", Tarvesk::Windows::PrebuildWindowsInitializer);
 VARNHOLT_INSTALLABLE("MainWindowOpener", Tarvesk::Windows::MainWindowOpener);
-VARNHOLT_INSTALLABLE("MapMainWindowOpener", Tarvesk::Windows::MapMainWindowOpener);

@@ -7,6 +7,7 @@
 #include "platform/ui/Canvas.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/RectTransform.h"
+#include "ui/framework/simpleui/ICanvasProvider.h"
 #include "ui/framework/simpleui/UiBindExtensions.h"
 #include "ui/framework/simpleui/UiFilter.h"
 #include "ui/framework/simpleui/UiViewFactory.h"
@@ -101,6 +102,38 @@ TEST(UiViewFactory, HandsAViewToEveryHookInOrder) {
     auto& view = host.CreateObject("Panel").AddBehaviour<Platform::Ui::RectTransform>();
     factory.Process(view);
     EXPECT_EQ(log, (std::vector<std::string>{"first:Panel", "second:Panel"}));
+}
+
+class PanelView final : public Platform::Engine::ABehaviour {};
+
+class Canvases final : public Imra::SimpleUi::ICanvasProvider {
+public:
+    explicit Canvases(Platform::Ui::Canvas& main) : _main(main) {}
+    Platform::Ui::Canvas* Canvas() const override { return &_main; }
+    Platform::Ui::Canvas* MessageCanvas() const override { return nullptr; }
+
+private:
+    Platform::Ui::Canvas& _main;
+};
+
+TEST(UiBind, AViewIsMadeOnceFromItsTemplateUnderTheMainCanvasAndStartsHidden) {
+    Platform::Engine::SceneHost host;
+    host.AddScene("Ui");
+    auto& canvasObject = host.CreateObject("Canvas");
+    Canvases canvases(canvasObject.AddBehaviour<Platform::Ui::Canvas>());
+    Platform::Di::Container container("Scene");
+    container.BindInstance(host);
+    container.BindInstance(canvases).As<Imra::SimpleUi::ICanvasProvider>();
+    int copies = 0;
+    Imra::SimpleUi::UiBindExtensions::BindUi<PanelView>(container, [&copies](Platform::Engine::SceneObject& copy) {
+        ++copies;
+        copy.AddBehaviour<PanelView>();
+    });
+    PanelView& view = container.Resolve<PanelView>();
+    EXPECT_EQ(&container.Resolve<PanelView>(), &view);
+    EXPECT_EQ(copies, 1);
+    EXPECT_EQ(view.Owner().Parent(), &canvasObject);
+    EXPECT_FALSE(view.Owner().ActiveSelf());
 }
 
 } // namespace

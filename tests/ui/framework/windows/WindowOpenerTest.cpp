@@ -10,7 +10,7 @@
 #include "platform/tasks/Scheduler.h"
 #include "platform/ui/EventSystem.h"
 #include "support/engine/HeadlessEngine.h"
-#include "support/ui/framework/windows/FakeWindows.h"
+#include "support/ui/framework/windows/FakeElementWindows.h"
 #include "ui/elements/DuderoContextExtensions.h"
 #include "ui/elements/UiHierarchyBuilder.h"
 #include "ui/elements/WindowActivationSystem.h"
@@ -38,36 +38,6 @@ using Platform::ELogLevel;
 using Tarvesk::Windows::EOpenWindowType;
 using Tarvesk::Windows::IOnWindowChangeListener;
 using Tarvesk::Windows::IWindow;
-
-// A window with its element under the root, created when the stack first hands it out.
-class ElementWindow : public FakeWindow, public Dudero::IUiElement {
-public:
-    ElementWindow(std::string name, CallLog& log, Platform::Tasks::MainThreadScheduler& scheduler,
-                  DuderoContext& dudero)
-        : FakeWindow(std::move(name), log, scheduler), _dudero(dudero) {}
-    void Initialize() override {
-        FakeWindow::Initialize();
-        element = DuderoContextExtensions::Create(_dudero, *_dudero.uiRootEntity(), Name(), EUiType::Window);
-    }
-    DuderoEntity* BuildHierarchy(DuderoContext&, DuderoEntity*) override { return element; }
-
-    DuderoEntity* element = nullptr;
-
-private:
-    DuderoContext& _dudero;
-};
-
-class HudElementWindow final : public ElementWindow,
-                               public Tarvesk::Windows::IMainWindow,
-                               public Tarvesk::Windows::IMultitouchWindow {
-public:
-    using ElementWindow::ElementWindow;
-};
-
-class PopupElementWindow final : public ElementWindow, public Tarvesk::Windows::IPopUp {
-public:
-    using ElementWindow::ElementWindow;
-};
 
 struct IndexedDudero : DuderoContext {
     IndexedDudero() { InitializeEntityIndices(); }
@@ -114,8 +84,8 @@ protected:
     SceneSignals signals;
     IndexedDudero dudero;
     Ecs::Duderos::UiHierarchyBuilder tree{signals, dudero};
-    HudElementWindow hud{"Hud", log, scheduler, dudero};
-    PopupElementWindow popup{"Popup", log, scheduler, dudero};
+    HudElementWindow hud{log, scheduler, dudero};
+    PopupElementWindow popup{log, scheduler, dudero};
     InventoryWindow inventory{log, scheduler};
     QuestsWindow quests{log, scheduler};
     Tarvesk::Windows::WindowsController controller{scheduler};
