@@ -13,9 +13,13 @@
 #include "platform/engine/Application.h"
 #include "platform/engine/SceneHost.h"
 #include "startup/MainBootstrap.h"
+#include "startup/pools/PoolFactoryProcessor.h"
 #include "startup/scene/InitializeMainCamera.h"
 #include "ui/framework/simpleui/EWindowLayer.h"
 #include "ui/framework/simpleui/SignalActiveWindow.h"
+#include "ui/framework/simpleui/UiBindExtensions.h"
+#include "ui/framework/simpleui/UiFilter.h"
+#include "ui/framework/simpleui/UiViewFactory.h"
 
 namespace Ecs::Bootstrap {
 
@@ -72,9 +76,10 @@ void GameplayEcsInstaller::InstallSystems(Platform::Di::Container& container, bo
 
 void MapEcsInstaller::InstallSystems(Platform::Di::Container& container, bool) {
     BindHelpers(container);
-    // The map's window helpers (the interface factory, the pool factory, the local window layer's
-    // signals and the filter manager) join here once the window framework exists.
-    DeclareActiveWindowSignal(container);
+    container.Bind<Imra::SimpleUi::UiViewFactory>();
+    container.Bind<Zelk::PoolFactoryProcessor>();
+    Imra::SimpleUi::UiBindExtensions::BindUiSignals(container, Imra::SimpleUi::EWindowLayer::Local);
+    container.Bind<Imra::SimpleUi::UiFilterManager>();
     TurnOffVerticalSync(container);
     MapInstaller::Install(container);
     // The scenario installer joins here once the scenario feature exists.
@@ -89,7 +94,7 @@ void CharacterInstaller::InstallSystems(Platform::Di::Container& container, bool
 
 void ComicsUiInstaller::InstallBindings(Platform::Di::Container& container) {
     container.Resolve<Platform::Engine::IApplication>().VSyncCount(0);
-    // The window framework's interface view factory is bound here once it exists.
+    container.Bind<Imra::SimpleUi::UiViewFactory>();
 }
 
 } // namespace Ecs::Installers

@@ -28,6 +28,7 @@ protected:
     void BindHelpers(Platform::Di::Container& container);
     // Comics scenes: the same without moving the parent and without a camera.
     void BindComicsHelpers(Platform::Di::Container& container);
+    // Gameplay scenes, until their interface installer declares the local layer's window signals.
     static void DeclareActiveWindowSignal(Platform::Di::Container& container);
 
     static void TurnOffVerticalSync(Platform::Di::Container& container);

@@ -33,8 +33,11 @@
 #include "progression/quests/QuestInstallables.h"
 #include "services/analytics/AnalyticsInstallables.h"
 #include "services/localization/LocalizationInstallables.h"
+#include "services/settings/pause/PauseInstallables.h"
 #include "startup/StartupInstallables.h"
 #include "ui/elements/UiElementsInstallables.h"
+#include "ui/framework/windows/WindowsInstallables.h"
+#include "ui/services/UiServicesInstallables.h"
 #include "world/structures/StructuresInstallables.h"
 
 // The composition's own installers.

@@ -78,4 +78,10 @@ void UiSystem::RebuildLayouts() {
     for (auto* canvas : RootCanvases()) LayoutRebuilder::RebuildIfDirty(canvas->Owner());
 }
 
+void SetMultiTouchEnabled(Engine::SceneHost& host, bool enabled) {
+    EachRoot(host, [enabled](Engine::SceneObject& root) {
+        for (auto* module : root.GetBehavioursInChildren<PointerInputModule>(true)) module->MultiTouchEnabled(enabled);
+    });
+}
+
 } // namespace Platform::Ui

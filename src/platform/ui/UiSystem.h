@@ -56,4 +56,8 @@ private:
     Event<>::Token _end = 0;
 };
 
+// The engine's multi-touch switch: every input module of the loaded scenes reads every finger (on)
+// or only the first (off).
+void SetMultiTouchEnabled(Engine::SceneHost& host, bool enabled);
+
 } // namespace Platform::Ui

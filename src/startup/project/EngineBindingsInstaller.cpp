@@ -1,6 +1,7 @@
 #include "startup/project/EngineBindingsInstaller.h"
 
 #include "core/scene/SceneObjectExtensions.h"
+#include "platform/analytics/ProductAnalyticsSdk.h"
 #include "platform/engine/Input.h"
 
 namespace Ecs::Bootstrap {
@@ -18,6 +19,7 @@ void EngineBindingsInstaller::InstallBindings(Platform::Di::Container& container
     container.BindInstance(_services.billing);
     container.Bind<Zelk::Extensions::SceneObjectExtensions>();
     container.Bind<Behaviours::HeadlessInput>().As<Behaviours::IInput>();
+    container.Bind<Platform::Analytics::HeadlessProductAnalytics>().As<Platform::Analytics::IProductAnalyticsSdk>();
 }
 
 } // namespace Ecs::Bootstrap

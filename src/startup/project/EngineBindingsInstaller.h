@@ -32,8 +32,9 @@ struct EngineServices {
 class EngineBindingsInstaller final : public Platform::Di::IInstaller {
 public:
     explicit EngineBindingsInstaller(EngineServices services) : _services(services) {}
-    // Also the run-long scene-object helpers (the main scene's name) and the input the camera kit
-    // reads, which nothing on the headless engine types into.
+    // Also the run-long scene-object helpers (the main scene's name), the input the camera kit
+    // reads, which nothing on the headless engine types into, and the product-analytics SDK's
+    // headless stand-in.
     void InstallBindings(Platform::Di::Container& container) override;
 
 private:

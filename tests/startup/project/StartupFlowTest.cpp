@@ -9,12 +9,15 @@
 #include "ecs/Game/GameEntity.h"
 #include "ecs/ProjectContextProviders.h"
 #include "ecs/Shared/SharedContext.h"
+#include "startup/pools/PoolFactoryProcessor.h"
 #include "startup/project/ContainerHost.h"
 #include "startup/project/LoadSceneBehaviour.h"
 #include "startup/upgrade/IUpdateVersionProvider.h"
 #include "startup/views/GameTemplates.h"
 #include "support/startup/ProjectFixture.h"
 #include "support/startup/StartupCatalog.h"
+#include "ui/framework/simpleui/EWindowLayer.h"
+#include "ui/framework/simpleui/WindowSignals.h"
 
 #include <gtest/gtest.h>
 
@@ -154,10 +157,14 @@ TEST_F(StartupFlow, TheMapComicsAndCharacterKindsBuildTheirSceneContainers) {
         const char* address;
         std::vector<std::shared_ptr<Platform::Di::IInstaller>> installers;
         bool camera;
+        bool windowHelpers; // the pool factory and the local window layer's signals
     } kinds[] = {
-        {"Map", {std::make_shared<MapEcsInstaller>("Map"), templates()}, true},
-        {"Comics", {std::make_shared<ComicsEcsInstaller>("Comics"), std::make_shared<ComicsUiInstaller>()}, false},
-        {"CharacterCreation", {std::make_shared<CharacterInstaller>("Character")}, false},
+        {"Map", {std::make_shared<MapEcsInstaller>("Map"), templates()}, true, true},
+        {"Comics",
+         {std::make_shared<ComicsEcsInstaller>("Comics"), std::make_shared<ComicsUiInstaller>()},
+         false,
+         false},
+        {"CharacterCreation", {std::make_shared<CharacterInstaller>("Character")}, false, false},
     };
     for (const auto& kind : kinds) {
         SCOPED_TRACE(kind.address);
@@ -178,6 +185,9 @@ TEST_F(StartupFlow, TheMapComicsAndCharacterKindsBuildTheirSceneContainers) {
             if (entity->hasPrefab() && entity->prefab().Name == "CameraMain") ++cameras;
         }
         EXPECT_EQ(cameras, kind.camera ? 1 : 0);
+        EXPECT_EQ(container->ResolveAll<Zelk::IPoolFactory>().size(), kind.windowHelpers ? 1u : 0u);
+        EXPECT_EQ(container->Bus().IsDeclared<Imra::SimpleUi::SignalOpenWindow>(Imra::SimpleUi::EWindowLayer::Local),
+                  kind.windowHelpers);
         projectProbe.Frames.clear();
         engine.loop.RunFrames(2);
         EXPECT_EQ(projectProbe.Frames.size(), 2u);

@@ -12,11 +12,17 @@
 #include "persistence/saves/SaveEnabler.h"
 #include "platform/ecs/Systems.h"
 #include "startup/MainBootstrap.h"
+#include "startup/pools/PoolFactoryProcessor.h"
 #include "startup/scene/InitializeMainCamera.h"
 #include "startup/views/GameDestroyedSystem.h"
 #include "startup/views/InstantiateGameSystem.h"
 #include "support/startup/BootedProject.h"
 #include "ui/elements/SceneUiElementViewSystem.h"
+#include "ui/elements/WindowActivationSystem.h"
+#include "ui/framework/simpleui/UiFilter.h"
+#include "ui/framework/simpleui/UiViewFactory.h"
+#include "ui/framework/windows/WindowChangeControllerSystem.h"
+#include "ui/framework/windows/WindowStartup.h"
 #include "world/structures/plan/UpdateStructureComponents.h"
 
 #include <gtest/gtest.h>
@@ -66,10 +72,12 @@ TEST_F(MapScene, BindsTheHelpersThenTheMapCompositionThenTheRunner) {
     EXPECT_TRUE(map->Kernel().IsInitialized());
 
     std::vector<std::string> expected{
-        std::string(TypeName<Platform::Engine::SceneObject>()), std::string(TypeName<Ecs::Views::ParentProvider>()),
-        std::string(TypeName<Gaming::InstanceIdGenerator>()), std::string(TypeName<Ecs::InitializeMainCamera>())};
-    // The map's window helpers and, after the composition, the scenario installer are not built yet:
-    // nothing stands between the helpers, the composition and the runner.
+        std::string(TypeName<Platform::Engine::SceneObject>()),  std::string(TypeName<Ecs::Views::ParentProvider>()),
+        std::string(TypeName<Gaming::InstanceIdGenerator>()),    std::string(TypeName<Ecs::InitializeMainCamera>()),
+        std::string(TypeName<Imra::SimpleUi::UiViewFactory>()),  std::string(TypeName<Zelk::PoolFactoryProcessor>()),
+        std::string(TypeName<Imra::SimpleUi::UiFilterManager>())};
+    // After the map's window helpers comes the composition; the scenario installer after it is not
+    // built yet, so the runner follows.
     for (const std::string& name : CompositionTests::BoundClasses(Ecs::MapInstallerManifest())) {
         expected.push_back(name);
     }
@@ -79,7 +87,7 @@ TEST_F(MapScene, BindsTheHelpersThenTheMapCompositionThenTheRunner) {
     const auto from = std::find(dumped.begin(), dumped.end(), expected.front());
     ASSERT_GE(dumped.end() - from, static_cast<std::ptrdiff_t>(expected.size()));
     EXPECT_EQ(std::vector<std::string>(from, from + static_cast<std::ptrdiff_t>(expected.size())), expected);
-    EXPECT_EQ(expected[4], TypeName<Saves::SaveEnabler>());
+    EXPECT_EQ(expected[7], TypeName<Saves::SaveEnabler>());
 }
 
 TEST_F(MapScene, TheRunnerRunsTheBoundSystemsInListOrder) {
@@ -88,8 +96,13 @@ TEST_F(MapScene, TheRunnerRunsTheBoundSystemsInListOrder) {
     // The runner's list: every system of the container in binding order, all of them the map's.
     const std::vector<Platform::Ecs::ISystem*> systems = map->ResolveAll<Platform::Ecs::ISystem>();
     const std::vector<Platform::Ecs::ISystem*> named{
-        &map->Resolve<Ecs::Views::InstantiateGameSystem>(), &map->Resolve<Ecs::Duderos::SceneUiElementViewSystem>(),
+        &map->Resolve<Tarvesk::Windows::WindowsInitializer>(),
+        &map->Resolve<Tarvesk::Windows::WindowChangeControllerSystem>(),
+        &map->Resolve<Tarvesk::Windows::PrebuildWindowsInitializer>(),
+        &map->Resolve<Ecs::Views::InstantiateGameSystem>(),
+        &map->Resolve<Ecs::Duderos::SceneUiElementViewSystem>(),
         &map->Resolve<Ecs::Views::CameraFollowSystem>(),
+        &map->Resolve<Ecs::Duderos::WindowActivationSystem>(),
         &map->Resolve<Ecs::Structures::UpdateStructureComponentsAfterInitializePrefabSystem>(),
         &map->Resolve<Ecs::Games::GameDestroyedSystem>()};
     EXPECT_EQ(systems, named);

@@ -1,0 +1,34 @@
+#pragma once
+
+#include "ecs/Dudero/DuderoFwd.h"
+#include "platform/di/Injection.h"
+#include "platform/ecs/ReactiveSystem.h"
+
+#include <utility>
+#include <vector>
+
+namespace Ecs::Duderos {
+
+// Copies a window element's Active flag to every element below it, depth first through the
+// Parent index, whenever the flag was added to or removed from the window: visible or not, every
+// element under the current window is active and every other one is not.
+class WindowActivationSystem final : public Platform::Ecs::ReactiveSystem<DuderoEntity> {
+public:
+    using Injection =
+        Platform::Di::Injection<Platform::Di::Interfaces<Platform::Ecs::ISystem, Platform::Ecs::IReactiveSystem>,
+                                DuderoContext&>;
+
+    explicit WindowActivationSystem(DuderoContext& context);
+
+protected:
+    bool Filter(DuderoEntity* entity) override;
+    void Execute(std::vector<DuderoEntity*>& entities) override;
+
+private:
+    void PushChildren(const DuderoEntity& parent, bool active);
+
+    DuderoContext& _context;
+    std::vector<std::pair<DuderoEntity*, bool>> _pending; // reused by every walk
+};
+
+} // namespace Ecs::Duderos

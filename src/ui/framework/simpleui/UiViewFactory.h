@@ -1,0 +1,41 @@
+#pragma once
+
+#include "platform/di/Injection.h"
+
+#include <vector>
+
+namespace Platform::Engine {
+class ABehaviour;
+}
+
+namespace Imra::SimpleUi {
+
+// Told of every interface view the scene creates.
+class IUiViewOnCreated {
+public:
+    virtual ~IUiViewOnCreated() = default;
+    virtual void Process(Platform::Engine::ABehaviour& view) = 0;
+};
+
+class IUiViewFactory {
+public:
+    virtual ~IUiViewFactory() = default;
+    virtual void Process(Platform::Engine::ABehaviour& view) = 0;
+};
+
+// Hands a created view to every view hook of its container, in binding order.
+class UiViewFactory final : public IUiViewFactory {
+public:
+    using Injection = Platform::Di::Injection<Platform::Di::Interfaces<IUiViewFactory>, std::vector<IUiViewOnCreated*>>;
+
+    explicit UiViewFactory(std::vector<IUiViewOnCreated*> list) : _list(std::move(list)) {}
+
+    void Process(Platform::Engine::ABehaviour& view) override {
+        for (IUiViewOnCreated* hook : _list) hook->Process(view);
+    }
+
+private:
+    std::vector<IUiViewOnCreated*> _list;
+};
+
+} // namespace Imra::SimpleUi

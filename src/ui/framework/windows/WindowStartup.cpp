@@ -1,0 +1,25 @@
+#include "ui/framework/windows/WindowStartup.h"
+
+#include "core/tasks/TaskExtensions.h"
+
+namespace Tarvesk::Windows {
+
+void WindowsInitializer::Initialize() {
+    for (IWindow* window : _windows) _controller.AddWindow(*window);
+}
+
+void PrebuildWindowsInitializer::Initialize() {
+    for (IPrebuildWindow* window : _windows) {
+        (void)_controller.GetWindow(Ui::WindowTypeKey::OfObject(*window));
+        window->Prebuild();
+    }
+}
+
+void OpenMainWindow(IMainWindowController& controller, IMainWindow& mainWindow) {
+    const Ui::WindowTypeKey type = Ui::WindowTypeKey::OfObject(mainWindow);
+    controller.SetMainWindow(type);
+    Zelk::Extensions::TaskExtensions::HandleExceptions(
+        controller.OnOpenWindow(type, EOpenWindowType::Default, WindowArgument()));
+}
+
+} // namespace Tarvesk::Windows

@@ -1,0 +1,100 @@
+#pragma once
+
+#include "creatures/IOnCreatePlayerListener.h"
+#include "platform/di/Injection.h"
+#include "platform/ecs/Systems.h"
+#include "ui/framework/windows/keys/IWindowOpener.h"
+#include "ui/framework/windows/keys/IWindowsController.h"
+#include "ui/framework/windows/keys/WindowMarkers.h"
+
+#include <vector>
+
+// What a scene does with its windows when it starts, in binding order: register them, subscribe
+// the change fan-out, prebuild, then open the main window. Windows must be registered before
+// anything asks for them.
+
+namespace Tarvesk::Windows {
+
+// Registers every window of the scene container, in binding order.
+class WindowsInitializer final : public Platform::Ecs::IInitializeSystem {
+public:
+    using Injection = Platform::Di::Injection<Platform::Di::Interfaces<Platform::Ecs::ISystem>, IWindowsController&,
+                                              std::vector<IWindow*>>;
+
+    WindowsInitializer(IWindowsController& controller, std::vector<IWindow*> windows)
+        : _controller(controller), _windows(std::move(windows)) {}
+
+    void Initialize() override;
+
+private:
+    IWindowsController& _controller;
+    const std::vector<IWindow*> _windows;
+};
+
+// Initializes and prebuilds every prebuilt window, in binding order.
+class PrebuildWindowsInitializer final : public Platform::Ecs::IInitializeSystem {
+public:
+    using Injection = Platform::Di::Injection<Platform::Di::Interfaces<Platform::Ecs::ISystem>, IWindowsController&,
+                                              std::vector<IPrebuildWindow*>>;
+
+    PrebuildWindowsInitializer(IWindowsController& controller, std::vector<IPrebuildWindow*> windows)
+        : _controller(controller), _windows(std::move(windows)) {}
+
+    void Initialize() override;
+
+private:
+    IWindowsController& _controller;
+    const std::vector<IPrebuildWindow*> _windows;
+};
+
+// Sets the bound main window as the stack's main window and opens it; the open is not awaited, a
+// failure is logged.
+void OpenMainWindow(IMainWindowController& controller, IMainWindow& mainWindow);
+
+// A location's main window opens once the player's creature exists.
+class MainWindowOpener final : public Ecs::Games::IOnCreatePlayerListener {
+public:
+    using Injection = Platform::Di::Injection<Platform::Di::Interfaces<Ecs::Games::IOnCreatePlayerListener>,
+                                              IMainWindowController&, IMainWindow&>;
+
+    MainWindowOpener(IMainWindowController& controller, IMainWindow& mainWindow)
+        : _controller(controller), _mainWindow(mainWindow) {}
+
+    void OnCreatePlayer() override { OpenMainWindow(_controller, _mainWindow); }
+
+private:
+    IMainWindowController& _controller;
+    IMainWindow& _mainWindow;
+};
+
+// The world map's main window opens as the scene starts.
+class MapMainWindowOpener final : public Platform::Ecs::IInitializeSystem {
+public:
+    using Injection =
+        Platform::Di::Injection<Platform::Di::Interfaces<Platform::Ecs::ISystem>, IMainWindowController&, IMainWindow&>;
+
+    MapMainWindowOpener(IMainWindowController& controller, IMainWindow& mainWindow)
+        : _controller(controller), _mainWindow(mainWindow) {}
+
+    void Initialize() override { OpenMainWindow(_controller, _mainWindow); }
+
+private:
+    IMainWindowController& _controller;
+    IMainWindow& _mainWindow;
+};
+
+// Opens one window class as the scene starts.
+template <typename TWindow>
+class FirstWindowManager final : public Platform::Ecs::IInitializeSystem {
+public:
+    using Injection = Platform::Di::Injection<Platform::Di::Interfaces<Platform::Ecs::ISystem>, IWindowOpener&>;
+
+    explicit FirstWindowManager(IWindowOpener& opener) : _opener(opener) {}
+
+    void Initialize() override { _opener.OpenWindow<TWindow>(EOpenWindowType::Default); }
+
+private:
+    IWindowOpener& _opener;
+};
+
+} // namespace Tarvesk::Windows

@@ -1,0 +1,17 @@
+#pragma once
+
+// The window stack's bindable classes. The composition includes this file into its registry
+// (composition/InstallableClasses.h).
+
+#include "composition/catalog/Installable.h"
+#include "ui/framework/windows/WindowChangeControllerSystem.h"
+#include "ui/framework/windows/WindowStartup.h"
+#include "ui/framework/windows/WindowsController.h"
+#include "ui/framework/windows/listeners/OnWindowChangeListener.h"
+
+VARNHOLT_INSTALLABLE("WindowsController", Tarvesk::Windows::WindowsController);
+VARNHOLT_INSTALLABLE("WindowChangeControllerSystem", Tarvesk::Windows::WindowChangeControllerSystem);
+VARNHOLT_INSTALLABLE("OnWindowChangeListener", Tarvesk::Windows::Listeners::OnWindowChangeListener);
+VARNHOLT_INSTALLABLE("WindowsInitializer", Tarvesk::Windows::WindowsInitializer);
+VARNHOLT_INSTALLABLE("PrebuildWindowsInitializer", Tarvesk::Windows::PrebuildWindowsInitializer);
+VARNHOLT_INSTALLABLE("MainWindowOpener", Tarvesk::Windows::MainWindowOpener);

@@ -1,0 +1,41 @@
+#pragma once
+
+#include "platform/core/CompositeDisposable.h"
+#include "platform/di/Injection.h"
+#include "platform/di/Kernel.h"
+#include "platform/di/SignalBus.h"
+#include "startup/splash/SplashState.h"
+
+#include <vector>
+
+namespace Ui {
+
+class IOnSplashStateChangedListener {
+public:
+    virtual ~IOnSplashStateChangedListener() = default;
+    virtual void OnSplashStateChanged(ESplashState state) = 0;
+};
+
+// Hands the splash screen's state changes, fired on the project's bus, to the scene's listeners in
+// binding order, from the scene's start on.
+class OnSplashStateChangedSignalHandler final : public Platform::Di::IInitializable, public Platform::Di::IDisposable {
+public:
+    using Injection =
+        Platform::Di::Injection<Platform::Di::Interfaces<Platform::Di::IInitializable, Platform::Di::IDisposable>,
+                                Platform::Di::SignalBus&, std::vector<IOnSplashStateChangedListener*>>;
+
+    // The bus is the scene's; the splash fires on its parent, the project's.
+    OnSplashStateChangedSignalHandler(Platform::Di::SignalBus& bus,
+                                      std::vector<IOnSplashStateChangedListener*> listeners);
+    ~OnSplashStateChangedSignalHandler() override;
+
+    void Initialize() override;
+    void Dispose() override { _disposable.Dispose(); }
+
+private:
+    Platform::Di::SignalBus& _bus; // the project's
+    const std::vector<IOnSplashStateChangedListener*> _listeners;
+    Platform::CompositeDisposable _disposable;
+};
+
+} // namespace Ui

@@ -1,0 +1,143 @@
+// A gameplay scene's window stack bound through the gameplay installer's own rows: its windows are
+// registered, its main window opens when the player is created, transitions run one at a time
+// through the opener, and the element tree, the multi-touch switch and the pause flag follow.
+
+#include "composition/GameplayInstaller.h"
+#include "creatures/IOnCreatePlayerListener.h"
+#include "ecs/Contexts.h"
+#include "ecs/ContextsInstaller.h"
+#include "ecs/Dudero/DuderoContext.h"
+#include "ecs/Game/GameContext.h"
+#include "platform/di/Container.h"
+#include "platform/engine/Input.h"
+#include "platform/tasks/Scheduler.h"
+#include "platform/ui/EventSystem.h"
+#include "support/engine/HeadlessEngine.h"
+#include "support/ui/framework/windows/FakeElementWindows.h"
+#include "ui/elements/UiHierarchyBuilder.h"
+#include "ui/elements/WindowActivationSystem.h"
+#include "ui/framework/simpleui/EWindowLayer.h"
+#include "ui/framework/simpleui/SignalActiveWindow.h"
+#include "ui/framework/windows/WindowChangeControllerSystem.h"
+#include "ui/framework/windows/WindowStartup.h"
+#include "ui/framework/windows/keys/IWindowOpener.h"
+
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <vector>
+
+namespace {
+
+using namespace Support::Windows;
+using Tarvesk::Windows::EOpenWindowType;
+using Tarvesk::Windows::IMainWindow;
+using Tarvesk::Windows::IWindow;
+
+class InventoryElementWindow final : public ElementWindow {
+public:
+    InventoryElementWindow(CallLog& log, Platform::Tasks::MainThreadScheduler& scheduler, DuderoContext& dudero)
+        : ElementWindow("Inventory", log, scheduler, dudero) {}
+};
+
+class GameplayWindows : public ::testing::Test {
+protected:
+    GameplayWindows() {
+        engine.loop.OnUpdate().Subscribe([this] { scheduler.Update(); });
+        engine.host.AddScene("Ui");
+        input = &engine.host.CreateObject("EventSystem").AddBehaviour<Platform::Ui::PointerInputModule>(device);
+        project.BindInstance(engine.host);
+        project.BindInstance(scheduler);
+        Ecs::Bootstrap::ContextsInstaller::InstallBindings(scene, "Gameplay");
+        DuderoContext& dudero = scene.Resolve<DuderoContext>();
+        hud = std::make_unique<HudElementWindow>(log, scheduler, dudero);
+        popup = std::make_unique<PopupElementWindow>(log, scheduler, dudero);
+        inventory = std::make_unique<InventoryElementWindow>(log, scheduler, dudero);
+        scene.Bus()
+            .DeclareSignal<Imra::SimpleUi::SignalActiveWindow>(Imra::SimpleUi::EWindowLayer::Local)
+            .OptionalSubscriber();
+        Ecs::GameplayInstaller::Install(scene);
+        // The scene's windows, as their own rows will bind them.
+        scene.BindInstance(*hud).As<IWindow>().As<IMainWindow>();
+        scene.BindInstance(*inventory).As<IWindow>();
+        scene.BindInstance(*shop).As<IWindow>();
+        scene.BindInstance(*popup).As<IWindow>();
+
+        // The contexts' root makes their indices; built with the container in a scene.
+        (void)scene.Resolve<Contexts>();
+        (void)scene.Resolve<Ecs::Duderos::UiHierarchyBuilder>();
+        // Scene start, in binding order.
+        scene.Resolve<Tarvesk::Windows::WindowsInitializer>().Initialize();
+        scene.Resolve<Tarvesk::Windows::WindowChangeControllerSystem>().Initialize();
+        scene.Resolve<Tarvesk::Windows::PrebuildWindowsInitializer>().Initialize();
+    }
+
+    // Frames as the scene runs them: waiting tasks resume, then the activation system's turn.
+    void Frames(int count = 3) {
+        for (int i = 0; i < count; ++i) {
+            engine.loop.RunFrame();
+            static_cast<Platform::Ecs::IExecuteSystem&>(scene.Resolve<Ecs::Duderos::WindowActivationSystem>())
+                .Execute();
+        }
+    }
+
+    Tarvesk::Windows::IWindowOpener& Opener() { return scene.Resolve<Tarvesk::Windows::IWindowOpener>(); }
+    bool Paused() { return scene.Resolve<GameContext>().isNpcPaused(); }
+
+    Support::Engine::HeadlessEngine engine;
+    Behaviours::HeadlessInput device;
+    Platform::Ui::PointerInputModule* input = nullptr;
+    Platform::Tasks::MainThreadScheduler scheduler{engine.time};
+    CallLog log;
+    // Outlive the containers, as the scene's own windows do: disposing the stack disposes them.
+    std::unique_ptr<HudElementWindow> hud;
+    std::unique_ptr<InventoryElementWindow> inventory;
+    std::unique_ptr<ShopWindow> shop = std::make_unique<ShopWindow>(log, scheduler);
+    std::unique_ptr<PopupElementWindow> popup;
+    Platform::Di::Container project{"Project"};
+    Platform::Di::Container& scene = project.CreateChild("Gameplay");
+};
+
+TEST_F(GameplayWindows, TheMainWindowOpensWithThePlayerAndTransitionsRunOneAtATime) {
+    const auto listeners = scene.ResolveAll<Ecs::Games::IOnCreatePlayerListener>();
+    ASSERT_EQ(listeners.size(), 1u);
+    EXPECT_TRUE(log.empty()); // nothing opens before the player exists
+    listeners[0]->OnCreatePlayer();
+    Frames();
+    EXPECT_EQ(log, (CallLog{"Hud.Initialize", "Hud.OnShow"}));
+    EXPECT_TRUE(hud->element->isActive());
+    EXPECT_TRUE(input->MultiTouchEnabled());
+    EXPECT_FALSE(Paused());
+
+    log.clear();
+    inventory->holdShow = true;
+    Opener().OpenWindow<InventoryElementWindow>(EOpenWindowType::Default);
+    Opener().OpenWindow<PopupElementWindow>(EOpenWindowType::Default);
+    Frames();
+    log.push_back("(inventory shown)");
+    EXPECT_TRUE(Paused());
+    EXPECT_FALSE(input->MultiTouchEnabled());
+    EXPECT_FALSE(hud->element->isActive());
+    inventory->holdShow = false;
+    Frames();
+    EXPECT_EQ(log, (CallLog{"Inventory.Initialize", "Hud.OnHide", "Hud.OnFocusLost", "Inventory.OnShow",
+                            "(inventory shown)", "Popup.Initialize", "Inventory.OnFocusLost", "Popup.OnShow"}));
+    EXPECT_TRUE(popup->element->isActive());
+
+    log.clear();
+    Opener().BackWindow();
+    Frames();
+    EXPECT_EQ(log, (CallLog{"Popup.OnHide", "Inventory.OnShow", "Inventory.OnBack(true,true)"}));
+    EXPECT_FALSE(popup->element->isActive());
+    EXPECT_TRUE(inventory->element->isActive());
+
+    log.clear();
+    Opener().RootWindow();
+    Frames();
+    EXPECT_EQ(log, (CallLog{"Inventory.OnHide", "Hud.OnShow"}));
+    EXPECT_TRUE(hud->element->isActive());
+    EXPECT_TRUE(input->MultiTouchEnabled());
+    EXPECT_FALSE(Paused());
+}
+
+} // namespace
