@@ -1,0 +1,51 @@
+#pragma once
+
+#include "persistence/binary/NetDataReader.h"
+#include "progression/dialogues/language/talmis/SyntaxTree.h"
+
+#include <cstdint>
+#include <filesystem>
+#include <memory>
+#include <span>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace Orvantis::Languages::Talmis::Compiler {
+
+// Reads compiled script bytes back into the token list the parser takes. Every read is checked: damaged
+// bytes fail with an exception and never give a list without its end of file. One script at a time.
+class TalmisDecompiler {
+public:
+    // Records read in one call before the reader gives up on finding the end of file.
+    static constexpr std::int32_t MaxRecords = 100000;
+
+    // The folder Decompile by path reads under.
+    explicit TalmisDecompiler(std::filesystem::path dataFolder = {});
+
+    std::shared_ptr<Tokens> Decompile(std::span<const std::uint8_t> bytes);
+    // The file at the relative path under the data folder.
+    std::shared_ptr<Tokens> Decompile(std::string_view relativePath);
+
+    // Records read over every call of this reader.
+    std::int32_t RecordsRead() const { return _index; }
+
+private:
+    std::shared_ptr<Tokens> Read();
+    void ReadRecord();
+    const std::string& CachedText();
+    void Add(Token kind, std::string text);
+
+    std::uint8_t _version = 0;
+    QuorvelLib::Utils::NetDataReader _reader;
+    std::vector<std::string> _stringsCache;
+    std::shared_ptr<Tokens> _tokens;
+    bool _shortMode = false;
+    std::int32_t _cacheSize = 0;
+    std::int32_t _index = 0;
+    // A file's bytes, kept for the next file that fits.
+    std::vector<std::uint8_t> _buffer;
+    std::filesystem::path _dataFolder;
+};
+
+} // namespace Orvantis::Languages::Talmis::Compiler
