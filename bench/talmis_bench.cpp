@@ -9,10 +9,18 @@
 // Then the whole text road up to the syntax tree (both passes, the line breaks taken out, the parser) over
 // the same dialogues without tags, which the parser has no statement for, beside Lua's compile of their
 // transcription. The aim: at least Lua's compile speed.
+//
+// Then the compiled form over the same dialogues cut into scripts of at most 64 KB (a script holds at most
+// 32766 distinct texts): the authoring road (both passes and the compile to bytes) beside Lua's text
+// compile, and the game's road (bytes to tokens to the tree) beside the text road over the same scripts and
+// Lua's load of its own binary chunk (lua_dump of the compiled transcription). The aims: the authoring
+// road at least Lua's compile speed; the byte road faster than the text road and at least Lua's binary load.
 
 #include "progression/dialogues/language/TokenTable.h"
 #include "progression/dialogues/language/talmis/TalmisParser.h"
 #include "progression/dialogues/language/talmis/TalmisTokenizer.h"
+#include "progression/dialogues/language/talmis/compiler/TalmisCompiler.h"
+#include "progression/dialogues/language/talmis/compiler/TalmisDecompiler.h"
 
 #include <benchmark/benchmark.h>
 
@@ -428,6 +436,195 @@ void LuaCompileOfTheParsedDialogue(benchmark::State& state) {
     LuaCompile(state, DialogueOf(static_cast<std::size_t>(state.range(0)), false).lua);
 }
 BENCHMARK(LuaCompileOfTheParsedDialogue)->Apply(DialogueSizes);
+
+// The dialogue cut at its node boundaries into scripts of at most 64 KB, each opened by its scope line:
+// the compiled form holds at most 32766 distinct texts per script, and a game ships a script per scope.
+const std::vector<std::string>& ScriptsOf(std::size_t size) {
+    static std::map<std::size_t, std::vector<std::string>> cut;
+    auto found = cut.find(size);
+    if (found != cut.end()) return found->second;
+    const std::string& text = DialogueOf(size, false).script;
+    const std::string scope = "## Bench.Dialogue\n";
+    std::vector<std::string> scripts;
+    std::size_t start = text.find("== Node");
+    while (start != std::string::npos) {
+        std::size_t end = start;
+        for (std::size_t next = text.find("\n== Node", end + 1);; next = text.find("\n== Node", end + 1)) {
+            const std::size_t stop = next == std::string::npos ? text.size() : next + 1;
+            if (stop - start > (64u << 10) && end != start) break;
+            end = stop;
+            if (next == std::string::npos) break;
+        }
+        scripts.push_back(scope + text.substr(start, end - start));
+        start = end < text.size() ? end : std::string::npos;
+    }
+    return cut.emplace(size, std::move(scripts)).first->second;
+}
+
+std::size_t TotalSize(const std::vector<std::string>& scripts) {
+    std::size_t total = 0;
+    for (const std::string& script : scripts) total += script.size();
+    return total;
+}
+
+// Per script: the time in microseconds and the allocations; the rate is of the source text.
+void ScriptCounters(benchmark::State& state, const std::vector<std::string>& scripts, long long allocated) {
+    const double runs = static_cast<double>(state.iterations()) * static_cast<double>(scripts.size());
+    state.SetBytesProcessed(static_cast<int64_t>(state.iterations() * TotalSize(scripts)));
+    state.counters["scripts"] = static_cast<double>(scripts.size());
+    state.counters["allocs/script"] = static_cast<double>(allocated) / runs;
+    state.counters["us/script"] =
+        benchmark::Counter(runs * 1e-6, benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
+}
+
+// The text road to the tree over the same scripts, the byte road's like-for-like reference.
+void TalmisTextRoad(benchmark::State& state) {
+    namespace Talmis = Orvantis::Languages::Talmis;
+    const std::vector<std::string>& scripts = ScriptsOf(static_cast<std::size_t>(state.range(0)));
+    Talmis::TalmisTokenizer tokenizer;
+    IgnoreReports reports;
+    Talmis::TalmisParser parser(reports);
+    const long long before = allocations.load();
+    for (auto _ : state) {
+        for (const std::string& text : scripts) {
+            auto list = ParserInput(tokenizer, text);
+            if (!list) {
+                state.SkipWithError(tokenizer.Error()->Message.substr(0, 400).c_str());
+                return;
+            }
+            try {
+                auto tree = parser.Parse(std::move(list));
+                benchmark::DoNotOptimize(tree);
+            } catch (const Talmis::ParserException&) {
+                state.SkipWithError("the dialogue did not parse");
+                return;
+            }
+        }
+    }
+    if (reports.reports != 0) state.SkipWithError("the parser reported errors");
+    ScriptCounters(state, scripts, allocations.load() - before);
+}
+BENCHMARK(TalmisTextRoad)->Apply(DialogueSizes);
+
+// The authoring road: both passes, then the token list written as bytes.
+void TalmisAuthoringRoad(benchmark::State& state) {
+    namespace Talmis = Orvantis::Languages::Talmis;
+    const std::vector<std::string>& scripts = ScriptsOf(static_cast<std::size_t>(state.range(0)));
+    Talmis::TalmisTokenizer tokenizer;
+    Talmis::Compiler::TalmisCompiler compiler;
+    std::size_t compiled = 0;
+    const long long before = allocations.load();
+    for (auto _ : state) {
+        compiled = 0;
+        for (const std::string& text : scripts) {
+            auto list = tokenizer.Parse(text);
+            tokenizer.SyntaxCheck(text, list);
+            if (tokenizer.Error()) {
+                state.SkipWithError(tokenizer.Error()->Message.substr(0, 400).c_str());
+                return;
+            }
+            try {
+                auto bytes = compiler.Compile(list);
+                compiled += bytes.size();
+                benchmark::DoNotOptimize(bytes);
+            } catch (const std::exception& failure) {
+                state.SkipWithError(failure.what());
+                return;
+            }
+        }
+    }
+    state.counters["compiled/source"] = static_cast<double>(compiled) / static_cast<double>(TotalSize(scripts));
+    ScriptCounters(state, scripts, allocations.load() - before);
+}
+BENCHMARK(TalmisAuthoringRoad)->Apply(DialogueSizes);
+
+// The game's road: the shipped bytes back to tokens and the tree, as the dialogue compiler loads them.
+void TalmisByteRoad(benchmark::State& state) {
+    namespace Talmis = Orvantis::Languages::Talmis;
+    const std::vector<std::string>& scripts = ScriptsOf(static_cast<std::size_t>(state.range(0)));
+    Talmis::TalmisTokenizer tokenizer;
+    Talmis::Compiler::TalmisCompiler compiler;
+    std::vector<std::vector<std::uint8_t>> shipped;
+    for (const std::string& text : scripts) {
+        auto source = ParserInput(tokenizer, text);
+        if (!source) {
+            state.SkipWithError(tokenizer.Error()->Message.substr(0, 400).c_str());
+            return;
+        }
+        shipped.push_back(compiler.Compile(*source));
+    }
+    Talmis::Compiler::TalmisDecompiler decompiler;
+    IgnoreReports reports;
+    Talmis::TalmisParser parser(reports);
+    const long long before = allocations.load();
+    for (auto _ : state) {
+        for (const std::vector<std::uint8_t>& bytes : shipped) {
+            try {
+                auto tree = parser.Parse(decompiler.Decompile(bytes));
+                benchmark::DoNotOptimize(tree);
+            } catch (const std::exception& failure) {
+                state.SkipWithError(failure.what());
+                return;
+            }
+        }
+    }
+    if (reports.reports != 0) state.SkipWithError("the parser reported errors");
+    ScriptCounters(state, scripts, allocations.load() - before);
+}
+BENCHMARK(TalmisByteRoad)->Apply(DialogueSizes);
+
+// The byte reader's share of that road, without the parse.
+void TalmisBytesToTokens(benchmark::State& state) {
+    namespace Talmis = Orvantis::Languages::Talmis;
+    const std::vector<std::string>& scripts = ScriptsOf(static_cast<std::size_t>(state.range(0)));
+    Talmis::TalmisTokenizer tokenizer;
+    Talmis::Compiler::TalmisCompiler compiler;
+    std::vector<std::vector<std::uint8_t>> shipped;
+    for (const std::string& text : scripts) shipped.push_back(compiler.Compile(*ParserInput(tokenizer, text)));
+    Talmis::Compiler::TalmisDecompiler decompiler;
+    const long long before = allocations.load();
+    for (auto _ : state)
+        for (const std::vector<std::uint8_t>& bytes : shipped) benchmark::DoNotOptimize(decompiler.Decompile(bytes));
+    ScriptCounters(state, scripts, allocations.load() - before);
+}
+BENCHMARK(TalmisBytesToTokens)->Apply(DialogueSizes);
+
+// The byte road's reference: Lua's load of its own binary chunk of the transcription. The rate is of the
+// transcription's source text.
+void LuaBinaryLoad(benchmark::State& state) {
+    const std::string& lua = DialogueOf(static_cast<std::size_t>(state.range(0)), false).lua;
+#ifdef VARNHOLT_BENCH_LUA
+    lua_State* L = luaL_newstate();
+    if (luaL_loadbufferx(L, lua.data(), lua.size(), "=dialogue", "t") != LUA_OK) {
+        state.SkipWithError(lua_tostring(L, -1));
+        lua_close(L);
+        return;
+    }
+    std::string chunk;
+    lua_dump(
+        L,
+        [](lua_State*, const void* data, std::size_t size, void* out) {
+            static_cast<std::string*>(out)->append(static_cast<const char*>(data), size);
+            return 0;
+        },
+        &chunk, 0);
+    lua_settop(L, 0);
+    for (auto _ : state) {
+        if (luaL_loadbufferx(L, chunk.data(), chunk.size(), "=dialogue", "b") != LUA_OK) {
+            state.SkipWithError(lua_tostring(L, -1));
+            break;
+        }
+        lua_settop(L, 0);
+    }
+    lua_close(L);
+    state.SetBytesProcessed(static_cast<int64_t>(state.iterations() * lua.size()));
+    state.counters["chunk/source"] = static_cast<double>(chunk.size()) / static_cast<double>(lua.size());
+#else
+    benchmark::DoNotOptimize(lua);
+    state.SkipWithError("Lua 5.4 is not installed: ./scripts/install-deps.sh --bench");
+#endif
+}
+BENCHMARK(LuaBinaryLoad)->Apply(DialogueSizes);
 
 } // namespace
 
