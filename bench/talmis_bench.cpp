@@ -538,21 +538,28 @@ void TalmisAuthoringRoad(benchmark::State& state) {
 }
 BENCHMARK(TalmisAuthoringRoad)->Apply(DialogueSizes);
 
-// The game's road: the shipped bytes back to tokens and the tree, as the dialogue compiler loads them.
-void TalmisByteRoad(benchmark::State& state) {
-    namespace Talmis = Orvantis::Languages::Talmis;
-    const std::vector<std::string>& scripts = ScriptsOf(static_cast<std::size_t>(state.range(0)));
-    Talmis::TalmisTokenizer tokenizer;
-    Talmis::Compiler::TalmisCompiler compiler;
-    std::vector<std::vector<std::uint8_t>> shipped;
+// The scripts compiled as the game ships them, outside the timing; false (the row skipped) when one fails.
+bool Ship(benchmark::State& state, const std::vector<std::string>& scripts,
+          std::vector<std::vector<std::uint8_t>>& shipped) {
+    Orvantis::Languages::Talmis::TalmisTokenizer tokenizer;
+    Orvantis::Languages::Talmis::Compiler::TalmisCompiler compiler;
     for (const std::string& text : scripts) {
         auto source = ParserInput(tokenizer, text);
         if (!source) {
             state.SkipWithError(tokenizer.Error()->Message.substr(0, 400).c_str());
-            return;
+            return false;
         }
         shipped.push_back(compiler.Compile(*source));
     }
+    return true;
+}
+
+// The game's road: the shipped bytes back to tokens and the tree, as the dialogue compiler loads them.
+void TalmisByteRoad(benchmark::State& state) {
+    namespace Talmis = Orvantis::Languages::Talmis;
+    const std::vector<std::string>& scripts = ScriptsOf(static_cast<std::size_t>(state.range(0)));
+    std::vector<std::vector<std::uint8_t>> shipped;
+    if (!Ship(state, scripts, shipped)) return;
     Talmis::Compiler::TalmisDecompiler decompiler;
     IgnoreReports reports;
     Talmis::TalmisParser parser(reports);
@@ -577,10 +584,8 @@ BENCHMARK(TalmisByteRoad)->Apply(DialogueSizes);
 void TalmisBytesToTokens(benchmark::State& state) {
     namespace Talmis = Orvantis::Languages::Talmis;
     const std::vector<std::string>& scripts = ScriptsOf(static_cast<std::size_t>(state.range(0)));
-    Talmis::TalmisTokenizer tokenizer;
-    Talmis::Compiler::TalmisCompiler compiler;
     std::vector<std::vector<std::uint8_t>> shipped;
-    for (const std::string& text : scripts) shipped.push_back(compiler.Compile(*ParserInput(tokenizer, text)));
+    if (!Ship(state, scripts, shipped)) return;
     Talmis::Compiler::TalmisDecompiler decompiler;
     const long long before = allocations.load();
     for (auto _ : state)
