@@ -4,6 +4,7 @@
 #include "progression/dialogues/language/talmis/ScriptLog.h"
 
 #include "platform/core/Assert.h"
+#include "platform/core/LogSink.h"
 
 namespace Dialogs {
 
@@ -73,8 +74,9 @@ bool TalmisDialogue::ExecuteStep(const CompiledTalmisScript& script) {
             _interpreter->Run(*node);
             return false;
         }
-        Talmis::ScriptLog(Platform::ELogLevel::Error, "ERROR: Node '" + script.Name + "." + next + "' was not found!",
-                          {});
+        // A message of its own, without a sender.
+        Platform::LogSink::Instance().Write(Platform::ELogLevel::Error,
+                                            "ERROR: Node '" + script.Name + "." + next + "' was not found!\n");
         return true;
     }
     case Talmis::EState::Idle:

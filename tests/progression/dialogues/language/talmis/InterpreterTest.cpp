@@ -197,7 +197,7 @@ TEST(TalmisInterpreterTest, AnUnknownVerbAndAnUnknownGotoTargetAreLogged) {
     ASSERT_EQ(log.Lines().size(), 2u);
     EXPECT_EQ(log.Lines()[0].text, "[TalmisInterpreter] Method Nobody was not in library!\n");
     EXPECT_EQ(log.Lines()[0].level, Platform::ELogLevel::Log);
-    EXPECT_EQ(log.Lines()[1].text, "ERROR: Node 'S.far' was not found! \n");
+    EXPECT_EQ(log.Lines()[1].text, "ERROR: Node 'S.far' was not found!\n");
 }
 
 TEST(TalmisInterpreterTest, TheConversionFailureMessage) {
