@@ -187,7 +187,7 @@ template <typename TValue>
 FsmBlueprintReaders::ValueReader Stored() {
     return [](FsmFieldsReading& reading) {
         typename std::remove_cvref_t<decltype(std::declval<TValue>().StartValue())> start{};
-        reading.Fields().Optional("_startValue", start);
+        reading.Fields().Read("_startValue", start);
         return std::make_shared<TValue>(std::move(start));
     };
 }
@@ -200,16 +200,15 @@ void RegisterBlackboardValueReaders(FsmBlueprintReaders& readers, const FsmDepen
     readers.Value("StringBlackboardVariableValue", Stored<StringBlackboardVariableValue>());
     readers.Value("Vector3BlackboardVariableValue", [](FsmFieldsReading& reading) {
         std::vector<float> xyz{0, 0, 0};
-        reading.Fields().Optional("_startValue", xyz);
-        if (xyz.size() != 3)
-            throw Platform::DataException(reading.Fields().FieldWhere("_startValue") + "expected three numbers");
+        reading.Fields().Read("_startValue", xyz);
+        if (xyz.size() != 3) reading.Fields().Refuse("_startValue", "expected three numbers");
         return std::make_shared<Vector3BlackboardVariableValue>(Platform::Vector3{xyz[0], xyz[1], xyz[2]});
     });
     readers.Value("RandomDoubleBlackboardVariableValue", [&dependencies](FsmFieldsReading& reading) {
         double minimum = 0;
         double maximum = 0;
-        reading.Fields().Optional("_minimum", minimum);
-        reading.Fields().Optional("_maximum", maximum);
+        reading.Fields().Read("_minimum", minimum);
+        reading.Fields().Read("_maximum", maximum);
         return std::make_shared<RandomDoubleBlackboardVariableValue>(minimum, maximum, dependencies);
     });
     readers.Value("StructureByNameBlackboardVariableValue", [&dependencies](FsmFieldsReading& reading) {
@@ -226,17 +225,17 @@ void RegisterBlackboardValueReaders(FsmBlueprintReaders& readers, const FsmDepen
         bool isPlayer = false;
         auto searchType = FindGameEntityBlackboardVariableValue::ESearchType::Name;
         std::string name;
-        reading.Fields().Optional("_isPlayer", isPlayer);
-        reading.Fields().Enum("_searchType", searchType, GameSearchTypes, "search type", false);
-        reading.Fields().Optional("_name", name);
+        reading.Fields().Read("_isPlayer", isPlayer);
+        reading.Fields().Enum("_searchType", searchType, GameSearchTypes, "search type");
+        reading.Fields().Read("_name", name);
         return std::make_shared<FindGameEntityBlackboardVariableValue>(isPlayer, searchType, std::move(name),
                                                                        dependencies);
     });
     readers.Value("FindNpcsBlackboardVariableValue", [&dependencies](FsmFieldsReading& reading) {
         auto searchType = FindNpcsBlackboardVariableValue::ESearchType::NpcId;
         std::string name;
-        reading.Fields().Enum("_searchType", searchType, NpcSearchTypes, "search type", false);
-        reading.Fields().Optional("_name", name);
+        reading.Fields().Enum("_searchType", searchType, NpcSearchTypes, "search type");
+        reading.Fields().Read("_name", name);
         return std::make_shared<FindNpcsBlackboardVariableValue>(searchType, std::move(name), dependencies);
     });
 }

@@ -48,16 +48,16 @@ void RegisterFrameworkReaders(FsmBlueprintReaders& readers) {
     readers.Node(EFsmState::Any, [](FsmFieldsReading&) { return std::make_shared<AnyStateSettings>(); });
     readers.Node(EFsmState::Log, [](FsmFieldsReading& reading) {
         auto settings = std::make_shared<LogStateSettings>();
-        reading.Fields().Enum("LogType", settings->LogType, LogTypeMembers, "log type", false);
-        reading.Fields().Optional("Message", settings->Message);
+        reading.Fields().Enum("LogType", settings->LogType, LogTypeMembers, "log type");
+        reading.Fields().Read("Message", settings->Message);
         return settings;
     });
     readers.Node(EFsmState::RunFsm, [](FsmFieldsReading& reading) {
         auto settings = std::make_shared<RunFsmStateSettings>();
         std::string blueprint;
         reading.Fields().Required("Blueprint", blueprint);
-        reading.Fields().Optional("State", settings->State);
-        reading.Fields().Optional("ContinueAfterReturn", settings->ContinueAfterReturn);
+        reading.Fields().Read("State", settings->State);
+        reading.Fields().Read("ContinueAfterReturn", settings->ContinueAfterReturn);
         // The settings are the node's own until the load hands them out.
         RunFsmStateSettings* target = settings.get();
         reading.Blueprint(std::move(blueprint), [target](const FsmBlueprintRef& found) { target->Blueprint = found; });

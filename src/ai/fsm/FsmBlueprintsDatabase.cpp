@@ -1,8 +1,8 @@
 #include "ai/fsm/FsmBlueprintsDatabase.h"
 
-#include "core/objects/ContentObjectReader.h"
 #include "platform/core/Exception.h"
 #include "platform/engine/Files.h"
+#include "services/databases/ContentFields.h"
 #include "services/databases/ContentTable.h"
 
 #include <nlohmann/json.hpp>
@@ -18,7 +18,7 @@ namespace Ecs::Fsm {
 namespace {
 
 using Json = nlohmann::json;
-using Databases::Content::ObjectReader;
+using Databases::Content::Fields;
 using Databases::Content::Quoted;
 
 constexpr Keys::EnumMember FsmTypes[] = {{0, "AI"}, {1, "Scenario"}};
@@ -33,14 +33,13 @@ struct Reading {
 std::shared_ptr<ABaseFsmTransitionCondition> ReadCondition(const Json& json, const std::string& where,
                                                            const FsmBlueprintReaders& readers, Reading& reading) {
     if (!json.is_object() || !json.contains("Kind")) throw Platform::DataException(where + ": empty condition");
-    ObjectReader fields(json, where);
+    Fields fields(json, where);
     std::string kind;
     fields.Required("Kind", kind);
     const auto* reader = readers.FindCondition(kind);
-    if (reader == nullptr)
-        throw Platform::DataException(fields.FieldWhere("Kind") + "unknown condition " + Quoted(kind));
+    if (reader == nullptr) fields.Refuse("Kind", "unknown condition " + Quoted(kind));
     std::string name = kind;
-    fields.Optional("Name", name);
+    fields.Read("Name", name);
     FsmFieldsReading context(fields, reading.links, reading.linkWhere);
     auto condition = (*reader)(context);
     if (!condition) throw Platform::DataException(where + ": empty condition");
@@ -51,22 +50,21 @@ std::shared_ptr<ABaseFsmTransitionCondition> ReadCondition(const Json& json, con
 
 std::shared_ptr<FsmStateBlueprint> ReadNode(const Json& json, const std::string& fileName, std::size_t index,
                                             const FsmBlueprintReaders& readers, Reading& reading) {
-    ObjectReader unnamed(json, fileName + ": States[" + std::to_string(index) + "]");
+    Fields unnamed(json, fileName + ": States[" + std::to_string(index) + "]");
     std::uint32_t id = 0;
     unnamed.Required("Id", id);
-    ObjectReader node(json, fileName + ": node " + std::to_string(id));
+    Fields node(json, fileName + ": node " + std::to_string(id));
     node.Required("Id", id);
     std::string kind;
     node.Required("Kind", kind);
     const auto* reader = readers.FindNode(kind);
-    if (reader == nullptr)
-        throw Platform::DataException(node.FieldWhere("Kind") + "unknown state kind " + Quoted(kind));
+    if (reader == nullptr) node.Refuse("Kind", "unknown state kind " + Quoted(kind));
     std::string name;
-    node.Optional("Name", name);
+    node.Read("Name", name);
 
     static const Json noSettings = Json::object();
     const Json* settingsJson = node.Object("Settings");
-    ObjectReader settings(settingsJson != nullptr ? *settingsJson : noSettings, node.Where() + ", Settings");
+    Fields settings(settingsJson != nullptr ? *settingsJson : noSettings, node.Where() + ", Settings");
     FsmFieldsReading context(settings, reading.links, reading.linkWhere);
     std::shared_ptr<FsmStateBlueprint> state = (*reader)(context);
     if (!state) throw Platform::Exception("[FsmBlueprintsDatabase] The reader of " + Quoted(kind) + " made nothing");
@@ -74,13 +72,13 @@ std::shared_ptr<FsmStateBlueprint> ReadNode(const Json& json, const std::string&
     state->Id = id;
     state->Name = name;
 
-    const Json& arrows = node.Array("Transitions", false);
+    const Json& arrows = node.Array("Transitions");
     for (std::size_t a = 0; a < arrows.size(); ++a) {
-        ObjectReader arrow(arrows[a], node.Where() + ", Transitions[" + std::to_string(a) + "]");
+        Fields arrow(arrows[a], node.Where() + ", Transitions[" + std::to_string(a) + "]");
         FsmTransitionBlueprint transition;
         arrow.Required("To", transition.To);
-        arrow.Optional("Trigger", transition.Trigger);
-        const Json& conditions = arrow.Array("Conditions", false);
+        arrow.Read("Trigger", transition.Trigger);
+        const Json& conditions = arrow.Array("Conditions");
         for (std::size_t c = 0; c < conditions.size(); ++c) {
             transition.Conditions.push_back(ReadCondition(
                 conditions[c], arrow.Where() + ", Conditions[" + std::to_string(c) + "]", readers, reading));
@@ -94,13 +92,13 @@ std::shared_ptr<FsmStateBlueprint> ReadNode(const Json& json, const std::string&
 
 BlackboardVariableRef ReadVariable(const Json& json, const std::string& where, const FsmBlueprintReaders& readers,
                                    Reading& reading) {
-    ObjectReader fields(json, where);
+    Fields fields(json, where);
     auto variable = std::make_shared<BlackboardVariable>();
     fields.Required("Name", variable->Name);
     std::string kind;
     fields.Required("Kind", kind);
     const auto* reader = readers.FindValue(kind);
-    if (reader == nullptr) throw Platform::DataException(fields.FieldWhere("Kind") + "unknown value " + Quoted(kind));
+    if (reader == nullptr) fields.Refuse("Kind", "unknown value " + Quoted(kind));
     FsmFieldsReading context(fields, reading.links, reading.linkWhere);
     variable->Value = (*reader)(context);
     if (!variable->Value)
@@ -115,12 +113,12 @@ Reading ReadBlueprint(const Json& document, const std::string& name, const std::
     reading.blueprint = std::make_shared<FsmBlueprint>();
     FsmBlueprint& blueprint = *reading.blueprint;
     blueprint.Name = name;
-    ObjectReader root(document, fileName);
+    Fields root(document, fileName);
     root.Required("Root", blueprint.Root);
-    root.Enum("Type", blueprint.Type, FsmTypes, "machine type", false);
+    root.Enum("Type", blueprint.Type, FsmTypes, "machine type");
 
     std::unordered_map<std::uint32_t, const FsmStateBlueprint*> byId;
-    const Json& states = root.Array("States", true);
+    const Json& states = root.RequiredArray("States");
     for (std::size_t i = 0; i < states.size(); ++i) {
         auto node = ReadNode(states[i], fileName, i, readers, reading);
         if (!byId.emplace(node->Id, node.get()).second)
@@ -143,7 +141,7 @@ Reading ReadBlueprint(const Json& document, const std::string& name, const std::
         throw Platform::DataException(fileName + ": node " + std::to_string(blueprint.Root) +
                                       ": the root is not a state of the blueprint");
 
-    const Json& variables = root.Array("Variables", false);
+    const Json& variables = root.Array("Variables");
     for (std::size_t i = 0; i < variables.size(); ++i) {
         blueprint.Variables.push_back(
             ReadVariable(variables[i], fileName + ": Variables[" + std::to_string(i) + "]", readers, reading));

@@ -1,9 +1,8 @@
 #include "ai/npc/NpcDatabaseReader.h"
 
-#include "core/objects/ContentObjectReader.h"
 #include "core/text/EnumText.h"
 #include "platform/core/Exception.h"
-#include "services/databases/ContentTable.h"
+#include "services/databases/ContentFields.h"
 
 #include <nlohmann/json.hpp>
 
@@ -18,8 +17,7 @@ namespace Ecs::Npc {
 namespace {
 
 using Json = nlohmann::json;
-using ::Databases::Content::Found;
-using ::Databases::Content::ObjectReader;
+using ::Databases::Content::Fields;
 using ::Databases::Content::Quoted;
 using ::Ecs::Keys::EnumMember;
 using ::Ecs::Umpire::ETeam;
@@ -36,35 +34,30 @@ constexpr EnumMember NpcStates[] = {{0, "None"},      {1, "Other"}, {2, "QuestAv
                                     {8, "Stay"}};
 constexpr EnumMember ValueTypes[] = {{0, "Number"}, {1, "String"}, {2, "Bool"}, {4, "Null"}};
 
-std::string RowWhere(const std::string& table, std::size_t index) {
-    return table + " row [" + std::to_string(index) + "]";
+std::string TableRow(std::string_view table, std::size_t index) {
+    return std::string(table) + " row [" + std::to_string(index) + "]";
 }
 
 std::string WithId(std::string where, const NpcId& id) { return where + " (id " + Quoted(id.ToString()) + ")"; }
 
 // A row keyed by an NPC id: the id is read first, so every later fault names it.
-ObjectReader KeyedRow(const Json& json, const std::string& fileName, std::string_view table, std::size_t index,
-                      NpcId& id) {
-    ObjectReader unnamed(json, fileName + ": " + RowWhere(std::string(table), index));
+Fields KeyedRow(const Json& json, const std::string& fileName, std::string_view table, std::size_t index, NpcId& id) {
+    Fields unnamed(json, fileName + ": " + TableRow(table, index));
     unnamed.Required("Id", id);
-    if (id.ToString().empty()) throw Platform::DataException(unnamed.FieldWhere("Id") + "empty id");
-    ObjectReader row(json, WithId(unnamed.Where(), id));
+    if (id.ToString().empty()) unnamed.Refuse("Id", "empty id");
+    Fields row(json, WithId(unnamed.Where(), id));
     row.Required("Id", id);
     return row;
 }
 
-ETeam ReadTeam(const Json& value, const std::string& where) {
-    return ObjectReader::ReadEnum<ETeam>(value, ::Ecs::Umpire::TeamMembers, "team", where);
-}
-
 std::shared_ptr<NpcParameters> ReadParameters(const Json& json, const std::string& where) {
-    ObjectReader row(json, where);
+    Fields row(json, where);
     auto parameters = std::make_shared<NpcParameters>();
     NpcParameters& p = *parameters;
     row.Required("Level", p.Level);
-    row.Optional("Experience", p.Experience);
-    row.Optional("Health", p.Health);
-    row.Optional("DefaultWeapons", p.DefaultWeapons);
+    row.Read("Experience", p.Experience);
+    row.Read("Health", p.Health);
+    row.Read("DefaultWeapons", p.DefaultWeapons);
     const std::pair<std::string_view, float*> floats[] = {{"Speed", &p.Speed},
                                                           {"PatrolSpeed", &p.PatrolSpeed},
                                                           {"Attack", &p.Attack},
@@ -82,31 +75,30 @@ std::shared_ptr<NpcParameters> ReadParameters(const Json& json, const std::strin
                                                           {"PsycheExecutionDamage", &p.PsycheExecutionDamage},
                                                           {"MinMovementDistance", &p.MinMovementDistance},
                                                           {"IdleDuration", &p.IdleDuration}};
-    for (const auto& [name, member] : floats) row.Optional(name, *member);
-    row.Enum("HearingType", p.HearingType, HearingTypes, "hearing type", false);
+    for (const auto& [name, member] : floats) row.Read(name, *member);
+    row.Enum("HearingType", p.HearingType, HearingTypes, "hearing type");
     row.Done();
     return parameters;
 }
 
 NpcEntry ReadEntry(const Json& json, const std::string& fileName, std::size_t index) {
     NpcEntry entry;
-    ObjectReader named = KeyedRow(json, fileName, "List", index, entry.Id);
-    named.Enum("Team", entry.Team, ::Ecs::Umpire::TeamMembers, "team", true);
-    named.Enum("Type", entry.Type, CharacterTypes, "character type", false);
-    named.Optional("Prefab", entry.Prefab);
-    named.Optional("PushForce", entry.PushForce);
-    named.Optional("UseStateMachine", entry.UseStateMachine);
-    named.Optional("StateMachineName", entry.StateMachineName);
-    named.Enum("BehaviourTreeType", entry.BehaviourTreeType, AiTypes, "AI type", false);
-    named.Optional("IsExecutable", entry.IsExecutable);
-    named.Enum("HealthBarShowType", entry.HealthBarShowType, HealthBarShowTypes, "health bar show type", false);
-    const Json& settings = named.Array("Settings", false);
+    Fields named = KeyedRow(json, fileName, "List", index, entry.Id);
+    named.RequiredEnum("Team", entry.Team, ::Ecs::Umpire::TeamMembers, "team");
+    named.Enum("Type", entry.Type, CharacterTypes, "character type");
+    named.Read("Prefab", entry.Prefab);
+    named.Read("PushForce", entry.PushForce);
+    named.Read("UseStateMachine", entry.UseStateMachine);
+    named.Read("StateMachineName", entry.StateMachineName);
+    named.Enum("BehaviourTreeType", entry.BehaviourTreeType, AiTypes, "AI type");
+    named.Read("IsExecutable", entry.IsExecutable);
+    named.Enum("HealthBarShowType", entry.HealthBarShowType, HealthBarShowTypes, "health bar show type");
+    const Json& settings = named.Array("Settings");
     // Every level look-up indexes into the rows, so an entry without any is refused here.
     if (settings.empty())
-        throw Platform::DataException(named.FieldWhere("Settings") + "the character " + Quoted(entry.Id.ToString()) +
-                                      " has no settings rows");
+        named.Refuse("Settings", "the character " + Quoted(entry.Id.ToString()) + " has no settings rows");
     for (std::size_t level = 0; level < settings.size(); ++level) {
-        const std::string where = named.Where() + ", " + RowWhere("Settings", level);
+        const std::string where = named.Where() + ", " + TableRow("Settings", level);
         auto parameters = ReadParameters(settings[level], where);
         if (!entry.Settings.empty() && parameters->Level <= entry.Settings.back()->Level)
             throw Platform::DataException(where + ", field \"Level\": levels must ascend, " +
@@ -114,35 +106,35 @@ NpcEntry ReadEntry(const Json& json, const std::string& fileName, std::size_t in
                                           std::to_string(entry.Settings.back()->Level));
         entry.Settings.push_back(std::move(parameters));
     }
-    named.Optional("IsOverlord", entry.IsOverlord);
-    named.Optional("IsImmune", entry.IsImmune);
-    named.Enum("TargetPointType", entry.TargetPointType, TargetPointTypes, "target point type", false);
-    named.Optional("AttackSeniorRange", entry.AttackSeniorRange);
-    named.Optional("ReactOnlyToHostileNoises", entry.ReactOnlyToHostileNoises);
+    named.Read("IsOverlord", entry.IsOverlord);
+    named.Read("IsImmune", entry.IsImmune);
+    named.Enum("TargetPointType", entry.TargetPointType, TargetPointTypes, "target point type");
+    named.Read("AttackSeniorRange", entry.AttackSeniorRange);
+    named.Read("ReactOnlyToHostileNoises", entry.ReactOnlyToHostileNoises);
     named.Done();
     return entry;
 }
 
 Platform::Color ReadColor(const Json& json, const std::string& where) {
-    ObjectReader color(json, where);
+    Fields color(json, where);
     Platform::Color value;
     color.Required("r", value.r);
     color.Required("g", value.g);
     color.Required("b", value.b);
-    color.Optional("a", value.a);
+    color.Read("a", value.a);
     color.Done();
     return value;
 }
 
 NpcAdditionalEntry::GenericSkinEntry ReadGenericSkin(const Json& json, const std::string& where) {
-    ObjectReader object(json, where);
+    Fields object(json, where);
     NpcAdditionalEntry::GenericSkinEntry skin;
-    object.Optional("Enabled", skin.Enabled);
+    object.Read("Enabled", skin.Enabled);
     if (const Json* body = object.Object("Skin")) {
-        ObjectReader fields(*body, where + ", Skin");
-        fields.Optional("IsFemale", skin.Skin.IsFemale);
-        fields.Optional("Hair", skin.Skin.Hair);
-        fields.Optional("FacialHair", skin.Skin.FacialHair);
+        Fields fields(*body, where + ", Skin");
+        fields.Read("IsFemale", skin.Skin.IsFemale);
+        fields.Read("Hair", skin.Skin.Hair);
+        fields.Read("FacialHair", skin.Skin.FacialHair);
         if (const Json* color = fields.Object("SkinColor"))
             skin.Skin.SkinColor = ReadColor(*color, where + ", SkinColor");
         if (const Json* color = fields.Object("HairColor"))
@@ -150,15 +142,15 @@ NpcAdditionalEntry::GenericSkinEntry ReadGenericSkin(const Json& json, const std
         fields.Done();
     }
     if (const Json* clothes = object.Object("Clothes")) {
-        ObjectReader fields(*clothes, where + ", Clothes");
+        Fields fields(*clothes, where + ", Clothes");
         std::int32_t mask = 0;
-        fields.Optional("BodyMask", mask);
+        fields.Read("BodyMask", mask);
         skin.Clothes.BodyMask = static_cast<::Ecs::Shared::EBodyMask>(mask);
         const std::pair<std::string_view, std::int32_t*> slots[] = {
             {"Hat", &skin.Clothes.Hat},       {"Glasses", &skin.Clothes.Glasses},   {"Bag", &skin.Clothes.Bag},
             {"Jacket", &skin.Clothes.Jacket}, {"Trousers", &skin.Clothes.Trousers}, {"Boots", &skin.Clothes.Boots},
             {"Straps", &skin.Clothes.Straps}};
-        for (const auto& [name, member] : slots) fields.Optional(name, *member);
+        for (const auto& [name, member] : slots) fields.Read(name, *member);
         fields.Done();
     }
     object.Done();
@@ -167,11 +159,11 @@ NpcAdditionalEntry::GenericSkinEntry ReadGenericSkin(const Json& json, const std
 
 NpcAdditionalEntry ReadAdditional(const Json& json, const std::string& fileName, std::size_t index) {
     NpcAdditionalEntry entry;
-    ObjectReader row = KeyedRow(json, fileName, "Additional", index, entry.Id);
-    row.Optional("IsUnique", entry.IsUnique);
-    row.Optional("StartLocation", entry.StartLocation);
-    row.Optional("StartPoint", entry.StartPoint);
-    row.Optional("DefaultAction", entry.DefaultAction);
+    Fields row = KeyedRow(json, fileName, "Additional", index, entry.Id);
+    row.Read("IsUnique", entry.IsUnique);
+    row.Read("StartLocation", entry.StartLocation);
+    row.Read("StartPoint", entry.StartPoint);
+    row.Read("DefaultAction", entry.DefaultAction);
     if (const Json* skin = row.Object("GenericSkin"))
         entry.GenericSkin = ReadGenericSkin(*skin, row.Where() + ", GenericSkin");
     row.Done();
@@ -179,18 +171,16 @@ NpcAdditionalEntry ReadAdditional(const Json& json, const std::string& fileName,
 }
 
 FriendshipData ReadFriendship(const Json& json, const std::string& fileName, std::size_t index) {
-    ObjectReader row(json, fileName + ": " + RowWhere("Friendship", index));
+    Fields row(json, fileName + ": " + TableRow("Friendship", index));
     FriendshipData data;
-    row.Enum("Id", data.Id, ::Ecs::Umpire::TeamMembers, "team", true);
-    const Json& hostile = row.Array("Hostile", false);
-    for (std::size_t i = 0; i < hostile.size(); ++i)
-        data.Hostile.push_back(ReadTeam(hostile[i], row.FieldWhere("Hostile") + "item [" + std::to_string(i) + "]: "));
+    row.RequiredEnum("Id", data.Id, ::Ecs::Umpire::TeamMembers, "team");
+    row.Enums("Hostile", data.Hostile, ::Ecs::Umpire::TeamMembers, "team");
     row.Done();
     return data;
 }
 
 NpcLootData ReadDrop(const Json& json, const std::string& where) {
-    ObjectReader row(json, where);
+    Fields row(json, where);
     NpcLootData data;
     row.Required("ItemId", data.ItemId);
     row.Required("Chance", data.Chance);
@@ -198,29 +188,26 @@ NpcLootData ReadDrop(const Json& json, const std::string& where) {
     row.Required("Max", data.Max);
     row.Done();
     if (!(data.Chance >= 0.0f && data.Chance <= 1.0f))
-        throw Platform::DataException(row.FieldWhere("Chance") + "expected a chance in [0, 1], found " +
-                                      json.at("Chance").dump());
+        row.Refuse("Chance", "expected a chance in [0, 1], found " + json.at("Chance").dump());
     if (data.Min > data.Max)
-        throw Platform::DataException(row.FieldWhere("Min") + "Min " + std::to_string(data.Min) + " is above Max " +
-                                      std::to_string(data.Max));
+        row.Refuse("Min", "Min " + std::to_string(data.Min) + " is above Max " + std::to_string(data.Max));
     return data;
 }
 
 NpcLootEntry ReadLoot(const Json& json, const std::string& fileName, std::size_t index) {
     NpcLootEntry entry;
-    ObjectReader row = KeyedRow(json, fileName, "Loot", index, entry.Id);
-    const Json& levels = row.Array("Levels", false);
+    Fields row = KeyedRow(json, fileName, "Loot", index, entry.Id);
+    const Json& levels = row.Array("Levels");
     for (std::size_t band = 0; band < levels.size(); ++band) {
-        ObjectReader level(levels[band], row.Where() + ", " + RowWhere("Levels", band));
+        Fields level(levels[band], row.Where() + ", " + TableRow("Levels", band));
         NpcLootLevel read;
         level.Required("From", read.From);
         level.Required("To", read.To);
         if (read.From > read.To)
-            throw Platform::DataException(level.FieldWhere("From") + "From " + std::to_string(read.From) +
-                                          " is above To " + std::to_string(read.To));
-        const Json& drops = level.Array("Loot", false);
+            level.Refuse("From", "From " + std::to_string(read.From) + " is above To " + std::to_string(read.To));
+        const Json& drops = level.Array("Loot");
         for (std::size_t drop = 0; drop < drops.size(); ++drop)
-            read.Loot.push_back(ReadDrop(drops[drop], level.Where() + ", " + RowWhere("Loot", drop)));
+            read.Loot.push_back(ReadDrop(drops[drop], level.Where() + ", " + TableRow("Loot", drop)));
         level.Done();
         entry.Levels.push_back(std::move(read));
     }
@@ -229,27 +216,27 @@ NpcLootEntry ReadLoot(const Json& json, const std::string& fileName, std::size_t
 }
 
 SerializableValue ReadValue(const Json& json, const std::string& where) {
-    ObjectReader object(json, where);
+    Fields object(json, where);
     SerializableValue value;
-    object.Enum("Type", value.Type, ValueTypes, "value type", true);
-    object.Optional("Boolean", value.Boolean);
-    object.Optional("Number", value.Number);
-    object.Optional("String", value.String);
+    object.RequiredEnum("Type", value.Type, ValueTypes, "value type");
+    object.Read("Boolean", value.Boolean);
+    object.Read("Number", value.Number);
+    object.Read("String", value.String);
     object.Done();
     return value;
 }
 
 NpcStartStateData ReadStartState(const Json& json, const std::string& fileName, std::size_t index) {
     NpcStartStateData state;
-    ObjectReader row = KeyedRow(json, fileName, "StartStates", index, state.Id);
-    row.Enum("State", state.State, NpcStates, "NPC state", true);
-    const Json& variables = row.Array("Variables", false);
+    Fields row = KeyedRow(json, fileName, "StartStates", index, state.Id);
+    row.RequiredEnum("State", state.State, NpcStates, "NPC state");
+    const Json& variables = row.Array("Variables");
     for (std::size_t i = 0; i < variables.size(); ++i) {
-        ObjectReader variable(variables[i], row.Where() + ", " + RowWhere("Variables", i));
+        Fields variable(variables[i], row.Where() + ", " + TableRow("Variables", i));
         SerializableValueVariable read;
         variable.Required("Name", read.Name);
         const Json* value = variable.Object("Value");
-        if (!value) throw Platform::DataException(variable.FieldWhere("Value") + "missing");
+        if (!value) variable.Refuse("Value", "missing");
         read.Value = ReadValue(*value, variable.Where() + ", Value");
         variable.Done();
         state.Variables.push_back(std::move(read));
@@ -259,8 +246,8 @@ NpcStartStateData ReadStartState(const Json& json, const std::string& fileName, 
 }
 
 template <class TRow, class TRead>
-std::vector<TRow> ReadTable(ObjectReader& document, std::string_view name, const std::string& fileName, TRead read) {
-    const Json& rows = document.Array(name, false);
+std::vector<TRow> ReadTable(Fields& document, std::string_view name, const std::string& fileName, TRead read) {
+    const Json& rows = document.Array(name);
     std::vector<TRow> table;
     table.reserve(rows.size());
     for (std::size_t index = 0; index < rows.size(); ++index) table.push_back(read(rows[index], fileName, index));
@@ -270,7 +257,7 @@ std::vector<TRow> ReadTable(ObjectReader& document, std::string_view name, const
 } // namespace
 
 NpcDatabase::Tables ReadNpcTables(const Json& document, const std::string& fileName) {
-    ObjectReader root(document, fileName);
+    Fields root(document, fileName);
     NpcDatabase::Tables tables;
     tables.List = ReadTable<NpcEntry>(root, "List", fileName, ReadEntry);
     tables.Additional = ReadTable<NpcAdditionalEntry>(root, "Additional", fileName, ReadAdditional);

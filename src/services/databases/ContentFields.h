@@ -1,6 +1,7 @@
 #pragma once
 
 #include "platform/core/Exception.h"
+#include "platform/core/Result.h"
 #include "services/databases/ContentTable.h"
 
 #include <nlohmann/json.hpp>
@@ -17,13 +18,17 @@
 
 namespace Databases::Content {
 
+// A row's own text in a message, as the table author wrote it.
+inline std::string Quoted(std::string_view text) { return "\"" + std::string(text) + "\""; }
+
 // One object of a table whose rows nest objects and arrays. Every field it holds must be read, so
 // a misspelt field is refused rather than ignored; the first fault throws a data error naming the
 // file, the row and the field path ("file: row [2] (id "q"), field "Rewards[0].Item": missing").
 class Fields {
 public:
-    // where: "file: row [n] (id "x")"; prefix: the field path so far.
-    Fields(const nlohmann::json& object, std::string where, std::string prefix)
+    // where: "file: row [n] (id "x")"; prefix: the field path so far, none for an object that its
+    // where names whole ("file: List row [0], Settings row [1]").
+    Fields(const nlohmann::json& object, std::string where, std::string prefix = {})
         : _object(object), _where(std::move(where)), _prefix(std::move(prefix)) {
         if (!_object.is_object())
             throw Platform::DataException(_where + (_prefix.empty() ? "" : ", field \"" + _prefix + "\"") +
@@ -44,9 +49,7 @@ public:
     void Read(std::string_view name, T& out) {
         const nlohmann::json* value = Take(name);
         if (value == nullptr) return;
-        auto read = ReadValue<T>(*value);
-        if (!read) Refuse(name, read.Error());
-        out = std::move(read).Value();
+        out = Checked(name, ReadValue<T>(*value));
     }
 
     // A field every row must give.
@@ -56,18 +59,30 @@ public:
         Read(name, out);
     }
 
-    // An enumeration by the name of one of its members (a table of {value, name}).
+    // An enumeration by the name of one of its members (a table of {value, name}). kind names the
+    // enumeration in a refusal ("unknown team \"Ghosts\""); without one it is a plain "name".
     template <class E, class TMember, std::size_t N>
-    void Enum(std::string_view name, E& out, const TMember (&members)[N]) {
+    void Enum(std::string_view name, E& out, const TMember (&members)[N], std::string_view kind = {}) {
         const nlohmann::json* value = Take(name);
         if (value == nullptr) return;
-        out = Member<E>(*value, members, name);
+        out = Checked(name, Member<E>(*value, members, kind));
     }
 
     template <class E, class TMember, std::size_t N>
-    void RequiredEnum(std::string_view name, E& out, const TMember (&members)[N]) {
+    void RequiredEnum(std::string_view name, E& out, const TMember (&members)[N], std::string_view kind = {}) {
         if (!Has(name)) Refuse(name, "missing");
-        Enum(name, out, members);
+        Enum(name, out, members, kind);
+    }
+
+    // A list of enumeration values: an array of member names, each added to out in order.
+    template <class E, class TMember, std::size_t N>
+    void Enums(std::string_view name, std::vector<E>& out, const TMember (&members)[N], std::string_view kind = {}) {
+        const nlohmann::json& value = Array(name);
+        for (std::size_t i = 0; i < value.size(); ++i) {
+            auto member = Member<E>(value[i], members, kind);
+            if (!member) Refuse(name, "item [" + std::to_string(i) + "]: " + member.Error());
+            out.push_back(*member);
+        }
     }
 
     // A set of bit flags: an array of member names, joined.
@@ -78,20 +93,36 @@ public:
         if (!value->is_array()) Refuse(name, "expected array of names, found " + Found(*value));
         std::int64_t bits = 0;
         for (std::size_t i = 0; i < value->size(); ++i) {
-            bits |= static_cast<std::int64_t>(
-                Member<E>((*value)[i], members, std::string(name) + "[" + std::to_string(i) + "]"));
+            const std::string item = std::string(name) + "[" + std::to_string(i) + "]";
+            bits |= static_cast<std::int64_t>(Checked(item, Member<E>((*value)[i], members, {})));
         }
         out = static_cast<E>(bits);
     }
 
+    // An array field as JSON, for rows that read its items themselves; empty when left out.
+    const nlohmann::json& Array(std::string_view name) {
+        static const nlohmann::json none = nlohmann::json::array();
+        const nlohmann::json* value = Take(name);
+        if (value == nullptr) return none;
+        if (!value->is_array()) Refuse(name, "expected array, found " + Found(*value));
+        return *value;
+    }
+
+    const nlohmann::json& RequiredArray(std::string_view name) {
+        if (!Has(name)) Refuse(name, "missing");
+        return Array(name);
+    }
+
+    // A field the row may leave out that holds an object of its own: null when left out; the
+    // caller reads it with Fields of its own where, which refuses anything but an object.
+    const nlohmann::json* Object(std::string_view name) { return Take(name); }
+
     // An array of objects, each read by the callback with its own field path.
     template <class F>
     void Objects(std::string_view name, F&& each) {
-        const nlohmann::json* value = Take(name);
-        if (value == nullptr) return;
-        if (!value->is_array()) Refuse(name, "expected array, found " + Found(*value));
-        for (std::size_t i = 0; i < value->size(); ++i) {
-            Fields item((*value)[i], _where, Path(name) + "[" + std::to_string(i) + "]");
+        const nlohmann::json& value = Array(name);
+        for (std::size_t i = 0; i < value.size(); ++i) {
+            Fields item(value[i], _where, Path(name) + "[" + std::to_string(i) + "]");
             each(item);
             item.Done();
         }
@@ -105,12 +136,21 @@ public:
 
 private:
     template <class E, class TMember, std::size_t N>
-    E Member(const nlohmann::json& value, const TMember (&members)[N], std::string_view name) const {
-        if (!value.is_string()) Refuse(name, "expected name, found " + Found(value));
+    static Platform::Result<E> Member(const nlohmann::json& value, const TMember (&members)[N], std::string_view kind) {
+        const std::string what = kind.empty() ? std::string("name") : std::string(kind);
+        if (!value.is_string())
+            return Platform::Fail("expected " + (kind.empty() ? what : "a " + what + " name") + ", found " +
+                                  Found(value));
         for (const TMember& member : members) {
             if (member.name == value.get_ref<const std::string&>()) return static_cast<E>(member.value);
         }
-        Refuse(name, "unknown name " + value.dump());
+        return Platform::Fail("unknown " + what + " " + value.dump());
+    }
+
+    template <class T>
+    T Checked(std::string_view name, Platform::Result<T> read) const {
+        if (!read) Refuse(name, read.Error());
+        return std::move(read).Value();
     }
 
     const nlohmann::json* Take(std::string_view name) {
