@@ -1,12 +1,12 @@
 #pragma once
 
 #include "core/databases/AContainerDatabase.h"
+#include "ecs/keys/Ecs/ContainerCell.h"
 #include "ecs/keys/Trade/ProductAliasId.h"
 #include "ecs/keys/Ui/Organizers/EContainerCellType.h"
 #include "platform/di/Injection.h"
 #include "services/databases/KeyTraits.h"
 #include "services/databases/SpreadsheetSettings.h"
-#include "startup/inventory/ContainerCell.h"
 
 #include <filesystem>
 #include <string>
