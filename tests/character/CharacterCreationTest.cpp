@@ -6,6 +6,7 @@
 #include "character/entities/CharacterZeroingSystem.h"
 #include "character/entities/UmpireContextExtension.h"
 #include "ecs/Game/GameContext.h"
+#include "ecs/Items/ItemsContext.h"
 #include "ecs/Shared/SharedContext.h"
 #include "ecs/Umpire/UmpireContext.h"
 #include "platform/core/Exception.h"
@@ -244,6 +245,27 @@ TEST_F(HelpersTest, HasBenefitWhenAnyParameterIsBelowFull) {
     EXPECT_TRUE(Extension::HasBenefit(*entity, List{EConsumableParameter::Shield}));      // unlisted: below 1
     entity->ReplaceStamina(49);
     EXPECT_TRUE(Extension::HasBenefit(*entity, List{EConsumableParameter::Health, EConsumableParameter::Stamina}));
+}
+
+TEST_F(HelpersTest, HasBenefitOfAnItemReadsItsConsumableRow) {
+    using Parameters = std::vector<Storekeeper::ConsumableParameter>;
+    ItemsContext items;
+    ItemsEntity* item = items.CreateEntity();
+    EXPECT_FALSE(Extension::HasBenefit(*entity, *item)); // no consumable at all
+
+    auto row = std::make_shared<Storekeeper::ConsumableItem>();
+    item->AddConsumable(row);
+    EXPECT_FALSE(Extension::HasBenefit(*entity, *item)); // a consumable without parameters
+    *row->Parameters = Parameters{{EConsumableParameter::Health, 10}, {EConsumableParameter::Thirst, 5}};
+    EXPECT_FALSE(Extension::HasBenefit(*entity, *item)); // both full
+    row->Parameters->push_back({EConsumableParameter::Shield, 1});
+    EXPECT_TRUE(Extension::HasBenefit(*entity, *item)); // a parameter that is no quantity counts as below full
+    row->Parameters->pop_back();
+    entity->ReplaceThirst(1);
+    EXPECT_TRUE(Extension::HasBenefit(*entity, *item));
+
+    item->ReplaceConsumable(nullptr);
+    EXPECT_FALSE(Extension::HasBenefit(*entity, *item));
 }
 
 TEST_F(HelpersTest, SufficientLevelNeedsAPlayer) {

@@ -1,5 +1,6 @@
 #include "character/entities/UmpireContextExtension.h"
 
+#include "ecs/Items/ItemsEntity.h"
 #include "ecs/Shared/SharedContext.h"
 #include "ecs/Umpire/UmpireContext.h"
 #include "platform/core/Exception.h"
@@ -224,6 +225,13 @@ bool HasBenefit(const UmpireEntity& entity, std::span<const ::Storekeeper::ECons
     // A fraction that is infinite or undefined (a maximum of 0) is not below 1.
     for (::Storekeeper::EConsumableParameter parameter : itemParameters)
         if (GetParameterPercentage(entity, parameter) < 1) return true;
+    return false;
+}
+
+bool HasBenefit(const UmpireEntity& entity, const ::ItemsEntity& item) {
+    if (!item.hasConsumable() || !item.consumable().Item) return false;
+    for (const ::Storekeeper::ConsumableParameter& parameter : *item.consumable().Item->Parameters)
+        if (GetParameterPercentage(entity, parameter.Type) < 1) return true;
     return false;
 }
 

@@ -2,6 +2,7 @@
 
 #include "ai/npc/NpcEntry.h"
 #include "character/Character.h"
+#include "ecs/Items/ItemsFwd.h"
 #include "ecs/Umpire/UmpireFwd.h"
 #include "ecs/Umpire/UmpireValueTypes.h"
 #include "items/storekeeper/EConsumableParameter.h"
@@ -48,7 +49,10 @@ float GetParameter(const UmpireEntity& entity, ::Storekeeper::EConsumableParamet
 // The current value over its maximum on the effective sheet (1 = full, not clamped); 0 for a
 // parameter that is no quantity. A maximum of 0 gives an infinite or undefined fraction.
 float GetParameterPercentage(const UmpireEntity& entity, ::Storekeeper::EConsumableParameter parameter);
-// True when one of the item's consumable parameters is below full for the entity.
+// True when one of the item's consumable parameters is below full for the entity; false for an item
+// that is no consumable or has no parameters.
+bool HasBenefit(const UmpireEntity& entity, const ::ItemsEntity& item);
+// The same over the parameters' types alone.
 bool HasBenefit(const UmpireEntity& entity, std::span<const ::Storekeeper::EConsumableParameter> itemParameters);
 // False without a player entity, whatever the level.
 bool HasPlayerSufficientLevel(UmpireContext& context, std::int32_t requiredLevel);
