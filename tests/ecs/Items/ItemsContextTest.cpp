@@ -2,6 +2,7 @@
 // helpers, the entity indices and what changes notify.
 
 #include "ecs/Items/ItemsContext.h"
+#include "support/character/UmpireFakes.h"
 #include "support/ecs/EventCounter.h"
 #include "support/ecs/FinishedContextChecks.h"
 
@@ -92,17 +93,6 @@ template <class T>
 std::shared_ptr<std::vector<T>> ListOf(std::vector<T> values) {
     return std::make_shared<std::vector<T>>(std::move(values));
 }
-
-class NamedBuff : public Ecs::Umpire::IBuff {
-public:
-    explicit NamedBuff(std::string name) : _name(std::move(name)) {}
-    const std::string& Name() const override { return _name; }
-    bool IsUnique() const override { return false; }
-    void Apply(UmpireEntity&) const override {}
-
-private:
-    std::string _name;
-};
 
 class ItemsContextTest : public ::testing::Test {
 protected:
@@ -257,11 +247,12 @@ TEST(ItemsComponentHelpers, CellsCountSumsTheGroupsOfOneKind) {
 }
 
 TEST(ItemsComponentHelpers, FindGivesTheFirstBuffOfThatExactName) {
-    const auto first = std::make_shared<NamedBuff>("Armor");
-    const auto second = std::make_shared<NamedBuff>("Armor");
+    const auto first = std::make_shared<Support::Character::FakeBuff>("Armor");
+    const auto second = std::make_shared<Support::Character::FakeBuff>("Armor");
     Ecs::Storekeeper::BuffsComponent buffs;
     EXPECT_EQ(buffs.Find("Armor"), nullptr);
-    buffs.List = ListOf<std::shared_ptr<Ecs::Umpire::IBuff>>({std::make_shared<NamedBuff>("Speed"), first, second});
+    buffs.List = ListOf<std::shared_ptr<Ecs::Umpire::IBuff>>(
+        {std::make_shared<Support::Character::FakeBuff>("Speed"), first, second});
     EXPECT_EQ(buffs.Find("Armor"), first);
     EXPECT_EQ(buffs.Find("armor"), nullptr);
     EXPECT_EQ(buffs.Find("Stealth"), nullptr);
