@@ -100,6 +100,13 @@ public:
         return *static_cast<T*>(ResolveSingle(request));
     }
 
+    // The same, as a TConsumer would receive it: bindings made for that consumer only count too.
+    template <typename T, typename TConsumer>
+    T& ResolveFor() {
+        InjectContext request{*this, TypeOf<T>(), TypeOf<TConsumer>()};
+        return *static_cast<T*>(ResolveSingle(request));
+    }
+
     // Every instance bound under T in this container, in binding order; empty when none.
     template <typename T>
     std::vector<T*> ResolveAll() {

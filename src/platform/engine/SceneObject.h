@@ -77,6 +77,11 @@ public:
     bool IsAlive() const { return Get() != nullptr; }
     explicit operator bool() const { return IsAlive(); }
     T* operator->() const { return Get(); }
+    // The same target seen as another of its classes or interfaces; empty when it is none of them.
+    template <typename U>
+    Ref<U> As() const {
+        return Ref<U>(std::dynamic_pointer_cast<U>(_target.lock()), _object);
+    }
 
 private:
     template <typename U>

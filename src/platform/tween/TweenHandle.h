@@ -33,6 +33,9 @@ public:
     bool IsBackwards() const;
     bool IsNested() const;
     explicit operator bool() const { return IsActive(); }
+    // The manager that made it, for adding tweens of the same manager to a sequence; none for an
+    // empty handle.
+    TweenManager* Manager() const { return _manager; }
 
     TweenHandle& SetDelay(float seconds);
     // Unset keeps the manager's default ease.

@@ -2,6 +2,7 @@
 
 #include "platform/di/Container.h"
 #include "platform/di/Installer.h"
+#include "platform/engine/AssetReference.h"
 
 #include <string>
 #include <utility>
@@ -9,13 +10,8 @@
 
 namespace Ecs {
 
-// Where an object template lives in the asset system: its key. An empty key refers to nothing.
-struct AssetReference {
-    std::string Key;
-
-    bool IsEmpty() const { return Key.empty(); }
-    friend bool operator==(const AssetReference&, const AssetReference&) = default;
-};
+// The engine's reference to an object template, as the template records name it.
+using AssetReference = Platform::Engine::AssetReference;
 
 // One object template known by a short name.
 struct PrefabRecord {

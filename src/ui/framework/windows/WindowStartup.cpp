@@ -1,11 +1,15 @@
 #include "ui/framework/windows/WindowStartup.h"
 
 #include "core/tasks/TaskExtensions.h"
+#include "ui/framework/windows/AWindow.h"
 
 namespace Tarvesk::Windows {
 
 void WindowsInitializer::Initialize() {
-    for (IWindow* window : _windows) _controller.AddWindow(*window);
+    for (IWindow* window : _windows) {
+        if (auto* built = dynamic_cast<AWindow*>(window)) built->SetUp(_container, _dudero);
+        _controller.AddWindow(*window);
+    }
 }
 
 void PrebuildWindowsInitializer::Initialize() {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "creatures/IOnCreatePlayerListener.h"
+#include "platform/di/Container.h"
 #include "platform/di/Injection.h"
 #include "platform/ecs/Systems.h"
 #include "ui/framework/windows/keys/IWindowOpener.h"
@@ -9,26 +10,32 @@
 
 #include <vector>
 
+class DuderoContext;
+
 // What a scene does with its windows when it starts, in binding order: register them, subscribe
 // the change fan-out, prebuild, then open the main window. Windows must be registered before
 // anything asks for them.
 
 namespace Tarvesk::Windows {
 
-// Registers every window of the scene container, in binding order.
+// Registers every window of the scene container, in binding order, first handing the windows
+// built on AWindow their scene's container and element context.
 class WindowsInitializer final : public Platform::Ecs::IInitializeSystem {
 public:
     using Injection = Platform::Di::Injection<Platform::Di::Interfaces<Platform::Ecs::ISystem>, IWindowsController&,
-                                              std::vector<IWindow*>>;
+                                              std::vector<IWindow*>, Platform::Di::Container&, DuderoContext&>;
 
-    WindowsInitializer(IWindowsController& controller, std::vector<IWindow*> windows)
-        : _controller(controller), _windows(std::move(windows)) {}
+    WindowsInitializer(IWindowsController& controller, std::vector<IWindow*> windows,
+                       Platform::Di::Container& container, DuderoContext& dudero)
+        : _controller(controller), _windows(std::move(windows)), _container(container), _dudero(dudero) {}
 
     void Initialize() override;
 
 private:
     IWindowsController& _controller;
     const std::vector<IWindow*> _windows;
+    Platform::Di::Container& _container;
+    DuderoContext& _dudero;
 };
 
 // Initializes and prebuilds every prebuilt window, in binding order.

@@ -8,6 +8,8 @@
 #include "ui/framework/windows/WindowStartup.h"
 #include "ui/framework/windows/WindowsController.h"
 #include "ui/framework/windows/listeners/OnWindowChangeListener.h"
+#include "ui/framework/windows/panels/AsyncPanelFactory.h"
+#include "ui/framework/windows/panels/MessagePanelParentInitializer.h"
 
 VARNHOLT_INSTALLABLE("WindowsController", Tarvesk::Windows::WindowsController);
 VARNHOLT_INSTALLABLE("WindowChangeControllerSystem", Tarvesk::Windows::WindowChangeControllerSystem);
@@ -15,3 +17,5 @@ VARNHOLT_INSTALLABLE("OnWindowChangeListener", Tarvesk::Windows::Listeners::OnWi
 VARNHOLT_INSTALLABLE("WindowsInitializer", Tarvesk::Windows::WindowsInitializer);
 VARNHOLT_INSTALLABLE("PrebuildWindowsInitializer", Tarvesk::Windows::PrebuildWindowsInitializer);
 VARNHOLT_INSTALLABLE("MainWindowOpener", Tarvesk::Windows::MainWindowOpener);
+VARNHOLT_INSTALLABLE("PanelObjectBuilderProvider", Tarvesk::Windows::PanelObjectBuilderProvider);
+VARNHOLT_INSTALLABLE("MessagePanelParentInitializer", Tarvesk::Windows::MessagePanelParentInitializer);

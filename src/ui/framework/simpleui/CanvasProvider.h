@@ -1,0 +1,31 @@
+#pragma once
+
+#include "platform/engine/SceneObject.h"
+#include "platform/ui/Canvas.h"
+#include "platform/ui/EventSystem.h"
+#include "ui/framework/simpleui/ICanvasProvider.h"
+
+#include <utility>
+
+namespace Ecs {
+
+// The scene's interface canvases and its input module, set in the scene. Each reads as none once
+// its object is destroyed.
+class CanvasProvider final : public Platform::Engine::ABehaviour, public Imra::SimpleUi::ICanvasProvider {
+public:
+    CanvasProvider(Platform::Engine::Ref<Platform::Ui::Canvas> ui,
+                   Platform::Engine::Ref<Platform::Ui::Canvas> messageCanvas,
+                   Platform::Engine::Ref<Platform::Ui::PointerInputModule> input)
+        : _ui(std::move(ui)), _messageCanvas(std::move(messageCanvas)), _input(std::move(input)) {}
+
+    Platform::Ui::Canvas* Canvas() const override { return _ui.Get(); }
+    Platform::Ui::Canvas* MessageCanvas() const override { return _messageCanvas.Get(); }
+    Platform::Ui::PointerInputModule* Input() const { return _input.Get(); }
+
+private:
+    Platform::Engine::Ref<Platform::Ui::Canvas> _ui;
+    Platform::Engine::Ref<Platform::Ui::Canvas> _messageCanvas;
+    Platform::Engine::Ref<Platform::Ui::PointerInputModule> _input;
+};
+
+} // namespace Ecs
