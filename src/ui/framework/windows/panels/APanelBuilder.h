@@ -46,6 +46,7 @@ public:
 
     bool IsVisible() const { return _isVisible; }
     bool IsLoading() const { return _loading; }
+    AsyncPanelFactory* Reference() const { return _reference; }
     DuderoEntity* UiElement() const { return _uiElement.Get(); }
     // The loaded view, none before.
     IElementsPanelView* View() const { return _view.Get(); }

@@ -243,33 +243,44 @@ public:
     // A view asset under that key; the view records its calls under viewName.
     void AddViewTemplate(const std::string& key, const std::string& viewName, ViewShape shape = {}) {
         engine.assets.RegisterTemplate(key, [this, viewName, shape](Platform::Engine::SceneObject& object) {
-            object.AddBehaviour<Platform::Ui::RectTransform>();
-            RecordingView& view = object.AddBehaviour<RecordingView>(tweens, scheduler, log, viewName);
-            view.FadeInDuration(shape.fadeInDuration);
-            Platform::Engine::Ref<Platform::Ui::CanvasGroup> group;
-            if (shape.canvasGroup || !shape.openFades.empty()) {
-                Platform::Ui::CanvasGroup& made = object.AddBehaviour<Platform::Ui::CanvasGroup>();
-                group = object.GetBehaviourRefTo(made);
-            }
-            if (shape.canvasGroup) view.SetCanvasGroup(group);
-            if (shape.animated) {
-                Tarvesk::Windows::PanelViewAnimationBehaviour::Steps open;
-                bool first = true;
-                for (float length : shape.openFades) {
-                    auto fade = std::make_unique<Tarvesk::Windows::FadeCanvasGroupAnimationStep>();
-                    fade->CanvasGroup = group;
-                    fade->Duration = length;
-                    fade->AppendType =
-                        first ? Tarvesk::Windows::Types::AppendType::Append : Tarvesk::Windows::Types::AppendType::Join;
-                    first = false;
-                    open.push_back(std::move(fade));
-                }
-                auto& animator = object.AddBehaviour<Tarvesk::Windows::PanelViewAnimationBehaviour>(
-                    tweens, std::move(open), shape.backwardsOpenOnClose,
-                    Tarvesk::Windows::PanelViewAnimationBehaviour::Steps{});
-                view.Animated(true, object.GetBehaviourRefTo(animator));
-            }
+            BuildView(object, viewName, shape);
         });
+    }
+    // A view made at once under the main canvas, as its asset would make it.
+    RecordingView& MakeView(const std::string& viewName, const ViewShape& shape) {
+        return BuildView(mainCanvas->CreateChild(viewName), viewName, shape);
+    }
+
+    RecordingView& BuildView(Platform::Engine::SceneObject& object, const std::string& viewName,
+                             const ViewShape& shape) {
+        object.AddBehaviour<Platform::Ui::RectTransform>();
+        RecordingView& view = object.AddBehaviour<RecordingView>(tweens, scheduler, log, viewName);
+        view.FadeInDuration(shape.fadeInDuration);
+        Platform::Engine::Ref<Platform::Ui::CanvasGroup> group;
+        if (shape.canvasGroup || !shape.openFades.empty()) {
+            Platform::Ui::CanvasGroup& made = object.AddBehaviour<Platform::Ui::CanvasGroup>();
+            group = object.GetBehaviourRefTo(made);
+        }
+        if (shape.canvasGroup) view.SetCanvasGroup(group);
+        if (shape.animated) {
+            Tarvesk::Windows::PanelViewAnimationBehaviour::Steps open;
+            bool first = true;
+            for (float length : shape.openFades) {
+                auto fade = std::make_unique<Tarvesk::Windows::FadeCanvasGroupAnimationStep>();
+                fade->CanvasGroup = group;
+                fade->Duration = length;
+                fade->Ease = Platform::Tween::EEase::Linear;
+                fade->AppendType =
+                    first ? Tarvesk::Windows::Types::AppendType::Append : Tarvesk::Windows::Types::AppendType::Join;
+                first = false;
+                open.push_back(std::move(fade));
+            }
+            auto& animator = object.AddBehaviour<Tarvesk::Windows::PanelViewAnimationBehaviour>(
+                tweens, std::move(open), shape.backwardsOpenOnClose,
+                Tarvesk::Windows::PanelViewAnimationBehaviour::Steps{});
+            view.Animated(true, object.GetBehaviourRefTo(animator));
+        }
+        return view;
     }
 
     template <typename TBuilder>
