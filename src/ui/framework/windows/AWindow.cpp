@@ -28,6 +28,21 @@ Task<> Settled(Task<> task) {
     }
 }
 
+// Starts the step of every builder in list order; a failure is logged as "[Error!] ", never passed on.
+template <typename TStep>
+std::vector<Task<>> StartEach(const std::vector<IPanelBuilder*>& builders, TStep step) {
+    std::vector<Task<>> started;
+    started.reserve(builders.size());
+    for (IPanelBuilder* builder : builders) {
+        try {
+            started.push_back(TaskExtensions::HandleExceptions((builder->*step)()));
+        } catch (...) {
+            TaskExtensions::LogFailure(std::current_exception());
+        }
+    }
+    return started;
+}
+
 } // namespace
 
 AWindow::AWindow() = default;
@@ -94,15 +109,7 @@ Task<> AWindow::BuildPanels() {
     _state = EState::LoadingPanels;
     const CancellationToken token = _lifetime.Token();
     // Every load starts before the first is awaited; a failed one is logged and does not block.
-    std::vector<Task<>> loads;
-    loads.reserve(_builders.size());
-    for (IPanelBuilder* builder : _builders) {
-        try {
-            loads.push_back(TaskExtensions::HandleExceptions(builder->LoadPanel()));
-        } catch (...) {
-            TaskExtensions::LogFailure(std::current_exception());
-        }
-    }
+    const std::vector<Task<>> loads = StartEach(_builders, &IPanelBuilder::LoadPanel);
     std::size_t head = 0;
     while (head < loads.size()) {
         // A finished head goes without a frame's wait; only one still loading costs a frame.
@@ -153,15 +160,7 @@ Task<> AWindow::Hiding() {
     // Not loaded yet: the show under way will refuse to show.
     if (_state != EState::Builded) co_return;
     BeforeHide();
-    std::vector<Task<>> hides;
-    hides.reserve(_builders.size());
-    for (IPanelBuilder* builder : _builders) {
-        try {
-            hides.push_back(TaskExtensions::HandleExceptions(builder->Hide()));
-        } catch (...) {
-            TaskExtensions::LogFailure(std::current_exception());
-        }
-    }
+    std::vector<Task<>> hides = StartEach(_builders, &IPanel::Hide);
     Hide();
     for (Task<>& hide : hides) co_await Settled(std::move(hide));
 }

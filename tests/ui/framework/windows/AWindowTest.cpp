@@ -154,6 +154,20 @@ bool Logged(const Platform::LogCapture& capture, ELogLevel level, const std::str
     });
 }
 
+// A prebuilt window of one stash panel whose view takes that many frames to create, two frames
+// into its prebuild.
+PrebuiltWindow& PrebuildingStash(PanelScene& scene, int loadFrames) {
+    scene.AddViewTemplate("Ui/Stash", "StashView");
+    scene.BindPanel<StashPanel>("Ui/Stash");
+    scene.engine.assets.ScriptDelay(EAssetOperation::Instantiate, "Ui/Stash", loadFrames);
+    PrebuiltWindow& prebuilt = scene.MakeWindow<PrebuiltWindow>();
+    prebuilt.addControllers = [](PrebuiltWindow& window) { window.Add<StashPanel>(); };
+    prebuilt.Initialize();
+    prebuilt.Prebuild();
+    scene.Frames(2);
+    return prebuilt;
+}
+
 TEST_P(WindowEdges, Holds) {
     PanelScene scene;
     GetParam().run(scene);
@@ -171,14 +185,7 @@ const EdgeCase EdgeCases[] = {
      }},
     {"PrebuiltWindowOpenedMidPrebuildWaitsFrameByFrame",
      [](PanelScene& scene) {
-         scene.AddViewTemplate("Ui/Stash", "StashView");
-         scene.BindPanel<StashPanel>("Ui/Stash");
-         scene.engine.assets.ScriptDelay(EAssetOperation::Instantiate, "Ui/Stash", 6);
-         PrebuiltWindow& prebuilt = scene.MakeWindow<PrebuiltWindow>();
-         prebuilt.addControllers = [](PrebuiltWindow& window) { window.Add<StashPanel>(); };
-         prebuilt.Initialize();
-         prebuilt.Prebuild();
-         scene.Frames(2);
+         PrebuiltWindow& prebuilt = PrebuildingStash(scene, 6);
          const Task<> show = prebuilt.OnShow();
          scene.Frames(2);
          EXPECT_FALSE(show.IsDone());
@@ -323,14 +330,7 @@ INSTANTIATE_TEST_SUITE_P(Windows, WindowEdges, ::testing::ValuesIn(EdgeCases),
 // the factories (the address sanitizer catches any that does).
 TEST(WindowLifetime, ContainerDisposedDuringAPrebuildResumesNothing) {
     PanelScene scene;
-    scene.AddViewTemplate("Ui/Stash", "StashView");
-    scene.BindPanel<StashPanel>("Ui/Stash");
-    scene.engine.assets.ScriptDelay(EAssetOperation::Instantiate, "Ui/Stash", 5);
-    PrebuiltWindow& prebuilt = scene.MakeWindow<PrebuiltWindow>();
-    prebuilt.addControllers = [](PrebuiltWindow& window) { window.Add<StashPanel>(); };
-    prebuilt.Initialize();
-    prebuilt.Prebuild();
-    scene.Frames(2);
+    PrebuildingStash(scene, 5);
     scene.EndScene();
     scene.Frames(10);
     EXPECT_EQ(scene.scheduler.WaitingCount(), 0u);
