@@ -63,6 +63,7 @@ TEST(MapInstallerTest, TheBoundRowsAreTheListsFilteredToExistingClasses) {
         "Normal 11 100000 SceneUiElementViewSystem",
         "None 2 1000 InstancePoolProvider",
         "None 42 100000 BuffFactory",
+        "None 63 100000 PanelObjectBuilderProvider",
         "None 88 100000 ItemApplicatorProvider",
         "None 89 100000 CellProductSettings",
         "None 102 100000 CompoundPrefabProvider",
@@ -82,6 +83,7 @@ TEST(MapInstallerTest, TheBoundRowsAreTheListsFilteredToExistingClasses) {
         "None 448 100000 ClothParameterBuffProvider",
         "None 469 100000 WindowsController",
         "None 470 100000 DisposeBehaviourLocalizationHandlerWhenSceneChanged",
+        "None 513 100000 MessagePanelParentInitializer",
         "VeryLow 85 1000000 GameDestroyedSystem",
     };
     std::vector<std::string> bound;

@@ -120,6 +120,17 @@ TEST(ResolutionTest, RestrictedTransientReachesOnlyItsConsumer) {
     }
 }
 
+TEST(ResolutionTest, ResolvingForAConsumerSeesTheBindingsMadeForIt) {
+    Journal journal;
+    Di::Container container("Scene");
+    container.BindInstance(journal);
+    container.Bind<Analytics>().AsTransient().WhenInjectedInto<Compound>();
+
+    Analytics& first = container.ResolveFor<Analytics, Compound>();
+    EXPECT_NE(&first, (&container.ResolveFor<Analytics, Compound>()));
+    EXPECT_THROW((container.ResolveFor<Analytics, Stranger>()), Platform::Exception);
+}
+
 TEST(ResolutionTest, ConditionsChooseAmongBindingsOfOneContract) {
     Journal journal;
     Di::Container container("Scene");

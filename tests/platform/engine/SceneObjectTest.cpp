@@ -10,6 +10,7 @@
 namespace {
 
 using Platform::Engine::ABehaviour;
+using Platform::Engine::Ref;
 using Platform::Engine::SceneHost;
 using Platform::Engine::SceneObject;
 
@@ -73,6 +74,19 @@ TEST_F(SceneObjectTest, DestroyTellsTheBehavioursOfTheObjectAndItsChildrenAndHan
     EXPECT_EQ(log.size(), 2u);
     host.CollectDestroyed();
     EXPECT_EQ(parentRef.Get(), nullptr);
+}
+
+TEST_F(SceneObjectTest, AHandleSeenAsAnotherOfItsClassesSharesItsLifetimeAndIsEmptyForAStranger) {
+    SceneObject& object = scene.CreateObject("Wolf");
+    auto& view = object.AddBehaviour<CreatureView>(7, log);
+    const Ref<ILinkedView> linked = object.GetBehaviourRef<ILinkedView>();
+
+    const Ref<CreatureView> concrete = linked.As<CreatureView>();
+    EXPECT_EQ(concrete.Get(), &view);
+    EXPECT_FALSE(linked.As<Marker>().IsAlive());
+    EXPECT_FALSE(Ref<ILinkedView>().As<CreatureView>().IsAlive());
+    object.Destroy();
+    EXPECT_FALSE(concrete.IsAlive());
 }
 
 TEST_F(SceneObjectTest, AHandleOfAGivenBehaviourFindsItWhereverItStands) {

@@ -23,6 +23,7 @@
 #include "ui/framework/simpleui/UiViewFactory.h"
 #include "ui/framework/windows/WindowChangeControllerSystem.h"
 #include "ui/framework/windows/WindowStartup.h"
+#include "ui/framework/windows/panels/MessagePanelParentInitializer.h"
 #include "world/structures/plan/UpdateStructureComponents.h"
 
 #include <gtest/gtest.h>
@@ -104,6 +105,7 @@ TEST_F(MapScene, TheRunnerRunsTheBoundSystemsInListOrder) {
         &map->Resolve<Ecs::Views::CameraFollowSystem>(),
         &map->Resolve<Ecs::Duderos::WindowActivationSystem>(),
         &map->Resolve<Ecs::Structures::UpdateStructureComponentsAfterInitializePrefabSystem>(),
+        &map->Resolve<Tarvesk::Windows::MessagePanelParentInitializer>(),
         &map->Resolve<Ecs::Games::GameDestroyedSystem>()};
     EXPECT_EQ(systems, named);
     // The view binding the composition bound ran: the main camera the helpers made got its view.
