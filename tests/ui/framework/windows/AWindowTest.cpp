@@ -11,6 +11,7 @@
 #include <functional>
 #include <ostream>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace {
@@ -21,20 +22,24 @@ using Platform::Engine::EAssetOperation;
 using Platform::Tasks::Task;
 using Tarvesk::Windows::AWindow;
 
-// A window of a title and a currency panel, each over a view with nothing to wait for.
+// The inventory window of a title and a currency panel, the currency's view with nothing to wait
+// for; not initialized yet.
+RecordingWindow& TitleAndCurrency(PanelScene& scene, ViewShape title = {}) {
+    scene.AddViewTemplate("Ui/Title", "TitleView", std::move(title));
+    scene.AddViewTemplate("Ui/Currency", "CurrencyView");
+    scene.BindPanel<TitlePanel>("Ui/Title");
+    scene.BindPanel<CurrencyPanel>("Ui/Currency");
+    RecordingWindow& window = scene.MakeWindow("Inventory");
+    window.addControllers = [](RecordingWindow& w) {
+        w.Add<TitlePanel>();
+        w.Add<CurrencyPanel>();
+    };
+    return window;
+}
+
+// Both views with nothing to wait for.
 class WindowTraces : public ::testing::Test {
 protected:
-    WindowTraces() {
-        scene.AddViewTemplate("Ui/Title", "TitleView");
-        scene.AddViewTemplate("Ui/Currency", "CurrencyView");
-        scene.BindPanel<TitlePanel>("Ui/Title");
-        scene.BindPanel<CurrencyPanel>("Ui/Currency");
-        inventory.addControllers = [](RecordingWindow& window) {
-            window.Add<TitlePanel>();
-            window.Add<CurrencyPanel>();
-        };
-    }
-
     PanelLog Take() { return std::exchange(scene.log.lines, {}); }
     void Succeeds(const Task<>& task) {
         scene.Run(task);
@@ -43,7 +48,7 @@ protected:
     }
 
     PanelScene scene;
-    RecordingWindow& inventory = scene.MakeWindow("Inventory");
+    RecordingWindow& inventory = TitleAndCurrency(scene);
 };
 
 TEST_F(WindowTraces, FirstShowLoadsEveryPanelBeforeThePollThenOpensBuildsShowsAndReorders) {
@@ -199,6 +204,20 @@ const EdgeCase EdgeCases[] = {
          EXPECT_EQ(std::count(scene.log.lines.begin(), scene.log.lines.end(), "Prebuilt.Open"), 1);
          EXPECT_EQ(std::count(scene.log.lines.begin(), scene.log.lines.end(), "StashPanel.LoadPanel"), 1);
      }},
+    {"AFailedPrebuildReachesTheLogAsAnUnobservedTaskFailure",
+     [](PanelScene& scene) {
+         scene.engine.assets.RegisterTemplate("Ui/Broken", [](Platform::Engine::SceneObject& object) {
+             object.AddBehaviour<Platform::Ui::RectTransform>();
+         });
+         scene.BindPanel<StashPanel>("Ui/Broken");
+         PrebuiltWindow& prebuilt = scene.MakeWindow<PrebuiltWindow>();
+         prebuilt.addControllers = [](PrebuiltWindow& window) { window.Add<StashPanel>(); };
+         prebuilt.Initialize();
+         prebuilt.Prebuild();
+         scene.Frames(3);
+         EXPECT_TRUE(Logged(scene.capture, ELogLevel::Exception, "Unobserved task failure"));
+         EXPECT_TRUE(Logged(scene.capture, ELogLevel::Exception, "StashPanel has no view"));
+     }},
     {"TwoWindowsSharingABuilderHaveOneViewAndOneElementUnderTheFirst",
      [](PanelScene& scene) {
          scene.AddViewTemplate("Ui/Currency", "CurrencyView");
@@ -272,15 +291,7 @@ const EdgeCase EdgeCases[] = {
      }},
     {"FailingPanelHideLogsAndTheWindowHideCompletes",
      [](PanelScene& scene) {
-         scene.AddViewTemplate("Ui/Title", "TitleView");
-         scene.AddViewTemplate("Ui/Currency", "CurrencyView");
-         scene.BindPanel<TitlePanel>("Ui/Title");
-         scene.BindPanel<CurrencyPanel>("Ui/Currency");
-         RecordingWindow& window = scene.MakeWindow("Inventory");
-         window.addControllers = [](RecordingWindow& w) {
-             w.Add<TitlePanel>();
-             w.Add<CurrencyPanel>();
-         };
+         RecordingWindow& window = TitleAndCurrency(scene);
          window.Initialize();
          const Task<> show = window.OnShow();
          scene.Run(show);
@@ -340,16 +351,8 @@ TEST(WindowLifetime, ContainerDisposedDuringAPrebuildResumesNothing) {
 
 TEST(WindowLifetime, ContainerDisposedDuringAPanelLoadAndShowResumesNothing) {
     PanelScene scene;
-    scene.AddViewTemplate("Ui/Title", "TitleView", ViewShape::Faded());
-    scene.AddViewTemplate("Ui/Currency", "CurrencyView");
-    scene.BindPanel<TitlePanel>("Ui/Title");
-    scene.BindPanel<CurrencyPanel>("Ui/Currency");
+    RecordingWindow& window = TitleAndCurrency(scene, ViewShape::Faded());
     scene.engine.assets.ScriptDelay(EAssetOperation::Instantiate, "Ui/Currency", 5);
-    RecordingWindow& window = scene.MakeWindow("Inventory");
-    window.addControllers = [](RecordingWindow& w) {
-        w.Add<TitlePanel>();
-        w.Add<CurrencyPanel>();
-    };
     window.Initialize();
     const Task<> show = window.OnShow();
     scene.Frames(2);
