@@ -1,0 +1,69 @@
+#include "creatures/motion/SpeedSystems.h"
+
+#include "ecs/Game/GameMatcher.h"
+#include "ecs/Umpire/UmpireMatcher.h"
+
+namespace Ecs::Games::Agents {
+
+void SetMovementSpeed(GameEntity& agent, float baseSpeed) {
+    agent.ReplaceMovementParameters(baseSpeed, -0.75f * baseSpeed, 1.25f * baseSpeed);
+}
+
+void SetMovementSpeed(GameEntity& agent, const UmpireEntity& character) {
+    const Umpire::Character& sheet = *character.character().Reference;
+    SetMovementSpeed(agent, agent.isCrouch() ? sheet.MovementSpeed : sheet.MovementSpeed * sheet.RunSpeedMultiplier);
+}
+
+// Sheet ----------------------------------------------------------------------------------------
+
+SpeedModificationSystem::SpeedModificationSystem(GameContext& game, UmpireContext& umpire)
+    : ReactiveSystem(umpire.CreateCollector(UmpireMatcher::Character())), _game(game) {}
+
+bool SpeedModificationSystem::Filter(UmpireEntity* entity) {
+    return entity->hasCharacter() && entity->character().Reference && entity->hasStamina();
+}
+
+void SpeedModificationSystem::Execute(std::vector<UmpireEntity*>& entities) {
+    for (UmpireEntity* character : entities) {
+        if (GameEntity* agent = GetEntityWithId(_game, character->id().Value)) SetMovementSpeed(*agent, *character);
+    }
+}
+
+// Crouch ---------------------------------------------------------------------------------------
+
+AgentChangeSpeedSystem::AgentChangeSpeedSystem(GameContext& game, UmpireContext& umpire)
+    : ReactiveSystem(game.CreateCollector(GameMatcher::Crouch(), Platform::Ecs::GroupEvent::AddedOrRemoved)),
+      _umpire(umpire) {}
+
+bool AgentChangeSpeedSystem::Filter(GameEntity*) { return true; }
+
+void AgentChangeSpeedSystem::Execute(std::vector<GameEntity*>& entities) {
+    for (GameEntity* agent : entities) {
+        // A body without a sheet (or one being torn down) has no speed to take.
+        if (!agent->isEnabled() || !agent->hasId()) continue;
+        const UmpireEntity* character = GetEntityWithId(_umpire, agent->id().Value);
+        if (character != nullptr && character->hasCharacter() && character->character().Reference) {
+            SetMovementSpeed(*agent, *character);
+        }
+    }
+}
+
+// Patrol ---------------------------------------------------------------------------------------
+
+PatrolSpeedSystem::PatrolSpeedSystem(GameContext& game, UmpireContext& umpire)
+    : ReactiveSystem(game.CreateCollector(GameMatcher::Patrol(), Platform::Ecs::GroupEvent::AddedOrRemoved)),
+      _umpire(umpire) {}
+
+bool PatrolSpeedSystem::Filter(GameEntity* entity) { return entity->hasMovementParameters(); }
+
+void PatrolSpeedSystem::Execute(std::vector<GameEntity*>& entities) {
+    for (GameEntity* agent : entities) {
+        if (!agent->hasId()) continue;
+        const UmpireEntity* character = GetEntityWithId(_umpire, agent->id().Value);
+        if (character == nullptr || !character->hasNpcCharacter() || !character->npcCharacter().Parameters) continue;
+        const Npc::NpcParameters& parameters = *character->npcCharacter().Parameters;
+        SetMovementSpeed(*agent, agent->hasPatrol() ? parameters.PatrolSpeed : parameters.Speed);
+    }
+}
+
+} // namespace Ecs::Games::Agents
