@@ -6,7 +6,7 @@
 #include "services/databases/ContentTable.h"
 #include "startup/pools/EcsPrefabsInstallers.h"
 #include "startup/project/ContainerHost.h"
-#include "startup/views/GameTemplates.h"
+#include "creatures/views/GameTemplates.h"
 
 #include <algorithm>
 #include <memory>

@@ -13,7 +13,7 @@
 #include "startup/project/ContainerHost.h"
 #include "startup/project/LoadSceneBehaviour.h"
 #include "startup/upgrade/IUpdateVersionProvider.h"
-#include "startup/views/GameTemplates.h"
+#include "creatures/views/GameTemplates.h"
 #include "support/startup/ProjectFixture.h"
 #include "support/startup/StartupCatalog.h"
 #include "ui/framework/simpleui/EWindowLayer.h"

@@ -6,7 +6,7 @@
 #include "ecs/components/Ecs/Views/OffsetComponent.h"
 #include "ecs/components/Ecs/Views/RotationOffsetComponent.h"
 #include "platform/engine/SceneHost.h"
-#include "startup/views/GameBehaviours.h"
+#include "creatures/views/GameBehaviours.h"
 #include "startup/views/InventoryCameraSystem.h"
 
 #include <gtest/gtest.h>

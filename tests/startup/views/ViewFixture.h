@@ -8,9 +8,9 @@
 #include "platform/tasks/Scheduler.h"
 #include "startup/pools/CompoundPrefabProvider.h"
 #include "startup/pools/InstancePoolProvider.h"
-#include "startup/views/GameBehaviours.h"
+#include "creatures/views/GameBehaviours.h"
 #include "startup/views/GameDestroyedSystem.h"
-#include "startup/views/GameTemplates.h"
+#include "creatures/views/GameTemplates.h"
 #include "startup/views/InstantiateGameSystem.h"
 #include "support/engine/HeadlessEngine.h"
 

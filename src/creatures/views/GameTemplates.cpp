@@ -1,8 +1,8 @@
-#include "startup/views/GameTemplates.h"
+#include "creatures/views/GameTemplates.h"
 
+#include "creatures/views/GameBehaviours.h"
 #include "platform/camera/Camera.h"
 #include "platform/camera/CameraBrain.h"
-#include "startup/views/GameBehaviours.h"
 
 #include <string>
 

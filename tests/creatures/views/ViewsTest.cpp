@@ -1,0 +1,203 @@
+// The root views of creatures and their child behaviours, the camera's frustum and the effects.
+
+#include "camera/CameraFrustumGameSystem.h"
+#include "creatures/GameListenerSystems.h"
+#include "creatures/views/CharacterEffects.h"
+#include "creatures/views/ChildBehaviours.h"
+#include "creatures/views/GameBehaviours.h"
+#include "ecs/Game/GameContext.h"
+#include "ecs/Game/GameEntity.h"
+#include "platform/camera/Camera.h"
+#include "platform/core/LogSink.h"
+#include "platform/tasks/Scheduler.h"
+#include "support/engine/HeadlessEngine.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+
+namespace {
+
+namespace B = Ecs::Games::Behaviours;
+using Platform::Engine::SceneObject;
+
+class Views : public ::testing::Test {
+protected:
+    Views() {
+        game.InitializeEntityIndices();
+        engine.loop.OnUpdate().Subscribe([this] { scheduler.Update(); });
+    }
+
+    // An entity linked to a view of type T on a fresh object, the way the view binding links it.
+    template <class T>
+    GameEntity& Linked(T*& view, SceneObject*& mesh) {
+        SceneObject& object = engine.host.CreateObject("View");
+        view = &object.AddBehaviour<T>();
+        mesh = &object.CreateChild("Mesh");
+        view->AddMesh(*mesh);
+        GameEntity& entity = *game.CreateEntity();
+        entity.AddBehaviour(view->Handle());
+        view->Link(entity);
+        return entity;
+    }
+
+    GameContext game; // outlives the objects, whose links hold entities
+    Support::Engine::HeadlessEngine engine{0.5};
+    Platform::Tasks::MainThreadScheduler scheduler{engine.time};
+};
+
+TEST_F(Views, TheCreatureLinkMakesANavigationAgentStandingWithItsOperateAndSound) {
+    B::AnimalBehaviour* view = nullptr;
+    SceneObject* mesh = nullptr;
+    GameEntity& entity = Linked(view, mesh);
+    EXPECT_TRUE(entity.isNavigationAgent());
+    EXPECT_TRUE(entity.isDestinationReached());
+    ASSERT_TRUE(entity.hasOperate());
+    EXPECT_EQ(entity.operate().Type, Ecs::Games::EGameOperate::None);
+    EXPECT_TRUE(entity.hasAgentSoundType());
+    EXPECT_TRUE(entity.onVisibleChangedListener().Reference.Is(view));
+    entity.Destroy();
+    EXPECT_FALSE(view->LinkedEntity());
+}
+
+TEST_F(Views, TheVisibilityRule) {
+    struct Case {
+        const char* name;
+        bool alwaysVisible;
+        bool visible;
+        bool hiddenForever;
+        bool shown;
+    };
+    const Case cases[] = {
+        {"visible", false, true, false, true},
+        {"not visible", false, false, false, false},
+        {"always visible losing Visible keeps its look", true, false, false, true},
+        {"hidden for ever though visible", false, true, true, false},
+        {"always visible yet hidden for ever", true, true, true, false},
+    };
+    Ecs::Games::OnVisibleChangedGameSystem listeners(game);
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        B::AnimalBehaviour* view = nullptr;
+        SceneObject* mesh = nullptr;
+        GameEntity& entity = Linked(view, mesh);
+        entity.isAlwaysVisible(c.alwaysVisible);
+        entity.isHiddenForever(c.hiddenForever);
+        entity.isVisible(true);
+        listeners.Execute();
+        entity.isVisible(c.visible);
+        if (!c.visible) listeners.Execute();
+        EXPECT_EQ(mesh->ActiveSelf(), c.shown);
+    }
+}
+
+TEST_F(Views, OnlyThePlayersVisibilityHoldsFromTheLink) {
+    B::PlayerBehaviour* player = nullptr;
+    SceneObject* playerMesh = nullptr;
+    Linked(player, playerMesh);
+    B::NestBehaviour* nest = nullptr;
+    SceneObject* nestMesh = nullptr;
+    Linked(nest, nestMesh);
+    EXPECT_FALSE(playerMesh->ActiveSelf()) << "not Visible yet: hidden at once";
+    EXPECT_TRUE(nestMesh->ActiveSelf());
+}
+
+TEST_F(Views, TheTimedDestroyFlagsOnlyAStillLinkedEntity) {
+    struct Case {
+        const char* name;
+        bool unlink;
+        bool destroyView;
+        bool destroyed;
+    };
+    const Case cases[] = {
+        {"linked", false, false, true},
+        {"unlinked before the end", true, false, false},
+        {"its object destroyed before the end", false, true, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        SceneObject& object = engine.host.CreateObject("Corpse");
+        auto& timer = object.AddBehaviour<B::DestroyAfterTimeGameBehaviour>(scheduler);
+        GameEntity& entity = *game.CreateEntity();
+        timer.Link(entity);
+        engine.loop.RunFrames(2); // 1 s of the 3
+        EXPECT_FALSE(entity.isDestroyed());
+        if (c.unlink) timer.Unlink();
+        if (c.destroyView) object.Destroy();
+        engine.loop.RunFrames(6);
+        EXPECT_EQ(entity.isDestroyed(), c.destroyed);
+    }
+}
+
+TEST_F(Views, ALockedRotationKeepsTheModelAtItsHeadingFromTheLink) {
+    SceneObject& object = engine.host.CreateObject("Turret");
+    auto& view = object.AddBehaviour<B::GameBehaviour>();
+    auto& lock = object.CreateChild("Lock").AddBehaviour<B::LockRotationBehaviour>();
+    GameEntity& entity = *game.CreateEntity();
+    entity.AddRotation(90.0f);
+    entity.AddBehaviour(view.Handle());
+    lock.Link(entity);
+    object.LocalRotation(Platform::Quaternion{});
+    Ecs::Games::OnRotationChangedGameSystem listeners(game);
+    entity.ReplaceRotation(10.0f);
+    listeners.Execute();
+    const Platform::Vector3 forward = object.LocalRotation() * Platform::Vector3::Forward();
+    EXPECT_NEAR(forward.x, 1.0f, 1e-5f);
+    lock.Unlink();
+    EXPECT_FALSE(entity.hasOnRotationChangedListener());
+}
+
+TEST_F(Views, ALineTakesItsVariantAndAnIndexOutsideLogsAndKeepsItsLook) {
+    SceneObject& object = engine.host.CreateObject("Rope");
+    auto& line = object.AddBehaviour<Platform::Render::LineRenderer>();
+    auto& variants = object.AddBehaviour<B::LineRendererVariantsGameBehaviour>();
+    variants._renderer = object.GetBehaviourRefTo(line);
+    for (const char* name : {"Thin", "Thick"}) {
+        B::LineRendererSettings settings;
+        settings.Materials.push_back(std::make_shared<Platform::Render::Material>(name));
+        variants._variants.push_back(settings);
+    }
+    GameEntity& entity = *game.CreateEntity();
+    entity.AddIndex(1);
+    variants.Link(entity);
+    ASSERT_EQ(line.Materials.size(), 1u);
+    EXPECT_EQ(line.Materials.front()->Name(), "Thick");
+
+    Ecs::Games::OnIndexChangedGameSystem listeners(game);
+    Platform::LogCapture logs;
+    for (int index : {2, -1}) {
+        entity.ReplaceIndex(index);
+        listeners.Execute();
+    }
+    EXPECT_EQ(line.Materials.front()->Name(), "Thick");
+    EXPECT_EQ(logs.Count(Platform::ELogLevel::Error), 2u);
+}
+
+TEST_F(Views, TheFrustumIsPublishedOnlyWithBothTheCameraAndTheActualCamera) {
+    Ecs::Views::CameraFrustumGameSystem system(game);
+    SceneObject& lens = engine.host.CreateObject("Lens");
+    auto& camera = lens.AddBehaviour<Platform::Cameras::Camera>();
+    GameEntity& holder = *game.CreateEntity();
+    holder.AddActualCamera(lens.GetBehaviourRefTo(camera));
+    system.Execute();
+    GameEntity& cameraEntity = *game.CreateEntity();
+    EXPECT_FALSE(game.hasCameraFrustum());
+    cameraEntity.isCamera(true);
+    system.Execute();
+    ASSERT_TRUE(cameraEntity.hasCameraFrustum());
+    const auto planes = cameraEntity.cameraFrustum().Value;
+    EXPECT_EQ(planes->size(), 6u);
+    system.Execute();
+    EXPECT_EQ(cameraEntity.cameraFrustum().Value, planes) << "the same array every frame";
+}
+
+TEST_F(Views, ACreatureWithoutADeathEffectDiesQuietly) {
+    SceneObject& object = engine.host.CreateObject("Wolf");
+    auto& effects = object.AddBehaviour<B::CharacterEffectsBehaviour>();
+    Platform::LogCapture logs;
+    effects.OnDeath();
+    effects.OnSpawn();
+    EXPECT_TRUE(logs.Lines().empty());
+}
+
+} // namespace
