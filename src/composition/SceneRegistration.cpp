@@ -2,11 +2,11 @@
 
 #include "composition/EcsInstaller.h"
 #include "composition/LocationComposition.h"
+#include "creatures/views/GameTemplates.h"
 #include "platform/core/Exception.h"
 #include "services/databases/ContentTable.h"
 #include "startup/pools/EcsPrefabsInstallers.h"
 #include "startup/project/ContainerHost.h"
-#include "creatures/views/GameTemplates.h"
 
 #include <algorithm>
 #include <memory>
