@@ -52,9 +52,13 @@ Platform::Tasks::Task<> ActionHandle::Wait(std::function<bool()> condition, std:
 // Set-up ---------------------------------------------------------------------------------------
 
 CharacterAnimationPlayerBehaviour::CharacterAnimationPlayerBehaviour(Platform::Tasks::MainThreadScheduler& scheduler)
-    : _scheduler(scheduler), _stanceHandle(scheduler, _lifetime.Token()) {}
+    : _self(std::make_shared<CharacterAnimationPlayerBehaviour*>(this)), _scheduler(scheduler),
+      _stanceHandle(scheduler, _lifetime.Token()) {}
 
-CharacterAnimationPlayerBehaviour::~CharacterAnimationPlayerBehaviour() { _lifetime.Cancel(); }
+CharacterAnimationPlayerBehaviour::~CharacterAnimationPlayerBehaviour() {
+    *_self = nullptr;
+    _lifetime.Cancel();
+}
 
 void CharacterAnimationPlayerBehaviour::Create() {
     Platform::Anim::AnimationPlayer* player = Player();
@@ -77,6 +81,7 @@ void CharacterAnimationPlayerBehaviour::OnEnable() {
 }
 
 void CharacterAnimationPlayerBehaviour::OnDestroy() {
+    *_self = nullptr;
     _stanceHandle.Stop();
     _lifetime.Cancel();
     if (AgentAnimationListenerBehaviour* listener = _animationListener.Get()) listener->Unlink();
@@ -95,29 +100,10 @@ void CharacterAnimationPlayerBehaviour::SetAnimationTransitions() {
     _state = _isDead ? player->GetOrCreateState(_walkMixer) : player->Play(_walkMixer);
     _currentStance = _walkMixer;
 
-    _backToMovement = [this] {
-        if (Platform::Anim::AnimationPlayer* owner = Player(); owner != nullptr && _state != nullptr) {
-            owner->Play(*_state, ClipFade);
-        }
-        SetStatus(EStateStatus::Success);
-        if (_agent != nullptr) _agent->isActiveIK(true);
-    };
-    _stop = [this] {
-        if (Platform::Anim::AnimationPlayer* owner = Player(); owner != nullptr && _state != nullptr) {
-            owner->Play(*_state, LongFade);
-        }
-        SetStatus(EStateStatus::Success);
-    };
-    _hitComplete = [this] {
-        if (_getPunch == nullptr) return;
-        _getPunch->FadeTo(0.0f, Player() != nullptr ? Player()->DefaultFade() : 0.0f);
-        _getPunch->Layer().Weight(0.0f);
-    };
-    _spawnComplete = [this] {
-        if (_getSpawn == nullptr) return;
-        _getSpawn->FadeTo(0.0f, Player() != nullptr ? Player()->DefaultFade() : 0.0f);
-        _getSpawn->Layer().Weight(0.0f);
-    };
+    _backToMovement = Bound<&CharacterAnimationPlayerBehaviour::BackToMovement>();
+    _stop = Bound<&CharacterAnimationPlayerBehaviour::StopToMovement>();
+    _hitComplete = Bound<&CharacterAnimationPlayerBehaviour::HitComplete>();
+    _spawnComplete = Bound<&CharacterAnimationPlayerBehaviour::SpawnComplete>();
 
     if (_spawnLayer == nullptr) {
         _spawnLayer = &player->AddLayer();
@@ -126,14 +112,66 @@ void CharacterAnimationPlayerBehaviour::SetAnimationTransitions() {
     _getSpawn = _isDead ? _spawnLayer->GetOrCreateState(_spawning) : _spawnLayer->Play(_spawning, ClipFade);
     SetOnEnd(_getSpawn, _spawnComplete);
 
-    _toLoop = [this] {
-        if (Platform::Anim::AnimationPlayer* owner = Player()) owner->Play(_loopClip, LongFade);
-    };
-    _toDeath = [this] {
-        if (Platform::Anim::AnimationPlayer* owner = Player()) owner->Play(_deathMixer, ClipFade);
-    };
+    _toLoop = Bound<&CharacterAnimationPlayerBehaviour::ToLoop>();
+    _toDeath = Bound<&CharacterAnimationPlayerBehaviour::ToDeath>();
     _crouchStance = _crouchMixer;
     PlayStance(_currentStance);
+}
+
+// The completions run from the player's end callbacks, which may outlive this behaviour: bound
+// through the shared self pointer, they do nothing once it is gone.
+template <void (CharacterAnimationPlayerBehaviour::*Method)()>
+Action CharacterAnimationPlayerBehaviour::Bound() const {
+    return [self = _self] {
+        if (*self != nullptr) ((*self)->*Method)();
+    };
+}
+
+void CharacterAnimationPlayerBehaviour::BackToMovement() {
+    Platform::Anim::AnimationPlayer* player = Player();
+    if (player != nullptr && _state != nullptr) player->Play(*_state, ClipFade);
+    SetStatus(EStateStatus::Success);
+    if (_agent != nullptr && _agent->isEnabled()) _agent->isActiveIK(true);
+}
+
+void CharacterAnimationPlayerBehaviour::StopToMovement() {
+    Platform::Anim::AnimationPlayer* player = Player();
+    if (player != nullptr && _state != nullptr) player->Play(*_state, LongFade);
+    SetStatus(EStateStatus::Success);
+}
+
+void CharacterAnimationPlayerBehaviour::HitComplete() {
+    Platform::Anim::AnimationPlayer* player = Player();
+    if (player == nullptr || _getPunch == nullptr) return;
+    _getPunch->FadeTo(0.0f, player->DefaultFade());
+    _getPunch->Layer().Weight(0.0f);
+}
+
+void CharacterAnimationPlayerBehaviour::SpawnComplete() {
+    Platform::Anim::AnimationPlayer* player = Player();
+    if (player == nullptr || _getSpawn == nullptr) return;
+    _getSpawn->FadeTo(0.0f, player->DefaultFade());
+    _getSpawn->Layer().Weight(0.0f);
+}
+
+void CharacterAnimationPlayerBehaviour::ToLoop() {
+    if (Platform::Anim::AnimationPlayer* player = Player()) player->Play(_loopClip, LongFade);
+}
+
+void CharacterAnimationPlayerBehaviour::ToDeath() {
+    if (Platform::Anim::AnimationPlayer* player = Player()) player->Play(_deathMixer, ClipFade);
+}
+
+void CharacterAnimationPlayerBehaviour::DeathEnded() {
+    if (_deathState != nullptr && Player() != nullptr) _deathState->Speed(0.0f); // the last pose is held
+    SetStatus(EStateStatus::Success);
+}
+
+void CharacterAnimationPlayerBehaviour::ReviveEnded() {
+    BackToMovement();
+    Platform::Anim::AnimationPlayer* player = Player();
+    if (player == nullptr) return;
+    if (AnimationState* stance = player->Play(_isCrouch ? _crouchStance : _currentStance)) _state = stance;
 }
 
 void CharacterAnimationPlayerBehaviour::SetTransitions(const TransitionsByGender& transitions) {
@@ -376,10 +414,8 @@ AnimationState* CharacterAnimationPlayerBehaviour::PlayDeath(const AnimationClip
     AnimationState* state = Play(clip, ClipFade, nullptr);
     if (state == nullptr) return nullptr;
     state->Speed(1.0f);
-    state->OnEnd([this, state] {
-        state->Speed(0.0f); // the last pose is held
-        SetStatus(EStateStatus::Success);
-    });
+    _deathState = state;
+    state->OnEnd(Bound<&CharacterAnimationPlayerBehaviour::DeathEnded>());
     return state;
 }
 
@@ -394,12 +430,7 @@ AnimationState* CharacterAnimationPlayerBehaviour::PlayRevive(const AnimationCli
     AnimationState* state = Play(clip, ClipFade, nullptr);
     _isDead = false;
     if (state == nullptr) return nullptr;
-    state->OnEnd([this] {
-        if (_backToMovement) _backToMovement();
-        Platform::Anim::AnimationPlayer* player = Player();
-        if (player == nullptr) return;
-        if (AnimationState* stance = player->Play(_isCrouch ? _crouchStance : _currentStance)) _state = stance;
-    });
+    state->OnEnd(Bound<&CharacterAnimationPlayerBehaviour::ReviveEnded>());
     return state;
 }
 

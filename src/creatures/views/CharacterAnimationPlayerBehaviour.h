@@ -4,7 +4,9 @@
 #include "ecs/Game/GameListeners.h"
 #include "ecs/Game/GameViewBehaviours.h"
 #include "ecs/keys/Ecs/Games/ECharacterAnimationType.h"
+#include "ecs/keys/Ecs/Games/ECharacterStanceType.h"
 #include "ecs/keys/Ecs/Games/ViewReferences.h"
+#include "ecs/keys/Ecs/Humans/Enums/EStateStatus.h"
 #include "ecs/keys/Ecs/Shared/EGender.h"
 #include "platform/anim/AnimationPlayer.h"
 #include "platform/tasks/Cancellation.h"
@@ -13,6 +15,7 @@
 
 #include <cstdint>
 #include <functional>
+#include <memory>
 #include <vector>
 
 namespace Platform::Tasks {
@@ -136,12 +139,23 @@ protected:
     Platform::Anim::AnimationState* _getPunch = nullptr;
 
 private:
+    template <void (CharacterAnimationPlayerBehaviour::*Method)()>
+    Action Bound() const;
+    void BackToMovement();
+    void StopToMovement();
+    void HitComplete();
+    void SpawnComplete();
+    void ToLoop();
+    void ToDeath();
+    void DeathEnded();
+    void ReviveEnded();
     void SetAnimationTransitions();
     void ApplyStanceRequest();
     void ReplaceStance(LinearMixerTransitionRef& slot, const LinearMixerTransitionRef& fallback,
                        LinearMixerTransitionRef next, bool play);
     Platform::Tasks::Task<> RunFrames();
 
+    std::shared_ptr<CharacterAnimationPlayerBehaviour*> _self; // null once this behaviour is gone
     Platform::Tasks::MainThreadScheduler& _scheduler;
     Platform::Tasks::CancellationSource _lifetime;
     Platform::Tasks::Task<> _frames;
@@ -150,6 +164,7 @@ private:
     LinearMixerTransitionRef _crouchStance;
     Platform::Anim::AnimationState* _state = nullptr;
     Platform::Anim::AnimationState* _getSpawn = nullptr;
+    Platform::Anim::AnimationState* _deathState = nullptr;
     Platform::Anim::AnimationLayer* _spawnLayer = nullptr;
     AnimationClipRef _loopClip;
     Action _backToMovement;
