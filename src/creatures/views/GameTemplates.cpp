@@ -1,10 +1,14 @@
 #include "creatures/views/GameTemplates.h"
 
+#include "creatures/views/CharacterAnimationPlayerBehaviour.h"
 #include "creatures/views/GameBehaviours.h"
+#include "platform/anim/AnimationPlayer.h"
 #include "platform/camera/Camera.h"
 #include "platform/camera/CameraBrain.h"
 
 #include <string>
+#include <string_view>
+#include <vector>
 
 namespace Ecs::Views {
 
@@ -46,8 +50,34 @@ constexpr GameTemplate Templates[] = {
 
 } // namespace
 
-void RegisterGameTemplates(Platform::Engine::AssetSystem& assets) {
-    for (const GameTemplate& entry : Templates) assets.RegisterTemplate(entry.Key, entry.Build);
+void AddPlayerModel(SceneObject& view, const PlayerAnimation& animation) {
+    SceneObject& model = view.CreateChild("Model");
+    auto& player = model.AddBehaviour<Platform::Anim::AnimationPlayer>(
+        animation.Clock, std::vector<Platform::Anim::AnimationClipPtr>{}, false);
+    auto& driver = model.AddBehaviour<Games::Behaviours::CharacterAnimationPlayerBehaviour>(animation.Scheduler);
+    driver._animationType = Games::ECharacterAnimationType::Player;
+    driver._animationPlayer = model.GetBehaviourRefTo(player);
+    const Platform::Anim::AnimationTable& clips = *animation.Clips;
+    driver._walkMixer = clips.Mixer("WalkMixer");
+    driver._crouchMixer = clips.Mixer("CrouchMixer");
+    driver._punching = clips.Mixer("Punching");
+    driver._deathMixer = clips.Mixer("DeathMixer");
+    driver._spawning = clips.Mixer("Spawning");
+    driver.Create();
+    if (auto* creature = view.GetBehaviour<Games::Behaviours::PlayerBehaviour>()) creature->AddChild(model);
+}
+
+void RegisterGameTemplates(Platform::Engine::AssetSystem& assets, const PlayerAnimation* animation) {
+    for (const GameTemplate& entry : Templates) {
+        if (animation != nullptr && std::string_view(entry.Name) == "Player") {
+            assets.RegisterTemplate(entry.Key, [entry, copy = *animation](SceneObject& object) {
+                entry.Build(object);
+                AddPlayerModel(object, copy);
+            });
+            continue;
+        }
+        assets.RegisterTemplate(entry.Key, entry.Build);
+    }
 }
 
 PrefabRecordArray GameTemplateRecords() {
