@@ -11,6 +11,7 @@
 #include "platform/core/LogSink.h"
 #include "platform/tasks/Scheduler.h"
 #include "support/engine/HeadlessEngine.h"
+#include "support/physics/PhysicsWorlds.h"
 
 #include <gtest/gtest.h>
 
@@ -100,6 +101,61 @@ TEST_F(Views, OnlyThePlayersVisibilityHoldsFromTheLink) {
     Linked(nest, nestMesh);
     EXPECT_FALSE(playerMesh->ActiveSelf()) << "not Visible yet: hidden at once";
     EXPECT_TRUE(nestMesh->ActiveSelf());
+}
+
+TEST_F(Views, ThePlayersAndNestsTriggersReportTouchesUntilUnlinked) {
+    Support::Physics::TestWorld physics;
+    Platform::Physics::ACollider& wall = physics.Box("Wall", {}, {1.0f, 1.0f, 1.0f});
+    struct Case {
+        const char* name;
+        int kind; // 0 player, 1 nest, 2 animal
+        bool reports;
+    };
+    const Case cases[] = {{"player", 0, true}, {"nest", 1, true}, {"animal", 2, false}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        SceneObject& object = engine.host.CreateObject("View");
+        auto& trigger = object.CreateChild("Trigger").AddBehaviour<B::CharacterTrigger>();
+        B::ACreatureBehaviour* view = nullptr;
+        if (c.kind == 0) view = &object.AddBehaviour<B::PlayerBehaviour>();
+        if (c.kind == 1) view = &object.AddBehaviour<B::NestBehaviour>();
+        if (c.kind == 2) view = &object.AddBehaviour<B::AnimalBehaviour>();
+        view->SetTrigger(trigger);
+        GameEntity& entity = *game.CreateEntity();
+        view->Link(entity);
+        trigger.OnTriggerEnter(wall);
+        trigger.OnTriggerExit(wall);
+        EXPECT_EQ(entity.hasLastCollisionEnter(), c.reports);
+        EXPECT_EQ(entity.hasLastCollisionExit(), c.reports);
+        if (c.reports) {
+            EXPECT_EQ(entity.lastCollisionEnter().Collider.Get(), &wall);
+        }
+        view->DestroyEntity();
+        EXPECT_FALSE(trigger.OnEnter) << "unlinking clears the callbacks";
+    }
+}
+
+TEST_F(Views, AStructuresViewTakesATriggerAndClearsItsCallbacksWhenDestroyed) {
+    SceneObject& door = engine.host.CreateObject("Door");
+    door.AddBehaviour<B::StructureGameBehaviour>().OnValidate();
+    EXPECT_NE(door.GetBehaviour<B::CharacterTrigger>(), nullptr) << "added when none was set";
+
+    SceneObject& gate = engine.host.CreateObject("Gate");
+    auto& view = gate.AddBehaviour<B::StructureGameBehaviour>();
+    auto& trigger = engine.host.CreateObject("GateTrigger").AddBehaviour<B::CharacterTrigger>();
+    view.SetTrigger(trigger);
+    view.OnValidate();
+    EXPECT_EQ(gate.GetBehaviour<B::CharacterTrigger>(), nullptr) << "a set trigger is kept";
+    GameEntity& entity = *game.CreateEntity();
+    view.Link(entity);
+    EXPECT_TRUE(entity.isDestinationReached());
+    EXPECT_TRUE(entity.hasAgentSoundType());
+    ASSERT_TRUE(entity.hasAnimationExecuteEvent());
+    EXPECT_TRUE(entity.animationExecuteEvent().List.empty());
+    EXPECT_TRUE(trigger.OnEnter);
+    gate.Destroy();
+    EXPECT_FALSE(trigger.OnEnter);
+    EXPECT_FALSE(trigger.OnExit);
 }
 
 TEST_F(Views, TheTimedDestroyFlagsOnlyAStillLinkedEntity) {
