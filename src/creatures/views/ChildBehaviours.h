@@ -3,6 +3,7 @@
 // The small child behaviours of a view: each copies an editor value into its entity at link, or
 // keeps a part of the model in step with a component.
 
+#include "combat/weapons/WeaponsBehaviour.h"
 #include "ecs/Game/GameListeners.h"
 #include "platform/math/Quaternion.h"
 #include "platform/physics/Collider.h"
@@ -41,6 +42,15 @@ public:
     void Link(GameEntity& entity) override;
     float _ignoreRadius = 0.0f;
     float _radius = 0.0f;
+};
+
+// Links the creature's weapons view with the creature.
+class WeaponsGameBehaviour final : public AGameChildBehaviour {
+public:
+    void Link(GameEntity& entity) override {
+        if (WeaponsBehaviour* weapons = _weapons.Get()) weapons->Link(entity);
+    }
+    Platform::Engine::Ref<WeaponsBehaviour> _weapons;
 };
 
 // Keeps the view's model at the heading it had at link, whatever the entity's Rotation says later.

@@ -247,6 +247,17 @@ TEST_F(Views, TheFrustumIsPublishedOnlyWithBothTheCameraAndTheActualCamera) {
     EXPECT_EQ(cameraEntity.cameraFrustum().Value, planes) << "the same array every frame";
 }
 
+TEST_F(Views, TheWeaponsPartLinksItsViewWhenOneIsSet) {
+    SceneObject& object = engine.host.CreateObject("Hunter");
+    auto& part = object.AddBehaviour<B::WeaponsGameBehaviour>();
+    GameEntity& entity = *game.CreateEntity();
+    part.Link(entity); // none set: nothing to link
+    auto& weapons = object.CreateChild("Weapons").AddBehaviour<Ecs::Games::WeaponsBehaviour>();
+    part._weapons = weapons.Owner().GetBehaviourRefTo(weapons);
+    part.Link(entity);
+    EXPECT_EQ(weapons.Linked(), &entity);
+}
+
 TEST_F(Views, ACreatureWithoutADeathEffectDiesQuietly) {
     SceneObject& object = engine.host.CreateObject("Wolf");
     auto& effects = object.AddBehaviour<B::CharacterEffectsBehaviour>();
