@@ -2,13 +2,16 @@
 
 #include "camera/CameraFrustumGameSystem.h"
 #include "creatures/GameListenerSystems.h"
+#include "creatures/views/CameraTestBehaviour.h"
 #include "creatures/views/CharacterEffects.h"
 #include "creatures/views/ChildBehaviours.h"
 #include "creatures/views/GameBehaviours.h"
 #include "ecs/Game/GameContext.h"
 #include "ecs/Game/GameEntity.h"
 #include "platform/camera/Camera.h"
+#include "platform/camera/VirtualCamera.h"
 #include "platform/core/LogSink.h"
+#include "platform/engine/SeededRandom.h"
 #include "platform/tasks/Scheduler.h"
 #include "support/engine/HeadlessEngine.h"
 #include "support/physics/PhysicsWorlds.h"
@@ -256,6 +259,30 @@ TEST_F(Views, TheWeaponsPartLinksItsViewWhenOneIsSet) {
     part._weapons = weapons.Owner().GetBehaviourRefTo(weapons);
     part.Link(entity);
     EXPECT_EQ(weapons.Linked(), &entity);
+}
+
+TEST_F(Views, TheTestCameraPrefersOneThatSeesThePlayerAndReleasesItAfterItsTime) {
+    Support::Physics::TestWorld physics;
+    physics.Box("Wall", {5.0f, 1.0f, 0.0f}, {0.5f, 4.0f, 4.0f});
+    Platform::Engine::SeededRandom random(7);
+    SceneObject& rig = engine.host.CreateObject("Rig");
+    auto& test = rig.AddBehaviour<B::CameraTestBehaviour>(random, physics.Physics(), scheduler);
+    Platform::Cameras::VirtualCamera* cameras[2] = {};
+    const Platform::Vector3 places[2] = {{10.0f, 1.0f, 0.0f}, {-10.0f, 1.0f, 0.0f}}; // behind the wall, clear
+    for (int i = 0; i < 2; ++i) {
+        SceneObject& object = engine.host.CreateObject("Camera" + std::to_string(i));
+        object.LocalPosition(places[i]);
+        cameras[i] = &object.AddBehaviour<Platform::Cameras::VirtualCamera>();
+        cameras[i]->Priority(0);
+        test._cameras.push_back(object.GetBehaviourRefTo(*cameras[i]));
+    }
+    for (int round = 0; round < 5; ++round) {
+        EXPECT_EQ(test.Show({}, 1.0f), cameras[1]);
+        EXPECT_EQ(cameras[1]->Priority(), 1000);
+        engine.loop.RunFrames(3);
+        EXPECT_EQ(cameras[1]->Priority(), 0);
+    }
+    EXPECT_EQ(cameras[0]->Priority(), 0);
 }
 
 TEST_F(Views, ACreatureWithoutADeathEffectDiesQuietly) {
