@@ -29,41 +29,37 @@ void SpeedModificationSystem::Execute(std::vector<UmpireEntity*>& entities) {
     }
 }
 
-// Crouch ---------------------------------------------------------------------------------------
+// Body rules ----------------------------------------------------------------------------------
 
-AgentChangeSpeedSystem::AgentChangeSpeedSystem(GameContext& game, UmpireContext& umpire)
-    : ReactiveSystem(game.CreateCollector(GameMatcher::Crouch(), Platform::Ecs::GroupEvent::AddedOrRemoved)),
-      _umpire(umpire) {}
+ABodySpeedSystem::ABodySpeedSystem(GameContext& game, UmpireContext& umpire, const Platform::Ecs::Matcher& trigger)
+    : ReactiveSystem(game.CreateCollector(trigger, Platform::Ecs::GroupEvent::AddedOrRemoved)), _umpire(umpire) {}
 
-bool AgentChangeSpeedSystem::Filter(GameEntity*) { return true; }
-
-void AgentChangeSpeedSystem::Execute(std::vector<GameEntity*>& entities) {
+void ABodySpeedSystem::Execute(std::vector<GameEntity*>& entities) {
     for (GameEntity* agent : entities) {
-        // A body without a sheet (or one being torn down) has no speed to take.
+        // A body being torn down, or one without a sheet, has no speed to take.
         if (!agent->isEnabled() || !agent->hasId()) continue;
-        const UmpireEntity* character = GetEntityWithId(_umpire, agent->id().Value);
-        if (character != nullptr && character->hasCharacter() && character->character().Reference) {
-            SetMovementSpeed(*agent, *character);
-        }
+        if (const UmpireEntity* character = GetEntityWithId(_umpire, agent->id().Value)) Apply(*agent, *character);
     }
 }
 
-// Patrol ---------------------------------------------------------------------------------------
+AgentChangeSpeedSystem::AgentChangeSpeedSystem(GameContext& game, UmpireContext& umpire)
+    : ABodySpeedSystem(game, umpire, GameMatcher::Crouch()) {}
+
+bool AgentChangeSpeedSystem::Filter(GameEntity*) { return true; }
+
+void AgentChangeSpeedSystem::Apply(GameEntity& agent, const UmpireEntity& character) {
+    if (character.hasCharacter() && character.character().Reference) SetMovementSpeed(agent, character);
+}
 
 PatrolSpeedSystem::PatrolSpeedSystem(GameContext& game, UmpireContext& umpire)
-    : ReactiveSystem(game.CreateCollector(GameMatcher::Patrol(), Platform::Ecs::GroupEvent::AddedOrRemoved)),
-      _umpire(umpire) {}
+    : ABodySpeedSystem(game, umpire, GameMatcher::Patrol()) {}
 
 bool PatrolSpeedSystem::Filter(GameEntity* entity) { return entity->hasMovementParameters(); }
 
-void PatrolSpeedSystem::Execute(std::vector<GameEntity*>& entities) {
-    for (GameEntity* agent : entities) {
-        if (!agent->hasId()) continue;
-        const UmpireEntity* character = GetEntityWithId(_umpire, agent->id().Value);
-        if (character == nullptr || !character->hasNpcCharacter() || !character->npcCharacter().Parameters) continue;
-        const Npc::NpcParameters& parameters = *character->npcCharacter().Parameters;
-        SetMovementSpeed(*agent, agent->hasPatrol() ? parameters.PatrolSpeed : parameters.Speed);
-    }
+void PatrolSpeedSystem::Apply(GameEntity& agent, const UmpireEntity& character) {
+    if (!character.hasNpcCharacter() || !character.npcCharacter().Parameters) return;
+    const Npc::NpcParameters& parameters = *character.npcCharacter().Parameters;
+    SetMovementSpeed(agent, agent.hasPatrol() ? parameters.PatrolSpeed : parameters.Speed);
 }
 
 } // namespace Ecs::Games::Agents

@@ -5,6 +5,7 @@
 #include "ecs/Umpire/UmpireContext.h"
 #include "ecs/Umpire/UmpireEntity.h"
 #include "platform/di/Injection.h"
+#include "platform/ecs/Matcher.h"
 #include "platform/ecs/ReactiveSystem.h"
 
 #include <vector>
@@ -35,40 +36,47 @@ private:
     GameContext& _game;
 };
 
+// A body's speed rule that reads the sheet of the Umpire entity with the same id; bodies without
+// one are left alone.
+class ABodySpeedSystem : public Platform::Ecs::ReactiveSystem<GameEntity> {
+public:
+    using ReactiveSystem::Execute;
+
+protected:
+    ABodySpeedSystem(GameContext& game, UmpireContext& umpire, const Platform::Ecs::Matcher& trigger);
+    void Execute(std::vector<GameEntity*>& entities) final;
+    virtual void Apply(GameEntity& agent, const UmpireEntity& character) = 0;
+
+private:
+    UmpireContext& _umpire;
+};
+
 // Crouching and standing up change the speed at the next run.
-class AgentChangeSpeedSystem final : public Platform::Ecs::ReactiveSystem<GameEntity> {
+class AgentChangeSpeedSystem final : public ABodySpeedSystem {
 public:
     using Injection =
         Platform::Di::Injection<Platform::Di::Interfaces<Platform::Ecs::ISystem, Platform::Ecs::IReactiveSystem>,
                                 GameContext&, UmpireContext&>;
 
     AgentChangeSpeedSystem(GameContext& game, UmpireContext& umpire);
-    using ReactiveSystem::Execute;
 
 protected:
     bool Filter(GameEntity* entity) override;
-    void Execute(std::vector<GameEntity*>& entities) override;
-
-private:
-    UmpireContext& _umpire;
+    void Apply(GameEntity& agent, const UmpireEntity& character) override;
 };
 
 // A patrolling NPC walks at its patrol speed, at its own speed otherwise.
-class PatrolSpeedSystem final : public Platform::Ecs::ReactiveSystem<GameEntity> {
+class PatrolSpeedSystem final : public ABodySpeedSystem {
 public:
     using Injection =
         Platform::Di::Injection<Platform::Di::Interfaces<Platform::Ecs::ISystem, Platform::Ecs::IReactiveSystem>,
                                 GameContext&, UmpireContext&>;
 
     PatrolSpeedSystem(GameContext& game, UmpireContext& umpire);
-    using ReactiveSystem::Execute;
 
 protected:
     bool Filter(GameEntity* entity) override;
-    void Execute(std::vector<GameEntity*>& entities) override;
-
-private:
-    UmpireContext& _umpire;
+    void Apply(GameEntity& agent, const UmpireEntity& character) override;
 };
 
 } // namespace Ecs::Games::Agents

@@ -7,6 +7,7 @@
 #include "ecs/Structure/StructureContext.h"
 #include "ecs/Structure/StructureEntity.h"
 #include "ecs/Umpire/UmpireEntity.h"
+#include "platform/engine/DebugRecorders.h"
 
 #include <gtest/gtest.h>
 
@@ -277,6 +278,25 @@ TEST_F(RootMotion, AStepIntoAWallSlidesAlongItAndOutOfACornerStopsInIt) {
         const Vector3 snapped = navigation.ClosestPointOnNavmesh(service.get(), slid);
         EXPECT_LT((snapped - slid).Magnitude(), 1e-3f) << "the slide ends on the mesh";
     }
+}
+
+} // namespace
+
+namespace {
+
+TEST_F(RootMotion, TheLocomotionDrawingShowsTheCastAheadAndWhereItMeetsTheWall) {
+    Floor(0.0f, 0.0f, 4, 4);
+    Agents::PlayerLocomotionGizmoSystem gizmo(game, navigation, active);
+    Platform::Engine::DebugDrawRecorder draw;
+    gizmo.Draw(draw);
+    EXPECT_TRUE(draw.Commands().empty()) << "no player, nothing to draw";
+
+    GameEntity& player = Creature(navigation.ClosestPointOnNavmesh(service.get(), {2.0f, 0.0f, 2.0f}), 90.0f);
+    player.isPlayer(true);
+    gizmo.Draw(draw);
+    ASSERT_GE(draw.Commands().size(), 3u) << "the cast, the hit and the wall's tangent";
+    EXPECT_EQ(draw.Commands()[1].shape, Platform::Engine::EDebugShape::WireSphere);
+    EXPECT_LT(draw.Commands()[1].a.x, 4.0f) << "the hit lies on the mesh's border, short of 6 m ahead";
 }
 
 } // namespace
