@@ -134,13 +134,16 @@ private:
     // loads: the project container takes it from the loaded scene objects when it is built.
     void RegisterScenes(const GameContent& content) {
         // Each location's plan is built into its scene as it loads; it announces itself on the project bus.
+        // The player's model walks on the content's clips.
+        const Views::PlayerAnimation playerAnimation{_engine.animations, _engine.scheduler, content.Animations};
         Scenes::SceneRegistration::Register(
             _engine.assets, content.Scenes, *content.SceneList, Scenes::MakeLocationInstaller,
             Scenes::PlanPopulator(content.Plans, _world->Physics(), _engine.scheduler,
                                   [this]() -> Platform::Di::SignalBus* {
                                       Platform::Di::Container* project = _containers.Project();
                                       return project != nullptr ? &project->Bus() : nullptr;
-                                  }));
+                                  }),
+            &playerAnimation);
         _engine.assets.RegisterScene(std::string(StartScene),
                                      {{}, [this](Platform::Engine::Scene& scene) { BuildStartScene(scene); }});
     }

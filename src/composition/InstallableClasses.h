@@ -25,6 +25,7 @@
 #include "composition/StatisticsInstaller.h"
 #include "composition/catalog/Installable.h"
 #include "creatures/CreaturesInstallables.h"
+#include "creatures/motion/MotionInstallables.h"
 #include "ecs/EcsInstallables.h"
 #include "items/configuration/ItemConfigurationInstallables.h"
 #include "items/entities/ItemsEntitiesInstallables.h"

@@ -11,6 +11,7 @@
 #include "ai/npc/NpcDatabase.h"
 #include "character/CharacterDatabase.h"
 #include "composition/ASettingsAssetInstaller.h"
+#include "creatures/motion/RootMotionSystems.h"
 #include "items/configuration/InventoryDatabase.h"
 #include "items/configuration/icons/IconAssets.h"
 #include "items/configuration/weapons/ImpulseDatabase.h"
@@ -98,6 +99,8 @@ struct ProjectContent {
         settings.Set("_containerSettingsDatabase", ContainerSettings);
         // The class's own values: the content ships no walking settings of its own.
         settings.Set("_goToPointSettings", std::make_shared<Ecs::Games::Agents::GoToPointSettings>());
+        // Nor any locomotion blends: the class's own.
+        settings.Set("_rotate", std::make_shared<Ecs::Games::Agents::AgentRotateByRootMotionSystem::Settings>());
     }
 };
 

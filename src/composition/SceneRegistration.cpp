@@ -2,11 +2,11 @@
 
 #include "composition/EcsInstaller.h"
 #include "composition/LocationComposition.h"
+#include "creatures/views/GameTemplates.h"
 #include "platform/core/Exception.h"
 #include "services/databases/ContentTable.h"
 #include "startup/pools/EcsPrefabsInstallers.h"
 #include "startup/project/ContainerHost.h"
-#include "startup/views/GameTemplates.h"
 
 #include <algorithm>
 #include <memory>
@@ -157,13 +157,13 @@ std::vector<SceneDescription> SceneRegistration::Parse(std::string_view text, st
 
 void SceneRegistration::Register(Platform::Engine::AssetSystem& assets, const std::vector<SceneDescription>& scenes,
                                  const Installers::ScenesDatabaseAsset& list, const LocationInstallerMaker& make,
-                                 const LocationPopulator& populate) {
+                                 const LocationPopulator& populate, const Views::PlayerAnimation* playerAnimation) {
     if (!make) throw Platform::Exception("[SceneRegistration] No maker of the locations' installers given");
     for (const Installers::SceneEntry& row : list.List) {
         Require(scenes, row.Scene.ToString(), false, row);
         Require(scenes, row.Manager, true, row);
     }
-    Views::RegisterGameTemplates(assets);
+    Views::RegisterGameTemplates(assets, playerAnimation);
     for (const SceneDescription& scene : scenes) {
         Platform::Engine::SceneDescription description;
         if (IsManager(scene.Kind)) {

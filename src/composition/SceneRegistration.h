@@ -1,6 +1,7 @@
 #pragma once
 
 #include "composition/LocationComposition.h"
+#include "creatures/views/GameTemplates.h"
 #include "platform/engine/AssetSystem.h"
 #include "startup/scenes/ScenesDatabase.h"
 
@@ -47,7 +48,8 @@ public:
     static void Register(Platform::Engine::AssetSystem& assets, const std::vector<SceneDescription>& scenes,
                          const Installers::ScenesDatabaseAsset& list,
                          const LocationInstallerMaker& make = MakeLocationInstaller,
-                         const LocationPopulator& populate = {});
+                         const LocationPopulator& populate = {},
+                         const Views::PlayerAnimation* playerAnimation = nullptr);
 };
 
 } // namespace Ecs::Scenes

@@ -61,6 +61,8 @@ TEST(MapInstallerTest, TheBoundRowsAreTheListsFilteredToExistingClasses) {
         "High 6 100000 OnWindowChangeListener",
         "High 11 100000 InstantiateGameSystem",
         "Normal 11 100000 SceneUiElementViewSystem",
+        "Low 1 10005 PositionTransformSystem",
+        "Low 2 10010 RotationTransformSystem",
         "None 2 1000 InstancePoolProvider",
         "None 42 100000 BuffFactory",
         "None 63 100000 PanelObjectBuilderProvider",
@@ -84,6 +86,7 @@ TEST(MapInstallerTest, TheBoundRowsAreTheListsFilteredToExistingClasses) {
         "None 469 100000 WindowsController",
         "None 470 100000 DisposeBehaviourLocalizationHandlerWhenSceneChanged",
         "None 513 100000 MessagePanelParentInitializer",
+        "None 613 100000 MoveDoubleAxis",
         "VeryLow 85 1000000 GameDestroyedSystem",
     };
     std::vector<std::string> bound;

@@ -3,6 +3,7 @@
 #include "composition/ProjectSettingsInstaller.h"
 #include "ai/navigation/GoToPointSettings.h"
 #include "composition/ImraUiSceneInstaller.h"
+#include "creatures/motion/RootMotionSystems.h"
 #include "startup/inventory/ContainerSettings.h"
 
 #include <gtest/gtest.h>
@@ -41,6 +42,7 @@ TEST(ProjectSettingsInstallerTest, HoldsAFieldPerExistingClassAndBindsThem) {
     EXPECT_EQ(installer->Fields().size(), Ecs::ProjectSettingsInstallerManifest().BoundCount());
     auto containerSettings = std::make_shared<ContainerSettingsDatabase>();
     auto goToPoint = std::make_shared<Ecs::Games::Agents::GoToPointSettings>();
+    auto rotate = std::make_shared<Ecs::Games::Agents::AgentRotateByRootMotionSystem::Settings>();
     Platform::Di::Container project("Project");
     const struct {
         std::string_view field;
@@ -52,6 +54,8 @@ TEST(ProjectSettingsInstallerTest, HoldsAFieldPerExistingClassAndBindsThem) {
          [&] { return &project.Resolve<ContainerSettingsDatabase>(); }, containerSettings.get()},
         {"_goToPointSettings", [&] { installer->Set("_goToPointSettings", goToPoint); },
          [&] { return &project.Resolve<Ecs::Games::Agents::GoToPointSettings>(); }, goToPoint.get()},
+        {"_rotate", [&] { installer->Set("_rotate", rotate); },
+         [&] { return &project.Resolve<Ecs::Games::Agents::AgentRotateByRootMotionSystem::Settings>(); }, rotate.get()},
     };
     for (const auto& field : installer->Fields()) {
         const auto* known = std::find_if(std::begin(assets), std::end(assets),

@@ -4,6 +4,7 @@
 
 #include "composition/EcsInstaller.h"
 #include "core/views/DefaultParentBehaviour.h"
+#include "creatures/views/GameTemplates.h"
 #include "ecs/ContextProviders.h"
 #include "ecs/Game/GameContext.h"
 #include "ecs/Game/GameEntity.h"
@@ -13,7 +14,6 @@
 #include "startup/project/ContainerHost.h"
 #include "startup/project/LoadSceneBehaviour.h"
 #include "startup/upgrade/IUpdateVersionProvider.h"
-#include "startup/views/GameTemplates.h"
 #include "support/startup/ProjectFixture.h"
 #include "support/startup/StartupCatalog.h"
 #include "ui/framework/simpleui/EWindowLayer.h"

@@ -7,6 +7,7 @@
 #include "composition/MapInstaller.h"
 #include "core/ids/InstanceIdGenerator.h"
 #include "core/views/ParentProvider.h"
+#include "creatures/motion/TransformSystems.h"
 #include "ecs/Game/GameContext.h"
 #include "ecs/Game/GameEntity.h"
 #include "persistence/saves/SaveEnabler.h"
@@ -102,6 +103,8 @@ TEST_F(MapScene, TheRunnerRunsTheBoundSystemsInListOrder) {
         &map->Resolve<Tarvesk::Windows::PrebuildWindowsInitializer>(),
         &map->Resolve<Ecs::Views::InstantiateGameSystem>(),
         &map->Resolve<Ecs::Duderos::SceneUiElementViewSystem>(),
+        &map->Resolve<Ecs::Games::Agents::PositionTransformSystem>(),
+        &map->Resolve<Ecs::Games::Agents::RotationTransformSystem>(),
         &map->Resolve<Ecs::Views::CameraFollowSystem>(),
         &map->Resolve<Ecs::Duderos::WindowActivationSystem>(),
         &map->Resolve<Ecs::Structures::UpdateStructureComponentsAfterInitializePrefabSystem>(),

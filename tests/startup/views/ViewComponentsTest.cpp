@@ -1,12 +1,12 @@
 // The inventory screen's camera, the smoothing ring and the shared view components' texts.
 
 #include "core/math/SmoothedValue.h"
+#include "creatures/views/GameBehaviours.h"
 #include "ecs/Game/GameContext.h"
 #include "ecs/Game/GameEntity.h"
 #include "ecs/components/Ecs/Views/OffsetComponent.h"
 #include "ecs/components/Ecs/Views/RotationOffsetComponent.h"
 #include "platform/engine/SceneHost.h"
-#include "startup/views/GameBehaviours.h"
 #include "startup/views/InventoryCameraSystem.h"
 
 #include <gtest/gtest.h>

@@ -2,15 +2,15 @@
 
 #include "core/views/DefaultParentBehaviour.h"
 #include "core/views/ParentProvider.h"
+#include "creatures/views/GameBehaviours.h"
+#include "creatures/views/GameTemplates.h"
 #include "ecs/Game/GameContext.h"
 #include "ecs/Game/GameEntity.h"
 #include "platform/engine/SceneObject.h"
 #include "platform/tasks/Scheduler.h"
 #include "startup/pools/CompoundPrefabProvider.h"
 #include "startup/pools/InstancePoolProvider.h"
-#include "startup/views/GameBehaviours.h"
 #include "startup/views/GameDestroyedSystem.h"
-#include "startup/views/GameTemplates.h"
 #include "startup/views/InstantiateGameSystem.h"
 #include "support/engine/HeadlessEngine.h"
 

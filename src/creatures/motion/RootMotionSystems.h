@@ -1,0 +1,96 @@
+#pragma once
+
+#include "ecs/Game/GameContext.h"
+#include "ecs/Game/GameEntity.h"
+#include "platform/di/Injection.h"
+#include "platform/ecs/Group.h"
+#include "platform/ecs/Systems.h"
+#include "platform/math/Vector2.h"
+#include "platform/math/Vector3.h"
+#include "platform/nav/ActiveNavigation.h"
+
+#include <vector>
+
+namespace Extensions {
+class NavGraphPathExtensions;
+}
+namespace Ui::Controls {
+class MoveDoubleAxis;
+}
+
+namespace Ecs::Games::Agents {
+
+// The joystick moves the player only when its value changes: a walk started by a tap goes on while
+// the stick rests, and the stick's first movement ends it as interrupted.
+class PlayerMovementJoystickExecuteSystem final : public Platform::Ecs::IExecuteSystem {
+public:
+    using Injection =
+        Platform::Di::Injection<Platform::Di::Interfaces<Platform::Ecs::ISystem, Platform::Ecs::IExecuteSystem>,
+                                GameContext&, Ui::Controls::MoveDoubleAxis&>;
+
+    PlayerMovementJoystickExecuteSystem(GameContext& game, Ui::Controls::MoveDoubleAxis& axis);
+    void Execute() override;
+
+private:
+    GameContext& _game;
+    Ui::Controls::MoveDoubleAxis& _axis;
+    // No stick reads this, so the first frame always writes.
+    Platform::Vector2 _previous{-100.0f, -100.0f};
+};
+
+// Turns each creature toward its smoothed desire and sets the speed its locomotion plays at. Both
+// blends are per frame, not per second, as the locomotion was tuned.
+class AgentRotateByRootMotionSystem final : public Platform::Ecs::IExecuteSystem {
+public:
+    // A project settings asset.
+    class Settings {
+    public:
+        float NavigationLerp = 0.4f;
+        float OrientationLerp = 0.25f;
+        // Read by the footsteps and the locomotion drawing.
+        float WeightToResetState = 0.3f;
+        float WeightToFireSound = 0.6f;
+    };
+
+    using Injection =
+        Platform::Di::Injection<Platform::Di::Interfaces<Platform::Ecs::ISystem, Platform::Ecs::IExecuteSystem>,
+                                GameContext&, const Settings&>;
+
+    AgentRotateByRootMotionSystem(GameContext& game, const Settings& settings);
+    void Execute() override;
+
+private:
+    void Rotate(GameEntity& agent);
+
+    const Settings& _settings;
+    Platform::Ecs::Group<GameEntity>& _agents;
+    std::vector<GameEntity*> _buffer;
+};
+
+// Moves each creature by the mean of its last root-motion steps along its desire (not its facing),
+// slides the step along walls of the walkable mesh and snaps it onto the mesh.
+class AgentTranslateByRootMotionSystem final : public Platform::Ecs::IExecuteSystem {
+public:
+    using Injection =
+        Platform::Di::Injection<Platform::Di::Interfaces<Platform::Ecs::ISystem, Platform::Ecs::IExecuteSystem>,
+                                GameContext&, Extensions::NavGraphPathExtensions&, Platform::Nav::ActiveNavigation&>;
+    static constexpr int MaxWallCasts = 5;
+
+    AgentTranslateByRootMotionSystem(GameContext& game, Extensions::NavGraphPathExtensions& navigation,
+                                     Platform::Nav::ActiveNavigation& active);
+    void Execute() override;
+
+    // The step from previous to next slid along every edge that blocks it, at most MaxWallCasts
+    // times; after that many blocked casts, the last slid point.
+    Platform::Vector3 CastOverWall(const Platform::Vector3& previous, Platform::Vector3 next);
+
+private:
+    void Translate(GameEntity& agent);
+
+    Extensions::NavGraphPathExtensions& _navigation;
+    Platform::Nav::ActiveNavigation& _active;
+    Platform::Ecs::Group<GameEntity>& _agents;
+    std::vector<GameEntity*> _buffer;
+};
+
+} // namespace Ecs::Games::Agents

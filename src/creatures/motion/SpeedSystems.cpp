@@ -1,0 +1,65 @@
+#include "creatures/motion/SpeedSystems.h"
+
+#include "ecs/Game/GameMatcher.h"
+#include "ecs/Umpire/UmpireMatcher.h"
+
+namespace Ecs::Games::Agents {
+
+void SetMovementSpeed(GameEntity& agent, float baseSpeed) {
+    agent.ReplaceMovementParameters(baseSpeed, -0.75f * baseSpeed, 1.25f * baseSpeed);
+}
+
+void SetMovementSpeed(GameEntity& agent, const UmpireEntity& character) {
+    const Umpire::Character& sheet = *character.character().Reference;
+    SetMovementSpeed(agent, agent.isCrouch() ? sheet.MovementSpeed : sheet.MovementSpeed * sheet.RunSpeedMultiplier);
+}
+
+// Sheet ----------------------------------------------------------------------------------------
+
+SpeedModificationSystem::SpeedModificationSystem(GameContext& game, UmpireContext& umpire)
+    : ReactiveSystem(umpire.CreateCollector(UmpireMatcher::Character())), _game(game) {}
+
+bool SpeedModificationSystem::Filter(UmpireEntity* entity) {
+    return entity->hasCharacter() && entity->character().Reference && entity->hasStamina();
+}
+
+void SpeedModificationSystem::Execute(std::vector<UmpireEntity*>& entities) {
+    for (UmpireEntity* character : entities) {
+        if (GameEntity* agent = GetEntityWithId(_game, character->id().Value)) SetMovementSpeed(*agent, *character);
+    }
+}
+
+// Body rules ----------------------------------------------------------------------------------
+
+ABodySpeedSystem::ABodySpeedSystem(GameContext& game, UmpireContext& umpire, const Platform::Ecs::Matcher& trigger)
+    : ReactiveSystem(game.CreateCollector(trigger, Platform::Ecs::GroupEvent::AddedOrRemoved)), _umpire(umpire) {}
+
+void ABodySpeedSystem::Execute(std::vector<GameEntity*>& entities) {
+    for (GameEntity* agent : entities) {
+        // A body being torn down, or one without a sheet, has no speed to take.
+        if (!agent->isEnabled() || !agent->hasId()) continue;
+        if (const UmpireEntity* character = GetEntityWithId(_umpire, agent->id().Value)) Apply(*agent, *character);
+    }
+}
+
+AgentChangeSpeedSystem::AgentChangeSpeedSystem(GameContext& game, UmpireContext& umpire)
+    : ABodySpeedSystem(game, umpire, GameMatcher::Crouch()) {}
+
+bool AgentChangeSpeedSystem::Filter(GameEntity*) { return true; }
+
+void AgentChangeSpeedSystem::Apply(GameEntity& agent, const UmpireEntity& character) {
+    if (character.hasCharacter() && character.character().Reference) SetMovementSpeed(agent, character);
+}
+
+PatrolSpeedSystem::PatrolSpeedSystem(GameContext& game, UmpireContext& umpire)
+    : ABodySpeedSystem(game, umpire, GameMatcher::Patrol()) {}
+
+bool PatrolSpeedSystem::Filter(GameEntity* entity) { return entity->hasMovementParameters(); }
+
+void PatrolSpeedSystem::Apply(GameEntity& agent, const UmpireEntity& character) {
+    if (!character.hasNpcCharacter() || !character.npcCharacter().Parameters) return;
+    const Npc::NpcParameters& parameters = *character.npcCharacter().Parameters;
+    SetMovementSpeed(agent, agent.hasPatrol() ? parameters.PatrolSpeed : parameters.Speed);
+}
+
+} // namespace Ecs::Games::Agents

@@ -1,0 +1,82 @@
+#pragma once
+
+#include "ecs/Game/GameContext.h"
+#include "ecs/Game/GameEntity.h"
+#include "ecs/Umpire/UmpireContext.h"
+#include "ecs/Umpire/UmpireEntity.h"
+#include "platform/di/Injection.h"
+#include "platform/ecs/Matcher.h"
+#include "platform/ecs/ReactiveSystem.h"
+
+#include <vector>
+
+namespace Ecs::Games::Agents {
+
+// The speed scales of a creature's locomotion, from one base speed: forward b, backward -0.75 b,
+// sideways 1.25 b. Each writer replaces the triple whole; the last one in a frame wins.
+void SetMovementSpeed(GameEntity& agent, float baseSpeed);
+// From the character sheet: the walking speed while crouched, else times the run multiplier.
+void SetMovementSpeed(GameEntity& agent, const UmpireEntity& character);
+
+// A changed character sheet changes the speed of the creature's body.
+class SpeedModificationSystem final : public Platform::Ecs::ReactiveSystem<UmpireEntity> {
+public:
+    using Injection =
+        Platform::Di::Injection<Platform::Di::Interfaces<Platform::Ecs::ISystem, Platform::Ecs::IReactiveSystem>,
+                                GameContext&, UmpireContext&>;
+
+    SpeedModificationSystem(GameContext& game, UmpireContext& umpire);
+    using ReactiveSystem::Execute;
+
+protected:
+    bool Filter(UmpireEntity* entity) override;
+    void Execute(std::vector<UmpireEntity*>& entities) override;
+
+private:
+    GameContext& _game;
+};
+
+// A body's speed rule that reads the sheet of the Umpire entity with the same id; bodies without
+// one are left alone.
+class ABodySpeedSystem : public Platform::Ecs::ReactiveSystem<GameEntity> {
+public:
+    using ReactiveSystem::Execute;
+
+protected:
+    ABodySpeedSystem(GameContext& game, UmpireContext& umpire, const Platform::Ecs::Matcher& trigger);
+    void Execute(std::vector<GameEntity*>& entities) final;
+    virtual void Apply(GameEntity& agent, const UmpireEntity& character) = 0;
+
+private:
+    UmpireContext& _umpire;
+};
+
+// Crouching and standing up change the speed at the next run.
+class AgentChangeSpeedSystem final : public ABodySpeedSystem {
+public:
+    using Injection =
+        Platform::Di::Injection<Platform::Di::Interfaces<Platform::Ecs::ISystem, Platform::Ecs::IReactiveSystem>,
+                                GameContext&, UmpireContext&>;
+
+    AgentChangeSpeedSystem(GameContext& game, UmpireContext& umpire);
+
+protected:
+    bool Filter(GameEntity* entity) override;
+    void Apply(GameEntity& agent, const UmpireEntity& character) override;
+};
+
+// A patrolling NPC walks at its patrol speed, at its own speed otherwise.
+class PatrolSpeedSystem final : public ABodySpeedSystem {
+public:
+    using Injection =
+        Platform::Di::Injection<Platform::Di::Interfaces<Platform::Ecs::ISystem, Platform::Ecs::IReactiveSystem>,
+                                GameContext&, UmpireContext&>;
+
+    PatrolSpeedSystem(GameContext& game, UmpireContext& umpire);
+
+protected:
+    bool Filter(GameEntity* entity) override;
+    void Apply(GameEntity& agent, const UmpireEntity& character) override;
+};
+
+} // namespace Ecs::Games::Agents

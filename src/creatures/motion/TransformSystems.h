@@ -1,0 +1,100 @@
+#pragma once
+
+#include "ecs/Game/GameContext.h"
+#include "ecs/Game/GameEntity.h"
+#include "ecs/Structure/StructureContext.h"
+#include "platform/di/Injection.h"
+#include "platform/ecs/ReactiveSystem.h"
+#include "platform/ecs/Systems.h"
+#include "platform/nav/ActiveNavigation.h"
+
+#include <vector>
+
+namespace Platform::Engine {
+class IDebugDraw;
+}
+namespace Extensions {
+class NavGraphPathExtensions;
+}
+
+namespace Ecs::Games::Agents {
+
+// The scene object follows the body's position.
+class PositionTransformSystem final : public Platform::Ecs::ReactiveSystem<GameEntity> {
+public:
+    using Injection =
+        Platform::Di::Injection<Platform::Di::Interfaces<Platform::Ecs::ISystem, Platform::Ecs::IReactiveSystem>,
+                                GameContext&>;
+
+    explicit PositionTransformSystem(GameContext& game);
+    using ReactiveSystem::Execute;
+
+protected:
+    bool Filter(GameEntity* entity) override;
+    void Execute(std::vector<GameEntity*>& entities) override;
+};
+
+// The scene object follows the body's heading.
+class RotationTransformSystem final : public Platform::Ecs::ReactiveSystem<GameEntity> {
+public:
+    using Injection =
+        Platform::Di::Injection<Platform::Di::Interfaces<Platform::Ecs::ISystem, Platform::Ecs::IReactiveSystem>,
+                                GameContext&>;
+
+    explicit RotationTransformSystem(GameContext& game);
+    using ReactiveSystem::Execute;
+
+protected:
+    bool Filter(GameEntity* entity) override;
+    void Execute(std::vector<GameEntity*>& entities) override;
+};
+
+// The structure the player stands in is switched on, then the one left behind off.
+class CoordinateActivationSystem final : public Platform::Ecs::ReactiveSystem<GameEntity> {
+public:
+    using Injection =
+        Platform::Di::Injection<Platform::Di::Interfaces<Platform::Ecs::ISystem, Platform::Ecs::IReactiveSystem>,
+                                GameContext&, StructureContext&>;
+
+    CoordinateActivationSystem(GameContext& game, StructureContext& structure);
+    using ReactiveSystem::Execute;
+
+protected:
+    bool Filter(GameEntity* entity) override;
+    void Execute(std::vector<GameEntity*>& entities) override;
+
+private:
+    StructureContext& _structure;
+};
+
+// Asks each frame whether a player exists and does nothing with the answer.
+class LookAtSystem final : public Platform::Ecs::IExecuteSystem {
+public:
+    using Injection =
+        Platform::Di::Injection<Platform::Di::Interfaces<Platform::Ecs::ISystem, Platform::Ecs::IExecuteSystem>,
+                                GameContext&>;
+
+    explicit LookAtSystem(GameContext& game) : _game(game) {}
+    void Execute() override;
+
+private:
+    GameContext& _game;
+};
+
+// Debug drawing of the player's locomotion: the cast ahead along the blend of facing and desire,
+// where it hits the wall, the wall's tangent and the slide. Bound by no scene; a developer adds it.
+class PlayerLocomotionGizmoSystem final {
+public:
+    static constexpr float CastLength = 6.0f;
+
+    PlayerLocomotionGizmoSystem(GameContext& game, Extensions::NavGraphPathExtensions& navigation,
+                                Platform::Nav::ActiveNavigation& active);
+    void Draw(Platform::Engine::IDebugDraw& draw);
+
+private:
+    GameContext& _game;
+    Extensions::NavGraphPathExtensions& _navigation;
+    Platform::Nav::ActiveNavigation& _active;
+};
+
+} // namespace Ecs::Games::Agents

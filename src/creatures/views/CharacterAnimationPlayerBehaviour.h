@@ -1,0 +1,204 @@
+#pragma once
+
+#include "creatures/views/AgentAnimationListenerBehaviour.h"
+#include "ecs/Game/GameListeners.h"
+#include "ecs/Game/GameViewBehaviours.h"
+#include "ecs/keys/Ecs/Games/ECharacterAnimationType.h"
+#include "ecs/keys/Ecs/Games/ECharacterStanceType.h"
+#include "ecs/keys/Ecs/Games/ViewReferences.h"
+#include "ecs/keys/Ecs/Humans/Enums/EStateStatus.h"
+#include "ecs/keys/Ecs/Shared/EGender.h"
+#include "platform/anim/AnimationPlayer.h"
+#include "platform/tasks/Cancellation.h"
+#include "platform/tasks/Task.h"
+#include "startup/views/IGameBehaviour.h"
+
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <vector>
+
+namespace Platform::Tasks {
+class MainThreadScheduler;
+}
+
+namespace Ecs::Games::Behaviours {
+
+using Action = std::function<void()>;
+
+// A transition that is missing or holds no animation.
+struct AnimationPlayerExtensions {
+    static bool IsNullOrEmpty(const LinearMixerTransitionRef& transition) {
+        return transition == nullptr || transition->IsEmpty();
+    }
+};
+
+// One pending action that waits, a frame at a time on the main thread, until its condition no
+// longer holds. A newer Play, Stop or the end of its owner's lifetime ends the wait.
+class ActionHandle {
+public:
+    ActionHandle(Platform::Tasks::MainThreadScheduler& scheduler, Platform::Tasks::CancellationToken lifetime)
+        : _scheduler(scheduler), _lifetime(std::move(lifetime)) {}
+
+    void Play(std::function<bool()> condition);
+    void Stop() {
+        Completed = nullptr;
+        _stop = true;
+    }
+
+    Action Completed;
+
+private:
+    Platform::Tasks::Task<> Wait(std::function<bool()> condition, std::uint64_t generation);
+
+    Platform::Tasks::MainThreadScheduler& _scheduler;
+    Platform::Tasks::CancellationToken _lifetime;
+    Platform::Tasks::Task<> _task;
+    std::uint64_t _generation = 0;
+    bool _stop = false;
+};
+
+// The five mixers of one gender's body.
+struct TransitionsByGender {
+    Shared::EGender Gender = Shared::EGender::Male;
+    LinearMixerTransitionRef WalkMixer;
+    LinearMixerTransitionRef CrouchMixer;
+    LinearMixerTransitionRef Punching;
+    LinearMixerTransitionRef DeathMixer;
+    LinearMixerTransitionRef Spawning;
+};
+
+// Turns a creature's Game components into playback on its animation player: the movement mixer
+// driven by the forward speed, stance and crouch mixers, one-shot, looping and timed clips, the
+// spawn and hit layers, death and revive. It reports through AnimationState: Running while a
+// requested clip plays, Success once the creature is back in its movement state.
+class CharacterAnimationPlayerBehaviour : public AGameChildBehaviour,
+                                          public IOnAttackMomentumChangedListener,
+                                          public IOnCrouchChangedListener,
+                                          public IOnCharacterStanceChangedListener,
+                                          public IOnMovementTangentSpeedChangedListener,
+                                          public IOnAnimationClipChangedListener,
+                                          public IOnAnimationClipLoopChangedListener,
+                                          public IOnAnimationClipWithDurationChangedListener {
+public:
+    static constexpr float ClipFade = 0.125f;
+    static constexpr float LongFade = 0.25f;
+
+    explicit CharacterAnimationPlayerBehaviour(Platform::Tasks::MainThreadScheduler& scheduler);
+    ~CharacterAnimationPlayerBehaviour() override;
+    CharacterAnimationPlayerBehaviour(const CharacterAnimationPlayerBehaviour&) = delete;
+    CharacterAnimationPlayerBehaviour& operator=(const CharacterAnimationPlayerBehaviour&) = delete;
+
+    void Link(GameEntity& entity) override;
+    void Unlink() override;
+    void OnAttackMomentumChanged(GameEntity& entity) override;
+    void OnCrouchChanged(GameEntity& entity) override;
+    void OnCharacterStanceChanged(GameEntity& entity) override;
+    void OnMovementTangentSpeedChanged(GameEntity& entity) override;
+    // The template calls it once its editor values are set; variants add their layers here.
+    virtual void Create();
+    virtual void SetAttackMomentum(float angle, float power);
+    void OnAnimationClipChanged(GameEntity& entity) override;
+    void OnAnimationClipLoopChanged(GameEntity& entity) override;
+    void OnAnimationClipWithDurationChanged(GameEntity& entity) override;
+    virtual Platform::Anim::AnimationState* PlayDeath(const AnimationClipRef& clip);
+    virtual Platform::Anim::AnimationState* PlayRevive(const AnimationClipRef& clip);
+
+    void SetTransitions(const TransitionsByGender& transitions);
+    Platform::Anim::AnimationState* Play(const AnimationClipRef& clip, float fade, const Action& completed);
+    Platform::Anim::AnimationState* Play(Platform::Anim::AnimationLayer& layer, const AnimationClipRef& clip,
+                                         float fade, const Action& completed);
+    static Platform::Anim::AnimationState* SetOnEnd(Platform::Anim::AnimationState* state, const Action& action);
+    void PlaySpawn();
+    void PlayStance(const LinearMixerTransitionRef& transition);
+    bool CanChangeStance() const;
+    // One frame of the behaviour: a recorded stance request first, then the player's walk cycle.
+    void Update();
+
+    // Editor values.
+    ECharacterAnimationType _animationType = ECharacterAnimationType::None;
+    AnimationPlayerRef _animationPlayer;
+    CharacterEffectsBehaviourRef _characterEffectsBehaviour;
+    LinearMixerTransitionRef _walkMixer;
+    LinearMixerTransitionRef _crouchMixer;
+    LinearMixerTransitionRef _punching;
+    LinearMixerTransitionRef _deathMixer;
+    LinearMixerTransitionRef _spawning;
+
+    bool IsDead() const { return _isDead; }
+
+protected:
+    void OnEnable() override;
+    void OnDestroy() override;
+
+    Platform::Anim::AnimationPlayer* Player() const { return _animationPlayer.Get(); }
+    void SetStatus(Humans::Enums::EStateStatus status);
+
+    GameEntity* _agent = nullptr;
+    // The hit-reaction layer's state, made by the variants.
+    Platform::Anim::AnimationState* _getPunch = nullptr;
+
+private:
+    template <void (CharacterAnimationPlayerBehaviour::*Method)()>
+    Action Bound() const;
+    void BackToMovement();
+    void StopToMovement();
+    void HitComplete();
+    void SpawnComplete();
+    void ToLoop();
+    void ToDeath();
+    void DeathEnded();
+    void ReviveEnded();
+    void SetAnimationTransitions();
+    void ApplyStanceRequest();
+    void ReplaceStance(LinearMixerTransitionRef& slot, const LinearMixerTransitionRef& fallback,
+                       LinearMixerTransitionRef next, bool play);
+    Platform::Tasks::Task<> RunFrames();
+
+    std::shared_ptr<CharacterAnimationPlayerBehaviour*> _self; // null once this behaviour is gone
+    Platform::Tasks::MainThreadScheduler& _scheduler;
+    Platform::Tasks::CancellationSource _lifetime;
+    Platform::Tasks::Task<> _frames;
+    Platform::Engine::Ref<AgentAnimationListenerBehaviour> _animationListener;
+    LinearMixerTransitionRef _currentStance;
+    LinearMixerTransitionRef _crouchStance;
+    Platform::Anim::AnimationState* _state = nullptr;
+    Platform::Anim::AnimationState* _getSpawn = nullptr;
+    Platform::Anim::AnimationState* _deathState = nullptr;
+    Platform::Anim::AnimationLayer* _spawnLayer = nullptr;
+    AnimationClipRef _loopClip;
+    Action _backToMovement;
+    Action _stop;
+    Action _hitComplete;
+    Action _spawnComplete;
+    Action _toLoop;
+    Action _toDeath;
+    bool _created = false;
+    bool _isCrouch = false;
+    bool _isDead = false;
+    float _parameterForward = 0.0f;
+    ActionHandle _stanceHandle;
+    bool _isMove = false;
+    float _progress = 0.0f;
+    bool _nextRound = false;
+    LinearMixerTransitionRef _nextStance;
+    ECharacterStanceType _nextStanceType = ECharacterStanceType::Stance;
+    bool _needChange = false;
+};
+
+// Gives the animation player the mixers of the body's gender on every skin change.
+class AnimationsByGenderSetBehaviour final : public AGameChildBehaviour, public IOnSkinChangedListener {
+public:
+    void Link(GameEntity& entity) override;
+    void Unlink() override;
+    void OnSkinChanged(GameEntity& entity) override;
+
+    Platform::Engine::Ref<CharacterAnimationPlayerBehaviour> _characterAnimationPlayer;
+    std::vector<TransitionsByGender> _transitionsByGenders;
+
+private:
+    GameEntity* _agent = nullptr;
+    bool _missingLogged = false;
+};
+
+} // namespace Ecs::Games::Behaviours

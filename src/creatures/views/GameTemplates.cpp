@@ -1,0 +1,89 @@
+#include "creatures/views/GameTemplates.h"
+
+#include "creatures/views/CharacterAnimationPlayerBehaviour.h"
+#include "creatures/views/GameBehaviours.h"
+#include "platform/anim/AnimationPlayer.h"
+#include "platform/camera/Camera.h"
+#include "platform/camera/CameraBrain.h"
+
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace Ecs::Views {
+
+namespace {
+
+using Platform::Engine::SceneObject;
+
+struct GameTemplate {
+    const char* Name;
+    const char* Key;
+    void (*Build)(SceneObject&);
+};
+
+// A camera on an object of its own under the view, so the view can hold it by handle. The main
+// camera carries the rig's brain, which hands it the pose of the live virtual camera.
+Platform::Cameras::Camera& AddCamera(SceneObject& view, bool isMain) {
+    SceneObject& lens = view.CreateChild("Camera");
+    auto& camera = lens.AddBehaviour<Platform::Cameras::Camera>();
+    camera.IsMain = isMain;
+    if (isMain) lens.AddBehaviour<Platform::Cameras::CameraBrain>();
+    return camera;
+}
+
+constexpr GameTemplate Templates[] = {
+    {"CameraMain", "Prefabs/CameraMain",
+     [](SceneObject& object) {
+         auto& view = object.AddBehaviour<Games::Behaviours::CameraBehaviour>();
+         view.SetCamera(AddCamera(object, true));
+     }},
+    {"Camera", "Prefabs/Camera", [](SceneObject& object) { object.AddBehaviour<Games::Behaviours::GameBehaviour>(); }},
+    {"Player", "Prefabs/Player",
+     [](SceneObject& object) { object.AddBehaviour<Games::Behaviours::PlayerBehaviour>(); }},
+    {"InventoryCamera", "Prefabs/InventoryCamera",
+     [](SceneObject& object) {
+         object.AddBehaviour<Games::Behaviours::GameBehaviour>();
+         AddCamera(object, false);
+     }},
+};
+
+} // namespace
+
+void AddPlayerModel(SceneObject& view, const PlayerAnimation& animation) {
+    SceneObject& model = view.CreateChild("Model");
+    auto& player = model.AddBehaviour<Platform::Anim::AnimationPlayer>(
+        animation.Clock, std::vector<Platform::Anim::AnimationClipPtr>{}, false);
+    auto& driver = model.AddBehaviour<Games::Behaviours::CharacterAnimationPlayerBehaviour>(animation.Scheduler);
+    driver._animationType = Games::ECharacterAnimationType::Player;
+    driver._animationPlayer = model.GetBehaviourRefTo(player);
+    const Platform::Anim::AnimationTable& clips = *animation.Clips;
+    driver._walkMixer = clips.Mixer("WalkMixer");
+    driver._crouchMixer = clips.Mixer("CrouchMixer");
+    driver._punching = clips.Mixer("Punching");
+    driver._deathMixer = clips.Mixer("DeathMixer");
+    driver._spawning = clips.Mixer("Spawning");
+    driver.Create();
+    if (auto* creature = view.GetBehaviour<Games::Behaviours::PlayerBehaviour>()) creature->AddChild(model);
+}
+
+void RegisterGameTemplates(Platform::Engine::AssetSystem& assets, const PlayerAnimation* animation) {
+    for (const GameTemplate& entry : Templates) {
+        if (animation != nullptr && std::string_view(entry.Name) == "Player") {
+            assets.RegisterTemplate(entry.Key, [entry, copy = *animation](SceneObject& object) {
+                entry.Build(object);
+                AddPlayerModel(object, copy);
+            });
+            continue;
+        }
+        assets.RegisterTemplate(entry.Key, entry.Build);
+    }
+}
+
+PrefabRecordArray GameTemplateRecords() {
+    PrefabRecordArray records;
+    for (const GameTemplate& entry : Templates) records.push_back({entry.Name, {entry.Key}});
+    return records;
+}
+
+} // namespace Ecs::Views

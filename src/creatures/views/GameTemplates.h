@@ -1,0 +1,38 @@
+#pragma once
+
+#include "platform/anim/AnimationTable.h"
+#include "platform/engine/AssetSystem.h"
+#include "startup/pools/PrefabRecord.h"
+
+#include <memory>
+
+namespace Platform::Anim {
+class AnimationClock;
+}
+namespace Platform::Tasks {
+class MainThreadScheduler;
+}
+
+namespace Ecs::Views {
+
+// The object templates of the scene's start entities: "CameraMain" (the main camera's view with the
+// scene's main camera), "Camera" (the gameplay camera's view), "Player" (the player's view) and
+// "InventoryCamera" (the inventory screen's camera: a plain view with a camera of its own).
+//
+// What the player's model animates with: the engine's clock and main-thread tasks and the clip
+// table of the content ("WalkMixer", "CrouchMixer", "Punching", "DeathMixer", "Spawning").
+struct PlayerAnimation {
+    Platform::Anim::AnimationClock& Clock;
+    Platform::Tasks::MainThreadScheduler& Scheduler;
+    std::shared_ptr<const Platform::Anim::AnimationTable> Clips;
+};
+
+// RegisterGameTemplates makes them assets; GameTemplateRecords is the template list naming them,
+// for the template provider of the scene that shows them. Given the player's animation, the
+// player's view gets a model with its animation player as its child part.
+void RegisterGameTemplates(Platform::Engine::AssetSystem& assets, const PlayerAnimation* animation = nullptr);
+// The player's model under its view: its animation player and the behaviour that drives it.
+void AddPlayerModel(Platform::Engine::SceneObject& view, const PlayerAnimation& animation);
+PrefabRecordArray GameTemplateRecords();
+
+} // namespace Ecs::Views

@@ -1,0 +1,79 @@
+// The player walks the City on its locomotion clip's root motion; the joystick takes over; the
+// camera publishes its frustum every frame; a crowd's frame allocates nothing.
+
+#include "CityFixture.h"
+#include "platform/core/LogSink.h"
+#include "support/core/CountingAllocator.h"
+
+#include <gtest/gtest.h>
+
+#include <vector>
+
+namespace {
+
+using MotionTests::CityWalk;
+using Platform::Vector2;
+using Platform::Vector3;
+
+class CityMotion : public ::testing::Test, public CityWalk {};
+
+TEST_F(CityMotion, ThePlayerWalksToItsDestinationOnRootMotionAndTheJoystickTakesOver) {
+    ASSERT_TRUE(loaded);
+    Platform::Engine::SceneObject& lens = engine.host.CreateObject("Lens");
+    auto& camera = lens.AddBehaviour<Platform::Cameras::Camera>();
+    GameEntity& cameraEntity = *game.CreateEntity();
+    cameraEntity.isCamera(true);
+    cameraEntity.AddActualCamera(lens.GetBehaviourRefTo(camera));
+
+    const Vector3 start{1.5f, 0.0f, 2.0f};
+    const Vector3 goal{10.0f, 0.0f, 14.0f}; // round the corner of the City's L
+    GameEntity& player = Shown(start, true);
+    const Platform::Engine::SceneObject& view = player.behaviour().Component.Get()->Owner();
+    Frame(); // the stick at rest is applied once
+    player.AddDestination(goal);
+
+    int frames = 0;
+    bool published = true;
+    while (!player.isDestinationReached() || player.hasPath() || frames < 3) {
+        Frame();
+        published = published && cameraEntity.hasCameraFrustum();
+        ASSERT_LT(++frames, 1500) << "never arrived";
+        ASSERT_LT(service->GetNearest(player.position().Vector).distance, 0.5f) << "off the mesh at frame " << frames;
+    }
+    EXPECT_TRUE(published) << "the frustum is there every frame";
+    EXPECT_FALSE(player.isMovementInterrupted());
+    const Vector3 end = navigation.ClosestPointOnNavmesh(service.get(), goal);
+    EXPECT_LT((player.position().Vector - end).Magnitude(), 0.5f);
+    EXPECT_EQ(view.LocalPosition(), player.position().Vector) << "the view follows the body";
+    // About 16 m at the walk's 1.6 m/s, once the walk has picked up.
+    EXPECT_GT(frames, 90);
+
+    axis.Vector({0.0f, -1.0f}); // back along -z
+    const Vector3 before = player.position().Vector;
+    for (int i = 0; i < 30; ++i) Frame();
+    EXPECT_LT(player.position().Vector.z, before.z - 1.0f);
+    EXPECT_GT(player.movementTangentSpeed().Forward, 0.0f) << "turned to face the stick";
+}
+
+TEST_F(CityMotion, AFrameOfFiftyWalkingCreaturesAllocatesNothingAfterWarmUp) {
+    ASSERT_TRUE(loaded);
+    Platform::LogCapture quiet; // the footstep events nobody handles here are told once per clip
+    std::vector<GameEntity*> crowd;
+    for (int i = 0; i < 50; ++i) {
+        GameEntity& walker =
+            Shown({1.0f + 0.15f * static_cast<float>(i % 10), 0.0f, 1.0f + 0.3f * static_cast<float>(i / 10)}, i == 0);
+        walker.isNavigationAgent(true);
+        walker.AddDestination({10.0f, 0.0f, 14.0f});
+        crowd.push_back(&walker);
+    }
+    for (int i = 0; i < 20; ++i) Frame();
+    for (GameEntity* walker : crowd) ASSERT_TRUE(walker->hasPath());
+    const Vector3 before = crowd.back()->position().Vector;
+
+    Support::Counting::Scope scope;
+    for (int i = 0; i < 10; ++i) Frame();
+    EXPECT_EQ(scope.Count(), 0u);
+    EXPECT_GT((crowd.back()->position().Vector - before).Magnitude(), 0.2f) << "they did walk";
+}
+
+} // namespace
