@@ -24,6 +24,8 @@ constexpr std::string_view ScenesFile = "scenes/scenes.json";
 constexpr std::string_view LayersFile = "physics/layers.json";
 constexpr std::string_view ItemsFile = "items/items.json";
 constexpr std::string_view ClothFile = "items/cloth.json";
+constexpr std::string_view WeaponsFile = "items/weapons.json";
+constexpr std::string_view ProjectilesFile = "combat/projectiles.json";
 constexpr std::string_view StartingInventoryFile = "startup/starting_inventory.json";
 constexpr std::string_view ContainerSettingsFile = "startup/container_settings.json";
 
@@ -48,6 +50,7 @@ public:
         CheckLocations();
         CheckPlayer();
         CheckItems();
+        CheckProjectiles();
     }
 
 private:
@@ -156,6 +159,21 @@ private:
                 throw Platform::DataException(::Databases::Content::Where(File(ClothFile), row, Quoted(id), "TypeId") +
                                               "a bag has its cells in " + File(ContainerSettingsFile) +
                                               ", which has no row of its id");
+        }
+    }
+
+    // Every weapon shoots a projectile kind the projectile table has.
+    void CheckProjectiles() const {
+        const auto& weapons = *_content.Project.Inventory->_weapons;
+        const Combat::ProjectileDatabase& projectiles = *_content.Project.Projectiles;
+        for (std::size_t row = 0; row < weapons.size(); ++row) {
+            const Combat::ProjectileId& projectile = weapons[row]->Projectile;
+            if (projectiles.Find(projectile) != nullptr) continue;
+            throw Platform::DataException(::Databases::Content::Where(File(WeaponsFile), row,
+                                                                      Quoted(weapons[row]->ParentId.Value()),
+                                                                      "Projectile") +
+                                          "names the projectile " + Quoted(projectile.Value()) + ", which " +
+                                          File(ProjectilesFile) + " does not list");
         }
     }
 

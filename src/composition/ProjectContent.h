@@ -10,6 +10,7 @@
 #include "ai/navigation/GoToPointSettings.h"
 #include "ai/npc/NpcDatabase.h"
 #include "character/CharacterDatabase.h"
+#include "combat/projectiles/ProjectileDatabase.h"
 #include "composition/ASettingsAssetInstaller.h"
 #include "creatures/motion/RootMotionSystems.h"
 #include "items/configuration/InventoryDatabase.h"
@@ -44,6 +45,8 @@ struct ProjectContent {
     std::shared_ptr<::Storekeeper::IconsByTheirNameDatabase> Icons;
     std::shared_ptr<::Storekeeper::Weapons::ImpulseDatabase> Impulses;
     std::shared_ptr<Ecs::Fsm::FsmBlueprintsDatabase> FsmBlueprints;
+    // "combat/": what each projectile kind makes.
+    std::shared_ptr<Ecs::Combat::ProjectileDatabase> Projectiles;
     // Installed into the project container on its own: it binds itself.
     std::shared_ptr<Ecs::Upgrade::LegacyStoreSettings> LegacyStore;
     // What the blueprints' conditions and values read of the running scene; it binds itself too.
@@ -82,6 +85,8 @@ struct ProjectContent {
             ::Databases::Content::ReadFile(items / "icons.json"), (items / "icons.json").generic_string());
         loaded.Impulses = ::Storekeeper::Weapons::ImpulseDatabase::Read(
             ::Databases::Content::ReadFile(items / "impulses.json"), (items / "impulses.json").generic_string());
+        loaded.Projectiles =
+            Ecs::Combat::ProjectileDatabase::Load(content / "combat" / Ecs::Combat::ProjectileDatabase::FileName);
         return loaded;
     }
 
@@ -93,6 +98,7 @@ struct ProjectContent {
         prefabs.Set("_quests", Quests);
         prefabs.Set("_impulse", Impulses);
         prefabs.Set("_fsmBlueprintsDatabase", FsmBlueprints);
+        prefabs.Set("_projectile", Projectiles);
     }
 
     void FillSettings(Composition::ASettingsAssetInstaller& settings) const {

@@ -1,6 +1,7 @@
 #include "character/needs/NeedsSystems.h"
 
 #include "character/entities/UmpireContextExtension.h"
+#include "ecs/Attack/AttackEntity.h"
 
 #include <cstdint>
 #include <limits>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "combat/AttackHelper.h"
+#include "combat/attack/AttackHelper.h"
 #include "core/time/Clock.h"
 #include "ecs/Command/CommandContext.h"
 #include "ecs/Umpire/UmpireContext.h"

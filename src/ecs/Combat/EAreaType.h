@@ -16,10 +16,11 @@ enum class EAreaType : std::int32_t {
     TriangleList = 4,
 };
 
+inline constexpr Ecs::Keys::EnumMember EAreaTypeMembers[] = {
+    {0, "Target"}, {1, "Circle"}, {2, "Box"}, {3, "Cone"}, {4, "TriangleList"}};
+
 inline std::string ToString(EAreaType value) {
-    static constexpr Ecs::Keys::EnumMember members[] = {
-        {0, "Target"}, {1, "Circle"}, {2, "Box"}, {3, "Cone"}, {4, "TriangleList"}};
-    return Ecs::Keys::EnumText(static_cast<std::int64_t>(value), members);
+    return Ecs::Keys::EnumText(static_cast<std::int64_t>(value), EAreaTypeMembers);
 }
 
 } // namespace Ecs::Combat

@@ -8,14 +8,18 @@
 #include "character/entities/modifications/ModificationCompanions.h"
 #include "character/entities/modifications/ModificationSystems.h"
 #include "character/needs/NeedsSystems.h"
-#include "combat/AttackHelper.h"
+#include "combat/attack/AttackHelper.h"
 #include "core/time/Clock.h"
 #include "ecs/Attack/AttackContext.h"
 #include "ecs/Command/CommandContext.h"
+#include "ecs/Fsm/FsmContext.h"
+#include "ecs/FsmState/FsmStateContext.h"
 #include "ecs/Game/GameContext.h"
+#include "ecs/Items/ItemsContext.h"
 #include "ecs/Umpire/UmpireContext.h"
 #include "platform/ecs/Systems.h"
 #include "services/analytics/statistics/IStatistics.h"
+#include "support/core/SeededRandom.h"
 #include "support/services/analytics/NullStatistics.h"
 
 #include <array>
@@ -153,7 +157,12 @@ public:
     AttackContext attack;
     StaminaCounters statistics;
     FixedClock clock;
-    Ecs::Combat::AttackHelper attacks{attack};
+    // What strikes read beside the sheets; the character rules only deal true damage.
+    ItemsContext items;
+    FsmContext fsm;
+    FsmStateContext states;
+    Support::Core::SeededRandom random;
+    Ecs::Combat::AttackHelper attacks{umpire, attack, items, game, fsm, states, random};
 
 private:
     void Own(std::unique_ptr<Platform::Ecs::ISystem> system) {

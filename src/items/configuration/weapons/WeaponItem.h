@@ -1,6 +1,6 @@
 #pragma once
 
-#include "ecs/keys/Ecs/Combat/ProjectileId.h"
+#include "combat/keys/ProjectileId.h"
 #include "ecs/keys/Ecs/Games/EWeaponAnimationType.h"
 #include "ecs/keys/Ecs/Games/Weapons/EItemSoundType.h"
 #include "ecs/keys/Ecs/Shared/EWeaponType.h"

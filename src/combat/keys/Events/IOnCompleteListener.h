@@ -1,7 +1,5 @@
 #pragma once
 
-// Least stand-in: the Combat components need this interface now; the combat systems implement it.
-
 class CombatEntity;
 
 namespace Ecs::Combat::Events {

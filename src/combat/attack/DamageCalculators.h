@@ -1,0 +1,52 @@
+#pragma once
+
+#include "combat/attack/IDamageCalculator.h"
+#include "ecs/Umpire/UmpireFwd.h"
+#include "platform/di/Injection.h"
+
+#include <vector>
+
+namespace Ecs::Combat {
+
+// A hit reduced by the target's defense, read when the hit is valued: a thousand defense or more
+// leaves 1, and a regular hit always deals a whole number of at least 1.
+class RegularDamage final : public IDamageCalculator {
+public:
+    using Injection = Platform::Di::Injection<Platform::Di::Interfaces<IDamageCalculator>, UmpireContext&>;
+
+    explicit RegularDamage(UmpireContext& umpire) : _umpire(umpire) {}
+
+    bool Accepts(const AttackEntity& attack) const override;
+    float Evaluate(const AttackEntity& attack) const override;
+
+private:
+    UmpireContext& _umpire;
+};
+
+// A hit whose power is the damage: no defense, no critical, no rounding. A hit without a damage
+// type is one.
+class TrueDamage final : public IDamageCalculator {
+public:
+    using Injection = Platform::Di::Injection<Platform::Di::Interfaces<IDamageCalculator>>;
+
+    bool Accepts(const AttackEntity& attack) const override;
+    float Evaluate(const AttackEntity& attack) const override;
+};
+
+// Asks the first calculator, in binding order, that accepts the hit.
+class DamageCalculatorsProvider final : public IDamageCalculatorsProvider {
+public:
+    using Injection =
+        Platform::Di::Injection<Platform::Di::Interfaces<IDamageCalculatorsProvider>, std::vector<IDamageCalculator*>>;
+
+    explicit DamageCalculatorsProvider(std::vector<IDamageCalculator*> calculators)
+        : _calculators(std::move(calculators)) {}
+
+    // Throws when none accepts it.
+    float Evaluate(const AttackEntity& attack) const override;
+
+private:
+    std::vector<IDamageCalculator*> _calculators;
+};
+
+} // namespace Ecs::Combat

@@ -1,0 +1,60 @@
+#include "combat/projectiles/ProjectileFactoryCombatSystem.h"
+
+#include "ecs/Combat/CombatEntity.h"
+#include "services/logging/D.h"
+
+#include <utility>
+
+namespace Ecs::Combat {
+
+ProjectileFactoryCombatSystem::ProjectileFactoryCombatSystem(CombatContext& combat, ProjectileDatabase& database,
+                                                             ProjectileDamageFactory& damageFactory,
+                                                             std::vector<IProjectileEffectFactory*> effectFactories)
+    : ReactiveSystem(combat.CreateCollector(CombatMatcher::EffectType())), _database(database),
+      _damageFactory(damageFactory), _effectFactories(std::move(effectFactories)) {}
+
+bool ProjectileFactoryCombatSystem::Filter(CombatEntity* entity) {
+    return entity->hasEffectType() && entity->effectType().Value == ECombatEffectType::Projectile &&
+           entity->hasProjectile();
+}
+
+void ProjectileFactoryCombatSystem::Execute(std::vector<CombatEntity*>& entities) {
+    for (CombatEntity* request : entities) OnCreate(*request);
+}
+
+const ProjectileEntry* ProjectileFactoryCombatSystem::Find(const CombatEntity& entity) const {
+    const ProjectileEntry* entry = _database.Find(entity.projectile().Id);
+    if (entry == nullptr)
+        D::Error("[ProjectileFactoryCombatSystem]", "No projectile", entity.projectile().Id.Value(),
+                 "in the projectile table; nothing is made");
+    return entry;
+}
+
+void ProjectileFactoryCombatSystem::OnCreate(CombatEntity& request) {
+    request.isDestroyed(true);
+    const ProjectileEntry* entry = Find(request);
+    if (entry == nullptr) return;
+    for (const ProjectileDamageEntry& damage : entry->OnCreateDamage) _damageFactory.Create(request, damage);
+    for (const ProjectileEffectEntry& effect : entry->OnCreateEffects) ProcessEffect(request, effect);
+}
+
+void ProjectileFactoryCombatSystem::OnComplete(CombatEntity& effect) {
+    effect.isDestroyed(true);
+    const ProjectileEntry* entry = Find(effect);
+    if (entry == nullptr) return;
+    for (const ProjectileDamageEntry& damage : entry->OnSuccessDamage) _damageFactory.Create(effect, damage);
+    for (const ProjectileEffectEntry& made : entry->OnSuccessEffects) ProcessEffect(effect, made);
+}
+
+void ProjectileFactoryCombatSystem::ProcessEffect(CombatEntity& source, const ProjectileEffectEntry& effect) {
+    for (IProjectileEffectFactory* factory : _effectFactories) {
+        if (!factory->Accepts(effect)) continue;
+        if (CombatEntity* made = factory->Create(source, effect)) {
+            made->AddProjectile(source.projectile().Id);
+            if (effect.OnCompleteListener) made->AddOnCompleteListener({this});
+        }
+        return;
+    }
+}
+
+} // namespace Ecs::Combat

@@ -1,0 +1,49 @@
+#pragma once
+
+#include "combat/keys/Events/IOnCompleteListener.h"
+#include "combat/projectiles/IProjectileEffectFactory.h"
+#include "combat/projectiles/ProjectileDamageFactory.h"
+#include "combat/projectiles/ProjectileDatabase.h"
+#include "ecs/Combat/CombatContext.h"
+#include "platform/di/Injection.h"
+#include "platform/ecs/ReactiveSystem.h"
+
+#include <vector>
+
+namespace Ecs::Combat {
+
+// Turns each projectile request into the damage and effects of its kind, and each arrived flight
+// that reports back into the kind's damage and effects on arrival. A request or flight is flagged
+// Destroyed first, so it lives until this frame's clean-up; one whose kind the table lacks is
+// dropped with an error naming it, and nothing is made.
+class ProjectileFactoryCombatSystem final : public Platform::Ecs::ReactiveSystem<CombatEntity>,
+                                            public Events::IOnCompleteListener {
+public:
+    using Injection =
+        Platform::Di::Injection<Platform::Di::Interfaces<Platform::Ecs::ISystem, Platform::Ecs::IReactiveSystem>,
+                                CombatContext&, ProjectileDatabase&, ProjectileDamageFactory&,
+                                std::vector<IProjectileEffectFactory*>>;
+
+    ProjectileFactoryCombatSystem(CombatContext& combat, ProjectileDatabase& database,
+                                  ProjectileDamageFactory& damageFactory,
+                                  std::vector<IProjectileEffectFactory*> effectFactories);
+
+    using ReactiveSystem::Execute;
+
+    void OnComplete(CombatEntity& effect) override;
+
+protected:
+    bool Filter(CombatEntity* entity) override;
+    void Execute(std::vector<CombatEntity*>& entities) override;
+
+private:
+    void OnCreate(CombatEntity& request);
+    const ProjectileEntry* Find(const CombatEntity& entity) const;
+    void ProcessEffect(CombatEntity& source, const ProjectileEffectEntry& effect);
+
+    ProjectileDatabase& _database;
+    ProjectileDamageFactory& _damageFactory;
+    std::vector<IProjectileEffectFactory*> _effectFactories;
+};
+
+} // namespace Ecs::Combat
