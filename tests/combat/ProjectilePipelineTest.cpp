@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <string>
 #include <vector>
 
@@ -27,6 +28,31 @@ struct Pipeline : ::testing::Test {
         return *damage.at(0);
     }
 };
+
+TEST_F(Pipeline, AShippedMeleeStrikeBecomesTheDamageAndEffectsOfItsRow) {
+    world.database = *ProjectileDatabase::Load(std::filesystem::path(VARNHOLT_CONTENT_DIR) / "combat" /
+                                               ProjectileDatabase::FileName);
+    world.Sheet(Shooter);
+    GameEntity& shooter = world.Creature(Shooter);
+    world.Creature(Victim, {0, 0, 1});
+    ItemsEntity& knife = world.Wield(shooter, EWeaponType::Melee);
+    CombatEntity& swing = world.Request("Projectile.Blade", Shooter, Victim);
+    const auto& item = knife.itemInstanceId().Value;
+    swing.AddItemInstanceId(item.Id, item.Target);
+    world.random.PushFloat(0);
+    world.factorySystem.Execute();
+    CombatEntity& damage = OnlyDamage();
+    EXPECT_EQ(damage.area().Type, EAreaType::Cone);
+    EXPECT_FLOAT_EQ(damage.radius().Value, 1);
+    EXPECT_FLOAT_EQ(damage.cone().Angle, 90);
+    // (1 + 0.5 melee) × attack 10, flat over the levels.
+    EXPECT_FLOAT_EQ(damage.power().Amount, 15);
+    EXPECT_FLOAT_EQ(damage.criticalChance().Amount, 0.5f);
+    auto blood = world.WithPrefab("Effect.Blood");
+    ASSERT_EQ(blood.size(), 1u);
+    EXPECT_EQ(blood[0]->owner().Id, InstanceId(Victim));
+    EXPECT_EQ(blood[0]->projectile().Id, ProjectileId("Projectile.Blade"));
+}
 
 TEST_F(Pipeline, ARequestWithNothingToMakeLivesUntilTheCleanUp) {
     world.Table(json::parse(R"([{"Id": "Dud"}])"));

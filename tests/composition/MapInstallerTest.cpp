@@ -87,6 +87,7 @@ TEST(MapInstallerTest, TheBoundRowsAreTheListsFilteredToExistingClasses) {
         "None 470 100000 DisposeBehaviourLocalizationHandlerWhenSceneChanged",
         "None 513 100000 MessagePanelParentInitializer",
         "None 613 100000 MoveDoubleAxis",
+        "VeryLow 9 10000 OnCompleteCombatSystem",
         "VeryLow 85 1000000 GameDestroyedSystem",
     };
     std::vector<std::string> bound;

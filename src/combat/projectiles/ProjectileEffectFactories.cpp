@@ -14,8 +14,8 @@ using ::Ecs::Games::GameContextExtensions;
 
 CombatEntity& AProjectileEffectFactory::New() { return *_combat.CreateEntity(); }
 
-GameEntity* AProjectileEffectFactory::TargetCreature(GameContext& game, const CombatEntity& source) {
-    return source.hasTarget() ? GetEntityWithId(game, source.target().Id) : nullptr;
+GameEntity* ACreatureEffectFactory::TargetCreature(const CombatEntity& source) {
+    return source.hasTarget() ? GetEntityWithId(_game, source.target().Id) : nullptr;
 }
 
 void AProjectileEffectFactory::CopyItem(const CombatEntity& source, CombatEntity& effect) {
@@ -32,14 +32,19 @@ void AProjectileEffectFactory::CopyFlightParts(const CombatEntity& source, Comba
                             source.GetComponent(CombatComponentsLookup::HostileTeams));
 }
 
-CombatEntity* TimedEffectProjectileEffectFactory::Create(CombatEntity& source, const ProjectileEffectEntry& entry) {
-    if (!_settings.IsExplosionsEnabled()) return nullptr;
+CombatEntity& ATimedEffectFactory::NewTimed(const CombatEntity& source, const ProjectileEffectEntry& entry) {
     CombatEntity& effect = New();
     effect.AddPosition(source.position().Vector);
     effect.AddNormal(source.normal().Vector);
     effect.AddPrefab(entry.Prefab);
     effect.AddTimestamp(_time.RealtimeSinceStartup());
     effect.AddDuration(entry.Duration);
+    return effect;
+}
+
+CombatEntity* TimedEffectProjectileEffectFactory::Create(CombatEntity& source, const ProjectileEffectEntry& entry) {
+    if (!_settings.IsExplosionsEnabled()) return nullptr;
+    CombatEntity& effect = NewTimed(source, entry);
     effect.AddEffectSettings(&_settings);
     effect.AddOwner(source.owner().Id);
     return &effect;
@@ -47,7 +52,7 @@ CombatEntity* TimedEffectProjectileEffectFactory::Create(CombatEntity& source, c
 
 CombatEntity* ProjectileTrailEffectFactory::Create(CombatEntity& source, const ProjectileEffectEntry& entry) {
     if (!_settings.IsBulletTrailEnabled()) return nullptr;
-    const GameEntity* target = TargetCreature(_game, source);
+    const GameEntity* target = TargetCreature(source);
     if (target == nullptr) return nullptr;
     CombatEntity& effect = New();
     effect.AddOwner(source.owner().Id);
@@ -74,7 +79,7 @@ CombatEntity* MissileProjectileEffectFactory::Create(CombatEntity& source, const
     if (source.isPrecalculatedMovement()) {
         velocity = source.velocity().Vector;
     } else {
-        const GameEntity* target = TargetCreature(_game, source);
+        const GameEntity* target = TargetCreature(source);
         if (target == nullptr) return nullptr;
         velocity = ProjectileHelper::GetProjectileVelocity(*target, position, entry, false, _random);
     }
@@ -107,7 +112,7 @@ CombatEntity* GrenadeProjectileEffectFactory::Create(CombatEntity& source, const
         velocity = source.velocity().Vector;
         destination = source.destination().Position;
     } else {
-        const GameEntity* target = TargetCreature(_game, source);
+        const GameEntity* target = TargetCreature(source);
         if (target == nullptr) return nullptr;
         velocity = ProjectileHelper::GetProjectileVelocity(*target, position, entry, true, _random);
         destination = target->position().Vector;
@@ -138,12 +143,7 @@ CombatEntity* ExplosionProjectileEffectFactory::Create(CombatEntity& source, con
 
 CombatEntity* CountdownProjectileEffectFactory::Create(CombatEntity& source, const ProjectileEffectEntry& entry) {
     if (!_settings.IsExplosionsEnabled()) return nullptr;
-    CombatEntity& effect = New();
-    effect.AddPosition(source.position().Vector);
-    effect.AddNormal(source.normal().Vector);
-    effect.AddPrefab(entry.Prefab);
-    effect.AddTimestamp(_time.RealtimeSinceStartup());
-    effect.AddDuration(entry.Duration);
+    CombatEntity& effect = NewTimed(source, entry);
     effect.AddRadius(source.hasRadius() ? source.radius().Value : DefaultRadius);
     effect.AddEffectSettings(&_settings);
     effect.AddOwner(source.owner().Id);
@@ -152,7 +152,7 @@ CombatEntity* CountdownProjectileEffectFactory::Create(CombatEntity& source, con
 
 CombatEntity* BloodProjectileEffectFactory::Create(CombatEntity& source, const ProjectileEffectEntry& entry) {
     if (!_settings.IsBulletBloodEnabled()) return nullptr;
-    const GameEntity* target = TargetCreature(_game, source);
+    const GameEntity* target = TargetCreature(source);
     if (target == nullptr) return nullptr;
     if (target->hasCharacterType()) {
         const ECharacterType type = target->characterType().Type;

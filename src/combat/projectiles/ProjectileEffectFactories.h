@@ -10,162 +10,153 @@
 
 namespace Ecs::Combat {
 
-// A factory of one kind of effect. The target creature is the Game entity of the source's Target.
+// A factory of one kind of effect, which it makes unless the visual-effect switches say no.
 class AProjectileEffectFactory : public IProjectileEffectFactory {
 public:
     bool Accepts(const ProjectileEffectEntry& entry) const override { return entry.Type == _accepts; }
 
 protected:
-    AProjectileEffectFactory(EProjectileEffect accepts, CombatContext& combat) : _accepts(accepts), _combat(combat) {}
+    AProjectileEffectFactory(EProjectileEffect accepts, CombatContext& combat, IVisualEffectsSettings& settings)
+        : _settings(settings), _accepts(accepts), _combat(combat) {}
 
     CombatEntity& New();
-    // The creature the source aims at; null when it has no target or the creature is gone.
-    static GameEntity* TargetCreature(GameContext& game, const CombatEntity& source);
     // The weapon, the object casts ignore and the hostile teams (the very list), those it has.
     static void CopyFlightParts(const CombatEntity& source, CombatEntity& effect);
     static void CopyItem(const CombatEntity& source, CombatEntity& effect);
+
+    IVisualEffectsSettings& _settings;
 
 private:
     EProjectileEffect _accepts;
     CombatContext& _combat;
 };
 
-using EffectFactoryInterfaces = Platform::Di::Interfaces<IProjectileEffectFactory>;
-
-// A scene object shown for a while; an explosion switch.
-class TimedEffectProjectileEffectFactory final : public AProjectileEffectFactory {
+// An effect about the creature the source aims at: the Game entity of its Target.
+class ACreatureEffectFactory : public AProjectileEffectFactory {
 public:
-    using Injection = Platform::Di::Injection<EffectFactoryInterfaces, CombatContext&, IVisualEffectsSettings&,
-                                              Platform::Engine::ITime&>;
-    TimedEffectProjectileEffectFactory(CombatContext& combat, IVisualEffectsSettings& settings,
-                                       Platform::Engine::ITime& time)
-        : AProjectileEffectFactory(EProjectileEffect::TimedEffect, combat), _settings(settings), _time(time) {}
-    CombatEntity* Create(CombatEntity& source, const ProjectileEffectEntry& entry) override;
+    using Injection = Platform::Di::Injection<Platform::Di::Interfaces<IProjectileEffectFactory>, CombatContext&,
+                                              GameContext&, IVisualEffectsSettings&, Platform::IRandom&>;
 
-private:
-    IVisualEffectsSettings& _settings;
-    Platform::Engine::ITime& _time;
-};
+protected:
+    ACreatureEffectFactory(EProjectileEffect accepts, CombatContext& combat, GameContext& game,
+                           IVisualEffectsSettings& settings, Platform::IRandom& random)
+        : AProjectileEffectFactory(accepts, combat, settings), _random(random), _game(game) {}
 
-// A bullet's trail from the muzzle to the target's upper body.
-class ProjectileTrailEffectFactory final : public AProjectileEffectFactory {
-public:
-    using Injection = Platform::Di::Injection<EffectFactoryInterfaces, CombatContext&, GameContext&,
-                                              IVisualEffectsSettings&, Platform::IRandom&>;
-    ProjectileTrailEffectFactory(CombatContext& combat, GameContext& game, IVisualEffectsSettings& settings,
-                                 Platform::IRandom& random)
-        : AProjectileEffectFactory(EProjectileEffect::Trail, combat), _game(game), _settings(settings),
-          _random(random) {}
-    CombatEntity* Create(CombatEntity& source, const ProjectileEffectEntry& entry) override;
+    // Null when the source has no target or its creature is gone.
+    GameEntity* TargetCreature(const CombatEntity& source);
+
+    Platform::IRandom& _random;
 
 private:
     GameContext& _game;
-    IVisualEffectsSettings& _settings;
-    Platform::IRandom& _random;
+};
+
+// An effect shown from now for the entry's duration.
+class ATimedEffectFactory : public AProjectileEffectFactory {
+public:
+    using Injection = Platform::Di::Injection<Platform::Di::Interfaces<IProjectileEffectFactory>, CombatContext&,
+                                              IVisualEffectsSettings&, Platform::Engine::ITime&>;
+
+protected:
+    ATimedEffectFactory(EProjectileEffect accepts, CombatContext& combat, IVisualEffectsSettings& settings,
+                        Platform::Engine::ITime& time)
+        : AProjectileEffectFactory(accepts, combat, settings), _time(time) {}
+
+    // At the source, facing its way, shown by the entry's object from now for the entry's duration.
+    CombatEntity& NewTimed(const CombatEntity& source, const ProjectileEffectEntry& entry);
+
+private:
+    Platform::Engine::ITime& _time;
+};
+
+// An effect that needs nothing but the source.
+class ASourceEffectFactory : public AProjectileEffectFactory {
+public:
+    using Injection = Platform::Di::Injection<Platform::Di::Interfaces<IProjectileEffectFactory>, CombatContext&,
+                                              IVisualEffectsSettings&>;
+
+protected:
+    using AProjectileEffectFactory::AProjectileEffectFactory;
+};
+
+// A scene object shown for a while; an explosion switch.
+class TimedEffectProjectileEffectFactory final : public ATimedEffectFactory {
+public:
+    TimedEffectProjectileEffectFactory(CombatContext& combat, IVisualEffectsSettings& settings,
+                                       Platform::Engine::ITime& time)
+        : ATimedEffectFactory(EProjectileEffect::TimedEffect, combat, settings, time) {}
+    CombatEntity* Create(CombatEntity& source, const ProjectileEffectEntry& entry) override;
+};
+
+// A bullet's trail from the muzzle to the target's upper body.
+class ProjectileTrailEffectFactory final : public ACreatureEffectFactory {
+public:
+    ProjectileTrailEffectFactory(CombatContext& combat, GameContext& game, IVisualEffectsSettings& settings,
+                                 Platform::IRandom& random)
+        : ACreatureEffectFactory(EProjectileEffect::Trail, combat, game, settings, random) {}
+    CombatEntity* Create(CombatEntity& source, const ProjectileEffectEntry& entry) override;
 };
 
 // A muzzle flash for the flash emitter; no scene object of its own. Follows the camera-impulse
 // switch, as the game has always gated it.
-class MuzzleFlashProjectileEffectFactory final : public AProjectileEffectFactory {
+class MuzzleFlashProjectileEffectFactory final : public ASourceEffectFactory {
 public:
-    using Injection = Platform::Di::Injection<EffectFactoryInterfaces, CombatContext&, IVisualEffectsSettings&>;
     MuzzleFlashProjectileEffectFactory(CombatContext& combat, IVisualEffectsSettings& settings)
-        : AProjectileEffectFactory(EProjectileEffect::MuzzleFlash, combat), _settings(settings) {}
+        : ASourceEffectFactory(EProjectileEffect::MuzzleFlash, combat, settings) {}
     CombatEntity* Create(CombatEntity& source, const ProjectileEffectEntry& entry) override;
-
-private:
-    IVisualEffectsSettings& _settings;
 };
 
 // A missile flying straight, launched at its precalculated velocity or aimed at the target.
-class MissileProjectileEffectFactory final : public AProjectileEffectFactory {
+class MissileProjectileEffectFactory final : public ACreatureEffectFactory {
 public:
-    using Injection = Platform::Di::Injection<EffectFactoryInterfaces, CombatContext&, GameContext&,
-                                              IVisualEffectsSettings&, Platform::IRandom&>;
     MissileProjectileEffectFactory(CombatContext& combat, GameContext& game, IVisualEffectsSettings& settings,
                                    Platform::IRandom& random)
-        : AProjectileEffectFactory(EProjectileEffect::Missile, combat), _game(game), _settings(settings),
-          _random(random) {}
+        : ACreatureEffectFactory(EProjectileEffect::Missile, combat, game, settings, random) {}
     CombatEntity* Create(CombatEntity& source, const ProjectileEffectEntry& entry) override;
-
-private:
-    GameContext& _game;
-    IVisualEffectsSettings& _settings;
-    Platform::IRandom& _random;
 };
 
 // A camera shake, only for the player's own shots.
-class ImpulseProjectileEffectFactory final : public AProjectileEffectFactory {
+class ImpulseProjectileEffectFactory final : public ASourceEffectFactory {
 public:
-    using Injection = Platform::Di::Injection<EffectFactoryInterfaces, CombatContext&, IVisualEffectsSettings&>;
     ImpulseProjectileEffectFactory(CombatContext& combat, IVisualEffectsSettings& settings)
-        : AProjectileEffectFactory(EProjectileEffect::Impulse, combat), _settings(settings) {}
+        : ASourceEffectFactory(EProjectileEffect::Impulse, combat, settings) {}
     CombatEntity* Create(CombatEntity& source, const ProjectileEffectEntry& entry) override;
-
-private:
-    IVisualEffectsSettings& _settings;
 };
 
 // A thrown grenade, at its precalculated throw or aimed at the target's feet.
-class GrenadeProjectileEffectFactory final : public AProjectileEffectFactory {
+class GrenadeProjectileEffectFactory final : public ACreatureEffectFactory {
 public:
-    using Injection = Platform::Di::Injection<EffectFactoryInterfaces, CombatContext&, GameContext&,
-                                              IVisualEffectsSettings&, Platform::IRandom&>;
     GrenadeProjectileEffectFactory(CombatContext& combat, GameContext& game, IVisualEffectsSettings& settings,
                                    Platform::IRandom& random)
-        : AProjectileEffectFactory(EProjectileEffect::Grenade, combat), _game(game), _settings(settings),
-          _random(random) {}
+        : ACreatureEffectFactory(EProjectileEffect::Grenade, combat, game, settings, random) {}
     CombatEntity* Create(CombatEntity& source, const ProjectileEffectEntry& entry) override;
-
-private:
-    GameContext& _game;
-    IVisualEffectsSettings& _settings;
-    Platform::IRandom& _random;
 };
 
-class ExplosionProjectileEffectFactory final : public AProjectileEffectFactory {
+class ExplosionProjectileEffectFactory final : public ASourceEffectFactory {
 public:
-    using Injection = Platform::Di::Injection<EffectFactoryInterfaces, CombatContext&, IVisualEffectsSettings&>;
     ExplosionProjectileEffectFactory(CombatContext& combat, IVisualEffectsSettings& settings)
-        : AProjectileEffectFactory(EProjectileEffect::Explosion, combat), _settings(settings) {}
+        : ASourceEffectFactory(EProjectileEffect::Explosion, combat, settings) {}
     CombatEntity* Create(CombatEntity& source, const ProjectileEffectEntry& entry) override;
-
-private:
-    IVisualEffectsSettings& _settings;
 };
 
 // A ring on the ground counting down; the request's Radius, or 3.
-class CountdownProjectileEffectFactory final : public AProjectileEffectFactory {
+class CountdownProjectileEffectFactory final : public ATimedEffectFactory {
 public:
     static constexpr float DefaultRadius = 3.0f;
 
-    using Injection = Platform::Di::Injection<EffectFactoryInterfaces, CombatContext&, IVisualEffectsSettings&,
-                                              Platform::Engine::ITime&>;
     CountdownProjectileEffectFactory(CombatContext& combat, IVisualEffectsSettings& settings,
                                      Platform::Engine::ITime& time)
-        : AProjectileEffectFactory(EProjectileEffect::Countdown, combat), _settings(settings), _time(time) {}
+        : ATimedEffectFactory(EProjectileEffect::Countdown, combat, settings, time) {}
     CombatEntity* Create(CombatEntity& source, const ProjectileEffectEntry& entry) override;
-
-private:
-    IVisualEffectsSettings& _settings;
-    Platform::Engine::ITime& _time;
 };
 
 // Blood of the creature hit, owned by it; machines do not bleed.
-class BloodProjectileEffectFactory final : public AProjectileEffectFactory {
+class BloodProjectileEffectFactory final : public ACreatureEffectFactory {
 public:
-    using Injection = Platform::Di::Injection<EffectFactoryInterfaces, CombatContext&, GameContext&,
-                                              IVisualEffectsSettings&, Platform::IRandom&>;
     BloodProjectileEffectFactory(CombatContext& combat, GameContext& game, IVisualEffectsSettings& settings,
                                  Platform::IRandom& random)
-        : AProjectileEffectFactory(EProjectileEffect::Blood, combat), _game(game), _settings(settings),
-          _random(random) {}
+        : ACreatureEffectFactory(EProjectileEffect::Blood, combat, game, settings, random) {}
     CombatEntity* Create(CombatEntity& source, const ProjectileEffectEntry& entry) override;
-
-private:
-    GameContext& _game;
-    IVisualEffectsSettings& _settings;
-    Platform::IRandom& _random;
 };
 
 } // namespace Ecs::Combat
