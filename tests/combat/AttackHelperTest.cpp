@@ -89,6 +89,14 @@ TEST_F(Strike, ADealerWithoutASheetIsRefusedNamingIt) {
     EXPECT_EQ(world.attack.count(), 0);
 }
 
+TEST(UsingAbility, IsTheHeadBrainInItsAbilityState) {
+    CombatWorld world;
+    GameEntity& casting = world.Creature(5, {}, &world.useAbility);
+    GameEntity& idle = world.Creature(6, {}, &world.idle);
+    EXPECT_TRUE(world.attacks.IsUsingAbility(casting));
+    EXPECT_FALSE(world.attacks.IsUsingAbility(idle));
+}
+
 TEST(PrecomputedHit, CriticalChanceZeroNeverAndAboveOneAlways) {
     struct Case {
         float chance;

@@ -55,6 +55,7 @@ TEST_F(GameContentTest, TheShippedContentLoads) {
     EXPECT_NE(content.Project.Impulses, nullptr);
     EXPECT_FALSE(content.Project.ItemIcons->Icons.empty());
     EXPECT_FALSE(content.Project.Icons->Icons.empty());
+    EXPECT_NE(content.Project.Projectiles->Find(Ecs::Combat::ProjectileId("Bullet")), nullptr);
 }
 
 TEST_F(GameContentTest, EveryBrokenReferenceNamesBothFilesTheRowAndTheField) {
@@ -115,6 +116,11 @@ TEST_F(GameContentTest, EveryBrokenReferenceNamesBothFilesTheRowAndTheField) {
         {containerSettings, R"([{"Id": "Pockets", "Products": [{"Type": "Cell", "Quantity": 4}]}])",
          File("items/cloth.json") + R"(: row [0] (id "Backpack"), field "TypeId": a bag has its cells in )" +
              File(containerSettings) + ", which has no row of its id"},
+        // The projectile kind of every weapon.
+        {"combat/projectiles.json", R"([{"Id": "Bullet"}, {"Id": "Projectile.Punch"}, {"Id": "Projectile.Bullet"}])",
+         File("items/weapons.json") +
+             R"(: row [1] (id "RustyKnife"), field "Projectile": names the projectile "Projectile.Blade", which )" +
+             File("combat/projectiles.json") + " does not list"},
     };
     for (const Case& c : cases) {
         std::filesystem::remove_all(Folder());
