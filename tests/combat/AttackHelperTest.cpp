@@ -69,6 +69,87 @@ TEST_F(Strike, ValuesTheHitFromTheDealersSheet) {
     EXPECT_EQ(world.random.FloatCalls(), 5);
 }
 
+// From behind in stealth, with a weapon that can execute, at an executable victim.
+struct ExecutionScene {
+    explicit ExecutionScene(bool casting = false)
+        : dealer(world.Creature(Dealer, {0, 0, 0})),
+          victim(world.Creature(Victim, {0, 0, 2}, casting ? &world.useAbility : &world.idle)),
+          knife(world.Wield(dealer, EWeaponType::Melee, true)), victimSheet(world.Sheet(Victim)) {
+        world.Sheet(Dealer);
+        victimSheet.isExecutable(true);
+        dealer.isStealth(true);
+    }
+
+    bool IsExecution() { return world.attacks.IsExecution(dealer, InstanceId(Victim)); }
+
+    CombatWorld world;
+    GameEntity& dealer;
+    GameEntity& victim;
+    ItemsEntity& knife;
+    UmpireEntity& victimSheet;
+};
+
+TEST(Execution, IsNeverCriticalAndTakesTheStealthMultiplier) {
+    ExecutionScene scene;
+    scene.world.random.PushFloat(0);
+    AttackEntity& hit = scene.world.attacks.DealDamage(scene.dealer, InstanceId(Victim), 1);
+    EXPECT_TRUE(hit.isExecution());
+    EXPECT_TRUE(hit.isSneak());
+    EXPECT_FALSE(hit.isCritical());
+    // 1.5 × 10 × stealth 4.
+    EXPECT_FLOAT_EQ(hit.power().Amount, 60);
+    EXPECT_EQ(scene.world.random.FloatCalls(), 1);
+}
+
+TEST(Execution, NeedsEveryCondition) {
+    EXPECT_TRUE(ExecutionScene().IsExecution());
+    struct Case {
+        const char* name;
+        void (*undo)(ExecutionScene&);
+    };
+    const Case cases[] = {
+        {"a victim that can't be executed", [](ExecutionScene& s) { s.victimSheet.isExecutable(false); }},
+        {"a weapon that can't execute", [](ExecutionScene& s) { s.knife.isCanExecute(false); }},
+        {"a weapon whose item is gone", [](ExecutionScene& s) { s.knife.Destroy(); }},
+        {"nothing in hand", [](ExecutionScene& s) { s.dealer.RemoveWeaponActive(); }},
+        {"out of stealth", [](ExecutionScene& s) { s.dealer.isStealth(false); }},
+        {"in front of the victim",
+         [](ExecutionScene& s) {
+             s.dealer.ReplacePosition(Vector3{0, 0, 4});
+         }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        ExecutionScene scene;
+        c.undo(scene);
+        EXPECT_FALSE(scene.IsExecution());
+    }
+    // Using an ability: from behind in stealth it is a sneak, not an execution.
+    ExecutionScene casting(true);
+    casting.world.random.PushFloat(0.9f);
+    AttackEntity& hit = casting.world.attacks.DealDamage(casting.dealer, InstanceId(Victim), 1);
+    EXPECT_FALSE(hit.isExecution());
+    EXPECT_TRUE(hit.isSneak());
+    EXPECT_FLOAT_EQ(hit.power().Amount, 15);
+}
+
+TEST_F(Strike, WeaponsTakeTheirTypesMultiplier) {
+    struct Case {
+        EWeaponType type;
+        float power;
+    };
+    // Attack 10 × (1 + 2 ranged, else + 0.5 melee).
+    const Case cases[] = {
+        {EWeaponType::Ranged, 30}, {EWeaponType::Melee, 15}, {EWeaponType::Fists, 15}, {EWeaponType::None, 15}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(static_cast<int>(c.type));
+        if (dealer.hasWeaponActive()) dealer.RemoveWeaponActive();
+        world.Wield(dealer, c.type);
+        world.random.PushFloat(0.9f);
+        EXPECT_FLOAT_EQ(world.attacks.DealDamage(dealer, InstanceId(Victim), 1).power().Amount, c.power);
+    }
+}
+
 TEST_F(Strike, WithoutAWeaponEntityHitsWithNoPowerAndStillDealsOne) {
     // In hand, but the item entity is gone.
     dealer.AddWeaponActive(77, Zelk::Storekeeper::ItemId("Weapon.Gone"), EWeaponType::Melee);

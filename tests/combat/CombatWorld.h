@@ -165,11 +165,13 @@ struct CombatWorld {
         return entity;
     }
 
-    // An item entity in the creature's hand.
-    ItemsEntity& Wield(GameEntity& creature, EWeaponType type) {
+    // An item entity of the weapon type in the creature's hand.
+    ItemsEntity& Wield(GameEntity& creature, EWeaponType type, bool canExecute = false) {
         const int number = nextItem++;
         ItemsEntity& weapon = *items.CreateEntity();
         weapon.AddItemInstanceId(number, Zelk::Storekeeper::ItemId("Weapon." + std::to_string(number)));
+        weapon.AddWeaponType(type);
+        weapon.isCanExecute(canExecute);
         creature.AddWeaponActive(number, weapon.itemInstanceId().Value.Target, type);
         return weapon;
     }

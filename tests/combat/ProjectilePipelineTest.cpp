@@ -54,6 +54,30 @@ TEST_F(Pipeline, AShippedMeleeStrikeBecomesTheDamageAndEffectsOfItsRow) {
     EXPECT_EQ(blood[0]->projectile().Id, ProjectileId("Projectile.Blade"));
 }
 
+TEST_F(Pipeline, AShippedRifleShotBecomesTheDamageAndEffectsOfItsRow) {
+    world.database = *ProjectileDatabase::Load(std::filesystem::path(VARNHOLT_CONTENT_DIR) / "combat" /
+                                               ProjectileDatabase::FileName);
+    world.Sheet(Shooter);
+    GameEntity& shooter = world.Creature(Shooter);
+    world.Creature(Victim, {0, 0, 10});
+    ItemsEntity& rifle = world.Wield(shooter, EWeaponType::Ranged);
+    CombatEntity& shot = world.Request("Projectile.Bullet", Shooter, Victim);
+    const auto& item = rifle.itemInstanceId().Value;
+    shot.AddItemInstanceId(item.Id, item.Target);
+    shot.isPlayerProperty(true);
+    world.random.PushFloat(0); // the blood's height
+    world.factorySystem.Execute();
+    CombatEntity& damage = OnlyDamage();
+    EXPECT_EQ(damage.target().Id, InstanceId(Victim));
+    // (1 + 2 ranged) × attack 10 × the level curve at 2 of 4.
+    EXPECT_FLOAT_EQ(damage.power().Amount, 37.5f);
+    EXPECT_EQ(world.Made(ECombatEffectType::MuzzleFlash).size(), 1u);
+    ASSERT_EQ(world.Made(ECombatEffectType::CameraImpulse).size(), 1u);
+    EXPECT_EQ(world.Made(ECombatEffectType::CameraImpulse)[0]->impulse().Id, Ecs::Umpire::ImpulseId("Impulse.Shot"));
+    EXPECT_EQ(world.WithPrefab("Effect.BulletTrail").size(), 1u);
+    EXPECT_EQ(world.WithPrefab("Effect.Blood").size(), 1u);
+}
+
 TEST_F(Pipeline, ARequestWithNothingToMakeLivesUntilTheCleanUp) {
     world.Table(json::parse(R"([{"Id": "Dud"}])"));
     CombatEntity& request = world.Request("Dud", Shooter);

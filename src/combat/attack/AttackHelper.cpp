@@ -25,10 +25,9 @@ using ::Ecs::Umpire::EDamageType;
 
 namespace {
 
-// PENDING-ITEMS: the item's WeaponType and CanExecute components.
-bool IsRanged(const ItemsEntity&) { return false; }
-
-bool CanExecute(const ItemsEntity&) { return false; }
+bool IsRanged(const ItemsEntity& weapon) {
+    return weapon.hasWeaponType() && weapon.weaponType().Type == ::Ecs::Shared::EWeaponType::Ranged;
+}
 
 } // namespace
 
@@ -107,7 +106,7 @@ bool AttackHelper::IsExecution(GameEntity& dealer, InstanceId targetId) {
     const UmpireEntity* umpire = GetEntityWithId(_umpire, targetId);
     if (umpire == nullptr || !umpire->isExecutable()) return false;
     const ItemsEntity* weapon = WeaponOf(dealer);
-    if (weapon == nullptr || !CanExecute(*weapon)) return false;
+    if (weapon == nullptr || !weapon->isCanExecute()) return false;
     if (!dealer.isStealth()) return false;
     GameEntity* target = GetEntityWithId(_game, targetId);
     if (target == nullptr || !::Ecs::Games::GameContextExtensions::IsBackstab(dealer.position().Vector, *target))
