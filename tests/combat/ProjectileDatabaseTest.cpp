@@ -30,6 +30,7 @@ TEST(ProjectileId, ComparesOrdinallyAndHashesAsItsText) {
     EXPECT_EQ(bullet, ProjectileId(std::string("Bullet")));
     EXPECT_NE(bullet, ProjectileId("bullet"));
     EXPECT_EQ(bullet.Hash(), std::hash<std::string>()("Bullet"));
+    EXPECT_EQ(std::hash<ProjectileId>()(bullet), bullet.Hash());
     const std::string& text = bullet;
     EXPECT_EQ(text, "Bullet");
     EXPECT_EQ(bullet.ToString(), "Bullet");

@@ -27,18 +27,23 @@ struct Pipeline : ::testing::Test {
         EXPECT_EQ(damage.size(), 1u);
         return *damage.at(0);
     }
+
+    // A shot of a shipped kind by a shooter with a sheet and a weapon of the type, at a victim 5 ahead.
+    CombatEntity& ShippedShot(const char* kind, EWeaponType weapon) {
+        world.database = *ProjectileDatabase::Load(std::filesystem::path(VARNHOLT_CONTENT_DIR) / "combat" /
+                                                   ProjectileDatabase::FileName);
+        world.Sheet(Shooter);
+        GameEntity& shooter = world.Creature(Shooter);
+        world.Creature(Victim, {0, 0, 5});
+        const auto& item = world.Wield(shooter, weapon).itemInstanceId().Value;
+        CombatEntity& shot = world.Request(kind, Shooter, Victim);
+        shot.AddItemInstanceId(item.Id, item.Target);
+        return shot;
+    }
 };
 
 TEST_F(Pipeline, AShippedMeleeStrikeBecomesTheDamageAndEffectsOfItsRow) {
-    world.database = *ProjectileDatabase::Load(std::filesystem::path(VARNHOLT_CONTENT_DIR) / "combat" /
-                                               ProjectileDatabase::FileName);
-    world.Sheet(Shooter);
-    GameEntity& shooter = world.Creature(Shooter);
-    world.Creature(Victim, {0, 0, 1});
-    ItemsEntity& knife = world.Wield(shooter, EWeaponType::Melee);
-    CombatEntity& swing = world.Request("Projectile.Blade", Shooter, Victim);
-    const auto& item = knife.itemInstanceId().Value;
-    swing.AddItemInstanceId(item.Id, item.Target);
+    ShippedShot("Projectile.Blade", EWeaponType::Melee);
     world.random.PushFloat(0);
     world.factorySystem.Execute();
     CombatEntity& damage = OnlyDamage();
@@ -55,16 +60,7 @@ TEST_F(Pipeline, AShippedMeleeStrikeBecomesTheDamageAndEffectsOfItsRow) {
 }
 
 TEST_F(Pipeline, AShippedRifleShotBecomesTheDamageAndEffectsOfItsRow) {
-    world.database = *ProjectileDatabase::Load(std::filesystem::path(VARNHOLT_CONTENT_DIR) / "combat" /
-                                               ProjectileDatabase::FileName);
-    world.Sheet(Shooter);
-    GameEntity& shooter = world.Creature(Shooter);
-    world.Creature(Victim, {0, 0, 10});
-    ItemsEntity& rifle = world.Wield(shooter, EWeaponType::Ranged);
-    CombatEntity& shot = world.Request("Projectile.Bullet", Shooter, Victim);
-    const auto& item = rifle.itemInstanceId().Value;
-    shot.AddItemInstanceId(item.Id, item.Target);
-    shot.isPlayerProperty(true);
+    ShippedShot("Projectile.Bullet", EWeaponType::Ranged).isPlayerProperty(true);
     world.random.PushFloat(0); // the blood's height
     world.factorySystem.Execute();
     CombatEntity& damage = OnlyDamage();

@@ -2,6 +2,8 @@
 
 #include "core/ids/AId.h"
 
+#include <cstddef>
+#include <functional>
 #include <string>
 
 namespace Ecs::Combat {
@@ -15,3 +17,8 @@ struct ProjectileId : Gaming::AId<ProjectileId, std::string> {
 };
 
 } // namespace Ecs::Combat
+
+template <>
+struct std::hash<Ecs::Combat::ProjectileId> {
+    std::size_t operator()(const Ecs::Combat::ProjectileId& id) const { return id.Hash(); }
+};
