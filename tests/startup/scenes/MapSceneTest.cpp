@@ -3,6 +3,7 @@
 // coming back builds all of it afresh.
 
 #include "camera/CameraFollowSystem.h"
+#include "combat/projectiles/OnCompleteCombatSystem.h"
 #include "composition/ManifestReading.h"
 #include "composition/MapInstaller.h"
 #include "core/ids/InstanceIdGenerator.h"
@@ -109,6 +110,7 @@ TEST_F(MapScene, TheRunnerRunsTheBoundSystemsInListOrder) {
         &map->Resolve<Ecs::Duderos::WindowActivationSystem>(),
         &map->Resolve<Ecs::Structures::UpdateStructureComponentsAfterInitializePrefabSystem>(),
         &map->Resolve<Tarvesk::Windows::MessagePanelParentInitializer>(),
+        &map->Resolve<Ecs::Combat::OnCompleteCombatSystem>(),
         &map->Resolve<Ecs::Games::GameDestroyedSystem>()};
     EXPECT_EQ(systems, named);
     // The view binding the composition bound ran: the main camera the helpers made got its view.
