@@ -8,7 +8,9 @@
 #include "core/views/DefaultParentBehaviour.h"
 #include "core/views/ParentProvider.h"
 #include "ecs/ContextsInstaller.h"
-#include "items/entities/EntityContainersFactory.h"
+#include "items/entities/containers/EntityContainersDatabase.h"
+#include "items/entities/containers/EntityContainersFactory.h"
+#include "items/storekeeper/ContainerManipulator.h"
 #include "items/storekeeper/IdGenerators.h"
 #include "platform/engine/Application.h"
 #include "platform/engine/SceneHost.h"
@@ -62,13 +64,28 @@ void EcsInstaller::BindComicsHelpers(Platform::Di::Container& container) { BindP
 
 namespace Ecs::Installers {
 
+namespace {
+
+// The library's view of the container entities, which the resize processor compacts through,
+// until the item layer's own installer binds them with the rest of it.
+void BindContainerStore(Platform::Di::Container& container) {
+    container.Bind<Zelk::Storekeeper::EntityContainersDatabase>();
+    container.Bind<Zelk::Storekeeper::ContainerManipulator>();
+}
+
+} // namespace
+
 void GameplayEcsInstaller::InstallSystems(Platform::Di::Container& container, bool) {
     BindHelpers(container);
     DeclareActiveWindowSignal(container);
     TurnOffVerticalSync(container);
     // The scene's item containers, until the item layer's own installer binds them with the rest of it.
     container.Bind<Zelk::Storekeeper::ContainerIdGenerator>().InterfacesOnly();
+    container.Bind<Zelk::Storekeeper::CellIdGenerator>().InterfacesOnly();
+    container.Bind<Zelk::Storekeeper::CellsDatabase>();
+    container.Bind<Zelk::Storekeeper::CellEntityFactory>();
     container.Bind<Zelk::Storekeeper::StorekeeperContainerFactory>();
+    BindContainerStore(container);
     GameplayInstaller::Install(container);
     AuraInstaller::Install(container);
     // The scenario installer joins here once the scenario feature exists.
@@ -81,6 +98,7 @@ void MapEcsInstaller::InstallSystems(Platform::Di::Container& container, bool) {
     Imra::SimpleUi::UiBindExtensions::BindUiSignals(container, Imra::SimpleUi::EWindowLayer::Local);
     container.Bind<Imra::SimpleUi::UiFilterManager>();
     TurnOffVerticalSync(container);
+    BindContainerStore(container);
     MapInstaller::Install(container);
     // The scenario installer joins here once the scenario feature exists.
 }

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "ecs/keys/Ui/Organizers/EContainerCellType.h"
+#include "persistence/saves/keys/EContainerCellType.h"
 #include "platform/ecs/Component.h"
 
 #include <string>

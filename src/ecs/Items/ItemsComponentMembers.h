@@ -4,8 +4,8 @@
 // component derives from its <Class>Members<Fields>; Fields holds the schema's fields.
 
 #include "ecs/Storekeeper/ComponentMemberParts.h"
-#include "ecs/keys/Ui/Organizers/EContainerCellType.h"
 #include "items/storekeeper/EItemType.h"
+#include "persistence/saves/keys/EContainerCellType.h"
 
 #include <algorithm>
 #include <cstdint>

@@ -5,8 +5,11 @@
 
 #include "ecs/Storekeeper/ComponentMemberParts.h"
 #include "items/storekeeper/ContainerId.h"
+#include "items/storekeeper/EContainerType.h"
 
 #include <algorithm>
+#include <initializer_list>
+#include <span>
 #include <string>
 #include <string_view>
 
@@ -47,6 +50,23 @@ struct CompoundComponentMembers : MemberParts::ConvertsTo<Fields, &Fields::Child
     bool Contains(const ::Zelk::Storekeeper::ContainerId& id) const {
         return this->Children && std::find(this->Children->begin(), this->Children->end(), id) != this->Children->end();
     }
+};
+
+// The kind of a container, or of the container an item lies in.
+template <class Fields>
+struct ContainerTypeComponentMembers : MemberParts::LabelledConversion<"ContainerType", Fields, &Fields::Value> {
+    // No kinds given: false.
+    bool AnyOf(std::span<const EContainerType> types) const {
+        return std::find(types.begin(), types.end(), this->Value) != types.end();
+    }
+    bool AnyOf(std::initializer_list<EContainerType> types) const {
+        return AnyOf(std::span<const EContainerType>(types.begin(), types.size()));
+    }
+    bool InEquipment() const {
+        return AnyOf({EContainerType::Cloth, EContainerType::MeleeWeapon, EContainerType::RangedWeapon});
+    }
+    // The compound that joins them is not the inventory itself.
+    bool InInventory() const { return AnyOf({EContainerType::Pockets, EContainerType::Backpack}); }
 };
 
 } // namespace Ecs::Storekeeper

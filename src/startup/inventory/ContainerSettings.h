@@ -1,9 +1,9 @@
 #pragma once
 
 #include "core/databases/AContainerDatabase.h"
-#include "ecs/keys/Ecs/ContainerCell.h"
 #include "ecs/keys/Trade/ProductAliasId.h"
-#include "ecs/keys/Ui/Organizers/EContainerCellType.h"
+#include "persistence/saves/keys/ContainerCell.h"
+#include "persistence/saves/keys/EContainerCellType.h"
 #include "platform/di/Injection.h"
 #include "services/databases/KeyTraits.h"
 #include "services/databases/SpreadsheetSettings.h"

@@ -9,7 +9,8 @@
 #include "ecs/Game/GameEntity.h"
 #include "ecs/Shared/SharedContext.h"
 #include "ecs/Shared/SharedEntity.h"
-#include "items/entities/EntityContainersFactory.h"
+#include "items/entities/containers/EntityContainersFactory.h"
+#include "items/entities/containers/StorekeeperContextExtension.h"
 #include "services/logging/D.h"
 #include "startup/scene/PlayerStartedPositionProvider.h"
 #include "startup/scenes/SceneNames.h"
@@ -112,9 +113,8 @@ void GameInitializeSystem::CreateVirtualContainer() {
     const InstanceId id = Gaming::InstanceIdGenerator::GetNext();
     holder->AddId(id);
     holder->isVirtualContainer(true);
-    constexpr auto type = Storekeeper::EContainerType::Virtual;
-    StorekeeperEntity* container = _containers.Create(VirtualContainerSize, type);
-    Storekeeper::StorekeeperContextExtension::LinkTo(*container, type, id);
+    StorekeeperEntity* container = _containers.Create(VirtualContainerSize, Storekeeper::EContainerType::Virtual);
+    Storekeeper::StorekeeperContextExtension::LinkTo(*container, id);
 }
 
 Platform::Tasks::Task<> GameInitializeSystem::ReannounceActionsLater() {

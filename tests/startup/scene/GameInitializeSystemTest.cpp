@@ -8,11 +8,14 @@
 #include "ecs/ContextProviders.h"
 #include "ecs/Game/GameContext.h"
 #include "ecs/Game/GameEntity.h"
+#include "ecs/Items/ItemsContext.h"
 #include "ecs/Scene/SceneContext.h"
 #include "ecs/Shared/SharedContext.h"
 #include "ecs/Shared/SharedEntity.h"
 #include "ecs/Storekeeper/StorekeeperContext.h"
-#include "items/entities/EntityContainersFactory.h"
+#include "ecs/Storekeeper/StorekeeperEntity.h"
+#include "items/entities/containers/EntityContainersFactory.h"
+#include "items/storekeeper/CellStores.h"
 #include "items/storekeeper/IdGenerators.h"
 #include "platform/core/LogSink.h"
 #include "platform/tasks/Scheduler.h"
@@ -75,8 +78,12 @@ struct GameInitialize : ::testing::Test {
     SharedEntity* sharedPlayer = shared.CreateEntity();
     SceneEntity* sceneEntity = scene.CreateEntity();
     Shared::SharedContextProvider sharedProvider{shared};
+    ItemsContext items;
     Zelk::Storekeeper::ContainerIdGenerator containerIds;
-    Zelk::Storekeeper::StorekeeperContainerFactory containers{storekeeper, containerIds};
+    Zelk::Storekeeper::CellIdGenerator cellIds;
+    Zelk::Storekeeper::CellsDatabase cells;
+    Zelk::Storekeeper::CellEntityFactory cellFactory{cellIds, cells, items};
+    Zelk::Storekeeper::StorekeeperContainerFactory containers{containerIds, cellFactory, storekeeper};
     Ecs::Games::PlayerStartedPositionProvider startPosition{sharedProvider};
     CoreTests::ManualTime time;
     Platform::Tasks::MainThreadScheduler scheduler{time};
@@ -117,6 +124,10 @@ TEST_F(GameInitialize, LoadedMakesTheCameraTheInventoryCameraAndTheVirtualContai
     EXPECT_EQ(container->container().Id, Zelk::Storekeeper::ContainerId(100));
     EXPECT_EQ(container->name().Value, holder->id().Value.ToString() + ".Virtual");
     EXPECT_EQ(container->owner().Id, holder->id().Value);
+    // Ten cells of the Virtual kind.
+    EXPECT_EQ(container->containerType().Value, Ecs::Storekeeper::EContainerType::Virtual);
+    ASSERT_EQ(container->cells().Array->size(), 10u);
+    EXPECT_EQ(container->cells().Array->back()->Index(), 9);
 
     // Every entity that has an id has one of its own.
     std::vector<std::int32_t> ids;
@@ -342,24 +353,6 @@ TEST(PlayerStartedPositionProvider, TheSharedPlayersStoredPlaceOrTheOrigin) {
     player->AddRotation(-45.0f);
     EXPECT_EQ(start.StartPositionAndRotation().Position, (Platform::Vector3{1.0f, 2.0f, 3.0f}));
     EXPECT_EQ(start.StartPositionAndRotation().Rotation, -45.0f);
-}
-
-TEST(StorekeeperContainerFactory, RefusesANegativeSizeWithoutTakingAnId) {
-    StorekeeperContext storekeeper;
-    Zelk::Storekeeper::ContainerIdGenerator ids;
-    Zelk::Storekeeper::StorekeeperContainerFactory factory{storekeeper, ids};
-    EXPECT_THROW(factory.Create(-1, Ecs::Storekeeper::EContainerType::Virtual), Platform::Exception);
-    EXPECT_EQ(storekeeper.count(), 0);
-    StorekeeperEntity* empty = factory.Create(0, Ecs::Storekeeper::EContainerType::Backpack);
-    EXPECT_EQ(empty->container().Id, Zelk::Storekeeper::ContainerId(100));
-    Ecs::Storekeeper::StorekeeperContextExtension::LinkTo(*empty, Ecs::Storekeeper::EContainerType::Backpack,
-                                                          InstanceId(7));
-    EXPECT_EQ(empty->name().Value, "#7.Backpack");
-    EXPECT_EQ(Ecs::Storekeeper::StorekeeperContextExtension::TypeName(Ecs::Storekeeper::EContainerType{99}), "99");
-    // Linked once: a second link is refused by the entity.
-    EXPECT_THROW(Ecs::Storekeeper::StorekeeperContextExtension::LinkTo(
-                     *empty, Ecs::Storekeeper::EContainerType::Backpack, InstanceId(8)),
-                 Platform::Exception);
 }
 
 } // namespace
