@@ -5,5 +5,17 @@
 
 #include "composition/catalog/Installable.h"
 #include "items/entities/clothes/ClothParameterBuffProvider.h"
+#include "items/entities/containers/ContainerUpkeepSystems.h"
+#include "items/entities/containers/ResizeContainerProcessor.h"
 
 VARNHOLT_INSTALLABLE("ClothParameterBuffProvider", Storekeeper::Clothes::ClothParameterBuffProvider);
+VARNHOLT_INSTALLABLE("ResizeContainerProcessor", Zelk::Storekeeper::ResizeContainerProcessor);
+VARNHOLT_INSTALLABLE("SetContainerIsEmptySystem", Ecs::Storekeeper::SetContainerIsEmptySystem);
+VARNHOLT_INSTALLABLE("ResizeContainerSystem", Ecs::Storekeeper::ResizeContainerSystem);
+VARNHOLT_INSTALLABLE("SetAdditionalStackSizeSystem", Ecs::Storekeeper::SetAdditionalStackSizeSystem);
+VARNHOLT_INSTALLABLE("PlayerInventoryChangedSystem", Ecs::Storekeeper::PlayerInventoryChangedSystem);
+VARNHOLT_INSTALLABLE("ItemChangedSystem", Ecs::Storekeeper::ItemChangedSystem);
+VARNHOLT_INSTALLABLE("ContainerCreatedSystem", Ecs::Storekeeper::ContainerCreatedSystem);
+VARNHOLT_INSTALLABLE("ChangeAdditionalStackSizeSystem", Ecs::Storekeeper::ChangeAdditionalStackSizeSystem);
+VARNHOLT_INSTALLABLE("ContainerRefreshSystem", Ecs::Storekeeper::ContainerRefreshSystem);
+VARNHOLT_INSTALLABLE("UpdateMotorcycleSharedStorageSystem", Ecs::Storekeeper::UpdateMotorcycleSharedStorageSystem);

@@ -1,0 +1,186 @@
+#include "items/entities/containers/ContainerUpkeepSystems.h"
+
+#include "ecs/Items/ItemsEntity.h"
+#include "ecs/Items/ItemsMatcher.h"
+#include "ecs/Shared/SharedContext.h"
+#include "ecs/Shared/SharedEntity.h"
+#include "ecs/Storekeeper/StorekeeperEntity.h"
+#include "ecs/Storekeeper/StorekeeperMatcher.h"
+#include "ecs/Umpire/UmpireEntity.h"
+#include "ecs/Umpire/UmpireMatcher.h"
+#include "items/entities/containers/ContainerCells.h"
+#include "items/entities/containers/StorekeeperContextExtension.h"
+
+#include <algorithm>
+#include <memory>
+
+namespace Ecs::Storekeeper {
+
+namespace {
+
+using Platform::Ecs::GroupEvent;
+
+// Stackable resources and consumables follow the player's extra stack size; other items keep theirs.
+bool FollowsPlayersStackSize(const ItemsEntity& item) {
+    return item.hasAdditionalStackSize() && item.isStackable() && item.hasItemType() &&
+           (item.itemType().IsResource() || item.itemType().IsConsumable());
+}
+
+} // namespace
+
+ContainerCreatedSystem::ContainerCreatedSystem(StorekeeperContext& storekeeper,
+                                               std::vector<IOnContainerCreatedListener*> listeners)
+    : ReactiveSystem(storekeeper.CreateCollector(StorekeeperMatcher::Owner())), _listeners(std::move(listeners)) {}
+
+void ContainerCreatedSystem::Execute(std::vector<StorekeeperEntity*>& entities) {
+    for (StorekeeperEntity* container : entities) {
+        for (IOnContainerCreatedListener* listener : _listeners) listener->OnContainerCreated(*container);
+    }
+}
+
+OnContainerRefreshSystem::OnContainerRefreshSystem(StorekeeperContext& storekeeper,
+                                                   Zelk::Storekeeper::ContainerRefreshSignalHandler& handler)
+    : ReactiveSystem(storekeeper.CreateCollector(StorekeeperMatcher::Changed())), _handler(handler) {}
+
+void OnContainerRefreshSystem::Execute(std::vector<StorekeeperEntity*>& entities) { _handler.OnRefresh(entities); }
+
+ContainerRefreshSystem::ContainerRefreshSystem(StorekeeperContext& storekeeper)
+    : ReactiveSystem(storekeeper.CreateCollector(StorekeeperMatcher::Changed())) {}
+
+void ContainerRefreshSystem::Execute(std::vector<StorekeeperEntity*>& entities) {
+    for (StorekeeperEntity* container : entities) {
+        if (container->hasContainerChangedSubscribers() && container->containerChangedSubscribers().Listeners) {
+            const auto live = container->containerChangedSubscribers().Listeners;
+            // The subscribers as the call began; each is called only while it is still subscribed.
+            _listeners.assign(live->begin(), live->end());
+            for (IContainerChangedListener* listener : _listeners) {
+                if (listener == nullptr || std::find(live->begin(), live->end(), listener) == live->end()) continue;
+                listener->OnContainerChanged(*container);
+            }
+            _listeners.clear();
+        }
+        container->isChanged(false);
+    }
+}
+
+SetContainerIsEmptySystem::SetContainerIsEmptySystem(StorekeeperContext& storekeeper)
+    : ReactiveSystem(storekeeper.CreateCollector(StorekeeperMatcher::Changed())) {}
+
+void SetContainerIsEmptySystem::Execute(std::vector<StorekeeperEntity*>& entities) {
+    for (StorekeeperEntity* container : entities) {
+        const auto cells = Zelk::Storekeeper::ContainerCells::Visible(*container);
+        container->isEmpty(std::all_of(cells.begin(), cells.end(), [](const auto& cell) { return cell->IsEmpty(); }));
+    }
+}
+
+ResizeContainerSystem::ResizeContainerSystem(StorekeeperContext& storekeeper,
+                                             Zelk::Storekeeper::IResizeContainerProcessor& resize)
+    : ReactiveSystem(storekeeper.CreateCollector(StorekeeperMatcher::Resize())), _resize(resize) {}
+
+void ResizeContainerSystem::Execute(std::vector<StorekeeperEntity*>& entities) {
+    for (StorekeeperEntity* container : entities) {
+        const std::int32_t newSize = container->resize().NewSize;
+        container->RemoveResize();
+        _resize.Resize(*container, newSize);
+    }
+}
+
+SetAdditionalStackSizeSystem::SetAdditionalStackSizeSystem(ItemsContext& items, UmpireContext& umpire)
+    : ReactiveSystem(items.CreateCollector(ItemsMatcher::ItemInstanceId())), _umpire(umpire) {}
+
+bool SetAdditionalStackSizeSystem::Filter(ItemsEntity* entity) { return FollowsPlayersStackSize(*entity); }
+
+void SetAdditionalStackSizeSystem::Execute(std::vector<ItemsEntity*>& entities) {
+    const UmpireEntity* player = _umpire.playerEntity();
+    if (player == nullptr || !player->hasAdditionalStackSize()) return;
+    const std::int32_t value = player->additionalStackSize().Value;
+    for (ItemsEntity* item : entities) item->ReplaceAdditionalStackSize(value);
+}
+
+ChangeAdditionalStackSizeSystem::ChangeAdditionalStackSizeSystem(UmpireContext& umpire, ItemsContext& items)
+    : ReactiveSystem(umpire.CreateCollector(UmpireMatcher::AdditionalStackSize())),
+      _stackables(items.GetGroup(Platform::Ecs::Matcher().AllOf(
+          {ItemsComponentsLookup::Stackable, ItemsComponentsLookup::AdditionalStackSize}))) {}
+
+bool ChangeAdditionalStackSizeSystem::Filter(UmpireEntity* entity) {
+    return entity->isPlayer() && entity->hasAdditionalStackSize();
+}
+
+void ChangeAdditionalStackSizeSystem::Execute(std::vector<UmpireEntity*>& entities) {
+    for (UmpireEntity* player : entities) {
+        const std::int32_t value = player->additionalStackSize().Value;
+        for (ItemsEntity* item : _stackables.GetEntities(_buffer)) {
+            if (FollowsPlayersStackSize(*item)) item->ReplaceAdditionalStackSize(value);
+        }
+        _buffer.clear();
+    }
+}
+
+ItemChangedSystem::ItemChangedSystem(ItemsContext& items, std::vector<IEquipChangeListener*> listeners)
+    : ReactiveSystem(std::make_unique<Platform::Ecs::Collector<ItemsEntity>>(
+          std::vector<Platform::Ecs::GroupBase*>{
+              &items.GetGroup(ItemsMatcher::Quantity()), &items.GetGroup(ItemsMatcher::ContainerId()),
+              &items.GetGroup(ItemsMatcher::Durability()), &items.GetGroup(ItemsMatcher::Owner())},
+          std::vector<GroupEvent>{GroupEvent::AddedOrRemoved, GroupEvent::AddedOrRemoved, GroupEvent::AddedOrRemoved,
+                                  GroupEvent::AddedOrRemoved})),
+      _listeners(std::move(listeners)) {}
+
+bool ItemChangedSystem::Filter(ItemsEntity* entity) { return entity->hasContainerId(); }
+
+void ItemChangedSystem::Execute(std::vector<ItemsEntity*>& entities) {
+    for (ItemsEntity* item : entities) {
+        for (IEquipChangeListener* listener : _listeners) listener->OnChange(*item);
+    }
+}
+
+PlayerInventoryChangedSystem::PlayerInventoryChangedSystem(StorekeeperContext& storekeeper, ItemsContext& items,
+                                                           UmpireContext& umpire)
+    : ReactiveSystem(storekeeper.CreateCollector(StorekeeperMatcher::Changed())), _items(items), _umpire(umpire),
+      _playerContainers(storekeeper.GetGroup(StorekeeperMatcher::PlayerProperty())) {}
+
+bool PlayerInventoryChangedSystem::Filter(StorekeeperEntity* entity) { return entity->isPlayerProperty(); }
+
+float PlayerInventoryChangedSystem::StackShare(std::int32_t quantity, std::int32_t stackSize, std::int32_t additional) {
+    // In 64 bits: two large sizes must not wrap to a negative capacity.
+    const std::int64_t capacity = std::max<std::int64_t>(std::int64_t{stackSize} + additional, 1);
+    return static_cast<float>(quantity) / static_cast<float>(capacity);
+}
+
+void PlayerInventoryChangedSystem::Execute(std::vector<StorekeeperEntity*>& /*entities*/) {
+    UmpireEntity* player = _umpire.playerEntity();
+    if (player == nullptr) return;
+    float total = 0.0f;
+    for (StorekeeperEntity* container : _playerContainers) {
+        if (!container->hasContainerType() || !container->containerType().InInventory()) continue;
+        for (const Zelk::Storekeeper::CellPtr& cell : Zelk::Storekeeper::ContainerCells::Visible(*container)) {
+            if (cell->IsEmpty()) continue;
+            const ItemsEntity* item = GetEntityWithCellId(_items, cell->Id());
+            if (item == nullptr) continue;
+            const std::int32_t stackSize = item->hasStackSize() ? item->stackSize().Value : 0;
+            total += StackShare(cell->Quantity(), stackSize, cell->AdditionalStackSize());
+        }
+    }
+    player->ReplaceInventoryWeight(total);
+}
+
+UpdateMotorcycleSharedStorageSystem::UpdateMotorcycleSharedStorageSystem(StorekeeperContext& storekeeper,
+                                                                         ::Shared::SharedContextProvider& shared)
+    : ReactiveSystem(storekeeper.CreateCollector(StorekeeperMatcher::Changed())), _shared(shared) {}
+
+bool UpdateMotorcycleSharedStorageSystem::Filter(StorekeeperEntity* entity) {
+    return entity->hasCells() && entity->hasContainerType() &&
+           entity->containerType().Value == EContainerType::Motorcycle;
+}
+
+void UpdateMotorcycleSharedStorageSystem::Execute(std::vector<StorekeeperEntity*>& entities) {
+    SharedEntity* motorcycle = _shared.Context().motorcycleEntity();
+    if (motorcycle == nullptr) return;
+    for (StorekeeperEntity* container : entities) {
+        _entries.clear();
+        StorekeeperContextExtension::FillSave(*container, _entries);
+        motorcycle->ReplaceInventory(_entries);
+    }
+    _entries.clear();
+}
+
+} // namespace Ecs::Storekeeper
