@@ -11,6 +11,9 @@
 #include "creatures/motion/TransformSystems.h"
 #include "ecs/Game/GameContext.h"
 #include "ecs/Game/GameEntity.h"
+#include "items/entities/containers/ContainerUpkeepSystems.h"
+#include "items/entities/containers/EntityContainersDatabase.h"
+#include "items/storekeeper/ContainerManipulator.h"
 #include "persistence/saves/SaveEnabler.h"
 #include "platform/ecs/Systems.h"
 #include "startup/MainBootstrap.h"
@@ -74,13 +77,17 @@ TEST_F(MapScene, BindsTheHelpersThenTheMapCompositionThenTheRunner) {
     ASSERT_NE(map, nullptr);
     EXPECT_TRUE(map->Kernel().IsInitialized());
 
-    std::vector<std::string> expected{
-        std::string(TypeName<Platform::Engine::SceneObject>()),  std::string(TypeName<Ecs::Views::ParentProvider>()),
-        std::string(TypeName<Gaming::InstanceIdGenerator>()),    std::string(TypeName<Ecs::InitializeMainCamera>()),
-        std::string(TypeName<Imra::SimpleUi::UiViewFactory>()),  std::string(TypeName<Zelk::PoolFactoryProcessor>()),
-        std::string(TypeName<Imra::SimpleUi::UiFilterManager>())};
-    // After the map's window helpers comes the composition; the scenario installer after it is not
-    // built yet, so the runner follows.
+    std::vector<std::string> expected{std::string(TypeName<Platform::Engine::SceneObject>()),
+                                      std::string(TypeName<Ecs::Views::ParentProvider>()),
+                                      std::string(TypeName<Gaming::InstanceIdGenerator>()),
+                                      std::string(TypeName<Ecs::InitializeMainCamera>()),
+                                      std::string(TypeName<Imra::SimpleUi::UiViewFactory>()),
+                                      std::string(TypeName<Zelk::PoolFactoryProcessor>()),
+                                      std::string(TypeName<Imra::SimpleUi::UiFilterManager>()),
+                                      std::string(TypeName<Zelk::Storekeeper::EntityContainersDatabase>()),
+                                      std::string(TypeName<Zelk::Storekeeper::ContainerManipulator>())};
+    // After the map's window helpers and the container store comes the composition; the scenario installer after it is
+    // not built yet, so the runner follows.
     for (const std::string& name : CompositionTests::BoundClasses(Ecs::MapInstallerManifest())) {
         expected.push_back(name);
     }
@@ -90,7 +97,7 @@ TEST_F(MapScene, BindsTheHelpersThenTheMapCompositionThenTheRunner) {
     const auto from = std::find(dumped.begin(), dumped.end(), expected.front());
     ASSERT_GE(dumped.end() - from, static_cast<std::ptrdiff_t>(expected.size()));
     EXPECT_EQ(std::vector<std::string>(from, from + static_cast<std::ptrdiff_t>(expected.size())), expected);
-    EXPECT_EQ(expected[7], TypeName<Saves::SaveEnabler>());
+    EXPECT_EQ(expected[9], TypeName<Saves::SaveEnabler>());
 }
 
 TEST_F(MapScene, TheRunnerRunsTheBoundSystemsInListOrder) {
@@ -106,6 +113,7 @@ TEST_F(MapScene, TheRunnerRunsTheBoundSystemsInListOrder) {
         &map->Resolve<Ecs::Duderos::SceneUiElementViewSystem>(),
         &map->Resolve<Ecs::Games::Agents::PositionTransformSystem>(),
         &map->Resolve<Ecs::Games::Agents::RotationTransformSystem>(),
+        &map->Resolve<Ecs::Storekeeper::ResizeContainerSystem>(),
         &map->Resolve<Ecs::Views::CameraFollowSystem>(),
         &map->Resolve<Ecs::Duderos::WindowActivationSystem>(),
         &map->Resolve<Ecs::Structures::UpdateStructureComponentsAfterInitializePrefabSystem>(),
