@@ -7,6 +7,7 @@
 #include "items/entities/clothes/ClothParameterBuffProvider.h"
 #include "items/entities/containers/ContainerUpkeepSystems.h"
 #include "items/entities/containers/ResizeContainerProcessor.h"
+#include "items/entities/filters/BrokenItemFilterBlocked.h"
 
 VARNHOLT_INSTALLABLE("ClothParameterBuffProvider", Storekeeper::Clothes::ClothParameterBuffProvider);
 VARNHOLT_INSTALLABLE("ResizeContainerProcessor", Zelk::Storekeeper::ResizeContainerProcessor);
@@ -19,3 +20,4 @@ VARNHOLT_INSTALLABLE("ContainerCreatedSystem", Ecs::Storekeeper::ContainerCreate
 VARNHOLT_INSTALLABLE("ChangeAdditionalStackSizeSystem", Ecs::Storekeeper::ChangeAdditionalStackSizeSystem);
 VARNHOLT_INSTALLABLE("ContainerRefreshSystem", Ecs::Storekeeper::ContainerRefreshSystem);
 VARNHOLT_INSTALLABLE("UpdateMotorcycleSharedStorageSystem", Ecs::Storekeeper::UpdateMotorcycleSharedStorageSystem);
+VARNHOLT_INSTALLABLE("BrokenItemFilterBlocked", Ecs::Storekeeper::BrokenItemFilterBlocked);
