@@ -1,0 +1,101 @@
+#pragma once
+
+// The builders of the kinds of items that carry rows of their own: each adds its kind's components
+// when the item is made and takes them off when it is destroyed.
+
+#include "ecs/Umpire/UmpireContext.h"
+#include "items/configuration/ItemsDatabase.h"
+#include "items/entities/builders/IItemEntityBuilder.h"
+#include "items/entities/clothes/ClothParameterBuffProvider.h"
+#include "platform/di/Injection.h"
+
+namespace Ecs::Storekeeper {
+
+// Durability only from two uses up: an item of one use is used up with its stack instead.
+class ConsumableEntityBuilder final : public IItemEntityBuilder {
+public:
+    using Injection = Platform::Di::Injection<Platform::Di::Interfaces<IItemEntityBuilder>,
+                                              const ::Storekeeper::IConsumableItemsDatabase&>;
+
+    explicit ConsumableEntityBuilder(const ::Storekeeper::IConsumableItemsDatabase& database) : _database(database) {}
+
+    bool Accepts(const ItemsEntity& entity) const override;
+    void Build(ItemsEntity& entity) override;
+    void Destroy(ItemsEntity& entity) override;
+
+private:
+    const ::Storekeeper::IConsumableItemsDatabase& _database;
+};
+
+class ModificationKitEntityBuilder final : public IItemEntityBuilder {
+public:
+    using Injection = Platform::Di::Injection<Platform::Di::Interfaces<IItemEntityBuilder>,
+                                              const ::Storekeeper::ModificationKits::IModificationKitItemsDatabase&>;
+
+    explicit ModificationKitEntityBuilder(
+        const ::Storekeeper::ModificationKits::IModificationKitItemsDatabase& database)
+        : _database(database) {}
+
+    bool Accepts(const ItemsEntity& entity) const override;
+    void Build(ItemsEntity& entity) override;
+    void Destroy(ItemsEntity& entity) override;
+
+private:
+    const ::Storekeeper::ModificationKits::IModificationKitItemsDatabase& _database;
+};
+
+// Ammunition is loaded, never worn.
+class WeaponAmmoEntityBuilder final : public IItemEntityBuilder {
+public:
+    using Injection = Platform::Di::Injection<Platform::Di::Interfaces<IItemEntityBuilder>>;
+
+    bool Accepts(const ItemsEntity& entity) const override;
+    void Build(ItemsEntity& entity) override;
+    void Destroy(ItemsEntity&) override {}
+};
+
+// A tool that is also a weapon only marks itself Melee: the weapon builder, bound after this one,
+// then takes it and gives it the weapon row's durability.
+class ToolEntityBuilder final : public IItemEntityBuilder {
+public:
+    using Injection = Platform::Di::Injection<Platform::Di::Interfaces<IItemEntityBuilder>,
+                                              const ::Storekeeper::Tools::IToolDatabase&,
+                                              const ::Storekeeper::Clothes::IClothParameterBuffProvider&>;
+
+    ToolEntityBuilder(const ::Storekeeper::Tools::IToolDatabase& database,
+                      const ::Storekeeper::Clothes::IClothParameterBuffProvider& buffs)
+        : _database(database), _buffProvider(buffs) {}
+
+    bool Accepts(const ItemsEntity& entity) const override;
+    void Build(ItemsEntity& entity) override;
+    void Destroy(ItemsEntity& entity) override;
+
+private:
+    const ::Storekeeper::Tools::IToolDatabase& _database;
+    const ::Storekeeper::Clothes::IClothParameterBuffProvider& _buffProvider;
+};
+
+class WeaponEntityBuilder final : public IItemEntityBuilder {
+public:
+    using Injection =
+        Platform::Di::Injection<Platform::Di::Interfaces<IItemEntityBuilder>,
+                                const ::Storekeeper::Weapons::IWeaponDatabase&,
+                                const ::Storekeeper::Clothes::IClothParameterBuffProvider&, UmpireContext&>;
+
+    WeaponEntityBuilder(const ::Storekeeper::Weapons::IWeaponDatabase& database,
+                        const ::Storekeeper::Clothes::IClothParameterBuffProvider& buffs, UmpireContext& umpire)
+        : _database(database), _buffProvider(buffs), _umpire(umpire) {}
+
+    bool Accepts(const ItemsEntity& entity) const override;
+    void Build(ItemsEntity& entity) override;
+    // A wielded weapon's buffs leave its owner's sheet, queued with the owner as applicator. An
+    // owner without a character any more has nothing to withdraw from; Owner goes all the same.
+    void Destroy(ItemsEntity& entity) override;
+
+private:
+    const ::Storekeeper::Weapons::IWeaponDatabase& _database;
+    const ::Storekeeper::Clothes::IClothParameterBuffProvider& _buffProvider;
+    UmpireContext& _umpire;
+};
+
+} // namespace Ecs::Storekeeper
