@@ -4,6 +4,7 @@
 // The composition includes this file into its registry (composition/InstallableClasses.h).
 
 #include "composition/catalog/Installable.h"
+#include "items/entities/builders/ItemEntityBuilders.h"
 #include "items/entities/clothes/ClothParameterBuffProvider.h"
 #include "items/entities/containers/ContainerUpkeepSystems.h"
 #include "items/entities/containers/ResizeContainerProcessor.h"
@@ -21,3 +22,8 @@ VARNHOLT_INSTALLABLE("ChangeAdditionalStackSizeSystem", Ecs::Storekeeper::Change
 VARNHOLT_INSTALLABLE("ContainerRefreshSystem", Ecs::Storekeeper::ContainerRefreshSystem);
 VARNHOLT_INSTALLABLE("UpdateMotorcycleSharedStorageSystem", Ecs::Storekeeper::UpdateMotorcycleSharedStorageSystem);
 VARNHOLT_INSTALLABLE("BrokenItemFilterBlocked", Ecs::Storekeeper::BrokenItemFilterBlocked);
+VARNHOLT_INSTALLABLE("ModificationKitEntityBuilder", Ecs::Storekeeper::ModificationKitEntityBuilder);
+VARNHOLT_INSTALLABLE("ConsumableEntityBuilder", Ecs::Storekeeper::ConsumableEntityBuilder);
+VARNHOLT_INSTALLABLE("WeaponAmmoEntityBuilder", Ecs::Storekeeper::WeaponAmmoEntityBuilder);
+VARNHOLT_INSTALLABLE("ToolEntityBuilder", Ecs::Storekeeper::ToolEntityBuilder);
+VARNHOLT_INSTALLABLE("WeaponEntityBuilder", Ecs::Storekeeper::WeaponEntityBuilder);
