@@ -109,10 +109,7 @@ void CellsManipulator::Split(CellId cellId) {
     if (free == nullptr) return;
 
     const ItemId kind = cell.Item().Target;
-    const Item& item = _items.Get(kind);
-    // What an empty cell takes of the kind by Put's rules, so nothing is dropped or left in the air.
-    const std::int64_t limit = item.IsStackable() ? Capacity(item, *free) : 1;
-    const std::int64_t half = std::min<std::int64_t>(cell.Quantity() / 2, limit);
+    const std::int64_t half = StackMath::SplitAmount(_items.Get(kind), cell, *free);
     if (half < 1) return;
     cell.Remove(static_cast<std::int32_t>(half));
     Put(free->Id(), kind, static_cast<std::int32_t>(half));

@@ -133,6 +133,10 @@ StorekeeperEntity& StorekeeperContextExtension::LinkTo(StorekeeperEntity& contai
     return container;
 }
 
+void StorekeeperContextExtension::SetChanged(StorekeeperContext& context, Zelk::Storekeeper::ContainerId container) {
+    if (StorekeeperEntity* entity = GetEntityWithContainer(context, container)) entity->isChanged(true);
+}
+
 void StorekeeperContextExtension::Clear(StorekeeperEntity& container) {
     for (const Zelk::Storekeeper::CellPtr& cell : Zelk::Storekeeper::ContainerCells::Visible(container)) {
         if (!cell->IsEmpty()) cell->Remove(cell->Quantity());

@@ -70,6 +70,8 @@ struct StorekeeperContextExtension {
     // Names the container "<owner>.<kind>" ("#7.Backpack") and makes the owner its Owner. Both are
     // additions, so a container is linked once.
     static StorekeeperEntity& LinkTo(StorekeeperEntity& container, InstanceId owner);
+    // Sets the Changed flag of the container entity with that id; an id without one does nothing.
+    static void SetChanged(StorekeeperContext& context, Zelk::Storekeeper::ContainerId container);
     // Every visible stack leaves its cell; the items are not destroyed.
     static void Clear(StorekeeperEntity& container);
     static void Subscribe(StorekeeperEntity& container, IContainerChangedListener* listener);
