@@ -8,6 +8,8 @@
 #include "items/entities/clothes/ClothParameterBuffProvider.h"
 #include "items/entities/containers/ContainerUpkeepSystems.h"
 #include "items/entities/containers/ResizeContainerProcessor.h"
+#include "items/entities/equip/EquipSystems.h"
+#include "items/entities/equip/UpgradeItemHelper.h"
 #include "items/entities/filters/BrokenItemFilterBlocked.h"
 
 VARNHOLT_INSTALLABLE("ClothParameterBuffProvider", Storekeeper::Clothes::ClothParameterBuffProvider);
@@ -27,3 +29,7 @@ VARNHOLT_INSTALLABLE("ConsumableEntityBuilder", Ecs::Storekeeper::ConsumableEnti
 VARNHOLT_INSTALLABLE("WeaponAmmoEntityBuilder", Ecs::Storekeeper::WeaponAmmoEntityBuilder);
 VARNHOLT_INSTALLABLE("ToolEntityBuilder", Ecs::Storekeeper::ToolEntityBuilder);
 VARNHOLT_INSTALLABLE("WeaponEntityBuilder", Ecs::Storekeeper::WeaponEntityBuilder);
+VARNHOLT_INSTALLABLE("UpgradeItemHelper", Ui::UpgradeItems::UpgradeItemHelper);
+VARNHOLT_INSTALLABLE("UpdateCanUpgradeEquippedSystem", Ecs::Storekeeper::UpdateCanUpgradeEquippedSystem);
+VARNHOLT_INSTALLABLE("OwnerChangedUpdateCanUpgradeEquippedSystem",
+                     Ecs::Storekeeper::OwnerChangedUpdateCanUpgradeEquippedSystem);

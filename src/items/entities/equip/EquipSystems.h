@@ -1,0 +1,71 @@
+#pragma once
+
+// The reactive systems around equipping: new items carried into the inventory are equipped once
+// when their slot is free, and the can-upgrade flag follows the player's equipment.
+
+#include "ecs/Items/ItemsContext.h"
+#include "ecs/Storekeeper/StorekeeperContext.h"
+#include "items/entities/equip/IItemEquipProvider.h"
+#include "items/entities/equip/UpgradeItemHelper.h"
+#include "platform/di/Injection.h"
+#include "platform/ecs/ReactiveSystem.h"
+
+#include <vector>
+
+namespace Storekeeper {
+
+// Every item instance is considered once, when it first lies in a changed pocket or backpack of
+// the player's: it is marked before the test, so one that arrives while its slot is taken stays
+// where it is, also after the slot frees.
+class AutoEquipSystem final : public Platform::Ecs::ReactiveSystem<StorekeeperEntity> {
+public:
+    using Injection =
+        Platform::Di::Injection<Platform::Di::Interfaces<Platform::Ecs::ISystem, Platform::Ecs::IReactiveSystem>,
+                                StorekeeperContext&, Ecs::Storekeeper::IItemEquipProvider&>;
+    AutoEquipSystem(StorekeeperContext& storekeeper, Ecs::Storekeeper::IItemEquipProvider& equip);
+
+protected:
+    bool Filter(StorekeeperEntity* entity) override;
+    void Execute(std::vector<StorekeeperEntity*>& entities) override;
+
+private:
+    Ecs::Storekeeper::IItemEquipProvider& _equip;
+};
+
+} // namespace Storekeeper
+
+namespace Ecs::Storekeeper {
+
+// A change of the player's inventory or equipment containers: one refresh per batch.
+class UpdateCanUpgradeEquippedSystem final : public Platform::Ecs::ReactiveSystem<StorekeeperEntity> {
+public:
+    using Injection =
+        Platform::Di::Injection<Platform::Di::Interfaces<Platform::Ecs::ISystem, Platform::Ecs::IReactiveSystem>,
+                                StorekeeperContext&, Ui::UpgradeItems::IUpgradeItemHelper&>;
+    UpdateCanUpgradeEquippedSystem(StorekeeperContext& storekeeper, Ui::UpgradeItems::IUpgradeItemHelper& helper);
+
+protected:
+    bool Filter(StorekeeperEntity* entity) override;
+    void Execute(std::vector<StorekeeperEntity*>& entities) override;
+
+private:
+    Ui::UpgradeItems::IUpgradeItemHelper& _helper;
+};
+
+// A garment or weapon put on or taken off: one refresh per batch.
+class OwnerChangedUpdateCanUpgradeEquippedSystem final : public Platform::Ecs::ReactiveSystem<ItemsEntity> {
+public:
+    using Injection =
+        Platform::Di::Injection<Platform::Di::Interfaces<Platform::Ecs::ISystem, Platform::Ecs::IReactiveSystem>,
+                                ItemsContext&, Ui::UpgradeItems::IUpgradeItemHelper&>;
+    OwnerChangedUpdateCanUpgradeEquippedSystem(ItemsContext& items, Ui::UpgradeItems::IUpgradeItemHelper& helper);
+
+protected:
+    bool Filter(ItemsEntity* entity) override;
+    void Execute(std::vector<ItemsEntity*>& entities) override;
+
+private:
+    Ui::UpgradeItems::IUpgradeItemHelper& _helper;
+};
+
+} // namespace Ecs::Storekeeper
