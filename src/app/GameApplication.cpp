@@ -11,6 +11,7 @@
 #include "composition/ProjectContent.h"
 #include "composition/ProjectEcsInstaller.h"
 #include "composition/ProjectInstaller.h"
+#include "composition/ProjectItemsInstaller.h"
 #include "composition/ProjectPrefabsInstaller.h"
 #include "composition/ProjectSettingsInstaller.h"
 #include "composition/SceneRegistration.h"
@@ -30,6 +31,7 @@
 #include "platform/core/LogSink.h"
 #include "platform/di/ProjectTemplate.h"
 #include "platform/engine/Files.h"
+#include "services/aliases/AliasInstaller.h"
 #include "services/localization/ILocalization.h"
 #include "startup/project/ContainerHost.h"
 #include "startup/project/GameEngine.h"
@@ -104,9 +106,9 @@ private:
         auto projectTemplate =
             std::make_shared<Platform::Di::ProjectTemplate>(std::string(Zelk::LoadSceneBehaviour::ProjectTemplateKey));
         // In the template's order: the engine, the project's entity world, the project services, the
-        // configuration assets, the legacy store's settings and the state machines' dependencies, then scene loading
-        // with the splash screen, which outlive every location in the project container, whose runner ticks every
-        // frame.
+        // configuration assets, the item table and the aliases, the legacy store's settings and the state machines'
+        // dependencies, then scene loading with the splash screen, which outlive every location in the project
+        // container, whose runner ticks every frame.
         projectTemplate->Add(std::make_shared<EngineBindingsInstaller>(_engine.Services()));
         // Right after the engine: the texts and the font of the starting language are in before
         // any later service or screen shows text.
@@ -119,6 +121,10 @@ private:
         auto settings = std::make_shared<Ecs::ProjectSettingsInstaller>();
         content.Project.FillSettings(*settings);
         projectTemplate->Add(std::move(settings));
+        // The item table the item aliases are made from, then the alias maps, poured when the
+        // project's services initialize.
+        projectTemplate->Add(std::make_shared<ProjectItemsInstaller>(content.Project.Inventory));
+        projectTemplate->Add(std::make_shared<Aliases::AliasInstaller>());
         projectTemplate->Add(content.Project.LegacyStore);
         projectTemplate->Add(content.Project.FsmDependencies);
         projectTemplate->Add(content.SceneList);

@@ -32,6 +32,7 @@
 #include "persistence/PersistenceInstallables.h"
 #include "persistence/saves/SavesInstallables.h"
 #include "progression/quests/QuestInstallables.h"
+#include "services/aliases/AliasInstallables.h"
 #include "services/analytics/AnalyticsInstallables.h"
 #include "services/localization/LocalizationInstallables.h"
 #include "services/settings/pause/PauseInstallables.h"

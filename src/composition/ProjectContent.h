@@ -17,6 +17,7 @@
 #include "items/configuration/icons/IconAssets.h"
 #include "items/configuration/weapons/ImpulseDatabase.h"
 #include "progression/quests/QuestsDatabase.h"
+#include "services/aliases/AliasConfig.h"
 #include "services/databases/ContentTable.h"
 #include "startup/inventory/ContainerSettings.h"
 #include "startup/inventory/StartingInventory.h"
@@ -44,6 +45,8 @@ struct ProjectContent {
     std::shared_ptr<::Storekeeper::ItemIconsDatabase> ItemIcons;
     std::shared_ptr<::Storekeeper::IconsByTheirNameDatabase> Icons;
     std::shared_ptr<::Storekeeper::Weapons::ImpulseDatabase> Impulses;
+    // "items/aliases.json": the authored aliases of items, trade items and text keys.
+    std::shared_ptr<::Aliases::AliasConfig> AliasConfig;
     std::shared_ptr<Ecs::Fsm::FsmBlueprintsDatabase> FsmBlueprints;
     // "combat/": what each projectile kind makes.
     std::shared_ptr<Ecs::Combat::ProjectileDatabase> Projectiles;
@@ -85,6 +88,9 @@ struct ProjectContent {
             ::Databases::Content::ReadFile(items / "icons.json"), (items / "icons.json").generic_string());
         loaded.Impulses = ::Storekeeper::Weapons::ImpulseDatabase::Read(
             ::Databases::Content::ReadFile(items / "impulses.json"), (items / "impulses.json").generic_string());
+        loaded.AliasConfig =
+            ::Aliases::AliasConfig::Read(::Databases::Content::ReadFile(items / ::Aliases::AliasConfig::FileName),
+                                         (items / ::Aliases::AliasConfig::FileName).generic_string());
         loaded.Projectiles =
             Ecs::Combat::ProjectileDatabase::Load(content / "combat" / Ecs::Combat::ProjectileDatabase::FileName);
         return loaded;
@@ -95,6 +101,7 @@ struct ProjectContent {
         prefabs.Set("_locations", Locations);
         prefabs.Set("_character", Characters);
         prefabs.Set("_npc", Npcs);
+        prefabs.Set("_aliasConfig", AliasConfig);
         prefabs.Set("_quests", Quests);
         prefabs.Set("_impulse", Impulses);
         prefabs.Set("_fsmBlueprintsDatabase", FsmBlueprints);

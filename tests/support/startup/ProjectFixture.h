@@ -6,8 +6,10 @@
 
 #include "composition/ContentLocalization.h"
 #include "composition/ProjectContent.h"
+#include "composition/ProjectItemsInstaller.h"
 #include "platform/di/ProjectTemplate.h"
 #include "platform/ecs/Systems.h"
+#include "services/aliases/AliasInstaller.h"
 #include "services/localization/LocalizationDataFile.h"
 #include "startup/project/EngineBindingsInstaller.h"
 #include "startup_test/ProjectEcsInstaller.h"
@@ -62,6 +64,11 @@ inline std::shared_ptr<StartupTest::ProjectSettingsInstaller> ProjectSettingsFro
     return settings;
 }
 
+inline std::shared_ptr<Ecs::Bootstrap::ProjectItemsInstaller> ProjectItemsFromContent() {
+    return std::make_shared<Ecs::Bootstrap::ProjectItemsInstaller>(
+        Ecs::Bootstrap::ProjectContent::Load(ContentFolder()).Inventory);
+}
+
 inline std::shared_ptr<Ecs::Upgrade::LegacyStoreSettings> LegacyStoreFromContent() {
     return Ecs::Bootstrap::ProjectContent::Load(ContentFolder()).LegacyStore;
 }
@@ -79,6 +86,8 @@ ProjectTemplate(StartupEngine& engine, std::shared_ptr<Platform::Di::IInstaller>
     projectTemplate->Add(std::make_shared<StartupTest::ProjectInstaller>());
     projectTemplate->Add(ProjectPrefabsFromContent());
     projectTemplate->Add(ProjectSettingsFromContent());
+    projectTemplate->Add(ProjectItemsFromContent());
+    projectTemplate->Add(std::make_shared<Aliases::AliasInstaller>());
     projectTemplate->Add(LegacyStoreFromContent());
     // Scene loading outlives every location, so the project holds it.
     projectTemplate->Add(std::make_shared<ScenesFromContentInstaller>(engine));
