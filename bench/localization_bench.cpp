@@ -1,5 +1,6 @@
 // Text look-ups over a table of 5,000 rows, against the same look-up in a bare standard map, and a
 // language change that rereads the table and redraws 2,000 live labels (the font already in).
+#include "look_ups.h"
 #include "platform/engine/SceneHost.h"
 #include "platform/engine/SceneObject.h"
 #include "services/localization/LocalizationAliasDatabase.h"
@@ -8,11 +9,9 @@
 #include "services/localization/LocalizationProxy.h"
 #include "services/localization/LocalizedBehaviours.h"
 #include "services/localization/ResourceLocalizationData.h"
-#include "support/core/CountingAllocator.h"
 
 #include <benchmark/benchmark.h>
 
-#include <cstdio>
 #include <string>
 #include <unordered_map>
 #include <vector>
@@ -20,15 +19,11 @@
 namespace {
 
 using namespace Zelk::Localization;
+using Bench::LookUps;
+using Bench::Numbered;
 
 constexpr int RowCount = 5'000;
 constexpr int LabelCount = 2'000;
-
-std::string Numbered(const char* prefix, int index) {
-    char text[64];
-    std::snprintf(text, sizeof text, "%s%05d", prefix, index);
-    return text;
-}
 
 // Rows "Ui.Screen.Text00042" with ids "ui_screen_text_00042" and texts of a usual length.
 struct Texts {
@@ -79,18 +74,6 @@ struct Service {
 Service& SharedService() {
     static Service service(Shared());
     return service;
-}
-
-template <class TLookUp>
-void LookUps(benchmark::State& state, const std::vector<std::string>& keys, TLookUp lookUp) {
-    std::size_t i = 0;
-    Support::Counting::Scope allocations;
-    for (auto _ : state) {
-        benchmark::DoNotOptimize(lookUp(keys[i]));
-        i = (i + 1) % keys.size();
-    }
-    state.counters["allocs/op"] =
-        benchmark::Counter(static_cast<double>(allocations.Count()), benchmark::Counter::kAvgIterations);
 }
 
 void BM_FindHit(benchmark::State& state) {

@@ -1,6 +1,6 @@
+#include "look_ups.h"
 #include "platform/core/LogSink.h"
 #include "services/databases/ADatabase.h"
-#include "support/core/CountingAllocator.h"
 
 #include <benchmark/benchmark.h>
 
@@ -9,6 +9,8 @@
 #include <vector>
 
 namespace {
+
+using Bench::LookUps;
 
 struct Row {
     std::string Id;
@@ -54,19 +56,6 @@ struct Table {
 Table& Shared() {
     static Table table;
     return table;
-}
-
-// Runs one look-up per iteration over the keys in turn and reports allocations per look-up.
-template <class TLookUp>
-void LookUps(benchmark::State& state, const std::vector<std::string>& keys, TLookUp lookUp) {
-    std::size_t i = 0;
-    Support::Counting::Scope allocations;
-    for (auto _ : state) {
-        benchmark::DoNotOptimize(lookUp(keys[i]));
-        i = (i + 1) % keys.size();
-    }
-    state.counters["allocs/op"] =
-        benchmark::Counter(static_cast<double>(allocations.Count()), benchmark::Counter::kAvgIterations);
 }
 
 void BM_GetHit(benchmark::State& state) {

@@ -39,6 +39,7 @@
 #include "startup/StartupInstallables.h"
 #include "ui/elements/UiElementsInstallables.h"
 #include "ui/framework/windows/WindowsInstallables.h"
+#include "ui/icons/IconsInstallables.h"
 #include "ui/services/UiServicesInstallables.h"
 #include "world/structures/StructuresInstallables.h"
 

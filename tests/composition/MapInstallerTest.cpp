@@ -82,6 +82,8 @@ TEST(MapInstallerTest, TheBoundRowsAreTheListsFilteredToExistingClasses) {
         "None 429 100000 UpdateStructureEntitiesCommand",
         "None 430 100000 UpdateStructureComponentsStrategy",
         "None 431 100000 OnSplashStateChangedSignalHandler",
+        "None 432 100000 IconDatabase",
+        "None 434 100000 IconProxy",
         "None 437 100000 PanelUpdater",
         "None 448 100000 ClothParameterBuffProvider",
         "None 469 100000 WindowsController",
