@@ -149,7 +149,7 @@ private:
                                       Platform::Di::Container* project = _containers.Project();
                                       return project != nullptr ? &project->Bus() : nullptr;
                                   }),
-            &playerAnimation);
+            &playerAnimation, {content.Project.UiPrefabs, content.Project.ItemIcons});
         _engine.assets.RegisterScene(std::string(StartScene),
                                      {{}, [this](Platform::Engine::Scene& scene) { BuildStartScene(scene); }});
     }

@@ -3,6 +3,7 @@
 #include "composition/AuraInstaller.h"
 #include "composition/GameplayInstaller.h"
 #include "composition/MapInstaller.h"
+#include "composition/UiBindingsInstaller.h"
 #include "core/ids/InstanceIdGenerator.h"
 #include "core/scene/SceneObjectExtensions.h"
 #include "core/views/DefaultParentBehaviour.h"
@@ -18,7 +19,6 @@
 #include "startup/pools/PoolFactoryProcessor.h"
 #include "startup/scene/InitializeMainCamera.h"
 #include "ui/framework/simpleui/EWindowLayer.h"
-#include "ui/framework/simpleui/SignalActiveWindow.h"
 #include "ui/framework/simpleui/UiBindExtensions.h"
 #include "ui/framework/simpleui/UiFilter.h"
 #include "ui/framework/simpleui/UiViewFactory.h"
@@ -50,14 +50,6 @@ void EcsInstaller::BindHelpers(Platform::Di::Container& container) {
     container.Bind<InitializeMainCamera>().InterfacesOnly().NonLazy();
 }
 
-void EcsInstaller::DeclareActiveWindowSignal(Platform::Di::Container& container) {
-    // The element tree listens to it from the start; until the interface installer declares the
-    // local layer's window signals, this declaration stands in for them.
-    container.Bus()
-        .DeclareSignal<Imra::SimpleUi::SignalActiveWindow>(Imra::SimpleUi::EWindowLayer::Local)
-        .OptionalSubscriber();
-}
-
 void EcsInstaller::BindComicsHelpers(Platform::Di::Container& container) { BindParent(container, false); }
 
 } // namespace Ecs::Bootstrap
@@ -77,7 +69,6 @@ void BindContainerStore(Platform::Di::Container& container) {
 
 void GameplayEcsInstaller::InstallSystems(Platform::Di::Container& container, bool) {
     BindHelpers(container);
-    DeclareActiveWindowSignal(container);
     TurnOffVerticalSync(container);
     // The scene's item containers, until the item layer's own installer binds them with the rest of it.
     container.Bind<Zelk::Storekeeper::ContainerIdGenerator>().InterfacesOnly();
@@ -109,6 +100,11 @@ void ComicsEcsInstaller::InstallSystems(Platform::Di::Container& container, bool
 }
 
 void CharacterInstaller::InstallSystems(Platform::Di::Container& container, bool) { TurnOffVerticalSync(container); }
+
+void UiInstaller::InstallBindings(Platform::Di::Container& container) {
+    Imra::SimpleUi::UiBindExtensions::BindUiSignals(container, Imra::SimpleUi::EWindowLayer::Local);
+    UiBindingsInstaller::Install(container);
+}
 
 void ComicsUiInstaller::InstallBindings(Platform::Di::Container& container) {
     container.Resolve<Platform::Engine::IApplication>().VSyncCount(0);

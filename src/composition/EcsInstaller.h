@@ -28,9 +28,6 @@ protected:
     void BindHelpers(Platform::Di::Container& container);
     // Comics scenes: the same without moving the parent and without a camera.
     void BindComicsHelpers(Platform::Di::Container& container);
-    // Gameplay scenes, until their interface installer declares the local layer's window signals.
-    static void DeclareActiveWindowSignal(Platform::Di::Container& container);
-
     static void TurnOffVerticalSync(Platform::Di::Container& container);
 
 private:
@@ -75,6 +72,13 @@ public:
 
 protected:
     void InstallSystems(Platform::Di::Container& container, bool isDebug) override;
+};
+
+// The gameplay scene's interface, installed right after its ECS installer: the local layer's window
+// signals, then the windows and the inventory's cell drawing (the generated UiBindingsInstaller).
+class UiInstaller final : public Platform::Di::IInstaller {
+public:
+    void InstallBindings(Platform::Di::Container& container) override;
 };
 
 // The comics scene's interface.

@@ -13,6 +13,7 @@
 #include "combat/projectiles/ProjectileDatabase.h"
 #include "composition/ASettingsAssetInstaller.h"
 #include "creatures/motion/RootMotionSystems.h"
+#include "creatures/sound/SoundDatabaseAsset.h"
 #include "items/configuration/InventoryDatabase.h"
 #include "items/configuration/icons/IconAssets.h"
 #include "items/configuration/weapons/ImpulseDatabase.h"
@@ -21,6 +22,7 @@
 #include "services/databases/ContentTable.h"
 #include "startup/inventory/ContainerSettings.h"
 #include "startup/inventory/StartingInventory.h"
+#include "startup/scene/UiPrefabs.h"
 #include "startup/scenes/LocationsDatabase.h"
 #include "startup/upgrade/LegacyStoreSettings.h"
 
@@ -47,6 +49,10 @@ struct ProjectContent {
     std::shared_ptr<::Storekeeper::Weapons::ImpulseDatabase> Impulses;
     // "items/aliases.json": the authored aliases of items, trade items and text keys.
     std::shared_ptr<::Aliases::AliasConfig> AliasConfig;
+    // "sound/sounds.json": the sound tables.
+    std::shared_ptr<Ecs::Sound::SoundDatabaseAsset> Sound;
+    // "ui/ui_prefabs.json": the gameplay and map scenes' interface asset, with the icons by name.
+    std::shared_ptr<Ecs::UiPrefabs> UiPrefabs;
     std::shared_ptr<Ecs::Fsm::FsmBlueprintsDatabase> FsmBlueprints;
     // "combat/": what each projectile kind makes.
     std::shared_ptr<Ecs::Combat::ProjectileDatabase> Projectiles;
@@ -91,6 +97,11 @@ struct ProjectContent {
         loaded.AliasConfig =
             ::Aliases::AliasConfig::Read(::Databases::Content::ReadFile(items / ::Aliases::AliasConfig::FileName),
                                          (items / ::Aliases::AliasConfig::FileName).generic_string());
+        loaded.UiPrefabs = Ecs::UiPrefabs::Read(::Databases::Content::ReadFile(content / "ui" / "ui_prefabs.json"),
+                                                (content / "ui" / "ui_prefabs.json").generic_string(), {loaded.Icons});
+        const std::filesystem::path sounds = content / "sound" / Ecs::Sound::SoundDatabaseAsset::FileName;
+        loaded.Sound =
+            Ecs::Sound::SoundDatabaseAsset::Read(::Databases::Content::ReadFile(sounds), sounds.generic_string());
         loaded.Projectiles =
             Ecs::Combat::ProjectileDatabase::Load(content / "combat" / Ecs::Combat::ProjectileDatabase::FileName);
         return loaded;
@@ -100,6 +111,7 @@ struct ProjectContent {
         prefabs.Set("_startingInventory", StartingInventory);
         prefabs.Set("_locations", Locations);
         prefabs.Set("_character", Characters);
+        prefabs.Set("_sound", Sound);
         prefabs.Set("_npc", Npcs);
         prefabs.Set("_aliasConfig", AliasConfig);
         prefabs.Set("_quests", Quests);

@@ -4,6 +4,7 @@
 #include "ai/navigation/NavGraphPathExtensions.h"
 #include "ai/navigation/RaycastPathModifier.h"
 #include "core/views/DefaultParentBehaviour.h"
+#include "creatures/sound/SoundContextExtensions.h"
 #include "ecs/Command/CommandBatchState.h"
 #include "ecs/ContextsInstaller.h"
 #include "platform/engine/Application.h"
@@ -30,6 +31,8 @@ void ProjectEcsWorldInstaller::Install(Platform::Di::Container& container) {
     container.Bind<Extensions::NavGraphPathExtensions>();
     container.Bind<Games::Agents::RaycastPathModifierBuffers>();
     container.Bind<Games::Agents::AgentPathPool>();
+    // The sound requests of the whole run, recorded until the sound systems play them.
+    container.Bind<Sound::SoundContextExtensions>();
     container.Bind<Bootstrap::MainBootstrap>()
         .InterfacesOnly()
         .WithArguments(Bootstrap::NameContainer{container.Name()})

@@ -133,14 +133,21 @@ LocationVisitInstaller::LocationInstallers LocationsOf(const std::vector<SceneDe
     return locations;
 }
 
-// A manager scene's container: its ECS installer, the managers' template list its views come
-// from, then the installers of the visited location.
+// A manager scene's container: its ECS installer (the gameplay one followed by its interface
+// installer), its interface assets, the managers' template list its views come from, then the
+// installers of the visited location.
 Bootstrap::SceneInstallers ManagerInstallers(const SceneDescription& scene, const std::vector<SceneDescription>& scenes,
                                              const Installers::ScenesDatabaseAsset& list,
-                                             const LocationInstallerMaker& make) {
-    return Bootstrap::SceneInstallers{
-        {EcsInstallerOf(scene), ManagerTemplatesOf(scene),
-         std::make_shared<LocationVisitInstaller>(scene.Address, LocationsOf(scenes, list, scene.Address, make))}};
+                                             const LocationInstallerMaker& make, const InterfaceAssets& interface) {
+    Bootstrap::SceneInstallers installers;
+    installers.installers.push_back(EcsInstallerOf(scene));
+    if (scene.Kind == "Gameplay") installers.installers.push_back(std::make_shared<Installers::UiInstaller>());
+    installers.installers.push_back(interface.Ui);
+    if (interface.ItemIcons) installers.installers.push_back(interface.ItemIcons);
+    installers.installers.push_back(ManagerTemplatesOf(scene));
+    installers.installers.push_back(
+        std::make_shared<LocationVisitInstaller>(scene.Address, LocationsOf(scenes, list, scene.Address, make)));
+    return installers;
 }
 
 } // namespace
@@ -157,8 +164,10 @@ std::vector<SceneDescription> SceneRegistration::Parse(std::string_view text, st
 
 void SceneRegistration::Register(Platform::Engine::AssetSystem& assets, const std::vector<SceneDescription>& scenes,
                                  const Installers::ScenesDatabaseAsset& list, const LocationInstallerMaker& make,
-                                 const LocationPopulator& populate, const Views::PlayerAnimation* playerAnimation) {
+                                 const LocationPopulator& populate, const Views::PlayerAnimation* playerAnimation,
+                                 InterfaceAssets interfaceAssets) {
     if (!make) throw Platform::Exception("[SceneRegistration] No maker of the locations' installers given");
+    if (!interfaceAssets.Ui) interfaceAssets.Ui = std::make_shared<UiPrefabs>();
     for (const Installers::SceneEntry& row : list.List) {
         Require(scenes, row.Scene.ToString(), false, row);
         Require(scenes, row.Manager, true, row);
@@ -167,7 +176,7 @@ void SceneRegistration::Register(Platform::Engine::AssetSystem& assets, const st
     for (const SceneDescription& scene : scenes) {
         Platform::Engine::SceneDescription description;
         if (IsManager(scene.Kind)) {
-            description.installers = ManagerInstallers(scene, scenes, list, make);
+            description.installers = ManagerInstallers(scene, scenes, list, make, interfaceAssets);
         } else if (scene.Kind == "Loading") {
             description.installers = Bootstrap::SceneInstallers{}; // starts the project container, adds nothing
         }

@@ -2,11 +2,14 @@
 
 #include "composition/LocationComposition.h"
 #include "creatures/views/GameTemplates.h"
+#include "platform/di/Installer.h"
 #include "platform/engine/AssetSystem.h"
+#include "startup/scene/UiPrefabs.h"
 #include "startup/scenes/ScenesDatabase.h"
 
 #include <filesystem>
 #include <functional>
+#include <memory>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -30,6 +33,14 @@ struct SceneDescription {
 // Adds a location scene's content (its plan, say) to the scene as it loads, after its root objects.
 using LocationPopulator = std::function<void(const SceneDescription&, Platform::Engine::Scene&)>;
 
+// The interface assets every manager scene lists after its ECS installer (the gameplay scene after
+// its interface installer): the interface's icons and icon sets, then the item icons. Without a
+// UiPrefabs the scenes carry an empty one; without item icons, none.
+struct InterfaceAssets {
+    std::shared_ptr<UiPrefabs> Ui;
+    std::shared_ptr<Platform::Di::IInstaller> ItemIcons;
+};
+
 // The shipped scenes, checked against the scene list: every row's location scene and manager scene
 // must be described, so a location never fails to load for want of its scenes.
 class SceneRegistration {
@@ -49,7 +60,7 @@ public:
                          const Installers::ScenesDatabaseAsset& list,
                          const LocationInstallerMaker& make = MakeLocationInstaller,
                          const LocationPopulator& populate = {},
-                         const Views::PlayerAnimation* playerAnimation = nullptr);
+                         const Views::PlayerAnimation* playerAnimation = nullptr, InterfaceAssets interfaceAssets = {});
 };
 
 } // namespace Ecs::Scenes

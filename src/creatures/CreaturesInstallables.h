@@ -5,6 +5,8 @@
 
 #include "composition/catalog/Installable.h"
 #include "creatures/GameListenerSystems.h"
+#include "creatures/sound/SoundDatabaseAsset.h"
+#include "creatures/sound/WindowSounds.h"
 
 VARNHOLT_INSTALLABLE("OnVisibleChangedGameSystem", Ecs::Games::OnVisibleChangedGameSystem);
 VARNHOLT_INSTALLABLE("OnRotationChangedGameSystem", Ecs::Games::OnRotationChangedGameSystem);
@@ -23,3 +25,7 @@ VARNHOLT_INSTALLABLE("OnDeadChangedGameSystem", Ecs::Games::OnDeadChangedGameSys
 VARNHOLT_INSTALLABLE("OnCharacterStanceChangedGameSystem", Ecs::Games::OnCharacterStanceChangedGameSystem);
 VARNHOLT_INSTALLABLE("OnSkinChangedGameSystem", Ecs::Games::OnSkinChangedGameSystem);
 VARNHOLT_INSTALLABLE("OnClothesChangedGameSystem", Ecs::Games::OnClothesChangedGameSystem);
+
+// The sound configuration asset and the window sound table over it.
+VARNHOLT_INSTALLABLE("SoundDatabaseAsset", Ecs::Sound::SoundDatabaseAsset);
+VARNHOLT_INSTALLABLE("WindowSounds", Ecs::Sound::WindowSounds);

@@ -12,6 +12,7 @@
 #include "startup/inventory/StartingInventory.h"
 #include "startup/pools/CompoundPrefabProvider.h"
 #include "startup/pools/InstancePoolProvider.h"
+#include "startup/pools/PoolFactoryProcessor.h"
 #include "startup/pools/PrewarmObjectInitializer.h"
 #include "startup/project/CultureFix.h"
 #include "startup/project/EngineCallbackReceiverBehaviour.h"
@@ -88,3 +89,5 @@ VARNHOLT_INSTALLABLE("GdprPanel", Ui::Windows::GdprPanel);
 // The cover is scene data: the binding finds the one view among the loaded scene objects.
 VARNHOLT_INSTALLABLE("SplashScreenBehaviour", Zelk::LoadedSplashScreen);
 VARNHOLT_INSTALLABLE("SplashScreenProvider", Zelk::SplashScreenProvider);
+// Runs the pool-object processors on each new interface object; the interface installer binds it.
+VARNHOLT_INSTALLABLE("PoolFactoryProcessor", Zelk::PoolFactoryProcessor);

@@ -4,10 +4,13 @@
 
 #include "composition/GameplayInstaller.h"
 #include "creatures/IOnCreatePlayerListener.h"
+#include "creatures/sound/SoundContextExtensions.h"
+#include "creatures/sound/SoundDatabaseAsset.h"
 #include "ecs/Contexts.h"
 #include "ecs/ContextsInstaller.h"
 #include "ecs/Dudero/DuderoContext.h"
 #include "ecs/Game/GameContext.h"
+#include "ecs/ProjectContextProviders.h"
 #include "platform/di/Container.h"
 #include "platform/engine/Input.h"
 #include "platform/tasks/Scheduler.h"
@@ -48,6 +51,13 @@ protected:
         input = &engine.host.CreateObject("EventSystem").AddBehaviour<Platform::Ui::PointerInputModule>(device);
         project.BindInstance(engine.host);
         project.BindInstance(scheduler);
+        // What the window sound reaches in the project: its contexts, the sound asset with the
+        // window sound table, and the sound requests.
+        Ecs::Bootstrap::ContextsInstaller::InstallBindings(project, "Project");
+        project.Bind<Shared::SoundContextProvider>();
+        sounds.WindowSounds.All = {{"Inventory", Audio::SoundId("Ui.Inventory.Open")}};
+        project.BindInstance(sounds);
+        project.Bind<Ecs::Sound::SoundContextExtensions>();
         Ecs::Bootstrap::ContextsInstaller::InstallBindings(scene, "Gameplay");
         DuderoContext& dudero = scene.Resolve<DuderoContext>();
         hud = std::make_unique<HudElementWindow>(log, scheduler, dudero);
@@ -89,6 +99,7 @@ protected:
     Platform::Ui::PointerInputModule* input = nullptr;
     Platform::Tasks::MainThreadScheduler scheduler{engine.time};
     CallLog log;
+    Ecs::Sound::SoundDatabaseAsset sounds;
     // Outlive the containers, as the scene's own windows do: disposing the stack disposes them.
     std::unique_ptr<HudElementWindow> hud;
     std::unique_ptr<InventoryElementWindow> inventory;
@@ -138,6 +149,35 @@ TEST_F(GameplayWindows, TheMainWindowOpensWithThePlayerAndTransitionsRunOneAtATi
     EXPECT_TRUE(hud->element->isActive());
     EXPECT_TRUE(input->MultiTouchEnabled());
     EXPECT_FALSE(Paused());
+}
+
+// Every change of the current window to one with a row in the window sound table requests its open
+// sound, going back to it too; the others are silent.
+TEST_F(GameplayWindows, AWindowWithAnOpenSoundRequestsItEachTimeItBecomesCurrent) {
+    const auto& requests = project.Resolve<Ecs::Sound::SoundContextExtensions>().Requests();
+    scene.ResolveAll<Ecs::Games::IOnCreatePlayerListener>()[0]->OnCreatePlayer();
+    Frames();
+    EXPECT_TRUE(requests.empty()); // the Hud has no row
+
+    Opener().OpenWindow<InventoryElementWindow>(EOpenWindowType::Default);
+    Frames();
+    ASSERT_EQ(requests.size(), 1u);
+    EXPECT_EQ(requests[0].Clip, Audio::SoundId("Ui.Inventory.Open"));
+    EXPECT_EQ(requests[0].Type, Ecs::Sound::ESoundType::Sound);
+    EXPECT_EQ(requests[0].Delay, 0.0f);
+
+    Opener().OpenWindow<PopupElementWindow>(EOpenWindowType::Default);
+    Frames();
+    EXPECT_EQ(requests.size(), 1u);
+
+    Opener().BackWindow();
+    Frames();
+    ASSERT_EQ(requests.size(), 2u);
+    EXPECT_EQ(requests[1].Clip, Audio::SoundId("Ui.Inventory.Open"));
+
+    Opener().RootWindow();
+    Frames();
+    EXPECT_EQ(requests.size(), 2u);
 }
 
 } // namespace

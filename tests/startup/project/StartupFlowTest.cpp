@@ -35,12 +35,13 @@ struct StartupFlow : ::testing::Test {
         engine.assets.RegisterAsset(
             "ProjectContext", std::shared_ptr<const Platform::Di::ProjectTemplate>(Support::Startup::ProjectTemplate(
                                   engine, std::make_shared<ProbeInstaller>(projectProbe))));
-        // The City's manager scene: its ECS installer, its template list, then a scene installer of
-        // its own; the City's level is empty here.
+        // The City's manager scene: its ECS and interface installers, its template list, then a scene
+        // installer of its own; the City's level is empty here.
         Ecs::Views::RegisterGameTemplates(engine.assets);
         engine.assets.RegisterScene("Main",
                                     {Ecs::Bootstrap::SceneInstallers{
                                          {std::make_shared<Ecs::Installers::GameplayEcsInstaller>("Gameplay"),
+                                          std::make_shared<Ecs::Installers::UiInstaller>(),
                                           std::make_shared<Ecs::PrefabRecordList>(Ecs::Views::GameTemplateRecords()),
                                           std::make_shared<ProbeInstaller>(sceneProbe)}},
                                      nullptr});

@@ -29,6 +29,7 @@
 #include "ui/framework/windows/WindowChangeControllerSystem.h"
 #include "ui/framework/windows/WindowStartup.h"
 #include "ui/framework/windows/panels/MessagePanelParentInitializer.h"
+#include "ui/icons/IIconDatabase.h"
 #include "world/structures/plan/UpdateStructureComponents.h"
 
 #include <gtest/gtest.h>
@@ -149,6 +150,23 @@ TEST_F(MapScene, LeavingAndComingBackBindsAfreshAndKeepsNothingOfTheFirstBuild) 
     ASSERT_TRUE(camera->behaviour().Component.IsAlive());
     EXPECT_NE(camera->behaviour().Component->Owner().InstanceId(), viewId);
     EXPECT_EQ(containers.ExitCode(), 0);
+}
+
+// Both manager scenes hold the icon service over the shipped icon sets: the interface's own icons,
+// the icons by name and the item icons, with the aliases of the project in front.
+TEST_F(MapScene, TheManagersIconServiceFindsTheShippedIcons) {
+    const auto name = [](const Ui::IconSprite& sprite) { return sprite ? sprite->Name() : std::string("none"); };
+    for (const char* location : {"Location.MapWorld", "Location.City"}) {
+        SCOPED_TRACE(location);
+        Platform::Di::Container* manager = Load(location);
+        ASSERT_NE(manager, nullptr);
+        const auto& icons = manager->Resolve<Ui::IIconDatabase>();
+        EXPECT_EQ(name(icons.Find(std::string("Coins"))), "icon_coins");
+        EXPECT_EQ(name(icons.Find(std::string("Bonus.Scout"))), "bonus_scout");
+        EXPECT_EQ(name(icons.Find(Zelk::Storekeeper::ItemId("Axe"))), "icon_axe");
+        EXPECT_EQ(name(icons.Find(Trade::TradeItemId("Coins.Pack"))), "icon_coins");
+        EXPECT_FALSE(icons.Has(std::string("Coins.Pack")));
+    }
 }
 
 } // namespace

@@ -3,6 +3,7 @@
 // Scene loading as the project container holds it, over content/: the scene list, the splash
 // screen's cover and the scenes installer.
 
+#include "composition/ProjectContent.h"
 #include "composition/SceneRegistration.h"
 #include "platform/di/Installer.h"
 #include "startup/scenes/LocationsDatabase.h"
@@ -24,6 +25,12 @@ inline std::shared_ptr<Plan::LocationsDatabase> LocationsFromContent() {
         Plan::LocationsDatabase::Load(ScenesContentFolder() / "locations" / "locations.json"));
 }
 
+// The manager scenes' interface assets as the game ships them.
+inline Ecs::Scenes::InterfaceAssets InterfaceAssetsFromContent() {
+    const auto project = Ecs::Bootstrap::ProjectContent::Load(ScenesContentFolder());
+    return {project.UiPrefabs, project.ItemIcons};
+}
+
 inline Ecs::Installers::ScenesDatabaseAsset SceneListFromContent() {
     return Ecs::Installers::ScenesDatabaseAsset::Load(ScenesContentFolder() / "scenes" / "scene_list.json");
 }
@@ -36,7 +43,7 @@ RegisterScenesFromContent(StartupEngine& engine,
                           const Ecs::Scenes::LocationPopulator& populate = {}) {
     Ecs::Scenes::SceneRegistration::Register(
         engine.assets, Ecs::Scenes::SceneRegistration::Load(ScenesContentFolder() / "scenes" / "scenes.json"),
-        SceneListFromContent(), make, populate);
+        SceneListFromContent(), make, populate, nullptr, InterfaceAssetsFromContent());
 }
 
 class ScenesFromContentInstaller final : public Platform::Di::IInstaller {

@@ -47,6 +47,20 @@ SpriteHandle IconPicture(std::string name) {
     return std::make_shared<const Platform::Ui::Sprite>(std::move(name), 128.0f, 128.0f);
 }
 
+void ReadIconRecords(::Databases::Content::Fields& fields, std::string_view name, Ui::IconRecords& records,
+                     std::vector<SpriteHandle>& pictures) {
+    fields.Objects(name, [&records, &pictures](Fields& item) {
+        Ui::IconRecord& record = records.emplace_back();
+        item.Required("Name", record.Name);
+        std::string picture;
+        item.Read("Sprite", picture);
+        if (!picture.empty()) {
+            pictures.push_back(IconPicture(std::move(picture)));
+            record.Sprite = pictures.back();
+        }
+    });
+}
+
 void ItemIconsDatabase::InstallBindings(Platform::Di::Container& container) {
     Ui::IconRecords records;
     records.reserve(Icons.size());
@@ -150,16 +164,7 @@ std::shared_ptr<IconsByTheirNameDatabase> IconsByTheirNameDatabase::Read(const n
     fields.Read("ReplaceFrom", asset->ReplaceFrom);
     fields.Read("ReplaceTo", asset->ReplaceTo);
     fields.Read("DontClearSprites", asset->DontClearSprites);
-    fields.Objects("Icons", [&asset](Fields& item) {
-        Ui::IconRecord& record = asset->Icons.emplace_back();
-        item.Required("Name", record.Name);
-        std::string picture;
-        item.Read("Sprite", picture);
-        if (!picture.empty()) {
-            asset->_pictures.push_back(IconPicture(std::move(picture)));
-            record.Sprite = asset->_pictures.back();
-        }
-    });
+    ReadIconRecords(fields, "Icons", asset->Icons, asset->_pictures);
     std::vector<std::string> sprites;
     fields.Read("Sprites", sprites);
     for (std::string& name : sprites) asset->Sprites.push_back(IconPicture(std::move(name)));

@@ -9,7 +9,12 @@
 
 #include <memory>
 #include <string>
+#include <string_view>
 #include <vector>
+
+namespace Databases::Content {
+class Fields;
+}
 
 namespace Storekeeper {
 
@@ -76,5 +81,10 @@ private:
 
 // A picture of the given name. Icons ship as square pictures of 128 pixels.
 SpriteHandle IconPicture(std::string name);
+
+// An array field of [{"Name", "Sprite": picture name}] ("Sprite" left out: no picture), appended
+// to records in order; the pictures it makes go to pictures, which the records only name.
+void ReadIconRecords(::Databases::Content::Fields& fields, std::string_view name, Ui::IconRecords& records,
+                     std::vector<SpriteHandle>& pictures);
 
 } // namespace Storekeeper

@@ -4,10 +4,13 @@
 // (composition/InstallableClasses.h).
 
 #include "composition/catalog/Installable.h"
+#include "ui/framework/simpleui/UiFilter.h"
+#include "ui/framework/simpleui/UiViewFactory.h"
 #include "ui/framework/windows/WindowChangeControllerSystem.h"
 #include "ui/framework/windows/WindowStartup.h"
 #include "ui/framework/windows/WindowsController.h"
 #include "ui/framework/windows/listeners/OnWindowChangeListener.h"
+#include "ui/framework/windows/listeners/OpenWindowSoundSystem.h"
 #include "ui/framework/windows/panels/AsyncPanelFactory.h"
 #include "ui/framework/windows/panels/MessagePanelParentInitializer.h"
 
@@ -19,3 +22,7 @@ VARNHOLT_INSTALLABLE("PrebuildWindowsInitializer", Tarvesk::Windows::PrebuildWin
 VARNHOLT_INSTALLABLE("MainWindowOpener", Tarvesk::Windows::MainWindowOpener);
 VARNHOLT_INSTALLABLE("PanelObjectBuilderProvider", Tarvesk::Windows::PanelObjectBuilderProvider);
 VARNHOLT_INSTALLABLE("MessagePanelParentInitializer", Tarvesk::Windows::MessagePanelParentInitializer);
+VARNHOLT_INSTALLABLE("OpenWindowSoundSystem", Ecs::Systems::OpenWindowSoundSystem);
+// The simple interface library's services that the gameplay scene's interface installer binds.
+VARNHOLT_INSTALLABLE("UiFilterManager", Imra::SimpleUi::UiFilterManager);
+VARNHOLT_INSTALLABLE("UiViewFactory", Imra::SimpleUi::UiViewFactory);

@@ -1,0 +1,37 @@
+#pragma once
+
+#include "ecs/keys/Audio/SoundId.h"
+#include "ecs/keys/Ecs/Sound/ESoundType.h"
+
+#include <cstddef>
+#include <deque>
+
+class SoundContext;
+
+namespace Ecs::Sound {
+
+// One request to play a clip.
+struct SoundRequest {
+    ::Audio::SoundId Clip;
+    ESoundType Type = ESoundType::Sound;
+    float Delay = 0.0f;
+};
+
+// How features ask for a sound. Until the sound systems that play requests from the Sound context
+// exist, a request is recorded here and logged; one instance serves the whole run.
+class SoundContextExtensions final {
+public:
+    // The most recent requests kept; older ones are dropped so a long session stays bounded.
+    static constexpr std::size_t Kept = 256;
+
+    void Play(SoundContext& context, const ::Audio::SoundId& clip, ESoundType type, float delay);
+
+    // Oldest first.
+    const std::deque<SoundRequest>& Requests() const { return _requests; }
+    void Reset() { _requests.clear(); }
+
+private:
+    std::deque<SoundRequest> _requests;
+};
+
+} // namespace Ecs::Sound

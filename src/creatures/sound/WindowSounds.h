@@ -1,0 +1,26 @@
+#pragma once
+
+#include "creatures/sound/SoundDatabaseAsset.h"
+#include "platform/di/Injection.h"
+#include "services/databases/ADatabase.h"
+
+#include <string>
+
+namespace Ecs::Sound {
+
+using IWindowSounds = ::Databases::IDatabase<std::string, const WindowSoundsTypes::Entry*>;
+
+// The window sound table by window name, filled from the sound asset's rows in their order.
+class WindowSounds final : public ::Databases::ADatabase<std::string, const WindowSoundsTypes::Entry*> {
+public:
+    using Entry = WindowSoundsTypes::Entry;
+    using Data = WindowSoundsTypes::Data;
+    using Injection = Platform::Di::Injection<Platform::Di::Interfaces<IWindowSounds>, const SoundDatabaseAsset&>;
+
+    // Two rows of one window stop the construction.
+    explicit WindowSounds(const SoundDatabaseAsset& asset) : ADatabase("Ecs.Sound.WindowSounds") {
+        for (const Entry& entry : asset.WindowSounds.All) Add(entry.Window, &entry);
+    }
+};
+
+} // namespace Ecs::Sound

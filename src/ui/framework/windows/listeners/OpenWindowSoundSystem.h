@@ -1,0 +1,30 @@
+#pragma once
+
+#include "creatures/sound/SoundContextExtensions.h"
+#include "creatures/sound/WindowSounds.h"
+#include "ecs/ProjectContextProviders.h"
+#include "platform/di/Injection.h"
+#include "ui/framework/windows/keys/IWindowsController.h"
+
+namespace Ecs::Systems {
+
+// Plays a window's open sound each time it becomes current (going back to it too); windows
+// without a row in the window sound table are silent.
+class OpenWindowSoundSystem final : public Tarvesk::Windows::IOnWindowChangeListener {
+public:
+    using Injection = Platform::Di::Injection<Platform::Di::Interfaces<Tarvesk::Windows::IOnWindowChangeListener>,
+                                              ::Shared::SoundContextProvider&, const Sound::IWindowSounds&,
+                                              Sound::SoundContextExtensions&>;
+
+    OpenWindowSoundSystem(::Shared::SoundContextProvider& sound, const Sound::IWindowSounds& windowSounds,
+                          Sound::SoundContextExtensions& sounds);
+
+    void OnWindowChange(Tarvesk::Windows::IWindow* window) override;
+
+private:
+    SoundContext& _sound;
+    const Sound::IWindowSounds& _windowSounds;
+    Sound::SoundContextExtensions& _sounds;
+};
+
+} // namespace Ecs::Systems
