@@ -1,4 +1,5 @@
 #include "items/entities/builders/ClothEntityBuilder.h"
+#include "items/entities/builders/IconEntityBuilder.h"
 #include "items/entities/builders/ItemCreateCommands.h"
 
 #include "ClothWorld.h"
@@ -223,6 +224,49 @@ TEST_F(CreateCommands, AnOwnerWithoutAVirtualContainerFailsBeforeAnythingIsMade)
     EXPECT_THROW(provider.Create(ItemId("Soup"), InstanceId::None(), EContainerType::Virtual), Platform::Exception)
         << "a scene without its virtual container";
     EXPECT_EQ(items.count(), before);
+}
+
+} // namespace
+
+namespace {
+
+class IconBuilding : public ClothBuilding {
+protected:
+    Ecs::Storekeeper::IconEntityBuilder iconBuilder{icons};
+    Ecs::Storekeeper::ItemsContextFactory withIcons{
+        {&iconBuilder, &clothBuilder, &consumableBuilder}, database, ids, items};
+
+    ItemsEntity& MakeWithIcon(const std::string& id) {
+        Ecs::Storekeeper::IStorekeeperItemsFactory& entities = withIcons;
+        return entities.Create(ItemId(id));
+    }
+};
+
+TEST_F(IconBuilding, AnItemShowsItsIconElseThePlaceholderElseNothing) {
+    const auto jacketIcon = icons.Add("Jacket");
+    const auto coatIcon = icons.Add("Coat");
+    icons.aliases["Scarf"] = "Coat";
+    EXPECT_EQ(MakeWithIcon("Jacket").iconSprite().Value.lock(), jacketIcon);
+    EXPECT_EQ(MakeWithIcon("Scarf").iconSprite().Value.lock(), coatIcon) << "an aliased id shows its target's";
+
+    EXPECT_EQ(MakeWithIcon("Cap").iconSprite().Value.lock(), nullptr) << "no placeholder either";
+    const auto placeholder = icons.Add("ItemIcon.Placeholder");
+    ItemsEntity& cap = MakeWithIcon("Cap");
+    EXPECT_EQ(cap.iconSprite().Value.lock(), placeholder);
+    EXPECT_TRUE(cap.hasCloth()) << "the other builders run too";
+
+    Store::IItemsFactory& library = withIcons;
+    library.Destroy(cap.itemInstanceId().Value);
+    EXPECT_FALSE(cap.hasIconSprite());
+}
+
+TEST_F(IconBuilding, ABonusSetsIconIsItsFirst) {
+    const auto ranger = icons.Add("Ranger");
+    const auto& tiers = bonusSets.GetBonusSets(Storekeeper::BonusSetId("Set.Ranger"));
+    EXPECT_EQ(bonusSets.GetBonusIcon(*tiers[0]), ranger);
+    EXPECT_EQ(bonusSets.GetBonusIcon(*tiers[1]), nullptr) << "a tier without icons";
+    EXPECT_EQ(bonusSets.GetBonusIcon("Ranger"), ranger);
+    EXPECT_EQ(bonusSets.GetBonusIcon("Nope"), nullptr);
 }
 
 } // namespace

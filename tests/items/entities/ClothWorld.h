@@ -21,6 +21,7 @@
 #include "services/databases/ADatabase.h"
 #include "services/localization/ILocalization.h"
 #include "support/items/ContainerWorld.h"
+#include "ui/icons/IIconDatabase.h"
 
 #include <map>
 #include <memory>
@@ -42,12 +43,12 @@ inline bool Logged(const Platform::LogCapture& log, std::string_view text) {
 inline ItemTables::Files Rows() {
     return {
         {"items.json", R"([
-            {"Id": "Jacket", "Type": "Cloth", "StackSize": 1},
+            {"Id": "Jacket", "Type": "Cloth", "StackSize": 1, "TypeId": "Jacket"},
             {"Id": "Coat", "Type": "Cloth", "StackSize": 1},
             {"Id": "Cap", "Type": "Cloth", "StackSize": 1},
             {"Id": "Trousers", "Type": "Cloth", "StackSize": 1},
             {"Id": "Boots", "Type": "Cloth", "StackSize": 1},
-            {"Id": "Scarf", "Type": "Cloth", "StackSize": 1},
+            {"Id": "Scarf", "Type": "Cloth", "StackSize": 1, "TypeId": "Scarf"},
             {"Id": "Pack", "Type": "Cloth", "StackSize": 1},
             {"Id": "Sack", "Type": "Cloth", "StackSize": 1},
             {"Id": "DogMask", "Type": "Cloth", "StackSize": 1},
@@ -106,6 +107,31 @@ public:
     CellSettingsTable() : ADatabase("Ecs.Databases.ContainerSettings") {}
 };
 
+// Pictures by name; an item id is looked up under its alias when it has one.
+class IconTable final : public Ui::IIconDatabase {
+public:
+    Ui::IconSprite Find(const Zelk::Storekeeper::ItemId& id) const override {
+        const auto alias = aliases.find(id.Value());
+        return Find(alias == aliases.end() ? id.Value() : alias->second);
+    }
+    Ui::IconSprite Find(const Trade::TradeItemId& id) const override { return Find(id.Value()); }
+    Ui::IconSprite Find(const std::string& name) const override {
+        const auto found = icons.find(name);
+        return found == icons.end() ? nullptr : found->second;
+    }
+    bool Has(const Zelk::Storekeeper::ItemId& id) const override { return Find(id) != nullptr; }
+    bool Has(const Trade::TradeItemId& id) const override { return Find(id) != nullptr; }
+    bool Has(const std::string& name) const override { return Find(name) != nullptr; }
+
+    // Registers a picture of that name and returns it.
+    Ui::IconSprite Add(const std::string& name) {
+        return icons[name] = std::make_shared<const Platform::Ui::Sprite>(name, 64.0F, 64.0F);
+    }
+
+    std::map<std::string, Ui::IconSprite> icons;
+    std::map<std::string, std::string> aliases;
+};
+
 class StyleList final : public Ecs::Storekeeper::ISetStyles {
 public:
     std::span<const Ecs::Storekeeper::SetStyle> SetStyles() const override { return styles; }
@@ -126,6 +152,7 @@ struct ClothWorld {
     Ecs::Umpire::BuffFactory buffFactory;
     TextTable texts;
     StyleList styles;
+    IconTable icons;
     CellSettingsTable cellSettings;
 
     Support::Items::EntityContainerWorld world;
@@ -136,7 +163,7 @@ struct ClothWorld {
     NpcContext npc;
     Zelk::Storekeeper::ItemInstanceIdGenerator ids;
 
-    Ecs::Storekeeper::BonusSetModel bonusSets{texts, storekeeper, umpire, bonusSetData, buffFactory, {&styles}};
+    Ecs::Storekeeper::BonusSetModel bonusSets{texts, storekeeper, umpire, bonusSetData, buffFactory, {&styles}, icons};
     Ecs::Storekeeper::ClothBonusSetsChange bonusSetsChange{umpire};
 
     // The gameplay scene's builder order.

@@ -56,9 +56,10 @@ void RemoveAll(std::string& text, std::string_view part) {
 
 BonusSetModel::BonusSetModel(const ::Zelk::Localization::ILocalization& localization, StorekeeperContext& storekeeper,
                              UmpireContext& umpire, const ::Storekeeper::BonusSetData& data,
-                             const ::Ecs::Umpire::IBuffFactory& buffFactory, std::vector<ISetStyles*> styles)
+                             const ::Ecs::Umpire::IBuffFactory& buffFactory, std::vector<ISetStyles*> styles,
+                             const ::Ui::IIconDatabase& icons)
     : _localization(localization), _storekeeper(storekeeper), _umpire(umpire), _data(data), _buffFactory(buffFactory),
-      _styles(std::move(styles)) {
+      _styles(std::move(styles)), _icons(icons) {
     _text.reserve(32);
 }
 
@@ -182,6 +183,13 @@ std::string BonusSetModel::GetBuffLabel(const ::Ecs::Umpire::IBuff& buff, bool u
         AppendGeneral(_text, add);
     }
     return _text;
+}
+
+::Ui::IconSprite BonusSetModel::GetBonusIcon(const std::string& iconId) const { return _icons.Find(iconId); }
+
+::Ui::IconSprite BonusSetModel::GetBonusIcon(const BonusSet& row) const {
+    if (!row.Icons || row.Icons->empty()) return nullptr;
+    return GetBonusIcon(row.Icons->front().Value());
 }
 
 } // namespace Ecs::Storekeeper

@@ -12,6 +12,7 @@
 #include "items/storekeeper/ItemId.h"
 #include "platform/di/Injection.h"
 #include "services/localization/ILocalization.h"
+#include "ui/icons/IIconDatabase.h"
 
 #include <cstdint>
 #include <memory>
@@ -34,11 +35,13 @@ public:
 
     using Injection = Platform::Di::Injection<Platform::Di::Interfaces<>, const ::Zelk::Localization::ILocalization&,
                                               StorekeeperContext&, UmpireContext&, const ::Storekeeper::BonusSetData&,
-                                              const ::Ecs::Umpire::IBuffFactory&, std::vector<ISetStyles*>>;
+                                              const ::Ecs::Umpire::IBuffFactory&, std::vector<ISetStyles*>,
+                                              const ::Ui::IIconDatabase&>;
 
     BonusSetModel(const ::Zelk::Localization::ILocalization& localization, StorekeeperContext& storekeeper,
                   UmpireContext& umpire, const ::Storekeeper::BonusSetData& data,
-                  const ::Ecs::Umpire::IBuffFactory& buffFactory, std::vector<ISetStyles*> styles);
+                  const ::Ecs::Umpire::IBuffFactory& buffFactory, std::vector<ISetStyles*> styles,
+                  const ::Ui::IIconDatabase& icons);
 
     std::shared_ptr<::Ecs::Umpire::IBuff> CreateBuff(const ::Ecs::Umpire::IEffect& effect) const;
 
@@ -69,6 +72,10 @@ public:
     // as it is, exactly 1 not at all, and 0 as its percent.
     std::string GetBuffLabel(const ::Ecs::Umpire::IBuff& buff, bool unique);
 
+    ::Ui::IconSprite GetBonusIcon(const std::string& iconId) const;
+    // The tier's first icon; none for a tier without icons.
+    ::Ui::IconSprite GetBonusIcon(const ::Storekeeper::BonusSet& row) const;
+
 private:
     const ::Zelk::Localization::ILocalization& _localization;
     StorekeeperContext& _storekeeper;
@@ -76,6 +83,7 @@ private:
     const ::Storekeeper::BonusSetData& _data;
     const ::Ecs::Umpire::IBuffFactory& _buffFactory;
     std::vector<ISetStyles*> _styles;
+    const ::Ui::IIconDatabase& _icons;
 
     std::string _text;
     Rows _recordRows;
