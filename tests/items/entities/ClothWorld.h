@@ -138,15 +138,7 @@ public:
     std::vector<Ecs::Storekeeper::SetStyle> styles;
 };
 
-struct ClothWorld {
-    std::shared_ptr<Storekeeper::InventoryDatabase> tables = ItemTables::Read(Rows());
-    Storekeeper::ItemsDatabase database{Storekeeper::ItemsData(tables->_items)};
-    Storekeeper::ConsumableItemDatabase consumables{Storekeeper::ConsumableData(tables->_consumables)};
-    Storekeeper::ModificationKits::ModificationKitItemDatabase kits{
-        Storekeeper::ModificationKitData(tables->_modificationKit)};
-    Storekeeper::Tools::ToolDatabase tools{Storekeeper::ToolData(tables->_tools)};
-    Storekeeper::Weapons::WeaponDatabase weapons{Storekeeper::WeaponData(tables->_weapons)};
-    Storekeeper::Clothes::ClothDatabase clothes{Storekeeper::ClothData(tables->_cloth)};
+struct ClothWorld : ItemTables::Databases {
     Storekeeper::BonusSetData bonusSetData{tables->_bonusSets};
     Storekeeper::Clothes::ClothParameterBuffProvider buffProvider;
     Ecs::Umpire::BuffFactory buffFactory;
@@ -180,7 +172,7 @@ struct ClothWorld {
         ids,
         items};
 
-    ClothWorld() {
+    ClothWorld() : Databases(ItemTables::Read(Rows())) {
         umpire.InitializeEntityIndices();
         game.InitializeEntityIndices();
         npc.InitializeEntityIndices();

@@ -2,10 +2,10 @@
 
 #include "ecs/Items/ItemsEntity.h"
 #include "ecs/Umpire/UmpireEntity.h"
+#include "items/entities/clothes/BuffQueue.h"
 #include "services/logging/D.h"
 
 #include <algorithm>
-#include <optional>
 
 namespace Ecs::Storekeeper {
 
@@ -23,21 +23,19 @@ UmpireEntity* FindWearer(UmpireContext& umpire, InstanceId wearer) {
     return entity;
 }
 
-// Queues the tier's buffs in their order and signals the queue once.
 void Queue(UmpireEntity& wearer, const BonusSetElement& element, EModification kind, InstanceId applicator) {
-    if (!element.Buffs || element.Buffs->empty()) return;
-    const auto queue = wearer.buffModifications().List;
-    for (const auto& buff : *element.Buffs) {
-        queue->push_back(::Ecs::Umpire::BuffModification(applicator, buff, kind, std::nullopt));
-    }
-    wearer.ReplaceBuffModifications(queue);
+    if (element.Buffs) QueueBuffs(wearer, *element.Buffs, kind, applicator);
 }
 
 } // namespace
 
+UmpireEntity* ClothBonusSetsChange::Counting(const ItemsEntity& item, InstanceId wearer) const {
+    if (!item.hasBonusSets() || !item.bonusSets().List) return nullptr;
+    return FindWearer(_umpire, wearer);
+}
+
 void ClothBonusSetsChange::Add(ItemsEntity& item, InstanceId wearerId) {
-    if (!item.hasBonusSets() || !item.bonusSets().List) return;
-    UmpireEntity* wearer = FindWearer(_umpire, wearerId);
+    UmpireEntity* wearer = Counting(item, wearerId);
     if (wearer == nullptr) return;
     auto& sets = wearer->bonusSets();
     for (const auto& sample : *item.bonusSets().List) {
@@ -50,8 +48,7 @@ void ClothBonusSetsChange::Add(ItemsEntity& item, InstanceId wearerId) {
 }
 
 void ClothBonusSetsChange::Remove(ItemsEntity& item, InstanceId wearerId) {
-    if (!item.hasBonusSets() || !item.bonusSets().List) return;
-    UmpireEntity* wearer = FindWearer(_umpire, wearerId);
+    UmpireEntity* wearer = Counting(item, wearerId);
     if (wearer == nullptr) return;
     auto& sets = wearer->bonusSets();
     for (const auto& sample : *item.bonusSets().List) {

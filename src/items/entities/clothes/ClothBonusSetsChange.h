@@ -20,6 +20,8 @@ public:
     void Remove(ItemsEntity& item, InstanceId wearer) override;
 
 private:
+    // The wearer whose counts the item changes; none for an item of no set.
+    UmpireEntity* Counting(const ItemsEntity& item, InstanceId wearer) const;
     UmpireContext& _umpire;
 };
 

@@ -7,10 +7,10 @@
 #include "ecs/Shared/SharedContextExtensions.h"
 #include "ecs/Storekeeper/StorekeeperEntity.h"
 #include "ecs/Umpire/UmpireEntity.h"
+#include "items/entities/clothes/BuffQueue.h"
 #include "items/entities/containers/StorekeeperContextExtension.h"
 #include "services/logging/D.h"
 
-#include <optional>
 #include <typeinfo>
 
 namespace Ecs::Storekeeper {
@@ -92,26 +92,30 @@ bool PetClothHealthChange::IsAtBase(InstanceId pet) const {
     return npc != nullptr && npc->hasWhereabouts() && npc->whereabouts().Name.Value() == BaseLocation;
 }
 
-void PetClothHealthChange::Add(ItemsEntity& item, InstanceId wearer) {
+PetClothHealthChange::Garment PetClothHealthChange::Find(const ItemsEntity& item, InstanceId wearer) const {
     const auto* cloth = ClothOf(item);
-    if (cloth == nullptr || (cloth->TypeId != ECloth::PetMask && cloth->TypeId != ECloth::PetBody)) return;
-    UmpireEntity* pet = FindCharacter(_umpire, wearer, "[PetClothHealthChange]");
+    if (cloth == nullptr || (cloth->TypeId != ECloth::PetMask && cloth->TypeId != ECloth::PetBody)) return {};
     const auto* buff = HealthMaximumOf(item);
-    if (pet == nullptr || buff == nullptr || !pet->hasCharacter() || !pet->hasHealth()) return;
+    if (buff == nullptr) return {};
+    UmpireEntity* pet = FindCharacter(_umpire, wearer, "[PetClothHealthChange]");
+    if (pet == nullptr || !pet->hasCharacter() || !pet->hasHealth()) return {};
+    return {pet, buff->Add()};
+}
+
+void PetClothHealthChange::Add(ItemsEntity& item, InstanceId wearer) {
+    const Garment garment = Find(item, wearer);
+    if (garment.pet == nullptr) return;
     // The sheet does not hold this garment yet: its rules run later in the frame.
-    const float maximum = pet->character().Reference->HealthMaximum + buff->Add();
-    if (IsAtBase(wearer)) pet->ReplaceHealth(maximum);
+    const float maximum = garment.pet->character().Reference->HealthMaximum + garment.add;
+    if (IsAtBase(wearer)) garment.pet->ReplaceHealth(maximum);
 }
 
 void PetClothHealthChange::Remove(ItemsEntity& item, InstanceId wearer) {
-    const auto* cloth = ClothOf(item);
-    if (cloth == nullptr || (cloth->TypeId != ECloth::PetMask && cloth->TypeId != ECloth::PetBody)) return;
-    UmpireEntity* pet = FindCharacter(_umpire, wearer, "[PetClothHealthChange]");
-    const auto* buff = HealthMaximumOf(item);
-    if (pet == nullptr || buff == nullptr || !pet->hasCharacter() || !pet->hasHealth()) return;
-    const float maximum = pet->character().Reference->HealthMaximum - buff->Add();
-    const float room = maximum - pet->health().Value;
-    if (room > 0 || room >= buff->Add()) pet->ReplaceHealth(maximum);
+    const Garment garment = Find(item, wearer);
+    if (garment.pet == nullptr) return;
+    const float maximum = garment.pet->character().Reference->HealthMaximum - garment.add;
+    const float room = maximum - garment.pet->health().Value;
+    if (room > 0 || room >= garment.add) garment.pet->ReplaceHealth(maximum);
 }
 
 void PetClothAnalyticsChange::Add(ItemsEntity& item, InstanceId) {
@@ -123,23 +127,16 @@ void PetClothAnalyticsChange::Add(ItemsEntity& item, InstanceId) {
 
 void ClothBuffsChange::Add(ItemsEntity& item, InstanceId wearer) {
     UmpireEntity* character = FindCharacter(_umpire, wearer, "[ClothBuffsChange]");
-    if (character == nullptr || !character->hasBuffModifications() || !item.hasBuffs() || !item.buffs().List) return;
-    const auto queue = character->buffModifications().List;
-    for (const auto& buff : *item.buffs().List) {
-        queue->push_back(::Ecs::Umpire::BuffModification(wearer, buff, EModification::Add, std::nullopt));
+    if (character != nullptr && item.hasBuffs() && item.buffs().List) {
+        QueueBuffs(*character, *item.buffs().List, EModification::Add, wearer);
     }
-    character->ReplaceBuffModifications(queue);
 }
 
 void ClothBuffsChange::Remove(ItemsEntity& item, InstanceId wearer) {
     UmpireEntity* character = FindCharacter(_umpire, wearer, "[ClothBuffsChange]");
-    if (character == nullptr || !character->hasBuffModifications() || !item.hasBuffs() || !item.buffs().List) return;
-    const auto queue = character->buffModifications().List;
-    for (const auto& buff : *item.buffs().List) {
-        queue->push_back(
-            ::Ecs::Umpire::BuffModification(InstanceId::None(), buff, EModification::Remove, std::nullopt));
+    if (character != nullptr && item.hasBuffs() && item.buffs().List) {
+        QueueBuffs(*character, *item.buffs().List, EModification::Remove, InstanceId::None());
     }
-    character->ReplaceBuffModifications(queue);
 }
 
 void BackpackItemOnContainerChange::Add(ItemsEntity& item, InstanceId wearer) {

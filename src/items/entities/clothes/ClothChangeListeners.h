@@ -70,6 +70,12 @@ public:
     void Remove(ItemsEntity& item, InstanceId wearer) override;
 
 private:
+    // The pet's character and the garment's flat health maximum; no pet for anything else.
+    struct Garment {
+        UmpireEntity* pet = nullptr;
+        float add = 0;
+    };
+    Garment Find(const ItemsEntity& item, InstanceId wearer) const;
     bool IsAtBase(InstanceId pet) const;
     UmpireContext& _umpire;
     GameContext& _game;
