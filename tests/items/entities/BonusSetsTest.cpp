@@ -73,17 +73,17 @@ TEST_F(BonusSets, TiersTurnOnAtTheirCountAndOffOneBelow) {
     EXPECT_EQ(Counts(), (std::vector<std::string>{"Set.Ranger/2:1", "Set.Ranger/4:1"}));
     EXPECT_TRUE(wearer->buffs().List->empty()) << "one item turns on nothing";
     On(cap);
-    EXPECT_EQ(HealthMaximum(), 110.0F) << "the two-piece tier";
+    EXPECT_EQ(HealthMaximum(), 110.0F) << "the two-item tier";
     EXPECT_EQ(Attack(), 0.0F);
     On(trousers);
-    EXPECT_EQ(wearer->buffs().List->size(), 1U) << "three pieces add no second copy";
+    EXPECT_EQ(wearer->buffs().List->size(), 1U) << "three items add no second copy";
     On(boots);
     EXPECT_EQ(Counts(), (std::vector<std::string>{"Set.Ranger/2:4", "Set.Ranger/4:4"}));
-    EXPECT_EQ(Attack(), 2.0F) << "the four-piece tier too";
+    EXPECT_EQ(Attack(), 2.0F) << "the four-item tier too";
     EXPECT_EQ(wearer->buffs().List->size(), 3U);
 
     Off(cap);
-    EXPECT_EQ(Attack(), 0.0F) << "only the four-piece tier goes";
+    EXPECT_EQ(Attack(), 0.0F) << "only the four-item tier goes";
     EXPECT_EQ(HealthMaximum(), 110.0F);
     EXPECT_EQ(wearer->buffs().List->size(), 1U);
 }
@@ -107,7 +107,7 @@ TEST_F(BonusSets, SetsCountApartAndTheElementGoesWithItsLastItem) {
     On(jacket);
     On(coat);
     EXPECT_EQ(Counts(), (std::vector<std::string>{"Set.Ranger/2:1", "Set.Ranger/4:1", "Set.Diver/1:1"}));
-    EXPECT_EQ(Attack(), 3.0F) << "the one-piece set is on";
+    EXPECT_EQ(Attack(), 3.0F) << "the one-item set is on";
 
     Off(jacket);
     EXPECT_EQ(Counts(), (std::vector<std::string>{"Set.Diver/1:1"}));

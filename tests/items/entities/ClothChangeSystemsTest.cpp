@@ -112,7 +112,7 @@ TEST_F(ClothesPath, AJacketTakenOffAndPutBackLeavesAndRestoresItsBuffsSetAndMode
     Frame();
     EXPECT_EQ(Buffs(*player),
               (std::vector<std::string>{"DefenseParameter", "HealthMaximumParameter", "HealthMaximumParameter"}))
-        << "the jacket's two, then the two-piece tier";
+        << "the jacket's two, then the two-item tier";
     EXPECT_EQ(player->character().Reference->HealthMaximum, 120.0F);
     EXPECT_EQ(Looks().Jacket, 4);
     EXPECT_EQ(Looks().Straps, 4);

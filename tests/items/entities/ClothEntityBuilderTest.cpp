@@ -129,7 +129,7 @@ TEST_F(ClothBuilding, DestroyOfAWornGarmentWithdrawsItsBuffsAndItsSetCounts) {
     modifications.Execute();
     modifications.Cleanup();
     apply.Execute();
-    ASSERT_EQ(wearer.buffs().List->size(), 3U) << "two jacket buffs and the two-piece tier";
+    ASSERT_EQ(wearer.buffs().List->size(), 3U) << "two jacket buffs and the two-item tier";
     EXPECT_EQ(wearer.character().Reference->HealthMaximum, 120.0F);
 
     const auto jacketBuffs = *jacket.buffs().List;
