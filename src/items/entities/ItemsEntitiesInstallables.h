@@ -4,7 +4,13 @@
 // The composition includes this file into its registry (composition/InstallableClasses.h).
 
 #include "composition/catalog/Installable.h"
+#include "items/entities/builders/ClothEntityBuilder.h"
+#include "items/entities/builders/ItemCreateCommands.h"
 #include "items/entities/builders/ItemEntityBuilders.h"
+#include "items/entities/clothes/BonusSetModel.h"
+#include "items/entities/clothes/ClothBonusSetsChange.h"
+#include "items/entities/clothes/ClothChangeListeners.h"
+#include "items/entities/clothes/ClothChangeSystems.h"
 #include "items/entities/clothes/ClothParameterBuffProvider.h"
 #include "items/entities/containers/ContainerUpkeepSystems.h"
 #include "items/entities/containers/ResizeContainerProcessor.h"
@@ -33,3 +39,17 @@ VARNHOLT_INSTALLABLE("UpgradeItemHelper", Ui::UpgradeItems::UpgradeItemHelper);
 VARNHOLT_INSTALLABLE("UpdateCanUpgradeEquippedSystem", Ecs::Storekeeper::UpdateCanUpgradeEquippedSystem);
 VARNHOLT_INSTALLABLE("OwnerChangedUpdateCanUpgradeEquippedSystem",
                      Ecs::Storekeeper::OwnerChangedUpdateCanUpgradeEquippedSystem);
+VARNHOLT_INSTALLABLE("ClothEntityBuilder", Ecs::Storekeeper::ClothEntityBuilder);
+VARNHOLT_INSTALLABLE("ItemCreateProvider", Ecs::Storekeeper::ItemCreateProvider);
+VARNHOLT_INSTALLABLE("VirtualItemCreateCommand", Ecs::Storekeeper::VirtualItemCreateCommand);
+VARNHOLT_INSTALLABLE("BonusSetModel", Ecs::Storekeeper::BonusSetModel);
+VARNHOLT_INSTALLABLE("ClothBonusSetsChange", Ecs::Storekeeper::ClothBonusSetsChange);
+VARNHOLT_INSTALLABLE("PetClothModelChange", Ecs::Storekeeper::PetClothModelChange);
+VARNHOLT_INSTALLABLE("PetClothHealthChange", Ecs::Storekeeper::PetClothHealthChange);
+VARNHOLT_INSTALLABLE("PetClothAnalyticsChange", Ecs::Storekeeper::PetClothAnalyticsChange);
+VARNHOLT_INSTALLABLE("ClothModelChange", Ecs::Storekeeper::ClothModelChange);
+VARNHOLT_INSTALLABLE("ClothBuffsChange", Ecs::Storekeeper::ClothBuffsChange);
+VARNHOLT_INSTALLABLE("BackpackItemOnContainerChange", Ecs::Storekeeper::BackpackItemOnContainerChange);
+VARNHOLT_INSTALLABLE("BuffChangeProcessor", Ecs::Storekeeper::BuffChangeProcessor);
+VARNHOLT_INSTALLABLE("ClothChangedContainerSystem", Ecs::Storekeeper::ClothChangedContainerSystem);
+VARNHOLT_INSTALLABLE("ItemChangedContainerSystem", Ecs::Storekeeper::ItemChangedContainerSystem);

@@ -4,6 +4,7 @@
 #include "ecs/keys/Trade/ProductAliasId.h"
 #include "persistence/saves/keys/ContainerCell.h"
 #include "persistence/saves/keys/EContainerCellType.h"
+#include "persistence/saves/keys/IContainerSettings.h"
 #include "platform/di/Injection.h"
 #include "services/databases/KeyTraits.h"
 #include "services/databases/SpreadsheetSettings.h"
@@ -29,7 +30,6 @@ struct CellProduct {
     Trade::ProductAliasId ProductAliasId;
 };
 
-using IContainerSettings = ::Databases::IDatabase<std::string, std::vector<Ecs::ContainerCell>>;
 using ICellProducts = ::Databases::IDatabase<Ui::Organizers::EContainerCellType, Trade::ProductAliasId>;
 
 // From a container settings id to its cells. Inside the asset a default-made one only holds the

@@ -3,12 +3,14 @@
 // A small set of item tables, one of every kind, read the way the game reads its content folder.
 
 #include "items/configuration/InventoryDatabase.h"
+#include "items/configuration/ItemsDatabase.h"
 
 #include <nlohmann/json.hpp>
 
 #include <map>
 #include <memory>
 #include <string>
+#include <utility>
 
 namespace ItemTables {
 
@@ -76,5 +78,19 @@ inline std::shared_ptr<Storekeeper::InventoryDatabase> Read(const Files& files) 
         },
         "fixture");
 }
+
+// The item databases over a set of tables, as a scene container builds them.
+struct Databases {
+    explicit Databases(std::shared_ptr<Storekeeper::InventoryDatabase> read) : tables(std::move(read)) {}
+
+    std::shared_ptr<Storekeeper::InventoryDatabase> tables;
+    Storekeeper::ItemsDatabase database{Storekeeper::ItemsData(tables->_items)};
+    Storekeeper::ConsumableItemDatabase consumables{Storekeeper::ConsumableData(tables->_consumables)};
+    Storekeeper::ModificationKits::ModificationKitItemDatabase kits{
+        Storekeeper::ModificationKitData(tables->_modificationKit)};
+    Storekeeper::Tools::ToolDatabase tools{Storekeeper::ToolData(tables->_tools)};
+    Storekeeper::Weapons::WeaponDatabase weapons{Storekeeper::WeaponData(tables->_weapons)};
+    Storekeeper::Clothes::ClothDatabase clothes{Storekeeper::ClothData(tables->_cloth)};
+};
 
 } // namespace ItemTables

@@ -62,15 +62,8 @@ ItemTables::Files Rows() {
 }
 
 // The item layer of one scene over the rows above, with the builders in the scene's order.
-class ItemBuilding : public testing::Test {
+class ItemBuilding : public testing::Test, protected ItemTables::Databases {
 protected:
-    std::shared_ptr<Storekeeper::InventoryDatabase> tables = ItemTables::Read(Rows());
-    Storekeeper::ItemsDatabase database{Storekeeper::ItemsData(tables->_items)};
-    Storekeeper::ConsumableItemDatabase consumables{Storekeeper::ConsumableData(tables->_consumables)};
-    Storekeeper::ModificationKits::ModificationKitItemDatabase kits{
-        Storekeeper::ModificationKitData(tables->_modificationKit)};
-    Storekeeper::Tools::ToolDatabase tools{Storekeeper::ToolData(tables->_tools)};
-    Storekeeper::Weapons::WeaponDatabase weapons{Storekeeper::WeaponData(tables->_weapons)};
     Storekeeper::Clothes::ClothParameterBuffProvider buffProvider;
     ItemsContext items;
     UmpireContext umpire;
@@ -84,7 +77,7 @@ protected:
     ItemsContextFactory factory{
         {&kitBuilder, &consumableBuilder, &ammoBuilder, &toolBuilder, &weaponBuilder}, database, ids, items};
 
-    ItemBuilding() {
+    ItemBuilding() : Databases(ItemTables::Read(Rows())) {
         items.InitializeEntityIndices();
         umpire.InitializeEntityIndices();
     }

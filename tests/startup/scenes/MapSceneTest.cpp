@@ -11,6 +11,7 @@
 #include "creatures/motion/TransformSystems.h"
 #include "ecs/Game/GameContext.h"
 #include "ecs/Game/GameEntity.h"
+#include "items/entities/clothes/ClothChangeSystems.h"
 #include "items/entities/containers/ContainerUpkeepSystems.h"
 #include "items/entities/containers/EntityContainersDatabase.h"
 #include "items/storekeeper/ContainerManipulator.h"
@@ -118,6 +119,8 @@ TEST_F(MapScene, TheRunnerRunsTheBoundSystemsInListOrder) {
         &map->Resolve<Ecs::Views::CameraFollowSystem>(),
         &map->Resolve<Ecs::Duderos::WindowActivationSystem>(),
         &map->Resolve<Ecs::Structures::UpdateStructureComponentsAfterInitializePrefabSystem>(),
+        &map->Resolve<Ecs::Storekeeper::ClothChangedContainerSystem>(),
+        &map->Resolve<Ecs::Storekeeper::ItemChangedContainerSystem>(),
         &map->Resolve<Tarvesk::Windows::MessagePanelParentInitializer>(),
         &map->Resolve<Ecs::Combat::OnCompleteCombatSystem>(),
         &map->Resolve<Ecs::Games::GameDestroyedSystem>()};

@@ -1,0 +1,48 @@
+#pragma once
+
+#include "ecs/Umpire/UmpireContext.h"
+#include "items/configuration/ItemsDatabase.h"
+#include "items/entities/builders/IItemEntityBuilder.h"
+#include "items/entities/clothes/BonusSetModel.h"
+#include "items/entities/clothes/ClothBonusSetsChange.h"
+#include "items/entities/clothes/ClothParameterBuffProvider.h"
+#include "persistence/saves/keys/IContainerSettings.h"
+#include "platform/di/Injection.h"
+
+namespace Ecs::Storekeeper {
+
+// Clothes and bags: the row, wear from one point up, the parameter buffs, one bonus-set element per
+// tier that lists the item and, for bags, their cells from the container settings.
+class ClothEntityBuilder final : public IItemEntityBuilder {
+public:
+    using Injection =
+        Platform::Di::Injection<Platform::Di::Interfaces<IItemEntityBuilder>,
+                                const ::Storekeeper::Clothes::IClothDatabase&,
+                                const ::Storekeeper::Clothes::IClothParameterBuffProvider&, UmpireContext&,
+                                const ::Ecs::Databases::IContainerSettings&, BonusSetModel&, ClothBonusSetsChange&>;
+
+    ClothEntityBuilder(const ::Storekeeper::Clothes::IClothDatabase& database,
+                       const ::Storekeeper::Clothes::IClothParameterBuffProvider& buffs, UmpireContext& umpire,
+                       const ::Ecs::Databases::IContainerSettings& containerSettings, BonusSetModel& bonusSets,
+                       ClothBonusSetsChange& bonusSetsChange)
+        : _database(database), _buffProvider(buffs), _umpire(umpire), _containerSettings(containerSettings),
+          _bonusSetModel(bonusSets), _bonusSetsChange(bonusSetsChange) {}
+
+    bool Accepts(const ItemsEntity& entity) const override;
+    // A bag without settings gets no cells, after the settings' own error line.
+    void Build(ItemsEntity& entity) override;
+    // A worn item leaves its wearer: its buffs are withdrawn and its bonus-set counts lowered, so no
+    // tier outlives its items. A wearer without a character has nothing to withdraw from; Owner goes
+    // all the same.
+    void Destroy(ItemsEntity& entity) override;
+
+private:
+    const ::Storekeeper::Clothes::IClothDatabase& _database;
+    const ::Storekeeper::Clothes::IClothParameterBuffProvider& _buffProvider;
+    UmpireContext& _umpire;
+    const ::Ecs::Databases::IContainerSettings& _containerSettings;
+    BonusSetModel& _bonusSetModel;
+    ClothBonusSetsChange& _bonusSetsChange;
+};
+
+} // namespace Ecs::Storekeeper
