@@ -38,6 +38,7 @@
 #include "services/settings/pause/PauseInstallables.h"
 #include "startup/StartupInstallables.h"
 #include "ui/elements/UiElementsInstallables.h"
+#include "ui/framework/styles/StylesInstallables.h"
 #include "ui/framework/windows/WindowsInstallables.h"
 #include "ui/icons/IconsInstallables.h"
 #include "ui/services/UiServicesInstallables.h"

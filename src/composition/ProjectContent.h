@@ -25,6 +25,7 @@
 #include "startup/scene/UiPrefabs.h"
 #include "startup/scenes/LocationsDatabase.h"
 #include "startup/upgrade/LegacyStoreSettings.h"
+#include "ui/framework/styles/StyleConfig.h"
 
 #include <nlohmann/json.hpp>
 
@@ -56,6 +57,8 @@ struct ProjectContent {
     std::shared_ptr<Ecs::Fsm::FsmBlueprintsDatabase> FsmBlueprints;
     // "combat/": what each projectile kind makes.
     std::shared_ptr<Ecs::Combat::ProjectileDatabase> Projectiles;
+    // "ui/": the colours of the interface by kind of thing.
+    std::shared_ptr<Ui::Styles::StyleConfig> Styles;
     // Installed into the project container on its own: it binds itself.
     std::shared_ptr<Ecs::Upgrade::LegacyStoreSettings> LegacyStore;
     // What the blueprints' conditions and values read of the running scene; it binds itself too.
@@ -104,6 +107,7 @@ struct ProjectContent {
             Ecs::Sound::SoundDatabaseAsset::Read(::Databases::Content::ReadFile(sounds), sounds.generic_string());
         loaded.Projectiles =
             Ecs::Combat::ProjectileDatabase::Load(content / "combat" / Ecs::Combat::ProjectileDatabase::FileName);
+        loaded.Styles = Ui::Styles::StyleConfig::Load(content / "ui" / Ui::Styles::StyleConfig::FileName);
         return loaded;
     }
 
@@ -118,6 +122,7 @@ struct ProjectContent {
         prefabs.Set("_impulse", Impulses);
         prefabs.Set("_fsmBlueprintsDatabase", FsmBlueprints);
         prefabs.Set("_projectile", Projectiles);
+        prefabs.Set("_styleConfig", Styles);
     }
 
     void FillSettings(Composition::ASettingsAssetInstaller& settings) const {

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "ecs/keys/Ui/Styles/ETextType.h"
 #include "platform/ecs/Component.h"
+#include "ui/framework/styles/keys/ETextType.h"
 
 #include <string>
 #include <string_view>

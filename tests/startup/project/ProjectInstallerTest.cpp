@@ -10,6 +10,7 @@
 #include "services/analytics/statistics/StatisticsManager.h"
 #include "support/startup/ProjectFixture.h"
 #include "support/startup/StartupCatalog.h"
+#include "ui/framework/styles/StyleConfig.h"
 
 #include <gtest/gtest.h>
 
@@ -158,6 +159,14 @@ TEST_P(ProjectInstallerRows, TheStatisticsServicesAreBoundOnceUnderTheirInterfac
                          "Zelk::Statistics::StatisticsDatabase", "Zelk::Statistics::StatisticsManager"}));
     ASSERT_EQ(bound.size(), 4u);
     EXPECT_EQ(bound[3].contracts, "Zelk::Statistics::IStatistics");
+}
+
+// The style configuration of the content is the project's one instance, under its own class.
+TEST_P(ProjectInstallerRows, TheContentsStyleConfigurationIsBoundOnce) {
+    auto& styles = project.Resolve<Ui::Styles::StyleConfig>();
+    EXPECT_EQ(&project.Resolve<Ui::Styles::StyleConfig>(), &styles);
+    EXPECT_EQ(project.ResolveAll<Ui::Styles::StyleConfig>().size(), 1u);
+    EXPECT_NO_THROW(styles.GetButtonStyle(Ui::Styles::EUiButtonType::Orange));
 }
 
 INSTANTIATE_TEST_SUITE_P(Builds, ProjectInstallerRows, ::testing::Values(false, true),

@@ -2,8 +2,8 @@
 
 // The short on-screen message the item layer shows when it refuses what the player asked.
 
-#include "ecs/keys/Ui/Styles/ETextType.h"
 #include "platform/di/Injection.h"
+#include "ui/framework/styles/keys/ETextType.h"
 
 #include <string>
 #include <utility>
