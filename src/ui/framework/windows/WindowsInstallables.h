@@ -13,6 +13,7 @@
 #include "ui/framework/windows/listeners/OpenWindowSoundSystem.h"
 #include "ui/framework/windows/panels/AsyncPanelFactory.h"
 #include "ui/framework/windows/panels/MessagePanelParentInitializer.h"
+#include "ui/framework/windows/panels/PanelObjectBuilders.h"
 
 VARNHOLT_INSTALLABLE("WindowsController", Tarvesk::Windows::WindowsController);
 VARNHOLT_INSTALLABLE("WindowChangeControllerSystem", Tarvesk::Windows::WindowChangeControllerSystem);
@@ -26,3 +27,6 @@ VARNHOLT_INSTALLABLE("OpenWindowSoundSystem", Ecs::Systems::OpenWindowSoundSyste
 // The simple interface library's services that the gameplay scene's interface installer binds.
 VARNHOLT_INSTALLABLE("UiFilterManager", Imra::SimpleUi::UiFilterManager);
 VARNHOLT_INSTALLABLE("UiViewFactory", Imra::SimpleUi::UiViewFactory);
+VARNHOLT_INSTALLABLE("LabelTimerPanelBuilder", Tarvesk::Windows::LabelTimerPanelBuilder);
+VARNHOLT_INSTALLABLE("LocalizationPanelBuilder", Tarvesk::Windows::LocalizationPanelBuilder);
+VARNHOLT_INSTALLABLE("ParameterListPanelBuilder", Tarvesk::Windows::ParameterListPanelBuilder);
