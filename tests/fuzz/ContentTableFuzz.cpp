@@ -4,10 +4,12 @@
 #include "character/CharacterDatabase.h"
 #include "composition/SceneRegistration.h"
 #include "platform/core/Exception.h"
+#include "services/databases/ContentTable.h"
 #include "startup/inventory/ContainerSettings.h"
 #include "startup/inventory/StartingInventory.h"
 #include "startup/scenes/LocationsDatabase.h"
 #include "startup/scenes/ScenesDatabase.h"
+#include "ui/framework/styles/StyleConfig.h"
 
 #include <cstddef>
 #include <cstdint>
@@ -40,5 +42,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     Refused([&] { (void)Plan::LocationsDatabase::Parse(text, "locations.json"); });
     Refused([&] { (void)Ecs::Installers::ScenesDatabaseAsset::Parse(text, "scene_list.json"); });
     Refused([&] { (void)Ecs::Scenes::SceneRegistration::Parse(text, "scenes.json"); });
+    Refused([&] {
+        (void)Ui::Styles::StyleConfig::Read(Databases::Content::ParseText(text, "style_config.json"),
+                                            "style_config.json");
+    });
     return 0;
 }

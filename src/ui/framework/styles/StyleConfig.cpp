@@ -6,40 +6,16 @@
 
 namespace Ui::Styles {
 
-namespace {
+using Lookup::FindFirst;
+using Lookup::NotFound;
+using Lookup::StyleFor;
+using Lookup::StyleWith;
 
-// The first entry whose key equals key, in list order.
-template <class TRecord, class TKey, class Key>
-const TRecord* FindFirst(const std::vector<TRecord>& records, TKey TRecord::*member, const Key& key) {
-    for (const TRecord& record : records) {
-        if (record.*member == key) return &record;
-    }
-    return nullptr;
-}
-
-[[noreturn]] void NotFound(const std::string& key) {
+[[noreturn]] void Lookup::NotFound(const std::string& key) {
     throw Platform::Exception("Style with '" + key + "' was not found");
 }
 
-[[noreturn]] void NoStyle(const std::string& key) { throw Platform::Exception("No style for [" + key + "]!"); }
-
-template <class TRecord, class TKey>
-const TRecord& StyleWith(const std::vector<TRecord>& records, TKey TRecord::*member, TKey key) {
-    if (const TRecord* found = FindFirst(records, member, key)) return *found;
-    NotFound(ToString(key));
-}
-
-template <class TRecord, class TKey>
-const TRecord& StyleFor(const std::vector<TRecord>& records, TKey TRecord::*member, TKey key) {
-    if (const TRecord* found = FindFirst(records, member, key)) return *found;
-    NoStyle(ToString(key));
-}
-
-} // namespace
-
-const LabelStyle& WindowStyle::GetLabelStyle(ETextType type) const {
-    return StyleWith(LabelStyles, &LabelStyle::Type, type);
-}
+[[noreturn]] void Lookup::NoStyle(const std::string& key) { throw Platform::Exception("No style for [" + key + "]!"); }
 
 const ButtonStyle& StyleConfig::GetButtonStyle(EUiButtonType type) const {
     return StyleWith(ButtonStyles, &ButtonStyle::Type, type);
@@ -86,7 +62,5 @@ const GradeStyle& StyleConfig::GetGradeStyle(::Zelk::Storekeeper::EGrade grade) 
 const ButtonAnimStyle& StyleConfig::GetButtonAnim(EButtonAnimationType type) const {
     return StyleFor(ButtonAnims, &ButtonAnimStyle::Type, type);
 }
-
-const Platform::Color& StyleConfig::GetColor(ETextType type) const { return WindowStyle.GetLabelStyle(type).Color; }
 
 } // namespace Ui::Styles

@@ -53,7 +53,7 @@ public:
     const GradeStyle& GetGradeStyle(::Zelk::Storekeeper::EGrade grade) const;
     const ButtonAnimStyle& GetButtonAnim(EButtonAnimationType type) const;
     // The colour of the window style's label style of the type.
-    const Platform::Color& GetColor(ETextType type) const;
+    const Platform::Color& GetColor(ETextType type) const { return WindowStyle.GetLabelStyle(type).Color; }
 
     // The content asset, every field checked; throws a data error naming the file and the field.
     static std::shared_ptr<StyleConfig> Read(const nlohmann::json& document, const std::string& fileName);

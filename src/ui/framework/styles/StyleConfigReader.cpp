@@ -84,6 +84,7 @@ void ReadGradient(Fields& fields, Platform::Tween::Gradient& out) {
     }
     for (const auto& key : alphas) {
         if (!(key.time >= 0.0f && key.time <= 1.0f)) fields.Refuse("AlphaKeys", "expected times in 0..1");
+        if (!(key.alpha >= 0.0f && key.alpha <= 1.0f)) fields.Refuse("AlphaKeys", "expected alphas in 0..1");
     }
     out.SetKeys(std::move(colors), std::move(alphas));
 }

@@ -24,6 +24,37 @@ class IStyledButton;
 }
 class UiColoredBehaviour;
 
+namespace Lookup {
+
+// The first record whose key equals key, in list order; null when none. Inline: the interface asks
+// for colours while it draws.
+template <class TRecord, class TKey, class Key>
+const TRecord* FindFirst(const std::vector<TRecord>& records, TKey TRecord::*member, const Key& key) {
+    for (const TRecord& record : records) {
+        if (record.*member == key) return &record;
+    }
+    return nullptr;
+}
+
+// "Style with '{0}' was not found".
+[[noreturn]] void NotFound(const std::string& key);
+// "No style for [{0}]!".
+[[noreturn]] void NoStyle(const std::string& key);
+
+template <class TRecord, class TKey>
+const TRecord& StyleWith(const std::vector<TRecord>& records, TKey TRecord::*member, TKey key) {
+    if (const TRecord* found = FindFirst(records, member, key)) return *found;
+    NotFound(ToString(key));
+}
+
+template <class TRecord, class TKey>
+const TRecord& StyleFor(const std::vector<TRecord>& records, TKey TRecord::*member, TKey key) {
+    if (const TRecord* found = FindFirst(records, member, key)) return *found;
+    NoStyle(ToString(key));
+}
+
+} // namespace Lookup
+
 // The colours of one button type.
 struct ButtonStyle {
     EUiButtonType Type = EUiButtonType::Orange;
@@ -59,7 +90,9 @@ struct WindowStyle {
     std::vector<LabelStyle> LabelStyles;
 
     // The first label style of the type; throws when there is none.
-    const LabelStyle& GetLabelStyle(ETextType type) const;
+    const LabelStyle& GetLabelStyle(ETextType type) const {
+        return Lookup::StyleWith(LabelStyles, &LabelStyle::Type, type);
+    }
 };
 
 // The icon and background colours of an aura, by the aura's id.

@@ -103,6 +103,8 @@ TEST(StyleContent, RefusesADamagedAssetNamingTheField) {
          R"(field "ButtonAnims[0].ScaleX": expected at least one key)"},
         {"/TextGradient/ColorKeys", R"([{"Time": 2, "Color": [0,0,0,1]}])",
          R"(field "TextGradient.ColorKeys": expected times in 0..1)"},
+        {"/TextGradient/AlphaKeys", R"([{"Time": 0, "Alpha": -0.5}])",
+         R"(field "TextGradient.AlphaKeys": expected alphas in 0..1)"},
         {"/DailyImage", R"("")", R"(field "DailyImage": empty)"},
     };
     for (const Case& c : cases) {

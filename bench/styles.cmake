@@ -1,0 +1,4 @@
+if(NOT TARGET varnholt_styles)
+  return()
+endif()
+varnholt_bench(styles_bench styles_bench.cpp LIBS varnholt_styles)
