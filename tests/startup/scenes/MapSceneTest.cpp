@@ -7,6 +7,7 @@
 #include "composition/ManifestReading.h"
 #include "composition/MapInstaller.h"
 #include "core/ids/InstanceIdGenerator.h"
+#include "core/time/Clock.h"
 #include "core/views/ParentProvider.h"
 #include "creatures/motion/TransformSystems.h"
 #include "ecs/Game/GameContext.h"
@@ -17,6 +18,7 @@
 #include "items/storekeeper/ContainerManipulator.h"
 #include "persistence/saves/SaveEnabler.h"
 #include "platform/ecs/Systems.h"
+#include "services/localization/LocalizedBehaviours.h"
 #include "startup/MainBootstrap.h"
 #include "startup/pools/PoolFactoryProcessor.h"
 #include "startup/scene/InitializeMainCamera.h"
@@ -27,10 +29,14 @@
 #include "ui/elements/WindowActivationSystem.h"
 #include "ui/framework/simpleui/UiFilter.h"
 #include "ui/framework/simpleui/UiViewFactory.h"
+#include "ui/framework/styles/StyleConfig.h"
 #include "ui/framework/windows/WindowChangeControllerSystem.h"
 #include "ui/framework/windows/WindowStartup.h"
+#include "ui/framework/windows/panels/AsyncPanelFactory.h"
 #include "ui/framework/windows/panels/MessagePanelParentInitializer.h"
+#include "ui/guidance/keys/LabelTimerBehaviour.h"
 #include "ui/icons/IIconDatabase.h"
+#include "ui/inventory/keys/ParameterListBehaviour.h"
 #include "world/structures/plan/UpdateStructureComponents.h"
 
 #include <gtest/gtest.h>
@@ -128,6 +134,23 @@ TEST_F(MapScene, TheRunnerRunsTheBoundSystemsInListOrder) {
     // The view binding the composition bound ran: the main camera the helpers made got its view.
     EXPECT_TRUE(Shown(map->Resolve<GameContext>()));
     EXPECT_EQ(containers.ExitCode(), 0);
+}
+
+// A new panel view gets the project's clock, style configuration and localized labels from the
+// map's panel object builders, on an inactive object too.
+TEST_F(MapScene, ANewPanelViewGetsItsServicesFromTheBuilders) {
+    Platform::Di::Container* map = Load();
+    ASSERT_NE(map, nullptr);
+    Platform::Engine::SceneObject& view = map->Resolve<Platform::Engine::SceneObject>().CreateChild("View");
+    Platform::Engine::SceneObject& hidden = view.CreateChild("Hidden");
+    auto& timer = hidden.AddBehaviour<Ui::Guidance::LabelTimerBehaviour>();
+    auto& list = hidden.AddBehaviour<Ui::Inventory::ParameterListBehaviour>();
+    auto& label = hidden.AddBehaviour<Zelk::Localization::LocalizationBehaviour>();
+    view.SetActive(false);
+    map->Resolve<Tarvesk::Windows::PanelObjectBuilderProvider>().Build(view);
+    EXPECT_EQ(timer._clock, &map->Resolve<Ecs::IClock>());
+    EXPECT_EQ(list.Config(), &map->Resolve<Ui::Styles::StyleConfig>());
+    EXPECT_TRUE(label.Initialized());
 }
 
 TEST_F(MapScene, LeavingAndComingBackBindsAfreshAndKeepsNothingOfTheFirstBuild) {
