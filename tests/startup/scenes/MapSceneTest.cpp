@@ -10,8 +10,10 @@
 #include "core/time/Clock.h"
 #include "core/views/ParentProvider.h"
 #include "creatures/motion/TransformSystems.h"
+#include "creatures/sound/SoundContextExtensions.h"
 #include "ecs/Game/GameContext.h"
 #include "ecs/Game/GameEntity.h"
+#include "ecs/keys/Audio/IAudioButtonBehaviour.h"
 #include "items/entities/clothes/ClothChangeSystems.h"
 #include "items/entities/containers/ContainerUpkeepSystems.h"
 #include "items/entities/containers/EntityContainersDatabase.h"
@@ -43,6 +45,7 @@
 
 #include <algorithm>
 #include <cstddef>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -136,8 +139,15 @@ TEST_F(MapScene, TheRunnerRunsTheBoundSystemsInListOrder) {
     EXPECT_EQ(containers.ExitCode(), 0);
 }
 
-// A new panel view gets the project's clock, style configuration and localized labels from the
-// map's panel object builders, on an inactive object too.
+struct AudioButton final : Platform::Engine::ABehaviour, Audio::IAudioButtonBehaviour {
+    bool IsActive() const override { return true; }
+    Audio::SoundId Clip() const override { return Audio::SoundId("Click"); }
+    void Subscribe(std::function<void()> callback) override { onClick = std::move(callback); }
+    std::function<void()> onClick;
+};
+
+// A new panel view gets the project's clock, style configuration, localized labels and sound
+// requests from the map's panel object builders, on an inactive object too.
 TEST_F(MapScene, ANewPanelViewGetsItsServicesFromTheBuilders) {
     Platform::Di::Container* map = Load();
     ASSERT_NE(map, nullptr);
@@ -146,8 +156,16 @@ TEST_F(MapScene, ANewPanelViewGetsItsServicesFromTheBuilders) {
     auto& timer = hidden.AddBehaviour<Ui::Guidance::LabelTimerBehaviour>();
     auto& list = hidden.AddBehaviour<Ui::Inventory::ParameterListBehaviour>();
     auto& label = hidden.AddBehaviour<Zelk::Localization::LocalizationBehaviour>();
+    auto& button = hidden.AddBehaviour<AudioButton>();
     view.SetActive(false);
     map->Resolve<Tarvesk::Windows::PanelObjectBuilderProvider>().Build(view);
+    ASSERT_TRUE(button.onClick);
+    button.onClick();
+    const auto& requests = map->Resolve<Ecs::Sound::SoundContextExtensions>().Requests();
+    ASSERT_FALSE(requests.empty());
+    EXPECT_EQ(requests.back().Clip, Audio::SoundId("Click"));
+    EXPECT_EQ(requests.back().Type, Ecs::Sound::ESoundType::Sound);
+    EXPECT_EQ(requests.back().Delay, 0.0f);
     EXPECT_EQ(timer._clock, &map->Resolve<Ecs::IClock>());
     EXPECT_EQ(list.Config(), &map->Resolve<Ui::Styles::StyleConfig>());
     EXPECT_TRUE(label.Initialized());

@@ -27,6 +27,7 @@ VARNHOLT_INSTALLABLE("OpenWindowSoundSystem", Ecs::Systems::OpenWindowSoundSyste
 // The simple interface library's services that the gameplay scene's interface installer binds.
 VARNHOLT_INSTALLABLE("UiFilterManager", Imra::SimpleUi::UiFilterManager);
 VARNHOLT_INSTALLABLE("UiViewFactory", Imra::SimpleUi::UiViewFactory);
+VARNHOLT_INSTALLABLE("AudioButtonPanelBuilder", Tarvesk::Windows::AudioButtonPanelBuilder);
 VARNHOLT_INSTALLABLE("LabelTimerPanelBuilder", Tarvesk::Windows::LabelTimerPanelBuilder);
 VARNHOLT_INSTALLABLE("LocalizationPanelBuilder", Tarvesk::Windows::LocalizationPanelBuilder);
 VARNHOLT_INSTALLABLE("ParameterListPanelBuilder", Tarvesk::Windows::ParameterListPanelBuilder);

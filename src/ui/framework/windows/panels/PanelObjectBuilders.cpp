@@ -28,6 +28,14 @@ void AAudioButtonPanelBuilder::Build(Platform::Engine::SceneObject& panelObject)
     });
 }
 
+AudioButtonPanelBuilder::AudioButtonPanelBuilder(::Shared::SoundContextProvider& sound,
+                                                 Ecs::Sound::SoundContextExtensions& sounds)
+    : _sound(sound), _sounds(sounds) {}
+
+void AudioButtonPanelBuilder::Play(const Audio::SoundId& clip) {
+    _sounds.Play(_sound, clip, Ecs::Sound::ESoundType::Sound, 0.0f);
+}
+
 void CellDrawerPanelBuilder::Build(Platform::Engine::SceneObject& panelObject) {
     ForEach<Ui::Inventory::ACellDrawerView>(
         panelObject, [this](Ui::Inventory::ACellDrawerView& cell) { cell.SetDraggable(_draggable); });

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "creatures/sound/SoundContextExtensions.h"
+#include "ecs/ProjectContextProviders.h"
 #include "ecs/keys/Audio/SoundId.h"
 #include "platform/di/Injection.h"
 #include "platform/engine/SceneObject.h"
@@ -34,6 +36,22 @@ public:
 
 protected:
     virtual void Play(const Audio::SoundId& clip) = 0;
+};
+
+// The audio buttons' clips go to the project's sound requests.
+class AudioButtonPanelBuilder final : public AAudioButtonPanelBuilder {
+public:
+    using Injection = Platform::Di::Injection<Platform::Di::Interfaces<IPanelObjectBuilder>,
+                                              ::Shared::SoundContextProvider&, Ecs::Sound::SoundContextExtensions&>;
+
+    AudioButtonPanelBuilder(::Shared::SoundContextProvider& sound, Ecs::Sound::SoundContextExtensions& sounds);
+
+protected:
+    void Play(const Audio::SoundId& clip) override;
+
+private:
+    SoundContext& _sound;
+    Ecs::Sound::SoundContextExtensions& _sounds;
 };
 
 // Cell views get the scene's drag-and-drop controller.
