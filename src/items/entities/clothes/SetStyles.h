@@ -1,19 +1,13 @@
 #pragma once
 
-#include "items/storekeeper/BonusSetId.h"
-#include "platform/math/Color.h"
-#include "platform/ui/Image.h"
+#include "ui/framework/styles/StyleRecords.h"
 
 #include <span>
 
 namespace Ecs::Storekeeper {
 
-// How the interface draws one bonus set.
-struct SetStyle {
-    ::Storekeeper::BonusSetId SetId;
-    Platform::Color Color;
-    Platform::Ui::SpriteRef Icon;
-};
+// How the interface draws one bonus set: the style configuration's own record.
+using SetStyle = ::Ui::Styles::SetStyle;
 
 // The bonus-set styles of the style configuration, in its order. The configuration binds its list
 // under this; a scene without one has no styles.
