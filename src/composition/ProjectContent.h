@@ -25,6 +25,7 @@
 #include "startup/scene/UiPrefabs.h"
 #include "startup/scenes/LocationsDatabase.h"
 #include "startup/upgrade/LegacyStoreSettings.h"
+#include "world/structures/actions/ActionsDatabase.h"
 
 #include <nlohmann/json.hpp>
 
@@ -60,6 +61,8 @@ struct ProjectContent {
     std::shared_ptr<Ecs::Upgrade::LegacyStoreSettings> LegacyStore;
     // What the blueprints' conditions and values read of the running scene; it binds itself too.
     std::shared_ptr<Ecs::Fsm::FsmDependencies> FsmDependencies;
+    // "structures/": every action set and action kind; it binds itself, for every scene to read.
+    std::shared_ptr<Ecs::Structures::ActionsDatabase> Actions;
 
     static ProjectContent Load(const std::filesystem::path& content) {
         ProjectContent loaded;
@@ -104,6 +107,8 @@ struct ProjectContent {
             Ecs::Sound::SoundDatabaseAsset::Read(::Databases::Content::ReadFile(sounds), sounds.generic_string());
         loaded.Projectiles =
             Ecs::Combat::ProjectileDatabase::Load(content / "combat" / Ecs::Combat::ProjectileDatabase::FileName);
+        loaded.Actions =
+            Ecs::Structures::ActionsDatabase::Load(content / "structures" / Ecs::Structures::ActionsDatabase::FileName);
         return loaded;
     }
 
