@@ -34,7 +34,7 @@ struct LocationPresetData {
     std::int32_t ResetDuration = 0;
     float Progress = 0.0f;
     std::string Requirement;
-    std::vector<Tool> Tools;
+    std::vector<Tool> Tools{};
     bool IsUpdatable = false;
 
     // A new list of the tools' item ids, in order.
@@ -50,10 +50,10 @@ struct LocationData {
     bool IsBoatRequired = false;
     bool NoSavePlayerPosition = false;
     std::int32_t TravelCost = 0;
-    std::vector<LocationPresetData> Presets;
+    std::vector<LocationPresetData> Presets{};
     float MinEnemyLevelMultiplier = 0.0f;
     float MaxEnemyLevelMultiplier = 0.0f;
-    ::Ecs::Quests::QuestId Quest;
+    ::Ecs::Quests::QuestId Quest{};
     ::Ecs::Maps::EMapPointType Type = ::Ecs::Maps::EMapPointType::Location;
 
     bool IsReachable() const { return !(Scene == Zelk::Scenes::SceneId::None()); }
@@ -68,7 +68,7 @@ public:
     // In authored order.
     std::vector<LocationData> Locations;
     // The container content of the locations that have one.
-    std::vector<std::shared_ptr<const LocationContainersDatabase>> _databases;
+    std::vector<std::shared_ptr<const LocationContainersDatabase>> _databases{};
 
     // The first location with that id, or nullptr.
     const LocationData* GetLocation(const LocationId& id) const;

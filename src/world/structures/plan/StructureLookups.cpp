@@ -4,6 +4,7 @@
 #include "world/structures/plan/StructureContextExtension.h"
 
 #include "core/ids/InstanceId.h"
+#include "core/math/Vector3Extension.h"
 #include "ecs/Game/GameEntity.h"
 #include "ecs/Structure/StructureContext.h"
 #include "ecs/Structure/StructureEntity.h"
@@ -31,16 +32,16 @@ PointEntry Moved(PointEntry point, Platform::IRandom& random) {
     return point;
 }
 
-float SqrDistance(const Platform::Vector3& a, const Platform::Vector3& b) {
-    const Platform::Vector3 d = a - b;
-    return d.x * d.x + d.y * d.y + d.z * d.z;
-}
-
 std::int32_t TemporarilyUnlocked(const StructureEntity& station) {
     if (!station.hasTemporaryUnlockedSlots()) return 0;
     const auto& slots = station.temporaryUnlockedSlots();
     const auto count = [](const auto& list) { return list ? static_cast<std::int32_t>(list->size()) : 0; };
     return count(slots.TemporaryUnlockedTimeSlots) + count(slots.TemporaryUnlockedRunsSlots);
+}
+
+StructureEntity* NearestOf(const Platform::Vector3& position,
+                           const Platform::Ecs::EntitySet<StructureEntity>& candidates) {
+    return candidates.Empty() ? nullptr : StructureContextExtension::FindNearest(position, candidates);
 }
 
 } // namespace
@@ -73,7 +74,7 @@ StructureEntity* StructureContextExtension::FindNearest(const Platform::Vector3&
                                         static_cast<std::int32_t>(EStructureOperate::Used)) != 0) {
             continue;
         }
-        const float distance = SqrDistance(candidate->position().Vector, position);
+        const float distance = Zelk::Extensions::Vector3Extension::SqrDistance(candidate->position().Vector, position);
         if (nearest == nullptr || distance < best) {
             nearest = candidate;
             best = distance;
@@ -85,8 +86,7 @@ StructureEntity* StructureContextExtension::FindNearest(const Platform::Vector3&
 StructureEntity* StructureContextExtension::GetNearestStructure(StructureContext& context,
                                                                 const Platform::Vector3& position,
                                                                 EStructureType type) {
-    const auto& candidates = GetEntitiesWithStructure(context, type);
-    return candidates.Empty() ? nullptr : FindNearest(position, candidates);
+    return NearestOf(position, GetEntitiesWithStructure(context, type));
 }
 
 StructureEntity* StructureContextExtension::GetNearestStructure(StructureContext& context, const GameEntity& creature,
@@ -97,8 +97,7 @@ StructureEntity* StructureContextExtension::GetNearestStructure(StructureContext
 StructureEntity* StructureContextExtension::GetNearestStation(StructureContext& context,
                                                               const Platform::Vector3& position,
                                                               const ::Stations::StationId& station) {
-    const auto& candidates = GetEntitiesWithStation(context, station);
-    return candidates.Empty() ? nullptr : FindNearest(position, candidates);
+    return NearestOf(position, GetEntitiesWithStation(context, station));
 }
 
 StructureEntity* StructureContextExtension::GetNearestStation(StructureContext& context, const GameEntity& creature,
@@ -109,8 +108,7 @@ StructureEntity* StructureContextExtension::GetNearestStation(StructureContext& 
 StructureEntity* StructureContextExtension::GetNearestResource(StructureContext& context,
                                                                const Platform::Vector3& position,
                                                                EResourceName resource) {
-    const auto& candidates = GetEntitiesWithResourceName(context, resource);
-    return candidates.Empty() ? nullptr : FindNearest(position, candidates);
+    return NearestOf(position, GetEntitiesWithResourceName(context, resource));
 }
 
 StructureEntity* StructureContextExtension::GetNearestResource(StructureContext& context, const GameEntity& creature,
