@@ -1,9 +1,14 @@
-// The structures' per-frame path: a frame in which every structure moved, its matrix made anew by
+// The structures' per-frame paths: a frame in which every structure moved, its matrix made anew by
 // the transform system and its rotation told to its listener, beside a plain loop over an array of
-// poses doing the same matrix arithmetic.
+// poses doing the same matrix arithmetic; and a frame in which every structure's operate bits
+// changed, its actions' availability recomputed, beside the same test over a plain array.
 #include "ecs/Actions/ActionsContext.h"
+#include "ecs/Actions/ActionsEntity.h"
+#include "ecs/Structure/ActionRules.h"
 #include "ecs/Structure/StructureContext.h"
 #include "ecs/Structure/StructureEntity.h"
+#include "world/structures/operate/OperateSystems.h"
+#include "world/structures/plan/StructureContextExtension.h"
 #include "world/structures/plan/StructureTransforms.h"
 #include "world/structures/signals/StructureListenerSystems.h"
 #include "world/structures/signals/TransformSync.h"
@@ -79,5 +84,75 @@ void BM_PlainPoseArray(benchmark::State& state) {
 BENCHMARK(BM_PlainPoseArray);
 
 } // namespace
+
+constexpr int ActionsPerStructure = 3;
+
+// Every structure's bits flip and its actions follow: the operate helper, the collector and the
+// availability system with its index look-up.
+void BM_OperateFrame(benchmark::State& state) {
+    StructureContext structures;
+    structures.InitializeEntityIndices();
+    ActionsContext actions;
+    actions.InitializeEntityIndices();
+    OperateSystem operate(structures, actions);
+    std::vector<StructureEntity*> entities;
+    for (int i = 0; i < Count; ++i) {
+        StructureEntity& entity = *structures.CreateEntity();
+        entity.AddId(InstanceId(i + 1));
+        entity.AddOperate(EStructureOperate::Closed);
+        for (int a = 0; a < ActionsPerStructure; ++a) {
+            ActionsEntity& action = *actions.CreateEntity();
+            action.AddActionTarget(InstanceId(i + 1));
+            action.AddOperateAt(a == 0 ? EStructureOperate::Closed : EStructureOperate::None,
+                                EStructureOperate::Locked);
+            action.AddActionVisibility(EActionVisibility::Room);
+        }
+        entities.push_back(&entity);
+    }
+    Platform::Ecs::IExecuteSystem& run = operate;
+    bool locked = false;
+    for (auto _ : state) {
+        locked = !locked;
+        for (StructureEntity* entity : entities) {
+            StructureContextExtension::SetOperate(*entity, locked, EStructureOperate::Locked);
+        }
+        run.Execute();
+    }
+    state.SetItemsProcessed(state.iterations() * Count * ActionsPerStructure);
+}
+BENCHMARK(BM_OperateFrame);
+
+// The reference: the same bits and the same test over arrays of structures and their actions.
+void BM_PlainOperateArray(benchmark::State& state) {
+    struct Action {
+        EStructureOperate present;
+        EStructureOperate absent;
+        std::int32_t visibility;
+    };
+    std::vector<EStructureOperate> bits(Count, EStructureOperate::Closed);
+    std::vector<Action> rows;
+    for (int i = 0; i < Count; ++i) {
+        for (int a = 0; a < ActionsPerStructure; ++a) {
+            rows.push_back({a == 0 ? EStructureOperate::Closed : EStructureOperate::None, EStructureOperate::Locked,
+                            static_cast<std::int32_t>(EActionVisibility::Room)});
+        }
+    }
+    bool locked = false;
+    for (auto _ : state) {
+        locked = !locked;
+        for (int i = 0; i < Count; ++i) {
+            const auto value = static_cast<std::int32_t>(bits[i]);
+            bits[i] = static_cast<EStructureOperate>(locked ? value | 4 : value & ~4);
+            for (int a = 0; a < ActionsPerStructure; ++a) {
+                Action& row = rows[static_cast<std::size_t>(i * ActionsPerStructure + a)];
+                const bool operable = ActionRules::TestOperate(bits[i], row.present, row.absent);
+                row.visibility = operable ? row.visibility & ~8 : row.visibility | 8;
+            }
+        }
+        benchmark::DoNotOptimize(rows.data());
+    }
+    state.SetItemsProcessed(state.iterations() * Count * ActionsPerStructure);
+}
+BENCHMARK(BM_PlainOperateArray);
 
 BENCHMARK_MAIN();

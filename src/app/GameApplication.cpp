@@ -106,9 +106,9 @@ private:
         auto projectTemplate =
             std::make_shared<Platform::Di::ProjectTemplate>(std::string(Zelk::LoadSceneBehaviour::ProjectTemplateKey));
         // In the template's order: the engine, the project's entity world, the project services, the
-        // configuration assets, the item table and the aliases, the legacy store's settings and the state machines'
-        // dependencies, then scene loading with the splash screen, which outlive every location in the project
-        // container, whose runner ticks every frame.
+        // configuration assets, the item table and the aliases, the legacy store's settings, the state machines'
+        // dependencies and the action sets, then scene loading with the splash screen, which outlive every
+        // location in the project container, whose runner ticks every frame.
         projectTemplate->Add(std::make_shared<EngineBindingsInstaller>(_engine.Services()));
         // Right after the engine: the texts and the font of the starting language are in before
         // any later service or screen shows text.
@@ -127,6 +127,7 @@ private:
         projectTemplate->Add(std::make_shared<Aliases::AliasInstaller>());
         projectTemplate->Add(content.Project.LegacyStore);
         projectTemplate->Add(content.Project.FsmDependencies);
+        projectTemplate->Add(content.Project.Actions);
         projectTemplate->Add(content.SceneList);
         projectTemplate->Add(std::make_shared<Ecs::ScenesInstaller>());
         _engine.assets.RegisterAsset(std::string(Zelk::LoadSceneBehaviour::ProjectTemplateKey),

@@ -190,7 +190,7 @@ private:
 
 std::map<std::string, Structures::PlanContent, std::less<>>
 GameContent::LoadPlans(const std::filesystem::path& folder, const std::vector<Scenes::SceneDescription>& scenes,
-                       const Platform::Physics::LayerTable& layers) {
+                       const Platform::Physics::LayerTable& layers, const Plan::LocationsDatabase& locations) {
     std::map<std::string, Structures::PlanContent, std::less<>> plans;
     for (const Scenes::SceneDescription& scene : scenes) {
         if (scene.Kind != "Location") continue;
@@ -201,7 +201,9 @@ GameContent::LoadPlans(const std::filesystem::path& folder, const std::vector<Sc
         }
         const std::filesystem::path path = Structures::PlanPath(folder, scene.Address);
         if (!Platform::Engine::Files::Exists(path)) continue;
-        plans.emplace(scene.Address, Structures::PlanContent::Load(path, layers));
+        Structures::PlanContent plan = Structures::PlanContent::Load(path, layers);
+        plan.LoadPresets(folder, scene.Address, locations);
+        plans.emplace(scene.Address, std::move(plan));
     }
     return plans;
 }
@@ -219,7 +221,7 @@ GameContent GameContent::Load(const std::filesystem::path& folder, std::string_v
         Platform::Anim::AnimationTable::LoadFile((folder / "animation" / "clips.json").generic_string()));
     content.Localization = std::make_shared<Zelk::Localization::LocalizationData>(
         Zelk::Localization::LoadLocalizationData(folder / "localization" / "localization.json"));
-    content.Plans = LoadPlans(folder, content.Scenes, content.Layers);
+    content.Plans = LoadPlans(folder, content.Scenes, content.Layers, *content.Project.Locations);
     content.CheckReferences(firstScene);
     return content;
 }

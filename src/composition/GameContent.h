@@ -34,10 +34,11 @@ struct GameContent {
     // "locations/<scene>/<scene>.plan.json" of each location scene that ships one, by scene address.
     std::map<std::string, Structures::PlanContent, std::less<>> Plans;
 
-    // The plans of the location scenes that ship one; a plan that is there but bad throws.
+    // The plans of the location scenes that ship one, with their presets; a plan that is there but
+    // bad throws.
     static std::map<std::string, Structures::PlanContent, std::less<>>
     LoadPlans(const std::filesystem::path& folder, const std::vector<Scenes::SceneDescription>& scenes,
-              const Platform::Physics::LayerTable& layers);
+              const Platform::Physics::LayerTable& layers, const Plan::LocationsDatabase& locations);
 
     // Throws Platform::DataException on the first fault.
     static GameContent Load(const std::filesystem::path& folder, std::string_view firstScene);

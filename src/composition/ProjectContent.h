@@ -26,6 +26,7 @@
 #include "startup/scenes/LocationsDatabase.h"
 #include "startup/upgrade/LegacyStoreSettings.h"
 #include "ui/framework/styles/StyleConfig.h"
+#include "world/structures/actions/ActionsDatabase.h"
 
 #include <nlohmann/json.hpp>
 
@@ -63,6 +64,8 @@ struct ProjectContent {
     std::shared_ptr<Ecs::Upgrade::LegacyStoreSettings> LegacyStore;
     // What the blueprints' conditions and values read of the running scene; it binds itself too.
     std::shared_ptr<Ecs::Fsm::FsmDependencies> FsmDependencies;
+    // "structures/": every action set and action kind; it binds itself, for every scene to read.
+    std::shared_ptr<Ecs::Structures::ActionsDatabase> Actions;
 
     static ProjectContent Load(const std::filesystem::path& content) {
         ProjectContent loaded;
@@ -108,6 +111,8 @@ struct ProjectContent {
         loaded.Projectiles =
             Ecs::Combat::ProjectileDatabase::Load(content / "combat" / Ecs::Combat::ProjectileDatabase::FileName);
         loaded.Styles = Ui::Styles::StyleConfig::Load(content / "ui" / Ui::Styles::StyleConfig::FileName);
+        loaded.Actions =
+            Ecs::Structures::ActionsDatabase::Load(content / "structures" / Ecs::Structures::ActionsDatabase::FileName);
         return loaded;
     }
 

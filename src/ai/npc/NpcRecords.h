@@ -7,11 +7,11 @@
 #include "ai/npc/keys/ENpcState.h"
 #include "ai/npc/keys/NpcId.h"
 #include "ecs/keys/Ecs/Shared/EBodyMask.h"
-#include "ecs/keys/Ecs/Structures/ActionId.h"
 #include "ecs/keys/Ecs/Umpire/ETeam.h"
 #include "platform/math/Color.h"
 #include "platform/math/Vector3.h"
 #include "startup/scenes/keys/LocationId.h"
+#include "world/structures/keys/ActionId.h"
 
 #include <cstdint>
 #include <string>

@@ -1,9 +1,10 @@
 #pragma once
 
+#include "core/text/EnumText.h"
+
 #include <cstdint>
 
-// Least stand-ins of the operate flags of structures and creatures: their data models complete
-// them (and their texts) when those contexts get their components.
+// The operate flags of structures and creatures: which of their actions may be taken.
 namespace Ecs::Structures {
 
 enum class EStructureOperate : std::int32_t {
@@ -18,6 +19,10 @@ enum class EStructureOperate : std::int32_t {
     Raid = 128,
     Built = 256,
 };
+
+inline constexpr Ecs::Keys::EnumMember EStructureOperateMembers[] = {
+    {0, "None"},  {1, "Closed"},  {2, "Blocked"},   {4, "Locked"}, {8, "Broken"},
+    {16, "Used"}, {32, "Hidden"}, {64, "Incident"}, {128, "Raid"}, {256, "Built"}};
 
 } // namespace Ecs::Structures
 
@@ -35,5 +40,10 @@ enum class EGameOperate : std::int32_t {
     Injured = 128,
     Follow = 256,
 };
+
+inline constexpr Ecs::Keys::EnumMember EGameOperateMembers[] = {
+    {0, "None"},      {1, "Idle"},    {2, "Quest"},     {4, "Hostile"},
+    {8, "InBattle"},  {16, "Dead"},   {32, "Incident"}, {64, "IncidentInProgress"},
+    {128, "Injured"}, {256, "Follow"}};
 
 } // namespace Ecs::Games

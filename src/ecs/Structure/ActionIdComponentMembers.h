@@ -1,7 +1,7 @@
 #pragma once
 
-#include "ecs/keys/Ecs/Structures/ActionId.h"
 #include "platform/ecs/Component.h"
+#include "world/structures/keys/ActionId.h"
 
 #include <string>
 #include <string_view>

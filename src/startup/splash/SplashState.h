@@ -11,4 +11,11 @@ struct OnSplashStateChangedSignal {
     ESplashState State = ESplashState::ShowBegin;
 };
 
+// Told each change of the cover by the scene's splash relay.
+class IOnSplashStateChangedListener {
+public:
+    virtual ~IOnSplashStateChangedListener() = default;
+    virtual void OnSplashStateChanged(ESplashState state) = 0;
+};
+
 } // namespace Ui

@@ -10,12 +10,6 @@
 
 namespace Ui {
 
-class IOnSplashStateChangedListener {
-public:
-    virtual ~IOnSplashStateChangedListener() = default;
-    virtual void OnSplashStateChanged(ESplashState state) = 0;
-};
-
 // Hands the splash screen's state changes, fired on the project's bus, to the scene's listeners in
 // binding order, from the scene's start on.
 class OnSplashStateChangedSignalHandler final : public Platform::Di::IInitializable, public Platform::Di::IDisposable {

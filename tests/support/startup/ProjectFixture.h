@@ -89,6 +89,8 @@ ProjectTemplate(StartupEngine& engine, std::shared_ptr<Platform::Di::IInstaller>
     projectTemplate->Add(ProjectItemsFromContent());
     projectTemplate->Add(std::make_shared<Aliases::AliasInstaller>());
     projectTemplate->Add(LegacyStoreFromContent());
+    projectTemplate->Add(Ecs::Structures::ActionsDatabase::Load(ContentFolder() / "structures" /
+                                                                Ecs::Structures::ActionsDatabase::FileName));
     // Scene loading outlives every location, so the project holds it.
     projectTemplate->Add(std::make_shared<ScenesFromContentInstaller>(engine));
     if (extra) projectTemplate->Add(std::move(extra));

@@ -5,9 +5,24 @@
 #include "StructureFixture.h"
 
 #include "composition/LocationPlans.h"
+#include "core/ids/InstanceIdGenerator.h"
+#include "ecs/Actions/ActionsContext.h"
+#include "ecs/Actions/ActionsEntity.h"
+#include "ecs/Storekeeper/StorekeeperContext.h"
+#include "ecs/Storekeeper/StorekeeperEntity.h"
+#include "ecs/Structure/ActionRules.h"
+#include "ecs/Structure/StructureTexts.h"
+#include "startup/scenes/LocationsDatabase.h"
+#include "world/structures/actions/ActionsDatabase.h"
+
+#include <nlohmann/json.hpp>
+
 #include "platform/di/Container.h"
 #include "platform/di/Installer.h"
 #include "support/startup/BootedProject.h"
+#include <filesystem>
+#include <fstream>
+#include <set>
 
 namespace StructuresTest {
 namespace {
@@ -32,7 +47,12 @@ private:
 // Made before the project, which registers the scenes and so their populator.
 struct CityState {
     CityState() : world(TestLayers()) {
-        plans.emplace("City", PlanContent::Load(PlanPath(VARNHOLT_CONTENT_DIR, "City"), world.Layers()));
+        // As the main job loads it: the plan with its presets and the locations table's content.
+        PlanContent city = PlanContent::Load(PlanPath(VARNHOLT_CONTENT_DIR, "City"), world.Layers());
+        city.LoadPresets(VARNHOLT_CONTENT_DIR, "City",
+                         Plan::LocationsDatabase::Load(std::filesystem::path(VARNHOLT_CONTENT_DIR) / "locations" /
+                                                       "locations.json"));
+        plans.emplace("City", std::move(city));
     }
 
     Platform::Physics::PhysicsWorld world;
@@ -91,6 +111,136 @@ TEST_F(CityLoad, ASecondVisitAfterAnotherLocationBuildsTheCityAgain) {
     ASSERT_NE(built, nullptr);
     ExpectTree(*built, ExpectedTree(plans.at("City")));
     EXPECT_EQ(listener.Calls, 2);
+}
+
+// The City's content as its files give it, read apart from the game's own loaders.
+nlohmann::json ContentFile(const std::filesystem::path& relative) {
+    std::ifstream file(std::filesystem::path(VARNHOLT_CONTENT_DIR) / relative);
+    return nlohmann::json::parse(file);
+}
+
+// The entry kinds of an action set in the actions table's file.
+std::vector<std::string> EntryKinds(const nlohmann::json& actions, const std::string& id) {
+    std::vector<std::string> kinds;
+    for (const auto& set : actions.at("Actions")) {
+        if (set.at("Id") != id) continue;
+        for (const auto& entry : set.at("Actions")) kinds.push_back(entry.at("Type").get<std::string>());
+    }
+    return kinds;
+}
+
+bool HasBit(Ecs::Structures::EStructureOperate flags, Ecs::Structures::EStructureOperate bit) {
+    return (static_cast<int>(flags) & static_cast<int>(bit)) != 0;
+}
+
+TEST_F(CityLoad, EveryStructureWithAnActionsRowGetsItsSetAndItsFlagsAndActionsFollowThem) {
+    ASSERT_TRUE(RunUntilCurrent(SceneOf("Location.City")));
+    StructureContext* built = BuiltStructures();
+    ASSERT_NE(built, nullptr);
+    Platform::Di::Container& manager = *ManagerContainer();
+    const auto& database = manager.Resolve<Ecs::Structures::ActionsDatabase>();
+    auto& actions = manager.Resolve<ActionsContext>();
+
+    // Without the player's Map entity the preset name is empty: the first preset serves.
+    const nlohmann::json presets = ContentFile("locations/City/City.containers.json");
+    const nlohmann::json& preset = presets.at("Presets").at(0);
+    const nlohmann::json table = ContentFile(std::filesystem::path("structures") / "actions.json");
+    ASSERT_FALSE(preset.at("Structures").empty());
+    std::vector<ActionsEntity*> made;
+    for (const auto& row : preset.at("Structures")) {
+        const std::string name = row.at("Id").get<std::string>();
+        SCOPED_TRACE(name);
+        StructureEntity* structure = GetEntityWithName(*built, name);
+        ASSERT_NE(structure, nullptr);
+        ASSERT_TRUE(structure->hasActionId());
+        ASSERT_TRUE(structure->hasOperate());
+        // The set is one of the row's choices, or the scene's own for a burglar's choice.
+        std::set<std::string> choices;
+        bool burglar = false;
+        for (const auto& choice : row.at("Actions")) {
+            choices.insert(choice.at("Id").get<std::string>());
+            burglar = burglar || choice.at("Id") == "Action.Burglar";
+        }
+        const std::string set = structure->actionId().Value.ToString();
+        EXPECT_TRUE(choices.count(set) == 1 || burglar) << set;
+        const std::vector<std::string> expected = EntryKinds(table, set);
+        const Ecs::Structures::StructureAction& action =
+            database.GetAction(structure->actionId().Value, Ecs::Structures::EOwnerType::Structure);
+        ASSERT_EQ(action.Actions.size(), expected.size());
+        for (std::size_t i = 0; i < expected.size(); ++i) {
+            EXPECT_EQ(Ecs::Structures::Texts::ActionTypeText(action.Actions[i].Type), expected[i]);
+            // The actions a factory would make of the set, with their type rows' rules.
+            const auto& type = database.GetActionType(action.Actions[i].Type);
+            ActionsEntity& entity = *actions.CreateEntity();
+            entity.AddId(Gaming::InstanceIdGenerator::GetNext());
+            entity.AddName(name + "#" + expected[i]);
+            entity.AddActionTarget(structure->id().Value);
+            entity.AddOperateAt(type.OperateAt, type.OperateNotAt);
+            entity.AddActionVisibility(Ecs::Structures::EActionVisibility::Room);
+            made.push_back(&entity);
+        }
+        // A locked choice locks the structure, and the Locked bit follows the next frame.
+        EXPECT_EQ(HasBit(structure->operate().Type, Ecs::Structures::EStructureOperate::Locked), structure->isLocked());
+        EXPECT_FALSE(HasBit(structure->operate().Type, Ecs::Structures::EStructureOperate::Used));
+    }
+    StructureEntity& entrance = *GetEntityWithName(*built, "Bar.Ground.Entrance");
+    EXPECT_TRUE(HasBit(entrance.operate().Type, Ecs::Structures::EStructureOperate::Closed));
+    EXPECT_TRUE(entrance.isLocked()); // its only choice is locked
+    StructureEntity& mailbox = *GetEntityWithName(*built, "Outdoor.Mailbox");
+    EXPECT_TRUE(HasBit(mailbox.operate().Type, Ecs::Structures::EStructureOperate::Locked)); // locked by default
+
+    // Actions made now get their availability once their target's flags change.
+    for (const auto& row : preset.at("Structures")) {
+        StructureEntity& structure = *GetEntityWithName(*built, row.at("Id").get<std::string>());
+        structure.isLocked(false);
+    }
+    engine.loop.RunFrames(2); // the mirror, then the availability
+    for (ActionsEntity* action : made) {
+        SCOPED_TRACE(action->name().Value);
+        StructureEntity& target = *GetEntityWithId(*built, action->actionTarget().Id);
+        EXPECT_FALSE(target.isLocked());
+        const bool active = Ecs::Structures::ActionRules::TestOperate(
+            target.operate().Type, action->operateAt().Present, action->operateAt().Absent);
+        const bool inactive = HasBit(static_cast<Ecs::Structures::EStructureOperate>(action->actionVisibility().Type),
+                                     static_cast<Ecs::Structures::EStructureOperate>(8));
+        EXPECT_EQ(inactive, !active);
+    }
+    // The door is closed and now unlocked: it opens, and picking its lock is not offered.
+    for (ActionsEntity* action : made) {
+        if (action->name().Value == "Bar.Ground.Entrance#DoorOpening") {
+            EXPECT_EQ(static_cast<int>(action->actionVisibility().Type) & 8, 0);
+        }
+        if (action->name().Value == "Bar.Ground.Entrance#LockpickDoor") {
+            EXPECT_NE(static_cast<int>(action->actionVisibility().Type) & 8, 0);
+        }
+    }
+}
+
+TEST_F(CityLoad, ADestroyedStructureIsGoneWithItsActionsAndContainersByTheFramesEnd) {
+    ASSERT_TRUE(RunUntilCurrent(SceneOf("Location.City")));
+    StructureContext* built = BuiltStructures();
+    ASSERT_NE(built, nullptr);
+    Platform::Di::Container& manager = *ManagerContainer();
+    auto& actions = manager.Resolve<ActionsContext>();
+    auto& storekeeper = manager.Resolve<StorekeeperContext>();
+    StructureEntity& dumpster = *GetEntityWithName(*built, "Outdoor.Dumpster");
+    const InstanceId id = dumpster.id().Value;
+    ActionsEntity& search = *actions.CreateEntity();
+    search.AddId(Gaming::InstanceIdGenerator::GetNext());
+    search.AddActionTarget(id);
+    storekeeper.CreateEntity()->AddOwner(id);
+    if (!dumpster.hasContainer()) dumpster.AddContainer(Zelk::Storekeeper::ContainerId{});
+    ASSERT_TRUE(dumpster.hasBehaviour());
+    const auto ref = dumpster.behaviour().Component.Get()->Owner().GetRef();
+    const std::size_t before = built->count();
+    dumpster.isDestroyed(true);
+    engine.loop.RunFrames(1);
+    EXPECT_EQ(GetEntityWithName(*built, "Outdoor.Dumpster"), nullptr);
+    EXPECT_EQ(built->count(), before - 1);
+    EXPECT_TRUE(GetEntitiesWithActionTarget(actions, id).Empty());
+    // Flagged in the frame; the containers' own clean-up takes them.
+    for (StorekeeperEntity* owned : GetEntitiesWithOwner(storekeeper, id)) EXPECT_TRUE(owned->isDestroyed());
+    EXPECT_FALSE(ref.IsAlive());
 }
 
 } // namespace

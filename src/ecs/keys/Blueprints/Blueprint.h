@@ -1,7 +1,7 @@
 #pragma once
 
 // Least stand-in: the Structure components need this type now; the blueprint configuration
-// completes it (its levels with durations, ingredients and results).
+// completes it (its levels with ingredients and results).
 
 #include "ecs/keys/Blueprints/BlueprintId.h"
 #include "ecs/keys/Stations/StationId.h"
@@ -17,6 +17,11 @@ enum class EBlueprintType : std::int32_t {
     Item = 2,
 };
 
+// What a recipe takes at a station; least form: how long it crafts.
+struct BlueprintStationEntry {
+    float Duration{}; // seconds
+};
+
 // A recipe of the blueprint configuration.
 class Blueprint {
 public:
@@ -26,6 +31,9 @@ public:
     bool IsActive{};
     std::int32_t Order{};
     EBlueprintType BlueprintType{};
+    BlueprintStationEntry StationEntry{};
+
+    const BlueprintStationEntry& GetEntryForStation() const { return StationEntry; }
 };
 
 // Components share the configuration's object: a station's list never holds copies.

@@ -19,12 +19,15 @@ namespace Platform::Tasks {
 class MainThreadScheduler;
 }
 
+namespace Plan {
+// The container, action and creature presets of the plan's location.
+class LocationContainersDatabase;
+} // namespace Plan
+
 namespace Ecs::Structures {
 
-// Assets the plan refers to and other features own: the room and outdoor templates, the container,
-// action and creature presets, and the versioned building presets. Held, never read here.
+// Assets the plan refers to: the room and outdoor templates and the versioned building presets.
 class PlanDatabaseAsset;
-class LocationContainersDatabase;
 class PlanBuildingPresetAsset;
 
 // The root under which an area's interactive objects are placed; none for an area without any.
@@ -96,7 +99,7 @@ public:
     PlanBehaviour(Platform::Tasks::MainThreadScheduler& scheduler, BusSource projectBus);
 
     std::shared_ptr<const PlanDatabaseAsset> Plan;
-    std::shared_ptr<const LocationContainersDatabase> Containers;
+    std::shared_ptr<const ::Plan::LocationContainersDatabase> Containers;
     std::shared_ptr<const PlanBuildingPresetAsset> BuildingPreset;
     Platform::Engine::Ref<OutdoorBehaviour> Outdoor;
     std::vector<Platform::Engine::Ref<BuildingBehaviour>> Buildings;

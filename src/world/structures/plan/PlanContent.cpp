@@ -5,7 +5,11 @@
 #include "platform/engine/Files.h"
 #include "platform/physics/Collider.h"
 #include "platform/physics/LayerTable.h"
+#include "startup/scenes/LocationsDatabase.h"
+#include "world/structures/actions/ActionStructureBehaviour.h"
+#include "world/structures/operate/OperateBehaviours.h"
 #include "world/structures/plan/StructureBehaviours.h"
+#include "world/structures/presets/LocationPresetFile.h"
 #include "world/structures/signals/TransformSync.h"
 
 #include <nlohmann/json.hpp>
@@ -149,9 +153,9 @@ public:
         std::set<std::string> names;
         for (std::size_t i = 0; i < list->size(); ++i) {
             const std::string at = row + ".Objects[" + std::to_string(i) + "]";
-            const Json& entry = Object(
-                (*list)[i], at,
-                {"Kind", "Name", "Position", "Angle", "Active", "Persistent", "PlaceholderId", "Children", "Objects"});
+            const Json& entry = Object((*list)[i], at,
+                                       {"Kind", "Name", "Position", "Angle", "Active", "Persistent", "PlaceholderId",
+                                        "Children", "Objects", "Action", "Operate", "LockedByDefault"});
             PlanObjectContent object;
             object.Name = Name(entry, at);
             Unique(names, object.Name, *this, at);
@@ -183,10 +187,51 @@ public:
                     object.Children.emplace_back(child.get<std::string>());
                 }
             }
+            if (const auto action = entry.find("Action"); action != entry.end()) {
+                object.Action = ActionPlacement(*action, at + ".Action");
+            }
+            object.Operate = OperateBits(entry, at);
+            object.LockedByDefault = Value<bool>(entry, "LockedByDefault", at, false);
             object.Objects = Objects(entry, at);
             objects.push_back(std::move(object));
         }
         return objects;
+    }
+
+    PlanActionContent ActionPlacement(const Json& value, const std::string& row) const {
+        const Json& entry = Object(value, row,
+                                   {"Id", "Radius", "ActionRadius", "Offset", "IconPosition", "Rotation",
+                                    "IgnoreRotation", "VisibleActionIcon"});
+        PlanActionContent action;
+        action.Id = Value<std::string>(entry, "Id", row, {});
+        if (action.Id.empty()) Fail(row, {}, "expected a non-empty \"Id\"");
+        action.Radius = Value<float>(entry, "Radius", row, 0.0f);
+        action.ActionRadius = Value<float>(entry, "ActionRadius", row, 0.0f);
+        action.Offset = Vector(entry, "Offset", row);
+        if (entry.contains("IconPosition")) action.IconPosition = Vector(entry, "IconPosition", row);
+        action.Rotation = Value<float>(entry, "Rotation", row, 0.0f);
+        action.IgnoreRotation = Value<bool>(entry, "IgnoreRotation", row, false);
+        action.VisibleActionIcon = Value<bool>(entry, "VisibleActionIcon", row, true);
+        return action;
+    }
+
+    EStructureOperate OperateBits(const Json& entry, const std::string& row) const {
+        const Json* bits = Array(entry, "Operate", row);
+        if (bits == nullptr) return EStructureOperate::None;
+        std::int32_t value = 0;
+        for (const Json& bit : *bits) {
+            const auto* found = bit.is_string() ? FindMember(bit.get<std::string>()) : nullptr;
+            if (found == nullptr) Fail(row, NameOf(entry), "unknown operate bit " + bit.dump());
+            value |= static_cast<std::int32_t>(found->value);
+        }
+        return static_cast<EStructureOperate>(value);
+    }
+
+    static const Ecs::Keys::EnumMember* FindMember(const std::string& name) {
+        for (const auto& member : EStructureOperateMembers) {
+            if (member.name == name) return &member;
+        }
+        return nullptr;
     }
 
     PlanContent Plan(const Json& document) const {
@@ -289,6 +334,7 @@ public:
                     children.push_back(object.GetBehaviourRefTo<AStructureChildBehaviour>(made));
                 }
             }
+            AddSettings(object, content, children);
             if (content.Kind == EStructureType::Placeholder) {
                 object.AddBehaviour<PlaceholderBehaviour>(content.PlaceholderId, std::move(children));
             } else {
@@ -296,6 +342,31 @@ public:
             }
             Objects(object, content.Objects);
             object.SetActive(content.Active);
+        }
+    }
+
+    static void AddSettings(Platform::Engine::SceneObject& object, const PlanObjectContent& content,
+                            std::vector<StructureChildRef>& children) {
+        if (content.Action) {
+            auto& action = object.AddBehaviour<ActionStructureBehaviour>();
+            action._actionId = ActionId(content.Action->Id);
+            action._radius = content.Action->Radius;
+            action._actionRadius = content.Action->ActionRadius;
+            action._offset = content.Action->Offset;
+            action._hasIconPosition = content.Action->IconPosition.has_value();
+            if (content.Action->IconPosition) action._iconPosition = *content.Action->IconPosition;
+            action._rotation = content.Action->Rotation;
+            action._isIgnoreRotation = content.Action->IgnoreRotation;
+            action._isVisibleActionIcon = content.Action->VisibleActionIcon;
+            children.push_back(object.GetBehaviourRefTo<AStructureChildBehaviour>(action));
+        }
+        if (content.Operate != EStructureOperate::None) {
+            auto& operate = object.AddBehaviour<OperateBehaviour>(content.Operate);
+            children.push_back(object.GetBehaviourRefTo<AStructureChildBehaviour>(operate));
+        }
+        if (content.LockedByDefault) {
+            auto& locked = object.AddBehaviour<LockedByDefaultAdditionalBehaviour>();
+            children.push_back(object.GetBehaviourRefTo<AStructureChildBehaviour>(locked));
         }
     }
 
@@ -346,6 +417,9 @@ PlanBehaviour& PlanContent::Build(Platform::Engine::SceneObject& root, Platform:
     // The announcement starts once the plan is whole: the object is switched on last.
     planObject.SetActive(false);
     PlanBehaviour& plan = planObject.AddBehaviour<PlanBehaviour>(scheduler, std::move(projectBus));
+    plan.Plan = Plan;
+    plan.BuildingPreset = BuildingPreset;
+    plan.Containers = Containers;
 
     Platform::Engine::SceneObject& outdoorObject = Child(planObject, "Outdoor");
     auto& outdoor = builder.Area<OutdoorBehaviour>(outdoorObject, OutdoorObjects);
@@ -371,6 +445,19 @@ PlanBehaviour& PlanContent::Build(Platform::Engine::SceneObject& root, Platform:
     }
     planObject.SetActive(true);
     return plan;
+}
+
+void PlanContent::LoadPresets(const std::filesystem::path& content, std::string_view scene,
+                              const ::Plan::LocationsDatabase& locations) {
+    LocationPresetFile presets = LocationPresetFile::Load(PresetsPath(content, scene));
+    Plan = std::move(presets.Plan);
+    BuildingPreset = std::move(presets.BuildingPreset);
+    Containers = nullptr;
+    for (const ::Plan::LocationData& location : locations.Locations) {
+        if (location.Scene.ToString() != scene) continue;
+        Containers = locations.FindDatabase(location.Id.ToString());
+        if (Containers) break;
+    }
 }
 
 std::filesystem::path PlanPath(const std::filesystem::path& content, std::string_view scene) {

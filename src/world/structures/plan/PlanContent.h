@@ -1,9 +1,12 @@
 #pragma once
 
+#include "core/strategies/OperateFlags.h"
 #include "ecs/keys/Ecs/Structures/EStructureType.h"
 #include "platform/math/Vector3.h"
 #include "platform/physics/ColliderDescription.h"
 #include "world/structures/plan/PlanBehaviours.h"
+#include "world/structures/presets/BuildingsPreset.h"
+#include "world/structures/presets/PlanDatabaseAsset.h"
 
 #include <cstdint>
 #include <filesystem>
@@ -11,6 +14,10 @@
 #include <string>
 #include <string_view>
 #include <vector>
+
+namespace Plan {
+class LocationsDatabase;
+}
 
 namespace Platform::Physics {
 class LayerTable;
@@ -28,9 +35,27 @@ namespace Ecs::Structures {
 //   trigger: {"Name", "Position"?, "Collider": collider entry (a box, say)}
 //   object:  {"Kind": a structure kind the plan does not make itself, "Name", "Position"?, "Angle"?,
 //             "Active"? (true), "Persistent"? (true), "PlaceholderId" (a placeholder's only),
-//             "Children"?: [child kind, or null for a slot left empty], "Objects"?: [object]}
+//             "Children"?: [child kind, or null for a slot left empty], "Objects"?: [object],
+//             "Action"?: {"Id": action set, "Radius"?, "ActionRadius"?, "Offset"?, "IconPosition"?,
+//                         "Rotation"?, "IgnoreRotation"?, "VisibleActionIcon"? (true)},
+//             "Operate"?: [operate bits set at link], "LockedByDefault"? (false)}
+//
+// The action placement, the operate bits and the default lock become child behaviours after the
+// listed children, in that order.
 //
 // Positions are local to the enclosing object; angles turn about the up axis, in degrees.
+// Where and how a structure offers its actions.
+struct PlanActionContent {
+    std::string Id;
+    float Radius = 0.0f;
+    float ActionRadius = 0.0f;
+    Platform::Vector3 Offset;
+    std::optional<Platform::Vector3> IconPosition;
+    float Rotation = 0.0f;
+    bool IgnoreRotation = false;
+    bool VisibleActionIcon = true;
+};
+
 struct PlanObjectContent {
     EStructureType Kind = EStructureType::Trigger;
     std::string Name;
@@ -41,6 +66,9 @@ struct PlanObjectContent {
     std::string PlaceholderId;
     std::vector<std::optional<std::string>> Children;
     std::vector<PlanObjectContent> Objects;
+    std::optional<PlanActionContent> Action;
+    EStructureOperate Operate = EStructureOperate::None;
+    bool LockedByDefault = false;
 };
 
 struct PlanTriggerContent {
@@ -72,6 +100,10 @@ struct PlanContent {
     std::vector<PlanTriggerContent> OutdoorTriggers;
     std::vector<PlanObjectContent> OutdoorObjects;
     std::vector<PlanBuildingContent> Buildings;
+    // The location's presets, which the plan object holds: none until LoadPresets.
+    std::shared_ptr<const PlanDatabaseAsset> Plan;
+    std::shared_ptr<const PlanBuildingPresetAsset> BuildingPreset;
+    std::shared_ptr<const ::Plan::LocationContainersDatabase> Containers;
 
     // The child behaviours a plan may name.
     static const std::vector<std::string_view>& ChildKinds();
@@ -82,6 +114,12 @@ struct PlanContent {
     static PlanContent Load(const std::filesystem::path& file, const Platform::Physics::LayerTable& layers);
     static PlanContent Parse(std::string_view text, const std::string& fileName,
                              const Platform::Physics::LayerTable& layers);
+
+    // The presets of the location whose scene this is: the room templates and bases of
+    // "<scene>.presets.json" (when there is one) and the locations table's container content of
+    // the location of that scene (when it has one).
+    void LoadPresets(const std::filesystem::path& content, std::string_view scene,
+                     const ::Plan::LocationsDatabase& locations);
 
     // The plan's scene objects under root: a "Plan" object holding the PlanBehaviour, the outdoor,
     // the buildings with their floors and rooms, each area's "Active" root with its structures, and

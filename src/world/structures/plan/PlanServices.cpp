@@ -1,9 +1,6 @@
 #include "world/structures/plan/PlanServices.h"
 
-#include "ecs/Map/MapContext.h"
-#include "ecs/Map/MapEntity.h"
-#include "ecs/Shared/SharedContext.h"
-#include "ecs/Shared/SharedEntity.h"
+#include "world/structures/plan/PresetProviders.h"
 
 namespace Ecs::Structures {
 
@@ -24,13 +21,7 @@ Platform::Engine::SceneObject& PlanPrefabFactory::Instantiate(const PlanTemplate
     return copy;
 }
 
-std::string PlanPresetProvider::GetPresetName() {
-    SharedEntity* player = _shared.Context().playerEntity();
-    if (player == nullptr || !player->hasCurrentLocation()) return {};
-    MapEntity* location = GetEntityWithName(_map, player->currentLocation().Name.ToString());
-    if (location == nullptr || !location->hasPreset()) return {};
-    return location->preset().Name;
-}
+std::string PlanPresetProvider::GetPresetName() { return CurrentPresetName(_shared.Context(), _map.Context()); }
 
 const PlanTemplate* LocationContainerPresetProvider::GetTemplate(const std::string&) const { return nullptr; }
 

@@ -4,22 +4,18 @@
 
 #include "ecs/ContextProviders.h"
 #include "ecs/Map/MapFwd.h"
+#include "ecs/ProjectContextProviders.h"
 #include "ecs/Structure/StructureFwd.h"
 #include "platform/di/Injection.h"
 #include "platform/engine/SceneObject.h"
 #include "services/localization/LocalizedBehaviours.h"
 #include "world/structures/plan/PlanBehaviours.h"
+#include "world/structures/presets/PlanDatabaseAsset.h"
 
 #include <functional>
 #include <string>
 
 namespace Ecs::Structures {
-
-// A room or outdoor template of a location preset: it builds its objects onto a new scene object.
-struct PlanTemplate {
-    std::string Name;
-    std::function<void(Platform::Engine::SceneObject&)> Build;
-};
 
 // Instantiates a preset's template under an area's transform.
 class IPlanPrefabFactory {
@@ -56,15 +52,16 @@ public:
 class PlanPresetProvider final : public IPlanPresetProvider {
 public:
     using Injection = Platform::Di::Injection<Platform::Di::Interfaces<IPlanPresetProvider>,
-                                              ::Shared::SharedContextProvider&, MapContext&>;
+                                              ::Shared::SharedContextProvider&, ::Shared::MapContextProvider&>;
 
-    PlanPresetProvider(::Shared::SharedContextProvider& shared, MapContext& map) : _shared(shared), _map(map) {}
+    PlanPresetProvider(::Shared::SharedContextProvider& shared, ::Shared::MapContextProvider& map)
+        : _shared(shared), _map(map) {}
 
     std::string GetPresetName() override;
 
 private:
     ::Shared::SharedContextProvider& _shared;
-    MapContext& _map;
+    ::Shared::MapContextProvider& _map;
 };
 
 // Builds every structure's actions from the location's preset.
@@ -73,15 +70,6 @@ public:
     virtual ~IStructureActionsBuilder() = default;
     virtual void Initialize() = 0;
     virtual void Build(StructureEntity& entity) = 0;
-};
-
-// Least form until the actions and their factories exist: no structure has actions yet.
-class StructureActionsBuilder final : public IStructureActionsBuilder {
-public:
-    using Injection = Platform::Di::Injection<Platform::Di::Interfaces<IStructureActionsBuilder>>;
-
-    void Initialize() override {}
-    void Build(StructureEntity&) override {}
 };
 
 // The templates of the location's preset by an area's full name. Least form until the container

@@ -19,7 +19,7 @@ void StructureBehaviour::Link(StructureEntity& entity) {
     _entity = &entity;
     AEcsBehaviour::Link(entity);
     entity.isPersistent(_isPersistent);
-    StructureContextExtension::ClearOperateBit(entity, EStructureOperate::Used);
+    StructureContextExtension::SetOperate(entity, false, EStructureOperate::Used);
 }
 
 void StructureBehaviour::Unlink() {

@@ -156,10 +156,33 @@ StructureEntity& StructureContextExtension::AddOperateListener(StructureEntity& 
                        &StructureEntity::ReplaceOnOperateChangedListeners);
 }
 
-void StructureContextExtension::ClearOperateBit(StructureEntity& entity, EStructureOperate bit) {
+namespace {
+
+EStructureOperate WithBits(EStructureOperate old, bool isTurnOn, EStructureOperate value) {
+    const auto bits = static_cast<std::int32_t>(old);
+    const auto mask = static_cast<std::int32_t>(value);
+    return static_cast<EStructureOperate>(isTurnOn ? (bits | mask) : (bits & ~mask));
+}
+
+} // namespace
+
+void StructureContextExtension::SetOperate(StructureEntity& entity, bool isTurnOn, EStructureOperate value) {
     if (!entity.hasOperate()) entity.AddOperate(EStructureOperate::None);
-    const auto bits = static_cast<std::int32_t>(entity.operate().Type) & ~static_cast<std::int32_t>(bit);
-    entity.ReplaceOperate(static_cast<EStructureOperate>(bits));
+    entity.ReplaceOperate(WithBits(entity.operate().Type, isTurnOn, value));
+}
+
+void StructureContextExtension::SetVisualHide(StructureEntity& entity, bool isTurnOn, EStructureOperate value) {
+    if (!entity.hasVisualHide()) entity.AddVisualHide(EStructureOperate::None, false);
+    entity.ReplaceVisualHide(WithBits(entity.visualHide().HideStates, isTurnOn, value),
+                             entity.visualHide().NeedAllToHide);
+}
+
+void StructureContextExtension::ActualizeOperate(StructureEntity& entity) {
+    SetOperate(entity, !entity.isBuilt() || entity.isBroken(), EStructureOperate::Broken);
+    SetOperate(entity, entity.isLocked(), EStructureOperate::Locked);
+    SetOperate(entity, entity.isBlocked(), EStructureOperate::Blocked);
+    SetOperate(entity, entity.isHidden(), EStructureOperate::Hidden);
+    SetOperate(entity, entity.isIncidentBlocked(), EStructureOperate::Incident);
 }
 
 } // namespace Ecs::Structures

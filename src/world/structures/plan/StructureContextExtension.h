@@ -1,13 +1,28 @@
 #pragma once
 
 #include "core/strategies/OperateFlags.h"
+#include "ecs/Game/GameFwd.h"
 #include "ecs/Structure/StructureFwd.h"
 #include "ecs/Structure/StructureListeners.h"
+#include "ecs/keys/Ecs/Structures/EResourceName.h"
 #include "ecs/keys/Ecs/Structures/EStructureType.h"
+#include "ecs/keys/Ecs/Structures/PointEntry.h"
+#include "ecs/keys/Stations/EStationType.h"
+#include "ecs/keys/Stations/StationId.h"
+#include "ecs/keys/Stations/StationProduct.h"
+#include "platform/ecs/EntityIndex.h"
+#include "platform/math/Vector3.h"
 #include "world/structures/plan/StructureBehaviours.h"
 
+#include <cstdint>
+#include <span>
 #include <string>
+#include <utility>
+#include <vector>
 
+namespace Platform {
+class IRandom;
+}
 namespace Platform::Engine {
 class ABehaviour;
 }
@@ -57,9 +72,69 @@ public:
     static StructureEntity& RemoveSignalListener(StructureEntity& entity, IOnSignalChangedListener& listener);
     static StructureEntity& AddOperateListener(StructureEntity& entity, IOnOperateChangedListener& listener);
 
-    // Operate without the bit, added with no bits when absent; always a replacement, so the operate
-    // watchers run.
-    static void ClearOperateBit(StructureEntity& entity, EStructureOperate bit);
+    // The operate bits with value turned on or off, Operate added with no bits first when absent;
+    // always a replacement, so the operate watchers run even when nothing changes.
+    static void SetOperate(StructureEntity& entity, bool isTurnOn, EStructureOperate value);
+    // The same on the bits that hide the structure's scene object, VisualHide added with none and
+    // NeedAllToHide off when absent.
+    static void SetVisualHide(StructureEntity& entity, bool isTurnOn, EStructureOperate value);
+    // Broken, Locked, Blocked, Hidden and Incident from the plain flags, in that order: Broken while
+    // not built or broken. The other bits stay.
+    static void ActualizeOperate(StructureEntity& entity);
+
+    // Look-ups (StructureLookups.cpp).
+
+    // The nearest Floor above the structure, which must have a parent; none past the outdoor, a
+    // structure without kind or parent, or a parent id without an entity.
+    static StructureEntity* GetFloor(StructureContext& context, StructureEntity& structure);
+    // The heights differ by more than 1.
+    static bool IsDifferentFloor(const StructureEntity& structure, const GameEntity& creature);
+
+    // The nearest usable structure of a kind, a station or a resource; none without candidates.
+    static StructureEntity* GetNearestStructure(StructureContext& context, const Platform::Vector3& position,
+                                                EStructureType type);
+    static StructureEntity* GetNearestStructure(StructureContext& context, const GameEntity& creature,
+                                                EStructureType type);
+    static StructureEntity* GetNearestStation(StructureContext& context, const Platform::Vector3& position,
+                                              const ::Stations::StationId& station);
+    static StructureEntity* GetNearestStation(StructureContext& context, const GameEntity& creature,
+                                              const ::Stations::StationId& station);
+    static StructureEntity* GetNearestResource(StructureContext& context, const Platform::Vector3& position,
+                                               EResourceName resource);
+    static StructureEntity* GetNearestResource(StructureContext& context, const GameEntity& creature,
+                                               EResourceName resource);
+    // Skips the invisible, the signalled and the used; of the rest the nearest, the first of equals.
+    static StructureEntity* FindNearest(const Platform::Vector3& position,
+                                        const Platform::Ecs::EntitySet<StructureEntity>& candidates);
+
+    // Where the structure's next creature appears, by its spawn mode; without spawn points (or with
+    // an empty list) its own place moved within radius on the ground. Throws an argument-out-of-range
+    // error for an unknown mode.
+    static PointEntry GetSpawnPoint(StructureEntity& structure, float radius, Platform::IRandom& random);
+    // The point after LastSpawnPoint (none reads as -1), wrapping to the first; stored back. An empty
+    // list throws.
+    static PointEntry GetQueuePoint(StructureEntity& structure, const std::vector<PointEntry>& points);
+    // Takes the structure out of the list and pairs it with a spawn point within 1.
+    static std::pair<StructureEntity*, PointEntry>
+    GetPointAndRemoveFromAvailable(StructureEntity& structure, std::vector<StructureEntity*>& available,
+                                   Platform::IRandom& random);
+
+    // The camera of that full name becomes the active one (unchanged when it is already).
+    static StructureEntity& ActivateCamera(StructureContext& context, const std::string& name);
+    static void DeactivateCamera(StructureContext& context);
+
+    static StructureEntity* FindStationFirst(StructureContext& context, ::Stations::EStationType type);
+    // The station of those types whose crafting ends last (after 0; the later of equals); none when
+    // no station of them crafts.
+    static StructureEntity* FindLongestStationBlueprint(StructureContext& context,
+                                                        std::span<const ::Stations::EStationType> types);
+    static StructureEntity* FindLongestStationBlueprint(StructureContext& context, ::Stations::EStationType type);
+    // When the last order of the queue ends, on the queue's clock. The queue must not be empty.
+    static double GetEndCraftTime(const StructureEntity& station);
+    // Locked slots not yet unlocked, for good or for a while; never below 0.
+    static std::int32_t LockedSlots(const StructureEntity& station);
+    // The slot that unlocking opens next; an argument-out-of-range error past the end.
+    static const ::Stations::StationProduct& FirstSlot(const StructureEntity& station);
 };
 
 } // namespace Ecs::Structures

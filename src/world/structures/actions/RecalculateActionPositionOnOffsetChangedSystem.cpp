@@ -1,0 +1,28 @@
+#include "world/structures/actions/RecalculateActionPositionOnOffsetChangedSystem.h"
+
+#include "ecs/Actions/ActionsContext.h"
+#include "ecs/Actions/ActionsEntity.h"
+#include "ecs/Game/GameEntity.h"
+#include "ecs/Game/GameMatcher.h"
+#include "world/structures/actions/ActionsContextExtensions.h"
+
+namespace Ecs::Structures {
+
+RecalculateActionPositionOnOffsetChangedSystem::RecalculateActionPositionOnOffsetChangedSystem(GameContext& game,
+                                                                                               ActionsContext& actions)
+    : ReactiveSystem(game.CreateCollector(GameMatcher::ActionIconOffset(), Platform::Ecs::GroupEvent::AddedOrRemoved)),
+      _actions(actions) {}
+
+bool RecalculateActionPositionOnOffsetChangedSystem::Filter(GameEntity* entity) {
+    return entity->hasPosition() && entity->hasRotation() && !entity->isStructure();
+}
+
+void RecalculateActionPositionOnOffsetChangedSystem::Execute(std::vector<GameEntity*>& entities) {
+    for (GameEntity* creature : entities) {
+        for (ActionsEntity* action : GetEntitiesWithActionTarget(_actions, creature->id().Value)) {
+            ActionsContextExtensions::RecalculatePosition(*action, *creature);
+        }
+    }
+}
+
+} // namespace Ecs::Structures

@@ -1,0 +1,29 @@
+#pragma once
+
+#include "ecs/Actions/ActionsFwd.h"
+#include "ecs/Game/GameContext.h"
+#include "platform/di/Injection.h"
+#include "platform/ecs/ReactiveSystem.h"
+
+#include <vector>
+
+namespace Ecs::Structures {
+
+// A creature's action icons follow its icon offset.
+class RecalculateActionPositionOnOffsetChangedSystem final : public Platform::Ecs::ReactiveSystem<GameEntity> {
+public:
+    using Injection =
+        Platform::Di::Injection<Platform::Di::Interfaces<Platform::Ecs::ISystem, Platform::Ecs::IReactiveSystem>,
+                                GameContext&, ActionsContext&>;
+
+    RecalculateActionPositionOnOffsetChangedSystem(GameContext& game, ActionsContext& actions);
+
+protected:
+    bool Filter(GameEntity* entity) override;
+    void Execute(std::vector<GameEntity*>& entities) override;
+
+private:
+    ActionsContext& _actions;
+};
+
+} // namespace Ecs::Structures

@@ -1,0 +1,133 @@
+#include "world/structures/destruction/StructureDestroyedSystems.h"
+
+#include "ecs/Actions/ActionsEntity.h"
+#include "ecs/Actions/ActionsMatcher.h"
+#include "ecs/Radar/RadarContext.h"
+#include "ecs/Storekeeper/StorekeeperContext.h"
+#include "ecs/Storekeeper/StorekeeperEntity.h"
+#include "ecs/Structure/StructureEntity.h"
+#include "ecs/Structure/StructureMatcher.h"
+
+#include <algorithm>
+#include <memory>
+
+namespace Ecs::Structures {
+
+namespace {
+
+// Pooled components come back to the next entity: their lists must not carry contents over.
+template <typename T>
+void Empty(std::shared_ptr<std::vector<T>>& list) {
+    if (list) list->clear();
+}
+
+template <typename T>
+void Empty(std::vector<T>& list) {
+    list.clear();
+}
+
+void DestroyObject(Games::SceneBehaviourRef& reference) {
+    if (Platform::Engine::ABehaviour* behaviour = reference.Get()) behaviour->Owner().Destroy();
+    reference = {};
+}
+
+void ClearStructure(StructureEntity& entity) {
+    if (entity.hasBehaviour()) {
+        DestroyObject(entity.behaviour().Component);
+        entity.RemoveBehaviour();
+    }
+    if (entity.hasAnimationExecuteEvent()) Empty(entity.animationExecuteEvent().List);
+    if (entity.hasBlockedTarget()) Empty(entity.blockedTarget().List);
+    if (entity.hasBlueprintQueue()) Empty(entity.blueprintQueue().Queue);
+    if (entity.hasContent()) Empty(entity.content().List);
+    if (entity.hasHiddenTarget()) Empty(entity.hiddenTarget().List);
+    if (entity.hasLockedSlots()) Empty(entity.lockedSlots().Slots);
+    if (entity.hasLootBoxSlots()) Empty(entity.lootBoxSlots().List);
+    if (entity.hasReferences()) Empty(entity.references().List);
+    if (entity.hasStoredItems()) Empty(entity.storedItems().Items);
+    if (entity.hasWishList()) Empty(entity.wishList().List);
+    if (entity.hasTemporaryUnlockedSlots()) {
+        Empty(entity.temporaryUnlockedSlots().TemporaryUnlockedTimeSlots);
+        Empty(entity.temporaryUnlockedSlots().TemporaryUnlockedRunsSlots);
+    }
+    if (entity.hasBlueprints()) {
+        // The station's blueprints are the configuration's: the reference goes, the list stays.
+        entity.blueprints().List = nullptr;
+        entity.RemoveBlueprints();
+    }
+}
+
+} // namespace
+
+StructureDestroyedSystem::StructureDestroyedSystem(StructureContext& structures, ActionsContext& actions,
+                                                   StorekeeperContext& storekeeper, RadarContext& radar)
+    : ReactiveSystem(structures.CreateCollector(StructureMatcher::Destroyed())), _actions(actions),
+      _storekeeper(storekeeper), _radar(radar) {}
+
+bool StructureDestroyedSystem::Filter(StructureEntity* entity) { return entity->isDestroyed(); }
+
+void StructureDestroyedSystem::Execute(std::vector<StructureEntity*>& entities) {
+    for (StructureEntity* structure : entities) {
+        const InstanceId id = structure->id().Value;
+        for (ActionsEntity* action : GetEntitiesWithActionTarget(_actions, id)) action->isDestroyed(true);
+        if (structure->hasContainer()) {
+            for (StorekeeperEntity* container : GetEntitiesWithOwner(_storekeeper, id)) container->isDestroyed(true);
+        }
+        // The structure's radar icons: the Radar context has no Destroyed flag yet, so there is
+        // nothing to mark (_radar waits for it).
+        ClearStructure(*structure);
+    }
+}
+
+ActionsDestroyedSystem::ActionsDestroyedSystem(ActionsContext& actions, RadarContext& radar,
+                                               Ui::WorldIcons::WorldIconsPanelPresenter& presenter)
+    : ReactiveSystem(actions.CreateCollector(ActionsMatcher::Destroyed())), _radar(radar), _presenter(presenter) {}
+
+bool ActionsDestroyedSystem::Filter(ActionsEntity* entity) { return entity->isDestroyed(); }
+
+void ActionsDestroyedSystem::Execute(std::vector<ActionsEntity*>& entities) {
+    std::vector<Games::SceneBehaviourRef> instances = std::move(_presenter.Instances());
+    for (ActionsEntity* action : entities) {
+        // Radar icons of actions: as for structures, nothing to mark until the Radar context has
+        // its Destroyed flag.
+        // The component goes back to the pool: it must not keep the configuration's array. (The
+        // parameter indices file the entity by position, so its removal still finds it.)
+        if (action->hasConsumeParameters()) {
+            action->consumeParameters().Array = nullptr;
+            action->RemoveConsumeParameters();
+        }
+        if (action->hasIconBehaviour()) {
+            auto& icon = action->iconBehaviour();
+            if (Platform::Engine::ABehaviour* drawer = icon.Component.Get()) {
+                const auto found = std::find_if(instances.begin(), instances.end(),
+                                                [drawer](const auto& instance) { return instance.Get() == drawer; });
+                if (found != instances.end()) instances.erase(found);
+            }
+            DestroyObject(icon.Component);
+            icon.Transform = {};
+            action->RemoveIconBehaviour();
+        }
+        if (action->hasIcon()) {
+            action->icon().Sprite.reset();
+            action->RemoveIcon();
+        }
+        if (action->hasRewardParameters()) {
+            action->rewardParameters().Array = nullptr;
+            action->RemoveRewardParameters();
+        }
+    }
+    _presenter.Instances(std::move(instances));
+}
+
+StructureFinallyDestroyedSystem::StructureFinallyDestroyedSystem(StructureContext& structures, ActionsContext& actions)
+    : _structures(structures.GetGroup(StructureMatcher::Destroyed())),
+      _actions(actions.GetGroup(ActionsMatcher::Destroyed())) {}
+
+void StructureFinallyDestroyedSystem::Execute() {
+    for (StructureEntity* entity : _structures.GetEntities(_structureBuffer)) entity->Destroy();
+    _structureBuffer.clear();
+    for (ActionsEntity* entity : _actions.GetEntities(_actionBuffer)) entity->Destroy();
+    _actionBuffer.clear();
+}
+
+} // namespace Ecs::Structures

@@ -1,0 +1,76 @@
+#pragma once
+
+// The end of structures and their actions: a structure flagged Destroyed gives up its actions,
+// containers, icons, scene object and list contents, and is destroyed with its actions at the end of
+// the frame's execution pass.
+
+#include "ecs/Actions/ActionsContext.h"
+#include "ecs/Radar/RadarFwd.h"
+#include "ecs/Storekeeper/StorekeeperFwd.h"
+#include "ecs/Structure/StructureContext.h"
+#include "platform/di/Injection.h"
+#include "platform/ecs/ReactiveSystem.h"
+#include "platform/ecs/Systems.h"
+#include "world/structures/destruction/WorldIconsPanelPresenter.h"
+
+#include <vector>
+
+namespace Ecs::Structures {
+
+using DestroyedSystemInterfaces = Platform::Di::Interfaces<Platform::Ecs::ISystem, Platform::Ecs::IReactiveSystem>;
+
+class StructureDestroyedSystem final : public Platform::Ecs::ReactiveSystem<StructureEntity> {
+public:
+    using Injection = Platform::Di::Injection<DestroyedSystemInterfaces, StructureContext&, ActionsContext&,
+                                              StorekeeperContext&, RadarContext&>;
+
+    StructureDestroyedSystem(StructureContext& structures, ActionsContext& actions, StorekeeperContext& storekeeper,
+                             RadarContext& radar);
+
+protected:
+    bool Filter(StructureEntity* entity) override;
+    void Execute(std::vector<StructureEntity*>& entities) override;
+
+private:
+    ActionsContext& _actions;
+    StorekeeperContext& _storekeeper;
+    RadarContext& _radar;
+    std::vector<ActionsEntity*> _buffer;
+};
+
+class ActionsDestroyedSystem final : public Platform::Ecs::ReactiveSystem<ActionsEntity> {
+public:
+    using Injection = Platform::Di::Injection<DestroyedSystemInterfaces, ActionsContext&, RadarContext&,
+                                              Ui::WorldIcons::WorldIconsPanelPresenter&>;
+
+    ActionsDestroyedSystem(ActionsContext& actions, RadarContext& radar,
+                           Ui::WorldIcons::WorldIconsPanelPresenter& presenter);
+
+protected:
+    bool Filter(ActionsEntity* entity) override;
+    void Execute(std::vector<ActionsEntity*>& entities) override;
+
+private:
+    RadarContext& _radar;
+    Ui::WorldIcons::WorldIconsPanelPresenter& _presenter;
+};
+
+// Destroys every flagged structure, then every flagged action; one reused buffer each.
+class StructureFinallyDestroyedSystem final : public Platform::Ecs::IExecuteSystem {
+public:
+    using Injection =
+        Platform::Di::Injection<Platform::Di::Interfaces<Platform::Ecs::ISystem, Platform::Ecs::IExecuteSystem>,
+                                StructureContext&, ActionsContext&>;
+
+    StructureFinallyDestroyedSystem(StructureContext& structures, ActionsContext& actions);
+
+    void Execute() override;
+
+private:
+    Platform::Ecs::Group<StructureEntity>& _structures;
+    Platform::Ecs::Group<ActionsEntity>& _actions;
+    std::vector<StructureEntity*> _structureBuffer;
+    std::vector<ActionsEntity*> _actionBuffer;
+};
+
+} // namespace Ecs::Structures

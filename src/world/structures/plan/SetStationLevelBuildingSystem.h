@@ -1,0 +1,37 @@
+#pragma once
+
+#include "ecs/Structure/StructureContext.h"
+#include "platform/di/Injection.h"
+#include "platform/ecs/ReactiveSystem.h"
+#include "startup/splash/SplashState.h"
+#include "world/structures/plan/PresetProviders.h"
+
+#include <vector>
+
+namespace Ecs::Structures {
+
+// While the location is being shown for the first time, the stations take the levels the base's
+// preset names for them; once the splash screen has finished hiding, never again.
+class SetStationLevelBuildingSystem final : public Platform::Ecs::ReactiveSystem<StructureEntity>,
+                                            public Ui::IOnSplashStateChangedListener {
+public:
+    using Injection =
+        Platform::Di::Injection<Platform::Di::Interfaces<Platform::Ecs::ISystem, Platform::Ecs::IReactiveSystem,
+                                                         Ui::IOnSplashStateChangedListener>,
+                                StructureContext&, ILocationBuilderPresetProvider&>;
+
+    SetStationLevelBuildingSystem(StructureContext& context, ILocationBuilderPresetProvider& presets);
+
+    void OnSplashStateChanged(Ui::ESplashState state) override;
+    bool IsFirstRun() const { return _isFirstRun; }
+
+protected:
+    bool Filter(StructureEntity* entity) override;
+    void Execute(std::vector<StructureEntity*>& entities) override;
+
+private:
+    ILocationBuilderPresetProvider& _presets;
+    bool _isFirstRun = true;
+};
+
+} // namespace Ecs::Structures

@@ -1,0 +1,56 @@
+#pragma once
+
+// Child behaviours that only tag a structure with a component, and the meshes of a station's view.
+
+#include "ecs/keys/Ecs/Games/ViewReferences.h"
+#include "progression/quests/keys/QuestId.h"
+#include "world/structures/plan/StructureBehaviours.h"
+
+#include <cstdint>
+#include <vector>
+
+namespace Ecs::Structures {
+
+// The player may give the structure (a station) a name of their own; it starts empty.
+class AliasStructureBehaviour final : public AStructureChildBehaviour {
+public:
+    void Link(StructureEntity& entity, StructureContext& context) override;
+};
+
+// How often an offer was shown from this structure; it starts at 0.
+class OfferShowStructureBehaviour final : public AStructureChildBehaviour {
+public:
+    void Link(StructureEntity& entity, StructureContext& context) override;
+};
+
+// The quest whose completion the structure waits for.
+class QuestCompleteDependencyStructureBehaviour final : public AStructureChildBehaviour {
+public:
+    explicit QuestCompleteDependencyStructureBehaviour(::Ecs::Quests::QuestId questId = {})
+        : _questId(std::move(questId)) {}
+    void Link(StructureEntity& entity, StructureContext& context) override;
+
+private:
+    ::Ecs::Quests::QuestId _questId;
+};
+
+enum class EBuildingAtlas : std::int32_t {
+    Default = 0,
+    Stations = 1,
+    Halloween = 2,
+    Platform = 3,
+    Motorcycle = 4,
+    Stations2 = 5,
+    Stations3 = 6,
+};
+
+// The renderers of a station's view, the atlas they draw from and its navigation cut, which the
+// station features copy to the station's Building entity once the view is ready.
+class BuildingMeshesBehaviour final : public Platform::Engine::ABehaviour {
+public:
+    std::vector<Games::SceneBehaviourRef> Meshes;
+    EBuildingAtlas Atlas = EBuildingAtlas::Default;
+    Games::SceneBehaviourRef NavmeshCut; // none by default
+};
+
+} // namespace Ecs::Structures
