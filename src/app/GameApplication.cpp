@@ -128,6 +128,7 @@ private:
         projectTemplate->Add(content.Project.LegacyStore);
         projectTemplate->Add(content.Project.FsmDependencies);
         projectTemplate->Add(content.Project.Actions);
+        projectTemplate->Add(content.Project.Animations);
         projectTemplate->Add(content.SceneList);
         projectTemplate->Add(std::make_shared<Ecs::ScenesInstaller>());
         _engine.assets.RegisterAsset(std::string(Zelk::LoadSceneBehaviour::ProjectTemplateKey),

@@ -26,6 +26,7 @@
 #include "composition/catalog/Installable.h"
 #include "creatures/CreaturesInstallables.h"
 #include "creatures/motion/MotionInstallables.h"
+#include "creatures/views/CreatureViewsInstallables.h"
 #include "ecs/EcsInstallables.h"
 #include "items/configuration/ItemConfigurationInstallables.h"
 #include "items/entities/ItemsEntitiesInstallables.h"

@@ -14,9 +14,11 @@
 #include "composition/ASettingsAssetInstaller.h"
 #include "creatures/motion/RootMotionSystems.h"
 #include "creatures/sound/SoundDatabaseAsset.h"
+#include "creatures/views/animation/AnimationsDatabase.h"
 #include "items/configuration/InventoryDatabase.h"
 #include "items/configuration/icons/IconAssets.h"
 #include "items/configuration/weapons/ImpulseDatabase.h"
+#include "platform/anim/AnimationTable.h"
 #include "progression/quests/QuestsDatabase.h"
 #include "services/aliases/AliasConfig.h"
 #include "services/databases/ContentTable.h"
@@ -66,6 +68,8 @@ struct ProjectContent {
     std::shared_ptr<Ecs::Fsm::FsmDependencies> FsmDependencies;
     // "structures/": every action set and action kind; it binds itself, for every scene to read.
     std::shared_ptr<Ecs::Structures::ActionsDatabase> Actions;
+    // "animation/animations.json": the humans' clips by action; it binds itself too.
+    std::shared_ptr<Ecs::Games::AnimationsDatabase> Animations;
 
     static ProjectContent Load(const std::filesystem::path& content) {
         ProjectContent loaded;
@@ -113,6 +117,10 @@ struct ProjectContent {
         loaded.Styles = Ui::Styles::StyleConfig::Load(content / "ui" / Ui::Styles::StyleConfig::FileName);
         loaded.Actions =
             Ecs::Structures::ActionsDatabase::Load(content / "structures" / Ecs::Structures::ActionsDatabase::FileName);
+        const std::filesystem::path animation = content / "animation";
+        loaded.Animations = std::make_shared<Ecs::Games::AnimationsDatabase>(Ecs::Games::AnimationsDatabase::LoadFile(
+            animation / Ecs::Games::AnimationsDatabase::FileName,
+            Platform::Anim::AnimationTable::LoadFile((animation / "clips.json").generic_string())));
         return loaded;
     }
 

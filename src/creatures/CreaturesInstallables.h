@@ -4,7 +4,9 @@
 // (composition/InstallableClasses.h).
 
 #include "composition/catalog/Installable.h"
+#include "creatures/CreatureSettings.h"
 #include "creatures/GameListenerSystems.h"
+#include "creatures/IWeaponChangeHelper.h"
 #include "creatures/sound/SoundDatabaseAsset.h"
 #include "creatures/sound/WindowSounds.h"
 
@@ -29,3 +31,5 @@ VARNHOLT_INSTALLABLE("OnClothesChangedGameSystem", Ecs::Games::OnClothesChangedG
 // The sound configuration asset and the window sound table over it.
 VARNHOLT_INSTALLABLE("SoundDatabaseAsset", Ecs::Sound::SoundDatabaseAsset);
 VARNHOLT_INSTALLABLE("WindowSounds", Ecs::Sound::WindowSounds);
+VARNHOLT_INSTALLABLE("WeaponChangeHelper", Ecs::Games::WeaponChangeHelper);
+VARNHOLT_INSTALLABLE("HotkeysProcessor", Ecs::Games::HotkeysProcessor);

@@ -18,6 +18,7 @@
 #include "startup/project/EngineCallbackReceiverBehaviour.h"
 #include "startup/scene/GameInitializeSystem.h"
 #include "startup/scene/ItemApplicatorProvider.h"
+#include "startup/scene/PlayerBodySystems.h"
 #include "startup/scene/PlayerStartedPositionProvider.h"
 #include "startup/scenes/AsyncSceneWithProgressLoader.h"
 #include "startup/scenes/CurrentSceneMonitorSystem.h"
@@ -91,3 +92,10 @@ VARNHOLT_INSTALLABLE("SplashScreenBehaviour", Zelk::LoadedSplashScreen);
 VARNHOLT_INSTALLABLE("SplashScreenProvider", Zelk::SplashScreenProvider);
 // Runs the pool-object processors on each new interface object; the interface installer binds it.
 VARNHOLT_INSTALLABLE("PoolFactoryProcessor", Zelk::PoolFactoryProcessor);
+VARNHOLT_INSTALLABLE("CreateInventoryPlayerSystem", Ecs::Games::CreateInventoryPlayerSystem);
+VARNHOLT_INSTALLABLE("SetPlayerLastWeaponTypeSystem", Ecs::Games::SetPlayerLastWeaponTypeSystem);
+VARNHOLT_INSTALLABLE("UpdatePlayerInCombatSystem", Ecs::Games::UpdatePlayerInCombatSystem);
+VARNHOLT_INSTALLABLE("PlayerInGameRadiusSystem", Ecs::Games::PlayerInGameRadiusSystem);
+VARNHOLT_INSTALLABLE("PlayerInStructureRadiusSystem", Ecs::Games::PlayerInStructureRadiusSystem);
+VARNHOLT_INSTALLABLE("StructureAliasEnableSystem", Ecs::Games::StructureAliasEnableSystem);
+VARNHOLT_INSTALLABLE("PlayerCharacterState", Ecs::Games::PlayerCharacterState);

@@ -118,15 +118,6 @@ void CharacterAnimationPlayerBehaviour::SetAnimationTransitions() {
     PlayStance(_currentStance);
 }
 
-// The completions run from the player's end callbacks, which may outlive this behaviour: bound
-// through the shared self pointer, they do nothing once it is gone.
-template <void (CharacterAnimationPlayerBehaviour::*Method)()>
-Action CharacterAnimationPlayerBehaviour::Bound() const {
-    return [self = _self] {
-        if (*self != nullptr) ((*self)->*Method)();
-    };
-}
-
 void CharacterAnimationPlayerBehaviour::BackToMovement() {
     Platform::Anim::AnimationPlayer* player = Player();
     if (player != nullptr && _state != nullptr) player->Play(*_state, ClipFade);
@@ -225,6 +216,16 @@ AnimationState* CharacterAnimationPlayerBehaviour::Play(Platform::Anim::Animatio
     SetOnEnd(state, completed);
     SetStatus(EStateStatus::Running);
     return state;
+}
+
+void CharacterAnimationPlayerBehaviour::AddHitReactionLayer(const std::string& mask) {
+    Platform::Anim::AnimationPlayer* player = Player();
+    if (player == nullptr) return;
+    Platform::Anim::AnimationLayer& layer = player->AddLayer();
+    layer.Mask(mask);
+    layer.IsAdditive(true);
+    _getPunch = layer.Play(_punching, HitFade);
+    SetOnEnd(_getPunch, _hitComplete);
 }
 
 void CharacterAnimationPlayerBehaviour::SetStatus(EStateStatus status) {

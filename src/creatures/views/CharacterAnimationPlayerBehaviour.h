@@ -16,6 +16,7 @@
 #include <cstdint>
 #include <functional>
 #include <memory>
+#include <string>
 #include <vector>
 
 namespace Platform::Tasks {
@@ -83,6 +84,7 @@ class CharacterAnimationPlayerBehaviour : public AGameChildBehaviour,
 public:
     static constexpr float ClipFade = 0.125f;
     static constexpr float LongFade = 0.25f;
+    static constexpr float HitFade = 0.1f;
 
     explicit CharacterAnimationPlayerBehaviour(Platform::Tasks::MainThreadScheduler& scheduler);
     ~CharacterAnimationPlayerBehaviour() override;
@@ -133,20 +135,30 @@ protected:
 
     Platform::Anim::AnimationPlayer* Player() const { return _animationPlayer.Get(); }
     void SetStatus(Humans::Enums::EStateStatus status);
+    // The variants' hit reaction: an additive layer over the mask ("" for the whole body) that
+    // plays the punching mixer with a 0.1 s fade; its state is the hit-reaction state.
+    void AddHitReactionLayer(const std::string& mask);
+    // Calls the method while this behaviour lives, nothing once it is gone.
+    template <void (CharacterAnimationPlayerBehaviour::*Method)()>
+    Action Bound() const;
+    Action Bound(Action action) const {
+        return [self = _self, action = std::move(action)] {
+            if (*self != nullptr) action();
+        };
+    }
+    void BackToMovement();
+    void HitComplete();
+    void ToDeath();
 
     GameEntity* _agent = nullptr;
     // The hit-reaction layer's state, made by the variants.
     Platform::Anim::AnimationState* _getPunch = nullptr;
+    bool _isDead = false;
 
 private:
-    template <void (CharacterAnimationPlayerBehaviour::*Method)()>
-    Action Bound() const;
-    void BackToMovement();
     void StopToMovement();
-    void HitComplete();
     void SpawnComplete();
     void ToLoop();
-    void ToDeath();
     void DeathEnded();
     void ReviveEnded();
     void SetAnimationTransitions();
@@ -175,7 +187,6 @@ private:
     Action _toDeath;
     bool _created = false;
     bool _isCrouch = false;
-    bool _isDead = false;
     float _parameterForward = 0.0f;
     ActionHandle _stanceHandle;
     bool _isMove = false;
@@ -185,6 +196,15 @@ private:
     ECharacterStanceType _nextStanceType = ECharacterStanceType::Stance;
     bool _needChange = false;
 };
+
+// The completions run from the player's end callbacks, which may outlive this behaviour: bound
+// through the shared self pointer, they do nothing once it is gone.
+template <void (CharacterAnimationPlayerBehaviour::*Method)()>
+inline Action CharacterAnimationPlayerBehaviour::Bound() const {
+    return [self = _self] {
+        if (*self != nullptr) ((*self)->*Method)();
+    };
+}
 
 // Gives the animation player the mixers of the body's gender on every skin change.
 class AnimationsByGenderSetBehaviour final : public AGameChildBehaviour, public IOnSkinChangedListener {

@@ -1,11 +1,13 @@
 #pragma once
 
-// Least form of the player's start point in a loaded location: where the Shared player was stored.
-// A stored (0, 0, 0) means none; the location's random start points and exit areas join with the
-// creature layer, and until then such a player starts at the origin.
-
 #include "platform/di/Injection.h"
 #include "platform/math/Vector3.h"
+
+class StructureContext;
+
+namespace Platform {
+class IRandom;
+}
 
 namespace Shared {
 class SharedContextProvider;
@@ -18,17 +20,30 @@ struct StartPoint {
     float Rotation = 0.0f; // degrees about the vertical axis
 };
 
+// Where the player starts in a loaded location: the saved place, unless there is none or it stands
+// in an exit, else one of the location's starting positions, drawn at random and marked occupied.
 class PlayerStartedPositionProvider {
 public:
-    using Injection = Platform::Di::Injection<Platform::Di::Interfaces<>, ::Shared::SharedContextProvider&>;
+    // A point is inside a collider when its closest point is nearer than this, squared.
+    static constexpr float InsideSqrDistance = 0.1f;
 
-    explicit PlayerStartedPositionProvider(::Shared::SharedContextProvider& shared) : _shared(shared) {}
+    using Injection = Platform::Di::Injection<Platform::Di::Interfaces<>, ::Shared::SharedContextProvider&,
+                                              StructureContext&, Platform::IRandom&>;
 
-    // The origin and 0 when there is no Shared player or it holds no position or angle.
-    StartPoint StartPositionAndRotation() const;
+    PlayerStartedPositionProvider(::Shared::SharedContextProvider& shared, StructureContext& structures,
+                                  Platform::IRandom& random)
+        : _shared(shared), _structures(structures), _random(random) {}
+
+    // A location without a starting position logs an error naming it and starts at the saved place,
+    // else at the origin.
+    StartPoint StartPositionAndRotation();
 
 private:
+    bool InsideAnExit(const Platform::Vector3& point) const;
+
     ::Shared::SharedContextProvider& _shared;
+    StructureContext& _structures;
+    Platform::IRandom& _random;
 };
 
 } // namespace Ecs::Games

@@ -2,6 +2,7 @@
 // parent's declarations seen from a scene whose subscriptions end with it.
 
 #include "platform/di/Container.h"
+#include "platform/di/SignalBusExtensions.h"
 
 #include <gtest/gtest.h>
 
@@ -45,6 +46,17 @@ TEST(SignalBusTest, FiringWithoutSubscriberIsAnErrorUnlessOptional) {
         EXPECT_NE(message.find("no subscriber"), std::string::npos) << message;
         EXPECT_NE(message.find("'Project'"), std::string::npos) << message;
     }
+}
+
+TEST(SignalBusTest, AnOptionalDeclarationIgnoresAFireWithoutSubscriber) {
+    Di::SignalBus bus("Project");
+    Di::SignalBusExtensions::DeclareOptionalSignal<QuitSignal>(bus);
+    EXPECT_TRUE(bus.IsDeclared<QuitSignal>());
+    EXPECT_NO_THROW(bus.Fire<QuitSignal>());
+    int heard = 0;
+    bus.Subscribe<QuitSignal>([&](const QuitSignal&) { ++heard; });
+    bus.Fire<QuitSignal>();
+    EXPECT_EQ(heard, 1);
 }
 
 TEST(SignalBusTest, UndeclaredSignalsAreRefused) {

@@ -14,10 +14,13 @@
 #include "ecs/Shared/SharedEntity.h"
 #include "ecs/Storekeeper/StorekeeperContext.h"
 #include "ecs/Storekeeper/StorekeeperEntity.h"
+#include "ecs/Structure/StructureContext.h"
+#include "ecs/Structure/StructureEntity.h"
 #include "items/entities/containers/EntityContainersFactory.h"
 #include "items/storekeeper/CellStores.h"
 #include "items/storekeeper/IdGenerators.h"
 #include "platform/core/LogSink.h"
+#include "platform/engine/SeededRandom.h"
 #include "platform/tasks/Scheduler.h"
 #include "startup/scene/PlayerStartedPositionProvider.h"
 #include "support/core/ManualTime.h"
@@ -43,6 +46,12 @@ struct GameInitialize : ::testing::Test {
         sharedPlayer->AddPosition(Platform::Vector3{4.0f, 0.0f, -2.0f});
         sharedPlayer->AddRotation(135.0f);
         sceneEntity->AddLocation(Plan::LocationId("Location.Base"));
+        structures.InitializeEntityIndices();
+        // The location's starting position, where a player without a saved place starts.
+        StructureEntity* start = structures.CreateEntity();
+        start->AddStructure(Ecs::Structures::EStructureType::StartingPosition);
+        start->AddPosition(Platform::Vector3{0.0f, 0.0f, 0.0f});
+        start->AddRotation(0.0f);
     }
 
     void Announce(ESceneState state) { system->OnSceneStateChanged(*sceneEntity, state); }
@@ -84,7 +93,9 @@ struct GameInitialize : ::testing::Test {
     Zelk::Storekeeper::CellsDatabase cells;
     Zelk::Storekeeper::CellEntityFactory cellFactory{cellIds, cells, items};
     Zelk::Storekeeper::StorekeeperContainerFactory containers{containerIds, cellFactory, storekeeper};
-    Ecs::Games::PlayerStartedPositionProvider startPosition{sharedProvider};
+    StructureContext structures;
+    Platform::Engine::SeededRandom random;
+    Ecs::Games::PlayerStartedPositionProvider startPosition{sharedProvider, structures, random};
     CoreTests::ManualTime time;
     Platform::Tasks::MainThreadScheduler scheduler{time};
     std::unique_ptr<GameInitializeSystem> system =
@@ -340,10 +351,15 @@ TEST_F(Reannounce, NothingIsReannouncedOnceTheSystemWentWithItsContainer) {
     EXPECT_EQ(scheduler.WaitingCount(), 0u);
 }
 
+// A location without starting positions: the stored place, or the origin.
 TEST(PlayerStartedPositionProvider, TheSharedPlayersStoredPlaceOrTheOrigin) {
     SharedContext shared;
     Shared::SharedContextProvider provider{shared};
-    const Ecs::Games::PlayerStartedPositionProvider start{provider};
+    StructureContext structures;
+    structures.InitializeEntityIndices();
+    Platform::Engine::SeededRandom random;
+    Platform::LogCapture log; // each start without a starting position is an error
+    Ecs::Games::PlayerStartedPositionProvider start{provider, structures, random};
     EXPECT_EQ(start.StartPositionAndRotation().Position, (Platform::Vector3{0.0f, 0.0f, 0.0f})); // no player
 
     SharedEntity* player = shared.CreateEntity();

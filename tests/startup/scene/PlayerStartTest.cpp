@@ -21,10 +21,11 @@ using Zelk::Scenes::ESceneState;
 struct PlayerStart : Support::Startup::BootedProject {
     static int CountWithPrefab(GameContext& game, const std::string& prefab) {
         int count = 0;
-        for (GameEntity* entity : game.GetEntities()) count += entity->hasPrefab() && entity->prefab().Name == prefab;
+        // The player's inventory double wears the player's prefab too.
+        for (GameEntity* entity : game.GetEntities())
+            count += entity->hasPrefab() && entity->prefab().Name == prefab && !entity->isInventoryPlayer();
         return count;
     }
-
 };
 
 TEST_F(PlayerStart, ANewPlayerIsMadeInTheCityWhichIsMarkedAndLoads) {
@@ -49,6 +50,7 @@ TEST_F(PlayerStart, ANewPlayerIsMadeInTheCityWhichIsMarkedAndLoads) {
     EXPECT_EQ(CountWithPrefab(game, "Camera"), 1);
     EXPECT_EQ(CountWithPrefab(game, "Player"), 1);
     EXPECT_EQ(CountWithPrefab(game, "InventoryCamera"), 1);
+    EXPECT_NE(game.inventoryPlayerEntity(), nullptr);
     ASSERT_NE(game.playerEntity(), nullptr);
     EXPECT_EQ(&game.playerEntity()->skin(), &player->skin());
     ASSERT_NE(game.virtualContainerEntity(), nullptr);

@@ -11,6 +11,7 @@
 #include "core/views/ParentProvider.h"
 #include "creatures/motion/TransformSystems.h"
 #include "creatures/sound/SoundContextExtensions.h"
+#include "creatures/views/SceneObjectRefresh.h"
 #include "ecs/Game/GameContext.h"
 #include "ecs/Game/GameEntity.h"
 #include "ecs/keys/Audio/IAudioButtonBehaviour.h"
@@ -126,6 +127,8 @@ TEST_F(MapScene, TheRunnerRunsTheBoundSystemsInListOrder) {
         &map->Resolve<Ecs::Games::Agents::RotationTransformSystem>(),
         &map->Resolve<Ecs::Storekeeper::ResizeContainerSystem>(),
         &map->Resolve<Ecs::Views::CameraFollowSystem>(),
+        &map->Resolve<Ecs::Games::GameReparentSystem>(),
+        &map->Resolve<Ecs::Games::UpdateGameComponentsAfterInitializePrefabSystem>(),
         &map->Resolve<Ecs::Duderos::WindowActivationSystem>(),
         &map->Resolve<Ecs::Structures::UpdateStructureComponentsAfterInitializePrefabSystem>(),
         &map->Resolve<Ecs::Storekeeper::ClothChangedContainerSystem>(),

@@ -91,6 +91,7 @@ ProjectTemplate(StartupEngine& engine, std::shared_ptr<Platform::Di::IInstaller>
     projectTemplate->Add(LegacyStoreFromContent());
     projectTemplate->Add(Ecs::Structures::ActionsDatabase::Load(ContentFolder() / "structures" /
                                                                 Ecs::Structures::ActionsDatabase::FileName));
+    projectTemplate->Add(Ecs::Bootstrap::ProjectContent::Load(ContentFolder()).Animations);
     // Scene loading outlives every location, so the project holds it.
     projectTemplate->Add(std::make_shared<ScenesFromContentInstaller>(engine));
     if (extra) projectTemplate->Add(std::move(extra));

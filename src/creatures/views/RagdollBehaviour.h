@@ -1,0 +1,67 @@
+#pragma once
+
+#include "ecs/Game/GameContext.h"
+#include "ecs/Game/GameEntity.h"
+#include "ecs/Game/GameListeners.h"
+#include "ecs/Umpire/UmpireContext.h"
+#include "ecs/Umpire/UmpireEntity.h"
+#include "ecs/keys/Ecs/Games/ViewReferences.h"
+#include "platform/anim/Animator.h"
+#include "platform/di/Injection.h"
+#include "platform/ecs/ReactiveSystem.h"
+#include "platform/math/Vector3.h"
+#include "platform/physics/RigidBody.h"
+#include "startup/views/IGameBehaviour.h"
+
+#include <vector>
+
+namespace Ecs::Games::Behaviours {
+
+// Swaps the animated body for its limbs' physics when the creature dies, and pushes the body away
+// from its killer.
+class RagdollBehaviour final : public AGameChildBehaviour, public IOnRagdollChangedListener {
+public:
+    void Link(GameEntity& entity) override;
+    void Unlink() override;
+    void OnRagdollChanged(GameEntity& entity) override;
+
+    void ApplyState(ERagdollState state);
+    // The impulse away from the target; none without a root body. A target at the root body pushes
+    // only upwards.
+    void Push(const Platform::Vector3& force, const Platform::Vector3& target);
+
+    // Editor values; the first rigid body is the body's root.
+    ColliderRef _commonCollider;
+    Platform::Engine::Ref<Platform::Anim::Animator> _animator;
+    AnimationPlayerRef _animationPlayer;
+    std::vector<ColliderRef> _colliders;
+    std::vector<Platform::Engine::Ref<Platform::Physics::RigidBody>> _rigidbodies;
+    Platform::Vector3 _force;
+
+private:
+    GameEntity* _agent = nullptr;
+};
+
+} // namespace Ecs::Games::Behaviours
+
+namespace Ecs::Games {
+
+// A killed creature falls as a ragdoll, unless it was executed, which keeps the animated body.
+class ActivateRagdollWhenAgentIsDeadSystem final : public Platform::Ecs::ReactiveSystem<UmpireEntity> {
+public:
+    using Injection =
+        Platform::Di::Injection<Platform::Di::Interfaces<Platform::Ecs::ISystem, Platform::Ecs::IReactiveSystem>,
+                                UmpireContext&, GameContext&>;
+
+    ActivateRagdollWhenAgentIsDeadSystem(UmpireContext& umpire, GameContext& game);
+    using ReactiveSystem::Execute;
+
+protected:
+    bool Filter(UmpireEntity* entity) override;
+    void Execute(std::vector<UmpireEntity*>& entities) override;
+
+private:
+    GameContext& _game;
+};
+
+} // namespace Ecs::Games

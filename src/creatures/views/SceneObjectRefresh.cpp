@@ -1,0 +1,96 @@
+#include "creatures/views/SceneObjectRefresh.h"
+
+#include "creatures/views/animation/AnimationsDatabase.h"
+#include "ecs/Game/GameMatcher.h"
+#include "ecs/Structure/StructureEntity.h"
+#include "platform/math/Quaternion.h"
+#include "platform/physics/Collider.h"
+#include "platform/physics/Queries.h"
+
+#include <algorithm>
+#include <span>
+
+namespace Ecs::Games {
+
+void UpdateGameComponentsStrategy::Execute(GameEntity& entity) {
+    for (IUpdateGameComponentsCommand* command : _commands) {
+        // A command may tear the entity down (a trigger that destroys what enters it).
+        if (!entity.isEnabled()) return;
+        if (command->Accept(entity)) command->Apply(entity);
+    }
+}
+
+// The replays --------------------------------------------------------------------------------------
+
+void UpdateGameEntitiesInGameCommand::Apply(GameEntity& entity) {
+    // The very component objects: a look shared with the Shared player stays shared.
+    for (const int index :
+         {GameComponentsLookup::ActivateWeapon, GameComponentsLookup::Clothes, GameComponentsLookup::Skin}) {
+        if (entity.isEnabled() && entity.HasComponent(index))
+            entity.ReplaceComponent(index, entity.GetComponent(index));
+    }
+    if (entity.isEnabled()) UpdateCoordinate(entity);
+}
+
+void UpdateGameEntitiesInGameCommand::UpdateCoordinate(GameEntity& entity) {
+    if (!entity.hasCoordinate() || !entity.hasPosition()) return;
+    const Platform::Vector3 center = entity.position().Vector + Platform::Vector3{0.0f, TriggerProbeHeight, 0.0f};
+    Platform::Physics::QueryOptions options;
+    options.triggers = Platform::Physics::EQueryTriggerInteraction::Collide;
+    const Platform::Physics::QueryCount count = _physics.OverlapSphere(
+        center, TriggerProbeRadius, std::span<Platform::Physics::ACollider*>(_overlaps), options);
+    for (std::size_t i = 0; i < count.written; ++i) {
+        StructureEntity* structure = GetEntityWithInstanceId(_structures, _overlaps[i]->Owner().InstanceId());
+        if (structure == nullptr || !structure->hasOnTriggerListeners()) continue;
+        const auto listeners = structure->onTriggerListeners().Listeners; // a listener may change the list
+        if (listeners) {
+            for (Structures::IOnStructureTriggerListener* listener : *listeners)
+                listener->OnTrigger(*structure, entity, Structures::ETriggerState::Enter);
+        }
+        break;
+    }
+    _overlaps.fill(nullptr);
+}
+
+void UpdateGameEntitiesCommand::Apply(GameEntity& entity) {
+    if (entity.hasPosition()) entity.ReplacePosition(entity.position().Vector);
+    if (entity.hasRotation()) entity.ReplaceRotation(entity.rotation().Angle);
+    if (entity.hasParent()) entity.ReplaceParent(entity.parent().Id);
+}
+
+void UpdateDeadGameEntitiesInGameCommand::Apply(GameEntity& entity) {
+    entity.ReplaceAnimationClip("Death", _animations.Get(Humans::Enums::EHumanAnimatorAction::Die));
+}
+
+// Systems ------------------------------------------------------------------------------------------
+
+UpdateGameComponentsAfterInitializePrefabSystem::UpdateGameComponentsAfterInitializePrefabSystem(
+    GameContext& game, UpdateGameComponentsStrategy& strategy)
+    : ReactiveSystem(game.CreateCollector(GameMatcher::Behaviour())), _strategy(strategy) {}
+
+void UpdateGameComponentsAfterInitializePrefabSystem::Execute(std::vector<GameEntity*>& entities) {
+    for (GameEntity* entity : entities) {
+        if (entity->isEnabled()) _strategy.Execute(*entity);
+    }
+}
+
+GameReparentSystem::GameReparentSystem(GameContext& game)
+    : ReactiveSystem(game.CreateCollector(GameMatcher::Parent())), _game(game) {}
+
+void GameReparentSystem::Execute(std::vector<GameEntity*>& entities) {
+    for (GameEntity* child : entities) {
+        const GameEntity* parent = GetEntityWithId(_game, child->parent().Id);
+        if (parent == nullptr || !parent->hasBehaviour()) continue;
+        Platform::Engine::ABehaviour* childView = child->behaviour().Component.Get();
+        Platform::Engine::ABehaviour* parentView = parent->behaviour().Component.Get();
+        if (childView == nullptr || parentView == nullptr) continue;
+        Platform::Engine::SceneObject& object = childView->Owner();
+        object.SetParent(&parentView->Owner());
+        object.LocalPosition(child->hasPosition() ? child->position().Vector : Platform::Vector3{});
+        object.LocalRotation(child->hasRotation()
+                                 ? Platform::Quaternion::AngleAxis(child->rotation().Angle, Platform::Vector3::Up())
+                                 : Platform::Quaternion::Identity());
+    }
+}
+
+} // namespace Ecs::Games

@@ -1,0 +1,131 @@
+#pragma once
+
+#include "ecs/Game/GameContext.h"
+#include "ecs/Game/GameEntity.h"
+#include "ecs/Structure/StructureContext.h"
+#include "platform/di/Injection.h"
+#include "platform/ecs/ReactiveSystem.h"
+
+#include <array>
+#include <vector>
+
+namespace Platform::Engine {
+class ITime;
+}
+
+namespace Platform::Physics {
+class ACollider;
+class IPhysics;
+} // namespace Platform::Physics
+
+namespace Ecs::Games {
+
+class IAnimationsDatabase;
+
+// One replay of an entity's state to the behaviours of its newly made scene object.
+class IUpdateGameComponentsCommand {
+public:
+    virtual ~IUpdateGameComponentsCommand() = default;
+    virtual bool Accept(GameEntity& entity) = 0;
+    virtual void Apply(GameEntity& entity) = 0;
+};
+
+// Every command that accepts the entity, in binding order (not only the first).
+class UpdateGameComponentsStrategy {
+public:
+    using Injection = Platform::Di::Injection<Platform::Di::Interfaces<>, std::vector<IUpdateGameComponentsCommand*>>;
+
+    explicit UpdateGameComponentsStrategy(std::vector<IUpdateGameComponentsCommand*> commands)
+        : _commands(std::move(commands)) {}
+
+    void Execute(GameEntity& entity);
+
+private:
+    std::vector<IUpdateGameComponentsCommand*> _commands;
+};
+
+// The weapon, clothes and skin again, so their listeners run now; and a creature made inside a
+// trigger structure has entered it.
+class UpdateGameEntitiesInGameCommand final : public IUpdateGameComponentsCommand {
+public:
+    static constexpr float TriggerProbeRadius = 0.3f;
+    static constexpr float TriggerProbeHeight = 1.0f;
+
+    using Injection = Platform::Di::Injection<Platform::Di::Interfaces<IUpdateGameComponentsCommand>,
+                                              Platform::Physics::IPhysics&, StructureContext&>;
+
+    UpdateGameEntitiesInGameCommand(Platform::Physics::IPhysics& physics, StructureContext& structures)
+        : _physics(physics), _structures(structures) {}
+
+    bool Accept(GameEntity& /*entity*/) override { return true; }
+    void Apply(GameEntity& entity) override;
+
+private:
+    void UpdateCoordinate(GameEntity& entity);
+
+    Platform::Physics::IPhysics& _physics;
+    StructureContext& _structures;
+    std::array<Platform::Physics::ACollider*, 16> _overlaps{};
+};
+
+// Position, rotation and parent again.
+class UpdateGameEntitiesCommand final : public IUpdateGameComponentsCommand {
+public:
+    using Injection = Platform::Di::Injection<Platform::Di::Interfaces<IUpdateGameComponentsCommand>>;
+
+    bool Accept(GameEntity& /*entity*/) override { return true; }
+    void Apply(GameEntity& entity) override;
+};
+
+// A creature dead before its object existed lies dead at once.
+class UpdateDeadGameEntitiesInGameCommand final : public IUpdateGameComponentsCommand {
+public:
+    using Injection =
+        Platform::Di::Injection<Platform::Di::Interfaces<IUpdateGameComponentsCommand>, IAnimationsDatabase&>;
+
+    explicit UpdateDeadGameEntitiesInGameCommand(IAnimationsDatabase& animations) : _animations(animations) {}
+
+    bool Accept(GameEntity& entity) override { return entity.isDead(); }
+    void Apply(GameEntity& entity) override;
+
+private:
+    IAnimationsDatabase& _animations;
+};
+
+class UpdateGameComponentsAfterInitializePrefabSystem final : public Platform::Ecs::ReactiveSystem<GameEntity> {
+public:
+    using Injection =
+        Platform::Di::Injection<Platform::Di::Interfaces<Platform::Ecs::ISystem, Platform::Ecs::IReactiveSystem>,
+                                GameContext&, UpdateGameComponentsStrategy&>;
+
+    UpdateGameComponentsAfterInitializePrefabSystem(GameContext& game, UpdateGameComponentsStrategy& strategy);
+    using ReactiveSystem::Execute;
+
+protected:
+    bool Filter(GameEntity* entity) override { return entity->hasBehaviour(); }
+    void Execute(std::vector<GameEntity*>& entities) override;
+
+private:
+    UpdateGameComponentsStrategy& _strategy;
+};
+
+// A parented entity's object goes under its parent's object, placed by its Position and Rotation,
+// which are then relative to the parent.
+class GameReparentSystem final : public Platform::Ecs::ReactiveSystem<GameEntity> {
+public:
+    using Injection =
+        Platform::Di::Injection<Platform::Di::Interfaces<Platform::Ecs::ISystem, Platform::Ecs::IReactiveSystem>,
+                                GameContext&>;
+
+    explicit GameReparentSystem(GameContext& game);
+    using ReactiveSystem::Execute;
+
+protected:
+    bool Filter(GameEntity* entity) override { return entity->hasParent() && entity->hasBehaviour(); }
+    void Execute(std::vector<GameEntity*>& entities) override;
+
+private:
+    GameContext& _game;
+};
+
+} // namespace Ecs::Games

@@ -1,0 +1,156 @@
+#pragma once
+
+#include "ecs/Command/CommandContext.h"
+#include "ecs/Game/GameContext.h"
+#include "ecs/Game/GameEntity.h"
+#include "ecs/Storekeeper/StorekeeperContext.h"
+#include "ecs/Storekeeper/StorekeeperEntity.h"
+#include "ecs/Structure/StructureContext.h"
+#include "ecs/keys/Ecs/Games/ViewReferences.h"
+#include "ecs/keys/Plan/EActionType.h"
+#include "platform/di/Injection.h"
+#include "platform/ecs/ReactiveSystem.h"
+
+#include <string>
+#include <vector>
+
+namespace Platform::Engine {
+class ITime;
+}
+
+namespace Ecs::Games {
+
+class IAnimationsDatabase;
+class ILongAnimationsDatabase;
+
+// Writes a clip request. A missing clip (an action the database lacks) is still requested, as the
+// none clip, which the animation player ends at once, so the requester is never left waiting.
+void RequestAnimationClip(GameEntity& agent, const std::string& name, const AnimationClipRef& clip, float now);
+
+// The least command an animation start needs until the command planners land: a Command entity with
+// a new id, the creature as owner and the interaction action.
+CommandEntity& CreateCommand(CommandContext& commands, InstanceId owner, Plan::EActionType action);
+
+using GameReactiveInterfaces = Platform::Di::Interfaces<Platform::Ecs::ISystem, Platform::Ecs::IReactiveSystem>;
+
+// The systems that request a short action's clip from the short database at the game's time.
+class AShortAnimationRequestSystem : public Platform::Ecs::ReactiveSystem<GameEntity> {
+public:
+    using ReactiveSystem::Execute;
+
+protected:
+    AShortAnimationRequestSystem(GameContext& game, const Platform::Ecs::Matcher& trigger,
+                                 Platform::Ecs::GroupEvent groupEvent, IAnimationsDatabase& animations,
+                                 Platform::Engine::ITime& time);
+    float Now() const;
+
+    IAnimationsDatabase& _animations;
+    Platform::Engine::ITime& _time;
+};
+
+// A short action becomes its clip, played under an empty name; the hands let go of the item meanwhile.
+class SetAnimationEventSystem final : public AShortAnimationRequestSystem {
+public:
+    using Injection =
+        Platform::Di::Injection<GameReactiveInterfaces, GameContext&, IAnimationsDatabase&, Platform::Engine::ITime&>;
+
+    SetAnimationEventSystem(GameContext& game, IAnimationsDatabase& animations, Platform::Engine::ITime& time);
+
+    using AShortAnimationRequestSystem::Execute;
+
+protected:
+    bool Filter(GameEntity* entity) override;
+    void Execute(std::vector<GameEntity*>& entities) override;
+};
+
+// A long action enters and loops; its removal stops the loop and reports the action done.
+class SetLongAnimationEventSystem final : public Platform::Ecs::ReactiveSystem<GameEntity> {
+public:
+    using Injection = Platform::Di::Injection<GameReactiveInterfaces, GameContext&, ILongAnimationsDatabase&,
+                                              Platform::Engine::ITime&>;
+
+    SetLongAnimationEventSystem(GameContext& game, ILongAnimationsDatabase& animations, Platform::Engine::ITime& time);
+    using ReactiveSystem::Execute;
+
+protected:
+    bool Filter(GameEntity* entity) override;
+    void Execute(std::vector<GameEntity*>& entities) override;
+
+private:
+    ILongAnimationsDatabase& _animations;
+    Platform::Engine::ITime& _time;
+};
+
+// A death clip for creatures whose state machine does not request one itself.
+class PlayAnimationWhenAgentIsDeadSystem final : public AShortAnimationRequestSystem {
+public:
+    using Injection =
+        Platform::Di::Injection<GameReactiveInterfaces, GameContext&, IAnimationsDatabase&, Platform::Engine::ITime&>;
+
+    PlayAnimationWhenAgentIsDeadSystem(GameContext& game, IAnimationsDatabase& animations,
+                                       Platform::Engine::ITime& time);
+
+    using AShortAnimationRequestSystem::Execute;
+
+protected:
+    bool Filter(GameEntity* entity) override;
+    void Execute(std::vector<GameEntity*>& entities) override;
+};
+
+// Every revived creature, state machine or not, gets up with the revive clip.
+class PlayAnimationWhenAgentIsReviveSystem final : public AShortAnimationRequestSystem {
+public:
+    using Injection =
+        Platform::Di::Injection<GameReactiveInterfaces, GameContext&, IAnimationsDatabase&, Platform::Engine::ITime&>;
+
+    PlayAnimationWhenAgentIsReviveSystem(GameContext& game, IAnimationsDatabase& animations,
+                                         Platform::Engine::ITime& time);
+
+    using AShortAnimationRequestSystem::Execute;
+
+protected:
+    bool Filter(GameEntity* entity) override;
+    void Execute(std::vector<GameEntity*>& entities) override;
+};
+
+// A creature placed at a spawn point that asks for a long animation starts it through a command.
+class NpcSpawnPointAddedSetStartAnimationSystem final : public Platform::Ecs::ReactiveSystem<GameEntity> {
+public:
+    using Injection = Platform::Di::Injection<GameReactiveInterfaces, GameContext&, StructureContext&, CommandContext&,
+                                              ILongAnimationsDatabase&>;
+
+    NpcSpawnPointAddedSetStartAnimationSystem(GameContext& game, StructureContext& structures, CommandContext& commands,
+                                              ILongAnimationsDatabase& animations);
+    using ReactiveSystem::Execute;
+
+protected:
+    bool Filter(GameEntity* entity) override;
+    void Execute(std::vector<GameEntity*>& entities) override;
+
+private:
+    StructureContext& _structures;
+    CommandContext& _commands;
+    ILongAnimationsDatabase& _animations;
+};
+
+// An emptied corpse container hides its dead creature for good.
+class PlayAgentDeadTweenAnimationIsContainerEmptySystem final
+    : public Platform::Ecs::ReactiveSystem<StorekeeperEntity> {
+public:
+    using Injection =
+        Platform::Di::Injection<GameReactiveInterfaces, StorekeeperContext&, StructureContext&, GameContext&>;
+
+    PlayAgentDeadTweenAnimationIsContainerEmptySystem(StorekeeperContext& containers, StructureContext& structures,
+                                                      GameContext& game);
+    using ReactiveSystem::Execute;
+
+protected:
+    bool Filter(StorekeeperEntity* entity) override;
+    void Execute(std::vector<StorekeeperEntity*>& entities) override;
+
+private:
+    StructureContext& _structures;
+    GameContext& _game;
+};
+
+} // namespace Ecs::Games
