@@ -48,7 +48,7 @@ std::string BbFormatter::Format(const BbCodeText& code, IBbFormatProvider& forma
 
     std::int32_t steps = StepLimit;
     const auto step = [&steps] {
-        if (steps < 0) throw std::runtime_error(StepLimitMessage);
+        if (steps < 0) throw BbCodeStepLimitException(StepLimitMessage);
         --steps;
     };
 

@@ -3,9 +3,17 @@
 #include "services/localization/bbcode/BbCodeText.h"
 
 #include <cstdint>
+#include <stdexcept>
 #include <string>
 
 namespace Orvantis::Languages::BbCode {
+
+// The formatter's step limit: a standard runtime error, of its own type so that a caller can tell it
+// from a provider's failure.
+class BbCodeStepLimitException : public std::runtime_error {
+public:
+    using std::runtime_error::runtime_error;
+};
 
 // Walks a parsed text and lets the provider write each tag. Throws the standard exception past
 // 1,025 steps (characters plus tag events); provider failures pass through.

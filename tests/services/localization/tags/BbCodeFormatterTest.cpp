@@ -1,0 +1,199 @@
+#include "services/localization/tags/BbCodeFormatter.h"
+#include "ecs/Shared/SharedContextExtensions.h"
+#include "platform/core/Exception.h"
+#include "platform/core/LogSink.h"
+#include "services/localization/bbcode/BbCodeParser.h"
+#include "services/localization/bbcode/BbFormatter.h"
+#include "services/localization/tags/BbCodeSubProviders.h"
+#include "ui/framework/styles/StyleConfig.h"
+
+#include <gtest/gtest.h>
+
+#include <map>
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace {
+
+using namespace Zelk::BbCode;
+
+class TextTable final : public Zelk::Localization::ILocalization {
+public:
+    Zelk::Localization::LocalizedText Find(std::string_view domainKey) const override {
+        const auto found = texts.find(std::string(domainKey));
+        if (found == texts.end()) return Zelk::Localization::LocalizedText::Missing(std::string(domainKey));
+        return Zelk::Localization::LocalizedText::Missing(found->second);
+    }
+    Zelk::Localization::LocalizedText Find(std::string_view domain, std::string_view key) const override {
+        return Find(std::string(domain) + "." + std::string(key));
+    }
+
+    std::map<std::string, std::string> texts;
+};
+
+// The game's formatter over its sub-providers in binding order, with a player and a dog named.
+struct Tags {
+    Tags() {
+        shared.SetCharacterNames({});
+        Ecs::Shared::SharedContextExtensions::ChangeCharacterName(shared, "Player", "Ann");
+        Ecs::Shared::SharedContextExtensions::ChangeCharacterName(shared, "Dog", "Rex");
+        texts.texts = {{"Ui.Hello", "Hi"},
+                       {"Npc.Smith", "Smith"},
+                       {"Ui.Options.Policy", "Privacy"},
+                       {"Ui.Options.LicenseAgreement", "Terms"}};
+        links = OptionsLinks{"https://example.org/terms", "https://example.org/policy"};
+    }
+
+    static Ui::Styles::StyleConfig Styles() {
+        Ui::Styles::StyleConfig config;
+        config.BbCodes = {BbStyle{"Title", "FFAA00", true, 40}, BbStyle{"Quiet", "", false, 0}};
+        return config;
+    }
+
+    std::vector<IBbFormatSubProvider*> Formats() {
+        return {&gameInfo, &localize, &npc, &style, &standard, &policy, &license};
+    }
+
+    ::SharedContext shared;
+    TextTable texts;
+    Ui::Styles::StyleConfig styles = Styles();
+    OptionsLinks links;
+    GameInfoBbFormatter gameInfo{shared};
+    LocalizeBbFormatter localize{texts};
+    NpcBbFormatter npc{texts};
+    BbCodeStyleFormatter style{styles};
+    BbCodeStandardFormatter standard;
+    PolicyBbFormatter policy{links, texts};
+    LicenseAgreementBbFormatter license{links, texts};
+    BbCodeFormatProvider provider{texts, Formats()};
+    BbCodeFormatter formatter{provider, texts};
+};
+
+struct TagCase {
+    std::string raw;
+    std::string rich;
+};
+
+TEST(BbCodeFormatter, WritesEveryTagOfTheGame) {
+    Tags tags;
+    const std::vector<TagCase> cases = {
+        {"Hello [Player:name/]!", "Hello Ann!"},
+        {"[player:Name/]", "Ann"},
+        {"[Player/]", ""},
+        {"[Player:Age/]", ""},
+        {"[Name:Dog/]", "Rex"},
+        {"[Name:Cat/]", ""},
+        {"[name:Dog/]", ""},
+        {"[b]x[/b] [u]y[/u]", "<b>x</b> <u>y</u>"},
+        {"[color:FF0000]x[/color]", "<#FF0000>x</color>"},
+        {"[color:#FF0000]x[/color]", "<#FF0000>x</color>"},
+        {"[item:Items.Knife/]", "<color=white><b>[Knife]</b></color>"},
+        {"[item:Knife/]", "<color=white><b>[Knife]</b></color>"},
+        {"[item:Items.Tools.Saw/]", "<color=white><b>[Tools.Saw]</b></color>"},
+        {"[localize:Ui.Hello/] [Localize:Ui.Hello/] [localize:Ui.None/]", "Hi Hi Ui.None"},
+        {"[npc:Npc.Smith/] [Npc:Npc.Trader/]", "<#62A3DF>Smith</color> <#62A3DF>Npc.Trader</color>"},
+        {"[title]A[/title]", "<#FFAA00><b><size=40>A</color></b></size>"},
+        {"[QUIET]q[/QUIET]", "q"},
+        {"[UPPER]a[/UPPER] [lower]B[/lower] [SmallCaps]c[/SmallCaps]",
+         "<uppercase>a</uppercase> <lowercase>B</lowercase> <smallcaps>c</smallcaps>"},
+        {"[Policy/]", "<link=\"https://example.org/policy\">Privacy</link>"},
+        {"[POLICY/]", "<link=\"https://example.org/policy\">Privacy</link>"},
+        {"[policy/]", "<link=></link>"},
+        {"[licenseagreement/]", "<link=\"https://example.org/terms\">Terms</link>"},
+        {"[upper/] [title/] [zzz/]", "  "},
+    };
+    Platform::LogCapture capture;
+    for (const TagCase& c : cases) {
+        SCOPED_TRACE(c.raw);
+        EXPECT_EQ(tags.formatter.Parse(c.raw), c.rich);
+    }
+    EXPECT_TRUE(capture.Lines().empty());
+}
+
+TEST(BbCodeFormatter, ContainersNoBranchAcceptsAreLoggedAndTheirBodyWritten) {
+    Tags tags;
+    Platform::LogCapture capture;
+    EXPECT_EQ(tags.formatter.Parse("[zzz]x[/zzz]"), "x");
+    ASSERT_EQ(capture.Lines().size(), 2u);
+    EXPECT_NE(capture.Lines()[0].text.find("BbCodeFormatProvider"), std::string::npos);
+    EXPECT_NE(capture.Lines()[0].text.find("Cant find format for [zzz(){0[1]}]!"), std::string::npos);
+    EXPECT_NE(capture.Lines()[1].text.find("DialoguePanel"), std::string::npos);
+    EXPECT_NE(capture.Lines()[1].text.find("Cant find format for [zzz(){0[1]}]!"), std::string::npos);
+}
+
+TEST(BbCodeFormatter, BrokenOrOverlongTextsAreShownRawWithOneErrorLine) {
+    Tags tags;
+    Platform::LogCapture capture;
+    EXPECT_EQ(tags.formatter.Parse("[b]x"), "[b]x");
+    ASSERT_EQ(capture.Lines().size(), 1u);
+    EXPECT_EQ(capture.Lines()[0].level, Platform::ELogLevel::Error);
+    EXPECT_EQ(capture.Lines()[0].text, "Close tag for [b(){0:3} Opening] was not found![b]x");
+    capture.Clear();
+
+    // The parser's state left by the failure is noticed by the next text, which still formats.
+    EXPECT_EQ(tags.formatter.Parse("[b]y[/b]"), "<b>y</b>");
+    EXPECT_EQ(capture.Count(Platform::ELogLevel::Warning), 1u);
+    capture.Clear();
+
+    const std::string overlong = "[b]x[/b]" + std::string(1092, 'a');
+    EXPECT_THROW((void)Orvantis::Languages::BbCode::BbFormatter::Format(
+                     Orvantis::Languages::BbCode::BbCodeParser::Parse(overlong), tags.provider),
+                 Orvantis::Languages::BbCode::BbCodeStepLimitException);
+    EXPECT_EQ(tags.formatter.Parse(overlong), overlong);
+    ASSERT_EQ(capture.Lines().size(), 1u);
+    EXPECT_EQ(capture.Lines()[0].level, Platform::ELogLevel::Error);
+    EXPECT_EQ(capture.Lines()[0].text,
+              "BBCodeParsingError: Endless loop or too long text (mote than 1024) [b]x[/b]" + std::string(32, 'a'));
+}
+
+TEST(BbCodeFormatter, LocalizeFormatsTheTextOfAKey) {
+    Tags tags;
+    tags.texts.texts["Ui.Greeting"] = "Hello [Player:Name/]";
+    EXPECT_EQ(tags.formatter.Localize("Ui.Greeting"), "Hello Ann");
+    EXPECT_EQ(tags.formatter.Localize("Ui", "Greeting"), "Hello Ann");
+    EXPECT_EQ(tags.formatter.Localize("Ui.Missing"), "Ui.Missing");
+}
+
+// Accepts every tag and writes its mark, to see which sub-provider was asked first.
+class MarkingProvider final : public IBbFormatSubProvider {
+public:
+    explicit MarkingProvider(std::string mark) : _mark(std::move(mark)) {}
+    bool Accepts(const BbTag&) const override { return true; }
+    void Open(const BbCodeText&, std::string& builder, const BbTag&) override { builder += "<" + _mark; }
+    void Close(const BbCodeText&, std::string& builder, const BbTag&) override { builder += _mark + ">"; }
+    void Void(const BbCodeText&, std::string& builder, const BbTag&) override { builder += _mark; }
+
+private:
+    std::string _mark;
+};
+
+TEST(BbCodeFormatProvider, AsksItsSubProvidersInOrderAfterItsOwnTags) {
+    TextTable texts;
+    MarkingProvider first("1");
+    MarkingProvider second("2");
+    BbCodeFormatProvider provider(texts, {&first, &second});
+    BbCodeFormatter formatter(provider, texts);
+    EXPECT_EQ(formatter.Parse("[x]a[/x]-[v/][b]c[/b][B]d[/B]-[item:K/]"),
+              "<1a1>-1<b>c</b><1d1>-<color=white><b>[K]</b></color>");
+}
+
+TEST(BbCodeFormatProvider, SubProvidersRefuseTheOtherKindOfTag) {
+    Tags tags;
+    const Orvantis::Languages::BbCode::BbCodeText code;
+    std::string builder;
+    const BbTag container{"upper", "", 0, 1, false};
+    const BbTag single{"Player", "Name", 0, 0, true};
+    EXPECT_THROW(tags.standard.Void(code, builder, container), Platform::Exception);
+    EXPECT_THROW(tags.gameInfo.Open(code, builder, single), Platform::Exception);
+    EXPECT_THROW(tags.gameInfo.Close(code, builder, single), Platform::Exception);
+    try {
+        (void)tags.style.Find("Missing");
+        ADD_FAILURE() << "found";
+    } catch (const Platform::Exception& error) {
+        EXPECT_EQ(std::string(error.what()), "Can't find style 'Missing'!");
+    }
+    EXPECT_TRUE(builder.empty());
+}
+
+} // namespace
