@@ -1,14 +1,19 @@
 #include "services/localization/tags/BbCodeFormatter.h"
+#include "ecs/Incident/IncidentContext.h"
+#include "ecs/Map/MapContext.h"
 #include "ecs/Shared/SharedContextExtensions.h"
 #include "platform/core/Exception.h"
 #include "platform/core/LogSink.h"
 #include "services/localization/bbcode/BbCodeParser.h"
 #include "services/localization/bbcode/BbFormatter.h"
 #include "services/localization/tags/BbCodeSubProviders.h"
+#include "services/localization/tags/QuestInfoBbFormatter.h"
 #include "ui/framework/styles/StyleConfig.h"
 
 #include <gtest/gtest.h>
 
+#include <cmath>
+#include <functional>
 #include <map>
 #include <memory>
 #include <string>
@@ -194,6 +199,104 @@ TEST(BbCodeFormatProvider, SubProvidersRefuseTheOtherKindOfTag) {
         EXPECT_EQ(std::string(error.what()), "Can't find style 'Missing'!");
     }
     EXPECT_TRUE(builder.empty());
+}
+
+} // namespace
+
+namespace {
+
+using namespace Zelk::BbCode;
+
+class FakeIncidentQuests final : public IIncidentQuests {
+public:
+    std::optional<std::string> QuestOf(IncidentEntity& incident) const override {
+        if (incident.incidentId().Id == Ecs::Incidents::IncidentId("Incident.Nest")) return quest;
+        return std::nullopt;
+    }
+    std::optional<std::string> quest;
+};
+
+class FakeQuestConditions final : public IQuestConditions {
+public:
+    const std::vector<QuestCondition>* Find(std::string_view questId) const override {
+        const auto found = quests.find(std::string(questId));
+        return found == quests.end() ? nullptr : &found->second;
+    }
+    std::map<std::string, std::vector<QuestCondition>> quests;
+};
+
+// A player at a location of the map whose incident runs a quest to destroy nests in the forest.
+struct Incidents {
+    Incidents() {
+        shared.InitializeEntityIndices();
+        map.InitializeEntityIndices();
+        incident.InitializeEntityIndices();
+        SharedEntity* player = shared.CreateEntity();
+        player->isPlayer(true);
+        player->AddCurrentLocation(Plan::LocationId("Location.Swamp"));
+        shared.SetScene(Zelk::Scenes::SceneId("Forest"));
+        MapEntity* place = map.CreateEntity();
+        place->AddName("Location.Swamp");
+        place->AddIncident(Ecs::Incidents::IncidentId("Incident.Nest"));
+        incident.CreateEntity()->AddIncidentId(Ecs::Incidents::IncidentId("Incident.Nest"));
+        quests.quest = "Quest.Nests";
+        conditions.quests["Quest.Nests"] = {{"Player.Kill.TargetType.Swamp.Nest", 9},
+                                            {"Player.Kill.TargetType.Forest.Nest", 3.9}};
+        texts.texts["Map.Location.Swamp"] = "The Swamp";
+    }
+
+    std::string Format(std::string_view raw) {
+        QuestInfoBbFormatter questInfo(shared, conditions, quests, incident, map, texts);
+        BbCodeFormatProvider provider(texts, {&questInfo});
+        return BbCodeFormatter(provider, texts).Parse(raw);
+    }
+
+    ::SharedContext shared;
+    ::MapContext map;
+    ::IncidentContext incident;
+    FakeIncidentQuests quests;
+    FakeQuestConditions conditions;
+    TextTable texts;
+};
+
+TEST(QuestInfoBbFormatter, WalksFromThePlayersLocationToTheNestCondition) {
+    Incidents world;
+    EXPECT_EQ(world.Format("[Incident:Nests/] [incident:NESTS/]"), "3 3");
+    EXPECT_EQ(world.Format("[Incident:Location/]"), "The Swamp");
+    EXPECT_EQ(world.Format("[Incident:Foo/] [INCIDENT:Nests/]"), "Incorrect tag ");
+}
+
+TEST(QuestInfoBbFormatter, AnyMissingLinkWritesNoData) {
+    const std::vector<std::pair<std::string, std::function<void(Incidents&)>>> breaks = {
+        {"no map entity", [](Incidents& w) { w.map.GetEntities()[0]->Destroy(); }},
+        {"no incident", [](Incidents& w) { w.map.GetEntities()[0]->RemoveIncident(); }},
+        {"no incident entity", [](Incidents& w) { w.incident.GetEntities()[0]->Destroy(); }},
+        {"no quest", [](Incidents& w) { w.quests.quest.reset(); }},
+        {"no such quest", [](Incidents& w) { w.quests.quest = "Quest.Other"; }},
+        {"no condition", [](Incidents& w) { w.shared.ReplaceScene(Zelk::Scenes::SceneId("Desert")); }},
+    };
+    for (const auto& [name, cut] : breaks) {
+        SCOPED_TRACE(name);
+        Incidents world;
+        cut(world);
+        EXPECT_EQ(world.Format("[Incident:Nests/]"), "No data!");
+    }
+    // The game's own stand-ins: incidents keep no quest yet.
+    Incidents world;
+    NoIncidentQuests none;
+    NoQuestConditions noQuests;
+    QuestInfoBbFormatter questInfo(world.shared, noQuests, none, world.incident, world.map, world.texts);
+    BbCodeFormatProvider provider(world.texts, {&questInfo});
+    EXPECT_EQ(BbCodeFormatter(provider, world.texts).Parse("[Incident:Nests/]"), "No data!");
+}
+
+TEST(QuestInfoBbFormatter, DemandsBeyondTheRangeSaturate) {
+    const std::vector<std::pair<double, std::int32_t>> cases = {
+        {3.9, 3}, {-3.9, -3}, {1e12, INT32_MAX}, {-1e12, INT32_MIN}, {std::nan(""), 0}, {2147483647.5, INT32_MAX}};
+    for (const auto& [demand, count] : cases) {
+        SCOPED_TRACE(demand);
+        EXPECT_EQ(QuestInfoBbFormatter::Count(demand), count);
+    }
 }
 
 } // namespace

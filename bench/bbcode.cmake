@@ -1,0 +1,5 @@
+if(NOT TARGET varnholt_bbcode_tags)
+  return()
+endif()
+
+varnholt_bench(bbcode_bench bbcode_bench.cpp LIBS varnholt_bbcode_tags)
