@@ -2,12 +2,10 @@
 // a copy of the text and a scan for "[" (what a tag-free text can cost at least). Allocations are
 // counted per call after warm-up.
 
-#include "ecs/Shared/SharedContextExtensions.h"
 #include "services/localization/bbcode/BbCodeParser.h"
 #include "services/localization/bbcode/BbFormatter.h"
 #include "services/localization/tags/BbCodeFormatter.h"
-#include "services/localization/tags/BbCodeSubProviders.h"
-#include "ui/framework/styles/StyleConfig.h"
+#include "support/services/localization/GameTags.h"
 
 #include <benchmark/benchmark.h>
 
@@ -35,41 +33,7 @@ namespace {
 using namespace Zelk::BbCode;
 namespace Markup = Orvantis::Languages::BbCode;
 
-class TextTable final : public Zelk::Localization::ILocalization {
-public:
-    Zelk::Localization::LocalizedText Find(std::string_view domainKey) const override {
-        return Zelk::Localization::LocalizedText::Missing(std::string(domainKey));
-    }
-    Zelk::Localization::LocalizedText Find(std::string_view domain, std::string_view key) const override {
-        return Find(std::string(domain) + "." + std::string(key));
-    }
-};
-
-struct Game {
-    Game() {
-        shared.SetCharacterNames({});
-        Ecs::Shared::SharedContextExtensions::ChangeCharacterName(shared, "Player", "Ann");
-    }
-    Game(const Game&) = delete;
-    Game& operator=(const Game&) = delete;
-    static Ui::Styles::StyleConfig Styles() {
-        Ui::Styles::StyleConfig config;
-        config.BbCodes = {BbStyle{"Title", "FFAA00", true, 40}};
-        return config;
-    }
-    ::SharedContext shared;
-    TextTable texts;
-    Ui::Styles::StyleConfig styles = Styles();
-    OptionsLinks links{"https://example.org/terms", "https://example.org/policy"};
-    GameInfoBbFormatter gameInfo{shared};
-    LocalizeBbFormatter localize{texts};
-    NpcBbFormatter npc{texts};
-    BbCodeStyleFormatter style{styles};
-    BbCodeStandardFormatter standard;
-    PolicyBbFormatter policy{links, texts};
-    LicenseAgreementBbFormatter license{links, texts};
-    BbCodeFormatProvider provider{texts, {&gameInfo, &localize, &npc, &style, &standard, &policy, &license}};
-};
+using Game = Testing::GameTags;
 
 Game& TheGame() {
     static Game game;

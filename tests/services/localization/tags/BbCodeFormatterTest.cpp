@@ -1,13 +1,13 @@
 #include "services/localization/tags/BbCodeFormatter.h"
 #include "ecs/Incident/IncidentContext.h"
 #include "ecs/Map/MapContext.h"
-#include "ecs/Shared/SharedContextExtensions.h"
 #include "platform/core/Exception.h"
 #include "platform/core/LogSink.h"
 #include "services/localization/bbcode/BbCodeParser.h"
 #include "services/localization/bbcode/BbFormatter.h"
 #include "services/localization/tags/BbCodeSubProviders.h"
 #include "services/localization/tags/QuestInfoBbFormatter.h"
+#include "support/services/localization/GameTags.h"
 #include "ui/framework/styles/StyleConfig.h"
 
 #include <gtest/gtest.h>
@@ -23,57 +23,8 @@ namespace {
 
 using namespace Zelk::BbCode;
 
-class TextTable final : public Zelk::Localization::ILocalization {
-public:
-    Zelk::Localization::LocalizedText Find(std::string_view domainKey) const override {
-        const auto found = texts.find(std::string(domainKey));
-        if (found == texts.end()) return Zelk::Localization::LocalizedText::Missing(std::string(domainKey));
-        return Zelk::Localization::LocalizedText::Missing(found->second);
-    }
-    Zelk::Localization::LocalizedText Find(std::string_view domain, std::string_view key) const override {
-        return Find(std::string(domain) + "." + std::string(key));
-    }
-
-    std::map<std::string, std::string> texts;
-};
-
-// The game's formatter over its sub-providers in binding order, with a player and a dog named.
-struct Tags {
-    Tags() {
-        shared.SetCharacterNames({});
-        Ecs::Shared::SharedContextExtensions::ChangeCharacterName(shared, "Player", "Ann");
-        Ecs::Shared::SharedContextExtensions::ChangeCharacterName(shared, "Dog", "Rex");
-        texts.texts = {{"Ui.Hello", "Hi"},
-                       {"Npc.Smith", "Smith"},
-                       {"Ui.Options.Policy", "Privacy"},
-                       {"Ui.Options.LicenseAgreement", "Terms"}};
-        links = OptionsLinks{"https://example.org/terms", "https://example.org/policy"};
-    }
-
-    static Ui::Styles::StyleConfig Styles() {
-        Ui::Styles::StyleConfig config;
-        config.BbCodes = {BbStyle{"Title", "FFAA00", true, 40}, BbStyle{"Quiet", "", false, 0}};
-        return config;
-    }
-
-    std::vector<IBbFormatSubProvider*> Formats() {
-        return {&gameInfo, &localize, &npc, &style, &standard, &policy, &license};
-    }
-
-    ::SharedContext shared;
-    TextTable texts;
-    Ui::Styles::StyleConfig styles = Styles();
-    OptionsLinks links;
-    GameInfoBbFormatter gameInfo{shared};
-    LocalizeBbFormatter localize{texts};
-    NpcBbFormatter npc{texts};
-    BbCodeStyleFormatter style{styles};
-    BbCodeStandardFormatter standard;
-    PolicyBbFormatter policy{links, texts};
-    LicenseAgreementBbFormatter license{links, texts};
-    BbCodeFormatProvider provider{texts, Formats()};
-    BbCodeFormatter formatter{provider, texts};
-};
+using Testing::TextTable;
+using Tags = Testing::GameTags;
 
 struct TagCase {
     std::string raw;
