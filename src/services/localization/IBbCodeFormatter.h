@@ -1,0 +1,18 @@
+#pragma once
+
+#include <string>
+#include <string_view>
+
+namespace Zelk::BbCode {
+
+// Formats the markup of the game's texts into rich text with live values.
+class IBbCodeFormatter {
+public:
+    virtual ~IBbCodeFormatter() = default;
+    virtual std::string Parse(std::string_view value) = 0;
+    // Parse of the text of the key.
+    virtual std::string Localize(std::string_view domainKey) = 0;
+    virtual std::string Localize(std::string_view domain, std::string_view key) = 0;
+};
+
+} // namespace Zelk::BbCode

@@ -1,0 +1,45 @@
+#pragma once
+
+#include "services/localization/bbcode/BbCodeText.h"
+
+#include <cstdint>
+#include <stdexcept>
+#include <string>
+
+namespace Orvantis::Languages::BbCode {
+
+// The formatter's step limit: a standard runtime error, of its own type so that a caller can tell it
+// from a provider's failure.
+class BbCodeStepLimitException : public std::runtime_error {
+public:
+    using std::runtime_error::runtime_error;
+};
+
+// Walks a parsed text and lets the provider write each tag. Throws the standard exception past
+// 1,025 steps (characters plus tag events); provider failures pass through.
+class BbFormatter {
+public:
+    static constexpr std::int32_t StepLimit = 1024;
+    static constexpr const char* StepLimitMessage =
+        "BBCodeParsingError: Endless loop or too long text (mote than 1024)";
+
+    static std::string Format(const BbCodeText& code, IBbFormatProvider& format);
+};
+
+// Writes the tags back as bracket markup, without their arguments.
+class NoFormatProvider final : public IBbFormatProvider {
+public:
+    void Open(const BbCodeText& code, std::string& builder, const BbTag& tag) override;
+    void Close(const BbCodeText& code, std::string& builder, const BbTag& tag) override;
+    void Void(const BbCodeText& code, std::string& builder, const BbTag& tag) override;
+};
+
+// Writes the tags in curly braces, without their arguments.
+class CurlyBracesFormatProvider final : public IBbFormatProvider {
+public:
+    void Open(const BbCodeText& code, std::string& builder, const BbTag& tag) override;
+    void Close(const BbCodeText& code, std::string& builder, const BbTag& tag) override;
+    void Void(const BbCodeText& code, std::string& builder, const BbTag& tag) override;
+};
+
+} // namespace Orvantis::Languages::BbCode

@@ -1,0 +1,51 @@
+#pragma once
+
+#include "services/localization/IBbCodeFormatter.h"
+#include "services/localization/ILocalization.h"
+#include "services/localization/bbcode/BbCodeText.h"
+#include "services/localization/tags/BbFormatSubProvider.h"
+
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace Zelk::BbCode {
+
+// Writes the tags of the game: a few itself, the rest through the first sub-provider that accepts.
+class BbCodeFormatProvider final : public Orvantis::Languages::BbCode::IBbFormatProvider {
+public:
+    BbCodeFormatProvider(const Localization::ILocalization& localization, std::vector<IBbFormatSubProvider*> formats)
+        : _localization(localization), _formats(std::move(formats)) {}
+
+    void Open(const BbCodeText& code, std::string& builder, const BbTag& tag) override;
+    void Close(const BbCodeText& code, std::string& builder, const BbTag& tag) override;
+    void Void(const BbCodeText& code, std::string& builder, const BbTag& tag) override;
+
+private:
+    IBbFormatSubProvider* Find(const BbTag& tag) const;
+
+    const Localization::ILocalization& _localization;
+    std::vector<IBbFormatSubProvider*> _formats;
+};
+
+// What the interface formats its texts through. A markup error or a text too long to format is
+// logged once and the text is shown as it stands, brackets and all; provider failures pass on.
+class BbCodeFormatter final : public IBbCodeFormatter {
+public:
+    // How much of an over-long text its log line shows, in UTF-16 units.
+    static constexpr int LoggedLength = 40;
+
+    BbCodeFormatter(Orvantis::Languages::BbCode::IBbFormatProvider& format,
+                    const Localization::ILocalization& localization)
+        : _format(format), _localization(localization) {}
+
+    std::string Parse(std::string_view value) override;
+    std::string Localize(std::string_view domainKey) override;
+    std::string Localize(std::string_view domain, std::string_view key) override;
+
+private:
+    Orvantis::Languages::BbCode::IBbFormatProvider& _format;
+    const Localization::ILocalization& _localization;
+};
+
+} // namespace Zelk::BbCode

@@ -1,0 +1,77 @@
+#pragma once
+
+#include "services/localization/ILocalization.h"
+#include "services/localization/tags/BbFormatSubProvider.h"
+
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+class SharedContext;
+class MapContext;
+class IncidentContext;
+class IncidentEntity;
+
+namespace Zelk::BbCode {
+
+// The quest an incident runs; incidents do not keep it yet, so the game's own answer is none.
+class IIncidentQuests {
+public:
+    virtual ~IIncidentQuests() = default;
+    virtual std::optional<std::string> QuestOf(IncidentEntity& incident) const = 0;
+};
+
+struct QuestCondition {
+    std::string Key;
+    double Demand = 0.0;
+};
+
+// The conditions of a quest of the quests configuration, or null for an unknown quest.
+class IQuestConditions {
+public:
+    virtual ~IQuestConditions() = default;
+    virtual const std::vector<QuestCondition>* Find(std::string_view questId) const = 0;
+};
+
+class NoIncidentQuests final : public IIncidentQuests {
+public:
+    std::optional<std::string> QuestOf(IncidentEntity&) const override { return std::nullopt; }
+};
+
+class NoQuestConditions final : public IQuestConditions {
+public:
+    const std::vector<QuestCondition>* Find(std::string_view) const override { return nullptr; }
+};
+
+// [Incident:Location/] the current location's name, [Incident:Nests/] the nests the current incident
+// asks the player to destroy.
+class QuestInfoBbFormatter final : public AVoidBbFormatSubProvider {
+public:
+    static constexpr std::string_view NoData = "No data!";
+
+    QuestInfoBbFormatter(::SharedContext& shared, const IQuestConditions& questDatabase, const IIncidentQuests& quests,
+                         ::IncidentContext& incident, ::MapContext& map,
+                         const Localization::ILocalization& localization)
+        : _shared(shared), _questDatabase(questDatabase), _quests(quests), _incident(incident), _map(map),
+          _localization(localization) {}
+
+    bool Accepts(const BbTag& tag) const override;
+    void Void(const BbCodeText& code, std::string& builder, const BbTag& tag) override;
+
+    // A demand as a whole count: truncated toward zero, saturated at the 32-bit range, 0 for NaN.
+    static std::int32_t Count(double demand);
+
+private:
+    void AppendNests(std::string& builder);
+
+    ::SharedContext& _shared;
+    const IQuestConditions& _questDatabase;
+    const IIncidentQuests& _quests;
+    ::IncidentContext& _incident;
+    ::MapContext& _map;
+    const Localization::ILocalization& _localization;
+};
+
+} // namespace Zelk::BbCode

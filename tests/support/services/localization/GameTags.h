@@ -1,0 +1,72 @@
+#pragma once
+
+#include "ecs/Shared/SharedContextExtensions.h"
+#include "services/localization/ILocalization.h"
+#include "services/localization/tags/BbCodeFormatter.h"
+#include "services/localization/tags/BbCodeSubProviders.h"
+#include "ui/framework/styles/StyleConfig.h"
+
+#include <map>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace Testing {
+
+// The texts of a language table; a key no row has reads as itself.
+class TextTable final : public Zelk::Localization::ILocalization {
+public:
+    Zelk::Localization::LocalizedText Find(std::string_view domainKey) const override {
+        const auto found = texts.find(std::string(domainKey));
+        if (found == texts.end()) return Zelk::Localization::LocalizedText::Missing(std::string(domainKey));
+        return Zelk::Localization::LocalizedText::Missing(found->second);
+    }
+    Zelk::Localization::LocalizedText Find(std::string_view domain, std::string_view key) const override {
+        return Find(std::string(domain) + "." + std::string(key));
+    }
+
+    std::map<std::string, std::string> texts;
+};
+
+// The game's text tags over their sub-providers in binding order (the incident tag aside), with the
+// player named Ann and a dog named Rex, a Title style and two page addresses.
+struct GameTags {
+    GameTags() {
+        shared.SetCharacterNames({});
+        Ecs::Shared::SharedContextExtensions::ChangeCharacterName(shared, "Player", "Ann");
+        Ecs::Shared::SharedContextExtensions::ChangeCharacterName(shared, "Dog", "Rex");
+        texts.texts = {{"Ui.Hello", "Hi"},
+                       {"Npc.Smith", "Smith"},
+                       {"Ui.Options.Policy", "Privacy"},
+                       {"Ui.Options.LicenseAgreement", "Terms"}};
+    }
+    GameTags(const GameTags&) = delete;
+    GameTags& operator=(const GameTags&) = delete;
+
+    static Ui::Styles::StyleConfig Styles() {
+        Ui::Styles::StyleConfig config;
+        config.BbCodes = {Zelk::BbCode::BbStyle{"Title", "FFAA00", true, 40},
+                          Zelk::BbCode::BbStyle{"Quiet", "", false, 0}};
+        return config;
+    }
+
+    std::vector<Zelk::BbCode::IBbFormatSubProvider*> Formats() {
+        return {&gameInfo, &localize, &npc, &style, &standard, &policy, &license};
+    }
+
+    ::SharedContext shared;
+    TextTable texts;
+    Ui::Styles::StyleConfig styles = Styles();
+    Zelk::BbCode::OptionsLinks links{"https://example.org/terms", "https://example.org/policy"};
+    Zelk::BbCode::GameInfoBbFormatter gameInfo{shared};
+    Zelk::BbCode::LocalizeBbFormatter localize{texts};
+    Zelk::BbCode::NpcBbFormatter npc{texts};
+    Zelk::BbCode::BbCodeStyleFormatter style{styles};
+    Zelk::BbCode::BbCodeStandardFormatter standard;
+    Zelk::BbCode::PolicyBbFormatter policy{links, texts};
+    Zelk::BbCode::LicenseAgreementBbFormatter license{links, texts};
+    Zelk::BbCode::BbCodeFormatProvider provider{texts, Formats()};
+    Zelk::BbCode::BbCodeFormatter formatter{provider, texts};
+};
+
+} // namespace Testing
