@@ -5,8 +5,8 @@ A manifest row binds its class only once the class's area declares it in its reg
 (VARNHOLT_INSTALLABLE("Name", Type)); a row whose class is missing there binds nothing and the
 build says nothing. So:
 
-- every class that a manifest row names (bind, factory, install, asset, and the product= and
-  into= classes) and that is defined under src/ must have a registry entry; the fault names the
+- every class that a manifest row names (bind, factory, install, the rows over a settings field,
+  and the product= and into= classes) and that is defined under src/ must have a registry entry; the fault names the
   class and the manifest line of each row that names it;
 - every registry entry must be named by some manifest row: an entry nothing names binds nothing
   and hides a misspelt or removed row.
@@ -31,7 +31,7 @@ SOURCE_SUFFIXES = (".h", ".hpp", ".cpp")
 MANIFESTS = os.path.join("src", "composition", "manifests")
 WAITING = os.path.join(MANIFESTS, "waiting.txt")
 ROW = re.compile(r"\s*(bind|factory|install)\s+(\S+)(.*)")
-ASSET_ROW = re.compile(r"\s*asset\s+\S+\s+(\S+)(.*)")
+ASSET_ROW = re.compile(r"\s*(?:asset|field|panel|template|single|overlay|sub-installer)\s+\S+\s+(\S+)(.*)")
 NAMED_OPTION = re.compile(r"\b(?:product|into)=([A-Za-z_][A-Za-z0-9_.]*)")
 ENTRY = re.compile(r'VARNHOLT_INSTALLABLE\(\s*"([^"]+)"')
 # What the scan of a source file needs: scopes opened and closed, classes with a body (a forward

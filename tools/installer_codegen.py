@@ -17,6 +17,9 @@ A manifest, one statement per line ('#' starts a comment, values with spaces go 
                             list: an installer object (Platform::Di::IInstaller), rows in order
                             sub: a sub-installer (ISubInstaller) with a static Install
                             settings: a settings-asset installer, asset rows only
+                            prefabs: a generated settings-asset installer of object templates and
+                              interface panels (GeneratedSettingsAssetInstaller), whose None
+                              operation, which InstallBindings calls, performs its rows
   expect <Group> <count>    groups form: the number of rows the group must hold
   group <Group>             groups form: the rows that follow belong to the group; groups come in
                               the run order above, each at most once
@@ -42,8 +45,28 @@ Rows (a class is named as the lists name it, nested classes with a dot: `Pool.Fa
   install <Class> [order=<n>] [label=<text>]
       a sub-installer call; everything it binds lands at this position.
   asset <_field> <Class> [self-only]
-      settings form: the asset held by the field, under its class and interfaces, or only under
-      its class (self-only).
+      settings and prefabs forms: the asset held by the field, under its class and interfaces, or
+      only under its class (self-only: an instance row of a prefabs installer).
+  field <_field> <Class>
+      settings form: a field the installer holds and never binds.
+
+Rows of the prefabs form besides asset (the field's name first, as the asset's editor names it):
+
+  panel <_field> <Class> [message]
+      the panel builder under its class and interfaces with a factory of its own that loads the
+      field's asset reference once, under the interface canvas, or the message canvas (message).
+  template <_field> <Class> [no-callback]
+      a new copy of the field's object template at every injection, the class's component taken
+      from it; each copy handed to the container's Zelk::IPoolFactory right after it is made,
+      unless no-callback.
+  single <_field> <Class>
+      one copy of the template, made when the class is first resolved and shared.
+  overlay <_field> <Class>
+      the template deactivated when the installer runs; one shared copy under the interface canvas.
+  sub-installer <_field> <Class>
+      the asset in the field (an installer) adds its own bindings at this position.
+  bind <Class>
+      a plain class, as in the other forms.
 
 `order` (32-bit signed, default 100000) is the order the class declares; inside a group it never
 decreases, and equal orders keep the list order. No class appears twice in one installer.
@@ -77,9 +100,19 @@ import sys
 from codegen_common import InputError, emit, fail, report
 
 GROUPS = ("Urgent", "High", "Normal", "Low", "None", "VeryLow")
-FORMS = ("groups", "list", "sub", "settings")
+FORMS = ("groups", "list", "sub", "settings", "prefabs")
+# The row statements that name a field first, and the forms each belongs to.
+FIELD_ROWS = {
+    "asset": ("settings", "prefabs"),
+    "field": ("settings",),
+    "panel": ("prefabs",),
+    "template": ("prefabs",),
+    "single": ("prefabs",),
+    "overlay": ("prefabs",),
+    "sub-installer": ("prefabs",),
+}
+FIELD_FLAGS = {"asset": ("self-only",), "panel": ("message",), "template": ("no-callback",)}
 BIND_FLAGS = ("non-lazy", "transient", "no-factory", "interfaces-only", "new-object", "debug", "release")
-ASSET_FLAGS = ("self-only",)
 CONFLICTS = (
     ("transient", "non-lazy"),
     ("debug", "release"),
@@ -99,7 +132,7 @@ ManifestError = InputError
 
 class Row:
     def __init__(self, kind, name, line):
-        self.kind = kind  # bind, factory, install, asset
+        self.kind = kind  # bind, factory, install, or a field row of FIELD_ROWS
         self.name = name
         self.line = line
         self.group = "None"
@@ -115,7 +148,7 @@ class Row:
         if self.kind == "factory":
             params = ", ".join(self.params) if self.params else "no parameters"
             return f"factory of {self.product}; {params}"
-        if self.kind == "asset":
+        if self.field:
             return " ".join([self.field] + self.flags)
         words = list(self.flags)
         if self.into:
@@ -160,9 +193,10 @@ def parse_order(path, line, text):
 def parse_row(manifest, words, line):
     path = manifest.path
     kind = words[0]
-    if kind == "asset":
+    if kind in FIELD_ROWS:
         if len(words) < 3:
-            fail(path, line, "expected 'asset <_field> <Class> [self-only]'")
+            flags = "".join(f" [{f}]" for f in FIELD_FLAGS.get(kind, ()))
+            fail(path, line, f"expected '{kind} <_field> <Class>{flags}'")
         if not IDENTIFIER.fullmatch(words[1]):
             fail(path, line, f"'{words[1]}' is not a field name")
         row = Row(kind, class_name(path, line, words[2]), line)
@@ -176,10 +210,10 @@ def parse_row(manifest, words, line):
     order_given = False
     for word in rest:
         key, has_value, value = word.partition("=")
-        if has_value and key == "order" and kind != "asset":
+        if has_value and key == "order" and kind not in FIELD_ROWS:
             row.order = parse_order(path, line, value)
             order_given = True
-        elif has_value and key == "label" and kind != "asset":
+        elif has_value and key == "label" and kind not in FIELD_ROWS:
             if not LABEL.fullmatch(value):
                 fail(path, line, f"label '{value}' holds characters other than printable ASCII")
             row.label = value
@@ -191,7 +225,7 @@ def parse_row(manifest, words, line):
             row.params = [class_name(path, line, p, "parameter type") for p in value.split(",")]
         elif not has_value and kind == "bind" and word in BIND_FLAGS:
             row.flags.append(word)
-        elif not has_value and kind == "asset" and word in ASSET_FLAGS:
+        elif not has_value and word in FIELD_FLAGS.get(kind, ()):
             row.flags.append(word)
         else:
             fail(path, line, f"unknown option '{word}' for a {kind} row")
@@ -268,11 +302,15 @@ def parse_manifest(path):
                                      f"groups run in the order {', '.join(GROUPS)}")
                 seen_groups.append(name)
                 group = name
-            elif head in ("bind", "factory", "install", "asset"):
-                if (head == "asset") != (manifest.form == "settings"):
-                    if head == "asset":
-                        fail(path, line, "asset rows belong to settings installers")
+            elif head in ("bind", "factory", "install") or head in FIELD_ROWS:
+                if head in FIELD_ROWS and manifest.form not in FIELD_ROWS[head]:
+                    first, *rest = FIELD_ROWS[head]
+                    also = f" (and {' and '.join(rest)} installers)" if rest else ""
+                    fail(path, line, f"{head} rows belong to {first} installers{also}")
+                if manifest.form == "settings" and head not in FIELD_ROWS:
                     fail(path, line, f"a settings installer holds asset rows only, not '{head}'")
+                if manifest.form == "prefabs" and head in ("factory", "install"):
+                    fail(path, line, f"a prefabs installer holds field rows and plain classes, not '{head}'")
                 if manifest.form == "groups" and group is None:
                     fail(path, line, "a row before the first 'group'")
                 row = parse_row(manifest, words, line)
@@ -394,8 +432,37 @@ def statement(row):
         return f"Rows::BindFactory<Catalog, {name}, {cpp_text(row.product)}, {len(row.params)}>(container);"
     if row.kind == "install":
         return f"Rows::InstallSub<Catalog, {name}>(container);"
+    field = cpp_text(row.field)
+    if row.kind == "panel":
+        message = "true" if "message" in row.flags else "false"
+        return f"Rows::BindPanel<Catalog, {name}, {message}>(container, *this, {field});"
+    if row.kind == "template":
+        callback = "false" if "no-callback" in row.flags else "true"
+        return f"Rows::BindTemplate<Catalog, {name}, {callback}>(container, *this, {field});"
+    if row.kind == "single":
+        return f"Rows::BindSingleTemplate<Catalog, {name}>(container, *this, {field});"
+    if row.kind == "overlay":
+        return f"Rows::BindOverlay<Catalog, {name}>(container, *this, {field});"
+    if row.kind == "sub-installer":
+        return f"Rows::InstallAsset<Catalog, {name}>(container, *this, {field});"
     extra = ", " + options_cpp(row) if row.flags else ""
-    return f"Rows::BindAsset<Catalog, {name}{extra}>(container, *this, {cpp_text(row.field)});"
+    return f"Rows::BindAsset<Catalog, {name}{extra}>(container, *this, {field});"
+
+
+# What a field row's field holds: the class itself unless the kind keeps a template or a reference.
+FIELD_TYPES = {"panel": "Rows::PanelField", "template": "Rows::TemplateField", "single": "Rows::TemplateField",
+               "overlay": "Rows::TemplateField"}
+
+
+def declare_field(row):
+    held = FIELD_TYPES.get(row.kind)
+    held = f", {held}" if held else ""
+    return f"    Rows::DeclareField<Catalog, {cpp_text(row.name)}{held}>(fields, {cpp_text(row.field)});\n"
+
+
+def bound_rows(manifest):
+    """The rows that bind something: a settings installer's plain fields bind nothing."""
+    return [r for r in manifest.rows if r.kind != "field"]
 
 
 def write_header(manifest, ns):
@@ -408,6 +475,8 @@ def write_header(manifest, ns):
         includes.append('"platform/di/Installer.h"')
     if manifest.form == "settings":
         includes.append('"composition/ASettingsAssetInstaller.h"')
+    if manifest.form == "prefabs":
+        includes.append('"composition/GeneratedSettingsAssetInstaller.h"')
     out += [f"#include {i}\n" for i in includes]
     out.append("\n" + open_ns(ns) + "\n")
     parts = [name for name, _ in split_rows(manifest)]
@@ -432,10 +501,16 @@ def write_header(manifest, ns):
         out.append("    void InstallBindings(Platform::Di::Container& container) override;\n")
         if part_decls:
             out += ["\nprivate:\n"] + part_decls
-    else:
+    elif manifest.form == "settings":
         out.append(f"class {cls} final : public Composition::ASettingsAssetInstaller {{\npublic:\n")
         out.append(f"    {cls}();\n")
         out.append("    void InstallBindings(Platform::Di::Container& container) override;\n")
+    else:
+        out.append(f"class {cls} final : public Composition::GeneratedSettingsAssetInstaller {{\npublic:\n")
+        out.append(f"    {cls}();\n")
+        out.append("    void InstallBindings(Platform::Di::Container& container) override { None(container); }\n")
+        out.append("    // The rows, on the container given (the one the installer runs on).\n")
+        out.append("    void None(Platform::Di::Container& container);\n")
     out.append("};\n\n")
     out.append(f"// The manifest as built: every row, bound or not.\nconst Composition::InstallerManifest& {cls}Manifest();\n\n")
     out.append(close_ns(ns))
@@ -474,13 +549,15 @@ def write_source(manifest, options):
     elif manifest.form == "list":
         out.append(f"void {cls}::InstallBindings({param if manifest.rows else unused}) {{\n{body(manifest.rows)}}}\n")
     else:
+        base = "ASettingsAssetInstaller" if manifest.form == "settings" else "GeneratedSettingsAssetInstaller"
+        operation = "InstallBindings" if manifest.form == "settings" else "None"
+        rows = bound_rows(manifest)
         out.append(f"namespace {{\nstd::vector<Composition::ASettingsAssetInstaller::Field> FieldsOf{cls}() {{\n")
         out.append("    std::vector<Composition::ASettingsAssetInstaller::Field> fields;\n")
-        out += [f"    Rows::DeclareField<Catalog, {cpp_text(r.name)}>(fields, {cpp_text(r.field)});\n"
-                for r in manifest.rows]
+        out += [declare_field(r) for r in manifest.rows if r.field]
         out.append("    return fields;\n}\n} // namespace\n\n")
-        out.append(f"{cls}::{cls}() : ASettingsAssetInstaller({cpp_text(cls)}, FieldsOf{cls}()) {{}}\n\n")
-        out.append(f"void {cls}::InstallBindings({param if manifest.rows else unused}) {{\n{body(manifest.rows)}}}\n")
+        out.append(f"{cls}::{cls}() : {base}({cpp_text(cls)}, FieldsOf{cls}()) {{}}\n\n")
+        out.append(f"void {cls}::{operation}({param if rows else unused}) {{\n{body(rows)}}}\n")
 
     grouped = "true" if manifest.form == "groups" else "false"
     head = f"{cpp_text(cls)}, {cpp_text(manifest.file)}, {grouped}"
@@ -497,13 +574,14 @@ def write_source(manifest, options):
     else:
         out.append(ROW_ENTRY_USES)
         out.append(f"    static const Composition::InstallerManifest manifest{{{head}, {{\n")
-        out += [row_entry(r) for r in manifest.rows]
+        out += [row_entry(r) for r in bound_rows(manifest)]
         out.append("    }};\n    return manifest;\n}\n\n")
     out.append(close_ns(ns))
     return "".join(out)
 
 
-ROW_KINDS = {"bind": "Bind", "factory": "Factory", "install": "SubInstaller", "asset": "Asset"}
+ROW_KINDS = {"bind": "Bind", "factory": "Factory", "install": "SubInstaller", "asset": "Asset", "panel": "Panel",
+             "template": "Template", "single": "SingleTemplate", "overlay": "Overlay", "sub-installer": "AssetInstaller"}
 ROW_ENTRY_USES = "    using Composition::ERowKind;\n    using Zelk::InstallerGenerator::ExecutionPriority;\n"
 
 
@@ -522,7 +600,7 @@ ROWS_PER_UNIT = 300
 def split_rows(manifest):
     """[(part function, rows)] in row order for an installer over ROWS_PER_UNIT rows, else []. A
     group's rows stay in that group's parts, so the run order is the rows' order as before."""
-    if manifest.form == "settings" or len(manifest.rows) <= ROWS_PER_UNIT:
+    if manifest.form in ("settings", "prefabs") or len(manifest.rows) <= ROWS_PER_UNIT:
         return []
     runs = [(g + "Part", [r for r in manifest.rows if r.group == g]) for g in manifest.groups()]
     if manifest.form != "groups":

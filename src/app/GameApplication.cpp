@@ -151,7 +151,8 @@ private:
                                       Platform::Di::Container* project = _containers.Project();
                                       return project != nullptr ? &project->Bus() : nullptr;
                                   }),
-            &playerAnimation, {content.Project.UiPrefabs, content.Project.ItemIcons});
+            &playerAnimation, {content.Project.UiPrefabs},
+            [settings = content.Settings](std::string_view id) { return settings->Make(id); });
         _engine.assets.RegisterScene(std::string(StartScene),
                                      {{}, [this](Platform::Engine::Scene& scene) { BuildStartScene(scene); }});
     }

@@ -7,6 +7,7 @@
 #include <memory>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 namespace Composition {
@@ -27,6 +28,11 @@ public:
     template <typename T>
     void Set(std::string_view field, std::shared_ptr<T> asset) {
         Store(field, Platform::Di::TypeOf<T>(), std::static_pointer_cast<void>(std::move(asset)));
+    }
+
+    // The same for an asset whose class the caller knows only by its key (read from content).
+    void SetAsset(std::string_view field, Platform::Di::TypeKey type, std::shared_ptr<void> asset) {
+        Store(field, type, std::move(asset));
     }
 
     // The asset of a field; throws when it was never set (missing configuration).

@@ -21,6 +21,7 @@ namespace {
 constexpr std::string_view LocationsFile = "locations/locations.json";
 constexpr std::string_view SceneListFile = "scenes/scene_list.json";
 constexpr std::string_view ScenesFile = "scenes/scenes.json";
+constexpr std::string_view SettingsAssetsFile = "scenes/settings_assets.json";
 constexpr std::string_view LayersFile = "physics/layers.json";
 constexpr std::string_view ItemsFile = "items/items.json";
 constexpr std::string_view ClothFile = "items/cloth.json";
@@ -51,6 +52,7 @@ public:
         CheckPlayer();
         CheckItems();
         CheckProjectiles();
+        CheckSettings();
     }
 
 private:
@@ -104,6 +106,20 @@ private:
             const std::string id = Quoted(rows[i].Scene.ToString());
             RequireScene(::Databases::Content::Where(_sceneList, i, id, "Scene"), rows[i].Scene.ToString(), false);
             RequireScene(::Databases::Content::Where(_sceneList, i, id, "Manager"), rows[i].Manager, true);
+        }
+    }
+
+    // Every settings asset a scene names is described.
+    void CheckSettings() const {
+        for (std::size_t i = 0; i < _content.Scenes.size(); ++i) {
+            const Scenes::SceneDescription& scene = _content.Scenes[i];
+            for (const std::string& id : scene.Settings) {
+                if (_content.Settings == nullptr || !_content.Settings->Has(id))
+                    throw Platform::DataException(
+                        ::Databases::Content::Where(_scenes, i, Quoted(scene.Address), "Settings") +
+                        "names the settings asset " + Quoted(id) + ", which " + File(SettingsAssetsFile) +
+                        " does not describe");
+            }
         }
     }
 
@@ -208,6 +224,13 @@ GameContent::LoadPlans(const std::filesystem::path& folder, const std::vector<Sc
     return plans;
 }
 
+Scenes::NamedAssets GameContent::SettingsAssetsOf(const ProjectContent& project) {
+    return {
+        {"ItemIcons", Scenes::Named(project.ItemIcons)},
+        {"Locations", Scenes::Named(project.Locations)},
+    };
+}
+
 GameContent GameContent::Load(const std::filesystem::path& folder, std::string_view firstScene) {
     GameContent content;
     content.Folder = folder;
@@ -215,6 +238,10 @@ GameContent GameContent::Load(const std::filesystem::path& folder, std::string_v
     content.SceneList = std::make_shared<Installers::ScenesDatabaseAsset>(
         Installers::ScenesDatabaseAsset::Load(folder / std::filesystem::path(SceneListFile)));
     content.Scenes = Scenes::SceneRegistration::Load(folder / std::filesystem::path(ScenesFile));
+    const std::filesystem::path settings = folder / std::filesystem::path(SettingsAssetsFile);
+    content.Settings = std::make_shared<Scenes::SettingsAssets>(
+        Scenes::SettingsAssets::Load(settings), SettingsAssetsOf(content.Project), Scenes::GameInterfaceTemplates(),
+        settings.generic_string());
     content.Layers =
         Platform::Physics::LoadLayerTableFile((folder / std::filesystem::path(LayersFile)).generic_string());
     content.Animations = std::make_shared<const Platform::Anim::AnimationTable>(

@@ -2,6 +2,7 @@
 
 #include "composition/ProjectContent.h"
 #include "composition/SceneRegistration.h"
+#include "composition/SettingsAssets.h"
 #include "platform/anim/AnimationTable.h"
 #include "platform/physics/LayerTable.h"
 #include "services/localization/LocalizationData.h"
@@ -24,6 +25,8 @@ struct GameContent {
     ProjectContent Project;
     std::shared_ptr<Installers::ScenesDatabaseAsset> SceneList;
     std::vector<Scenes::SceneDescription> Scenes;
+    // "scenes/settings_assets.json": the settings assets the scenes name, over the project's tables.
+    std::shared_ptr<Scenes::SettingsAssets> Settings;
     // "physics/layers.json": the object layers every location's physics and navigation use.
     Platform::Physics::LayerTable Layers;
     // "animation/clips.json": the clips, mixers and sequences the asset system hands out.
@@ -33,6 +36,9 @@ struct GameContent {
 
     // "locations/<scene>/<scene>.plan.json" of each location scene that ships one, by scene address.
     std::map<std::string, Structures::PlanContent, std::less<>> Plans;
+
+    // The project's tables that a settings asset's field names by id: "ItemIcons", "Locations".
+    static Scenes::NamedAssets SettingsAssetsOf(const ProjectContent& project);
 
     // The plans of the location scenes that ship one, with their presets; a plan that is there but
     // bad throws.
@@ -45,7 +51,7 @@ struct GameContent {
 
     // The cross-table checks alone, for content already read: the location a new game starts in
     // ("Location.City") and its scenes, every location's and scene list row's scenes, the first
-    // scene's kind and the player's character row.
+    // scene's kind, the player's character row and every settings asset a scene names.
     void CheckReferences(std::string_view firstScene) const;
 };
 

@@ -6,13 +6,19 @@
 
 #include "composition/ASettingsAssetInstaller.h"
 #include "composition/ISubInstaller.h"
+#include "composition/ObjectTemplateAsset.h"
 #include "composition/catalog/Installable.h"
 
 #include "platform/di/Container.h"
 #include "platform/di/Factory.h"
+#include "platform/di/SceneObjectBindings.h"
 #include "platform/engine/Application.h"
+#include "platform/engine/AssetReference.h"
 #include "platform/engine/SceneHost.h"
 #include "platform/engine/SceneObject.h"
+#include "startup/pools/PoolFactoryProcessor.h"
+#include "ui/framework/simpleui/UiBindExtensions.h"
+#include "ui/framework/windows/panels/UiInjectionExtensions.h"
 
 #include <cstddef>
 #include <cstdint>
@@ -152,10 +158,20 @@ void InstallSub(Platform::Di::Container& container) {
     }
 }
 
-// A settings asset's field: declared when its class exists.
-template <typename TCatalog, FixedName Name>
+// What the field of a panel row holds, and of a template, single template or overlay row.
+using PanelField = Platform::Engine::AssetReference;
+using TemplateField = ObjectTemplateAsset;
+
+// A settings asset's field: declared when its class exists. It holds THeld (by default the class).
+template <typename TCatalog, FixedName Name, typename THeld = void>
 void DeclareField(std::vector<ASettingsAssetInstaller::Field>& fields, std::string_view field) {
-    if constexpr (Exists<TCatalog, Name>) fields.push_back({field, TypeOfRow<TCatalog, Name>(), nullptr});
+    if constexpr (Exists<TCatalog, Name>) {
+        if constexpr (std::is_void_v<THeld>) {
+            fields.push_back({field, TypeOfRow<TCatalog, Name>(), nullptr});
+        } else {
+            fields.push_back({field, Platform::Di::TypeOf<THeld>(), nullptr});
+        }
+    }
 }
 
 // The asset a field holds, as an existing instance (the installer keeps it).
@@ -165,6 +181,65 @@ void BindAsset(Platform::Di::Container& container, ASettingsAssetInstaller& inst
         using T = ClassOf<TCatalog, Name>;
         auto binding = container.BindInstance(installer.AssetOf<T>(field));
         Detail::Apply<TCatalog, "", O>(binding);
+    }
+}
+
+// An interface panel: its builder under its class and interfaces, its view loaded once from the
+// field's reference under the message canvas or the interface canvas.
+template <typename TCatalog, FixedName Name, bool IsMessage>
+void BindPanel(Platform::Di::Container& container, ASettingsAssetInstaller& installer, std::string_view field) {
+    if constexpr (Exists<TCatalog, Name>) {
+        Tarvesk::Windows::UiInjectionExtensions::BindUiViewReference<ClassOf<TCatalog, Name>>(
+            container, installer.AssetOf<PanelField>(field), IsMessage);
+    }
+}
+
+// A widget: a new copy of the template at every injection. With the callback, each copy goes to the
+// pool factory of the container this row bound into (resolved anew every time, so the factory
+// bound after the installer ran serves too); without one, nothing else sees it.
+template <typename TCatalog, FixedName Name, bool WithCallback>
+void BindTemplate(Platform::Di::Container& container, ASettingsAssetInstaller& installer, std::string_view field) {
+    if constexpr (Exists<TCatalog, Name>) {
+        using T = ClassOf<TCatalog, Name>;
+        auto binding = container.Bind<T>();
+        Platform::Di::FromComponentInNewTemplate(binding, installer.AssetOf<TemplateField>(field).Build);
+        binding.AsTransient();
+        if constexpr (WithCallback) {
+            binding.OnInstantiated([&container](const Platform::Di::InjectContext&, T& made) {
+                container.Resolve<Zelk::IPoolFactory>().Process(made);
+            });
+        }
+    }
+}
+
+// One copy of the template, made on first resolve and shared.
+template <typename TCatalog, FixedName Name>
+void BindSingleTemplate(Platform::Di::Container& container, ASettingsAssetInstaller& installer,
+                        std::string_view field) {
+    if constexpr (Exists<TCatalog, Name>) {
+        auto binding = container.Bind<ClassOf<TCatalog, Name>>();
+        Platform::Di::FromComponentInNewTemplate(binding, installer.AssetOf<TemplateField>(field).Build);
+    }
+}
+
+// An overlay: the template is deactivated now, and its one shared copy starts inactive under the
+// interface canvas.
+template <typename TCatalog, FixedName Name>
+void BindOverlay(Platform::Di::Container& container, ASettingsAssetInstaller& installer, std::string_view field) {
+    if constexpr (Exists<TCatalog, Name>) {
+        TemplateField& overlay = installer.AssetOf<TemplateField>(field);
+        overlay.Active = false;
+        Imra::SimpleUi::UiBindExtensions::BindUi<ClassOf<TCatalog, Name>>(container, overlay.Build);
+    }
+}
+
+// The installer a field holds, adding its own bindings at this position.
+template <typename TCatalog, FixedName Name>
+void InstallAsset(Platform::Di::Container& container, ASettingsAssetInstaller& installer, std::string_view field) {
+    if constexpr (Exists<TCatalog, Name>) {
+        using S = ClassOf<TCatalog, Name>;
+        static_assert(std::is_base_of_v<Platform::Di::IInstaller, S>, "a sub-installer field holds an installer");
+        installer.AssetOf<S>(field).InstallBindings(container);
     }
 }
 

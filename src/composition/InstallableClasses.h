@@ -19,6 +19,8 @@
 #include "combat/CombatInstallables.h"
 #include "composition/ImraUiSceneInstaller.h"
 #include "composition/NpcSpawnInstaller.h"
+#include "composition/PopupMonoInstaller.h"
+#include "composition/PopupUiPrefabsInstaller.h"
 #include "composition/ProjectEcsParts.h"
 #include "composition/QuestInstaller.h"
 #include "composition/SaveProjectInstaller.h"
@@ -53,3 +55,5 @@ VARNHOLT_INSTALLABLE("QuestInstaller", Ecs::QuestInstaller);
 VARNHOLT_INSTALLABLE("ProjectEcsWorldInstaller", Ecs::Installers::ProjectEcsWorldInstaller);
 VARNHOLT_INSTALLABLE("ProjectParentInstaller", Ecs::Installers::ProjectParentInstaller);
 VARNHOLT_INSTALLABLE("StatisticsInstaller", Zelk::Statistics::StatisticsInstaller);
+VARNHOLT_INSTALLABLE("PopupMonoInstaller", Ecs::PopupMonoInstaller);
+VARNHOLT_INSTALLABLE("PopupUiPrefabsInstaller", Ecs::PopupUiPrefabsInstaller);

@@ -12,7 +12,21 @@
 
 namespace Composition {
 
-enum class ERowKind : std::uint8_t { Bind, Factory, SubInstaller, Asset };
+// Asset and after: a settings installer's rows, each over one field. Panel (an interface panel by
+// its asset reference), Template (a new copy of an object template per injection), SingleTemplate
+// (one shared copy), Overlay (one shared copy of a template deactivated at binding), AssetInstaller
+// (the installer a field holds, run at its position).
+enum class ERowKind : std::uint8_t {
+    Bind,
+    Factory,
+    SubInstaller,
+    Asset,
+    Panel,
+    Template,
+    SingleTemplate,
+    Overlay,
+    AssetInstaller
+};
 
 // One row of an installer's manifest as the build saw it: what it declares and, when its class
 // exists, the type it binds.

@@ -26,7 +26,8 @@ const ::Databases::TableSchema<SceneDescription>& Schema() {
                                    .Optional("Name", &SceneDescription::Name)
                                    .Optional("Objects", &SceneDescription::Objects)
                                    .Optional("Installers", &SceneDescription::Installers)
-                                   .Optional("Prefabs", &SceneDescription::Prefabs);
+                                   .Optional("Prefabs", &SceneDescription::Prefabs)
+                                   .Optional("Settings", &SceneDescription::Settings);
     return schema;
 }
 
@@ -36,6 +37,8 @@ void CheckLocationInstallers(const SceneDescription& scene, const std::string& f
     const auto where = [&](std::string_view field) {
         return ::Databases::Content::Where(fileName, row, "\"" + scene.Address + "\"", field);
     };
+    if (scene.Kind == "Loading" && !scene.Settings.empty())
+        throw Platform::DataException(where("Settings") + "a loading scene names no settings assets");
     if (scene.Kind != "Location") {
         if (!scene.Installers.empty())
             throw Platform::DataException(where("Installers") + "only a location names installers");
@@ -110,10 +113,24 @@ std::shared_ptr<Platform::Di::IInstaller> ManagerTemplatesOf(const SceneDescript
     return std::make_shared<Installers::MapEcsPrefabsInstaller>(Views::GameTemplateRecords());
 }
 
-// The installers of each location that this manager serves, in the order its description names them.
+// The settings assets a scene names, in its order.
+void AddSettings(std::vector<std::shared_ptr<Platform::Di::IInstaller>>& installers, const SceneDescription& scene,
+                 const SettingsAssetMaker& settings) {
+    for (const std::string& id : scene.Settings) {
+        installers.push_back(settings ? settings(id) : nullptr);
+        if (!installers.back()) {
+            throw Platform::Exception("[SceneRegistration] The scene \"" + scene.Address +
+                                      "\" names the settings asset \"" + id + "\", which could not be made");
+        }
+    }
+}
+
+// The installers of each location that this manager serves, in the order its description names them,
+// then its settings assets.
 LocationVisitInstaller::LocationInstallers LocationsOf(const std::vector<SceneDescription>& scenes,
                                                        const Installers::ScenesDatabaseAsset& list,
-                                                       std::string_view manager, const LocationInstallerMaker& make) {
+                                                       std::string_view manager, const LocationInstallerMaker& make,
+                                                       const SettingsAssetMaker& settings) {
     LocationVisitInstaller::LocationInstallers locations;
     for (const Installers::SceneEntry& row : list.List) {
         if (row.Manager != manager) continue;
@@ -129,24 +146,26 @@ LocationVisitInstaller::LocationInstallers LocationsOf(const std::vector<SceneDe
                                           "\" names the installer \"" + name + "\", which could not be made");
             }
         }
+        AddSettings(installers, *location, settings);
     }
     return locations;
 }
 
 // A manager scene's container: its ECS installer (the gameplay one followed by its interface
-// installer), its interface assets, the managers' template list its views come from, then the
-// installers of the visited location.
+// installer), its interface asset, its settings assets, the managers' template list its views come
+// from, then the installers of the visited location.
 Bootstrap::SceneInstallers ManagerInstallers(const SceneDescription& scene, const std::vector<SceneDescription>& scenes,
                                              const Installers::ScenesDatabaseAsset& list,
-                                             const LocationInstallerMaker& make, const InterfaceAssets& interface) {
+                                             const LocationInstallerMaker& make, const InterfaceAssets& interface,
+                                             const SettingsAssetMaker& settings) {
     Bootstrap::SceneInstallers installers;
     installers.installers.push_back(EcsInstallerOf(scene));
     if (scene.Kind == "Gameplay") installers.installers.push_back(std::make_shared<Installers::UiInstaller>());
     installers.installers.push_back(interface.Ui);
-    if (interface.ItemIcons) installers.installers.push_back(interface.ItemIcons);
+    AddSettings(installers.installers, scene, settings);
     installers.installers.push_back(ManagerTemplatesOf(scene));
-    installers.installers.push_back(
-        std::make_shared<LocationVisitInstaller>(scene.Address, LocationsOf(scenes, list, scene.Address, make)));
+    installers.installers.push_back(std::make_shared<LocationVisitInstaller>(
+        scene.Address, LocationsOf(scenes, list, scene.Address, make, settings)));
     return installers;
 }
 
@@ -165,7 +184,7 @@ std::vector<SceneDescription> SceneRegistration::Parse(std::string_view text, st
 void SceneRegistration::Register(Platform::Engine::AssetSystem& assets, const std::vector<SceneDescription>& scenes,
                                  const Installers::ScenesDatabaseAsset& list, const LocationInstallerMaker& make,
                                  const LocationPopulator& populate, const Views::PlayerAnimation* playerAnimation,
-                                 InterfaceAssets interfaceAssets) {
+                                 InterfaceAssets interfaceAssets, const SettingsAssetMaker& settings) {
     if (!make) throw Platform::Exception("[SceneRegistration] No maker of the locations' installers given");
     if (!interfaceAssets.Ui) interfaceAssets.Ui = std::make_shared<UiPrefabs>();
     for (const Installers::SceneEntry& row : list.List) {
@@ -176,7 +195,7 @@ void SceneRegistration::Register(Platform::Engine::AssetSystem& assets, const st
     for (const SceneDescription& scene : scenes) {
         Platform::Engine::SceneDescription description;
         if (IsManager(scene.Kind)) {
-            description.installers = ManagerInstallers(scene, scenes, list, make, interfaceAssets);
+            description.installers = ManagerInstallers(scene, scenes, list, make, interfaceAssets, settings);
         } else if (scene.Kind == "Loading") {
             description.installers = Bootstrap::SceneInstallers{}; // starts the project container, adds nothing
         }

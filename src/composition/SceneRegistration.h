@@ -21,6 +21,8 @@ namespace Ecs::Scenes {
 // the installers of its kind, template records and tutorial chapter that the manager's container
 // of its visit adds, with the records of its template-record installer as [name, key] pairs. A
 // "Loading" scene only starts the project container, whose scene loading then loads the locations.
+// A manager or a location also names its settings assets by id (Settings): a manager's join its
+// container right after its ECS installer, a location's after the location's installers.
 struct SceneDescription {
     std::string Address;
     std::string Kind;
@@ -28,17 +30,20 @@ struct SceneDescription {
     std::vector<std::string> Objects;
     std::vector<std::string> Installers;
     std::vector<std::vector<std::string>> Prefabs;
+    std::vector<std::string> Settings;
 };
+
+// The settings asset of an id, as an installer; nullptr for an unknown id.
+using SettingsAssetMaker = std::function<std::shared_ptr<Platform::Di::IInstaller>(std::string_view id)>;
 
 // Adds a location scene's content (its plan, say) to the scene as it loads, after its root objects.
 using LocationPopulator = std::function<void(const SceneDescription&, Platform::Engine::Scene&)>;
 
-// The interface assets every manager scene lists after its ECS installer (the gameplay scene after
-// its interface installer): the interface's icons and icon sets, then the item icons. Without a
-// UiPrefabs the scenes carry an empty one; without item icons, none.
+// The interface asset every manager scene lists after its ECS installer (the gameplay scene after
+// its interface installer): the interface's icons and icon sets. Without a UiPrefabs the scenes
+// carry an empty one. The item icons come with the scene's template installer, a settings asset.
 struct InterfaceAssets {
     std::shared_ptr<UiPrefabs> Ui;
-    std::shared_ptr<Platform::Di::IInstaller> ItemIcons;
 };
 
 // The shipped scenes, checked against the scene list: every row's location scene and manager scene
@@ -48,7 +53,8 @@ public:
     // "scenes.json": [{"Address", "Kind": "Gameplay" | "Map" | "Location" | "Loading", "Name" (optional),
     // "Objects" (optional): [root object names], and of a location (optional): "Installers": [its
     // kind's component, its template-record installer, its chapter's component, each at most once,
-    // the chapter last], "Prefabs": [[template name, asset key]] for its template-record installer}].
+    // the chapter last], "Prefabs": [[template name, asset key]] for its template-record installer},
+    // and of a manager or a location (optional): "Settings": [settings asset ids]].
     static std::vector<SceneDescription> Load(const std::filesystem::path& file);
     static std::vector<SceneDescription> Parse(std::string_view text, std::string fileName);
 
@@ -56,11 +62,14 @@ public:
     // containers get the template list. Throws, naming the row, when a scene of the list is not
     // described; registers nothing then. A location's installers are made by `make`.
     // A location's installers are made by `make`; `populate`, when given, fills each location scene.
+    // The settings assets the scenes name are made by `settings`; a scene naming one it can't make
+    // throws, naming both.
     static void Register(Platform::Engine::AssetSystem& assets, const std::vector<SceneDescription>& scenes,
                          const Installers::ScenesDatabaseAsset& list,
                          const LocationInstallerMaker& make = MakeLocationInstaller,
                          const LocationPopulator& populate = {},
-                         const Views::PlayerAnimation* playerAnimation = nullptr, InterfaceAssets interfaceAssets = {});
+                         const Views::PlayerAnimation* playerAnimation = nullptr, InterfaceAssets interfaceAssets = {},
+                         const SettingsAssetMaker& settings = {});
 };
 
 } // namespace Ecs::Scenes

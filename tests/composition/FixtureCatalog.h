@@ -3,6 +3,7 @@
 // Classes of the fixture manifests. Every row class records its name when it is made, so tests
 // read binding order (list resolution) and creation (non-lazy) from one place.
 
+#include "composition/FixturePrefabClasses.h"
 #include "composition/catalog/Installable.h"
 #include "composition_fixture/FixtureSubInstaller.h"
 
@@ -34,6 +35,23 @@ public:
     using Injection = Platform::Di::Injection<Platform::Di::Interfaces<IRow>, Created&>;
     explicit Row(Created& created) { created.names.emplace_back(Name.View()); }
     std::string_view RowName() const override { return Name.View(); }
+};
+
+// The rows of a container in binding order.
+inline std::vector<std::string> RowNames(Platform::Di::Container& container) {
+    std::vector<std::string> names;
+    for (IRow* row : container.ResolveAll<IRow>()) names.emplace_back(row->RowName());
+    return names;
+}
+
+// An installer held as an asset: binds a row of its own wherever it is run.
+class RowAsset final : public Platform::Di::IInstaller {
+public:
+    void InstallBindings(Platform::Di::Container& container) override {
+        ++runs;
+        container.Bind<Row<"FromAsset">>();
+    }
+    int runs = 0;
 };
 
 // Taken by value: the container copies creation parameters, so a product must not keep a
@@ -136,6 +154,15 @@ FIXTURE_CLASS("Orphan", CompositionTests::Wrapper);
 FIXTURE_CLASS("Callbacks", CompositionTests::Callbacks);
 FIXTURE_CLASS("FirstSettings", CompositionTests::FirstSettings);
 FIXTURE_CLASS("SecondSettings", CompositionTests::SecondSettings);
+FIXTURE_CLASS("InstanceSettings", CompositionTests::InstanceSettings);
+FIXTURE_CLASS("TitlePanel", Support::Windows::TitlePanel);
+FIXTURE_CLASS("StashPanel", Support::Windows::StashPanel);
+FIXTURE_CLASS("RowAsset", CompositionTests::RowAsset);
+FIXTURE_CLASS("FixtureWidget", CompositionTests::FixtureBehaviour<"FixtureWidget">);
+FIXTURE_CLASS("RadarIcon", CompositionTests::FixtureBehaviour<"RadarIcon">);
+FIXTURE_CLASS("FixtureSingle", CompositionTests::FixtureBehaviour<"FixtureSingle">);
+FIXTURE_CLASS("FixtureOverlay", CompositionTests::FixtureBehaviour<"FixtureOverlay">);
+FIXTURE_CLASS("CheatPrefabInstaller", CompositionTests::CheatPrefabInstaller);
 
 #undef FIXTURE_ROW
 #undef FIXTURE_CLASS

@@ -21,12 +21,6 @@ namespace {
 
 using namespace CompositionTests;
 
-std::vector<std::string> RowNames(Platform::Di::Container& container) {
-    std::vector<std::string> names;
-    for (IRow* row : container.ResolveAll<IRow>()) names.emplace_back(row->RowName());
-    return names;
-}
-
 class OrderingInstallerTest : public ::testing::Test {
 protected:
     OrderingInstallerTest() { container.BindInstance(created); }

@@ -9,6 +9,7 @@
 
 #include <filesystem>
 #include <fstream>
+#include <iterator>
 #include <string>
 
 namespace {
@@ -128,6 +129,18 @@ TEST_F(GameContentTest, EveryBrokenReferenceNamesBothFilesTheRowAndTheField) {
         Write(c.file, c.text);
         EXPECT_EQ(LoadError(), c.message) << c.file << ": " << c.text;
     }
+}
+
+TEST_F(GameContentTest, ASceneNamingAnUndescribedSettingsAssetStopsTheLoad) {
+    const std::string scenes = "scenes/scenes.json";
+    std::ifstream shipped(std::filesystem::path(VARNHOLT_CONTENT_DIR) / scenes, std::ios::binary);
+    std::string text((std::istreambuf_iterator<char>(shipped)), std::istreambuf_iterator<char>());
+    const std::string named = R"("GameplayUiPrefabs")";
+    ASSERT_NE(text.find(named), std::string::npos);
+    text.replace(text.find(named), named.size(), R"("Nowhere")");
+    Write(scenes, text);
+    EXPECT_EQ(LoadError(), File(scenes) + R"(: row [1] (id "Main"), field "Settings": names the settings asset )" +
+                               R"("Nowhere", which )" + File("scenes/settings_assets.json") + " does not describe");
 }
 
 } // namespace

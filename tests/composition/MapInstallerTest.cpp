@@ -73,6 +73,7 @@ TEST(MapInstallerTest, TheBoundRowsAreTheListsFilteredToExistingClasses) {
         "None 89 100000 CellProductSettings",
         "None 102 100000 CompoundPrefabProvider",
         "None 161 100000 ImraUiSceneInstaller (sub-installer)",
+        "None 162 100000 PopupMonoInstaller (sub-installer)",
         "None 204 100000 CameraFollowSystem",
         "None 205 100000 GameReparentSystem",
         "None 206 100000 UpdateGameComponentsAfterInitializePrefabSystem",

@@ -83,6 +83,18 @@ class RejectsMalformedManifests(Generator):
             ("group in a list", HEAD + "form sub\ngroup High\n",
              "M0.manifest:3: 'group' applies to groups installers; 'Test' is a sub installer"),
             ("unclosed quote", grouped + "group High\nbind A label=\"Plan\n", "M0.manifest:4: cannot read the line"),
+            ("panel outside prefabs", HEAD + "form settings\npanel _a A\n",
+             "M0.manifest:3: panel rows belong to prefabs installers"),
+            ("field outside settings", HEAD + "form prefabs\nfield _a A\n",
+             "M0.manifest:3: field rows belong to settings installers"),
+            ("factory in prefabs", HEAD + "form prefabs\nfactory F product=P\n",
+             "M0.manifest:3: a prefabs installer holds field rows and plain classes, not 'factory'"),
+            ("option of another field row", HEAD + "form prefabs\npanel _a A no-callback\n",
+             "M0.manifest:3: unknown option 'no-callback' for a panel row"),
+            ("template without its class", HEAD + "form prefabs\ntemplate _a\n",
+             "M0.manifest:3: expected 'template <_field> <Class> [no-callback]'"),
+            ("field twice in prefabs", HEAD + "form prefabs\npanel _a A\ntemplate _a B\n",
+             "M0.manifest:4: field '_a' appears twice (first on line 3)"),
         ]
         for what, manifest, message in cases:
             with self.subTest(what):
@@ -180,6 +192,32 @@ class GeneratesInstallers(Generator):
         source = written[os.path.join("composition", "TestInstaller.cpp")]
         self.assertLess(source.index('Bind<Catalog, "A">'), source.index('Bind<Catalog, "B">'))
         self.assertLess(source.index('InstallSub<Catalog, "S">'), source.index('BindFactory<Catalog, "F"'))
+
+
+class GeneratesPrefabInstallers(Generator):
+    MANIFEST = (HEAD + "form prefabs\nasset _c C self-only\npanel _p P message\nbind B\n"
+                "template _w W no-callback\nsub-installer _s S\n")
+
+    def test_rows_run_in_list_order_in_the_none_operation(self):
+        code, errors, _, written = self.run_generator(self.MANIFEST)
+        self.assertEqual(code, 0, errors)
+        header = written[os.path.join("composition", "TestInstaller.h")]
+        source = written[os.path.join("composition", "TestInstaller.cpp")]
+        self.assertIn("public Composition::GeneratedSettingsAssetInstaller", header)
+        self.assertIn("void InstallBindings(Platform::Di::Container& container) override { None(container); }", header)
+        statements = [line.strip() for line in source.splitlines() if line.strip().startswith("Rows::")
+                      and "DeclareField" not in line and "BoundType" not in line]
+        self.assertEqual(statements, [
+            'Rows::BindAsset<Catalog, "C", Rows::Options{.selfOnly = true}>(container, *this, "_c");',
+            'Rows::BindPanel<Catalog, "P", true>(container, *this, "_p");',
+            'Rows::Bind<Catalog, "B">(container);',
+            'Rows::BindTemplate<Catalog, "W", false>(container, *this, "_w");',
+            'Rows::InstallAsset<Catalog, "S">(container, *this, "_s");',
+        ])
+        # A panel's field holds its reference and a template's the template; the others their class.
+        self.assertIn('Rows::DeclareField<Catalog, "P", Rows::PanelField>(fields, "_p");', source)
+        self.assertIn('Rows::DeclareField<Catalog, "W", Rows::TemplateField>(fields, "_w");', source)
+        self.assertIn('Rows::DeclareField<Catalog, "S">(fields, "_s");', source)
 
 
 class SplitsLargeInstallers(Generator):

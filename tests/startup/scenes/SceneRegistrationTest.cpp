@@ -10,6 +10,7 @@
 #include <algorithm>
 #include <filesystem>
 #include <map>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -152,6 +153,48 @@ TEST(SceneRegistration, TheShippedLocationsHaveTheirKindAndChapter) {
         ASSERT_NE(at, scenes.end()) << address;
         EXPECT_EQ(at->Installers, installers) << address;
     }
+}
+
+TEST(SceneRegistration, TheShippedManagersAndLocationsNameTheirSettingsAssets) {
+    const auto scenes = SceneRegistration::Load(std::filesystem::path(VARNHOLT_CONTENT_DIR) / "scenes" / "scenes.json");
+    const std::map<std::string, std::vector<std::string>> expected{
+        {"Main", {"GameplayPrefabs", "GameplayUiPrefabs"}},
+        {"MapManager", {"MapPrefabs", "MapUiPrefabs"}},
+        {"City", {"CityUiPrefabs"}},
+        {"Base", {"BaseUiPrefabs"}},
+        {"Forest", {"RegularUiPrefabs"}},
+    };
+    for (const auto& [address, settings] : expected) {
+        const auto at = std::find_if(scenes.begin(), scenes.end(), [&](const auto& s) { return s.Address == address; });
+        ASSERT_NE(at, scenes.end()) << address;
+        EXPECT_EQ(at->Settings, settings) << address;
+    }
+}
+
+TEST(SceneRegistration, ASettingsAssetThatCannotBeMadeStopsTheRegistrationNamingSceneAndAsset) {
+    const Ecs::Scenes::SettingsAssetMaker none = [](std::string_view) { return nullptr; };
+    for (
+        const char* scenes :
+        {R"([{"Address": "Main", "Kind": "Gameplay", "Settings": ["Ui"]}, {"Address": "City", "Kind": "Location"}])",
+         R"([{"Address": "Main", "Kind": "Gameplay"}, {"Address": "City", "Kind": "Location", "Settings": ["Ui"]}])"}) {
+        SCOPED_TRACE(scenes);
+        for (const auto& maker : {none, Ecs::Scenes::SettingsAssetMaker{}}) {
+            Support::Startup::StartupEngine engine;
+            try {
+                SceneRegistration::Register(engine.assets, SceneRegistration::Parse(scenes, "scenes.json"),
+                                            CityInMain(), Ecs::Scenes::MakeLocationInstaller, {}, nullptr, {}, maker);
+                ADD_FAILURE() << "registered";
+            } catch (const Platform::Exception& error) {
+                EXPECT_NE(std::string(error.what()).find("names the settings asset \"Ui\", which could not be made"),
+                          std::string::npos)
+                    << error.what();
+            }
+        }
+    }
+    // A loading scene starts the project container only.
+    EXPECT_THROW(
+        SceneRegistration::Parse(R"([{"Address": "Loading", "Kind": "Loading", "Settings": ["Ui"]}])", "scenes.json"),
+        Platform::DataException);
 }
 
 } // namespace

@@ -3,8 +3,10 @@
 // Scene loading as the project container holds it, over content/: the scene list, the splash
 // screen's cover and the scenes installer.
 
+#include "composition/GameContent.h"
 #include "composition/ProjectContent.h"
 #include "composition/SceneRegistration.h"
+#include "composition/SettingsAssets.h"
 #include "platform/di/Installer.h"
 #include "startup/scenes/LocationsDatabase.h"
 #include "startup/scenes/ScenesDatabase.h"
@@ -25,25 +27,31 @@ inline std::shared_ptr<Plan::LocationsDatabase> LocationsFromContent() {
         Plan::LocationsDatabase::Load(ScenesContentFolder() / "locations" / "locations.json"));
 }
 
-// The manager scenes' interface assets as the game ships them.
-inline Ecs::Scenes::InterfaceAssets InterfaceAssetsFromContent() {
-    const auto project = Ecs::Bootstrap::ProjectContent::Load(ScenesContentFolder());
-    return {project.UiPrefabs, project.ItemIcons};
-}
-
 inline Ecs::Installers::ScenesDatabaseAsset SceneListFromContent() {
     return Ecs::Installers::ScenesDatabaseAsset::Load(ScenesContentFolder() / "scenes" / "scene_list.json");
 }
 
+// The shipped settings assets over the shipped project tables, as the game makes them.
+inline std::shared_ptr<Ecs::Scenes::SettingsAssets>
+SettingsAssetsFromContent(const Ecs::Bootstrap::ProjectContent& project) {
+    const std::filesystem::path file = ScenesContentFolder() / "scenes" / "settings_assets.json";
+    return std::make_shared<Ecs::Scenes::SettingsAssets>(Ecs::Scenes::SettingsAssets::Load(file),
+                                                         Ecs::Bootstrap::GameContent::SettingsAssetsOf(project),
+                                                         Ecs::Scenes::GameInterfaceTemplates(), file.generic_string());
+}
+
 // Registers the shipped manager and location scenes with the engine's asset system; `make` makes
-// the installers the locations name, and `populate`, when given, fills the location scenes.
+// the installers the locations name, and `populate`, when given, fills the location scenes. The
+// manager scenes' interface asset and the scenes' settings assets come from content, as the game ships them.
 inline void
 RegisterScenesFromContent(StartupEngine& engine,
                           const Ecs::Scenes::LocationInstallerMaker& make = Ecs::Scenes::MakeLocationInstaller,
                           const Ecs::Scenes::LocationPopulator& populate = {}) {
+    const auto project = Ecs::Bootstrap::ProjectContent::Load(ScenesContentFolder());
     Ecs::Scenes::SceneRegistration::Register(
         engine.assets, Ecs::Scenes::SceneRegistration::Load(ScenesContentFolder() / "scenes" / "scenes.json"),
-        SceneListFromContent(), make, populate, nullptr, InterfaceAssetsFromContent());
+        SceneListFromContent(), make, populate, nullptr, {project.UiPrefabs},
+        [settings = SettingsAssetsFromContent(project)](std::string_view id) { return settings->Make(id); });
 }
 
 class ScenesFromContentInstaller final : public Platform::Di::IInstaller {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "platform/di/Injection.h"
 #include "platform/engine/SceneObject.h"
 #include "platform/ui/Canvas.h"
 #include "platform/ui/EventSystem.h"
@@ -13,9 +14,12 @@ namespace Ecs {
 // its object is destroyed.
 class CanvasProvider final : public Platform::Engine::ABehaviour, public Imra::SimpleUi::ICanvasProvider {
 public:
-    CanvasProvider(Platform::Engine::Ref<Platform::Ui::Canvas> ui,
-                   Platform::Engine::Ref<Platform::Ui::Canvas> messageCanvas,
-                   Platform::Engine::Ref<Platform::Ui::PointerInputModule> input)
+    // Bound under the interface; made on its template's copy, its canvases set there.
+    using Injection = Platform::Di::Injection<Platform::Di::Interfaces<Imra::SimpleUi::ICanvasProvider>>;
+
+    explicit CanvasProvider(Platform::Engine::Ref<Platform::Ui::Canvas> ui = {},
+                            Platform::Engine::Ref<Platform::Ui::Canvas> messageCanvas = {},
+                            Platform::Engine::Ref<Platform::Ui::PointerInputModule> input = {})
         : _ui(std::move(ui)), _messageCanvas(std::move(messageCanvas)), _input(std::move(input)) {}
 
     Platform::Ui::Canvas* Canvas() const override { return _ui.Get(); }

@@ -4,6 +4,7 @@
 // (composition/InstallableClasses.h).
 
 #include "composition/catalog/Installable.h"
+#include "ui/framework/simpleui/CanvasProvider.h"
 #include "ui/framework/simpleui/UiFilter.h"
 #include "ui/framework/simpleui/UiViewFactory.h"
 #include "ui/framework/windows/WindowChangeControllerSystem.h"
@@ -31,3 +32,5 @@ VARNHOLT_INSTALLABLE("AudioButtonPanelBuilder", Tarvesk::Windows::AudioButtonPan
 VARNHOLT_INSTALLABLE("LabelTimerPanelBuilder", Tarvesk::Windows::LabelTimerPanelBuilder);
 VARNHOLT_INSTALLABLE("LocalizationPanelBuilder", Tarvesk::Windows::LocalizationPanelBuilder);
 VARNHOLT_INSTALLABLE("ParameterListPanelBuilder", Tarvesk::Windows::ParameterListPanelBuilder);
+// The scene's canvases, which every panel and overlay is placed under.
+VARNHOLT_INSTALLABLE("CanvasProvider", Ecs::CanvasProvider);

@@ -1,0 +1,157 @@
+// The scenes' settings assets as content describes them: checked when read, made once per id, and
+// what each of the game's object-template and interface installers binds when filled from content.
+
+#include "composition/SettingsAssets.h"
+#include "composition/GameContent.h"
+#include "composition/GameplayPrefabsInstaller.h"
+#include "composition/ManifestReading.h"
+#include "composition/MapPrefabsInstaller.h"
+#include "composition/PopupUiPrefabsInstaller.h"
+#include "composition/ProjectContent.h"
+#include "items/configuration/icons/IconRecord.h"
+#include "platform/core/Exception.h"
+#include "startup/scenes/LocationsDatabase.h"
+#include "ui/framework/simpleui/CanvasProvider.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <map>
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace {
+
+using Ecs::Scenes::SettingsAssets;
+using Platform::Di::TypeName;
+
+std::filesystem::path SettingsFile() {
+    return std::filesystem::path(VARNHOLT_CONTENT_DIR) / "scenes" / "settings_assets.json";
+}
+
+class SettingsAssetsTest : public ::testing::Test {
+protected:
+    static const Ecs::Bootstrap::ProjectContent& Project() {
+        static const Ecs::Bootstrap::ProjectContent project =
+            Ecs::Bootstrap::ProjectContent::Load(VARNHOLT_CONTENT_DIR);
+        return project;
+    }
+    static SettingsAssets Shipped() {
+        return SettingsAssets(SettingsAssets::Load(SettingsFile()),
+                              Ecs::Bootstrap::GameContent::SettingsAssetsOf(Project()));
+    }
+    // The error of a settings table of one row besides the shipped popup asset.
+    static std::string Error(const std::string& row) {
+        const std::string text =
+            R"([{"Id": "PopupUiPrefabs", "Installer": "PopupUiPrefabsInstaller"},
+                {"Id": "MapPrefabs", "Installer": "MapPrefabsInstaller"}, )" +
+            row + "]";
+        try {
+            SettingsAssets(SettingsAssets::Parse(text, "settings_assets.json"),
+                           Ecs::Bootstrap::GameContent::SettingsAssetsOf(Project()));
+        } catch (const Platform::DataException& error) {
+            return error.what();
+        }
+        return "(accepted)";
+    }
+};
+
+TEST_F(SettingsAssetsTest, EachShippedInstallerFilledFromContentBindsItsExistingRowsInListOrder) {
+    SettingsAssets shipped = Shipped();
+    const std::string icons{TypeName<Ui::IconRecords>()};
+    const std::string locations{TypeName<Plan::LocationsDatabase>()};
+    const std::string canvases{TypeName<Ecs::CanvasProvider>()};
+    // The item icons bind what their asset binds; the popup asset binds none of its rows yet.
+    const std::map<std::string, std::vector<std::string>> cases{
+        {"GameplayPrefabs", {icons, locations}},
+        {"GameplayUiPrefabs", {canvases}},
+        {"PopupUiPrefabs", {}},
+        {"MapPrefabs", {icons, locations}},
+        {"MapUiPrefabs", {canvases}},
+        {"BaseUiPrefabs", {}},
+        {"RaidUiPrefabs", {}},
+        {"CityUiPrefabs", {}},
+        {"RegularUiPrefabs", {}},
+        {"DebugUiPrefabs", {}},
+        {"ComicsUiPrefab", {}},
+    };
+    for (const auto& [id, expected] : cases) {
+        SCOPED_TRACE(id);
+        Platform::Di::Container container{"Scene"};
+        ASSERT_NE(shipped.Make(id), nullptr);
+        container.Install(shipped.Make(id));
+        EXPECT_EQ(CompositionTests::DumpedClasses(container), expected);
+    }
+    EXPECT_EQ(shipped.Make("Unknown"), nullptr);
+}
+
+TEST_F(SettingsAssetsTest, TheMapAndTheGameplayShareOnePopupAssetAndTheProjectsTables) {
+    SettingsAssets shipped = Shipped();
+    auto gameplay = std::static_pointer_cast<Ecs::GameplayPrefabsInstaller>(shipped.Make("GameplayPrefabs"));
+    auto map = std::static_pointer_cast<Ecs::MapPrefabsInstaller>(shipped.Make("MapPrefabs"));
+    EXPECT_EQ(shipped.Make("GameplayPrefabs"), gameplay);
+    auto& popup = gameplay->AssetOf<Ecs::PopupUiPrefabsInstaller>("_popupUiPrefabsInstaller");
+    EXPECT_EQ(&map->AssetOf<Ecs::PopupUiPrefabsInstaller>("_popupUiPrefabsInstaller"), &popup);
+    EXPECT_EQ(shipped.Make("PopupUiPrefabs").get(), &popup);
+    EXPECT_EQ(&gameplay->AssetOf<Plan::LocationsDatabase>("_locationsDatabase"),
+              &map->AssetOf<Plan::LocationsDatabase>("_locationsDatabase"));
+}
+
+TEST_F(SettingsAssetsTest, AnExistingClassWithAnEmptyFieldStopsTheContainerBuildNamingBoth) {
+    SettingsAssets assets(
+        SettingsAssets::Parse(R"([{"Id": "Ui", "Installer": "GameplayUiPrefabsInstaller"}])", "settings_assets.json"),
+        {});
+    Platform::Di::Container container{"Scene"};
+    try {
+        container.Install(assets.Make("Ui"));
+        FAIL() << "installed with an empty field";
+    } catch (const Platform::Exception& error) {
+        const std::string message = error.what();
+        EXPECT_NE(message.find("[GameplayUiPrefabsInstaller]"), std::string::npos) << message;
+        EXPECT_NE(message.find("'_canvasProvider'"), std::string::npos) << message;
+    }
+}
+
+TEST_F(SettingsAssetsTest, ARowThatDoesNotFitItsInstallerIsRefusedNamingRowAndField) {
+    const struct {
+        const char* name;
+        std::string row;
+        const char* error;
+    } cases[] = {
+        {"an unknown installer", R"({"Id": "X", "Installer": "NoSuchInstaller"})",
+         "field \"Installer\": unknown installer \"NoSuchInstaller\""},
+        {"a field the installer does not hold", R"({"Id": "X", "Installer": "MapPrefabsInstaller",
+          "Fields": [["_cloudBehaviour", "Ui/CanvasProvider"]]})",
+         "item [0]: MapPrefabsInstaller holds no field \"_cloudBehaviour\""},
+        {"a field given twice", R"({"Id": "X", "Installer": "MapPrefabsInstaller",
+          "Fields": [["_locationsDatabase", "Locations"], ["_locationsDatabase", "Locations"]]})",
+         "item [1]: \"_locationsDatabase\" is given twice"},
+        {"a pair without its value", R"({"Id": "X", "Installer": "MapPrefabsInstaller",
+          "Fields": [["_locationsDatabase"]]})",
+         "item [0]: expected [field name, value]"},
+        {"an unknown template", R"({"Id": "X", "Installer": "MapUiPrefabsInstaller",
+          "Fields": [["_canvasProvider", "Ui/Nothing"]]})",
+         "\"_canvasProvider\" holds a template; no template \"Ui/Nothing\""},
+        {"an unknown asset", R"({"Id": "X", "Installer": "MapPrefabsInstaller",
+          "Fields": [["_locationsDatabase", "Nowhere"]]})",
+         "no asset \"Nowhere\""},
+        {"an asset of another class", R"({"Id": "X", "Installer": "MapPrefabsInstaller",
+          "Fields": [["_itemIconsDatabase", "Locations"]]})",
+         "\"_itemIconsDatabase\" holds a"},
+        {"a settings asset of another installer", R"({"Id": "X", "Installer": "GameplayPrefabsInstaller",
+          "Fields": [["_popupUiPrefabsInstaller", "MapPrefabs"]]})",
+         "\"MapPrefabs\" is a MapPrefabsInstaller"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        const std::string error = Error(c.row);
+        EXPECT_NE(error.find("settings_assets.json: row [2] (id \"X\")"), std::string::npos) << error;
+        EXPECT_NE(error.find(c.error), std::string::npos) << error;
+    }
+    EXPECT_EQ(Error(R"({"Id": "X", "Installer": "GameplayPrefabsInstaller",
+                       "Fields": [["_popupUiPrefabsInstaller", "PopupUiPrefabs"]]})"),
+              "(accepted)");
+}
+
+} // namespace

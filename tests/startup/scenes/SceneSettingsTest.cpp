@@ -1,0 +1,74 @@
+// The settings assets of the shipped scenes: a manager's container takes the ones its scene names
+// after its entity world, runner and interface asset, filled from content, whatever location the visit is for;
+// every row whose class exists binds, and the canvas provider they bind serves the scene's panels.
+
+#include "composition/ManifestReading.h"
+#include "items/configuration/icons/IconRecord.h"
+#include "platform/ui/Canvas.h"
+#include "startup/MainBootstrap.h"
+#include "startup/scenes/LocationsDatabase.h"
+#include "support/startup/BootedProject.h"
+#include "ui/framework/simpleui/CanvasProvider.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <string>
+#include <vector>
+
+namespace {
+
+using Platform::Di::TypeName;
+
+struct SceneSettings : Support::Startup::BootedProject {
+    SceneSettings() {
+        if (!RunUntilCurrent(SceneOf("Location.City"))) throw Platform::Exception("the City did not load");
+    }
+
+    Platform::Di::Container* Visit(const std::string& location, const std::string& manager) {
+        SceneEntity& entity = SceneOf(location);
+        if (!entity.isCurrent()) {
+            entity.isMarkToLoad(true);
+            if (!RunUntilCurrent(entity)) return nullptr;
+        }
+        return ManagerContainer(manager);
+    }
+};
+
+TEST_F(SceneSettings, EachManagerBindsItsSettingsAssetsAfterItsRunnerForEveryVisit) {
+    const std::string icons{TypeName<Ui::IconRecords>()};
+    const std::string locations{TypeName<Plan::LocationsDatabase>()};
+    const std::string canvases{TypeName<Ecs::CanvasProvider>()};
+    const struct {
+        const char* location;
+        const char* manager;
+        std::vector<std::string> settings;
+    } cases[] = {
+        // The gameplay's template asset (its popup asset binding none of its rows yet), then its interface.
+        {"Location.City", "Main", {icons, locations, canvases}},
+        {"Location.Base", "Main", {icons, locations, canvases}},
+        {"Location.Forest", "Main", {icons, locations, canvases}},
+        {"Location.MapWorld", "MapManager", {icons, locations, canvases}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.location);
+        Platform::Di::Container* manager = Visit(c.location, c.manager);
+        ASSERT_NE(manager, nullptr);
+        // After the runner (and the gameplay's interface installer and the interface asset), the
+        // settings assets' bindings in a row.
+        const auto dumped = CompositionTests::DumpedClasses(*manager);
+        const auto runner = std::find(dumped.begin(), dumped.end(), TypeName<Ecs::Bootstrap::MainBootstrap>());
+        ASSERT_NE(runner, dumped.end());
+        EXPECT_NE(std::search(runner, dumped.end(), c.settings.begin(), c.settings.end()), dumped.end());
+        // The canvases the panels go under, made from their template when first asked for.
+        auto* provider = dynamic_cast<Ecs::CanvasProvider*>(&manager->Resolve<Imra::SimpleUi::ICanvasProvider>());
+        ASSERT_NE(provider, nullptr);
+        ASSERT_NE(provider->Canvas(), nullptr);
+        ASSERT_NE(provider->MessageCanvas(), nullptr);
+        EXPECT_NE(provider->Canvas(), provider->MessageCanvas());
+        EXPECT_EQ(manager->ResolveAll<Plan::LocationsDatabase>().size(), 1u);
+    }
+    EXPECT_EQ(containers.ExitCode(), 0);
+}
+
+} // namespace
