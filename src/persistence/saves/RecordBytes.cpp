@@ -35,46 +35,52 @@ void ReadCheckedVersion(QuorvelLib::Utils::NetDataReader& reader, std::string_vi
     }
 }
 
+namespace {
+
+template <typename TCount>
+std::size_t PutCount(QuorvelLib::Utils::NetDataWriter& writer, std::size_t size, std::size_t limit,
+                     std::string_view record, std::string_view field) {
+    const std::size_t count = StoredCount(size, limit, record, field);
+    writer.Put(static_cast<TCount>(count));
+    return count;
+}
+
+std::int32_t Checked(const QuorvelLib::Utils::NetDataReader& reader, std::int32_t count, std::int64_t elementSize,
+                     std::string_view record, std::string_view field) {
+    RequireElements(reader, count, elementSize, record, field);
+    return count;
+}
+
+} // namespace
+
 std::size_t PutByteCount(QuorvelLib::Utils::NetDataWriter& writer, std::size_t size, std::string_view record,
                          std::string_view field) {
-    const std::size_t count = StoredCount(size, 255, record, field);
-    writer.Put(static_cast<std::uint8_t>(count));
-    return count;
+    return PutCount<std::uint8_t>(writer, size, 255, record, field);
 }
 
 std::size_t PutUShortCount(QuorvelLib::Utils::NetDataWriter& writer, std::size_t size, std::string_view record,
                            std::string_view field) {
-    const std::size_t count = StoredCount(size, 65535, record, field);
-    writer.Put(static_cast<std::uint16_t>(count));
-    return count;
+    return PutCount<std::uint16_t>(writer, size, 65535, record, field);
 }
 
 std::size_t PutListCount(QuorvelLib::Utils::NetDataWriter& writer, std::size_t size, std::string_view record,
                          std::string_view field) {
-    const std::size_t count = StoredCount(size, 32767, record, field);
-    writer.Put(static_cast<std::uint16_t>(count));
-    return count;
+    return PutCount<std::uint16_t>(writer, size, 32767, record, field);
 }
 
 std::int32_t GetByteCount(QuorvelLib::Utils::NetDataReader& reader, std::int64_t elementSize, std::string_view record,
                           std::string_view field) {
-    const std::int32_t count = reader.GetByte();
-    RequireElements(reader, count, elementSize, record, field);
-    return count;
+    return Checked(reader, reader.GetByte(), elementSize, record, field);
 }
 
 std::int32_t GetUShortCount(QuorvelLib::Utils::NetDataReader& reader, std::int64_t elementSize, std::string_view record,
                             std::string_view field) {
-    const std::int32_t count = reader.GetUShort();
-    RequireElements(reader, count, elementSize, record, field);
-    return count;
+    return Checked(reader, reader.GetUShort(), elementSize, record, field);
 }
 
 std::int32_t GetListCount(QuorvelLib::Utils::NetDataReader& reader, std::int64_t elementSize, std::string_view record,
                           std::string_view field) {
-    const std::int32_t count = std::max<std::int32_t>(reader.GetShort(), 0);
-    RequireElements(reader, count, elementSize, record, field);
-    return count;
+    return Checked(reader, std::max<std::int32_t>(reader.GetShort(), 0), elementSize, record, field);
 }
 
 } // namespace Saves

@@ -3,15 +3,24 @@
 #include "ecs/Shared/SharedContext.h"
 #include "persistence/saves/records/FeatureSaves.h"
 
+#include <optional>
+
 namespace Saves {
 
+namespace {
+
+// The stored record, or nothing when the key holds none.
+template <typename TRecord>
+std::optional<TRecord> Stored(Zelk::DataService::IDataService& dataService) {
+    if (!dataService.Has(TRecord::Key)) return std::nullopt;
+    return dataService.GetBinaryObject(TRecord::Key, TRecord{});
+}
+
+} // namespace
+
 void OpenedBlueprintsLoadProcessor::Initialize() {
-    if (!_dataService.Has(OpenedBlueprintsSave::Key)) {
-        _shared.SetOpenedBlueprints({});
-        return;
-    }
-    auto save = _dataService.GetBinaryObject(OpenedBlueprintsSave::Key, OpenedBlueprintsSave{});
-    _shared.SetOpenedBlueprints(save.Dictionary);
+    const auto save = Stored<OpenedBlueprintsSave>(_dataService);
+    _shared.SetOpenedBlueprints(save ? save->Dictionary : Ecs::Shared::OpenedBlueprintStates{});
 }
 
 void OpenedBlueprintsSaveProcessor::Save() {
@@ -21,11 +30,7 @@ void OpenedBlueprintsSaveProcessor::Save() {
 }
 
 void OpenedBuildingsLoadProcessor::Initialize() {
-    if (!_dataService.Has(OpenedBuildingsSave::Key)) {
-        _shared.SetOpenedBuildings({}, {});
-        return;
-    }
-    auto save = _dataService.GetBinaryObject(OpenedBuildingsSave::Key, OpenedBuildingsSave{});
+    const auto save = Stored<OpenedBuildingsSave>(_dataService).value_or(OpenedBuildingsSave{});
     _shared.SetOpenedBuildings(save.Dictionary, save.Updated);
 }
 
@@ -37,12 +42,8 @@ void OpenedBuildingsSaveProcessor::Save() {
 }
 
 void OpenedFiltersLoadProcessor::Initialize() {
-    if (!_dataService.Has(OpenedFiltersSave::Key)) {
-        _shared.SetOpenedFilters({});
-        return;
-    }
-    auto save = _dataService.GetBinaryObject(OpenedFiltersSave::Key, OpenedFiltersSave{});
-    _shared.SetOpenedFilters(save.HashSet);
+    const auto save = Stored<OpenedFiltersSave>(_dataService);
+    _shared.SetOpenedFilters(save ? save->HashSet : Ecs::Shared::BuildingTypeSet{});
 }
 
 void OpenedFiltersSaveProcessor::Save() {
@@ -52,10 +53,8 @@ void OpenedFiltersSaveProcessor::Save() {
 }
 
 void PlayTimeLoadProcessor::Initialize() {
-    const float time = _dataService.Has(PlayTimeSave::Key)
-                           ? _dataService.GetBinaryObject(PlayTimeSave::Key, PlayTimeSave{}).SaveTime
-                           : 0.0f;
-    _shared.SetPlayTime(time);
+    const auto save = Stored<PlayTimeSave>(_dataService);
+    _shared.SetPlayTime(save ? save->SaveTime : 0.0f);
 }
 
 void PlayTimeSaveProcessor::Save() {
