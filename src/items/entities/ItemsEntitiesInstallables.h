@@ -12,6 +12,7 @@
 #include "items/entities/clothes/ClothChangeListeners.h"
 #include "items/entities/clothes/ClothChangeSystems.h"
 #include "items/entities/clothes/ClothParameterBuffProvider.h"
+#include "items/entities/containers/ContainerLoader.h"
 #include "items/entities/containers/ContainerUpkeepSystems.h"
 #include "items/entities/containers/ResizeContainerProcessor.h"
 #include "items/entities/equip/EquipSystems.h"
@@ -19,6 +20,7 @@
 #include "items/entities/filters/BrokenItemFilterBlocked.h"
 
 VARNHOLT_INSTALLABLE("ClothParameterBuffProvider", Storekeeper::Clothes::ClothParameterBuffProvider);
+VARNHOLT_INSTALLABLE("ContainerLoader", Saves::ContainerLoader);
 VARNHOLT_INSTALLABLE("ResizeContainerProcessor", Zelk::Storekeeper::ResizeContainerProcessor);
 VARNHOLT_INSTALLABLE("SetContainerIsEmptySystem", Ecs::Storekeeper::SetContainerIsEmptySystem);
 VARNHOLT_INSTALLABLE("ResizeContainerSystem", Ecs::Storekeeper::ResizeContainerSystem);

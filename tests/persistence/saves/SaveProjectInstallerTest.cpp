@@ -95,9 +95,12 @@ TEST(SaveProjectInstallerTest, ListsTheBindingsInOrderAndBindsThePipeline) {
         EXPECT_EQ(row.detail, row.className == "SaveDataServiceProcessor" ? "non-lazy" : "") << row.className;
     }
     EXPECT_EQ(listed, ListedBindings);
-    EXPECT_EQ(bound, (std::vector<std::string>{"SaveManager", "SaveFacade", "SaveDataServiceProcessor",
-                                               "PlayerLoaderProcessor", "SaveSharedPlayerSystem",
-                                               "CurrentSceneMonitorSystem"}));
+    EXPECT_EQ(bound, (std::vector<std::string>{
+                         "SaveManager", "SaveFacade", "SaveDataServiceProcessor", "PlayerLoaderProcessor",
+                         "OpenedBlueprintsLoadProcessor", "OpenedBlueprintsSaveProcessor",
+                         "OpenedBuildingsLoadProcessor", "OpenedBuildingsSaveProcessor", "OpenedFiltersLoadProcessor",
+                         "OpenedFiltersSaveProcessor", "SaveSharedPlayerSystem", "CurrentSceneMonitorSystem",
+                         "PlayTimeLoadProcessor", "PlayTimeSaveProcessor"}));
 }
 
 // The player's sheet as the game stores it (the Shared component's own byte layout).
@@ -198,8 +201,11 @@ TEST(SaveProjectInstallerTest, TheWriterIsMadeAtOnceAndStaysTheLastProcess) {
     Support::Persistence::SaveFileFixture files;
     Project project(files);
     auto& facade = project.container.Resolve<Saves::SaveFacade>();
-    ASSERT_EQ(facade.Processes().size(), 2u);
-    EXPECT_EQ(facade.Processes().front()->Order(), 1000);
+    // The feature processors run in ascending order ahead of the writer.
+    std::vector<std::int32_t> orders;
+    for (const auto* process : facade.Processes()) orders.push_back(process->Order());
+    orders.pop_back();
+    EXPECT_EQ(orders, (std::vector<std::int32_t>{19, 20, 20, 1000, 1000}));
     EXPECT_EQ(facade.Processes().back(), &project.container.Resolve<Saves::SaveDataServiceProcessor>());
     // The pipeline's systems run with the project runner, the manager first as bound.
     const auto systems = project.container.ResolveAll<Platform::Ecs::ISystem>();

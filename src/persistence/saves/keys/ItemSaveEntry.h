@@ -2,6 +2,8 @@
 
 #include "items/storekeeper/EContainerType.h"
 #include "items/storekeeper/ItemId.h"
+#include "persistence/binary/NetDataReader.h"
+#include "persistence/binary/NetDataWriter.h"
 #include "persistence/saves/keys/ContainerCell.h"
 
 #include <cstdint>
@@ -14,7 +16,12 @@ namespace Saves {
 
 // One item stack in one cell of one container: what it is, how many, where, and the wear and
 // settings of that single item. A negative durability stands for the item's own value.
+// Not a virtual record: the contexts hold these by value below the library that reads them, and
+// each layout is picked by type where a list of entries is read.
 struct ItemSaveEntry {
+    // Reads the layout of records written before entries carried a version or broken cells.
+    struct Old;
+
     using CellSettingsList = std::shared_ptr<std::vector<Ecs::ContainerCell>>;
     using BrokenCellsList = std::shared_ptr<std::vector<std::int32_t>>;
 
@@ -44,6 +51,10 @@ struct ItemSaveEntry {
     // save pipeline, which sits above the contexts.
     static ItemSaveEntry Create(std::int32_t cell, Ecs::Storekeeper::EContainerType container, const ItemsEntity& item);
 
+    // The current layout. The five 16-bit numbers keep only their low bits; reading drops the top one.
+    void Serialize(QuorvelLib::Utils::NetDataWriter& writer) const;
+    void Deserialize(QuorvelLib::Utils::NetDataReader& reader);
+
     // Equal by value, lists by their contents.
     friend bool operator==(const ItemSaveEntry& a, const ItemSaveEntry& b) {
         const auto same = [](const auto& x, const auto& y) { return x == y || (x && y && *x == *y); };
@@ -56,6 +67,11 @@ struct ItemSaveEntry {
                a.BackpackSize == b.BackpackSize && same(a.CellSettings, b.CellSettings) &&
                same(a.BrokenCells, b.BrokenCells);
     }
+};
+
+struct ItemSaveEntry::Old : ItemSaveEntry {
+    // The old layout: no version first, no broken cells last, 16-bit numbers read unsigned.
+    void Deserialize(QuorvelLib::Utils::NetDataReader& reader);
 };
 
 } // namespace Saves

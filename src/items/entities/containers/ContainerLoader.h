@@ -1,0 +1,36 @@
+#pragma once
+
+#include "ecs/Storekeeper/StorekeeperFwd.h"
+#include "persistence/saves/keys/ContainerSave.h"
+#include "platform/di/Injection.h"
+
+namespace Ecs::Storekeeper {
+class IStorekeeperItemsFactory;
+}
+
+namespace Saves {
+
+// Puts a stored container back into a live container entity.
+class IContainerLoader {
+public:
+    virtual ~IContainerLoader() = default;
+    virtual void Load(StorekeeperEntity& container, const ContainerSave& save) = 0;
+};
+
+class ContainerLoader final : public IContainerLoader {
+public:
+    using Injection = Platform::Di::Injection<Platform::Di::Interfaces<IContainerLoader>,
+                                              Ecs::Storekeeper::IStorekeeperItemsFactory&>;
+
+    explicit ContainerLoader(Ecs::Storekeeper::IStorekeeperItemsFactory& factory) : _factory(factory) {}
+
+    // Size and cells first, then each entry into its cell. An entry whose cell lies outside the
+    // container or whose item cannot be made is logged and passed over, so the rest still load and
+    // the next save keeps them.
+    void Load(StorekeeperEntity& container, const ContainerSave& save) override;
+
+private:
+    Ecs::Storekeeper::IStorekeeperItemsFactory& _factory;
+};
+
+} // namespace Saves

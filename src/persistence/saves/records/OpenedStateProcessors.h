@@ -1,0 +1,71 @@
+#pragma once
+
+// The load and save processors of the plainest feature records: the opened blueprints, buildings
+// and building-type filters, and the play time. Each load runs once when the project container
+// starts; an absent record gives the feature's starting state.
+
+#include "persistence/dataservice/IDataService.h"
+#include "persistence/saves/ASaveProcess.h"
+#include "platform/di/Injection.h"
+#include "platform/di/Kernel.h"
+
+#include <cstdint>
+
+class SharedContext;
+
+namespace Saves {
+
+// Shared by every processor pair here: the store and the Shared context.
+class AFeatureLoadProcessor : public Platform::Di::IInitializable {
+public:
+    AFeatureLoadProcessor(Zelk::DataService::IDataService& dataService, SharedContext& shared)
+        : _dataService(dataService), _shared(shared) {}
+
+protected:
+    Zelk::DataService::IDataService& _dataService;
+    SharedContext& _shared;
+};
+
+class AFeatureSaveProcessor : public ASaveProcess {
+public:
+    AFeatureSaveProcessor(ISaveFacade& facade, Zelk::DataService::IDataService& dataService, SharedContext& shared)
+        : ASaveProcess(facade), _dataService(dataService), _shared(shared) {}
+
+protected:
+    Zelk::DataService::IDataService& _dataService;
+    SharedContext& _shared;
+};
+
+#define VARNHOLT_FEATURE_LOAD(Name)                                                                                    \
+    class Name final : public AFeatureLoadProcessor {                                                                  \
+    public:                                                                                                            \
+        using Injection = Platform::Di::Injection<Platform::Di::Interfaces<Platform::Di::IInitializable>,              \
+                                                  Zelk::DataService::IDataService&, SharedContext&>;                   \
+        using AFeatureLoadProcessor::AFeatureLoadProcessor;                                                            \
+        void Initialize() override;                                                                                    \
+    }
+
+#define VARNHOLT_FEATURE_SAVE(Name, OrderValue)                                                                        \
+    class Name final : public AFeatureSaveProcessor {                                                                  \
+    public:                                                                                                            \
+        using Injection = Platform::Di::Injection<                                                                     \
+            Platform::Di::Interfaces<ISaveProcess, Platform::Di::IInitializable, Platform::Di::IDisposable>,           \
+            ISaveFacade&, Zelk::DataService::IDataService&, SharedContext&>;                                           \
+        using AFeatureSaveProcessor::AFeatureSaveProcessor;                                                            \
+        std::int32_t Order() const override { return OrderValue; }                                                     \
+        void Save() override;                                                                                          \
+    }
+
+VARNHOLT_FEATURE_LOAD(OpenedBlueprintsLoadProcessor);
+VARNHOLT_FEATURE_SAVE(OpenedBlueprintsSaveProcessor, 20);
+VARNHOLT_FEATURE_LOAD(OpenedBuildingsLoadProcessor);
+VARNHOLT_FEATURE_SAVE(OpenedBuildingsSaveProcessor, 20);
+VARNHOLT_FEATURE_LOAD(OpenedFiltersLoadProcessor);
+VARNHOLT_FEATURE_SAVE(OpenedFiltersSaveProcessor, 19);
+VARNHOLT_FEATURE_LOAD(PlayTimeLoadProcessor);
+VARNHOLT_FEATURE_SAVE(PlayTimeSaveProcessor, 1000);
+
+#undef VARNHOLT_FEATURE_LOAD
+#undef VARNHOLT_FEATURE_SAVE
+
+} // namespace Saves
