@@ -14,6 +14,7 @@
 #include "items/entities/clothes/ClothParameterBuffProvider.h"
 #include "items/entities/containers/ContainerUpkeepSystems.h"
 #include "items/entities/containers/ResizeContainerProcessor.h"
+#include "items/entities/durability/DurabilitySystems.h"
 #include "items/entities/equip/EquipSystems.h"
 #include "items/entities/equip/UpgradeItemHelper.h"
 #include "items/entities/filters/BrokenItemFilterBlocked.h"
@@ -53,3 +54,10 @@ VARNHOLT_INSTALLABLE("BackpackItemOnContainerChange", Ecs::Storekeeper::Backpack
 VARNHOLT_INSTALLABLE("BuffChangeProcessor", Ecs::Storekeeper::BuffChangeProcessor);
 VARNHOLT_INSTALLABLE("ClothChangedContainerSystem", Ecs::Storekeeper::ClothChangedContainerSystem);
 VARNHOLT_INSTALLABLE("ItemChangedContainerSystem", Ecs::Storekeeper::ItemChangedContainerSystem);
+VARNHOLT_INSTALLABLE("ChangeDurabilitySystem", Storekeeper::Weapons::ChangeDurabilitySystem);
+VARNHOLT_INSTALLABLE("ChangeWeaponAdditionalDurabilitySystem",
+                     Storekeeper::Weapons::ChangeWeaponAdditionalDurabilitySystem);
+VARNHOLT_INSTALLABLE("ChangeClothAdditionalDurabilitySystem",
+                     Storekeeper::Clothes::ChangeClothAdditionalDurabilitySystem);
+VARNHOLT_INSTALLABLE("ChangeToolAdditionalDurabilitySystem", Storekeeper::Tools::ChangeToolAdditionalDurabilitySystem);
+VARNHOLT_INSTALLABLE("BreakDamagedItemSystem", Storekeeper::Tools::BreakDamagedItemSystem);
