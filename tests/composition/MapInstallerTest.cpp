@@ -110,6 +110,7 @@ TEST(MapInstallerTest, TheBoundRowsAreTheListsFilteredToExistingClasses) {
         "None 475 100000 ModificationKitEntityBuilder",
         "None 480 100000 ResizeContainerProcessor",
         "None 482 100000 WeaponAmmoEntityBuilder",
+        "None 484 100000 InstrumentsBuffsChange",
         "None 489 100000 LocalizationPanelBuilder",
         "None 510 100000 ParameterListPanelBuilder",
         "None 513 100000 MessagePanelParentInitializer",

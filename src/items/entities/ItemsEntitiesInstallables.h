@@ -15,9 +15,13 @@
 #include "items/entities/containers/ContainerLoader.h"
 #include "items/entities/containers/ContainerUpkeepSystems.h"
 #include "items/entities/containers/ResizeContainerProcessor.h"
+#include "items/entities/durability/BreakReactionSystems.h"
+#include "items/entities/durability/DurabilitySystems.h"
+#include "items/entities/durability/WearServices.h"
 #include "items/entities/equip/EquipSystems.h"
 #include "items/entities/equip/UpgradeItemHelper.h"
 #include "items/entities/filters/BrokenItemFilterBlocked.h"
+#include "items/entities/tools/InstrumentsChange.h"
 
 VARNHOLT_INSTALLABLE("ClothParameterBuffProvider", Storekeeper::Clothes::ClothParameterBuffProvider);
 VARNHOLT_INSTALLABLE("ContainerLoader", Saves::ContainerLoader);
@@ -55,3 +59,20 @@ VARNHOLT_INSTALLABLE("BackpackItemOnContainerChange", Ecs::Storekeeper::Backpack
 VARNHOLT_INSTALLABLE("BuffChangeProcessor", Ecs::Storekeeper::BuffChangeProcessor);
 VARNHOLT_INSTALLABLE("ClothChangedContainerSystem", Ecs::Storekeeper::ClothChangedContainerSystem);
 VARNHOLT_INSTALLABLE("ItemChangedContainerSystem", Ecs::Storekeeper::ItemChangedContainerSystem);
+VARNHOLT_INSTALLABLE("ChangeDurabilitySystem", Storekeeper::Weapons::ChangeDurabilitySystem);
+VARNHOLT_INSTALLABLE("ChangeWeaponAdditionalDurabilitySystem",
+                     Storekeeper::Weapons::ChangeWeaponAdditionalDurabilitySystem);
+VARNHOLT_INSTALLABLE("ChangeClothAdditionalDurabilitySystem",
+                     Storekeeper::Clothes::ChangeClothAdditionalDurabilitySystem);
+VARNHOLT_INSTALLABLE("ChangeToolAdditionalDurabilitySystem", Storekeeper::Tools::ChangeToolAdditionalDurabilitySystem);
+VARNHOLT_INSTALLABLE("BreakDamagedItemSystem", Storekeeper::Tools::BreakDamagedItemSystem);
+VARNHOLT_INSTALLABLE("EquipmentProvider", Trade::EquipmentProvider);
+VARNHOLT_INSTALLABLE("RepairAnalytics", Ecs::Analytics::RepairAnalytics);
+VARNHOLT_INSTALLABLE("UpdateBrokenCellsSystem", Storekeeper::UpdateBrokenCellsSystem);
+VARNHOLT_INSTALLABLE("UpdateBrokenBackpackSystem", Storekeeper::UpdateBrokenBackpackSystem);
+VARNHOLT_INSTALLABLE("ChangeBrokenWeaponSystem", Storekeeper::Tools::ChangeBrokenWeaponSystem);
+VARNHOLT_INSTALLABLE("BrokenItemNotificationSystem", Storekeeper::Tools::BrokenItemNotificationSystem);
+VARNHOLT_INSTALLABLE("BreakItemAnalyticsSystem", Storekeeper::Tools::BreakItemAnalyticsSystem);
+VARNHOLT_INSTALLABLE("InstrumentsContainerChangedSystem", Storekeeper::Tools::InstrumentsContainerChangedSystem);
+VARNHOLT_INSTALLABLE("InstrumentsChangeModificators", Storekeeper::Tools::InstrumentsChangeModificators);
+VARNHOLT_INSTALLABLE("InstrumentsBuffsChange", Storekeeper::Tools::InstrumentsBuffsChange);

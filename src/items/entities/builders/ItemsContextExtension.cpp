@@ -114,6 +114,46 @@ bool ItemsContextExtension::HasInUnbreakableItems(ItemsContext& items, const Sto
     return Unbreakable::Contains(items, id);
 }
 
+bool ItemsContextExtension::DamageItem(ItemsEntity& item, float damage) {
+    if (item.isUnbreakable() || item.isBroken() || item.isInfiniteDurability()) return false;
+    if (!item.hasDurability()) {
+        item.isDestroyed(true);
+        return true;
+    }
+    // A NaN would be saved with the item and a negative amount would repair past Max.
+    if (!(damage > 0)) damage = 0;
+    const float durability = item.durability().Value;
+    const float max = item.durability().Max;
+    float value = 0;
+    if (item.isActiveItemBuff() && item.hasAdditionalDurability()) {
+        const float additional = item.additionalDurability().Value;
+        const float additionalMax = item.additionalDurability().Max;
+        value = std::max(durability - std::max(damage - additional, 0.0F), 0.0F);
+        item.ReplaceAdditionalDurability(std::max(additional - damage, 0.0F), additionalMax);
+    } else {
+        value = std::max(durability - damage, 0.0F);
+    }
+    item.ReplaceDurability(value, max);
+    return value < BrokenThreshold;
+}
+
+std::pair<float, float> ItemsContextExtension::GetFullDurability(const ItemsEntity& item) {
+    if (!item.hasDurability()) return {-1.0F, -1.0F};
+    float value = item.durability().Value;
+    float max = item.durability().Max;
+    if (item.hasAdditionalDurability()) {
+        value += item.additionalDurability().Value;
+        max += item.additionalDurability().Max;
+    }
+    return {value, max};
+}
+
+float ItemsContextExtension::GetFullDurabilityPercent(const ItemsEntity& item) {
+    if (!item.hasDurability()) return -1.0F;
+    const auto [value, max] = GetFullDurability(item);
+    return value / max;
+}
+
 ::Storekeeper::Weapons::EWeaponErrorState ItemsContextExtension::CheckWeaponError(const ItemsEntity& weapon) {
     if (weapon.isBroken()) return ::Storekeeper::Weapons::EWeaponErrorState::Broken;
     // A weapon with ammunition always has a magazine; one without either reads as loaded.

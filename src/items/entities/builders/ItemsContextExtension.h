@@ -36,6 +36,18 @@ public:
     static void RemoveFromUnbreakableItems(ItemsContext& items, std::span<const ::Zelk::Storekeeper::ItemId> ids);
     static bool HasInUnbreakableItems(ItemsContext& items, const ::Zelk::Storekeeper::ItemId& id);
 
+    // Wear below this durability breaks an item (compared strictly).
+    static constexpr float BrokenThreshold = 0.001F;
+
+    // Applies wear: while the item lies with its carrier, additional durability is used up first.
+    // True when the item was destroyed for having no durability or is now below the threshold;
+    // Broken itself is left to the break step. Negative or NaN damage counts as none.
+    static bool DamageItem(ItemsEntity& item, float damage);
+    // (current, full) with the additional terms, (-1, -1) without Durability.
+    static std::pair<float, float> GetFullDurability(const ItemsEntity& item);
+    // current / full as above, -1 without Durability.
+    static float GetFullDurabilityPercent(const ItemsEntity& item);
+
     static ::Storekeeper::Weapons::EWeaponErrorState CheckWeaponError(const ItemsEntity& weapon);
     // (an unbroken plain cell is left, the bag has special cells)
     static std::pair<bool, bool> HasIntactCell(const ItemsEntity& bag);

@@ -2,8 +2,12 @@
 
 #include "ecs/Umpire/UmpireEntity.h"
 
+#include "ecs/Items/ItemsFwd.h"
+#include "ecs/Umpire/UmpireContext.h"
+
 #include <memory>
 #include <optional>
+#include <string_view>
 #include <vector>
 
 namespace Ecs::Storekeeper {
@@ -19,5 +23,9 @@ inline void QueueBuffs(UmpireEntity& character, const std::vector<std::shared_pt
     }
     character.ReplaceBuffModifications(queue);
 }
+
+// The item's buffs onto or off the wearer's sheet; a wearer without a character is logged.
+void QueueItemBuffs(UmpireContext& umpire, const ItemsEntity& item, InstanceId wearer,
+                    ::Ecs::Umpire::EModification kind, InstanceId applicator, std::string_view listener);
 
 } // namespace Ecs::Storekeeper

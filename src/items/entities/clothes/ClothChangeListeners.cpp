@@ -125,18 +125,20 @@ void PetClothAnalyticsChange::Add(ItemsEntity& item, InstanceId) {
     _analytics.Create("Dog").SubEvent("Equipment").SetParameter("OnEquip", item.itemId().Id.Value()).Flush();
 }
 
-void ClothBuffsChange::Add(ItemsEntity& item, InstanceId wearer) {
-    UmpireEntity* character = FindCharacter(_umpire, wearer, "[ClothBuffsChange]");
+void QueueItemBuffs(UmpireContext& umpire, const ItemsEntity& item, InstanceId wearer, EModification kind,
+                    InstanceId applicator, std::string_view listener) {
+    UmpireEntity* character = FindCharacter(umpire, wearer, listener);
     if (character != nullptr && item.hasBuffs() && item.buffs().List) {
-        QueueBuffs(*character, *item.buffs().List, EModification::Add, wearer);
+        QueueBuffs(*character, *item.buffs().List, kind, applicator);
     }
 }
 
+void ClothBuffsChange::Add(ItemsEntity& item, InstanceId wearer) {
+    QueueItemBuffs(_umpire, item, wearer, EModification::Add, wearer, "[ClothBuffsChange]");
+}
+
 void ClothBuffsChange::Remove(ItemsEntity& item, InstanceId wearer) {
-    UmpireEntity* character = FindCharacter(_umpire, wearer, "[ClothBuffsChange]");
-    if (character != nullptr && item.hasBuffs() && item.buffs().List) {
-        QueueBuffs(*character, *item.buffs().List, EModification::Remove, InstanceId::None());
-    }
+    QueueItemBuffs(_umpire, item, wearer, EModification::Remove, InstanceId::None(), "[ClothBuffsChange]");
 }
 
 void BackpackItemOnContainerChange::Add(ItemsEntity& item, InstanceId wearer) {

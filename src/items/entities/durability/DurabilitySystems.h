@@ -1,0 +1,120 @@
+#pragma once
+
+// Wear's systems: where an item lies decides whether its extra durability is used, the player's
+// durability buffs recompute that extra durability, and worn-out items break or go.
+
+#include "ecs/Items/ItemsContext.h"
+#include "ecs/Storekeeper/StorekeeperContext.h"
+#include "ecs/Umpire/UmpireContext.h"
+#include "items/storekeeper/ContainerId.h"
+#include "platform/di/Injection.h"
+#include "platform/ecs/ReactiveSystem.h"
+
+#include <cstdint>
+#include <memory>
+#include <vector>
+
+namespace Ecs::Umpire {
+class BuffedCharacter;
+struct Operation;
+} // namespace Ecs::Umpire
+
+namespace Storekeeper::Weapons {
+
+// An item put into a container: its extra durability counts while the container is one its
+// carrier uses (hands, belt, spine, pockets, backpack, clothes). A container not found keeps it.
+class ChangeDurabilitySystem final : public Platform::Ecs::ReactiveSystem<ItemsEntity> {
+public:
+    using Injection =
+        Platform::Di::Injection<Platform::Di::Interfaces<Platform::Ecs::ISystem, Platform::Ecs::IReactiveSystem>,
+                                ItemsContext&, StorekeeperContext&>;
+    ChangeDurabilitySystem(ItemsContext& items, StorekeeperContext& storekeeper);
+
+protected:
+    bool Filter(ItemsEntity* entity) override;
+    void Execute(std::vector<ItemsEntity*>& entities) override;
+
+private:
+    StorekeeperContext& _storekeeper;
+};
+
+} // namespace Storekeeper::Weapons
+
+namespace Storekeeper {
+
+// The player's durability buff changed: the extra durability of every item of the kind is
+// recomputed once the sheet has settled, in the clean-up of the third frame after the last change.
+class AdditionalDurabilitySystem : public Platform::Ecs::ReactiveSystem<UmpireEntity>,
+                                   public Platform::Ecs::ICleanupSystem {
+public:
+    using OperationOf = const Ecs::Umpire::Operation& (*)(const Ecs::Umpire::BuffedCharacter&);
+    static constexpr std::int32_t Delay = 3;
+
+    void Cleanup() override;
+
+protected:
+    AdditionalDurabilitySystem(std::unique_ptr<Platform::Ecs::Collector<UmpireEntity>> trigger,
+                               Platform::Ecs::Group<ItemsEntity>& items, UmpireContext& umpire, OperationOf operation);
+    bool Filter(UmpireEntity* entity) override;
+    void Execute(std::vector<UmpireEntity*>& entities) override;
+
+private:
+    void Update();
+
+    Platform::Ecs::Group<ItemsEntity>& _items;
+    UmpireContext& _umpire;
+    OperationOf _operation;
+    std::vector<ItemsEntity*> _buffer;
+    std::int32_t _countdown = -1;
+};
+
+namespace Weapons {
+class ChangeWeaponAdditionalDurabilitySystem final : public AdditionalDurabilitySystem {
+public:
+    using Injection = Platform::Di::Injection<
+        Platform::Di::Interfaces<Platform::Ecs::ISystem, Platform::Ecs::IReactiveSystem, Platform::Ecs::ICleanupSystem>,
+        UmpireContext&, ItemsContext&>;
+    ChangeWeaponAdditionalDurabilitySystem(UmpireContext& umpire, ItemsContext& items);
+};
+} // namespace Weapons
+
+namespace Clothes {
+class ChangeClothAdditionalDurabilitySystem final : public AdditionalDurabilitySystem {
+public:
+    using Injection = Platform::Di::Injection<
+        Platform::Di::Interfaces<Platform::Ecs::ISystem, Platform::Ecs::IReactiveSystem, Platform::Ecs::ICleanupSystem>,
+        UmpireContext&, ItemsContext&>;
+    ChangeClothAdditionalDurabilitySystem(UmpireContext& umpire, ItemsContext& items);
+};
+} // namespace Clothes
+
+namespace Tools {
+class ChangeToolAdditionalDurabilitySystem final : public AdditionalDurabilitySystem {
+public:
+    using Injection = Platform::Di::Injection<
+        Platform::Di::Interfaces<Platform::Ecs::ISystem, Platform::Ecs::IReactiveSystem, Platform::Ecs::ICleanupSystem>,
+        UmpireContext&, ItemsContext&>;
+    ChangeToolAdditionalDurabilitySystem(UmpireContext& umpire, ItemsContext& items);
+};
+
+// A durability change: a repairable item breaks below the threshold (and is mended at or above
+// it), any other item is destroyed; each touched container is marked changed once.
+class BreakDamagedItemSystem final : public Platform::Ecs::ReactiveSystem<ItemsEntity> {
+public:
+    using Injection =
+        Platform::Di::Injection<Platform::Di::Interfaces<Platform::Ecs::ISystem, Platform::Ecs::IReactiveSystem>,
+                                ItemsContext&, StorekeeperContext&>;
+    BreakDamagedItemSystem(ItemsContext& items, StorekeeperContext& storekeeper);
+
+protected:
+    bool Filter(ItemsEntity* entity) override;
+    void Execute(std::vector<ItemsEntity*>& entities) override;
+
+private:
+    StorekeeperContext& _storekeeper;
+    std::vector<Zelk::Storekeeper::ContainerId> _containers;
+};
+
+} // namespace Tools
+
+} // namespace Storekeeper

@@ -1,0 +1,44 @@
+#include "items/entities/durability/WearServices.h"
+
+#include "ecs/Command/CommandEntity.h"
+#include "ecs/Storekeeper/StorekeeperEntity.h"
+#include "items/entities/cells/EntityCells.h"
+#include "items/entities/containers/StorekeeperContextExtension.h"
+#include "services/analytics/IAnalytics.h"
+#include "services/analytics/statistics/IStatistics.h"
+
+namespace Ecs::Handlers {
+
+void CommandContextExtensions::TryAddCommandToBatch(CommandContext& commands, CommandEntity& command,
+                                                    InstanceId agent) {
+    for (CommandEntity* other : GetEntitiesWithOwner(commands, agent)) {
+        if (other == &command || !other->hasBatch()) continue;
+        command.ReplaceIndex(other->batch().Id);
+        return;
+    }
+}
+
+} // namespace Ecs::Handlers
+
+namespace Trade {
+
+ItemsEntity* EquipmentProvider::GetEquippedCloth(InstanceId agent, Ecs::Shared::ECloth cloth) {
+    if (cloth != Ecs::Shared::ECloth::Bag) return nullptr;
+    StorekeeperEntity* spine = Ecs::Storekeeper::StorekeeperContextExtension::FindContainer(
+        _storekeeper, agent, Ecs::Storekeeper::EContainerType::Spine);
+    if (spine == nullptr || !spine->hasCells() || !spine->cells().Array || spine->cells().Array->empty())
+        return nullptr;
+    const Zelk::Storekeeper::ICell& cell = *spine->cells().Array->front();
+    return cell.IsEmpty() ? nullptr : Ecs::Storekeeper::Cells::ItemOf(cell);
+}
+
+} // namespace Trade
+
+namespace Ecs::Analytics {
+
+void RepairAnalytics::OnBroke(const Zelk::Storekeeper::ItemId& item) {
+    _statistics.IncrementValue("ItemsBroken", 1);
+    _analytics.Create("Progress").SubEvent("ItemsRepairs").SetParameter("BrokenItem", item.Value()).Flush();
+}
+
+} // namespace Ecs::Analytics

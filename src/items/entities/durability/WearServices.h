@@ -1,0 +1,70 @@
+#pragma once
+
+// The least of the neighbouring services that wear's reactions call: putting a command into its
+// agent's batch, the worn bag, and the break counter. Their own subsystems replace them.
+
+#include "core/ids/InstanceId.h"
+#include "ecs/Command/CommandContext.h"
+#include "ecs/Items/ItemsFwd.h"
+#include "ecs/Storekeeper/StorekeeperContext.h"
+#include "ecs/keys/Ecs/Shared/ECloth.h"
+#include "items/storekeeper/ItemId.h"
+#include "platform/di/Injection.h"
+
+namespace Zelk::Analytics {
+class IAnalytics;
+}
+namespace Zelk::Statistics {
+class IStatistics;
+}
+
+namespace Ecs::Handlers {
+
+class CommandContextExtensions {
+public:
+    // The command joins the batch of the first of the agent's commands that has one; an agent
+    // without a batch leaves it as it is.
+    static void TryAddCommandToBatch(CommandContext& commands, CommandEntity& command, InstanceId agent);
+};
+
+} // namespace Ecs::Handlers
+
+namespace Trade {
+
+class IEquipmentProvider {
+public:
+    virtual ~IEquipmentProvider() = default;
+    // The item the agent wears in that slot, or null. Only the bag (spine cell 0) is known here.
+    virtual ItemsEntity* GetEquippedCloth(InstanceId agent, Ecs::Shared::ECloth cloth) = 0;
+};
+
+class EquipmentProvider final : public IEquipmentProvider {
+public:
+    using Injection = Platform::Di::Injection<Platform::Di::Interfaces<IEquipmentProvider>, StorekeeperContext&>;
+    explicit EquipmentProvider(StorekeeperContext& storekeeper) : _storekeeper(storekeeper) {}
+
+    ItemsEntity* GetEquippedCloth(InstanceId agent, Ecs::Shared::ECloth cloth) override;
+
+private:
+    StorekeeperContext& _storekeeper;
+};
+
+} // namespace Trade
+
+namespace Ecs::Analytics {
+
+class RepairAnalytics {
+public:
+    using Injection = Platform::Di::Injection<Platform::Di::Interfaces<>, Zelk::Analytics::IAnalytics&,
+                                              Zelk::Statistics::IStatistics&>;
+    RepairAnalytics(Zelk::Analytics::IAnalytics& analytics, Zelk::Statistics::IStatistics& statistics)
+        : _analytics(analytics), _statistics(statistics) {}
+
+    void OnBroke(const Zelk::Storekeeper::ItemId& item);
+
+private:
+    Zelk::Analytics::IAnalytics& _analytics;
+    Zelk::Statistics::IStatistics& _statistics;
+};
+
+} // namespace Ecs::Analytics

@@ -1,0 +1,88 @@
+#pragma once
+
+// Tools and bags put their effects on the character whose spine holds them: the modificator
+// queues items to withdraw and to apply and tells its listeners, withdrawals first.
+
+#include "ecs/Items/ItemsContext.h"
+#include "ecs/Storekeeper/StorekeeperContext.h"
+#include "ecs/Umpire/UmpireContext.h"
+#include "items/entities/clothes/IInstrumentsChangeListener.h"
+#include "platform/di/Injection.h"
+#include "platform/ecs/ReactiveSystem.h"
+
+#include <vector>
+
+namespace Storekeeper::Tools {
+
+// An item's Owner is the character its effects are on: set when applied, removed when withdrawn,
+// so an item is applied and withdrawn at most once.
+template <class TListener>
+class AItemModificator {
+public:
+    void Add(ItemsEntity& item) { _addList.push_back({&item, item.creationIndex()}); }
+    void Remove(ItemsEntity& item) { _removeList.push_back({&item, item.creationIndex()}); }
+    void ProcessRemoveAndAddItemsOrderly();
+
+protected:
+    AItemModificator(std::vector<TListener*> modificators, StorekeeperContext& storekeeper)
+        : _modificators(std::move(modificators)), _storekeeper(storekeeper) {
+        _addList.reserve(3);
+        _removeList.reserve(3);
+    }
+
+private:
+    struct Queued {
+        ItemsEntity* entity;
+        int creationIndex;
+        // Gone: destroyed since it was queued, or its object reused for another item.
+        bool Gone() const { return !entity->isEnabled() || entity->creationIndex() != creationIndex; }
+    };
+    std::vector<Queued> _addList;
+    std::vector<Queued> _removeList;
+    std::vector<TListener*> _modificators;
+    StorekeeperContext& _storekeeper;
+};
+
+class InstrumentsChangeModificators final : public AItemModificator<Ecs::Storekeeper::IInstrumentsChangeListener> {
+public:
+    using Injection =
+        Platform::Di::Injection<Platform::Di::Interfaces<>, std::vector<Ecs::Storekeeper::IInstrumentsChangeListener*>,
+                                StorekeeperContext&>;
+    InstrumentsChangeModificators(std::vector<Ecs::Storekeeper::IInstrumentsChangeListener*> listeners,
+                                  StorekeeperContext& storekeeper)
+        : AItemModificator(std::move(listeners), storekeeper) {}
+};
+
+// Queues the item's buffs onto the character's sheet, or off it.
+class InstrumentsBuffsChange final : public Ecs::Storekeeper::IInstrumentsChangeListener {
+public:
+    using Injection =
+        Platform::Di::Injection<Platform::Di::Interfaces<Ecs::Storekeeper::IInstrumentsChangeListener>, UmpireContext&>;
+    explicit InstrumentsBuffsChange(UmpireContext& umpire) : _umpire(umpire) {}
+
+    void Add(ItemsEntity& item, InstanceId agent) override;
+    void Remove(ItemsEntity& item, InstanceId agent) override;
+
+private:
+    UmpireContext& _umpire;
+};
+
+// A tool or a bag moved: on a spine its effects apply to the spine's owner, anywhere else they stop.
+class InstrumentsContainerChangedSystem final : public Platform::Ecs::ReactiveSystem<ItemsEntity> {
+public:
+    using Injection =
+        Platform::Di::Injection<Platform::Di::Interfaces<Platform::Ecs::ISystem, Platform::Ecs::IReactiveSystem>,
+                                ItemsContext&, StorekeeperContext&, InstrumentsChangeModificators&>;
+    InstrumentsContainerChangedSystem(ItemsContext& items, StorekeeperContext& storekeeper,
+                                      InstrumentsChangeModificators& modificators);
+
+protected:
+    bool Filter(ItemsEntity* entity) override;
+    void Execute(std::vector<ItemsEntity*>& entities) override;
+
+private:
+    StorekeeperContext& _storekeeper;
+    InstrumentsChangeModificators& _modificators;
+};
+
+} // namespace Storekeeper::Tools
