@@ -5,28 +5,15 @@
 #include "services/localization/bbcode/BbCodeParser.h"
 #include "services/localization/bbcode/BbFormatter.h"
 #include "services/localization/tags/BbCodeFormatter.h"
+#include "support/core/CountingAllocator.h"
 #include "support/services/localization/GameTags.h"
 
 #include <benchmark/benchmark.h>
 
-#include <atomic>
-#include <cstdlib>
+#include <cstddef>
 #include <cstring>
-#include <new>
 #include <string>
 #include <vector>
-
-namespace {
-std::atomic<long long> allocations{0};
-} // namespace
-
-void* operator new(std::size_t size) {
-    allocations.fetch_add(1, std::memory_order_relaxed);
-    if (void* memory = std::malloc(size == 0 ? 1 : size)) return memory;
-    throw std::bad_alloc();
-}
-void operator delete(void* memory) noexcept { std::free(memory); }
-void operator delete(void* memory, std::size_t) noexcept { std::free(memory); }
 
 namespace {
 
@@ -64,9 +51,9 @@ std::string Text(int which) {
 
 const char* Label(int which) { return which == 0 ? "200 plain" : which == 1 ? "200, 5 tags" : "1000, 30 tags"; }
 
-void Report(benchmark::State& state, const std::string& text, long long before) {
-    state.counters["allocs/call"] =
-        benchmark::Counter(static_cast<double>(allocations.load() - before) / static_cast<double>(state.iterations()));
+void Report(benchmark::State& state, const std::string& text, std::size_t before) {
+    state.counters["allocs/call"] = benchmark::Counter(static_cast<double>(Support::Counting::allocations - before) /
+                                                       static_cast<double>(state.iterations()));
     state.counters["ns/char"] = benchmark::Counter(
         static_cast<double>(text.size()), benchmark::Counter::kIsIterationInvariantRate | benchmark::Counter::kInvert);
     state.SetLabel(Label(static_cast<int>(state.range(0))));
@@ -77,7 +64,7 @@ void ParseAndFormat(benchmark::State& state) {
     const std::string text = Text(static_cast<int>(state.range(0)));
     BbCodeFormatter formatter(game.provider, game.texts);
     benchmark::DoNotOptimize(formatter.Parse(text));
-    const long long before = allocations.load();
+    const std::size_t before = Support::Counting::allocations;
     for (auto _ : state) benchmark::DoNotOptimize(formatter.Parse(text));
     Report(state, text, before);
 }
@@ -85,7 +72,7 @@ void ParseAndFormat(benchmark::State& state) {
 void ParseOnly(benchmark::State& state) {
     const std::string text = Text(static_cast<int>(state.range(0)));
     benchmark::DoNotOptimize(Markup::BbCodeParser::Parse(text));
-    const long long before = allocations.load();
+    const std::size_t before = Support::Counting::allocations;
     for (auto _ : state) benchmark::DoNotOptimize(Markup::BbCodeParser::Parse(text));
     Report(state, text, before);
 }
@@ -93,7 +80,7 @@ void ParseOnly(benchmark::State& state) {
 // Reference: the copy every call returns, and a scan for the opening bracket.
 void CopyAndScan(benchmark::State& state) {
     const std::string text = Text(static_cast<int>(state.range(0)));
-    const long long before = allocations.load();
+    const std::size_t before = Support::Counting::allocations;
     for (auto _ : state) {
         std::string copy = text;
         benchmark::DoNotOptimize(std::memchr(copy.data(), '[', copy.size()));
