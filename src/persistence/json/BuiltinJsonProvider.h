@@ -17,6 +17,8 @@ public:
 
     std::string Dump(const nlohmann::json& value) const override;
     nlohmann::json Parse(std::string_view value) const override;
+    std::string DumpOrdered(const nlohmann::ordered_json& value) const override;
+    nlohmann::ordered_json ParseOrdered(std::string_view value) const override;
 };
 
 } // namespace Zelk::DataService
