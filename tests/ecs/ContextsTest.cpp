@@ -50,7 +50,7 @@ TEST(Contexts, SchemaReport) {
         {"Scene", 7, 7, true},
         {"Shared", 89, 89, true},
         {"Sound", 3, 25, false},
-        {"Storage", 4, 11, false},
+        {"Storage", 11, 11, true},
         {"Storekeeper", 28, 28, true},
         {"Structure", 173, 173, true},
         {"Tutorial", 13, 13, true},
