@@ -1,0 +1,75 @@
+#pragma once
+
+// The systems around the Storage records: announcing records that changed, and announcing and
+// destroying records flagged Destroyed. A listener that throws stops its loop; the records left
+// keep their flags for the next run.
+
+#include "ecs/ContextProviders.h"
+#include "ecs/Storage/StorageContext.h"
+#include "items/entities/storage/StorageListeners.h"
+#include "platform/di/Injection.h"
+#include "platform/ecs/ReactiveSystem.h"
+#include "platform/ecs/Systems.h"
+
+#include <vector>
+
+namespace Ecs::Storekeeper {
+
+// Per scene: tells the mailbox or the trade-inventory listeners of each record whose Changed flag was
+// added, then clears the flag. At start it also announces what is already Changed, such as the
+// entries loaded before the scene existed.
+class OnStorageChangedSystem final : public Platform::Ecs::ReactiveSystem<StorageEntity>,
+                                     public Platform::Ecs::IInitializeSystem {
+public:
+    using Injection =
+        Platform::Di::Injection<Platform::Di::Interfaces<Platform::Ecs::ISystem, Platform::Ecs::IReactiveSystem,
+                                                         Platform::Ecs::IInitializeSystem>,
+                                std::vector<IOnStorageChangedListener*>, std::vector<IOnTradeInventoryChangedListener*>,
+                                ::Shared::StorageContextProvider&>;
+
+    OnStorageChangedSystem(std::vector<IOnStorageChangedListener*> storageListeners,
+                           std::vector<IOnTradeInventoryChangedListener*> tradeListeners,
+                           ::Shared::StorageContextProvider& storage);
+
+    using ReactiveSystem::Execute;
+    void Initialize() override;
+
+protected:
+    bool Filter(StorageEntity* entity) override { return entity->isChanged(); }
+    void Execute(std::vector<StorageEntity*>& entities) override;
+
+private:
+    void Announce(StorageEntity& record);
+
+    std::vector<IOnStorageChangedListener*> _storageListeners;
+    std::vector<IOnTradeInventoryChangedListener*> _tradeListeners;
+    StorageContext& _storage;
+};
+
+// With the mailbox, for the whole run: tells the listeners of each record flagged Destroyed which item
+// or trade item went, then destroys it.
+class StorageCleanerSystem final : public Platform::Ecs::ICleanupSystem {
+public:
+    using Injection =
+        Platform::Di::Injection<Platform::Di::Interfaces<Platform::Ecs::ISystem, Platform::Ecs::ICleanupSystem>,
+                                std::vector<IOnStorageChangedListener*>, std::vector<IOnTradeInventoryChangedListener*>,
+                                ::Shared::StorageContextProvider&>;
+
+    StorageCleanerSystem(std::vector<IOnStorageChangedListener*> storageListeners,
+                         std::vector<IOnTradeInventoryChangedListener*> tradeListeners,
+                         ::Shared::StorageContextProvider& storage);
+
+    void Cleanup() override;
+
+private:
+    std::vector<IOnStorageChangedListener*> _storageListeners;
+    std::vector<IOnTradeInventoryChangedListener*> _tradeListeners;
+    Platform::Ecs::Group<StorageEntity>& _destroyed;
+    struct Destroyed {
+        StorageEntity* entity;
+        int creationIndex;
+    };
+    std::vector<Destroyed> _buffer;
+};
+
+} // namespace Ecs::Storekeeper
