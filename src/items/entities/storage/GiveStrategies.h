@@ -1,0 +1,200 @@
+#pragma once
+
+// Handing items to a creature: the core walks the receiver's belt, pockets and backpack and puts the
+// whole amount into one of them; the pet proxy lets the following dog carry what the player cannot;
+// the safe give sends the player's overflow to the mailbox; the notifying give marks the HUD's
+// inventory button when new gear waits for a taken slot.
+
+#include "ecs/ContextProviders.h"
+#include "ecs/Game/GameFwd.h"
+#include "ecs/Npc/NpcFwd.h"
+#include "ecs/Storekeeper/StorekeeperFwd.h"
+#include "items/configuration/ItemsDatabase.h"
+#include "items/entities/equip/IItemEquipProvider.h"
+#include "items/entities/storage/IStorage.h"
+#include "items/storekeeper/IStackManipulators.h"
+#include "items/storekeeper/Item.h"
+#include "items/storekeeper/ItemServices.h"
+#include "persistence/saves/ISaveBridge.h"
+#include "platform/di/Injection.h"
+
+#include <cstdint>
+#include <vector>
+
+#include "core/ids/InstanceId.h"
+
+namespace Storekeeper::PickingUp {
+
+// Puts items into one container.
+class IPickUpHandler {
+public:
+    virtual ~IPickUpHandler() = default;
+    virtual bool Accepts(const StorekeeperEntity& container, const Zelk::Storekeeper::Item& item) = 0;
+    virtual bool CanPickUp(const StorekeeperEntity& container, const Zelk::Storekeeper::Item& item,
+                           std::int32_t quantity) = 0;
+    // True only when the items were put: on false the container is as it was.
+    [[nodiscard]] virtual bool TryPickUp(StorekeeperEntity& container, const Zelk::Storekeeper::Item& item,
+                                         std::int32_t quantity) = 0;
+};
+
+// What both handlers share: the room test and the put that marks what changed.
+class APickUpHandler : public IPickUpHandler {
+public:
+    APickUpHandler(Zelk::Storekeeper::IStackManipulator& manipulator, StorekeeperContext& storekeeper)
+        : _manipulator(manipulator), _storekeeper(storekeeper) {}
+
+    bool CanPickUp(const StorekeeperEntity& container, const Zelk::Storekeeper::Item& item,
+                   std::int32_t quantity) override;
+    // The room test may say yes for a mergeable kind of which only part fits while the put is all or
+    // nothing, so the answer is the put's, and only a put marks the container changed.
+    [[nodiscard]] bool TryPickUp(StorekeeperEntity& container, const Zelk::Storekeeper::Item& item,
+                                 std::int32_t quantity) override;
+
+protected:
+    virtual bool HasRoom(const StorekeeperEntity& container, const Zelk::Storekeeper::Item& item,
+                         std::int32_t quantity);
+
+    Zelk::Storekeeper::IStackManipulator& _manipulator;
+    StorekeeperContext& _storekeeper;
+};
+
+// The belt only tops up a stack of the same item already on it.
+class ItemsToBeltPickUpHandler final : public APickUpHandler {
+public:
+    using Injection = Platform::Di::Injection<Platform::Di::Interfaces<IPickUpHandler>,
+                                              Zelk::Storekeeper::IStackManipulator&, StorekeeperContext&>;
+    using APickUpHandler::APickUpHandler;
+
+    bool Accepts(const StorekeeperEntity& container, const Zelk::Storekeeper::Item& item) override;
+
+protected:
+    bool HasRoom(const StorekeeperEntity& container, const Zelk::Storekeeper::Item& item,
+                 std::int32_t quantity) override;
+};
+
+// Every container but the belt.
+class ItemsPickUpHandler final : public APickUpHandler {
+public:
+    using Injection = Platform::Di::Injection<Platform::Di::Interfaces<IPickUpHandler>,
+                                              Zelk::Storekeeper::IStackManipulator&, StorekeeperContext&>;
+    using APickUpHandler::APickUpHandler;
+
+    bool Accepts(const StorekeeperEntity& container, const Zelk::Storekeeper::Item& item) override;
+};
+
+// The core: the receiver's belt, pockets and backpack in that order, the whole amount into one.
+class GiveStrategyProcessor final {
+public:
+    using Injection =
+        Platform::Di::Injection<Platform::Di::Interfaces<>, std::vector<IPickUpHandler*>,
+                                Zelk::Storekeeper::IItemsDatabase&, StorekeeperContext&, Saves::ISaveBridge&>;
+
+    GiveStrategyProcessor(std::vector<IPickUpHandler*> handlers, Zelk::Storekeeper::IItemsDatabase& items,
+                          StorekeeperContext& storekeeper, Saves::ISaveBridge& save);
+
+    bool CanGive(InstanceId receiver, const Zelk::Storekeeper::ItemId& item, std::int32_t amount);
+    // On success a merged save is requested.
+    [[nodiscard]] bool TryGive(InstanceId receiver, const Zelk::Storekeeper::ItemId& item, std::int32_t amount);
+
+private:
+    std::vector<IPickUpHandler*> _handlers;
+    Zelk::Storekeeper::IItemsDatabase& _items;
+    StorekeeperContext& _storekeeper;
+    Saves::ISaveBridge& _save;
+};
+
+class IGiveStrategy {
+public:
+    virtual ~IGiveStrategy() = default;
+    virtual bool CanGive(InstanceId receiver, const Zelk::Storekeeper::ItemId& item, std::int32_t quantity) = 0;
+    [[nodiscard]] virtual bool TryGive(InstanceId receiver, const Zelk::Storekeeper::ItemId& item,
+                                       std::int32_t quantity) = 0;
+    // The agent is who took the items: the receiver, or the pet that carries for the player.
+    [[nodiscard]] virtual bool TryGive(InstanceId receiver, const Zelk::Storekeeper::ItemId& item,
+                                       std::int32_t quantity, InstanceId& agent) = 0;
+};
+
+// The core, with the following dog as the player's second carrier for pick-ups.
+class PetGiveStrategyProxy final : public IGiveStrategy {
+public:
+    using Injection = Platform::Di::Injection<Platform::Di::Interfaces<IGiveStrategy>, GiveStrategyProcessor&,
+                                              GameContext&, NpcContext&>;
+    PetGiveStrategyProxy(GiveStrategyProcessor& core, GameContext& game, NpcContext& npc)
+        : _core(core), _game(game), _npc(npc) {}
+
+    bool CanGive(InstanceId receiver, const Zelk::Storekeeper::ItemId& item, std::int32_t quantity) override;
+    [[nodiscard]] bool TryGive(InstanceId receiver, const Zelk::Storekeeper::ItemId& item,
+                               std::int32_t quantity) override;
+    [[nodiscard]] bool TryGive(InstanceId receiver, const Zelk::Storekeeper::ItemId& item, std::int32_t quantity,
+                               InstanceId& agent) override;
+
+private:
+    GiveStrategyProcessor& _core;
+    GameContext& _game;
+    NpcContext& _npc;
+};
+
+class ISafeGiveStrategy {
+public:
+    virtual ~ISafeGiveStrategy() = default;
+    // True only when the receiver got the items; false also when they went to the mailbox.
+    virtual bool Give(InstanceId receiver, const Zelk::Storekeeper::ItemId& item, std::int32_t quantity) = 0;
+    virtual bool GiveToPlayer(const Zelk::Storekeeper::ItemId& item, std::int32_t quantity) = 0;
+};
+
+// Gives what fits whole; the player's items that do not go to the mailbox, and another receiver's
+// are lost.
+class SafeGiveStrategy final : public ISafeGiveStrategy {
+public:
+    using Injection =
+        Platform::Di::Injection<Platform::Di::Interfaces<ISafeGiveStrategy>, IGiveStrategy&, GameContext&,
+                                Trade::IStorage&, Zelk::Storekeeper::IItemsDatabase&, ::Shared::SharedContextProvider&>;
+    SafeGiveStrategy(IGiveStrategy& give, GameContext& game, Trade::IStorage& storage,
+                     Zelk::Storekeeper::IItemsDatabase& items, ::Shared::SharedContextProvider& shared)
+        : _give(give), _game(game), _storage(storage), _items(items), _shared(shared.Context()) {}
+
+    bool Give(InstanceId receiver, const Zelk::Storekeeper::ItemId& item, std::int32_t quantity) override;
+    bool GiveToPlayer(const Zelk::Storekeeper::ItemId& item, std::int32_t quantity) override;
+
+    // The kinds whose arrival in the mailbox marks the HUD's mailbox button.
+    static bool MarksStorage(Zelk::Storekeeper::EItemType type);
+
+private:
+    IGiveStrategy& _give;
+    GameContext& _game;
+    Trade::IStorage& _storage;
+    Zelk::Storekeeper::IItemsDatabase& _items;
+    SharedContext& _shared;
+};
+
+// The safe give, and the HUD's inventory mark when a weapon or garment arrives for a slot that is
+// taken.
+class NotifyGiveProcessorProxy final {
+public:
+    using Injection =
+        Platform::Di::Injection<Platform::Di::Interfaces<>, Zelk::Storekeeper::IItemsDatabase&, ISafeGiveStrategy&,
+                                ::Shared::SharedContextProvider&, GameContext&, Ecs::Storekeeper::IItemEquipProvider&,
+                                const ::Storekeeper::Weapons::IWeaponDatabase&,
+                                const ::Storekeeper::Clothes::IClothDatabase&>;
+    NotifyGiveProcessorProxy(Zelk::Storekeeper::IItemsDatabase& items, ISafeGiveStrategy& safe,
+                             ::Shared::SharedContextProvider& shared, GameContext& game,
+                             Ecs::Storekeeper::IItemEquipProvider& equip,
+                             const ::Storekeeper::Weapons::IWeaponDatabase& weapons,
+                             const ::Storekeeper::Clothes::IClothDatabase& cloth)
+        : _items(items), _safe(safe), _shared(shared.Context()), _game(game), _equip(equip), _weapons(weapons),
+          _cloth(cloth) {}
+
+    bool Give(InstanceId receiver, const Zelk::Storekeeper::ItemId& item, std::int32_t quantity);
+    bool GiveToPlayer(const Zelk::Storekeeper::ItemId& item, std::int32_t quantity);
+
+private:
+    Zelk::Storekeeper::IItemsDatabase& _items;
+    ISafeGiveStrategy& _safe;
+    SharedContext& _shared;
+    GameContext& _game;
+    Ecs::Storekeeper::IItemEquipProvider& _equip;
+    const ::Storekeeper::Weapons::IWeaponDatabase& _weapons;
+    const ::Storekeeper::Clothes::IClothDatabase& _cloth;
+};
+
+} // namespace Storekeeper::PickingUp
