@@ -4,7 +4,7 @@
 #include "persistence/dataservice/SecuredDataService.h"
 #include "platform/di/Injection.h"
 #include "platform/engine/Preferences.h"
-#include "startup/upgrade/ILoad.h"
+#include "persistence/dataservice/ILoad.h"
 #include "startup/upgrade/IUpdateVersionProvider.h"
 #include "startup/upgrade/LegacyStoreSettings.h"
 
