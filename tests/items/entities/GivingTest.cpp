@@ -2,17 +2,9 @@
 // that only tops up, the dog that carries for the player while following, the mailbox that takes
 // the player's overflow, and the HUD marks.
 
-#include "ItemLayerScene.h"
-#include "ecs/Shared/SharedContext.h"
-#include "ecs/Shared/SharedContextExtensions.h"
-#include "ecs/Storage/StorageContext.h"
-#include "items/entities/equip/ItemEquipProvider.h"
-#include "items/entities/storage/GiveStrategies.h"
-#include "items/storekeeper/StackManipulator.h"
+#include "GivingScene.h"
+#include "ecs/Storage/StorageEntity.h"
 #include "platform/core/LogSink.h"
-#include "platform/engine/Time.h"
-#include "services/analytics/AnalyticsController.h"
-#include "support/services/analytics/RecordingAnalyticsProvider.h"
 
 #include <gtest/gtest.h>
 
@@ -21,70 +13,8 @@
 
 namespace {
 
-using Ecs::Shared::EHudOrganizerButton;
-using Ecs::Shared::SharedContextExtensions::HasHudMark;
-using ItemLayer::Pet;
-using ItemLayer::Player;
-using ItemLayer::Stranger;
-using Strings = std::vector<std::string>;
-using Zelk::Storekeeper::ItemId;
-
-struct CountingSaves final : Saves::ISaveBridge {
-    void Save(bool force) override { (force ? forced : merged) += 1; }
-    int merged = 0;
-    int forced = 0;
-};
-
-// The mailbox as the give strategies see it: what was added, as "Wood 30".
-struct RecordingMailbox final : Trade::IStorage {
-    std::vector<StorageEntity*> GetItems(const ItemId&) override { return {}; }
-    StorageEntity& Add(const ItemId& item, std::int32_t quantity) override {
-        added.push_back(item.Value() + " " + std::to_string(quantity));
-        return *storage.CreateEntity();
-    }
-    void Remove(const ItemId&, std::int32_t) override {}
-    std::int32_t Count(const ItemId&) override { return 0; }
-    const Platform::Ecs::EntitySet<StorageEntity>& GetAll() override {
-        return GetEntitiesWithStorageType(storage, Ecs::Storekeeper::EStorageType::Storage);
-    }
-    void MarkAllAsViewed() override {}
-    void Load() override {}
-
-    RecordingMailbox() { storage.InitializeEntityIndices(); }
-    StorageContext storage;
-    Strings added;
-};
-
-struct Giving : ItemLayer::Scene {
-    explicit Giving(std::int32_t pockets = 10, std::int32_t backpack = 10) : Scene(pockets, backpack) {
-        game.isPlayer(true);
-        game.playerEntity()->AddId(Player);
-        shared.InitializeEntityIndices();
-        Ecs::Shared::SharedContextExtensions::SetHudMark(shared, EHudOrganizerButton::Inventory, false);
-    }
-
-    bool Mark(EHudOrganizerButton button) { return HasHudMark(shared, button); }
-
-    Zelk::Storekeeper::StackManipulator stacks{database, factory, world.containers};
-    Storekeeper::PickingUp::ItemsToBeltPickUpHandler beltHandler{stacks, world.storekeeper};
-    Storekeeper::PickingUp::ItemsPickUpHandler itemsHandler{stacks, world.storekeeper};
-    CountingSaves saves;
-    Storekeeper::PickingUp::GiveStrategyProcessor core{
-        {&beltHandler, &itemsHandler}, database, world.storekeeper, saves};
-    Storekeeper::PickingUp::PetGiveStrategyProxy give{core, game, npc};
-    RecordingMailbox mailbox;
-    SharedContext shared;
-    ::Shared::SharedContextProvider sharedProvider{shared};
-    Storekeeper::PickingUp::SafeGiveStrategy safe{give, game, mailbox, database, sharedProvider};
-
-    Support::Analytics::RecordingAnalyticsProvider sent;
-    Platform::Engine::EngineTime time;
-    Zelk::Analytics::AnalyticsController analytics{sent, time};
-    Ecs::Storekeeper::ItemEquipProvider equip{world.storekeeper, umpire, analytics, manipulator, put,
-                                              world.cells,       game};
-    Storekeeper::PickingUp::NotifyGiveProcessorProxy notify{database, safe,    sharedProvider, game,
-                                                            equip,    weapons, clothRows};
-};
+using namespace GivingWorld;
+using Giving = GivingWorld::Scene;
 
 TEST(Giving, TheWholeAmountMustFitOneContainerElseThePlayersGoesToTheMailbox) {
     Giving scene(2, 1); // room for 20 wood in the pockets and 10 in the backpack
@@ -98,13 +28,13 @@ TEST(Giving, TheWholeAmountMustFitOneContainerElseThePlayersGoesToTheMailbox) {
     EXPECT_EQ(scene.saves.merged, 0);
 
     EXPECT_FALSE(scene.safe.Give(Player, ItemId("Wood"), 30));
-    EXPECT_EQ(scene.mailbox.added, (Strings{"Wood 30"}));
+    EXPECT_EQ(scene.Mailed(), (Strings{"Wood 30"}));
     EXPECT_TRUE(scene.Mark(EHudOrganizerButton::Storage));
     EXPECT_TRUE(scene.Changed().empty());
 
     // What fits whole is given.
     EXPECT_TRUE(scene.safe.GiveToPlayer(ItemId("Wood"), 20));
-    EXPECT_EQ(scene.mailbox.added.size(), 1u);
+    EXPECT_EQ(scene.Mailed().size(), 1u);
 }
 
 TEST(Giving, TheBeltTopsUpAStackButTakesNoNewOne) {
@@ -138,7 +68,7 @@ TEST(Giving, AGiveIntoThePocketsMarksOnlyThemAndAsksForOneMergedSave) {
     // A receiver without containers gets nothing, and a stranger's items are lost.
     EXPECT_FALSE(scene.give.CanGive(InstanceId(77), ItemId("Wood"), 1));
     EXPECT_FALSE(scene.safe.Give(InstanceId(77), ItemId("Wood"), 1));
-    EXPECT_TRUE(scene.mailbox.added.empty());
+    EXPECT_TRUE(scene.Mailed().empty());
 }
 
 TEST(Giving, TheDogCarriesForThePlayerWhileFollowing) {
@@ -178,7 +108,7 @@ TEST(Giving, TheMailboxMarkIsForTheNineKindsOfGear) {
         SCOPED_TRACE(c.item);
         Giving scene(0, 0);
         EXPECT_FALSE(scene.safe.GiveToPlayer(ItemId(c.item), 1));
-        EXPECT_EQ(scene.mailbox.added, (Strings{std::string(c.item) + " 1"}));
+        EXPECT_EQ(scene.Mailed(), (Strings{std::string(c.item) + " 1"}));
         EXPECT_EQ(scene.Mark(EHudOrganizerButton::Storage), c.marked);
     }
     using Zelk::Storekeeper::EItemType;
@@ -227,7 +157,7 @@ TEST(Giving, APutThatFailsAfterTheRoomTestSaidYesChangesNothingAndMailsTheItems)
     EXPECT_EQ(scene.saves.merged, 0);
 
     EXPECT_FALSE(scene.safe.GiveToPlayer(ItemId("Nails"), 4));
-    EXPECT_EQ(scene.mailbox.added, (Strings{"Nails 4"}));
+    EXPECT_EQ(scene.Mailed(), (Strings{"Nails 4"}));
     EXPECT_EQ(scene.Describe("pockets"), before);
     EXPECT_TRUE(scene.Mark(EHudOrganizerButton::Storage));
 }
@@ -237,7 +167,7 @@ TEST(Giving, AnUnknownItemFailsBeforeAnythingChanges) {
     Platform::LogCapture log;
     EXPECT_THROW(scene.give.CanGive(Player, ItemId("Nope"), 1), Platform::Exception);
     EXPECT_THROW(scene.safe.GiveToPlayer(ItemId("Nope"), 1), Platform::Exception);
-    EXPECT_TRUE(scene.mailbox.added.empty());
+    EXPECT_TRUE(scene.Mailed().empty());
     EXPECT_TRUE(scene.Changed().empty());
 }
 

@@ -4,6 +4,8 @@
 
 #include "items/storekeeper/ItemId.h"
 
+#include <nlohmann/json_fwd.hpp>
+
 #include <cstddef>
 #include <cstdint>
 #include <functional>
@@ -41,6 +43,11 @@ struct StorageEntries {
     std::vector<StorageEntry> List;
     std::int32_t LatestId = 0;
 };
+
+// The JSON object: fields in declaration order, the wrappers as {"_value": ...}. Reading takes the
+// item, the flags and the quantity; a value of the wrong kind is a Platform::DataException.
+void to_json(nlohmann::ordered_json& json, const StorageEntries& entries);
+void from_json(const nlohmann::ordered_json& json, StorageEntries& entries);
 
 } // namespace Trade
 

@@ -1,0 +1,82 @@
+#pragma once
+
+// Claiming mailbox entries into the player's inventory: in a gameplay scene what fits is given; on
+// the world map nothing can be claimed.
+
+#include "ecs/ContextProviders.h"
+#include "ecs/Game/GameFwd.h"
+#include "ecs/Storekeeper/StorekeeperFwd.h"
+#include "items/entities/storage/GiveStrategies.h"
+#include "items/entities/storage/IStorage.h"
+#include "items/storekeeper/IStackManipulators.h"
+#include "items/storekeeper/ItemServices.h"
+#include "persistence/saves/ISaveBridge.h"
+#include "platform/di/Injection.h"
+
+#include "core/ids/InstanceId.h"
+
+#include <string_view>
+
+namespace Trade {
+
+class IStorageEntryClaimProcessor {
+public:
+    virtual ~IStorageEntryClaimProcessor() = default;
+    // Re-evaluates which claimable entries cannot be given now.
+    virtual void Refresh() = 0;
+    virtual void OnClaim(InstanceId entry) = 0;
+    virtual void OnClaim(StorageEntity& entry) = 0;
+    virtual bool CanClaim(const Zelk::Storekeeper::ItemId& item) = 0;
+};
+
+class StorageEntryClaimProcessor final : public IStorageEntryClaimProcessor {
+public:
+    using Injection = Platform::Di::Injection<Platform::Di::Interfaces<IStorageEntryClaimProcessor>, IStorage&,
+                                              ::Shared::StorageContextProvider&, Storekeeper::PickingUp::IGiveStrategy&,
+                                              Zelk::Storekeeper::IItemsDatabase&, Zelk::Storekeeper::IStackManipulator&,
+                                              StorekeeperContext&, GameContext&, Saves::ISaveBridge&>;
+
+    StorageEntryClaimProcessor(IStorage& storage, ::Shared::StorageContextProvider& context,
+                               Storekeeper::PickingUp::IGiveStrategy& give, Zelk::Storekeeper::IItemsDatabase& items,
+                               Zelk::Storekeeper::IStackManipulator& stacks, StorekeeperContext& storekeeper,
+                               GameContext& game, Saves::ISaveBridge& save)
+        : _storage(storage), _context(context.Context()), _give(give), _items(items), _stacks(stacks),
+          _storekeeper(storekeeper), _game(game), _save(save) {}
+
+    void Refresh() override;
+    void OnClaim(InstanceId entry) override;
+    // Gives the smaller of the entry's quantity and the room for it in the player's inventory as a
+    // whole; nothing when there is no room.
+    void OnClaim(StorageEntity& entry) override;
+    // Boosters are not claimed into the inventory.
+    bool CanClaim(const Zelk::Storekeeper::ItemId& item) override;
+    // A purchase may have changed what fits.
+    void OnProductPurchased(std::string_view) { Refresh(); }
+
+private:
+    IStorage& _storage;
+    StorageContext& _context;
+    Storekeeper::PickingUp::IGiveStrategy& _give;
+    Zelk::Storekeeper::IItemsDatabase& _items;
+    Zelk::Storekeeper::IStackManipulator& _stacks;
+    StorekeeperContext& _storekeeper;
+    GameContext& _game;
+    Saves::ISaveBridge& _save;
+};
+
+class MapStorageEntryClaimProcessor final : public IStorageEntryClaimProcessor {
+public:
+    using Injection = Platform::Di::Injection<Platform::Di::Interfaces<IStorageEntryClaimProcessor>, IStorage&>;
+    explicit MapStorageEntryClaimProcessor(IStorage& storage) : _storage(storage) {}
+
+    // Nothing is given on the map, so no entry waits for room.
+    void Refresh() override;
+    void OnClaim(InstanceId) override {}
+    void OnClaim(StorageEntity&) override {}
+    bool CanClaim(const Zelk::Storekeeper::ItemId&) override { return false; }
+
+private:
+    IStorage& _storage;
+};
+
+} // namespace Trade
