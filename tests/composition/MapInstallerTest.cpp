@@ -67,6 +67,7 @@ TEST(MapInstallerTest, TheBoundRowsAreTheListsFilteredToExistingClasses) {
         "None 2 1000 InstancePoolProvider",
         "None 35 99000 BonusSetModel",
         "None 42 100000 BuffFactory",
+        "None 58 100000 OnStorageChangedSystem",
         "None 60 100000 WindowSounds",
         "None 63 100000 PanelObjectBuilderProvider",
         "None 88 100000 ItemApplicatorProvider",

@@ -21,6 +21,7 @@
 #include "items/entities/equip/EquipSystems.h"
 #include "items/entities/equip/UpgradeItemHelper.h"
 #include "items/entities/filters/BrokenItemFilterBlocked.h"
+#include "items/entities/storage/StorageSystems.h"
 #include "items/entities/tools/InstrumentsChange.h"
 
 VARNHOLT_INSTALLABLE("ClothParameterBuffProvider", Storekeeper::Clothes::ClothParameterBuffProvider);
@@ -76,3 +77,4 @@ VARNHOLT_INSTALLABLE("BreakItemAnalyticsSystem", Storekeeper::Tools::BreakItemAn
 VARNHOLT_INSTALLABLE("InstrumentsContainerChangedSystem", Storekeeper::Tools::InstrumentsContainerChangedSystem);
 VARNHOLT_INSTALLABLE("InstrumentsChangeModificators", Storekeeper::Tools::InstrumentsChangeModificators);
 VARNHOLT_INSTALLABLE("InstrumentsBuffsChange", Storekeeper::Tools::InstrumentsBuffsChange);
+VARNHOLT_INSTALLABLE("OnStorageChangedSystem", Ecs::Storekeeper::OnStorageChangedSystem);

@@ -1,10 +1,10 @@
 #pragma once
 
 #include "persistence/dataservice/IDataService.h"
+#include "persistence/dataservice/ILoad.h"
 #include "persistence/dataservice/SecuredDataService.h"
 #include "platform/di/Injection.h"
 #include "platform/engine/Preferences.h"
-#include "persistence/dataservice/ILoad.h"
 #include "startup/upgrade/IUpdateVersionProvider.h"
 #include "startup/upgrade/LegacyStoreSettings.h"
 

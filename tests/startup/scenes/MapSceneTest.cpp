@@ -18,6 +18,7 @@
 #include "items/entities/clothes/ClothChangeSystems.h"
 #include "items/entities/containers/ContainerUpkeepSystems.h"
 #include "items/entities/containers/EntityContainersDatabase.h"
+#include "items/entities/storage/StorageSystems.h"
 #include "items/storekeeper/ContainerManipulator.h"
 #include "persistence/saves/SaveEnabler.h"
 #include "platform/ecs/Systems.h"
@@ -126,6 +127,7 @@ TEST_F(MapScene, TheRunnerRunsTheBoundSystemsInListOrder) {
         &map->Resolve<Ecs::Games::Agents::PositionTransformSystem>(),
         &map->Resolve<Ecs::Games::Agents::RotationTransformSystem>(),
         &map->Resolve<Ecs::Storekeeper::ResizeContainerSystem>(),
+        &map->Resolve<Ecs::Storekeeper::OnStorageChangedSystem>(),
         &map->Resolve<Ecs::Views::CameraFollowSystem>(),
         &map->Resolve<Ecs::Games::GameReparentSystem>(),
         &map->Resolve<Ecs::Games::UpdateGameComponentsAfterInitializePrefabSystem>(),

@@ -78,31 +78,42 @@ GiveStrategyProcessor::GiveStrategyProcessor(std::vector<IPickUpHandler*> handle
                                              Saves::ISaveBridge& save)
     : _handlers(std::move(handlers)), _items(items), _storekeeper(storekeeper), _save(save) {}
 
-bool GiveStrategyProcessor::CanGive(InstanceId receiver, const ItemId& id, std::int32_t amount) {
-    const Item& item = _items.Get(id);
+namespace {
+
+// The receiver's containers in the give order, each offered to the handlers that accept the item
+// until one answers yes.
+template <typename TAsk>
+bool FirstHandler(StorekeeperContext& storekeeper, const std::vector<IPickUpHandler*>& handlers, InstanceId receiver,
+                  const Item& item, const TAsk& ask) {
     for (EContainerType type : kContainerOrder) {
-        StorekeeperEntity* container = StorekeeperContextExtension::FindContainer(_storekeeper, receiver, type);
+        StorekeeperEntity* container = StorekeeperContextExtension::FindContainer(storekeeper, receiver, type);
         if (container == nullptr) continue;
-        for (IPickUpHandler* handler : _handlers) {
-            if (handler->Accepts(*container, item) && handler->CanPickUp(*container, item, amount)) return true;
+        for (IPickUpHandler* handler : handlers) {
+            if (handler->Accepts(*container, item) && ask(*handler, *container)) return true;
         }
     }
     return false;
 }
 
+} // namespace
+
+bool GiveStrategyProcessor::CanGive(InstanceId receiver, const ItemId& id, std::int32_t amount) {
+    const Item& item = _items.Get(id);
+    return FirstHandler(_storekeeper, _handlers, receiver, item,
+                        [&](IPickUpHandler& handler, StorekeeperEntity& container) {
+                            return handler.CanPickUp(container, item, amount);
+                        });
+}
+
 bool GiveStrategyProcessor::TryGive(InstanceId receiver, const ItemId& id, std::int32_t amount) {
     const Item& item = _items.Get(id);
-    for (EContainerType type : kContainerOrder) {
-        StorekeeperEntity* container = StorekeeperContextExtension::FindContainer(_storekeeper, receiver, type);
-        if (container == nullptr) continue;
-        for (IPickUpHandler* handler : _handlers) {
-            if (handler->Accepts(*container, item) && handler->TryPickUp(*container, item, amount)) {
-                _save.Save(false);
-                return true;
-            }
-        }
-    }
-    return false;
+    if (!FirstHandler(_storekeeper, _handlers, receiver, item,
+                      [&](IPickUpHandler& handler, StorekeeperEntity& container) {
+                          return handler.TryPickUp(container, item, amount);
+                      }))
+        return false;
+    _save.Save(false);
+    return true;
 }
 
 // --- The dog as second carrier ---
