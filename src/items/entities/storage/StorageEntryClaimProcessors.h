@@ -3,19 +3,17 @@
 // Claiming mailbox entries into the player's inventory: in a gameplay scene what fits is given; on
 // the world map nothing can be claimed.
 
+#include "core/ids/InstanceId.h"
 #include "ecs/ContextProviders.h"
 #include "ecs/Game/GameFwd.h"
 #include "ecs/Storekeeper/StorekeeperFwd.h"
+#include "ecs/keys/Trade/ProductId.h"
 #include "items/entities/storage/GiveStrategies.h"
 #include "items/entities/storage/IStorage.h"
 #include "items/storekeeper/IStackManipulators.h"
 #include "items/storekeeper/ItemServices.h"
 #include "persistence/saves/ISaveBridge.h"
 #include "platform/di/Injection.h"
-
-#include "core/ids/InstanceId.h"
-
-#include <string_view>
 
 namespace Trade {
 
@@ -50,8 +48,9 @@ public:
     void OnClaim(StorageEntity& entry) override;
     // Boosters are not claimed into the inventory.
     bool CanClaim(const Zelk::Storekeeper::ItemId& item) override;
-    // A purchase may have changed what fits.
-    void OnProductPurchased(std::string_view) { Refresh(); }
+    // A purchase may have changed what fits. The store's purchase listeners will call it once they
+    // exist.
+    void OnProductPurchased(const ProductId&) { Refresh(); }
 
 private:
     IStorage& _storage;
