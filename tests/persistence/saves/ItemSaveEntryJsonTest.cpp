@@ -1,0 +1,105 @@
+#include "persistence/saves/ItemSaveEntryJson.h"
+#include "persistence/json/BuiltinJsonProvider.h"
+#include "persistence/json/JsonRecords.h"
+#include "platform/core/Exception.h"
+
+#include <gtest/gtest.h>
+
+#include <limits>
+#include <string>
+
+namespace {
+
+using Saves::ItemSaveEntry;
+using Zelk::DataService::BuiltinJsonProvider;
+using Zelk::DataService::FromJson;
+using Zelk::DataService::ToJson;
+using CellType = Ui::Organizers::EContainerCellType;
+using Ecs::Storekeeper::EContainerType;
+
+static_assert(Zelk::DataService::OrderedJsonRecord<ItemSaveEntry>);
+
+// A worn rifle in the belt: fractional wear, a magazine, two special cells and a broken cell.
+ItemSaveEntry Rifle() {
+    ItemSaveEntry entry;
+    entry.Id = Zelk::Storekeeper::ItemId("Rifle");
+    entry.Quantity = 1;
+    entry.Container = EContainerType::Belt;
+    entry.Cell = 3;
+    entry.Durability = 0.1f;
+    entry.AdditionalDurability = 12.5f;
+    entry.AdditionalDurabilityMax = 20.0f;
+    entry.IsBroken = true;
+    entry.Magazine = 30;
+    entry.AdditionalMagazine = 5;
+    entry.AdditionalMagazineMax = 10;
+    entry.BackpackSize = -1;
+    entry.CellSettings->emplace_back(CellType::Ads, 4);
+    entry.CellSettings->emplace_back(CellType::LockedCell5, 1);
+    entry.BrokenCells->push_back(2);
+    return entry;
+}
+
+constexpr const char* RifleText =
+    R"({"Version":1,"Id":{"_value":"Rifle"},"Quantity":1,"Container":5,"Cell":3,"Durability":0.1,)"
+    R"("AdditionalDurability":12.5,"AdditionalDurabilityMax":20.0,"Advertises":0,"IsAutoEquipProcessed":false,)"
+    R"("IsBroken":true,"IsRepairable":false,"Magazine":30,"AdditionalMagazine":5,"AdditionalMagazineMax":10,)"
+    R"("BackpackSize":-1,"CellSettings":[{"Type":2,"Quantity":4},{"Type":7,"Quantity":1}],"BrokenCells":[2]})";
+
+TEST(ItemSaveEntryJson, KeysInFieldOrderWithTheIdAsAValueObject) {
+    EXPECT_EQ(ToJson(BuiltinJsonProvider{}, Rifle()), RifleText);
+}
+
+TEST(ItemSaveEntryJson, RoundTripsEveryFieldExactly) {
+    const BuiltinJsonProvider json;
+    const ItemSaveEntry read = FromJson<ItemSaveEntry>(json, ToJson(json, Rifle()));
+    EXPECT_EQ(read, Rifle());
+    // Unlike the binary form, text keeps a sizeless item's -1 and a number past 16 bits.
+    ItemSaveEntry big = Rifle();
+    big.Quantity = 40000;
+    big.Version = 3;
+    EXPECT_EQ(FromJson<ItemSaveEntry>(json, ToJson(json, big)), big);
+}
+
+TEST(ItemSaveEntryJson, MissingKeysKeepTheDefaults) {
+    const BuiltinJsonProvider json;
+    EXPECT_EQ(FromJson<ItemSaveEntry>(json, "{}"), ItemSaveEntry{});
+    const ItemSaveEntry read = FromJson<ItemSaveEntry>(json, R"({"Quantity":4,"CellSettings":[{"Quantity":2}]})");
+    EXPECT_EQ(read.Quantity, 4);
+    EXPECT_EQ(read.Durability, -1.0f);
+    ASSERT_EQ(read.CellSettings->size(), 1u);
+    EXPECT_EQ((*read.CellSettings)[0], Ecs::ContainerCell(CellType::Cell, 2));
+    ASSERT_NE(read.BrokenCells, nullptr);
+}
+
+// A value of the wrong kind is damaged input: refused naming the record and the field, never cast.
+TEST(ItemSaveEntryJson, ValuesOfTheWrongKindAreRefused) {
+    struct Case {
+        const char* text;
+        const char* field;
+    };
+    const BuiltinJsonProvider json;
+    for (const Case c :
+         {Case{"[]", "entry"}, Case{R"({"Id":"Rifle"})", "Id"}, Case{R"({"Id":{}})", "Id"},
+          Case{R"({"Id":{"_value":7}})", "Id"}, Case{R"({"Quantity":"2"})", "Quantity"},
+          Case{R"({"Quantity":1e20})", "Quantity"}, Case{R"({"Cell":4294967296})", "Cell"},
+          Case{R"({"Magazine":-2147483649})", "Magazine"}, Case{R"({"IsBroken":1})", "IsBroken"},
+          Case{R"({"Durability":"worn"})", "Durability"}, Case{R"({"CellSettings":{}})", "CellSettings"},
+          Case{R"({"CellSettings":[3]})", "CellSettings"}, Case{R"({"BrokenCells":[1.5]})", "BrokenCells"}}) {
+        try {
+            (void)FromJson<ItemSaveEntry>(json, c.text);
+            ADD_FAILURE() << c.text;
+        } catch (const Platform::DataException& error) {
+            const std::string message = error.what();
+            EXPECT_NE(message.find("ItemSaveEntry"), std::string::npos) << message;
+            EXPECT_NE(message.find(c.field), std::string::npos) << message;
+        }
+    }
+}
+
+TEST(ItemSaveEntryJson, DurabilityBeyondTheFloatRangeIsInfinite) {
+    const ItemSaveEntry read = FromJson<ItemSaveEntry>(BuiltinJsonProvider{}, R"({"Durability":1e300})");
+    EXPECT_EQ(read.Durability, std::numeric_limits<float>::infinity());
+}
+
+} // namespace
