@@ -15,6 +15,8 @@
 #include "creatures/motion/RootMotionSystems.h"
 #include "creatures/sound/SoundDatabaseAsset.h"
 #include "creatures/views/animation/AnimationsDatabase.h"
+#include "ecs/keys/Ecs/Duderos/Tutorial/TutorialStepsData.h"
+#include "ecs/keys/Ui/PlayTimeReward/PlayTimeRewardsDatabase.h"
 #include "items/configuration/InventoryDatabase.h"
 #include "items/configuration/icons/IconAssets.h"
 #include "items/configuration/weapons/ImpulseDatabase.h"
@@ -70,6 +72,9 @@ struct ProjectContent {
     std::shared_ptr<Ecs::Structures::ActionsDatabase> Actions;
     // "animation/animations.json": the humans' clips by action; it binds itself too.
     std::shared_ptr<Ecs::Games::AnimationsDatabase> Animations;
+    // "rewards/": the play-time reward lists; "tutorial/": the locations whose tutorial is tracked.
+    std::shared_ptr<Ui::PlayTimeReward::PlayTimeRewardsDatabase> PlayTimeRewards;
+    std::shared_ptr<Ecs::Duderos::Tutorial::TutorialStepsData> TutorialSteps;
 
     static ProjectContent Load(const std::filesystem::path& content) {
         ProjectContent loaded;
@@ -121,6 +126,13 @@ struct ProjectContent {
         loaded.Animations = std::make_shared<Ecs::Games::AnimationsDatabase>(Ecs::Games::AnimationsDatabase::LoadFile(
             animation / Ecs::Games::AnimationsDatabase::FileName,
             Platform::Anim::AnimationTable::LoadFile((animation / "clips.json").generic_string())));
+        const std::filesystem::path rewards =
+            content / "rewards" / Ui::PlayTimeReward::PlayTimeRewardsDatabase::FileName;
+        loaded.PlayTimeRewards = Ui::PlayTimeReward::PlayTimeRewardsDatabase::Read(
+            ::Databases::Content::ReadFile(rewards), rewards.generic_string());
+        const std::filesystem::path steps = content / "tutorial" / Ecs::Duderos::Tutorial::TutorialStepsData::FileName;
+        loaded.TutorialSteps = Ecs::Duderos::Tutorial::TutorialStepsData::Read(::Databases::Content::ReadFile(steps),
+                                                                               steps.generic_string());
         return loaded;
     }
 
@@ -136,6 +148,8 @@ struct ProjectContent {
         prefabs.Set("_fsmBlueprintsDatabase", FsmBlueprints);
         prefabs.Set("_projectile", Projectiles);
         prefabs.Set("_styleConfig", Styles);
+        prefabs.Set("_playTimeRewards", PlayTimeRewards);
+        prefabs.Set("_tutorialSteps", TutorialSteps);
     }
 
     void FillSettings(Composition::ASettingsAssetInstaller& settings) const {

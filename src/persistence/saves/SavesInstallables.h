@@ -4,12 +4,15 @@
 // The composition includes this file into its registry (composition/InstallableClasses.h).
 
 #include "composition/catalog/Installable.h"
+#include "ecs/keys/Ecs/Duderos/Tutorial/TutorialStepsData.h"
+#include "ecs/keys/Ui/PlayTimeReward/PlayTimeRewardsDatabase.h"
 #include "persistence/saves/PlayerLoaderProcessor.h"
 #include "persistence/saves/SaveDataServiceProcessor.h"
 #include "persistence/saves/SaveEnabler.h"
 #include "persistence/saves/SaveFacade.h"
 #include "persistence/saves/SaveManager.h"
 #include "persistence/saves/SaveSharedPlayerSystem.h"
+#include "persistence/saves/records/FeatureStateProcessors.h"
 #include "persistence/saves/records/OpenedStateProcessors.h"
 
 VARNHOLT_INSTALLABLE("SaveManager", Saves::SaveManager);
@@ -26,3 +29,14 @@ VARNHOLT_INSTALLABLE("OpenedFiltersLoadProcessor", Saves::OpenedFiltersLoadProce
 VARNHOLT_INSTALLABLE("OpenedFiltersSaveProcessor", Saves::OpenedFiltersSaveProcessor);
 VARNHOLT_INSTALLABLE("PlayTimeLoadProcessor", Saves::PlayTimeLoadProcessor);
 VARNHOLT_INSTALLABLE("PlayTimeSaveProcessor", Saves::PlayTimeSaveProcessor);
+VARNHOLT_INSTALLABLE("PlayTimeRewardsLoadProcessor", Saves::PlayTimeRewardsLoadProcessor);
+VARNHOLT_INSTALLABLE("PlayTimeRewardsSaveProcessor", Saves::PlayTimeRewardsSaveProcessor);
+VARNHOLT_INSTALLABLE("TutorialProgressLoadProcessor", Saves::TutorialProgressLoadProcessor);
+VARNHOLT_INSTALLABLE("TutorialProgressSaveProcessor", Saves::TutorialProgressSaveProcessor);
+VARNHOLT_INSTALLABLE("BlueprintLevelLoadProcessor", Saves::BlueprintLevelLoadProcessor);
+VARNHOLT_INSTALLABLE("BlueprintLevelSaveProcessor", Saves::BlueprintLevelSaveProcessor);
+VARNHOLT_INSTALLABLE("MotorcycleLoadProcessor", Saves::MotorcycleLoadProcessor);
+VARNHOLT_INSTALLABLE("MotorcycleSaveProcessor", Saves::MotorcycleSaveProcessor);
+// The least forms of the two tables the processors above read, until their features land.
+VARNHOLT_INSTALLABLE("PlayTimeRewardsDatabase", Ui::PlayTimeReward::PlayTimeRewardsDatabase);
+VARNHOLT_INSTALLABLE("TutorialStepsData", Ecs::Duderos::Tutorial::TutorialStepsData);

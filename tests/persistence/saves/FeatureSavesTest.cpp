@@ -239,6 +239,18 @@ TEST(FeatureSaves, OverlongOpenedBuildingsAreCut) {
     EXPECT_TRUE(*read.Updated.Find(EBuildingType::Raid));
 }
 
+TEST(FeatureSaves, TutorialProgressBytes) {
+    const Bytes expected = {0x01,                                            // checked version
+                            0x01,                                            // Complete
+                            0x02,                                            // two locations
+                            0x05, 0x00, 0x00, 0x00, 'S', 'h', 'o', 'r', 'e', // Location
+                            0x01,                                            // Complete
+                            0x04, 0x00, 0x00, 0x00, 'C', 'a', 'v', 'e',      // Location
+                            0x00};                                           // not complete
+    EXPECT_EQ(Write(Tutorial()), expected);
+    EXPECT_EQ(Read<TutorialProgressSave>(expected).List, Tutorial().List);
+}
+
 // A count that promises more than remains is refused before anything is read for it.
 TEST(FeatureSaves, HostileListCountIsRefused) {
     const Bytes rewards = {0x01, 0x00, 0x00, 0x00, 0x00, 0x00, 0x00, 0x00, 0xFF, 0x7F};

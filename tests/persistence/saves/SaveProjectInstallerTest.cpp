@@ -6,6 +6,9 @@
 #include "ecs/Contexts.h"
 #include "ecs/ProjectContextProviders.h"
 #include "ecs/Shared/SharedContext.h"
+#include "ecs/Shared/SharedEntity.h"
+#include "ecs/keys/Ecs/Duderos/Tutorial/TutorialStepsData.h"
+#include "ecs/keys/Ui/PlayTimeReward/PlayTimeRewardsDatabase.h"
 #include "persistence/json/BuiltinJsonProvider.h"
 #include "persistence/saves/ASaveProcess.h"
 #include "persistence/saves/OnGameSavedSignal.h"
@@ -13,6 +16,7 @@
 #include "persistence/saves/SaveFacade.h"
 #include "persistence/saves/SaveManager.h"
 #include "persistence/saves/SaveSharedPlayerSystem.h"
+#include "persistence/saves/records/FeatureSaves.h"
 #include "platform/di/Container.h"
 #include "platform/ecs/Systems.h"
 #include "platform/engine/Preferences.h"
@@ -95,12 +99,26 @@ TEST(SaveProjectInstallerTest, ListsTheBindingsInOrderAndBindsThePipeline) {
         EXPECT_EQ(row.detail, row.className == "SaveDataServiceProcessor" ? "non-lazy" : "") << row.className;
     }
     EXPECT_EQ(listed, ListedBindings);
-    EXPECT_EQ(bound, (std::vector<std::string>{
-                         "SaveManager", "SaveFacade", "SaveDataServiceProcessor", "PlayerLoaderProcessor",
-                         "OpenedBlueprintsLoadProcessor", "OpenedBlueprintsSaveProcessor",
-                         "OpenedBuildingsLoadProcessor", "OpenedBuildingsSaveProcessor", "OpenedFiltersLoadProcessor",
-                         "OpenedFiltersSaveProcessor", "SaveSharedPlayerSystem", "CurrentSceneMonitorSystem",
-                         "PlayTimeLoadProcessor", "PlayTimeSaveProcessor"}));
+    EXPECT_EQ(bound, (std::vector<std::string>{"SaveManager",
+                                               "SaveFacade",
+                                               "SaveDataServiceProcessor",
+                                               "PlayerLoaderProcessor",
+                                               "OpenedBlueprintsLoadProcessor",
+                                               "OpenedBlueprintsSaveProcessor",
+                                               "OpenedBuildingsLoadProcessor",
+                                               "OpenedBuildingsSaveProcessor",
+                                               "OpenedFiltersLoadProcessor",
+                                               "OpenedFiltersSaveProcessor",
+                                               "BlueprintLevelSaveProcessor",
+                                               "BlueprintLevelLoadProcessor",
+                                               "SaveSharedPlayerSystem",
+                                               "CurrentSceneMonitorSystem",
+                                               "PlayTimeLoadProcessor",
+                                               "PlayTimeSaveProcessor",
+                                               "PlayTimeRewardsSaveProcessor",
+                                               "PlayTimeRewardsLoadProcessor",
+                                               "TutorialProgressSaveProcessor",
+                                               "TutorialProgressLoadProcessor"}));
 }
 
 // The player's sheet as the game stores it (the Shared component's own byte layout).
@@ -163,6 +181,15 @@ struct Project {
     Plan::LocationsDatabase locations;
     std::unique_ptr<Ecs::Umpire::CharacterDatabase> characters = Ecs::Umpire::CharacterDatabase::Load(
         std::filesystem::path(VARNHOLT_CONTENT_DIR) / "characters" / Ecs::Umpire::CharacterDatabase::FileName);
+    std::shared_ptr<Ui::PlayTimeReward::PlayTimeRewardsDatabase> rewards =
+        Ui::PlayTimeReward::PlayTimeRewardsDatabase::Read(
+            ::Databases::Content::ReadFile(std::filesystem::path(VARNHOLT_CONTENT_DIR) / "rewards" /
+                                           Ui::PlayTimeReward::PlayTimeRewardsDatabase::FileName),
+            "play_time_rewards.json");
+    std::shared_ptr<Ecs::Duderos::Tutorial::TutorialStepsData> steps = Ecs::Duderos::Tutorial::TutorialStepsData::Read(
+        ::Databases::Content::ReadFile(std::filesystem::path(VARNHOLT_CONTENT_DIR) / "tutorial" /
+                                       Ecs::Duderos::Tutorial::TutorialStepsData::FileName),
+        "tutorial_steps.json");
     Platform::Engine::PreferenceStore preferences{files.folder.Path()};
     std::unique_ptr<Zelk::DataService::FileDataService> data = files.Make();
     Platform::Di::Container container{"Project"};
@@ -176,6 +203,8 @@ struct Project {
         container.Bind<Shared::SceneContextProvider>();
         container.BindInstance<Plan::LocationsDatabase>(locations);
         container.BindInstance<Ecs::Umpire::CharacterDatabase>(*characters);
+        container.BindInstance<Ui::PlayTimeReward::PlayTimeRewardsDatabase>(*rewards);
+        container.BindInstance<Ecs::Duderos::Tutorial::TutorialStepsData>(*steps);
         container.BindInstance<Platform::Engine::IPreferences>(preferences);
         container.BindInstance<IDataService>(*data);
         Ecs::SaveProjectInstaller::Install(container);
@@ -205,7 +234,7 @@ TEST(SaveProjectInstallerTest, TheWriterIsMadeAtOnceAndStaysTheLastProcess) {
     std::vector<std::int32_t> orders;
     for (const auto* process : facade.Processes()) orders.push_back(process->Order());
     orders.pop_back();
-    EXPECT_EQ(orders, (std::vector<std::int32_t>{19, 20, 20, 1000, 1000}));
+    EXPECT_EQ(orders, (std::vector<std::int32_t>{19, 20, 20, 25, 1000, 1000, 1000, 102000}));
     EXPECT_EQ(facade.Processes().back(), &project.container.Resolve<Saves::SaveDataServiceProcessor>());
     // The pipeline's systems run with the project runner, the manager first as bound.
     const auto systems = project.container.ResolveAll<Platform::Ecs::ISystem>();
@@ -245,6 +274,14 @@ TEST(SaveProjectInstallerTest, GameStateSurvivesARestartThroughThePipeline) {
     EXPECT_EQ(data->GetString("Player.Name"), "Survivor");
     EXPECT_EQ(data->GetFloat("GlobalTime"), 3600.0f);
     EXPECT_TRUE(data->GetBool("Motorcycle"));
+    // The feature processors wrote their records in the same pass: the starting state of a new game.
+    const auto tutorial = data->GetBinaryObject("TutorialProgressSave", Saves::TutorialProgressSave{});
+    EXPECT_FALSE(tutorial.Complete);
+    EXPECT_EQ(tutorial.List.size(), 3u);
+    const auto rewards = data->GetBinaryObject("PlayTimeRewardsSave", Saves::PlayTimeRewardsSave{});
+    EXPECT_EQ(rewards.ListId, "PlayTime.First");
+    EXPECT_EQ(rewards.Rewards.size(), 3u);
+    EXPECT_TRUE(data->Has("BlueprintLevelSave"));
 }
 
 } // namespace

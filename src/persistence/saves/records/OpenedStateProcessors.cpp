@@ -3,20 +3,7 @@
 #include "ecs/Shared/SharedContext.h"
 #include "persistence/saves/records/FeatureSaves.h"
 
-#include <optional>
-
 namespace Saves {
-
-namespace {
-
-// The stored record, or nothing when the key holds none.
-template <typename TRecord>
-std::optional<TRecord> Stored(Zelk::DataService::IDataService& dataService) {
-    if (!dataService.Has(TRecord::Key)) return std::nullopt;
-    return dataService.GetBinaryObject(TRecord::Key, TRecord{});
-}
-
-} // namespace
 
 void OpenedBlueprintsLoadProcessor::Initialize() {
     const auto save = Stored<OpenedBlueprintsSave>(_dataService);

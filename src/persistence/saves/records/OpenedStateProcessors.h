@@ -10,10 +10,18 @@
 #include "platform/di/Kernel.h"
 
 #include <cstdint>
+#include <optional>
 
 class SharedContext;
 
 namespace Saves {
+
+// The stored record, or nothing when the key holds none.
+template <typename TRecord>
+std::optional<TRecord> Stored(Zelk::DataService::IDataService& dataService) {
+    if (!dataService.Has(TRecord::Key)) return std::nullopt;
+    return dataService.GetBinaryObject(TRecord::Key, TRecord{});
+}
 
 // Shared by every processor pair here: the store and the Shared context.
 class AFeatureLoadProcessor : public Platform::Di::IInitializable {

@@ -1,0 +1,111 @@
+#pragma once
+
+// The load and save processors of the play-time rewards, the tutorial progress, the blueprint
+// levels and the motorcycle. Each load runs once when the project container starts; an absent
+// record gives the feature's starting state.
+
+#include "persistence/saves/records/OpenedStateProcessors.h"
+
+namespace Ui::PlayTimeReward {
+class PlayTimeRewardsDatabase;
+}
+namespace Ecs::Duderos::Tutorial {
+class TutorialStepsData;
+}
+
+namespace Saves {
+
+using SaveProcessInjection = Platform::Di::Injection<
+    Platform::Di::Interfaces<ISaveProcess, Platform::Di::IInitializable, Platform::Di::IDisposable>, ISaveFacade&,
+    Zelk::DataService::IDataService&, SharedContext&>;
+
+// Without a record the rewards are the table's first list, none received yet.
+class PlayTimeRewardsLoadProcessor final : public AFeatureLoadProcessor {
+public:
+    using Injection = Platform::Di::Injection<Platform::Di::Interfaces<Platform::Di::IInitializable>,
+                                              Zelk::DataService::IDataService&, SharedContext&,
+                                              const Ui::PlayTimeReward::PlayTimeRewardsDatabase&>;
+    PlayTimeRewardsLoadProcessor(Zelk::DataService::IDataService& dataService, SharedContext& shared,
+                                 const Ui::PlayTimeReward::PlayTimeRewardsDatabase& rewards)
+        : AFeatureLoadProcessor(dataService, shared), _rewards(rewards) {}
+    // Throws when there is no record and the table has no list to start from.
+    void Initialize() override;
+
+private:
+    const Ui::PlayTimeReward::PlayTimeRewardsDatabase& _rewards;
+};
+
+class PlayTimeRewardsSaveProcessor final : public AFeatureSaveProcessor {
+public:
+    using Injection = SaveProcessInjection;
+    using AFeatureSaveProcessor::AFeatureSaveProcessor;
+    std::int32_t Order() const override { return 1000; }
+    // Writes nothing while there are no rewards.
+    void Save() override;
+};
+
+// Without a record the tutorial is incomplete in every tracked location.
+class TutorialProgressLoadProcessor final : public AFeatureLoadProcessor {
+public:
+    using Injection = Platform::Di::Injection<Platform::Di::Interfaces<Platform::Di::IInitializable>,
+                                              Zelk::DataService::IDataService&, SharedContext&,
+                                              const Ecs::Duderos::Tutorial::TutorialStepsData&>;
+    TutorialProgressLoadProcessor(Zelk::DataService::IDataService& dataService, SharedContext& shared,
+                                  const Ecs::Duderos::Tutorial::TutorialStepsData& steps)
+        : AFeatureLoadProcessor(dataService, shared), _steps(steps) {}
+    void Initialize() override;
+
+private:
+    const Ecs::Duderos::Tutorial::TutorialStepsData& _steps;
+};
+
+class TutorialProgressSaveProcessor final : public AFeatureSaveProcessor {
+public:
+    using Injection = SaveProcessInjection;
+    using AFeatureSaveProcessor::AFeatureSaveProcessor;
+    std::int32_t Order() const override { return 25; }
+    void Save() override;
+};
+
+// Puts the levels on the player, so it runs after the player loader; throws when there is no player.
+class BlueprintLevelLoadProcessor final : public AFeatureLoadProcessor {
+public:
+    using Injection = Platform::Di::Injection<Platform::Di::Interfaces<Platform::Di::IInitializable>,
+                                              Zelk::DataService::IDataService&, SharedContext&>;
+    using AFeatureLoadProcessor::AFeatureLoadProcessor;
+    void Initialize() override;
+};
+
+class BlueprintLevelSaveProcessor final : public AFeatureSaveProcessor {
+public:
+    using Injection = SaveProcessInjection;
+    using AFeatureSaveProcessor::AFeatureSaveProcessor;
+    std::int32_t Order() const override { return 102000; }
+    void Save() override;
+};
+
+// The motorcycle is owned when the trade inventory holds the trade item "Motorcycle"; its items
+// load whether or not it is owned.
+class MotorcycleLoadProcessor final : public AFeatureLoadProcessor {
+public:
+    static constexpr const char* MotorcycleTradeItem = "Motorcycle";
+
+    using Injection = Platform::Di::Injection<Platform::Di::Interfaces<Platform::Di::IInitializable>,
+                                              Zelk::DataService::IDataService&, SharedContext&>;
+    using AFeatureLoadProcessor::AFeatureLoadProcessor;
+    void Initialize() override;
+
+private:
+    // The trade inventory is not built yet: until it is, no trade item is held.
+    static bool OwnsMotorcycle() { return false; }
+};
+
+class MotorcycleSaveProcessor final : public AFeatureSaveProcessor {
+public:
+    using Injection = SaveProcessInjection;
+    using AFeatureSaveProcessor::AFeatureSaveProcessor;
+    std::int32_t Order() const override { return 1000; }
+    void Save() override;
+};
+
+} // namespace Saves
