@@ -3,6 +3,7 @@
 #include "character/CharacterDatabase.h"
 #include "ecs/Shared/SharedContext.h"
 #include "ecs/Shared/SharedEntity.h"
+#include "persistence/saves/DropboxRewardSaves.h"
 #include "persistence/saves/PlayerSave.h"
 #include "platform/core/Exception.h"
 #include "platform/math/Vector3.h"
@@ -33,6 +34,7 @@ SharedEntity& PlayerLoaderProcessor::CreatePlayer() {
     SetLocation(player, Plan::LocationId(NewPlayerLocation));
     player.AddPreset(NewPlayerPreset);
     AddNewPlayerState(player, level);
+    AddDropboxRewards(player, PlayerSave{});
     return player;
 }
 
@@ -45,6 +47,7 @@ SharedEntity& PlayerLoaderProcessor::LoadPlayer(const PlayerSave& save) {
     // Until the record keeps them, a loaded player has a new player's look, sheet and arena state, and
     // starts where the location puts a player without a stored position.
     AddNewPlayerState(player, level);
+    AddDropboxRewards(player, save);
     return player;
 }
 

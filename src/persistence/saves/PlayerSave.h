@@ -2,13 +2,16 @@
 
 // Least form of the stored player record "Player.SaveData": its leading fields (the version byte,
 // the preset and the two locations) in their stored layout, which is all the scene monitor and the
-// player loader read. The player save completes it; until then nothing writes the record through it.
+// player loader read, and its drop-box reward lists, which the loader puts back but the bytes do not
+// carry yet. The player save completes it; until then nothing writes the record through it.
 
 #include "persistence/dataservice/IBinarySerializableObject.h"
+#include "persistence/saves/records/FeatureSubSaves.h"
 #include "startup/scenes/keys/LocationId.h"
 
 #include <cstdint>
 #include <string>
+#include <vector>
 
 namespace Saves {
 
@@ -21,6 +24,8 @@ public:
     std::string Preset;
     Plan::LocationId Location;
     Plan::LocationId LastLocation;
+    std::vector<GuaranteedDropboxRewardsSave> GuaranteedDropboxRewards;
+    std::vector<CountDropboxRewardsSave> CountDropboxRewards;
 
     void Serialize(QuorvelLib::Utils::NetDataWriter& writer) const override {
         writer.Put(CurrentVersion);

@@ -4,6 +4,7 @@
 #include "character/CharacterDatabase.h"
 #include "ecs/Shared/SharedContext.h"
 #include "ecs/Shared/SharedEntity.h"
+#include "persistence/saves/DropboxRewardSaves.h"
 #include "persistence/saves/PlayerSave.h"
 #include "support/persistence/SaveFileFixture.h"
 
@@ -12,6 +13,7 @@
 #include <filesystem>
 #include <memory>
 #include <string>
+#include <vector>
 
 namespace {
 
@@ -115,6 +117,57 @@ TEST_F(PlayerLoader, ACharacterTableWithoutThePlayerStopsTheStartAndMakesNoPlaye
     PlayerLoaderProcessor withoutPlayer{*data, shared, *others};
     EXPECT_THROW(withoutPlayer.Initialize(), Platform::Exception);
     EXPECT_EQ(shared.count(), 0);
+}
+
+TEST_F(PlayerLoader, ANewPlayerHasNoDropboxRewards) {
+    loader.Initialize();
+    SharedEntity* player = shared.playerEntity();
+    EXPECT_EQ(player->guaranteedDropboxRewards().Dictionary.Count(), 0u);
+    EXPECT_EQ(player->countDropboxRewards().Dictionary.Count(), 0u);
+}
+
+Saves::GuaranteedDropboxRewardsSave Guaranteed(const char* dropbox, std::vector<std::int32_t> indices) {
+    Saves::GuaranteedDropboxRewardsSave save;
+    save.DropboxId = Ecs::Shared::DropboxId(dropbox);
+    save.Indices = std::move(indices);
+    return save;
+}
+
+Saves::CountDropboxRewardsSave Counted(const char* dropbox, std::int32_t count) {
+    Saves::CountDropboxRewardsSave save;
+    save.DropboxId = Ecs::Shared::DropboxId(dropbox);
+    save.Count = count;
+    return save;
+}
+
+// The stored lists become the player's dictionaries, a later entry of a drop box replacing an earlier
+// one, and the player's dictionaries become the lists again in their order.
+TEST_F(PlayerLoader, DropboxRewardsGoBothWaysAndALaterDuplicateWins) {
+    Saves::PlayerSave save;
+    save.GuaranteedDropboxRewards = {Guaranteed("A", {3, 7}), Guaranteed("B", {1}), Guaranteed("A", {9})};
+    save.CountDropboxRewards = {Counted("A", 2), Counted("A", 5), Counted("C", 1)};
+    SharedEntity& player = loader.LoadPlayer(save);
+    const auto& guaranteed = player.guaranteedDropboxRewards().Dictionary;
+    ASSERT_EQ(guaranteed.Count(), 2u);
+    EXPECT_EQ(*guaranteed.Find(Ecs::Shared::DropboxId("A")), (std::vector<std::int32_t>{9}));
+    const auto& counts = player.countDropboxRewards().Dictionary;
+    ASSERT_EQ(counts.Count(), 2u);
+    EXPECT_EQ(*counts.Find(Ecs::Shared::DropboxId("A")), 5);
+
+    Saves::PlayerSave written;
+    Saves::FillDropboxRewards(written, player);
+    ASSERT_EQ(written.GuaranteedDropboxRewards.size(), 2u);
+    EXPECT_EQ(written.GuaranteedDropboxRewards[0].DropboxId, Ecs::Shared::DropboxId("A"));
+    EXPECT_EQ(written.GuaranteedDropboxRewards[0].Indices, (std::vector<std::int32_t>{9}));
+    EXPECT_EQ(written.GuaranteedDropboxRewards[1].DropboxId, Ecs::Shared::DropboxId("B"));
+    ASSERT_EQ(written.CountDropboxRewards.size(), 2u);
+    EXPECT_EQ(written.CountDropboxRewards[1].DropboxId, Ecs::Shared::DropboxId("C"));
+    EXPECT_EQ(written.CountDropboxRewards[1].Count, 1);
+
+    // A player without the dictionaries writes empty lists.
+    Saves::FillDropboxRewards(written, *shared.CreateEntity());
+    EXPECT_TRUE(written.GuaranteedDropboxRewards.empty());
+    EXPECT_TRUE(written.CountDropboxRewards.empty());
 }
 
 TEST_F(PlayerLoader, SetLocationMovesBothLocations) {
