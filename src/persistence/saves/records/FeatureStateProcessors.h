@@ -15,10 +15,6 @@ class TutorialStepsData;
 
 namespace Saves {
 
-using SaveProcessInjection = Platform::Di::Injection<
-    Platform::Di::Interfaces<ISaveProcess, Platform::Di::IInitializable, Platform::Di::IDisposable>, ISaveFacade&,
-    Zelk::DataService::IDataService&, SharedContext&>;
-
 // Without a record the rewards are the table's first list, none received yet.
 class PlayTimeRewardsLoadProcessor final : public AFeatureLoadProcessor {
 public:
@@ -37,7 +33,7 @@ private:
 
 class PlayTimeRewardsSaveProcessor final : public AFeatureSaveProcessor {
 public:
-    using Injection = SaveProcessInjection;
+    using Injection = FeatureSaveInjection;
     using AFeatureSaveProcessor::AFeatureSaveProcessor;
     std::int32_t Order() const override { return 1000; }
     // Writes nothing while there are no rewards.
@@ -61,7 +57,7 @@ private:
 
 class TutorialProgressSaveProcessor final : public AFeatureSaveProcessor {
 public:
-    using Injection = SaveProcessInjection;
+    using Injection = FeatureSaveInjection;
     using AFeatureSaveProcessor::AFeatureSaveProcessor;
     std::int32_t Order() const override { return 25; }
     void Save() override;
@@ -70,15 +66,14 @@ public:
 // Puts the levels on the player, so it runs after the player loader; throws when there is no player.
 class BlueprintLevelLoadProcessor final : public AFeatureLoadProcessor {
 public:
-    using Injection = Platform::Di::Injection<Platform::Di::Interfaces<Platform::Di::IInitializable>,
-                                              Zelk::DataService::IDataService&, SharedContext&>;
+    using Injection = FeatureLoadInjection;
     using AFeatureLoadProcessor::AFeatureLoadProcessor;
     void Initialize() override;
 };
 
 class BlueprintLevelSaveProcessor final : public AFeatureSaveProcessor {
 public:
-    using Injection = SaveProcessInjection;
+    using Injection = FeatureSaveInjection;
     using AFeatureSaveProcessor::AFeatureSaveProcessor;
     std::int32_t Order() const override { return 102000; }
     void Save() override;
@@ -90,8 +85,7 @@ class MotorcycleLoadProcessor final : public AFeatureLoadProcessor {
 public:
     static constexpr const char* MotorcycleTradeItem = "Motorcycle";
 
-    using Injection = Platform::Di::Injection<Platform::Di::Interfaces<Platform::Di::IInitializable>,
-                                              Zelk::DataService::IDataService&, SharedContext&>;
+    using Injection = FeatureLoadInjection;
     using AFeatureLoadProcessor::AFeatureLoadProcessor;
     void Initialize() override;
 
@@ -102,7 +96,7 @@ private:
 
 class MotorcycleSaveProcessor final : public AFeatureSaveProcessor {
 public:
-    using Injection = SaveProcessInjection;
+    using Injection = FeatureSaveInjection;
     using AFeatureSaveProcessor::AFeatureSaveProcessor;
     std::int32_t Order() const override { return 1000; }
     void Save() override;

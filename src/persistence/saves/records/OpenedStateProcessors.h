@@ -23,7 +23,13 @@ std::optional<TRecord> Stored(Zelk::DataService::IDataService& dataService) {
     return dataService.GetBinaryObject(TRecord::Key, TRecord{});
 }
 
-// Shared by every processor pair here: the store and the Shared context.
+// What the feature processors are bound with: the store and the Shared context.
+using FeatureLoadInjection = Platform::Di::Injection<Platform::Di::Interfaces<Platform::Di::IInitializable>,
+                                                     Zelk::DataService::IDataService&, SharedContext&>;
+using FeatureSaveInjection = Platform::Di::Injection<
+    Platform::Di::Interfaces<ISaveProcess, Platform::Di::IInitializable, Platform::Di::IDisposable>, ISaveFacade&,
+    Zelk::DataService::IDataService&, SharedContext&>;
+
 class AFeatureLoadProcessor : public Platform::Di::IInitializable {
 public:
     AFeatureLoadProcessor(Zelk::DataService::IDataService& dataService, SharedContext& shared)
@@ -47,8 +53,7 @@ protected:
 #define VARNHOLT_FEATURE_LOAD(Name)                                                                                    \
     class Name final : public AFeatureLoadProcessor {                                                                  \
     public:                                                                                                            \
-        using Injection = Platform::Di::Injection<Platform::Di::Interfaces<Platform::Di::IInitializable>,              \
-                                                  Zelk::DataService::IDataService&, SharedContext&>;                   \
+        using Injection = FeatureLoadInjection;                                                                        \
         using AFeatureLoadProcessor::AFeatureLoadProcessor;                                                            \
         void Initialize() override;                                                                                    \
     }
@@ -56,9 +61,7 @@ protected:
 #define VARNHOLT_FEATURE_SAVE(Name, OrderValue)                                                                        \
     class Name final : public AFeatureSaveProcessor {                                                                  \
     public:                                                                                                            \
-        using Injection = Platform::Di::Injection<                                                                     \
-            Platform::Di::Interfaces<ISaveProcess, Platform::Di::IInitializable, Platform::Di::IDisposable>,           \
-            ISaveFacade&, Zelk::DataService::IDataService&, SharedContext&>;                                           \
+        using Injection = FeatureSaveInjection;                                                                        \
         using AFeatureSaveProcessor::AFeatureSaveProcessor;                                                            \
         std::int32_t Order() const override { return OrderValue; }                                                     \
         void Save() override;                                                                                          \
