@@ -56,6 +56,7 @@ inline ItemTables::Files Rows() {
             {"Id": "Axe", "Type": "Tool", "StackSize": 1},
             {"Id": "Soup", "Type": "Consumable", "StackSize": 5},
             {"Id": "Pill", "Type": "Consumable", "StackSize": 20},
+            {"Id": "Flask", "Type": "Consumable", "StackSize": 1},
             {"Id": "Hat", "Type": "Cloth", "StackSize": 1},
             {"Id": "Jacket", "Type": "Cloth", "StackSize": 1},
             {"Id": "Boots", "Type": "Cloth", "StackSize": 1},
@@ -77,8 +78,10 @@ inline ItemTables::Files Rows() {
             {"ParentId": "Saddlebag", "TypeId": "PetBag"}
         ])"},
         {"consumables.json", R"([
-            {"ParentId": "Soup", "Type": "Food"},
-            {"ParentId": "Pill", "Type": "Medicine"}
+            {"ParentId": "Soup", "Type": "Food", "Duration": 10, "Parameters": [{"Type": "Hunger", "Amount": 20}]},
+            {"ParentId": "Pill", "Type": "Medicine", "Parameters": [{"Type": "Health", "Amount": 30}]},
+            {"ParentId": "Flask", "Type": "Food", "Durability": 3, "Duration": 1,
+             "Parameters": [{"Type": "Thirst", "Amount": 5}]}
         ])"},
         {"weapons.json", R"([
             {"ParentId": "Knife", "TypeId": "Melee", "Durability": 40},

@@ -1,7 +1,10 @@
 #include "items/entities/durability/WearServices.h"
 
 #include "ecs/Command/CommandEntity.h"
+#include "ecs/Items/ItemsEntity.h"
 #include "ecs/Storekeeper/StorekeeperEntity.h"
+#include "ecs/Umpire/UmpireContext.h"
+#include "ecs/Umpire/UmpireEntity.h"
 #include "items/entities/cells/EntityCells.h"
 #include "items/entities/containers/StorekeeperContextExtension.h"
 #include "services/analytics/IAnalytics.h"
@@ -39,6 +42,17 @@ namespace Ecs::Analytics {
 void RepairAnalytics::OnBroke(const Zelk::Storekeeper::ItemId& item) {
     _statistics.IncrementValue("ItemsBroken", 1);
     _analytics.Create("Progress").SubEvent("ItemsRepairs").SetParameter("BrokenItem", item.Value()).Flush();
+}
+
+void UseItemsAnalytics::Send(InstanceId character, const ItemsEntity& item) {
+    const UmpireEntity* entity = GetEntityWithId(_umpire, character);
+    if (entity == nullptr || !item.hasConsumable() ||
+        item.consumable().Item->Type != ::Storekeeper::EConsumable::Medicine)
+        return;
+    Zelk::Analytics::IAnalytics& event = _analytics.Create("Progress").SubEvent("Heal");
+    // Before any scene has stored its name there is no scene to report, which is no reason to fail the use.
+    if (_analytics.HasValue("SceneName")) event.SubEvent(_analytics.GetValue("SceneName"));
+    event.SetParameter("Level", entity->character().Reference->Level).Flush();
 }
 
 } // namespace Ecs::Analytics

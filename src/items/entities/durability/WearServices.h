@@ -1,12 +1,14 @@
 #pragma once
 
-// The least of the neighbouring services that wear's reactions call: putting a command into its
-// agent's batch, the worn bag, and the break counter. Their own subsystems replace them.
+// The least of the neighbouring services that wear's reactions and the use of consumables call:
+// putting a command into its agent's batch, the worn bag, the break counter and the report of a
+// medicine used. Their own subsystems replace them.
 
 #include "core/ids/InstanceId.h"
 #include "ecs/Command/CommandContext.h"
 #include "ecs/Items/ItemsFwd.h"
 #include "ecs/Storekeeper/StorekeeperContext.h"
+#include "ecs/Umpire/UmpireFwd.h"
 #include "ecs/keys/Ecs/Shared/ECloth.h"
 #include "items/storekeeper/ItemId.h"
 #include "platform/di/Injection.h"
@@ -65,6 +67,20 @@ public:
 private:
     Zelk::Analytics::IAnalytics& _analytics;
     Zelk::Statistics::IStatistics& _statistics;
+};
+
+class UseItemsAnalytics {
+public:
+    using Injection = Platform::Di::Injection<Platform::Di::Interfaces<>, Zelk::Analytics::IAnalytics&, UmpireContext&>;
+    UseItemsAnalytics(Zelk::Analytics::IAnalytics& analytics, UmpireContext& umpire)
+        : _analytics(analytics), _umpire(umpire) {}
+
+    // Reports a medicine used by a character that is still there; other uses send nothing.
+    void Send(InstanceId character, const ItemsEntity& item);
+
+private:
+    Zelk::Analytics::IAnalytics& _analytics;
+    UmpireContext& _umpire;
 };
 
 } // namespace Ecs::Analytics

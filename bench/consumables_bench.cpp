@@ -1,0 +1,87 @@
+// The consumables' per-frame tick over 10, 200 and 1,000 running entries on one character, beside a
+// plain array walk doing the same slice arithmetic into a pending list; allocations per tick counted.
+
+#include "character/entities/UmpireContextExtension.h"
+#include "ecs/Umpire/UmpireContext.h"
+#include "ecs/Umpire/UmpireEntity.h"
+#include "items/entities/consumables/ConsumableEvaluators.h"
+#include "platform/engine/Time.h"
+#include "support/core/CountingAllocator.h"
+
+#include <benchmark/benchmark.h>
+
+#include <cstdint>
+#include <vector>
+
+namespace {
+
+using Storekeeper::EConsumableParameter;
+
+const Storekeeper::ConsumableParameter Mixed[] = {{EConsumableParameter::Health, 30},
+                                                  {EConsumableParameter::Hunger, 20},
+                                                  {EConsumableParameter::Thirst, 10},
+                                                  {EConsumableParameter::Stamina, 5},
+                                                  {EConsumableParameter::Psyche, 3}};
+
+void ConsumableTick(benchmark::State& state) {
+    const auto entries = static_cast<std::int64_t>(state.range(0));
+    UmpireContext umpire;
+    umpire.InitializeEntityIndices();
+    Platform::Engine::EngineTime time;
+    Storekeeper::ConsumableTickTime tick;
+    Storekeeper::ConsumableParametersEvaluator evaluator(umpire, time, tick);
+    Ecs::Umpire::Character sheet;
+    sheet.StaminaCostMultiplier = 1;
+    UmpireEntity& player = Ecs::Umpire::UmpireContextExtension::CreateCharacter(umpire, sheet);
+    player.AddId(InstanceId(1));
+    for (std::int64_t i = 0; i < entries / 5; ++i) evaluator.Evaluate(InstanceId(1), 1e9F, Mixed);
+    auto frame = [&] {
+        time.BeginFrame(0.02);
+        evaluator.Tick();
+        // What the character rules do with the pending lists each frame.
+        player.healthModification().List->clear();
+        player.hungerModification().List->clear();
+        player.thirstModification().List->clear();
+        player.staminaModification().List->clear();
+        player.psycheModification().List->clear();
+    };
+    frame();
+    std::size_t ticks = 0;
+    const Support::Counting::Scope scope;
+    for (auto _ : state) {
+        frame();
+        ++ticks;
+    }
+    state.counters["allocs/tick"] = static_cast<double>(scope.Count()) / static_cast<double>(ticks);
+    state.SetItemsProcessed(state.iterations() * entries);
+}
+BENCHMARK(ConsumableTick)->Arg(10)->Arg(200)->Arg(1000);
+
+struct Entry {
+    std::int32_t target;
+    std::int32_t type;
+    float addedAt, amount, duration;
+};
+
+void PlainWalkReference(benchmark::State& state) {
+    const auto entries = static_cast<std::int64_t>(state.range(0));
+    std::vector<Entry> list(static_cast<std::size_t>(entries), Entry{1, 4, 0, 20, 1e9F});
+    std::vector<float> pending;
+    pending.reserve(static_cast<std::size_t>(entries));
+    float now = 0;
+    for (auto _ : state) {
+        now += 0.02F;
+        for (const Entry& entry : list) {
+            if (now < entry.addedAt || now - entry.addedAt > entry.duration) continue;
+            pending.push_back(entry.amount / entry.duration * 0.02F);
+        }
+        benchmark::DoNotOptimize(pending.data());
+        pending.clear();
+    }
+    state.SetItemsProcessed(state.iterations() * entries);
+}
+BENCHMARK(PlainWalkReference)->Arg(10)->Arg(200)->Arg(1000);
+
+} // namespace
+
+BENCHMARK_MAIN();

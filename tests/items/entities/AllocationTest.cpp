@@ -1,0 +1,88 @@
+// The allocation checks of the item library and the item layer, in the one file of the program that
+// counts the allocator.
+
+#include "character/entities/UmpireContextExtension.h"
+#include "ecs/Umpire/UmpireContext.h"
+#include "ecs/Umpire/UmpireEntity.h"
+#include "items/entities/consumables/ConsumableEvaluators.h"
+#include "items/storekeeper/StackManipulator.h"
+#include "platform/engine/Time.h"
+#include "support/core/CountingAllocator.h"
+#include "support/items/FakeItems.h"
+
+#include <gtest/gtest.h>
+
+#include <vector>
+
+namespace {
+
+using namespace Zelk::Storekeeper;
+using Support::Items::Kind;
+
+// The test's item factory makes its ids without allocating, so after warm-up the puts and the
+// packing allocate nothing at all.
+TEST(StackManipulatorAllocations, PutPutAnyAndPackedItemsAllocateNothingAfterWarmUp) {
+    Support::Items::CountingItemsDatabase items({Kind("Stone", 10), Kind("Wood", 10, true), Kind("Clay", 3)});
+    Support::Items::CountingItemsFactory factory;
+    Support::Items::ContainerWorld world;
+    StackManipulator stacks(items, factory, world.containers);
+    const auto container = world.AddContainer(std::vector<std::string>(24, "_"), factory);
+    const ItemId stone("Stone"), wood("Wood"), clay("Clay");
+    std::vector<ItemAmount> packed;
+    packed.reserve(16);
+    factory.destroyed.reserve(64);
+
+    auto round = [&] {
+        (void)stacks.Put(container->Id(), stone, 35);
+        (void)stacks.PutAny(container->Id(), wood, 27);
+        (void)stacks.Put(container->Id(), clay, 10);
+        (void)stacks.PutAny(container->Id(), clay, 2);
+        packed.clear();
+        stacks.PackedItems(container->Id(), packed, true);
+        stacks.RemoveAll(container->Id(), stone);
+        stacks.RemoveAll(container->Id(), wood);
+        stacks.RemoveAll(container->Id(), clay);
+        factory.destroyed.clear();
+    };
+    round();
+    const Support::Counting::Scope scope;
+    for (int i = 0; i < 10; ++i) round();
+    EXPECT_EQ(scope.Count(), 0u);
+    EXPECT_EQ(packed.size(), 3u);
+}
+
+// The consumables' per-frame tick walks its entries and hands out slices into the characters'
+// pending lists, which the character rules empty in place each frame.
+TEST(ConsumableTickAllocations, TwoHundredRunningEntriesAllocateNothingAfterWarmUp) {
+    using Storekeeper::EConsumableParameter;
+    UmpireContext umpire;
+    umpire.InitializeEntityIndices();
+    Platform::Engine::EngineTime time;
+    Storekeeper::ConsumableTickTime tick;
+    Storekeeper::ConsumableParametersEvaluator evaluator(umpire, time, tick);
+    Ecs::Umpire::Character sheet;
+    sheet.StaminaCostMultiplier = 1;
+    UmpireEntity& player = Ecs::Umpire::UmpireContextExtension::CreateCharacter(umpire, sheet);
+    player.AddId(InstanceId(1));
+    const Storekeeper::ConsumableParameter mixed[] = {{EConsumableParameter::Health, 30},
+                                                      {EConsumableParameter::Hunger, 20},
+                                                      {EConsumableParameter::Thirst, 10},
+                                                      {EConsumableParameter::Stamina, 5}};
+    for (int i = 0; i < 50; ++i) evaluator.Evaluate(InstanceId(1), 1000, mixed);
+    ASSERT_EQ(evaluator.Entries().size(), 200U);
+    auto frame = [&] {
+        time.BeginFrame(0.02);
+        evaluator.Tick();
+        player.healthModification().List->clear();
+        player.hungerModification().List->clear();
+        player.thirstModification().List->clear();
+        player.staminaModification().List->clear();
+    };
+    frame();
+    const Support::Counting::Scope scope;
+    for (int i = 0; i < 100; ++i) frame();
+    EXPECT_EQ(scope.Count(), 0U);
+    EXPECT_EQ(evaluator.Entries().size(), 200U);
+}
+
+} // namespace
