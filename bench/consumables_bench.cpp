@@ -1,12 +1,10 @@
-// The consumables' per-frame tick over 10, 200 and 1,000 running entries on one character, beside a
-// plain array walk doing the same slice arithmetic into a pending list; allocations per tick counted.
+// The consumables' per-frame tick over 10, 200 and 1,000 running entries on one character (the
+// frame includes emptying its pending lists, as the character rules do), beside a plain array walk
+// doing the same slice arithmetic into a pending list; allocations per tick counted.
 
-#include "character/entities/UmpireContextExtension.h"
-#include "ecs/Umpire/UmpireContext.h"
-#include "ecs/Umpire/UmpireEntity.h"
 #include "items/entities/consumables/ConsumableEvaluators.h"
-#include "platform/engine/Time.h"
 #include "support/core/CountingAllocator.h"
+#include "support/items/ConsumablesWorld.h"
 
 #include <benchmark/benchmark.h>
 
@@ -25,31 +23,13 @@ const Storekeeper::ConsumableParameter Mixed[] = {{EConsumableParameter::Health,
 
 void ConsumableTick(benchmark::State& state) {
     const auto entries = static_cast<std::int64_t>(state.range(0));
-    UmpireContext umpire;
-    umpire.InitializeEntityIndices();
-    Platform::Engine::EngineTime time;
-    Storekeeper::ConsumableTickTime tick;
-    Storekeeper::ConsumableParametersEvaluator evaluator(umpire, time, tick);
-    Ecs::Umpire::Character sheet;
-    sheet.StaminaCostMultiplier = 1;
-    UmpireEntity& player = Ecs::Umpire::UmpireContextExtension::CreateCharacter(umpire, sheet);
-    player.AddId(InstanceId(1));
-    for (std::int64_t i = 0; i < entries / 5; ++i) evaluator.Evaluate(InstanceId(1), 1e9F, Mixed);
-    auto frame = [&] {
-        time.BeginFrame(0.02);
-        evaluator.Tick();
-        // What the character rules do with the pending lists each frame.
-        player.healthModification().List->clear();
-        player.hungerModification().List->clear();
-        player.thirstModification().List->clear();
-        player.staminaModification().List->clear();
-        player.psycheModification().List->clear();
-    };
-    frame();
+    Support::Items::ConsumablesWorld world;
+    for (std::int64_t i = 0; i < entries / 5; ++i) world.evaluator.Evaluate(world.Player, 1e9F, Mixed);
+    world.Frame();
     std::size_t ticks = 0;
     const Support::Counting::Scope scope;
     for (auto _ : state) {
-        frame();
+        world.Frame();
         ++ticks;
     }
     state.counters["allocs/tick"] = static_cast<double>(scope.Count()) / static_cast<double>(ticks);

@@ -1,13 +1,9 @@
 // The allocation checks of the item library and the item layer, in the one file of the program that
 // counts the allocator.
 
-#include "character/entities/UmpireContextExtension.h"
-#include "ecs/Umpire/UmpireContext.h"
-#include "ecs/Umpire/UmpireEntity.h"
-#include "items/entities/consumables/ConsumableEvaluators.h"
 #include "items/storekeeper/StackManipulator.h"
-#include "platform/engine/Time.h"
 #include "support/core/CountingAllocator.h"
+#include "support/items/ConsumablesWorld.h"
 #include "support/items/FakeItems.h"
 
 #include <gtest/gtest.h>
@@ -55,34 +51,18 @@ TEST(StackManipulatorAllocations, PutPutAnyAndPackedItemsAllocateNothingAfterWar
 // pending lists, which the character rules empty in place each frame.
 TEST(ConsumableTickAllocations, TwoHundredRunningEntriesAllocateNothingAfterWarmUp) {
     using Storekeeper::EConsumableParameter;
-    UmpireContext umpire;
-    umpire.InitializeEntityIndices();
-    Platform::Engine::EngineTime time;
-    Storekeeper::ConsumableTickTime tick;
-    Storekeeper::ConsumableParametersEvaluator evaluator(umpire, time, tick);
-    Ecs::Umpire::Character sheet;
-    sheet.StaminaCostMultiplier = 1;
-    UmpireEntity& player = Ecs::Umpire::UmpireContextExtension::CreateCharacter(umpire, sheet);
-    player.AddId(InstanceId(1));
+    Support::Items::ConsumablesWorld world;
     const Storekeeper::ConsumableParameter mixed[] = {{EConsumableParameter::Health, 30},
                                                       {EConsumableParameter::Hunger, 20},
                                                       {EConsumableParameter::Thirst, 10},
                                                       {EConsumableParameter::Stamina, 5}};
-    for (int i = 0; i < 50; ++i) evaluator.Evaluate(InstanceId(1), 1000, mixed);
-    ASSERT_EQ(evaluator.Entries().size(), 200U);
-    auto frame = [&] {
-        time.BeginFrame(0.02);
-        evaluator.Tick();
-        player.healthModification().List->clear();
-        player.hungerModification().List->clear();
-        player.thirstModification().List->clear();
-        player.staminaModification().List->clear();
-    };
-    frame();
+    for (int i = 0; i < 50; ++i) world.evaluator.Evaluate(world.Player, 1000, mixed);
+    ASSERT_EQ(world.evaluator.Entries().size(), 200U);
+    world.Frame();
     const Support::Counting::Scope scope;
-    for (int i = 0; i < 100; ++i) frame();
+    for (int i = 0; i < 100; ++i) world.Frame();
     EXPECT_EQ(scope.Count(), 0U);
-    EXPECT_EQ(evaluator.Entries().size(), 200U);
+    EXPECT_EQ(world.evaluator.Entries().size(), 200U);
 }
 
 } // namespace

@@ -46,8 +46,17 @@ void ConsumableParametersEvaluator::Tick() {
     if (_list.empty()) return;
     _tick.Time = static_cast<float>(_clock.RealtimeSinceStartup());
     _tick.Delta = _clock.DeltaTime();
+    // Left over only by a walk that failed half way.
+    _remove.clear();
+    // Entries come in runs of one character (a consumable's parameters, an action's costs), and
+    // applying them removes no entity, so a run looks its character up once.
+    InstanceId target = InstanceId::None();
+    UmpireEntity* character = nullptr;
     for (const ParameterEntry& entry : _list) {
-        UmpireEntity* character = GetEntityWithId(_umpire, entry.Target);
+        if (character == nullptr || entry.Target != target) {
+            target = entry.Target;
+            character = GetEntityWithId(_umpire, target);
+        }
         // A removed creature's gains and costs end with it.
         if (character == nullptr || Apply(*character, entry)) _remove.push_back(entry);
     }
@@ -63,45 +72,48 @@ void ConsumableParametersEvaluator::Tick() {
     _remove.clear();
 }
 
-bool ConsumableParametersEvaluator::Apply(UmpireEntity& character, const ParameterEntry& entry) {
-    float amount = 0;
-    bool done = false;
-    switch (entry.Type) {
-    case EConsumableParameter::None:
-        return false;
+namespace {
+
+using Applier = void (*)(UmpireEntity&, float);
+
+// The character rule that takes a slice of the value; none for Shield and the sheet's numbers,
+// which do not change over time.
+Applier ApplierOf(EConsumableParameter type) {
+    switch (type) {
     case EConsumableParameter::Health:
-        done = Slice(entry, 1, amount);
-        if (amount > 0) amount = amount + character.buffedCharacter().Reference->HealEffect;
-        Characters::ApplyHealth(character, amount);
-        return done;
+        return &Characters::ApplyHealth;
     case EConsumableParameter::Thirst:
-        done = Slice(entry, 1, amount);
-        Characters::ApplyThirst(character, amount);
-        return done;
+        return &Characters::ApplyThirst;
     case EConsumableParameter::Hunger:
-        done = Slice(entry, 1, amount);
-        Characters::ApplyHunger(character, amount);
-        return done;
+        return &Characters::ApplyHunger;
     case EConsumableParameter::Psyche:
-        done = Slice(entry, 1, amount);
-        Characters::ApplyPsyche(character, amount);
-        return done;
+        return &Characters::ApplyPsyche;
     case EConsumableParameter::Immunity:
-        done = Slice(entry, 1, amount);
-        Characters::ApplyImmunity(character, amount);
-        return done;
+        return &Characters::ApplyImmunity;
     case EConsumableParameter::Experience:
-        done = Slice(entry, 1, amount);
-        Characters::ApplyExperience(character, amount);
-        return done;
+        return &Characters::ApplyExperience;
     case EConsumableParameter::Stamina:
-        done = Slice(entry, character.character().Reference->StaminaCostMultiplier, amount);
-        Characters::ApplyStamina(character, amount);
-        return done;
+        return &Characters::ApplyStamina;
     default:
-        // Shield and the sheet's numbers are no values that change over time.
-        return true;
+        return nullptr;
     }
+}
+
+} // namespace
+
+bool ConsumableParametersEvaluator::Apply(UmpireEntity& character, const ParameterEntry& entry) {
+    if (entry.Type == EConsumableParameter::None) return false;
+    const Applier apply = ApplierOf(entry.Type);
+    if (apply == nullptr) return true;
+    const float m =
+        entry.Type == EConsumableParameter::Stamina ? character.character().Reference->StaminaCostMultiplier : 1.0F;
+    float amount = 0;
+    const bool done = Slice(entry, m, amount);
+    // Healing goes through the character's heal effect; a cost does not.
+    if (entry.Type == EConsumableParameter::Health && amount > 0)
+        amount = amount + character.buffedCharacter().Reference->HealEffect;
+    apply(character, amount);
+    return done;
 }
 
 bool ConsumableParametersEvaluator::Slice(const ParameterEntry& entry, float m, float& amount) const {
