@@ -38,6 +38,7 @@
 #include "services/aliases/AliasInstallables.h"
 #include "services/analytics/AnalyticsInstallables.h"
 #include "services/localization/LocalizationInstallables.h"
+#include "services/localization/tags/BbCodeTagsInstallables.h"
 #include "services/settings/pause/PauseInstallables.h"
 #include "startup/StartupInstallables.h"
 #include "ui/elements/UiElementsInstallables.h"

@@ -21,6 +21,7 @@
 #include "items/configuration/icons/IconAssets.h"
 #include "items/configuration/weapons/ImpulseDatabase.h"
 #include "platform/anim/AnimationTable.h"
+#include "platform/core/Exception.h"
 #include "progression/quests/QuestsDatabase.h"
 #include "services/aliases/AliasConfig.h"
 #include "services/databases/ContentTable.h"
@@ -30,6 +31,7 @@
 #include "startup/scenes/LocationsDatabase.h"
 #include "startup/upgrade/LegacyStoreSettings.h"
 #include "ui/framework/styles/StyleConfig.h"
+#include "ui/framework/windows/keys/OptionsLinks.h"
 #include "world/structures/actions/ActionsDatabase.h"
 
 #include <nlohmann/json.hpp>
@@ -75,6 +77,8 @@ struct ProjectContent {
     // "rewards/": the play-time reward lists; "tutorial/": the locations whose tutorial is tracked.
     std::shared_ptr<Ui::PlayTimeReward::PlayTimeRewardsDatabase> PlayTimeRewards;
     std::shared_ptr<Ecs::Duderos::Tutorial::TutorialStepsData> TutorialSteps;
+    // "ui/options_links.json": the addresses of the pages the options screens and texts link to.
+    std::shared_ptr<Ui::Windows::OptionsLinks> OptionsLinks;
 
     static ProjectContent Load(const std::filesystem::path& content) {
         ProjectContent loaded;
@@ -133,7 +137,34 @@ struct ProjectContent {
         const std::filesystem::path steps = content / "tutorial" / Ecs::Duderos::Tutorial::TutorialStepsData::FileName;
         loaded.TutorialSteps = Ecs::Duderos::Tutorial::TutorialStepsData::Read(::Databases::Content::ReadFile(steps),
                                                                                steps.generic_string());
+        loaded.OptionsLinks = ReadOptionsLinks(content / "ui" / Ui::Windows::OptionsLinks::FileName);
         return loaded;
+    }
+
+    // Both addresses are required: a text links to them.
+    static std::shared_ptr<Ui::Windows::OptionsLinks> ReadOptionsLinks(const std::filesystem::path& file) {
+        const nlohmann::json document = ::Databases::Content::ReadFile(file);
+        const std::string name = file.generic_string();
+        if (!document.is_object())
+            throw Platform::DataException(name + ": expected an object, found " +
+                                          ::Databases::Content::Found(document));
+        auto links = std::make_shared<Ui::Windows::OptionsLinks>();
+        for (const auto& [field, member] : {std::pair{"Terms", &Ui::Windows::OptionsLinks::Terms},
+                                            std::pair{"Policy", &Ui::Windows::OptionsLinks::Policy}}) {
+            const auto found = document.find(field);
+            std::string wrong;
+            if (found == document.end())
+                wrong = "nothing";
+            else if (!found->is_string())
+                wrong = ::Databases::Content::Found(*found);
+            else if (found->get_ref<const std::string&>().empty())
+                wrong = "an empty string";
+            if (!wrong.empty())
+                throw Platform::DataException(name + ": field \"" + field + "\": expected a page address, found " +
+                                              wrong);
+            (*links).*member = found->get<std::string>();
+        }
+        return links;
     }
 
     void FillPrefabs(Composition::ASettingsAssetInstaller& prefabs) const {
@@ -154,6 +185,7 @@ struct ProjectContent {
 
     void FillSettings(Composition::ASettingsAssetInstaller& settings) const {
         settings.Set("_containerSettingsDatabase", ContainerSettings);
+        settings.Set("_options", OptionsLinks);
         // The class's own values: the content ships no walking settings of its own.
         settings.Set("_goToPointSettings", std::make_shared<Ecs::Games::Agents::GoToPointSettings>());
         // Nor any locomotion blends: the class's own.

@@ -8,10 +8,12 @@
 #include "ecs/Command/CommandBatchState.h"
 #include "ecs/ContextsInstaller.h"
 #include "ecs/ProjectContextProviders.h"
+#include "items/entities/consumables/ConsumableEvaluators.h"
 #include "platform/engine/Application.h"
 #include "platform/engine/SceneHost.h"
 #include "platform/nav/ActiveNavigation.h"
 #include "services/analytics/DebugConsole.h"
+#include "services/localization/tags/QuestInfoBbFormatter.h"
 #include "startup/MainBootstrap.h"
 
 namespace Ecs::Installers {
@@ -36,6 +38,11 @@ void ProjectEcsWorldInstaller::Install(Platform::Di::Container& container) {
     container.Bind<Games::Agents::AgentPathPool>();
     // The sound requests of the whole run, recorded until the sound systems play them.
     container.Bind<Sound::SoundContextExtensions>();
+    // The time of the consumables' tick, one for the whole run, handed to each scene's evaluator.
+    container.Bind<::Storekeeper::ConsumableTickTime>();
+    // The incident tag's quests until incidents keep their quest and the quests table can be asked.
+    container.Bind<Zelk::BbCode::NoIncidentQuests>();
+    container.Bind<Zelk::BbCode::NoQuestConditions>();
     container.Bind<Bootstrap::MainBootstrap>()
         .InterfacesOnly()
         .WithArguments(Bootstrap::NameContainer{container.Name()})

@@ -57,6 +57,27 @@ TEST_F(GameContentTest, TheShippedContentLoads) {
     EXPECT_FALSE(content.Project.ItemIcons->Icons.empty());
     EXPECT_FALSE(content.Project.Icons->Icons.empty());
     EXPECT_NE(content.Project.Projectiles->Find(Ecs::Combat::ProjectileId("Bullet")), nullptr);
+    EXPECT_FALSE(content.Project.OptionsLinks->Policy.empty());
+    EXPECT_FALSE(content.Project.OptionsLinks->Terms.empty());
+}
+
+TEST_F(GameContentTest, TheOptionsLinksNeedBothPageAddresses) {
+    const std::string file = File("ui/options_links.json");
+    const struct {
+        const char* text;
+        std::string error;
+    } cases[] = {
+        {R"(["https://a.example"])", file + ": expected an object, found array"},
+        {R"({"Terms": "https://a.example"})", file + ": field \"Policy\": expected a page address, found nothing"},
+        {R"({"Terms": "", "Policy": "https://a.example"})",
+         file + ": field \"Terms\": expected a page address, found an empty string"},
+        {R"({"Terms": 7, "Policy": "https://a.example"})",
+         file + ": field \"Terms\": expected a page address, found integer"},
+    };
+    for (const auto& c : cases) {
+        Write("ui/options_links.json", c.text);
+        EXPECT_EQ(LoadError(), c.error) << c.text;
+    }
 }
 
 TEST_F(GameContentTest, EveryBrokenReferenceNamesBothFilesTheRowAndTheField) {

@@ -5,6 +5,7 @@
 #include "composition/ImraUiSceneInstaller.h"
 #include "creatures/motion/RootMotionSystems.h"
 #include "startup/inventory/ContainerSettings.h"
+#include "ui/framework/windows/keys/OptionsLinks.h"
 
 #include <gtest/gtest.h>
 
@@ -43,6 +44,7 @@ TEST(ProjectSettingsInstallerTest, HoldsAFieldPerExistingClassAndBindsThem) {
     auto containerSettings = std::make_shared<ContainerSettingsDatabase>();
     auto goToPoint = std::make_shared<Ecs::Games::Agents::GoToPointSettings>();
     auto rotate = std::make_shared<Ecs::Games::Agents::AgentRotateByRootMotionSystem::Settings>();
+    auto options = std::make_shared<Ui::Windows::OptionsLinks>();
     Platform::Di::Container project("Project");
     const struct {
         std::string_view field;
@@ -56,6 +58,8 @@ TEST(ProjectSettingsInstallerTest, HoldsAFieldPerExistingClassAndBindsThem) {
          [&] { return &project.Resolve<Ecs::Games::Agents::GoToPointSettings>(); }, goToPoint.get()},
         {"_rotate", [&] { installer->Set("_rotate", rotate); },
          [&] { return &project.Resolve<Ecs::Games::Agents::AgentRotateByRootMotionSystem::Settings>(); }, rotate.get()},
+        {"_options", [&] { installer->Set("_options", options); },
+         [&] { return &project.Resolve<Ui::Windows::OptionsLinks>(); }, options.get()},
     };
     for (const auto& field : installer->Fields()) {
         const auto* known = std::find_if(std::begin(assets), std::end(assets),

@@ -3,6 +3,7 @@
 #include "core/scene/SceneObjectExtensions.h"
 #include "platform/analytics/ProductAnalyticsSdk.h"
 #include "platform/engine/Input.h"
+#include "platform/engine/UrlOpener.h"
 
 namespace Ecs::Bootstrap {
 
@@ -20,6 +21,7 @@ void EngineBindingsInstaller::InstallBindings(Platform::Di::Container& container
     container.Bind<Zelk::Extensions::SceneObjectExtensions>();
     container.Bind<Behaviours::HeadlessInput>().As<Behaviours::IInput>();
     container.Bind<Platform::Analytics::HeadlessProductAnalytics>().As<Platform::Analytics::IProductAnalyticsSdk>();
+    container.Bind<Platform::Engine::HeadlessUrlOpener>().As<Platform::Engine::IUrlOpener>();
 }
 
 } // namespace Ecs::Bootstrap

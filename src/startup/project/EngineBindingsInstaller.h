@@ -33,8 +33,8 @@ class EngineBindingsInstaller final : public Platform::Di::IInstaller {
 public:
     explicit EngineBindingsInstaller(EngineServices services) : _services(services) {}
     // Also the run-long scene-object helpers (the main scene's name), the input the camera kit
-    // reads, which nothing on the headless engine types into, and the product-analytics SDK's
-    // headless stand-in.
+    // reads, which nothing on the headless engine types into, and the headless stand-ins of the
+    // product-analytics SDK and of the device's opening of web addresses.
     void InstallBindings(Platform::Di::Container& container) override;
 
 private:

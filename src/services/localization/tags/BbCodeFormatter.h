@@ -1,5 +1,6 @@
 #pragma once
 
+#include "platform/di/Injection.h"
 #include "services/localization/IBbCodeFormatter.h"
 #include "services/localization/ILocalization.h"
 #include "services/localization/bbcode/BbCodeText.h"
@@ -14,6 +15,8 @@ namespace Zelk::BbCode {
 // Writes the tags of the game: a few itself, the rest through the first sub-provider that accepts.
 class BbCodeFormatProvider final : public Orvantis::Languages::BbCode::IBbFormatProvider {
 public:
+    using Injection = Platform::Di::Injection<Platform::Di::Interfaces<Orvantis::Languages::BbCode::IBbFormatProvider>,
+                                              const Localization::ILocalization&, std::vector<IBbFormatSubProvider*>>;
     BbCodeFormatProvider(const Localization::ILocalization& localization, std::vector<IBbFormatSubProvider*> formats)
         : _localization(localization), _formats(std::move(formats)) {}
 
@@ -32,6 +35,9 @@ private:
 // logged once and the text is shown as it stands, brackets and all; provider failures pass on.
 class BbCodeFormatter final : public IBbCodeFormatter {
 public:
+    using Injection =
+        Platform::Di::Injection<Platform::Di::Interfaces<IBbCodeFormatter>,
+                                Orvantis::Languages::BbCode::IBbFormatProvider&, const Localization::ILocalization&>;
     // How much of an over-long text its log line shows, in UTF-16 units.
     static constexpr int LoggedLength = 40;
 

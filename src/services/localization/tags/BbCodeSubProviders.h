@@ -1,9 +1,10 @@
 #pragma once
 
+#include "platform/di/Injection.h"
 #include "services/localization/BbStyle.h"
 #include "services/localization/ILocalization.h"
 #include "services/localization/tags/BbFormatSubProvider.h"
-#include "services/localization/tags/OptionsLinks.h"
+#include "ui/framework/windows/keys/OptionsLinks.h"
 
 #include <string>
 #include <string_view>
@@ -20,6 +21,7 @@ namespace Zelk::BbCode {
 // [Player:Name/] the player's name, [Name:KEY/] a character's name.
 class GameInfoBbFormatter final : public AVoidBbFormatSubProvider {
 public:
+    using Injection = Platform::Di::Injection<Platform::Di::Interfaces<IBbFormatSubProvider>, ::SharedContext&>;
     explicit GameInfoBbFormatter(::SharedContext& shared) : _shared(shared) {}
     bool Accepts(const BbTag& tag) const override;
     void Void(const BbCodeText& code, std::string& builder, const BbTag& tag) override;
@@ -31,6 +33,8 @@ private:
 // [Localize:KEY/] the text of a key.
 class LocalizeBbFormatter final : public AVoidBbFormatSubProvider {
 public:
+    using Injection =
+        Platform::Di::Injection<Platform::Di::Interfaces<IBbFormatSubProvider>, const Localization::ILocalization&>;
     explicit LocalizeBbFormatter(const Localization::ILocalization& localization) : _localization(localization) {}
     bool Accepts(const BbTag& tag) const override;
     void Void(const BbCodeText& code, std::string& builder, const BbTag& tag) override;
@@ -42,6 +46,8 @@ private:
 // [npc:KEY/] an NPC's name in the NPC colour.
 class NpcBbFormatter final : public AVoidBbFormatSubProvider {
 public:
+    using Injection =
+        Platform::Di::Injection<Platform::Di::Interfaces<IBbFormatSubProvider>, const Localization::ILocalization&>;
     explicit NpcBbFormatter(const Localization::ILocalization& localization) : _localization(localization) {}
     bool Accepts(const BbTag& tag) const override;
     void Void(const BbCodeText& code, std::string& builder, const BbTag& tag) override;
@@ -53,6 +59,8 @@ private:
 // Containers named after a style of the style configuration, read once at construction.
 class BbCodeStyleFormatter final : public AContainerBbFormatSubProvider {
 public:
+    using Injection =
+        Platform::Di::Injection<Platform::Di::Interfaces<IBbFormatSubProvider>, const ::Ui::Styles::StyleConfig&>;
     explicit BbCodeStyleFormatter(const Ui::Styles::StyleConfig& config);
     bool Accepts(const BbTag& tag) const override;
     void Open(const BbCodeText& code, std::string& builder, const BbTag& tag) override;
@@ -69,6 +77,7 @@ private:
 // [upper], [lower] and [smallcaps] in any case.
 class BbCodeStandardFormatter final : public AContainerBbFormatSubProvider {
 public:
+    using Injection = Platform::Di::Injection<Platform::Di::Interfaces<IBbFormatSubProvider>>;
     bool Accepts(const BbTag& tag) const override;
     void Open(const BbCodeText& code, std::string& builder, const BbTag& tag) override;
     void Close(const BbCodeText& code, std::string& builder, const BbTag& tag) override;
@@ -82,26 +91,31 @@ private:
 // [Policy/] a link to the privacy-policy page.
 class PolicyBbFormatter final : public AVoidBbFormatSubProvider {
 public:
-    PolicyBbFormatter(const OptionsLinks& links, const Localization::ILocalization& localization)
+    using Injection = Platform::Di::Injection<Platform::Di::Interfaces<IBbFormatSubProvider>,
+                                              const ::Ui::Windows::OptionsLinks&, const Localization::ILocalization&>;
+    PolicyBbFormatter(const ::Ui::Windows::OptionsLinks& links, const Localization::ILocalization& localization)
         : _links(links), _localization(localization) {}
     bool Accepts(const BbTag& tag) const override;
     void Void(const BbCodeText& code, std::string& builder, const BbTag& tag) override;
 
 private:
-    const OptionsLinks& _links;
+    const ::Ui::Windows::OptionsLinks& _links;
     const Localization::ILocalization& _localization;
 };
 
 // [LicenseAgreement/] a link to the terms-of-use page.
 class LicenseAgreementBbFormatter final : public AVoidBbFormatSubProvider {
 public:
-    LicenseAgreementBbFormatter(const OptionsLinks& links, const Localization::ILocalization& localization)
+    using Injection = Platform::Di::Injection<Platform::Di::Interfaces<IBbFormatSubProvider>,
+                                              const ::Ui::Windows::OptionsLinks&, const Localization::ILocalization&>;
+    LicenseAgreementBbFormatter(const ::Ui::Windows::OptionsLinks& links,
+                                const Localization::ILocalization& localization)
         : _links(links), _localization(localization) {}
     bool Accepts(const BbTag& tag) const override;
     void Void(const BbCodeText& code, std::string& builder, const BbTag& tag) override;
 
 private:
-    const OptionsLinks& _links;
+    const ::Ui::Windows::OptionsLinks& _links;
     const Localization::ILocalization& _localization;
 };
 

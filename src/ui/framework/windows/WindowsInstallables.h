@@ -10,6 +10,7 @@
 #include "ui/framework/windows/WindowChangeControllerSystem.h"
 #include "ui/framework/windows/WindowStartup.h"
 #include "ui/framework/windows/WindowsController.h"
+#include "ui/framework/windows/keys/OptionsLinks.h"
 #include "ui/framework/windows/listeners/OnWindowChangeListener.h"
 #include "ui/framework/windows/listeners/OpenWindowSoundSystem.h"
 #include "ui/framework/windows/panels/AsyncPanelFactory.h"
@@ -25,6 +26,8 @@ VARNHOLT_INSTALLABLE("MainWindowOpener", Tarvesk::Windows::MainWindowOpener);
 VARNHOLT_INSTALLABLE("PanelObjectBuilderProvider", Tarvesk::Windows::PanelObjectBuilderProvider);
 VARNHOLT_INSTALLABLE("MessagePanelParentInitializer", Tarvesk::Windows::MessagePanelParentInitializer);
 VARNHOLT_INSTALLABLE("OpenWindowSoundSystem", Ecs::Systems::OpenWindowSoundSystem);
+// The options screens' page addresses, a project settings asset read from content.
+VARNHOLT_INSTALLABLE("Ui.Windows.OptionsLinks", Ui::Windows::OptionsLinks);
 // The simple interface library's services that the gameplay scene's interface installer binds.
 VARNHOLT_INSTALLABLE("UiFilterManager", Imra::SimpleUi::UiFilterManager);
 VARNHOLT_INSTALLABLE("UiViewFactory", Imra::SimpleUi::UiViewFactory);

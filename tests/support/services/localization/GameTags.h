@@ -57,7 +57,7 @@ struct GameTags {
     ::SharedContext shared;
     TextTable texts;
     Ui::Styles::StyleConfig styles = Styles();
-    Zelk::BbCode::OptionsLinks links{"https://example.org/terms", "https://example.org/policy"};
+    Ui::Windows::OptionsLinks links{"https://example.org/terms", "https://example.org/policy"};
     Zelk::BbCode::GameInfoBbFormatter gameInfo{shared};
     Zelk::BbCode::LocalizeBbFormatter localize{texts};
     Zelk::BbCode::NpcBbFormatter npc{texts};
