@@ -1,0 +1,144 @@
+#pragma once
+
+#include "ecs/Dudero/DuderoFieldTypes.h"
+#include "ecs/Dudero/DuderoFwd.h"
+#include "platform/di/Injection.h"
+#include "platform/ecs/ReactiveSystem.h"
+#include "ui/elements/subscribers/IOnDuderoClickListener.h"
+
+#include <vector>
+
+// The input half of the element context: once a frame each system hands the clicks, edits, toggles,
+// text edits, vectors and touches collected on elements to the callbacks subscribed there, in
+// subscription order, and clears the input so the next one is seen again. A failing callback ends
+// the run and leaves its input set; a callback that adds to or takes from the list being walked is
+// a programming error that ends the run too.
+namespace Ecs::Duderos {
+
+using DuderoReactiveSystem = Platform::Ecs::ReactiveSystem<DuderoEntity>;
+using DuderoReactiveInjection =
+    Platform::Di::Injection<Platform::Di::Interfaces<Platform::Ecs::ISystem, Platform::Ecs::IReactiveSystem>,
+                            DuderoContext&>;
+
+// Clicked added; has OnClickedSubscribers; clears Clicked.
+class OnClickedSubscribersDuderoSystem final : public DuderoReactiveSystem {
+public:
+    using ReactiveSystem::Execute;
+    using Injection = DuderoReactiveInjection;
+    explicit OnClickedSubscribersDuderoSystem(DuderoContext& context);
+
+protected:
+    bool Filter(DuderoEntity* entity) override;
+    void Execute(std::vector<DuderoEntity*>& entities) override;
+
+private:
+    std::vector<ElementCallback> _walking; // the list being called, swapped out of its element
+};
+
+// Clicked added; has EventProperty; fires it and clears Clicked.
+class OnEventPropertyDuderoSystem final : public DuderoReactiveSystem {
+public:
+    using ReactiveSystem::Execute;
+    using Injection = DuderoReactiveInjection;
+    explicit OnEventPropertyDuderoSystem(DuderoContext& context);
+
+protected:
+    bool Filter(DuderoEntity* entity) override;
+    void Execute(std::vector<DuderoEntity*>& entities) override;
+};
+
+// Clicked added; every collected element reaches every global click listener, in binding order.
+class OnClickListenerDuderoSystem final : public DuderoReactiveSystem {
+public:
+    using ReactiveSystem::Execute;
+    using Injection =
+        Platform::Di::Injection<Platform::Di::Interfaces<Platform::Ecs::ISystem, Platform::Ecs::IReactiveSystem>,
+                                DuderoContext&, std::vector<IOnDuderoClickListener*>>;
+    OnClickListenerDuderoSystem(DuderoContext& context, std::vector<IOnDuderoClickListener*> listeners);
+
+protected:
+    bool Filter(DuderoEntity* entity) override;
+    void Execute(std::vector<DuderoEntity*>& entities) override;
+
+private:
+    std::vector<IOnDuderoClickListener*> _listeners;
+};
+
+// Changed added; has Changed and OnChangeSubscribers; clears Changed. The only one of the three
+// edit systems that asks for Changed: the others run after it cleared the flag.
+class OnChangeSubscribersDuderoSystem final : public DuderoReactiveSystem {
+public:
+    using ReactiveSystem::Execute;
+    using Injection = DuderoReactiveInjection;
+    explicit OnChangeSubscribersDuderoSystem(DuderoContext& context);
+
+protected:
+    bool Filter(DuderoEntity* entity) override;
+    void Execute(std::vector<DuderoEntity*>& entities) override;
+
+private:
+    std::vector<ElementCallback> _walking;
+};
+
+// Changed added; has OnBooleanSubscribers; clears Changed.
+class OnBooleanSubscribersDuderoSystem final : public DuderoReactiveSystem {
+public:
+    using ReactiveSystem::Execute;
+    using Injection = DuderoReactiveInjection;
+    explicit OnBooleanSubscribersDuderoSystem(DuderoContext& context);
+
+protected:
+    bool Filter(DuderoEntity* entity) override;
+    void Execute(std::vector<DuderoEntity*>& entities) override;
+
+private:
+    std::vector<ElementCallback> _walking;
+};
+
+// Changed added; has OnTextInputSubscribers; clears Changed.
+class OnTextInputSubscribersDuderoSystem final : public DuderoReactiveSystem {
+public:
+    using ReactiveSystem::Execute;
+    using Injection = DuderoReactiveInjection;
+    explicit OnTextInputSubscribersDuderoSystem(DuderoContext& context);
+
+protected:
+    bool Filter(DuderoEntity* entity) override;
+    void Execute(std::vector<DuderoEntity*>& entities) override;
+
+private:
+    std::vector<ElementCallback> _walking;
+};
+
+// TouchEvents added or replaced; has OnTouchSubscribers; each callback gets every queued event in
+// queue order, then the same list is emptied.
+class OnTouchSubscribersDuderoSystem final : public DuderoReactiveSystem {
+public:
+    using ReactiveSystem::Execute;
+    using Injection = DuderoReactiveInjection;
+    explicit OnTouchSubscribersDuderoSystem(DuderoContext& context);
+
+protected:
+    bool Filter(DuderoEntity* entity) override;
+    void Execute(std::vector<DuderoEntity*>& entities) override;
+
+private:
+    std::vector<TouchCallback> _walking;
+};
+
+// Vector added or replaced; has OnVectorSubscribers; the callbacks read Vector themselves.
+class OnVectorSubscribersDuderoSystem final : public DuderoReactiveSystem {
+public:
+    using ReactiveSystem::Execute;
+    using Injection = DuderoReactiveInjection;
+    explicit OnVectorSubscribersDuderoSystem(DuderoContext& context);
+
+protected:
+    bool Filter(DuderoEntity* entity) override;
+    void Execute(std::vector<DuderoEntity*>& entities) override;
+
+private:
+    std::vector<ElementCallback> _walking;
+};
+
+} // namespace Ecs::Duderos
