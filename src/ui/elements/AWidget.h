@@ -4,6 +4,8 @@
 #include "platform/engine/SceneObject.h"
 #include "ui/elements/AUiElementBehaviour.h"
 
+#include <cstdint>
+#include <memory>
 #include <vector>
 
 namespace Dudero {
@@ -18,8 +20,17 @@ public:
 // The base of the widgets: the element follows the object's own active switch through Visible,
 // takes the parent's Active, and lets the parts add theirs. Concrete widgets call BuildHierarchy
 // first, then add their values, listeners and subscriber lists.
+//
+// The element's listener components point at the widget without owning it, so a widget that goes
+// while its element lives takes itself out of them first (in OnDestroy, which the engine calls
+// before the object goes); it follows its element's destruction so it never touches it afterwards.
 class AWidget : public AUiElementBehaviour, public Ecs::Duderos::IOnVisibleChangedListener {
 public:
+    AWidget() = default;
+    AWidget(const AWidget&) = delete;
+    AWidget& operator=(const AWidget&) = delete;
+    ~AWidget() override;
+
     DuderoEntity* BuildHierarchy(DuderoContext& context, DuderoEntity* parent) override;
     // The object is active exactly when the element has Visible.
     void OnVisibleChanged(DuderoEntity& element) override;
@@ -28,10 +39,25 @@ public:
     void AddPart(AWidgetPart& part);
     void AddCompositeDisposable(bool value) { _addCompositeDisposable = value; }
 
+    // The element this widget built last, while it lives.
+    DuderoEntity* Element() const { return _element; }
+
 protected:
+    // Widgets that override it call this one too.
+    void OnDestroy() override;
+
     std::vector<Platform::Engine::Ref<AWidgetPart>> _parts;
     // Shares the parent's set of subscriptions, which the panel that owns it disposes.
     bool _addCompositeDisposable = false;
+
+private:
+    struct ElementLink;
+    void Follow(DuderoEntity& element);
+    void Unfollow();
+
+    DuderoEntity* _element = nullptr;
+    ElementLink* _link = nullptr; // owned by the element's destroy subscription
+    std::uint64_t _destroyedToken = 0;
 };
 
 // A popup block: each time its object is enabled it goes back to the popup's anchor.

@@ -1,0 +1,121 @@
+#pragma once
+
+#include "ecs/Dudero/DuderoFwd.h"
+#include "platform/di/Injection.h"
+#include "platform/ecs/Group.h"
+#include "platform/ecs/ReactiveSystem.h"
+#include "services/localization/ILocalization.h"
+
+#include <string>
+#include <vector>
+
+namespace Ui {
+class IIconDatabase;
+}
+namespace Ui::Styles {
+class StyleConfig;
+}
+
+// The systems that turn an identifier on an element into what its widget shows: a localization
+// key into an id or its own text, an id into the text of the current language, a key with
+// arguments into a formatted text, a text-colour id into a colour and an icon id into a picture.
+// Widgets listen only to the results. An element that no longer holds its source when the
+// resolver runs (it was destroyed, or the source taken away) is passed over.
+namespace Ecs::Duderos {
+
+using ResolverInterfaces = Platform::Di::Interfaces<Platform::Ecs::ISystem, Platform::Ecs::IReactiveSystem>;
+
+// LocalizationKey added or replaced: the key's id when the localization has the key, else the key
+// itself as the text.
+class OnLocalizationKeyChangedDuderoSystem final : public Platform::Ecs::ReactiveSystem<DuderoEntity> {
+public:
+    using ReactiveSystem::Execute;
+    using Injection =
+        Platform::Di::Injection<ResolverInterfaces, DuderoContext&, const Zelk::Localization::ILocalizationProvider&>;
+    OnLocalizationKeyChangedDuderoSystem(DuderoContext& context,
+                                         const Zelk::Localization::ILocalizationProvider& provider);
+
+protected:
+    bool Filter(DuderoEntity* entity) override;
+    void Execute(std::vector<DuderoEntity*>& entities) override;
+
+private:
+    const Zelk::Localization::ILocalizationProvider& _provider;
+};
+
+// LocalizationId added or replaced: the id's text; a language change gives every element with an
+// id the new language's text at once.
+class OnLocalizationIdChangedDuderoSystem final : public Platform::Ecs::ReactiveSystem<DuderoEntity>,
+                                                  public Zelk::Localization::IOnLocalizationChangedListener {
+public:
+    using ReactiveSystem::Execute;
+    using Injection =
+        Platform::Di::Injection<Platform::Di::Interfaces<Platform::Ecs::ISystem, Platform::Ecs::IReactiveSystem,
+                                                         Zelk::Localization::IOnLocalizationChangedListener>,
+                                DuderoContext&, const Zelk::Localization::ILocalizationProvider&>;
+    OnLocalizationIdChangedDuderoSystem(DuderoContext& context,
+                                        const Zelk::Localization::ILocalizationProvider& provider);
+
+    void OnLocalizationChanged() override;
+
+protected:
+    bool Filter(DuderoEntity* entity) override;
+    void Execute(std::vector<DuderoEntity*>& entities) override;
+
+private:
+    const Zelk::Localization::ILocalizationProvider& _provider;
+    Platform::Ecs::Group<DuderoEntity>& _group;
+    std::vector<DuderoEntity*> _buffer; // reused by every language change
+};
+
+// LocalizationFormat added or replaced: the key's text with "{0}", "{1}", ... filled by the
+// arguments; a placeholder without an argument fails, naming the key.
+class OnLocalizationFormatChangedDuderoSystem final : public Platform::Ecs::ReactiveSystem<DuderoEntity> {
+public:
+    using ReactiveSystem::Execute;
+    using Injection =
+        Platform::Di::Injection<ResolverInterfaces, DuderoContext&, const Zelk::Localization::ILocalization&>;
+    OnLocalizationFormatChangedDuderoSystem(DuderoContext& context,
+                                            const Zelk::Localization::ILocalization& localization);
+
+protected:
+    bool Filter(DuderoEntity* entity) override;
+    void Execute(std::vector<DuderoEntity*>& entities) override;
+
+private:
+    const Zelk::Localization::ILocalization& _localization;
+    std::vector<std::string> _arguments; // reused
+};
+
+// ColorId added or replaced: the colour of the window style's label style of the text type.
+class OnColorIdChangedDuderoSystem final : public Platform::Ecs::ReactiveSystem<DuderoEntity> {
+public:
+    using ReactiveSystem::Execute;
+    using Injection = Platform::Di::Injection<ResolverInterfaces, DuderoContext&, const Ui::Styles::StyleConfig&>;
+    OnColorIdChangedDuderoSystem(DuderoContext& context, const Ui::Styles::StyleConfig& styles);
+
+protected:
+    bool Filter(DuderoEntity* entity) override;
+    void Execute(std::vector<DuderoEntity*>& entities) override;
+
+private:
+    const Ui::Styles::StyleConfig& _styles;
+};
+
+// IconId added, replaced or removed, acted on only while the element has one: the database's
+// picture of the id, or no picture for an id it lacks.
+class OnIconIdChangedDuderoSystem final : public Platform::Ecs::ReactiveSystem<DuderoEntity> {
+public:
+    using ReactiveSystem::Execute;
+    using Injection = Platform::Di::Injection<ResolverInterfaces, DuderoContext&, const Ui::IIconDatabase&>;
+    OnIconIdChangedDuderoSystem(DuderoContext& context, const Ui::IIconDatabase& icons);
+
+protected:
+    bool Filter(DuderoEntity* entity) override;
+    void Execute(std::vector<DuderoEntity*>& entities) override;
+
+private:
+    const Ui::IIconDatabase& _icons;
+};
+
+} // namespace Ecs::Duderos
