@@ -1,0 +1,91 @@
+#pragma once
+
+#include "ecs/Dudero/DuderoFwd.h"
+#include "ecs/Scene/SceneState.h"
+#include "platform/di/Injection.h"
+#include "platform/ecs/Group.h"
+#include "platform/ecs/ReactiveSystem.h"
+#include "startup/scenes/keys/LocationId.h"
+#include "ui/elements/subscribers/IOnDuderoClickListener.h"
+#include "ui/hud/keys/ICameraUpdatedListener.h"
+
+#include <vector>
+
+class SoundContext;
+
+namespace Behaviours {
+class CameraModel;
+}
+namespace Shared {
+class SoundContextProvider;
+}
+namespace Ecs::Sound {
+class SoundContextExtensions;
+}
+
+// The element systems that reach into the scene: elements floating over world points, the
+// heads-up joint of the loaded location, and the click sound.
+namespace Ecs::Duderos {
+
+// After each camera update, every active element with a WorldPosition is put over its world point:
+// the camera's viewport point times the canvas size, whether or not the point is on screen.
+// Inactive elements keep where they were.
+class WorldPositionSystem final : public WorldCanvas::ICameraUpdatedListener {
+public:
+    using Injection = Platform::Di::Injection<Platform::Di::Interfaces<WorldCanvas::ICameraUpdatedListener>,
+                                              DuderoContext&, Behaviours::CameraModel&>;
+
+    WorldPositionSystem(DuderoContext& context, Behaviours::CameraModel& camera);
+
+    void CameraUpdate(const Platform::Rect& canvas) override;
+
+private:
+    Behaviours::CameraModel& _camera;
+    Platform::Ecs::Group<DuderoEntity>& _group;
+    std::vector<DuderoEntity*> _buffer; // reused by every update
+};
+
+// Resolves the joint "Current.Hud" once: "Root.Map" when the last scene to reach Loaded is the
+// world map, else "Root.Hud" (also before any scene loaded).
+class DuderoJointTypeSelectSystem final : public Platform::Ecs::ReactiveSystem<DuderoEntity>,
+                                          public Zelk::Scenes::IOnSceneStateChangedListener {
+public:
+    using ReactiveSystem::Execute;
+    using Injection =
+        Platform::Di::Injection<Platform::Di::Interfaces<Platform::Ecs::ISystem, Platform::Ecs::IReactiveSystem,
+                                                         Zelk::Scenes::IOnSceneStateChangedListener>,
+                                DuderoContext&>;
+
+    static constexpr const char* CurrentHud = "Current.Hud";
+    static constexpr const char* RootHud = "Root.Hud";
+    static constexpr const char* RootMap = "Root.Map";
+
+    explicit DuderoJointTypeSelectSystem(DuderoContext& context);
+
+    void OnSceneStateChanged(SceneEntity& scene, Zelk::Scenes::ESceneState state) override;
+
+protected:
+    bool Filter(DuderoEntity* entity) override;
+    void Execute(std::vector<DuderoEntity*>& entities) override;
+
+private:
+    Plan::LocationId _location;
+};
+
+// A clicked element with a Sound asks for it once, as a plain sound with no delay; the rest are
+// silent.
+class SoundClickListener final : public IOnDuderoClickListener {
+public:
+    using Injection = Platform::Di::Injection<Platform::Di::Interfaces<IOnDuderoClickListener>,
+                                              ::Shared::SoundContextProvider&, Sound::SoundContextExtensions&>;
+
+    SoundClickListener(::Shared::SoundContextProvider& sound, Sound::SoundContextExtensions& sounds);
+
+    void OnClick(DuderoEntity& element) override;
+
+private:
+    SoundContext& _context;
+    Sound::SoundContextExtensions& _sounds;
+};
+
+} // namespace Ecs::Duderos
