@@ -42,6 +42,7 @@
 #include "services/settings/pause/PauseInstallables.h"
 #include "startup/StartupInstallables.h"
 #include "ui/elements/UiElementsInstallables.h"
+#include "ui/elements/scene/SceneElementsInstallables.h"
 #include "ui/framework/styles/StylesInstallables.h"
 #include "ui/framework/windows/WindowsInstallables.h"
 #include "ui/icons/IconsInstallables.h"
