@@ -5,6 +5,7 @@
 #include "ecs/Dudero/DuderoEntity.h"
 #include "ecs/Dudero/DuderoMatcher.h"
 #include "platform/core/Exception.h"
+#include "ui/elements/GroupSnapshot.h"
 
 #include <algorithm>
 #include <cmath>
@@ -26,12 +27,7 @@ std::int32_t TimerProgressDuderoSystem::Remaining(double timestamp, double durat
 
 void TimerProgressDuderoSystem::Execute() {
     const std::int64_t now = _clock.Timestamp();
-    _group.GetEntities(_buffer);
-    struct Empty {
-        std::vector<DuderoEntity*>& buffer;
-        ~Empty() { buffer.clear(); }
-    } empty{_buffer};
-    for (DuderoEntity* element : _buffer) {
+    for (DuderoEntity* element : GroupSnapshot(_group, _buffer)) {
         if (!element->isEnabled() || !element->hasTimer()) continue; // left during this walk
         if (!element->hasTime()) {
             throw Platform::Exception("[TimerProgressDuderoSystem] The timer element " + element->ToString() +

@@ -6,6 +6,7 @@
 #include "ecs/Dudero/DuderoMatcher.h"
 #include "platform/core/Exception.h"
 #include "services/logging/LogText.h"
+#include "ui/elements/GroupSnapshot.h"
 #include "ui/framework/styles/StyleConfig.h"
 #include "ui/icons/IIconDatabase.h"
 
@@ -57,12 +58,7 @@ void OnLocalizationIdChangedDuderoSystem::Execute(std::vector<DuderoEntity*>& en
 
 void OnLocalizationIdChangedDuderoSystem::OnLocalizationChanged() {
     // Copied first: a text's listeners may add or take ids while the texts change.
-    _group.GetEntities(_buffer);
-    struct Empty {
-        std::vector<DuderoEntity*>& buffer;
-        ~Empty() { buffer.clear(); }
-    } empty{_buffer};
-    for (DuderoEntity* element : _buffer) {
+    for (DuderoEntity* element : GroupSnapshot(_group, _buffer)) {
         if (!element->isEnabled() || !element->hasLocalizationId()) continue;
         element->ReplaceLocalizationValue(_provider.Get(element->localizationId().Value).Str());
     }

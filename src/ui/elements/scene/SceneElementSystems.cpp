@@ -9,6 +9,7 @@
 #include "ecs/Scene/SceneEntity.h"
 #include "platform/ui/RectTransform.h"
 #include "startup/scenes/SceneNames.h"
+#include "ui/elements/GroupSnapshot.h"
 
 namespace Ecs::Duderos {
 
@@ -16,12 +17,7 @@ WorldPositionSystem::WorldPositionSystem(DuderoContext& context, Behaviours::Cam
     : _camera(camera), _group(context.GetGroup(DuderoMatcher::WorldPosition())) {}
 
 void WorldPositionSystem::CameraUpdate(const Platform::Rect& canvas) {
-    _group.GetEntities(_buffer);
-    struct Empty {
-        std::vector<DuderoEntity*>& buffer;
-        ~Empty() { buffer.clear(); }
-    } empty{_buffer};
-    for (DuderoEntity* element : _buffer) {
+    for (DuderoEntity* element : GroupSnapshot(_group, _buffer)) {
         if (!element->isEnabled() || !element->isActive() || !element->hasWorldPosition()) continue;
         if (!element->hasRectTransform()) continue;
         Platform::Ui::RectTransform* rect = element->rectTransform().Reference.Get();
