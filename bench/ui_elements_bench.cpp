@@ -25,7 +25,7 @@ void Counters(benchmark::State& state, std::size_t allocations, double delivered
 
 void ChangedFrame(benchmark::State& state) {
     ElementFrame frame(static_cast<int>(state.range(0)));
-    for (int warm = 0; warm < 3; ++warm) {
+    for (int warm = 0; warm < 10; ++warm) { // every element the frames change, once
         frame.Change(warm);
         frame.Run();
     }

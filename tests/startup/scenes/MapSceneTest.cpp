@@ -30,7 +30,12 @@
 #include "startup/views/InstantiateGameSystem.h"
 #include "support/startup/BootedProject.h"
 #include "ui/elements/SceneUiElementViewSystem.h"
+#include "ui/elements/TimerProgressDuderoSystem.h"
 #include "ui/elements/WindowActivationSystem.h"
+#include "ui/elements/listeners/ListenerSystems.h"
+#include "ui/elements/listeners/ResolverSystems.h"
+#include "ui/elements/scene/SceneElementSystems.h"
+#include "ui/elements/subscribers/SubscriberSystems.h"
 #include "ui/framework/simpleui/UiFilter.h"
 #include "ui/framework/simpleui/UiViewFactory.h"
 #include "ui/framework/styles/StyleConfig.h"
@@ -127,16 +132,62 @@ TEST_F(MapScene, TheRunnerRunsTheBoundSystemsInListOrder) {
         &map->Resolve<Ecs::Games::Agents::PositionTransformSystem>(),
         &map->Resolve<Ecs::Games::Agents::RotationTransformSystem>(),
         &map->Resolve<Ecs::Storekeeper::ResizeContainerSystem>(),
+        &map->Resolve<Ecs::Duderos::OnLocalizationFormatChangedDuderoSystem>(),
+        &map->Resolve<Ecs::Duderos::OnLocalizationKeyChangedDuderoSystem>(),
         &map->Resolve<Ecs::Storekeeper::OnStorageChangedSystem>(),
         &map->Resolve<Ecs::Views::CameraFollowSystem>(),
         &map->Resolve<Ecs::Games::GameReparentSystem>(),
         &map->Resolve<Ecs::Games::UpdateGameComponentsAfterInitializePrefabSystem>(),
+        &map->Resolve<Ecs::Duderos::DuderoJointTypeSelectSystem>(),
         &map->Resolve<Ecs::Duderos::WindowActivationSystem>(),
         &map->Resolve<Ecs::Structures::UpdateStructureComponentsAfterInitializePrefabSystem>(),
         &map->Resolve<Ecs::Storekeeper::ClothChangedContainerSystem>(),
         &map->Resolve<Ecs::Storekeeper::ItemChangedContainerSystem>(),
         &map->Resolve<Tarvesk::Windows::MessagePanelParentInitializer>(),
+        &map->Resolve<Ecs::Duderos::TimerProgressDuderoSystem>(),
+        &map->Resolve<Ecs::Duderos::OnChangeSubscribersDuderoSystem>(),
+        &map->Resolve<Ecs::Duderos::OnLevelChangedDuderoSystem>(),
+        &map->Resolve<Ecs::Duderos::OnLabelChangedDuderoSystem>(),
+        &map->Resolve<Ecs::Duderos::OnInteractableChangedDuderoSystem>(),
+        &map->Resolve<Ecs::Duderos::OnIntRangeChangedDuderoSystem>(),
+        &map->Resolve<Ecs::Duderos::OnIndexChangedDuderoSystem>(),
         &map->Resolve<Ecs::Combat::OnCompleteCombatSystem>(),
+        &map->Resolve<Ecs::Duderos::OnActiveChangedDuderoSystem>(),
+        &map->Resolve<Ecs::Duderos::OnBooleanChangedDuderoSystem>(),
+        &map->Resolve<Ecs::Duderos::OnFloatChangedDuderoSystem>(),
+        &map->Resolve<Ecs::Duderos::OnBooleanSubscribersDuderoSystem>(),
+        &map->Resolve<Ecs::Duderos::OnBuildingIdChangedDuderoSystem>(),
+        &map->Resolve<Ecs::Duderos::OnButtonStyleChangedDuderoSystem>(),
+        &map->Resolve<Ecs::Duderos::OnGenericObjectChangedDuderoSystem>(),
+        &map->Resolve<Ecs::Duderos::OnClickListenerDuderoSystem>(),
+        &map->Resolve<Ecs::Duderos::OnClickedSubscribersDuderoSystem>(),
+        &map->Resolve<Ecs::Duderos::OnColorChangedDuderoSystem>(),
+        &map->Resolve<Ecs::Duderos::OnColorListChangedDuderoSystem>(),
+        &map->Resolve<Ecs::Duderos::OnElementsChangedDuderoSystem>(),
+        &map->Resolve<Ecs::Duderos::OnEventPropertyDuderoSystem>(),
+        &map->Resolve<Ecs::Duderos::OnFlagChangedDuderoSystem>(),
+        &map->Resolve<Ecs::Duderos::OnMarkChangedDuderoSystem>(),
+        &map->Resolve<Ecs::Duderos::OnMutationIdChangedDuderoSystem>(),
+        &map->Resolve<Ecs::Duderos::OnFloatRangeChangedDuderoSystem>(),
+        &map->Resolve<Ecs::Duderos::OnPurchaseMethodChangedDuderoSystem>(),
+        &map->Resolve<Ecs::Duderos::OnVisibleChangedDuderoSystem>(),
+        &map->Resolve<Ecs::Duderos::OnVectorSubscribersDuderoSystem>(),
+        &map->Resolve<Ecs::Duderos::OnNotificationChangedDuderoSystem>(),
+        &map->Resolve<Ecs::Duderos::OnTouchSubscribersDuderoSystem>(),
+        &map->Resolve<Ecs::Duderos::OnVectorChangedDuderoSystem>(),
+        &map->Resolve<Ecs::Duderos::OnTextInputSubscribersDuderoSystem>(),
+        &map->Resolve<Ecs::Duderos::OnStringListChangedDuderoSystem>(),
+        &map->Resolve<Ecs::Duderos::OnStringChangedDuderoSystem>(),
+        &map->Resolve<Ecs::Duderos::OnSoundIdChangedDuderoSystem>(),
+        &map->Resolve<Ecs::Duderos::OnSelectedChangedDuderoSystem>(),
+        &map->Resolve<Ecs::Duderos::OnTimeChangedDuderoSystem>(),
+        &map->Resolve<Ecs::Duderos::OnColorIdChangedDuderoSystem>(),
+        &map->Resolve<Ecs::Duderos::OnLocalizationIdChangedDuderoSystem>(),
+        &map->Resolve<Ecs::Duderos::OnColorValueChangedDuderoSystem>(),
+        &map->Resolve<Ecs::Duderos::OnLocalizationValueChangedDuderoSystem>(),
+        &map->Resolve<Ecs::Duderos::OnIconIdChangedDuderoSystem>(),
+        &map->Resolve<Ecs::Duderos::OnGradeChangedDuderoSystem>(),
+        &map->Resolve<Ecs::Duderos::OnIconChangedDuderoSystem>(),
         &map->Resolve<Ecs::Games::GameDestroyedSystem>()};
     EXPECT_EQ(systems, named);
     // The view binding the composition bound ran: the main camera the helpers made got its view.

@@ -10,9 +10,11 @@ namespace {
 TEST(ElementFrameAllocation, AFrameAllocatesNothingAfterWarmUp) {
     Support::Elements::ElementFrame frame(500);
     ASSERT_EQ(frame.SystemCount(), 45u);
+    // Warmed on the same elements: an element that gains a fourth owner (the click systems'
+    // collectors) keeps the owner array it makes for its later lives.
     for (int warm = 0; warm < 3; ++warm) {
         frame.clock.now += 1;
-        frame.Change(warm);
+        frame.Change(3);
         frame.Run();
     }
     frame.clock.now += 1; // every countdown ticks
