@@ -18,8 +18,9 @@ void Counters(benchmark::State& state, std::size_t allocations, double delivered
     const double frames = static_cast<double>(state.iterations());
     state.counters["allocs/frame"] = benchmark::Counter(static_cast<double>(allocations) / frames);
     if (delivered > 0) {
-        state.counters["ns/change"] = benchmark::Counter(
-            delivered * frames, benchmark::Counter::kIsIterationInvariantRate | benchmark::Counter::kInvert);
+        // Seconds per delivered change (printed with its SI prefix).
+        state.counters["per_change"] =
+            benchmark::Counter(delivered * frames, benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
     }
 }
 
