@@ -1,7 +1,7 @@
 // The background, title and popup pieces of the common panels in a test window over the window
 // stack.
 
-#include "CommonPanelScene.h"
+#include "support/ui/framework/windows/CommonPanelScene.h"
 #include "ui/elements/DuderoContextExtensions.h"
 #include "ui/framework/windows/common/PopupController.h"
 

@@ -1,8 +1,8 @@
 // The currency panel in a test window: coins and energy from the stand-in inventory, the refill
 // countdown on game time, the containers by purchase method, the add-coins button and its block.
 
-#include "CommonPanelScene.h"
 #include "support/core/CountingAllocator.h"
+#include "support/ui/framework/windows/CommonPanelScene.h"
 
 #include <gtest/gtest.h>
 

@@ -2,9 +2,9 @@
 // one deferred shop message for two queued requests, Back with and without a callback, and the
 // world map's product opens.
 
-#include "CommonPanelScene.h"
 #include "ecs/DeferredMessage/DeferredMessageContext.h"
 #include "ecs/DeferredMessage/DeferredMessageEntity.h"
+#include "support/ui/framework/windows/CommonPanelScene.h"
 #include "ui/framework/windows/WindowChangeControllerSystem.h"
 #include "ui/framework/windows/common/ShopPreOpener.h"
 
