@@ -1,28 +1,20 @@
 #include "ui/framework/windows/common/BackgroundPanels.h"
 
 #include "core/ui/UiReactiveExtension.h"
-#include "ui/framework/windows/common/PanelParts.h"
+
+#include <utility>
 
 namespace Ui::Hud {
 
-DuderoEntity* BackgroundBackPanel::BuildHierarchy(DuderoContext& context, DuderoEntity* parent) {
-    if (DuderoEntity* built = UiElement()) return built;
-    Platform::Ui::Button& button =
-        Detail::Part(Detail::LoadedView<BackgroundBackPanelView>(*this).Button, *this, "Button");
-    Zelk::Extensions::UiReactiveExtension::OnClickSubscribeDisposable(button, [this] {
-        _windowOpener.BackWindow();
-    }).AddTo(_disposable);
-    return CreateOwnElement(context, parent);
+template <typename TView, void (Tarvesk::Windows::IWindowOpener::*Go)()>
+void ABackgroundButtonPanel<TView, Go>::SubscribeButton(const Platform::Engine::Ref<Platform::Ui::Button>& button,
+                                                        std::function<void()> click) {
+    Zelk::Extensions::UiReactiveExtension::OnClickSubscribeDisposable(Detail::Part(button, *this, "Button"),
+                                                                      std::move(click))
+        .AddTo(_disposable);
 }
 
-DuderoEntity* BackgroundRootPanel::BuildHierarchy(DuderoContext& context, DuderoEntity* parent) {
-    if (DuderoEntity* built = UiElement()) return built;
-    Platform::Ui::Button& button =
-        Detail::Part(Detail::LoadedView<BackgroundRootPanelView>(*this).Button, *this, "Button");
-    Zelk::Extensions::UiReactiveExtension::OnClickSubscribeDisposable(button, [this] {
-        _windowOpener.RootWindow();
-    }).AddTo(_disposable);
-    return CreateOwnElement(context, parent);
-}
+template class ABackgroundButtonPanel<BackgroundBackPanelView, &Tarvesk::Windows::IWindowOpener::BackWindow>;
+template class ABackgroundButtonPanel<BackgroundRootPanelView, &Tarvesk::Windows::IWindowOpener::RootWindow>;
 
 } // namespace Ui::Hud

@@ -6,9 +6,12 @@
 #include "platform/engine/SceneObject.h"
 #include "platform/ui/Canvas.h"
 #include "platform/ui/Controls.h"
+#include "ui/framework/windows/common/PanelParts.h"
 #include "ui/framework/windows/keys/IWindowOpener.h"
 #include "ui/framework/windows/panels/APanelBuilder.h"
 #include "ui/framework/windows/panels/APanelView.h"
+
+#include <functional>
 
 namespace Ui::Hud {
 
@@ -54,34 +57,41 @@ public:
     using Injection = Platform::Di::Injection<Platform::Di::Interfaces<>>;
 };
 
-// A background whose button goes back (or, below, to the root window). Its hierarchy is the short
-// one: its element only, no widget elements; the button works from the first show on.
-class BackgroundBackPanel final : public Tarvesk::Windows::APanelBuilder, public Platform::Di::IDisposable {
+// A background whose button changes the window (back, or to the root window). Its hierarchy is the
+// short one: its element only, no widget elements; the button works from the first show on.
+template <typename TView, void (Tarvesk::Windows::IWindowOpener::*Go)()>
+class ABackgroundButtonPanel : public Tarvesk::Windows::APanelBuilder, public Platform::Di::IDisposable {
 public:
-    using Injection =
-        Platform::Di::Injection<Platform::Di::Interfaces<Platform::Di::IDisposable>, Tarvesk::Windows::IWindowOpener&>;
-    explicit BackgroundBackPanel(Tarvesk::Windows::IWindowOpener& windowOpener) : _windowOpener(windowOpener) {}
+    explicit ABackgroundButtonPanel(Tarvesk::Windows::IWindowOpener& windowOpener) : _windowOpener(windowOpener) {}
 
-    DuderoEntity* BuildHierarchy(DuderoContext& context, DuderoEntity* parent) override;
+    DuderoEntity* BuildHierarchy(DuderoContext& context, DuderoEntity* parent) override {
+        if (DuderoEntity* built = UiElement()) return built;
+        SubscribeButton(Detail::LoadedView<TView>(*this).Button, [this] { (_windowOpener.*Go)(); });
+        return CreateOwnElement(context, parent);
+    }
     void Dispose() override { _disposable.Dispose(); }
 
 private:
+    void SubscribeButton(const Platform::Engine::Ref<Platform::Ui::Button>& button, std::function<void()> click);
+
     Tarvesk::Windows::IWindowOpener& _windowOpener;
     Platform::CompositeDisposable _disposable;
 };
 
-class BackgroundRootPanel final : public Tarvesk::Windows::APanelBuilder, public Platform::Di::IDisposable {
+class BackgroundBackPanel final
+    : public ABackgroundButtonPanel<BackgroundBackPanelView, &Tarvesk::Windows::IWindowOpener::BackWindow> {
 public:
     using Injection =
         Platform::Di::Injection<Platform::Di::Interfaces<Platform::Di::IDisposable>, Tarvesk::Windows::IWindowOpener&>;
-    explicit BackgroundRootPanel(Tarvesk::Windows::IWindowOpener& windowOpener) : _windowOpener(windowOpener) {}
+    using ABackgroundButtonPanel::ABackgroundButtonPanel;
+};
 
-    DuderoEntity* BuildHierarchy(DuderoContext& context, DuderoEntity* parent) override;
-    void Dispose() override { _disposable.Dispose(); }
-
-private:
-    Tarvesk::Windows::IWindowOpener& _windowOpener;
-    Platform::CompositeDisposable _disposable;
+class BackgroundRootPanel final
+    : public ABackgroundButtonPanel<BackgroundRootPanelView, &Tarvesk::Windows::IWindowOpener::RootWindow> {
+public:
+    using Injection =
+        Platform::Di::Injection<Platform::Di::Interfaces<Platform::Di::IDisposable>, Tarvesk::Windows::IWindowOpener&>;
+    using ABackgroundButtonPanel::ABackgroundButtonPanel;
 };
 
 } // namespace Ui::Hud
