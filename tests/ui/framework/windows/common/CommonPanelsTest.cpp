@@ -1,4 +1,4 @@
-// The background, title and popup pieces of the common panels in a test window over the window
+// The background, title and popup parts of the common panels in a test window over the window
 // stack.
 
 #include "support/ui/framework/windows/CommonPanelScene.h"
