@@ -24,11 +24,7 @@ void ExitBehaviour::Link(StructureEntity& entity) {
     if (auto collider = Owner().GetBehaviourRef<Platform::Physics::ACollider>()) entity.ReplaceCollider(collider);
 }
 
-void ExitBehaviour::Unlink() {
-    for (const StructureChildRef& child : _children) {
-        if (AStructureChildBehaviour* behaviour = child.Get()) behaviour->Unlink();
-    }
-}
+void ExitBehaviour::Unlink() { UnlinkChildren(_children); }
 
 void ExitTriggerHandler::OnTrigger(StructureEntity& trigger, GameEntity& creature, ETriggerState state) {
     if (!creature.hasExitCollisions()) return;

@@ -9,12 +9,6 @@ namespace Ecs::Structures {
 
 namespace {
 
-void UnlinkChildren(const std::vector<StructureChildRef>& children) {
-    for (const StructureChildRef& child : children) {
-        if (AStructureChildBehaviour* behaviour = child.Get()) behaviour->Unlink();
-    }
-}
-
 void SetSignal(StructureEntity& entity, double value) {
     if (entity.hasSignal()) {
         entity.ReplaceSignal(value);

@@ -51,10 +51,6 @@ void RoofBehaviour::OnExit(GameEntity&) {
     if (Platform::Engine::SceneObject* roof = _roof.Get()) roof->SetActive(true);
 }
 
-void RoofBehaviour::Unlink() {
-    for (const StructureChildRef& child : _children) {
-        if (AStructureChildBehaviour* behaviour = child.Get()) behaviour->Unlink();
-    }
-}
+void RoofBehaviour::Unlink() { UnlinkChildren(_children); }
 
 } // namespace Ecs::Structures
