@@ -62,9 +62,10 @@ void OnSignalChangedStructureSystem::Execute(std::vector<StructureEntity*>& enti
         if (!entity->hasOnSignalChangedListeners()) continue;
         const auto listeners = entity->onSignalChangedListeners().Listeners;
         if (!listeners) continue;
-        // A listener may register or remove listeners: the list is walked as it was.
-        const std::vector<IOnSignalChangedListener*> calls = *listeners;
-        for (IOnSignalChangedListener* listener : calls) listener->OnSignalChanged(*entity);
+        // A listener may register or remove listeners: the list is walked as it was, from a
+        // buffer kept between frames so the frame allocates nothing.
+        _calls.assign(listeners->begin(), listeners->end());
+        for (IOnSignalChangedListener* listener : _calls) listener->OnSignalChanged(*entity);
     }
 }
 

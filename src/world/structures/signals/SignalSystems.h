@@ -37,6 +37,9 @@ public:
 protected:
     bool Filter(StructureEntity* entity) override;
     void Execute(std::vector<StructureEntity*>& entities) override;
+
+private:
+    std::vector<IOnSignalChangedListener*> _calls;
 };
 
 // A structure's action's progress becomes the signal of the structure it targets, when that exists.
