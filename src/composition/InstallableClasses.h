@@ -48,6 +48,7 @@
 #include "ui/icons/IconsInstallables.h"
 #include "ui/services/UiServicesInstallables.h"
 #include "world/structures/StructuresInstallables.h"
+#include "world/structures/signals/location/LocationInstallables.h"
 
 // The composition's own installers.
 VARNHOLT_INSTALLABLE("ImraUiSceneInstaller", Ecs::ImraUiSceneInstaller);
