@@ -1,7 +1,9 @@
 // The structures' per-frame paths: a frame in which every structure moved, its matrix made anew by
 // the transform system and its rotation told to its listener, beside a plain loop over an array of
 // poses doing the same matrix arithmetic; and a frame in which every structure's operate bits
-// changed, its actions' availability recomputed, beside the same test over a plain array.
+// changed, its actions' availability recomputed, beside the same test over a plain array; and a
+// frame in which every signal receiver's signal changed, passed to its view and then its
+// listeners, beside a plain loop handing an array of values to the same listeners.
 #include "ecs/Actions/ActionsContext.h"
 #include "ecs/Actions/ActionsEntity.h"
 #include "ecs/Structure/ActionRules.h"
@@ -10,6 +12,7 @@
 #include "world/structures/operate/OperateSystems.h"
 #include "world/structures/plan/StructureContextExtension.h"
 #include "world/structures/plan/StructureTransforms.h"
+#include "world/structures/signals/SignalSystems.h"
 #include "world/structures/signals/StructureListenerSystems.h"
 #include "world/structures/signals/TransformSync.h"
 
@@ -154,5 +157,60 @@ void BM_PlainOperateArray(benchmark::State& state) {
     state.SetItemsProcessed(state.iterations() * Count * ActionsPerStructure);
 }
 BENCHMARK(BM_PlainOperateArray);
+
+struct CountingSignalListener final : Ecs::Structures::IOnSignalChangedListener {
+    void OnSignalChanged(StructureEntity& entity) override { sum += entity.signal().Value; }
+    double sum = 0.0;
+};
+
+void BM_SignalFrame(benchmark::State& state) {
+    StructureContext structures;
+    structures.InitializeEntityIndices();
+    PassSignalToReceiverSystem receivers(structures);
+    OnSignalChangedStructureSystem listeners(structures);
+    CountingSignalListener listener;
+    std::vector<StructureEntity*> entities;
+    for (int i = 0; i < Count; ++i) {
+        StructureEntity& entity = *structures.CreateEntity();
+        entity.AddId(InstanceId(i + 1));
+        entity.AddSignal(0.0);
+        StructureContextExtension::AddSignalListener(entity, listener);
+        entities.push_back(&entity);
+    }
+    Platform::Ecs::IExecuteSystem& receiverRun = receivers;
+    Platform::Ecs::IExecuteSystem& listenerRun = listeners;
+    double value = 0.0;
+    for (auto _ : state) {
+        value = value > 0.5 ? 0.0 : 1.0;
+        for (StructureEntity* entity : entities) entity->ReplaceSignal(value);
+        receiverRun.Execute();
+        listenerRun.Execute();
+    }
+    benchmark::DoNotOptimize(listener.sum);
+    state.SetItemsProcessed(state.iterations() * Count);
+}
+BENCHMARK(BM_SignalFrame);
+
+// The reference: the values in a plain array and the same virtual call per element.
+void BM_PlainSignalArray(benchmark::State& state) {
+    StructureContext structures;
+    StructureEntity& entity = *structures.CreateEntity();
+    entity.AddSignal(0.0);
+    CountingSignalListener listener;
+    Ecs::Structures::IOnSignalChangedListener* target = &listener;
+    std::vector<double> values(Count, 0.0);
+    double value = 0.0;
+    for (auto _ : state) {
+        value = value > 0.5 ? 0.0 : 1.0;
+        for (double& slot : values) slot = value;
+        for (double slot : values) {
+            benchmark::DoNotOptimize(slot);
+            target->OnSignalChanged(entity);
+        }
+    }
+    benchmark::DoNotOptimize(listener.sum);
+    state.SetItemsProcessed(state.iterations() * Count);
+}
+BENCHMARK(BM_PlainSignalArray);
 
 BENCHMARK_MAIN();

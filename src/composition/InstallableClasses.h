@@ -45,9 +45,11 @@
 #include "ui/elements/scene/SceneElementsInstallables.h"
 #include "ui/framework/styles/StylesInstallables.h"
 #include "ui/framework/windows/WindowsInstallables.h"
+#include "ui/framework/windows/common/CommonPanelsInstallables.h"
 #include "ui/icons/IconsInstallables.h"
 #include "ui/services/UiServicesInstallables.h"
 #include "world/structures/StructuresInstallables.h"
+#include "world/structures/signals/location/LocationInstallables.h"
 
 // The composition's own installers.
 VARNHOLT_INSTALLABLE("ImraUiSceneInstaller", Ecs::ImraUiSceneInstaller);

@@ -23,8 +23,12 @@ void ASelectable::OnPointerDown(PointerEventData&) {
 
 void ASelectable::OnPointerUp(PointerEventData&) { _pressed = false; }
 
-void Button::OnPointerClick(PointerEventData&) {
-    if (IsInteractable()) _onClick.Fire();
+void Button::OnPointerClick(PointerEventData&) { Click(); }
+
+void Button::Click() {
+    if (!IsInteractable()) return;
+    _onClickPersistent.Fire();
+    _onClick.Fire();
 }
 
 void ToggleGroup::Register(Toggle& toggle) {

@@ -47,13 +47,21 @@ private:
     Engine::Ref<Engine::ABehaviour> _target;
 };
 
-// A button: a click while interactable fires OnClick.
+// A button: a click while interactable calls the listeners its asset set up, then those added at
+// run time. Only the run-time ones can be taken off in one go, so a feature never removes what the
+// asset wired.
 class Button : public ASelectable, public IPointerClickHandler {
 public:
+    // The listeners added at run time.
     Event<>& OnClick() { return _onClick; }
+    // The listeners set up in the asset.
+    Event<>& OnClickPersistent() { return _onClickPersistent; }
     void OnPointerClick(PointerEventData& data) override;
+    // What a click while interactable does.
+    void Click();
 
 private:
+    Event<> _onClickPersistent;
     Event<> _onClick;
 };
 

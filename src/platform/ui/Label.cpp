@@ -11,6 +11,13 @@ void Label::Text(std::string value) {
     SetVerticesDirty();
 }
 
+void Label::SetCharArray(std::string_view characters) {
+    if (characters == _text) return;
+    _text.assign(characters);
+    _visible.reset();
+    SetVerticesDirty();
+}
+
 void Label::SetFont(FontRef font) {
     _font = std::move(font);
     SetVerticesDirty();

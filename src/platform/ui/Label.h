@@ -6,6 +6,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <string_view>
 
 namespace Platform::Ui {
 
@@ -19,6 +20,9 @@ class Label final : public AGraphic {
 public:
     const std::string& Text() const { return _text; }
     void Text(std::string value);
+    // The same from characters copied at once into the text's own buffer, so a label rewritten
+    // every frame with short texts allocates nothing once its buffer has grown.
+    void SetCharArray(std::string_view characters);
     const FontRef& GetFont() const { return _font; }
     void SetFont(FontRef font);
     // The size set; with auto-size on, the drawn size is FittedSize.

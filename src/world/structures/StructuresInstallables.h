@@ -1,12 +1,14 @@
 #pragma once
 
 // The structures' bindable classes: the plan's loading and presets, the structure builder, the
-// action sets, operate flags and destruction, the change listeners and the transform sync. The
+// action sets, operate flags and destruction, the change listeners and the transform sync, signals,
+// triggers, exits, structure animation, floors and rooms. The
 // composition includes this file into its registry.
 
 #include "composition/catalog/Installable.h"
 #include "world/structures/actions/RecalculateActionPositionOnOffsetChangedSystem.h"
 #include "world/structures/actions/StructureActionsBuilder.h"
+#include "world/structures/containers/ResourceFsm.h"
 #include "world/structures/destruction/StructureDestroyedSystems.h"
 #include "world/structures/operate/OperateSystems.h"
 #include "world/structures/plan/PlanInitializer.h"
@@ -16,8 +18,13 @@
 #include "world/structures/plan/SetStationLevelBuildingSystem.h"
 #include "world/structures/plan/StructureBuilder.h"
 #include "world/structures/plan/UpdateStructureComponents.h"
+#include "world/structures/signals/Exits.h"
+#include "world/structures/signals/SignalSystems.h"
+#include "world/structures/signals/StructureAnimation.h"
 #include "world/structures/signals/StructureListenerSystems.h"
 #include "world/structures/signals/TransformSync.h"
+#include "world/structures/signals/Triggers.h"
+#include "world/structures/view/FloorSystems.h"
 
 VARNHOLT_INSTALLABLE("OnPlanLoadedSignalHandler", Ecs::Structures::OnPlanLoadedSignalHandler);
 VARNHOLT_INSTALLABLE("PlanInitializer", Ecs::Structures::PlanInitializer);
@@ -56,3 +63,40 @@ VARNHOLT_INSTALLABLE("StructureDestroyedSystem", Ecs::Structures::StructureDestr
 VARNHOLT_INSTALLABLE("ActionsDestroyedSystem", Ecs::Structures::ActionsDestroyedSystem);
 VARNHOLT_INSTALLABLE("StructureFinallyDestroyedSystem", Ecs::Structures::StructureFinallyDestroyedSystem);
 VARNHOLT_INSTALLABLE("WorldIconsPanelPresenter", Ui::WorldIcons::WorldIconsPanelPresenter);
+
+// Signals.
+VARNHOLT_INSTALLABLE("PassSignalFromActionToStructureSystem", Ecs::Structures::PassSignalFromActionToStructureSystem);
+VARNHOLT_INSTALLABLE("PassSignalToReceiverSystem", Ecs::Structures::PassSignalToReceiverSystem);
+VARNHOLT_INSTALLABLE("PassActionSignalToIconUiSystem", Ecs::Structures::PassActionSignalToIconUiSystem);
+VARNHOLT_INSTALLABLE("PassCommandSignalToViewReceiverSystem", Ecs::Structures::PassCommandSignalToViewReceiverSystem);
+VARNHOLT_INSTALLABLE("PassActionSignalToViewReceiverSystem", Ecs::Structures::PassActionSignalToViewReceiverSystem);
+VARNHOLT_INSTALLABLE("OnSignalChangedStructureSystem", Ecs::Structures::OnSignalChangedStructureSystem);
+// Triggers and exits.
+VARNHOLT_INSTALLABLE("CoordinateTriggerHandler", Ecs::Structures::CoordinateTriggerHandler);
+VARNHOLT_INSTALLABLE("SignalEmitterTriggerHandler", Ecs::Structures::SignalEmitterTriggerHandler);
+VARNHOLT_INSTALLABLE("TriggerBehaviourHandler", Ecs::Structures::TriggerBehaviourHandler);
+VARNHOLT_INSTALLABLE("ExitTriggerHandler", Ecs::Structures::ExitTriggerHandler);
+VARNHOLT_INSTALLABLE("CreateCoordinateTriggerSystem", Ecs::Structures::CreateCoordinateTriggerSystem);
+VARNHOLT_INSTALLABLE("CreateExitTriggerSystem", Ecs::Structures::CreateExitTriggerSystem);
+VARNHOLT_INSTALLABLE("CreateSignalEmitterTriggerSystem", Ecs::Structures::CreateSignalEmitterTriggerSystem);
+VARNHOLT_INSTALLABLE("CreateBehaviourTriggerSystem", Ecs::Structures::CreateBehaviourTriggerSystem);
+VARNHOLT_INSTALLABLE("OnTriggerExitHandlerSystem", Ecs::Structures::OnTriggerExitHandlerSystem);
+VARNHOLT_INSTALLABLE("OnTriggerEnterHandlerSystem", Ecs::Structures::OnTriggerEnterHandlerSystem);
+VARNHOLT_INSTALLABLE("ShowExitStrategy", Ecs::Structures::ShowExitStrategy);
+VARNHOLT_INSTALLABLE("ArenaShowExitCommand", Ecs::Structures::ArenaShowExitCommand);
+VARNHOLT_INSTALLABLE("ExitEnabler", Ecs::Structures::ExitEnabler);
+// Structure animation, over the resource state machine's least stand-in.
+VARNHOLT_INSTALLABLE("ResourceFsm", Ecs::Structures::ResourceFsm);
+VARNHOLT_INSTALLABLE("StructurePassAnimationExecuteEventToStateSystem",
+                     Ecs::Structures::StructurePassAnimationExecuteEventToStateSystem);
+VARNHOLT_INSTALLABLE("StructureNextAnimationStateSystem", Ecs::Structures::StructureNextAnimationStateSystem);
+// Floors, rooms and visibility.
+VARNHOLT_INSTALLABLE("RoomActivationSystem", Ecs::Structures::RoomActivationSystem);
+VARNHOLT_INSTALLABLE("FloorActivationSystem", Ecs::Structures::FloorActivationSystem);
+VARNHOLT_INSTALLABLE("BuildingDeactivationSystem", Ecs::Structures::BuildingDeactivationSystem);
+VARNHOLT_INSTALLABLE("FloorVisibilitySystem", Ecs::Structures::FloorVisibilitySystem);
+VARNHOLT_INSTALLABLE("OnNpcMoveSystem", Ecs::Structures::OnNpcMoveSystem);
+VARNHOLT_INSTALLABLE("NpcInFloorVisibilitySystem", Ecs::Structures::NpcInFloorVisibilitySystem);
+VARNHOLT_INSTALLABLE("HiddenSystem", Ecs::Structures::HiddenSystem);
+VARNHOLT_INSTALLABLE("OnNpcChangeFloorSystem", Ecs::Structures::OnNpcChangeFloorSystem);
+VARNHOLT_INSTALLABLE("OnVisibleChangedStructureSystem", Ecs::Structures::OnVisibleChangedStructureSystem);

@@ -2,7 +2,7 @@
 // the structure tree from the shipped plan and tells the plan-initialized listeners; after another
 // location, the City's next visit builds it again.
 
-#include "StructureFixture.h"
+#include "CityFixture.h"
 
 #include "composition/LocationPlans.h"
 #include "core/ids/InstanceIdGenerator.h"
@@ -44,23 +44,12 @@ private:
     CountingInitializedListener& _listener;
 };
 
-// Made before the project, which registers the scenes and so their populator.
-struct CityState {
-    CityState() : world(TestLayers()) {
-        // As the main job loads it: the plan with its presets and the locations table's content.
-        PlanContent city = PlanContent::Load(PlanPath(VARNHOLT_CONTENT_DIR, "City"), world.Layers());
-        city.LoadPresets(VARNHOLT_CONTENT_DIR, "City",
-                         Plan::LocationsDatabase::Load(std::filesystem::path(VARNHOLT_CONTENT_DIR) / "locations" /
-                                                       "locations.json"));
-        plans.emplace("City", std::move(city));
-    }
-
-    Platform::Physics::PhysicsWorld world;
-    std::map<std::string, PlanContent, std::less<>> plans;
+// The listener is made before the project too, with the plan.
+struct CityListenerState : CityState {
     CountingInitializedListener listener;
 };
 
-struct CityLoad : CityState, Support::Startup::BootedProject {
+struct CityLoad : CityListenerState, Support::Startup::BootedProject {
     CityLoad()
         : BootedProject([](Support::Startup::StartupEngine&) {},
                         [this](std::string_view name,

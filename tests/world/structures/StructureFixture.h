@@ -3,6 +3,7 @@
 // A Structure context over a scene and a physics world, with the plan's services wired as the
 // gameplay scene binds them, and plans built from small content texts.
 
+#include "core/ids/InstanceIdGenerator.h"
 #include "ecs/Structure/StructureContext.h"
 #include "ecs/Structure/StructureEntity.h"
 #include "platform/core/LogSink.h"

@@ -10,7 +10,10 @@
 #include "world/structures/operate/OperateBehaviours.h"
 #include "world/structures/plan/StructureBehaviours.h"
 #include "world/structures/presets/LocationPresetFile.h"
+#include "world/structures/signals/Exits.h"
+#include "world/structures/signals/SignalStructureBehaviours.h"
 #include "world/structures/signals/TransformSync.h"
+#include "world/structures/signals/Triggers.h"
 
 #include <nlohmann/json.hpp>
 
@@ -32,6 +35,7 @@ constexpr std::int32_t LastKind = static_cast<std::int32_t>(EStructureType::Cage
 
 constexpr std::string_view SynchronizeRotation = "SynchronizeRotation";
 constexpr std::string_view ParentChanged = "ParentChanged";
+constexpr std::string_view RotateReceiver = "Rotate";
 
 class Reader {
 public:
@@ -155,7 +159,8 @@ public:
             const std::string at = row + ".Objects[" + std::to_string(i) + "]";
             const Json& entry = Object((*list)[i], at,
                                        {"Kind", "Name", "Position", "Angle", "Active", "Persistent", "PlaceholderId",
-                                        "Children", "Objects", "Action", "Operate", "LockedByDefault"});
+                                        "Children", "Objects", "Action", "Operate", "LockedByDefault", "Collider",
+                                        "Destination", "Targets", "Filter", "StartSignal", "Receivers"});
             PlanObjectContent object;
             object.Name = Name(entry, at);
             Unique(names, object.Name, *this, at);
@@ -192,10 +197,79 @@ public:
             }
             object.Operate = OperateBits(entry, at);
             object.LockedByDefault = Value<bool>(entry, "LockedByDefault", at, false);
+            SignalSettings(entry, at, object);
             object.Objects = Objects(entry, at);
             objects.push_back(std::move(object));
         }
+        // Targets name siblings, so they are checked once the whole list is read.
+        for (std::size_t i = 0; i < objects.size(); ++i) {
+            for (const std::string& target : objects[i].Targets) {
+                const bool found = std::any_of(objects.begin(), objects.end(),
+                                               [&target](const PlanObjectContent& o) { return o.Name == target; });
+                if (!found) {
+                    Fail(row + ".Objects[" + std::to_string(i) + "]", objects[i].Name,
+                         "the target \"" + target + "\" names no object here");
+                }
+            }
+        }
         return objects;
+    }
+
+    // The keys of exits, emitters and receivers, each only on its own kind.
+    void SignalSettings(const Json& entry, const std::string& at, PlanObjectContent& object) const {
+        const auto only = [&](std::string_view key, EStructureType kind) {
+            if (entry.contains(key) && object.Kind != kind) {
+                Fail(at, object.Name,
+                     "\"" + std::string(key) + "\" is only for the kind " + Texts::StructureTypeText(kind));
+            }
+        };
+        only("Destination", EStructureType::Exit);
+        only("Targets", EStructureType::SignalEmitter);
+        only("Filter", EStructureType::SignalEmitter);
+        only("StartSignal", EStructureType::SignalReceiver);
+        only("Receivers", EStructureType::SignalReceiver);
+        if (const auto collider = entry.find("Collider"); collider != entry.end()) {
+            object.Collider = Platform::Physics::ReadColliderDescription(*collider, _layers, _fileName,
+                                                                         at + " \"" + object.Name + "\"");
+        }
+        object.Destination = Value<std::string>(entry, "Destination", at, {});
+        if (const Json* targets = Array(entry, "Targets", at)) {
+            for (const Json& target : *targets) {
+                if (!target.is_string() || target.get<std::string>().empty()) {
+                    Fail(at, object.Name, "an emitter target is empty or not a name");
+                }
+                object.Targets.push_back(target.get<std::string>());
+            }
+        }
+        if (const Json* teams = Array(entry, "Filter", at)) {
+            std::int64_t flags = 0;
+            for (const Json& team : *teams) {
+                const auto* found = team.is_string() ? FindTeam(team.get<std::string>()) : nullptr;
+                if (found == nullptr) Fail(at, object.Name, "unknown team " + team.dump());
+                flags |= found->value;
+            }
+            object.Filter = static_cast<Ecs::Umpire::ETeam>(flags);
+        }
+        object.StartSignal = Value<double>(entry, "StartSignal", at, 0.0);
+        if (const Json* receivers = Array(entry, "Receivers", at)) {
+            for (std::size_t r = 0; r < receivers->size(); ++r) {
+                const std::string receiverAt = at + ".Receivers[" + std::to_string(r) + "]";
+                const Json& receiver = Object((*receivers)[r], receiverAt, {"Kind", "From", "To"});
+                PlanReceiverContent link;
+                link.Kind = Value<std::string>(receiver, "Kind", receiverAt, {});
+                if (link.Kind != RotateReceiver) Fail(receiverAt, {}, "unknown receiver kind \"" + link.Kind + "\"");
+                link.From = Vector(receiver, "From", receiverAt);
+                link.To = Vector(receiver, "To", receiverAt);
+                object.Receivers.push_back(link);
+            }
+        }
+    }
+
+    static const Ecs::Keys::EnumMember* FindTeam(const std::string& name) {
+        for (const auto& member : Ecs::Umpire::TeamMembers) {
+            if (member.name == name) return &member;
+        }
+        return nullptr;
     }
 
     PlanActionContent ActionPlacement(const Json& value, const std::string& row) const {
@@ -319,29 +393,78 @@ public:
     }
 
     void Objects(Platform::Engine::SceneObject& parent, const std::vector<PlanObjectContent>& objects) {
+        // Every sibling first: an emitter's targets are siblings that may come after it.
+        std::vector<Platform::Engine::SceneObject*> made;
+        made.reserve(objects.size());
         for (const PlanObjectContent& content : objects) {
             Platform::Engine::SceneObject& object = Child(parent, content.Name, content.Position);
             object.LocalRotation(Platform::Quaternion::AngleAxis(content.Angle, {0.0f, 1.0f, 0.0f}));
+            made.push_back(&object);
+        }
+        for (std::size_t i = 0; i < objects.size(); ++i) {
+            const PlanObjectContent& content = objects[i];
+            Platform::Engine::SceneObject& object = *made[i];
             std::vector<StructureChildRef> children;
             for (const auto& child : content.Children) {
                 if (!child) {
                     children.emplace_back();
                 } else if (*child == SynchronizeRotation) {
-                    auto& made = object.AddBehaviour<SynchronizeRotationStructureBehaviour>();
-                    children.push_back(object.GetBehaviourRefTo<AStructureChildBehaviour>(made));
+                    auto& behaviour = object.AddBehaviour<SynchronizeRotationStructureBehaviour>();
+                    children.push_back(object.GetBehaviourRefTo<AStructureChildBehaviour>(behaviour));
                 } else {
-                    auto& made = object.AddBehaviour<ParentChangedBehaviour>();
-                    children.push_back(object.GetBehaviourRefTo<AStructureChildBehaviour>(made));
+                    auto& behaviour = object.AddBehaviour<ParentChangedBehaviour>();
+                    children.push_back(object.GetBehaviourRefTo<AStructureChildBehaviour>(behaviour));
+                }
+            }
+            if (content.Collider) {
+                auto& collider = Platform::Physics::AddCollider(object, _world, *content.Collider, _fileName);
+                // An exit takes its object's collider itself.
+                if (content.Kind != EStructureType::Exit) {
+                    auto& trigger = object.AddBehaviour<TriggerStructureBehaviour>(collider.GetRef());
+                    children.push_back(object.GetBehaviourRefTo<AStructureChildBehaviour>(trigger));
                 }
             }
             AddSettings(object, content, children);
-            if (content.Kind == EStructureType::Placeholder) {
-                object.AddBehaviour<PlaceholderBehaviour>(content.PlaceholderId, std::move(children));
-            } else {
-                object.AddBehaviour<StructureBehaviour>(content.Kind, std::move(children), content.Persistent);
-            }
+            AddStructure(object, content, std::move(children), objects, made);
             Objects(object, content.Objects);
             object.SetActive(content.Active);
+        }
+    }
+
+    static void AddStructure(Platform::Engine::SceneObject& object, const PlanObjectContent& content,
+                             std::vector<StructureChildRef> children, const std::vector<PlanObjectContent>& siblings,
+                             const std::vector<Platform::Engine::SceneObject*>& made) {
+        switch (content.Kind) {
+        case EStructureType::Placeholder:
+            object.AddBehaviour<PlaceholderBehaviour>(content.PlaceholderId, std::move(children));
+            return;
+        case EStructureType::Exit:
+            object.AddBehaviour<ExitBehaviour>(std::move(children), content.Destination);
+            return;
+        case EStructureType::SignalEmitter: {
+            std::vector<Platform::Engine::Ref<Platform::Engine::SceneObject>> targets;
+            for (const std::string& target : content.Targets) {
+                for (std::size_t i = 0; i < siblings.size(); ++i) {
+                    if (siblings[i].Name == target) targets.push_back(made[i]->GetRef());
+                }
+            }
+            object.AddBehaviour<TriggerSignalStructureBehaviour>(std::move(children), std::move(targets),
+                                                                 content.Filter);
+            return;
+        }
+        case EStructureType::SignalReceiver: {
+            std::vector<SignalReceiverRef> receivers;
+            for (const PlanReceiverContent& link : content.Receivers) {
+                auto& rotate = object.AddBehaviour<RotateSignalBehaviour>(link.From, link.To);
+                receivers.push_back(object.GetBehaviourRefTo<ASignalReceiverBehaviour>(rotate));
+            }
+            object.AddBehaviour<SignalReceiverStructureBehaviour>(std::move(children), content.StartSignal,
+                                                                  std::move(receivers));
+            return;
+        }
+        default:
+            object.AddBehaviour<StructureBehaviour>(content.Kind, std::move(children), content.Persistent);
+            return;
         }
     }
 

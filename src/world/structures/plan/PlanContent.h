@@ -2,6 +2,7 @@
 
 #include "core/strategies/OperateFlags.h"
 #include "ecs/keys/Ecs/Structures/EStructureType.h"
+#include "ecs/keys/Ecs/Umpire/ETeam.h"
 #include "platform/math/Vector3.h"
 #include "platform/physics/ColliderDescription.h"
 #include "world/structures/plan/PlanBehaviours.h"
@@ -38,7 +39,12 @@ namespace Ecs::Structures {
 //             "Children"?: [child kind, or null for a slot left empty], "Objects"?: [object],
 //             "Action"?: {"Id": action set, "Radius"?, "ActionRadius"?, "Offset"?, "IconPosition"?,
 //                         "Rotation"?, "IgnoreRotation"?, "VisibleActionIcon"? (true)},
-//             "Operate"?: [operate bits set at link], "LockedByDefault"? (false)}
+//             "Operate"?: [operate bits set at link], "LockedByDefault"? (false),
+//             "Collider"?: collider entry on the object (the structure's trigger volume),
+//             "Destination"? (an exit's location id),
+//             "Targets"?: [names of sibling objects] and "Filter"?: [team names] (an emitter's),
+//             "StartSignal"? (0) and "Receivers"?: [receiver] (a signal receiver's)}
+//   receiver: {"Kind": "Rotate", "From"?: [x, y, z], "To"?: [x, y, z]} (Euler angles, degrees)
 //
 // The action placement, the operate bits and the default lock become child behaviours after the
 // listed children, in that order.
@@ -56,6 +62,13 @@ struct PlanActionContent {
     bool VisibleActionIcon = true;
 };
 
+// A link of a signal receiver's chain, on the receiver's own object.
+struct PlanReceiverContent {
+    std::string Kind;
+    Platform::Vector3 From;
+    Platform::Vector3 To;
+};
+
 struct PlanObjectContent {
     EStructureType Kind = EStructureType::Trigger;
     std::string Name;
@@ -69,6 +82,12 @@ struct PlanObjectContent {
     std::optional<PlanActionContent> Action;
     EStructureOperate Operate = EStructureOperate::None;
     bool LockedByDefault = false;
+    std::optional<Platform::Physics::ColliderDescription> Collider;
+    std::string Destination;
+    std::vector<std::string> Targets;
+    Ecs::Umpire::ETeam Filter = Ecs::Umpire::ETeam::Any;
+    double StartSignal = 0.0;
+    std::vector<PlanReceiverContent> Receivers;
 };
 
 struct PlanTriggerContent {
@@ -110,7 +129,8 @@ struct PlanContent {
 
     // Throws Platform::DataException naming the file and the row ("Buildings[0].Floors[1]") on the
     // first fault: an unknown key or kind, a trigger without a collider, a missing or empty name, a
-    // name given twice among its siblings, a wrong type.
+    // name given twice among its siblings, a wrong type, a key of another kind's (an exit's
+    // destination on a door, say), an emitter target that is empty or names no sibling.
     static PlanContent Load(const std::filesystem::path& file, const Platform::Physics::LayerTable& layers);
     static PlanContent Parse(std::string_view text, const std::string& fileName,
                              const Platform::Physics::LayerTable& layers);

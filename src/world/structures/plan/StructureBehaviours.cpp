@@ -5,15 +5,11 @@
 
 namespace Ecs::Structures {
 
-namespace {
-
 void UnlinkChildren(const std::vector<StructureChildRef>& children) {
     for (const StructureChildRef& child : children) {
         if (AStructureChildBehaviour* behaviour = child.Get()) behaviour->Unlink();
     }
 }
-
-} // namespace
 
 void StructureBehaviour::Link(StructureEntity& entity) {
     _entity = &entity;

@@ -23,6 +23,9 @@ public:
 // the engine destroyed since, and both read as empty.
 using StructureChildRef = Platform::Engine::Ref<AStructureChildBehaviour>;
 
+// What a structure does when it lets its entity go: each live child lets it go too.
+void UnlinkChildren(const std::vector<StructureChildRef>& children);
+
 // The scene behaviour a structure's entity is made from. Implemented by scene behaviours only.
 class IStructureBehaviour {
 public:

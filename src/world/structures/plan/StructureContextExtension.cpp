@@ -156,6 +156,13 @@ StructureEntity& StructureContextExtension::AddOperateListener(StructureEntity& 
                        &StructureEntity::ReplaceOnOperateChangedListeners);
 }
 
+StructureEntity& StructureContextExtension::RemoveOperateListener(StructureEntity& entity,
+                                                                  IOnOperateChangedListener& listener) {
+    return RemoveListener(entity, &listener, &StructureEntity::hasOnOperateChangedListeners,
+                          &StructureEntity::onOperateChangedListeners,
+                          &StructureEntity::ReplaceOnOperateChangedListeners);
+}
+
 namespace {
 
 EStructureOperate WithBits(EStructureOperate old, bool isTurnOn, EStructureOperate value) {

@@ -71,6 +71,7 @@ public:
     static StructureEntity& AddSignalListener(StructureEntity& entity, IOnSignalChangedListener& listener);
     static StructureEntity& RemoveSignalListener(StructureEntity& entity, IOnSignalChangedListener& listener);
     static StructureEntity& AddOperateListener(StructureEntity& entity, IOnOperateChangedListener& listener);
+    static StructureEntity& RemoveOperateListener(StructureEntity& entity, IOnOperateChangedListener& listener);
 
     // The operate bits with value turned on or off, Operate added with no bits first when absent;
     // always a replacement, so the operate watchers run even when nothing changes.

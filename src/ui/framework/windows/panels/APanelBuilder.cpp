@@ -101,6 +101,15 @@ DuderoEntity* APanelBuilder::BuildHierarchy(DuderoContext& context, DuderoEntity
     return element;
 }
 
+DuderoEntity* APanelBuilder::CreateOwnElement(DuderoContext& context, DuderoEntity* parent) {
+    if (parent == nullptr) throw Platform::Exception("[APanelBuilder] " + PanelName() + " has no parent element");
+    DuderoEntity* element = Ecs::Duderos::DuderoContextExtensions::Create(
+        context, *parent, PanelName(), Ecs::Duderos::EUiType::Panel, Dudero::UiElementRef(*this, _alive),
+        static_cast<Platform::Engine::SceneObject*>(nullptr));
+    _uiElement.Reset(element);
+    return element;
+}
+
 void APanelBuilder::BindViews(DuderoContext&) {}
 
 Task<> APanelBuilder::Show() {

@@ -59,6 +59,11 @@ public:
 protected:
     void IsVisible(bool visible) { _isVisible = visible; }
 
+    // The short hierarchy some panels build instead: only the panel's element under parent, with no
+    // subscriptions component, rectangle, widget elements or hooks. Called once, when the panel has
+    // no element yet; throws without a parent.
+    DuderoEntity* CreateOwnElement(DuderoContext& context, DuderoEntity* parent);
+
     // Hooks of the concrete panels; the base ones do nothing.
     virtual void BindViews(DuderoContext& context);
     virtual void BindModels() {}

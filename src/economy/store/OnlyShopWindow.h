@@ -1,0 +1,50 @@
+#pragma once
+
+// Least stand-in of the shop window: prebuilt, an organizer window, opened on a category or a
+// product. It has no panels yet; the shop's panels complete it.
+
+#include "economy/store/IOrganizerWindow.h"
+#include "ecs/keys/Trade/EProductCategory.h"
+#include "ecs/keys/Trade/ProductId.h"
+#include "platform/di/Injection.h"
+#include "ui/framework/windows/AWindow.h"
+#include "ui/framework/windows/keys/IOpenWindow.h"
+
+#include <optional>
+#include <string>
+
+namespace Ui::Store {
+
+class OnlyShopWindow final : public Tarvesk::Windows::APrebuildWindow,
+                             public Tarvesk::Windows::IOpenWindow<Trade::EProductCategory>,
+                             public Tarvesk::Windows::IOpenWindow<Trade::ProductId>,
+                             public Organizers::IOrganizerWindow {
+public:
+    using Injection = Platform::Di::Injection<
+        Platform::Di::Interfaces<Tarvesk::Windows::IWindow, Tarvesk::Windows::IPrebuildWindow,
+                                 Tarvesk::Windows::IOpenWindow<Trade::EProductCategory>,
+                                 Tarvesk::Windows::IOpenWindow<Trade::ProductId>, Organizers::IOrganizerWindow>>;
+
+    const std::string& Name() const override { return _name; }
+
+    void Open(const Trade::EProductCategory& category) override {
+        OpenedCategory = category;
+        OpenedProduct.reset();
+    }
+    void Open(const Trade::ProductId& product) override {
+        OpenedProduct = product;
+        OpenedCategory.reset();
+    }
+
+    // What the last open asked the shop to show.
+    std::optional<Trade::EProductCategory> OpenedCategory;
+    std::optional<Trade::ProductId> OpenedProduct;
+
+protected:
+    void AddControllers() override {}
+
+private:
+    std::string _name = "OnlyShop";
+};
+
+} // namespace Ui::Store

@@ -1,0 +1,28 @@
+#pragma once
+
+// Least stand-in of the shop panel's presenter: what the other panels read and set of it. The shop
+// panel completes it.
+
+#include "ecs/keys/Trade/EProductCategory.h"
+#include "platform/di/Injection.h"
+#include "platform/di/Kernel.h"
+#include "ui/framework/properties/MutableProperty.h"
+
+namespace Ui::Store {
+
+class ShopPanelPresenter final : public Platform::Di::IDisposable {
+public:
+    using Injection = Platform::Di::Injection<Platform::Di::Interfaces<Platform::Di::IDisposable>>;
+
+    // True from the shop panel's show to its hide.
+    Dudero::MutableProperty<bool> IsActive{false};
+    // Setting it, even to the same value, moves the shop to that tab.
+    Dudero::MutableProperty<Trade::EProductCategory> CurrentFilter{Trade::EProductCategory::Hot};
+
+    void Dispose() override {
+        IsActive.Dispose();
+        CurrentFilter.Dispose();
+    }
+};
+
+} // namespace Ui::Store

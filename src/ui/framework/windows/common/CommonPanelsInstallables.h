@@ -1,0 +1,13 @@
+#pragma once
+
+// The common panels' bindable classes. The composition includes this file into its registry
+// (composition/InstallableClasses.h).
+
+#include "composition/catalog/Installable.h"
+#include "ui/framework/windows/common/CurrencyPanel.h"
+#include "ui/framework/windows/common/PopupController.h"
+#include "ui/framework/windows/common/TopLabelPanel.h"
+
+VARNHOLT_INSTALLABLE("CurrencyPanelPresenter", Ui::Hud::CurrencyPanelPresenter);
+VARNHOLT_INSTALLABLE("TopLabelPanelPresenter", Ui::Hud::TopLabelPanelPresenter);
+VARNHOLT_INSTALLABLE("PopupController", Ui::Hud::PopupController);

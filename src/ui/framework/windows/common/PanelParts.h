@@ -1,0 +1,27 @@
+#pragma once
+
+#include "platform/core/Exception.h"
+#include "platform/engine/SceneObject.h"
+#include "ui/framework/windows/panels/APanelBuilder.h"
+
+#include <string>
+
+namespace Ui::Hud::Detail {
+
+// The panel's loaded view of its class, failing with the panel's name when there is none.
+template <typename TView>
+TView& LoadedView(const Tarvesk::Windows::APanelBuilder& panel) {
+    if (TView* view = panel.GetView<TView>()) return *view;
+    throw Platform::Exception("[" + panel.PanelName() + "] has no loaded view of its class",
+                              "Load the panel first, from its own view asset");
+}
+
+// A part its view asset sets, failing with the panel's and the field's names when it is missing.
+template <typename T>
+T& Part(const Platform::Engine::Ref<T>& part, const Tarvesk::Windows::APanelBuilder& panel, const char* field) {
+    if (T* live = part.Get()) return *live;
+    throw Platform::Exception("[" + panel.PanelName() + "] the view has no " + std::string(field),
+                              "Set it in the panel's view asset");
+}
+
+} // namespace Ui::Hud::Detail

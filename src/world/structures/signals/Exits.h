@@ -1,0 +1,113 @@
+#pragma once
+
+// Exit zones: every character counts the zones it stands in; when the player steps into a first
+// one (or out of one of two), the first exit strategy that accepts decides what leaving means.
+
+#include "core/strategies/AGenericStrategy.h"
+#include "ecs/ContextProviders.h"
+#include "ecs/Game/GameContext.h"
+#include "ecs/Map/MapFwd.h"
+#include "ecs/ProjectContextProviders.h"
+#include "ecs/Structure/StructureListeners.h"
+#include "platform/di/Injection.h"
+#include "platform/di/Kernel.h"
+#include "platform/ecs/ReactiveSystem.h"
+#include "startup/pools/AEcsBehaviour.h"
+#include "world/structures/plan/StructureBehaviours.h"
+
+#include <string>
+#include <vector>
+
+namespace Ecs::Structures {
+
+class ExitBehaviour final : public AEcsBehaviour, public IStructureBehaviour {
+public:
+    ExitBehaviour(std::vector<StructureChildRef> children, std::string destination)
+        : Destination(std::move(destination)), _children(std::move(children)) {}
+
+    const std::vector<StructureChildRef>& Children() const override { return _children; }
+    EStructureType Structure() const override { return EStructureType::Exit; }
+    // The collider of its own object, when it has one, becomes the structure's.
+    void Link(StructureEntity& entity) override;
+    using AEcsBehaviour::Link;
+
+    // The location the exit leads to.
+    std::string Destination;
+
+protected:
+    void Unlink() override;
+
+private:
+    std::vector<StructureChildRef> _children;
+};
+
+// Counts a character's exit zones (never below 0) and keeps the destination of the last entered.
+class ExitTriggerHandler final : public IOnStructureTriggerListener {
+public:
+    using Injection = Platform::Di::Injection<Platform::Di::Interfaces<>>;
+    void OnTrigger(StructureEntity& trigger, GameEntity& creature, ETriggerState state) override;
+};
+
+// What leaving through an exit means now, given the current location's Map entity.
+class IShowExitCommand : public Ecs::Incidents::IGenericListener<MapEntity> {};
+
+// The first strategy that accepts acts; none accepting does nothing.
+class ShowExitStrategy final {
+public:
+    using Injection = Platform::Di::Injection<Platform::Di::Interfaces<>, std::vector<IShowExitCommand*>>;
+    explicit ShowExitStrategy(std::vector<IShowExitCommand*> listeners) : _listeners(std::move(listeners)) {}
+    void Execute(MapEntity& map);
+
+private:
+    std::vector<IShowExitCommand*> _listeners;
+};
+
+// While the arena waits for the player, the arena's own logic handles leaving.
+class ArenaShowExitCommand final : public IShowExitCommand {
+public:
+    using Injection =
+        Platform::Di::Injection<Platform::Di::Interfaces<IShowExitCommand>, ::Shared::SharedContextProvider&>;
+    explicit ArenaShowExitCommand(::Shared::SharedContextProvider& shared) : _shared(shared) {}
+    bool Accept(MapEntity& map) override;
+    void Apply(MapEntity& map) override;
+
+private:
+    ::Shared::SharedContextProvider& _shared;
+};
+
+// The player's count became exactly 1 while leaving is allowed: the strategies run with the Map
+// entity of the current location. Without that entity the error is logged and nothing runs.
+class ShowExitWindowSystem final : public Platform::Ecs::ReactiveSystem<GameEntity> {
+public:
+    using Injection =
+        Platform::Di::Injection<Platform::Di::Interfaces<Platform::Ecs::ISystem, Platform::Ecs::IReactiveSystem>,
+                                GameContext&, ::Shared::TutorialContextProvider&, ::Shared::MapContextProvider&,
+                                ::Shared::SceneContextProvider&, ShowExitStrategy&>;
+    ShowExitWindowSystem(GameContext& game, ::Shared::TutorialContextProvider& tutorial,
+                         ::Shared::MapContextProvider& map, ::Shared::SceneContextProvider& scene,
+                         ShowExitStrategy& strategy);
+
+protected:
+    bool Filter(GameEntity* entity) override;
+    void Execute(std::vector<GameEntity*>& entities) override;
+
+private:
+    ::Shared::TutorialContextProvider& _tutorial;
+    ::Shared::MapContextProvider& _map;
+    ::Shared::SceneContextProvider& _scene;
+    ShowExitStrategy& _strategy;
+};
+
+// Leaving is allowed once the scene starts; tutorial steps may forbid it again.
+class ExitEnabler final : public Platform::Di::IInitializable {
+public:
+    using Injection = Platform::Di::Injection<Platform::Di::Interfaces<Platform::Di::IInitializable>,
+                                              ::Shared::TutorialContextProvider&>;
+    explicit ExitEnabler(::Shared::TutorialContextProvider& tutorial) : _tutorial(tutorial) {}
+    void Initialize() override;
+
+private:
+    ::Shared::TutorialContextProvider& _tutorial;
+};
+
+} // namespace Ecs::Structures

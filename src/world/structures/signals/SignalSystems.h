@@ -1,0 +1,99 @@
+#pragma once
+
+// The systems that carry a new signal on: from an action to its structure, from a structure to
+// its scene behaviour and children, from actions and commands to the views of their creatures,
+// and last to the structure's signal listeners.
+
+#include "ecs/Actions/ActionsContext.h"
+#include "ecs/Command/CommandContext.h"
+#include "ecs/Game/GameContext.h"
+#include "ecs/Structure/StructureContext.h"
+#include "platform/di/Injection.h"
+#include "platform/ecs/ReactiveSystem.h"
+
+#include <vector>
+
+namespace Ecs::Structures {
+
+using SignalSystemInterfaces = Platform::Di::Interfaces<Platform::Ecs::ISystem, Platform::Ecs::IReactiveSystem>;
+
+// The structure's scene behaviour first, then its children in list order, each when it shows signals.
+class PassSignalToReceiverSystem final : public Platform::Ecs::ReactiveSystem<StructureEntity> {
+public:
+    using Injection = Platform::Di::Injection<SignalSystemInterfaces, StructureContext&>;
+    explicit PassSignalToReceiverSystem(StructureContext& context);
+
+protected:
+    bool Filter(StructureEntity* entity) override;
+    void Execute(std::vector<StructureEntity*>& entities) override;
+};
+
+// Every registered listener in registration order, the list as it was when the call began.
+class OnSignalChangedStructureSystem final : public Platform::Ecs::ReactiveSystem<StructureEntity> {
+public:
+    using Injection = Platform::Di::Injection<SignalSystemInterfaces, StructureContext&>;
+    explicit OnSignalChangedStructureSystem(StructureContext& context);
+
+protected:
+    bool Filter(StructureEntity* entity) override;
+    void Execute(std::vector<StructureEntity*>& entities) override;
+
+private:
+    std::vector<IOnSignalChangedListener*> _calls;
+};
+
+// A structure's action's progress becomes the signal of the structure it targets, when that exists.
+class PassSignalFromActionToStructureSystem final : public Platform::Ecs::ReactiveSystem<ActionsEntity> {
+public:
+    using Injection = Platform::Di::Injection<SignalSystemInterfaces, ActionsContext&, StructureContext&>;
+    PassSignalFromActionToStructureSystem(ActionsContext& actions, StructureContext& structures);
+
+protected:
+    bool Filter(ActionsEntity* entity) override;
+    void Execute(std::vector<ActionsEntity*>& entities) override;
+
+private:
+    StructureContext& _structures;
+};
+
+class PassActionSignalToIconUiSystem final : public Platform::Ecs::ReactiveSystem<ActionsEntity> {
+public:
+    using Injection = Platform::Di::Injection<SignalSystemInterfaces, ActionsContext&>;
+    explicit PassActionSignalToIconUiSystem(ActionsContext& actions);
+
+protected:
+    bool Filter(ActionsEntity* entity) override;
+    void Execute(std::vector<ActionsEntity*>& entities) override;
+};
+
+// The views of the creatures the action owns.
+class PassActionSignalToViewReceiverSystem final : public Platform::Ecs::ReactiveSystem<ActionsEntity> {
+public:
+    using Injection = Platform::Di::Injection<SignalSystemInterfaces, ActionsContext&, GameContext&>;
+    PassActionSignalToViewReceiverSystem(ActionsContext& actions, GameContext& game);
+
+protected:
+    bool Filter(ActionsEntity* entity) override;
+    void Execute(std::vector<ActionsEntity*>& entities) override;
+
+private:
+    GameContext& _game;
+    std::vector<GameEntity*> _owned; // a receiver may change owners while it is told
+};
+
+// The views of the creatures owned by the command's target.
+class PassCommandSignalToViewReceiverSystem final : public Platform::Ecs::ReactiveSystem<CommandEntity> {
+public:
+    using Injection = Platform::Di::Injection<SignalSystemInterfaces, CommandContext&, GameContext&>;
+    PassCommandSignalToViewReceiverSystem(CommandContext& commands, GameContext& game);
+
+protected:
+    bool Filter(CommandEntity* entity) override;
+    void Execute(std::vector<CommandEntity*>& entities) override;
+
+private:
+    GameContext& _game;
+    std::vector<GameEntity*> _owned;
+};
+
+} // namespace Ecs::Structures

@@ -1,0 +1,162 @@
+#pragma once
+
+// Trigger volumes: the child behaviours that give a structure its collider, player-only reaction
+// and radius; the standard listeners registered by structure kind; and the systems that deliver a
+// creature's reported contacts to the listeners of the touched structure.
+
+#include "ecs/Game/GameContext.h"
+#include "ecs/Structure/StructureContext.h"
+#include "ecs/Structure/StructureListeners.h"
+#include "ecs/keys/Ecs/Games/ViewReferences.h"
+#include "platform/di/Injection.h"
+#include "platform/ecs/ReactiveSystem.h"
+#include "world/structures/plan/StructureBehaviours.h"
+
+#include <vector>
+
+namespace Ecs::Structures {
+
+class ExitTriggerHandler;
+
+// A structure's scene behaviour that reacts to creatures touching it (roofs, traps).
+class ITriggerBehaviour {
+public:
+    virtual void OnEnter(GameEntity& creature) = 0;
+    virtual void OnExit(GameEntity& creature) = 0;
+
+protected:
+    ~ITriggerBehaviour() = default;
+};
+
+// Gives the structure its trigger collider.
+class TriggerStructureBehaviour final : public AStructureChildBehaviour {
+public:
+    explicit TriggerStructureBehaviour(Ecs::Games::ColliderRef collider = {}) : _collider(std::move(collider)) {}
+    void Link(StructureEntity& entity, StructureContext& context) override;
+    // As the scene editor does on a change: without a collider set, the object's own.
+    void Validate();
+    const Ecs::Games::ColliderRef& Collider() const { return _collider; }
+
+private:
+    Ecs::Games::ColliderRef _collider;
+};
+
+// Only the player's entering counts.
+class ReactToPlayerBehaviour final : public AStructureChildBehaviour {
+public:
+    void Link(StructureEntity& entity, StructureContext& context) override;
+};
+
+class RadiusStructureBehaviour final : public AStructureChildBehaviour {
+public:
+    explicit RadiusStructureBehaviour(float radius) : _radius(radius) {}
+    void Link(StructureEntity& entity, StructureContext& context) override;
+
+private:
+    float _radius;
+};
+
+// A room trigger: entering it makes its room the creature's current one.
+class CoordinateTriggerHandler final : public IOnStructureTriggerListener {
+public:
+    using Injection = Platform::Di::Injection<Platform::Di::Interfaces<>, StructureContext&>;
+    explicit CoordinateTriggerHandler(StructureContext& context) : _context(context) {}
+    void OnTrigger(StructureEntity& trigger, GameEntity& creature, ETriggerState state) override;
+
+private:
+    StructureContext& _context;
+};
+
+// An emitter: 1 while a creature of its teams is in, 0 when one leaves, onto itself and its targets.
+class SignalEmitterTriggerHandler final : public IOnStructureTriggerListener {
+public:
+    using Injection = Platform::Di::Injection<Platform::Di::Interfaces<>, StructureContext&>;
+    explicit SignalEmitterTriggerHandler(StructureContext& context) : _context(context) {}
+    void OnTrigger(StructureEntity& trigger, GameEntity& creature, ETriggerState state) override;
+
+private:
+    StructureContext& _context;
+};
+
+// Hands the contact to the structure's scene behaviour.
+class TriggerBehaviourHandler final : public IOnStructureTriggerListener {
+public:
+    using Injection = Platform::Di::Injection<Platform::Di::Interfaces<>>;
+    void OnTrigger(StructureEntity& trigger, GameEntity& creature, ETriggerState state) override;
+};
+
+using TriggerSystemInterfaces = Platform::Di::Interfaces<Platform::Ecs::ISystem, Platform::Ecs::IReactiveSystem>;
+
+// Registers one listener on each structure of a kind when the structure is made.
+class ACreateTriggerSystem : public Platform::Ecs::ReactiveSystem<StructureEntity> {
+protected:
+    ACreateTriggerSystem(StructureContext& context, IOnStructureTriggerListener& handler, EStructureType type);
+    bool Filter(StructureEntity* entity) override;
+    void Execute(std::vector<StructureEntity*>& entities) override;
+
+private:
+    IOnStructureTriggerListener& _handler;
+    EStructureType _type;
+};
+
+class CreateCoordinateTriggerSystem final : public ACreateTriggerSystem {
+public:
+    using Injection = Platform::Di::Injection<TriggerSystemInterfaces, StructureContext&, CoordinateTriggerHandler&>;
+    CreateCoordinateTriggerSystem(StructureContext& context, CoordinateTriggerHandler& handler);
+};
+
+class CreateExitTriggerSystem final : public ACreateTriggerSystem {
+public:
+    using Injection = Platform::Di::Injection<TriggerSystemInterfaces, StructureContext&, ExitTriggerHandler&>;
+    CreateExitTriggerSystem(StructureContext& context, ExitTriggerHandler& handler);
+};
+
+class CreateSignalEmitterTriggerSystem final : public ACreateTriggerSystem {
+public:
+    using Injection = Platform::Di::Injection<TriggerSystemInterfaces, StructureContext&, SignalEmitterTriggerHandler&>;
+    CreateSignalEmitterTriggerSystem(StructureContext& context, SignalEmitterTriggerHandler& handler);
+};
+
+// On Behaviour added, when the behaviour reacts to contact.
+class CreateBehaviourTriggerSystem final : public Platform::Ecs::ReactiveSystem<StructureEntity> {
+public:
+    using Injection = Platform::Di::Injection<TriggerSystemInterfaces, StructureContext&, TriggerBehaviourHandler&>;
+    CreateBehaviourTriggerSystem(StructureContext& context, TriggerBehaviourHandler& handler);
+
+protected:
+    bool Filter(StructureEntity* entity) override;
+    void Execute(std::vector<StructureEntity*>& entities) override;
+
+private:
+    TriggerBehaviourHandler& _handler;
+};
+
+// Delivers a creature's reported contact to every listener of the touched structure. A contact
+// whose collider is gone, or that names no structure or one without listeners, is ignored.
+class ATriggerHandlerSystem : public Platform::Ecs::ReactiveSystem<GameEntity> {
+protected:
+    ATriggerHandlerSystem(GameContext& game, StructureContext& structures, ETriggerState state);
+    bool Filter(GameEntity* entity) override;
+    void Execute(std::vector<GameEntity*>& entities) override;
+
+private:
+    StructureContext& _structures;
+    ETriggerState _state;
+    std::vector<IOnStructureTriggerListener*> _calls;
+};
+
+// Entering; a structure that reacts only to the player hears no one else enter.
+class OnTriggerEnterHandlerSystem final : public ATriggerHandlerSystem {
+public:
+    using Injection = Platform::Di::Injection<TriggerSystemInterfaces, GameContext&, StructureContext&>;
+    OnTriggerEnterHandlerSystem(GameContext& game, StructureContext& structures);
+};
+
+// Leaving, delivered for every reporting creature.
+class OnTriggerExitHandlerSystem final : public ATriggerHandlerSystem {
+public:
+    using Injection = Platform::Di::Injection<TriggerSystemInterfaces, GameContext&, StructureContext&>;
+    OnTriggerExitHandlerSystem(GameContext& game, StructureContext& structures);
+};
+
+} // namespace Ecs::Structures

@@ -1,0 +1,51 @@
+#include "world/structures/signals/location/ExitCommands.h"
+
+#include "ecs/Dudero/DuderoContext.h"
+#include "ecs/Map/MapEntity.h"
+#include "ecs/Tutorial/TutorialMatcher.h"
+#include "startup/scenes/SceneNames.h"
+#include "ui/elements/DuderoContextExtensions.h"
+
+#include <string>
+
+namespace Ecs::Structures {
+
+namespace {
+
+constexpr const char* HudName = "Root.Hud";
+
+} // namespace
+
+DefaultShowExitCommand::DefaultShowExitCommand(Tarvesk::Windows::IWindowOpener& opener,
+                                               Platform::Di::SignalBus& signals, DuderoContext& dudero)
+    : _opener(opener), _signals(signals), _dudero(dudero) {
+    if (!_signals.IsDeclared<Ui::Hud::OnGotoLocation>()) {
+        _signals.DeclareSignal<Ui::Hud::OnGotoLocation>().OptionalSubscriber();
+    }
+}
+
+bool DefaultShowExitCommand::Accept(MapEntity&) {
+    return Ecs::Duderos::DuderoContextExtensions::IsWindowActive(_dudero, HudName);
+}
+
+void DefaultShowExitCommand::Apply(MapEntity& map) {
+    const std::string location = map.hasLocation() ? map.location().Name.ToString() : std::string();
+    if (location != Ecs::Databases::LocationName::Base) {
+        _opener.OpenWindow<Ui::Map::LocationResultWindow>(Tarvesk::Windows::EOpenWindowType::Default);
+        return;
+    }
+    _signals.Fire(Ui::Hud::OnGotoLocation{Plan::LocationId(std::string(Ecs::Databases::LocationName::Map))});
+}
+
+OnChangeCanExitSystem::OnChangeCanExitSystem(::Shared::TutorialContextProvider& tutorial, DuderoContext& dudero)
+    : ReactiveSystem(
+          tutorial.Context().CreateCollector(TutorialMatcher::CanExit(), Platform::Ecs::GroupEvent::AddedOrRemoved)),
+      _tutorial(tutorial.Context()), _dudero(dudero) {}
+
+void OnChangeCanExitSystem::Execute(std::vector<TutorialEntity*>& entities) {
+    for (std::size_t i = 0; i < entities.size(); ++i) {
+        Ecs::Duderos::DuderoContextExtensions::SetVisibilityOfMapExitButton(_dudero, _tutorial.isCanExit());
+    }
+}
+
+} // namespace Ecs::Structures

@@ -1,0 +1,48 @@
+#pragma once
+
+// The player's contacts kept right when the engine misses an event: every 11th frame the point a
+// metre above the player is tested against the location's room triggers.
+
+#include "ecs/Game/GameContext.h"
+#include "ecs/Structure/StructureContext.h"
+#include "ecs/keys/Ecs/Games/ViewReferences.h"
+#include "platform/di/Injection.h"
+#include "platform/di/Kernel.h"
+#include "platform/ecs/Systems.h"
+#include "ui/services/SmallServices.h"
+
+#include <cstdint>
+#include <vector>
+
+namespace Ecs::Structures {
+
+class PlayerUpdateTriggerEnteredSystem final : public Platform::Ecs::IExecuteSystem,
+                                               public Ui::IOnLocationLoadedListener,
+                                               public Platform::Di::IDisposable {
+public:
+    using Injection =
+        Platform::Di::Injection<Platform::Di::Interfaces<Platform::Ecs::ISystem, Platform::Ecs::IExecuteSystem,
+                                                         Ui::IOnLocationLoadedListener, Platform::Di::IDisposable>,
+                                StructureContext&, GameContext&>;
+    PlayerUpdateTriggerEnteredSystem(StructureContext& structures, GameContext& game)
+        : _structures(structures), _game(game) {}
+
+    // The triggers with a collider, once per load; those made later are not polled.
+    void OnLocationLoaded() override;
+    void Dispose() override { _triggers.clear(); }
+    void Execute() override;
+
+    std::size_t TriggerCount() const { return _triggers.size(); }
+
+private:
+    void Check(GameEntity& player, const Platform::Vector3& probe);
+
+    StructureContext& _structures;
+    GameContext& _game;
+    // The colliders alone: a trigger destroyed since reads as gone instead of dangling.
+    std::vector<Ecs::Games::ColliderRef> _triggers;
+    std::int32_t _pauseTime = 10;
+    std::int32_t _currentFrame = 0;
+};
+
+} // namespace Ecs::Structures

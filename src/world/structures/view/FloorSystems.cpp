@@ -1,0 +1,204 @@
+#include "world/structures/view/FloorSystems.h"
+
+#include "ecs/Actions/ActionsEntity.h"
+#include "ecs/Game/GameComponentsLookup.h"
+#include "ecs/Game/GameEntity.h"
+#include "ecs/Game/GameMatcher.h"
+#include "ecs/Structure/StructureEntity.h"
+#include "ecs/Structure/StructureMatcher.h"
+#include "platform/physics/Collider.h"
+#include "world/structures/actions/ActionsContextExtensions.h"
+#include "world/structures/plan/StructureContextExtension.h"
+
+namespace Ecs::Structures {
+
+namespace {
+
+bool IsKind(const StructureEntity& entity, EStructureType type) {
+    return entity.hasStructure() && entity.structure().Type == type;
+}
+
+StructureEntity* ParentOf(StructureContext& structures, const StructureEntity& entity) {
+    return entity.hasParent() ? GetEntityWithId(structures, entity.parent().Id) : nullptr;
+}
+
+// The scene object the structure was made from, when it has one.
+Platform::Engine::SceneObject* SceneObjectOf(const StructureEntity& entity) {
+    if (!entity.hasBehaviour()) return nullptr;
+    Platform::Engine::ABehaviour* behaviour = entity.behaviour().Component.Get();
+    return behaviour != nullptr ? &behaviour->Owner() : nullptr;
+}
+
+void ShowSceneObject(const StructureEntity& entity, bool shown) {
+    if (Platform::Engine::SceneObject* object = SceneObjectOf(entity)) object->SetActive(shown);
+}
+
+std::unique_ptr<Platform::Ecs::Collector<StructureEntity>> ActiveChanges(StructureContext& structures) {
+    return structures.CreateCollector(StructureMatcher::Active(), Platform::Ecs::GroupEvent::AddedOrRemoved);
+}
+
+} // namespace
+
+RoomActivationSystem::RoomActivationSystem(StructureContext& structures, ActionsContext& actions)
+    : ReactiveSystem(ActiveChanges(structures)), _structures(structures), _actions(actions) {}
+
+bool RoomActivationSystem::Filter(StructureEntity* entity) { return IsKind(*entity, EStructureType::Room); }
+
+void RoomActivationSystem::Execute(std::vector<StructureEntity*>& entities) {
+    for (StructureEntity* room : entities) {
+        const bool active = room->isActive();
+        // Active is no index key: the sets stay as they are while it changes.
+        for (StructureEntity* child : GetEntitiesWithParent(_structures, room->id().Value)) child->isActive(active);
+        for (ActionsEntity* action : GetEntitiesWithParent(_actions, room->id().Value)) action->isActive(active);
+        // Leaving a room leaves its floor to the next activation.
+        if (active) {
+            if (StructureEntity* floor = ParentOf(_structures, *room)) floor->isActive(true);
+        }
+    }
+}
+
+FloorActivationSystem::FloorActivationSystem(StructureContext& structures)
+    : ReactiveSystem(ActiveChanges(structures)), _structures(structures) {}
+
+bool FloorActivationSystem::Filter(StructureEntity* entity) { return IsKind(*entity, EStructureType::Floor); }
+
+void FloorActivationSystem::Execute(std::vector<StructureEntity*>& entities) {
+    for (StructureEntity* floor : entities) {
+        if (!floor->isActive()) continue;
+        StructureEntity* building = ParentOf(_structures, *floor);
+        if (building == nullptr) continue;
+        building->isActive(true);
+        for (StructureEntity* child : GetEntitiesWithParent(_structures, building->id().Value)) {
+            if (child != floor && child->isActive()) child->isActive(false);
+        }
+    }
+}
+
+BuildingDeactivationSystem::BuildingDeactivationSystem(StructureContext& structures, ActionsContext& actions)
+    : ReactiveSystem(ActiveChanges(structures)), _structures(structures), _actions(actions) {}
+
+bool BuildingDeactivationSystem::Filter(StructureEntity* entity) { return IsKind(*entity, EStructureType::Outdoor); }
+
+void BuildingDeactivationSystem::Execute(std::vector<StructureEntity*>& entities) {
+    // There is one outdoor.
+    StructureEntity& outdoor = *entities.front();
+    const bool active = outdoor.isActive();
+    for (StructureEntity* child : GetEntitiesWithParent(_structures, outdoor.id().Value)) {
+        const bool isBuilding = IsKind(*child, EStructureType::Building);
+        if (!active) {
+            if (!isBuilding) child->isActive(false);
+            continue;
+        }
+        child->isActive(true);
+        if (!isBuilding) continue;
+        for (StructureEntity* floor : GetEntitiesWithParent(_structures, child->id().Value)) {
+            floor->isActive(false);
+            ShowSceneObject(*floor, true);
+            for (StructureEntity* room : GetEntitiesWithParent(_structures, floor->id().Value)) room->isActive(false);
+        }
+    }
+    for (ActionsEntity* action : GetEntitiesWithParent(_actions, outdoor.id().Value)) action->isActive(active);
+}
+
+FloorVisibilitySystem::FloorVisibilitySystem(StructureContext& structures)
+    : ReactiveSystem(structures.CreateCollector(StructureMatcher::Active(), Platform::Ecs::GroupEvent::Added)),
+      _structures(structures) {}
+
+bool FloorVisibilitySystem::Filter(StructureEntity* entity) {
+    return IsKind(*entity, EStructureType::Floor) && entity->isActive();
+}
+
+void FloorVisibilitySystem::Execute(std::vector<StructureEntity*>& entities) {
+    for (StructureEntity* floor : entities) {
+        StructureEntity* building = ParentOf(_structures, *floor);
+        if (building == nullptr || !floor->hasLevel()) continue;
+        const std::int32_t level = floor->level().Index;
+        for (StructureEntity* child : GetEntitiesWithParent(_structures, building->id().Value)) {
+            if (!child->hasLevel()) continue;
+            const bool shown = level >= child->level().Index;
+            child->isVisible(shown);
+            ShowSceneObject(*child, shown);
+        }
+    }
+}
+
+OnNpcChangeFloorSystem::OnNpcChangeFloorSystem(GameContext& game, StructureContext& structures)
+    : ReactiveSystem(game.CreateCollector(GameMatcher::LastCollisionEnter())), _structures(structures) {}
+
+bool OnNpcChangeFloorSystem::Filter(GameEntity* entity) { return entity->hasLastCollisionEnter(); }
+
+void OnNpcChangeFloorSystem::Execute(std::vector<GameEntity*>& entities) {
+    for (GameEntity* creature : entities) {
+        // A collider the engine destroyed since the contact names no structure any more.
+        Platform::Physics::ACollider* collider = creature->lastCollisionEnter().Collider.Get();
+        if (collider == nullptr || collider->Owner().IsDestroyed()) continue;
+        StructureEntity* structure = GetEntityWithInstanceId(_structures, collider->Owner().InstanceId());
+        if (structure == nullptr) continue;
+        StructureEntity* floor =
+            structure->hasParent() ? StructureContextExtension::GetFloor(_structures, *structure) : nullptr;
+        if (floor != nullptr) {
+            creature->ReplaceFloor(floor->id().Value, floor->isVisible());
+        } else if (creature->hasFloor()) {
+            creature->RemoveFloor();
+        }
+    }
+}
+
+NpcInFloorVisibilitySystem::NpcInFloorVisibilitySystem(StructureContext& structures, GameContext& game)
+    : ReactiveSystem(
+          structures.CreateCollector(StructureMatcher::Visible(), Platform::Ecs::GroupEvent::AddedOrRemoved)),
+      _game(game) {}
+
+bool NpcInFloorVisibilitySystem::Filter(StructureEntity* entity) { return IsKind(*entity, EStructureType::Floor); }
+
+void NpcInFloorVisibilitySystem::Execute(std::vector<StructureEntity*>& entities) {
+    for (StructureEntity* floor : entities) {
+        _onFloor.clear();
+        for (GameEntity* creature : GetEntitiesWithFloor(_game, floor->id().Value)) _onFloor.push_back(creature);
+        for (GameEntity* creature : _onFloor) {
+            if (!creature->isPlayer()) creature->ReplaceFloor(floor->id().Value, floor->isVisible());
+        }
+    }
+}
+
+OnNpcMoveSystem::OnNpcMoveSystem(GameContext& game, ActionsContext& actions)
+    : ReactiveSystem(game.CreateCollector(
+          Platform::Ecs::Matcher().AnyOf({GameComponentsLookup::Position, GameComponentsLookup::Rotation}))),
+      _actions(actions) {}
+
+bool OnNpcMoveSystem::Filter(GameEntity* entity) {
+    return entity->hasId() && entity->hasPosition() && entity->hasRotation() && !entity->isStructure();
+}
+
+void OnNpcMoveSystem::Execute(std::vector<GameEntity*>& entities) {
+    for (GameEntity* creature : entities) {
+        for (ActionsEntity* action : GetEntitiesWithActionTarget(_actions, creature->id().Value)) {
+            ActionsContextExtensions::RecalculatePosition(*action, *creature);
+        }
+    }
+}
+
+HiddenSystem::HiddenSystem(StructureContext& structures)
+    : ReactiveSystem(
+          structures.CreateCollector(StructureMatcher::Hidden(), Platform::Ecs::GroupEvent::AddedOrRemoved)) {}
+
+void HiddenSystem::Execute(std::vector<StructureEntity*>& entities) {
+    for (StructureEntity* entity : entities) {
+        StructureContextExtension::SetOperate(*entity, entity->isHidden(), EStructureOperate::Hidden);
+    }
+}
+
+OnVisibleChangedStructureSystem::OnVisibleChangedStructureSystem(StructureContext& structures)
+    : ReactiveSystem(
+          structures.CreateCollector(StructureMatcher::Visible(), Platform::Ecs::GroupEvent::AddedOrRemoved)) {}
+
+bool OnVisibleChangedStructureSystem::Filter(StructureEntity* entity) { return entity->hasOnVisibleChangedListener(); }
+
+void OnVisibleChangedStructureSystem::Execute(std::vector<StructureEntity*>& entities) {
+    for (StructureEntity* entity : entities) {
+        if (!entity->hasOnVisibleChangedListener()) continue;
+        if (auto* listener = entity->onVisibleChangedListener().Reference) listener->OnVisibleChanged(*entity);
+    }
+}
+
+} // namespace Ecs::Structures

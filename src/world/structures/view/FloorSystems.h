@@ -1,0 +1,142 @@
+#pragma once
+
+// The live part of a location follows the player's room: the room, its floor and its building are
+// active, the building's other floors are not, floors above the player's are not drawn. Creatures
+// keep the floor they stand on; hidden structures carry the Hidden bit; icons follow creatures.
+
+#include "ecs/Actions/ActionsContext.h"
+#include "ecs/Game/GameContext.h"
+#include "ecs/Structure/StructureContext.h"
+#include "platform/di/Injection.h"
+#include "platform/ecs/ReactiveSystem.h"
+
+#include <vector>
+
+namespace Ecs::Structures {
+
+using ViewSystemInterfaces = Platform::Di::Interfaces<Platform::Ecs::ISystem, Platform::Ecs::IReactiveSystem>;
+
+// A room's structures and actions follow it; an active room makes its floor active.
+class RoomActivationSystem final : public Platform::Ecs::ReactiveSystem<StructureEntity> {
+public:
+    using Injection = Platform::Di::Injection<ViewSystemInterfaces, StructureContext&, ActionsContext&>;
+    RoomActivationSystem(StructureContext& structures, ActionsContext& actions);
+
+protected:
+    bool Filter(StructureEntity* entity) override;
+    void Execute(std::vector<StructureEntity*>& entities) override;
+
+private:
+    StructureContext& _structures;
+    ActionsContext& _actions;
+};
+
+// An active floor makes its building active and every other active child of the building inactive.
+class FloorActivationSystem final : public Platform::Ecs::ReactiveSystem<StructureEntity> {
+public:
+    using Injection = Platform::Di::Injection<ViewSystemInterfaces, StructureContext&>;
+    explicit FloorActivationSystem(StructureContext& structures);
+
+protected:
+    bool Filter(StructureEntity* entity) override;
+    void Execute(std::vector<StructureEntity*>& entities) override;
+
+private:
+    StructureContext& _structures;
+};
+
+// The outdoor active: everything under it active and every building reset to all floors inactive
+// but drawn. Inactive: its own structures and actions inactive, buildings as they are.
+class BuildingDeactivationSystem final : public Platform::Ecs::ReactiveSystem<StructureEntity> {
+public:
+    using Injection = Platform::Di::Injection<ViewSystemInterfaces, StructureContext&, ActionsContext&>;
+    BuildingDeactivationSystem(StructureContext& structures, ActionsContext& actions);
+
+protected:
+    bool Filter(StructureEntity* entity) override;
+    void Execute(std::vector<StructureEntity*>& entities) override;
+
+private:
+    StructureContext& _structures;
+    ActionsContext& _actions;
+};
+
+// Floors at or below the active floor are drawn, those above are not.
+class FloorVisibilitySystem final : public Platform::Ecs::ReactiveSystem<StructureEntity> {
+public:
+    using Injection = Platform::Di::Injection<ViewSystemInterfaces, StructureContext&>;
+    explicit FloorVisibilitySystem(StructureContext& structures);
+
+protected:
+    bool Filter(StructureEntity* entity) override;
+    void Execute(std::vector<StructureEntity*>& entities) override;
+
+private:
+    StructureContext& _structures;
+};
+
+// A creature's entered trigger tells the floor it stands on (none outside every floor).
+class OnNpcChangeFloorSystem final : public Platform::Ecs::ReactiveSystem<GameEntity> {
+public:
+    using Injection = Platform::Di::Injection<ViewSystemInterfaces, GameContext&, StructureContext&>;
+    OnNpcChangeFloorSystem(GameContext& game, StructureContext& structures);
+
+protected:
+    bool Filter(GameEntity* entity) override;
+    void Execute(std::vector<GameEntity*>& entities) override;
+
+private:
+    StructureContext& _structures;
+};
+
+// Creatures other than the player on a floor whose drawing changed get its new state.
+class NpcInFloorVisibilitySystem final : public Platform::Ecs::ReactiveSystem<StructureEntity> {
+public:
+    using Injection = Platform::Di::Injection<ViewSystemInterfaces, StructureContext&, GameContext&>;
+    NpcInFloorVisibilitySystem(StructureContext& structures, GameContext& game);
+
+protected:
+    bool Filter(StructureEntity* entity) override;
+    void Execute(std::vector<StructureEntity*>& entities) override;
+
+private:
+    GameContext& _game;
+    std::vector<GameEntity*> _onFloor; // replacing Floor moves a creature within the floor index
+};
+
+// The actions on a moving creature follow it.
+class OnNpcMoveSystem final : public Platform::Ecs::ReactiveSystem<GameEntity> {
+public:
+    using Injection = Platform::Di::Injection<ViewSystemInterfaces, GameContext&, ActionsContext&>;
+    OnNpcMoveSystem(GameContext& game, ActionsContext& actions);
+
+protected:
+    bool Filter(GameEntity* entity) override;
+    void Execute(std::vector<GameEntity*>& entities) override;
+
+private:
+    ActionsContext& _actions;
+};
+
+// The Hidden flag becomes the Hidden operate bit.
+class HiddenSystem final : public Platform::Ecs::ReactiveSystem<StructureEntity> {
+public:
+    using Injection = Platform::Di::Injection<ViewSystemInterfaces, StructureContext&>;
+    explicit HiddenSystem(StructureContext& structures);
+
+protected:
+    bool Filter(StructureEntity*) override { return true; }
+    void Execute(std::vector<StructureEntity*>& entities) override;
+};
+
+class OnVisibleChangedStructureSystem final : public Platform::Ecs::ReactiveSystem<StructureEntity> {
+public:
+    using Injection = Platform::Di::Injection<ViewSystemInterfaces, StructureContext&>;
+    explicit OnVisibleChangedStructureSystem(StructureContext& structures);
+
+protected:
+    bool Filter(StructureEntity* entity) override;
+    void Execute(std::vector<StructureEntity*>& entities) override;
+};
+
+} // namespace Ecs::Structures

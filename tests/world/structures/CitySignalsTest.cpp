@@ -1,0 +1,157 @@
+// The City played through its gameplay composition: the player stepping into the bar's room
+// trigger makes room, floor and building live and hides the floor above; the plate on the street
+// drives the lamp; the exit zone is counted and, with the test's Map entity for the City (the map
+// installer makes the real ones), the exit strategies run.
+
+#include "CityFixture.h"
+
+#include "composition/LocationPlans.h"
+#include "ecs/Contexts.h"
+#include "ecs/Dudero/DuderoContext.h"
+#include "ecs/Dudero/DuderoEntity.h"
+#include "ecs/Game/GameContext.h"
+#include "ecs/Game/GameEntity.h"
+#include "ecs/Map/MapContext.h"
+#include "ecs/Map/MapEntity.h"
+#include "ecs/ProjectContextProviders.h"
+#include "platform/di/Container.h"
+#include "platform/physics/Collider.h"
+#include "startup/scenes/LocationsDatabase.h"
+#include "support/startup/BootedProject.h"
+#include "world/structures/signals/Exits.h"
+
+#include <filesystem>
+
+namespace StructuresTest {
+namespace {
+
+struct CitySignals : CityState, Support::Startup::BootedProject {
+    CitySignals()
+        : BootedProject([](Support::Startup::StartupEngine&) {},
+                        [](std::string_view name, Ecs::PrefabRecordArray records) {
+                            return Ecs::Scenes::MakeLocationInstaller(name, std::move(records));
+                        },
+                        [this](const Ecs::Scenes::SceneDescription& scene, Platform::Engine::Scene& loaded) {
+                            Ecs::Scenes::PlanPopulator(
+                                plans, world, engine.scheduler, [this]() -> Platform::Di::SignalBus* {
+                                    return containers.Project() != nullptr ? &containers.Project()->Bus() : nullptr;
+                                })(scene, loaded);
+                        }) {}
+
+    // The City current and its tree built (at most 30 frames).
+    bool Loaded() {
+        if (!RunUntilCurrent(SceneOf("Location.City"))) return false;
+        for (int i = 0; i < 30; ++i) {
+            if (Platform::Di::Container* found = ManagerContainer()) {
+                if (found->Resolve<StructureContext>().count() > 0) {
+                    manager = found;
+                    return true;
+                }
+            }
+            engine.loop.RunFrames(1);
+        }
+        return false;
+    }
+
+    StructureEntity& Structure(const std::string& name) {
+        StructureEntity* entity = GetEntityWithName(manager->Resolve<StructureContext>(), name);
+        if (entity == nullptr) throw std::runtime_error("no structure " + name);
+        return *entity;
+    }
+
+    // The player as its view reports contacts: the touched trigger's collider.
+    GameEntity& Player() {
+        auto& game = manager->Resolve<GameContext>();
+        GameEntity* player = game.playerEntity();
+        if (player == nullptr) {
+            player = game.CreateEntity();
+            player->isPlayer(true);
+        }
+        if (!player->hasCoordinate()) player->AddCoordinate(InstanceId::None(), InstanceId::None(), 0);
+        if (!player->hasExitCollisions()) player->AddExitCollisions(0);
+        player->ReplaceTeam(Ecs::Umpire::ETeam::Player);
+        return *player;
+    }
+
+    void StepInto(GameEntity& player, const std::string& trigger) {
+        player.ReplaceLastCollisionEnter(Structure(trigger).collider().Component);
+        // The contact is handled in this frame, the activation chain runs in the next.
+        engine.loop.RunFrames(2);
+    }
+
+    Platform::Di::Container* manager = nullptr;
+    Platform::LogCapture logs;
+};
+
+TEST_F(CitySignals, SteppingIntoTheBarsRoomMakesItLiveAndHidesTheFloorAbove) {
+    ASSERT_TRUE(Loaded());
+    GameEntity& player = Player();
+    StepInto(player, "Outdoor.Street.Trigger");
+    EXPECT_TRUE(Structure("Outdoor").isActive());
+    StepInto(player, "Bar.Ground.Hall.Inside.Trigger");
+    StructureEntity& hall = Structure("Bar.Ground.Hall");
+    EXPECT_EQ(player.coordinate().Current, hall.id().Value);
+    EXPECT_TRUE(hall.isActive());
+    EXPECT_TRUE(Structure("Bar.Ground").isActive());
+    EXPECT_TRUE(Structure("Bar").isActive());
+    EXPECT_FALSE(Structure("Outdoor").isActive());
+    EXPECT_TRUE(Structure("Bar.Ground").isVisible());
+    StructureEntity& upper = Structure("Bar.Upper");
+    EXPECT_FALSE(upper.isVisible());
+    EXPECT_FALSE(upper.behaviour().Component.Get()->Owner().ActiveSelf());
+    // Back outside every floor is drawn again.
+    StepInto(player, "Outdoor.Street.Trigger");
+    EXPECT_TRUE(upper.behaviour().Component.Get()->Owner().ActiveSelf());
+    EXPECT_FALSE(hall.isActive());
+}
+
+TEST_F(CitySignals, ThePlateOnTheStreetTurnsTheLampForThePlayer) {
+    ASSERT_TRUE(Loaded());
+    GameEntity& player = Player();
+    StructureEntity& lamp = Structure("Outdoor.Lamp");
+    Platform::Engine::SceneObject& lampObject = lamp.behaviour().Component.Get()->Owner();
+    EXPECT_NEAR((lampObject.LocalRotation() * Platform::Vector3{0, 0, 1}).z, 1.0f, 1e-4);
+    StepInto(player, "Outdoor.Plate");
+    EXPECT_DOUBLE_EQ(Structure("Outdoor.Plate").signal().Value, 1.0);
+    EXPECT_DOUBLE_EQ(lamp.signal().Value, 1.0);
+    EXPECT_NEAR((lampObject.LocalRotation() * Platform::Vector3{0, 0, 1}).x, 1.0f, 1e-4);
+    player.ReplaceLastCollisionExit(Structure("Outdoor.Plate").collider().Component);
+    engine.loop.RunFrames(1);
+    EXPECT_DOUBLE_EQ(lamp.signal().Value, 0.0);
+    EXPECT_NEAR((lampObject.LocalRotation() * Platform::Vector3{0, 0, 1}).z, 1.0f, 1e-4);
+}
+
+TEST_F(CitySignals, SteppingIntoTheExitCountsItAndWithTheCitysMapEntityRunsTheStrategies) {
+    ASSERT_TRUE(Loaded());
+    GameEntity& player = Player();
+    // The map's installer makes the locations' Map entities; until then the test makes the City's.
+    auto& project = Project().Resolve<::Contexts>();
+    MapEntity& city = *project.map().CreateEntity();
+    city.AddName("Location.City");
+    city.AddLocation(Plan::LocationId(std::string("Location.City")));
+    ::Shared::MapContextProvider maps(project);
+    ShowExitWindowSystem showExit(
+        manager->Resolve<GameContext>(), manager->Resolve<::Shared::TutorialContextProvider>(), maps,
+        manager->Resolve<::Shared::SceneContextProvider>(), manager->Resolve<ShowExitStrategy>());
+    // The play screen shows.
+    auto& dudero = manager->Resolve<DuderoContext>();
+    DuderoEntity* hud = GetEntityWithName(dudero, "Root.Hud");
+    if (hud == nullptr) {
+        hud = dudero.CreateEntity();
+        hud->AddName("Root.Hud");
+    }
+    hud->isActive(true);
+    logs.Clear();
+
+    StepInto(player, "Outdoor.ToMap");
+    EXPECT_EQ(player.exitCollisions().Quantity, 1);
+    EXPECT_EQ(player.exitDestination().Destination.ToString(), "Location.MapWorld");
+    RunOnce(showExit);
+    // Away from the base the default strategy asks for the result screen, which no scene has yet.
+    bool asked = false;
+    for (const auto& line : logs.Lines()) asked = asked || line.text.find("LocationResultWindow") != std::string::npos;
+    EXPECT_TRUE(asked);
+}
+
+} // namespace
+} // namespace StructuresTest
