@@ -1,10 +1,10 @@
 // The interface's widget pools, their container factory and the hooks run on new widgets.
 
+#include "core/pools/AMonoFactory.h"
+#include "core/pools/APrefabPool.h"
 #include "platform/di/Container.h"
 #include "platform/di/SceneObjectBindings.h"
 #include "platform/engine/SceneHost.h"
-#include "startup/pools/AMonoFactory.h"
-#include "startup/pools/APrefabPool.h"
 #include "startup/pools/PoolFactoryProcessor.h"
 
 #include <gtest/gtest.h>

@@ -1,8 +1,13 @@
 #pragma once
 
+#include "core/pools/APrefabPool.h"
 #include "ecs/Combat/ICombatBehaviour.h"
 #include "platform/engine/SceneObject.h"
 #include "platform/math/Vector2.h"
+
+namespace Platform::Render {
+class ParticleSystem;
+}
 
 // Small scene behaviours of interface and effect objects.
 namespace Ecs::Duderos {
@@ -12,6 +17,20 @@ class AdrenalineRushParticleBehaviour final : public Platform::Engine::ABehaviou
 public:
     void Spawn(CombatEntity& entity) override;
     void Despawn(CombatEntity& entity) override;
+};
+
+// The pooled rain: handed out, it rains where its pool placed it; taken back, it stops emitting (the
+// drops already falling finish) and leaves its parent.
+class RainBehaviour final : public Platform::Engine::ABehaviour, public Zelk::IPoolablePrefab {
+public:
+    void ParticleSystem(Platform::Engine::Ref<Platform::Render::ParticleSystem> effect) { _particleSystem = effect; }
+
+    // The parent is not used: the pool parents the object itself.
+    void SetParent(Platform::Engine::SceneObject* parent) override;
+    void Clear() override;
+
+private:
+    Platform::Engine::Ref<Platform::Render::ParticleSystem> _particleSystem;
 };
 
 // Each time its object is enabled, its rectangle goes back to the authored anchored position.

@@ -15,6 +15,8 @@
 #include "platform/engine/SceneHost.h"
 #include "platform/engine/Time.h"
 #include "platform/engine/WorldPose.h"
+#include "platform/math/Quaternion.h"
+#include "platform/render/ParticleSystem.h"
 #include "platform/ui/RectTransform.h"
 #include "startup/scenes/SceneNames.h"
 #include "ui/elements/DuderoContextExtensions.h"
@@ -157,6 +159,45 @@ TEST_F(Scene, SmallBehavioursPlaceTheirObjects) {
     EXPECT_EQ(rect.AnchoredPosition(), Vector2(5.0f, 6.0f));
 
     EXPECT_EQ(Dudero::ViewItem().ToString(), "Empty");
+}
+
+TEST_F(Scene, TheRainStartsWhereItsPoolPutsItAndStopsEmittingWhenTakenBack) {
+    auto& parent = host.CreateObject("Weather");
+    auto& object = host.CreateObject("Rain");
+    auto& effect = object.AddBehaviour<Platform::Render::ParticleSystem>();
+    auto& splashes = object.CreateChild("Splashes").AddBehaviour<Platform::Render::ParticleSystem>();
+    auto& rain = object.AddBehaviour<RainBehaviour>();
+    rain.ParticleSystem(object.GetBehaviourRefTo(effect));
+
+    // The pool parents the object; the effect then sits at its parent's origin, unturned.
+    object.SetParent(&parent);
+    object.LocalPosition(Vector3(4.0f, 5.0f, 6.0f));
+    object.LocalRotation(Platform::Quaternion(0.0f, 0.7071068f, 0.0f, 0.7071068f));
+    rain.SetParent(&parent);
+    EXPECT_TRUE(effect.IsPlaying());
+    EXPECT_TRUE(splashes.IsPlaying());
+    EXPECT_EQ(object.LocalPosition(), Vector3(0.0f, 0.0f, 0.0f));
+    EXPECT_EQ(object.LocalRotation(), Platform::Quaternion::Identity());
+    EXPECT_EQ(object.Parent(), &parent);
+
+    // Taken back: no new drops, the falling ones stay, and the object is a root again.
+    effect.Emit(3);
+    rain.Clear();
+    EXPECT_FALSE(effect.IsPlaying());
+    EXPECT_FALSE(splashes.IsPlaying());
+    EXPECT_EQ(effect.ParticleCount(), 3u);
+    EXPECT_EQ(object.Parent(), nullptr);
+}
+
+TEST_F(Scene, ARainWithoutItsEffectStillPlacesItself) {
+    auto& parent = host.CreateObject("Weather");
+    auto& object = parent.CreateChild("Rain");
+    object.LocalPosition(Vector3(1.0f, 1.0f, 1.0f));
+    auto& rain = object.AddBehaviour<RainBehaviour>();
+    rain.SetParent(&parent);
+    EXPECT_EQ(object.LocalPosition(), Vector3(0.0f, 0.0f, 0.0f));
+    rain.Clear();
+    EXPECT_EQ(object.Parent(), nullptr);
 }
 
 } // namespace
