@@ -50,40 +50,22 @@ void ShopPreOpener::OnWindowChange(Tarvesk::Windows::IWindow* window) {
     _alreadyOpen = dynamic_cast<Organizers::IOrganizerWindow*>(window) != nullptr;
 }
 
-namespace {
-
-void OpenCategory(Tarvesk::Windows::IWindowOpener& opener, Trade::EProductCategory category) {
-    opener.OpenWindow<Store::OnlyShopWindow, Trade::EProductCategory>(category, EOpenWindowType::Default);
+void ASceneShopPreOpener::Open(Trade::EProductCategory category) {
+    WindowOpener().OpenWindow<Store::OnlyShopWindow, Trade::EProductCategory>(category, EOpenWindowType::Default);
 }
 
 // One waiting shop message at most: a second request while one waits does nothing.
-void QueueCategory(DeferredMessageContext& deferred, Trade::EProductCategory category) {
+void ASceneShopPreOpener::OpenQueued(Trade::EProductCategory category) {
     DeferredMessageEntity* message = nullptr;
     if (!Ecs::DeferredMessage::DeferredMessageExtensions::CreateAndEnqueueFirst(
-            deferred, Ecs::DeferredMessage::EDeferredMessageType::Shop, message, true)) {
+            _deferredMessage, Ecs::DeferredMessage::EDeferredMessageType::Shop, message, true)) {
         return;
     }
     message->AddProductCategory(category);
 }
 
-void OpenProduct(Tarvesk::Windows::IWindowOpener& opener, const Trade::ProductId& product, EOpenWindowType openType) {
-    opener.OpenWindow<Store::OnlyShopWindow, Trade::ProductId>(product, openType);
+void ASceneShopPreOpener::OpenProduct(const Trade::ProductId& product, EOpenWindowType openType) {
+    WindowOpener().OpenWindow<Store::OnlyShopWindow, Trade::ProductId>(product, openType);
 }
-
-} // namespace
-
-void GameShopPreOpener::Open(Trade::EProductCategory category) { OpenCategory(_windowOpener, category); }
-void GameShopPreOpener::OpenQueued(Trade::EProductCategory category) { QueueCategory(_deferredMessage, category); }
-void GameShopPreOpener::Open(const Trade::ProductId& product, EOpenWindowType openType) {
-    OpenProduct(_windowOpener, product, openType);
-}
-void GameShopPreOpener::OpenQueued(const Trade::ProductId&) {}
-
-void MapShopPreOpener::Open(Trade::EProductCategory category) { OpenCategory(_windowOpener, category); }
-void MapShopPreOpener::OpenQueued(Trade::EProductCategory category) { QueueCategory(_deferredMessage, category); }
-void MapShopPreOpener::Open(const Trade::ProductId& product, EOpenWindowType) {
-    OpenProduct(_windowOpener, product, EOpenWindowType::Default);
-}
-void MapShopPreOpener::OpenQueued(const Trade::ProductId&) {}
 
 } // namespace Ui

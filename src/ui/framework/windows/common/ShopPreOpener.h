@@ -34,6 +34,8 @@ protected:
     virtual void Open(const Trade::ProductId&, Tarvesk::Windows::EOpenWindowType) {}
     virtual void OpenQueued(const Trade::ProductId&) {}
 
+    Tarvesk::Windows::IWindowOpener& WindowOpener() const { return _windowOpener; }
+
 private:
     void Remember(Callback callback);
 
@@ -42,50 +44,55 @@ private:
     bool _alreadyOpen = false;
 };
 
+// What the two scenes' openers share: a category opens the shop window at once or through one
+// waiting `Shop` message; a queued product is never deferred.
+class ASceneShopPreOpener : public ShopPreOpener {
+public:
+    using ShopPreOpener::Open;
+    using ShopPreOpener::OpenQueued;
+
+protected:
+    ASceneShopPreOpener(Tarvesk::Windows::IWindowOpener& windowOpener, DeferredMessageContext& deferredMessage)
+        : ShopPreOpener(windowOpener), _deferredMessage(deferredMessage) {}
+
+    void Open(Trade::EProductCategory category) override;
+    void OpenQueued(Trade::EProductCategory category) override;
+    void OpenQueued(const Trade::ProductId&) override {}
+    // Opens the shop window on a product.
+    void OpenProduct(const Trade::ProductId& product, Tarvesk::Windows::EOpenWindowType openType);
+
+private:
+    DeferredMessageContext& _deferredMessage;
+};
+
 // A location's shop opener.
-class GameShopPreOpener final : public ShopPreOpener {
+class GameShopPreOpener final : public ASceneShopPreOpener {
 public:
     using Injection =
         Platform::Di::Injection<Platform::Di::Interfaces<IShopOpener, Tarvesk::Windows::IOnWindowChangeListener>,
                                 Tarvesk::Windows::IWindowOpener&, DeferredMessageContext&>;
     GameShopPreOpener(Tarvesk::Windows::IWindowOpener& windowOpener, DeferredMessageContext& deferredMessage)
-        : ShopPreOpener(windowOpener), _windowOpener(windowOpener), _deferredMessage(deferredMessage) {}
-
-    using ShopPreOpener::Open;
-    using ShopPreOpener::OpenQueued;
+        : ASceneShopPreOpener(windowOpener, deferredMessage) {}
 
 protected:
-    void Open(Trade::EProductCategory category) override;
-    void OpenQueued(Trade::EProductCategory category) override;
-    void Open(const Trade::ProductId& product, Tarvesk::Windows::EOpenWindowType openType) override;
-    void OpenQueued(const Trade::ProductId& product) override;
-
-private:
-    Tarvesk::Windows::IWindowOpener& _windowOpener;
-    DeferredMessageContext& _deferredMessage;
+    void Open(const Trade::ProductId& product, Tarvesk::Windows::EOpenWindowType openType) override {
+        OpenProduct(product, openType);
+    }
 };
 
 // The world map's: a product always opens over the current window.
-class MapShopPreOpener final : public ShopPreOpener {
+class MapShopPreOpener final : public ASceneShopPreOpener {
 public:
     using Injection =
         Platform::Di::Injection<Platform::Di::Interfaces<IShopOpener, Tarvesk::Windows::IOnWindowChangeListener>,
                                 Tarvesk::Windows::IWindowOpener&, DeferredMessageContext&>;
     MapShopPreOpener(Tarvesk::Windows::IWindowOpener& windowOpener, DeferredMessageContext& deferredMessage)
-        : ShopPreOpener(windowOpener), _windowOpener(windowOpener), _deferredMessage(deferredMessage) {}
-
-    using ShopPreOpener::Open;
-    using ShopPreOpener::OpenQueued;
+        : ASceneShopPreOpener(windowOpener, deferredMessage) {}
 
 protected:
-    void Open(Trade::EProductCategory category) override;
-    void OpenQueued(Trade::EProductCategory category) override;
-    void Open(const Trade::ProductId& product, Tarvesk::Windows::EOpenWindowType openType) override;
-    void OpenQueued(const Trade::ProductId& product) override;
-
-private:
-    Tarvesk::Windows::IWindowOpener& _windowOpener;
-    DeferredMessageContext& _deferredMessage;
+    void Open(const Trade::ProductId& product, Tarvesk::Windows::EOpenWindowType) override {
+        OpenProduct(product, Tarvesk::Windows::EOpenWindowType::Default);
+    }
 };
 
 } // namespace Ui
