@@ -6,46 +6,12 @@
 #include "platform/ui/RectTransform.h"
 #include "ui/elements/listeners/ListenerSystems.h"
 
-#include <memory>
-#include <utility>
-
 namespace Dudero {
 
-// Lives in the element's destroy subscription: it goes with the subscription, also when the
-// context frees its entities without destroying them one by one, and tells the widget then.
-struct AWidget::ElementLink {
-    AWidget* widget;
-    ~ElementLink() {
-        if (widget != nullptr) {
-            widget->_element = nullptr;
-            widget->_link = nullptr;
-        }
-    }
-};
-
-AWidget::~AWidget() { Unfollow(); }
-
-void AWidget::Follow(DuderoEntity& element) {
-    Unfollow();
-    auto link = std::make_shared<ElementLink>(ElementLink{this});
-    _link = link.get();
-    _element = &element;
-    _destroyedToken = element.OnDestroyEntity().Subscribe([link](Platform::Ecs::Entity*) {
-        if (AWidget* widget = link->widget) widget->Unfollow();
-    });
-}
-
-void AWidget::Unfollow() {
-    if (_link == nullptr) return;
-    _link->widget = nullptr;
-    DuderoEntity* element = std::exchange(_element, nullptr);
-    _link = nullptr;
-    element->OnDestroyEntity().Unsubscribe(std::exchange(_destroyedToken, 0));
-}
-
 void AWidget::OnDestroy() {
-    if (_element != nullptr) Ecs::Duderos::RemoveListenersOf(*_element, dynamic_cast<const void*>(this));
-    Unfollow();
+    if (DuderoEntity* element = _element.Get())
+        Ecs::Duderos::RemoveListenersOf(*element, dynamic_cast<const void*>(this));
+    _element.Reset();
 }
 
 DuderoEntity* AWidget::BuildHierarchy(DuderoContext& context, DuderoEntity* parent) {
@@ -57,7 +23,7 @@ DuderoEntity* AWidget::BuildHierarchy(DuderoContext& context, DuderoEntity* pare
     }
     DuderoEntity* element = AUiElementBehaviour::BuildHierarchy(context, parent);
     if (_addCompositeDisposable) element->AddCompositeDisposable(parent->compositeDisposable().Reference, false);
-    Follow(*element);
+    _element.Follow(*element);
     element->AddOnVisibleChangedListener(this);
     element->isVisible(Owner().ActiveSelf());
     OnVisibleChanged(*element);

@@ -3,9 +3,8 @@
 #include "ecs/Dudero/DuderoListeners.h"
 #include "platform/engine/SceneObject.h"
 #include "ui/elements/AUiElementBehaviour.h"
+#include "ui/elements/ElementHandle.h"
 
-#include <cstdint>
-#include <memory>
 #include <vector>
 
 namespace Dudero {
@@ -29,7 +28,6 @@ public:
     AWidget() = default;
     AWidget(const AWidget&) = delete;
     AWidget& operator=(const AWidget&) = delete;
-    ~AWidget() override;
 
     DuderoEntity* BuildHierarchy(DuderoContext& context, DuderoEntity* parent) override;
     // The object is active exactly when the element has Visible.
@@ -40,7 +38,7 @@ public:
     void AddCompositeDisposable(bool value) { _addCompositeDisposable = value; }
 
     // The element this widget built last, while it lives.
-    DuderoEntity* Element() const { return _element; }
+    DuderoEntity* Element() const { return _element.Get(); }
 
 protected:
     // Widgets that override it call this one too.
@@ -51,13 +49,7 @@ protected:
     bool _addCompositeDisposable = false;
 
 private:
-    struct ElementLink;
-    void Follow(DuderoEntity& element);
-    void Unfollow();
-
-    DuderoEntity* _element = nullptr;
-    ElementLink* _link = nullptr; // owned by the element's destroy subscription
-    std::uint64_t _destroyedToken = 0;
+    ElementHandle _element;
 };
 
 // A popup block: each time its object is enabled it goes back to the popup's anchor.

@@ -1,4 +1,4 @@
-#include "UiFixture.h"
+#include "support/ui/UiFixture.h"
 
 #include "platform/core/Exception.h"
 #include "platform/engine/WorldPose.h"

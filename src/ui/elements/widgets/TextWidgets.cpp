@@ -7,6 +7,7 @@
 #include "platform/anim/AnimationState.h"
 #include "platform/core/Exception.h"
 #include "platform/ui/Label.h"
+#include "ui/elements/widgets/WidgetParts.h"
 
 #include <cstdint>
 #include <string>
@@ -17,29 +18,9 @@ namespace Dudero {
 namespace RichText = Zelk::Extensions::RichTextExtensions;
 namespace TimeFormat = Zelk::Extensions::TimeFormatExtensions;
 
-namespace {
-
-// A label as the number writers see it; a label whose object is gone takes nothing.
-struct LabelText {
-    const LabelRef& label;
-    void SetCharArray(std::string_view text) {
-        if (Platform::Ui::Label* live = label.Get()) live->Text(std::string(text));
-    }
-};
-
-void WriteText(const LabelRef& label, const std::string& text) {
-    if (Platform::Ui::Label* live = label.Get()) live->Text(text);
-}
-
-LabelRef RefTo(Platform::Ui::Label& label) { return label.Owner().GetBehaviourRefTo(label); }
-
-// The text on the widget's own object, for an empty reference.
-void TakeOwnLabel(Platform::Engine::ABehaviour& widget, LabelRef& label) {
-    if (label) return;
-    if (auto* own = widget.Owner().GetBehaviour<Platform::Ui::Label>()) label = RefTo(*own);
-}
-
-} // namespace
+using WidgetParts::LabelText;
+using WidgetParts::RefTo;
+using WidgetParts::WriteText;
 
 // Free text -----------------------------------------------------------------------------------------
 
@@ -114,7 +95,7 @@ void CountWidget::OnColorChanged(DuderoEntity& element) {
 
 void CountWidget::SetCount(Platform::Ui::Label& label) { _count = RefTo(label); }
 
-void CountWidget::OnValidate() { TakeOwnLabel(*this, _count); }
+void CountWidget::OnValidate() { WidgetParts::TakeOwn(*this, _count); }
 
 DuderoEntity* IndexWidget::BuildHierarchy(DuderoContext& context, DuderoEntity* parent) {
     DuderoEntity* element = AWidget::BuildHierarchy(context, parent);
@@ -139,7 +120,7 @@ void StringLabelWidget::OnStringChanged(DuderoEntity& element) { WriteText(_labe
 
 void StringLabelWidget::SetLabel(Platform::Ui::Label& label) { _label = RefTo(label); }
 
-void StringLabelWidget::OnValidate() { TakeOwnLabel(*this, _label); }
+void StringLabelWidget::OnValidate() { WidgetParts::TakeOwn(*this, _label); }
 
 // Times ---------------------------------------------------------------------------------------------
 
