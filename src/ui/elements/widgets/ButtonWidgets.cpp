@@ -37,6 +37,12 @@ Platform::Ui::Button& ButtonWidget::LiveButton() const {
     return WidgetParts::Required(_button, "ButtonWidget", Name(), "_button");
 }
 
+void ButtonWidget::AddInteractableBoolean(DuderoEntity& element,
+                                          Ecs::Duderos::IOnBooleanChangedListener& listener) const {
+    element.AddOnBooleanChangedListener(&listener);
+    element.AddBoolean(LiveButton().Interactable());
+}
+
 void ButtonWidget::SetButton(Platform::Ui::Button& button) { _button = RefTo(button); }
 
 void ButtonWidget::OnValidate() { WidgetParts::TakeOwn(*this, _button); }
@@ -45,8 +51,7 @@ void ButtonWidget::OnValidate() { WidgetParts::TakeOwn(*this, _button); }
 
 DuderoEntity* InteractableButtonWidget::BuildHierarchy(DuderoContext& context, DuderoEntity* parent) {
     DuderoEntity* element = ButtonWidget::BuildHierarchy(context, parent);
-    element->AddOnBooleanChangedListener(this);
-    element->AddBoolean(LiveButton().Interactable());
+    AddInteractableBoolean(*element, *this);
     return element;
 }
 
@@ -72,8 +77,7 @@ void LabelButtonWidget::OnValidate() {
 
 DuderoEntity* ColoredButtonWidget::BuildHierarchy(DuderoContext& context, DuderoEntity* parent) {
     DuderoEntity* element = ButtonWidget::BuildHierarchy(context, parent);
-    element->AddOnBooleanChangedListener(this);
-    element->AddBoolean(LiveButton().Interactable());
+    AddInteractableBoolean(*element, *this);
     return element;
 }
 

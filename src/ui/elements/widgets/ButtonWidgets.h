@@ -45,6 +45,8 @@ public:
 protected:
     // The engine button, which the build has checked is set.
     Platform::Ui::Button& LiveButton() const;
+    // Boolean starts as the engine button's authored interactable setting, heard by listener.
+    void AddInteractableBoolean(DuderoEntity& element, Ecs::Duderos::IOnBooleanChangedListener& listener) const;
 
     ButtonRef _button;
 };

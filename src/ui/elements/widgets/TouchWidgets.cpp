@@ -69,44 +69,39 @@ void DragAndDropWidget::OnPointerExit(PointerEventData& data) { SetData(data, ET
 
 // Drag pads ---------------------------------------------------------------------------------------
 
-DuderoEntity* DraggableWithSelectableWidget::BuildHierarchy(DuderoContext& context, DuderoEntity* parent) {
+namespace Detail {
+
+DuderoEntity* ATouchPadWidget::BuildHierarchy(DuderoContext& context, DuderoEntity* parent) {
     DuderoEntity* element = AWidget::BuildHierarchy(context, parent);
     AddTouchQueue(*element);
+    return element;
+}
+
+void ATouchPadWidget::SetData(const PointerEventData& data, ETouchState state) { Queue(Element(), data, state); }
+
+void ATouchPadWidget::OnPointerUp(PointerEventData& data) { SetData(data, ETouchState::Released); }
+void ATouchPadWidget::OnPointerDown(PointerEventData& data) { SetData(data, ETouchState::Pressed); }
+void ATouchPadWidget::OnPointerClick(PointerEventData& data) { SetData(data, ETouchState::Click); }
+void ATouchPadWidget::OnBeginDrag(PointerEventData& data) { SetData(data, ETouchState::BeginDrag); }
+void ATouchPadWidget::OnEndDrag(PointerEventData& data) { SetData(data, ETouchState::EndDrag); }
+void ATouchPadWidget::OnDrag(PointerEventData& data) { SetData(data, ETouchState::Drag); }
+
+} // namespace Detail
+
+DuderoEntity* DraggableWithSelectableWidget::BuildHierarchy(DuderoContext& context, DuderoEntity* parent) {
+    DuderoEntity* element = ATouchPadWidget::BuildHierarchy(context, parent);
     element->isSelectable(true);
     return element;
 }
 
-void DraggableWithSelectableWidget::SetData(const PointerEventData& data, ETouchState state) {
-    Queue(Element(), data, state);
-}
-
 void DraggableWithSelectableWidget::OnPointerUp(PointerEventData& data) {
-    SetData(data, ETouchState::Released);
+    ATouchPadWidget::OnPointerUp(data);
     Select(Element(), false);
 }
 void DraggableWithSelectableWidget::OnPointerDown(PointerEventData& data) {
-    SetData(data, ETouchState::Pressed);
+    ATouchPadWidget::OnPointerDown(data);
     Select(Element(), true);
 }
-void DraggableWithSelectableWidget::OnPointerClick(PointerEventData& data) { SetData(data, ETouchState::Click); }
-void DraggableWithSelectableWidget::OnBeginDrag(PointerEventData& data) { SetData(data, ETouchState::BeginDrag); }
-void DraggableWithSelectableWidget::OnEndDrag(PointerEventData& data) { SetData(data, ETouchState::EndDrag); }
-void DraggableWithSelectableWidget::OnDrag(PointerEventData& data) { SetData(data, ETouchState::Drag); }
 void DraggableWithSelectableWidget::OnPointerExit(PointerEventData&) { Select(Element(), false); }
-
-DuderoEntity* DuderoDragBehaviour::BuildHierarchy(DuderoContext& context, DuderoEntity* parent) {
-    DuderoEntity* element = AWidget::BuildHierarchy(context, parent);
-    AddTouchQueue(*element);
-    return element;
-}
-
-void DuderoDragBehaviour::SetData(const PointerEventData& data, ETouchState state) { Queue(Element(), data, state); }
-
-void DuderoDragBehaviour::OnPointerUp(PointerEventData& data) { SetData(data, ETouchState::Released); }
-void DuderoDragBehaviour::OnPointerDown(PointerEventData& data) { SetData(data, ETouchState::Pressed); }
-void DuderoDragBehaviour::OnPointerClick(PointerEventData& data) { SetData(data, ETouchState::Click); }
-void DuderoDragBehaviour::OnBeginDrag(PointerEventData& data) { SetData(data, ETouchState::BeginDrag); }
-void DuderoDragBehaviour::OnEndDrag(PointerEventData& data) { SetData(data, ETouchState::EndDrag); }
-void DuderoDragBehaviour::OnDrag(PointerEventData& data) { SetData(data, ETouchState::Drag); }
 
 } // namespace Dudero

@@ -59,16 +59,16 @@ private:
     ElementHandle _entity;
 };
 
-// A drag pad that is also selectable: press and release queue and then set or clear Selected; an
-// exit only clears Selected.
-class DraggableWithSelectableWidget final : public AWidget,
-                                            public Platform::Ui::IPointerUpHandler,
-                                            public Platform::Ui::IPointerDownHandler,
-                                            public Platform::Ui::IPointerClickHandler,
-                                            public Platform::Ui::IBeginDragHandler,
-                                            public Platform::Ui::IEndDragHandler,
-                                            public Platform::Ui::IDragHandler,
-                                            public Platform::Ui::IPointerExitHandler {
+namespace Detail {
+
+// What the two drag pads share: press, release, click and the drag's three steps are queued.
+class ATouchPadWidget : public AWidget,
+                        public Platform::Ui::IPointerUpHandler,
+                        public Platform::Ui::IPointerDownHandler,
+                        public Platform::Ui::IPointerClickHandler,
+                        public Platform::Ui::IBeginDragHandler,
+                        public Platform::Ui::IEndDragHandler,
+                        public Platform::Ui::IDragHandler {
 public:
     Ecs::Duderos::EUiType Type() const override { return Ecs::Duderos::EUiType::DragPad; }
     DuderoEntity* BuildHierarchy(DuderoContext& context, DuderoEntity* parent) override;
@@ -78,30 +78,23 @@ public:
     void OnBeginDrag(Platform::Ui::PointerEventData& data) override;
     void OnEndDrag(Platform::Ui::PointerEventData& data) override;
     void OnDrag(Platform::Ui::PointerEventData& data) override;
-    void OnPointerExit(Platform::Ui::PointerEventData& data) override;
 
     void SetData(const Platform::Ui::PointerEventData& data, ETouchState state);
+};
+
+} // namespace Detail
+
+// A drag pad that is also selectable: press and release queue and then set or clear Selected; an
+// exit only clears Selected.
+class DraggableWithSelectableWidget final : public Detail::ATouchPadWidget, public Platform::Ui::IPointerExitHandler {
+public:
+    DuderoEntity* BuildHierarchy(DuderoContext& context, DuderoEntity* parent) override;
+    void OnPointerUp(Platform::Ui::PointerEventData& data) override;
+    void OnPointerDown(Platform::Ui::PointerEventData& data) override;
+    void OnPointerExit(Platform::Ui::PointerEventData& data) override;
 };
 
 // A drag pad: every event but the exit is queued.
-class DuderoDragBehaviour final : public AWidget,
-                                  public Platform::Ui::IPointerUpHandler,
-                                  public Platform::Ui::IPointerDownHandler,
-                                  public Platform::Ui::IPointerClickHandler,
-                                  public Platform::Ui::IBeginDragHandler,
-                                  public Platform::Ui::IEndDragHandler,
-                                  public Platform::Ui::IDragHandler {
-public:
-    Ecs::Duderos::EUiType Type() const override { return Ecs::Duderos::EUiType::DragPad; }
-    DuderoEntity* BuildHierarchy(DuderoContext& context, DuderoEntity* parent) override;
-    void OnPointerUp(Platform::Ui::PointerEventData& data) override;
-    void OnPointerDown(Platform::Ui::PointerEventData& data) override;
-    void OnPointerClick(Platform::Ui::PointerEventData& data) override;
-    void OnBeginDrag(Platform::Ui::PointerEventData& data) override;
-    void OnEndDrag(Platform::Ui::PointerEventData& data) override;
-    void OnDrag(Platform::Ui::PointerEventData& data) override;
-
-    void SetData(const Platform::Ui::PointerEventData& data, ETouchState state);
-};
+class DuderoDragBehaviour final : public Detail::ATouchPadWidget {};
 
 } // namespace Dudero
