@@ -86,11 +86,12 @@ FadeVisibleWidget::FadeVisibleWidget(Platform::Engine::FrameLoop& loop) : _loop(
 }
 
 DuderoEntity* FadeVisibleWidget::BuildHierarchy(DuderoContext& context, DuderoEntity* parent) {
+    // Checked before the element exists, so a refused build leaves no element behind.
+    const Platform::Ui::CanvasGroup& group = WidgetParts::Required(_group, "FadeVisibleWidget", Name(), "_group");
     // The base build has already begun a fade towards the object's own state; the authored alpha
     // decides, and the listeners turn that fade back at their next run.
     DuderoEntity* element = AWidget::BuildHierarchy(context, parent);
-    const Platform::Ui::CanvasGroup* group = _group.Get();
-    element->isVisible(group != nullptr && group->Alpha() > 0.5f);
+    element->isVisible(group.Alpha() > 0.5f);
     element->AddOnFloatChangedListener(this);
     return element;
 }

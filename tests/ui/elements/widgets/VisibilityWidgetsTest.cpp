@@ -190,6 +190,17 @@ TEST_F(Visibility, AnElementAuthoredTransparentStartsHidden) {
     EXPECT_TRUE(widget.Owner().ActiveSelf());
 }
 
+TEST_F(Visibility, AFadeWithoutItsCanvasGroupIsRefused) {
+    auto& widget = NextBox("Bare").AddBehaviour<Dudero::FadeVisibleWidget>(engine.loop);
+    try {
+        widget.BuildHierarchy(dudero, panel);
+        FAIL() << "built";
+    } catch (const Platform::Exception& error) {
+        EXPECT_NE(std::string(error.what()).find("'Bare' has no _group"), std::string::npos) << error.what();
+    }
+    EXPECT_EQ(Extensions::Find(dudero, "Root.Panel.Bare"), nullptr);
+}
+
 TEST_F(Visibility, AnAlphaIsHeldWithinZeroAndOne) {
     SceneObject& object = NextBox("Shade");
     auto& group = object.AddBehaviour<Platform::Ui::CanvasGroup>();
