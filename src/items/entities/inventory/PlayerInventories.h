@@ -1,0 +1,148 @@
+#pragma once
+
+#include "ecs/Game/GameFwd.h"
+#include "ecs/Items/ItemsFwd.h"
+#include "ecs/Storekeeper/StorekeeperFwd.h"
+#include "ecs/keys/Ecs/Shared/ECloth.h"
+#include "ecs/keys/Trade/TradeItemId.h"
+#include "items/entities/storage/IStorage.h"
+#include "items/storekeeper/IStackManipulators.h"
+#include "items/storekeeper/ItemId.h"
+#include "items/storekeeper/ItemInstanceId.h"
+#include "platform/di/Injection.h"
+#include "platform/ecs/Group.h"
+
+#include <cstdint>
+#include <vector>
+
+namespace Ecs::Storekeeper {
+
+// The player's goods by item id, for features that don't handle containers. Every call finds the
+// containers anew, so created, resized and destroyed ones are followed; a missing one throws.
+class IPlayerInventory {
+public:
+    virtual ~IPlayerInventory() = default;
+    // All or nothing into the first carrying container with room for all of it; where nothing has
+    // room, nothing is added: ask IsEnoughSpace first when items must not be lost.
+    virtual void Add(const Zelk::Storekeeper::ItemId& item, std::int32_t quantity) = 0;
+    // Asking for more than there is takes what there is.
+    virtual void Remove(const Zelk::Storekeeper::ItemId& item, std::int32_t quantity) = 0;
+    virtual std::int32_t Count(const Zelk::Storekeeper::ItemId& item) = 0;
+    virtual bool Has(const Zelk::Storekeeper::ItemId& item) = 0;
+    // One carrying container alone has room for the whole quantity.
+    virtual bool IsEnoughSpace(const Zelk::Storekeeper::ItemId& item, std::int32_t quantity) = 0;
+    // The None instance when there is none.
+    virtual Zelk::Storekeeper::ItemInstanceId Find(const Zelk::Storekeeper::ItemId& item) = 0;
+};
+
+// Also the base's chests, the Belt and the mailbox: what crafting, building and repairs draw on.
+class IPlayerInventoryAndChest : public IPlayerInventory {
+public:
+    // Over the carrying containers.
+    virtual bool HasCloth(Shared::ECloth cloth) = 0;
+    virtual ItemsEntity* FindCloth(Shared::ECloth cloth) = 0;
+};
+
+// What the player carries, and the pet's backpack while the pet follows someone.
+class PlayerInventory final : public IPlayerInventory {
+public:
+    using Injection = Platform::Di::Injection<Platform::Di::Interfaces<IPlayerInventory>, StorekeeperContext&,
+                                              GameContext&, Zelk::Storekeeper::IStackManipulator&>;
+
+    PlayerInventory(StorekeeperContext& storekeeper, GameContext& game, Zelk::Storekeeper::IStackManipulator& stacks)
+        : _storekeeper(storekeeper), _game(game), _stacks(stacks) {}
+
+    void Add(const Zelk::Storekeeper::ItemId& item, std::int32_t quantity) override;
+    void Remove(const Zelk::Storekeeper::ItemId& item, std::int32_t quantity) override;
+    std::int32_t Count(const Zelk::Storekeeper::ItemId& item) override;
+    bool Has(const Zelk::Storekeeper::ItemId& item) override;
+    bool IsEnoughSpace(const Zelk::Storekeeper::ItemId& item, std::int32_t quantity) override;
+    Zelk::Storekeeper::ItemInstanceId Find(const Zelk::Storekeeper::ItemId& item) override;
+
+private:
+    // The Compound, then the following pet's Backpack; they carry and are searched alike.
+    const std::vector<StorekeeperEntity*>& Containers();
+
+    StorekeeperContext& _storekeeper;
+    GameContext& _game;
+    Zelk::Storekeeper::IStackManipulator& _stacks;
+    std::vector<StorekeeperEntity*> _containers;
+};
+
+class PlayerInventoryAndChest final : public IPlayerInventoryAndChest {
+public:
+    using Injection = Platform::Di::Injection<Platform::Di::Interfaces<IPlayerInventoryAndChest, IPlayerInventory>,
+                                              StorekeeperContext&, GameContext&, Zelk::Storekeeper::IStackManipulator&,
+                                              Trade::IStorage&>;
+
+    PlayerInventoryAndChest(StorekeeperContext& storekeeper, GameContext& game,
+                            Zelk::Storekeeper::IStackManipulator& stacks, Trade::IStorage& storage);
+
+    void Add(const Zelk::Storekeeper::ItemId& item, std::int32_t quantity) override;
+    // The mailbox gives what the containers lacked.
+    void Remove(const Zelk::Storekeeper::ItemId& item, std::int32_t quantity) override;
+    std::int32_t Count(const Zelk::Storekeeper::ItemId& item) override;
+    bool Has(const Zelk::Storekeeper::ItemId& item) override;
+    bool IsEnoughSpace(const Zelk::Storekeeper::ItemId& item, std::int32_t quantity) override;
+    // Never a mailbox item: those have no instance.
+    Zelk::Storekeeper::ItemInstanceId Find(const Zelk::Storekeeper::ItemId& item) override;
+    bool HasCloth(Shared::ECloth cloth) override;
+    ItemsEntity* FindCloth(Shared::ECloth cloth) override;
+
+private:
+    // The player's Compound.
+    const std::vector<StorekeeperEntity*>& Carrying();
+    // The SharedContainer group in its order (pockets, backpack and the base's chests), then the Belt.
+    const std::vector<StorekeeperEntity*>& Searched();
+    void Refresh();
+
+    StorekeeperContext& _storekeeper;
+    GameContext& _game;
+    Zelk::Storekeeper::IStackManipulator& _stacks;
+    Trade::IStorage& _storage;
+    Platform::Ecs::Group<StorekeeperEntity>& _shared;
+    std::vector<StorekeeperEntity*> _carrying;
+    std::vector<StorekeeperEntity*> _searched;
+};
+
+} // namespace Ecs::Storekeeper
+
+namespace Trade {
+
+// The player's goods and chests by trade item id, for the shop.
+class IPlayerTradeInventory {
+public:
+    virtual ~IPlayerTradeInventory() = default;
+    virtual void Add(const TradeItemId& item, std::int32_t quantity) = 0;
+    virtual void Remove(const TradeItemId& item, std::int32_t quantity) = 0;
+    virtual std::int32_t Count(const TradeItemId& item) = 0;
+    virtual bool Has(const TradeItemId& item) = 0;
+    // Room for one unit, whatever the quantity.
+    virtual bool IsEnoughSpace(const TradeItemId& item, std::int32_t quantity) = 0;
+    virtual Zelk::Storekeeper::ItemInstanceId Find(const TradeItemId& item) = 0;
+};
+
+// The trade item of an item's text is that item.
+class PlayerTradeInventory final : public IPlayerTradeInventory {
+public:
+    using Injection = Platform::Di::Injection<Platform::Di::Interfaces<IPlayerTradeInventory>,
+                                              Ecs::Storekeeper::IPlayerInventoryAndChest&>;
+
+    explicit PlayerTradeInventory(Ecs::Storekeeper::IPlayerInventoryAndChest& inventory) : _inventory(inventory) {}
+
+    void Add(const TradeItemId& item, std::int32_t quantity) override { _inventory.Add(ToItem(item), quantity); }
+    void Remove(const TradeItemId& item, std::int32_t quantity) override { _inventory.Remove(ToItem(item), quantity); }
+    std::int32_t Count(const TradeItemId& item) override { return _inventory.Count(ToItem(item)); }
+    bool Has(const TradeItemId& item) override { return _inventory.Has(ToItem(item)); }
+    bool IsEnoughSpace(const TradeItemId& item, std::int32_t /*quantity*/) override {
+        return _inventory.IsEnoughSpace(ToItem(item), 1);
+    }
+    Zelk::Storekeeper::ItemInstanceId Find(const TradeItemId& item) override { return _inventory.Find(ToItem(item)); }
+
+private:
+    static Zelk::Storekeeper::ItemId ToItem(const TradeItemId& item) { return Zelk::Storekeeper::ItemId(item.Value()); }
+
+    Ecs::Storekeeper::IPlayerInventoryAndChest& _inventory;
+};
+
+} // namespace Trade

@@ -1,0 +1,76 @@
+#pragma once
+
+#include "ecs/Game/GameFwd.h"
+#include "ecs/Items/ItemsFwd.h"
+#include "ecs/Storekeeper/StorekeeperFwd.h"
+#include "ecs/keys/Blueprints/Ingredient.h"
+#include "items/configuration/ItemsDatabase.h"
+#include "items/entities/consumables/IItemUseProvider.h"
+#include "items/entities/inventory/PlayerInventories.h"
+#include "items/storekeeper/EConsumableParameter.h"
+#include "items/storekeeper/IStackManipulators.h"
+#include "platform/di/Injection.h"
+
+#include <cstdint>
+#include <utility>
+#include <vector>
+
+namespace Ecs::Storekeeper {
+
+// Uses an item of the player's goods, and finds the best consumable for a need.
+class PlayerInventoryInteraction final {
+public:
+    using Injection =
+        Platform::Di::Injection<Platform::Di::Interfaces<>, ItemsContext&, GameContext&, IPlayerInventoryAndChest&,
+                                std::vector<IItemUseProvider*>, const ::Storekeeper::IConsumableItemsDatabase&>;
+
+    PlayerInventoryInteraction(ItemsContext& items, GameContext& game, IPlayerInventoryAndChest& inventory,
+                               std::vector<IItemUseProvider*> providers,
+                               const ::Storekeeper::IConsumableItemsDatabase& consumables)
+        : _items(items), _game(game), _inventory(inventory), _providers(std::move(providers)),
+          _consumables(consumables) {}
+
+    void UseItem(const Zelk::Storekeeper::ItemId& item);
+    // Every provider that accepts the item uses it, in binding order; an instance without an
+    // entity does nothing.
+    void UseItem(const Zelk::Storekeeper::ItemInstanceId& item);
+    // The held consumable with the largest positive amount of the parameter, ties to the one listed
+    // first, with the player's count of it; (false, (empty, -1)) when none. A kind held only in the
+    // mailbox has no instance to use and is passed over.
+    std::pair<bool, Blueprints::Ingredient> FindItemWithMaxParameter(::Storekeeper::EConsumableParameter parameter);
+
+private:
+    ItemsContext& _items;
+    GameContext& _game;
+    IPlayerInventoryAndChest& _inventory;
+    std::vector<IItemUseProvider*> _providers;
+    const ::Storekeeper::IConsumableItemsDatabase& _consumables;
+};
+
+// Counts and spends drop boxes, from the motorcycle's storage and the pet's backpack first.
+class DropboxPlayerInventoryInteraction final {
+public:
+    using Injection = Platform::Di::Injection<Platform::Di::Interfaces<>, StorekeeperContext&, GameContext&,
+                                              Zelk::Storekeeper::IStackManipulator&, IPlayerInventoryAndChest&>;
+
+    DropboxPlayerInventoryInteraction(StorekeeperContext& storekeeper, GameContext& game,
+                                      Zelk::Storekeeper::IStackManipulator& stacks, IPlayerInventoryAndChest& inventory)
+        : _storekeeper(storekeeper), _game(game), _stacks(stacks), _inventory(inventory) {}
+
+    // The Motorcycle container when there is one, then the pet's Backpack when there is a pet.
+    // Valid until the next call.
+    const std::vector<StorekeeperEntity*>& GetContainers();
+    // Its own containers, then everything the player inventory and chests count.
+    std::int32_t Count(const Zelk::Storekeeper::ItemId& item);
+    void Remove(const Zelk::Storekeeper::ItemId& item, std::int32_t quantity);
+    void Refresh();
+
+private:
+    StorekeeperContext& _storekeeper;
+    GameContext& _game;
+    Zelk::Storekeeper::IStackManipulator& _stacks;
+    IPlayerInventoryAndChest& _inventory;
+    std::vector<StorekeeperEntity*> _containers;
+};
+
+} // namespace Ecs::Storekeeper

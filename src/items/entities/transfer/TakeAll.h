@@ -1,0 +1,76 @@
+#pragma once
+
+#include "core/ids/InstanceId.h"
+#include "ecs/Storekeeper/StorekeeperFwd.h"
+#include "items/entities/cells/TemporaryMessages.h"
+#include "items/entities/transfer/ItemTransferProcessor.h"
+#include "items/storekeeper/ContainerId.h"
+#include "items/storekeeper/EContainerType.h"
+#include "items/storekeeper/ITakeAllContainer.h"
+#include "platform/di/Injection.h"
+#include "platform/ecs/Group.h"
+
+#include <span>
+#include <vector>
+
+namespace Ecs::Storekeeper {
+
+// Moves everything from one side of an open exchange to the other. The sides are the TossSelf and
+// TossOther flags on the containers; TossSelfMode says which way a container may take part.
+class TakeAllEntityContainer final : public Zelk::Storekeeper::ITakeAllContainer {
+public:
+    using Injection =
+        Platform::Di::Injection<Platform::Di::Interfaces<Zelk::Storekeeper::ITakeAllContainer>, StorekeeperContext&,
+                                Ui::InventoryUi::ITemporaryMessagePanel&, IItemTransferProcessor&>;
+
+    TakeAllEntityContainer(StorekeeperContext& storekeeper, Ui::InventoryUi::ITemporaryMessagePanel& messages,
+                           IItemTransferProcessor& transfer);
+
+    // With no destination left the refusal message shows and nothing moves.
+    void TakeFrom(Zelk::Storekeeper::ETossSide side) override;
+
+private:
+    StorekeeperContext& _storekeeper;
+    Ui::InventoryUi::ITemporaryMessagePanel& _messages;
+    IItemTransferProcessor& _transfer;
+    Platform::Ecs::Group<StorekeeperEntity>& _self;
+    Platform::Ecs::Group<StorekeeperEntity>& _selfUnblocked;
+    Platform::Ecs::Group<StorekeeperEntity>& _other;
+    Platform::Ecs::Group<StorekeeperEntity>& _otherUnblocked;
+    std::vector<StorekeeperEntity*> _destinations;
+    std::vector<StorekeeperEntity*> _sources;
+};
+
+class ITakeAllController {
+public:
+    virtual ~ITakeAllController() = default;
+    // Marks the owner's containers of those kinds as the player's side and other as the other side.
+    virtual void SetContainers(InstanceId owner, std::span<const EContainerType> types,
+                               Zelk::Storekeeper::ContainerId other) = 0;
+    virtual void Clear() = 0;
+    // True when the other container holds nothing afterwards.
+    [[nodiscard]] virtual bool Take(Zelk::Storekeeper::ETossSide side) = 0;
+};
+
+// Marks, takes and clears, in that order; the flags stay set in between.
+class TakeAllController final : public ITakeAllController {
+public:
+    using Injection = Platform::Di::Injection<Platform::Di::Interfaces<ITakeAllController>,
+                                              Zelk::Storekeeper::ITakeAllContainer&, StorekeeperContext&>;
+
+    TakeAllController(Zelk::Storekeeper::ITakeAllContainer& takeAll, StorekeeperContext& storekeeper)
+        : _takeAll(takeAll), _storekeeper(storekeeper) {}
+
+    void SetContainers(InstanceId owner, std::span<const EContainerType> types,
+                       Zelk::Storekeeper::ContainerId other) override;
+    void Clear() override;
+    [[nodiscard]] bool Take(Zelk::Storekeeper::ETossSide side) override;
+
+private:
+    Zelk::Storekeeper::ITakeAllContainer& _takeAll;
+    StorekeeperContext& _storekeeper;
+    std::vector<Zelk::Storekeeper::ContainerId> _self;
+    Zelk::Storekeeper::ContainerId _other = Zelk::Storekeeper::ContainerId::None();
+};
+
+} // namespace Ecs::Storekeeper

@@ -1,0 +1,50 @@
+#include "items/entities/transfer/TossToPlayerInventoryProcessor.h"
+
+#include "ecs/Storekeeper/StorekeeperContext.h"
+#include "ecs/Storekeeper/StorekeeperEntity.h"
+#include "ecs/Storekeeper/StorekeeperMatcher.h"
+#include "items/entities/containers/StorekeeperContextExtension.h"
+#include "items/entities/inventory/ContainerSetOperations.h"
+
+namespace Ecs::Storekeeper {
+
+TossToPlayerInventoryProcessor::TossToPlayerInventoryProcessor(StorekeeperContext& storekeeper, GameContext& game,
+                                                               IItemTransferProcessor& transfer)
+    : _storekeeper(storekeeper), _game(game), _transfer(transfer),
+      _shared(storekeeper.GetGroup(StorekeeperMatcher::SharedContainer())) {}
+
+void TossToPlayerInventoryProcessor::TossToInventory(IItemTransferProcessor::Containers sources) {
+    (void)_transfer.Transfer(sources, Begin().GetInventory().Complete());
+}
+
+void TossToPlayerInventoryProcessor::TossToInventoryAndBase(IItemTransferProcessor::Containers sources) {
+    (void)_transfer.Transfer(sources, Begin().GetChests().GetInventory().Complete());
+}
+
+bool TossToPlayerInventoryProcessor::CanTransfer(IItemTransferProcessor::Containers sources) {
+    return _transfer.CanTransfer(sources, Begin().GetChests().GetInventory().Complete());
+}
+
+std::int32_t TossToPlayerInventoryProcessor::CountNotEmpty(IItemTransferProcessor::Containers sources) {
+    return _transfer.CountNotEmpty(sources);
+}
+
+TossToPlayerInventoryProcessor& TossToPlayerInventoryProcessor::Begin() {
+    _destinations.clear();
+    return *this;
+}
+
+TossToPlayerInventoryProcessor& TossToPlayerInventoryProcessor::GetInventory() {
+    const InstanceId player = ContainerSetOperations::PlayerId(_game);
+    for (const EContainerType type : PlayerContainers) {
+        _destinations.push_back(&StorekeeperContextExtension::GetContainer(_storekeeper, player, type));
+    }
+    return *this;
+}
+
+TossToPlayerInventoryProcessor& TossToPlayerInventoryProcessor::GetChests() {
+    for (StorekeeperEntity* chest : _shared) _destinations.push_back(chest);
+    return *this;
+}
+
+} // namespace Ecs::Storekeeper
