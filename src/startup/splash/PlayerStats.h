@@ -1,10 +1,15 @@
 #pragma once
 
-// The player's stats as the world map hands them to the loading screen. Least form: the character
-// rules own the record and fill it.
+// The player's needs as the world map hands them to the location loading screen: the saved values
+// and the maxima of the player's character row at the saved level.
 namespace Ecs::Umpire {
 
 struct PlayerStats {
+    PlayerStats() = default;
+    PlayerStats(float hunger, float maxHunger, float thirst, float maxThirst, float psyche, float maxPsyche)
+        : Hunger(hunger), MaxHunger(maxHunger), Thirst(thirst), MaxThirst(maxThirst), Psyche(psyche),
+          MaxPsyche(maxPsyche) {}
+
     float Hunger = 0.0f;
     float MaxHunger = 0.0f;
     float Thirst = 0.0f;

@@ -1,0 +1,31 @@
+#include "items/entities/player/LoadInventoryHelper.h"
+
+#include "ecs/Storekeeper/StorekeeperEntity.h"
+#include "items/entities/containers/ContainerCells.h"
+#include "items/entities/containers/ItemRecordLoading.h"
+#include "services/logging/D.h"
+
+#include <string>
+
+namespace Ecs::Umpire::Systems {
+
+void LoadInventoryHelper::RestoreContainer(std::span<const Saves::ItemSaveEntry> records,
+                                           StorekeeperEntity& container) {
+    const Ecs::Storekeeper::EContainerType type = container.containerType().Value;
+    bool loaded = false;
+    for (const Saves::ItemSaveEntry& record : records) {
+        if (record.Container == type && Load(container, record)) loaded = true;
+    }
+    if (loaded) container.isChanged(true);
+}
+
+bool LoadInventoryHelper::Load(StorekeeperEntity& container, const Saves::ItemSaveEntry& record) {
+    const std::string why =
+        Saves::LoadItemRecord(Zelk::Storekeeper::ContainerCells::Visible(container), record, _factory);
+    if (why.empty()) return true;
+    D::Error("[LoadInventoryHelper] " + Ecs::Storekeeper::ToString(container.containerType().Value) + ", " +
+             record.Id.Value() + ", " + std::to_string(record.Cell));
+    return false;
+}
+
+} // namespace Ecs::Umpire::Systems

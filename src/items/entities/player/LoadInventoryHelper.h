@@ -1,0 +1,34 @@
+#pragma once
+
+#include "ecs/Storekeeper/StorekeeperFwd.h"
+#include "persistence/saves/keys/ItemSaveEntry.h"
+#include "platform/di/Injection.h"
+
+#include <span>
+
+namespace Ecs::Storekeeper {
+class IStorekeeperItemsFactory;
+}
+
+namespace Ecs::Umpire::Systems {
+
+// Puts saved item records back into a live container: the player's, the pet's, a player corpse's.
+class LoadInventoryHelper final {
+public:
+    using Injection = Platform::Di::Injection<Platform::Di::Interfaces<>, Ecs::Storekeeper::IStorekeeperItemsFactory&>;
+
+    explicit LoadInventoryHelper(Ecs::Storekeeper::IStorekeeperItemsFactory& factory) : _factory(factory) {}
+
+    // Every record of the container's kind, in record order; the container is marked changed when
+    // one was loaded.
+    void RestoreContainer(std::span<const Saves::ItemSaveEntry> records, StorekeeperEntity& container);
+    // Into the visible cell at the record's index. A record that can't be loaded (no such cell, no
+    // such item, an empty stack) is logged and passed over, so the records after it still load and
+    // the next save keeps them. Whether it was loaded.
+    bool Load(StorekeeperEntity& container, const Saves::ItemSaveEntry& record);
+
+private:
+    Ecs::Storekeeper::IStorekeeperItemsFactory& _factory;
+};
+
+} // namespace Ecs::Umpire::Systems

@@ -1,0 +1,60 @@
+#pragma once
+
+#include "core/ids/InstanceId.h"
+#include "ecs/ContextProviders.h"
+#include "ecs/Items/ItemsFwd.h"
+#include "ecs/Storekeeper/StorekeeperFwd.h"
+#include "items/entities/containers/ResizeContainerProcessor.h"
+#include "items/entities/player/LoadInventoryHelper.h"
+#include "items/storekeeper/EContainerType.h"
+#include "items/storekeeper/ItemId.h"
+#include "platform/di/Injection.h"
+
+#include <span>
+#include <vector>
+
+namespace Ecs::Storekeeper {
+class IStorekeeperItemsFactory;
+}
+
+namespace Ecs::Umpire::Systems {
+
+// Fills the player's containers from the Shared player's saved inventory.
+class RestorePlayerInventoryController final {
+public:
+    using Containers = std::span<StorekeeperEntity* const>;
+    using Injection =
+        Platform::Di::Injection<Platform::Di::Interfaces<>, StorekeeperContext&, ItemsContext&,
+                                ::Shared::SharedContextProvider&, Ecs::Storekeeper::IStorekeeperItemsFactory&,
+                                Zelk::Storekeeper::IResizeContainerProcessor&, LoadInventoryHelper&>;
+
+    RestorePlayerInventoryController(StorekeeperContext& storekeeper, ItemsContext& items,
+                                     ::Shared::SharedContextProvider& shared,
+                                     Ecs::Storekeeper::IStorekeeperItemsFactory& factory,
+                                     Zelk::Storekeeper::IResizeContainerProcessor& resize, LoadInventoryHelper& loader)
+        : _storekeeper(storekeeper), _items(items), _shared(shared), _factory(factory), _resize(resize),
+          _loader(loader) {}
+
+    // Fresh fists every time; then cloth, spine, belt, melee, ranged and pockets; then the backpack,
+    // sized from the bag on the spine, and its items. A player without a saved inventory gets
+    // only the fists.
+    void Restore(InstanceId player);
+    // The first of the containers of that kind; null when none.
+    static StorekeeperEntity* GetContainer(Containers containers, Ecs::Storekeeper::EContainerType type);
+    // A new item of the kind, one unit, in cell 0 of the container of that kind; throws without one.
+    void FillPredefinedContainer(Containers containers, Ecs::Storekeeper::EContainerType type,
+                                 const Zelk::Storekeeper::ItemId& itemId);
+
+private:
+    void SizeBackpack(const ItemsEntity& bag, StorekeeperEntity& backpack);
+
+    StorekeeperContext& _storekeeper;
+    ItemsContext& _items;
+    ::Shared::SharedContextProvider& _shared;
+    Ecs::Storekeeper::IStorekeeperItemsFactory& _factory;
+    Zelk::Storekeeper::IResizeContainerProcessor& _resize;
+    LoadInventoryHelper& _loader;
+    std::vector<StorekeeperEntity*> _containers;
+};
+
+} // namespace Ecs::Umpire::Systems
