@@ -5,6 +5,8 @@
 #include "support/core/CountingAllocator.h"
 #include "support/items/ConsumablesWorld.h"
 #include "support/items/FakeItems.h"
+// After the support headers, whose item alias would hide the game's item namespace from them.
+#include "TransferScene.h"
 
 #include <gtest/gtest.h>
 
@@ -63,6 +65,35 @@ TEST(ConsumableTickAllocations, TwoHundredRunningEntriesAllocateNothingAfterWarm
     for (int i = 0; i < 100; ++i) world.Frame();
     EXPECT_EQ(scope.Count(), 0U);
     EXPECT_EQ(world.evaluator.Entries().size(), 200U);
+}
+
+// Whole items moving back and forth between two boxes, the room question and the count over the
+// player's goods, chests and mailbox reuse their buffers: nothing is allocated once they have grown.
+TEST(TransferAllocations, MovesRoomAndCountsAllocateNothingAfterWarmUp) {
+    TransferWorld::Scene scene;
+    scene.Box("crate", 4);
+    scene.Box("box", 4);
+    scene.Box("chest1", 4).isSharedContainer(true);
+    scene.Fill("crate", 0, 3, "Knife");
+    scene.Give("chest1", 0, "Wood", 3);
+    scene.Give("belt", 0, "Wood", 2);
+    std::vector<StorekeeperEntity*> crate{&scene.At("crate")};
+    std::vector<StorekeeperEntity*> box{&scene.At("box")};
+    const ItemId wood("Wood");
+
+    std::int32_t count = 0;
+    auto round = [&] {
+        (void)scene.transfer.Transfer(crate, box);
+        (void)scene.transfer.CanTransfer(box, crate);
+        (void)scene.transfer.Transfer(box, crate);
+        count = scene.inventoryAndChest.Count(wood);
+    };
+    round();
+    const Support::Counting::Scope scope;
+    for (int i = 0; i < 10; ++i) round();
+    EXPECT_EQ(scope.Count(), 0u);
+    EXPECT_EQ(scene.Describe("crate"), "Knife:1 Knife:1 Knife:1 _");
+    EXPECT_EQ(count, 5);
 }
 
 } // namespace
