@@ -77,17 +77,17 @@ IItemTransferProcessor::Touched ItemTransferProcessor::Transfer(Containers conta
 }
 
 ContainerId ItemTransferProcessor::Move(ICell& cell, std::span<const ContainerId> targets) {
+    CellEntityModel& source = EntityCell(cell);
     // The cell's own container: for a compound's cell, the child that really holds it.
-    const ContainerId own = cell.Container();
+    const ContainerId own = source.Container();
     for (const ContainerId& target : targets) {
         if (target == own) continue;
-        if (TryTarget(cell, target)) return target;
+        if (TryTarget(source, target)) return target;
     }
     return ContainerId::None();
 }
 
-bool ItemTransferProcessor::TryTarget(ICell& cell, ContainerId target) {
-    CellEntityModel& source = EntityCell(cell);
+bool ItemTransferProcessor::TryTarget(CellEntityModel& source, ContainerId target) {
     const ItemsEntity* item = source.Entity();
     if (item == nullptr) return false;
     if (!item->isStackable()) {

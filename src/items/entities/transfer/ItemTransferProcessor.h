@@ -12,6 +12,10 @@
 #include <utility>
 #include <vector>
 
+namespace Zelk::Storekeeper {
+class CellEntityModel;
+}
+
 namespace Ecs::Storekeeper {
 
 // Moves everything out of one group of containers into another, cell by cell: take-all and toss.
@@ -57,7 +61,7 @@ private:
     // The target that took the whole cell; None when some or all of it stayed.
     Zelk::Storekeeper::ContainerId Move(Zelk::Storekeeper::ICell& cell,
                                         std::span<const Zelk::Storekeeper::ContainerId> targets);
-    bool TryTarget(Zelk::Storekeeper::ICell& cell, Zelk::Storekeeper::ContainerId target);
+    bool TryTarget(Zelk::Storekeeper::CellEntityModel& source, Zelk::Storekeeper::ContainerId target);
     static void Note(std::vector<Zelk::Storekeeper::ContainerId>& list, Zelk::Storekeeper::ContainerId id);
 
     Zelk::Storekeeper::IContainerManipulator& _containerManipulator;
