@@ -9,9 +9,11 @@
 namespace Ecs::Scenes {
 
 // Fills each location scene that has a plan with the plan's objects, under the scene's root object
-// of the location's own name (made when the scene has none), with its triggers in world.
+// of the location's own name (made when the scene has none), with its triggers in world and its
+// structures given the services.
 LocationPopulator PlanPopulator(std::map<std::string, Structures::PlanContent, std::less<>> plans,
                                 Platform::Physics::PhysicsWorld& world, Platform::Tasks::MainThreadScheduler& scheduler,
-                                Structures::PlanBehaviour::BusSource projectBus);
+                                Structures::PlanBehaviour::BusSource projectBus,
+                                Structures::PlanObjectServices services = {});
 
 } // namespace Ecs::Scenes

@@ -8,7 +8,11 @@
 #include "composition/catalog/Installable.h"
 #include "world/structures/actions/RecalculateActionPositionOnOffsetChangedSystem.h"
 #include "world/structures/actions/StructureActionsBuilder.h"
+#include "world/structures/containers/ContainerBuilders.h"
+#include "world/structures/containers/ContainerContent.h"
+#include "world/structures/containers/ContainerFilters.h"
 #include "world/structures/containers/ResourceFsm.h"
+#include "world/structures/containers/Shelves.h"
 #include "world/structures/destruction/StructureDestroyedSystems.h"
 #include "world/structures/operate/OperateSystems.h"
 #include "world/structures/plan/PlanInitializer.h"
@@ -100,3 +104,24 @@ VARNHOLT_INSTALLABLE("NpcInFloorVisibilitySystem", Ecs::Structures::NpcInFloorVi
 VARNHOLT_INSTALLABLE("HiddenSystem", Ecs::Structures::HiddenSystem);
 VARNHOLT_INSTALLABLE("OnNpcChangeFloorSystem", Ecs::Structures::OnNpcChangeFloorSystem);
 VARNHOLT_INSTALLABLE("OnVisibleChangedStructureSystem", Ecs::Structures::OnVisibleChangedStructureSystem);
+// Structure containers.
+VARNHOLT_INSTALLABLE("ContainerAddedSystem", Ecs::Structures::ContainerAddedSystem);
+VARNHOLT_INSTALLABLE("ContainerBuilderFacade", Ecs::Structures::ContainerBuilderFacade);
+VARNHOLT_INSTALLABLE("ContainerEntityFactory", Ecs::Structures::ContainerEntityFactory);
+VARNHOLT_INSTALLABLE("ItemContainerBuilder", Ecs::Structures::ItemContainerBuilder);
+VARNHOLT_INSTALLABLE("LootContainerBuilder", Ecs::Structures::LootContainerBuilder);
+VARNHOLT_INSTALLABLE("LootboxContainerBuilder", Ecs::Structures::LootboxContainerBuilder);
+VARNHOLT_INSTALLABLE("NpcStructureContainerBuilder", Ecs::Structures::NpcStructureContainerBuilder);
+VARNHOLT_INSTALLABLE("ShelfContainerBuilder", Ecs::Structures::ShelfContainerBuilder);
+VARNHOLT_INSTALLABLE("ResourceContainerBuilder", Ecs::Structures::ResourceContainerBuilder);
+VARNHOLT_INSTALLABLE("StashContainerBuilder", Ecs::Structures::StashContainerBuilder);
+VARNHOLT_INSTALLABLE("StationContainerBuilder", Ecs::Structures::StationContainerBuilder);
+VARNHOLT_INSTALLABLE("VehicleContainerBuilder", Ecs::Structures::VehicleContainerBuilder);
+VARNHOLT_INSTALLABLE("VipChestUnlockCellsProcessor", Ecs::Structures::VipChestUnlockCellsProcessor);
+VARNHOLT_INSTALLABLE("StationBuildContainerFilter", Ecs::Structures::StationBuildContainerFilter);
+VARNHOLT_INSTALLABLE("StationResultContainerFilter", Ecs::Structures::StationResultContainerFilter);
+VARNHOLT_INSTALLABLE("ContainersDestroyedSystem", Ecs::Structures::ContainersDestroyedSystem);
+// Container content, shelves and pickups.
+VARNHOLT_INSTALLABLE("ShelfFillerDatabase", Ecs::Structures::ShelfFillerDatabase);
+VARNHOLT_INSTALLABLE("RegisterShelfFillerSystem", Ecs::Structures::RegisterShelfFillerSystem);
+VARNHOLT_INSTALLABLE("BrokenSystem", Ecs::Structures::BrokenSystem);

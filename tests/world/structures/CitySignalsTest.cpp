@@ -25,40 +25,7 @@
 namespace StructuresTest {
 namespace {
 
-struct CitySignals : CityState, Support::Startup::BootedProject {
-    CitySignals()
-        : BootedProject([](Support::Startup::StartupEngine&) {},
-                        [](std::string_view name, Ecs::PrefabRecordArray records) {
-                            return Ecs::Scenes::MakeLocationInstaller(name, std::move(records));
-                        },
-                        [this](const Ecs::Scenes::SceneDescription& scene, Platform::Engine::Scene& loaded) {
-                            Ecs::Scenes::PlanPopulator(
-                                plans, world, engine.scheduler, [this]() -> Platform::Di::SignalBus* {
-                                    return containers.Project() != nullptr ? &containers.Project()->Bus() : nullptr;
-                                })(scene, loaded);
-                        }) {}
-
-    // The City current and its tree built (at most 30 frames).
-    bool Loaded() {
-        if (!RunUntilCurrent(SceneOf("Location.City"))) return false;
-        for (int i = 0; i < 30; ++i) {
-            if (Platform::Di::Container* found = ManagerContainer()) {
-                if (found->Resolve<StructureContext>().count() > 0) {
-                    manager = found;
-                    return true;
-                }
-            }
-            engine.loop.RunFrames(1);
-        }
-        return false;
-    }
-
-    StructureEntity& Structure(const std::string& name) {
-        StructureEntity* entity = GetEntityWithName(manager->Resolve<StructureContext>(), name);
-        if (entity == nullptr) throw std::runtime_error("no structure " + name);
-        return *entity;
-    }
-
+struct CitySignals : CityGame {
     // The player as its view reports contacts: the touched trigger's collider.
     GameEntity& Player() {
         auto& game = manager->Resolve<GameContext>();
@@ -78,9 +45,6 @@ struct CitySignals : CityState, Support::Startup::BootedProject {
         // The contact is handled in this frame, the activation chain runs in the next.
         engine.loop.RunFrames(2);
     }
-
-    Platform::Di::Container* manager = nullptr;
-    Platform::LogCapture logs;
 };
 
 TEST_F(CitySignals, SteppingIntoTheBarsRoomMakesItLiveAndHidesTheFloorAbove) {

@@ -40,6 +40,21 @@ TEST_F(PlanFile, AWholePlanReadsWithItsDefaults) {
     EXPECT_EQ(plan.Buildings[0].Floors[0].Rooms[0].Name, "Cellar");
 }
 
+TEST_F(PlanFile, ACorpseIsTheKindItsTypeLinksAsAndADoorStartsClosed) {
+    const PlanContent plan = PlanContent::Parse(R"({"Outdoor": {"Objects": [
+        {"Kind": "Corpse", "Name": "Raider"}, {"Kind": "Corpse", "Name": "Me", "CorpseType": "Player"},
+        {"Kind": "Corpse", "Name": "Rags", "CorpseType": "None"}, {"Kind": "Door", "Name": "Gate"},
+        {"Kind": "Door", "Name": "Arch", "Closed": false}]}})",
+                                                "City.plan.json", world.Layers());
+    const auto& bodies = plan.OutdoorObjects;
+    EXPECT_EQ(bodies[0].Kind, EStructureType::Container);
+    EXPECT_EQ(bodies[0].CorpseType, std::optional<std::string>("Enemy"));
+    EXPECT_EQ(bodies[1].Kind, EStructureType::Corpse);
+    EXPECT_EQ(bodies[2].Kind, EStructureType::Trigger);
+    EXPECT_TRUE(bodies[3].Closed);
+    EXPECT_FALSE(bodies[4].Closed);
+}
+
 TEST_F(PlanFile, AMalformedPlanNamesTheFileAndTheRow) {
     struct Case {
         const char* text;
@@ -85,6 +100,14 @@ TEST_F(PlanFile, AMalformedPlanNamesTheFileAndTheRow) {
          "City.plan.json: row Outdoor.Objects[0] (\"P\"): unknown team \"Martians\""},
         {R"({"Outdoor": {"Objects": [{"Kind": "SignalReceiver", "Name": "L", "Receivers": [{"Kind": "Blink"}]}]}})",
          "City.plan.json: row Outdoor.Objects[0].Receivers[0]: unknown receiver kind \"Blink\""},
+        {R"({"Outdoor": {"Objects": [{"Kind": "Item", "Name": "A", "Closed": false}]}})",
+         "City.plan.json: row Outdoor.Objects[0] (\"A\"): \"Closed\" is only for the kind Door"},
+        {R"({"Outdoor": {"Objects": [{"Kind": "Door", "Name": "A", "Action": {"Id": "Action.Door"}}]}})",
+         "City.plan.json: row Outdoor.Objects[0] (\"A\"): a door takes its actions from the presets"},
+        {R"({"Outdoor": {"Objects": [{"Kind": "Item", "Name": "A", "CorpseType": "Enemy"}]}})",
+         "City.plan.json: row Outdoor.Objects[0] (\"A\"): \"CorpseType\" is only for the kind Corpse"},
+        {R"({"Outdoor": {"Objects": [{"Kind": "Corpse", "Name": "A", "CorpseType": "Zombie"}]}})",
+         "City.plan.json: row Outdoor.Objects[0] (\"A\"): unknown corpse type \"Zombie\""},
         {"{\"Outdoor\": ", "City.plan.json: not JSON"},
         {"[]", "City.plan.json: row (top): expected an object"},
     };

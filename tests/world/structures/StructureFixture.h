@@ -4,6 +4,8 @@
 // gameplay scene binds them, and plans built from small content texts.
 
 #include "core/ids/InstanceIdGenerator.h"
+#include "ecs/Contexts.h"
+#include "ecs/ProjectContextProviders.h"
 #include "ecs/Structure/StructureContext.h"
 #include "ecs/Structure/StructureEntity.h"
 #include "platform/core/LogSink.h"
@@ -194,7 +196,12 @@ struct StructureFixture : ::testing::Test {
     Platform::Di::SignalBus* bus = nullptr;
     StructureContext structures;
     std::vector<std::string> calls;
-    LocationContainerPresetProvider presets;
+    // The project contexts the room templates' preset is read from.
+    ::Contexts presetContexts;
+    ::Shared::MapContextProvider presetMaps{presetContexts};
+    ::Shared::SharedContextProvider presetShared{presetContexts.shared()};
+    ::Shared::RaidContextProvider presetRaids{presetContexts};
+    LocationContainerPresetProvider presets{presetMaps, presetShared, presetRaids};
     RecordingActionsBuilder actions{calls};
     RecordingLocalizers localizers;
     PlanPrefabFactory prefabs{localizers};

@@ -8,6 +8,7 @@
 #include "startup/scenes/LocationsDatabase.h"
 #include "world/structures/actions/ActionStructureBehaviour.h"
 #include "world/structures/operate/OperateBehaviours.h"
+#include "world/structures/plan/PlanStructureKinds.h"
 #include "world/structures/plan/StructureBehaviours.h"
 #include "world/structures/presets/LocationPresetFile.h"
 #include "world/structures/signals/Exits.h"
@@ -157,10 +158,11 @@ public:
         std::set<std::string> names;
         for (std::size_t i = 0; i < list->size(); ++i) {
             const std::string at = row + ".Objects[" + std::to_string(i) + "]";
-            const Json& entry = Object((*list)[i], at,
-                                       {"Kind", "Name", "Position", "Angle", "Active", "Persistent", "PlaceholderId",
-                                        "Children", "Objects", "Action", "Operate", "LockedByDefault", "Collider",
-                                        "Destination", "Targets", "Filter", "StartSignal", "Receivers"});
+            const Json& entry = Object(
+                (*list)[i], at,
+                {"Kind",     "Name",    "Position",    "Angle",     "Active",          "Persistent", "PlaceholderId",
+                 "Children", "Objects", "Action",      "Operate",   "LockedByDefault", "Collider",   "Destination",
+                 "Targets",  "Filter",  "StartSignal", "Receivers", "Closed",          "CorpseType"});
             PlanObjectContent object;
             object.Name = Name(entry, at);
             Unique(names, object.Name, *this, at);
@@ -198,6 +200,7 @@ public:
             object.Operate = OperateBits(entry, at);
             object.LockedByDefault = Value<bool>(entry, "LockedByDefault", at, false);
             SignalSettings(entry, at, object);
+            KindSettings(entry, at, object);
             object.Objects = Objects(entry, at);
             objects.push_back(std::move(object));
         }
@@ -263,6 +266,23 @@ public:
                 object.Receivers.push_back(link);
             }
         }
+    }
+
+    // A door's state and a corpse's type; a door's actions come with the presets, not the plan.
+    void KindSettings(const Json& entry, const std::string& at, PlanObjectContent& object) const {
+        const bool isDoor = object.Kind == EStructureType::Door;
+        const bool isCorpse = object.Kind == EStructureType::Corpse;
+        if (entry.contains("Closed") && !isDoor) Fail(at, object.Name, "\"Closed\" is only for the kind Door");
+        if (entry.contains("CorpseType") && !isCorpse)
+            Fail(at, object.Name, "\"CorpseType\" is only for the kind Corpse");
+        if (isDoor && entry.contains("Action")) Fail(at, object.Name, "a door takes its actions from the presets");
+        object.Closed = Value<bool>(entry, "Closed", at, true);
+        if (!isCorpse) return;
+        const std::string type = Value<std::string>(entry, "CorpseType", at, "Enemy");
+        const auto kind = PlanCorpseKind(type);
+        if (!kind) Fail(at, object.Name, "unknown corpse type \"" + type + "\"");
+        object.CorpseType = type;
+        object.Kind = *kind;
     }
 
     static const Ecs::Keys::EnumMember* FindTeam(const std::string& name) {
@@ -380,7 +400,8 @@ Platform::Engine::SceneObject& Child(Platform::Engine::SceneObject& parent, cons
 
 class Builder {
 public:
-    Builder(Platform::Physics::PhysicsWorld& world, std::string_view fileName) : _world(world), _fileName(fileName) {}
+    Builder(Platform::Physics::PhysicsWorld& world, std::string_view fileName, const PlanObjectServices& services)
+        : _world(world), _fileName(fileName), _services(services) {}
 
     SceneObjectRefs Triggers(Platform::Engine::SceneObject& area, const std::vector<PlanTriggerContent>& triggers) {
         SceneObjectRefs refs;
@@ -425,7 +446,9 @@ public:
                 }
             }
             AddSettings(object, content, children);
-            AddStructure(object, content, std::move(children), objects, made);
+            if (!AddPlanStructure(object, content, children, _services)) {
+                AddStructure(object, content, std::move(children), objects, made);
+            }
             Objects(object, content.Objects);
             object.SetActive(content.Active);
         }
@@ -470,7 +493,7 @@ public:
 
     static void AddSettings(Platform::Engine::SceneObject& object, const PlanObjectContent& content,
                             std::vector<StructureChildRef>& children) {
-        if (content.Action) {
+        if (content.Action && !HasOwnPlacement(content)) {
             auto& action = object.AddBehaviour<ActionStructureBehaviour>();
             action._actionId = ActionId(content.Action->Id);
             action._radius = content.Action->Radius;
@@ -483,7 +506,9 @@ public:
             action._isVisibleActionIcon = content.Action->VisibleActionIcon;
             children.push_back(object.GetBehaviourRefTo<AStructureChildBehaviour>(action));
         }
-        if (content.Operate != EStructureOperate::None) {
+        // A shelf or a body has no bits of its own: it gets none to start from, so that the lock its
+        // action choice gives reaches its actions.
+        if (content.Operate != EStructureOperate::None || content.Kind == EStructureType::Container) {
             auto& operate = object.AddBehaviour<OperateBehaviour>(content.Operate);
             children.push_back(object.GetBehaviourRefTo<AStructureChildBehaviour>(operate));
         }
@@ -505,6 +530,7 @@ public:
 private:
     Platform::Physics::PhysicsWorld& _world;
     std::string_view _fileName;
+    const PlanObjectServices& _services;
 };
 
 } // namespace
@@ -534,8 +560,8 @@ PlanContent PlanContent::Parse(std::string_view text, const std::string& fileNam
 
 PlanBehaviour& PlanContent::Build(Platform::Engine::SceneObject& root, Platform::Physics::PhysicsWorld& world,
                                   Platform::Tasks::MainThreadScheduler& scheduler, PlanBehaviour::BusSource projectBus,
-                                  std::string_view fileName) const {
-    Builder builder(world, fileName);
+                                  std::string_view fileName, const PlanObjectServices& services) const {
+    Builder builder(world, fileName, services);
     Platform::Engine::SceneObject& planObject = Child(root, "Plan");
     // The announcement starts once the plan is whole: the object is switched on last.
     planObject.SetActive(false);

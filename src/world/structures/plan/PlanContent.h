@@ -20,10 +20,19 @@ namespace Plan {
 class LocationsDatabase;
 }
 
+namespace Platform {
+class IRandom;
+}
+namespace Platform::Nav {
+class INavCutListener;
+}
 namespace Platform::Physics {
 class LayerTable;
 class PhysicsWorld;
 } // namespace Platform::Physics
+namespace Platform::Tween {
+class TweenManager;
+}
 
 namespace Ecs::Structures {
 
@@ -43,11 +52,14 @@ namespace Ecs::Structures {
 //             "Collider"?: collider entry on the object (the structure's trigger volume),
 //             "Destination"? (an exit's location id),
 //             "Targets"?: [names of sibling objects] and "Filter"?: [team names] (an emitter's),
-//             "StartSignal"? (0) and "Receivers"?: [receiver] (a signal receiver's)}
+//             "StartSignal"? (0) and "Receivers"?: [receiver] (a signal receiver's),
+//             "Closed"? (true, a door's), "CorpseType"? ("Enemy", "Player" or "None", a corpse's)}
 //   receiver: {"Kind": "Rotate", "From"?: [x, y, z], "To"?: [x, y, z]} (Euler angles, degrees)
 //
 // The action placement, the operate bits and the default lock become child behaviours after the
-// listed children, in that order.
+// listed children, in that order; a shelf (a container), an item and a corpse keep the placement
+// in their own fields, and a door takes none. A corpse is the kind it links as: an enemy's body a
+// container, the player's a corpse, one without a type a trigger.
 //
 // Positions are local to the enclosing object; angles turn about the up axis, in degrees.
 // Where and how a structure offers its actions.
@@ -88,6 +100,17 @@ struct PlanObjectContent {
     Ecs::Umpire::ETeam Filter = Ecs::Umpire::ETeam::Any;
     double StartSignal = 0.0;
     std::vector<PlanReceiverContent> Receivers;
+    bool Closed = true;
+    std::optional<std::string> CorpseType;
+};
+
+// What the plan's structures take from the scene: the random source props turn by, the tweening
+// library doors swing with and the navigation their cuts carve. Each may be missing: props then
+// stand as placed, leaves turn at once and doors have no cut.
+struct PlanObjectServices {
+    Platform::IRandom* Random = nullptr;
+    Platform::Tween::TweenManager* Tweens = nullptr;
+    Platform::Nav::INavCutListener* Cuts = nullptr;
 };
 
 struct PlanTriggerContent {
@@ -146,7 +169,7 @@ struct PlanContent {
     // the triggers with their colliders in world.
     PlanBehaviour& Build(Platform::Engine::SceneObject& root, Platform::Physics::PhysicsWorld& world,
                          Platform::Tasks::MainThreadScheduler& scheduler, PlanBehaviour::BusSource projectBus,
-                         std::string_view fileName) const;
+                         std::string_view fileName, const PlanObjectServices& services = {}) const;
 };
 
 // Where a location scene's plan is kept in the content folder.

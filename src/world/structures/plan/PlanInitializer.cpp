@@ -20,7 +20,7 @@ PlanInitializer::PlanInitializer(StructureContext& context, LocationContainerPre
 
 void PlanInitializer::OnPlanLoaded(PlanBehaviour& plan) {
     D::Log("[PlanInitializer.Loaded]");
-    _presets.Plan(plan.Plan);
+    _presets.SetDatabase(plan.Plan);
     OutdoorBehaviour* outdoor = plan.Outdoor.Get();
     if (outdoor == nullptr)
         throw Platform::Exception("[PlanInitializer] The plan \"" + plan.Owner().Name() + "\" has no outdoor");
@@ -74,7 +74,7 @@ void PlanInitializer::CreateTriggers(const SceneObjectRefs& triggers, StructureE
 }
 
 void PlanInitializer::PlaceTemplate(Platform::Engine::SceneObject& area, StructureEntity& entity) {
-    const PlanTemplate* found = _presets.GetTemplate(entity.name().Value);
+    const PlanTemplate* found = _presets.GetPrefab(entity.name().Value);
     if (found == nullptr) return;
     Platform::Engine::SceneObject& copy = _prefabs.Instantiate(*found, area);
     if (auto* container = copy.GetBehaviour<IActiveObjectsContainer>()) _objects.Initialize(*container, entity);

@@ -5,6 +5,7 @@
 #include "platform/di/Kernel.h"
 #include "platform/di/SignalBus.h"
 #include "platform/engine/SceneObject.h"
+#include "world/structures/containers/LocationContainerPresetProvider.h"
 #include "world/structures/plan/PlanBehaviours.h"
 #include "world/structures/plan/PlanObjectInitializers.h"
 #include "world/structures/plan/PlanServices.h"

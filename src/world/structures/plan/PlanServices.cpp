@@ -23,6 +23,4 @@ Platform::Engine::SceneObject& PlanPrefabFactory::Instantiate(const PlanTemplate
 
 std::string PlanPresetProvider::GetPresetName() { return CurrentPresetName(_shared.Context(), _map.Context()); }
 
-const PlanTemplate* LocationContainerPresetProvider::GetTemplate(const std::string&) const { return nullptr; }
-
 } // namespace Ecs::Structures

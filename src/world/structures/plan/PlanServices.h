@@ -72,15 +72,4 @@ public:
     virtual void Build(StructureEntity& entity) = 0;
 };
 
-// The templates of the location's preset by an area's full name. Least form until the container
-// presets exist: it keeps the plan's database and answers no template.
-class LocationContainerPresetProvider final {
-public:
-    void Plan(std::shared_ptr<const PlanDatabaseAsset> plan) { _plan = std::move(plan); }
-    const PlanTemplate* GetTemplate(const std::string& fullName) const;
-
-private:
-    std::shared_ptr<const PlanDatabaseAsset> _plan;
-};
-
 } // namespace Ecs::Structures

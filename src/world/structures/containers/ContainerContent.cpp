@@ -1,0 +1,135 @@
+#include "world/structures/containers/ContainerContent.h"
+
+#include "ecs/Items/ItemsEntity.h"
+#include "ecs/Storekeeper/StorekeeperEntity.h"
+#include "ecs/Storekeeper/StorekeeperMatcher.h"
+#include "ecs/Structure/StructureEntity.h"
+#include "ecs/Structure/StructureMatcher.h"
+#include "items/entities/builders/ItemsContextFactory.h"
+#include "items/storekeeper/ICell.h"
+#include "items/storekeeper/IStackManipulators.h"
+#include "world/structures/plan/PresetProviders.h"
+
+namespace Ecs::Structures {
+
+void ShelfFillerDatabase::Add(Zelk::Storekeeper::ContainerId container, Platform::Engine::Ref<IShelfBehaviour> shelf) {
+    _shelves.Set(container, std::move(shelf));
+}
+
+IShelfBehaviour* ShelfFillerDatabase::Find(Zelk::Storekeeper::ContainerId container) const {
+    const auto* shelf = _shelves.Find(container);
+    return shelf != nullptr ? shelf->Get() : nullptr;
+}
+
+namespace {
+
+// The first empty cell of the pool, or of the visible cells without one; nullptr when full.
+Zelk::Storekeeper::ICell* FirstEmptyCell(StorekeeperEntity& container) {
+    const auto& array = container.hasCellsPool() ? container.cellsPool().Array
+                                                 : (container.hasCells() ? container.cells().Array : nullptr);
+    if (!array) return nullptr;
+    for (const auto& cell : *array) {
+        if (cell && cell->IsEmpty()) return cell.get();
+    }
+    return nullptr;
+}
+
+} // namespace
+
+FillBuildingContainerFirstRunSystem::FillBuildingContainerFirstRunSystem(StorekeeperContext& storekeeper,
+                                                                         StructureContext& structures,
+                                                                         ILocationBuilderPresetProvider& buildings,
+                                                                         ILocationContainerPresetProvider& containers,
+                                                                         Storekeeper::IStorekeeperItemsFactory& items,
+                                                                         Platform::IRandom& random)
+    : ReactiveSystem(storekeeper.CreateCollector(StorekeeperMatcher::Container())), _structures(structures),
+      _buildings(buildings), _containers(containers), _items(items), _random(random) {}
+
+bool FillBuildingContainerFirstRunSystem::Filter(StorekeeperEntity* entity) {
+    return _isFirstRun && entity->hasContainer() && entity->hasOwner();
+}
+
+void FillBuildingContainerFirstRunSystem::Execute(std::vector<StorekeeperEntity*>& entities) {
+    for (StorekeeperEntity* container : entities) {
+        StructureEntity* owner = GetEntityWithId(_structures, container->owner().Id);
+        if (owner == nullptr || !owner->hasName()) continue;
+        const std::string& name = owner->name().Value;
+        // A container that ran out of cells for its row is still offered the base's ingredients.
+        if (!FillFromContainerPreset(*container, name)) (void)FillFromBuildingPreset(*container, name);
+    }
+}
+
+bool FillBuildingContainerFirstRunSystem::Place(StorekeeperEntity& container, const Zelk::Storekeeper::ItemId& id,
+                                                std::int32_t count) {
+    Zelk::Storekeeper::ICell* cell = FirstEmptyCell(container);
+    if (cell == nullptr) return false;
+    ItemsEntity& item = _items.Create(id);
+    cell->Set(item.itemInstanceId().Value, count);
+    return true;
+}
+
+bool FillBuildingContainerFirstRunSystem::FillFromContainerPreset(StorekeeperEntity& container,
+                                                                  const std::string& owner) {
+    const auto* preset = _containers.GetLocationContainerPreset();
+    const auto* row = preset != nullptr ? preset->GetContainer(owner) : nullptr;
+    if (row == nullptr) return false;
+    for (const auto& item : row->Items) {
+        const std::int32_t count = item.GetRandomCount(_random);
+        if (count <= 0) continue;
+        if (!Place(container, item.Id, count)) return false;
+    }
+    return true;
+}
+
+bool FillBuildingContainerFirstRunSystem::FillFromBuildingPreset(StorekeeperEntity& container,
+                                                                 const std::string& owner) {
+    const auto preset = _buildings.FindBuildingPreset();
+    if (!preset || !preset->Buildings) return false;
+    const BuildingIngredients entry = preset->FindIngredients(owner);
+    if (entry.Name.empty()) return false;
+    for (const auto& ingredient : entry.Ingredients) {
+        if (!Place(container, ingredient.Item, ingredient.Quantity)) return false;
+    }
+    return true;
+}
+
+ContentFillerSystem::ContentFillerSystem(StructureContext& structures, StorekeeperContext& storekeeper,
+                                         Zelk::Storekeeper::IStackManipulator& stacks)
+    : ReactiveSystem(structures.CreateCollector(StructureMatcher::Content())), _storekeeper(storekeeper),
+      _stacks(stacks) {}
+
+bool ContentFillerSystem::Filter(StructureEntity* entity) { return entity->hasContent(); }
+
+void ContentFillerSystem::Execute(std::vector<StructureEntity*>& entities) {
+    for (StructureEntity* structure : entities) {
+        // Without its container yet there is nowhere to put the content.
+        if (!structure->hasContainer()) continue;
+        const Zelk::Storekeeper::ContainerId id = structure->container().Id;
+        if (const auto& list = structure->content().List) {
+            // What does not fit is dropped, as handed-out content is a gift, not a trade.
+            for (const auto& ingredient : *list) (void)_stacks.Put(id, ingredient.Item, ingredient.Quantity);
+        }
+        if (StorekeeperEntity* container = GetEntityWithContainer(_storekeeper, id)) container->isChanged(true);
+    }
+}
+
+RegisterShelfFillerSystem::RegisterShelfFillerSystem(StorekeeperContext& storekeeper, StructureContext& structures,
+                                                     IShelfFillerDatabase& shelves)
+    : ReactiveSystem(storekeeper.CreateCollector(StorekeeperMatcher::ContainerType())), _structures(structures),
+      _shelves(shelves) {}
+
+bool RegisterShelfFillerSystem::Filter(StorekeeperEntity* entity) {
+    return entity->hasContainerType() && entity->containerType().Value == Storekeeper::EContainerType::Shelf;
+}
+
+void RegisterShelfFillerSystem::Execute(std::vector<StorekeeperEntity*>& entities) {
+    for (StorekeeperEntity* container : entities) {
+        if (!container->hasOwner() || !container->hasContainer()) continue;
+        StructureEntity* owner = GetEntityWithId(_structures, container->owner().Id);
+        if (owner == nullptr || !owner->hasBehaviour()) continue;
+        auto shelf = owner->behaviour().Component.As<IShelfBehaviour>();
+        if (shelf) _shelves.Add(container->container().Id, std::move(shelf));
+    }
+}
+
+} // namespace Ecs::Structures

@@ -1,0 +1,130 @@
+#pragma once
+
+// What goes into a structure's containers: the preset content of containers made after a first
+// visit started, fixed content handed to a structure, and the shelves whose posts show the items.
+
+#include "ecs/Storekeeper/StorekeeperContext.h"
+#include "ecs/Structure/StructureContext.h"
+#include "items/storekeeper/ContainerId.h"
+#include "platform/core/InsertionOrderedMap.h"
+#include "platform/di/Injection.h"
+#include "platform/ecs/ReactiveSystem.h"
+#include "platform/engine/SceneObject.h"
+#include "world/structures/containers/IShelfBehaviour.h"
+
+#include <vector>
+
+namespace Platform {
+class IRandom;
+}
+namespace Zelk::Storekeeper {
+class IStackManipulator;
+class ICell;
+} // namespace Zelk::Storekeeper
+namespace Ecs::Storekeeper {
+class IStorekeeperItemsFactory;
+}
+
+namespace Ecs::Structures {
+
+class ILocationBuilderPresetProvider;
+class ILocationContainerPresetProvider;
+
+// Runs once when a location is entered without its save, after its plan is built.
+class ILocationFirstRunProcessor {
+public:
+    virtual ~ILocationFirstRunProcessor() = default;
+    virtual void Build() = 0;
+};
+
+// Which shelf shows the items of which container.
+class IShelfFillerDatabase {
+public:
+    virtual ~IShelfFillerDatabase() = default;
+    virtual void Add(Zelk::Storekeeper::ContainerId container, Platform::Engine::Ref<IShelfBehaviour> shelf) = 0;
+    // nullptr when none is registered or its shelf is gone.
+    virtual IShelfBehaviour* Find(Zelk::Storekeeper::ContainerId container) const = 0;
+};
+
+// Least stand-in until the shelf filler comes: it only keeps the pairs.
+class ShelfFillerDatabase final : public IShelfFillerDatabase {
+public:
+    using Injection = Platform::Di::Injection<Platform::Di::Interfaces<IShelfFillerDatabase>>;
+    void Add(Zelk::Storekeeper::ContainerId container, Platform::Engine::Ref<IShelfBehaviour> shelf) override;
+    IShelfBehaviour* Find(Zelk::Storekeeper::ContainerId container) const override;
+
+private:
+    Platform::InsertionOrderedMap<Zelk::Storekeeper::ContainerId, Platform::Engine::Ref<IShelfBehaviour>> _shelves;
+};
+
+using ContentSystemInterfaces = Platform::Di::Interfaces<Platform::Ecs::ISystem, Platform::Ecs::IReactiveSystem>;
+
+// Once a first visit began, every container made later gets its preset content: its row of the
+// container preset, else the base's ingredients for its owner.
+class FillBuildingContainerFirstRunSystem final : public Platform::Ecs::ReactiveSystem<StorekeeperEntity>,
+                                                  public ILocationFirstRunProcessor {
+public:
+    using Injection = Platform::Di::Injection<
+        Platform::Di::Interfaces<Platform::Ecs::ISystem, Platform::Ecs::IReactiveSystem, ILocationFirstRunProcessor>,
+        StorekeeperContext&, StructureContext&, ILocationBuilderPresetProvider&, ILocationContainerPresetProvider&,
+        Storekeeper::IStorekeeperItemsFactory&, Platform::IRandom&>;
+    FillBuildingContainerFirstRunSystem(StorekeeperContext& storekeeper, StructureContext& structures,
+                                        ILocationBuilderPresetProvider& buildings,
+                                        ILocationContainerPresetProvider& containers,
+                                        Storekeeper::IStorekeeperItemsFactory& items, Platform::IRandom& random);
+
+    // Never switched off again for the scene's life.
+    void Build() override { _isFirstRun = true; }
+
+protected:
+    bool Filter(StorekeeperEntity* entity) override;
+    void Execute(std::vector<StorekeeperEntity*>& entities) override;
+
+private:
+    [[nodiscard]] bool FillFromContainerPreset(StorekeeperEntity& container, const std::string& owner);
+    [[nodiscard]] bool FillFromBuildingPreset(StorekeeperEntity& container, const std::string& owner);
+    [[nodiscard]] bool Place(StorekeeperEntity& container, const Zelk::Storekeeper::ItemId& id, std::int32_t count);
+
+    StructureContext& _structures;
+    ILocationBuilderPresetProvider& _buildings;
+    ILocationContainerPresetProvider& _containers;
+    Storekeeper::IStorekeeperItemsFactory& _items;
+    Platform::IRandom& _random;
+    bool _isFirstRun = false;
+};
+
+// Content handed to a structure goes into its container; what does not fit is dropped.
+class ContentFillerSystem final : public Platform::Ecs::ReactiveSystem<StructureEntity> {
+public:
+    using Injection = Platform::Di::Injection<ContentSystemInterfaces, StructureContext&, StorekeeperContext&,
+                                              Zelk::Storekeeper::IStackManipulator&>;
+    ContentFillerSystem(StructureContext& structures, StorekeeperContext& storekeeper,
+                        Zelk::Storekeeper::IStackManipulator& stacks);
+
+protected:
+    bool Filter(StructureEntity* entity) override;
+    void Execute(std::vector<StructureEntity*>& entities) override;
+
+private:
+    StorekeeperContext& _storekeeper;
+    Zelk::Storekeeper::IStackManipulator& _stacks;
+};
+
+// A shelf's container is paired with the shelf that shows it.
+class RegisterShelfFillerSystem final : public Platform::Ecs::ReactiveSystem<StorekeeperEntity> {
+public:
+    using Injection =
+        Platform::Di::Injection<ContentSystemInterfaces, StorekeeperContext&, StructureContext&, IShelfFillerDatabase&>;
+    RegisterShelfFillerSystem(StorekeeperContext& storekeeper, StructureContext& structures,
+                              IShelfFillerDatabase& shelves);
+
+protected:
+    bool Filter(StorekeeperEntity* entity) override;
+    void Execute(std::vector<StorekeeperEntity*>& entities) override;
+
+private:
+    StructureContext& _structures;
+    IShelfFillerDatabase& _shelves;
+};
+
+} // namespace Ecs::Structures

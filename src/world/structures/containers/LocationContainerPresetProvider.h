@@ -1,0 +1,34 @@
+#pragma once
+
+#include "ecs/ProjectContextProviders.h"
+#include "platform/di/Injection.h"
+#include "world/structures/presets/PlanDatabaseAsset.h"
+
+#include <memory>
+#include <string>
+
+namespace Ecs::Structures {
+
+// The room templates that the location's current preset adds to the plan.
+class LocationContainerPresetProvider final {
+public:
+    using Injection = Platform::Di::Injection<Platform::Di::Interfaces<>, ::Shared::MapContextProvider&,
+                                              ::Shared::SharedContextProvider&, ::Shared::RaidContextProvider&>;
+
+    LocationContainerPresetProvider(::Shared::MapContextProvider& map, ::Shared::SharedContextProvider& shared,
+                                    ::Shared::RaidContextProvider& raid)
+        : _map(map), _shared(shared), _raid(raid) {}
+
+    void SetDatabase(std::shared_ptr<const PlanDatabaseAsset> database) { _database = std::move(database); }
+    // The template of the area's entry for the player's location's preset; nullptr without one. No
+    // raid is current until raids come, so a raid base gets its templates too for now.
+    const PlanTemplate* GetPrefab(const std::string& fullName) const;
+
+private:
+    ::Shared::MapContextProvider& _map;
+    ::Shared::SharedContextProvider& _shared;
+    [[maybe_unused]] ::Shared::RaidContextProvider& _raid;
+    std::shared_ptr<const PlanDatabaseAsset> _database;
+};
+
+} // namespace Ecs::Structures

@@ -1,0 +1,105 @@
+#include "world/structures/plan/PlanStructureKinds.h"
+
+#include "platform/nav/NavCutBehaviour.h"
+#include "world/structures/containers/Shelves.h"
+#include "world/structures/creatures/Doors.h"
+
+#include <utility>
+
+namespace Ecs::Structures {
+
+namespace {
+
+void Place(InteractionPlacement& placement, const PlanActionContent& action) {
+    placement._actionId = ActionId(action.Id);
+    placement._radius = action.Radius;
+    placement._actionRadius = action.ActionRadius;
+    placement._hasIconPosition = action.IconPosition.has_value();
+    if (action.IconPosition) placement._iconPosition = *action.IconPosition;
+}
+
+CorpseBehaviour::ECorpseType CorpseTypeOf(std::string_view type) {
+    if (type == "Player") return CorpseBehaviour::ECorpseType::Player;
+    if (type == "None") return CorpseBehaviour::ECorpseType::None;
+    return CorpseBehaviour::ECorpseType::Enemy;
+}
+
+void AddShelf(Platform::Engine::SceneObject& object, const PlanObjectContent& content,
+              std::vector<StructureChildRef>& children, const PlanObjectServices& services) {
+    auto& shelf = object.AddBehaviour<ShelfBehaviour>(services.Random);
+    shelf._children = std::move(children);
+    if (content.Action) {
+        Place(shelf._placement, *content.Action);
+        shelf._position = content.Action->Offset;
+        shelf._rotation = content.Action->Rotation;
+    }
+}
+
+void AddItem(Platform::Engine::SceneObject& object, const PlanObjectContent& content,
+             std::vector<StructureChildRef>& children, const PlanObjectServices& services) {
+    auto& item = object.AddBehaviour<ItemBehaviour>(services.Random);
+    item._children = std::move(children);
+    if (content.Action) {
+        Place(item._placement, *content.Action);
+        item._offset = content.Action->Offset;
+    }
+}
+
+void AddCorpse(Platform::Engine::SceneObject& object, const PlanObjectContent& content,
+               std::vector<StructureChildRef>& children) {
+    auto& corpse = object.AddBehaviour<CorpseBehaviour>();
+    corpse._children = std::move(children);
+    corpse._type = CorpseTypeOf(*content.CorpseType);
+    if (content.Action) Place(corpse._placement, *content.Action);
+}
+
+// The leaf turns on a child object; the cut, when the scene has navigation, on another.
+void AddDoor(Platform::Engine::SceneObject& object, const PlanObjectContent& content,
+             std::vector<StructureChildRef>& children, const PlanObjectServices& services) {
+    auto& door = object.AddBehaviour<DoorBehaviour>(services.Tweens);
+    door._children = std::move(children);
+    door._closed = content.Closed;
+    door._door = object.CreateChild("Leaf").GetRef();
+    if (services.Cuts != nullptr) {
+        Platform::Engine::SceneObject& cutObject = object.CreateChild("Cut");
+        auto& cut = cutObject.AddBehaviour<Platform::Nav::NavCutBehaviour>(*services.Cuts, Platform::Nav::CutShape{});
+        door._cut = cutObject.GetBehaviourRefTo<Platform::Nav::NavCutBehaviour>(cut);
+    }
+    door.Awake();
+}
+
+} // namespace
+
+std::optional<EStructureType> PlanCorpseKind(std::string_view type) {
+    if (type == "Enemy") return EStructureType::Container;
+    if (type == "Player") return EStructureType::Corpse;
+    if (type == "None") return EStructureType::Trigger;
+    return std::nullopt;
+}
+
+bool HasOwnPlacement(const PlanObjectContent& content) {
+    return content.Kind == EStructureType::Item || content.Kind == EStructureType::Container || content.CorpseType;
+}
+
+bool AddPlanStructure(Platform::Engine::SceneObject& object, const PlanObjectContent& content,
+                      std::vector<StructureChildRef>& children, const PlanObjectServices& services) {
+    if (content.CorpseType) {
+        AddCorpse(object, content, children);
+        return true;
+    }
+    switch (content.Kind) {
+    case EStructureType::Container:
+        AddShelf(object, content, children, services);
+        return true;
+    case EStructureType::Item:
+        AddItem(object, content, children, services);
+        return true;
+    case EStructureType::Door:
+        AddDoor(object, content, children, services);
+        return true;
+    default:
+        return false;
+    }
+}
+
+} // namespace Ecs::Structures
