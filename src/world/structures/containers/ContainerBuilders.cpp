@@ -6,8 +6,8 @@
 #include "ecs/Structure/StructureEntity.h"
 #include "ecs/Structure/StructureMatcher.h"
 #include "items/entities/containers/ItemRecordLoading.h"
-#include "services/logging/D.h"
 #include "items/storekeeper/EAdvertiseType.h"
+#include "services/logging/D.h"
 #include "world/structures/plan/PresetProviders.h"
 
 #include <algorithm>
@@ -15,6 +15,7 @@
 #include <limits>
 #include <memory>
 #include <numeric>
+#include <string>
 
 namespace Ecs::Structures {
 
