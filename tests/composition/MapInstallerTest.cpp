@@ -122,6 +122,7 @@ TEST(MapInstallerTest, TheBoundRowsAreTheListsFilteredToExistingClasses) {
         "None 489 100000 LocalizationPanelBuilder",
         "None 510 100000 ParameterListPanelBuilder",
         "None 513 100000 MessagePanelParentInitializer",
+        "None 540 100000 VipChestUnlockCellsProcessor",
         "None 613 100000 MoveDoubleAxis",
         "None 699 100050 ToolEntityBuilder",
         "None 704 100100 WeaponEntityBuilder",
