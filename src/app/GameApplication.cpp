@@ -146,11 +146,15 @@ private:
         const Views::PlayerAnimation playerAnimation{_engine.animations, _engine.scheduler, content.Animations};
         Scenes::SceneRegistration::Register(
             _engine.assets, content.Scenes, *content.SceneList, Scenes::MakeLocationInstaller,
-            Scenes::PlanPopulator(content.Plans, _world->Physics(), _engine.scheduler,
-                                  [this]() -> Platform::Di::SignalBus* {
-                                      Platform::Di::Container* project = _containers.Project();
-                                      return project != nullptr ? &project->Bus() : nullptr;
-                                  }),
+            Scenes::PlanPopulator(
+                content.Plans, _world->Physics(), _engine.scheduler,
+                [this]() -> Platform::Di::SignalBus* {
+                    Platform::Di::Container* project = _containers.Project();
+                    return project != nullptr ? &project->Bus() : nullptr;
+                },
+                // Props on shelves turn by the run's random source; no scene has a tweening library
+                // or a navigation for door cuts yet.
+                Structures::PlanObjectServices{&_engine.random, nullptr, nullptr}),
             &playerAnimation, {content.Project.UiPrefabs},
             [settings = content.Settings](std::string_view id) { return settings->Make(id); });
         _engine.assets.RegisterScene(std::string(StartScene),
