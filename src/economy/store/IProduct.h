@@ -1,33 +1,34 @@
 #pragma once
 
-// Least stand-ins of the store's products and aliases: what the interface reads of them. The store
-// completes them.
+#include "economy/store/Discount.h"
+#include "economy/store/Outcome.h"
+#include "economy/store/keys/EPurchaseMethod.h"
+#include "economy/store/keys/ProductAliasId.h"
+#include "economy/store/keys/ProductId.h"
+#include "economy/store/keys/TradeKeys.h"
 
-#include "ecs/keys/Trade/EPurchaseMethod.h"
-#include "ecs/keys/Trade/ProductAliasId.h"
-#include "ecs/keys/Trade/ProductId.h"
-
-#include <string_view>
+#include <string>
 
 namespace Trade {
 
+// How a product is paid: the method, the amount and the price as shown to the player.
 class IPrice {
 public:
     virtual ~IPrice() = default;
     virtual EPurchaseMethod PurchaseMethod() const = 0;
+    virtual double Amount() const = 0;
+    virtual std::string Text() const = 0;
 };
 
+// A product of the catalogue; the product database owns it and shares it by reference.
 class IProduct {
 public:
     virtual ~IProduct() = default;
     virtual const ProductId& Id() const = 0;
     virtual const IPrice& Price() const = 0;
+    virtual const Trade::Outcome& Outcome() const = 0;
+    virtual const Trade::Discount& Discount() const = 0;
 };
-
-namespace ProductAliasIdKeys {
-// The product that moving on the world map costs.
-inline constexpr std::string_view MapMovement = "Map.Movement";
-} // namespace ProductAliasIdKeys
 
 } // namespace Trade
 

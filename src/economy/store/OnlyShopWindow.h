@@ -4,8 +4,8 @@
 // product. It has no panels yet; the shop's panels complete it.
 
 #include "economy/store/IOrganizerWindow.h"
-#include "ecs/keys/Trade/EProductCategory.h"
-#include "ecs/keys/Trade/ProductId.h"
+#include "economy/store/keys/EProductCategory.h"
+#include "economy/store/keys/ProductId.h"
 #include "platform/di/Injection.h"
 #include "ui/framework/windows/AWindow.h"
 #include "ui/framework/windows/keys/IOpenWindow.h"

@@ -25,7 +25,16 @@ public:
 
         const Trade::ProductId& Id() const override { return Product; }
         const Trade::IPrice& Price() const override { return *this; }
+        // The alias rows name no outcome, amount or discount.
+        const Trade::Outcome& Outcome() const override { return _outcome; }
+        const Trade::Discount& Discount() const override { return _discount; }
         Trade::EPurchaseMethod PurchaseMethod() const override { return Method; }
+        double Amount() const override { return 0; }
+        std::string Text() const override { return "0"; }
+
+    private:
+        Trade::Outcome _outcome;
+        Trade::Discount _discount;
     };
 
     // Throws "Can't find product alias '{0}'!" when no row has the alias.

@@ -3,7 +3,7 @@
 // Least stand-in of the shop panel's presenter: what the other panels read and set of it. The shop
 // panel completes it.
 
-#include "ecs/keys/Trade/EProductCategory.h"
+#include "economy/store/keys/EProductCategory.h"
 #include "platform/di/Injection.h"
 #include "platform/di/Kernel.h"
 #include "ui/framework/properties/MutableProperty.h"

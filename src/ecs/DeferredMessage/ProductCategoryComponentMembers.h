@@ -1,6 +1,6 @@
 #pragma once
 
-#include "ecs/keys/Trade/EProductCategory.h"
+#include "economy/store/keys/EProductCategory.h"
 #include "platform/ecs/Component.h"
 
 #include <string>

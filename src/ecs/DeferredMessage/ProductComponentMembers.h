@@ -1,6 +1,6 @@
 #pragma once
 
-#include "ecs/keys/Trade/ProductId.h"
+#include "economy/store/keys/ProductId.h"
 #include "platform/ecs/Component.h"
 
 #include <string>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "ecs/keys/Trade/EPurchaseMethod.h"
+#include "economy/store/keys/EPurchaseMethod.h"
 #include "platform/ecs/Component.h"
 
 #include <string>

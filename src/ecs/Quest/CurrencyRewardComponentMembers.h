@@ -1,6 +1,6 @@
 #pragma once
 
-#include "ecs/keys/Trade/Currency.h"
+#include "economy/store/keys/Currency.h"
 #include "platform/ecs/Component.h"
 
 #include <string>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "ecs/keys/Trade/ItemRecord.h"
+#include "economy/store/keys/ItemRecord.h"
 #include "platform/ecs/Component.h"
 
 #include <string>

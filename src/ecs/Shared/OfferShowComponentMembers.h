@@ -1,6 +1,6 @@
 #pragma once
 
-#include "ecs/keys/TradeImplementation/Assets/OfferId.h"
+#include "economy/store/keys/TradeImplementation/Assets/OfferId.h"
 #include "platform/ecs/Component.h"
 
 #include <cstdint>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "ecs/keys/TradeImplementation/EShopCohortType.h"
+#include "economy/store/keys/TradeImplementation/EShopCohortType.h"
 #include "platform/ecs/Component.h"
 
 #include <string>
@@ -9,7 +9,7 @@
 namespace Ecs::Shared {
 
 // The hand-written members of Ecs.Shared.ShopCohortComponent.
-// The cohort type's header carries no names, so they are spelled here.
+// The text form is the component's own, "ShopCohort[...]".
 // The generated component derives from it; Fields holds the schema's fields.
 template <class Fields>
 struct ShopCohortComponentMembers : Fields {

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "ecs/keys/Trade/ProductRecord.h"
+#include "economy/store/keys/ProductRecord.h"
 #include "progression/quests/keys/RadioQuestQueueId.h"
 #include "services/databases/ADatabase.h"
 #include "services/databases/KeyTraits.h"

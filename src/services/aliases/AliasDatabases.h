@@ -1,6 +1,6 @@
 #pragma once
 
-#include "ecs/keys/Trade/TradeItemIdKeyTraits.h"
+#include "economy/store/keys/TradeItemIdKeyTraits.h"
 #include "items/storekeeper/ItemIdKeyTraits.h"
 #include "platform/di/Injection.h"
 #include "platform/di/Kernel.h"

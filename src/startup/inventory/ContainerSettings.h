@@ -1,7 +1,7 @@
 #pragma once
 
 #include "core/databases/AContainerDatabase.h"
-#include "ecs/keys/Trade/ProductAliasId.h"
+#include "economy/store/keys/ProductAliasId.h"
 #include "persistence/saves/keys/ContainerCell.h"
 #include "persistence/saves/keys/EContainerCellType.h"
 #include "persistence/saves/keys/IContainerSettings.h"

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "ecs/keys/Trade/TradeItemId.h"
+#include "economy/store/keys/TradeItemId.h"
 #include "items/configuration/icons/IconRecord.h"
 #include "items/storekeeper/ItemId.h"
 #include "platform/ui/Image.h"

@@ -3,7 +3,7 @@
 // Least stand-in of the refilling items' table: the rows the interface reads. The refilling
 // feature completes it with its notifications and timers.
 
-#include "ecs/keys/Trade/TradeItemId.h"
+#include "economy/store/keys/TradeItemId.h"
 
 #include <nlohmann/json_fwd.hpp>
 

@@ -2,7 +2,7 @@
 
 // Least stand-in: the Structure components need this type now; the stations subsystem completes it.
 
-#include "ecs/keys/Trade/ProductAliasId.h"
+#include "economy/store/keys/ProductAliasId.h"
 
 namespace Stations {
 

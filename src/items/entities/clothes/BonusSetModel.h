@@ -2,11 +2,11 @@
 
 #include "character/Effect.h"
 #include "character/entities/buffs/BuffFactory.h"
+#include "economy/store/keys/ItemRecord.h"
 #include "ecs/Items/ItemsEntity.h"
 #include "ecs/Storekeeper/StorekeeperContext.h"
 #include "ecs/Umpire/UmpireContext.h"
 #include "ecs/Umpire/UmpireValueTypes.h"
-#include "ecs/keys/Trade/ItemRecord.h"
 #include "items/configuration/bonussets/BonusSet.h"
 #include "items/entities/clothes/SetStyles.h"
 #include "items/storekeeper/ItemId.h"

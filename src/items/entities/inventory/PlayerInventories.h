@@ -1,10 +1,10 @@
 #pragma once
 
+#include "economy/store/keys/TradeItemId.h"
 #include "ecs/Game/GameFwd.h"
 #include "ecs/Items/ItemsFwd.h"
 #include "ecs/Storekeeper/StorekeeperFwd.h"
 #include "ecs/keys/Ecs/Shared/ECloth.h"
-#include "ecs/keys/Trade/TradeItemId.h"
 #include "items/entities/storage/IStorage.h"
 #include "items/storekeeper/IStackManipulators.h"
 #include "items/storekeeper/ItemId.h"

@@ -4,10 +4,10 @@
 // the world map nothing can be claimed.
 
 #include "core/ids/InstanceId.h"
+#include "economy/store/keys/ProductId.h"
 #include "ecs/ContextProviders.h"
 #include "ecs/Game/GameFwd.h"
 #include "ecs/Storekeeper/StorekeeperFwd.h"
-#include "ecs/keys/Trade/ProductId.h"
 #include "items/entities/storage/GiveStrategies.h"
 #include "items/entities/storage/IStorage.h"
 #include "items/storekeeper/IStackManipulators.h"

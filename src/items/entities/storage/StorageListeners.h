@@ -3,8 +3,8 @@
 // Who hears about the Storage records: the mailbox's listeners hear of its entries, the trade
 // inventory's of the trade items' counts.
 
+#include "economy/store/keys/TradeItemId.h"
 #include "ecs/Storage/StorageFwd.h"
-#include "ecs/keys/Trade/TradeItemId.h"
 #include "items/storekeeper/ItemId.h"
 
 namespace Ecs::Storekeeper {

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "ecs/keys/Trade/ProductId.h"
+#include "economy/store/keys/ProductId.h"
 #include "items/storekeeper/EGrade.h"
 #include "progression/quests/keys/QuestId.h"
 #include "progression/quests/keys/RadioQuestQueueId.h"

@@ -2,7 +2,7 @@
 
 // Least stand-in: the record's fields; the need-item prompt completes it.
 
-#include "ecs/keys/Trade/TradeItemId.h"
+#include "economy/store/keys/TradeItemId.h"
 #include "items/storekeeper/ItemId.h"
 
 #include <cstdint>

@@ -2,6 +2,7 @@
 
 // The keyed collections of the Shared context's components, named: insertion-ordered maps and sets.
 
+#include "economy/store/keys/TradeItemId.h"
 #include "ecs/keys/Blueprints/BlueprintId.h"
 #include "ecs/keys/Ecs/Building/BuildingId.h"
 #include "ecs/keys/Ecs/Building/EBuildingType.h"
@@ -9,7 +10,6 @@
 #include "ecs/keys/Ecs/Shared/EHudOrganizerButton.h"
 #include "ecs/keys/Ecs/Shared/EOpenedState.h"
 #include "ecs/keys/RefillingItems/RefillingEntry.h"
-#include "ecs/keys/Trade/TradeItemId.h"
 #include "platform/core/InsertionOrderedMap.h"
 #include "platform/core/InsertionOrderedSet.h"
 #include "startup/scenes/keys/LocationId.h"

@@ -5,9 +5,10 @@
 #include "core/text/TimeFormatExtensions.h"
 #include "core/ui/UiReactiveExtension.h"
 #include "economy/offers/refilling/RefillingItemDatabase.h"
-#include "economy/store/IInventory.h"
 #include "economy/store/IProduct.h"
 #include "economy/store/ShopPanelPresenter.h"
+#include "economy/store/keys/IInventory.h"
+#include "economy/store/keys/TradeKeys.h"
 #include "platform/engine/Time.h"
 #include "services/localization/ILocalization.h"
 #include "ui/framework/windows/common/IShopOpener.h"
@@ -24,8 +25,8 @@ CurrencyPanel::CurrencyPanel(const Trade::IInventory& inventory, const Zelk::Loc
                              const Platform::Engine::ITime& time)
     : _inventory(inventory), _localization(localization), _shop(shop), _aliasController(aliasController),
       _refillingItems(refillingItems), _presenter(presenter), _shopPanelPresenter(shopPanelPresenter), _time(time),
-      _coins(std::string(Trade::TradeItemIdKeys::Coins)), _energy(std::string(Trade::TradeItemIdKeys::Energy)),
-      _movement(std::string(Trade::ProductAliasIdKeys::MapMovement)) {}
+      _coins(Trade::TradeItemIdKeys::Coins), _energy(Trade::TradeItemIdKeys::Energy),
+      _movement(Trade::ProductAliasIdKeys::MapMovement) {}
 
 DuderoEntity* CurrencyPanel::BuildHierarchy(DuderoContext& context, DuderoEntity* parent) {
     if (DuderoEntity* built = UiElement()) return built;

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "ecs/keys/Trade/ProductAliasId.h"
-#include "ecs/keys/Trade/TradeItemId.h"
+#include "economy/store/keys/ProductAliasId.h"
+#include "economy/store/keys/TradeItemId.h"
 #include "platform/core/CompositeDisposable.h"
 #include "platform/di/Injection.h"
 #include "platform/di/Kernel.h"

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "ecs/keys/Trade/EProductCategory.h"
-#include "ecs/keys/Trade/ProductId.h"
+#include "economy/store/keys/EProductCategory.h"
+#include "economy/store/keys/ProductId.h"
 #include "ui/framework/windows/keys/EOpenWindowType.h"
 
 #include <functional>

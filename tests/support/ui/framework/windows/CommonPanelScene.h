@@ -5,10 +5,10 @@
 // their assets build them.
 
 #include "economy/offers/refilling/RefillingItemDatabase.h"
-#include "economy/store/IInventory.h"
 #include "economy/store/OnlyShopWindow.h"
 #include "economy/store/ProductAliasTable.h"
 #include "economy/store/ShopPanelPresenter.h"
+#include "economy/store/keys/IInventory.h"
 #include "platform/ui/Controls.h"
 #include "platform/ui/Label.h"
 #include "services/localization/ILocalization.h"
@@ -35,9 +35,18 @@ namespace CommonPanels {
 
 class FakeInventory final : public Trade::IInventory {
 public:
+    void Add(const Trade::TradeItemId& id, std::int32_t quantity) override { counts[id.Value()] += quantity; }
+    void Remove(const Trade::TradeItemId& id, std::int32_t quantity) override { counts[id.Value()] -= quantity; }
+    void Set(const Trade::TradeItemId& id, std::int32_t quantity) override { counts[id.Value()] = quantity; }
     std::int32_t Count(const Trade::TradeItemId& id) const override {
         const auto found = counts.find(id.Value());
         return found == counts.end() ? 0 : found->second;
+    }
+    bool Has(const Trade::TradeItemId& id) const override { return Count(id) > 0; }
+    std::vector<std::pair<Trade::TradeItemId, std::int32_t>> Items() const override {
+        std::vector<std::pair<Trade::TradeItemId, std::int32_t>> items;
+        for (const auto& [id, count] : counts) items.emplace_back(Trade::TradeItemId(id), count);
+        return items;
     }
     std::map<std::string, std::int32_t> counts;
 };

@@ -1,12 +1,12 @@
 #pragma once
 
-// Least stand-in: the Dudero components need this type now; the store economy completes it.
-
 #include "core/ids/AId.h"
+
+#include <string>
 
 namespace Trade {
 
-// The id of a store product alias.
+// A product alias, resolved to a product by the player's cohort; an absent one prints "".
 struct ProductAliasId : Gaming::AId<ProductAliasId, std::string> {
     using AId::AId;
 };

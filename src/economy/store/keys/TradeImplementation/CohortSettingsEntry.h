@@ -3,8 +3,8 @@
 // The settings row of a cohort as the player's Cohort component holds it; the store economy's
 // configuration tables fill it.
 
-#include "ecs/keys/TradeImplementation/CohortFeature.h"
-#include "ecs/keys/TradeImplementation/ECohortType.h"
+#include "economy/store/keys/TradeImplementation/CohortFeature.h"
+#include "economy/store/keys/TradeImplementation/ECohortType.h"
 
 #include <vector>
 

@@ -1,14 +1,12 @@
 #pragma once
 
-// Least stand-in: the fields the components need; the store subsystem completes it.
-
-#include "ecs/keys/Trade/TradeItemId.h"
+#include "economy/store/keys/TradeItemId.h"
 
 #include <cstdint>
 
 namespace Trade {
 
-// An amount of one currency.
+// An amount of one currency, for lists of amounts.
 struct Currency {
     TradeItemId ItemId;
     std::int32_t Quantity = 0;

@@ -1,16 +1,14 @@
 #pragma once
 
-// Least stand-in: the radio chests' rewards need it now; the store subsystem completes it.
-
-#include "ecs/keys/Trade/TradeItemId.h"
+#include "economy/store/keys/TradeItemId.h"
 
 #include <cstdint>
 
 namespace Trade {
 
-// A trade item and a quantity of it, as a product grants it.
+// One line of a product row's outcome: a trade item and how many of it one unit grants.
 struct ProductRecord {
-    TradeItemId Id;
+    TradeItemId Item;
     std::int32_t Quantity = 0;
 
     friend bool operator==(const ProductRecord&, const ProductRecord&) = default;

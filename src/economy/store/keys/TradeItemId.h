@@ -1,11 +1,13 @@
 #pragma once
 
-// Least stand-in: the entity indices need this key type now; its subsystem completes it.
-
 #include "core/ids/AId.h"
+
+#include <string>
 
 namespace Trade {
 
+// A trade item: a currency, token, marker, booster or item held in the trade-item inventory or named
+// by an outcome.
 struct TradeItemId : Gaming::AId<TradeItemId, std::string> {
     using AId::AId;
 };

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "ecs/keys/TradeImplementation/ECohortFeatureType.h"
+#include "economy/store/keys/TradeImplementation/ECohortFeatureType.h"
 
 #include <string>
 

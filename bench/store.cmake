@@ -1,0 +1,4 @@
+if(NOT TARGET varnholt_store)
+  return()
+endif()
+varnholt_bench(store_bench store_bench.cpp LIBS varnholt_store)

@@ -1,0 +1,178 @@
+#include "economy/store/assets/ProductsDatabaseAsset.h"
+
+#include "core/text/EnumText.h"
+#include "platform/core/Exception.h"
+#include "services/databases/ContentFields.h"
+
+#include <nlohmann/json.hpp>
+
+#include <utility>
+
+namespace TradeImplementation::Assets {
+
+namespace {
+
+using Databases::Content::Fields;
+using Databases::Content::ReadRows;
+
+constexpr Ecs::Keys::EnumMember ProductTypes[] = {{0, "Consumable"}, {1, "NonConsumable"}, {2, "Subscription"}};
+
+[[noreturn]] void Unsupported(const char* what, const TradeItemEntry& row) {
+    throw Platform::Exception(std::string("Trying to get ") + what + " Id for \"" + row.Data +
+                              "\" from not supported type " + Trade::ToString(row.Type));
+}
+
+void ReadPrice(Fields& row, PriceEntry& price) {
+    const nlohmann::json* object = row.Object("Price");
+    if (object == nullptr) row.Refuse("Price", "missing");
+    Fields fields(*object, row.Where(), row.Path("Price"));
+    fields.RequiredEnum("Currency", price.Currency, Trade::ECurrencyTypeMembers, "currency");
+    fields.Read("Price", price.Price);
+    if (price.Price < 0) fields.Refuse("Price", "expected at least 0, found " + std::to_string(price.Price));
+    fields.Read("Discount", price.Discount);
+    if (!(price.Discount >= 0 && price.Discount < 1))
+        fields.Refuse("Discount",
+                      "expected a fraction in [0, 1), found " + Databases::Content::NumberText(price.Discount));
+    std::string sku;
+    fields.Read("Sku", sku);
+    price.Sku = Trade::SkuId(sku);
+    if (price.Currency == Trade::ECurrencyType::Paid && sku.empty()) fields.Refuse("Sku", "a paid price names its SKU");
+    fields.Done();
+}
+
+std::vector<ProductEntry> ReadProducts(const nlohmann::json& array, const std::string& where) {
+    return ReadRows<ProductEntry>(array, where, "Id", false,
+                                  [](Fields& fields, ProductEntry& row, const std::string& id) {
+                                      row.Id = Trade::ProductId(id);
+                                      ReadPrice(fields, row.Price);
+                                      fields.Objects("Items", [&](Fields& item) {
+                                          Trade::ProductRecord record;
+                                          std::string tradeItem;
+                                          item.Required("Item", tradeItem);
+                                          if (tradeItem.empty()) item.Refuse("Item", "empty");
+                                          record.Item = Trade::TradeItemId(tradeItem);
+                                          item.Required("Quantity", record.Quantity);
+                                          row.Items.push_back(std::move(record));
+                                      });
+                                  });
+}
+
+std::vector<SkuEntry> ReadSkus(const nlohmann::json& array, const std::string& where) {
+    return ReadRows<SkuEntry>(array, where, "Id", false, [](Fields& fields, SkuEntry& row, const std::string& id) {
+        row.Id = Trade::SkuId(id);
+        fields.Required("Android", row.Android);
+        fields.Read("Ios", row.Ios);
+        fields.Enum("ProductType", row.ProductType, ProductTypes, "product type");
+        fields.Required("RealPrice", row.RealPrice);
+    });
+}
+
+std::vector<TradeItemEntry> ReadTradeItems(const nlohmann::json& array, const std::string& where) {
+    return ReadRows<TradeItemEntry>(
+        array, where, "Id", false, [](Fields& fields, TradeItemEntry& row, const std::string& id) {
+            row.Id = Trade::TradeItemId(id);
+            fields.RequiredEnum("Type", row.Type, Trade::ETradeItemTypeMembers, "trade item type");
+            fields.Read("Data", row.Data);
+        });
+}
+
+std::vector<ProductShelfEntry> ReadProductShelf(const nlohmann::json& array, const std::string& where) {
+    return ReadRows<ProductShelfEntry>(array, where, "ProductId", false,
+                                       [](Fields& fields, ProductShelfEntry& row, const std::string& id) {
+                                           row.ProductId = Trade::ProductId(id);
+                                           fields.Required("IsActive", row.IsActive);
+                                           fields.Enum("Type", row.Type, Trade::EShopOfferTypeMembers, "offer type");
+                                       });
+}
+
+std::vector<ShopShelfEntry> ReadShopShelf(const nlohmann::json& array, const std::string& where) {
+    return ReadRows<ShopShelfEntry>(
+        array, where, "Id", false, [](Fields& fields, ShopShelfEntry& row, const std::string& id) {
+            row.Id = Trade::ProductId(id);
+            fields.RequiredEnum("Category", row.Category, Trade::EProductCategoryMembers, "category");
+            fields.Enum("FilterCategory", row.FilterCategory, Trade::EProductCategoryMembers, "category");
+            fields.Required("IsActive", row.IsActive);
+            fields.Enum("OfferType", row.OfferType, Trade::EShopOfferTypeMembers, "offer type");
+            fields.Read("IsHot", row.IsHot);
+            fields.Enum("Cohort", row.Cohort, EShopCohortTypeMembers, "shop cohort");
+            fields.Read("Stars", row.Stars);
+        });
+}
+
+std::vector<OfferEntry> ReadOffers(const nlohmann::json& array, const std::string& where) {
+    std::vector<OfferEntry> rows;
+    rows.reserve(array.size());
+    for (std::size_t index = 0; index < array.size(); ++index) {
+        const nlohmann::json& object = array[index];
+        Fields fields(object, Databases::Content::RowWhere(where, index, {}));
+        std::string id;
+        fields.Required("Id", id);
+        if (id.empty()) fields.Refuse("Id", "empty id");
+        rows.push_back({std::move(id), object.dump()});
+    }
+    return rows;
+}
+
+std::vector<CompensationEntry> ReadCompensations(const nlohmann::json& array, const std::string& where) {
+    return ReadRows<CompensationEntry>(
+        array, where, "Version", false, [](Fields& fields, CompensationEntry& row, const std::string& version) {
+            row.Version = version;
+            fields.Objects("Elements", [&](Fields& element) {
+                CompensationElement& read = row.Elements.emplace_back();
+                element.Read("Previous", read.Previous);
+                element.Objects("Items", [&](Fields& item) {
+                    Trade::ItemRecord& record = read.Items.emplace_back();
+                    std::string id;
+                    item.Required("Id", id);
+                    record.Id = Trade::TradeItemId(id);
+                    item.RequiredEnum("Type", record.Type, Trade::ETradeItemTypeMembers, "trade item type");
+                    item.Read("Data", record.Data);
+                    item.Required("Quantity", record.Quantity);
+                });
+            });
+        });
+}
+
+std::vector<ShopCohortEntry> ReadShopCohorts(const nlohmann::json& array, const std::string& where) {
+    return ReadRows<ShopCohortEntry>(array, where, "Id", false,
+                                     [](Fields&, ShopCohortEntry& row, const std::string& id) { row.Id = id; });
+}
+
+} // namespace
+
+const std::string& TradeItemEntry::Currency() const {
+    if (Type != Trade::ETradeItemType::Currency) Unsupported("currency", *this);
+    return Data;
+}
+
+const std::string& TradeItemEntry::Booster() const {
+    if (Type != Trade::ETradeItemType::Booster) Unsupported("skin", *this);
+    return Data;
+}
+
+std::shared_ptr<ProductsDatabaseAsset> ProductsDatabaseAsset::Read(const nlohmann::json& document,
+                                                                   const std::string& fileName) {
+    Fields fields(document, fileName);
+    auto asset = std::make_shared<ProductsDatabaseAsset>();
+    // Each array is optional; its rows are named "file: Array: row [n]".
+    const auto read = [&](const char* name, auto& rows, auto reader) {
+        rows = reader(fields.Array(name), fileName + ": " + name);
+    };
+    read("ProductEntries", asset->ProductEntries, ReadProducts);
+    read("SkuEntries", asset->SkuEntries, ReadSkus);
+    read("TradeItemEntries", asset->TradeItemEntries, ReadTradeItems);
+    read("CurrencyShelf", asset->CurrencyShelf, ReadProductShelf);
+    read("BoosterShelf", asset->BoosterShelf, ReadProductShelf);
+    read("ShopShelf", asset->ShopShelf, ReadShopShelf);
+    read("OfferEntries", asset->OfferEntries, ReadOffers);
+    read("CompensationEntries", asset->CompensationEntries, ReadCompensations);
+    read("ShopCohortEntries", asset->ShopCohortEntries, ReadShopCohorts);
+    fields.Done();
+    return asset;
+}
+
+std::shared_ptr<ProductsDatabaseAsset> ProductsDatabaseAsset::Load(const std::filesystem::path& file) {
+    return Read(Databases::Content::ReadFile(file), file.generic_string());
+}
+
+} // namespace TradeImplementation::Assets

@@ -1,0 +1,127 @@
+#pragma once
+
+// The products database asset: the store's catalogue as content, read once when the project
+// container is composed and read-only after that.
+
+#include "economy/store/keys/ECurrencyType.h"
+#include "economy/store/keys/EProductCategory.h"
+#include "economy/store/keys/EShopOfferType.h"
+#include "economy/store/keys/ItemRecord.h"
+#include "economy/store/keys/ProductId.h"
+#include "economy/store/keys/ProductRecord.h"
+#include "economy/store/keys/SkuId.h"
+#include "economy/store/keys/TradeImplementation/EShopCohortType.h"
+#include "economy/store/keys/TradeItemId.h"
+#include "platform/billing/IBilling.h"
+
+#include <nlohmann/json_fwd.hpp>
+
+#include <cstdint>
+#include <filesystem>
+#include <memory>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace TradeImplementation::Assets {
+
+struct PriceEntry {
+    Trade::ECurrencyType Currency = Trade::ECurrencyType::Coins;
+    // The amount for one unit.
+    std::int32_t Price = 0;
+    // A fraction: 0.25 for 25 %.
+    double Discount = 0;
+    // Used when Currency is Paid.
+    Trade::SkuId Sku;
+};
+
+struct ProductEntry {
+    Trade::ProductId Id;
+    PriceEntry Price;
+    std::vector<Trade::ProductRecord> Items;
+};
+
+struct SkuEntry {
+    Trade::SkuId Id;
+    std::string Android;
+    std::string Ios;
+    Platform::Billing::EProductType ProductType = Platform::Billing::EProductType::Consumable;
+    // The price in dollars, for display.
+    double RealPrice = 0;
+
+    const std::string& Sku() const { return Android; }
+};
+
+struct TradeItemEntry {
+    Trade::TradeItemId Id;
+    Trade::ETradeItemType Type = Trade::ETradeItemType::Currency;
+    std::string Data;
+
+    // Data of a Currency row; any other kind throws.
+    const std::string& Currency() const;
+    // Data of a Booster row; any other kind throws.
+    const std::string& Booster() const;
+};
+
+struct ProductShelfEntry {
+    Trade::ProductId ProductId;
+    bool IsActive = false;
+    Trade::EShopOfferType Type = Trade::EShopOfferType::None;
+};
+
+// How the shop windows list a product.
+struct ShopShelfEntry {
+    Trade::ProductId Id;
+    Trade::EProductCategory Category = Trade::EProductCategory::None;
+    Trade::EProductCategory FilterCategory = Trade::EProductCategory::None;
+    bool IsActive = false;
+    Trade::EShopOfferType OfferType = Trade::EShopOfferType::None;
+    bool IsHot = false;
+    EShopCohortType Cohort = EShopCohortType::All;
+    std::int32_t Stars = 0;
+};
+
+// A country code of a shop cohort.
+struct ShopCohortEntry {
+    std::string Id;
+};
+
+struct CompensationElement {
+    std::vector<std::string> Previous;
+    std::vector<Trade::ItemRecord> Items;
+};
+
+struct CompensationEntry {
+    std::string Version;
+    std::vector<CompensationElement> Elements;
+};
+
+// A timed offer's row, kept as written until the offer factory reads it.
+struct OfferEntry {
+    std::string Id;
+    std::string Text;
+};
+
+// The arrays of the asset whose tables exist, in the asset's order. Each later table adds its
+// array at its place.
+class ProductsDatabaseAsset {
+public:
+    static constexpr std::string_view FileName = "products.json";
+
+    std::vector<ProductEntry> ProductEntries;
+    std::vector<SkuEntry> SkuEntries;
+    std::vector<TradeItemEntry> TradeItemEntries;
+    std::vector<ProductShelfEntry> CurrencyShelf;
+    std::vector<ProductShelfEntry> BoosterShelf;
+    std::vector<ShopShelfEntry> ShopShelf;
+    std::vector<OfferEntry> OfferEntries;
+    std::vector<CompensationEntry> CompensationEntries;
+    std::vector<ShopCohortEntry> ShopCohortEntries;
+
+    // An object of those arrays, each optional. A fault throws a data error naming the file, the
+    // array, the row and the field. Keys are not checked here: the tables refuse a second one.
+    static std::shared_ptr<ProductsDatabaseAsset> Read(const nlohmann::json& document, const std::string& fileName);
+    static std::shared_ptr<ProductsDatabaseAsset> Load(const std::filesystem::path& file);
+};
+
+} // namespace TradeImplementation::Assets

@@ -1,0 +1,42 @@
+#pragma once
+
+#include "economy/store/assets/AssetDatabases.h"
+#include "economy/store/products/ProductDatabases.h"
+#include "economy/store/products/ProductFactories.h"
+#include "platform/di/Injection.h"
+
+namespace TradeImplementation {
+
+// Makes the timed offer of an offer row.
+class IOfferFactory {
+public:
+    virtual ~IOfferFactory() = default;
+    virtual void Create(const Assets::OfferEntry& entry) = 0;
+};
+
+// Until timed offers are built, each offer row is logged and left out.
+class RefusingOfferFactory final : public IOfferFactory {
+public:
+    using Injection = Platform::Di::Injection<Platform::Di::Interfaces<IOfferFactory>>;
+    void Create(const Assets::OfferEntry& entry) override;
+};
+
+// Fills the catalogue from the products asset once, when the project container is composed; it
+// keeps nothing. A duplicate key, or a product row naming a SKU or trade item the tables lack,
+// stops the composition.
+class ProductDatabaseFiller final {
+public:
+    using Injection =
+        Platform::Di::Injection<Platform::Di::Interfaces<>, const Assets::ProductsDatabaseAsset&, Assets::SkuDatabase&,
+                                Assets::TradeItemDatabase&, Assets::ShopShelfDatabase&, Assets::CompensationDatabase&,
+                                Assets::ShopCohortDatabase&, IProductDatabase&, IPaidProducts&, IProductShelfDatabase&,
+                                const IProductFactory&, IOfferFactory&>;
+
+    ProductDatabaseFiller(const Assets::ProductsDatabaseAsset& asset, Assets::SkuDatabase& skus,
+                          Assets::TradeItemDatabase& tradeItems, Assets::ShopShelfDatabase& shopShelf,
+                          Assets::CompensationDatabase& compensations, Assets::ShopCohortDatabase& shopCohorts,
+                          IProductDatabase& products, IPaidProducts& paidProducts, IProductShelfDatabase& shelves,
+                          const IProductFactory& factory, IOfferFactory& offers);
+};
+
+} // namespace TradeImplementation

@@ -1,0 +1,215 @@
+// Filling the catalogue from the products asset: its order, the shelves, the paid products and the
+// faults of a row.
+
+#include "StoreFixture.h"
+#include "economy/store/products/Prices.h"
+#include "platform/core/Exception.h"
+#include "platform/core/LogSink.h"
+
+#include <gtest/gtest.h>
+
+#include <fstream>
+#include <string>
+#include <vector>
+
+namespace {
+
+using TradeImplementation::EProductShelf;
+
+constexpr const char* Asset = R"({
+  "ProductEntries": [
+    {"Id": "Pack.Coins.Small", "Price": {"Currency": "Paid", "Sku": "Sku.Coins"},
+     "Items": [{"Item": "Currency.Coins", "Quantity": 500}]},
+    {"Id": "Pack.Coins.Again", "Price": {"Currency": "Paid", "Sku": "Sku.Coins"},
+     "Items": [{"Item": "Currency.Coins", "Quantity": 600}]},
+    {"Id": "Product.Energy", "Price": {"Currency": "Coins", "Price": 30, "Discount": 0.25},
+     "Items": [{"Item": "Currency.Energy", "Quantity": 5}]},
+    {"Id": "Product.Free", "Price": {"Currency": "Free"}, "Items": []}
+  ],
+  "SkuEntries": [{"Id": "Sku.Coins", "Android": "coins_small", "ProductType": "Consumable", "RealPrice": 0.99}],
+  "TradeItemEntries": [
+    {"Id": "Currency.Coins", "Type": "Currency", "Data": "Coins"},
+    {"Id": "Currency.Energy", "Type": "Currency", "Data": "Energy"}
+  ],
+  "CurrencyShelf": [
+    {"ProductId": "Product.Free", "IsActive": true, "Type": "Free"},
+    {"ProductId": "Pack.Coins.Small", "IsActive": false},
+    {"ProductId": "Product.Energy", "IsActive": true, "Type": "Sale"}
+  ],
+  "BoosterShelf": [{"ProductId": "Product.Missing", "IsActive": true}],
+  "ShopShelf": [{"Id": "Product.Energy", "Category": "Coins", "IsActive": true, "Stars": 2}],
+  "CompensationEntries": [{"Version": "0.10.0", "Elements": [{"Previous": ["0.9.0"],
+     "Items": [{"Id": "Currency.Coins", "Type": "Currency", "Data": "Coins", "Quantity": 50}]}]}],
+  "ShopCohortEntries": [{"Id": "DE"}]
+})";
+
+class ProductDatabaseFillerTest : public ::testing::Test, protected StoreTests::Catalogue {};
+
+std::vector<std::string> Ids(const TradeImplementation::IProductDatabase& products) {
+    std::vector<std::string> ids;
+    for (const auto& [id, product] : products.All()) ids.push_back(id.Value() + "=" + product->Id().Value());
+    return ids;
+}
+
+TEST_F(ProductDatabaseFillerTest, ProductsAndTablesArriveInRowOrder) {
+    Platform::LogCapture log;
+    Fill(Asset);
+    EXPECT_EQ(Ids(products),
+              (std::vector<std::string>{"Pack.Coins.Small=Pack.Coins.Small", "Pack.Coins.Again=Pack.Coins.Again",
+                                        "Product.Energy=Product.Energy", "Product.Free=Product.Free"}));
+    EXPECT_EQ(Ids(paid),
+              (std::vector<std::string>{"Pack.Coins.Small=Pack.Coins.Small", "Pack.Coins.Again=Pack.Coins.Again"}));
+    const auto energy = products.Get(Trade::ProductId("Product.Energy"));
+    ASSERT_NE(energy, nullptr);
+    EXPECT_EQ(energy->Price().Text(), "30");
+    EXPECT_EQ(energy->Discount().Percent(), 25);
+    ASSERT_EQ(energy->Outcome().List.size(), 1u);
+    EXPECT_EQ(energy->Outcome().List[0],
+              (Trade::ItemRecord{Trade::TradeItemId("Currency.Energy"), Trade::ETradeItemType::Currency, "Energy", 5}));
+    EXPECT_EQ(skus.Get(Trade::SkuId("Sku.Coins"))->Android, "coins_small");
+    EXPECT_EQ(shopShelf.Get(Trade::ProductId("Product.Energy"))->Stars, 2);
+    EXPECT_EQ(compensations.Get("0.10.0")->Elements.at(0).Items.at(0).Quantity, 50);
+    EXPECT_TRUE(shopCohorts.Has("DE"));
+    // The only error: the booster shelf's unknown product.
+    ASSERT_EQ(log.Count(Platform::ELogLevel::Error), 1u);
+    EXPECT_NE(log.Lines().back().text.find("The \"Product.Missing\" was not found in db "
+                                           "TradeImplementation.ProductDatabase!"),
+              std::string::npos);
+}
+
+TEST_F(ProductDatabaseFillerTest, ShelvesHoldTheActiveRowsInOrderAndNothingForAnUnknownProduct) {
+    Platform::LogCapture log;
+    Fill(Asset);
+    const auto currency = shelves.Get(EProductShelf::Currency);
+    ASSERT_EQ(currency->size(), 2u);
+    EXPECT_EQ((*currency)[0].Type, Trade::EShopOfferType::Free);
+    EXPECT_EQ((*currency)[0].Product->Id(), Trade::ProductId("Product.Free"));
+    EXPECT_EQ((*currency)[1].Type, Trade::EShopOfferType::Sale);
+    EXPECT_EQ((*currency)[1].Product->Id(), Trade::ProductId("Product.Energy"));
+    const auto boosters = shelves.Get(EProductShelf::Boosters);
+    ASSERT_EQ(boosters->size(), 1u);
+    EXPECT_EQ((*boosters)[0].Product, nullptr);
+}
+
+TEST_F(ProductDatabaseFillerTest, ASharedSkuFindsTheProductLoadedFirst) {
+    Platform::LogCapture log;
+    Fill(Asset);
+    EXPECT_EQ(paid.Get(Trade::SkuId("Sku.Coins"))->Id(), Trade::ProductId("Pack.Coins.Small"));
+    EXPECT_EQ(paid.Get(Trade::SkuId("Sku.Coins"))->Price().Text(), "$0.99");
+    try {
+        (void)paid.Get(Trade::SkuId("Sku.None"));
+        ADD_FAILURE() << "no error";
+    } catch (const Platform::Exception& error) {
+        EXPECT_STREQ(error.what(), "Can't find product with SkuId 'Sku.None'!");
+    }
+}
+
+TEST_F(ProductDatabaseFillerTest, RowsNamingWhatTheTablesLackStopTheCompositionNamingRowAndId) {
+    struct Case {
+        const char* name;
+        std::string asset;
+        std::string logged;
+        std::string error;
+    };
+    const Case cases[] = {
+        {"unknown SKU",
+         R"({"ProductEntries": [{"Id": "Pack.X", "Price": {"Currency": "Paid", "Sku": "Sku.X"}, "Items": []}]})",
+         "The \"Sku.X\" was not found in db TradeImplementation.Assets.SkuDatabase!",
+         "The product \"Pack.X\" names the SKU \"Sku.X\""},
+        {"unknown trade item",
+         R"({"ProductEntries": [{"Id": "Pack.Y", "Price": {"Currency": "Free"},
+             "Items": [{"Item": "Currency.Gold", "Quantity": 1}]}]})",
+         "The \"Currency.Gold\" was not found in db TradeImplementation.Assets.TradeItemDatabase!",
+         "The product \"Pack.Y\" gives the trade item \"Currency.Gold\""},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        StoreTests::Catalogue catalogue;
+        Platform::LogCapture log;
+        try {
+            catalogue.Fill(c.asset);
+            ADD_FAILURE() << "no error";
+        } catch (const Platform::Exception& error) {
+            EXPECT_NE(std::string(error.what()).find(c.error), std::string::npos) << error.what();
+        }
+        ASSERT_EQ(log.Count(Platform::ELogLevel::Error), 1u);
+        EXPECT_NE(log.Lines().back().text.find(c.logged), std::string::npos) << log.Lines().back().text;
+    }
+}
+
+TEST_F(ProductDatabaseFillerTest, ADuplicateKeyInAnyTableStopsTheComposition) {
+    for (
+        const char* text : {
+            R"({"ProductEntries": [{"Id": "P", "Price": {"Currency": "Free"}}, {"Id": "P", "Price": {"Currency": "Free"}}]})",
+            R"({"SkuEntries": [{"Id": "S", "Android": "a", "RealPrice": 1}, {"Id": "S", "Android": "b", "RealPrice": 2}]})",
+            R"({"TradeItemEntries": [{"Id": "T", "Type": "Item"}, {"Id": "T", "Type": "Booster"}]})",
+            R"({"ShopCohortEntries": [{"Id": "DE"}, {"Id": "DE"}]})",
+        }) {
+        SCOPED_TRACE(text);
+        StoreTests::Catalogue catalogue;
+        EXPECT_THROW(catalogue.Fill(text), Platform::Exception);
+    }
+}
+
+TEST_F(ProductDatabaseFillerTest, TheOfferStandInLogsEachRowAfterTheProducts) {
+    Platform::LogCapture log;
+    Fill(R"({"OfferEntries": [{"Id": "Offer.Starter", "Product": "P"}, {"Id": "Offer.Pet"}]})");
+    ASSERT_EQ(log.Count(Platform::ELogLevel::Error), 2u);
+    EXPECT_NE(log.Lines()[0].text.find("\"Offer.Starter\""), std::string::npos);
+    EXPECT_NE(log.Lines()[1].text.find("\"Offer.Pet\""), std::string::npos);
+}
+
+TEST(ProductsAssetTest, DamagedRowsAreRefusedNamingFileArrayRowAndField) {
+    struct Case {
+        const char* asset;
+        const char* where;
+    };
+    for (
+        const Case& c : {
+            Case{R"({"ProductEntries": [{"Id": "P"}]})",
+                 "products.json: ProductEntries: row [0] (id \"P\"), field \"Price\""},
+            Case{R"({"ProductEntries": [{"Id": "P", "Price": {"Currency": "Gold"}}]})", "field \"Price.Currency\""},
+            Case{R"({"ProductEntries": [{"Id": "P", "Price": {"Currency": "Paid"}}]})", "field \"Price.Sku\""},
+            Case{R"({"ProductEntries": [{"Id": "P", "Price": {"Currency": "Coins", "Price": -1}}]})",
+                 "field \"Price.Price\""},
+            Case{
+                R"({"ProductEntries": [{"Id": "P", "Price": {"Currency": "Free"}, "Items": [{"Item": "C", "Quantity": 1e10}]}]})",
+                "field \"Items[0].Quantity\""},
+            Case{R"({"SkuEntries": [{"Id": "S", "Android": "a", "RealPrice": 1, "Price": 2}]})",
+                 "field \"Price\": unknown field"},
+            Case{R"({"Loot": []})", "field \"Loot\": unknown field"},
+        }) {
+        SCOPED_TRACE(c.asset);
+        try {
+            (void)TradeImplementation::Assets::ProductsDatabaseAsset::Read(nlohmann::json::parse(c.asset),
+                                                                           "products.json");
+            ADD_FAILURE() << "no error";
+        } catch (const Platform::DataException& error) {
+            EXPECT_NE(std::string(error.what()).find(c.where), std::string::npos) << error.what();
+        }
+    }
+}
+
+TEST(ProductsAssetTest, TheShippedCatalogueFillsWithoutAnErrorAndHoldsEveryKindOfPrice) {
+    StoreTests::Catalogue catalogue;
+    Platform::LogCapture log;
+    std::ifstream file(std::string(VARNHOLT_CONTENT_DIR) + "/store/products.json");
+    ASSERT_TRUE(file) << "content/store/products.json";
+    const std::string text((std::istreambuf_iterator<char>(file)), std::istreambuf_iterator<char>());
+    catalogue.Fill(text);
+    EXPECT_EQ(log.Count(Platform::ELogLevel::Error), 0u);
+    std::vector<Trade::EPurchaseMethod> methods;
+    bool coins = false;
+    for (const auto& product : catalogue.products.Values()) {
+        methods.push_back(product->Price().PurchaseMethod());
+        const auto* currency = dynamic_cast<const Trade::CurrencyPrice*>(&product->Price());
+        coins = coins || (currency != nullptr && currency->CurrencyType() == Trade::ECurrencyType::Coins);
+    }
+    EXPECT_TRUE(coins);
+    for (const auto method :
+         {Trade::EPurchaseMethod::Advertise, Trade::EPurchaseMethod::Free, Trade::EPurchaseMethod::Paid}) {
+        EXPECT_NE(std::find(methods.begin(), methods.end(), method), methods.end()) << Trade::ToString(method);
+    }
+}
+
+} // namespace

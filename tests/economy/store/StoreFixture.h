@@ -1,0 +1,44 @@
+#pragma once
+
+// The catalogue's tables and factories over a small products asset, as the trade composition wires
+// them.
+
+#include "economy/store/assets/AssetDatabases.h"
+#include "economy/store/assets/ProductsDatabaseAsset.h"
+#include "economy/store/products/ProductDatabaseFiller.h"
+#include "economy/store/products/ProductDatabases.h"
+#include "economy/store/products/ProductFactories.h"
+
+#include <nlohmann/json.hpp>
+
+#include <memory>
+#include <optional>
+#include <string>
+
+namespace StoreTests {
+
+struct Catalogue {
+    // Fills the tables from the asset's text, as the composition does.
+    void Fill(const std::string& text) {
+        asset = TradeImplementation::Assets::ProductsDatabaseAsset::Read(nlohmann::json::parse(text), "products.json");
+        filler.emplace(*asset, skus, tradeItems, shopShelf, compensations, shopCohorts, products, paid, shelves,
+                       productFactory, offers);
+    }
+
+    std::shared_ptr<TradeImplementation::Assets::ProductsDatabaseAsset> asset;
+    TradeImplementation::Assets::SkuDatabase skus;
+    TradeImplementation::Assets::TradeItemDatabase tradeItems;
+    TradeImplementation::Assets::ShopShelfDatabase shopShelf;
+    TradeImplementation::Assets::CompensationDatabase compensations;
+    TradeImplementation::Assets::ShopCohortDatabase shopCohorts;
+    TradeImplementation::ProductDatabase products;
+    TradeImplementation::PaidProductsDatabase paid;
+    TradeImplementation::ProductShelfDatabase shelves;
+    TradeImplementation::CurrencyToTradeItemConverter converter;
+    TradeImplementation::PriceFactory priceFactory{converter, skus};
+    TradeImplementation::ProductFactory productFactory{priceFactory, tradeItems};
+    TradeImplementation::RefusingOfferFactory offers;
+    std::optional<TradeImplementation::ProductDatabaseFiller> filler;
+};
+
+} // namespace StoreTests
