@@ -16,6 +16,7 @@
 #include "composition/ProjectSettingsInstaller.h"
 #include "composition/SceneRegistration.h"
 #include "composition/ScenesInstaller.h"
+#include "composition/TradeInstaller.h"
 #include "creatures/GameContextExtensions.h"
 #include "ecs/Dudero/DuderoContext.h"
 #include "ecs/Dudero/DuderoEntity.h"
@@ -106,9 +107,10 @@ private:
         auto projectTemplate =
             std::make_shared<Platform::Di::ProjectTemplate>(std::string(Zelk::LoadSceneBehaviour::ProjectTemplateKey));
         // In the template's order: the engine, the project's entity world, the project services, the
-        // configuration assets, the item table and the aliases, the legacy store's settings, the state machines'
-        // dependencies and the action sets, then scene loading with the splash screen, which outlive every
-        // location in the project container, whose runner ticks every frame.
+        // configuration assets, the store's catalogue and inventory, the item table and the aliases, the
+        // legacy store's settings, the state machines' dependencies and the action sets, then scene
+        // loading with the splash screen, which outlive every location in the project container, whose
+        // runner ticks every frame.
         projectTemplate->Add(std::make_shared<EngineBindingsInstaller>(_engine.Services()));
         // Right after the engine: the texts and the font of the starting language are in before
         // any later service or screen shows text.
@@ -121,6 +123,10 @@ private:
         auto settings = std::make_shared<Ecs::ProjectSettingsInstaller>();
         content.Project.FillSettings(*settings);
         projectTemplate->Add(std::move(settings));
+        // The store's catalogue and inventory, after the configuration assets they are made from.
+        auto trade = std::make_shared<Ecs::TradeInstaller>();
+        content.Project.FillTrade(*trade);
+        projectTemplate->Add(std::move(trade));
         // The item table the item aliases are made from, then the alias maps, poured when the
         // project's services initialize.
         projectTemplate->Add(std::make_shared<ProjectItemsInstaller>(content.Project.Inventory));

@@ -8,6 +8,7 @@
 #include "core/scene/SceneObjectExtensions.h"
 #include "core/views/DefaultParentBehaviour.h"
 #include "core/views/ParentProvider.h"
+#include "economy/store/inventory/TradeInventorySceneListener.h"
 #include "ecs/ContextsInstaller.h"
 #include "items/entities/containers/EntityContainersDatabase.h"
 #include "items/entities/containers/EntityContainersFactory.h"
@@ -65,6 +66,12 @@ void BindContainerStore(Platform::Di::Container& container) {
     container.Bind<Zelk::Storekeeper::ContainerManipulator>();
 }
 
+// The scene's storage change system hears its own container's listeners only; this one hands the
+// trade-count changes to the project's trade inventory, which writes them.
+void BindTradeInventoryListener(Platform::Di::Container& container) {
+    container.Bind<TradeImplementation::TradeInventorySceneListener>().InterfacesOnly();
+}
+
 } // namespace
 
 void GameplayEcsInstaller::InstallSystems(Platform::Di::Container& container, bool) {
@@ -77,6 +84,7 @@ void GameplayEcsInstaller::InstallSystems(Platform::Di::Container& container, bo
     container.Bind<Zelk::Storekeeper::CellEntityFactory>();
     container.Bind<Zelk::Storekeeper::StorekeeperContainerFactory>();
     BindContainerStore(container);
+    BindTradeInventoryListener(container);
     GameplayInstaller::Install(container);
     AuraInstaller::Install(container);
     // The scenario installer joins here once the scenario feature exists.
@@ -90,6 +98,7 @@ void MapEcsInstaller::InstallSystems(Platform::Di::Container& container, bool) {
     container.Bind<Imra::SimpleUi::UiFilterManager>();
     TurnOffVerticalSync(container);
     BindContainerStore(container);
+    BindTradeInventoryListener(container);
     MapInstaller::Install(container);
     // The scenario installer joins here once the scenario feature exists.
 }

@@ -15,6 +15,7 @@
 #include "creatures/motion/RootMotionSystems.h"
 #include "creatures/sound/SoundDatabaseAsset.h"
 #include "creatures/views/animation/AnimationsDatabase.h"
+#include "economy/store/assets/ProductsDatabaseAsset.h"
 #include "ecs/keys/Ecs/Duderos/Tutorial/TutorialStepsData.h"
 #include "ecs/keys/Ui/PlayTimeReward/PlayTimeRewardsDatabase.h"
 #include "items/configuration/InventoryDatabase.h"
@@ -79,6 +80,8 @@ struct ProjectContent {
     std::shared_ptr<Ecs::Duderos::Tutorial::TutorialStepsData> TutorialSteps;
     // "ui/options_links.json": the addresses of the pages the options screens and texts link to.
     std::shared_ptr<Ui::Windows::OptionsLinks> OptionsLinks;
+    // "store/products.json": the store's catalogue, which the trade installer fills its tables from.
+    std::shared_ptr<TradeImplementation::Assets::ProductsDatabaseAsset> Products;
 
     static ProjectContent Load(const std::filesystem::path& content) {
         ProjectContent loaded;
@@ -138,6 +141,8 @@ struct ProjectContent {
         loaded.TutorialSteps = Ecs::Duderos::Tutorial::TutorialStepsData::Read(::Databases::Content::ReadFile(steps),
                                                                                steps.generic_string());
         loaded.OptionsLinks = ReadOptionsLinks(content / "ui" / Ui::Windows::OptionsLinks::FileName);
+        loaded.Products = TradeImplementation::Assets::ProductsDatabaseAsset::Load(
+            content / "store" / TradeImplementation::Assets::ProductsDatabaseAsset::FileName);
         return loaded;
     }
 
@@ -181,6 +186,11 @@ struct ProjectContent {
         prefabs.Set("_styleConfig", Styles);
         prefabs.Set("_playTimeRewards", PlayTimeRewards);
         prefabs.Set("_tutorialSteps", TutorialSteps);
+    }
+
+    void FillTrade(Composition::ASettingsAssetInstaller& trade) const {
+        trade.Set("_productsDatabase", Products);
+        trade.Set("_inventoryDatabase", Inventory);
     }
 
     void FillSettings(Composition::ASettingsAssetInstaller& settings) const {

@@ -4,8 +4,10 @@
 // The composition includes this file into its registry (composition/InstallableClasses.h).
 
 #include "composition/catalog/Installable.h"
+#include "items/configuration/InventoryDatabase.h"
 #include "items/configuration/icons/IconAssets.h"
 #include "items/configuration/weapons/ImpulseDatabase.h"
 
 VARNHOLT_INSTALLABLE("ImpulseDatabase", Storekeeper::Weapons::ImpulseDatabase);
 VARNHOLT_INSTALLABLE("ItemIconsDatabase", Storekeeper::ItemIconsDatabase);
+VARNHOLT_INSTALLABLE("InventoryDatabase", Storekeeper::InventoryDatabase);

@@ -78,3 +78,4 @@ VARNHOLT_INSTALLABLE("InstrumentsContainerChangedSystem", Storekeeper::Tools::In
 VARNHOLT_INSTALLABLE("InstrumentsChangeModificators", Storekeeper::Tools::InstrumentsChangeModificators);
 VARNHOLT_INSTALLABLE("InstrumentsBuffsChange", Storekeeper::Tools::InstrumentsBuffsChange);
 VARNHOLT_INSTALLABLE("OnStorageChangedSystem", Ecs::Storekeeper::OnStorageChangedSystem);
+VARNHOLT_INSTALLABLE("StorageCleanerSystem", Ecs::Storekeeper::StorageCleanerSystem);

@@ -16,8 +16,10 @@
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
 
+#include <cstdint>
 #include <initializer_list>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace {
@@ -43,14 +45,35 @@ struct Project {
     SaveFacade facade{bus, preferences};
 };
 
+// Holds the trade items it is given.
+class HeldTradeItems final : public Trade::IInventory {
+public:
+    explicit HeldTradeItems(std::vector<std::string> held = {}) : _held(std::move(held)) {}
+    void Add(const Trade::TradeItemId&, std::int32_t) override {}
+    void Remove(const Trade::TradeItemId&, std::int32_t) override {}
+    void Set(const Trade::TradeItemId&, std::int32_t) override {}
+    std::int32_t Count(const Trade::TradeItemId& id) const override {
+        for (const std::string& held : _held)
+            if (held == id.Value()) return 1;
+        return 0;
+    }
+    bool Has(const Trade::TradeItemId& id) const override { return Count(id) > 0; }
+    std::vector<std::pair<Trade::TradeItemId, std::int32_t>> Items() const override { return {}; }
+
+private:
+    std::vector<std::string> _held;
+};
+
 // The load processors in their binding order, the player first as the player loader makes it.
-void LoadAll(Zelk::DataService::IDataService& data, SharedContext& shared) {
+void LoadAll(Zelk::DataService::IDataService& data, SharedContext& shared, const Trade::IInventory& inventory) {
     shared.CreateEntity()->isPlayer(true);
     BlueprintLevelLoadProcessor(data, shared).Initialize();
     PlayTimeRewardsLoadProcessor(data, shared, *Rewards).Initialize();
     TutorialProgressLoadProcessor(data, shared, *Steps).Initialize();
-    MotorcycleLoadProcessor(data, shared).Initialize();
+    MotorcycleLoadProcessor(data, shared, inventory).Initialize();
 }
+
+void LoadAll(Zelk::DataService::IDataService& data, SharedContext& shared) { LoadAll(data, shared, HeldTradeItems()); }
 
 void SaveAll(Project& project, SharedContext& shared) {
     PlayTimeRewardsSaveProcessor(project.facade, project.data, shared).Save();
@@ -131,6 +154,17 @@ TEST(FeatureStateProcessors, SavedStateComesBackThroughTheStore) {
     EXPECT_EQ(next.blueprintsLevelsEntity(), next.playerEntity());
     EXPECT_EQ(next.motorcycleEntity()->inventory().Items, std::vector<ItemSaveEntry>{wheel});
     EXPECT_FALSE(next.motorcycle().Value);
+}
+
+TEST(FeatureStateProcessors, TheMotorcycleIsOwnedWhenTheTradeInventoryHoldsIt) {
+    for (const bool owned : {false, true}) {
+        Project project;
+        SharedContext shared;
+        LoadAll(project.data, shared,
+                HeldTradeItems(owned ? std::vector<std::string>{"Motorcycle"}
+                                     : std::vector<std::string>{"Currency.Coins"}));
+        EXPECT_EQ(shared.motorcycle().Value, owned);
+    }
 }
 
 // Tutorial progress that names a location twice keeps the later flag, at the first one's place.

@@ -56,6 +56,7 @@ struct ProjectInstallerRows : ::testing::TestWithParam<bool> {
         last = project.BindingCount();
         project.Install(Support::Startup::ProjectPrefabsFromContent());
         project.Install(Support::Startup::ProjectSettingsFromContent());
+        project.Install(Support::Startup::TradeFromContent());
         project.Install(Support::Startup::LegacyStoreFromContent());
         project.Build();
     }

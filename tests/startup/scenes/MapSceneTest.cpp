@@ -12,6 +12,7 @@
 #include "creatures/motion/TransformSystems.h"
 #include "creatures/sound/SoundContextExtensions.h"
 #include "creatures/views/SceneObjectRefresh.h"
+#include "economy/store/inventory/TradeInventorySceneListener.h"
 #include "ecs/Game/GameContext.h"
 #include "ecs/Game/GameEntity.h"
 #include "ecs/keys/Audio/IAudioButtonBehaviour.h"
@@ -103,9 +104,10 @@ TEST_F(MapScene, BindsTheHelpersThenTheMapCompositionThenTheRunner) {
                                       std::string(TypeName<Zelk::PoolFactoryProcessor>()),
                                       std::string(TypeName<Imra::SimpleUi::UiFilterManager>()),
                                       std::string(TypeName<Zelk::Storekeeper::EntityContainersDatabase>()),
-                                      std::string(TypeName<Zelk::Storekeeper::ContainerManipulator>())};
-    // After the map's window helpers and the container store comes the composition; the scenario installer after it is
-    // not built yet, so the runner follows.
+                                      std::string(TypeName<Zelk::Storekeeper::ContainerManipulator>()),
+                                      std::string(TypeName<TradeImplementation::TradeInventorySceneListener>())};
+    // After the map's window helpers, the container store and the trade inventory's listener comes the composition; the
+    // scenario installer after it is not built yet, so the runner follows.
     for (const std::string& name : CompositionTests::BoundClasses(Ecs::MapInstallerManifest())) {
         expected.push_back(name);
     }
@@ -115,7 +117,7 @@ TEST_F(MapScene, BindsTheHelpersThenTheMapCompositionThenTheRunner) {
     const auto from = std::find(dumped.begin(), dumped.end(), expected.front());
     ASSERT_GE(dumped.end() - from, static_cast<std::ptrdiff_t>(expected.size()));
     EXPECT_EQ(std::vector<std::string>(from, from + static_cast<std::ptrdiff_t>(expected.size())), expected);
-    EXPECT_EQ(expected[9], TypeName<Saves::SaveEnabler>());
+    EXPECT_EQ(expected[10], TypeName<Saves::SaveEnabler>());
 }
 
 TEST_F(MapScene, TheRunnerRunsTheBoundSystemsInListOrder) {

@@ -1,8 +1,8 @@
 #pragma once
 
 // The project template as the game's start uses it, over the start-up test catalog: the engine's
-// services, the texts of the shipped tables, the project's entity world, the project services, and the configuration
-// assets read from content/.
+// services, the texts of the shipped tables, the project's entity world, the project services, the configuration
+// assets read from content/ and the store's catalogue and inventory.
 
 #include "composition/ContentLocalization.h"
 #include "composition/ProjectContent.h"
@@ -16,6 +16,7 @@
 #include "startup_test/ProjectInstaller.h"
 #include "startup_test/ProjectPrefabsInstaller.h"
 #include "startup_test/ProjectSettingsInstaller.h"
+#include "startup_test/TradeInstaller.h"
 #include "support/startup/ScenesFromContent.h"
 #include "support/startup/StartupEngine.h"
 
@@ -64,6 +65,12 @@ inline std::shared_ptr<StartupTest::ProjectSettingsInstaller> ProjectSettingsFro
     return settings;
 }
 
+inline std::shared_ptr<StartupTest::TradeInstaller> TradeFromContent() {
+    auto trade = std::make_shared<StartupTest::TradeInstaller>();
+    Ecs::Bootstrap::ProjectContent::Load(ContentFolder()).FillTrade(*trade);
+    return trade;
+}
+
 inline std::shared_ptr<Ecs::Bootstrap::ProjectItemsInstaller> ProjectItemsFromContent() {
     return std::make_shared<Ecs::Bootstrap::ProjectItemsInstaller>(
         Ecs::Bootstrap::ProjectContent::Load(ContentFolder()).Inventory);
@@ -86,6 +93,7 @@ ProjectTemplate(StartupEngine& engine, std::shared_ptr<Platform::Di::IInstaller>
     projectTemplate->Add(std::make_shared<StartupTest::ProjectInstaller>());
     projectTemplate->Add(ProjectPrefabsFromContent());
     projectTemplate->Add(ProjectSettingsFromContent());
+    projectTemplate->Add(TradeFromContent());
     projectTemplate->Add(ProjectItemsFromContent());
     projectTemplate->Add(std::make_shared<Aliases::AliasInstaller>());
     projectTemplate->Add(LegacyStoreFromContent());

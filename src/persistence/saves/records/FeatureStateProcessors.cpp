@@ -1,5 +1,6 @@
 #include "persistence/saves/records/FeatureStateProcessors.h"
 
+#include "economy/store/keys/TradeKeys.h"
 #include "ecs/Shared/SharedContext.h"
 #include "ecs/Shared/SharedContextExtensions.h"
 #include "ecs/Shared/SharedEntity.h"
@@ -87,7 +88,7 @@ void BlueprintLevelSaveProcessor::Save() {
 }
 
 void MotorcycleLoadProcessor::Initialize() {
-    SharedEntity* motorcycle = _shared.SetMotorcycle(OwnsMotorcycle());
+    SharedEntity* motorcycle = _shared.SetMotorcycle(_inventory.Has(Trade::TradeItemIdKeys::Motorcycle));
     const auto save = Stored<MotorcycleSave>(_dataService);
     motorcycle->AddInventory(save ? save->Items : std::vector<ItemSaveEntry>{});
 }

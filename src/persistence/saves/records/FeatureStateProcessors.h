@@ -4,6 +4,7 @@
 // levels and the motorcycle. Each load runs once when the project container starts; an absent
 // record gives the feature's starting state.
 
+#include "economy/store/keys/IInventory.h"
 #include "persistence/saves/records/OpenedStateProcessors.h"
 
 namespace Ui::PlayTimeReward {
@@ -80,18 +81,20 @@ public:
 };
 
 // The motorcycle is owned when the trade inventory holds the trade item "Motorcycle"; its items
-// load whether or not it is owned.
+// load whether or not it is owned. The inventory has read its record by then: it loads with the
+// save file, before the project's services initialize.
 class MotorcycleLoadProcessor final : public AFeatureLoadProcessor {
 public:
-    static constexpr const char* MotorcycleTradeItem = "Motorcycle";
-
-    using Injection = FeatureLoadInjection;
-    using AFeatureLoadProcessor::AFeatureLoadProcessor;
+    using Injection =
+        Platform::Di::Injection<Platform::Di::Interfaces<Platform::Di::IInitializable>,
+                                Zelk::DataService::IDataService&, SharedContext&, const Trade::IInventory&>;
+    MotorcycleLoadProcessor(Zelk::DataService::IDataService& dataService, SharedContext& shared,
+                            const Trade::IInventory& inventory)
+        : AFeatureLoadProcessor(dataService, shared), _inventory(inventory) {}
     void Initialize() override;
 
 private:
-    // The trade inventory is not built yet: until it is, no trade item is held.
-    static bool OwnsMotorcycle() { return false; }
+    const Trade::IInventory& _inventory;
 };
 
 class MotorcycleSaveProcessor final : public AFeatureSaveProcessor {

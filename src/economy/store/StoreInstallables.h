@@ -1,0 +1,30 @@
+#pragma once
+
+// The store economy's classes as the installers bind them.
+// The composition includes this file into its registry (composition/InstallableClasses.h).
+
+#include "composition/catalog/Installable.h"
+#include "economy/store/assets/AssetDatabases.h"
+#include "economy/store/assets/ProductsDatabaseAsset.h"
+#include "economy/store/inventory/InventoryEcsController.h"
+#include "economy/store/products/ProductDatabaseFiller.h"
+#include "economy/store/products/ProductDatabases.h"
+#include "economy/store/products/ProductFactories.h"
+
+VARNHOLT_INSTALLABLE("ProductsDatabaseAsset", TradeImplementation::Assets::ProductsDatabaseAsset);
+VARNHOLT_INSTALLABLE("ProductDatabase", TradeImplementation::ProductDatabase);
+VARNHOLT_INSTALLABLE("PaidProductsDatabase", TradeImplementation::PaidProductsDatabase);
+VARNHOLT_INSTALLABLE("CurrencyToTradeItemConverter", TradeImplementation::CurrencyToTradeItemConverter);
+VARNHOLT_INSTALLABLE("ShopCohortDatabase", TradeImplementation::Assets::ShopCohortDatabase);
+VARNHOLT_INSTALLABLE("ProductShelfDatabase", TradeImplementation::ProductShelfDatabase);
+VARNHOLT_INSTALLABLE("ProductFactory", TradeImplementation::ProductFactory);
+// Until timed offers are made, the offer rows are logged and left out.
+VARNHOLT_INSTALLABLE("OfferFactory", TradeImplementation::RefusingOfferFactory);
+VARNHOLT_INSTALLABLE("PriceFactory", TradeImplementation::PriceFactory);
+VARNHOLT_INSTALLABLE("SkuDatabase", TradeImplementation::Assets::SkuDatabase);
+VARNHOLT_INSTALLABLE("TradeItemDatabase", TradeImplementation::Assets::TradeItemDatabase);
+VARNHOLT_INSTALLABLE("ShopShelfDatabase", TradeImplementation::Assets::ShopShelfDatabase);
+VARNHOLT_INSTALLABLE("CompensationDatabase", TradeImplementation::Assets::CompensationDatabase);
+VARNHOLT_INSTALLABLE("ProductSettingsDatabase", TradeImplementation::ProductSettingsDatabase);
+VARNHOLT_INSTALLABLE("ProductDatabaseFiller", TradeImplementation::ProductDatabaseFiller);
+VARNHOLT_INSTALLABLE("InventoryEcsController", TradeImplementation::InventoryEcsController);

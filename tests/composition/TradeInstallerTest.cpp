@@ -1,0 +1,87 @@
+// The store economy's project installer: its rows in the binding order, which of them bind, and the
+// catalogue and inventory it makes from the shipped content while the container is composed.
+
+#include "composition/TradeInstaller.h"
+#include "composition/ProjectContent.h"
+#include "economy/store/assets/AssetDatabases.h"
+#include "economy/store/keys/IInventory.h"
+#include "economy/store/products/ProductDatabases.h"
+#include "ecs/ContextProviders.h"
+#include "ecs/Storage/StorageContext.h"
+#include "persistence/dataservice/ILoad.h"
+#include "platform/core/LogSink.h"
+#include "platform/di/Container.h"
+#include "support/persistence/MemoryDataService.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <filesystem>
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace {
+
+TEST(TradeInstallerTest, RowsKeepTheirOrderAndTheBuiltClassesBind) {
+    std::vector<std::string> declared;
+    std::vector<std::string> bound;
+    for (const auto& row : Ecs::TradeInstallerManifest().rows) {
+        declared.emplace_back(row.className);
+        if (row.bound != nullptr) bound.emplace_back(row.className);
+    }
+    ASSERT_GE(declared.size(), 4u);
+    EXPECT_EQ(declared[0], "ProductPurchasedHandler");
+    EXPECT_EQ(declared[1], "ProductsDatabaseAsset");
+    EXPECT_EQ(declared[2], "InventoryDatabase");
+    EXPECT_EQ(declared.back(), "ChestVipInitializer");
+    // The filler comes after every table it fills, the inventory after the affordance checkers.
+    const auto at = [&](const char* name) {
+        return std::find(declared.begin(), declared.end(), name) - declared.begin();
+    };
+    EXPECT_LT(at("ProductSettingsDatabase"), at("ProductDatabaseFiller"));
+    EXPECT_LT(at("DefaultAffordanceChecker"), at("InventoryEcsController"));
+    EXPECT_LT(at("InventoryEcsController"), at("StoreController"));
+    EXPECT_EQ(bound, (std::vector<std::string>{
+                         "ProductsDatabaseAsset", "InventoryDatabase", "ProductDatabase", "PaidProductsDatabase",
+                         "CurrencyToTradeItemConverter", "ShopCohortDatabase", "ProductShelfDatabase", "ProductFactory",
+                         "OfferFactory", "PriceFactory", "SkuDatabase", "TradeItemDatabase", "ShopShelfDatabase",
+                         "CompensationDatabase", "ProductSettingsDatabase", "ProductDatabaseFiller",
+                         "InventoryEcsController", "StorageCleanerSystem"}));
+}
+
+TEST(TradeInstallerTest, TheShippedCatalogueIsCompleteOnceTheContainerIsComposed) {
+    const auto content = Ecs::Bootstrap::ProjectContent::Load(std::filesystem::path(VARNHOLT_CONTENT_DIR));
+    auto trade = std::make_shared<Ecs::TradeInstaller>();
+    content.FillTrade(*trade);
+    Support::Persistence::MemoryDataService data;
+    StorageContext storage;
+    storage.InitializeEntityIndices();
+    ::Shared::StorageContextProvider provider(storage);
+    Platform::Di::Container project("Project");
+    project.BindInstance<Zelk::DataService::IDataService>(data);
+    project.BindInstance(provider);
+    project.Install(trade);
+    Platform::LogCapture log;
+    project.Build();
+    EXPECT_EQ(log.Count(Platform::ELogLevel::Error), 0u);
+
+    // Filled while composing, before anything asked for a product.
+    const auto& products = project.Resolve<TradeImplementation::IProductDatabase>();
+    std::vector<Trade::EPurchaseMethod> methods;
+    for (const auto& [id, product] : products.All()) methods.push_back(product->Price().PurchaseMethod());
+    for (const auto method : {Trade::EPurchaseMethod::Currency, Trade::EPurchaseMethod::Advertise,
+                              Trade::EPurchaseMethod::Free, Trade::EPurchaseMethod::Paid})
+        EXPECT_NE(std::find(methods.begin(), methods.end(), method), methods.end()) << Trade::ToString(method);
+    const auto& paid = project.Resolve<TradeImplementation::IPaidProducts>();
+    EXPECT_EQ(paid.Get(Trade::SkuId("Sku.Coins.Small"))->Id(), Trade::ProductId("Pack.Coins.Small"));
+    EXPECT_FALSE(project.Resolve<TradeImplementation::IProductShelfDatabase>()
+                     .Get(TradeImplementation::EProductShelf::Currency)
+                     ->empty());
+
+    auto& inventory = project.Resolve<Trade::IInventory>();
+    inventory.Add(Trade::TradeItemIdKeys::Coins, 5);
+    EXPECT_EQ(inventory.Count(Trade::TradeItemIdKeys::Coins), 5);
+}
+
+} // namespace
