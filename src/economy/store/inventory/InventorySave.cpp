@@ -15,21 +15,24 @@ constexpr std::string_view Field = "Save";
 } // namespace
 
 void InventorySave::Serialize(QuorvelLib::Utils::NetDataWriter& writer) const {
-    std::vector<const Platform::InsertionOrderedMap<std::string, std::int32_t>::Entry*> written;
-    written.reserve(Save.Count());
-    for (const auto& entry : Save.Entries()) {
-        if (entry.first.size() > MaxIdBytes) {
-            D::Error("[" + std::string(Record) + "] The trade item \"" + entry.first + "\" is not saved: its id has " +
-                     std::to_string(entry.first.size()) + " bytes, more than " + std::to_string(MaxIdBytes));
+    // Two passes over the entries rather than a list of the writable ones: a save allocates nothing.
+    std::size_t writable = 0;
+    for (const auto& [id, count] : Save.Entries()) {
+        if (id.size() <= MaxIdBytes) {
+            ++writable;
             continue;
         }
-        written.push_back(&entry);
+        D::Error("[" + std::string(Record) + "] The trade item \"" + id + "\" is not saved: its id has " +
+                 std::to_string(id.size()) + " bytes, more than " + std::to_string(MaxIdBytes));
     }
     writer.Put(Version);
-    const std::size_t count = Saves::PutUShortCount(writer, written.size(), Record, Field);
-    for (std::size_t i = 0; i < count; ++i) {
-        writer.PutStringByte(written[i]->first);
-        writer.Put(written[i]->second);
+    std::size_t left = Saves::PutUShortCount(writer, writable, Record, Field);
+    for (const auto& [id, count] : Save.Entries()) {
+        if (left == 0) break;
+        if (id.size() > MaxIdBytes) continue;
+        writer.PutStringByte(id);
+        writer.Put(count);
+        --left;
     }
 }
 
