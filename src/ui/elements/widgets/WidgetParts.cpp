@@ -12,7 +12,7 @@
 namespace Dudero::WidgetParts {
 
 void LabelText::SetCharArray(std::string_view text) {
-    if (Platform::Ui::Label* live = label.Get()) live->Text(std::string(text));
+    if (Platform::Ui::Label* live = label.Get()) live->SetCharArray(text);
 }
 
 void WriteText(const Platform::Engine::Ref<Platform::Ui::Label>& label, const std::string& text) {

@@ -36,7 +36,9 @@ void TakeOwn(const Platform::Engine::ABehaviour& widget, Platform::Engine::Ref<T
     if (T* own = widget.Owner().GetBehaviour<T>()) part = RefTo(*own);
 }
 
-// A label as the number writers see it; a label whose object is gone takes nothing.
+// A label as the number writers see it: the characters are copied into the label's own buffer, so
+// a label rewritten often allocates nothing once that has grown. A label whose object is gone takes
+// nothing.
 struct LabelText {
     const Platform::Engine::Ref<Platform::Ui::Label>& label;
     void SetCharArray(std::string_view text);
