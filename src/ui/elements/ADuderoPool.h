@@ -4,6 +4,7 @@
 #include "ecs/Dudero/DuderoEntity.h"
 #include "platform/ecs/EntityOwner.h"
 #include "platform/engine/SceneObject.h"
+#include "platform/ui/RectTransform.h"
 #include "ui/elements/ABehaviourFactory.h"
 #include "ui/elements/DuderoContextExtensions.h"
 

@@ -13,6 +13,7 @@
 #include "ui/elements/WindowOpenerFacade.h"
 #include "ui/elements/listeners/ListenerSystems.h"
 #include "ui/elements/listeners/ResolverSystems.h"
+#include "ui/elements/pools/WidgetPools.h"
 #include "ui/elements/subscribers/SubscriberSystems.h"
 
 VARNHOLT_INSTALLABLE("UiHierarchyBuilder", Ecs::Duderos::UiHierarchyBuilder);
@@ -68,3 +69,10 @@ VARNHOLT_INSTALLABLE("OnLocalizationFormatChangedDuderoSystem", Ecs::Duderos::On
 VARNHOLT_INSTALLABLE("OnColorIdChangedDuderoSystem", Ecs::Duderos::OnColorIdChangedDuderoSystem);
 VARNHOLT_INSTALLABLE("OnIconIdChangedDuderoSystem", Ecs::Duderos::OnIconIdChangedDuderoSystem);
 VARNHOLT_INSTALLABLE("TimerProgressDuderoSystem", Ecs::Duderos::TimerProgressDuderoSystem);
+
+// The pools of repair choices and item-parameter rows, and the factories that fill them.
+VARNHOLT_INSTALLABLE("RepairButtonPool.RepairButtonFactory",
+                     Ecs::Duderos::Pools::RepairButtonPool::RepairButtonFactory);
+VARNHOLT_INSTALLABLE("ItemParameterFactory", Ecs::Duderos::Pools::ItemParameterFactory);
+VARNHOLT_INSTALLABLE("RepairButtonPool", Ecs::Duderos::Pools::RepairButtonPool);
+VARNHOLT_INSTALLABLE("ItemParameterPool", Ecs::Duderos::Pools::ItemParameterPool);

@@ -6,7 +6,7 @@
 #include "WidgetPanel.h"
 #include "platform/ui/Label.h"
 #include "platform/ui/RectTransform.h"
-#include "services/localization/ILocalization.h"
+#include "support/ui/elements/ElementFrame.h"
 #include "ui/elements/listeners/ResolverSystems.h"
 
 #include <gtest/gtest.h>
@@ -23,17 +23,6 @@ using Platform::Ui::Label;
 constexpr Platform::Color Red{1.0f, 0.0f, 0.0f, 1.0f};
 constexpr Platform::Color White{1.0f, 1.0f, 1.0f, 1.0f};
 constexpr Platform::Color Green{0.0f, 1.0f, 0.0f, 1.0f};
-
-// Texts that know no key at all.
-class NoTexts final : public Zelk::Localization::ILocalizationProvider {
-public:
-    bool Has(std::string_view) const override { return false; }
-    std::string GetId(std::string_view key) const override { return "CantFind[" + std::string(key) + "]"; }
-    std::string GetId(std::string_view, std::string_view key) const override { return GetId(key); }
-    Zelk::Localization::LocalizedText Get(std::string_view id) const override {
-        throw Platform::Exception("no row " + std::string(id));
-    }
-};
 
 struct Localized : Tests::WidgetPanel {
     // The table's cases reach them through the fixture.
@@ -68,7 +57,7 @@ struct Localized : Tests::WidgetPanel {
         Systems();
     }
 
-    NoTexts texts;
+    Support::Elements::NoTexts texts;
     Ecs::Duderos::OnLocalizationKeyChangedDuderoSystem keys{dudero, texts};
 };
 

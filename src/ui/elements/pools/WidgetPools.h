@@ -1,0 +1,79 @@
+#pragma once
+
+#include "platform/di/Injection.h"
+#include "platform/engine/SceneObject.h"
+#include "ui/elements/ABehaviourFactory.h"
+#include "ui/elements/ADuderoPool.h"
+#include "ui/elements/widgets/ItemWidgets.h"
+
+#include <string_view>
+
+namespace Imra::SimpleUi {
+class ICanvasProvider;
+}
+
+// The pools of repeated widgets of the repair and item-parameter lists. A returned element is
+// parked under the scene's main canvas, keeping its entity, listeners and last values.
+namespace Ecs::Duderos::Pools {
+
+// A pool whose parked elements wait under the main canvas, taken when the pool is made.
+template <typename T>
+class ACanvasParkedPool : public Dudero::ADuderoPool<T> {
+public:
+    ACanvasParkedPool(Dudero::IBehaviourFactory<T>& factory, DuderoContext& dudero,
+                      const Imra::SimpleUi::ICanvasProvider& canvases);
+
+    // An element named parent's name + "." + name under the container.
+    DuderoEntity* Get(std::string_view name, DuderoEntity& parent, Platform::Engine::SceneObject& container) {
+        return Dudero::ADuderoPool<T>::Get(container, parent, name);
+    }
+
+protected:
+    // Clears the click subscribers (when it has a list) and moves the element under the canvas.
+    void Park(DuderoEntity& element) const;
+
+private:
+    Platform::Engine::Ref<Platform::Engine::SceneObject> _poolParent;
+};
+
+class RepairButtonPool final : public ACanvasParkedPool<Dudero::RepairButtonWidget> {
+public:
+    class RepairButtonFactory final : public Dudero::ABehaviourFactory<Dudero::RepairButtonWidget> {
+    public:
+        using Injection = Platform::Di::Injection<Platform::Di::Interfaces<>, Platform::Di::Container&>;
+        using ABehaviourFactory::ABehaviourFactory;
+    };
+
+    using Injection = Platform::Di::Injection<Platform::Di::Interfaces<>, RepairButtonFactory&, DuderoContext&,
+                                              const Imra::SimpleUi::ICanvasProvider&>;
+    RepairButtonPool(RepairButtonFactory& factory, DuderoContext& dudero,
+                     const Imra::SimpleUi::ICanvasProvider& canvases)
+        : ACanvasParkedPool(factory, dudero, canvases) {}
+
+    void Return(DuderoEntity& element) override;
+};
+
+class ItemParameterFactory final : public Dudero::ABehaviourFactory<Dudero::ItemParameterWidget> {
+public:
+    using Injection = Platform::Di::Injection<Platform::Di::Interfaces<>, Platform::Di::Container&>;
+    using ABehaviourFactory::ABehaviourFactory;
+};
+
+class ItemParameterPool final : public ACanvasParkedPool<Dudero::ItemParameterWidget> {
+public:
+    // What a parked row shows until it is filled again.
+    static constexpr std::string_view ParkedValue = "???";
+
+    using Injection = Platform::Di::Injection<Platform::Di::Interfaces<>, ItemParameterFactory&, DuderoContext&,
+                                              const Imra::SimpleUi::ICanvasProvider&>;
+    ItemParameterPool(ItemParameterFactory& factory, DuderoContext& dudero,
+                      const Imra::SimpleUi::ICanvasProvider& canvases)
+        : ACanvasParkedPool(factory, dudero, canvases) {}
+
+    void Return(DuderoEntity& element) override;
+};
+
+extern template class ACanvasParkedPool<Dudero::RepairButtonWidget>;
+extern template class ACanvasParkedPool<Dudero::ItemParameterWidget>;
+
+} // namespace Ecs::Duderos::Pools
