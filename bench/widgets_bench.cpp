@@ -2,6 +2,8 @@
 // and the caption with a coloured countdown, each called as its listener system calls it. The
 // reference composes the same text with the standard library (std::to_chars into a reserved
 // string) and copies it into a kept string, as a label would.
+#include "ecs/Dudero/DuderoContext.h"
+#include "ecs/Dudero/DuderoEntity.h"
 #include "platform/ui/Label.h"
 #include "platform/ui/RectTransform.h"
 #include "support/core/CountingAllocator.h"

@@ -1,6 +1,8 @@
 // A frame of the element systems allocates nothing once warmed up, with changes and without; nor
 // do the widgets whose numbers change every frame when they redraw.
 
+#include "ecs/Dudero/DuderoContext.h"
+#include "ecs/Dudero/DuderoEntity.h"
 #include "platform/ui/Label.h"
 #include "platform/ui/RectTransform.h"
 #include "support/core/CountingAllocator.h"
