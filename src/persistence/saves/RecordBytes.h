@@ -58,7 +58,7 @@ template <typename TMap, typename TKey, typename TValue>
 void AddStored(TMap& map, const TKey& key, TValue value, std::string_view record, std::string_view field) {
     if (map.Insert(key, std::move(value))) return;
     std::string text;
-    if constexpr (std::is_enum_v<TKey>)
+    if constexpr (std::is_enum_v<TKey> || std::is_integral_v<TKey>)
         text = std::to_string(static_cast<std::int64_t>(key));
     else if constexpr (std::is_same_v<TKey, std::string>)
         text = key;
