@@ -1,12 +1,10 @@
 #include "persistence/saves/ItemSaveEntryJson.h"
 
+#include "persistence/saves/JsonFields.h"
 #include "platform/core/Exception.h"
 
 #include <nlohmann/json.hpp>
 
-#include <charconv>
-#include <cmath>
-#include <limits>
 #include <string>
 #include <string_view>
 
@@ -18,57 +16,19 @@ using Json = nlohmann::ordered_json;
 
 constexpr std::string_view RecordName = "ItemSaveEntry";
 
-// The double whose shortest text is the float's own, so 0.1f is written as 0.1 rather than as the
-// widened 0.10000000149011612; it reads back as the same float.
-double ShortestDouble(float value) {
-    if (!std::isfinite(value)) return value;
-    char text[32];
-    const auto written = std::to_chars(text, text + sizeof text, value);
-    double widened = value;
-    std::from_chars(text, written.ptr, widened);
-    return widened;
-}
+double ShortestDouble(float value) { return JsonFields::ShortestDouble(value); }
 
-[[noreturn]] void Refuse(std::string_view field, std::string_view why) {
-    throw Platform::DataException(std::string(RecordName) + ": \"" + std::string(field) + "\" " + std::string(why));
-}
+[[noreturn]] void Refuse(std::string_view field, std::string_view why) { JsonFields::Refuse(RecordName, field, why); }
 
-const Json* Member(const Json& object, std::string_view field) {
-    const auto it = object.find(field);
-    return it == object.end() ? nullptr : &*it;
-}
+const Json* Member(const Json& object, std::string_view field) { return JsonFields::Member(object, field); }
 
-std::int32_t Int(const Json& value, std::string_view field) {
-    if (value.is_number_unsigned()) {
-        if (value.get<std::uint64_t>() > static_cast<std::uint64_t>(std::numeric_limits<std::int32_t>::max()))
-            Refuse(field, "is out of range");
-        return static_cast<std::int32_t>(value.get<std::uint64_t>());
-    }
-    if (!value.is_number_integer()) Refuse(field, "is not a whole number");
-    const std::int64_t number = value.get<std::int64_t>();
-    if (number < std::numeric_limits<std::int32_t>::min() || number > std::numeric_limits<std::int32_t>::max())
-        Refuse(field, "is out of range");
-    return static_cast<std::int32_t>(number);
-}
+std::int32_t Int(const Json& value, std::string_view field) { return JsonFields::Int(value, RecordName, field); }
 
-float Float(const Json& value, std::string_view field) {
-    if (!value.is_number()) Refuse(field, "is not a number");
-    const double number = value.get<double>();
-    // Beyond the float range the value is the infinity of its sign, never an undefined narrowing.
-    if (number > std::numeric_limits<float>::max()) return std::numeric_limits<float>::infinity();
-    if (number < -std::numeric_limits<float>::max()) return -std::numeric_limits<float>::infinity();
-    return static_cast<float>(number);
-}
+float Float(const Json& value, std::string_view field) { return JsonFields::Float(value, RecordName, field); }
 
-bool Bool(const Json& value, std::string_view field) {
-    if (!value.is_boolean()) Refuse(field, "is not true or false");
-    return value.get<bool>();
-}
+bool Bool(const Json& value, std::string_view field) { return JsonFields::Bool(value, RecordName, field); }
 
-template <typename TRead>
-void ReadField(const Json& object, std::string_view field, TRead&& read) {
-    if (const Json* value = Member(object, field)) read(*value);
-}
+using JsonFields::ReadField;
 
 } // namespace
 

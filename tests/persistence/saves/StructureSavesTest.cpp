@@ -347,3 +347,72 @@ TEST(StationSave, RestoreInOrder) {
 }
 
 } // namespace
+
+#include "persistence/saves/location/StructureSavesJson.h"
+
+#include <nlohmann/json.hpp>
+
+namespace {
+
+using Json = nlohmann::ordered_json;
+
+TEST(StructureSavesJson, KeysInFieldOrderAndReadBack) {
+    StructureSave structure;
+    structure.Signal = 0.5;
+    structure.Operate = static_cast<EStructureOperate>(68);
+    structure.IsBlocked = true;
+    structure.State = EStructureState::PickUpEnd;
+    EXPECT_EQ(Json(structure).dump(),
+              R"({"Signal":0.5,"Operate":68,"IsLocked":false,"IsBlocked":true,"IsHidden":false,"State":3})");
+    const auto structureRead = Json(structure).get<StructureSave>();
+    EXPECT_EQ(Write(structureRead), Write(structure));
+
+    StationSave station;
+    station.StationId = Stations::StationId("Forge");
+    station.Booster = BoosterSave{Zelk::Storekeeper::ItemId("Coal"), 2.5};
+    station.Queue = std::make_shared<std::vector<Stations::BlueprintQueueElement>>(
+        std::vector<Stations::BlueprintQueueElement>{{Blueprints::BlueprintId("Axe"), 1.0, 0.5, false}});
+    station.StoredItems = std::make_shared<std::vector<Blueprints::Ingredient>>(
+        std::vector<Blueprints::Ingredient>{{Zelk::Storekeeper::ItemId("Ore"), 4}});
+    station.QueueTimestamps = std::make_shared<std::vector<double>>(std::vector<double>{3.0});
+    station.QueueRuns = std::make_shared<std::vector<std::int32_t>>(std::vector<std::int32_t>{1});
+    station.Stage = Ecs::Structures::EStructureStage::Vip;
+    station.Alias = "Mine";
+    const Json stationJson = station;
+    std::vector<std::string> keys;
+    for (const auto& item : stationJson.items()) keys.push_back(item.key());
+    EXPECT_EQ(keys, (std::vector<std::string>{"StationId", "IsBuilt", "IsNeedUiNotification", "Booster", "Queue",
+                                              "StoredItems", "MaxCapacity", "Capacity", "LockedSlots", "UnlockedSlots",
+                                              "QueueTimestamps", "QueueRuns", "CountAds", "StationLevel",
+                                              "IsUpgradeCraft", "Timestamp", "Stage", "Alias", "OfferShowCount"}));
+    EXPECT_EQ(stationJson["StationId"].dump(), R"({"_value":"Forge"})");
+    EXPECT_EQ(stationJson["Booster"].dump(), R"({"Id":{"_value":"Coal"},"BoostedDuration":2.5})");
+    EXPECT_EQ(stationJson["Stage"], 1);
+    EXPECT_EQ(Write(stationJson.get<StationSave>()), Write(station));
+
+    BuildingStructuresSave removed;
+    removed.List.push_back({Ecs::Building::BuildingId("Forge.1"), structure, station});
+    removed.DefaultPositions.push_back(
+        {Ecs::Building::BuildingId("Forge.1"), Platform::Vector3(1.0f, 0.1f, 2.0f), 90.0f});
+    const Json removedJson = removed;
+    EXPECT_EQ(removedJson["DefaultPositions"].dump(),
+              R"([{"Id":{"_value":"Forge.1"},"Position":{"x":1.0,"y":0.1,"z":2.0},"Angle":90.0}])");
+    const auto removedRead = removedJson.get<BuildingStructuresSave>();
+    ASSERT_EQ(removedRead.List.size(), 1u);
+    EXPECT_EQ(removedRead.List[0].Id.Value(), "Forge.1");
+    EXPECT_EQ(Write(removedRead.List[0].Station), Write(station));
+    EXPECT_EQ(removedRead.DefaultPositions[0].Position.y, 0.1f);
+}
+
+TEST(StructureSavesJson, WrongKindsAreRefused) {
+    for (const char* text : {R"({"Signal":"high"})", R"({"Operate":1.5})", R"([])"})
+        EXPECT_THROW(Json::parse(text).get<StructureSave>(), Platform::DataException) << text;
+    for (const char* text : {R"({"StationId":"Forge"})", R"({"Queue":{}})", R"({"Booster":3})",
+                             R"({"StoredItems":[{"Quantity":9999999999}]})"})
+        EXPECT_THROW(Json::parse(text).get<StationSave>(), Platform::DataException) << text;
+    EXPECT_THROW(Json::parse(R"({"List":[{"Id":7}]})").get<BuildingStructuresSave>(), Platform::DataException);
+    // Missing keys keep the defaults.
+    EXPECT_EQ(Json::parse("{}").get<StationSave>().StationLevel, 0);
+}
+
+} // namespace
