@@ -35,6 +35,7 @@
 #include "items/entities/ItemsEntitiesInstallables.h"
 #include "persistence/PersistenceInstallables.h"
 #include "persistence/saves/SavesInstallables.h"
+#include "persistence/saves/location/cycle/LocationCycleInstallables.h"
 #include "progression/quests/QuestInstallables.h"
 #include "services/aliases/AliasInstallables.h"
 #include "services/analytics/AnalyticsInstallables.h"

@@ -1,6 +1,7 @@
 #include "persistence/saves/location/LocationSave.h"
 #include "platform/core/Exception.h"
 #include "platform/core/LogSink.h"
+#include "support/persistence/RecordRoundTrip.h"
 
 #include <gtest/gtest.h>
 
@@ -13,19 +14,9 @@ namespace {
 using namespace Saves;
 using Bytes = std::vector<std::uint8_t>;
 
-Bytes Write(const LocationSave& record) {
-    QuorvelLib::Utils::NetDataWriter writer;
-    record.Serialize(writer);
-    return writer.CopyData();
-}
+Bytes Write(const LocationSave& record) { return Tests::Persistence::Write(record); }
 
-LocationSave Read(const Bytes& bytes) {
-    QuorvelLib::Utils::NetDataReader reader(bytes);
-    LocationSave record;
-    record.Deserialize(reader);
-    EXPECT_TRUE(reader.EndOfData());
-    return record;
-}
+LocationSave Read(const Bytes& bytes) { return Tests::Persistence::Read<LocationSave>(bytes); }
 
 void Append(Bytes& to, const Bytes& part) { to.insert(to.end(), part.begin(), part.end()); }
 
@@ -140,11 +131,7 @@ TEST(LocationSave, FullRecordRoundTripsAndLooksUpByName) {
     EXPECT_EQ(read.GetStructure("Saw"), nullptr);
     EXPECT_EQ(Write(read), bytes);
 
-    for (std::size_t length = 0; length < bytes.size(); ++length) {
-        EXPECT_THROW(Read(Bytes(bytes.begin(), bytes.begin() + static_cast<std::ptrdiff_t>(length))),
-                     Platform::DataException)
-            << length;
-    }
+    Tests::Persistence::ExpectTruncationRefused<LocationSave>(bytes);
 }
 
 // A version-5 record has no spawn points; written again it gains the empty dictionary 00 00.

@@ -3,6 +3,7 @@
 #include "persistence/saves/location/StationSave.h"
 #include "platform/core/Exception.h"
 #include "platform/core/LogSink.h"
+#include "support/persistence/RecordRoundTrip.h"
 
 #include <gtest/gtest.h>
 
@@ -14,25 +15,12 @@
 namespace {
 
 using namespace Saves;
+using Tests::Persistence::ExpectTruncationRefused;
+using Tests::Persistence::Read;
+using Tests::Persistence::Write;
 using Bytes = std::vector<std::uint8_t>;
 using Ecs::Structures::EStructureOperate;
 using Ecs::Structures::EStructureState;
-
-template <typename T>
-Bytes Write(const T& record) {
-    QuorvelLib::Utils::NetDataWriter writer;
-    record.Serialize(writer);
-    return writer.CopyData();
-}
-
-template <typename T>
-T Read(const Bytes& bytes) {
-    QuorvelLib::Utils::NetDataReader reader(bytes);
-    T record;
-    record.Deserialize(reader);
-    EXPECT_TRUE(reader.EndOfData());
-    return record;
-}
 
 Bytes Concat(std::initializer_list<Bytes> parts) {
     Bytes all;
@@ -41,16 +29,6 @@ Bytes Concat(std::initializer_list<Bytes> parts) {
 }
 
 Bytes Zeros(std::size_t count) { return Bytes(count, 0x00); }
-
-// Every strict prefix of a record fails as damaged data, never as a read past the end.
-template <typename T>
-void ExpectTruncationRefused(const Bytes& whole) {
-    for (std::size_t length = 0; length < whole.size(); ++length) {
-        EXPECT_THROW(Read<T>(Bytes(whole.begin(), whole.begin() + static_cast<std::ptrdiff_t>(length))),
-                     Platform::DataException)
-            << length;
-    }
-}
 
 TEST(StructureSave, BytesAndSnapshot) {
     StructureContext structures;

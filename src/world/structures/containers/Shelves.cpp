@@ -4,10 +4,12 @@
 #include "ecs/Structure/StructureMatcher.h"
 #include "items/storekeeper/EAdvertiseType.h"
 #include "items/storekeeper/EContainerType.h"
+#include "persistence/saves/location/LocationSave.h"
 #include "platform/core/ArgumentOutOfRange.h"
 #include "platform/core/Random.h"
 #include "platform/engine/WorldPose.h"
 #include "platform/tween/SceneTweens.h"
+#include "world/structures/plan/PersistentExtensions.h"
 #include "world/structures/plan/StructureContextExtension.h"
 #include "world/structures/plan/StructureTransforms.h"
 
@@ -145,6 +147,34 @@ void ItemBehaviour::SetActive(bool on) {
     }
     if (Platform::Engine::SceneObject* unused = _unusedItem.Get()) unused->SetActive(on);
     if (Platform::Engine::SceneObject* used = _usedItem.Get()) used->SetActive(!on);
+}
+
+void ShelfBehaviour::Save(Saves::LocationSave& save) {
+    if (_entity != nullptr) PersistentExtensions::SaveStructure(*_entity, save);
+}
+
+void ShelfBehaviour::Load(const Saves::LocationSave& save) {
+    if (_entity != nullptr) PersistentExtensions::LoadStructure(*_entity, save);
+}
+
+void ItemBehaviour::Save(Saves::LocationSave& save) {
+    if (_entity != nullptr) PersistentExtensions::SaveStructure(*_entity, save);
+}
+
+void ItemBehaviour::Load(const Saves::LocationSave& save) {
+    if (_entity == nullptr) return;
+    const Saves::StructureSave* record = PersistentExtensions::LoadStructure(*_entity, save);
+    if (record == nullptr) return;
+    // A picked-up item stays hidden after a reload; the incident mark alone hides nothing.
+    SetActive(record->Operate == EStructureOperate::None || record->Operate == EStructureOperate::Incident);
+}
+
+void CorpseBehaviour::Save(Saves::LocationSave& save) {
+    if (_entity != nullptr) PersistentExtensions::SaveStructure(*_entity, save);
+}
+
+void CorpseBehaviour::Load(const Saves::LocationSave& save) {
+    if (_entity != nullptr) PersistentExtensions::LoadStructure(*_entity, save);
 }
 
 EStructureType CorpseBehaviour::Structure() const {

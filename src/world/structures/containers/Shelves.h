@@ -81,6 +81,8 @@ public:
     const std::vector<StructureChildRef>& Children() const override { return _children; }
     EStructureType Structure() const override { return EStructureType::Container; }
     void Link(StructureEntity& entity) override;
+    void Save(Saves::LocationSave& save) override;
+    void Load(const Saves::LocationSave& save) override;
     std::int32_t Size() const override { return static_cast<std::int32_t>(_posts.size()); }
     std::vector<ShelfPostReserved>& Reserved() override { return _reserved; }
     ShelfPostReserved* GetReservedByIndex(std::int32_t index) override;
@@ -122,6 +124,9 @@ public:
     EStructureType Structure() const override { return EStructureType::Item; }
     void Link(StructureEntity& entity) override;
     using AEcsBehaviour::Link;
+    void Save(Saves::LocationSave& save) override;
+    // A restored item is shown only when its saved operate bits are none or the incident mark alone.
+    void Load(const Saves::LocationSave& save) override;
     std::int32_t Size() const override { return 1; }
     std::vector<ShelfPostReserved>& Reserved() override { return _reserved; }
     // The single prop, whichever post is asked for.
@@ -171,6 +176,8 @@ public:
     // The player's body is a corpse, an enemy's a container; without a type it is a mere trigger.
     EStructureType Structure() const override;
     void Link(StructureEntity& entity) override;
+    void Save(Saves::LocationSave& save) override;
+    void Load(const Saves::LocationSave& save) override;
 
     std::vector<StructureChildRef> _children;
     InteractionPlacement _placement;

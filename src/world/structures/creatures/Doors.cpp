@@ -1,4 +1,6 @@
 #include "world/structures/creatures/Doors.h"
+#include "persistence/saves/location/LocationSave.h"
+#include "world/structures/plan/PersistentExtensions.h"
 
 #include "ecs/Structure/StructureEntity.h"
 #include "platform/engine/FrameLoop.h"
@@ -70,6 +72,14 @@ void DoorBehaviour::Link(StructureEntity& entity) {
     entity.AddAnimationStructureState(_resourceAnimationType, EStructureAnimationType::None);
     if (_resourceAnimationBehaviour.Get() != nullptr) entity.ReplaceOnStructureStateChangedListener(this);
     entity.isVisibleActionIcon(true);
+}
+
+void DoorBehaviour::Save(Saves::LocationSave& save) {
+    if (_entity != nullptr) PersistentExtensions::SaveStructure(*_entity, save);
+}
+
+void DoorBehaviour::Load(const Saves::LocationSave& save) {
+    if (_entity != nullptr) PersistentExtensions::LoadStructure(*_entity, save);
 }
 
 void DoorBehaviour::Unlink() {

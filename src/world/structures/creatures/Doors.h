@@ -82,6 +82,9 @@ public:
     using AEcsBehaviour::Link;
     // Its cut follows the open state only.
     void SetCut(bool) override {}
+    void Save(Saves::LocationSave& save) override;
+    // The restored signal reaches OnSignal, so a door saved open opens again.
+    void Load(const Saves::LocationSave& save) override;
     void OnSignal(double, bool isActive) override { SetOpen(isActive); }
     std::pair<bool, bool> AddActions() const override { return {_addEnterAction, _addExitAction}; }
     std::pair<SceneObjectRef, SceneObjectRef> Rooms() const override { return {_roomA, _roomB}; }

@@ -1,6 +1,7 @@
 #include "world/structures/plan/StructureBehaviours.h"
 
 #include "ecs/Structure/StructureEntity.h"
+#include "world/structures/plan/PersistentExtensions.h"
 #include "world/structures/plan/StructureContextExtension.h"
 
 namespace Ecs::Structures {
@@ -16,6 +17,14 @@ void StructureBehaviour::Link(StructureEntity& entity) {
     AEcsBehaviour::Link(entity);
     entity.isPersistent(_isPersistent);
     StructureContextExtension::SetOperate(entity, false, EStructureOperate::Used);
+}
+
+void StructureBehaviour::Save(Saves::LocationSave& save) {
+    if (_entity != nullptr) PersistentExtensions::SaveStructure(*_entity, save);
+}
+
+void StructureBehaviour::Load(const Saves::LocationSave& save) {
+    if (_entity != nullptr) PersistentExtensions::LoadStructure(*_entity, save);
 }
 
 void StructureBehaviour::Unlink() {

@@ -9,6 +9,10 @@
 #include <utility>
 #include <vector>
 
+namespace Saves {
+class LocationSave;
+}
+
 namespace Ecs::Structures {
 
 // A scene behaviour that adds its components to a structure's entity when the structure links.
@@ -37,9 +41,13 @@ protected:
     ~IStructureBehaviour() = default;
 };
 
-// A structure kind whose state goes into the location save; its save and load come with the
-// location save record.
+// A structure kind whose state goes into the location save under its entity's name.
 class IPersistentStructure {
+public:
+    virtual void Save(Saves::LocationSave& save) = 0;
+    // Puts back what the record holds under its name; without an entry the structure stays as is.
+    virtual void Load(const Saves::LocationSave& save) = 0;
+
 protected:
     ~IPersistentStructure() = default;
 };
@@ -58,6 +66,9 @@ public:
 
     StructureEntity* Entity() const { return _entity; }
     void AddChild(StructureChildRef child) { _children.push_back(std::move(child)); }
+    // A structure not marked persistent in the scene has no entity flag and is never asked.
+    void Save(Saves::LocationSave& save) override;
+    void Load(const Saves::LocationSave& save) override;
 
 protected:
     // The entity goes (destroyed, or the view let it go): the children let it go too.

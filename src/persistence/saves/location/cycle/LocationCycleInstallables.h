@@ -1,0 +1,17 @@
+#pragma once
+
+// The location save cycle's bindable classes. The composition includes this file into its registry
+// (composition/InstallableClasses.h).
+
+#include "composition/catalog/Installable.h"
+#include "persistence/saves/location/cycle/LocationSaveCycle.h"
+#include "persistence/saves/location/cycle/LocationSaveProvider.h"
+#include "persistence/saves/location/cycle/StructureLocationProcessors.h"
+
+VARNHOLT_INSTALLABLE("LocationSaveDataProvider", Saves::LocationSaveDataProvider);
+VARNHOLT_INSTALLABLE("LocationDataProcessor", Saves::LocationDataProcessor);
+VARNHOLT_INSTALLABLE("SaveLocationSystem", Saves::SaveLocationSystem);
+VARNHOLT_INSTALLABLE("PersistentStructureLocationSaveProcessor", Saves::PersistentStructureLocationSaveProcessor);
+VARNHOLT_INSTALLABLE("StructuresLocationLoadProcessor", Saves::StructuresLocationLoadProcessor);
+VARNHOLT_INSTALLABLE("StructureLoadSystem", Saves::StructureLoadSystem);
+VARNHOLT_INSTALLABLE("StartResetLocationSystem", Saves::StartResetLocationSystem);

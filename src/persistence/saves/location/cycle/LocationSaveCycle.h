@@ -1,0 +1,114 @@
+#pragma once
+
+#include "ecs/Map/MapFwd.h"
+#include "ecs/Scene/SceneState.h"
+#include "persistence/saves/ASaveProcess.h"
+#include "persistence/saves/location/LocationSave.h"
+#include "platform/di/Injection.h"
+#include "platform/ecs/Systems.h"
+#include "world/structures/containers/ContainerContent.h"
+#include "world/structures/plan/PlanBehaviours.h"
+
+#include <cstdint>
+#include <vector>
+
+namespace Shared {
+class SharedContextProvider;
+}
+
+namespace Ecs {
+class IClock;
+}
+
+namespace Ui {
+class OnLocationLoadedHandler;
+}
+
+namespace Saves {
+
+class ISaveBridge;
+class LocationSaveDataProvider;
+
+// Adds its part of the live location to a record being built.
+class ILocationSaveProcessor {
+public:
+    virtual ~ILocationSaveProcessor() = default;
+    virtual void Process(LocationSave& save) = 0;
+};
+
+// Puts its part of a stored record back into the location.
+class ILocationLoadProcessor {
+public:
+    virtual ~ILocationLoadProcessor() = default;
+    virtual void Load(const LocationSave& save) = 0;
+};
+
+// Builds the current location's record afresh on every save pass and stores it whole.
+class LocationDataProcessor final : public ASaveProcess {
+public:
+    static constexpr std::int32_t SaveOrder = 500;
+
+    using Injection = Platform::Di::Injection<
+        Platform::Di::Interfaces<ISaveProcess, Platform::Di::IInitializable, Platform::Di::IDisposable>,
+        LocationSaveDataProvider&, const Ecs::IClock&, ISaveFacade&, std::vector<ILocationSaveProcessor*>, MapContext&,
+        ::Shared::SharedContextProvider&>;
+
+    LocationDataProcessor(LocationSaveDataProvider& location, const Ecs::IClock& timestamp, ISaveFacade& facade,
+                          std::vector<ILocationSaveProcessor*> saves, MapContext& map,
+                          ::Shared::SharedContextProvider& shared)
+        : ASaveProcess(facade), _location(location), _timestamp(timestamp), _saves(std::move(saves)), _map(map),
+          _shared(shared) {}
+
+    std::int32_t Order() const override { return SaveOrder; }
+    // Without a map point for the scene's location nothing is saved.
+    void Save() override;
+
+private:
+    LocationSaveDataProvider& _location;
+    const Ecs::IClock& _timestamp;
+    std::vector<ILocationSaveProcessor*> _saves;
+    MapContext& _map;
+    ::Shared::SharedContextProvider& _shared;
+};
+
+// Nine frames after the plan is built the location is loaded from its record or built for the first
+// time; the tenth tells the location-loaded listeners. Leaving the scene forces a save.
+class SaveLocationSystem final : public Zelk::Scenes::IOnSceneStateChangedListener,
+                                 public Ecs::Structures::IOnPlanInitializedListener,
+                                 public Platform::Ecs::IExecuteSystem {
+public:
+    static constexpr std::int32_t PauseBeforeLoad = 10;
+
+    using Injection =
+        Platform::Di::Injection<Platform::Di::Interfaces<Platform::Ecs::ISystem, Platform::Ecs::IExecuteSystem,
+                                                         Zelk::Scenes::IOnSceneStateChangedListener,
+                                                         Ecs::Structures::IOnPlanInitializedListener>,
+                                ISaveBridge&, Ui::OnLocationLoadedHandler&, std::vector<ILocationLoadProcessor*>,
+                                std::vector<Ecs::Structures::ILocationFirstRunProcessor*>, LocationSaveDataProvider&,
+                                ::Shared::SharedContextProvider&>;
+
+    SaveLocationSystem(ISaveBridge& saveBridge, Ui::OnLocationLoadedHandler& locationLoadedHandler,
+                       std::vector<ILocationLoadProcessor*> loadProcessors,
+                       std::vector<Ecs::Structures::ILocationFirstRunProcessor*> firstRunProcessors,
+                       LocationSaveDataProvider& provider, ::Shared::SharedContextProvider& shared)
+        : _saveBridge(saveBridge), _locationLoadedHandler(locationLoadedHandler),
+          _loadProcessors(std::move(loadProcessors)), _firstRunProcessors(std::move(firstRunProcessors)),
+          _provider(provider), _shared(shared) {}
+
+    void OnPlanInitialized() override;
+    void OnSceneStateChanged(SceneEntity& scene, Zelk::Scenes::ESceneState state) override;
+    void Execute() override;
+
+private:
+    void BuildOrLoadLocation();
+
+    std::int32_t _pauseBeforeLoad = -1;
+    ISaveBridge& _saveBridge;
+    Ui::OnLocationLoadedHandler& _locationLoadedHandler;
+    std::vector<ILocationLoadProcessor*> _loadProcessors;
+    std::vector<Ecs::Structures::ILocationFirstRunProcessor*> _firstRunProcessors;
+    LocationSaveDataProvider& _provider;
+    ::Shared::SharedContextProvider& _shared;
+};
+
+} // namespace Saves

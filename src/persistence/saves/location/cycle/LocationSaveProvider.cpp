@@ -1,0 +1,80 @@
+#include "persistence/saves/location/cycle/LocationSaveProvider.h"
+
+#include "ecs/ContextProviders.h"
+#include "ecs/Map/MapContext.h"
+#include "ecs/Shared/SharedContext.h"
+#include "persistence/dataservice/IDataService.h"
+#include "platform/core/Exception.h"
+#include "services/logging/D.h"
+
+#include <vector>
+
+namespace Saves {
+
+namespace {
+
+// A record's bytes as they are stored, whatever they hold.
+struct StoredBytes final : Zelk::DataService::IBinarySerializableObject {
+    std::vector<std::uint8_t> Bytes;
+
+    void Serialize(QuorvelLib::Utils::NetDataWriter& writer) const override {
+        for (const std::uint8_t byte : Bytes) writer.Put(byte);
+    }
+    void Deserialize(QuorvelLib::Utils::NetDataReader& reader) override {
+        Bytes.reserve(static_cast<std::size_t>(reader.AvailableBytes()));
+        while (reader.AvailableBytes() > 0) Bytes.push_back(reader.GetByte());
+    }
+};
+
+} // namespace
+
+std::string LocationSaveDataProvider::PlayerLocation() const {
+    SharedContext& shared = _shared.Context();
+    SharedEntity* player = shared.playerEntity();
+    if (player == nullptr || !player->hasLocation()) return {};
+    return player->location().Name.Value();
+}
+
+const LocationSave* LocationSaveDataProvider::GetSave() {
+    if (_current) return &*_current;
+    const std::string location = PlayerLocation();
+    if (location.empty()) return nullptr;
+    if (MapEntity* point = GetEntityWithName(_map, location)) {
+        // A raid's record is written but never read back.
+        if (point->hasMapPointType() && point->mapPointType().Type == Ecs::Maps::EMapPointType::Raid) return nullptr;
+    } else {
+        D::Warning("[LocationSaveDataProvider] No map point for " + location +
+                   "; its record is read as a plain location's");
+    }
+    if (!_dataService.Has(location)) return nullptr;
+    try {
+        _current = _dataService.GetBinaryObject<LocationSave>(location, LocationSave{});
+        _currentKey = location;
+    } catch (const Platform::DataException& error) {
+        D::Error("[LocationSaveDataProvider] Can't read the record of " + location + ": " + error.what());
+        KeepBackup(location);
+        return nullptr;
+    }
+    return &*_current;
+}
+
+void LocationSaveDataProvider::Save(const LocationSave& save) {
+    if (_loadFailed) {
+        D::Error("[LocationSaveDataProvider] " + save.Id + " was not restored whole; its record is not replaced");
+        return;
+    }
+    _dataService.SetBinaryObject(save.Id, save);
+}
+
+void LocationSaveDataProvider::LoadFailed() {
+    if (_loadFailed) return;
+    _loadFailed = true;
+    if (_current) KeepBackup(_currentKey);
+}
+
+void LocationSaveDataProvider::KeepBackup(const std::string& key) {
+    StoredBytes bytes = _dataService.GetBinaryObject<StoredBytes>(key, StoredBytes{});
+    _dataService.SetBinaryObject(key + ".bak", bytes);
+}
+
+} // namespace Saves

@@ -1,0 +1,103 @@
+#pragma once
+
+#include "ecs/Map/MapFwd.h"
+#include "ecs/Storekeeper/StorekeeperFwd.h"
+#include "ecs/Structure/StructureFwd.h"
+#include "persistence/saves/location/cycle/LocationSaveCycle.h"
+#include "platform/di/Injection.h"
+#include "platform/ecs/Group.h"
+#include "platform/ecs/ReactiveSystem.h"
+
+#include <vector>
+
+namespace Saves {
+
+class IContainerLoader;
+class LocationSaveDataProvider;
+
+// Every persistent structure writes its entries, and the containers it owns go in under their names.
+class PersistentStructureLocationSaveProcessor final : public ILocationSaveProcessor {
+public:
+    using Injection = Platform::Di::Injection<Platform::Di::Interfaces<ILocationSaveProcessor>, StructureContext&,
+                                              StorekeeperContext&>;
+
+    PersistentStructureLocationSaveProcessor(StructureContext& structures, StorekeeperContext& storekeeper);
+
+    void Process(LocationSave& save) override;
+
+private:
+    Platform::Ecs::Group<StructureEntity>& _persistent;
+    StorekeeperContext& _storekeeper;
+    // Reused by every pass.
+    std::vector<StructureEntity*> _buffer;
+};
+
+// Restores every persistent structure from the record.
+class StructuresLocationLoadProcessor final : public ILocationLoadProcessor {
+public:
+    using Injection = Platform::Di::Injection<Platform::Di::Interfaces<ILocationLoadProcessor>, StructureContext&>;
+
+    explicit StructuresLocationLoadProcessor(StructureContext& structures);
+
+    void Load(const LocationSave& save) override;
+
+private:
+    Platform::Ecs::Group<StructureEntity>& _persistent;
+    std::vector<StructureEntity*> _buffer;
+};
+
+// Structures made after the load are restored from the record too (earlier ones again, to the same
+// values).
+class StructureLoadSystem final : public Platform::Ecs::ReactiveSystem<StructureEntity> {
+public:
+    using Injection =
+        Platform::Di::Injection<Platform::Di::Interfaces<Platform::Ecs::ISystem, Platform::Ecs::IReactiveSystem>,
+                                StructureContext&, LocationSaveDataProvider&>;
+
+    StructureLoadSystem(StructureContext& structures, LocationSaveDataProvider& provider);
+
+protected:
+    bool Filter(StructureEntity* entity) override;
+    void Execute(std::vector<StructureEntity*>& entities) override;
+
+private:
+    LocationSaveDataProvider& _provider;
+};
+
+// Puts each stored container back into the live container of that name; the others are skipped.
+class FillContainersLoadProcessor final : public ILocationLoadProcessor {
+public:
+    using Injection = Platform::Di::Injection<Platform::Di::Interfaces<ILocationLoadProcessor>, StorekeeperContext&,
+                                              IContainerLoader&>;
+
+    FillContainersLoadProcessor(StorekeeperContext& storekeeper, IContainerLoader& loader)
+        : _storekeeper(storekeeper), _loader(loader) {}
+
+    void Load(const LocationSave& save) override;
+
+private:
+    StorekeeperContext& _storekeeper;
+    IContainerLoader& _loader;
+};
+
+// Marks the player's location for its start reset unless a reset timer already runs for it.
+class StartResetLocationSystem final : public ILocationLoadProcessor,
+                                       public Ecs::Structures::ILocationFirstRunProcessor {
+public:
+    using Injection = Platform::Di::Injection<
+        Platform::Di::Interfaces<ILocationLoadProcessor, Ecs::Structures::ILocationFirstRunProcessor>, MapContext&,
+        ::Shared::SharedContextProvider&>;
+
+    StartResetLocationSystem(MapContext& map, ::Shared::SharedContextProvider& shared) : _map(map), _shared(shared) {}
+
+    void Build() override { MarkReset(); }
+    void Load(const LocationSave&) override { MarkReset(); }
+
+private:
+    void MarkReset();
+
+    MapContext& _map;
+    ::Shared::SharedContextProvider& _shared;
+};
+
+} // namespace Saves
