@@ -40,7 +40,12 @@ CountedRun PlayCounted(const std::filesystem::path& dataFolder, std::string_view
         run.allocations = counted.Count();
     }
     run.out = out.str();
-    EXPECT_EQ(err.str(), "");
+    // Warnings may name what the shipped game does not have yet (a location without its map point);
+    // anything else said on the error stream fails the run.
+    std::istringstream said(err.str());
+    for (std::string line; std::getline(said, line);) {
+        EXPECT_TRUE(line.starts_with("[Warning] ")) << line;
+    }
     return run;
 }
 
