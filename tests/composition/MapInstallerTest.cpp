@@ -109,6 +109,7 @@ TEST(MapInstallerTest, TheBoundRowsAreTheListsFilteredToExistingClasses) {
         "None 452 100000 ClothBuffsChange",
         "None 453 100000 ClothChangedContainerSystem",
         "None 454 100000 ItemChangedContainerSystem",
+        "None 457 100000 LocationMapSaveDataProvider",
         "None 458 100000 LocationSaveDataProvider",
         "None 464 100000 AudioButtonPanelBuilder",
         "None 466 100000 LabelTimerPanelBuilder",

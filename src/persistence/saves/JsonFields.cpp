@@ -30,6 +30,16 @@ std::int32_t Int(const Json& value, std::string_view record, std::string_view fi
     return static_cast<std::int32_t>(number);
 }
 
+std::int64_t Long(const Json& value, std::string_view record, std::string_view field) {
+    if (value.is_number_unsigned()) {
+        if (value.get<std::uint64_t>() > static_cast<std::uint64_t>(std::numeric_limits<std::int64_t>::max()))
+            Refuse(record, field, "is out of range");
+        return static_cast<std::int64_t>(value.get<std::uint64_t>());
+    }
+    if (!value.is_number_integer()) Refuse(record, field, "is not a whole number");
+    return value.get<std::int64_t>();
+}
+
 float Float(const Json& value, std::string_view record, std::string_view field) {
     const double number = Double(value, record, field);
     if (number > std::numeric_limits<float>::max()) return std::numeric_limits<float>::infinity();

@@ -16,6 +16,7 @@ using Json = nlohmann::ordered_json;
 const Json* Member(const Json& object, std::string_view field);
 
 std::int32_t Int(const Json& value, std::string_view record, std::string_view field);
+std::int64_t Long(const Json& value, std::string_view record, std::string_view field);
 // Beyond the float range a value is the infinity of its sign, never an undefined narrowing.
 float Float(const Json& value, std::string_view record, std::string_view field);
 double Double(const Json& value, std::string_view record, std::string_view field);

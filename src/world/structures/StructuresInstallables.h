@@ -115,7 +115,6 @@ VARNHOLT_INSTALLABLE("NpcStructureContainerBuilder", Ecs::Structures::NpcStructu
 VARNHOLT_INSTALLABLE("ShelfContainerBuilder", Ecs::Structures::ShelfContainerBuilder);
 VARNHOLT_INSTALLABLE("ResourceContainerBuilder", Ecs::Structures::ResourceContainerBuilder);
 VARNHOLT_INSTALLABLE("StashContainerBuilder", Ecs::Structures::StashContainerBuilder);
-VARNHOLT_INSTALLABLE("StationContainerBuilder", Ecs::Structures::StationContainerBuilder);
 VARNHOLT_INSTALLABLE("VehicleContainerBuilder", Ecs::Structures::VehicleContainerBuilder);
 VARNHOLT_INSTALLABLE("VipChestUnlockCellsProcessor", Ecs::Structures::VipChestUnlockCellsProcessor);
 VARNHOLT_INSTALLABLE("StationBuildContainerFilter", Ecs::Structures::StationBuildContainerFilter);

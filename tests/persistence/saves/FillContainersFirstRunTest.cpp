@@ -70,14 +70,6 @@ struct FirstRunFill : ::testing::Test {
         return player;
     }
 
-    static std::vector<std::string> Held(StorekeeperEntity& container) {
-        std::vector<std::string> held;
-        for (const auto& cell : *container.cells().Array)
-            held.push_back(cell->IsEmpty() ? "-"
-                                           : cell->Item().Target.Value() + "x" + std::to_string(cell->Quantity()));
-        return held;
-    }
-
     Support::Items::EntityContainerWorld world;
     Support::Items::CountingItemsDatabase kinds{
         {Support::Items::Kind("Bread", 20), Support::Items::Kind("Planks", 20), Support::Items::Kind("Water", 20)}};
@@ -108,37 +100,17 @@ TEST_F(FirstRunFill, EachRowPassesItsChanceAndGetsItsCountByLuckAndContainerKind
         const char* held;
     };
     const std::vector<Case> cases{
-        {"probability 1 always passes", EContainerType::Shelf, 1.0f, 2, 4, 0, 0, 0, {1.0f}, {3}, "Breadx3"},
-        {"probability 0 passes at the tolerance",
-         EContainerType::Shelf,
-         0.0f,
-         2,
-         4,
-         0,
-         0,
-         0,
-         {0.0001f},
-         {2},
-         "Breadx2"},
-        {"probability 0 fails above it", EContainerType::Shelf, 0.0f, 2, 4, 0, 0, 0, {0.001f}, {}, "-"},
-        {"fortune 1 gives the most", EContainerType::Shelf, 1.0f, 2, 4, 1.0f, 0, 0, {0.5f}, {}, "Breadx4"},
-        {"fortune 1 on a resource", EContainerType::Resource, 1.0f, 2, 4, 1.0f, 0, 0, {0.5f}, {}, "Breadx4"},
-        {"a resource under its chance", EContainerType::Resource, 1.0f, 2, 4, 0, 0.5f, 0, {0.5f, 0.4f}, {}, "Breadx4"},
-        {"a resource above its chance",
-         EContainerType::Resource,
-         1.0f,
-         2,
-         4,
-         0,
-         0.5f,
-         0.9f,
-         {0.5f, 0.6f},
-         {},
-         "Breadx2"},
-        {"loot under its chance", EContainerType::Loot, 1.0f, 2, 4, 0, 0, 0.5f, {0.5f, 0.4f}, {}, "Breadx4"},
-        {"loot above its chance", EContainerType::Loot, 1.0f, 2, 4, 0, 0.9f, 0.5f, {0.5f, 0.6f}, {}, "Breadx2"},
-        {"at least one", EContainerType::Shelf, 1.0f, 0, 0, 0, 0, 0, {0.5f}, {0}, "Breadx1"},
-        {"a negative count puts one", EContainerType::Loot, 1.0f, -3, -1, 0, 0, 0, {0.5f, 0.5f}, {}, "Breadx1"},
+        {"probability 1 always passes", EContainerType::Shelf, 1.0f, 2, 4, 0, 0, 0, {1.0f}, {3}, "Bread:3"},
+        {"probability 0 at the tolerance", EContainerType::Shelf, 0.0f, 2, 4, 0, 0, 0, {0.0001f}, {2}, "Bread:2"},
+        {"probability 0 fails above it", EContainerType::Shelf, 0.0f, 2, 4, 0, 0, 0, {0.001f}, {}, "_"},
+        {"fortune 1 gives the most", EContainerType::Shelf, 1.0f, 2, 4, 1.0f, 0, 0, {0.5f}, {}, "Bread:4"},
+        {"fortune 1 on a resource", EContainerType::Resource, 1.0f, 2, 4, 1.0f, 0, 0, {0.5f}, {}, "Bread:4"},
+        {"a resource under its chance", EContainerType::Resource, 1.0f, 2, 4, 0, 0.5f, 0, {0.5f, 0.4f}, {}, "Bread:4"},
+        {"a resource above it", EContainerType::Resource, 1.0f, 2, 4, 0, 0.5f, 0.9f, {0.5f, 0.6f}, {}, "Bread:2"},
+        {"loot under its chance", EContainerType::Loot, 1.0f, 2, 4, 0, 0, 0.5f, {0.5f, 0.4f}, {}, "Bread:4"},
+        {"loot above its chance", EContainerType::Loot, 1.0f, 2, 4, 0, 0.9f, 0.5f, {0.5f, 0.6f}, {}, "Bread:2"},
+        {"at least one", EContainerType::Shelf, 1.0f, 0, 0, 0, 0, 0, {0.5f}, {0}, "Bread:1"},
+        {"a negative count puts one", EContainerType::Loot, 1.0f, -3, -1, 0, 0, 0, {0.5f, 0.5f}, {}, "Bread:1"},
     };
     int index = 0;
     for (const Case& c : cases) {
@@ -151,8 +123,8 @@ TEST_F(FirstRunFill, EachRowPassesItsChanceAndGetsItsCountByLuckAndContainerKind
         for (int value : c.ints) random.PushInt(value);
         UmpireEntity& player = Player(c.fortune, c.resources, c.loot);
         fill->Build();
-        EXPECT_EQ(Held(container), std::vector<std::string>{c.held});
-        EXPECT_EQ(container.isChanged(), std::string(c.held) != "-");
+        EXPECT_EQ(Support::Items::EntityContainerWorld::Describe(container), c.held);
+        EXPECT_EQ(container.isChanged(), std::string(c.held) != "_");
         player.Destroy();
     }
     EXPECT_EQ(random.FloatCalls(), 16);
@@ -166,7 +138,7 @@ TEST_F(FirstRunFill, TheCountOfOtherContainersIsDrawnFromMinToMaxInclusive) {
     random.PushInt(5);
     Player();
     fill->Build();
-    EXPECT_EQ(Held(shelf), (std::vector<std::string>{"Planksx5", "-", "-"}));
+    EXPECT_EQ(Support::Items::EntityContainerWorld::Describe(shelf), "Planks:5 _ _");
 }
 
 TEST_F(FirstRunFill, RowsOfMissingContainersAndEmptyRowsAreSkippedAndNothingPutLeavesTheFlag) {
@@ -181,7 +153,7 @@ TEST_F(FirstRunFill, RowsOfMissingContainersAndEmptyRowsAreSkippedAndNothingPutL
     random.PushInt(1);
     Player();
     fill->Build();
-    EXPECT_EQ(Held(shelf), (std::vector<std::string>{"Waterx1", "-", "-"}));
+    EXPECT_EQ(Support::Items::EntityContainerWorld::Describe(shelf), "Water:1 _ _");
     EXPECT_TRUE(shelf.isChanged());
     EXPECT_FALSE(empty.isChanged());
     EXPECT_EQ(random.FloatCalls(), 2);
@@ -192,12 +164,12 @@ TEST_F(FirstRunFill, TheFillWaitsFrameByFrameForThePlayersCharacter) {
     AddRow("Outdoor.Shelf", {Zelk::Storekeeper::ItemId("Bread"), 1, 1, 1.0f});
     fill->Build();
     engine.loop.RunFrames(3);
-    EXPECT_EQ(Held(shelf), (std::vector<std::string>{"-", "-", "-"}));
+    EXPECT_EQ(Support::Items::EntityContainerWorld::Describe(shelf), "_ _ _");
     random.PushFloat(0.5f);
     random.PushInt(1);
     Player(1.0f);
     engine.loop.RunFrames(1);
-    EXPECT_EQ(Held(shelf), (std::vector<std::string>{"Breadx1", "-", "-"}));
+    EXPECT_EQ(Support::Items::EntityContainerWorld::Describe(shelf), "Bread:1 _ _");
     EXPECT_EQ(scheduler.WaitingCount(), 0U);
 }
 
@@ -209,7 +181,7 @@ TEST_F(FirstRunFill, AWaitStillPendingEndsWithItsScene) {
     fill.reset();
     Player();
     engine.loop.RunFrames(2);
-    EXPECT_EQ(Held(shelf), (std::vector<std::string>{"-", "-", "-"}));
+    EXPECT_EQ(Support::Items::EntityContainerWorld::Describe(shelf), "_ _ _");
     EXPECT_EQ(scheduler.WaitingCount(), 0U);
     EXPECT_EQ(random.FloatCalls(), 0);
 }

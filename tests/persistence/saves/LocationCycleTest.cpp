@@ -25,6 +25,7 @@
 #include "world/structures/signals/SignalSystems.h"
 
 #include <gtest/gtest.h>
+#include <nlohmann/json.hpp>
 
 #include <stdexcept>
 #include <string>
@@ -145,7 +146,7 @@ struct Cycle : ::testing::Test {
     // A save pass of the persistent structures, stored through the provider.
     void SavePass() {
         LocationDataProcessor processor(provider, clock, facade, std::vector<ILocationSaveProcessor*>{&structureSaves},
-                                        map, sharedProvider);
+                                        mapSaves, map, data, sharedProvider);
         processor.Save();
     }
 
@@ -167,7 +168,9 @@ struct Cycle : ::testing::Test {
     FirstRun firstB{calls, "B"};
     Loader loadA{calls, "A"};
     Loader loadB{calls, "B"};
-    LocationSaveDataProvider provider{data, sharedProvider, map};
+    std::vector<ILocationMapSaveProcessor*> mapSaves;
+    LocationMapSaveDataProvider mapProvider{data, sharedProvider};
+    LocationSaveDataProvider provider{data, sharedProvider, map, mapProvider};
     MapEntity& point = *map.CreateEntity();
     StructureEntity& outdoor = *structures.CreateEntity();
     PersistentStructureLocationSaveProcessor structureSaves{structures, storekeeper};
@@ -277,6 +280,59 @@ TEST_F(Cycle, WithoutAMapPointTheSavePassStoresNothing) {
     point.RemoveName();
     SavePass();
     EXPECT_EQ(data.RecordBytes(Location), nullptr);
+}
+
+// A map save processor that leaves its marks on the record it is handed.
+class MapMarks final : public ILocationMapSaveProcessor {
+public:
+    void Process(LocationMapSave& save) override {
+        seen.push_back(save.Id + (save.IsAvailable ? " available " : " locked ") + std::to_string(save.LootTotal));
+        save.LootCollectedPercentage += 0.25f;
+    }
+    std::vector<std::string> seen;
+};
+
+TEST_F(Cycle, EachPassRefreshesTheMapRecordThroughTheMapProcessors) {
+    const std::string key = std::string(Location) + ".Map";
+    MapMarks marks;
+    mapSaves = {&marks};
+    SavePass();
+    ASSERT_TRUE(data.Has(key));
+    const auto first = nlohmann::ordered_json::parse(data.GetString(key));
+    std::vector<std::string> keys;
+    for (const auto& item : first.items()) keys.push_back(item.key());
+    EXPECT_EQ(keys,
+              (std::vector<std::string>{"Id", "IsAvailable", "LootCollectedPercentage", "LootTotal", "TargetTimestamp",
+                                        "TimerTarget", "IncidentId", "IsRecalculatedLootTotal"}));
+    EXPECT_EQ(first["Id"], Location);
+    EXPECT_EQ(first["IsAvailable"], true);
+
+    // The stored record is the next pass's start, and the provider keeps the first one it read.
+    const LocationMapSave* cached = provider.GetSavedMap();
+    ASSERT_NE(cached, nullptr);
+    EXPECT_EQ(cached->LootCollectedPercentage, 0.25f);
+    LocationMapSave locked = *cached;
+    locked.IsAvailable = false;
+    locked.LootTotal = 7;
+    data.SetObject(key, locked);
+    SavePass();
+    EXPECT_EQ(marks.seen, (std::vector<std::string>{"Location.Shore available 0", "Location.Shore locked 7"}));
+    EXPECT_EQ(data.GetObject<LocationMapSave>(key).LootCollectedPercentage, 0.5f);
+    EXPECT_EQ(provider.GetSavedMap()->LootCollectedPercentage, 0.25f);
+}
+
+TEST_F(Cycle, AMapRecordThatCannotBeReadIsKeptAndReplacedByANewOne) {
+    const std::string key = std::string(Location) + ".Map";
+    data.SetString(key, R"({"LootTotal":"many"})");
+    EXPECT_EQ(mapProvider.GetSave(), nullptr);
+    EXPECT_EQ(data.GetString(key + ".bak"), R"({"LootTotal":"many"})");
+    data.Delete(key + ".bak");
+    SavePass();
+    EXPECT_EQ(data.GetString(key + ".bak"), R"({"LootTotal":"many"})");
+    const auto fresh = data.GetObject<LocationMapSave>(key);
+    EXPECT_EQ(fresh.Id, Location);
+    EXPECT_TRUE(fresh.IsAvailable);
+    EXPECT_GE(logs.Count(Platform::ELogLevel::Error), 2u);
 }
 
 TEST_F(Cycle, TheStartResetIsMarkedUnlessAResetTimerRuns) {

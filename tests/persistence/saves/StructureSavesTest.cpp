@@ -326,6 +326,7 @@ TEST(StationSave, RestoreInOrder) {
 
 } // namespace
 
+#include "persistence/saves/location/LocationMapSave.h"
 #include "persistence/saves/location/StructureSavesJson.h"
 
 #include <nlohmann/json.hpp>
@@ -391,6 +392,41 @@ TEST(StructureSavesJson, WrongKindsAreRefused) {
     EXPECT_THROW(Json::parse(R"({"List":[{"Id":7}]})").get<BuildingStructuresSave>(), Platform::DataException);
     // Missing keys keep the defaults.
     EXPECT_EQ(Json::parse("{}").get<StationSave>().StationLevel, 0);
+}
+
+// The map record: its eight keys in field order, a timestamp past 32 bits, the incident as an id
+// object, and values of the wrong kind refused.
+TEST(LocationMapSaveJson, KeysInFieldOrderAndReadBack) {
+    LocationMapSave map;
+    map.Id = "Location.Shore";
+    map.IsAvailable = true;
+    map.LootCollectedPercentage = 0.1f;
+    map.LootTotal = 12;
+    map.TargetTimestamp = 5'000'000'000;
+    map.TimerTarget = Ecs::Maps::ELocationTimerTarget::Reset;
+    map.IncidentId = Ecs::Incidents::IncidentId("Incident.Nest");
+    map.IsRecalculatedLootTotal = true;
+    const Json json = map;
+    EXPECT_EQ(json.dump(), R"({"Id":"Location.Shore","IsAvailable":true,"LootCollectedPercentage":0.1,"LootTotal":12,)"
+                           R"("TargetTimestamp":5000000000,"TimerTarget":3,"IncidentId":{"_value":"Incident.Nest"},)"
+                           R"("IsRecalculatedLootTotal":true})");
+    const auto read = json.get<LocationMapSave>();
+    EXPECT_EQ(read.Id, map.Id);
+    EXPECT_TRUE(read.IsAvailable);
+    EXPECT_EQ(read.LootCollectedPercentage, 0.1f);
+    EXPECT_EQ(read.LootTotal, 12);
+    EXPECT_EQ(read.TargetTimestamp, 5'000'000'000);
+    EXPECT_EQ(read.TimerTarget, Ecs::Maps::ELocationTimerTarget::Reset);
+    EXPECT_EQ(read.IncidentId.Value(), "Incident.Nest");
+    EXPECT_TRUE(read.IsRecalculatedLootTotal);
+    EXPECT_EQ(LocationMapSave::ConvertToMapLocation("Location.Shore"), "Location.Shore.Map");
+
+    for (const char* text : {R"({"IsAvailable":1})", R"({"LootTotal":3000000000})", R"({"TargetTimestamp":1.5})",
+                             R"({"IncidentId":"Incident.Nest"})", R"({"Id":7})", R"([])"})
+        EXPECT_THROW(Json::parse(text).get<LocationMapSave>(), Platform::DataException) << text;
+    const auto empty = Json::parse("{}").get<LocationMapSave>();
+    EXPECT_FALSE(empty.IsAvailable);
+    EXPECT_EQ(empty.IncidentId.Value(), "");
 }
 
 } // namespace

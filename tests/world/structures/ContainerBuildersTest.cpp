@@ -159,6 +159,44 @@ TEST_F(Containers, TheBoughtVipChestOpensEveryCellOnceAndStaysOpen) {
     EXPECT_FALSE(Named("Outdoor.Chest2#Container")->hasResize());
 }
 
+// A station standing as a piece of the base gets its chest's stored entry back; the same station of
+// the plan, with no piece of its name, is left to the location's load.
+TEST_F(Containers, AStationChestOfTheBaseIsRestoredFromTheLocationsRecord) {
+    settings.Add("Station.Box", {{EContainerCellType::Cell, 3}});
+    Saves::ContainerSave stored;
+    stored.CellsCount = 3;
+    Saves::ItemSaveEntry nails;
+    nails.Id = Zelk::Storekeeper::ItemId("Nails");
+    nails.Quantity = 7;
+    nails.Cell = 1;
+    stored.Items.push_back(nails);
+    location.save.emplace();
+    location.save->Containers.Set("Outdoor.Workbench#Container", stored);
+    location.save->Containers.Set("Outdoor.Shed#Container", stored);
+    buildings.CreateEntity()->AddName("Outdoor.Workbench");
+
+    Station("Outdoor.Workbench", EStationType::Container, "Station.Box", 0);
+    Station("Outdoor.Shed", EStationType::Container, "Station.Box", 0);
+    Station("Outdoor.Empty", EStationType::Container, "Station.Box", 0);
+    buildings.CreateEntity()->AddName("Outdoor.Empty");
+    React(added);
+    const auto& restored = *Named("Outdoor.Workbench#Container")->cellsPool().Array;
+    EXPECT_EQ(restored[1]->Item().Target.Value(), "Nails");
+    EXPECT_EQ(restored[1]->Quantity(), 7);
+    EXPECT_TRUE(Named("Outdoor.Workbench#Container")->isChanged());
+    for (const char* untouched : {"Outdoor.Shed#Container", "Outdoor.Empty#Container"}) {
+        SCOPED_TRACE(untouched);
+        for (const auto& cell : *Named(untouched)->cellsPool().Array) EXPECT_TRUE(cell->IsEmpty());
+    }
+
+    // Without a record nothing is restored.
+    location.save.reset();
+    buildings.CreateEntity()->AddName("Outdoor.Bench");
+    Station("Outdoor.Bench", EStationType::Container, "Station.Box", 0);
+    React(added);
+    for (const auto& cell : *Named("Outdoor.Bench#Container")->cellsPool().Array) EXPECT_TRUE(cell->IsEmpty());
+}
+
 TEST_F(Containers, AChestWithoutSettingsIsLoggedByTheTable) {
     Station("Outdoor.Odd", EStationType::Container, "Station.Unknown", 0);
     React(added);

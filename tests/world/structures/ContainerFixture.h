@@ -6,6 +6,7 @@
 #include "ContextsFixture.h"
 
 #include "core/ids/InstanceIdGenerator.h"
+#include "ecs/Building/BuildingContext.h"
 #include "ecs/Items/ItemsEntity.h"
 #include "ecs/Shared/SharedContext.h"
 #include "ecs/Shared/SharedEntity.h"
@@ -13,6 +14,9 @@
 #include "ecs/Structure/StructureContext.h"
 #include "ecs/Structure/StructureEntity.h"
 #include "items/entities/builders/ItemsContextFactory.h"
+#include "items/entities/containers/ContainerLoader.h"
+#include "persistence/saves/location/ILocationSaveDataProvider.h"
+#include "persistence/saves/location/LocationSave.h"
 #include "platform/core/LogSink.h"
 #include "startup/inventory/ContainerSettings.h"
 #include "support/items/ContainerWorld.h"
@@ -22,6 +26,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -47,10 +52,18 @@ public:
     bool hasPreset = true;
 };
 
+// The current location's record, as the test sets it.
+class TestLocationSave final : public Saves::ILocationSaveDataProvider {
+public:
+    const Saves::LocationSave* GetSave() override { return save ? &*save : nullptr; }
+    std::optional<Saves::LocationSave> save;
+};
+
 struct ContainerFixture {
     ContainerFixture() {
         structures.InitializeEntityIndices();
         sharedContext.InitializeEntityIndices();
+        buildings.InitializeEntityIndices();
     }
 
     StructureEntity& Structure(const std::string& name, Ecs::Structures::EStructureType type) {
@@ -126,7 +139,11 @@ struct ContainerFixture {
     Ecs::Structures::ShelfContainerBuilder shelfBuilder{factory, presets};
     Ecs::Structures::ResourceContainerBuilder resourceBuilder{factory};
     Ecs::Structures::StashContainerBuilder stashBuilder{factory};
-    Ecs::Structures::StationContainerBuilder stationBuilder{factory, settings, shared, vip};
+    BuildingContext buildings;
+    TestLocationSave location;
+    Saves::ContainerLoader loader{items};
+    Ecs::Structures::StationContainerBuilder stationBuilder{factory,   settings, shared, vip,
+                                                            buildings, location, loader};
     Ecs::Structures::VehicleContainerBuilder vehicleBuilder{factory};
     Ecs::Structures::ContainerBuilderFacade facade{{&itemBuilder, &lootBuilder, &lootboxBuilder, &motorcycleBuilder,
                                                     &npcBuilder, &shelfBuilder, &resourceBuilder, &stashBuilder,

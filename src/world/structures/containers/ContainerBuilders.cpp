@@ -1,12 +1,16 @@
 #include "world/structures/containers/ContainerBuilders.h"
 
+#include "ecs/Building/BuildingContext.h"
 #include "ecs/Shared/SharedContext.h"
 #include "ecs/Shared/SharedEntity.h"
 #include "ecs/Storekeeper/StorekeeperEntity.h"
 #include "ecs/Structure/StructureEntity.h"
 #include "ecs/Structure/StructureMatcher.h"
+#include "items/entities/containers/ContainerLoader.h"
 #include "items/entities/containers/ItemRecordLoading.h"
 #include "items/storekeeper/EAdvertiseType.h"
+#include "persistence/saves/location/ILocationSaveDataProvider.h"
+#include "persistence/saves/location/LocationSave.h"
 #include "services/logging/D.h"
 #include "world/structures/plan/PresetProviders.h"
 
@@ -155,13 +159,24 @@ bool StationContainerBuilder::Accepts(StructureEntity& structure) {
 
 StorekeeperEntity& StationContainerBuilder::BuildContainer(StructureEntity& structure) {
     StorekeeperEntity& container = BuildStationLayout(_factory, _settings, structure, EContainerType::Chest);
-    if (StationIdOf(structure) != ChestStationId) return container;
-    container.isSharedContainer(true);
+    const bool isPlayersChest = StationIdOf(structure) == ChestStationId;
+    if (isPlayersChest) container.isSharedContainer(true);
+    RestoreBaseChest(structure, container);
+    if (!isPlayersChest) return container;
     const bool isAlreadyVip = structure.hasStage() && structure.stage().Value == EStructureStage::Vip &&
                               container.cellSettings().List->empty();
     // Only a bought VIP chest opens every cell; any other chest keeps its locked cells.
     if (_shared.Context().isChestVip() && !isAlreadyVip) _vip.OnUpgrade(structure, container);
     return container;
+}
+
+void StationContainerBuilder::RestoreBaseChest(StructureEntity& structure, StorekeeperEntity& container) {
+    if (!structure.hasName() || !container.hasName()) return;
+    if (GetEntityWithName(_buildings, structure.name().Value) == nullptr) return;
+    const ::Saves::LocationSave* save = _location.GetSave();
+    if (save == nullptr) return;
+    if (const ::Saves::ContainerSave* record = save->GetContainer(container.name().Value))
+        _loader.Load(container, *record);
 }
 
 bool MotorcycleContainerBuilder::Accepts(StructureEntity& structure) {

@@ -3,6 +3,7 @@
 // A structure's container request turned into the container that fits its kind: the builders, the
 // facade that asks them in binding order and the system that hands it each new request.
 
+#include "ecs/Building/BuildingFwd.h"
 #include "ecs/ProjectContextProviders.h"
 #include "ecs/Storekeeper/StorekeeperFwd.h"
 #include "ecs/Structure/StructureContext.h"
@@ -17,6 +18,11 @@
 namespace Ecs::Storekeeper {
 class IStorekeeperItemsFactory;
 }
+
+namespace Saves {
+class IContainerLoader;
+class ILocationSaveDataProvider;
+} // namespace Saves
 
 namespace Ecs::Structures {
 
@@ -180,18 +186,29 @@ class StationContainerBuilder final : public IContainerBuilder {
 public:
     using Injection = Platform::Di::Injection<ContainerBuilderInterfaces, IContainerEntityFactory&,
                                               const Databases::IContainerSettings&, ::Shared::SharedContextProvider&,
-                                              VipChestUnlockCellsProcessor&>;
+                                              VipChestUnlockCellsProcessor&, BuildingContext&,
+                                              Saves::ILocationSaveDataProvider&, Saves::IContainerLoader&>;
     StationContainerBuilder(IContainerEntityFactory& factory, const Databases::IContainerSettings& settings,
-                            ::Shared::SharedContextProvider& shared, VipChestUnlockCellsProcessor& vip)
-        : _factory(factory), _settings(settings), _shared(shared), _vip(vip) {}
+                            ::Shared::SharedContextProvider& shared, VipChestUnlockCellsProcessor& vip,
+                            BuildingContext& buildings, Saves::ILocationSaveDataProvider& location,
+                            Saves::IContainerLoader& loader)
+        : _factory(factory), _settings(settings), _shared(shared), _vip(vip), _buildings(buildings),
+          _location(location), _loader(loader) {}
     bool Accepts(StructureEntity& structure) override;
     StorekeeperEntity& BuildContainer(StructureEntity& structure) override;
 
 private:
+    // A station standing as a piece of the base gets its chest back from the location's record; the
+    // plan's own chests come back with the location's load.
+    void RestoreBaseChest(StructureEntity& structure, StorekeeperEntity& container);
+
     IContainerEntityFactory& _factory;
     const Databases::IContainerSettings& _settings;
     ::Shared::SharedContextProvider& _shared;
     VipChestUnlockCellsProcessor& _vip;
+    BuildingContext& _buildings;
+    Saves::ILocationSaveDataProvider& _location;
+    Saves::IContainerLoader& _loader;
 };
 
 // The boot, filled from the motorcycle's stored inventory.

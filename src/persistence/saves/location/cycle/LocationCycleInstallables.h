@@ -9,6 +9,7 @@
 #include "persistence/saves/location/cycle/StructureLocationProcessors.h"
 
 VARNHOLT_INSTALLABLE("LocationSaveDataProvider", Saves::LocationSaveDataProvider);
+VARNHOLT_INSTALLABLE("LocationMapSaveDataProvider", Saves::LocationMapSaveDataProvider);
 VARNHOLT_INSTALLABLE("LocationDataProcessor", Saves::LocationDataProcessor);
 VARNHOLT_INSTALLABLE("SaveLocationSystem", Saves::SaveLocationSystem);
 VARNHOLT_INSTALLABLE("PersistentStructureLocationSaveProcessor", Saves::PersistentStructureLocationSaveProcessor);

@@ -4,8 +4,10 @@
 #include "ecs/ContextProviders.h"
 #include "ecs/Map/MapContext.h"
 #include "ecs/Shared/SharedContext.h"
+#include "persistence/dataservice/IDataService.h"
 #include "persistence/saves/ISaveBridge.h"
 #include "persistence/saves/location/cycle/LocationSaveProvider.h"
+#include "platform/core/Exception.h"
 #include "services/logging/D.h"
 #include "ui/services/SmallServices.h"
 
@@ -23,6 +25,27 @@ void LocationDataProcessor::Save() {
     save.Id = point->hasLocation() ? point->location().Name.Value() : shared.locationScene().Current.Value();
     for (ILocationSaveProcessor* processor : _saves) processor->Process(save);
     _location.Save(save);
+
+    LocationMapSave map = CreateOrGetSavedMap(save.Id);
+    for (ILocationMapSaveProcessor* processor : _mapSaves) processor->Process(map);
+    _location.SaveMap(map);
+}
+
+LocationMapSave LocationDataProcessor::CreateOrGetSavedMap(const std::string& location) {
+    const std::string key = LocationMapSave::ConvertToMapLocation(location);
+    if (_dataService.Has(key)) {
+        try {
+            return _dataService.GetObject<LocationMapSave>(key, LocationMapSave{});
+        } catch (const Platform::DataException& error) {
+            // The pass goes on with a new record; the damaged one stays readable under ".bak".
+            D::Error("[LocationDataProcessor] Can't read the map record of " + location + ": " + error.what());
+            KeepTextBackup(_dataService, key);
+        }
+    }
+    LocationMapSave map;
+    map.Id = location;
+    map.IsAvailable = true;
+    return map;
 }
 
 void SaveLocationSystem::OnPlanInitialized() {

@@ -3,6 +3,7 @@
 #include "ecs/Map/MapFwd.h"
 #include "ecs/Scene/SceneState.h"
 #include "persistence/saves/ASaveProcess.h"
+#include "persistence/saves/location/LocationMapSave.h"
 #include "persistence/saves/location/LocationSave.h"
 #include "platform/di/Injection.h"
 #include "platform/ecs/Systems.h"
@@ -24,6 +25,10 @@ namespace Ui {
 class OnLocationLoadedHandler;
 }
 
+namespace Zelk::DataService {
+class IDataService;
+}
+
 namespace Saves {
 
 class ISaveBridge;
@@ -36,6 +41,13 @@ public:
     virtual void Process(LocationSave& save) = 0;
 };
 
+// Adds its part of the live location to the map record being built.
+class ILocationMapSaveProcessor {
+public:
+    virtual ~ILocationMapSaveProcessor() = default;
+    virtual void Process(LocationMapSave& save) = 0;
+};
+
 // Puts its part of a stored record back into the location.
 class ILocationLoadProcessor {
 public:
@@ -43,31 +55,39 @@ public:
     virtual void Load(const LocationSave& save) = 0;
 };
 
-// Builds the current location's record afresh on every save pass and stores it whole.
+// Builds the current location's record afresh on every save pass and stores it whole, then
+// refreshes the location's map record.
 class LocationDataProcessor final : public ASaveProcess {
 public:
     static constexpr std::int32_t SaveOrder = 500;
 
     using Injection = Platform::Di::Injection<
         Platform::Di::Interfaces<ISaveProcess, Platform::Di::IInitializable, Platform::Di::IDisposable>,
-        LocationSaveDataProvider&, const Ecs::IClock&, ISaveFacade&, std::vector<ILocationSaveProcessor*>, MapContext&,
+        LocationSaveDataProvider&, const Ecs::IClock&, ISaveFacade&, std::vector<ILocationSaveProcessor*>,
+        std::vector<ILocationMapSaveProcessor*>, MapContext&, Zelk::DataService::IDataService&,
         ::Shared::SharedContextProvider&>;
 
     LocationDataProcessor(LocationSaveDataProvider& location, const Ecs::IClock& timestamp, ISaveFacade& facade,
-                          std::vector<ILocationSaveProcessor*> saves, MapContext& map,
+                          std::vector<ILocationSaveProcessor*> saves, std::vector<ILocationMapSaveProcessor*> mapSaves,
+                          MapContext& map, Zelk::DataService::IDataService& dataService,
                           ::Shared::SharedContextProvider& shared)
-        : ASaveProcess(facade), _location(location), _timestamp(timestamp), _saves(std::move(saves)), _map(map),
-          _shared(shared) {}
+        : ASaveProcess(facade), _location(location), _timestamp(timestamp), _saves(std::move(saves)),
+          _mapSaves(std::move(mapSaves)), _map(map), _dataService(dataService), _shared(shared) {}
 
     std::int32_t Order() const override { return SaveOrder; }
     // Without a map point for the scene's location nothing is saved.
     void Save() override;
+    // The stored map record of the location, or a new one that is available. One that cannot be read
+    // is logged and kept once under its key with ".bak", and a new one takes its place.
+    LocationMapSave CreateOrGetSavedMap(const std::string& location);
 
 private:
     LocationSaveDataProvider& _location;
     const Ecs::IClock& _timestamp;
     std::vector<ILocationSaveProcessor*> _saves;
+    std::vector<ILocationMapSaveProcessor*> _mapSaves;
     MapContext& _map;
+    Zelk::DataService::IDataService& _dataService;
     ::Shared::SharedContextProvider& _shared;
 };
 

@@ -26,14 +26,40 @@ struct StoredBytes final : Zelk::DataService::IBinarySerializableObject {
     }
 };
 
-} // namespace
-
-std::string LocationSaveDataProvider::PlayerLocation() const {
-    SharedContext& shared = _shared.Context();
-    SharedEntity* player = shared.playerEntity();
+// The Shared player's location; empty when the player or its location is not known.
+std::string PlayerLocationOf(::Shared::SharedContextProvider& shared) {
+    SharedEntity* player = shared.Context().playerEntity();
     if (player == nullptr || !player->hasLocation()) return {};
     return player->location().Name.Value();
 }
+
+} // namespace
+
+void KeepTextBackup(Zelk::DataService::IDataService& data, const std::string& key) {
+    data.SetString(key + ".bak", data.GetString(key, std::string{}));
+}
+
+const LocationMapSave* LocationMapSaveDataProvider::GetSave() {
+    if (_currentMap) return &*_currentMap;
+    const std::string location = PlayerLocationOf(_shared);
+    if (location.empty()) return nullptr;
+    const std::string key = LocationMapSave::ConvertToMapLocation(location);
+    if (!_dataService.Has(key)) return nullptr;
+    try {
+        _currentMap = _dataService.GetObject<LocationMapSave>(key, LocationMapSave{});
+    } catch (const Platform::DataException& error) {
+        D::Error("[LocationMapSaveDataProvider] Can't read the map record of " + location + ": " + error.what());
+        KeepTextBackup(_dataService, key);
+        return nullptr;
+    }
+    return &*_currentMap;
+}
+
+void LocationMapSaveDataProvider::Save(const LocationMapSave& save) {
+    _dataService.SetObject(LocationMapSave::ConvertToMapLocation(save.Id), save);
+}
+
+std::string LocationSaveDataProvider::PlayerLocation() const { return PlayerLocationOf(_shared); }
 
 const LocationSave* LocationSaveDataProvider::GetSave() {
     if (_current) return &*_current;

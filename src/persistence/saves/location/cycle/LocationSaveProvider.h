@@ -1,6 +1,8 @@
 #pragma once
 
 #include "ecs/Map/MapFwd.h"
+#include "persistence/saves/location/ILocationSaveDataProvider.h"
+#include "persistence/saves/location/LocationMapSave.h"
 #include "persistence/saves/location/LocationSave.h"
 #include "platform/di/Injection.h"
 
@@ -17,22 +19,49 @@ class IDataService;
 
 namespace Saves {
 
-// The one reader and writer of the current location's record, with a cache for the scene's life.
-class LocationSaveDataProvider final {
+// Keeps a text record's stored form once under its key with ".bak".
+void KeepTextBackup(Zelk::DataService::IDataService& data, const std::string& key);
+
+// The map record of the player's location, cached for the scene's life.
+class LocationMapSaveDataProvider final {
 public:
     using Injection = Platform::Di::Injection<Platform::Di::Interfaces<>, Zelk::DataService::IDataService&,
-                                              ::Shared::SharedContextProvider&, MapContext&>;
+                                              ::Shared::SharedContextProvider&>;
+
+    LocationMapSaveDataProvider(Zelk::DataService::IDataService& dataService, ::Shared::SharedContextProvider& shared)
+        : _dataService(dataService), _shared(shared) {}
+
+    // The record as first read this scene; null when the location has none. One that cannot be
+    // read is logged and kept once under its key with ".bak", and answers null.
+    const LocationMapSave* GetSave();
+    // Stores the record under its id's map key; the cache keeps what was read.
+    void Save(const LocationMapSave& save);
+
+private:
+    std::optional<LocationMapSave> _currentMap;
+    Zelk::DataService::IDataService& _dataService;
+    ::Shared::SharedContextProvider& _shared;
+};
+
+// The one reader and writer of the current location's record, with a cache for the scene's life.
+class LocationSaveDataProvider final : public ILocationSaveDataProvider {
+public:
+    using Injection =
+        Platform::Di::Injection<Platform::Di::Interfaces<ILocationSaveDataProvider>, Zelk::DataService::IDataService&,
+                                ::Shared::SharedContextProvider&, MapContext&, LocationMapSaveDataProvider&>;
 
     LocationSaveDataProvider(Zelk::DataService::IDataService& dataService, ::Shared::SharedContextProvider& shared,
-                             MapContext& map)
-        : _dataService(dataService), _shared(shared), _map(map) {}
+                             MapContext& map, LocationMapSaveDataProvider& mapSaveProvider)
+        : _dataService(dataService), _shared(shared), _map(map), _mapSaveProvider(mapSaveProvider) {}
 
     // The record of the player's location, as it was when first read this visit; null for a raid, a
     // location never saved, or a record that cannot be read. An unreadable record is logged and kept
     // once under its key with ".bak", and the location is built as on a first visit.
-    const LocationSave* GetSave();
+    const LocationSave* GetSave() override;
     // Stores the record under its id; the cache keeps the visit's start.
     void Save(const LocationSave& save);
+    const LocationMapSave* GetSavedMap() { return _mapSaveProvider.GetSave(); }
+    void SaveMap(const LocationMapSave& save) { _mapSaveProvider.Save(save); }
     // Copies the stored bytes of a key under the key with ".bak" appended.
     void KeepBackup(const std::string& key);
 
@@ -51,6 +80,7 @@ private:
     Zelk::DataService::IDataService& _dataService;
     ::Shared::SharedContextProvider& _shared;
     MapContext& _map;
+    LocationMapSaveDataProvider& _mapSaveProvider;
 };
 
 } // namespace Saves

@@ -1,0 +1,35 @@
+#pragma once
+
+#include "ecs/keys/Ecs/Incidents/IncidentId.h"
+#include "ecs/keys/Ecs/Maps/ELocationTimerTarget.h"
+
+#include <nlohmann/json_fwd.hpp>
+
+#include <cstdint>
+#include <string>
+
+namespace Saves {
+
+// What the world map keeps of a location without loading it: whether it can be entered, how much
+// of its loot is gone, its timer and its incident. Stored as JSON under the location id + ".Map".
+struct LocationMapSave {
+    std::string Id;
+    bool IsAvailable = false;
+    float LootCollectedPercentage = 0;
+    std::int32_t LootTotal = 0;
+    std::int64_t TargetTimestamp = 0;
+    Ecs::Maps::ELocationTimerTarget TimerTarget = Ecs::Maps::ELocationTimerTarget::None;
+    Ecs::Incidents::IncidentId IncidentId{std::string{}};
+    bool IsRecalculatedLootTotal = false;
+
+    // The record's key for a location id.
+    static std::string ConvertToMapLocation(const std::string& location) { return location + ".Map"; }
+};
+
+// Field names as keys in field order, the timer target as its integer, the incident as
+// {"_value": id}. Reading keeps the default of a missing key and refuses a value of the wrong kind
+// with Platform::DataException.
+void to_json(nlohmann::ordered_json& json, const LocationMapSave& save);
+void from_json(const nlohmann::ordered_json& json, LocationMapSave& save);
+
+} // namespace Saves
