@@ -52,9 +52,13 @@ struct CityServicesState : CityState {
 
 // The City played through its gameplay composition, its plan built with or without the services.
 struct CityGame : CityServicesState, Support::Startup::BootedProject {
-    explicit CityGame(bool withServices = false)
+    // `before` prepares the engine before the project starts (a save left by an earlier visit).
+    explicit CityGame(bool withServices = false,
+                      const std::function<void(Support::Startup::StartupEngine&)>& before = {})
         : BootedProject(
-              [](Support::Startup::StartupEngine&) {},
+              [&before](Support::Startup::StartupEngine& starting) {
+                  if (before) before(starting);
+              },
               [](std::string_view name, Ecs::PrefabRecordArray records) {
                   return Ecs::Scenes::MakeLocationInstaller(name, std::move(records));
               },

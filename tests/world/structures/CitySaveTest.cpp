@@ -1,0 +1,180 @@
+// The City saved and visited again through its gameplay composition: a first visit fills its
+// containers and its first save writes the location's record; leaving saves it once more, and the
+// next visit, on the same save file, opens the door again, leaves the emptied container empty,
+// refills the other one and keeps the picked-up can hidden.
+
+#include "CityFixture.h"
+#include "ContainerFixture.h"
+
+#include "ecs/Items/ItemsContext.h"
+#include "ecs/Map/MapContext.h"
+#include "ecs/Map/MapEntity.h"
+#include "ecs/Scene/SceneEntity.h"
+#include "ecs/Storekeeper/StorekeeperContext.h"
+#include "ecs/Umpire/UmpireContext.h"
+#include "ecs/Umpire/UmpireEntity.h"
+#include "items/entities/containers/ContainerLoader.h"
+#include "items/entities/containers/StorekeeperContextExtension.h"
+#include "items/storekeeper/ICell.h"
+#include "items/storekeeper/StackManipulator.h"
+#include "persistence/dataservice/IDataService.h"
+#include "persistence/saves/ISaveBridge.h"
+#include "persistence/saves/location/cycle/FillContainersFirstRunProcessor.h"
+#include "persistence/saves/location/cycle/LocationSaveProvider.h"
+#include "persistence/saves/location/cycle/StructureLocationProcessors.h"
+#include "platform/engine/SeededRandom.h"
+#include "platform/tasks/Scheduler.h"
+#include "support/core/ScriptedRandom.h"
+#include "support/engine/TempFolder.h"
+#include "support/items/FakeItems.h"
+#include "world/structures/creatures/Doors.h"
+#include "world/structures/plan/StructureContextExtension.h"
+
+#include <filesystem>
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace StructuresTest {
+namespace {
+
+constexpr const char* City = "Location.City";
+
+// One visit of the City, on the save file an earlier visit left in `saved` (none for the first).
+struct CityVisit final : CityGame {
+    explicit CityVisit(const std::filesystem::path& saved = {})
+        : CityGame(true, [saved](Support::Startup::StartupEngine& starting) {
+              if (saved.empty()) return;
+              for (const auto& file : std::filesystem::directory_iterator(saved))
+                  std::filesystem::copy(file.path(), starting.folder.Path() / file.path().filename(),
+                                        std::filesystem::copy_options::recursive);
+          }) {}
+    void TestBody() override {}
+
+    // The City loaded, with the least map point the save pass reads, and its record built or
+    // loaded (the ninth frame after the plan) and announced (the tenth).
+    bool Entered() {
+        if (!Loaded()) return false;
+        auto& map = manager->Resolve<MapContext>();
+        if (GetEntityWithName(map, City) == nullptr) {
+            MapEntity& point = *map.CreateEntity();
+            point.AddName(City);
+            point.AddLocation(Plan::LocationId(std::string(City)));
+            point.AddPreset("City.Regular");
+        }
+        engine.loop.RunFrames(12);
+        return true;
+    }
+
+    template <typename T>
+    T& Get() {
+        return manager->Resolve<T>();
+    }
+
+    StorekeeperEntity& ContainerNamed(const std::string& name) {
+        StorekeeperEntity* container = GetEntityWithName(Get<StorekeeperContext>(), name);
+        if (container == nullptr) throw std::runtime_error("no container " + name);
+        return *container;
+    }
+
+    std::vector<std::string> Held(const std::string& name) {
+        std::vector<std::string> held;
+        for (const auto& cell : *ContainerNamed(name).cells().Array)
+            if (!cell->IsEmpty()) held.push_back(cell->Item().Target.Value() + "x" + std::to_string(cell->Quantity()));
+        return held;
+    }
+
+    // The item layer's pieces the scene does not bind yet: the stack manipulator over the City's
+    // kinds, and the item factory over the scene's Items context.
+    Support::Items::CountingItemsDatabase kinds{
+        {Support::Items::Kind("EmptyBottle", 10), Support::Items::Kind("Planks", 10),
+         Support::Items::Kind("WaterBottle", 10), Support::Items::Kind("Bread", 10)}};
+    std::optional<Support::Items::FakeItemEntities> itemEntities;
+    std::optional<Zelk::Storekeeper::StackManipulator> stacks;
+    std::optional<TestItemsFactory> items;
+
+    void ItemLayer() {
+        itemEntities.emplace(Get<ItemsContext>());
+        stacks.emplace(kinds, *itemEntities, Get<Zelk::Storekeeper::IContainersDatabase>());
+        items.emplace(*itemEntities);
+    }
+};
+
+TEST(CitySave, AFirstVisitFillsAndSavesAndTheNextVisitRestoresTheDoorTheContainersAndThePickedUpCan) {
+    Support::Engine::TempFolder kept;
+    {
+        CityVisit first;
+        ASSERT_TRUE(first.Entered());
+        auto& provider = first.Get<Saves::LocationSaveDataProvider>();
+        ASSERT_EQ(provider.GetSave(), nullptr);
+
+        // The first visit's fill, with the player's luck at its most: every row passes and gets its Max.
+        first.ItemLayer();
+        UmpireEntity* player = first.Get<UmpireContext>().playerEntity();
+        ASSERT_NE(player, nullptr);
+        player->character().Reference->Fortune = 1.0f;
+        Support::Core::ScriptedRandom random{{}, {0.0f, 0.0f, 0.0f, 0.0f}};
+        Saves::FillContainersFirstRunProcessor fill{first.Get<StorekeeperContext>(),
+                                                    first.Get<UmpireContext>(),
+                                                    first.Get<Ecs::Structures::ILocationContainerPresetProvider>(),
+                                                    *first.stacks,
+                                                    random,
+                                                    first.engine.scheduler};
+        fill.Build();
+        EXPECT_EQ(first.Held("Outdoor.Dumpster"), (std::vector<std::string>{"EmptyBottlex3", "Planksx2"}));
+        EXPECT_EQ(first.Held("Bar.Ground.Counter"), (std::vector<std::string>{"WaterBottlex1", "Breadx2"}));
+
+        // The first save writes the record, with the filled containers under their names.
+        first.Get<Saves::ISaveBridge>().Save(true);
+        auto& data = first.Get<Zelk::DataService::IDataService>();
+        ASSERT_TRUE(data.Has(City));
+        const auto written = data.GetBinaryObject<Saves::LocationSave>(City, Saves::LocationSave{});
+        ASSERT_NE(written.GetContainer("Outdoor.Dumpster"), nullptr);
+        EXPECT_EQ(written.GetContainer("Outdoor.Dumpster")->Items.size(), 2U);
+        EXPECT_TRUE(data.Has(std::string(City) + ".Map"));
+
+        // The visit: the bar's door opened, the counter emptied, the can picked up.
+        StructureEntity& entrance = first.Structure("Bar.Ground.Entrance");
+        entrance.ReplaceSignal(1.0);
+        Ecs::Storekeeper::StorekeeperContextExtension::Clear(first.ContainerNamed("Bar.Ground.Counter"));
+        StructureEntity& can = first.Structure("Outdoor.Can");
+        Ecs::Structures::StructureContextExtension::SetOperate(can, true, Ecs::Structures::EStructureOperate::Used);
+        can.ReplaceSignal(1.0);
+        first.engine.loop.RunFrames(1);
+        ASSERT_FALSE(can.behaviour().Component.Get()->Owner().ActiveSelf());
+
+        // Leaving saves the location before its scene goes.
+        first.SceneOf(City).ReplaceSceneState(Zelk::Scenes::ESceneState::PrepareToUnload);
+        first.engine.loop.RunFrames(1);
+        for (const auto& file : std::filesystem::directory_iterator(first.engine.folder.Path()))
+            std::filesystem::copy(file.path(), kept.Path() / file.path().filename(),
+                                  std::filesystem::copy_options::recursive);
+    }
+
+    CityVisit next(kept.Path());
+    ASSERT_TRUE(next.Entered());
+    const Saves::LocationSave* record = next.Get<Saves::LocationSaveDataProvider>().GetSave();
+    ASSERT_NE(record, nullptr);
+    // The record left by the leaving save: the counter's entry is there, with nothing in it.
+    ASSERT_NE(record->GetContainer("Bar.Ground.Counter"), nullptr);
+    EXPECT_TRUE(record->GetContainer("Bar.Ground.Counter")->Items.empty());
+    // The scene binds no container loader yet: the stored containers are put back here as its load
+    // processor does.
+    next.ItemLayer();
+    Saves::ContainerLoader loader{*next.items};
+    Saves::FillContainersLoadProcessor containers{next.Get<StorekeeperContext>(), loader};
+    containers.Load(*record);
+
+    StructureEntity& entrance = next.Structure("Bar.Ground.Entrance");
+    EXPECT_DOUBLE_EQ(entrance.signal().Value, 1.0);
+    EXPECT_FALSE(dynamic_cast<Ecs::Structures::DoorBehaviour&>(*entrance.behaviour().Component.Get()).IsClosed());
+    EXPECT_EQ(next.Held("Outdoor.Dumpster"), (std::vector<std::string>{"EmptyBottlex3", "Planksx2"}));
+    EXPECT_TRUE(next.Held("Bar.Ground.Counter").empty());
+    StructureEntity& can = next.Structure("Outdoor.Can");
+    EXPECT_DOUBLE_EQ(can.signal().Value, 1.0);
+    EXPECT_NE(static_cast<int>(can.operate().Type) & static_cast<int>(Ecs::Structures::EStructureOperate::Used), 0);
+    EXPECT_FALSE(can.behaviour().Component.Get()->Owner().ActiveSelf());
+}
+
+} // namespace
+} // namespace StructuresTest
