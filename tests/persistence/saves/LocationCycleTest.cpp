@@ -253,6 +253,7 @@ TEST_F(Cycle, AThrowingLoadProcessorLeavesTheRecordAsItWas) {
     EXPECT_FALSE(shared.isSaveEnable());
     SavePass();
     EXPECT_EQ(*data.RecordBytes(Location), before);
+    EXPECT_FALSE(data.Has(std::string(Location) + ".Map"));
 }
 
 TEST_F(Cycle, ARecordThatCannotBeReadIsKeptAndTheLocationBuiltAfresh) {

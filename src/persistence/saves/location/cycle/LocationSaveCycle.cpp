@@ -25,6 +25,8 @@ void LocationDataProcessor::Save() {
     save.Id = point->hasLocation() ? point->location().Name.Value() : shared.locationScene().Current.Value();
     for (ILocationSaveProcessor* processor : _saves) processor->Process(save);
     _location.Save(save);
+    // The map record counts what the scene holds: a half-restored scene leaves it as stored too.
+    if (_location.IsLoadFailed()) return;
 
     LocationMapSave map = CreateOrGetSavedMap(save.Id);
     for (ILocationMapSaveProcessor* processor : _mapSaves) processor->Process(map);
