@@ -17,19 +17,6 @@ const Json* Member(const Json& object, std::string_view field) {
     return it == object.end() ? nullptr : &*it;
 }
 
-std::int32_t Int(const Json& value, std::string_view record, std::string_view field) {
-    if (value.is_number_unsigned()) {
-        if (value.get<std::uint64_t>() > static_cast<std::uint64_t>(std::numeric_limits<std::int32_t>::max()))
-            Refuse(record, field, "is out of range");
-        return static_cast<std::int32_t>(value.get<std::uint64_t>());
-    }
-    if (!value.is_number_integer()) Refuse(record, field, "is not a whole number");
-    const std::int64_t number = value.get<std::int64_t>();
-    if (number < std::numeric_limits<std::int32_t>::min() || number > std::numeric_limits<std::int32_t>::max())
-        Refuse(record, field, "is out of range");
-    return static_cast<std::int32_t>(number);
-}
-
 std::int64_t Long(const Json& value, std::string_view record, std::string_view field) {
     if (value.is_number_unsigned()) {
         if (value.get<std::uint64_t>() > static_cast<std::uint64_t>(std::numeric_limits<std::int64_t>::max()))
@@ -38,6 +25,13 @@ std::int64_t Long(const Json& value, std::string_view record, std::string_view f
     }
     if (!value.is_number_integer()) Refuse(record, field, "is not a whole number");
     return value.get<std::int64_t>();
+}
+
+std::int32_t Int(const Json& value, std::string_view record, std::string_view field) {
+    const std::int64_t number = Long(value, record, field);
+    if (number < std::numeric_limits<std::int32_t>::min() || number > std::numeric_limits<std::int32_t>::max())
+        Refuse(record, field, "is out of range");
+    return static_cast<std::int32_t>(number);
 }
 
 float Float(const Json& value, std::string_view record, std::string_view field) {
