@@ -45,6 +45,7 @@
 #include "startup/StartupInstallables.h"
 #include "ui/elements/UiElementsInstallables.h"
 #include "ui/elements/scene/SceneElementsInstallables.h"
+#include "ui/framework/popups/PopupsInstallables.h"
 #include "ui/framework/styles/StylesInstallables.h"
 #include "ui/framework/windows/WindowsInstallables.h"
 #include "ui/framework/windows/common/CommonPanelsInstallables.h"

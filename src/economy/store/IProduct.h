@@ -8,6 +8,7 @@
 #include "economy/store/keys/TradeKeys.h"
 
 #include <string>
+#include <vector>
 
 namespace Trade {
 
@@ -40,6 +41,9 @@ public:
     virtual ~IProductAliasController() = default;
     // Throws when no product stands behind the alias.
     virtual const Trade::IProduct& GetProduct(const Trade::ProductAliasId& alias) const = 0;
+    // Every product the alias stands for for this player, in the alias's order; none for an
+    // unknown alias.
+    virtual std::vector<const Trade::IProduct*> GetProducts(const Trade::ProductAliasId& alias) const = 0;
 };
 
 } // namespace TradeImplementation

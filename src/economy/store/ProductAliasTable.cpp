@@ -21,6 +21,14 @@ const Trade::IProduct& ProductAliasTable::GetProduct(const Trade::ProductAliasId
     throw Platform::Exception("Can't find product alias '" + alias.Value() + "'!");
 }
 
+std::vector<const Trade::IProduct*> ProductAliasTable::GetProducts(const Trade::ProductAliasId& alias) const {
+    std::vector<const Trade::IProduct*> products;
+    for (const Entry& entry : Entries) {
+        if (entry.Alias == alias) products.push_back(&entry);
+    }
+    return products;
+}
+
 bool ProductAliasTable::Has(std::string_view alias) const {
     for (const Entry& entry : Entries) {
         if (entry.Alias.Value() == alias) return true;

@@ -39,6 +39,8 @@ public:
 
     // Throws "Can't find product alias '{0}'!" when no row has the alias.
     const Trade::IProduct& GetProduct(const Trade::ProductAliasId& alias) const override;
+    // The rows of the alias, in table order.
+    std::vector<const Trade::IProduct*> GetProducts(const Trade::ProductAliasId& alias) const override;
     bool Has(std::string_view alias) const;
 
     // Rows {"Id", "Product", "PurchaseMethod"}, ids unique; every id in required must be there. A

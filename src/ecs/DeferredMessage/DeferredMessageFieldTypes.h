@@ -4,8 +4,8 @@
 
 #include "ecs/keys/Ecs/DeferredMessage/OpenNeedCraftItemData.h"
 #include "ecs/keys/Ui/Offers/Database/BackpackOfferElement.h"
-#include "ecs/keys/Ui/Popup/PopupData.h"
-#include "ecs/keys/Ui/Windows/PopupFillData.h"
+#include "ui/framework/popups/keys/PopupData.h"
+#include "ui/framework/popups/keys/PopupFillData.h"
 
 #include <functional>
 #include <memory>

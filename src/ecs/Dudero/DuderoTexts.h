@@ -5,7 +5,7 @@
 #include "core/math/RectExtension.h"
 #include "core/text/EnumText.h"
 #include "ecs/keys/Ecs/Duderos/EUiType.h"
-#include "ecs/keys/Ui/Popup/EPopupBlock.h"
+#include "ui/framework/popups/keys/EPopupBlock.h"
 
 #include <cstdint>
 #include <string>
@@ -65,33 +65,7 @@ inline std::string UiTypeText(EUiType value) {
     return Ecs::Keys::EnumText(static_cast<std::int64_t>(value), members);
 }
 
-inline std::string PopupBlockText(Ui::Popup::EPopupBlock value) {
-    static constexpr Ecs::Keys::EnumMember members[] = {{0, "Text"},
-                                                        {1, "Header"},
-                                                        {2, "Timer"},
-                                                        {3, "Icon"},
-                                                        {4, "Description"},
-                                                        {5, "CloseButton"},
-                                                        {6, "Button"},
-                                                        {7, "Item"},
-                                                        {8, "ImageBackground"},
-                                                        {9, "RadioCard"},
-                                                        {10, "CountItem"},
-                                                        {11, "LimitedItem"},
-                                                        {12, "IconPhoto"},
-                                                        {13, "IconBackground"},
-                                                        {14, "PriceButton"},
-                                                        {15, "IconButton"},
-                                                        {16, "DiscountButton"},
-                                                        {17, "Background"},
-                                                        {18, "ColorizableIcon"},
-                                                        {19, "NamedCaption"},
-                                                        {20, "LastBigButton"},
-                                                        {21, "AdvertiseButtonWithIcon"},
-                                                        {22, "Stars"},
-                                                        {23, "IconUpgrade"}};
-    return Ecs::Keys::EnumText(static_cast<std::int64_t>(value), members);
-}
+inline std::string PopupBlockText(Ui::Popup::EPopupBlock value) { return Ui::Popup::ToString(value); }
 
 inline std::string QuadrantText(Zelk::Extensions::EQuadrant value) {
     static constexpr Ecs::Keys::EnumMember members[] = {{0, "Right"},       {1, "RightForward"},  {2, "Forward"},

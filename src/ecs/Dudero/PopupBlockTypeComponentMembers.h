@@ -1,8 +1,8 @@
 #pragma once
 
 #include "ecs/Dudero/DuderoTexts.h"
-#include "ecs/keys/Ui/Popup/EPopupBlock.h"
 #include "platform/ecs/Component.h"
+#include "ui/framework/popups/keys/EPopupBlock.h"
 
 #include <string>
 #include <string_view>

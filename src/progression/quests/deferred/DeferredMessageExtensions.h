@@ -1,7 +1,6 @@
 #pragma once
 
-// The deferred queue's helpers, begun with what the shop openers need; the deferred-message
-// feature adds the others.
+// The deferred queue's helpers: making a message and putting it in the queue.
 
 #include "ecs/keys/Ecs/DeferredMessage/EDeferredMessageType.h"
 
@@ -14,10 +13,18 @@ namespace Ecs::DeferredMessage::DeferredMessageExtensions {
 // while a message of that type exists: entity is none and the result false.
 bool Create(DeferredMessageContext& context, EDeferredMessageType type, DeferredMessageEntity*& entity, bool isSingle);
 
+// Create, then put the message at the back of the queue: of the blocking queue while the queue
+// entity has one, else of the normal queue.
+bool CreateAndEnqueue(DeferredMessageContext& context, EDeferredMessageType type, DeferredMessageEntity*& entity,
+                      bool isSingle);
+
 // Create, then put the message at the front of the queue: of the blocking queue while the queue
 // entity has one, else of the normal queue (made when the scene has none yet, so a message is
 // never made without being queued). The list component is replaced, so its listeners run.
 bool CreateAndEnqueueFirst(DeferredMessageContext& context, EDeferredMessageType type, DeferredMessageEntity*& entity,
                            bool isSingle);
+
+// Puts a made message at the back of the queue, as CreateAndEnqueue does.
+void Enqueue(DeferredMessageContext& context, DeferredMessageEntity& message);
 
 } // namespace Ecs::DeferredMessage::DeferredMessageExtensions

@@ -101,11 +101,11 @@ DuderoEntity* APanelBuilder::BuildHierarchy(DuderoContext& context, DuderoEntity
     return element;
 }
 
-DuderoEntity* APanelBuilder::CreateOwnElement(DuderoContext& context, DuderoEntity* parent) {
+DuderoEntity* APanelBuilder::CreateOwnElement(DuderoContext& context, DuderoEntity* parent,
+                                              Platform::Engine::SceneObject* object) {
     if (parent == nullptr) throw Platform::Exception("[APanelBuilder] " + PanelName() + " has no parent element");
     DuderoEntity* element = Ecs::Duderos::DuderoContextExtensions::Create(
-        context, *parent, PanelName(), Ecs::Duderos::EUiType::Panel, Dudero::UiElementRef(*this, _alive),
-        static_cast<Platform::Engine::SceneObject*>(nullptr));
+        context, *parent, PanelName(), Ecs::Duderos::EUiType::Panel, Dudero::UiElementRef(*this, _alive), object);
     _uiElement.Reset(element);
     return element;
 }

@@ -61,8 +61,9 @@ protected:
 
     // The short hierarchy some panels build instead: only the panel's element under parent, with no
     // subscriptions component, rectangle, widget elements or hooks. Called once, when the panel has
-    // no element yet; throws without a parent.
-    DuderoEntity* CreateOwnElement(DuderoContext& context, DuderoEntity* parent);
+    // no element yet; throws without a parent. The element may carry the view's object.
+    DuderoEntity* CreateOwnElement(DuderoContext& context, DuderoEntity* parent,
+                                   Platform::Engine::SceneObject* object = nullptr);
 
     // Hooks of the concrete panels; the base ones do nothing.
     virtual void BindViews(DuderoContext& context);

@@ -1,0 +1,42 @@
+#pragma once
+
+#include "platform/di/Injection.h"
+#include "ui/framework/popups/IPopupBuilder.h"
+#include "ui/framework/popups/keys/PopupData.h"
+
+#include <memory>
+
+class DeferredMessageContext;
+
+namespace Tarvesk::Windows {
+class IWindowOpener;
+}
+
+namespace Ui::Popup {
+
+// The scene's popup builder: it holds the popup under construction until Flush hands it to the
+// popup window or to a deferred message.
+class PopupBuilder final : public IPopupBuilder {
+public:
+    using Injection = Platform::Di::Injection<Platform::Di::Interfaces<IPopupBuilder>, DeferredMessageContext&,
+                                              Tarvesk::Windows::IWindowOpener&>;
+    PopupBuilder(DeferredMessageContext& deferredMessage, Tarvesk::Windows::IWindowOpener& windowOpener)
+        : _windowOpener(windowOpener), _deferredMessage(deferredMessage) {}
+
+    // A popup still being built here was left by a caller that threw before its Flush: it is
+    // logged and dropped, so one failure does not block every later popup.
+    IPopupBuilder& Create() override;
+    // Throws while no popup is being built.
+    void Flush(bool showImmediate, bool isSingle) override;
+
+    // The popup under construction; none while idle.
+    PopupData* Current() const { return _current.get(); }
+    Tarvesk::Windows::IWindowOpener& WindowOpener() const { return _windowOpener; }
+
+private:
+    std::shared_ptr<PopupData> _current;
+    Tarvesk::Windows::IWindowOpener& _windowOpener;
+    DeferredMessageContext& _deferredMessage;
+};
+
+} // namespace Ui::Popup

@@ -1,0 +1,59 @@
+#pragma once
+
+#include "economy/store/IStore.h"
+#include "economy/store/keys/ProductAliasId.h"
+#include "platform/di/Injection.h"
+#include "ui/framework/popups/keys/PopupFillData.h"
+
+#include <string>
+
+namespace TradeImplementation {
+class IProductAliasController;
+class IProductDatabase;
+} // namespace TradeImplementation
+namespace Ui {
+class IShopOpener;
+}
+
+namespace Ui::Windows {
+
+class IBlueprintWindowOpener;
+class IPurchaseCurrencyAnalytics;
+
+// Wires fill-record buttons to purchases and windows.
+class PopupFillerProcessor final {
+public:
+    using Injection =
+        Platform::Di::Injection<Platform::Di::Interfaces<>, Ui::IShopOpener&, Trade::IStore&,
+                                TradeImplementation::IProductDatabase&, IBlueprintWindowOpener&,
+                                IPurchaseCurrencyAnalytics&, TradeImplementation::IProductAliasController&>;
+    PopupFillerProcessor(Ui::IShopOpener& shop, Trade::IStore& store, TradeImplementation::IProductDatabase& products,
+                         IBlueprintWindowOpener& blueprint, IPurchaseCurrencyAnalytics& analytics,
+                         TradeImplementation::IProductAliasController& aliasController)
+        : _shop(shop), _store(store), _productDatabase(products), _blueprint(blueprint), _analytics(analytics),
+          _aliasController(aliasController) {}
+
+    // A button per product of the alias by how it is paid: an advert button, a coins button; paid
+    // and free products add none, and a later product of a kind replaces the earlier button.
+    void AddButtons(PopupFillData& data, const Trade::ProductAliasId& alias, Trade::PurchaseCallback callback);
+    // Buys "Product.{itemId}"; the result goes to OnBuyTool.
+    void ReturnableBuy(const std::string& itemId);
+    // Opens the blueprint that makes the suitable item.
+    void ReturnableCraft(const std::string& itemId, const std::string& suitableItemId);
+    // Success reports the coins spent; not enough coins opens the coin shop; a failure does
+    // nothing. Throws on a result outside the three.
+    void OnBuyTool(const Trade::ProductId& productId, Trade::EPurchaseResult result, const std::string& itemId);
+
+private:
+    Ui::IShopOpener& _shop;
+    Trade::IStore& _store;
+    TradeImplementation::IProductDatabase& _productDatabase;
+    IBlueprintWindowOpener& _blueprint;
+    IPurchaseCurrencyAnalytics& _analytics;
+    TradeImplementation::IProductAliasController& _aliasController;
+};
+
+// A price as the game writes it: plain decimal, the shortest form that reads back the same.
+std::string FormatAmount(double amount);
+
+} // namespace Ui::Windows

@@ -1,0 +1,60 @@
+#pragma once
+
+// What the filler's buttons reach of the store, the coin analytics and the blueprints that is not
+// built yet: interfaces with stand-ins that refuse and say so in the log.
+
+#include "economy/store/IStore.h"
+#include "platform/di/Injection.h"
+
+#include <cstdint>
+#include <string>
+
+namespace Trade {
+class IProduct;
+}
+
+namespace Ui::Windows {
+
+enum class ECoinsAnalyticsKeys : std::int32_t {
+    ToolsWindow = 8,
+    ToolsCoinsSpent = 9,
+};
+
+// The coin-spending reports of a purchase.
+class IPurchaseCurrencyAnalytics {
+public:
+    virtual ~IPurchaseCurrencyAnalytics() = default;
+    virtual void SendNoShop(ECoinsAnalyticsKeys key, const Trade::IProduct& product) = 0;
+    virtual void SendPriceTotal(ECoinsAnalyticsKeys key, const Trade::IProduct& product) = 0;
+};
+
+// Opens the blueprints window at the blueprint that makes the item.
+class IBlueprintWindowOpener {
+public:
+    virtual ~IBlueprintWindowOpener() = default;
+    virtual void OpenBlueprintOf(const std::string& itemId) = 0;
+};
+
+// Every purchase fails, logged, until the store is built.
+class RefusingStore final : public Trade::IStore {
+public:
+    using Injection = Platform::Di::Injection<Platform::Di::Interfaces<Trade::IStore>>;
+    void Buy(const Trade::ProductId& id, Trade::PurchaseCallback callback) override;
+};
+
+// Writes the reports it would send to the log.
+class LoggingPurchaseCurrencyAnalytics final : public IPurchaseCurrencyAnalytics {
+public:
+    using Injection = Platform::Di::Injection<Platform::Di::Interfaces<IPurchaseCurrencyAnalytics>>;
+    void SendNoShop(ECoinsAnalyticsKeys key, const Trade::IProduct& product) override;
+    void SendPriceTotal(ECoinsAnalyticsKeys key, const Trade::IProduct& product) override;
+};
+
+// Opens nothing, logged, until the blueprints are built.
+class RefusingBlueprintWindowOpener final : public IBlueprintWindowOpener {
+public:
+    using Injection = Platform::Di::Injection<Platform::Di::Interfaces<IBlueprintWindowOpener>>;
+    void OpenBlueprintOf(const std::string& itemId) override;
+};
+
+} // namespace Ui::Windows
