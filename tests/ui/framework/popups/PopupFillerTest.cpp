@@ -9,6 +9,8 @@
 #include "ecs/DeferredMessage/DeferredMessageEntity.h"
 #include "ecs/Map/MapContext.h"
 #include "ecs/Map/MapEntity.h"
+#include "ecs/Shared/SharedContext.h"
+#include "ecs/Shared/SharedEntity.h"
 #include "services/localization/IBbCodeFormatter.h"
 #include "support/ui/framework/windows/CommonPanelScene.h"
 #include "ui/framework/popups/PopupFillDataExtensions.h"
@@ -120,6 +122,10 @@ struct IndexedDeferred : DeferredMessageContext {
     IndexedDeferred() { InitializeEntityIndices(); }
 };
 
+struct IndexedShared : SharedContext {
+    IndexedShared() { InitializeEntityIndices(); }
+};
+
 class PopupFillerTest : public ::testing::Test {
 protected:
     PopupFillerTest() {
@@ -147,6 +153,7 @@ protected:
 
     Platform::LogCapture capture;
     IndexedDeferred deferred;
+    IndexedShared shared;
     MapContext maps;
     MapEntity* location = nullptr;
     CommonPanels::FakeLocalization localization;
@@ -160,7 +167,7 @@ protected:
     TradeImplementation::ProductDatabase products;
     TradeImplementation::ProductAliasTable aliases;
     PopupFillerProcessor processor{shop, store, products, blueprints, analytics, aliases};
-    PopupFiller filler{deferred, bbCode, opener, products, processor, clock, localization};
+    PopupFiller filler{deferred, bbCode, opener, products, processor, clock, localization, shared};
 };
 
 TEST_F(PopupFillerTest, RecordsQueueByTheirWindowAndOneMessageOfAKindWaitsAtATime) {
@@ -205,6 +212,23 @@ TEST_F(PopupFillerTest, TheTimerCountsFromNowAndHidesItsIconsCount) {
     EXPECT_EQ(data->CloseType, ECloseType::Back);
     ASSERT_TRUE(static_cast<bool>(data->CloseAction));
     data->CloseAction();
+}
+
+TEST_F(PopupFillerTest, TheBoostPanelDescribesThePlayersCohortAndClosesWithItsTimer) {
+    EXPECT_THROW(filler.CreateBoostPanel("Booster.Craft", 60, 2), Platform::Exception);
+    SharedEntity* player = shared.CreateEntity();
+    player->isPlayer(true);
+    player->AddCohort({TradeImplementation::ECohortType::Payer, {}});
+    const auto data = filler.CreateBoostPanel("Booster.Craft", 60, 2);
+    EXPECT_EQ(data->DataIcon, (PopupDataIcon{std::string("Booster.Craft"), 2, EPopupCountType::Items}));
+    EXPECT_EQ(data->TopText, (PopupText{"", false}));
+    EXPECT_EQ(data->BottomText, (PopupText{"Ui.Station.Boost.Description.Payer", false}));
+    EXPECT_EQ(data->TimeRemain.Key, "Ui.Station.CraftTime");
+    EXPECT_EQ(data->TimeRemain.TimeRemain, 60);
+    EXPECT_TRUE(data->TimeRemain.AutoClose);
+    EXPECT_TRUE(data->ShowCloseButton);
+    EXPECT_EQ(data->CloseType, ECloseType::Back);
+    player->Destroy();
 }
 
 TEST_F(PopupFillerTest, TheMapsNoticesHideTheirCloseButtonYetCanBeClosed) {

@@ -4,6 +4,9 @@
 #include "economy/store/IProduct.h"
 #include "economy/store/products/ProductDatabases.h"
 #include "ecs/Map/MapEntity.h"
+#include "ecs/Shared/SharedContext.h"
+#include "ecs/Shared/SharedContextExtensions.h"
+#include "ecs/Shared/SharedEntity.h"
 #include "platform/core/Exception.h"
 #include "services/localization/IBbCodeFormatter.h"
 #include "services/localization/ILocalization.h"
@@ -92,6 +95,32 @@ bool PopupFiller::Send(const std::shared_ptr<PopupFillData>& data) {
 void PopupFiller::AddProductButtons(PopupFillData& data, const Trade::ProductAliasId& alias,
                                     Trade::PurchaseCallback callback) {
     _popupFillerProcessor.AddButtons(data, alias, std::move(callback));
+}
+
+std::shared_ptr<PopupFillData> PopupFiller::CreateBoostPanel(const std::string& item, std::int32_t timeRemain,
+                                                             std::int32_t count) const {
+    SharedEntity* player = _shared.playerEntity();
+    if (player == nullptr || !player->hasCohort())
+        throw Platform::Exception("[PopupFiller] No player cohort to describe the boost with");
+    const TradeImplementation::ECohortType type = Ecs::Shared::ValueOf(player->cohort());
+    std::string cohort = std::to_string(static_cast<std::int32_t>(type));
+    switch (type) {
+    case TradeImplementation::ECohortType::Default:
+        cohort = "Default";
+        break;
+    case TradeImplementation::ECohortType::Payer:
+        cohort = "Payer";
+        break;
+    case TradeImplementation::ECohortType::Vip:
+        cohort = "Vip";
+        break;
+    }
+    auto data = NewRecord();
+    Fill::AddIcon(*data, item, count, EPopupCountType::Items);
+    Fill::AddText(*data, "", FormatIndexed("Ui.Station.Boost.Description.{0}", {cohort}), false);
+    Fill::AddCloseAction(*data, EmptyClose(), true, ECloseType::Back);
+    Fill::AddTimer(*data, "Ui.Station.CraftTime", timeRemain, true, PopupDrawers::ETimeRemainType::Top);
+    return data;
 }
 
 std::shared_ptr<PopupFillData> PopupFiller::CreatePanelAndIcon(const std::string& item, std::int32_t count) const {

@@ -13,6 +13,7 @@
 
 class DeferredMessageContext;
 class MapEntity;
+class SharedContext;
 
 namespace Ecs {
 class IClock;
@@ -41,14 +42,15 @@ public:
     using Injection =
         Platform::Di::Injection<Platform::Di::Interfaces<>, DeferredMessageContext&, Zelk::BbCode::IBbCodeFormatter&,
                                 Tarvesk::Windows::IWindowOpener&, TradeImplementation::IProductDatabase&,
-                                PopupFillerProcessor&, const Ecs::IClock&, const Zelk::Localization::ILocalization&>;
+                                PopupFillerProcessor&, const Ecs::IClock&, const Zelk::Localization::ILocalization&,
+                                SharedContext&>;
     PopupFiller(DeferredMessageContext& deferredMessage, Zelk::BbCode::IBbCodeFormatter& bbCode,
                 Tarvesk::Windows::IWindowOpener& windowOpener, TradeImplementation::IProductDatabase& productDatabase,
                 PopupFillerProcessor& processor, const Ecs::IClock& clock,
-                const Zelk::Localization::ILocalization& localization)
+                const Zelk::Localization::ILocalization& localization, SharedContext& shared)
         : _deferredMessage(deferredMessage), _bbCode(bbCode), _windowOpener(windowOpener),
           _productDatabase(productDatabase), _popupFillerProcessor(processor), _clock(clock),
-          _localization(localization) {}
+          _localization(localization), _shared(shared) {}
 
     // Queued as a single message: a fullscreen record as PopupGenericFullscreen, a centred one as
     // PopupGeneric; dropped while a message of that type waits. True when it was queued.
@@ -61,6 +63,9 @@ public:
     }
     void AddProductButtons(PopupFillData& data, const Trade::ProductAliasId& alias, Trade::PurchaseCallback callback);
 
+    // The description names the player's cohort; throws while there is no player with one.
+    std::shared_ptr<PopupFillData> CreateBoostPanel(const std::string& item, std::int32_t timeRemain,
+                                                    std::int32_t count) const;
     std::shared_ptr<PopupFillData> CreatePanelAndIcon(const std::string& item, std::int32_t count) const;
     std::shared_ptr<PopupFillData> CreateAuraPanel(const std::string& auraId, const std::string& itemId,
                                                    std::int32_t quantity) const;
@@ -84,6 +89,7 @@ private:
     PopupFillerProcessor& _popupFillerProcessor;
     const Ecs::IClock& _clock;
     const Zelk::Localization::ILocalization& _localization;
+    SharedContext& _shared;
 };
 
 // "{0}", "{1}" ... of the format replaced by the arguments; other text, and an index with no
