@@ -75,6 +75,7 @@ TEST(MapInstallerTest, TheBoundRowsAreTheListsFilteredToExistingClasses) {
         "None 88 100000 ItemApplicatorProvider",
         "None 89 100000 CellProductSettings",
         "None 102 100000 CompoundPrefabProvider",
+        "None 105 100000 PopupBuilder",
         "None 127 100000 CurrencyPanelPresenter",
         "None 133 100000 PopupController",
         "None 135 100000 TopLabelPanelPresenter",

@@ -11,6 +11,7 @@
 #include "items/configuration/icons/IconRecord.h"
 #include "platform/core/Exception.h"
 #include "startup/scenes/LocationsDatabase.h"
+#include "ui/framework/popups/PopupPanel.h"
 #include "ui/framework/simpleui/CanvasProvider.h"
 
 #include <gtest/gtest.h>
@@ -62,12 +63,14 @@ TEST_F(SettingsAssetsTest, EachShippedInstallerFilledFromContentBindsItsExisting
     const std::string icons{TypeName<Ui::IconRecords>()};
     const std::string locations{TypeName<Plan::LocationsDatabase>()};
     const std::string canvases{TypeName<Ecs::CanvasProvider>()};
-    // The item icons bind what their asset binds; the popup asset binds none of its rows yet.
+    const std::string popupPresenter{TypeName<Ui::Popup::PopupPanelPresenter>()};
+    // The item icons bind what their asset binds; of the popup asset's rows (which the scenes' assets
+    // take in as a sub-installer) only the panel's presenter binds yet.
     const std::map<std::string, std::vector<std::string>> cases{
-        {"GameplayPrefabs", {icons, locations}},
+        {"GameplayPrefabs", {icons, locations, popupPresenter}},
         {"GameplayUiPrefabs", {canvases}},
-        {"PopupUiPrefabs", {}},
-        {"MapPrefabs", {icons, locations}},
+        {"PopupUiPrefabs", {popupPresenter}},
+        {"MapPrefabs", {icons, locations, popupPresenter}},
         {"MapUiPrefabs", {canvases}},
         {"BaseUiPrefabs", {}},
         {"RaidUiPrefabs", {}},
