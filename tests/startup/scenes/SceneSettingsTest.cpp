@@ -8,6 +8,7 @@
 #include "startup/MainBootstrap.h"
 #include "startup/scenes/LocationsDatabase.h"
 #include "support/startup/BootedProject.h"
+#include "ui/framework/popups/PopupPanel.h"
 #include "ui/framework/simpleui/CanvasProvider.h"
 
 #include <gtest/gtest.h>
@@ -39,16 +40,18 @@ TEST_F(SceneSettings, EachManagerBindsItsSettingsAssetsAfterItsRunnerForEveryVis
     const std::string icons{TypeName<Ui::IconRecords>()};
     const std::string locations{TypeName<Plan::LocationsDatabase>()};
     const std::string canvases{TypeName<Ecs::CanvasProvider>()};
+    const std::string popupPresenter{TypeName<Ui::Popup::PopupPanelPresenter>()};
     const struct {
         const char* location;
         const char* manager;
         std::vector<std::string> settings;
     } cases[] = {
-        // The gameplay's template asset (its popup asset binding none of its rows yet), then its interface.
-        {"Location.City", "Main", {icons, locations, canvases}},
-        {"Location.Base", "Main", {icons, locations, canvases}},
-        {"Location.Forest", "Main", {icons, locations, canvases}},
-        {"Location.MapWorld", "MapManager", {icons, locations, canvases}},
+        // The gameplay's template asset (its popup asset binding only the popup panel's presenter yet),
+        // then its interface.
+        {"Location.City", "Main", {icons, locations, popupPresenter, canvases}},
+        {"Location.Base", "Main", {icons, locations, popupPresenter, canvases}},
+        {"Location.Forest", "Main", {icons, locations, popupPresenter, canvases}},
+        {"Location.MapWorld", "MapManager", {icons, locations, popupPresenter, canvases}},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.location);
