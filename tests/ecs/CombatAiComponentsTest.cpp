@@ -72,8 +72,14 @@ TEST(CombatAiComponents, TextForms) {
         {"Velocity", Text<C::VelocityComponent>(), "Velocity"},
         {"CurrentState", Text<Ecs::Fsm::CurrentStateComponent>(), "CurrentState"},
         {"Applicator", Text<A::ApplicatorComponent>(), "Applicator"},
-        {"Action", Text<Ecs::Handlers::ActionComponent>(), "Action"},
-        {"StateStatus", Text<Ecs::Handlers::StateStatusComponent>(), "StateStatus"},
+        // A command's state and status print in brackets.
+        {"Action",
+         Text<Ecs::Handlers::ActionComponent>([](auto& c) { c.Type = Ecs::Humans::Enums::EHumanState::Goto; }),
+         "Action[Goto]"},
+        {"StateStatus", Text<Ecs::Handlers::StateStatusComponent>([](auto& c) {
+             c.Value = Ecs::Humans::Enums::EStateStatus::Running;
+         }),
+         "StateStatus[Running]"},
     };
     for (const TextCase& test : cases) {
         if (test.expected) {

@@ -1,12 +1,12 @@
 #pragma once
 
+#include "commands/keys/Ecs/Humans/Enums/EStateStatus.h"
 #include "creatures/views/AgentAnimationListenerBehaviour.h"
 #include "ecs/Game/GameListeners.h"
 #include "ecs/Game/GameViewBehaviours.h"
 #include "ecs/keys/Ecs/Games/ECharacterAnimationType.h"
 #include "ecs/keys/Ecs/Games/ECharacterStanceType.h"
 #include "ecs/keys/Ecs/Games/ViewReferences.h"
-#include "ecs/keys/Ecs/Humans/Enums/EStateStatus.h"
 #include "ecs/keys/Ecs/Shared/EGender.h"
 #include "platform/anim/AnimationPlayer.h"
 #include "platform/tasks/Cancellation.h"

@@ -15,6 +15,8 @@ struct OwnerComponentMembers : Fields {
     using Fields::Id;
 
     std::string ToString(std::string_view) const override { return "Owner[" + Id.ToString() + "]"; }
+    operator ::InstanceId() const { return Id; }
+    operator std::string() const { return Id.ToString(); }
 };
 
 } // namespace Ecs::Handlers

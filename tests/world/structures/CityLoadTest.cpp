@@ -158,15 +158,24 @@ TEST_F(CityLoad, EveryStructureWithAnActionsRowGetsItsSetAndItsFlagsAndActionsFo
         ASSERT_EQ(action.Actions.size(), expected.size());
         for (std::size_t i = 0; i < expected.size(); ++i) {
             EXPECT_EQ(Ecs::Structures::Texts::ActionTypeText(action.Actions[i].Type), expected[i]);
-            // The actions a factory would make of the set, with their type rows' rules.
+            // The action the factory made of the entry, with its type row's rules. A door offers its
+            // actions by the sides of its rooms, and the City's door names none: those are made here.
             const auto& type = database.GetActionType(action.Actions[i].Type);
-            ActionsEntity& entity = *actions.CreateEntity();
-            entity.AddId(Gaming::InstanceIdGenerator::GetNext());
-            entity.AddName(name + "#" + expected[i]);
-            entity.AddActionTarget(structure->id().Value);
-            entity.AddOperateAt(type.OperateAt, type.OperateNotAt);
-            entity.AddActionVisibility(Ecs::Structures::EActionVisibility::Room);
-            made.push_back(&entity);
+            ActionsEntity* entity = GetEntityWithName(actions, name + "#" + expected[i]);
+            if (entity != nullptr) {
+                EXPECT_EQ(entity->actionTarget().Id, structure->id().Value);
+                EXPECT_EQ(entity->operateAt().Present, type.OperateAt);
+                EXPECT_EQ(entity->operateAt().Absent, type.OperateNotAt);
+            } else {
+                ASSERT_EQ(structure->structure().Type, Ecs::Structures::EStructureType::Door);
+                entity = actions.CreateEntity();
+                entity->AddId(Gaming::InstanceIdGenerator::GetNext());
+                entity->AddName(name + "#" + expected[i]);
+                entity->AddActionTarget(structure->id().Value);
+                entity->AddOperateAt(type.OperateAt, type.OperateNotAt);
+                entity->AddActionVisibility(Ecs::Structures::EActionVisibility::Room);
+            }
+            made.push_back(entity);
         }
         // A locked choice locks the structure, and the Locked bit follows the next frame.
         EXPECT_EQ(HasBit(structure->operate().Type, Ecs::Structures::EStructureOperate::Locked), structure->isLocked());

@@ -3,6 +3,7 @@
 
 #include "StructureFixture.h"
 
+#include "ai/navigation/NavGraphPathExtensions.h"
 #include "core/ids/InstanceIdGenerator.h"
 #include "ecs/Actions/ActionsContext.h"
 #include "ecs/Command/CommandContext.h"
@@ -36,7 +37,9 @@ struct TransformSync : StructureFixture {
     GameContext game;
     ActionsContext actionsContext;
     CommandContext commands;
-    OnTransformChangedSystem transforms{structures, actionsContext};
+    Platform::Nav::ActiveNavigation active;
+    Extensions::NavGraphPathExtensions navigation{active};
+    OnTransformChangedSystem transforms{structures, actionsContext, navigation, active};
 };
 
 TEST_F(TransformSync, AStructureWithoutASceneObjectGetsTranslationTimesYaw) {
@@ -65,7 +68,7 @@ TEST_F(TransformSync, AStructureWithASceneObjectTakesTheObjectsMatrixAndAPassage
 }
 
 TEST_F(TransformSync, AStructureFollowsItsGameEntity) {
-    OnSynchronizationStructureSystem system(game, actionsContext, structures);
+    OnSynchronizationStructureSystem system(game, actionsContext, structures, navigation, active);
     StructureEntity& barrel = Structure(EStructureType::DamagableObject, {}, 0.0f);
     GameEntity& body = *game.CreateEntity();
     body.AddId(barrel.id().Value);

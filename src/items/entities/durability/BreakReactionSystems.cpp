@@ -1,6 +1,6 @@
 #include "items/entities/durability/BreakReactionSystems.h"
 
-#include "core/ids/InstanceIdGenerator.h"
+#include "commands/CommandContextExtensions.h"
 #include "creatures/GameContextExtensions.h"
 #include "ecs/Command/CommandEntity.h"
 #include "ecs/Game/GameEntity.h"
@@ -99,10 +99,8 @@ void ChangeBrokenWeaponSystem::Execute(std::vector<ItemsEntity*>& entities) {
         const GameEntity* agent = GetEntityWithId(_game, item->owner().Id);
         if (agent == nullptr || !agent->hasId()) continue;
         const InstanceId agentId = agent->id().Value;
-        CommandEntity& command = *_commands.CreateEntity();
-        command.AddId(Gaming::InstanceIdGenerator::GetNext());
-        command.AddOwner(agentId);
-        command.AddInteractAction(::Plan::EActionType::ChangeWeapon);
+        CommandEntity& command = Ecs::Handlers::CommandContextExtensions::CreateCommand(
+            _commands, agentId, ::Plan::EActionType::ChangeWeapon);
         Ecs::Handlers::CommandContextExtensions::TryAddCommandToBatch(_commands, command, agentId);
     }
 }

@@ -1,6 +1,5 @@
 #include "items/entities/durability/WearServices.h"
 
-#include "ecs/Command/CommandEntity.h"
 #include "ecs/Items/ItemsEntity.h"
 #include "ecs/Storekeeper/StorekeeperEntity.h"
 #include "ecs/Umpire/UmpireContext.h"
@@ -9,19 +8,6 @@
 #include "items/entities/containers/StorekeeperContextExtension.h"
 #include "services/analytics/IAnalytics.h"
 #include "services/analytics/statistics/IStatistics.h"
-
-namespace Ecs::Handlers {
-
-void CommandContextExtensions::TryAddCommandToBatch(CommandContext& commands, CommandEntity& command,
-                                                    InstanceId agent) {
-    for (CommandEntity* other : GetEntitiesWithOwner(commands, agent)) {
-        if (other == &command || !other->hasBatch()) continue;
-        command.ReplaceIndex(other->batch().Id);
-        return;
-    }
-}
-
-} // namespace Ecs::Handlers
 
 namespace Trade {
 

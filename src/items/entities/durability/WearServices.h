@@ -1,11 +1,10 @@
 #pragma once
 
 // The least of the neighbouring services that wear's reactions and the use of consumables call:
-// putting a command into its agent's batch, the worn bag, the break counter and the report of a
-// medicine used. Their own subsystems replace them.
+// the worn bag, the break counter and the report of a medicine used. Their own subsystems replace
+// them.
 
 #include "core/ids/InstanceId.h"
-#include "ecs/Command/CommandContext.h"
 #include "ecs/Items/ItemsFwd.h"
 #include "ecs/Storekeeper/StorekeeperContext.h"
 #include "ecs/Umpire/UmpireFwd.h"
@@ -19,17 +18,6 @@ class IAnalytics;
 namespace Zelk::Statistics {
 class IStatistics;
 }
-
-namespace Ecs::Handlers {
-
-class CommandContextExtensions {
-public:
-    // The command joins the batch of the first of the agent's commands that has one; an agent
-    // without a batch leaves it as it is.
-    static void TryAddCommandToBatch(CommandContext& commands, CommandEntity& command, InstanceId agent);
-};
-
-} // namespace Ecs::Handlers
 
 namespace Trade {
 

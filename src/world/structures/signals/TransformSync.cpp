@@ -1,6 +1,8 @@
 #include "world/structures/signals/TransformSync.h"
 
 #include "core/ids/InstanceIdGenerator.h"
+#include "ecs/Actions/ActionsContext.h"
+#include "ecs/Actions/ActionsEntity.h"
 #include "ecs/Command/CommandContext.h"
 #include "ecs/Command/CommandEntity.h"
 #include "ecs/Game/GameEntity.h"
@@ -44,13 +46,21 @@ void ParentChangedBehaviour::OnParentChanged(StructureEntity&, Platform::Engine:
     Platform::Engine::SetWorldPosition(object, pose.position);
 }
 
-void RecalculateActionPositions(ActionsContext&, StructureEntity&) {}
+void RecalculateActionPositions(ActionsContext& actions, const StructureEntity& structure, const NavmeshSnap& snap) {
+    if (!structure.hasId() || !structure.hasMatrix()) return;
+    for (ActionsEntity* action : GetEntitiesWithActionTarget(actions, structure.id().Value)) {
+        // A door's or stair's side action stands by its side, leading to the far one (its offset).
+        if (!action->hasOffset()) ActionsContextExtensions::RecalculatePosition(*action, structure, snap);
+    }
+}
 
 OnSynchronizationStructureSystem::OnSynchronizationStructureSystem(GameContext& game, ActionsContext& actions,
-                                                                   StructureContext& structures)
+                                                                   StructureContext& structures,
+                                                                   Extensions::NavGraphPathExtensions& navigation,
+                                                                   Platform::Nav::ActiveNavigation& active)
     : ReactiveSystem(game.CreateCollector(
           Platform::Ecs::Matcher().AnyOf({GameComponentsLookup::Position, GameComponentsLookup::Rotation}))),
-      _actions(actions), _structures(structures) {}
+      _actions(actions), _structures(structures), _snap(navigation, active) {}
 
 bool OnSynchronizationStructureSystem::Filter(GameEntity* entity) {
     return entity->hasPosition() && entity->hasRotation() && entity->isStructure();
@@ -63,14 +73,16 @@ void OnSynchronizationStructureSystem::Execute(std::vector<GameEntity*>& entitie
         if (structure == nullptr) continue;
         structure->ReplacePosition(Platform::Vector3(entity->position().Vector));
         structure->ReplaceRotation(entity->rotation().Angle);
-        RecalculateActionPositions(_actions, *structure);
+        RecalculateActionPositions(_actions, *structure, _snap);
     }
 }
 
-OnTransformChangedSystem::OnTransformChangedSystem(StructureContext& structures, ActionsContext& actions)
+OnTransformChangedSystem::OnTransformChangedSystem(StructureContext& structures, ActionsContext& actions,
+                                                   Extensions::NavGraphPathExtensions& navigation,
+                                                   Platform::Nav::ActiveNavigation& active)
     : ReactiveSystem(structures.CreateCollector(
           Platform::Ecs::Matcher().AnyOf({StructureComponentsLookup::Position, StructureComponentsLookup::Rotation}))),
-      _actions(actions) {}
+      _actions(actions), _snap(navigation, active) {}
 
 bool OnTransformChangedSystem::Filter(StructureEntity* entity) {
     return entity->hasPosition() && entity->hasRotation() && entity->hasMatrix() && !entity->hasPassage();
@@ -85,7 +97,7 @@ void OnTransformChangedSystem::Execute(std::vector<StructureEntity*>& entities) 
                 entity->position().Vector, Platform::Quaternion::AngleAxis(entity->rotation().Angle, Up),
                 {1.0f, 1.0f, 1.0f}));
         }
-        RecalculateActionPositions(_actions, *entity);
+        RecalculateActionPositions(_actions, *entity, _snap);
     }
 }
 

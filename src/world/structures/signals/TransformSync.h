@@ -11,6 +11,7 @@
 #include "ecs/Structure/StructureListeners.h"
 #include "platform/di/Injection.h"
 #include "platform/ecs/ReactiveSystem.h"
+#include "world/structures/actions/ActionsContextExtensions.h"
 #include "world/structures/plan/StructureBehaviours.h"
 
 #include <vector>
@@ -31,16 +32,19 @@ public:
     void OnParentChanged(StructureEntity& entity, Platform::Engine::SceneObject& parentTransform) override;
 };
 
-// The positions of the actions on a structure follow the structure. No action exists before the
-// action factories, so there is nothing to move yet.
-void RecalculateActionPositions(ActionsContext& actions, StructureEntity& structure);
+// The positions of the actions on a structure follow the structure; a door's or stair's side
+// actions keep their sides.
+void RecalculateActionPositions(ActionsContext& actions, const StructureEntity& structure, const NavmeshSnap& snap);
 
 class OnSynchronizationStructureSystem final : public Platform::Ecs::ReactiveSystem<GameEntity> {
 public:
     using Injection =
         Platform::Di::Injection<Platform::Di::Interfaces<Platform::Ecs::ISystem, Platform::Ecs::IReactiveSystem>,
-                                GameContext&, ActionsContext&, StructureContext&>;
-    OnSynchronizationStructureSystem(GameContext& game, ActionsContext& actions, StructureContext& structures);
+                                GameContext&, ActionsContext&, StructureContext&, Extensions::NavGraphPathExtensions&,
+                                Platform::Nav::ActiveNavigation&>;
+    OnSynchronizationStructureSystem(GameContext& game, ActionsContext& actions, StructureContext& structures,
+                                     Extensions::NavGraphPathExtensions& navigation,
+                                     Platform::Nav::ActiveNavigation& active);
 
 protected:
     bool Filter(GameEntity* entity) override;
@@ -49,6 +53,7 @@ protected:
 private:
     ActionsContext& _actions;
     StructureContext& _structures;
+    NavmeshSnap _snap;
 };
 
 // The object's own matrix when it has a scene object, else translation × yaw × unit scale.
@@ -57,8 +62,10 @@ class OnTransformChangedSystem final : public Platform::Ecs::ReactiveSystem<Stru
 public:
     using Injection =
         Platform::Di::Injection<Platform::Di::Interfaces<Platform::Ecs::ISystem, Platform::Ecs::IReactiveSystem>,
-                                StructureContext&, ActionsContext&>;
-    OnTransformChangedSystem(StructureContext& structures, ActionsContext& actions);
+                                StructureContext&, ActionsContext&, Extensions::NavGraphPathExtensions&,
+                                Platform::Nav::ActiveNavigation&>;
+    OnTransformChangedSystem(StructureContext& structures, ActionsContext& actions,
+                             Extensions::NavGraphPathExtensions& navigation, Platform::Nav::ActiveNavigation& active);
 
 protected:
     bool Filter(StructureEntity* entity) override;
@@ -66,6 +73,7 @@ protected:
 
 private:
     ActionsContext& _actions;
+    NavmeshSnap _snap;
 };
 
 // A moved NPC place gives its NPC (the creature of the same name) a command to walk there.

@@ -1,7 +1,5 @@
 #pragma once
 
-// Least stand-in: the Game components need this type now; its subsystem completes it.
-
 #include "core/text/EnumText.h"
 
 #include <cstdint>

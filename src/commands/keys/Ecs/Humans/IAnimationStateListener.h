@@ -1,7 +1,7 @@
 #pragma once
 
-// Least stand-in: the Command components need this interface now; the planners of gathering,
-// unlocking and opening implement it.
+// A long-animation command carries one so that its planner (gathering, unlocking, opening) can take
+// over the pause, the completion test and the end of the animation.
 
 class CommandEntity;
 class GameEntity;

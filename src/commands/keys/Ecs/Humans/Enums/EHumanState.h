@@ -1,7 +1,5 @@
 #pragma once
 
-// Least stand-in: the Command components need this type now; the human state machine completes its use.
-
 #include "core/text/EnumText.h"
 
 #include <cstdint>

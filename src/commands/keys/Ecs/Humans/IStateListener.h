@@ -1,7 +1,7 @@
 #pragma once
 
-// Least stand-in: the Command components need this interface now; the planners, states and tasks
-// that issue attack and go-to-exit steps implement it.
+// A command carries one so that whoever planned it (attack, go-to-exit) can take over the start,
+// the completion test and the end of its state.
 
 class CommandEntity;
 class GameEntity;

@@ -1,0 +1,101 @@
+#pragma once
+
+#include "commands/IHumanState.h"
+#include "commands/keys/Ecs/Humans/Enums/EHumanState.h"
+#include "ecs/Actions/ActionsFwd.h"
+#include "ecs/Command/CommandFwd.h"
+#include "ecs/Game/GameFwd.h"
+#include "platform/di/Injection.h"
+#include "platform/di/Kernel.h"
+#include "platform/ecs/Systems.h"
+
+#include <array>
+#include <cstdint>
+#include <vector>
+
+namespace Platform::Ecs {
+template <typename TEntity>
+class Group;
+}
+
+namespace Ecs::Humans {
+
+// Orders commands by id, which is their creation order.
+struct CommandComparer {
+    bool operator()(const CommandEntity* a, const CommandEntity* b) const;
+};
+
+// Steps an agent through the newest of its command batches, one state at a time: enter, poll until
+// complete, exit, then the next command of the batch. A newer batch supersedes the running one, a
+// failed command drops the rest of its batch. A command whose state throws fails with its batch
+// before the exception goes on, so it never comes back in a later frame.
+class HumanFsm final : public Platform::Di::IDisposable {
+public:
+    using Injection = Platform::Di::Injection<Platform::Di::Interfaces<Platform::Di::IDisposable>,
+                                              std::vector<IHumanState*>, CommandContext&, ActionsContext&>;
+
+    static constexpr std::size_t StateCount = 82;
+
+    HumanFsm(std::vector<IHumanState*> states, CommandContext& commands, ActionsContext& actions);
+
+    void Update(GameEntity& agent);
+    // One step; true when the agent is done for this frame.
+    bool OneAction(GameEntity& agent);
+    void Dispose() override { _states.fill(nullptr); }
+
+    // The state bound for the value; "State {0} is not found." when none is.
+    IHumanState& FindState(Enums::EHumanState state) const;
+
+private:
+    // The agent's batched commands by id, in _buffer; the newest batch is the last one's.
+    void SortCommandsList(const GameEntity& agent);
+    bool CheckCommandIsLatest(const GameEntity& agent);
+    CommandEntity* GetNextCommand(const GameEntity& agent);
+    bool TryGetNew(GameEntity& agent);
+    void DestroyBatch(std::int32_t batch);
+    void FinishCommand(GameEntity& agent, CommandEntity& command, bool success);
+    // The command and its batch fail, and the agent lets it go; for a state that threw.
+    void Abandon(GameEntity& agent, CommandEntity& command);
+
+    std::array<IHumanState*, StateCount> _states{};
+    std::vector<CommandEntity*> _buffer;
+    std::vector<CommandEntity*> _batch;
+    CommandComparer _comparer;
+    CommandContext& _commands;
+    ActionsContext& _actions;
+};
+
+// Steps every agent with the Fsm flag, at most MaxSteps times a frame, so a run of states that
+// complete at once cannot go on without end.
+class HumanFsmExecuteSystem final : public Platform::Ecs::IExecuteSystem {
+public:
+    using Injection =
+        Platform::Di::Injection<Platform::Di::Interfaces<Platform::Ecs::ISystem, Platform::Ecs::IExecuteSystem>,
+                                GameContext&, HumanFsm&>;
+    static constexpr int MaxSteps = 30;
+
+    HumanFsmExecuteSystem(GameContext& game, HumanFsm& fsm);
+    void Execute() override;
+
+private:
+    Platform::Ecs::Group<GameEntity>& _agents;
+    HumanFsm& _fsm;
+    std::vector<GameEntity*> _buffer;
+};
+
+// Destroys the commands flagged destroyed.
+class ClearCommandSystem final : public Platform::Ecs::IExecuteSystem {
+public:
+    using Injection =
+        Platform::Di::Injection<Platform::Di::Interfaces<Platform::Ecs::ISystem, Platform::Ecs::IExecuteSystem>,
+                                CommandContext&>;
+
+    explicit ClearCommandSystem(CommandContext& commands);
+    void Execute() override;
+
+private:
+    Platform::Ecs::Group<CommandEntity>& _destroyed;
+    std::vector<CommandEntity*> _buffer;
+};
+
+} // namespace Ecs::Humans
