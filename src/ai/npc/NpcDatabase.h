@@ -3,7 +3,7 @@
 #include "ai/npc/NpcEntry.h"
 #include "ai/npc/NpcLoot.h"
 #include "ai/npc/NpcRecords.h"
-#include "ecs/keys/Blueprints/Ingredient.h"
+#include "world/stations/keys/Ingredient.h"
 
 #include <cstdint>
 #include <filesystem>

@@ -1,8 +1,8 @@
 #pragma once
 
 #include "ai/npc/keys/NpcId.h"
-#include "ecs/keys/Blueprints/Ingredient.h"
 #include "items/storekeeper/ItemId.h"
+#include "world/stations/keys/Ingredient.h"
 
 #include <cstdint>
 #include <optional>

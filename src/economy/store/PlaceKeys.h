@@ -3,7 +3,7 @@
 // The fixed building and station ids that code names, with the questions asked of them.
 
 #include "ecs/keys/Ecs/Building/BuildingId.h"
-#include "ecs/keys/Stations/StationId.h"
+#include "world/stations/keys/StationId.h"
 
 #include <array>
 

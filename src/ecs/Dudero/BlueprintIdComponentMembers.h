@@ -1,7 +1,7 @@
 #pragma once
 
-#include "ecs/keys/Blueprints/BlueprintId.h"
 #include "platform/ecs/Component.h"
+#include "world/stations/keys/BlueprintId.h"
 
 #include <string>
 #include <string_view>

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "ecs/keys/Blueprints/Ingredient.h"
 #include "platform/ecs/Component.h"
+#include "world/stations/keys/Ingredient.h"
 
 #include <memory>
 #include <string>

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "ecs/keys/Stations/StationProduct.h"
 #include "platform/ecs/Component.h"
+#include "world/stations/keys/StationProduct.h"
 
 #include <memory>
 #include <string>

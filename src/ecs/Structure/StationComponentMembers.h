@@ -1,7 +1,7 @@
 #pragma once
 
-#include "ecs/keys/Stations/StationId.h"
 #include "platform/ecs/Component.h"
+#include "world/stations/keys/StationId.h"
 
 #include <string>
 #include <string_view>

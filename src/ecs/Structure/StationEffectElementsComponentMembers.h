@@ -1,8 +1,8 @@
 #pragma once
 
 #include "ecs/Structure/StructureTexts.h"
-#include "ecs/keys/Stations/StationEffectElement.h"
 #include "platform/ecs/Component.h"
+#include "world/stations/keys/StationEffectElement.h"
 
 #include <memory>
 #include <string>

@@ -1,8 +1,8 @@
 #pragma once
 
 #include "ecs/Structure/StructureTexts.h"
-#include "ecs/keys/Stations/EStationType.h"
 #include "platform/ecs/Component.h"
+#include "world/stations/keys/EStationType.h"
 
 #include <string>
 #include <string_view>

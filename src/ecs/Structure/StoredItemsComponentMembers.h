@@ -1,8 +1,8 @@
 #pragma once
 
 #include "ecs/Structure/StructureTexts.h"
-#include "ecs/keys/Blueprints/Ingredient.h"
 #include "platform/ecs/Component.h"
+#include "world/stations/keys/Ingredient.h"
 
 #include <memory>
 #include <string>

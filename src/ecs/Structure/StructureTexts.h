@@ -13,8 +13,8 @@
 #include "ecs/keys/Ecs/Structures/EStructureState.h"
 #include "ecs/keys/Ecs/Structures/EStructureType.h"
 #include "ecs/keys/Plan/EActionType.h"
-#include "ecs/keys/Stations/EStationType.h"
 #include "items/storekeeper/Tools/EToolType.h"
+#include "world/stations/keys/EStationType.h"
 
 #include <algorithm>
 #include <charconv>

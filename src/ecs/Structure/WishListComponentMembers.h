@@ -1,8 +1,8 @@
 #pragma once
 
 #include "ecs/Structure/StructureTexts.h"
-#include "ecs/keys/Blueprints/BlueprintId.h"
 #include "platform/ecs/Component.h"
+#include "world/stations/keys/BlueprintId.h"
 
 #include <memory>
 #include <string>

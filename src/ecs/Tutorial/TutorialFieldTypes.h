@@ -1,6 +1,6 @@
 #pragma once
 
-#include "ecs/keys/Blueprints/Ingredient.h"
+#include "world/stations/keys/Ingredient.h"
 
 #include <optional>
 

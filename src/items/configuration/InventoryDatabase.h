@@ -1,6 +1,5 @@
 #pragma once
 
-#include "ecs/keys/Blueprints/Blueprint.h"
 #include "items/configuration/ADataList.h"
 #include "items/configuration/ConsumableItem.h"
 #include "items/configuration/bonussets/BonusSet.h"
@@ -13,6 +12,7 @@
 #include "items/storekeeper/ItemExtensionDatabases.h"
 #include "items/storekeeper/ItemServices.h"
 #include "platform/di/Installer.h"
+#include "world/stations/model/Blueprint.h"
 
 #include <nlohmann/json_fwd.hpp>
 

@@ -21,6 +21,7 @@ using ::Zelk::Storekeeper::Item;
 using ::Zelk::Storekeeper::ItemId;
 
 constexpr EnumMember BlueprintTypes[] = {{0, "None"}, {1, "Upgrade"}, {2, "Item"}};
+constexpr EnumMember BlueprintProductTypes[] = {{0, "Boost"}, {1, "Buy"}};
 constexpr EnumMember StationBoosters[] = {{0, "None"},     {1, "Hammer"}, {2, "Filter"},      {3, "Blowtorch"},
                                           {4, "Scissors"}, {5, "Spice"},  {6, "LatexGloves"}, {7, "WaterCan"}};
 
@@ -67,6 +68,57 @@ std::set<std::string, std::less<>> ParentsOf(const std::vector<RecordPtr<T>>& ro
 }
 
 std::string IdText(const std::string& id) { return nlohmann::json(id).dump(); }
+
+void ReadIngredient(Fields& item, ::Blueprints::Ingredient& out) {
+    std::string id;
+    item.Required("Item", id);
+    if (id.empty()) item.Refuse("Item", "empty");
+    out.Item = ItemId(std::move(id));
+    item.Required("Quantity", out.Quantity);
+    if (out.Quantity < 0) item.Refuse("Quantity", "expected at least 0, found " + std::to_string(out.Quantity));
+}
+
+void ReadParameters(Fields& fields, std::string_view name, std::vector<ConsumableParameter>& out) {
+    fields.Objects(name, [&out](Fields& item) {
+        ConsumableParameter& parameter = out.emplace_back();
+        item.RequiredEnum("Type", parameter.Type, EConsumableParameterMembers);
+        item.Read("Amount", parameter.Amount);
+    });
+}
+
+// Every rule reads level 0 and its first result row, so a recipe without either is refused here.
+void ReadBlueprintLevels(Fields& fields, ::Blueprints::Blueprint& row) {
+    if (fields.RequiredArray("Levels").empty()) fields.Refuse("Levels", "a blueprint needs at least one level");
+    fields.Objects("Levels", [&row](Fields& level) {
+        ::Blueprints::BlueprintEntry& entry = row.Levels.emplace_back();
+        level.Read("Duration", entry.Duration);
+        if (!(entry.Duration >= 0))
+            level.Refuse("Duration", "expected at least 0, found " + ::Databases::Content::NumberText(entry.Duration));
+        level.Objects("Ingredients",
+                      [&entry](Fields& item) { ReadIngredient(item, entry.Ingredients.emplace_back()); });
+        std::vector<std::string> tools;
+        level.Read("Tools", tools);
+        for (std::string& tool : tools) entry.Tools.emplace_back(std::move(tool));
+        if (level.RequiredArray("Result").empty()) level.Refuse("Result", "a level needs at least one result row");
+        level.Objects("Result", [&entry](Fields& item) {
+            ::Blueprints::RangeIngredient& result = entry.Result.emplace_back();
+            ReadIngredient(item, result);
+            result.Max = result.Quantity;
+            item.Read("Max", result.Max);
+        });
+        ReadParameters(level, "Parameters", entry.Parameters);
+        ReadParameters(level, "Rewards", entry.Rewards);
+        level.Objects("Products", [&entry](Fields& item) {
+            ::Blueprints::BlueprintProduct& product = entry.Products.emplace_back();
+            std::string id;
+            item.Required("Id", id);
+            product.Id = ::Trade::ProductAliasId(std::move(id));
+            item.RequiredEnum("Type", product.Type, BlueprintProductTypes);
+        });
+        ReadId(level, "RequiredQuestId", entry.RequiredQuestId);
+        level.Read("RequiredPlayerLevel", entry.RequiredPlayerLevel);
+    });
+}
 
 } // namespace
 
@@ -117,6 +169,7 @@ InventoryDatabase::Table<::Blueprints::BlueprintRef> Reader::Blueprints(std::str
             fields.Read("IsActive", row->IsActive);
             fields.Read("Order", row->Order);
             fields.Enum("BlueprintType", row->BlueprintType, BlueprintTypes);
+            ReadBlueprintLevels(fields, *row);
         }));
 }
 

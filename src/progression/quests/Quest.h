@@ -1,6 +1,5 @@
 #pragma once
 
-#include "ecs/keys/Blueprints/Ingredient.h"
 #include "ecs/keys/Ecs/Shared/EAddressType.h"
 #include "progression/quests/keys/EQuestCondition.h"
 #include "progression/quests/keys/EQuestType.h"
@@ -8,6 +7,7 @@
 #include "progression/quests/keys/UiTargetName.h"
 #include "services/analytics/statistics/EValueKey.h"
 #include "startup/scenes/keys/LocationId.h"
+#include "world/stations/keys/Ingredient.h"
 
 #include <cstdint>
 #include <string>

@@ -1,9 +1,9 @@
 #pragma once
 
 #include "core/databases/AContainerDatabase.h"
-#include "ecs/keys/Blueprints/Ingredient.h"
 #include "items/storekeeper/EContainerType.h"
 #include "platform/di/Injection.h"
+#include "world/stations/keys/Ingredient.h"
 
 #include <filesystem>
 #include <string>

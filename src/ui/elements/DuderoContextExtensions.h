@@ -2,8 +2,8 @@
 
 #include "core/ids/InstanceId.h"
 #include "ecs/Dudero/DuderoFieldTypes.h"
-#include "ecs/keys/Blueprints/Ingredient.h"
 #include "ecs/keys/Ecs/Duderos/EUiType.h"
+#include "world/stations/keys/Ingredient.h"
 
 #include <span>
 #include <string>

@@ -42,7 +42,8 @@ inline Files Fixture() {
             {"ParentId": "Bag", "TypeId": "Bag", "IsRepairable": true}
         ])"},
         {"blueprints.json",
-         R"([{"Id": "Blueprint.Knife", "StationLevel": 2, "IsActive": true, "BlueprintType": "Item"}])"},
+         R"([{"Id": "Blueprint.Knife", "StationLevel": 2, "IsActive": true, "BlueprintType": "Item",
+               "Levels": [{"Duration": 30, "Result": [{"Item": "Knife", "Quantity": 1}]}]}])"},
         {"consumables.json", R"([
             {"ParentId": "Soup", "Type": "Food", "Replacement": "Can", "Duration": 4, "Parameters": [
                 {"Type": "Hunger", "Amount": 10}, {"Type": "Hunger", "Amount": 99}, {"Type": "Thirst", "Amount": 2}],

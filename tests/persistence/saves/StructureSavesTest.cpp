@@ -206,6 +206,19 @@ TEST(StationSave, PlainStationBytes) {
     ExpectTruncationRefused<StationSave>(bytes);
 }
 
+TEST(StationSave, AStoredQuantityBeyondItsFormIsSavedAtItsEndNotWrapped) {
+    StationSave save;
+    save.StationId = Stations::StationId("Forge");
+    save.StoredItems = std::make_shared<std::vector<Blueprints::Ingredient>>(std::vector<Blueprints::Ingredient>{
+        {Zelk::Storekeeper::ItemId("Ore"), 70000}, {Zelk::Storekeeper::ItemId("Coal"), -2}});
+    Platform::LogCapture log;
+    const auto read = Read<StationSave>(Write(save));
+    EXPECT_EQ((*read.StoredItems)[0].Quantity, 65535);
+    EXPECT_EQ((*read.StoredItems)[1].Quantity, 0);
+    ASSERT_EQ(log.Lines().size(), 2u);
+    EXPECT_NE(log.Lines()[0].text.find("\"Ore\""), std::string::npos) << log.Lines()[0].text;
+}
+
 TEST(StationSave, FullStationRoundTripsAndSharesTheEntityLists) {
     StructureContext structures;
     StructureEntity& station = *structures.CreateEntity();

@@ -174,7 +174,7 @@ struct Stations : Lookups {
     void Queue(StructureEntity& station, double timestamp, double boosted, float duration) {
         auto blueprint = std::make_shared<Blueprints::Blueprint>();
         blueprint->Id = Blueprints::BlueprintId(station.name().Value + ".Recipe");
-        blueprint->StationEntry.Duration = duration;
+        blueprint->Levels.emplace_back().Duration = duration;
         station.AddBlueprints(std::make_shared<std::vector<Blueprints::BlueprintRef>>(1, blueprint));
         station.AddBlueprintQueue(std::make_shared<std::vector<::Stations::BlueprintQueueElement>>(
             std::vector<::Stations::BlueprintQueueElement>{{Blueprints::BlueprintId("Other"), 1.0, 0.0, true},

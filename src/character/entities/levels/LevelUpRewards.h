@@ -1,9 +1,9 @@
 #pragma once
 
 #include "character/CharacterDatabase.h"
-#include "ecs/keys/Blueprints/Ingredient.h"
 #include "platform/di/Injection.h"
 #include "services/databases/ADatabase.h"
+#include "world/stations/keys/Ingredient.h"
 
 #include <nlohmann/json.hpp>
 

@@ -138,6 +138,28 @@ std::vector<ShopCohortEntry> ReadShopCohorts(const nlohmann::json& array, const 
                                      [](Fields&, ShopCohortEntry& row, const std::string& id) { row.Id = id; });
 }
 
+constexpr Ecs::Keys::EnumMember StructureStages[] = {{0, "Default"}, {1, "Vip"}};
+constexpr Ecs::Keys::EnumMember StageParameters[] = {
+    {0, "Durability"}, {1, "Capacity"}, {2, "PersonalName"}, {3, "AdsFree"}};
+
+// Repeated stations are left to the stations database, which refuses them.
+std::vector<Stations::StationEnhanceEntry> ReadEnhances(const nlohmann::json& array, const std::string& where) {
+    return ReadRows<Stations::StationEnhanceEntry>(
+        array, where, "Building", false, [](Fields& fields, Stations::StationEnhanceEntry& row, const std::string& id) {
+            row.Building = Stations::StationId(id);
+            fields.Objects("Enhances", [&row](Fields& enhance) {
+                Stations::Enhance& entry = row.Enhances.emplace_back();
+                enhance.RequiredEnum("Type", entry.Type, StructureStages, "structure stage");
+                enhance.Objects("Parameters", [&entry](Fields& parameter) {
+                    Stations::EnhanceParameter& value = entry.Parameters.emplace_back();
+                    parameter.RequiredEnum("Parameter", value.Parameter, StageParameters, "stage parameter");
+                    parameter.Read("Value", value.Value);
+                    parameter.Read("IsActive", value.IsActive);
+                });
+            });
+        });
+}
+
 } // namespace
 
 const std::string& TradeItemEntry::Currency() const {
@@ -167,6 +189,7 @@ std::shared_ptr<ProductsDatabaseAsset> ProductsDatabaseAsset::Read(const nlohman
     read("OfferEntries", asset->OfferEntries, ReadOffers);
     read("CompensationEntries", asset->CompensationEntries, ReadCompensations);
     read("ShopCohortEntries", asset->ShopCohortEntries, ReadShopCohorts);
+    read("Enhances", asset->Enhances, ReadEnhances);
     fields.Done();
     return asset;
 }

@@ -13,6 +13,7 @@
 #include "economy/store/keys/TradeImplementation/EShopCohortType.h"
 #include "economy/store/keys/TradeItemId.h"
 #include "platform/billing/IBilling.h"
+#include "world/stations/model/StationEnhance.h"
 
 #include <nlohmann/json_fwd.hpp>
 
@@ -117,6 +118,8 @@ public:
     std::vector<OfferEntry> OfferEntries;
     std::vector<CompensationEntry> CompensationEntries;
     std::vector<ShopCohortEntry> ShopCohortEntries;
+    // The stages of stations, by station.
+    std::vector<Stations::StationEnhanceEntry> Enhances;
 
     // An object of those arrays, each optional. A fault throws a data error naming the file, the
     // array, the row and the field. Keys are not checked here: the tables refuse a second one.

@@ -1,9 +1,9 @@
 #pragma once
 
 // The station booster kind waits in the keys folder for the stations; this record names it there.
-#include "ecs/keys/Stations/EStationBooster.h"
 #include "items/storekeeper/Boosters/EBoosterEffect.h"
 #include "items/storekeeper/ItemExtensions.h"
+#include "world/stations/keys/EStationBooster.h"
 
 #include <cstdint>
 #include <memory>

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "ecs/keys/Blueprints/Ingredient.h"
 #include "items/storekeeper/ICell.h"
+#include "world/stations/keys/Ingredient.h"
 
 namespace Zelk::Storekeeper {
 

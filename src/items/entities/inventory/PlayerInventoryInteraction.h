@@ -3,13 +3,13 @@
 #include "ecs/Game/GameFwd.h"
 #include "ecs/Items/ItemsFwd.h"
 #include "ecs/Storekeeper/StorekeeperFwd.h"
-#include "ecs/keys/Blueprints/Ingredient.h"
 #include "items/configuration/ItemsDatabase.h"
 #include "items/entities/consumables/IItemUseProvider.h"
 #include "items/entities/inventory/PlayerInventories.h"
 #include "items/storekeeper/EConsumableParameter.h"
 #include "items/storekeeper/IStackManipulators.h"
 #include "platform/di/Injection.h"
+#include "world/stations/keys/Ingredient.h"
 
 #include <cstdint>
 #include <utility>

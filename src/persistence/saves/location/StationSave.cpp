@@ -120,22 +120,13 @@ void StationSave::Serialize(NetDataWriter& writer) const {
 
     const std::size_t queueCount = PutByteCount(writer, ListSize(Queue), RecordName, "Queue");
     for (std::size_t i = 0; i < queueCount; ++i) {
-        const Stations::BlueprintQueueElement& element = (*Queue)[i];
-        writer.Put(std::string_view{element.Blueprint.Value()});
-        writer.Put(element.Timestamp);
-        writer.Put(element.BoostedDuration);
-        writer.Put(element.IsComplete);
+        (*Queue)[i].Serialize(writer);
     }
 
     const std::size_t itemCount = PutByteCount(writer, ListSize(StoredItems), RecordName, "StoredItems");
     for (std::size_t i = 0; i < itemCount; ++i) {
-        const Blueprints::Ingredient& item = (*StoredItems)[i];
-        writer.Put(std::string_view{item.Item.Value()});
-        if (item.Quantity < 0 || item.Quantity > UINT16_MAX) {
-            D::Error("[StationSave] StoredItems of " + StationId.Value() + " holds " + std::to_string(item.Quantity) +
-                     " of " + item.Item.Value() + "; only its low 16 bits are saved");
-        }
-        writer.Put(static_cast<std::uint16_t>(item.Quantity & 0xFFFF));
+        // A quantity beyond the stored form is saved at its nearest end, with an error naming the item.
+        (*StoredItems)[i].Serialize(writer);
     }
 
     writer.Put(LowByte(MaxCapacity, *this, "MaxCapacity"));
@@ -185,10 +176,7 @@ void StationSave::Deserialize(NetDataReader& reader) {
         read.Queue->reserve(static_cast<std::size_t>(queueCount));
         for (std::int32_t i = 0; i < queueCount; ++i) {
             Stations::BlueprintQueueElement element;
-            element.Blueprint = Blueprints::BlueprintId(reader.GetString());
-            element.Timestamp = reader.GetDouble();
-            element.BoostedDuration = reader.GetDouble();
-            element.IsComplete = reader.GetBool();
+            element.Deserialize(reader);
             read.Queue->push_back(std::move(element));
         }
 
@@ -197,8 +185,7 @@ void StationSave::Deserialize(NetDataReader& reader) {
         read.StoredItems->reserve(static_cast<std::size_t>(itemCount));
         for (std::int32_t i = 0; i < itemCount; ++i) {
             Blueprints::Ingredient item;
-            item.Item = Zelk::Storekeeper::ItemId(reader.GetString());
-            item.Quantity = reader.GetUShort();
+            item.Deserialize(reader);
             read.StoredItems->push_back(std::move(item));
         }
 

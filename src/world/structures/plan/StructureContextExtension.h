@@ -7,11 +7,11 @@
 #include "ecs/keys/Ecs/Structures/EResourceName.h"
 #include "ecs/keys/Ecs/Structures/EStructureType.h"
 #include "ecs/keys/Ecs/Structures/PointEntry.h"
-#include "ecs/keys/Stations/EStationType.h"
-#include "ecs/keys/Stations/StationId.h"
-#include "ecs/keys/Stations/StationProduct.h"
 #include "platform/ecs/EntityIndex.h"
 #include "platform/math/Vector3.h"
+#include "world/stations/keys/EStationType.h"
+#include "world/stations/keys/StationId.h"
+#include "world/stations/keys/StationProduct.h"
 #include "world/structures/plan/StructureBehaviours.h"
 
 #include <cstdint>

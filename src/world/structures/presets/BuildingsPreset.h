@@ -1,10 +1,10 @@
 #pragma once
 
-#include "ecs/keys/Blueprints/Ingredient.h"
 #include "ecs/keys/Ecs/Building/BuildingId.h"
 #include "ecs/keys/Ecs/Npc/Behaviours/WaypointPointEntry.h"
 #include "ecs/keys/Ecs/Umpire/ETeam.h"
 #include "platform/math/Vector3.h"
+#include "world/stations/keys/Ingredient.h"
 
 #include <cstdint>
 #include <memory>

@@ -3,7 +3,6 @@
 // The keyed collections of the Shared context's components, named: insertion-ordered maps and sets.
 
 #include "economy/store/keys/TradeItemId.h"
-#include "ecs/keys/Blueprints/BlueprintId.h"
 #include "ecs/keys/Ecs/Building/BuildingId.h"
 #include "ecs/keys/Ecs/Building/EBuildingType.h"
 #include "ecs/keys/Ecs/Shared/DropboxId.h"
@@ -13,6 +12,7 @@
 #include "platform/core/InsertionOrderedMap.h"
 #include "platform/core/InsertionOrderedSet.h"
 #include "startup/scenes/keys/LocationId.h"
+#include "world/stations/keys/BlueprintId.h"
 
 #include <cstdint>
 #include <vector>

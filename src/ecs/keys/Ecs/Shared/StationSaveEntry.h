@@ -1,6 +1,6 @@
 #pragma once
 
-#include "ecs/keys/Stations/StationId.h"
+#include "world/stations/keys/StationId.h"
 
 #include <cstdint>
 #include <utility>

@@ -1,7 +1,5 @@
 #pragma once
 
-// Least stand-in: the Structure components need this type now; the stations subsystem completes it.
-
 #include <cstdint>
 
 namespace Stations {

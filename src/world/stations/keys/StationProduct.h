@@ -1,14 +1,20 @@
 #pragma once
 
-// Least stand-in: the Structure components need this type now; the stations subsystem completes it.
-
 #include "economy/store/keys/ProductAliasId.h"
+
+#include <cstdint>
 
 namespace Stations {
 
 // One lockable extra craft slot of a station: the store product whose purchase unlocks it.
 struct StationProduct {
     ::Trade::ProductAliasId Id{};
+};
+
+// How a slot product is used.
+enum class EStationProductType : std::int32_t {
+    UnlockSlot = 0,
+    TemporarySlot = 1,
 };
 
 } // namespace Stations

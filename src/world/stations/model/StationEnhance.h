@@ -1,0 +1,53 @@
+#pragma once
+
+#include "ecs/keys/Ecs/Structures/EStructureStage.h"
+#include "world/stations/keys/StationId.h"
+
+#include <cstdint>
+#include <utility>
+#include <vector>
+
+namespace Stations {
+
+enum class EStructureStageParameter : std::int32_t {
+    Durability = 0,
+    Capacity = 1,
+    PersonalName = 2,
+    AdsFree = 3,
+};
+
+// A number when Value is not 0; otherwise a yes/no switch read from IsActive.
+struct EnhanceParameter {
+    EStructureStageParameter Parameter{};
+    std::int32_t Value{};
+    bool IsActive{};
+
+    bool IsNumber() const { return Value != 0; }
+    bool IsBoolean() const { return Value == 0; }
+};
+
+// The parameters a station has at one stage.
+struct Enhance {
+    ::Ecs::Structures::EStructureStage Type{};
+    std::vector<EnhanceParameter> Parameters;
+
+    std::pair<bool, EnhanceParameter> FindParameter(EStructureStageParameter parameter) const {
+        for (const EnhanceParameter& each : Parameters)
+            if (each.Parameter == parameter) return {true, each};
+        return {false, EnhanceParameter{}};
+    }
+};
+
+// A station's stages, from the products table.
+struct StationEnhanceEntry {
+    StationId Building{};
+    std::vector<Enhance> Enhances;
+
+    std::pair<bool, Enhance> FindEnhance(::Ecs::Structures::EStructureStage stage) const {
+        for (const Enhance& each : Enhances)
+            if (each.Type == stage) return {true, each};
+        return {false, Enhance{}};
+    }
+};
+
+} // namespace Stations

@@ -1,0 +1,63 @@
+#pragma once
+
+#include "core/time/Clock.h"
+#include "ecs/Structure/StructureContext.h"
+#include "platform/di/Injection.h"
+#include "platform/ecs/ReactiveSystem.h"
+#include "platform/ecs/Systems.h"
+#include "world/stations/databases/StationsDatabase.h"
+
+#include <set>
+#include <string>
+#include <utility>
+#include <vector>
+
+namespace Stations {
+
+// Times a station's queue whenever the queue or its booster is replaced: the running element keeps
+// its start (or starts now when its start lies ahead), each later one starts when the one before
+// ends, and an element whose end has passed is complete. Upgrading stations are timed by the
+// upgrade flow.
+class StationQueueChangedSystem final : public Platform::Ecs::ReactiveSystem<StructureEntity> {
+public:
+    using Injection =
+        Platform::Di::Injection<Platform::Di::Interfaces<Platform::Ecs::ISystem, Platform::Ecs::IReactiveSystem>,
+                                StructureContext&, ::Ecs::IClock&, IStationsDatabase&>;
+
+    StationQueueChangedSystem(StructureContext& context, ::Ecs::IClock& clock, IStationsDatabase& stations);
+
+    void ProcessQueue(StructureEntity& station);
+
+protected:
+    bool Filter(StructureEntity* entity) override;
+    void Execute(std::vector<StructureEntity*>& entities) override;
+
+private:
+    ::Ecs::IClock& _clock;
+    IStationsDatabase& _stations;
+    // A station id or queued blueprint older content no longer defines is logged once, not on every
+    // refresh of the open panel.
+    std::set<std::pair<std::string, std::string>> _reported;
+};
+
+// About ten times a second, replaces the queue of every upgrading station so the upgrade timing runs.
+class ReplaceBlueprintQueueSystem final : public Platform::Ecs::IExecuteSystem {
+public:
+    using Injection =
+        Platform::Di::Injection<Platform::Di::Interfaces<Platform::Ecs::ISystem, Platform::Ecs::IExecuteSystem>,
+                                StructureContext&, ::Ecs::IClock&>;
+
+    static constexpr float Interval = 0.1f;
+
+    ReplaceBlueprintQueueSystem(StructureContext& context, ::Ecs::IClock& clock);
+
+    void Execute() override;
+
+private:
+    ::Ecs::IClock& _clock;
+    Platform::Ecs::Group<StructureEntity>& _upgrading;
+    std::vector<StructureEntity*> _buffer;
+    float _nextTime = 0;
+};
+
+} // namespace Stations

@@ -1,0 +1,239 @@
+#pragma once
+
+// A headless base: a player with a character sheet and two carrying containers, fakes for the
+// inventory, the mailbox, the give strategy, the item table and the counters, and the real craft
+// rules and station queue over them.
+
+#include "world/stations/StationFixtures.h"
+
+#include "character/Character.h"
+#include "core/time/Clock.h"
+#include "ecs/Shared/SharedContext.h"
+#include "ecs/Shared/SharedContextExtensions.h"
+#include "ecs/Storage/StorageContext.h"
+#include "ecs/Storekeeper/StorekeeperContext.h"
+#include "ecs/Structure/StructureContext.h"
+#include "ecs/Umpire/UmpireContext.h"
+#include "items/entities/cells/TemporaryMessages.h"
+#include "items/entities/inventory/PlayerInventories.h"
+#include "items/entities/storage/GiveStrategies.h"
+#include "items/entities/storage/IStorage.h"
+#include "items/storekeeper/Item.h"
+#include "items/storekeeper/ItemServices.h"
+#include "services/analytics/AnalyticsController.h"
+#include "services/analytics/statistics/IStatistics.h"
+#include "services/notifications/LocalNotifications.h"
+#include "support/core/ManualTime.h"
+#include "support/services/analytics/NullStatistics.h"
+#include "support/services/analytics/RecordingAnalyticsProvider.h"
+#include "world/stations/craft/BlueprintCraft.h"
+#include "world/stations/craft/StationCraft.h"
+#include "world/stations/databases/StationsDatabase.h"
+#include "world/stations/queue/StationNotifications.h"
+#include "world/stations/queue/StationQueueSystems.h"
+
+#include <gtest/gtest.h>
+
+#include <cstdint>
+#include <map>
+#include <memory>
+#include <stdexcept>
+#include <string>
+#include <vector>
+
+namespace StationTests {
+
+using Zelk::Storekeeper::EItemType;
+
+class FakeClock final : public Ecs::IClock {
+public:
+    float Time() const override { return time; }
+    std::int64_t Timestamp() const override { return now; }
+    double RealtimeTimestamp() const override { return static_cast<double>(now); }
+    std::int64_t GetTimestampWithOffset(float duration) const override {
+        return static_cast<std::int64_t>(static_cast<double>(now) + duration);
+    }
+    std::int32_t GetTimeOffset(std::int64_t timestamp) const override {
+        return timestamp > now ? static_cast<std::int32_t>(timestamp - now) : 0;
+    }
+    std::int64_t now = 1'700'000'000;
+    float time = 0;
+};
+
+// Held counts by item, and how much room each item has (unlimited when not set).
+class FakeInventory final : public Ecs::Storekeeper::IPlayerInventoryAndChest {
+public:
+    void Add(const ItemId& item, std::int32_t quantity) override { held[item.Value()] += quantity; }
+    void Remove(const ItemId& item, std::int32_t quantity) override {
+        auto& count = held[item.Value()];
+        count = quantity > count ? 0 : count - quantity;
+    }
+    std::int32_t Count(const ItemId& item) override { return held.count(item.Value()) ? held[item.Value()] : 0; }
+    bool Has(const ItemId& item) override { return Count(item) > 0; }
+    bool IsEnoughSpace(const ItemId& item, std::int32_t quantity) override {
+        const auto found = room.find(item.Value());
+        return found == room.end() || quantity <= found->second;
+    }
+    Zelk::Storekeeper::ItemInstanceId Find(const ItemId&) override { return {}; }
+    bool HasCloth(::Ecs::Shared::ECloth) override { return false; }
+    ItemsEntity* FindCloth(::Ecs::Shared::ECloth) override { return nullptr; }
+
+    std::map<std::string, std::int32_t> held;
+    std::map<std::string, std::int32_t> room;
+};
+
+class FakeStorage final : public Trade::IStorage {
+public:
+    explicit FakeStorage(StorageContext& context) : _context(context) {}
+    std::vector<StorageEntity*> GetItems(const ItemId&) override { return {}; }
+    StorageEntity& Add(const ItemId& item, std::int32_t quantity) override {
+        added[item.Value()] += quantity;
+        return *_context.CreateEntity();
+    }
+    void Remove(const ItemId&, std::int32_t) override {}
+    std::int32_t Count(const ItemId& item) override { return added.count(item.Value()) ? added[item.Value()] : 0; }
+    const Platform::Ecs::EntitySet<StorageEntity>& GetAll() override { throw std::logic_error("not used"); }
+    void MarkAllAsViewed() override {}
+    void Load() override {}
+
+    std::map<std::string, std::int32_t> added;
+
+private:
+    StorageContext& _context;
+};
+
+// Gives to the inventory when it fits, else wholly to the mailbox, as the real strategy does.
+class FakeGive final : public Storekeeper::PickingUp::ISafeGiveStrategy {
+public:
+    FakeGive(FakeInventory& inventory, FakeStorage& storage) : _inventory(inventory), _storage(storage) {}
+    bool Give(InstanceId, const ItemId&, std::int32_t) override { return false; }
+    bool GiveToPlayer(const ItemId& item, std::int32_t quantity) override {
+        if (_inventory.IsEnoughSpace(item, quantity)) {
+            _inventory.Add(item, quantity);
+            return true;
+        }
+        (void)_storage.Add(item, quantity);
+        return false;
+    }
+
+private:
+    FakeInventory& _inventory;
+    FakeStorage& _storage;
+};
+
+class FakeItems final : public Zelk::Storekeeper::IItemsDatabase {
+public:
+    const Zelk::Storekeeper::Item& Get(const ItemId& id) const override {
+        for (const auto& item : items)
+            if (item.Id == id) return item;
+        throw std::out_of_range("no item " + id.Value());
+    }
+    const std::vector<Zelk::Storekeeper::Item>& All() const override { return items; }
+    bool Has(const ItemId& id) const override {
+        for (const auto& item : items)
+            if (item.Id == id) return true;
+        return false;
+    }
+    void Define(const std::string& id, EItemType type) {
+        Zelk::Storekeeper::Item item;
+        item.Id = ItemId(id);
+        item.Type = type;
+        items.push_back(item);
+    }
+    std::vector<Zelk::Storekeeper::Item> items;
+};
+
+// Counters kept by key, in the order they were first raised.
+class CountingStatistics final : public Support::Analytics::NullStatistics {
+public:
+    void IncrementValue(const std::string& key, double value) override {
+        auto& entry = entries[key];
+        entry.Count += 1;
+        entry.Total += value;
+        increments.push_back(key);
+    }
+    Zelk::Statistics::StatisticsEntry GetEntry(const std::string& key) const override {
+        const auto found = entries.find(key);
+        return found == entries.end() ? Zelk::Statistics::StatisticsEntry{} : found->second;
+    }
+    std::map<std::string, Zelk::Statistics::StatisticsEntry> entries;
+    std::vector<std::string> increments;
+};
+
+struct BaseWorld {
+    static constexpr InstanceId Player{7};
+
+    BaseWorld() {
+        umpire.InitializeEntityIndices();
+        storekeeper.InitializeEntityIndices();
+        structures.InitializeEntityIndices();
+        umpire.isPlayer(true);
+        UmpireEntity* player = umpire.playerEntity();
+        player->AddId(Player);
+        sheet = std::make_shared<Ecs::Umpire::Character>();
+        sheet->Level = 3;
+        player->AddCharacter(sheet);
+        for (auto type : {Ecs::Storekeeper::EContainerType::Pockets, Ecs::Storekeeper::EContainerType::Backpack}) {
+            StorekeeperEntity* container = storekeeper.CreateEntity();
+            container->AddOwner(Player);
+            container->AddContainerType(type);
+        }
+        items.Define("Axe", EItemType::Tool);
+        items.Define("Planks", EItemType::Resource);
+        items.Define("Bandage", EItemType::Consumable);
+        items.Define("Booster.Hammer", EItemType::Booster);
+        Ecs::Shared::SharedContextExtensions::SetHudMark(shared, Ecs::Shared::EHudOrganizerButton::Storage, false);
+    }
+    BaseWorld(const BaseWorld&) = delete;
+    BaseWorld& operator=(const BaseWorld&) = delete;
+
+    UmpireEntity& PlayerEntity() { return *umpire.playerEntity(); }
+
+    StructureEntity& Station(const Stations::StationRef& definition, std::int32_t capacity = 3,
+                             std::int32_t level = 1) {
+        StructureEntity* station = structures.CreateEntity();
+        station->AddStation(definition->Id);
+        station->AddStationType(definition->Type);
+        station->AddStationLevel(level);
+        station->AddBlueprints(std::make_shared<std::vector<Blueprints::BlueprintRef>>(definition->Blueprints));
+        station->AddBlueprintQueueCapacity(capacity, capacity);
+        station->AddBlueprintQueue(std::make_shared<std::vector<Stations::BlueprintQueueElement>>());
+        stations.Add(definition->Id, definition);
+        return *station;
+    }
+
+    std::vector<Stations::BlueprintQueueElement>& Queue(StructureEntity& station) {
+        return *station.blueprintQueue().Queue;
+    }
+
+    SharedContext shared;
+    UmpireContext umpire;
+    StorekeeperContext storekeeper;
+    StructureContext structures;
+    StorageContext storage;
+    std::shared_ptr<Ecs::Umpire::Character> sheet;
+    FakeInventory inventory;
+    FakeStorage mailbox{storage};
+    FakeGive give{inventory, mailbox};
+    FakeItems items;
+    CountingStatistics statistics;
+    Blueprints::NoDrawingsLearnProcessor drawings;
+    Shared::SharedContextProvider sharedProvider{shared};
+    Blueprints::BlueprintCraft craft{inventory, mailbox, sharedProvider, umpire, items, statistics, give, drawings};
+    FakeClock clock;
+    Support::Analytics::RecordingAnalyticsProvider sent;
+    CoreTests::ManualTime time;
+    Zelk::Analytics::AnalyticsController analytics{sent, time};
+    Stations::NoBoostStationBlueprint boost;
+    Ui::InventoryUi::TemporaryMessageRecorder messages;
+    Stations::StationCraft stationCraft{craft, storekeeper, clock,  statistics,    analytics,
+                                        boost, messages,    umpire, sharedProvider};
+    Stations::StationsDatabaseAsset stationsAsset;
+    TradeImplementation::Assets::ProductsDatabaseAsset products;
+    Stations::StationsDatabase stations{stationsAsset, products};
+    Zelk::Notifications::RecordingLocalNotifications notifications;
+};
+
+class BaseFixture : public ::testing::Test, public BaseWorld {};
+
+} // namespace StationTests
