@@ -54,6 +54,7 @@
 #include "ui/framework/windows/common/CommonPanelsInstallables.h"
 #include "ui/icons/IconsInstallables.h"
 #include "ui/services/UiServicesInstallables.h"
+#include "world/stations/StationsInstallables.h"
 #include "world/structures/StructuresInstallables.h"
 #include "world/structures/signals/location/LocationInstallables.h"
 

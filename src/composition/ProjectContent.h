@@ -33,6 +33,8 @@
 #include "startup/upgrade/LegacyStoreSettings.h"
 #include "ui/framework/styles/StyleConfig.h"
 #include "ui/framework/windows/keys/OptionsLinks.h"
+#include "world/stations/databases/BlueprintDatabase.h"
+#include "world/stations/databases/StationsDatabase.h"
 #include "world/structures/actions/ActionsDatabase.h"
 
 #include <nlohmann/json.hpp>
@@ -82,6 +84,8 @@ struct ProjectContent {
     std::shared_ptr<Ui::Windows::OptionsLinks> OptionsLinks;
     // "store/products.json": the store's catalogue, which the trade installer fills its tables from.
     std::shared_ptr<TradeImplementation::Assets::ProductsDatabaseAsset> Products;
+    // "stations/stations.json": the station definitions, over the item tables' blueprints.
+    std::shared_ptr<::Stations::StationsDatabaseAsset> Stations;
 
     static ProjectContent Load(const std::filesystem::path& content) {
         ProjectContent loaded;
@@ -143,6 +147,10 @@ struct ProjectContent {
         loaded.OptionsLinks = ReadOptionsLinks(content / "ui" / Ui::Windows::OptionsLinks::FileName);
         loaded.Products = TradeImplementation::Assets::ProductsDatabaseAsset::Load(
             content / "store" / TradeImplementation::Assets::ProductsDatabaseAsset::FileName);
+        const ::Blueprints::BlueprintDatabase blueprints(*loaded.Inventory->_blueprints);
+        loaded.Stations = ::Stations::StationsDatabaseAsset::Load(
+            content / "stations" / ::Stations::StationsDatabaseAsset::FileName,
+            [&blueprints](const ::Blueprints::BlueprintId& id) { return blueprints.Find(id); });
         return loaded;
     }
 
@@ -186,6 +194,7 @@ struct ProjectContent {
         prefabs.Set("_styleConfig", Styles);
         prefabs.Set("_playTimeRewards", PlayTimeRewards);
         prefabs.Set("_tutorialSteps", TutorialSteps);
+        prefabs.Set("_stations", Stations);
     }
 
     void FillTrade(Composition::ASettingsAssetInstaller& trade) const {

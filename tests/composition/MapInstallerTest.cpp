@@ -113,6 +113,7 @@ TEST(MapInstallerTest, TheBoundRowsAreTheListsFilteredToExistingClasses) {
         "None 457 100000 LocationMapSaveDataProvider",
         "None 458 100000 LocationSaveDataProvider",
         "None 464 100000 AudioButtonPanelBuilder",
+        "None 465 100000 StationsDatabase",
         "None 466 100000 LabelTimerPanelBuilder",
         "None 469 100000 WindowsController",
         "None 470 100000 DisposeBehaviourLocalizationHandlerWhenSceneChanged",
