@@ -1,5 +1,7 @@
 #include "world/stations/CraftFixture.h"
 
+#include "world/stations/craft/BlueprintDurations.h"
+
 #include <gtest/gtest.h>
 
 namespace {
@@ -97,6 +99,13 @@ TEST_F(CraftRules, CountIngredientsGivesHeldCountsInOrder) {
     EXPECT_EQ(counted[0].Get(), (std::pair<std::string, std::int32_t>{"Axe", 0}));
     EXPECT_EQ(counted[1].Get(), (std::pair<std::string, std::int32_t>{"Planks", 4}));
     EXPECT_TRUE(craft.CountIngredients(std::vector<Blueprints::Ingredient>{}).empty());
+}
+
+TEST_F(CraftRules, DurationForACharacterTakesItsCraftSpeedShare) {
+    const Blueprints::BlueprintEntry entry = Level("Bandage", 100);
+    EXPECT_EQ(Blueprints::GetDurationForCharacter(entry, PlayerEntity()), 100.0f);
+    PlayerEntity().AddAdditionalStationCraftSpeed(0.25f);
+    EXPECT_EQ(Blueprints::GetDurationForCharacter(entry, PlayerEntity()), 75.0f);
 }
 
 TEST_F(CraftRules, NoBlueprintNeedsADrawingYet) {
