@@ -5,24 +5,13 @@
 // opened with; their own screens replace them.
 
 #include "platform/di/Injection.h"
+#include "ui/framework/popups/keys/PopupFillEnums.h"
 #include "ui/framework/windows/AWindow.h"
 #include "ui/framework/windows/keys/IOpenWindow.h"
 
-#include <cstdint>
 #include <functional>
 #include <optional>
 #include <string>
-
-namespace Ui::Organizers {
-
-// What a window's accepting does to it.
-enum class ECloseType : std::int32_t {
-    None = 0,
-    Back = 1,
-    Root = 2,
-};
-
-} // namespace Ui::Organizers
 
 namespace Ui {
 
