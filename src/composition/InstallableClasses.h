@@ -52,6 +52,7 @@
 #include "ui/framework/styles/StylesInstallables.h"
 #include "ui/framework/windows/WindowsInstallables.h"
 #include "ui/framework/windows/common/CommonPanelsInstallables.h"
+#include "ui/hud/HudInstallables.h"
 #include "ui/icons/IconsInstallables.h"
 #include "ui/services/UiServicesInstallables.h"
 #include "world/stations/StationsInstallables.h"

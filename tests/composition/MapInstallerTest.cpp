@@ -76,6 +76,7 @@ TEST(MapInstallerTest, TheBoundRowsAreTheListsFilteredToExistingClasses) {
         "None 89 100000 CellProductSettings",
         "None 102 100000 CompoundPrefabProvider",
         "None 105 100000 PopupBuilder",
+        "None 112 100000 RewardItemsFiller",
         "None 127 100000 CurrencyPanelPresenter",
         "None 133 100000 PopupController",
         "None 135 100000 TopLabelPanelPresenter",

@@ -8,7 +8,7 @@
 #include "services/localization/LocalizedBehaviours.h"
 #include "startup/splash/PlayerStats.h"
 #include "startup/splash/SplashWidgets.h"
-#include "startup/splash/StatusPanelView.h"
+#include "ui/hud/widgets/StatusWidgets.h"
 
 namespace Zelk {
 

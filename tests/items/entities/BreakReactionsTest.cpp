@@ -43,7 +43,7 @@ protected:
     Zelk::Analytics::AnalyticsController analytics{sent, time};
     CountingStatistics statistics;
     Ecs::Analytics::RepairAnalytics repairAnalytics{analytics, statistics};
-    Trade::EquipmentProvider equipment{storekeeper};
+    Trade::EquipmentProvider equipment{storekeeper, items};
     Ecs::Storekeeper::ItemEquipProvider equip{storekeeper, scene.umpire,      analytics, scene.manipulator,
                                               scene.put,   scene.world.cells, scene.game};
 

@@ -4,9 +4,11 @@
 #include "platform/core/Exception.h"
 #include "platform/tween/Rotation.h"
 #include "platform/tween/TweenFixture.h"
+#include "support/engine/HeadlessEngine.h"
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <string>
 #include <vector>
@@ -424,6 +426,43 @@ TEST_F(TweenTest, ATweenWithoutATargetStillRunsItsTimeAndCallbacks) {
     tweens.To<float>({}, {}, 1.0f, 0.5f).OnComplete([&] { completed = true; });
     engine.loop.RunFrames(2);
     EXPECT_TRUE(completed);
+}
+
+// A punch swings the scale out and back around where it stood, past it only as far as elasticity
+// lets, and leaves it exactly there; a destroyed object stops it.
+TEST(PunchScale, SwingsAroundTheStartAndEndsThere) {
+    Support::Engine::HeadlessEngine engine(0.01);
+    Platform::Tween::TweenManager tweens(engine.time);
+    engine.loop.Tweens(&tweens);
+    struct Row {
+        float elasticity;
+        bool goesBelow;
+    };
+    for (const Row& row : {Row{1.0f, true}, Row{0.0f, false}}) {
+        SCOPED_TRACE(row.elasticity);
+        Platform::Engine::SceneObject& icon = engine.host.CreateObject("Icon");
+        icon.LocalScale({2.0f, 2.0f, 2.0f});
+        Platform::Tween::PunchScale(tweens, icon, {1.15f, 1.15f, 1.15f}, 0.3f, 2, row.elasticity);
+        float highest = 2.0f;
+        float lowest = 2.0f;
+        for (int frame = 0; frame < 40; ++frame) {
+            engine.loop.RunFrame();
+            highest = std::max(highest, icon.LocalScale().x);
+            lowest = std::min(lowest, icon.LocalScale().x);
+            EXPECT_EQ(icon.LocalScale().x, icon.LocalScale().z);
+        }
+        EXPECT_GT(highest, 2.5f);
+        EXPECT_LE(highest, 2.0f + 1.15f);
+        EXPECT_EQ(lowest < 1.99f, row.goesBelow);
+        EXPECT_EQ(icon.LocalScale(), (Vector3{2.0f, 2.0f, 2.0f}));
+    }
+    Platform::Engine::SceneObject& gone = engine.host.CreateObject("Gone");
+    Platform::Tween::TweenHandle punch = Platform::Tween::PunchScale(tweens, gone, {1.0f, 1.0f, 1.0f}, 0.3f);
+    engine.loop.RunFrame();
+    gone.Destroy();
+    engine.loop.RunFrames(40);
+    EXPECT_FALSE(punch.IsActive());
+    engine.loop.Tweens(nullptr);
 }
 
 } // namespace

@@ -1,5 +1,6 @@
 #include "items/entities/durability/WearServices.h"
 
+#include "ecs/Items/ItemsContext.h"
 #include "ecs/Items/ItemsEntity.h"
 #include "ecs/Storekeeper/StorekeeperEntity.h"
 #include "ecs/Umpire/UmpireContext.h"
@@ -19,6 +20,18 @@ ItemsEntity* EquipmentProvider::GetEquippedCloth(InstanceId agent, Ecs::Shared::
         return nullptr;
     const Zelk::Storekeeper::ICell& cell = *spine->cells().Array->front();
     return cell.IsEmpty() ? nullptr : Ecs::Storekeeper::Cells::ItemOf(cell);
+}
+
+bool EquipmentProvider::IsEquipped(InstanceId character, const Zelk::Storekeeper::ItemInstanceId& item) {
+    using Ecs::Storekeeper::EContainerType;
+    const ItemsEntity* entity = GetEntityWithItemInstanceId(_items, item);
+    if (entity == nullptr || !entity->hasContainerId()) return false;
+    const StorekeeperEntity* container = GetEntityWithContainer(_storekeeper, entity->containerId().Id);
+    if (container == nullptr || !container->hasContainerType() || !container->hasOwner()) return false;
+    const EContainerType type = container->containerType().Value;
+    const bool equipment = type == EContainerType::Belt || type == EContainerType::Cloth ||
+                           type == EContainerType::MeleeWeapon || type == EContainerType::RangedWeapon;
+    return equipment && container->owner().Id == character;
 }
 
 } // namespace Trade

@@ -10,6 +10,7 @@
 #include "ecs/Umpire/UmpireFwd.h"
 #include "ecs/keys/Ecs/Shared/ECloth.h"
 #include "items/storekeeper/ItemId.h"
+#include "items/storekeeper/ItemInstanceId.h"
 #include "platform/di/Injection.h"
 
 namespace Zelk::Analytics {
@@ -26,17 +27,24 @@ public:
     virtual ~IEquipmentProvider() = default;
     // The item the agent wears in that slot, or null. Only the bag (spine cell 0) is known here.
     virtual ItemsEntity* GetEquippedCloth(InstanceId agent, Ecs::Shared::ECloth cloth) = 0;
+    // Whether the item lies in one of the character's equipment containers (belt, clothes, melee and
+    // ranged weapon; not the spine, where the bag hangs). An item that no longer exists is not.
+    virtual bool IsEquipped(InstanceId character, const Zelk::Storekeeper::ItemInstanceId& item) = 0;
 };
 
 class EquipmentProvider final : public IEquipmentProvider {
 public:
-    using Injection = Platform::Di::Injection<Platform::Di::Interfaces<IEquipmentProvider>, StorekeeperContext&>;
-    explicit EquipmentProvider(StorekeeperContext& storekeeper) : _storekeeper(storekeeper) {}
+    using Injection =
+        Platform::Di::Injection<Platform::Di::Interfaces<IEquipmentProvider>, StorekeeperContext&, ItemsContext&>;
+    EquipmentProvider(StorekeeperContext& storekeeper, ItemsContext& items)
+        : _storekeeper(storekeeper), _items(items) {}
 
     ItemsEntity* GetEquippedCloth(InstanceId agent, Ecs::Shared::ECloth cloth) override;
+    bool IsEquipped(InstanceId character, const Zelk::Storekeeper::ItemInstanceId& item) override;
 
 private:
     StorekeeperContext& _storekeeper;
+    ItemsContext& _items;
 };
 
 } // namespace Trade

@@ -1,0 +1,32 @@
+#pragma once
+
+// The HUD's bindable classes. The composition includes this file into its registry
+// (composition/InstallableClasses.h).
+
+#include "composition/catalog/Installable.h"
+#include "ui/hud/feed/HudPresenters.h"
+#include "ui/hud/feed/PlayerStatusFeed.h"
+#include "ui/hud/panels/GraphicStatusPanel.h"
+#include "ui/hud/panels/HealthBarPanel.h"
+#include "ui/hud/panels/PlayerNamePanel.h"
+#include "ui/hud/panels/PowerBarPanel.h"
+#include "ui/hud/shared/SharedWidgets.h"
+
+VARNHOLT_INSTALLABLE("RefreshUmpirePlayerSystem", Ui::Hud::RefreshUmpirePlayerSystem);
+VARNHOLT_INSTALLABLE("RefreshNameSystem", Ui::Hud::RefreshNameSystem);
+VARNHOLT_INSTALLABLE("PowerChangedUpdateSystem", Ui::Hud::PowerChangedUpdateSystem);
+VARNHOLT_INSTALLABLE("PlayerNameUpdateListener", Ui::Hud::PlayerNameUpdateListener);
+VARNHOLT_INSTALLABLE("HealthBarListener", Ui::Hud::HealthBarListener);
+VARNHOLT_INSTALLABLE("ExperiencePanelListener", Ui::Hud::ExperiencePanelListener);
+VARNHOLT_INSTALLABLE("EquipmentStatusPanelListener", Ui::Hud::EquipmentStatusPanelListener);
+VARNHOLT_INSTALLABLE("HealthBarModel", Ui::Hud::HealthBarModel);
+VARNHOLT_INSTALLABLE("HealthBarPresenter", Ui::Hud::HealthBarPresenter);
+VARNHOLT_INSTALLABLE("PlayerNamePanelModel", Ui::Hud::PlayerNamePanelModel);
+VARNHOLT_INSTALLABLE("PlayerNamePanelPresenter", Ui::Hud::PlayerNamePanelPresenter);
+VARNHOLT_INSTALLABLE("PowerBarPanelModel", Ui::Hud::PowerBarPanelModel);
+VARNHOLT_INSTALLABLE("PowerBarPanelPresenter", Ui::Hud::PowerBarPanelPresenter);
+VARNHOLT_INSTALLABLE("ExperiencePanelPresenter", Ui::Hud::ExperiencePanelPresenter);
+VARNHOLT_INSTALLABLE("EquipmentsStatusPanelPresenter", Ui::Hud::EquipmentsStatusPanelPresenter);
+VARNHOLT_INSTALLABLE("QuickUsePanelPresenter", Ui::Hud::QuickUsePanelPresenter);
+VARNHOLT_INSTALLABLE("GraphicStatusPanelPresenter", Ui::Hud::GraphicStatusPanelPresenter);
+VARNHOLT_INSTALLABLE("RewardItemsFiller", Ui::Hud::RewardItemsFiller);

@@ -1,0 +1,76 @@
+#include "ui/hud/HudWindow.h"
+
+#include "ui/hud/panels/GraphicStatusPanel.h"
+#include "ui/hud/panels/HealthBarPanel.h"
+#include "ui/hud/panels/PlayerNamePanel.h"
+#include "ui/hud/panels/PowerBarPanel.h"
+
+#include <type_traits>
+
+namespace Ui::Hud {
+
+template <typename TPanel>
+IMovablePanel* HudWindow::Add(HudWindow& window) {
+    TPanel& panel = window.AddController<TPanel>();
+    if constexpr (std::is_base_of_v<IMovablePanel, TPanel>) {
+        return &panel;
+    } else {
+        return nullptr;
+    }
+}
+
+const std::array<HudPanelRow, HudWindow::RowCount>& HudWindow::Rows() {
+    static const std::array<HudPanelRow, RowCount> rows{{
+        {"TapToGoPanel", "TapToGoPanel"},
+        {"BloodPanel", "BloodPanel"},
+        {"WorldIconsPanel", "WorldIconsPanel"},
+        {"WorldCanvasPanel", "WorldCanvasPanel"},
+        {"MoveJoystickPanel", "MoveJoystickPanel"},
+        {"PlayerGoToExitPanel", "PlayerGoToExitPanel"},
+        {"HudPaidButtonsPanel", "HudPaidButtonsPanel"},
+        {"ActionsHudPanel", "ActionsHudPanel"},
+        {"QuickUsePanel", "QuickUse"},
+        {"ChangeWeaponButtonPanel", "ChangeWeaponPanel"},
+        {"EquipmentsStatusPanel", "EquipmentsStatus"},
+        {"HudTrackingPanel", "HudTrackingPanel"},
+        {"OpenPetPanel", "OpenPet"},
+        {"RadarPanel", "RadarPanel"},
+        {"ExperiencePanel", "ExperiencePanel"},
+        {"GraphicStatusPanel", "GraphicStatusPanel", true, &Add<GraphicStatusPanel>},
+        {"HealthBarPanel", "HealthBarPanel", true, &Add<HealthBarPanel>},
+        {"PlayerNamePanel", "StatePanel", true, &Add<PlayerNamePanel>},
+        {"AuraPanel", "AuraPanel"},
+        {"OptionButtonPanel", "OptionButtonPanel"},
+        {"OrganizerHudPanel", "OrganizersPanel"},
+        {"HorizontalHintPanel", "HorizontalHint"},
+        {"TrackingHorizontalHintPanel", "TrackingHorizontalHint"},
+        {"DownloadButtonPanel", "DownloadButton"},
+        {"ArenaHudPanel", "ArenaPanel"},
+        {"IncidentHudPanel", "Incident"},
+        {"PowerBarPanel", "PowerBarPanel", false, &Add<PowerBarPanel>},
+        {"TutorialMessagePanel", "TutorialMessagePanel"},
+    }};
+    return rows;
+}
+
+std::vector<std::string_view> HudWindow::MissingPanels() {
+    std::vector<std::string_view> missing;
+    for (const HudPanelRow& row : Rows())
+        if (row.Add == nullptr) missing.push_back(row.Panel);
+    return missing;
+}
+
+void HudWindow::AddControllers() {
+    for (const HudPanelRow& row : Rows()) {
+        if (row.Add == nullptr) continue;
+        IMovablePanel* movable = row.Add(*this);
+        if (row.Movable && movable != nullptr) _panels.push_back(movable);
+    }
+}
+
+void HudWindow::Open() {
+    for (IMovablePanel* panel : _panels) panel->ChangePosition(EStatePositionType::Regular);
+    APrebuildWindow::Open();
+}
+
+} // namespace Ui::Hud

@@ -1,0 +1,63 @@
+#pragma once
+
+// Least forms of the windows the HUD's panels open before those screens exist: the name entry,
+// opened with its argument record, and the combat-power window. Each only keeps what it was
+// opened with; their own screens replace them.
+
+#include "platform/di/Injection.h"
+#include "ui/framework/popups/keys/PopupFillEnums.h"
+#include "ui/framework/windows/AWindow.h"
+#include "ui/framework/windows/keys/IOpenWindow.h"
+
+#include <functional>
+#include <optional>
+#include <string>
+
+namespace Ui {
+
+struct EnterNameResult {
+    bool IsAccepted = false;
+    std::string Value;
+};
+
+// Whose name is entered, the name it has now, what to call with the outcome and how the window
+// closes on accepting.
+struct ChangeNameData {
+    std::string Target;
+    std::string CurrentName;
+    std::function<void(const EnterNameResult&)> Action;
+    Organizers::ECloseType CloseType = Organizers::ECloseType::None;
+};
+
+class EnterNameWindow final : public Tarvesk::Windows::AWindow, public Tarvesk::Windows::IOpenWindow<ChangeNameData> {
+public:
+    using Injection = Platform::Di::Injection<
+        Platform::Di::Interfaces<Tarvesk::Windows::IWindow, Tarvesk::Windows::IOpenWindow<ChangeNameData>>>;
+
+    const std::string& Name() const override { return _name; }
+    void Open(const ChangeNameData& data) override { Opened = data; }
+
+    // The record of the last open.
+    std::optional<ChangeNameData> Opened;
+
+protected:
+    void AddControllers() override {}
+
+private:
+    std::string _name = "EnterName";
+};
+
+class CombatPowerWindow final : public Tarvesk::Windows::AWindow {
+public:
+    using Injection = Platform::Di::Injection<Platform::Di::Interfaces<Tarvesk::Windows::IWindow>>;
+
+    const std::string& Name() const override { return _name; }
+
+protected:
+    void AddControllers() override {}
+
+private:
+    std::string _name = "CombatPower";
+};
+
+} // namespace Ui

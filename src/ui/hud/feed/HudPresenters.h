@@ -1,0 +1,61 @@
+#pragma once
+
+// Least forms of the presenters of the experience, equipment-status and quick-use panels: only
+// what the player's status feed writes into them. Their panels complete them.
+
+#include "platform/di/Injection.h"
+#include "platform/di/Kernel.h"
+#include "ui/framework/properties/EventProperty.h"
+#include "ui/framework/properties/MutableProperty.h"
+
+#include <cstdint>
+#include <string>
+#include <utility>
+#include <vector>
+
+class ItemsEntity;
+
+namespace Ui::Hud {
+
+class ExperiencePanelPresenter final : public Platform::Di::IDisposable {
+public:
+    using Injection = Platform::Di::Injection<Platform::Di::Interfaces<Platform::Di::IDisposable>>;
+
+    Dudero::MutableProperty<std::int32_t> Level;
+    // Experience over the level's maximum.
+    Dudero::MutableProperty<float> ExperienceProgress;
+    Dudero::EventProperty<std::int32_t> OnLevelUp;
+
+    void Dispose() override {
+        Level.Dispose();
+        ExperienceProgress.Dispose();
+        OnLevelUp.Dispose();
+    }
+};
+
+class EquipmentsStatusPanelPresenter final : public Platform::Di::IDisposable {
+public:
+    using Injection = Platform::Di::Injection<Platform::Di::Interfaces<Platform::Di::IDisposable>>;
+
+    // The slot keys and whether something is equipped there, in slot order.
+    using EquippedSlots = std::vector<std::pair<std::string, bool>>;
+
+    Dudero::EventProperty<ItemsEntity*> OnRefresh;
+    Dudero::MutableProperty<EquippedSlots> Equipped;
+
+    void Dispose() override {
+        OnRefresh.Dispose();
+        Equipped.Dispose();
+    }
+};
+
+class QuickUsePanelPresenter final : public Platform::Di::IDisposable {
+public:
+    using Injection = Platform::Di::Injection<Platform::Di::Interfaces<Platform::Di::IDisposable>>;
+
+    Dudero::EventProperty<void> OnRefresh;
+
+    void Dispose() override { OnRefresh.Dispose(); }
+};
+
+} // namespace Ui::Hud

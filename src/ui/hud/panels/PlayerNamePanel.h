@@ -1,0 +1,109 @@
+#pragma once
+
+#include "platform/di/Injection.h"
+#include "platform/di/Kernel.h"
+#include "platform/engine/SceneObject.h"
+#include "platform/ui/RectTransform.h"
+#include "ui/framework/properties/EventProperty.h"
+#include "ui/framework/properties/MutableProperty.h"
+#include "ui/framework/windows/panels/APanelBuilder.h"
+#include "ui/framework/windows/panels/APanelView.h"
+#include "ui/hud/HudPanels.h"
+
+#include <string>
+
+namespace Ecs::Sound {
+class SoundContextExtensions;
+}
+namespace Shared {
+class SharedContextProvider;
+class SoundContextProvider;
+} // namespace Shared
+namespace Tarvesk::Windows {
+class IWindowOpener;
+}
+namespace Ui {
+struct EnterNameResult;
+}
+
+namespace Ui::Hud {
+
+class PlayerNamePanelPresenter final : public Platform::Di::IDisposable {
+public:
+    using Injection = Platform::Di::Injection<Platform::Di::Interfaces<Platform::Di::IDisposable>>;
+
+    Dudero::EventProperty<void> OnRefresh;
+    Dudero::EventProperty<void> OnChangeNamePressed;
+    Dudero::MutableProperty<std::string> PlayerName;
+    Dudero::MutableProperty<EStatePositionType> StatePosition{EStatePositionType::Regular};
+
+    void Dispose() override {
+        OnRefresh.Dispose();
+        OnChangeNamePressed.Dispose();
+        PlayerName.Dispose();
+        StatePosition.Dispose();
+    }
+};
+
+// The player's stored name, and renaming through the name-entry window.
+class PlayerNamePanelModel final {
+public:
+    // The character key of the player's name.
+    static constexpr const char* PlayerKey = "Player";
+
+    using Injection = Platform::Di::Injection<Platform::Di::Interfaces<>, Tarvesk::Windows::IWindowOpener&,
+                                              ::Shared::SoundContextProvider&, Ecs::Sound::SoundContextExtensions&,
+                                              ::Shared::SharedContextProvider&, PlayerNamePanelPresenter&>;
+
+    PlayerNamePanelModel(Tarvesk::Windows::IWindowOpener& opener, ::Shared::SoundContextProvider& sound,
+                         Ecs::Sound::SoundContextExtensions& sounds, ::Shared::SharedContextProvider& shared,
+                         PlayerNamePanelPresenter& presenter)
+        : _opener(opener), _sound(sound), _sounds(sounds), _shared(shared), _presenter(presenter) {}
+
+    void Refresh();
+    // Opens the name entry with the current name, then plays the button sound; an accepted name is
+    // stored, and reaches the panel through the name feed.
+    void Rename();
+
+private:
+    void Complete(const EnterNameResult& result);
+
+    Tarvesk::Windows::IWindowOpener& _opener;
+    ::Shared::SoundContextProvider& _sound;
+    Ecs::Sound::SoundContextExtensions& _sounds;
+    ::Shared::SharedContextProvider& _shared;
+    PlayerNamePanelPresenter& _presenter;
+};
+
+class PlayerNamePanelView : public Ui::UiElementsView {
+public:
+    using UiElementsView::UiElementsView;
+    Platform::Engine::Ref<Platform::Ui::RectTransform> Container;
+};
+
+class PlayerNamePanel final : public Tarvesk::Windows::APanelBuilder, public IMovablePanel {
+public:
+    using Injection = Platform::Di::Injection<Platform::Di::Interfaces<IMovablePanel>, PlayerNamePanelPresenter&,
+                                              PlayerNamePanelModel&>;
+
+    PlayerNamePanel(PlayerNamePanelPresenter& presenter, PlayerNamePanelModel& model)
+        : _presenter(presenter), _model(model) {}
+
+    // Tutorials point at its rename button as "Root.Hud.StatePanel.ChangeNameButton".
+    std::string PanelName() const override { return "StatePanel"; }
+    void ChangePosition(EStatePositionType state) override { _presenter.StatePosition.Value(state); }
+
+protected:
+    void BindViews(DuderoContext& context) override;
+    void BindModels() override;
+    void Activate() override;
+    void OnShowBegin() override;
+
+private:
+    PlayerNamePanelPresenter& _presenter;
+    PlayerNamePanelModel& _model;
+    DuderoContext* _context = nullptr;
+    std::string _name;
+};
+
+} // namespace Ui::Hud

@@ -1,0 +1,99 @@
+#pragma once
+
+#include "ecs/Umpire/UmpireContext.h"
+#include "platform/di/Injection.h"
+#include "platform/di/Kernel.h"
+#include "platform/ecs/ReactiveSystem.h"
+#include "ui/framework/properties/EventProperty.h"
+#include "ui/framework/properties/MutableProperty.h"
+#include "ui/framework/windows/panels/APanelBuilder.h"
+#include "ui/framework/windows/panels/APanelView.h"
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+namespace Tarvesk::Windows {
+class IWindowOpener;
+}
+
+namespace Ui::Hud {
+
+class PowerBarPanelPresenter final : public Platform::Di::IDisposable {
+public:
+    using Injection = Platform::Di::Injection<Platform::Di::Interfaces<Platform::Di::IDisposable>>;
+
+    Dudero::MutableProperty<std::int32_t> Power;
+    Dudero::MutableProperty<bool> UpgradeArrowActive;
+    Dudero::EventProperty<void> OpenPowerWindow;
+
+    void Dispose() override {
+        Power.Dispose();
+        UpgradeArrowActive.Dispose();
+        OpenPowerWindow.Dispose();
+    }
+};
+
+class PowerBarPanelModel final {
+public:
+    using Injection =
+        Platform::Di::Injection<Platform::Di::Interfaces<>, Tarvesk::Windows::IWindowOpener&, PowerBarPanelPresenter&>;
+
+    PowerBarPanelModel(Tarvesk::Windows::IWindowOpener& opener, PowerBarPanelPresenter& presenter)
+        : _opener(opener), _presenter(presenter) {}
+
+    void OpenPowerWindow();
+    PowerBarPanelPresenter& Presenter() const { return _presenter; }
+
+private:
+    Tarvesk::Windows::IWindowOpener& _opener;
+    PowerBarPanelPresenter& _presenter;
+};
+
+class PowerBarPanelView : public Ui::UiElementsView {
+public:
+    using UiElementsView::UiElementsView;
+};
+
+// The player's combat power, its upgrade arrow and the button to the combat-power window.
+class PowerBarPanel final : public Tarvesk::Windows::APanelBuilder {
+public:
+    using Injection = Platform::Di::Injection<Platform::Di::Interfaces<>, PowerBarPanelPresenter&, PowerBarPanelModel&>;
+
+    PowerBarPanel(PowerBarPanelPresenter& presenter, PowerBarPanelModel& model)
+        : _presenter(presenter), _model(model) {}
+
+protected:
+    void BindViews(DuderoContext& context) override;
+    void BindModels() override;
+    void Activate() override;
+
+private:
+    // The panel's element name as it stands at each write.
+    std::string ElementName() const;
+
+    PowerBarPanelPresenter& _presenter;
+    PowerBarPanelModel& _model;
+    DuderoContext* _context = nullptr;
+};
+
+// The player's power, whenever it is set, into the power bar's presenter.
+class PowerChangedUpdateSystem final : public Platform::Ecs::ReactiveSystem<UmpireEntity> {
+public:
+    using Injection =
+        Platform::Di::Injection<Platform::Di::Interfaces<Platform::Ecs::ISystem, Platform::Ecs::IReactiveSystem>,
+                                UmpireContext&, PowerBarPanelPresenter&>;
+
+    PowerChangedUpdateSystem(UmpireContext& umpire, PowerBarPanelPresenter& presenter);
+
+    using ReactiveSystem::Execute;
+
+protected:
+    bool Filter(UmpireEntity* entity) override;
+    void Execute(std::vector<UmpireEntity*>& entities) override;
+
+private:
+    PowerBarPanelPresenter& _presenter;
+};
+
+} // namespace Ui::Hud

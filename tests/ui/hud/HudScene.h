@@ -1,0 +1,243 @@
+#pragma once
+
+// A gameplay scene's HUD on the headless engine: the window stack with its opener, the contexts the
+// status feed reads, the HUD's presenters, models, listeners and panels bound as the scene binds
+// them, and the panels' views built as their assets build them, with an element widget for every
+// child the panels write.
+
+#include "creatures/sound/SoundContextExtensions.h"
+#include "ecs/ContextProviders.h"
+#include "ecs/Contexts.h"
+#include "ecs/Dudero/DuderoEntity.h"
+#include "ecs/ProjectContextProviders.h"
+#include "ecs/Shared/SharedContextExtensions.h"
+#include "ecs/Umpire/UmpireEntity.h"
+#include "platform/tasks/Task.h"
+#include "platform/tween/Gradient.h"
+#include "platform/ui/Label.h"
+#include "platform/ui/RectTransform.h"
+#include "support/ui/framework/windows/PanelScene.h"
+#include "ui/elements/AWidget.h"
+#include "ui/elements/DuderoContextExtensions.h"
+#include "ui/elements/WindowOpenerFacade.h"
+#include "ui/elements/subscribers/SubscriberSystems.h"
+#include "ui/elements/widgets/ButtonWidgets.h"
+#include "ui/framework/windows/WindowStartup.h"
+#include "ui/framework/windows/WindowsController.h"
+#include "ui/hud/HudWindow.h"
+#include "ui/hud/StandInWindows.h"
+#include "ui/hud/feed/HudPresenters.h"
+#include "ui/hud/feed/PlayerStatusFeed.h"
+#include "ui/hud/panels/GraphicStatusPanel.h"
+#include "ui/hud/panels/HealthBarPanel.h"
+#include "ui/hud/panels/PlayerNamePanel.h"
+#include "ui/hud/panels/PowerBarPanel.h"
+
+#include <memory>
+#include <stdexcept>
+#include <string>
+#include <vector>
+
+namespace HudTests {
+
+template <typename T>
+Platform::Engine::Ref<T> RefTo(T& behaviour) {
+    return behaviour.Owner().GetBehaviourRefTo(behaviour);
+}
+
+// An element widget of a template's child, as the panels' templates have them.
+class PlainWidget final : public Dudero::AWidget {
+public:
+    Ecs::Duderos::EUiType Type() const override { return Ecs::Duderos::EUiType::Label; }
+};
+
+// The location-result window as far as the HUD sees it: the same movable panels, moved to the
+// top centre whenever it opens.
+class LocationResultWindow final : public Tarvesk::Windows::AWindow {
+public:
+    using Injection = Platform::Di::Injection<Platform::Di::Interfaces<Tarvesk::Windows::IWindow>>;
+    const std::string& Name() const override { return _name; }
+
+protected:
+    void AddControllers() override {
+        _panels.push_back(&AddController<Ui::Hud::HealthBarPanel>());
+        _panels.push_back(&AddController<Ui::Hud::PlayerNamePanel>());
+        _panels.push_back(&AddController<Ui::Hud::GraphicStatusPanel>());
+    }
+    void Open() override {
+        for (Ui::Hud::IMovablePanel* panel : _panels)
+            panel->ChangePosition(Ui::Hud::EStatePositionType::LocationResult);
+    }
+
+private:
+    std::string _name = "LocationResult";
+    std::vector<Ui::Hud::IMovablePanel*> _panels;
+};
+
+class HudScene {
+public:
+    HudScene() {
+        contexts.shared().SetCharacterNames({});
+        Template<Ui::Hud::HealthBarPanelView>("Ui/HealthBarPanel", {"HealthProgress", "HealthMaximum", "HealthCurrent"},
+                                              &healthView);
+        Template<Ui::Hud::PlayerNamePanelView>("Ui/StatePanel", {"ChangeNameButton", "PlayerName"}, &nameView);
+        Template<Ui::Hud::PowerBarPanelView>(
+            "Ui/PowerBarPanel", {"Power", "UpgradeArrow", "ArrowScale", "OpenPowerWindowButton"}, &powerView);
+
+        scene.engine.assets.RegisterTemplate("Ui/GraphicStatusPanel", [this](Platform::Engine::SceneObject& object) {
+            object.AddBehaviour<Platform::Ui::RectTransform>();
+            object.AddBehaviour<Ui::UiElementsView>(scene.tweens, scene.scheduler);
+            statusView = &BuildStatusView(object);
+        });
+
+        auto& container = scene.container;
+        container.BindInstance<Tarvesk::Windows::IWindowsController>(controller);
+        container.Bind<Dudero::WindowOpenerFacade>();
+        container.BindInstance(contexts.umpire());
+        container.BindInstance(contexts.game());
+        container.BindInstance(sharedProvider);
+        container.BindInstance(soundProvider);
+        container.BindInstance(sounds);
+        container.Bind<Ui::Hud::HealthBarPresenter>();
+        container.Bind<Ui::Hud::PlayerNamePanelPresenter>();
+        container.Bind<Ui::Hud::PlayerNamePanelModel>();
+        container.Bind<Ui::Hud::PowerBarPanelPresenter>();
+        container.Bind<Ui::Hud::PowerBarPanelModel>();
+        container.Bind<Ui::Hud::ExperiencePanelPresenter>();
+        container.Bind<Ui::Hud::GraphicStatusPanelPresenter>();
+        container.Bind<Ui::Hud::GraphicStatusPanelListener>();
+        scene.BindPanel<Ui::Hud::GraphicStatusPanel>("Ui/GraphicStatusPanel");
+        scene.BindPanel<Ui::Hud::HealthBarPanel>("Ui/HealthBarPanel");
+        scene.BindPanel<Ui::Hud::PlayerNamePanel>("Ui/StatePanel");
+        scene.BindPanel<Ui::Hud::PowerBarPanel>("Ui/PowerBarPanel");
+        container.Bind<Ui::Hud::HudWindow>();
+        container.Bind<LocationResultWindow>();
+        container.Bind<Ui::EnterNameWindow>();
+        container.Bind<Ui::CombatPowerWindow>();
+        Tarvesk::Windows::WindowsInitializer(controller, container.ResolveAll<Tarvesk::Windows::IWindow>(), container,
+                                             scene.dudero)
+            .Initialize();
+        controller.SetMainWindow(Ui::WindowTypeKey::Of<Ui::Hud::HudWindow>());
+    }
+
+    // Runs the transition to its end.
+    void Finish(Platform::Tasks::Task<> transition) {
+        scene.Run(transition);
+        if (transition.IsFaulted())
+            throw std::runtime_error(Platform::Tasks::DescribeException(transition.Exception()));
+    }
+    template <typename TWindow>
+    void Open() {
+        Finish(controller.OnOpenWindow(Ui::WindowTypeKey::Of<TWindow>(), Tarvesk::Windows::EOpenWindowType::Default,
+                                       Tarvesk::Windows::WindowArgument()));
+    }
+    void Prebuild() {
+        Hud().Prebuild();
+        scene.Frames(5);
+    }
+
+    template <typename T>
+    T& Get() {
+        return scene.container.Resolve<T>();
+    }
+    Ui::Hud::HudWindow& Hud() { return Get<Ui::Hud::HudWindow>(); }
+    DuderoEntity* Find(const std::string& name) {
+        return Ecs::Duderos::DuderoContextExtensions::Find(scene.dudero, name);
+    }
+    // Clicks the element as its button would, and runs the click subscribers.
+    void Click(const std::string& name) {
+        DuderoEntity* element = Find(name);
+        if (element == nullptr) throw std::runtime_error("no element " + name);
+        element->isClicked(true);
+        clicks.Execute();
+    }
+    std::string String(const std::string& name) {
+        DuderoEntity* element = Find(name);
+        return element != nullptr && element->hasString() ? element->string().Value : std::string("<none>");
+    }
+    std::string Label(const std::string& name) {
+        DuderoEntity* element = Find(name);
+        return element != nullptr && element->hasLabel() ? element->label().Value : std::string("<none>");
+    }
+
+    // The player's Umpire entity with a sheet of those maxima.
+    UmpireEntity& Player(float healthMaximum = 100.0f, float experienceMaximum = 50.0f) {
+        auto sheet = std::make_shared<Ecs::Umpire::Character>();
+        sheet->HealthMaximum = healthMaximum;
+        sheet->ExperienceMaximum = experienceMaximum;
+        sheet->HungerMaximum = 100.0f;
+        sheet->ThirstMaximum = 100.0f;
+        sheet->Immunity = 100.0f;
+        sheet->Psyche = 100.0f;
+        sheet->Level = 3;
+        UmpireEntity* player = contexts.umpire().CreateEntity();
+        player->isPlayer(true);
+        player->AddCharacter(sheet);
+        return *player;
+    }
+
+    // Red when a need is empty, green when it is full.
+    static Platform::Tween::Gradient RedToGreen() {
+        return Platform::Tween::Gradient({{{1.0f, 0.0f, 0.0f, 1.0f}, 0.0f}, {{0.0f, 1.0f, 0.0f, 1.0f}, 1.0f}}, {});
+    }
+    // A status view on the object, with a Container child and one icon per need, each with its value
+    // label.
+    static Ui::Hud::GraphicStatusPanelView& BuildStatusView(Platform::Engine::SceneObject& object) {
+        auto& view = object.AddBehaviour<Ui::Hud::GraphicStatusPanelView>();
+        view.Amount = RedToGreen();
+        view.Container = RefTo(object.CreateChild("Container").AddBehaviour<Platform::Ui::RectTransform>());
+        view.HungerViewBehaviour = Icon(object, "Hunger");
+        view.ThirstViewBehaviour = Icon(object, "Thirst");
+        view.ImmunityViewBehaviour = Icon(object, "Immunity");
+        view.PsycheViewBehaviour = Icon(object, "Psyche");
+        return view;
+    }
+    static Platform::Engine::Ref<Ui::Hud::Behaviours::StatusIconViewBehaviour>
+    Icon(Platform::Engine::SceneObject& parent, const char* name) {
+        Platform::Engine::SceneObject& object = parent.CreateChild(name);
+        auto& icon = object.AddBehaviour<Ui::Hud::Behaviours::StatusIconViewBehaviour>();
+        auto& value = object.CreateChild("Value").AddBehaviour<Platform::Ui::Label>();
+        icon.SetParts({}, RefTo(value), {});
+        return RefTo(icon);
+    }
+
+    ::Contexts contexts;
+    Shared::SharedContextProvider sharedProvider{contexts.shared()};
+    Shared::SoundContextProvider soundProvider{contexts};
+    Ecs::Sound::SoundContextExtensions sounds;
+    Support::Windows::PanelScene scene{0.05};
+    Tarvesk::Windows::WindowsController controller{scene.scheduler};
+    Ecs::Duderos::OnClickedSubscribersDuderoSystem clicks{scene.dudero};
+    Ui::Hud::HealthBarPanelView* healthView = nullptr;
+    Ui::Hud::PlayerNamePanelView* nameView = nullptr;
+    Ui::Hud::PowerBarPanelView* powerView = nullptr;
+    Ui::Hud::GraphicStatusPanelView* statusView = nullptr;
+
+private:
+    // A view with a Container child and one element widget per named child.
+    template <typename TView>
+    void Template(const std::string& key, std::vector<std::string> children, TView** made) {
+        scene.engine.assets.RegisterTemplate(key, [this, children, made](Platform::Engine::SceneObject& object) {
+            object.AddBehaviour<Platform::Ui::RectTransform>();
+            auto& view = object.AddBehaviour<TView>(scene.tweens, scene.scheduler);
+            if constexpr (requires { view.Container; }) {
+                Platform::Engine::SceneObject& container = object.CreateChild("Container");
+                view.Container = RefTo(container.AddBehaviour<Platform::Ui::RectTransform>());
+            }
+            for (const std::string& child : children) {
+                Platform::Engine::SceneObject& part = object.CreateChild(child);
+                part.AddBehaviour<Platform::Ui::RectTransform>();
+                if (child.ends_with("Button")) {
+                    auto& widget = part.AddBehaviour<Dudero::ButtonWidget>();
+                    widget.SetButton(part.AddBehaviour<Platform::Ui::Button>());
+                    view.Elements.push_back(RefTo<Dudero::AUiElementBehaviour>(widget));
+                    continue;
+                }
+                view.Elements.push_back(RefTo<Dudero::AUiElementBehaviour>(part.AddBehaviour<PlainWidget>()));
+            }
+            *made = &view;
+        });
+    }
+};
+
+} // namespace HudTests

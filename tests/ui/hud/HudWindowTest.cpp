@@ -1,0 +1,134 @@
+// The main play window: its rows in table order, the panels it builds under "Root.Hud", their
+// stacking, and the movable panels going back to their places after the location result moved them.
+
+#include "HudScene.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace {
+
+using HudTests::HudScene;
+using Ui::Hud::HudWindow;
+
+TEST(HudWindowRows, TheTwentyEightPanelsInTableOrderWithTheirElementNames) {
+    const std::vector<std::pair<std::string_view, std::string_view>> expected{
+        {"TapToGoPanel", "TapToGoPanel"},
+        {"BloodPanel", "BloodPanel"},
+        {"WorldIconsPanel", "WorldIconsPanel"},
+        {"WorldCanvasPanel", "WorldCanvasPanel"},
+        {"MoveJoystickPanel", "MoveJoystickPanel"},
+        {"PlayerGoToExitPanel", "PlayerGoToExitPanel"},
+        {"HudPaidButtonsPanel", "HudPaidButtonsPanel"},
+        {"ActionsHudPanel", "ActionsHudPanel"},
+        {"QuickUsePanel", "QuickUse"},
+        {"ChangeWeaponButtonPanel", "ChangeWeaponPanel"},
+        {"EquipmentsStatusPanel", "EquipmentsStatus"},
+        {"HudTrackingPanel", "HudTrackingPanel"},
+        {"OpenPetPanel", "OpenPet"},
+        {"RadarPanel", "RadarPanel"},
+        {"ExperiencePanel", "ExperiencePanel"},
+        {"GraphicStatusPanel", "GraphicStatusPanel"},
+        {"HealthBarPanel", "HealthBarPanel"},
+        {"PlayerNamePanel", "StatePanel"},
+        {"AuraPanel", "AuraPanel"},
+        {"OptionButtonPanel", "OptionButtonPanel"},
+        {"OrganizerHudPanel", "OrganizersPanel"},
+        {"HorizontalHintPanel", "HorizontalHint"},
+        {"TrackingHorizontalHintPanel", "TrackingHorizontalHint"},
+        {"DownloadButtonPanel", "DownloadButton"},
+        {"ArenaHudPanel", "ArenaPanel"},
+        {"IncidentHudPanel", "Incident"},
+        {"PowerBarPanel", "PowerBarPanel"},
+        {"TutorialMessagePanel", "TutorialMessagePanel"},
+    };
+    ASSERT_EQ(HudWindow::Rows().size(), expected.size());
+    for (std::size_t i = 0; i < expected.size(); ++i) {
+        SCOPED_TRACE(i + 1);
+        EXPECT_EQ(HudWindow::Rows()[i].Panel, expected[i].first);
+        EXPECT_EQ(HudWindow::Rows()[i].Element, expected[i].second);
+        // Only rows 16 to 18 are shared with the location result.
+        EXPECT_EQ(HudWindow::Rows()[i].Movable, i >= 15 && i <= 17);
+    }
+}
+
+// The report of the rows still skipped: a list that shrinks as the panels arrive.
+TEST(HudWindowRows, ReportsTheRowsWhosePanelsDoNotExistYet) {
+    std::string report;
+    for (std::string_view missing : HudWindow::MissingPanels()) report.append(missing).append(" ");
+    RecordProperty("MissingHudPanels", report);
+    const std::vector<std::string_view> missing = HudWindow::MissingPanels();
+    for (std::string_view built : {"GraphicStatusPanel", "HealthBarPanel", "PlayerNamePanel", "PowerBarPanel"})
+        EXPECT_EQ(std::find(missing.begin(), missing.end(), built), missing.end()) << built;
+    for (std::string_view waiting : {"TapToGoPanel", "BloodPanel", "TutorialMessagePanel"})
+        EXPECT_NE(std::find(missing.begin(), missing.end(), waiting), missing.end()) << waiting;
+}
+
+class HudWindowScene : public ::testing::Test {
+protected:
+    HudScene hud;
+};
+
+TEST_F(HudWindowScene, PrebuildsItsPanelsUnderRootHudInTheirRows) {
+    hud.Prebuild();
+    ASSERT_NE(hud.Find("Root.Hud"), nullptr);
+    std::vector<std::string> built;
+    for (Tarvesk::Windows::IPanelBuilder* builder : hud.Hud().Builders()) {
+        auto* panel = dynamic_cast<Tarvesk::Windows::APanelBuilder*>(builder);
+        ASSERT_NE(panel, nullptr);
+        ASSERT_NE(panel->UiElement(), nullptr);
+        built.push_back(panel->UiElement()->name().Value);
+    }
+    EXPECT_EQ(built, (std::vector<std::string>{"Root.Hud.GraphicStatusPanel", "Root.Hud.HealthBarPanel",
+                                               "Root.Hud.StatePanel", "Root.Hud.PowerBarPanel"}));
+    EXPECT_EQ(hud.Hud().MovablePanels().size(), 3u);
+    EXPECT_NE(hud.Find("Root.Hud.StatePanel.ChangeNameButton"), nullptr);
+}
+
+TEST_F(HudWindowScene, LaterRowsAreStackedOverEarlierOnes) {
+    hud.Open<HudWindow>();
+    Platform::Engine::SceneObject& power = hud.powerView->GetTransform();
+    Platform::Engine::SceneObject& health = hud.healthView->GetTransform();
+    ASSERT_EQ(power.Parent(), health.Parent());
+    // The last row built stands last among its siblings.
+    EXPECT_GT(power.SiblingIndex(), health.SiblingIndex());
+    EXPECT_GT(hud.nameView->GetTransform().SiblingIndex(), health.SiblingIndex());
+}
+
+TEST_F(HudWindowScene, TheMovablePanelsComeBackToTheTopLeftAfterTheLocationResult) {
+    hud.Open<HudWindow>();
+    hud.Open<HudTests::LocationResultWindow>();
+    for (Platform::Ui::RectTransform* rect : {hud.healthView->Container.Get(), hud.nameView->Container.Get()}) {
+        EXPECT_EQ(rect->AnchorMin(), (Platform::Vector2{0.5f, 1.0f}));
+        EXPECT_EQ(rect->AnchorMax(), (Platform::Vector2{0.5f, 1.0f}));
+        EXPECT_EQ(rect->AnchoredPosition(), (Platform::Vector2{-1060.0f, -60.0f}));
+    }
+    hud.Finish(hud.controller.OnRoot());
+    for (Platform::Ui::RectTransform* rect : {hud.healthView->Container.Get(), hud.nameView->Container.Get()}) {
+        EXPECT_EQ(rect->AnchorMin(), (Platform::Vector2{0.0f, 1.0f}));
+        EXPECT_EQ(rect->AnchorMax(), (Platform::Vector2{0.0f, 1.0f}));
+        EXPECT_EQ(rect->AnchoredPosition(), (Platform::Vector2{0.0f, 0.0f}));
+    }
+}
+
+TEST_F(HudWindowScene, APanelSharedWithTheLocationResultIsBuiltOnce) {
+    hud.Open<HudWindow>();
+    hud.Open<HudTests::LocationResultWindow>();
+    std::size_t bars = 0;
+    const std::string panel = ".HealthBarPanel";
+    for (DuderoEntity* element : hud.scene.dudero.GetEntities()) {
+        if (!element->hasName()) continue;
+        const std::string& name = element->name().Value;
+        if (name.size() >= panel.size() && name.compare(name.size() - panel.size(), panel.size(), panel) == 0) ++bars;
+    }
+    EXPECT_EQ(bars, 1u);
+    EXPECT_EQ(hud.Find("Root.LocationResult.HealthBarPanel"), nullptr);
+    EXPECT_NE(hud.Find("Root.Hud.HealthBarPanel"), nullptr);
+}
+
+} // namespace
