@@ -4,6 +4,7 @@
 // changed, its actions' availability recomputed, beside the same test over a plain array; and a
 // frame in which every signal receiver's signal changed, passed to its view and then its
 // listeners, beside a plain loop handing an array of values to the same listeners.
+#include "ai/navigation/NavGraphPathExtensions.h"
 #include "ecs/Actions/ActionsContext.h"
 #include "ecs/Actions/ActionsEntity.h"
 #include "ecs/Structure/ActionRules.h"
@@ -36,7 +37,9 @@ void BM_StructuresMovedFrame(benchmark::State& state) {
     structures.InitializeEntityIndices();
     ActionsContext actions;
     actions.InitializeEntityIndices();
-    OnTransformChangedSystem transforms(structures, actions);
+    Platform::Nav::ActiveNavigation active;
+    Extensions::NavGraphPathExtensions navigation{active};
+    OnTransformChangedSystem transforms(structures, actions, navigation, active);
     OnRotationChangedStructureSystem rotations(structures);
     NullRotationListener listener;
     std::vector<StructureEntity*> entities;

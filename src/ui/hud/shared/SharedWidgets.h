@@ -5,7 +5,6 @@
 // button, a simple icon, a repair resource, a text coloured by the style's gradient and the
 // offers-holder view.
 
-#include "ecs/keys/Blueprints/Ingredient.h"
 #include "platform/di/Injection.h"
 #include "platform/engine/SceneObject.h"
 #include "platform/math/Color.h"
@@ -19,6 +18,7 @@
 #include "ui/framework/styles/keys/ETextType.h"
 #include "ui/framework/windows/panels/APanelView.h"
 #include "ui/hud/widgets/StatusWidgets.h"
+#include "world/stations/keys/Ingredient.h"
 
 #include <cstdint>
 #include <span>
