@@ -279,6 +279,36 @@ TEST_F(PopupFillerTest, TheLocationPanelShowsItsPhotoAndGoesThereOnItsButton) {
     EXPECT_EQ(went, 1);
 }
 
+TEST_F(PopupFillerTest, TheLocationUpdatedNoticeShowsTheLocationWhileItLives) {
+    localization.texts["Map.Ui.LocationUnblockedBB"] = std::string("{0} is open again");
+    localization.texts["Map.Farm"] = std::string("Farm");
+    localization.texts["Map.LocationWindow.UpdateComplete"] = std::string("Updated");
+    MapEntity* updated = maps.CreateEntity();
+    updated->AddLocation(Plan::LocationId("Farm"));
+    const auto data = filler.CreateLocationUpdated(*updated);
+    EXPECT_EQ(data->Photo, "Farm.Preview");
+    EXPECT_EQ(data->DataIcon, PopupDataIcon::None());
+    EXPECT_EQ(data->TopText, (PopupText{"Updated", true}));
+    EXPECT_EQ(data->BottomText, (PopupText{"P(Farm is open again)", true}));
+    EXPECT_EQ(data->DataButton.Key, "Ui.Share.Show");
+    EXPECT_EQ(data->DataButton.Icon, "");
+    EXPECT_EQ(data->DataButton.Count, "");
+    EXPECT_FALSE(data->DataButton.ColorizeIconAsText);
+    EXPECT_EQ(data->DataButton.Type, EUiButtonType::Orange);
+    EXPECT_TRUE(data->ShowCloseButton);
+    EXPECT_TRUE(data->BackgroundAreClosingWindow);
+    EXPECT_EQ(data->CloseType, ECloseType::Back);
+    ASSERT_TRUE(static_cast<bool>(data->CloseAction));
+
+    data->DataButton.Action();
+    ASSERT_EQ(opener.calls.size(), 1u);
+    EXPECT_EQ(opener.calls[0], "Open Map::Ui::MapLocationWindow with MapEntity*");
+    // A notice that outlived its location opens nothing.
+    updated->Destroy();
+    data->DataButton.Action();
+    EXPECT_EQ(opener.calls.size(), 1u);
+}
+
 TEST_F(PopupFillerTest, TheItemAndAuraPanels) {
     const auto item = filler.CreatePanelAndIcon("Axe", 3);
     EXPECT_EQ(item->DataIcon, (PopupDataIcon{std::string("Axe"), 3, EPopupCountType::Items}));

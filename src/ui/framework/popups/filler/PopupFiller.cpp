@@ -14,6 +14,7 @@
 #include "services/localization/ILocalization.h"
 #include "ui/framework/popups/PopupFillDataExtension.h"
 #include "ui/framework/popups/PopupFillDataExtensions.h"
+#include "ui/framework/popups/filler/MapLocationWindow.h"
 #include "ui/framework/popups/filler/PopupFillerProcessor.h"
 
 #include <cctype>
@@ -231,6 +232,27 @@ std::shared_ptr<PopupFillData> PopupFiller::CreateLocationBase(const MapEntity& 
                     true, EUiButtonType::Orange);
     Fill::AddCloseAction(*data, EmptyClose(), true, ECloseType::Back);
     Fill::SetBackgroundCantCloseWindow(*data, false);
+    return data;
+}
+
+std::shared_ptr<PopupFillData> PopupFiller::CreateLocationUpdated(MapEntity& map) const {
+    const std::string name = LocationName(map);
+    auto data = NewRecord();
+    const std::string bottom = _bbCode.Parse(FormatIndexed(Find("Map.Ui.LocationUnblockedBB"), {Find("Map." + name)}));
+    Fill::AddPhoto(*data, name + ".Preview");
+    Fill::AddText(*data, Find("Map.LocationWindow.UpdateComplete"), bottom, true);
+    // The popup may wait in the queue past the location; the entity is held and opened only while
+    // it lives.
+    auto held = std::make_shared<Platform::Ecs::EntityRef<MapEntity>>("Location updated popup", &map);
+    Tarvesk::Windows::IWindowOpener& opener = _windowOpener;
+    Fill::AddButton(
+        *data, EPopupFillButtonType::Regular, "Ui.Share.Show",
+        [&opener, held] {
+            if ((*held)->isEnabled())
+                opener.OpenWindow<Map::Ui::MapLocationWindow>(held->Get(), Tarvesk::Windows::EOpenWindowType::Default);
+        },
+        "", "", false, EUiButtonType::Orange);
+    Fill::AddCloseAction(*data, EmptyClose(), true, ECloseType::Back);
     return data;
 }
 

@@ -78,6 +78,8 @@ public:
     // when the offer lacks a component it reads.
     std::shared_ptr<PopupFillData> CreateOffer(OffersEntity& offer) const;
     std::shared_ptr<PopupFillData> CreateLocationBase(const MapEntity& map, PopupAction goToLocation) const;
+    // Its button opens the map's location window with the location, while the location lives.
+    std::shared_ptr<PopupFillData> CreateLocationUpdated(MapEntity& map) const;
     std::shared_ptr<PopupFillData> CreateNeedVehicle(const MapEntity& map, const std::string& vehicle) const;
     std::shared_ptr<PopupFillData> CreateBlocked(const MapEntity& map) const;
     // The timer counts the seconds from now to the timestamp.
