@@ -95,11 +95,7 @@ void AdvertiseButtonWithIconWidget::OnIconChanged(DuderoEntity& element) {
 }
 
 void AdvertiseButtonWithIconWidget::OnLevelChanged(DuderoEntity& element) {
-    Platform::Ui::Label* count = _countLabel.Get();
-    if (count == nullptr) return;
-    const std::int32_t level = element.level().Value;
-    count->Owner().SetActive(level >= 0);
-    count->Text(std::to_string(level));
+    Dudero::WidgetParts::ShowCountFromZero(_countLabel, element.level().Value);
 }
 
 void AdvertiseButtonWithIconWidget::OnBooleanChanged(DuderoEntity& element) {
@@ -108,10 +104,8 @@ void AdvertiseButtonWithIconWidget::OnBooleanChanged(DuderoEntity& element) {
 }
 
 void AdvertiseButtonWithIconWidget::TakeCaptionColor() {
-    Platform::Ui::Image* icon = _icon.Get();
     const Ui::Styles::StyledButtonBehaviour* styled = _uiButton.Get();
-    const Platform::Ui::Label* caption = styled != nullptr ? styled->ButtonText() : nullptr;
-    if (icon != nullptr && caption != nullptr) icon->SetColor(caption->GetColor());
+    Dudero::WidgetParts::TakeCaptionColor(_icon, styled != nullptr ? styled->ButtonText() : nullptr);
 }
 
 } // namespace Ecs::Duderos
