@@ -41,7 +41,7 @@ TEST(Contexts, SchemaReport) {
         {"Lootbox", 2, 12, false},
         {"Map", 68, 68, true},
         {"Npc", 14, 14, true},
-        {"Offers", 5, 29, false},
+        {"Offers", 12, 29, false},
         {"Quest", 56, 56, true},
         {"Radar", 2, 20, false},
         {"Raid", 3, 19, false},

@@ -25,6 +25,18 @@ void ShowIcon(const Platform::Engine::Ref<Platform::Ui::Image>& image, const Dud
     live->SetSprite(element.hasIcon() ? element.icon().Sprite.lock() : nullptr);
 }
 
+void ShowCountFromZero(const Platform::Engine::Ref<Platform::Ui::Label>& label, std::int32_t count) {
+    Platform::Ui::Label* live = label.Get();
+    if (live == nullptr) return;
+    live->Owner().SetActive(count >= 0);
+    live->Text(std::to_string(count));
+}
+
+void TakeCaptionColor(const Platform::Engine::Ref<Platform::Ui::Image>& image, const Platform::Ui::Label* caption) {
+    Platform::Ui::Image* live = image.Get();
+    if (live != nullptr && caption != nullptr) live->SetColor(caption->GetColor());
+}
+
 Platform::CompositeDisposable& ParentDisposables(std::string_view widget, const std::string& name,
                                                  const DuderoEntity* parent) {
     if (parent == nullptr) {

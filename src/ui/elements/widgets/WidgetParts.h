@@ -3,6 +3,7 @@
 #include "ecs/Dudero/DuderoFwd.h"
 #include "platform/engine/SceneObject.h"
 
+#include <cstdint>
 #include <string>
 #include <string_view>
 
@@ -48,6 +49,12 @@ void WriteText(const Platform::Engine::Ref<Platform::Ui::Label>& label, const st
 
 // The image shows the element's Icon, or no picture once Icon was taken away.
 void ShowIcon(const Platform::Engine::Ref<Platform::Ui::Image>& image, const DuderoEntity& element);
+
+// A count that shows only when 0 or more, with its number; nothing once the label is gone.
+void ShowCountFromZero(const Platform::Engine::Ref<Platform::Ui::Label>& label, std::int32_t count);
+
+// The image takes the caption's colour; nothing when either is gone.
+void TakeCaptionColor(const Platform::Engine::Ref<Platform::Ui::Image>& image, const Platform::Ui::Label* caption);
 
 // The parent's disposables that a widget's engine subscriptions end with. Checked before the widget
 // builds its element, so a refused build leaves no element holding the name.

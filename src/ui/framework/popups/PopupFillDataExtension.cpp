@@ -2,6 +2,7 @@
 
 #include "services/localization/ILocalization.h"
 #include "ui/elements/widgets/RewardWidgets.h"
+#include "ui/framework/popups/keys/ConditionEntry.h"
 
 namespace Ui::Windows {
 
@@ -100,6 +101,17 @@ PopupFillData& AddTasks(PopupFillData& data, std::string key, bool isLocalized, 
     tasks.Tasks.reserve(list.size());
     for (const auto& [caption, isValue, value, target, complete] : list)
         tasks.Tasks.push_back({{caption, isValue}, value, target, complete});
+    data.Tasks = std::move(tasks);
+    return data;
+}
+
+PopupFillData& AddTasks(PopupFillData& data, std::string localizationKey,
+                        const std::vector<Dudero::ConditionEntry>& conditions) {
+    PopupTaskList tasks{{std::move(localizationKey), false}, {}};
+    tasks.Tasks.reserve(conditions.size());
+    for (const Dudero::ConditionEntry& condition : conditions)
+        tasks.Tasks.push_back(
+            {{condition.Label, false}, condition.ProgressMinimum, condition.ProgressMaximum, condition.IsComplete});
     data.Tasks = std::move(tasks);
     return data;
 }

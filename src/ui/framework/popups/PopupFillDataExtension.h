@@ -10,8 +10,9 @@
 #include <vector>
 
 namespace Dudero {
+struct ConditionEntry;
 struct RewardItem;
-}
+} // namespace Dudero
 
 // The fluent setters of a fill record: each changes the record it is given and returns it.
 namespace Ui::Windows::PopupFillDataExtension {
@@ -39,6 +40,9 @@ PopupFillData& AddReward(PopupFillData& data, std::string localizationKey,
                          const std::vector<Dudero::RewardItem>& rewardsIn);
 // Each tuple: caption, caption is a value, value, target, complete.
 PopupFillData& AddTasks(PopupFillData& data, std::string key, bool isLocalized, const std::vector<TaskTuple>& list);
+// One task per condition: its label as a key, its progress out of its maximum.
+PopupFillData& AddTasks(PopupFillData& data, std::string localizationKey,
+                        const std::vector<Dudero::ConditionEntry>& conditions);
 PopupFillData& AddDialogue(PopupFillData& data, std::string key, bool isLocalized, std::string iconId);
 PopupFillData& AddCloseAction(PopupFillData& data, PopupAction action, bool showCloseButton,
                               Ui::Organizers::ECloseType closeType);

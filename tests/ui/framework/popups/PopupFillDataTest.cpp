@@ -3,10 +3,12 @@
 #include "support/ui/framework/windows/CommonPanelScene.h"
 #include "ui/elements/widgets/RewardWidgets.h"
 #include "ui/framework/popups/PopupFillDataExtension.h"
+#include "ui/framework/popups/keys/ConditionEntry.h"
 
 #include <gtest/gtest.h>
 
 #include <string>
+#include <tuple>
 #include <vector>
 
 namespace {
@@ -131,6 +133,20 @@ TEST(PopupFillDataTest, ListsAndTextsKeepTheirOrderAndFlags) {
     EXPECT_EQ(data.Dialogue.Image, "Npc.Trader");
     EXPECT_EQ(data.Header.Icon, "Aura.Cold");
     EXPECT_FALSE(data.Header.Text.IsValue);
+
+    // A quest's conditions replace the list: labels as keys, progress out of the maximum, in order.
+    Fill::AddTasks(data, "Quest.Tasks",
+                   std::vector<Dudero::ConditionEntry>{{"Quest.Wood", 4, 10, false}, {"Quest.Axe", 1, 1, true}});
+    EXPECT_EQ(data.Tasks.Header, (PopupText{"Quest.Tasks", false}));
+    ASSERT_EQ(data.Tasks.Tasks.size(), 2u);
+    for (const auto& [task, caption, value, target, complete] :
+         {std::tuple{data.Tasks.Tasks[0], "Quest.Wood", 4, 10, false},
+          std::tuple{data.Tasks.Tasks[1], "Quest.Axe", 1, 1, true}}) {
+        EXPECT_EQ(task.Caption, (PopupText{caption, false}));
+        EXPECT_EQ(task.Value, value);
+        EXPECT_EQ(task.Target, target);
+        EXPECT_EQ(task.IsComplete, complete);
+    }
 
     CommonPanels::FakeLocalization localization;
     localization.texts["Ui.Ok"] = std::string("OK");

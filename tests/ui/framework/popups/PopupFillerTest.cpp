@@ -4,11 +4,15 @@
 #include "ui/framework/popups/filler/PopupFiller.h"
 #include "core/time/Clock.h"
 #include "economy/store/ProductAliasTable.h"
+#include "economy/store/products/Prices.h"
+#include "economy/store/products/Product.h"
 #include "economy/store/products/ProductDatabases.h"
 #include "ecs/DeferredMessage/DeferredMessageContext.h"
 #include "ecs/DeferredMessage/DeferredMessageEntity.h"
 #include "ecs/Map/MapContext.h"
 #include "ecs/Map/MapEntity.h"
+#include "ecs/Offers/OffersContext.h"
+#include "ecs/Offers/OffersEntity.h"
 #include "ecs/Shared/SharedContext.h"
 #include "ecs/Shared/SharedEntity.h"
 #include "services/localization/IBbCodeFormatter.h"
@@ -126,6 +130,10 @@ struct IndexedShared : SharedContext {
     IndexedShared() { InitializeEntityIndices(); }
 };
 
+struct IndexedOffers : OffersContext {
+    IndexedOffers() { InitializeEntityIndices(); }
+};
+
 class PopupFillerTest : public ::testing::Test {
 protected:
     PopupFillerTest() {
@@ -166,8 +174,10 @@ protected:
     CommonPanels::RecordingShopOpener shop;
     TradeImplementation::ProductDatabase products;
     TradeImplementation::ProductAliasTable aliases;
-    PopupFillerProcessor processor{shop, store, products, blueprints, analytics, aliases};
-    PopupFiller filler{deferred, bbCode, opener, products, processor, clock, localization, shared};
+    IndexedOffers offers;
+    TradeImplementation::PaidProductsDatabase paid;
+    PopupFillerProcessor processor{shop, store, products, blueprints, analytics, offers, aliases};
+    PopupFiller filler{deferred, bbCode, opener, products, paid, processor, clock, localization, shared};
 };
 
 TEST_F(PopupFillerTest, RecordsQueueByTheirWindowAndOneMessageOfAKindWaitsAtATime) {
@@ -269,6 +279,36 @@ TEST_F(PopupFillerTest, TheLocationPanelShowsItsPhotoAndGoesThereOnItsButton) {
     EXPECT_EQ(went, 1);
 }
 
+TEST_F(PopupFillerTest, TheLocationUpdatedNoticeShowsTheLocationWhileItLives) {
+    localization.texts["Map.Ui.LocationUnblockedBB"] = std::string("{0} is open again");
+    localization.texts["Map.Farm"] = std::string("Farm");
+    localization.texts["Map.LocationWindow.UpdateComplete"] = std::string("Updated");
+    MapEntity* updated = maps.CreateEntity();
+    updated->AddLocation(Plan::LocationId("Farm"));
+    const auto data = filler.CreateLocationUpdated(*updated);
+    EXPECT_EQ(data->Photo, "Farm.Preview");
+    EXPECT_EQ(data->DataIcon, PopupDataIcon::None());
+    EXPECT_EQ(data->TopText, (PopupText{"Updated", true}));
+    EXPECT_EQ(data->BottomText, (PopupText{"P(Farm is open again)", true}));
+    EXPECT_EQ(data->DataButton.Key, "Ui.Share.Show");
+    EXPECT_EQ(data->DataButton.Icon, "");
+    EXPECT_EQ(data->DataButton.Count, "");
+    EXPECT_FALSE(data->DataButton.ColorizeIconAsText);
+    EXPECT_EQ(data->DataButton.Type, EUiButtonType::Orange);
+    EXPECT_TRUE(data->ShowCloseButton);
+    EXPECT_TRUE(data->BackgroundAreClosingWindow);
+    EXPECT_EQ(data->CloseType, ECloseType::Back);
+    ASSERT_TRUE(static_cast<bool>(data->CloseAction));
+
+    data->DataButton.Action();
+    ASSERT_EQ(opener.calls.size(), 1u);
+    EXPECT_EQ(opener.calls[0], "Open Map::Ui::MapLocationWindow with MapEntity*");
+    // A notice that outlived its location opens nothing.
+    updated->Destroy();
+    data->DataButton.Action();
+    EXPECT_EQ(opener.calls.size(), 1u);
+}
+
 TEST_F(PopupFillerTest, TheItemAndAuraPanels) {
     const auto item = filler.CreatePanelAndIcon("Axe", 3);
     EXPECT_EQ(item->DataIcon, (PopupDataIcon{std::string("Axe"), 3, EPopupCountType::Items}));
@@ -363,6 +403,113 @@ TEST_F(PopupFillerTest, TheStandInsRefuseAndSaySo) {
     EXPECT_EQ(results, (std::vector<EPurchaseResult>{EPurchaseResult::Failure}));
     RefusingBlueprintWindowOpener().OpenBlueprintOf("Axe");
     EXPECT_EQ(capture.Count(Platform::ELogLevel::Warning), 2u);
+}
+
+// The offer popup: coins at the discount price, the regular price crossed out beside it.
+class PopupFillerOfferTest : public PopupFillerTest {
+protected:
+    PopupFillerOfferTest() {
+        Paid("Coins.Small.Offer", "sku.small.offer", "$1.99", {Coins(500)});
+        Paid("Coins.Small", "sku.small", "$4.99", {Coins(500)});
+        offer = offers.CreateEntity();
+        offer->AddProductId(Trade::ProductId("Coins.Small"));
+        offer->AddDiscountProductId(Trade::ProductId("Coins.Small.Spring"));
+        offer->AddSku(Trade::SkuId("sku.small"));
+        offer->AddDiscountSku(Trade::SkuId("sku.small.offer"));
+        offer->AddDiscount(Ecs::Offers::EDiscount::P75);
+        offer->AddOfferDuration(3600);
+        offer->AddOfferState(Ecs::Offers::EOfferState::Available);
+    }
+    ~PopupFillerOfferTest() override {
+        if (offer != nullptr) offer->Destroy();
+    }
+
+    static Trade::ItemRecord Coins(std::int32_t quantity) {
+        return {Trade::TradeItemId("Currency.Coins"), Trade::ETradeItemType::Currency, "Coins", quantity};
+    }
+    void Paid(const char* id, const char* sku, const char* text, std::vector<Trade::ItemRecord> outcome) {
+        auto price = std::make_shared<Trade::PaidPrice>(Trade::SkuId(sku), sku,
+                                                        Platform::Billing::EProductType::Consumable, text);
+        paid.Add(Trade::ProductId(id),
+                 std::make_shared<Trade::Product>(Trade::ProductId(id), std::move(price),
+                                                  Trade::Outcome(std::move(outcome)), Trade::Discount()));
+    }
+    Ecs::Offers::EOfferState State() const { return offer->offerState().State; }
+
+    OffersEntity* offer = nullptr;
+};
+
+TEST_F(PopupFillerOfferTest, TheOfferSellsTheDiscountProductAndClosingRefusesIt) {
+    const auto data = filler.CreateOffer(*offer);
+    EXPECT_EQ(data->DataIcon, (PopupDataIcon{std::string("Coins.Small"), 500, EPopupCountType::CoinsSmall}));
+    EXPECT_EQ(data->TopText, (PopupText{"Coins.Small", false}));
+    EXPECT_EQ(data->BottomText, (PopupText{"", false}));
+    const PopupDataButton& button = data->OfferDataButton;
+    EXPECT_EQ(button.Key, "$1.99");
+    EXPECT_EQ(button.Icon, "Discount.P75");
+    EXPECT_EQ(button.Count, "$4.99");
+    EXPECT_FALSE(button.ColorizeIconAsText);
+    EXPECT_EQ(button.Type, EUiButtonType::Orange);
+    EXPECT_FALSE(data->DataButton.IsPresent());
+    EXPECT_EQ(data->TimeRemain.Key, "Ui.OfferWindow.TimeRemain.Label");
+    EXPECT_EQ(data->TimeRemain.TimeRemain, 3600);
+    EXPECT_FALSE(data->TimeRemain.AutoClose);
+    EXPECT_EQ(data->TimeRemain.Type, PopupDrawers::ETimeRemainType::Bottom);
+    EXPECT_TRUE(data->ShowCloseButton);
+    EXPECT_EQ(data->CloseType, ECloseType::Back);
+
+    // The button buys the discount product; only a success marks the offer bought.
+    button.Action();
+    ASSERT_EQ(store.bought, (std::vector<std::string>{"Coins.Small.Spring"}));
+    store.last(Trade::ProductId("Coins.Small.Spring"), EPurchaseResult::Failure);
+    EXPECT_EQ(State(), Ecs::Offers::EOfferState::Available);
+    store.last(Trade::ProductId("Coins.Small.Spring"), EPurchaseResult::Success);
+    EXPECT_EQ(State(), Ecs::Offers::EOfferState::Bought);
+
+    data->CloseAction();
+    EXPECT_EQ(State(), Ecs::Offers::EOfferState::Refused);
+}
+
+TEST_F(PopupFillerOfferTest, AnOfferClosedAfterItWentAwayChangesNothing) {
+    const auto data = filler.CreateOffer(*offer);
+    offer->Destroy();
+    offer = nullptr;
+    data->CloseAction();
+    EXPECT_EQ(offers.count(), 0);
+}
+
+TEST_F(PopupFillerOfferTest, ACoinPurchaseNoOfferSellsChangesNothingAndIsLogged) {
+    processor.OnBuyCoins(Trade::ProductId("Coins.Elsewhere"), EPurchaseResult::Success);
+    EXPECT_EQ(State(), Ecs::Offers::EOfferState::Available);
+    ASSERT_EQ(capture.Count(Platform::ELogLevel::Error), 1u);
+    EXPECT_NE(capture.Lines().back().text.find("Coins.Elsewhere"), std::string::npos) << capture.Lines().back().text;
+}
+
+TEST_F(PopupFillerOfferTest, CreateOfferWithoutAnOutcomeEntryOrWithAnUnknownSkuThrowsNamingTheSku) {
+    Paid("Coins.Empty.Offer", "sku.empty.offer", "$0.99", {});
+    const struct {
+        const char* discountSku;
+        const char* sku;
+        const char* named;
+    } cases[] = {
+        {"sku.empty.offer", "sku.small", "sku.empty.offer"},
+        {"sku.gone", "sku.small", "sku.gone"},
+        {"sku.small.offer", "sku.gone.too", "sku.gone.too"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.named);
+        offer->ReplaceDiscountSku(Trade::SkuId(c.discountSku));
+        offer->ReplaceSku(Trade::SkuId(c.sku));
+        try {
+            (void)filler.CreateOffer(*offer);
+            ADD_FAILURE() << "the offer was built";
+        } catch (const Platform::Exception& error) {
+            EXPECT_NE(std::string(error.what()).find(c.named), std::string::npos) << error.what();
+        }
+        EXPECT_EQ(State(), Ecs::Offers::EOfferState::Available);
+    }
+    offer->RemoveDiscount();
+    EXPECT_THROW((void)filler.CreateOffer(*offer), Platform::Exception);
 }
 
 } // namespace

@@ -4,14 +4,17 @@
 #include "economy/store/IProduct.h"
 #include "economy/store/products/ProductDatabases.h"
 #include "ecs/Map/MapEntity.h"
+#include "ecs/Offers/OffersEntity.h"
 #include "ecs/Shared/SharedContext.h"
 #include "ecs/Shared/SharedContextExtensions.h"
 #include "ecs/Shared/SharedEntity.h"
 #include "platform/core/Exception.h"
+#include "platform/ecs/EntityRef.h"
 #include "services/localization/IBbCodeFormatter.h"
 #include "services/localization/ILocalization.h"
 #include "ui/framework/popups/PopupFillDataExtension.h"
 #include "ui/framework/popups/PopupFillDataExtensions.h"
+#include "ui/framework/popups/filler/MapLocationWindow.h"
 #include "ui/framework/popups/filler/PopupFillerProcessor.h"
 
 #include <cctype>
@@ -41,6 +44,14 @@ std::shared_ptr<PopupFillData> NewRecord() { return std::make_shared<PopupFillDa
 std::string LocationName(const MapEntity& map) {
     if (!map.hasLocation()) throw Platform::Exception("[PopupFiller] The map entity has no location");
     return map.location().Name.Value();
+}
+
+// The paid product of an offer's SKU, or a clear error naming the SKU.
+TradeImplementation::ProductPtr PaidProductOf(const TradeImplementation::IPaidProducts& paid, const Trade::SkuId& sku) {
+    TradeImplementation::ProductPtr product = paid.Get(sku);
+    if (product == nullptr)
+        throw Platform::Exception("[PopupFiller] No paid product of the offer's SKU '" + sku.Value() + "'");
+    return product;
 }
 
 std::string Upper(std::string text) {
@@ -175,6 +186,43 @@ std::shared_ptr<PopupFillData> PopupFiller::CreateBuyOrCraft(const std::string& 
     return data;
 }
 
+std::shared_ptr<PopupFillData> PopupFiller::CreateOffer(OffersEntity& offer) const {
+    if (!offer.hasProductId() || !offer.hasDiscountProductId() || !offer.hasSku() || !offer.hasDiscountSku() ||
+        !offer.hasDiscount() || !offer.hasOfferDuration()) {
+        throw Platform::Exception("[PopupFiller] The offer lacks its products, SKUs, discount or duration");
+    }
+    // Both SKUs and the granted amount are checked before the record is built.
+    const Trade::SkuId& discountSku = offer.discountSku().Value;
+    const TradeImplementation::ProductPtr discounted = PaidProductOf(_paid, discountSku);
+    const TradeImplementation::ProductPtr regular = PaidProductOf(_paid, offer.sku().Value);
+    if (discounted->Outcome().List.empty())
+        throw Platform::Exception("[PopupFiller] The paid product of the offer's SKU '" + discountSku.Value() +
+                                  "' grants nothing");
+
+    auto data = NewRecord();
+    const std::string& product = offer.productId().Value.Value();
+    Fill::AddIcon(*data, product, discounted->Outcome().List.front().Quantity, EPopupCountType::CoinsSmall);
+    Fill::AddText(*data, product, "", false);
+    PopupFillerProcessor& processor = _popupFillerProcessor;
+    Fill::AddButton(
+        *data, EPopupFillButtonType::Offer, discounted->Price().Text(),
+        [&processor, id = offer.discountProductId().Value] { processor.BuyCoins(id); },
+        "Discount." + Ecs::Offers::ToName(offer.discount().Value), regular->Price().Text(), false,
+        EUiButtonType::Orange);
+    // A duration beyond 32 bits is cut to its low 32 bits, as the timer's field holds.
+    const auto duration = static_cast<std::int32_t>(static_cast<std::uint32_t>(offer.offerDuration().Value));
+    Fill::AddTimer(*data, "Ui.OfferWindow.TimeRemain.Label", duration, false, PopupDrawers::ETimeRemainType::Bottom);
+    // The popup may close after the offer is gone; it is held, and refused only while it lives.
+    auto held = std::make_shared<Platform::Ecs::EntityRef<OffersEntity>>("Offer popup", &offer);
+    Fill::AddCloseAction(
+        *data,
+        [held] {
+            if ((*held)->isEnabled()) (*held)->ReplaceOfferState(Ecs::Offers::EOfferState::Refused);
+        },
+        true, ECloseType::Back);
+    return data;
+}
+
 std::shared_ptr<PopupFillData> PopupFiller::CreateLocationBase(const MapEntity& map, PopupAction goToLocation) const {
     const std::string name = LocationName(map);
     auto data = NewRecord();
@@ -184,6 +232,27 @@ std::shared_ptr<PopupFillData> PopupFiller::CreateLocationBase(const MapEntity& 
                     true, EUiButtonType::Orange);
     Fill::AddCloseAction(*data, EmptyClose(), true, ECloseType::Back);
     Fill::SetBackgroundCantCloseWindow(*data, false);
+    return data;
+}
+
+std::shared_ptr<PopupFillData> PopupFiller::CreateLocationUpdated(MapEntity& map) const {
+    const std::string name = LocationName(map);
+    auto data = NewRecord();
+    const std::string bottom = _bbCode.Parse(FormatIndexed(Find("Map.Ui.LocationUnblockedBB"), {Find("Map." + name)}));
+    Fill::AddPhoto(*data, name + ".Preview");
+    Fill::AddText(*data, Find("Map.LocationWindow.UpdateComplete"), bottom, true);
+    // The popup may wait in the queue past the location; the entity is held and opened only while
+    // it lives.
+    auto held = std::make_shared<Platform::Ecs::EntityRef<MapEntity>>("Location updated popup", &map);
+    Tarvesk::Windows::IWindowOpener& opener = _windowOpener;
+    Fill::AddButton(
+        *data, EPopupFillButtonType::Regular, "Ui.Share.Show",
+        [&opener, held] {
+            if ((*held)->isEnabled())
+                opener.OpenWindow<Map::Ui::MapLocationWindow>(held->Get(), Tarvesk::Windows::EOpenWindowType::Default);
+        },
+        "", "", false, EUiButtonType::Orange);
+    Fill::AddCloseAction(*data, EmptyClose(), true, ECloseType::Back);
     return data;
 }
 

@@ -13,14 +13,16 @@
 
 class DeferredMessageContext;
 class MapEntity;
+class OffersEntity;
 class SharedContext;
 
 namespace Ecs {
 class IClock;
 }
 namespace TradeImplementation {
+class IPaidProducts;
 class IProductDatabase;
-}
+} // namespace TradeImplementation
 namespace Zelk::BbCode {
 class IBbCodeFormatter;
 }
@@ -42,14 +44,14 @@ public:
     using Injection =
         Platform::Di::Injection<Platform::Di::Interfaces<>, DeferredMessageContext&, Zelk::BbCode::IBbCodeFormatter&,
                                 Tarvesk::Windows::IWindowOpener&, TradeImplementation::IProductDatabase&,
-                                PopupFillerProcessor&, const Ecs::IClock&, const Zelk::Localization::ILocalization&,
-                                SharedContext&>;
+                                const TradeImplementation::IPaidProducts&, PopupFillerProcessor&, const Ecs::IClock&,
+                                const Zelk::Localization::ILocalization&, SharedContext&>;
     PopupFiller(DeferredMessageContext& deferredMessage, Zelk::BbCode::IBbCodeFormatter& bbCode,
                 Tarvesk::Windows::IWindowOpener& windowOpener, TradeImplementation::IProductDatabase& productDatabase,
-                PopupFillerProcessor& processor, const Ecs::IClock& clock,
-                const Zelk::Localization::ILocalization& localization, SharedContext& shared)
+                const TradeImplementation::IPaidProducts& paid, PopupFillerProcessor& processor,
+                const Ecs::IClock& clock, const Zelk::Localization::ILocalization& localization, SharedContext& shared)
         : _deferredMessage(deferredMessage), _bbCode(bbCode), _windowOpener(windowOpener),
-          _productDatabase(productDatabase), _popupFillerProcessor(processor), _clock(clock),
+          _productDatabase(productDatabase), _paid(paid), _popupFillerProcessor(processor), _clock(clock),
           _localization(localization), _shared(shared) {}
 
     // Queued as a single message: a fullscreen record as PopupGenericFullscreen, a centred one as
@@ -71,7 +73,13 @@ public:
                                                    std::int32_t quantity) const;
     // Throws when the item's product is missing or its price is beyond 32 bits.
     std::shared_ptr<PopupFillData> CreateBuyOrCraft(const std::string& itemId, const std::string& suitable) const;
+    // The offer at its discount price beside the regular one; closing it refuses the offer. Throws,
+    // naming the SKU, when either SKU has no paid product or the discounted one grants nothing, and
+    // when the offer lacks a component it reads.
+    std::shared_ptr<PopupFillData> CreateOffer(OffersEntity& offer) const;
     std::shared_ptr<PopupFillData> CreateLocationBase(const MapEntity& map, PopupAction goToLocation) const;
+    // Its button opens the map's location window with the location, while the location lives.
+    std::shared_ptr<PopupFillData> CreateLocationUpdated(MapEntity& map) const;
     std::shared_ptr<PopupFillData> CreateNeedVehicle(const MapEntity& map, const std::string& vehicle) const;
     std::shared_ptr<PopupFillData> CreateBlocked(const MapEntity& map) const;
     // The timer counts the seconds from now to the timestamp.
@@ -86,6 +94,7 @@ private:
     Zelk::BbCode::IBbCodeFormatter& _bbCode;
     Tarvesk::Windows::IWindowOpener& _windowOpener;
     TradeImplementation::IProductDatabase& _productDatabase;
+    const TradeImplementation::IPaidProducts& _paid;
     PopupFillerProcessor& _popupFillerProcessor;
     const Ecs::IClock& _clock;
     const Zelk::Localization::ILocalization& _localization;

@@ -2,6 +2,9 @@
 
 #include "economy/store/IProduct.h"
 #include "economy/store/products/ProductDatabases.h"
+#include "ecs/Offers/OffersContext.h"
+#include "ecs/Offers/OffersEntity.h"
+#include "ecs/Offers/OffersMatcher.h"
 #include "platform/core/Exception.h"
 #include "services/logging/D.h"
 #include "ui/framework/popups/PopupFillDataExtension.h"
@@ -43,6 +46,26 @@ void PopupFillerProcessor::AddButtons(PopupFillData& data, const Trade::ProductA
             break;
         }
     }
+}
+
+void PopupFillerProcessor::BuyCoins(const Trade::ProductId& productId) {
+    _store.Buy(productId,
+               [this](const Trade::ProductId& id, Trade::EPurchaseResult result) { OnBuyCoins(id, result); });
+}
+
+void PopupFillerProcessor::OnBuyCoins(const Trade::ProductId& productId, Trade::EPurchaseResult result) {
+    OffersEntity* offer = nullptr;
+    for (OffersEntity* entity : _offers.GetGroup(OffersMatcher::DiscountProductId())) {
+        if (entity->discountProductId().Value == productId) {
+            offer = entity;
+            break;
+        }
+    }
+    if (offer == nullptr) {
+        D::Error("[PopupFillerProcessor]", "No offer sells the discount product", productId.Value());
+        return;
+    }
+    if (result == Trade::EPurchaseResult::Success) offer->ReplaceOfferState(Ecs::Offers::EOfferState::Bought);
 }
 
 void PopupFillerProcessor::ReturnableBuy(const std::string& itemId) {

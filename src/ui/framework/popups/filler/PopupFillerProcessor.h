@@ -7,6 +7,8 @@
 
 #include <string>
 
+class OffersContext;
+
 namespace TradeImplementation {
 class IProductAliasController;
 class IProductDatabase;
@@ -23,19 +25,24 @@ class IPurchaseCurrencyAnalytics;
 // Wires fill-record buttons to purchases and windows.
 class PopupFillerProcessor final {
 public:
-    using Injection =
-        Platform::Di::Injection<Platform::Di::Interfaces<>, Ui::IShopOpener&, Trade::IStore&,
-                                TradeImplementation::IProductDatabase&, IBlueprintWindowOpener&,
-                                IPurchaseCurrencyAnalytics&, TradeImplementation::IProductAliasController&>;
+    using Injection = Platform::Di::Injection<Platform::Di::Interfaces<>, Ui::IShopOpener&, Trade::IStore&,
+                                              TradeImplementation::IProductDatabase&, IBlueprintWindowOpener&,
+                                              IPurchaseCurrencyAnalytics&, OffersContext&,
+                                              TradeImplementation::IProductAliasController&>;
     PopupFillerProcessor(Ui::IShopOpener& shop, Trade::IStore& store, TradeImplementation::IProductDatabase& products,
                          IBlueprintWindowOpener& blueprint, IPurchaseCurrencyAnalytics& analytics,
-                         TradeImplementation::IProductAliasController& aliasController)
+                         OffersContext& offers, TradeImplementation::IProductAliasController& aliasController)
         : _shop(shop), _store(store), _productDatabase(products), _blueprint(blueprint), _analytics(analytics),
-          _aliasController(aliasController) {}
+          _offers(offers), _aliasController(aliasController) {}
 
     // A button per product of the alias by how it is paid: an advert button, a coins button; paid
     // and free products add none, and a later product of a kind replaces the earlier button.
     void AddButtons(PopupFillData& data, const Trade::ProductAliasId& alias, Trade::PurchaseCallback callback);
+    // Buys the coins product; the result goes to OnBuyCoins.
+    void BuyCoins(const Trade::ProductId& productId);
+    // A success marks the offer that sells this discount product bought; other results change
+    // nothing. No such offer: nothing changes, and the purchase is logged as an error.
+    void OnBuyCoins(const Trade::ProductId& productId, Trade::EPurchaseResult result);
     // Buys "Product.{itemId}"; the result goes to OnBuyTool.
     void ReturnableBuy(const std::string& itemId);
     // Opens the blueprint that makes the suitable item.
@@ -50,6 +57,7 @@ private:
     TradeImplementation::IProductDatabase& _productDatabase;
     IBlueprintWindowOpener& _blueprint;
     IPurchaseCurrencyAnalytics& _analytics;
+    OffersContext& _offers;
     TradeImplementation::IProductAliasController& _aliasController;
 };
 

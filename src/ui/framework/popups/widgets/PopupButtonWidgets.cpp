@@ -79,11 +79,7 @@ void IconButtonPopupWidget::OnButtonStyleChanged(DuderoEntity& element) {
 void IconButtonPopupWidget::OnIconChanged(DuderoEntity& element) { ShowIcon(_icon, element); }
 
 void IconButtonPopupWidget::OnLevelChanged(DuderoEntity& element) {
-    Platform::Ui::Label* count = _countLabel.Get();
-    if (count == nullptr) return;
-    const std::int32_t level = element.level().Value;
-    count->Owner().SetActive(level >= 0);
-    count->Text(std::to_string(level));
+    Dudero::WidgetParts::ShowCountFromZero(_countLabel, element.level().Value);
 }
 
 void IconButtonPopupWidget::OnBooleanChanged(DuderoEntity& element) {
@@ -95,11 +91,7 @@ void IconButtonPopupWidget::SyncColor() {
     if (_colorizeIcon) TakeCaptionColor();
 }
 
-void IconButtonPopupWidget::TakeCaptionColor() {
-    Platform::Ui::Image* icon = _icon.Get();
-    const Platform::Ui::Label* caption = Caption();
-    if (icon != nullptr && caption != nullptr) icon->SetColor(caption->GetColor());
-}
+void IconButtonPopupWidget::TakeCaptionColor() { Dudero::WidgetParts::TakeCaptionColor(_icon, Caption()); }
 
 DuderoEntity* DiscountButtonPopupWidget::BuildHierarchy(DuderoContext& context, DuderoEntity* parent) {
     DuderoEntity* element = ButtonPopupWidget::BuildHierarchy(context, parent);
