@@ -1,13 +1,29 @@
 #pragma once
 
-// The stations' bindable classes: the stations table and the craft queue's timing.
+// The stations' bindable classes: the stations table, the station factory and slots, the craft
+// queue's timing and the upgrade flow.
 // The composition includes this file into its registry (composition/InstallableClasses.h).
 
 #include "composition/catalog/Installable.h"
 #include "world/stations/databases/StationsDatabase.h"
+#include "world/stations/factory/StationFactorySystems.h"
 #include "world/stations/queue/StationQueueSystems.h"
+#include "world/stations/upgrade/BuildStationBlockers.h"
+#include "world/stations/upgrade/StationUpgradeSystems.h"
 
 VARNHOLT_INSTALLABLE("StationsDatabaseAsset", Stations::StationsDatabaseAsset);
 VARNHOLT_INSTALLABLE("StationsDatabase", Stations::StationsDatabase);
 VARNHOLT_INSTALLABLE("StationQueueChangedSystem", Stations::StationQueueChangedSystem);
 VARNHOLT_INSTALLABLE("ReplaceBlueprintQueueSystem", Stations::ReplaceBlueprintQueueSystem);
+VARNHOLT_INSTALLABLE("StationFactorySystem", Stations::StationFactorySystem);
+VARNHOLT_INSTALLABLE("StationQueueCapacitySystem", Stations::StationQueueCapacitySystem);
+VARNHOLT_INSTALLABLE("UpdateStationLockedSlotsSystem", Stations::UpdateStationLockedSlotsSystem);
+VARNHOLT_INSTALLABLE("StationUpdateAfterChangeSlotsSystem", Stations::StationUpdateAfterChangeSlotsSystem);
+VARNHOLT_INSTALLABLE("StationEffectCraftSystem", Stations::StationEffectCraftSystem);
+VARNHOLT_INSTALLABLE("StationUpgradeBlueprintQueueChangedSystem", Stations::StationUpgradeBlueprintQueueChangedSystem);
+VARNHOLT_INSTALLABLE("StationUpgradeCompleteSystem", Stations::StationUpgradeCompleteSystem);
+VARNHOLT_INSTALLABLE("UpgradeRepairClockRemovedSystem", Stations::UpgradeRepairClockRemovedSystem);
+VARNHOLT_INSTALLABLE("StationUpgradeStatisticsSystem", Stations::StationUpgradeStatisticsSystem);
+VARNHOLT_INSTALLABLE("OnStationLevelChangedStructureSystem", Stations::OnStationLevelChangedStructureSystem);
+VARNHOLT_INSTALLABLE("UpgradeEventSystem", Stations::UpgradeEventSystem);
+VARNHOLT_INSTALLABLE("QuestBuildStationBlocker", Stations::QuestBuildStationBlocker);

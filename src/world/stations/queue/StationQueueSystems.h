@@ -6,10 +6,8 @@
 #include "platform/ecs/ReactiveSystem.h"
 #include "platform/ecs/Systems.h"
 #include "world/stations/databases/StationsDatabase.h"
+#include "world/stations/queue/StationQueueTiming.h"
 
-#include <set>
-#include <string>
-#include <utility>
 #include <vector>
 
 namespace Stations {
@@ -33,11 +31,7 @@ protected:
     void Execute(std::vector<StructureEntity*>& entities) override;
 
 private:
-    ::Ecs::IClock& _clock;
-    IStationsDatabase& _stations;
-    // A station id or queued blueprint older content no longer defines is logged once, not on every
-    // refresh of the open panel.
-    std::set<std::pair<std::string, std::string>> _reported;
+    StationQueueTiming _timing;
 };
 
 // About ten times a second, replaces the queue of every upgrading station so the upgrade timing runs.

@@ -134,6 +134,8 @@ public:
     static double GetEndCraftTime(const StructureEntity& station);
     // Locked slots not yet unlocked, for good or for a while; never below 0.
     static std::int32_t LockedSlots(const StructureEntity& station);
+    // The same count unclamped: below 0 when more slots were unlocked than the station locks.
+    static std::int32_t LockedSlotsInForce(const StructureEntity& station);
     // The slot that unlocking opens next; an argument-out-of-range error past the end.
     static const ::Stations::StationProduct& FirstSlot(const StructureEntity& station);
 };

@@ -14,6 +14,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
 #include <numbers>
 
 namespace Ecs::Structures {
@@ -228,10 +229,17 @@ double StructureContextExtension::GetEndCraftTime(const StructureEntity& station
 }
 
 std::int32_t StructureContextExtension::LockedSlots(const StructureEntity& station) {
-    const auto& slots = station.lockedSlots().Slots;
+    return std::max<std::int32_t>(0, LockedSlotsInForce(station));
+}
+
+std::int32_t StructureContextExtension::LockedSlotsInForce(const StructureEntity& station) {
+    const auto& slots = station.hasLockedSlots() ? station.lockedSlots().Slots : nullptr;
     const auto locked = slots ? static_cast<std::int64_t>(slots->size()) : 0;
     const std::int64_t unlocked = station.hasUnlockedSlots() ? station.unlockedSlots().Value : 0;
-    return static_cast<std::int32_t>(std::max<std::int64_t>(0, locked - unlocked - TemporarilyUnlocked(station)));
+    const std::int64_t inForce = locked - unlocked - TemporarilyUnlocked(station);
+    // Counts of a save or a purchase, far from the int range; kept inside it all the same.
+    return static_cast<std::int32_t>(std::clamp<std::int64_t>(inForce, std::numeric_limits<std::int32_t>::min(),
+                                                              std::numeric_limits<std::int32_t>::max()));
 }
 
 const ::Stations::StationProduct& StructureContextExtension::FirstSlot(const StructureEntity& station) {

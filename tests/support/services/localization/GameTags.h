@@ -1,9 +1,9 @@
 #pragma once
 
 #include "ecs/Shared/SharedContextExtensions.h"
-#include "services/localization/ILocalization.h"
 #include "services/localization/tags/BbCodeFormatter.h"
 #include "services/localization/tags/BbCodeSubProviders.h"
+#include "support/services/localization/TextTable.h"
 #include "ui/framework/styles/StyleConfig.h"
 
 #include <map>
@@ -12,21 +12,6 @@
 #include <vector>
 
 namespace Testing {
-
-// The texts of a language table; a key no row has reads as itself.
-class TextTable final : public Zelk::Localization::ILocalization {
-public:
-    Zelk::Localization::LocalizedText Find(std::string_view domainKey) const override {
-        const auto found = texts.find(std::string(domainKey));
-        if (found == texts.end()) return Zelk::Localization::LocalizedText::Missing(std::string(domainKey));
-        return Zelk::Localization::LocalizedText::Missing(found->second);
-    }
-    Zelk::Localization::LocalizedText Find(std::string_view domain, std::string_view key) const override {
-        return Find(std::string(domain) + "." + std::string(key));
-    }
-
-    std::map<std::string, std::string> texts;
-};
 
 // The game's text tags over their sub-providers in binding order (the incident tag aside), with the
 // player named Ann and a dog named Rex, a Title style and two page addresses.

@@ -1,0 +1,107 @@
+#pragma once
+
+#include "core/time/Clock.h"
+#include "ecs/Structure/StructureContext.h"
+#include "platform/di/Injection.h"
+#include "platform/ecs/ReactiveSystem.h"
+#include "platform/ecs/Systems.h"
+#include "world/stations/databases/StationsDatabase.h"
+
+#include <vector>
+
+namespace Ui {
+class IPanelUpdater;
+}
+
+namespace Stations {
+
+// Completes a linked station from its definition: kind, level, active blueprints by Order, locked
+// slots, an empty queue with its capacity, and the extras of containers, vehicles and scouts. A
+// station id without a definition is logged by the database and the station stays incomplete.
+class StationFactorySystem final : public Platform::Ecs::ReactiveSystem<StructureEntity> {
+public:
+    using Injection =
+        Platform::Di::Injection<Platform::Di::Interfaces<Platform::Ecs::ISystem, Platform::Ecs::IReactiveSystem>,
+                                StructureContext&, IStationsDatabase&>;
+
+    StationFactorySystem(StructureContext& context, IStationsDatabase& stations);
+
+    void Create(StructureEntity& entity);
+
+protected:
+    bool Filter(StructureEntity* entity) override;
+    void Execute(std::vector<StructureEntity*>& entities) override;
+
+private:
+    IStationsDatabase& _stations;
+};
+
+// Keeps the queue's capacity in step with the slots unlocked for good and for a while. Current is
+// Max less the locked slots still in force, and is not clamped.
+class StationQueueCapacitySystem final : public Platform::Ecs::ReactiveSystem<StructureEntity> {
+public:
+    using Injection =
+        Platform::Di::Injection<Platform::Di::Interfaces<Platform::Ecs::ISystem, Platform::Ecs::IReactiveSystem>,
+                                StructureContext&>;
+
+    explicit StationQueueCapacitySystem(StructureContext& context);
+
+protected:
+    bool Filter(StructureEntity* entity) override;
+    void Execute(std::vector<StructureEntity*>& entities) override;
+};
+
+// About ten times a second of real time, drops the temporary slots whose time has come; the
+// capacity follows. Slots limited by runs are used up elsewhere.
+class UpdateStationLockedSlotsSystem final : public Platform::Ecs::IExecuteSystem {
+public:
+    using Injection =
+        Platform::Di::Injection<Platform::Di::Interfaces<Platform::Ecs::ISystem, Platform::Ecs::IExecuteSystem>,
+                                StructureContext&, ::Ecs::IClock&>;
+
+    static constexpr float Interval = 0.1f;
+
+    UpdateStationLockedSlotsSystem(StructureContext& context, ::Ecs::IClock& clock);
+
+    void Execute() override;
+
+private:
+    ::Ecs::IClock& _clock;
+    Platform::Ecs::Group<StructureEntity>& _stations;
+    std::vector<StructureEntity*> _buffer;
+    double _nextTime = 0;
+};
+
+// Redraws the open station panels once for every batch of capacity changes.
+class StationUpdateAfterChangeSlotsSystem final : public Platform::Ecs::ReactiveSystem<StructureEntity> {
+public:
+    using Injection =
+        Platform::Di::Injection<Platform::Di::Interfaces<Platform::Ecs::ISystem, Platform::Ecs::IReactiveSystem>,
+                                StructureContext&, ::Ui::IPanelUpdater&>;
+
+    StationUpdateAfterChangeSlotsSystem(StructureContext& context, ::Ui::IPanelUpdater& panels);
+
+protected:
+    bool Filter(StructureEntity*) override { return true; }
+    void Execute(std::vector<StructureEntity*>& entities) override;
+
+private:
+    ::Ui::IPanelUpdater& _panels;
+};
+
+// Shows a station's effect objects by its queue and level: craft effects while anything is queued
+// (finished results included), idle ones while it is empty, each within its level range.
+class StationEffectCraftSystem final : public Platform::Ecs::ReactiveSystem<StructureEntity> {
+public:
+    using Injection =
+        Platform::Di::Injection<Platform::Di::Interfaces<Platform::Ecs::ISystem, Platform::Ecs::IReactiveSystem>,
+                                StructureContext&>;
+
+    explicit StationEffectCraftSystem(StructureContext& context);
+
+protected:
+    bool Filter(StructureEntity* entity) override;
+    void Execute(std::vector<StructureEntity*>& entities) override;
+};
+
+} // namespace Stations

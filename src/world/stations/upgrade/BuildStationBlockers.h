@@ -1,0 +1,63 @@
+#pragma once
+
+#include "ecs/Structure/StructureFwd.h"
+#include "platform/di/Injection.h"
+#include "world/stations/model/Blueprint.h"
+
+#include <string>
+#include <utility>
+
+namespace Zelk::Localization {
+class ILocalization;
+}
+namespace Zelk::Statistics {
+class IStatistics;
+}
+
+namespace Stations {
+
+class StationCraft;
+
+// Whether a station may not be built yet, and the message that says why.
+class IBuildStationBlocker {
+public:
+    virtual ~IBuildStationBlocker() = default;
+    virtual std::pair<bool, std::string> IsBlock(StructureEntity& station,
+                                                 const ::Blueprints::Blueprint& blueprint) = 0;
+};
+
+// Blocked while the player's level is below the one the build asks for.
+class LevelBuildStationBlocker final : public IBuildStationBlocker {
+public:
+    using Injection = Platform::Di::Injection<Platform::Di::Interfaces<IBuildStationBlocker>, StationCraft&,
+                                              const ::Zelk::Localization::ILocalization&>;
+
+    LevelBuildStationBlocker(StationCraft& craft, const ::Zelk::Localization::ILocalization& localization)
+        : _craft(craft), _localization(localization) {}
+
+    std::pair<bool, std::string> IsBlock(StructureEntity& station, const ::Blueprints::Blueprint& blueprint) override;
+
+private:
+    StationCraft& _craft;
+    const ::Zelk::Localization::ILocalization& _localization;
+};
+
+// Vehicles are built only after the quest that leads to them is complete.
+class QuestBuildStationBlocker final : public IBuildStationBlocker {
+public:
+    using Injection =
+        Platform::Di::Injection<Platform::Di::Interfaces<IBuildStationBlocker>, ::Zelk::Statistics::IStatistics&,
+                                const ::Zelk::Localization::ILocalization&>;
+
+    QuestBuildStationBlocker(::Zelk::Statistics::IStatistics& statistics,
+                             const ::Zelk::Localization::ILocalization& localization)
+        : _statistics(statistics), _localization(localization) {}
+
+    std::pair<bool, std::string> IsBlock(StructureEntity& station, const ::Blueprints::Blueprint& blueprint) override;
+
+private:
+    ::Zelk::Statistics::IStatistics& _statistics;
+    const ::Zelk::Localization::ILocalization& _localization;
+};
+
+} // namespace Stations
