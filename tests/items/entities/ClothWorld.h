@@ -19,8 +19,8 @@
 #include "items/entities/containers/StorekeeperContextExtension.h"
 #include "platform/core/LogSink.h"
 #include "services/databases/ADatabase.h"
-#include "services/localization/ILocalization.h"
 #include "support/items/ContainerWorld.h"
+#include "support/services/localization/TextTable.h"
 #include "ui/icons/IIconDatabase.h"
 
 #include <map>
@@ -87,20 +87,7 @@ inline ItemTables::Files Rows() {
     };
 }
 
-// The texts of a language table; a key no row has reads as itself.
-class TextTable final : public Zelk::Localization::ILocalization {
-public:
-    Zelk::Localization::LocalizedText Find(std::string_view domainKey) const override {
-        const auto found = texts.find(std::string(domainKey));
-        if (found == texts.end()) return Zelk::Localization::LocalizedText::Missing(std::string(domainKey));
-        return Zelk::Localization::LocalizedText::Missing(found->second);
-    }
-    Zelk::Localization::LocalizedText Find(std::string_view domain, std::string_view key) const override {
-        return Find(std::string(domain) + "." + std::string(key));
-    }
-
-    std::map<std::string, std::string> texts;
-};
+using TextTable = Testing::TextTable;
 
 class CellSettingsTable final : public Databases::ADatabase<std::string, std::vector<Ecs::ContainerCell>> {
 public:

@@ -334,4 +334,49 @@ TEST_F(StationScene, ARestoredLevelReachesTheListenerAndTheBehaviour) {
     EXPECT_EQ(ModelCount(behaviour), 1u);
 }
 
+// A station inside another structure: its children give the station id, slots, effects and
+// visibility; only the station's record is its own to save.
+TEST_F(StationScene, AStationInsideAStructureSavesOnlyItsStationRecord) {
+    auto& object = scene.CreateObject("Workshop");
+    auto& station = object.AddBehaviour<Stations::StationStructureBehaviour>();
+    station._station = forge->Id;
+    station._isReadyToUse = true;
+    station._slots = 2;
+    auto& effectView = object.AddBehaviour<Stations::StationEffectStructureBehaviour>();
+    effectView._stationEffectElements = {{true, 0, 1, {}}};
+    object.AddBehaviour<Stations::StationAlwaysVisibleStructureBehaviour>();
+    auto& levelObject = object.CreateChild("Levels");
+    auto& levels = levelObject.AddBehaviour<StationLevelStructureBehaviour>(engine.assets, scheduler);
+    std::vector<Ecs::Structures::StructureChildRef> children{
+        object.GetBehaviourRef<Stations::StationStructureBehaviour>(),
+        object.GetBehaviourRef<Stations::StationEffectStructureBehaviour>(),
+        object.GetBehaviourRef<Stations::StationAlwaysVisibleStructureBehaviour>(),
+        levelObject.GetBehaviourRef<StationLevelStructureBehaviour>()};
+    auto& structure = object.AddBehaviour<Ecs::Structures::StructureBehaviour>(Ecs::Structures::EStructureType::Station,
+                                                                               std::move(children));
+    StructureEntity& entity = StructureContextExtension::Create(structures, structure, *outdoor);
+    Frame();
+
+    EXPECT_EQ(entity.station().Id, forge->Id);
+    EXPECT_EQ(entity.blueprintQueueCapacity().Max, 2);
+    EXPECT_TRUE(entity.isBuilt());
+    EXPECT_EQ(entity.stationLevel().Value, 1);
+    EXPECT_EQ(entity.stationEffectElements().List->size(), 1u);
+    EXPECT_TRUE(entity.isVisible());
+    ASSERT_TRUE(entity.hasOnStationLevelChangedListener());
+    EXPECT_EQ(entity.onStationLevelChangedListener().Reference, &levels);
+
+    Saves::LocationSave save;
+    station.Save(save);
+    EXPECT_EQ(save.GetStructure(entity.name().Value), nullptr);
+    ASSERT_NE(save.GetStation(entity.name().Value), nullptr);
+    entity.ReplaceStationLevel(4);
+    station.Load(RoundTrip(save));
+    EXPECT_EQ(entity.stationLevel().Value, 1);
+
+    // The level view goes before its station: the station stops calling it.
+    levelObject.Destroy();
+    EXPECT_FALSE(entity.hasOnStationLevelChangedListener());
+}
+
 } // namespace

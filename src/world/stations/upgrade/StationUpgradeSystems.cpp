@@ -54,6 +54,8 @@ StationUpgradeCompleteSystem::StationUpgradeCompleteSystem(StructureContext& con
 
 void StationUpgradeCompleteSystem::Execute(std::vector<StructureEntity*>& entities) {
     for (StructureEntity* station : entities) {
+        // Only a station's upgrade completes; the flag on anything else is left alone.
+        if (!station->hasStation()) continue;
         MakeComplete(*station);
         UpdateStations(*station);
     }
