@@ -12,13 +12,14 @@ TEST_F(WeaponsWorld, AFrameOfEventDeliveryForFiftyAgentsAllocatesNothingAfterWar
     Row("Weapon.Knife", EWeaponType::Melee, "Projectile.Blade", "Noise.Blade");
     Row("Weapon.Fists", EWeaponType::Fists, "Projectile.Punch", "Noise.Punch");
     std::vector<GameEntity*> agents;
+    std::vector<RecordingModel*> models;
     for (int i = 0; i < 50; ++i) {
         GameEntity& agent = Agent({static_cast<float>(i), 0, 0});
         const bool blade = i % 2 == 0;
         ItemsEntity& item = Item(blade ? "Weapon.Knife" : "Weapon.Fists");
         Hold(agent, item, blade ? EWeaponType::Melee : EWeaponType::Fists);
         agent.ReplaceAnimationWeaponState(blade ? EWeaponType::Melee : EWeaponType::Fists, EWeaponType::None);
-        if (blade) Model(agent, "Weapon.Knife");
+        if (blade) models.push_back(&Model(agent, "Weapon.Knife"));
         agent.AddIkHands({});
         agent.AddAnimationTriggerEvents({});
         agent.animationTriggerEvents().Dictionary.Insert("Contact", false);
@@ -28,6 +29,8 @@ TEST_F(WeaponsWorld, AFrameOfEventDeliveryForFiftyAgentsAllocatesNothingAfterWar
     // Each frame every clip restarts with its events, as a new clip refills its schedule in place.
     double now = 0.0;
     auto restart = [&] {
+        // The stand-in models' own record of calls is the test's, not the game's.
+        for (RecordingModel* model : models) model->calls.clear();
         for (GameEntity* agent : agents) {
             auto& schedule = agent->animationEvents();
             schedule.StartAt = static_cast<float>(now);
@@ -64,6 +67,7 @@ TEST_F(WeaponsWorld, AFrameOfEventDeliveryForFiftyAgentsAllocatesNothingAfterWar
         EXPECT_TRUE(*agent->animationTriggerEvents().Dictionary.Find("Contact"));
     }
     EXPECT_TRUE(Made(ECombatEffectType::Projectile).empty());
+    EXPECT_EQ(models.front()->calls, (std::vector<std::string>{"Trail.On", "Hit", "Gather"}));
 }
 
 } // namespace

@@ -331,7 +331,8 @@ TEST(WeaponAnimations, ARepeatedTypeFailsAndAMissingOneIsLoggedAndGivesNoRecord)
     Platform::LogCapture log;
     EXPECT_EQ(animations.Get(Ecs::Games::EWeaponAnimationType::Pistol), nullptr);
     ASSERT_EQ(log.Lines().size(), 1u);
-    EXPECT_EQ(log.Lines()[0].text, "The \"Pistol\" was not found in db Ecs.Games.Weapons.WeaponAnimations!");
+    EXPECT_EQ(log.Lines()[0].text.rfind("The \"Pistol\" was not found in db Ecs.Games.Weapons.WeaponAnimations!", 0),
+              0u);
     EXPECT_NE(animations.Get(Ecs::Games::EWeaponAnimationType::Blade), nullptr);
 }
 

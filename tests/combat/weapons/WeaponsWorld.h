@@ -97,7 +97,7 @@ public:
 };
 
 struct WeaponsWorld : ::testing::Test {
-    WeaponsWorld() { contexts.InitializeEntityIndices(); }
+    WeaponsWorld() = default;
 
     Platform::Engine::SceneHost host;
     ::Contexts contexts;

@@ -168,7 +168,6 @@ inline const Platform::Anim::AnimationTable& ShippedClips() {
 
 struct ListenersWorld : ::testing::Test {
     ListenersWorld() {
-        contexts.InitializeEntityIndices();
         actionsTable.Types.push_back({});
         actionsTable.Types.back().Id = Plan::EActionType::UnblockByPicklock;
         actionsTable.Types.back().Tool = Storekeeper::Tools::EToolType::Picklock;
