@@ -3,6 +3,8 @@
 
 #include "WeaponsWorld.h"
 
+#include "combat/weapons/WeaponModelBehaviour.h"
+
 #include "platform/core/LogSink.h"
 
 #include <stdexcept>
@@ -334,6 +336,26 @@ TEST(WeaponAnimations, ARepeatedTypeFailsAndAMissingOneIsLoggedAndGivesNoRecord)
     EXPECT_EQ(log.Lines()[0].text.rfind("The \"Pistol\" was not found in db Ecs.Games.Weapons.WeaponAnimations!", 0),
               0u);
     EXPECT_NE(animations.Get(Ecs::Games::EWeaponAnimationType::Blade), nullptr);
+}
+
+TEST_F(Strikes, TheShippedTemplatesModelShootsFromItsObjectAndKeepsItsLastCalls) {
+    GameEntity& target = Agent();
+    GameEntity& agent = Holding("Weapon.Pistol", EWeaponType::Ranged, Ecs::Games::Weapons::EItemSoundType::Range);
+    Platform::Engine::SceneObject& object = host.CreateObject("Pistol");
+    object.LocalPosition({3, 1, 0});
+    auto& model = object.AddBehaviour<WeaponModelBehaviour>(std::vector{ItemId("Weapon.Pistol")});
+    Platform::InsertionOrderedMap<std::string, Ecs::Games::WeaponBehaviourRef> table;
+    table.Insert("Weapon.Pistol", object.GetBehaviourRefTo(model));
+    agent.ReplaceWeapons(table);
+    Attacking(agent, target.id().Value);
+    Fire(agent, {"Equip", "Shoot"});
+    const auto shots = Made(ECombatEffectType::Projectile);
+    ASSERT_EQ(shots.size(), 1u);
+    EXPECT_EQ(shots[0]->position().Vector, (Vector3{3, 1, 0}));
+    EXPECT_EQ(shots[0]->normal().Vector, (Vector3{0, 0, 1}));
+    EXPECT_EQ(model.Calls(), (std::vector<std::string>{"Equip"}));
+    for (int i = 0; i < 20; ++i) Fire(agent, {"Unequip"});
+    EXPECT_EQ(model.Calls().size(), WeaponModelBehaviour::KeptCalls);
 }
 
 } // namespace

@@ -16,6 +16,10 @@ namespace {
 // Magazine attack ----------------------------------------------------------------------------------
 
 struct MagazineAttack : ListenersWorld {
+    // The draws of the attack clip, one per attack.
+    MagazineAttack() {
+        for (int i = 0; i < 4; ++i) random.PushInt(0);
+    }
     GameEntity& agent = Creature({0, 0, 0});
     GameEntity& target = Creature({0, 0, 3});
 };
@@ -88,6 +92,7 @@ TEST_F(MagazineAttack, AShotComesOutOfTheAdditionalMagazineFirstAndTheClipRunsAt
     EXPECT_FLOAT_EQ(agent.pause().Duration, 0.35f);
     EXPECT_EQ(agent.animationState().Status, EStateStatus::Running);
     EXPECT_TRUE(agent.cooldownAttack().Value);
+    EXPECT_EQ(random.IntCalls(), 1);
     ASSERT_TRUE(agent.hasAnimationEvents());
     EXPECT_FLOAT_EQ(agent.animationEvents().Duration, 0.3f);
 }
