@@ -13,14 +13,8 @@
 #include "composition/catalog/Installable.h"
 #include "creatures/sound/ItemSounds.h"
 
-VARNHOLT_INSTALLABLE("WeaponAnimations", Ecs::Games::Weapons::WeaponAnimations);
-VARNHOLT_INSTALLABLE("WeaponFsm", Ecs::Games::Weapons::WeaponFsm);
-VARNHOLT_INSTALLABLE("WeaponParametersSetter", Ecs::Games::Weapons::WeaponParametersSetter);
 VARNHOLT_INSTALLABLE("AnimationExecuteTriggerEventProcessor",
                      Ecs::Games::Weapons::AnimationExecuteTriggerEventProcessor);
-VARNHOLT_INSTALLABLE("FistsWeaponState", Ecs::Games::Weapons::FistsWeaponState);
-VARNHOLT_INSTALLABLE("MeleeWeaponState", Ecs::Games::Weapons::MeleeWeaponState);
-VARNHOLT_INSTALLABLE("FirearmWeaponState", Ecs::Games::Weapons::FirearmWeaponState);
 VARNHOLT_INSTALLABLE("FistsEffectsWeaponEventsProcessor", Ecs::Games::Weapons::FistsEffectsWeaponEventsProcessor);
 VARNHOLT_INSTALLABLE("MeleeEffectsWeaponEventsProcessor", Ecs::Games::Weapons::MeleeEffectsWeaponEventsProcessor);
 VARNHOLT_INSTALLABLE("FirearmEffectsWeaponEventsProcessor", Ecs::Games::Weapons::FirearmEffectsWeaponEventsProcessor);
@@ -28,11 +22,8 @@ VARNHOLT_INSTALLABLE("FistsSoundWeaponEventsProcessor", Ecs::Games::Weapons::Fis
 VARNHOLT_INSTALLABLE("MeleeSoundWeaponEventsProcessor", Ecs::Games::Weapons::MeleeSoundWeaponEventsProcessor);
 VARNHOLT_INSTALLABLE("FirearmSoundWeaponEventsProcessor", Ecs::Games::Weapons::FirearmSoundWeaponEventsProcessor);
 VARNHOLT_INSTALLABLE("IkWeaponEventsProcessor", Ecs::Games::Weapons::IkWeaponEventsProcessor);
-VARNHOLT_INSTALLABLE("WeaponEventsMakeNoiseProcessor", Ecs::Games::Weapons::WeaponEventsMakeNoiseProcessor);
-VARNHOLT_INSTALLABLE("AgentChangeWeaponStateSystem", Ecs::Games::Weapons::AgentChangeWeaponStateSystem);
 VARNHOLT_INSTALLABLE("AgentApplyAnimationEventsSystem", Ecs::Games::Weapons::AgentApplyAnimationEventsSystem);
 VARNHOLT_INSTALLABLE("AgentPassAnimationExecuteEventToStateSystem",
                      Ecs::Games::Weapons::AgentPassAnimationExecuteEventToStateSystem);
-VARNHOLT_INSTALLABLE("AgentWeaponFsmSystem", Ecs::Games::Weapons::AgentWeaponFsmSystem);
 VARNHOLT_INSTALLABLE("Ui.Controls.SwitchWeaponSettings", Ui::Controls::SwitchWeaponSettings);
 VARNHOLT_INSTALLABLE("ItemSounds", Ecs::Sound::ItemSounds);

@@ -8,13 +8,9 @@
 #include "commands/listeners/Tools.h"
 #include "composition/catalog/Installable.h"
 
-VARNHOLT_INSTALLABLE("AttackWithMagazineListener", Ecs::Handlers::AttackWithMagazineListener);
-VARNHOLT_INSTALLABLE("UnlockListener", Ecs::Handlers::UnlockListener);
 VARNHOLT_INSTALLABLE("UnlockWithoutToolListener", Ecs::Handlers::UnlockWithoutToolListener);
 VARNHOLT_INSTALLABLE("StructureAnimationListener", Ecs::Handlers::StructureAnimationListener);
 VARNHOLT_INSTALLABLE("ChangeColorPlayerGoToExitButtonStateListener",
                      Ecs::Handlers::ChangeColorPlayerGoToExitButtonStateListener);
-VARNHOLT_INSTALLABLE("UnlockToolsIdProvider", Ecs::Handlers::UnlockToolsIdProvider);
-VARNHOLT_INSTALLABLE("ToolFinder", Ecs::Handlers::ToolFinder);
 VARNHOLT_INSTALLABLE("GameActionOpener", Ecs::Handlers::GameActionOpener);
 VARNHOLT_INSTALLABLE("NpcActionProvider", Ecs::Handlers::NpcActionProvider);

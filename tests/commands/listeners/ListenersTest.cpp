@@ -367,16 +367,28 @@ struct Opening : ListenersWorld {
     GameActionOpener opener{game, contexts.npc(), npcActions};
 };
 
-TEST_F(Opening, AFollowingDogRunsItsActionAndAnInjuredOneOpensItsDialogue) {
+TEST_F(Opening, ADogsStateChoosesBetweenItsOwnActionsAndADialogue) {
     EXPECT_TRUE(opener.Accepts(action));
+    // Following: the actions that take a following dog (its inventory) run, the others not.
     opener.Open(action);
     EXPECT_EQ(follows.runs, 1);
     EXPECT_EQ(injured.runs, 0);
     EXPECT_FALSE(dog.isCurrentDialogue());
 
+    // Injured: the dog's own action, which opens its dialogue, runs instead.
+    record.ReplaceNpcState(Ecs::Npc::ENpcState::Injured);
+    opener.Open(action);
+    EXPECT_EQ(follows.runs, 1);
+    EXPECT_EQ(injured.runs, 1);
+    EXPECT_FALSE(dog.isCurrentDialogue());
+
+    // A quest to give: the creature's dialogue, straight away.
     record.ReplaceNpcState(Ecs::Npc::ENpcState::QuestAvailable);
+    Platform::LogCapture log;
     opener.Open(action);
     EXPECT_TRUE(dog.isCurrentDialogue());
+    EXPECT_EQ(injured.runs, 1);
+    EXPECT_EQ(log.Count(Platform::ELogLevel::Warning), 1u);
 }
 
 TEST_F(Opening, StateNoneThrowsAndAValueBeyondTheStatesIsOutOfRange) {
