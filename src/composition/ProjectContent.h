@@ -11,6 +11,7 @@
 #include "ai/npc/NpcDatabase.h"
 #include "character/CharacterDatabase.h"
 #include "combat/projectiles/ProjectileDatabase.h"
+#include "combat/weapons/WeaponSettings.h"
 #include "composition/ASettingsAssetInstaller.h"
 #include "creatures/motion/RootMotionSystems.h"
 #include "creatures/sound/SoundDatabaseAsset.h"
@@ -209,6 +210,8 @@ struct ProjectContent {
         settings.Set("_goToPointSettings", std::make_shared<Ecs::Games::Agents::GoToPointSettings>());
         // Nor any locomotion blends: the class's own.
         settings.Set("_rotate", std::make_shared<Ecs::Games::Agents::AgentRotateByRootMotionSystem::Settings>());
+        // Nor any weapon-change settings: every change plays its clips.
+        settings.Set("_switchWeapon", std::make_shared<Ui::Controls::SwitchWeaponSettings>());
     }
 };
 

@@ -1,7 +1,7 @@
 #pragma once
 
-// Least form of a noise-source table row: the numbers a noise-source entity is made from. The
-// noise-source table completes it.
+// Least form of a noise-source table row: the numbers a noise-source entity is made from, and the
+// table's look-up. The noise-source table completes them.
 
 #include <string>
 
@@ -12,6 +12,14 @@ struct NoiseSourceEntry {
     float Radius = 0.0f;
     float Loudness = 0.0f;
     float Lifetime = 0.0f;
+};
+
+// The noise-source rows by id.
+class INoiseSourcesDatabase {
+public:
+    virtual ~INoiseSourcesDatabase() = default;
+    // Null when the table has no row of that id.
+    virtual const NoiseSourceEntry* Get(const std::string& id) const = 0;
 };
 
 } // namespace Ecs::Games

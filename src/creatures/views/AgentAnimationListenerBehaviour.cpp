@@ -1,5 +1,6 @@
 #include "creatures/views/AgentAnimationListenerBehaviour.h"
 
+#include "ecs/Game/GameComponentsLookup.h"
 #include "ecs/Game/GameEntity.h"
 
 #include <string>
@@ -22,19 +23,19 @@ bool AgentAnimationListenerBehaviour::OnAnimationEvent(std::string_view function
 void AgentAnimationListenerBehaviour::ExecuteEvent(std::string_view key) {
     if (_entity == nullptr || !_entity->isEnabled()) return;
     if (_entity->hasAnimationEvents() && !_entity->hasAnimationClipLoop()) return;
-    std::vector<std::string> list =
-        _entity->hasAnimationExecuteEvent() ? _entity->animationExecuteEvent().List : std::vector<std::string>{};
-    list.emplace_back(key);
-    _entity->ReplaceAnimationExecuteEvent(list);
+    if (!_entity->hasAnimationExecuteEvent()) _entity->AddAnimationExecuteEvent({});
+    // Appended in place and announced with the same object, so the list keeps its room.
+    auto& events = _entity->animationExecuteEvent();
+    events.List.emplace_back(key);
+    _entity->ReplaceComponent(GameComponentsLookup::AnimationExecuteEvent, &events);
 }
 
 void AgentAnimationListenerBehaviour::CharacterExecuteEvent(std::string_view key) {
     if (_entity == nullptr || !_entity->isEnabled()) return;
-    std::vector<std::string> list = _entity->hasCharacterAnimationExecuteEvent()
-                                        ? _entity->characterAnimationExecuteEvent().List
-                                        : std::vector<std::string>{};
-    list.emplace_back(key);
-    _entity->ReplaceCharacterAnimationExecuteEvent(list);
+    if (!_entity->hasCharacterAnimationExecuteEvent()) _entity->AddCharacterAnimationExecuteEvent({});
+    auto& events = _entity->characterAnimationExecuteEvent();
+    events.List.emplace_back(key);
+    _entity->ReplaceComponent(GameComponentsLookup::CharacterAnimationExecuteEvent, &events);
 }
 
 } // namespace Ecs::Games::Behaviours

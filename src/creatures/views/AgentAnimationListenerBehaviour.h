@@ -11,7 +11,8 @@ namespace Ecs::Games::Behaviours {
 
 // On the object of a creature's animation player: the clip events "ExecuteEvent" and
 // "CharacterExecuteEvent" append their key to the linked entity's event lists, which the weapon and
-// character event systems drain. The least form: the weapon and event handlers come with combat.
+// character event systems drain. The animation clock moves nothing by root motion unless asked, so
+// the animated object stays where the creature's body puts it.
 class AgentAnimationListenerBehaviour final : public Platform::Engine::ABehaviour,
                                               public Platform::Anim::IAnimationEventReceiver {
 public:

@@ -3,7 +3,7 @@
 // The small child behaviours of a view: each copies an editor value into its entity at link, or
 // keeps a part of the model in step with a component.
 
-#include "combat/weapons/WeaponsBehaviour.h"
+#include "creatures/views/WeaponsBehaviour.h"
 #include "ecs/Game/GameListeners.h"
 #include "platform/math/Quaternion.h"
 #include "platform/physics/Collider.h"

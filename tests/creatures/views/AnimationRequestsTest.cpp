@@ -129,6 +129,16 @@ TEST_F(AnimationRequests, ABadAnimationsFileNamesTheFault) {
                              "LongAnimations": {"All": []}})",
          "All[0].Clip"},
         {"not an object", R"([])", "expected an object"},
+        {"unknown weapon set", R"({"ShortAnimations": {"Deaths": [], "All": []}, "LongAnimations": {"All": []},
+                                   "Records": [{"Type": "Sword", "Idle": null, "Stance": null, "CrouchStance": null,
+                                                "Attack": [], "FinisherDealer": null, "FinisherVictim": null,
+                                                "Equip": null, "Unequip": null}]})",
+         "unknown name \"Sword\""},
+        {"unknown mixer", R"({"ShortAnimations": {"Deaths": [], "All": []}, "LongAnimations": {"All": []},
+                              "Records": [{"Type": "Fists", "Idle": "NoMixer", "Stance": null, "CrouchStance": null,
+                                           "Attack": ["Punch"], "FinisherDealer": null, "FinisherVictim": null,
+                                           "Equip": null, "Unequip": null}]})",
+         "Records[0].Idle"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);

@@ -22,10 +22,15 @@ public:
 
     AnimationsDatabase Read(const nlohmann::json& document) {
         const Reading::Place root{_file, 0, "animations"};
-        Reading::CheckObject(document, root, "", {"ShortAnimations", "LongAnimations"});
+        if (document.is_object() && document.contains("Records")) {
+            Reading::CheckObject(document, root, "", {"ShortAnimations", "LongAnimations", "Records"});
+        } else {
+            Reading::CheckObject(document, root, "", {"ShortAnimations", "LongAnimations"});
+        }
         AnimationsDatabase asset;
         ReadShort(document.at("ShortAnimations"), asset.ShortAnimations);
         ReadLong(document.at("LongAnimations"), asset.LongAnimations);
+        if (document.contains("Records")) ReadRecords(document.at("Records"), asset.Records);
         return asset;
     }
 
@@ -68,6 +73,49 @@ private:
             entry.End = ClipNamed(all[i].at("End"), place, path + ".End");
             into.All.push_back(std::move(entry));
         }
+    }
+
+    void ReadRecords(const nlohmann::json& data, std::vector<AnimationsDatabase::Record>& into) {
+        const Reading::Place place{_file, 0, "Records"};
+        if (!data.is_array()) place.Fail("", "expected array, found " + ::Databases::Content::Found(data));
+        for (std::size_t i = 0; i < data.size(); ++i) {
+            const std::string path = Reading::At("", "Records", i);
+            Reading::CheckObject(data[i], place, path,
+                                 {"Type", "Idle", "Stance", "CrouchStance", "Attack", "FinisherDealer",
+                                  "FinisherVictim", "Equip", "Unequip"});
+            const nlohmann::json& row = data[i];
+            AnimationsDatabase::Record record;
+            record.Type = Reading::NamedField<EWeaponAnimationType>(row, place, path, "Type", 0,
+                                                                    static_cast<int>(EWeaponAnimationType::Liquidator));
+            record.Idle = MixerOrNone(row.at("Idle"), place, path + ".Idle");
+            record.Stance = MixerOrNone(row.at("Stance"), place, path + ".Stance");
+            record.CrouchStance = MixerOrNone(row.at("CrouchStance"), place, path + ".CrouchStance");
+            const nlohmann::json& attack = row.at("Attack");
+            if (!attack.is_array()) {
+                place.Fail(path + ".Attack", "expected array, found " + ::Databases::Content::Found(attack));
+            }
+            for (std::size_t a = 0; a < attack.size(); ++a) {
+                record.Attack.push_back(ClipNamed(attack[a], place, Reading::At(path, "Attack", a)));
+            }
+            record.FinisherDealer = ClipOrNone(row.at("FinisherDealer"), place, path + ".FinisherDealer");
+            record.FinisherVictim = ClipOrNone(row.at("FinisherVictim"), place, path + ".FinisherVictim");
+            record.Equip = ClipOrNone(row.at("Equip"), place, path + ".Equip");
+            record.Unequip = ClipOrNone(row.at("Unequip"), place, path + ".Unequip");
+            into.push_back(std::move(record));
+        }
+    }
+
+    AnimationClipRef ClipOrNone(const nlohmann::json& value, const Reading::Place& place, const std::string& path) {
+        return value.is_null() ? nullptr : ClipNamed(value, place, path);
+    }
+
+    LinearMixerTransitionRef MixerOrNone(const nlohmann::json& value, const Reading::Place& place,
+                                         const std::string& path) {
+        if (value.is_null()) return nullptr;
+        if (!value.is_string()) place.Fail(path, "expected mixer name, found " + ::Databases::Content::Found(value));
+        LinearMixerTransitionRef mixer = _clips.Mixer(value.get_ref<const std::string&>());
+        if (!mixer) place.Fail(path, "names the mixer " + value.dump() + ", which the clip table does not list");
+        return mixer;
     }
 
     static const nlohmann::json& Array(const nlohmann::json& object, const Reading::Place& place, const char* field) {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/databases/AContainerDatabase.h"
+#include "ecs/keys/Ecs/Games/EWeaponAnimationType.h"
 #include "ecs/keys/Ecs/Games/ViewReferences.h"
 #include "ecs/keys/Ecs/Humans/Enums/EHumanAnimatorAction.h"
 #include "ecs/keys/Ecs/Humans/Enums/EHumanAnimatorLongAction.h"
@@ -43,16 +44,35 @@ struct LongAnimationData {
     std::vector<LongAnimationEntry> All;
 };
 
-// The clips of the humans' short and long actions, read from "animation/animations.json" with
-// every clip name resolved against the clip table. The file names clips by their table name:
+// The clips of the humans' short and long actions and the animation sets of the weapons, read from
+// "animation/animations.json" with every clip and mixer name resolved against the clip table. The
+// file names clips by their table name:
 //   {"ShortAnimations": {"Deaths": [clip], "All": [{"Event", "Clip"}]},
-//    "LongAnimations": {"All": [{"Event", "Enter", "Loop", "End"}]}}
+//    "LongAnimations": {"All": [{"Event", "Enter", "Loop", "End"}]},
+//    "Records": [{"Type", "Idle", "Stance", "CrouchStance", "Attack": [clip], "FinisherDealer",
+//                 "FinisherVictim", "Equip", "Unequip"}]}
+// "Records" may be left out; a record's mixers and single clips may be null (none).
 // Installing it binds the asset itself.
 struct AnimationsDatabase final : Platform::Di::ASettingsInstaller<AnimationsDatabase> {
     static constexpr std::string_view FileName = "animations.json";
 
+    // One weapon's or creature kind's animation set.
+    struct Record {
+        EWeaponAnimationType Type = EWeaponAnimationType::None;
+        LinearMixerTransitionRef Idle;
+        LinearMixerTransitionRef Stance;
+        LinearMixerTransitionRef CrouchStance;
+        std::vector<AnimationClipRef> Attack;
+        AnimationClipRef FinisherDealer;
+        AnimationClipRef FinisherVictim;
+        AnimationClipRef Equip;
+        AnimationClipRef Unequip;
+    };
+
     ShortAnimationData ShortAnimations;
     LongAnimationData LongAnimations;
+    // In file order; a repeated type is left for the weapon animations to refuse.
+    std::vector<Record> Records;
 
     // Throws Platform::DataException naming the file, the entry and the field on the first fault:
     // an unknown action or clip, an action given twice, a missing or extra field.

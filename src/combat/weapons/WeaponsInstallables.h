@@ -1,0 +1,29 @@
+#pragma once
+
+// The weapon state machine's bindable classes: the states, their event processors, the machine, its
+// parameter setter, the trigger processor, the animation sets and the systems. The composition
+// includes this file into its registry.
+
+#include "combat/weapons/WeaponAnimations.h"
+#include "combat/weapons/WeaponEventsProcessors.h"
+#include "combat/weapons/WeaponFsm.h"
+#include "combat/weapons/WeaponSettings.h"
+#include "combat/weapons/WeaponStates.h"
+#include "combat/weapons/WeaponSystems.h"
+#include "composition/catalog/Installable.h"
+#include "creatures/sound/ItemSounds.h"
+
+VARNHOLT_INSTALLABLE("AnimationExecuteTriggerEventProcessor",
+                     Ecs::Games::Weapons::AnimationExecuteTriggerEventProcessor);
+VARNHOLT_INSTALLABLE("FistsEffectsWeaponEventsProcessor", Ecs::Games::Weapons::FistsEffectsWeaponEventsProcessor);
+VARNHOLT_INSTALLABLE("MeleeEffectsWeaponEventsProcessor", Ecs::Games::Weapons::MeleeEffectsWeaponEventsProcessor);
+VARNHOLT_INSTALLABLE("FirearmEffectsWeaponEventsProcessor", Ecs::Games::Weapons::FirearmEffectsWeaponEventsProcessor);
+VARNHOLT_INSTALLABLE("FistsSoundWeaponEventsProcessor", Ecs::Games::Weapons::FistsSoundWeaponEventsProcessor);
+VARNHOLT_INSTALLABLE("MeleeSoundWeaponEventsProcessor", Ecs::Games::Weapons::MeleeSoundWeaponEventsProcessor);
+VARNHOLT_INSTALLABLE("FirearmSoundWeaponEventsProcessor", Ecs::Games::Weapons::FirearmSoundWeaponEventsProcessor);
+VARNHOLT_INSTALLABLE("IkWeaponEventsProcessor", Ecs::Games::Weapons::IkWeaponEventsProcessor);
+VARNHOLT_INSTALLABLE("AgentApplyAnimationEventsSystem", Ecs::Games::Weapons::AgentApplyAnimationEventsSystem);
+VARNHOLT_INSTALLABLE("AgentPassAnimationExecuteEventToStateSystem",
+                     Ecs::Games::Weapons::AgentPassAnimationExecuteEventToStateSystem);
+VARNHOLT_INSTALLABLE("Ui.Controls.SwitchWeaponSettings", Ui::Controls::SwitchWeaponSettings);
+VARNHOLT_INSTALLABLE("ItemSounds", Ecs::Sound::ItemSounds);

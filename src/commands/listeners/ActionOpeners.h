@@ -1,0 +1,61 @@
+#pragma once
+
+#include "ecs/Actions/ActionsFwd.h"
+#include "ecs/Game/GameFwd.h"
+#include "ecs/Npc/NpcFwd.h"
+#include "platform/di/Injection.h"
+
+#include <vector>
+
+namespace Ecs::Handlers {
+
+// Opens what an action leads to; the open state asks the bound openers in order.
+class IActionOpener {
+public:
+    virtual ~IActionOpener() = default;
+    virtual bool Accepts(ActionsEntity& action) = 0;
+    virtual void Open(ActionsEntity& action) = 0;
+};
+
+// What a creature with an NPC record offers when the player interacts with it.
+class INpcAction {
+public:
+    virtual ~INpcAction() = default;
+    virtual bool Accepts(NpcEntity& npc) = 0;
+    virtual void Run(GameEntity& agent, NpcEntity& npc) = 0;
+};
+
+// Runs every bound NPC action that accepts the NPC, in binding order.
+class NpcActionProvider final {
+public:
+    using Injection = Platform::Di::Injection<Platform::Di::Interfaces<>, std::vector<INpcAction*>>;
+
+    explicit NpcActionProvider(std::vector<INpcAction*> actions) : _actions(std::move(actions)) {}
+
+    void Run(GameEntity& agent, NpcEntity& npc);
+
+private:
+    std::vector<INpcAction*> _actions;
+};
+
+// Actions on creatures: a dialogue, or the creature's own NPC actions, by the NPC's state.
+class GameActionOpener final : public IActionOpener {
+public:
+    using Injection =
+        Platform::Di::Injection<Platform::Di::Interfaces<IActionOpener>, GameContext&, NpcContext&, NpcActionProvider&>;
+
+    GameActionOpener(GameContext& game, NpcContext& npcs, NpcActionProvider& provider)
+        : _game(game), _npcs(npcs), _provider(provider) {}
+
+    bool Accepts(ActionsEntity& action) override;
+    void Open(ActionsEntity& action) override;
+
+private:
+    void OpenDialogue(GameEntity& creature);
+
+    GameContext& _game;
+    NpcContext& _npcs;
+    NpcActionProvider& _provider;
+};
+
+} // namespace Ecs::Handlers

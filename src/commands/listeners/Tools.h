@@ -1,0 +1,106 @@
+#pragma once
+
+#include "core/ids/InstanceId.h"
+#include "ecs/Items/ItemsFwd.h"
+#include "ecs/Storekeeper/StorekeeperFwd.h"
+#include "ecs/Umpire/UmpireFwd.h"
+#include "ecs/keys/Plan/EActionType.h"
+#include "items/configuration/ItemsDatabase.h"
+#include "items/storekeeper/EContainerType.h"
+#include "items/storekeeper/ItemId.h"
+#include "items/storekeeper/ItemInstanceId.h"
+#include "platform/di/Injection.h"
+#include "world/stations/databases/BlueprintDatabase.h"
+#include "world/stations/model/Blueprint.h"
+
+#include <array>
+#include <utility>
+#include <vector>
+
+namespace Ecs::Structures {
+class ActionsDatabase;
+}
+
+namespace Zelk::Storekeeper {
+class IStackManipulator;
+}
+
+namespace Ecs::Handlers {
+
+// The tool items that fit an action, and the one of them the player should craft.
+struct ToolsForAction {
+    const std::vector<::Zelk::Storekeeper::ItemId>& Tools;
+    ::Zelk::Storekeeper::ItemId MostSuitable;
+};
+
+class IUnlockToolsIdProvider {
+public:
+    virtual ~IUnlockToolsIdProvider() = default;
+    // The list is the provider's own and is refilled by the next call.
+    virtual ToolsForAction GetToolsFor(::Plan::EActionType action) = 0;
+};
+
+// Every tool item of the kind the action needs, in the tool table's order; the most suitable is
+// the only one, or among their blueprints the highest whose required level the player has reached
+// (the lowest when none is), as the blueprint's result item. Without any blueprint among several
+// tools it is the none item.
+class UnlockToolsIdProvider final : public IUnlockToolsIdProvider {
+public:
+    using Injection =
+        Platform::Di::Injection<Platform::Di::Interfaces<IUnlockToolsIdProvider>, const Structures::ActionsDatabase&,
+                                const ::Storekeeper::Tools::IToolDatabase&, const ::Blueprints::IBlueprintDatabase&,
+                                UmpireContext&>;
+
+    UnlockToolsIdProvider(const Structures::ActionsDatabase& actions, const ::Storekeeper::Tools::IToolDatabase& tools,
+                          const ::Blueprints::IBlueprintDatabase& blueprints, UmpireContext& umpire)
+        : _actions(actions), _tools(tools), _blueprints(blueprints), _umpire(umpire) {}
+
+    ToolsForAction GetToolsFor(::Plan::EActionType action) override;
+
+private:
+    ::Zelk::Storekeeper::ItemId MostSuitable();
+    std::int32_t PlayerLevel();
+
+    const Structures::ActionsDatabase& _actions;
+    const ::Storekeeper::Tools::IToolDatabase& _tools;
+    const ::Blueprints::IBlueprintDatabase& _blueprints;
+    UmpireContext& _umpire;
+    std::vector<::Zelk::Storekeeper::ItemId> _items;
+    std::vector<::Blueprints::BlueprintRef> _found;
+};
+
+// Where the agent carries a usable one of some tool items.
+struct FoundTool {
+    bool Found = false;
+    ::Zelk::Storekeeper::ItemInstanceId Instance;
+    ::Ecs::Storekeeper::EContainerType Container = ::Ecs::Storekeeper::EContainerType::None;
+};
+
+// Looks through the agent's melee and ranged weapon slots, pockets and backpack, in that order, for
+// the first instance of a listed item that is neither broken nor destroyed and has durability left.
+// Every one of the four containers must exist.
+class ToolFinder final {
+public:
+    using Injection = Platform::Di::Injection<Platform::Di::Interfaces<>, StorekeeperContext&, ItemsContext&,
+                                              ::Zelk::Storekeeper::IStackManipulator&>;
+    static constexpr std::array<::Ecs::Storekeeper::EContainerType, 4> Containers = {
+        ::Ecs::Storekeeper::EContainerType::MeleeWeapon, ::Ecs::Storekeeper::EContainerType::RangedWeapon,
+        ::Ecs::Storekeeper::EContainerType::Pockets, ::Ecs::Storekeeper::EContainerType::Backpack};
+
+    ToolFinder(StorekeeperContext& containers, ItemsContext& items, ::Zelk::Storekeeper::IStackManipulator& stacks)
+        : _containers(containers), _items(items), _stacks(stacks) {
+        _instances.reserve(3);
+    }
+
+    FoundTool FindTool(InstanceId agent, const std::vector<::Zelk::Storekeeper::ItemId>& items);
+    FoundTool FindTool(InstanceId agent, const ::Zelk::Storekeeper::ItemId& item);
+
+private:
+    StorekeeperContext& _containers;
+    ItemsContext& _items;
+    ::Zelk::Storekeeper::IStackManipulator& _stacks;
+    std::vector<::Zelk::Storekeeper::ItemId> _one;
+    std::vector<::Zelk::Storekeeper::ItemInstanceId> _instances;
+};
+
+} // namespace Ecs::Handlers
