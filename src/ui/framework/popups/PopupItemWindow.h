@@ -11,24 +11,27 @@
 
 namespace Ui::Windows {
 
-// The centred popup of fill records ("Root.PopupItem"). For now it only keeps the record it is
-// opened with; the generic popup panel that draws it comes later.
+class PopupGenericPanel;
+
+// The centred popup of fill records ("Root.PopupItem"), over a background. It opens with the
+// record, which it hands to its panel before it shows.
 class PopupItemWindow final : public Tarvesk::Windows::AWindow,
                               public Tarvesk::Windows::IPopUp,
                               public Tarvesk::Windows::IOpenWindow<std::shared_ptr<PopupFillData>> {
 public:
-    using Injection = Platform::Di::Injection<Platform::Di::Interfaces<Tarvesk::Windows::IWindow>>;
+    using Injection = Platform::Di::Injection<
+        Platform::Di::Interfaces<Tarvesk::Windows::IWindow, Tarvesk::Windows::IPopUp,
+                                 Tarvesk::Windows::IOpenWindow<std::shared_ptr<PopupFillData>>>>;
 
     const std::string& Name() const override { return _name; }
-    void Open(const std::shared_ptr<PopupFillData>& data) override { _data = data; }
-    const std::shared_ptr<PopupFillData>& Data() const { return _data; }
+    void Open(const std::shared_ptr<PopupFillData>& data) override;
 
 protected:
-    void AddControllers() override {}
+    void AddControllers() override;
 
 private:
     std::string _name = "PopupItem";
-    std::shared_ptr<PopupFillData> _data;
+    PopupGenericPanel* _panel = nullptr;
 };
 
 } // namespace Ui::Windows
