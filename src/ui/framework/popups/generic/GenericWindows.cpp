@@ -7,16 +7,15 @@
 
 namespace Ui::Windows {
 
+void AGenericPopupWindow::Open(const std::shared_ptr<PopupFillData>& data) {
+    if (_panel == nullptr) throw Platform::Exception("[" + Name() + "] Open before the window was initialized");
+    _panel->Open(data);
+}
+
 void FullscreenGenericWindow::AddControllers() {
     AddController<Ui::Store::OrganizerBackgroundPanel>();
     AddController<Ui::Hud::TopBorderPanel>();
-    _panel = &AddController<FullscreenGenericPanel>();
-}
-
-void FullscreenGenericWindow::Open(const std::shared_ptr<PopupFillData>& data) {
-    if (_panel == nullptr)
-        throw Platform::Exception("[FullscreenGenericWindow] Open before the window was initialized");
-    _panel->Open(data);
+    ShowsWith(AddController<FullscreenGenericPanel>());
 }
 
 void PopUpWindow::AddControllers() {

@@ -168,7 +168,6 @@ void TimeRemainPopupPart::Draw(TimeRemainPopupPartView& view, const PopupFillDat
     const PopupDataTimer& timer = data.TimeRemain;
     const bool timed = timer.TimeRemain > 0;
     for (const auto& caption : view.Caption) Show(caption, timed);
-    _closeRequested = false;
     if (!timed) {
         // Nothing of the last showing's countdown carries over: it would close this popup at once.
         _autoClose = false;
@@ -193,10 +192,8 @@ void TimeRemainPopupPart::Update() {
     TimeRemainPopupPartView* view = View();
     if (view == nullptr || !view->IsActiveAndEnabled()) return;
     if (_autoClose && _timeRemain <= 0.0f) {
-        // Once: the back transition may wait for the gate for a few frames, and each further close
-        // would take down the window below.
-        if (_closeRequested) return;
-        _closeRequested = true;
+        // Once a showing: the back transition may wait for the gate for a few frames, and each
+        // further close would take down the window below.
         if (_panel != nullptr && !_panel->IsClosed()) _panel->Close();
         return;
     }

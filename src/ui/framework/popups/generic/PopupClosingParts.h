@@ -161,8 +161,6 @@ private:
     IClosablePopup* _panel = nullptr;
     float _timeRemain = 0.0f;
     bool _autoClose = false;
-    // Set once the run-out close was asked for in this showing.
-    bool _closeRequested = false;
 };
 
 } // namespace Ui::Windows::PopupDrawers
