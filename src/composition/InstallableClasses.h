@@ -51,6 +51,7 @@
 #include "ui/elements/UiElementsInstallables.h"
 #include "ui/elements/scene/SceneElementsInstallables.h"
 #include "ui/framework/popups/PopupsInstallables.h"
+#include "ui/framework/popups/generic/GenericPopupsInstallables.h"
 #include "ui/framework/styles/StylesInstallables.h"
 #include "ui/framework/windows/WindowsInstallables.h"
 #include "ui/framework/windows/common/CommonPanelsInstallables.h"

@@ -1,16 +1,9 @@
 #include "ui/framework/popups/PopupFillDataExtension.h"
 
-#include "services/localization/ILocalization.h"
 #include "ui/elements/widgets/RewardWidgets.h"
 #include "ui/framework/popups/keys/ConditionEntry.h"
 
 namespace Ui::Windows {
-
-std::string PopupText::GetLocalized(const Zelk::Localization::ILocalization& localization) const {
-    if (Text.empty()) return {};
-    if (IsValue) return Text;
-    return localization.Find(Text).Str();
-}
 
 namespace PopupFillDataExtension {
 
