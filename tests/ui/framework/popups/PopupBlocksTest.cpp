@@ -100,7 +100,7 @@ TEST_F(PopupBlocks, APressClosesThePopupThenRunsTheActionsInOrder) {
         .SetAction(Count("a"))
         .SetAction(Count("b"));
     Show();
-    ASSERT_EQ(Top(), "Root.Popup");
+    ASSERT_EQ(Top(), "Popup");
     DuderoEntity& button = s.Widget(0);
     ASSERT_EQ(button.onClickedSubscribers().List.size(), 3u) << "the close, then a and b";
     PooledPopupScene::Press(button);
@@ -129,7 +129,7 @@ TEST_F(PopupBlocks, ABackgroundAloneRunsItsActionOnEveryTapAndStays) {
     PooledPopupScene::Press(s.Widget(0));
     PooledPopupScene::Press(s.Widget(0));
     s.Frames(3);
-    EXPECT_EQ(Top(), "Root.Popup");
+    EXPECT_EQ(Top(), "Popup");
     EXPECT_EQ(presses, (std::vector<std::string>{"tap", "tap"}));
 }
 
@@ -222,7 +222,7 @@ TEST_F(PopupBlocks, AnAutoClosingTimerClosesBetween29And30SecondsRunningItsActio
     s.ElementSystems();
     s.Frames(3);
     EXPECT_EQ(timer.time().Value, 1);
-    EXPECT_EQ(Top(), "Root.Popup");
+    EXPECT_EQ(Top(), "Popup");
     s.clock.now = shown + 29.5; // the clock's next whole second leaves half a second: shown as 0
     s.ElementSystems();
     s.ElementSystems();
@@ -345,11 +345,12 @@ TEST_F(PopupBlocks, ABuyPressedTwiceBeforeThePopupClosedBuysOnce) {
     s.Frames(3);
     DuderoEntity& buy = s.Widget(0);
     DuderoEntity& other = s.Widget(1);
+    DuderoEntity& cross = s.Widget(2);
+    // A double tap: both presses land before the back transition has run.
     PooledPopupScene::Press(buy);
-    s.popup.scene.engine.loop.RunFrame();
     PooledPopupScene::Press(buy);
     PooledPopupScene::Press(other);
-    PooledPopupScene::Press(s.Widget(2));
+    PooledPopupScene::Press(cross);
     EXPECT_EQ(presses, (std::vector<std::string>{"buy"}));
     s.Frames(3);
     EXPECT_EQ(Top(), "Main") << "the later presses still closed";
@@ -531,7 +532,7 @@ TEST_F(PopupPresets, CreateBuyShowsTheOutcomeAndItsPriceAndBuysOnce) {
                      Trade::Outcome(Trade::ItemRecord{Trade::TradeItemId("Kit"), Trade::ETradeItemType::Item, "", 5})));
     Presets().CreateBuy(Trade::ProductId("Product.Kit"));
     Open();
-    ASSERT_EQ(Top(), "Root.Popup");
+    ASSERT_EQ(Top(), "Popup");
     DuderoEntity& icon = s.Widget(0);
     EXPECT_EQ(icon.label().Value, "x");
     EXPECT_EQ(icon.level().Value, 5);

@@ -163,6 +163,8 @@ private:
 
     void BindPools(Platform::Di::Container& container) {
         using namespace Ui::Popup;
+        // Where the widget templates are copied into.
+        container.BindInstance(popup.scene.engine.host);
         Pool<View::TextPopupWidget, TextWidgetPool, TextWidgetFactory>(container, [this](SceneObject& object) {
             auto& widget = object.AddBehaviour<View::TextPopupWidget>();
             auto& label = object.CreateChild("Text").AddBehaviour<Platform::Ui::Label>();
