@@ -30,23 +30,7 @@ using namespace Ui::Popup;
 using PopupTests::PooledPopupScene;
 using Ui::Styles::EUiButtonType;
 
-// Builds one popup and keeps it, so that a test can show the same popup again.
-class Kept final : public IPopupBuilder {
-public:
-    explicit Kept(Tarvesk::Windows::IWindowOpener& opener) : _opener(opener) {}
-    IPopupBuilder& Create() override {
-        data = std::make_shared<PopupData>();
-        return *this;
-    }
-    void Flush(bool, bool) override {}
-    PopupData* Current() const override { return data.get(); }
-    Tarvesk::Windows::IWindowOpener& WindowOpener() const override { return _opener; }
-
-    std::shared_ptr<PopupData> data;
-
-private:
-    Tarvesk::Windows::IWindowOpener& _opener;
-};
+using Kept = PopupTests::KeptPopup;
 
 class PopupBlocks : public ::testing::Test {
 protected:
@@ -451,6 +435,19 @@ TEST_F(PopupContainers, EachTakesItsOwnClassTypeAndPosition) {
     EXPECT_EQ(&timer.GetContainer(), &timer.Owner());
     timer.Position = ETimerBlockPosition::ToText;
     EXPECT_THROW(timer.GetContainer(), Platform::Exception) << "no text widget to put the timer in";
+}
+
+TEST_F(PopupContainers, AnIconOnABackgroundWithoutColourWritesAClearOneAndSizesByItsBackground) {
+    Platform::Engine::SceneObject& object = Object("Background");
+    auto& place = object.AddBehaviour<Ui::Popup::Behaviours::PopupIconBackgroundPositionBehaviour>();
+    IconBackgroundPopupBlock block;
+    DuderoContext dudero;
+    DuderoEntity* widget = dudero.CreateEntity();
+    block.Set(*widget, &place);
+    EXPECT_EQ(widget->color().Value, (Platform::Color{0.0f, 0.0f, 0.0f, 0.0f}));
+    EXPECT_EQ(widget->level().Value, 160);
+    EXPECT_NEAR(Rect(object).Size().x, 186.67f, 0.01f);
+    widget->Destroy();
 }
 
 TEST_F(PopupContainers, ABlockInTheWrongContainerIsAClearError) {

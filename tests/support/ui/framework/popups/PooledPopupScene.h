@@ -53,12 +53,32 @@ inline Platform::Ui::RectTransform& Rect(SceneObject& object) {
     return rect != nullptr ? *rect : object.AddBehaviour<Platform::Ui::RectTransform>();
 }
 
-class PooledPopupScene {
+// Builds one popup and keeps it, so that it can be shown again.
+class KeptPopup final : public Ui::Popup::IPopupBuilder {
+public:
+    explicit KeptPopup(Tarvesk::Windows::IWindowOpener& opener) : _opener(opener) {}
+    IPopupBuilder& Create() override {
+        data = std::make_shared<Ui::Popup::PopupData>();
+        return *this;
+    }
+    void Flush(bool, bool) override {}
+    Ui::Popup::PopupData* Current() const override { return data.get(); }
+    Tarvesk::Windows::IWindowOpener& WindowOpener() const override { return _opener; }
+
+    std::shared_ptr<Ui::Popup::PopupData> data;
+
+private:
+    Tarvesk::Windows::IWindowOpener& _opener;
+};
+
+// TPool is the sub-pool of a widget and a block type; by default the game's.
+template <template <class, Ui::Popup::EPopupBlock> class TPool = Ui::Popup::PopupWidgetPool>
+class BasicPooledPopupScene {
 public:
     static constexpr Platform::Color StyleWhite{1.0f, 1.0f, 1.0f, 1.0f};
     static constexpr Platform::Color StyleOrange{1.0f, 0.5f, 0.0f, 1.0f};
 
-    PooledPopupScene() {
+    BasicPooledPopupScene() {
         style.WindowStyle.LabelStyles = {{Ui::Styles::ETextType::White, StyleWhite},
                                          {Ui::Styles::ETextType::Orange, StyleOrange}};
     }
@@ -138,7 +158,7 @@ private:
         Place<Behaviours::PopupBigLastButtonPositionBehaviour>(body, containers, "BigLast", EPopupBlock::LastBigButton);
     }
 
-    template <class TWidget, class TPool, class TFactory, class TMake>
+    template <class TWidget, Ui::Popup::EPopupBlock TYPE, class TMake>
     void Pool(Platform::Di::Container& container, TMake make) {
         auto binding = container.Bind<TWidget>();
         Platform::Di::FromComponentInNewTemplate(binding, [make](SceneObject& object) {
@@ -146,8 +166,8 @@ private:
             make(object);
         });
         binding.AsTransient();
-        container.Bind<TFactory>();
-        container.Bind<TPool>();
+        container.Bind<Ui::Popup::PopupWidgetFactory<TWidget>>();
+        container.Bind<TPool<TWidget, TYPE>>();
     }
 
     template <class TWidget>
@@ -165,7 +185,7 @@ private:
         using namespace Ui::Popup;
         // Where the widget templates are copied into.
         container.BindInstance(popup.scene.engine.host);
-        Pool<View::TextPopupWidget, TextWidgetPool, TextWidgetFactory>(container, [this](SceneObject& object) {
+        Pool<View::TextPopupWidget, EPopupBlock::Text>(container, [this](SceneObject& object) {
             auto& widget = object.AddBehaviour<View::TextPopupWidget>();
             auto& label = object.CreateChild("Text").AddBehaviour<Platform::Ui::Label>();
             widget._label = RefTo(label);
@@ -173,16 +193,16 @@ private:
             colored.Target = label.Owner().GetBehaviourRef<Platform::Ui::AGraphic>();
             colored.Set(style);
         });
-        Pool<View::IconPopupWidget, IconWidgetPool, IconWidgetFactory>(container, [](SceneObject& object) {
+        Pool<View::IconPopupWidget, EPopupBlock::Icon>(container, [](SceneObject& object) {
             auto& widget = object.AddBehaviour<View::IconPopupWidget>();
             for (const char* size : {"Big", "Medium", "Small"}) {
                 widget._labels.push_back(RefTo(object.CreateChild(size).AddBehaviour<Platform::Ui::Label>()));
                 widget._counts.push_back(RefTo(object.CreateChild(size).AddBehaviour<Platform::Ui::Label>()));
             }
         });
-        Pool<Dudero::StarsPopupWidget, StarsWidgetPool, StarsWidgetFactory>(
+        Pool<Dudero::StarsPopupWidget, EPopupBlock::Stars>(
             container, [](SceneObject& object) { object.AddBehaviour<Dudero::StarsPopupWidget>(); });
-        Pool<View::TimerPopupWidget, TimerWidgetPool, TimerWidgetFactory>(container, [this](SceneObject& object) {
+        Pool<View::TimerPopupWidget, EPopupBlock::Timer>(container, [this](SceneObject& object) {
             auto& widget = object.AddBehaviour<View::TimerPopupWidget>(clock, popup.scene.scheduler);
             SceneObject& textObject = object.CreateChild("Text");
             auto& description = textObject.AddBehaviour<Platform::Ui::Label>();
@@ -191,24 +211,26 @@ private:
             widget.SetParts(object.CreateChild("Countdown").AddBehaviour<Platform::Ui::Label>(),
                             object.CreateChild("Caption").AddBehaviour<Platform::Ui::Label>(), text);
         });
-        Pool<View::CloseButtonPopupWidget, CloseButtonWidgetPool, CloseButtonWidgetFactory>(
+        Pool<View::CloseButtonPopupWidget, EPopupBlock::CloseButton>(
             container, [](SceneObject& object) {
                 object.AddBehaviour<Platform::Ui::Button>();
                 object.AddBehaviour<View::CloseButtonPopupWidget>().OnValidate();
             });
-        Pool<View::CloseBackgroundPopupWidget, CloseBackgroundWidgetPool, CloseBackgroundWidgetFactory>(
+        Pool<View::CloseBackgroundPopupWidget, EPopupBlock::Background>(
             container, [](SceneObject& object) {
                 object.AddBehaviour<Platform::Ui::Button>();
                 object.AddBehaviour<View::CloseBackgroundPopupWidget>().OnValidate();
             });
-        Pool<View::ButtonPopupWidget, ButtonWidgetPool, ButtonWidgetFactory>(
+        Pool<View::ButtonPopupWidget, EPopupBlock::Button>(
             container, [this](SceneObject& object) { Button<View::ButtonPopupWidget>(object); });
-        Pool<View::PriceButtonPopupWidget, PriceButtonWidgetPool, PriceButtonWidgetFactory>(
+        Pool<View::PriceButtonPopupWidget, EPopupBlock::PriceButton>(
             container, [this](SceneObject& object) { Button<View::PriceButtonPopupWidget>(object); });
-        Pool<View::BigPriceButtonPopupWidget, BigLastButtonWidgetPool, BigLastButtonWidgetFactory>(
+        Pool<View::BigPriceButtonPopupWidget, EPopupBlock::LastBigButton>(
             container, [this](SceneObject& object) { Button<View::BigPriceButtonPopupWidget>(object); });
         container.Bind<PopupWidgetPoolProvider>();
     }
 };
+
+using PooledPopupScene = BasicPooledPopupScene<>;
 
 } // namespace PopupTests
