@@ -211,16 +211,14 @@ private:
             widget.SetParts(object.CreateChild("Countdown").AddBehaviour<Platform::Ui::Label>(),
                             object.CreateChild("Caption").AddBehaviour<Platform::Ui::Label>(), text);
         });
-        Pool<View::CloseButtonPopupWidget, EPopupBlock::CloseButton>(
-            container, [](SceneObject& object) {
-                object.AddBehaviour<Platform::Ui::Button>();
-                object.AddBehaviour<View::CloseButtonPopupWidget>().OnValidate();
-            });
-        Pool<View::CloseBackgroundPopupWidget, EPopupBlock::Background>(
-            container, [](SceneObject& object) {
-                object.AddBehaviour<Platform::Ui::Button>();
-                object.AddBehaviour<View::CloseBackgroundPopupWidget>().OnValidate();
-            });
+        Pool<View::CloseButtonPopupWidget, EPopupBlock::CloseButton>(container, [](SceneObject& object) {
+            object.AddBehaviour<Platform::Ui::Button>();
+            object.AddBehaviour<View::CloseButtonPopupWidget>().OnValidate();
+        });
+        Pool<View::CloseBackgroundPopupWidget, EPopupBlock::Background>(container, [](SceneObject& object) {
+            object.AddBehaviour<Platform::Ui::Button>();
+            object.AddBehaviour<View::CloseBackgroundPopupWidget>().OnValidate();
+        });
         Pool<View::ButtonPopupWidget, EPopupBlock::Button>(
             container, [this](SceneObject& object) { Button<View::ButtonPopupWidget>(object); });
         Pool<View::PriceButtonPopupWidget, EPopupBlock::PriceButton>(
