@@ -91,3 +91,5 @@ void PopupOnFreshWidgets(benchmark::State& state) {
 BENCHMARK(PopupOnFreshWidgets)->Unit(benchmark::kMicrosecond);
 
 } // namespace
+
+BENCHMARK_MAIN();
