@@ -14,7 +14,6 @@
 VARNHOLT_INSTALLABLE("PopupBuilder", Ui::Popup::PopupBuilder);
 VARNHOLT_INSTALLABLE("PopupPanelPresenter", Ui::Popup::PopupPanelPresenter);
 VARNHOLT_INSTALLABLE("PopupWindow", Ui::Popup::PopupWindow);
-VARNHOLT_INSTALLABLE("PopupPanel", Ui::Popup::PopupPanel);
 VARNHOLT_INSTALLABLE("PopupWidgetPoolProvider", Ui::Popup::PopupWidgetPoolProvider);
 VARNHOLT_INSTALLABLE("TextWidgetPool", Ui::Popup::TextWidgetPool);
 VARNHOLT_INSTALLABLE("TextWidgetFactory", Ui::Popup::TextWidgetFactory);
