@@ -6,12 +6,14 @@
 #include "composition/catalog/Installable.h"
 #include "ui/framework/popups/PopupBuilder.h"
 #include "ui/framework/popups/PopupPanel.h"
+#include "ui/framework/popups/PopupWindow.h"
 #include "ui/framework/popups/pools/ElementPools.h"
 #include "ui/framework/popups/pools/PopupWidgetPoolProvider.h"
 #include "ui/framework/popups/pools/PopupWidgetPools.h"
 
 VARNHOLT_INSTALLABLE("PopupBuilder", Ui::Popup::PopupBuilder);
 VARNHOLT_INSTALLABLE("PopupPanelPresenter", Ui::Popup::PopupPanelPresenter);
+VARNHOLT_INSTALLABLE("PopupWindow", Ui::Popup::PopupWindow);
 VARNHOLT_INSTALLABLE("PopupWidgetPoolProvider", Ui::Popup::PopupWidgetPoolProvider);
 VARNHOLT_INSTALLABLE("TextWidgetPool", Ui::Popup::TextWidgetPool);
 VARNHOLT_INSTALLABLE("TextWidgetFactory", Ui::Popup::TextWidgetFactory);
