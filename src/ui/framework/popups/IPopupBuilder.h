@@ -1,6 +1,12 @@
 #pragma once
 
+namespace Tarvesk::Windows {
+class IWindowOpener;
+}
+
 namespace Ui::Popup {
+
+struct PopupData;
 
 // How features show a popup made of blocks: Create, the block methods, then Flush, all in one go.
 class IPopupBuilder {
@@ -11,6 +17,10 @@ public:
     // Ends the popup and opens it now or queues it as a deferred message; the builder is free
     // again at once.
     virtual void Flush(bool showImmediate, bool isSingle) = 0;
+    // The popup under construction, which the block methods add to; none while idle.
+    virtual PopupData* Current() const = 0;
+    // Closes the popup window: the first action of every closing block.
+    virtual Tarvesk::Windows::IWindowOpener& WindowOpener() const = 0;
 };
 
 } // namespace Ui::Popup

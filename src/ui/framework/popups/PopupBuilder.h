@@ -29,9 +29,8 @@ public:
     // Throws while no popup is being built.
     void Flush(bool showImmediate, bool isSingle) override;
 
-    // The popup under construction; none while idle.
-    PopupData* Current() const { return _current.get(); }
-    Tarvesk::Windows::IWindowOpener& WindowOpener() const { return _windowOpener; }
+    PopupData* Current() const override { return _current.get(); }
+    Tarvesk::Windows::IWindowOpener& WindowOpener() const override { return _windowOpener; }
 
 private:
     std::shared_ptr<PopupData> _current;

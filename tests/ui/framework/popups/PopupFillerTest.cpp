@@ -16,6 +16,7 @@
 #include "ecs/Shared/SharedContext.h"
 #include "ecs/Shared/SharedEntity.h"
 #include "services/localization/IBbCodeFormatter.h"
+#include "support/ui/framework/popups/PricedProduct.h"
 #include "support/ui/framework/windows/CommonPanelScene.h"
 #include "ui/framework/popups/PopupFillDataExtensions.h"
 #include "ui/framework/popups/PopupItemWindow.h"
@@ -105,22 +106,7 @@ public:
     std::vector<std::string> opened;
 };
 
-struct PricedProduct final : Trade::IProduct, Trade::IPrice {
-    PricedProduct(std::string id, double amount) : _id(std::move(id)), _amount(amount) {}
-    const Trade::ProductId& Id() const override { return _id; }
-    const Trade::IPrice& Price() const override { return *this; }
-    const Trade::Outcome& Outcome() const override { return _outcome; }
-    const Trade::Discount& Discount() const override { return _discount; }
-    Trade::EPurchaseMethod PurchaseMethod() const override { return Trade::EPurchaseMethod::Currency; }
-    double Amount() const override { return _amount; }
-    std::string Text() const override { return "price"; }
-
-private:
-    Trade::ProductId _id;
-    double _amount;
-    Trade::Outcome _outcome;
-    Trade::Discount _discount;
-};
+using PopupTests::PricedProduct;
 
 struct IndexedDeferred : DeferredMessageContext {
     IndexedDeferred() { InitializeEntityIndices(); }

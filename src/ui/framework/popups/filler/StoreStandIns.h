@@ -3,6 +3,7 @@
 // What the filler's buttons reach of the store, the coin analytics and the blueprints that is not
 // built yet: interfaces with stand-ins that refuse and say so in the log.
 
+#include "economy/store/IProductPurchaser.h"
 #include "economy/store/IStore.h"
 #include "platform/di/Injection.h"
 
@@ -40,6 +41,13 @@ class RefusingStore final : public Trade::IStore {
 public:
     using Injection = Platform::Di::Injection<Platform::Di::Interfaces<Trade::IStore>>;
     void Buy(const Trade::ProductId& id, Trade::PurchaseCallback callback) override;
+};
+
+// Buys nothing, logged, until the purchaser is built; no callback is told.
+class RefusingProductPurchaser final : public TradeImplementation::IProductPurchaser {
+public:
+    using Injection = Platform::Di::Injection<Platform::Di::Interfaces<TradeImplementation::IProductPurchaser>>;
+    void Buy(const Trade::ProductId& id, TradeImplementation::PurchaseResultEvent callback) override;
 };
 
 // Writes the reports it would send to the log.

@@ -2,6 +2,7 @@
 
 #include "core/text/TimeFormatExtensions.h"
 #include "ecs/Dudero/DuderoListeners.h"
+#include "platform/di/Injection.h"
 #include "platform/engine/SceneObject.h"
 #include "platform/math/Color.h"
 #include "platform/tasks/Cancellation.h"
@@ -48,6 +49,9 @@ class TimerPopupWidget final : public Dudero::APopupWidget,
 public:
     static constexpr double DefaultDuration = 180.0;
 
+    using Injection =
+        Platform::Di::Injection<Platform::Di::Interfaces<>, const Ecs::IClock&, Platform::Tasks::MainThreadScheduler&>;
+
     // The clock starts the countdown; the scheduler times the font match. Both live for the run.
     TimerPopupWidget(const Ecs::IClock& clock, Platform::Tasks::MainThreadScheduler& scheduler)
         : _clock(clock), _scheduler(scheduler) {}
@@ -71,6 +75,8 @@ public:
     void SetParts(Platform::Ui::Label& timer, Platform::Ui::Label& label, Ecs::Duderos::LocalizedWidget& text);
     void Format(ETimeFormat format) { _format = format; }
     DuderoEntity* TextEntity() const { return _textEntity.Get(); }
+    // What its block starts the countdown from.
+    const Ecs::IClock& Clock() const { return _clock; }
 
 protected:
     void OnDestroy() override;

@@ -21,6 +21,7 @@
 #include "ui/framework/windows/WindowStartup.h"
 #include "ui/framework/windows/WindowsController.h"
 
+#include <functional>
 #include <memory>
 #include <set>
 #include <stdexcept>
@@ -98,10 +99,18 @@ struct IndexedDeferred : DeferredMessageContext {
     IndexedDeferred() { InitializeEntityIndices(); }
 };
 
+// What a scene may build otherwise: the panel's containers under its body (by default two plain
+// ones, "Top" and "Bottom") and the widget pool's binding (by default the recording TestPool).
+struct PopupSceneOptions {
+    std::function<void(Platform::Engine::SceneObject& body, Ui::Popup::PopupContainers& containers)> places;
+    std::function<void(Platform::Di::Container& container)> bindPool;
+};
+
 class PopupScene {
 public:
-    PopupScene() {
-        scene.engine.assets.RegisterTemplate("Ui/PopupPanel", [this](Platform::Engine::SceneObject& object) {
+    PopupScene() : PopupScene(PopupSceneOptions{}) {}
+    explicit PopupScene(const PopupSceneOptions& options) {
+        scene.engine.assets.RegisterTemplate("Ui/PopupPanel", [this, options](Platform::Engine::SceneObject& object) {
             object.AddBehaviour<Platform::Ui::RectTransform>();
             auto& made =
                 object.AddBehaviour<Ui::Popup::View::PopupPanelView>(scene.tweens, scene.scheduler, scene.engine.loop);
@@ -109,9 +118,13 @@ public:
             body.AddBehaviour<Platform::Ui::RectTransform>();
             made.Transform = body.GetRef();
             made.Group = RefTo(object.AddBehaviour<Platform::Ui::CanvasGroup>());
-            for (const char* name : {"Top", "Bottom"}) {
-                Platform::Engine::SceneObject& place = body.CreateChild(name);
-                made.Containers.push_back(RefTo(place.AddBehaviour<Ui::Popup::APopupPositionBehaviour>()));
+            if (options.places) {
+                options.places(body, made.Containers);
+            } else {
+                for (const char* name : {"Top", "Bottom"}) {
+                    Platform::Engine::SceneObject& place = body.CreateChild(name);
+                    made.Containers.push_back(RefTo(place.AddBehaviour<Ui::Popup::APopupPositionBehaviour>()));
+                }
             }
             view = &made;
         });
@@ -119,7 +132,11 @@ public:
         container.BindInstance<Tarvesk::Windows::IWindowsController>(controller);
         container.Bind<Dudero::WindowOpenerFacade>();
         container.BindInstance<DeferredMessageContext>(deferred);
-        container.BindInstance<Ui::Popup::IPopupWidgetPool>(pool);
+        if (options.bindPool) {
+            options.bindPool(container);
+        } else {
+            container.BindInstance<Ui::Popup::IPopupWidgetPool>(pool);
+        }
         container.Bind<Ui::Popup::PopupPanelPresenter>();
         scene.BindPanel<Ui::Popup::PopupPanel>("Ui/PopupPanel");
         container.Bind<MainWindow>();

@@ -1,0 +1,85 @@
+#pragma once
+
+#include "platform/di/Container.h"
+#include "platform/di/Injection.h"
+#include "ui/elements/ABehaviourFactory.h"
+#include "ui/elements/pools/WidgetPools.h"
+#include "ui/elements/widgets/ItemWidgets.h"
+#include "ui/elements/widgets/LocalizedWidgets.h"
+#include "ui/elements/widgets/RewardWidgets.h"
+#include "ui/elements/widgets/TextWidgets.h"
+
+// Element pools of other screens that live beside the popup's: other screens take and return their
+// elements by hand. A returned element waits under the main canvas with all its values.
+namespace Dudero {
+
+// The help message panel's line: its text follows Label, empty when built.
+class HelpMessageWidget final : public TextWidget {};
+
+} // namespace Dudero
+
+namespace Ui::Popup {
+
+// A pool of W whose returned elements wait under the canvas, keeping their subscribers too.
+template <class W>
+class ACanvasElementPool : public Ecs::Duderos::Pools::ACanvasParkedPool<W> {
+public:
+    using Ecs::Duderos::Pools::ACanvasParkedPool<W>::ACanvasParkedPool;
+
+    void Return(DuderoEntity& value) override {
+        this->MoveUnderCanvas(value);
+        Dudero::ADuderoPool<W>::Return(value);
+    }
+};
+
+// Makes the element W from its asset.
+template <class W>
+class ElementWidgetFactory final : public Dudero::ABehaviourFactory<W> {
+public:
+    using Injection = Platform::Di::Injection<Platform::Di::Interfaces<>, Platform::Di::Container&>;
+    using Dudero::ABehaviourFactory<W>::ABehaviourFactory;
+};
+
+class RewardItemWidgetPool final : public ACanvasElementPool<Dudero::RewardItemWidget> {
+public:
+    using RewardItemWidgetFactory = ElementWidgetFactory<Dudero::RewardItemWidget>;
+    using Injection = Platform::Di::Injection<Platform::Di::Interfaces<>, RewardItemWidgetFactory&, DuderoContext&,
+                                              const Imra::SimpleUi::ICanvasProvider&>;
+    RewardItemWidgetPool(RewardItemWidgetFactory& factory, DuderoContext& butler,
+                         const Imra::SimpleUi::ICanvasProvider& canvasProvider)
+        : ACanvasElementPool(factory, butler, canvasProvider) {}
+};
+
+class ColorizableTextWidgetPool final : public ACanvasElementPool<Ecs::Duderos::ColorizableTextWidget> {
+public:
+    using ColorizableTextWidgetFactory = ElementWidgetFactory<Ecs::Duderos::ColorizableTextWidget>;
+    using Injection = Platform::Di::Injection<Platform::Di::Interfaces<>, ColorizableTextWidgetFactory&, DuderoContext&,
+                                              const Imra::SimpleUi::ICanvasProvider&>;
+    ColorizableTextWidgetPool(ColorizableTextWidgetFactory& factory, DuderoContext& butler,
+                              const Imra::SimpleUi::ICanvasProvider& canvasProvider)
+        : ACanvasElementPool(factory, butler, canvasProvider) {}
+};
+
+class BlueprintIngredientCostWidgetPool final : public ACanvasElementPool<Dudero::BlueprintIngredientCostWidget> {
+public:
+    using BlueprintIngredientCostWidgetFactory = ElementWidgetFactory<Dudero::BlueprintIngredientCostWidget>;
+    using Injection = Platform::Di::Injection<Platform::Di::Interfaces<>, BlueprintIngredientCostWidgetFactory&,
+                                              DuderoContext&, const Imra::SimpleUi::ICanvasProvider&>;
+    BlueprintIngredientCostWidgetPool(BlueprintIngredientCostWidgetFactory& factory, DuderoContext& butler,
+                                      const Imra::SimpleUi::ICanvasProvider& canvasProvider)
+        : ACanvasElementPool(factory, butler, canvasProvider) {}
+};
+
+class HelpMessageWidgetFactory final : public Dudero::ABehaviourFactory<Dudero::HelpMessageWidget> {
+public:
+    using Injection = Platform::Di::Injection<Platform::Di::Interfaces<>, Platform::Di::Container&>;
+    using ABehaviourFactory::ABehaviourFactory;
+};
+
+class HelpMessageWidgetPool final : public Dudero::ADuderoPool<Dudero::HelpMessageWidget> {
+public:
+    using Injection = Platform::Di::Injection<Platform::Di::Interfaces<>, HelpMessageWidgetFactory&, DuderoContext&>;
+    HelpMessageWidgetPool(HelpMessageWidgetFactory& factory, DuderoContext& butler) : ADuderoPool(factory, butler) {}
+};
+
+} // namespace Ui::Popup

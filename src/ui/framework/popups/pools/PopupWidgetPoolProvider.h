@@ -1,0 +1,35 @@
+#pragma once
+
+#include "platform/di/Injection.h"
+#include "ui/framework/popups/IPopupWidgetPool.h"
+#include "ui/framework/popups/keys/EPopupBlock.h"
+
+#include <map>
+#include <vector>
+
+namespace Ui::Popup {
+
+class APopupPositionBehaviour;
+class IPopupWidgetSubPool;
+class PopupPanelPresenter;
+
+// The popup panel's widgets: the sub-pool of the block's type makes or reuses one, in the first
+// of the panel's containers that takes the block, and the block fills it.
+class PopupWidgetPoolProvider final : public IPopupWidgetPool {
+public:
+    using Injection = Platform::Di::Injection<Platform::Di::Interfaces<IPopupWidgetPool>,
+                                              std::vector<IPopupWidgetSubPool*>, PopupPanelPresenter&>;
+    // Throws when two sub-pools serve one type.
+    PopupWidgetPoolProvider(const std::vector<IPopupWidgetSubPool*>& pools, PopupPanelPresenter& presenter);
+
+    APopupPositionBehaviour& GetContainer(const IPopupBlock& block) const;
+    // A block whose Set throws gives its widget back first, so its name is free for the next popup.
+    DuderoEntity& Get(IPopupBlock& block, const std::string& name, const std::string& parentName) override;
+    void Return(DuderoEntity& widget) override;
+
+private:
+    PopupPanelPresenter& _presenter;
+    std::map<EPopupBlock, IPopupWidgetSubPool*> _dictionary;
+};
+
+} // namespace Ui::Popup
