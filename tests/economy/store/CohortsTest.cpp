@@ -18,6 +18,7 @@
 #include "services/analytics/AnalyticsController.h"
 #include "services/analytics/IAttribution.h"
 #include "services/analytics/gdpr/GdprWebProvider.h"
+#include "support/core/StillClock.h"
 #include "support/services/analytics/RecordingAnalyticsProvider.h"
 
 #include <gtest/gtest.h>
@@ -77,17 +78,7 @@ constexpr const char* Asset = R"({
   "ShopCohortEntries": [{"Id": "DE"}]
 })";
 
-class StillClock final : public Ecs::IClock {
-public:
-    float Time() const override { return 0.0f; }
-    std::int64_t Timestamp() const override { return now; }
-    double RealtimeTimestamp() const override { return static_cast<double>(now); }
-    std::int64_t GetTimestampWithOffset(float duration) const override {
-        return now + static_cast<std::int64_t>(duration);
-    }
-    std::int32_t GetTimeOffset(std::int64_t) const override { return 0; }
-    std::int64_t now = 1'700'000'000;
-};
+using CoreTests::StillClock;
 
 class MemoryPreferences final : public Platform::Engine::IPreferences {
 public:
