@@ -3,6 +3,8 @@
 // Least stand-in of the main audio mixer's controller: it keeps the master level that a rewarded
 // advert silences and restores. The sound subsystem replaces it with the one over the mixer asset.
 
+#include "platform/di/Injection.h"
+
 namespace Audio::Controllers {
 
 class IMainAudioMixerController {
@@ -16,6 +18,8 @@ public:
 
 class MainAudioMixerController final : public IMainAudioMixerController {
 public:
+    using Injection = Platform::Di::Injection<Platform::Di::Interfaces<IMainAudioMixerController>>;
+
     static constexpr float SilenceDecibels = -80.0f;
 
     void StopAll() override {
