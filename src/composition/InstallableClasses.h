@@ -34,6 +34,7 @@
 #include "creatures/CreaturesInstallables.h"
 #include "creatures/motion/MotionInstallables.h"
 #include "creatures/views/CreatureViewsInstallables.h"
+#include "economy/adverts/AdvertsInstallables.h"
 #include "economy/store/StoreInstallables.h"
 #include "ecs/EcsInstallables.h"
 #include "items/configuration/ItemConfigurationInstallables.h"

@@ -16,6 +16,7 @@
 #include "creatures/motion/RootMotionSystems.h"
 #include "creatures/sound/SoundDatabaseAsset.h"
 #include "creatures/views/animation/AnimationsDatabase.h"
+#include "economy/adverts/AdvertSettings.h"
 #include "economy/store/assets/ProductsDatabaseAsset.h"
 #include "ecs/keys/Ecs/Duderos/Tutorial/TutorialStepsData.h"
 #include "ecs/keys/Ui/PlayTimeReward/PlayTimeRewardsDatabase.h"
@@ -85,6 +86,8 @@ struct ProjectContent {
     std::shared_ptr<Ui::Windows::OptionsLinks> OptionsLinks;
     // "store/products.json": the store's catalogue, which the trade installer fills its tables from.
     std::shared_ptr<TradeImplementation::Assets::ProductsDatabaseAsset> Products;
+    // "store/adverts.json": the advert service's application keys and rewarded units.
+    Advertising::AdvertSettings Adverts;
     // "stations/stations.json": the station definitions, over the item tables' blueprints.
     std::shared_ptr<::Stations::StationsDatabaseAsset> Stations;
 
@@ -148,6 +151,7 @@ struct ProjectContent {
         loaded.OptionsLinks = ReadOptionsLinks(content / "ui" / Ui::Windows::OptionsLinks::FileName);
         loaded.Products = TradeImplementation::Assets::ProductsDatabaseAsset::Load(
             content / "store" / TradeImplementation::Assets::ProductsDatabaseAsset::FileName);
+        loaded.Adverts = Advertising::AdvertSettings::Load(content / "store" / Advertising::AdvertSettings::FileName);
         const ::Blueprints::BlueprintDatabase blueprints(*loaded.Inventory->_blueprints);
         loaded.Stations = ::Stations::StationsDatabaseAsset::Load(
             content / "stations" / ::Stations::StationsDatabaseAsset::FileName,
@@ -206,6 +210,8 @@ struct ProjectContent {
     void FillSettings(Composition::ASettingsAssetInstaller& settings) const {
         settings.Set("_containerSettingsDatabase", ContainerSettings);
         settings.Set("_options", OptionsLinks);
+        settings.Set("_mediationSettings", Adverts.Mediation);
+        settings.Set("_adNetworkSettings", Adverts.AdNetwork);
         // The class's own values: the content ships no walking settings of its own.
         settings.Set("_goToPointSettings", std::make_shared<Ecs::Games::Agents::GoToPointSettings>());
         // Nor any locomotion blends: the class's own.

@@ -5,6 +5,7 @@
 #include "ai/navigation/RaycastPathModifier.h"
 #include "core/views/DefaultParentBehaviour.h"
 #include "creatures/sound/SoundContextExtensions.h"
+#include "economy/adverts/ConsentAdsInitializer.h"
 #include "ecs/Command/CommandBatchState.h"
 #include "ecs/ContextsInstaller.h"
 #include "ecs/ProjectContextProviders.h"
@@ -43,6 +44,8 @@ void ProjectEcsWorldInstaller::Install(Platform::Di::Container& container) {
     // The incident tag's quests until incidents keep their quest and the quests table can be asked.
     container.Bind<Zelk::BbCode::NoIncidentQuests>();
     container.Bind<Zelk::BbCode::NoQuestConditions>();
+    // Until the consent screen starts the advert service, the project starts it.
+    container.Bind<Advertising::ConsentAdsInitializer>();
     container.Bind<Bootstrap::MainBootstrap>()
         .InterfacesOnly()
         .WithArguments(Bootstrap::NameContainer{container.Name()})

@@ -4,6 +4,8 @@
 #include "ai/navigation/GoToPointSettings.h"
 #include "composition/ImraUiSceneInstaller.h"
 #include "creatures/motion/RootMotionSystems.h"
+#include "economy/adverts/AdNetworkSettings.h"
+#include "economy/adverts/MediationAdvertise.h"
 #include "startup/inventory/ContainerSettings.h"
 #include "ui/framework/windows/keys/OptionsLinks.h"
 
@@ -45,6 +47,8 @@ TEST(ProjectSettingsInstallerTest, HoldsAFieldPerExistingClassAndBindsThem) {
     auto goToPoint = std::make_shared<Ecs::Games::Agents::GoToPointSettings>();
     auto rotate = std::make_shared<Ecs::Games::Agents::AgentRotateByRootMotionSystem::Settings>();
     auto options = std::make_shared<Ui::Windows::OptionsLinks>();
+    auto adNetwork = std::make_shared<Advertising::AdNetwork::AdNetworkSettings>();
+    auto mediation = std::make_shared<Advertising::Mediation::MediationAdvertise::Settings>();
     Platform::Di::Container project("Project");
     const struct {
         std::string_view field;
@@ -60,6 +64,10 @@ TEST(ProjectSettingsInstallerTest, HoldsAFieldPerExistingClassAndBindsThem) {
          [&] { return &project.Resolve<Ecs::Games::Agents::AgentRotateByRootMotionSystem::Settings>(); }, rotate.get()},
         {"_options", [&] { installer->Set("_options", options); },
          [&] { return &project.Resolve<Ui::Windows::OptionsLinks>(); }, options.get()},
+        {"_adNetworkSettings", [&] { installer->Set("_adNetworkSettings", adNetwork); },
+         [&] { return &project.Resolve<Advertising::AdNetwork::AdNetworkSettings>(); }, adNetwork.get()},
+        {"_mediationSettings", [&] { installer->Set("_mediationSettings", mediation); },
+         [&] { return &project.Resolve<Advertising::Mediation::MediationAdvertise::Settings>(); }, mediation.get()},
     };
     for (const auto& field : installer->Fields()) {
         const auto* known = std::find_if(std::begin(assets), std::end(assets),

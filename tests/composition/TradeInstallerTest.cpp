@@ -42,12 +42,37 @@ TEST(TradeInstallerTest, RowsKeepTheirOrderAndTheBuiltClassesBind) {
     EXPECT_LT(at("ProductSettingsDatabase"), at("ProductDatabaseFiller"));
     EXPECT_LT(at("DefaultAffordanceChecker"), at("InventoryEcsController"));
     EXPECT_LT(at("InventoryEcsController"), at("StoreController"));
-    EXPECT_EQ(bound, (std::vector<std::string>{
-                         "ProductsDatabaseAsset", "InventoryDatabase", "ProductDatabase", "PaidProductsDatabase",
-                         "CurrencyToTradeItemConverter", "ShopCohortDatabase", "ProductShelfDatabase", "ProductFactory",
-                         "OfferFactory", "PriceFactory", "SkuDatabase", "TradeItemDatabase", "ShopShelfDatabase",
-                         "CompensationDatabase", "ProductSettingsDatabase", "ProductDatabaseFiller",
-                         "InventoryEcsController", "StorageCleanerSystem"}));
+    EXPECT_EQ(bound, (std::vector<std::string>{"ProductsDatabaseAsset",
+                                               "InventoryDatabase",
+                                               "ProductDatabase",
+                                               "PaidProductsDatabase",
+                                               "CurrencyToTradeItemConverter",
+                                               "CohortSettingsDatabase",
+                                               "CustomerSettingsDatabase",
+                                               "FeaturesDatabase",
+                                               "ShopCohortDatabase",
+                                               "ProductShelfDatabase",
+                                               "ProductFactory",
+                                               "OfferFactory",
+                                               "PriceFactory",
+                                               "SkuDatabase",
+                                               "TradeItemDatabase",
+                                               "ShopShelfDatabase",
+                                               "ProductAliasDatabase",
+                                               "CompensationDatabase",
+                                               "ProductSettingsDatabase",
+                                               "ProductDatabaseFiller",
+                                               "ProductAliasController",
+                                               "RewardedAdvertiseProvider",
+                                               "CohortHandler",
+                                               "VipHandler",
+                                               "InventoryEcsController",
+                                               "MotorcycleAnalytics",
+                                               "MediationAdvertise",
+                                               "MediationRewarded",
+                                               "DefaultAdvertisePaidHandler",
+                                               "StorageCleanerSystem",
+                                               "ChestVipInitializer"}));
 }
 
 TEST(TradeInstallerTest, TheShippedCatalogueIsCompleteOnceTheContainerIsComposed) {

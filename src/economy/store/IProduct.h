@@ -35,15 +35,30 @@ public:
 
 namespace TradeImplementation {
 
-// The product currently behind an alias for this player.
+// The products currently behind an alias for this player.
 class IProductAliasController {
 public:
     virtual ~IProductAliasController() = default;
-    // Throws when no product stands behind the alias.
+    // The first of them; throws when no product stands behind the alias.
     virtual const Trade::IProduct& GetProduct(const Trade::ProductAliasId& alias) const = 0;
-    // Every product the alias stands for for this player, in the alias's order; none for an
-    // unknown alias.
+    // Every product the alias stands for for this player, in the alias's order.
     virtual std::vector<const Trade::IProduct*> GetProducts(const Trade::ProductAliasId& alias) const = 0;
+    // The first of them paid that way; none when none is.
+    virtual const Trade::IProduct* GetProductByType(const Trade::ProductAliasId& alias,
+                                                    Trade::EPurchaseMethod method) const {
+        for (const Trade::IProduct* product : GetProducts(alias)) {
+            if (product->Price().PurchaseMethod() == method) return product;
+        }
+        return nullptr;
+    }
+    // All of them paid that way, in order.
+    virtual std::vector<const Trade::IProduct*> GetProductsByType(const Trade::ProductAliasId& alias,
+                                                                  Trade::EPurchaseMethod method) const {
+        std::vector<const Trade::IProduct*> products = GetProducts(alias);
+        std::erase_if(products,
+                      [method](const Trade::IProduct* product) { return product->Price().PurchaseMethod() != method; });
+        return products;
+    }
 };
 
 } // namespace TradeImplementation

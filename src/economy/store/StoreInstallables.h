@@ -6,6 +6,10 @@
 #include "composition/catalog/Installable.h"
 #include "economy/store/assets/AssetDatabases.h"
 #include "economy/store/assets/ProductsDatabaseAsset.h"
+#include "economy/store/cohorts/CohortHandler.h"
+#include "economy/store/cohorts/ProductAliasController.h"
+#include "economy/store/cohorts/PurchaseListeners.h"
+#include "economy/store/cohorts/SetShopCohortByCountrySystem.h"
 #include "economy/store/inventory/InventoryEcsController.h"
 #include "economy/store/products/ProductDatabaseFiller.h"
 #include "economy/store/products/ProductDatabases.h"
@@ -28,3 +32,16 @@ VARNHOLT_INSTALLABLE("CompensationDatabase", TradeImplementation::Assets::Compen
 VARNHOLT_INSTALLABLE("ProductSettingsDatabase", TradeImplementation::ProductSettingsDatabase);
 VARNHOLT_INSTALLABLE("ProductDatabaseFiller", TradeImplementation::ProductDatabaseFiller);
 VARNHOLT_INSTALLABLE("InventoryEcsController", TradeImplementation::InventoryEcsController);
+VARNHOLT_INSTALLABLE("ProductAliasDatabase", TradeImplementation::Assets::ProductAliasDatabase);
+VARNHOLT_INSTALLABLE("CohortSettingsDatabase", TradeImplementation::Assets::CohortSettingsDatabase);
+VARNHOLT_INSTALLABLE("CustomerSettingsDatabase", TradeImplementation::Assets::CustomerSettingsDatabase);
+VARNHOLT_INSTALLABLE("FeaturesDatabase", TradeImplementation::Assets::FeaturesDatabase);
+VARNHOLT_INSTALLABLE("ProductAliasController", TradeImplementation::ProductAliasController);
+VARNHOLT_INSTALLABLE("CohortHandler", TradeImplementation::CohortHandler);
+VARNHOLT_INSTALLABLE("VipHandler", TradeImplementation::VipHandler);
+VARNHOLT_INSTALLABLE("MotorcycleAnalytics", TradeImplementation::MotorcycleAnalytics);
+VARNHOLT_INSTALLABLE("ChestVipInitializer", TradeImplementation::ChestVipInitializer);
+VARNHOLT_INSTALLABLE("MotorcyclePurchaseListener", TradeImplementation::MotorcyclePurchaseListener);
+VARNHOLT_INSTALLABLE("RefreshLatestPurchaseTimestampListener", Ecs::Shared::RefreshLatestPurchaseTimestampListener);
+VARNHOLT_INSTALLABLE("SetShopCohortByCountrySystem", Ecs::Shared::SetShopCohortByCountrySystem);
+VARNHOLT_INSTALLABLE("ResetCohortSystem", TradeImplementation::ResetCohortSystem);

@@ -4,6 +4,8 @@
 #include "platform/analytics/ProductAnalyticsSdk.h"
 #include "platform/engine/Input.h"
 #include "platform/engine/UrlOpener.h"
+#include "services/analytics/IAttribution.h"
+#include "services/analytics/gdpr/GdprWebProvider.h"
 
 namespace Ecs::Bootstrap {
 
@@ -22,6 +24,8 @@ void EngineBindingsInstaller::InstallBindings(Platform::Di::Container& container
     container.Bind<Behaviours::HeadlessInput>().As<Behaviours::IInput>();
     container.Bind<Platform::Analytics::HeadlessProductAnalytics>().As<Platform::Analytics::IProductAnalyticsSdk>();
     container.Bind<Platform::Engine::HeadlessUrlOpener>().As<Platform::Engine::IUrlOpener>();
+    container.Bind<Zelk::Analytics::RecordingAttribution>().As<Zelk::Analytics::IAttribution>();
+    container.Bind<Zelk::Analytics::Gdpr::HeadlessGdprWebProvider>().As<Zelk::Analytics::Gdpr::IGdprWebProvider>();
 }
 
 } // namespace Ecs::Bootstrap

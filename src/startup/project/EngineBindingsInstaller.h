@@ -34,7 +34,8 @@ public:
     explicit EngineBindingsInstaller(EngineServices services) : _services(services) {}
     // Also the run-long scene-object helpers (the main scene's name), the input the camera kit
     // reads, which nothing on the headless engine types into, and the headless stand-ins of the
-    // product-analytics SDK and of the device's opening of web addresses.
+    // product-analytics SDK, of the attribution SDK, of the consent geo look-up and of the device's
+    // opening of web addresses.
     void InstallBindings(Platform::Di::Container& container) override;
 
 private:

@@ -21,15 +21,19 @@ struct Catalogue {
     // Fills the tables from the asset's text, as the composition does.
     void Fill(const std::string& text) {
         asset = TradeImplementation::Assets::ProductsDatabaseAsset::Read(nlohmann::json::parse(text), "products.json");
-        filler.emplace(*asset, skus, tradeItems, shopShelf, compensations, shopCohorts, products, paid, shelves,
-                       productFactory, offers);
+        filler.emplace(*asset, skus, tradeItems, shopShelf, aliases, compensations, cohorts, customers, features,
+                       shopCohorts, products, paid, shelves, productFactory, offers);
     }
 
     std::shared_ptr<TradeImplementation::Assets::ProductsDatabaseAsset> asset;
     TradeImplementation::Assets::SkuDatabase skus;
     TradeImplementation::Assets::TradeItemDatabase tradeItems;
     TradeImplementation::Assets::ShopShelfDatabase shopShelf;
+    TradeImplementation::Assets::ProductAliasDatabase aliases;
     TradeImplementation::Assets::CompensationDatabase compensations;
+    TradeImplementation::Assets::CohortSettingsDatabase cohorts;
+    TradeImplementation::Assets::CustomerSettingsDatabase customers;
+    TradeImplementation::Assets::FeaturesDatabase features;
     TradeImplementation::Assets::ShopCohortDatabase shopCohorts;
     TradeImplementation::ProductDatabase products;
     TradeImplementation::PaidProductsDatabase paid;

@@ -42,4 +42,42 @@ public:
     CompensationDatabase() : AContainerDatabase("TradeImplementation.Assets.CompensationDatabase") {}
 };
 
+class ProductAliasDatabase final
+    : public Databases::AContainerDatabase<Trade::ProductAliasId, const ProductAliasEntry*> {
+public:
+    using Injection = Platform::Di::Injection<Platform::Di::Interfaces<Platform::Di::IDisposable>>;
+    ProductAliasDatabase() : AContainerDatabase("TradeImplementation.Assets.ProductAliasDatabase") {}
+};
+
+class CohortSettingsDatabase final : public Databases::AContainerDatabase<ECohortType, const CohortSettingsEntry*> {
+public:
+    using Injection = Platform::Di::Injection<Platform::Di::Interfaces<Platform::Di::IDisposable>>;
+    CohortSettingsDatabase() : AContainerDatabase("TradeImplementation.Assets.CohortSettingsDatabase") {}
+};
+
+class CustomerSettingsDatabase final
+    : public Databases::AContainerDatabase<Ecs::Shared::ECustomerType, const CustomerSettingsEntry*> {
+public:
+    using Injection = Platform::Di::Injection<Platform::Di::Interfaces<Platform::Di::IDisposable>>;
+    CustomerSettingsDatabase() : AContainerDatabase("TradeImplementation.Assets.CustomerSettingsDatabase") {}
+};
+
+// The features by id, and which feature an alias belongs to.
+class IFeaturesDatabase {
+public:
+    virtual ~IFeaturesDatabase() = default;
+    // The first feature, in table order, that lists the alias; none, with a logged error, when no
+    // feature does.
+    virtual const CohortFeatureAliasEntry* Find(const Trade::ProductAliasId& alias) const = 0;
+};
+
+class FeaturesDatabase final : public Databases::AContainerDatabase<Trade::FeatureId, const CohortFeatureAliasEntry*>,
+                               public IFeaturesDatabase {
+public:
+    using Injection = Platform::Di::Injection<Platform::Di::Interfaces<IFeaturesDatabase, Platform::Di::IDisposable>>;
+    FeaturesDatabase() : AContainerDatabase("TradeImplementation.Assets.FeaturesDatabase") {}
+
+    const CohortFeatureAliasEntry* Find(const Trade::ProductAliasId& alias) const override;
+};
+
 } // namespace TradeImplementation::Assets

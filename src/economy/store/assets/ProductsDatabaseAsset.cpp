@@ -133,6 +133,68 @@ std::vector<CompensationEntry> ReadCompensations(const nlohmann::json& array, co
         });
 }
 
+std::vector<ProductAliasEntry> ReadProductAliases(const nlohmann::json& array, const std::string& where) {
+    return ReadRows<ProductAliasEntry>(
+        array, where, "Id", false, [](Fields& fields, ProductAliasEntry& row, const std::string& id) {
+            row.Id = Trade::ProductAliasId(id);
+            fields.Objects("Elements", [&row](Fields& element) {
+                ProductAliasElement& read = row.Elements.emplace_back();
+                element.RequiredEnum("Cohort", read.Cohort, ECohortFeatureTypeMembers, "cohort feature type");
+                element.Objects("Products", [&read](Fields& product) {
+                    std::string productId;
+                    product.Required("Id", productId);
+                    if (productId.empty()) product.Refuse("Id", "empty");
+                    read.Products.push_back({Trade::ProductId(productId)});
+                });
+            });
+        });
+}
+
+void ReadCohortFeatures(Fields& fields, std::vector<CohortFeature>& features) {
+    fields.Objects("Features", [&features](Fields& feature) {
+        CohortFeature& read = features.emplace_back();
+        feature.Required("FeatureId", read.FeatureId);
+        if (read.FeatureId.empty()) feature.Refuse("FeatureId", "empty");
+        feature.RequiredEnum("Type", read.Type, ECohortFeatureTypeMembers, "cohort feature type");
+    });
+}
+
+// The rows keyed by an enumeration name; the tables refuse a second row of a type.
+template <class TRow, class E, std::size_t N>
+std::vector<TRow> ReadTypedRows(const nlohmann::json& array, const std::string& where,
+                                const Ecs::Keys::EnumMember (&members)[N], std::string_view kind) {
+    return ReadRows<TRow>(array, where, "Type", false, [&](Fields& fields, TRow& row, const std::string& type) {
+        E value{};
+        if (!Ecs::Keys::EnumParse(type, value, members)) fields.Refuse("Type", "unknown " + std::string(kind));
+        row.Type = value;
+        ReadCohortFeatures(fields, row.Features);
+    });
+}
+
+std::vector<CohortSettingsEntry> ReadCohortSettings(const nlohmann::json& array, const std::string& where) {
+    return ReadTypedRows<CohortSettingsEntry, ECohortType>(array, where, ECohortTypeMembers, "cohort type");
+}
+
+constexpr Ecs::Keys::EnumMember CustomerTypes[] = {{0, "None"}, {1, "Vip"}};
+
+std::vector<CustomerSettingsEntry> ReadCustomerSettings(const nlohmann::json& array, const std::string& where) {
+    return ReadTypedRows<CustomerSettingsEntry, Ecs::Shared::ECustomerType>(array, where, CustomerTypes,
+                                                                            "customer type");
+}
+
+std::vector<CohortFeatureAliasEntry> ReadCohortFeatureAliases(const nlohmann::json& array, const std::string& where) {
+    return ReadRows<CohortFeatureAliasEntry>(array, where, "Id", false,
+                                             [](Fields& fields, CohortFeatureAliasEntry& row, const std::string& id) {
+                                                 row.Id = Trade::FeatureId(id);
+                                                 fields.Objects("ProductAliases", [&row](Fields& alias) {
+                                                     std::string aliasId;
+                                                     alias.Required("Id", aliasId);
+                                                     if (aliasId.empty()) alias.Refuse("Id", "empty");
+                                                     row.ProductAliases.push_back({Trade::ProductAliasId(aliasId)});
+                                                 });
+                                             });
+}
+
 std::vector<ShopCohortEntry> ReadShopCohorts(const nlohmann::json& array, const std::string& where) {
     return ReadRows<ShopCohortEntry>(array, where, "Id", false,
                                      [](Fields&, ShopCohortEntry& row, const std::string& id) { row.Id = id; });
@@ -187,7 +249,11 @@ std::shared_ptr<ProductsDatabaseAsset> ProductsDatabaseAsset::Read(const nlohman
     read("BoosterShelf", asset->BoosterShelf, ReadProductShelf);
     read("ShopShelf", asset->ShopShelf, ReadShopShelf);
     read("OfferEntries", asset->OfferEntries, ReadOffers);
+    read("ProductAliasEntries", asset->ProductAliasEntries, ReadProductAliases);
     read("CompensationEntries", asset->CompensationEntries, ReadCompensations);
+    read("CohortSettingsEntries", asset->CohortSettingsEntries, ReadCohortSettings);
+    read("CustomerSettingsEntries", asset->CustomerSettingsEntries, ReadCustomerSettings);
+    read("CohortFeatureEntries", asset->CohortFeatureEntries, ReadCohortFeatureAliases);
     read("ShopCohortEntries", asset->ShopCohortEntries, ReadShopCohorts);
     read("Enhances", asset->Enhances, ReadEnhances);
     fields.Done();

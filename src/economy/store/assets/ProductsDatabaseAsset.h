@@ -3,6 +3,7 @@
 // The products database asset: the store's catalogue as content, read once when the project
 // container is composed and read-only after that.
 
+#include "economy/store/assets/CohortEntries.h"
 #include "economy/store/keys/ECurrencyType.h"
 #include "economy/store/keys/EProductCategory.h"
 #include "economy/store/keys/EShopOfferType.h"
@@ -10,6 +11,7 @@
 #include "economy/store/keys/ProductId.h"
 #include "economy/store/keys/ProductRecord.h"
 #include "economy/store/keys/SkuId.h"
+#include "economy/store/keys/TradeImplementation/CohortSettingsEntry.h"
 #include "economy/store/keys/TradeImplementation/EShopCohortType.h"
 #include "economy/store/keys/TradeItemId.h"
 #include "platform/billing/IBilling.h"
@@ -116,7 +118,11 @@ public:
     std::vector<ProductShelfEntry> BoosterShelf;
     std::vector<ShopShelfEntry> ShopShelf;
     std::vector<OfferEntry> OfferEntries;
+    std::vector<ProductAliasEntry> ProductAliasEntries;
     std::vector<CompensationEntry> CompensationEntries;
+    std::vector<CohortSettingsEntry> CohortSettingsEntries;
+    std::vector<CustomerSettingsEntry> CustomerSettingsEntries;
+    std::vector<CohortFeatureAliasEntry> CohortFeatureEntries;
     std::vector<ShopCohortEntry> ShopCohortEntries;
     // The stages of stations, by station.
     std::vector<Stations::StationEnhanceEntry> Enhances;

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "economy/store/keys/FeatureId.h"
+#include "economy/store/keys/ProductAliasId.h"
 #include "economy/store/keys/ProductId.h"
 #include "economy/store/keys/SkuId.h"
 #include "economy/store/keys/TradeItemId.h"
@@ -24,4 +26,16 @@ template <>
 struct Databases::KeyTraits<Trade::SkuId> {
     static void AppendText(std::string& out, const Trade::SkuId& key) { out += key.Value(); }
     static bool IsMissing(const Trade::SkuId&) { return false; }
+};
+
+template <>
+struct Databases::KeyTraits<Trade::ProductAliasId> {
+    static void AppendText(std::string& out, const Trade::ProductAliasId& key) { out += key.Value(); }
+    static bool IsMissing(const Trade::ProductAliasId&) { return false; }
+};
+
+template <>
+struct Databases::KeyTraits<Trade::FeatureId> {
+    static void AppendText(std::string& out, const Trade::FeatureId& key) { out += key.Value(); }
+    static bool IsMissing(const Trade::FeatureId&) { return false; }
 };

@@ -25,17 +25,21 @@ ProductShelf BuildShelf(const std::vector<Assets::ProductShelfEntry>& rows, cons
 
 } // namespace
 
-ProductDatabaseFiller::ProductDatabaseFiller(const Assets::ProductsDatabaseAsset& asset, Assets::SkuDatabase& skus,
-                                             Assets::TradeItemDatabase& tradeItems,
-                                             Assets::ShopShelfDatabase& shopShelf,
-                                             Assets::CompensationDatabase& compensations,
-                                             Assets::ShopCohortDatabase& shopCohorts, IProductDatabase& products,
-                                             IPaidProducts& paidProducts, IProductShelfDatabase& shelves,
-                                             const IProductFactory& factory, IOfferFactory& offers) {
+ProductDatabaseFiller::ProductDatabaseFiller(
+    const Assets::ProductsDatabaseAsset& asset, Assets::SkuDatabase& skus, Assets::TradeItemDatabase& tradeItems,
+    Assets::ShopShelfDatabase& shopShelf, Assets::ProductAliasDatabase& aliases,
+    Assets::CompensationDatabase& compensations, Assets::CohortSettingsDatabase& cohorts,
+    Assets::CustomerSettingsDatabase& customers, Assets::FeaturesDatabase& features,
+    Assets::ShopCohortDatabase& shopCohorts, IProductDatabase& products, IPaidProducts& paidProducts,
+    IProductShelfDatabase& shelves, const IProductFactory& factory, IOfferFactory& offers) {
     for (const Assets::SkuEntry& row : asset.SkuEntries) skus.Add(row.Id, &row);
     for (const Assets::TradeItemEntry& row : asset.TradeItemEntries) tradeItems.Add(row.Id, &row);
     for (const Assets::ShopShelfEntry& row : asset.ShopShelf) shopShelf.Add(row.Id, &row);
+    for (const ProductAliasEntry& row : asset.ProductAliasEntries) aliases.Add(row.Id, &row);
     for (const Assets::CompensationEntry& row : asset.CompensationEntries) compensations.Add(row.Version, &row);
+    for (const CohortSettingsEntry& row : asset.CohortSettingsEntries) cohorts.Add(row.Type, &row);
+    for (const CustomerSettingsEntry& row : asset.CustomerSettingsEntries) customers.Add(row.Type, &row);
+    for (const CohortFeatureAliasEntry& row : asset.CohortFeatureEntries) features.Add(row.Id, &row);
     for (const Assets::ShopCohortEntry& row : asset.ShopCohortEntries) shopCohorts.Add(row.Id, &row);
 
     for (const Assets::ProductEntry& row : asset.ProductEntries) {

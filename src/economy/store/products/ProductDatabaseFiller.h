@@ -28,13 +28,17 @@ class ProductDatabaseFiller final {
 public:
     using Injection =
         Platform::Di::Injection<Platform::Di::Interfaces<>, const Assets::ProductsDatabaseAsset&, Assets::SkuDatabase&,
-                                Assets::TradeItemDatabase&, Assets::ShopShelfDatabase&, Assets::CompensationDatabase&,
+                                Assets::TradeItemDatabase&, Assets::ShopShelfDatabase&, Assets::ProductAliasDatabase&,
+                                Assets::CompensationDatabase&, Assets::CohortSettingsDatabase&,
+                                Assets::CustomerSettingsDatabase&, Assets::FeaturesDatabase&,
                                 Assets::ShopCohortDatabase&, IProductDatabase&, IPaidProducts&, IProductShelfDatabase&,
                                 const IProductFactory&, IOfferFactory&>;
 
     ProductDatabaseFiller(const Assets::ProductsDatabaseAsset& asset, Assets::SkuDatabase& skus,
                           Assets::TradeItemDatabase& tradeItems, Assets::ShopShelfDatabase& shopShelf,
-                          Assets::CompensationDatabase& compensations, Assets::ShopCohortDatabase& shopCohorts,
+                          Assets::ProductAliasDatabase& aliases, Assets::CompensationDatabase& compensations,
+                          Assets::CohortSettingsDatabase& cohorts, Assets::CustomerSettingsDatabase& customers,
+                          Assets::FeaturesDatabase& features, Assets::ShopCohortDatabase& shopCohorts,
                           IProductDatabase& products, IPaidProducts& paidProducts, IProductShelfDatabase& shelves,
                           const IProductFactory& factory, IOfferFactory& offers);
 };

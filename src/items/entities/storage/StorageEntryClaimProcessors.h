@@ -5,6 +5,7 @@
 
 #include "core/ids/InstanceId.h"
 #include "economy/store/keys/ProductId.h"
+#include "economy/store/keys/TradeImplementation/IProductPurchasedListener.h"
 #include "ecs/ContextProviders.h"
 #include "ecs/Game/GameFwd.h"
 #include "ecs/Storekeeper/StorekeeperFwd.h"
@@ -27,12 +28,14 @@ public:
     virtual bool CanClaim(const Zelk::Storekeeper::ItemId& item) = 0;
 };
 
-class StorageEntryClaimProcessor final : public IStorageEntryClaimProcessor {
+class StorageEntryClaimProcessor final : public IStorageEntryClaimProcessor,
+                                         public TradeImplementation::IProductPurchasedListener {
 public:
-    using Injection = Platform::Di::Injection<Platform::Di::Interfaces<IStorageEntryClaimProcessor>, IStorage&,
-                                              ::Shared::StorageContextProvider&, Storekeeper::PickingUp::IGiveStrategy&,
-                                              Zelk::Storekeeper::IItemsDatabase&, Zelk::Storekeeper::IStackManipulator&,
-                                              StorekeeperContext&, GameContext&, Saves::ISaveBridge&>;
+    using Injection = Platform::Di::Injection<
+        Platform::Di::Interfaces<IStorageEntryClaimProcessor, TradeImplementation::IProductPurchasedListener>,
+        IStorage&, ::Shared::StorageContextProvider&, Storekeeper::PickingUp::IGiveStrategy&,
+        Zelk::Storekeeper::IItemsDatabase&, Zelk::Storekeeper::IStackManipulator&, StorekeeperContext&, GameContext&,
+        Saves::ISaveBridge&>;
 
     StorageEntryClaimProcessor(IStorage& storage, ::Shared::StorageContextProvider& context,
                                Storekeeper::PickingUp::IGiveStrategy& give, Zelk::Storekeeper::IItemsDatabase& items,
@@ -48,9 +51,8 @@ public:
     void OnClaim(StorageEntity& entry) override;
     // Boosters are not claimed into the inventory.
     bool CanClaim(const Zelk::Storekeeper::ItemId& item) override;
-    // A purchase may have changed what fits. The store's purchase listeners will call it once they
-    // exist.
-    void OnProductPurchased(const ProductId&) { Refresh(); }
+    // A purchase may have changed what fits.
+    void OnProductPurchased(const ProductId&) override { Refresh(); }
 
 private:
     IStorage& _storage;

@@ -9,6 +9,7 @@
 #include "ecs/Dudero/DuderoContext.h"
 #include "ecs/Dudero/DuderoEntity.h"
 #include "services/localization/ILocalization.h"
+#include "support/core/StillClock.h"
 #include "ui/elements/TimerProgressDuderoSystem.h"
 #include "ui/elements/listeners/ListenerSystems.h"
 #include "ui/elements/listeners/ResolverSystems.h"
@@ -23,17 +24,7 @@
 
 namespace Support::Elements {
 
-class StillClock final : public Ecs::IClock {
-public:
-    float Time() const override { return 0.0f; }
-    std::int64_t Timestamp() const override { return now; }
-    double RealtimeTimestamp() const override { return static_cast<double>(now); }
-    std::int64_t GetTimestampWithOffset(float duration) const override {
-        return now + static_cast<std::int64_t>(duration);
-    }
-    std::int32_t GetTimeOffset(std::int64_t) const override { return 0; }
-    std::int64_t now = 1'700'000'000;
-};
+using CoreTests::StillClock;
 
 // Knows no text and no icon; the frames below never ask.
 class NoTexts final : public Zelk::Localization::ILocalizationProvider, public Zelk::Localization::ILocalization {

@@ -1,0 +1,84 @@
+#pragma once
+
+#include "economy/adverts/IAds.h"
+#include "platform/di/Injection.h"
+#include "platform/di/Kernel.h"
+
+#include <vector>
+
+class SharedContext;
+
+namespace Platform::Engine {
+class ITime;
+}
+
+namespace Advertising {
+
+// A test advert service: a rewarded video is ready 5 seconds after it is made and again 2 seconds
+// after each showing, which reports Finished one second after it started. Interstitials are only
+// logged.
+class FakeAds final : public ANotImplementedAds, public Platform::Di::ITickable, public Platform::Di::IDisposable {
+public:
+    static constexpr float FirstTimeout = 5.0f;
+    static constexpr float ShowingTimeout = 2.0f;
+    static constexpr float ShowingSeconds = 1.0f;
+
+    using Injection =
+        Platform::Di::Injection<Platform::Di::Interfaces<IAds, Platform::Di::ITickable, Platform::Di::IDisposable>,
+                                const Platform::Engine::ITime&>;
+
+    explicit FakeAds(const Platform::Engine::ITime& time) : _time(time) {}
+
+    bool IsReadyInterstitial() const override { return false; }
+    bool IsReadyRewarded() const override { return _timeout < 0.01f; }
+    bool IsAvailableRewarded() const override { return _timeout < 0.01f; }
+    void Initialize() override {}
+    void ShowInterstitial() override;
+    void RequestInterstitial() override;
+    void ShowRewarded(ShowCallback callback) override;
+
+    void Tick() override;
+    // Cancels a pending showing: its callback is never called.
+    void Dispose() override { _disposables.clear(); }
+
+private:
+    struct PendingShowing {
+        float remaining = 0.0f;
+        ShowCallback callback;
+    };
+
+    const Platform::Engine::ITime& _time;
+    std::vector<PendingShowing> _disposables;
+    std::vector<ShowCallback> _due;
+    float _timeout = FirstTimeout;
+};
+
+// The development advert service: the wrapped service, or the test one while adverts are blocked.
+// Readiness is always the test one's.
+class FakeAdsDevelopment final : public ANotImplementedAds,
+                                 public Platform::Di::ITickable,
+                                 public Platform::Di::IDisposable {
+public:
+    FakeAdsDevelopment(IAds& ads, SharedContext& shared, const Platform::Engine::ITime& time)
+        : _ads(ads), _shared(shared), _fake(time) {}
+
+    bool IsReadyInterstitial() const override { return false; }
+    bool IsReadyRewarded() const override { return _fake.IsReadyRewarded(); }
+    bool IsAvailableRewarded() const override { return _fake.IsAvailableRewarded(); }
+    void Initialize() override {}
+    void ShowInterstitial() override;
+    void RequestInterstitial() override;
+    void ShowRewarded(ShowCallback callback) override;
+
+    void Tick() override { _fake.Tick(); }
+    void Dispose() override { _fake.Dispose(); }
+
+private:
+    bool Blocked() const;
+
+    IAds& _ads;
+    SharedContext& _shared;
+    FakeAds _fake;
+};
+
+} // namespace Advertising

@@ -1,0 +1,78 @@
+#pragma once
+
+// The store's two layers over the advert service: whether a rewarded video can be shown and showing
+// it, and, for interface code, showing one with the error popup when none could be.
+
+#include "economy/adverts/IAds.h"
+#include "economy/store/keys/TradeImplementation/IRewardedAdvertise.h"
+#include "platform/di/Injection.h"
+#include "platform/di/Kernel.h"
+
+#include <memory>
+
+class DeferredMessageContext;
+
+namespace TradeImplementation {
+
+class IRewardedAdvertiseProvider {
+public:
+    using ShowCallback = Advertising::IAds::ShowCallback;
+
+    virtual ~IRewardedAdvertiseProvider() = default;
+    // A video is ready and the switch is on.
+    virtual bool IsReady() const = 0;
+    virtual bool IsAvailable() const = 0;
+    virtual bool Enable() const = 0;
+    virtual void Enable(bool value) = 0;
+    // Shows a ready video whatever the switch says; Failed at once when none is ready.
+    virtual void Show(ShowCallback callback) = 0;
+};
+
+class RewardedAdvertiseProvider final : public IRewardedAdvertiseProvider {
+public:
+    using Injection = Platform::Di::Injection<Platform::Di::Interfaces<IRewardedAdvertiseProvider>, Advertising::IAds&>;
+
+    explicit RewardedAdvertiseProvider(Advertising::IAds& ads) : _ads(ads) {}
+
+    bool IsReady() const override { return _ads.IsReadyRewarded() && _enable; }
+    bool IsAvailable() const override { return _ads.IsAvailableRewarded(); }
+    bool Enable() const override { return _enable; }
+    void Enable(bool value) override { _enable = value; }
+    void Show(ShowCallback callback) override;
+
+private:
+    Advertising::IAds& _ads;
+    bool _enable = true;
+};
+
+// Keeps one pending callback; when no video could be shown it queues the player's error popup. The
+// scene may unload before the video ends: disposal drops the pending callback, so a late result
+// reaches nothing.
+class AdvertiseProvider final : public IRewardedAdvertise, public Platform::Di::IDisposable {
+public:
+    using Injection = Platform::Di::Injection<Platform::Di::Interfaces<IRewardedAdvertise, Platform::Di::IDisposable>,
+                                              IRewardedAdvertiseProvider&, DeferredMessageContext&>;
+
+    AdvertiseProvider(IRewardedAdvertiseProvider& provider, DeferredMessageContext& deferredMessage)
+        : _provider(provider), _deferredMessage(deferredMessage), _alive(std::make_shared<bool>(true)) {}
+    ~AdvertiseProvider() override { *_alive = false; }
+    AdvertiseProvider(const AdvertiseProvider&) = delete;
+    AdvertiseProvider& operator=(const AdvertiseProvider&) = delete;
+
+    bool IsReady() const override { return _provider.IsReady(); }
+    void Show(ShowCallback callback) override;
+    void Dispose() override;
+
+    // Throws, naming "result", for a value outside the enumeration.
+    void OnResult(Advertising::EShowResult result);
+
+private:
+    void SendNotReadyPopup();
+
+    IRewardedAdvertiseProvider& _provider;
+    DeferredMessageContext& _deferredMessage;
+    ShowCallback _callback;
+    std::shared_ptr<bool> _alive;
+};
+
+} // namespace TradeImplementation

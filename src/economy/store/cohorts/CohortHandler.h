@@ -1,0 +1,76 @@
+#pragma once
+
+#include "economy/store/IProduct.h"
+#include "economy/store/assets/AssetDatabases.h"
+#include "platform/di/Injection.h"
+#include "platform/ecs/Systems.h"
+
+#include <string_view>
+
+class SharedContext;
+
+namespace Ecs {
+class IClock;
+}
+namespace Shared {
+class SharedContextProvider;
+}
+namespace Zelk::Analytics {
+class IAnalytics;
+class IAttribution;
+} // namespace Zelk::Analytics
+
+namespace TradeImplementation {
+
+// Moves the player's cohort on a real-money purchase.
+class ICohortHandler {
+public:
+    virtual ~ICohortHandler() = default;
+    virtual void UpdateCohort(const Trade::IProduct& product) = 0;
+};
+
+// A Default player becomes a Payer on the first paid product other than the default subscription.
+class CohortHandler final : public ICohortHandler {
+public:
+    static constexpr std::string_view SubscriptionProduct = "Product.Subscription.Default";
+
+    using Injection = Platform::Di::Injection<Platform::Di::Interfaces<ICohortHandler>, SharedContext&,
+                                              const Assets::CohortSettingsDatabase&, Zelk::Analytics::IAnalytics&,
+                                              Zelk::Analytics::IAttribution&>;
+
+    CohortHandler(SharedContext& shared, const Assets::CohortSettingsDatabase& cohorts,
+                  Zelk::Analytics::IAnalytics& analytics, Zelk::Analytics::IAttribution& attribution)
+        : _shared(shared), _cohorts(cohorts), _analytics(analytics), _attribution(attribution) {}
+
+    void UpdateCohort(const Trade::IProduct& product) override;
+
+private:
+    SharedContext& _shared;
+    const Assets::CohortSettingsDatabase& _cohorts;
+    Zelk::Analytics::IAnalytics& _analytics;
+    Zelk::Analytics::IAttribution& _attribution;
+};
+
+// When a gameplay or world-map scene starts: a player past three days without a real-money purchase
+// falls back to the Default cohort.
+class ResetCohortSystem final : public Platform::Ecs::IInitializeSystem {
+public:
+    static constexpr double FallbackSeconds = 3 * 86400.0;
+
+    using Injection =
+        Platform::Di::Injection<Platform::Di::Interfaces<Platform::Ecs::ISystem, Platform::Ecs::IInitializeSystem>,
+                                ::Shared::SharedContextProvider&, const Ecs::IClock&,
+                                const Assets::CohortSettingsDatabase&>;
+
+    ResetCohortSystem(::Shared::SharedContextProvider& shared, const Ecs::IClock& clock,
+                      const Assets::CohortSettingsDatabase& cohorts);
+
+    void Initialize() override;
+
+private:
+    SharedContext& _shared;
+    const Ecs::IClock& _clock;
+    const Assets::CohortSettingsDatabase& _cohorts;
+};
+
+} // namespace TradeImplementation

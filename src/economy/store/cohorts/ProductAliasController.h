@@ -1,0 +1,50 @@
+#pragma once
+
+#include "economy/store/IProduct.h"
+#include "economy/store/assets/AssetDatabases.h"
+#include "economy/store/products/ProductDatabases.h"
+#include "platform/di/Injection.h"
+
+#include <vector>
+
+class SharedContext;
+
+namespace TradeImplementation {
+
+// Turns an alias into the products that fit the player: a customer type that overrides the alias's
+// feature with a non-empty element wins, in the order of the customer bits; otherwise the player's
+// cohort decides.
+class ProductAliasController final : public IProductAliasController {
+public:
+    using Injection = Platform::Di::Injection<Platform::Di::Interfaces<IProductAliasController>, SharedContext&,
+                                              const IProductDatabase&, const Assets::ProductAliasDatabase&,
+                                              const Assets::IFeaturesDatabase&, const Assets::CohortSettingsDatabase&,
+                                              const Assets::CustomerSettingsDatabase&>;
+
+    ProductAliasController(SharedContext& shared, const IProductDatabase& products,
+                           const Assets::ProductAliasDatabase& aliases, const Assets::IFeaturesDatabase& features,
+                           const Assets::CohortSettingsDatabase& cohorts,
+                           const Assets::CustomerSettingsDatabase& customers)
+        : _shared(shared), _products(products), _aliases(aliases), _features(features), _cohorts(cohorts),
+          _customers(customers) {}
+
+    // Throws, naming the alias, when its list is empty or its first product is not in the catalogue.
+    const Trade::IProduct& GetProduct(const Trade::ProductAliasId& alias) const override;
+    // A product the catalogue lacks is logged by the catalogue and left out.
+    std::vector<const Trade::IProduct*> GetProducts(const Trade::ProductAliasId& alias) const override;
+
+    // The ids that fit the player. Throws, naming the alias, when no feature lists it, when it has no
+    // row, or while there is no player with a cohort; a row without the element or feature that the
+    // player's settings ask for throws the row's error.
+    const std::vector<ProductIdElement>& GetProductIds(const Trade::ProductAliasId& alias) const;
+
+private:
+    SharedContext& _shared;
+    const IProductDatabase& _products;
+    const Assets::ProductAliasDatabase& _aliases;
+    const Assets::IFeaturesDatabase& _features;
+    const Assets::CohortSettingsDatabase& _cohorts;
+    const Assets::CustomerSettingsDatabase& _customers;
+};
+
+} // namespace TradeImplementation
