@@ -2,6 +2,7 @@
 
 #include "composition/ProjectSettingsInstaller.h"
 #include "ai/navigation/GoToPointSettings.h"
+#include "combat/weapons/WeaponSettings.h"
 #include "composition/ImraUiSceneInstaller.h"
 #include "creatures/motion/RootMotionSystems.h"
 #include "economy/adverts/AdNetworkSettings.h"
@@ -49,6 +50,7 @@ TEST(ProjectSettingsInstallerTest, HoldsAFieldPerExistingClassAndBindsThem) {
     auto options = std::make_shared<Ui::Windows::OptionsLinks>();
     auto adNetwork = std::make_shared<Advertising::AdNetwork::AdNetworkSettings>();
     auto mediation = std::make_shared<Advertising::Mediation::MediationAdvertise::Settings>();
+    auto switchWeapon = std::make_shared<Ui::Controls::SwitchWeaponSettings>();
     Platform::Di::Container project("Project");
     const struct {
         std::string_view field;
@@ -68,6 +70,8 @@ TEST(ProjectSettingsInstallerTest, HoldsAFieldPerExistingClassAndBindsThem) {
          [&] { return &project.Resolve<Advertising::AdNetwork::AdNetworkSettings>(); }, adNetwork.get()},
         {"_mediationSettings", [&] { installer->Set("_mediationSettings", mediation); },
          [&] { return &project.Resolve<Advertising::Mediation::MediationAdvertise::Settings>(); }, mediation.get()},
+        {"_switchWeapon", [&] { installer->Set("_switchWeapon", switchWeapon); },
+         [&] { return &project.Resolve<Ui::Controls::SwitchWeaponSettings>(); }, switchWeapon.get()},
     };
     for (const auto& field : installer->Fields()) {
         const auto* known = std::find_if(std::begin(assets), std::end(assets),

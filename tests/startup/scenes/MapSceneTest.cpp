@@ -12,6 +12,7 @@
 #include "creatures/motion/TransformSystems.h"
 #include "creatures/sound/SoundContextExtensions.h"
 #include "creatures/views/SceneObjectRefresh.h"
+#include "economy/store/cohorts/CohortHandler.h"
 #include "economy/store/inventory/TradeInventorySceneListener.h"
 #include "ecs/Game/GameContext.h"
 #include "ecs/Game/GameEntity.h"
@@ -137,6 +138,7 @@ TEST_F(MapScene, TheRunnerRunsTheBoundSystemsInListOrder) {
         &map->Resolve<Ecs::Duderos::OnLocalizationFormatChangedDuderoSystem>(),
         &map->Resolve<Ecs::Duderos::OnLocalizationKeyChangedDuderoSystem>(),
         &map->Resolve<Ecs::Storekeeper::OnStorageChangedSystem>(),
+        &map->Resolve<TradeImplementation::ResetCohortSystem>(),
         &map->Resolve<Ecs::Views::CameraFollowSystem>(),
         &map->Resolve<Ecs::Games::GameReparentSystem>(),
         &map->Resolve<Ecs::Games::UpdateGameComponentsAfterInitializePrefabSystem>(),
