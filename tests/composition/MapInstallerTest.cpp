@@ -135,6 +135,7 @@ TEST(MapInstallerTest, TheBoundRowsAreTheListsFilteredToExistingClasses) {
         "None 578 100000 FullscreenGenericPanelPresenter",
         "None 580 100000 PopupGenericPanelPresenter",
         "None 583 100000 BackgroundPopupPart (transient)",
+        "None 584 100000 ButtonsPopupPart (transient)",
         "None 585 100000 CloseButtonPopupPart (transient)",
         "None 586 100000 DialogueBlockPopupPart (transient)",
         "None 587 100000 HeaderPopupPart (transient)",

@@ -17,6 +17,7 @@ VARNHOLT_INSTALLABLE("ImageBlockPopupPart", Ui::Windows::PopupDrawers::ImageBloc
 VARNHOLT_INSTALLABLE("IconPopupPart", Ui::Windows::PopupDrawers::IconPopupPart);
 VARNHOLT_INSTALLABLE("HeaderPopupPart", Ui::Windows::PopupDrawers::HeaderPopupPart);
 VARNHOLT_INSTALLABLE("DialogueBlockPopupPart", Ui::Windows::PopupDrawers::DialogueBlockPopupPart);
+VARNHOLT_INSTALLABLE("ButtonsPopupPart", Ui::Windows::PopupDrawers::ButtonsPopupPart);
 VARNHOLT_INSTALLABLE("CloseButtonPopupPart", Ui::Windows::PopupDrawers::CloseButtonPopupPart);
 VARNHOLT_INSTALLABLE("TimeRemainPopupPart", Ui::Windows::PopupDrawers::TimeRemainPopupPart);
 VARNHOLT_INSTALLABLE("BackgroundPopupPart", Ui::Windows::PopupDrawers::BackgroundPopupPart);
