@@ -43,6 +43,8 @@
 #include "persistence/saves/SavesInstallables.h"
 #include "persistence/saves/location/cycle/LocationCycleInstallables.h"
 #include "progression/quests/QuestInstallables.h"
+#include "progression/quests/deferred/activation/DeferredInstallables.h"
+#include "progression/quests/deferred/handlers/DeferredHandlersInstallables.h"
 #include "services/aliases/AliasInstallables.h"
 #include "services/analytics/AnalyticsInstallables.h"
 #include "services/localization/LocalizationInstallables.h"

@@ -16,6 +16,7 @@
 #include "platform/tasks/Scheduler.h"
 #include "platform/ui/EventSystem.h"
 #include "support/engine/HeadlessEngine.h"
+#include "support/services/analytics/NullStatistics.h"
 #include "support/ui/framework/windows/FakeElementWindows.h"
 #include "ui/elements/UiHierarchyBuilder.h"
 #include "ui/elements/WindowActivationSystem.h"
@@ -58,6 +59,8 @@ protected:
         sounds.WindowSounds.All = {{"Inventory", Audio::SoundId("Ui.Inventory.Open")}};
         project.BindInstance(sounds);
         project.Bind<Ecs::Sound::SoundContextExtensions>();
+        // The rate-us prompt, a window-change listener of the scene, reads its counter.
+        project.BindInstance<Zelk::Statistics::IStatistics>(statistics);
         Ecs::Bootstrap::ContextsInstaller::InstallBindings(scene, "Gameplay");
         DuderoContext& dudero = scene.Resolve<DuderoContext>();
         hud = std::make_unique<HudElementWindow>(log, scheduler, dudero);
@@ -100,6 +103,7 @@ protected:
     Platform::Tasks::MainThreadScheduler scheduler{engine.time};
     CallLog log;
     Ecs::Sound::SoundDatabaseAsset sounds;
+    Support::Analytics::NullStatistics statistics;
     // Outlive the containers, as the scene's own windows do: disposing the stack disposes them.
     std::unique_ptr<HudElementWindow> hud;
     std::unique_ptr<InventoryElementWindow> inventory;
@@ -110,10 +114,11 @@ protected:
 };
 
 TEST_F(GameplayWindows, TheMainWindowOpensWithThePlayerAndTransitionsRunOneAtATime) {
+    // The main window's opener and the deferred queue's switch.
     const auto listeners = scene.ResolveAll<Ecs::Games::IOnCreatePlayerListener>();
-    ASSERT_EQ(listeners.size(), 1u);
+    ASSERT_EQ(listeners.size(), 2u);
     EXPECT_TRUE(log.empty()); // nothing opens before the player exists
-    listeners[0]->OnCreatePlayer();
+    for (Ecs::Games::IOnCreatePlayerListener* listener : listeners) listener->OnCreatePlayer();
     Frames();
     EXPECT_EQ(log, (CallLog{"Hud.Initialize", "Hud.OnShow"}));
     EXPECT_TRUE(hud->element->isActive());

@@ -4,12 +4,18 @@
 #include "ecs/DeferredMessage/DeferredMessageContext.h"
 #include "ecs/DeferredMessage/DeferredMessageEntity.h"
 
+#include <utility>
 #include <vector>
 
 namespace Ecs::DeferredMessage::DeferredMessageExtensions {
 
+bool Has(DeferredMessageContext& context, EDeferredMessageType type) {
+    // The type index keeps a message until it is destroyed, whatever its state.
+    return !GetEntitiesWithType(context, type).Empty();
+}
+
 bool Create(DeferredMessageContext& context, EDeferredMessageType type, DeferredMessageEntity*& entity, bool isSingle) {
-    if (isSingle && !GetEntitiesWithType(context, type).Empty()) {
+    if (isSingle && Has(context, type)) {
         entity = nullptr;
         return false;
     }
@@ -22,20 +28,22 @@ bool Create(DeferredMessageContext& context, EDeferredMessageType type, Deferred
 
 namespace {
 
-// Puts the id at the front or the back of the blocking queue while the queue entity has one, else
-// of the normal queue (made when the scene has none yet, so a message is never left unqueued). The
-// list component is replaced, so its listeners run.
 void Put(DeferredMessageContext& context, const InstanceId& id, bool first) {
     DeferredMessageEntity* queue = context.queueEntity();
-    if (queue != nullptr && queue->hasBlockingQueue()) {
-        std::vector<InstanceId> list = queue->blockingQueue().List;
+    if (queue == nullptr) {
+        context.SetQueue({});
+        queue = context.queueEntity();
+    }
+    if (queue->isBlocked()) {
+        std::vector<InstanceId> list;
+        if (queue->hasBlockingQueue()) list = std::move(queue->blockingQueue().List);
         list.insert(first ? list.begin() : list.end(), id);
-        queue->ReplaceBlockingQueue(std::move(list));
+        queue->ReplaceBlockingQueue(list);
         return;
     }
-    std::vector<InstanceId> list = queue != nullptr ? context.queue().List : std::vector<InstanceId>{};
+    std::vector<InstanceId> list = std::move(queue->queue().List);
     list.insert(first ? list.begin() : list.end(), id);
-    context.ReplaceQueue(std::move(list));
+    queue->ReplaceQueue(list);
 }
 
 } // namespace
@@ -43,19 +51,23 @@ void Put(DeferredMessageContext& context, const InstanceId& id, bool first) {
 bool CreateAndEnqueue(DeferredMessageContext& context, EDeferredMessageType type, DeferredMessageEntity*& entity,
                       bool isSingle) {
     if (!Create(context, type, entity, isSingle)) return false;
-    Put(context, entity->id().Value, false);
+    Enqueue(context, *entity);
     return true;
 }
 
 bool CreateAndEnqueueFirst(DeferredMessageContext& context, EDeferredMessageType type, DeferredMessageEntity*& entity,
                            bool isSingle) {
     if (!Create(context, type, entity, isSingle)) return false;
-    Put(context, entity->id().Value, true);
+    EnqueueFirst(context, *entity);
     return true;
 }
 
 void Enqueue(DeferredMessageContext& context, DeferredMessageEntity& message) {
     Put(context, message.id().Value, false);
+}
+
+void EnqueueFirst(DeferredMessageContext& context, DeferredMessageEntity& message) {
+    Put(context, message.id().Value, true);
 }
 
 } // namespace Ecs::DeferredMessage::DeferredMessageExtensions

@@ -9,22 +9,28 @@ class DeferredMessageEntity;
 
 namespace Ecs::DeferredMessage::DeferredMessageExtensions {
 
-// A message entity with a new id, the type and the single flag. With isSingle, nothing is made
-// while a message of that type exists: entity is none and the result false.
-bool Create(DeferredMessageContext& context, EDeferredMessageType type, DeferredMessageEntity*& entity, bool isSingle);
+// Whether any message of the type exists: waiting, current, or ended and not yet destroyed.
+bool Has(DeferredMessageContext& context, EDeferredMessageType type);
 
-// Create, then put the message at the back of the queue: of the blocking queue while the queue
-// entity has one, else of the normal queue.
+// A message entity with a new id, the type and the single flag; it is not queued. With isSingle,
+// nothing is made while Has is true for the type: entity is none and the result false.
+[[nodiscard]] bool Create(DeferredMessageContext& context, EDeferredMessageType type, DeferredMessageEntity*& entity,
+                          bool isSingle);
+
+// Create, then Enqueue when it made one; Create's result.
 bool CreateAndEnqueue(DeferredMessageContext& context, EDeferredMessageType type, DeferredMessageEntity*& entity,
                       bool isSingle);
 
-// Create, then put the message at the front of the queue: of the blocking queue while the queue
-// entity has one, else of the normal queue (made when the scene has none yet, so a message is
-// never made without being queued). The list component is replaced, so its listeners run.
+// Create, then EnqueueFirst when it made one; Create's result.
 bool CreateAndEnqueueFirst(DeferredMessageContext& context, EDeferredMessageType type, DeferredMessageEntity*& entity,
                            bool isSingle);
 
-// Puts a made message at the back of the queue, as CreateAndEnqueue does.
+// Appends the message's id to the blocking queue while the queue entity is Blocked, else to the
+// normal queue, and replaces that list's component with the same list so its watchers see it.
+// Without a queue entity yet, one is made, so a message is never left unqueued.
 void Enqueue(DeferredMessageContext& context, DeferredMessageEntity& message);
+
+// The same, putting the id at the head of the list.
+void EnqueueFirst(DeferredMessageContext& context, DeferredMessageEntity& message);
 
 } // namespace Ecs::DeferredMessage::DeferredMessageExtensions

@@ -136,11 +136,12 @@ TEST_F(PopupBuilderTest, ASinglePopupIsDroppedWhileAPopupMessageExists) {
     EXPECT_EQ(PopupMessages().size(), 2u);
 }
 
-TEST_F(PopupBuilderTest, MessagesGoToTheBackOfTheBlockingQueueWhileThereIsOne) {
+TEST_F(PopupBuilderTest, MessagesGoToTheBackOfTheBlockingQueueWhileTheQueueIsBlocked) {
     DeferredMessageEntity* first = nullptr;
     ASSERT_TRUE(Ecs::DeferredMessage::DeferredMessageExtensions::CreateAndEnqueue(deferred, EDeferredMessageType::Offer,
                                                                                   first, false));
     deferred.queueEntity()->AddBlockingQueue(std::vector<InstanceId>{first->id().Value});
+    deferred.queueEntity()->isBlocked(true);
     PopupBuilder& builder = Builder();
     builder.Create();
     builder.Flush(false, false);

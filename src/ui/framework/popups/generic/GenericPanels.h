@@ -1,12 +1,12 @@
 #pragma once
 
-#include "ecs/keys/Ecs/DeferredMessage/IDeferredMessageHandler.h"
 #include "platform/core/CompositeDisposable.h"
 #include "platform/di/Injection.h"
 #include "platform/di/Kernel.h"
 #include "platform/engine/SceneObject.h"
 #include "platform/ui/Controls.h"
 #include "platform/ui/Label.h"
+#include "progression/quests/deferred/IDeferredMessageHandler.h"
 #include "ui/elements/APresenter.h"
 #include "ui/framework/popups/generic/PopupPartInterfaces.h"
 #include "ui/framework/popups/keys/PopupFillData.h"

@@ -143,8 +143,9 @@ TEST_F(GameShop, TwoQueuedRequestsMakeOneShopMessageAtTheFrontOfTheQueue) {
     EXPECT_EQ(Stack(), (std::vector<std::string>{"Hud"})); // nothing opens at once
 }
 
-TEST_F(GameShop, AQueuedRequestGoesToTheBlockingQueueWhileThereIsOne) {
+TEST_F(GameShop, AQueuedRequestGoesToTheBlockingQueueWhileTheQueueIsBlocked) {
     deferred.queueEntity()->AddBlockingQueue({InstanceId(9)});
+    deferred.queueEntity()->isBlocked(true);
     shop().OpenQueued(nullptr, EProductCategory::Coins);
     const auto& shops = GetEntitiesWithType(deferred, Ecs::DeferredMessage::EDeferredMessageType::Shop);
     ASSERT_EQ(shops.Count(), 1);

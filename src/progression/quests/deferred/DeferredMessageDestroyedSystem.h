@@ -1,0 +1,27 @@
+#pragma once
+
+#include "ecs/DeferredMessage/DeferredMessageContext.h"
+#include "platform/di/Injection.h"
+#include "platform/ecs/Systems.h"
+
+#include <vector>
+
+namespace Ecs::DeferredMessage {
+
+// Destroys the ended messages (Destroyed) at the end of the frame.
+class DeferredMessageDestroyedSystem final : public Platform::Ecs::IExecuteSystem {
+public:
+    using Injection =
+        Platform::Di::Injection<Platform::Di::Interfaces<Platform::Ecs::ISystem, Platform::Ecs::IExecuteSystem>,
+                                DeferredMessageContext&>;
+    explicit DeferredMessageDestroyedSystem(DeferredMessageContext& context);
+
+    void Execute() override;
+
+private:
+    Platform::Ecs::Group<DeferredMessageEntity>& _destroyed;
+    // Reused every frame, so the clean-up allocates nothing once warm.
+    std::vector<DeferredMessageEntity*> _buffer;
+};
+
+} // namespace Ecs::DeferredMessage

@@ -1,0 +1,32 @@
+#pragma once
+
+#include "ecs/DeferredMessage/DeferredMessageContext.h"
+#include "platform/di/Injection.h"
+#include "platform/ecs/Systems.h"
+
+#include <vector>
+
+namespace Platform::Engine {
+class ITime;
+}
+
+namespace Ecs::DeferredMessage {
+
+// Counts every message's Delay down by the frame's scaled time, so a stopped game holds it; at 0
+// or below the Delay goes and the message may be shown.
+class UpdateMessageDelaySystem final : public Platform::Ecs::IExecuteSystem {
+public:
+    using Injection =
+        Platform::Di::Injection<Platform::Di::Interfaces<Platform::Ecs::ISystem, Platform::Ecs::IExecuteSystem>,
+                                DeferredMessageContext&, Platform::Engine::ITime&>;
+    UpdateMessageDelaySystem(DeferredMessageContext& context, Platform::Engine::ITime& time);
+
+    void Execute() override;
+
+private:
+    Platform::Ecs::Group<DeferredMessageEntity>& _delayed;
+    Platform::Engine::ITime& _time;
+    std::vector<DeferredMessageEntity*> _buffer;
+};
+
+} // namespace Ecs::DeferredMessage

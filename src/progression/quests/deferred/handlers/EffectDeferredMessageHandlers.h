@@ -1,0 +1,125 @@
+#pragma once
+
+// The handlers whose effect outlives their message, which ends the frame after it is applied: the
+// convoy's way home, the full-inventory line, the need-item prompt, the level-up and a sound.
+
+#include "ecs/ProjectContextProviders.h"
+#include "platform/di/Injection.h"
+#include "platform/di/SignalBus.h"
+#include "progression/quests/deferred/IDeferredMessageHandler.h"
+#include "ui/framework/windows/keys/IWindowsController.h"
+
+class GameContext;
+
+namespace Ecs::Sound {
+class SoundContextExtensions;
+}
+
+namespace Ecs::DeferredMessage {
+
+class OpenNeedCraftItemProcessor;
+
+// Waits until a main window (the HUD, the world map) is on top, so nothing else is open. Until the
+// scene's first window change it waits.
+class ARootDeferredMessageHandler : public IDeferredMessageHandler, public Tarvesk::Windows::IOnWindowChangeListener {
+public:
+    using Interfaces = Platform::Di::Interfaces<IDeferredMessageHandler, Tarvesk::Windows::IOnWindowChangeListener>;
+
+    bool InProgress() const override { return false; }
+    bool Accept(DeferredMessageEntity&) override { return _isRoot; }
+    void OnWindowChange(Tarvesk::Windows::IWindow* window) override;
+
+private:
+    bool _isRoot = false;
+};
+
+// Sends the player back to the base.
+class ConvoyFailDeferredMessageHandler final : public ARootDeferredMessageHandler {
+public:
+    static constexpr const char* BaseLocation = "Location.Base";
+
+    using Injection = Platform::Di::Injection<Interfaces, Platform::Di::SignalBus&>;
+    // Declares the go-to-location signal when nobody has, as optional: its listener comes with the
+    // HUD's travel.
+    explicit ConvoyFailDeferredMessageHandler(Platform::Di::SignalBus& signals);
+
+    EDeferredMessageType Type() const override { return EDeferredMessageType::ConvoyFail; }
+    void Apply(DeferredMessageEntity& message) override;
+
+private:
+    Platform::Di::SignalBus& _signals;
+};
+
+// The player says the inventory is full.
+class NoFreeSpaceDeferredMessageHandler final : public ARootDeferredMessageHandler {
+public:
+    static constexpr const char* MessageKey = "Message.FullInventory";
+    static constexpr float Duration = 6.0f;
+
+    using Injection = Platform::Di::Injection<Interfaces, GameContext&>;
+    explicit NoFreeSpaceDeferredMessageHandler(GameContext& game) : _game(game) {}
+
+    EDeferredMessageType Type() const override { return EDeferredMessageType::InventoryNoFreeSpace; }
+    void Apply(DeferredMessageEntity& message) override;
+
+private:
+    GameContext& _game;
+};
+
+// Hands the message's OpenNeedCraftItemData to the need-item prompt.
+class OpenNeedCraftDeferredMessageHandler final : public ARootDeferredMessageHandler {
+public:
+    using Injection = Platform::Di::Injection<Interfaces, OpenNeedCraftItemProcessor&>;
+    explicit OpenNeedCraftDeferredMessageHandler(OpenNeedCraftItemProcessor& processor) : _processor(processor) {}
+
+    EDeferredMessageType Type() const override { return EDeferredMessageType::OpenNeedCraftItem; }
+    // Throws "Inconsistent data!" for a message without its data.
+    void Apply(DeferredMessageEntity& message) override;
+
+private:
+    OpenNeedCraftItemProcessor& _processor;
+};
+
+// Plays "NewLvl", then gives the player the level-up effect.
+class LevelUpDeferredMessageHandler final : public IDeferredMessageHandler {
+public:
+    static constexpr const char* SoundName = "NewLvl";
+    static constexpr const char* Effect = "PlayerLevelUpEffect";
+
+    using Injection =
+        Platform::Di::Injection<Platform::Di::Interfaces<IDeferredMessageHandler>, ::Shared::SoundContextProvider&,
+                                GameContext&, Sound::SoundContextExtensions&>;
+    LevelUpDeferredMessageHandler(::Shared::SoundContextProvider& sound, GameContext& game,
+                                  Sound::SoundContextExtensions& sounds)
+        : _sound(sound), _game(game), _sounds(sounds) {}
+
+    EDeferredMessageType Type() const override { return EDeferredMessageType::LevelUp; }
+    bool InProgress() const override { return false; }
+    bool Accept(DeferredMessageEntity&) override { return true; }
+    void Apply(DeferredMessageEntity& message) override;
+
+private:
+    ::Shared::SoundContextProvider& _sound;
+    GameContext& _game;
+    Sound::SoundContextExtensions& _sounds;
+};
+
+// Plays the message's Sound.
+class SoundDeferredMessageHandler final : public IDeferredMessageHandler {
+public:
+    using Injection = Platform::Di::Injection<Platform::Di::Interfaces<IDeferredMessageHandler>,
+                                              ::Shared::SoundContextProvider&, Sound::SoundContextExtensions&>;
+    SoundDeferredMessageHandler(::Shared::SoundContextProvider& sound, Sound::SoundContextExtensions& sounds)
+        : _sound(sound), _sounds(sounds) {}
+
+    EDeferredMessageType Type() const override { return EDeferredMessageType::Sound; }
+    bool InProgress() const override { return false; }
+    bool Accept(DeferredMessageEntity&) override { return true; }
+    void Apply(DeferredMessageEntity& message) override;
+
+private:
+    ::Shared::SoundContextProvider& _sound;
+    Sound::SoundContextExtensions& _sounds;
+};
+
+} // namespace Ecs::DeferredMessage

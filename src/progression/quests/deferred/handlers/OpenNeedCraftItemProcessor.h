@@ -1,0 +1,18 @@
+#pragma once
+
+// Least stand-in of the need-item prompt: the prompt's offers and popup come with it.
+
+#include "ecs/keys/Ecs/DeferredMessage/OpenNeedCraftItemData.h"
+#include "platform/di/Injection.h"
+
+namespace Ecs::DeferredMessage {
+
+class OpenNeedCraftItemProcessor final {
+public:
+    using Injection = Platform::Di::Injection<Platform::Di::Interfaces<>>;
+
+    // Shows nothing yet: says so in the log, naming the item.
+    void Execute(const OpenNeedCraftItemData& data);
+};
+
+} // namespace Ecs::DeferredMessage

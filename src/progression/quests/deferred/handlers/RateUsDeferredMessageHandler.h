@@ -1,0 +1,59 @@
+#pragma once
+
+#include "platform/di/Injection.h"
+#include "progression/quests/deferred/handlers/OfferWindows.h"
+#include "progression/quests/deferred/handlers/WindowDeferredMessageHandlers.h"
+#include "ui/hud/feed/PlayerStatusListeners.h"
+
+#include <cstdint>
+
+class DeferredMessageContext;
+class DuderoContext;
+
+namespace Zelk::Statistics {
+class IStatistics;
+}
+
+namespace Ecs::DeferredMessage {
+
+// The rate-us prompt: posted on levels 8 and 12 and on Open; shown a while after its post once the
+// HUD is on top, at most three times over all runs and never again after the player rated.
+class RateUsDeferredMessageHandler final : public AWindowDeferredMessageHandler<Ui::Offers::RateUsWindow>,
+                                           public Ui::Hud::ILevelUpListener {
+public:
+    static constexpr const char* CounterKey = "RateUs.Counter";
+    static constexpr const char* HudName = "Root.Hud";
+    // Checks refused after each post.
+    static constexpr std::int32_t Pause = 12;
+
+    using Injection = Platform::Di::Injection<
+        Platform::Di::Interfaces<IDeferredMessageHandler, Tarvesk::Windows::IOnWindowChangeListener,
+                                 Ui::Hud::ILevelUpListener>,
+        Tarvesk::Windows::IWindowOpener&, Zelk::Statistics::IStatistics&, DuderoContext&, DeferredMessageContext&>;
+    RateUsDeferredMessageHandler(Tarvesk::Windows::IWindowOpener& opener, Zelk::Statistics::IStatistics& statistics,
+                                 DuderoContext& dudero, DeferredMessageContext& messages)
+        : AWindowDeferredMessageHandler(opener), _statistics(statistics), _dudero(dudero), _messages(messages) {}
+
+    EDeferredMessageType Type() const override { return EDeferredMessageType::RateUs; }
+    // Every check counts the pause down; once it is below 0, taken exactly while "Root.Hud" is
+    // active (refused when the scene has no such element).
+    bool Accept(DeferredMessageEntity& message) override;
+    void Apply(DeferredMessageEntity& message) override;
+
+    // Posts the prompt now (a tutorial step asks for it).
+    void Open();
+    void OnLevelUp(std::int32_t level) override;
+
+    std::int32_t PauseLeft() const { return _pause; }
+
+private:
+    // One waiting prompt at most; the pause starts again even when one was already waiting.
+    void Post();
+
+    Zelk::Statistics::IStatistics& _statistics;
+    DuderoContext& _dudero;
+    DeferredMessageContext& _messages;
+    std::int32_t _pause = -1;
+};
+
+} // namespace Ecs::DeferredMessage
