@@ -42,7 +42,8 @@ TEST(TradeInstallerTest, RowsKeepTheirOrderAndTheBuiltClassesBind) {
     EXPECT_LT(at("ProductSettingsDatabase"), at("ProductDatabaseFiller"));
     EXPECT_LT(at("DefaultAffordanceChecker"), at("InventoryEcsController"));
     EXPECT_LT(at("InventoryEcsController"), at("StoreController"));
-    EXPECT_EQ(bound, (std::vector<std::string>{"ProductsDatabaseAsset",
+    EXPECT_EQ(bound, (std::vector<std::string>{"ProductPurchasedHandler",
+                                               "ProductsDatabaseAsset",
                                                "InventoryDatabase",
                                                "ProductDatabase",
                                                "PaidProductsDatabase",
@@ -62,15 +63,27 @@ TEST(TradeInstallerTest, RowsKeepTheirOrderAndTheBuiltClassesBind) {
                                                "CompensationDatabase",
                                                "ProductSettingsDatabase",
                                                "ProductDatabaseFiller",
+                                               "AffordanceCheckerFacade",
+                                               "CurrencyAffordanceChecker",
+                                               "AdvertiseAffordanceChecker",
+                                               "FreeAffordanceChecker",
+                                               "DefaultAffordanceChecker",
+                                               "SignalPurchasersProxyFacade",
+                                               "PurchasersFacade",
+                                               "AdvertisePurchaser",
+                                               "CurrencyPurchaser",
+                                               "FreePurchaser",
                                                "ProductAliasController",
                                                "RewardedAdvertiseProvider",
                                                "CohortHandler",
                                                "VipHandler",
                                                "InventoryEcsController",
+                                               "StoreController",
                                                "MotorcycleAnalytics",
                                                "MediationAdvertise",
                                                "MediationRewarded",
                                                "DefaultAdvertisePaidHandler",
+                                               "SplitOutcomeFiller",
                                                "StorageCleanerSystem",
                                                "ChestVipInitializer"}));
 }

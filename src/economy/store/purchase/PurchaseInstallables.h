@@ -6,10 +6,8 @@
 #include "composition/catalog/Installable.h"
 #include "economy/store/purchase/BuyNotificatorController.h"
 #include "economy/store/purchase/OutcomeFillers.h"
-#include "economy/store/purchase/PaidPurchaser.h"
 #include "economy/store/purchase/ProductPurchasers.h"
 #include "economy/store/purchase/PurchaseHandlers.h"
-#include "economy/store/purchase/PurchaseOverlay.h"
 #include "economy/store/purchase/StoreController.h"
 
 VARNHOLT_INSTALLABLE("ProductPurchasedHandler", TradeImplementation::ProductPurchasedHandler);
@@ -22,12 +20,9 @@ VARNHOLT_INSTALLABLE("SignalPurchasersProxyFacade", TradeImplementation::SignalP
 VARNHOLT_INSTALLABLE("PurchasersFacade", TradeImplementation::PurchasersFacade);
 VARNHOLT_INSTALLABLE("AdvertisePurchaser", TradeImplementation::AdvertisePurchaser);
 VARNHOLT_INSTALLABLE("CurrencyPurchaser", TradeImplementation::CurrencyPurchaser);
-VARNHOLT_INSTALLABLE("PaidPurchaser", TradeImplementation::PaidPurchaser);
 VARNHOLT_INSTALLABLE("FreePurchaser", TradeImplementation::FreePurchaser);
 VARNHOLT_INSTALLABLE("StoreController", TradeImplementation::StoreController);
 VARNHOLT_INSTALLABLE("SplitOutcomeFiller", TradeImplementation::SplitOutcomeFiller);
-VARNHOLT_INSTALLABLE("OutcomeGameplayFiller", TradeImplementation::OutcomeGameplayFiller);
-VARNHOLT_INSTALLABLE("OutcomeMapFiller", TradeImplementation::OutcomeMapFiller);
 VARNHOLT_INSTALLABLE("PurchaseListener", TradeImplementation::PurchaseListener);
 VARNHOLT_INSTALLABLE("OnPurchaseEventHandler", TradeImplementation::OnPurchaseEventHandler);
 VARNHOLT_INSTALLABLE("ProductPurchaser", TradeImplementation::ProductPurchaser);

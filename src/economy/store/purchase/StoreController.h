@@ -109,10 +109,15 @@ public:
     virtual void Purchase(const Trade::IProduct& product, Trade::PurchaseCallback callback) = 0;
 };
 
+// The plain facade as its proxy asks for it: the composition binds the plain one for the proxy
+// alone, beside the proxy that everybody else gets as the IPurchasersFacade.
+class IPlainPurchasersFacade : public IPurchasersFacade {};
+
 // The first purchaser, in binding order, that can buy the product gets it; Failure when none can.
-class PurchasersFacade final : public IPurchasersFacade {
+class PurchasersFacade final : public IPlainPurchasersFacade {
 public:
-    using Injection = Platform::Di::Injection<Platform::Di::Interfaces<IPurchasersFacade>, std::vector<IPurchaser*>>;
+    using Injection = Platform::Di::Injection<Platform::Di::Interfaces<IPurchasersFacade, IPlainPurchasersFacade>,
+                                              std::vector<IPurchaser*>>;
     explicit PurchasersFacade(std::vector<IPurchaser*> purchasers) : _purchasers(std::move(purchasers)) {}
     void Purchase(const Trade::IProduct& product, Trade::PurchaseCallback callback) override;
 
@@ -124,13 +129,14 @@ private:
 // that throws before it ended still ends, with Failure, so nothing waits for it for ever.
 class SignalPurchasersProxyFacade final : public IPurchasersFacade {
 public:
-    using Injection = Platform::Di::Injection<Platform::Di::Interfaces<IPurchasersFacade>, PurchasersFacade&,
+    using Injection = Platform::Di::Injection<Platform::Di::Interfaces<IPurchasersFacade>, IPlainPurchasersFacade&,
                                               Platform::Di::SignalBus&>;
-    SignalPurchasersProxyFacade(PurchasersFacade& facade, Platform::Di::SignalBus& bus) : _facade(facade), _bus(bus) {}
+    SignalPurchasersProxyFacade(IPlainPurchasersFacade& facade, Platform::Di::SignalBus& bus)
+        : _facade(facade), _bus(bus) {}
     void Purchase(const Trade::IProduct& product, Trade::PurchaseCallback callback) override;
 
 private:
-    PurchasersFacade& _facade;
+    IPlainPurchasersFacade& _facade;
     Platform::Di::SignalBus& _bus;
 };
 
