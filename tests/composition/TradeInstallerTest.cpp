@@ -7,11 +7,15 @@
 #include "economy/store/keys/IInventory.h"
 #include "economy/store/products/ProductDatabases.h"
 #include "ecs/ContextProviders.h"
+#include "ecs/Shared/SharedContext.h"
 #include "ecs/Storage/StorageContext.h"
 #include "persistence/dataservice/ILoad.h"
 #include "platform/core/LogSink.h"
 #include "platform/di/Container.h"
+#include "platform/engine/Time.h"
+#include "services/analytics/AnalyticsController.h"
 #include "support/persistence/MemoryDataService.h"
+#include "support/services/analytics/RecordingAnalyticsProvider.h"
 
 #include <gtest/gtest.h>
 
@@ -96,9 +100,17 @@ TEST(TradeInstallerTest, TheShippedCatalogueIsCompleteOnceTheContainerIsComposed
     StorageContext storage;
     storage.InitializeEntityIndices();
     ::Shared::StorageContextProvider provider(storage);
+    // The product-purchased handler is made while composing, with its listeners.
+    SharedContext shared;
+    shared.InitializeEntityIndices();
+    Support::Analytics::RecordingAnalyticsProvider sent;
+    Platform::Engine::EngineTime time;
+    Zelk::Analytics::AnalyticsController analytics{sent, time};
     Platform::Di::Container project("Project");
     project.BindInstance<Zelk::DataService::IDataService>(data);
     project.BindInstance(provider);
+    project.BindInstance(shared);
+    project.BindInstance<Zelk::Analytics::IAnalytics>(analytics);
     project.Install(trade);
     Platform::LogCapture log;
     project.Build();
