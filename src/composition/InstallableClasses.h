@@ -36,6 +36,7 @@
 #include "creatures/views/CreatureViewsInstallables.h"
 #include "economy/adverts/AdvertsInstallables.h"
 #include "economy/store/StoreInstallables.h"
+#include "economy/store/purchase/PurchaseInstallables.h"
 #include "ecs/EcsInstallables.h"
 #include "items/configuration/ItemConfigurationInstallables.h"
 #include "items/entities/ItemsEntitiesInstallables.h"

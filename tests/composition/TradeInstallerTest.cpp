@@ -7,11 +7,15 @@
 #include "economy/store/keys/IInventory.h"
 #include "economy/store/products/ProductDatabases.h"
 #include "ecs/ContextProviders.h"
+#include "ecs/Shared/SharedContext.h"
 #include "ecs/Storage/StorageContext.h"
 #include "persistence/dataservice/ILoad.h"
 #include "platform/core/LogSink.h"
 #include "platform/di/Container.h"
+#include "platform/engine/Time.h"
+#include "services/analytics/AnalyticsController.h"
 #include "support/persistence/MemoryDataService.h"
+#include "support/services/analytics/RecordingAnalyticsProvider.h"
 
 #include <gtest/gtest.h>
 
@@ -42,7 +46,8 @@ TEST(TradeInstallerTest, RowsKeepTheirOrderAndTheBuiltClassesBind) {
     EXPECT_LT(at("ProductSettingsDatabase"), at("ProductDatabaseFiller"));
     EXPECT_LT(at("DefaultAffordanceChecker"), at("InventoryEcsController"));
     EXPECT_LT(at("InventoryEcsController"), at("StoreController"));
-    EXPECT_EQ(bound, (std::vector<std::string>{"ProductsDatabaseAsset",
+    EXPECT_EQ(bound, (std::vector<std::string>{"ProductPurchasedHandler",
+                                               "ProductsDatabaseAsset",
                                                "InventoryDatabase",
                                                "ProductDatabase",
                                                "PaidProductsDatabase",
@@ -62,15 +67,27 @@ TEST(TradeInstallerTest, RowsKeepTheirOrderAndTheBuiltClassesBind) {
                                                "CompensationDatabase",
                                                "ProductSettingsDatabase",
                                                "ProductDatabaseFiller",
+                                               "AffordanceCheckerFacade",
+                                               "CurrencyAffordanceChecker",
+                                               "AdvertiseAffordanceChecker",
+                                               "FreeAffordanceChecker",
+                                               "DefaultAffordanceChecker",
+                                               "SignalPurchasersProxyFacade",
+                                               "PurchasersFacade",
+                                               "AdvertisePurchaser",
+                                               "CurrencyPurchaser",
+                                               "FreePurchaser",
                                                "ProductAliasController",
                                                "RewardedAdvertiseProvider",
                                                "CohortHandler",
                                                "VipHandler",
                                                "InventoryEcsController",
+                                               "StoreController",
                                                "MotorcycleAnalytics",
                                                "MediationAdvertise",
                                                "MediationRewarded",
                                                "DefaultAdvertisePaidHandler",
+                                               "SplitOutcomeFiller",
                                                "StorageCleanerSystem",
                                                "ChestVipInitializer"}));
 }
@@ -83,9 +100,17 @@ TEST(TradeInstallerTest, TheShippedCatalogueIsCompleteOnceTheContainerIsComposed
     StorageContext storage;
     storage.InitializeEntityIndices();
     ::Shared::StorageContextProvider provider(storage);
+    // The product-purchased handler is made while composing, with its listeners.
+    SharedContext shared;
+    shared.InitializeEntityIndices();
+    Support::Analytics::RecordingAnalyticsProvider sent;
+    Platform::Engine::EngineTime time;
+    Zelk::Analytics::AnalyticsController analytics{sent, time};
     Platform::Di::Container project("Project");
     project.BindInstance<Zelk::DataService::IDataService>(data);
     project.BindInstance(provider);
+    project.BindInstance(shared);
+    project.BindInstance<Zelk::Analytics::IAnalytics>(analytics);
     project.Install(trade);
     Platform::LogCapture log;
     project.Build();

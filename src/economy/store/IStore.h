@@ -7,6 +7,8 @@
 
 namespace Trade {
 
+class IProduct;
+
 enum class EPurchaseResult : std::int32_t {
     Success = 0,
     Failure = 1,
@@ -16,14 +18,31 @@ enum class EPurchaseResult : std::int32_t {
 // Told the product and how its purchase ended.
 using PurchaseCallback = std::function<void(const ProductId&, EPurchaseResult)>;
 
-// Buying a product of the catalogue. For now only the interface; the purchase flow comes with
-// the store.
+// On the bus around every purchase the store tries: once when it starts (not complete, Failure)
+// and once when it ends, with the result, before the caller hears it. Firing it with no
+// subscriber is allowed.
+struct OnPurchaseSignal {
+    ProductId Product;
+    bool IsComplete = false;
+    EPurchaseResult Result = EPurchaseResult::Failure;
+};
+
+// On the bus once a bought product's outcome was handed out, so its listeners see the new counts.
+struct ProductPurchasedSignal {
+    const IProduct& Product;
+};
+
+// The one way to buy a product of the catalogue. The callback is told exactly once: at once for
+// every method but adverts (and paid products, which wait for the platform store), when the
+// advert ends for those.
 class IStore {
 public:
     virtual ~IStore() = default;
-    // Calls back with NotEnoughCurrency at once when the player can't afford it, else once the
-    // purchase ended.
+    virtual bool IsAffordable(const ProductId& id) = 0;
+    // Calls back with NotEnoughCurrency at once, firing no signal, when the player can't afford it.
     virtual void Buy(const ProductId& id, PurchaseCallback callback) = 0;
+    // A quantity above 1 buys the variant "<id>.<quantity>", made once from the product's row.
+    virtual void Buy(const ProductId& id, std::int32_t quantity, PurchaseCallback callback) = 0;
 };
 
 } // namespace Trade

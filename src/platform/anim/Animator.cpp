@@ -52,6 +52,23 @@ void Animator::OnDestroy() {
     _clock = nullptr;
 }
 
+AnimatorStateInfo Animator::GetCurrentAnimatorStateInfo(int layerIndex) const {
+    if (layerIndex < 0 || static_cast<std::size_t>(layerIndex) >= _layers.size()) return {};
+    return _layers[static_cast<std::size_t>(layerIndex)].state;
+}
+
+bool Animator::IsInTransition(int layerIndex) const {
+    if (layerIndex < 0 || static_cast<std::size_t>(layerIndex) >= _layers.size()) return false;
+    return _layers[static_cast<std::size_t>(layerIndex)].inTransition;
+}
+
+void Animator::SetCurrentState(int layerIndex, std::string fullPath, float normalizedTime, bool inTransition) {
+    if (layerIndex < 0) throw Exception("[Animator] No layer " + std::to_string(layerIndex));
+    if (static_cast<std::size_t>(layerIndex) >= _layers.size())
+        _layers.resize(static_cast<std::size_t>(layerIndex) + 1);
+    _layers[static_cast<std::size_t>(layerIndex)] = {{std::move(fullPath), normalizedTime}, inTransition};
+}
+
 std::int32_t Animator::StringToHash(std::string_view name) {
     std::uint32_t hash = 2166136261u;
     for (const char c : name) {

@@ -37,6 +37,15 @@ struct AnimatorParameterKey {
     std::string_view name; // empty when given by id
 };
 
+// What a layer of the animator plays: its state by full path ("Base Layer.Exit"), how far through
+// it is (1 is one full play) and whether a transition runs.
+struct AnimatorStateInfo {
+    std::string fullPath;
+    float normalizedTime = 0.0f;
+
+    bool IsName(std::string_view name) const { return fullPath == name; }
+};
+
 enum class EAvatarIkGoal : std::uint8_t { LeftFoot, RightFoot, LeftHand, RightHand };
 
 // A behaviour on the animator's object told on every IK pass.
@@ -76,6 +85,12 @@ public:
     bool GetTrigger(AnimatorParameterKey key) const;
     void SetTrigger(AnimatorParameterKey key);
     void ResetTrigger(AnimatorParameterKey key);
+
+    // Headless, no state machine runs: content and tests say what a layer plays. A layer never
+    // set plays nothing (an empty path at time 0) and runs no transition.
+    AnimatorStateInfo GetCurrentAnimatorStateInfo(int layerIndex) const;
+    bool IsInTransition(int layerIndex) const;
+    void SetCurrentState(int layerIndex, std::string fullPath, float normalizedTime, bool inTransition = false);
 
     // Which foot carries the body: 0 the left, 1 the right. Set by content or tests.
     float PivotWeight() const { return _pivotWeight; }
@@ -127,6 +142,11 @@ private:
 
     AnimationClock* _clock; // not owned
     std::vector<Parameter> _parameters;
+    struct LayerState {
+        AnimatorStateInfo state;
+        bool inTransition = false;
+    };
+    std::vector<LayerState> _layers;
     std::array<Goal, 4> _goals{};
     float _pivotWeight = 0.5f;
     bool _enabled = true;

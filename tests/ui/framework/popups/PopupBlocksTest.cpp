@@ -474,6 +474,9 @@ public:
         bought.push_back(id.Value());
         withCallback = static_cast<bool>(callback);
     }
+    void Buy(const Trade::ProductId& id, std::int32_t, TradeImplementation::PurchaseResultEvent callback) override {
+        Buy(id, std::move(callback));
+    }
     std::vector<std::string> bought;
     bool withCallback = false;
 };

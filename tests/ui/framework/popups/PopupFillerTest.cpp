@@ -81,9 +81,13 @@ public:
 
 class RecordingStore final : public Trade::IStore {
 public:
+    bool IsAffordable(const Trade::ProductId&) override { return true; }
     void Buy(const Trade::ProductId& id, Trade::PurchaseCallback callback) override {
         bought.push_back(id.Value());
         last = std::move(callback);
+    }
+    void Buy(const Trade::ProductId& id, std::int32_t, Trade::PurchaseCallback callback) override {
+        Buy(id, std::move(callback));
     }
     std::vector<std::string> bought;
     Trade::PurchaseCallback last;
@@ -382,13 +386,8 @@ TEST_F(PopupFillerTest, AToolBoughtReportsItsCoinsANotAffordedOneOpensTheCoinSho
 }
 
 TEST_F(PopupFillerTest, TheStandInsRefuseAndSaySo) {
-    RefusingStore refusing;
-    std::vector<EPurchaseResult> results;
-    refusing.Buy(Trade::ProductId("Product.Axe"),
-                 [&results](const Trade::ProductId&, EPurchaseResult result) { results.push_back(result); });
-    EXPECT_EQ(results, (std::vector<EPurchaseResult>{EPurchaseResult::Failure}));
     RefusingBlueprintWindowOpener().OpenBlueprintOf("Axe");
-    EXPECT_EQ(capture.Count(Platform::ELogLevel::Warning), 2u);
+    EXPECT_EQ(capture.Count(Platform::ELogLevel::Warning), 1u);
 }
 
 // The offer popup: coins at the discount price, the regular price crossed out beside it.

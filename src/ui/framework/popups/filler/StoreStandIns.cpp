@@ -15,16 +15,6 @@ std::string KeyName(ECoinsAnalyticsKeys key) {
 
 } // namespace
 
-void RefusingStore::Buy(const Trade::ProductId& id, Trade::PurchaseCallback callback) {
-    D::Warning("[Store]", "No store to buy", id.Value(), "with yet");
-    if (callback) callback(id, Trade::EPurchaseResult::Failure);
-}
-
-void RefusingProductPurchaser::Buy(const Trade::ProductId& id, TradeImplementation::PurchaseResultEvent) {
-    // The callback is told the product, which a purchaser without a catalogue doesn't have.
-    D::Warning("[ProductPurchaser]", "No purchaser to buy", id.Value(), "with yet");
-}
-
 void LoggingPurchaseCurrencyAnalytics::SendNoShop(ECoinsAnalyticsKeys key, const Trade::IProduct& product) {
     D::Log("[PurchaseCurrencyAnalytics]", "SendNoShop", KeyName(key), product.Id().Value());
 }

@@ -1,10 +1,8 @@
 #pragma once
 
-// What the filler's buttons reach of the store, the coin analytics and the blueprints that is not
-// built yet: interfaces with stand-ins that refuse and say so in the log.
+// What the filler's buttons reach of the coin analytics and the blueprints that is not built yet:
+// interfaces with stand-ins that refuse and say so in the log.
 
-#include "economy/store/IProductPurchaser.h"
-#include "economy/store/IStore.h"
 #include "platform/di/Injection.h"
 
 #include <cstdint>
@@ -34,20 +32,6 @@ class IBlueprintWindowOpener {
 public:
     virtual ~IBlueprintWindowOpener() = default;
     virtual void OpenBlueprintOf(const std::string& itemId) = 0;
-};
-
-// Every purchase fails, logged, until the store is built.
-class RefusingStore final : public Trade::IStore {
-public:
-    using Injection = Platform::Di::Injection<Platform::Di::Interfaces<Trade::IStore>>;
-    void Buy(const Trade::ProductId& id, Trade::PurchaseCallback callback) override;
-};
-
-// Buys nothing, logged, until the purchaser is built; no callback is told.
-class RefusingProductPurchaser final : public TradeImplementation::IProductPurchaser {
-public:
-    using Injection = Platform::Di::Injection<Platform::Di::Interfaces<TradeImplementation::IProductPurchaser>>;
-    void Buy(const Trade::ProductId& id, TradeImplementation::PurchaseResultEvent callback) override;
 };
 
 // Writes the reports it would send to the log.

@@ -1,0 +1,128 @@
+#pragma once
+
+// What happens to a product's outcome once it has been paid for: currencies into the trade-item
+// inventory, items and boosters into the mailbox; in a location the new claimable items then go to
+// the player's inventory where they fit, and the buy notice hears where the goods went.
+
+#include "economy/store/keys/TradeItemId.h"
+#include "platform/di/Injection.h"
+#include "platform/di/Kernel.h"
+#include "platform/di/SignalBus.h"
+#include "ui/services/SmallServices.h"
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+class GameContext;
+
+namespace Saves {
+class ISaveBridge;
+}
+namespace Trade {
+class IInventory;
+class IProduct;
+class IStorage;
+} // namespace Trade
+namespace Storekeeper::PickingUp {
+class IGiveStrategy;
+}
+
+namespace TradeImplementation {
+
+enum class EBuyTargetStorage : std::int32_t;
+class IBuyNotificator;
+
+class IOutcomeFiller {
+public:
+    virtual ~IOutcomeFiller() = default;
+    virtual void Finalize(const Trade::IProduct& product) = 0;
+};
+
+// The inventory analytics' gains of bought currencies (the AllCoinsBuy source), kept here until
+// the analytics of the inventory are built.
+struct InventoryGain {
+    std::string Source;
+    Trade::TradeItemId Id;
+    std::int32_t Quantity = 0;
+};
+
+class SplitOutcomeFiller final : public IOutcomeFiller {
+public:
+    static constexpr const char* GainSource = "AllCoinsBuy";
+
+    using Injection = Platform::Di::Injection<Platform::Di::Interfaces<IOutcomeFiller>, Trade::IInventory&,
+                                              Trade::IStorage&, Platform::Di::SignalBus&>;
+    SplitOutcomeFiller(Trade::IInventory& inventory, Trade::IStorage& storage, Platform::Di::SignalBus& bus);
+
+    // Every record in order, then the product-purchased signal (which its handler declares). A
+    // record of an unknown type throws, leaving the records before it given.
+    void Finalize(const Trade::IProduct& product) override;
+
+    const std::vector<InventoryGain>& Gains() const { return _gains; }
+
+private:
+    Trade::IInventory& _inventory;
+    Trade::IStorage& _storage;
+    Platform::Di::SignalBus& _bus;
+    std::vector<InventoryGain> _gains;
+};
+
+// In a location: hands the new claimable mailbox entries to the player, after each purchase and
+// once the location has loaded (the goods bought on the map).
+class OutcomeGameplayFiller final : public Platform::Di::IInitializable,
+                                    public Platform::Di::IDisposable,
+                                    public Ui::IOnLocationLoadedListener {
+public:
+    static constexpr const char* CrateIcon = "Crate.Icon";
+
+    using Injection =
+        Platform::Di::Injection<Platform::Di::Interfaces<Platform::Di::IInitializable, Platform::Di::IDisposable,
+                                                         Ui::IOnLocationLoadedListener>,
+                                Platform::Di::SignalBus&, GameContext&, Trade::IStorage&,
+                                Storekeeper::PickingUp::IGiveStrategy&, IBuyNotificator&, Saves::ISaveBridge&>;
+    OutcomeGameplayFiller(Platform::Di::SignalBus& bus, GameContext& game, Trade::IStorage& storage,
+                          Storekeeper::PickingUp::IGiveStrategy& give, IBuyNotificator& notificator,
+                          Saves::ISaveBridge& save)
+        : _bus(bus), _game(game), _storage(storage), _give(give), _notificator(notificator), _save(save) {}
+
+    void Initialize() override;
+    void Dispose() override;
+    void OnLocationLoaded() override;
+
+    static EBuyTargetStorage GetTargetStorage(bool toInventory, bool toMailbox);
+
+private:
+    void HandOver(const std::string& icon);
+
+    Platform::Di::SignalBus& _bus;
+    GameContext& _game;
+    Trade::IStorage& _storage;
+    Storekeeper::PickingUp::IGiveStrategy& _give;
+    IBuyNotificator& _notificator;
+    Saves::ISaveBridge& _save;
+    Platform::Di::SignalToken _token = 0;
+    bool _subscribed = false;
+};
+
+// On the world map everything stays in the mailbox.
+class OutcomeMapFiller final : public Platform::Di::IInitializable, public Platform::Di::IDisposable {
+public:
+    using Injection =
+        Platform::Di::Injection<Platform::Di::Interfaces<Platform::Di::IInitializable, Platform::Di::IDisposable>,
+                                Platform::Di::SignalBus&, IBuyNotificator&, Saves::ISaveBridge&>;
+    OutcomeMapFiller(Platform::Di::SignalBus& bus, IBuyNotificator& notificator, Saves::ISaveBridge& save)
+        : _bus(bus), _notificator(notificator), _save(save) {}
+
+    void Initialize() override;
+    void Dispose() override;
+
+private:
+    Platform::Di::SignalBus& _bus;
+    IBuyNotificator& _notificator;
+    Saves::ISaveBridge& _save;
+    Platform::Di::SignalToken _token = 0;
+    bool _subscribed = false;
+};
+
+} // namespace TradeImplementation

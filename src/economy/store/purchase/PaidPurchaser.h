@@ -1,0 +1,83 @@
+#pragma once
+
+// Products for real money, through the platform's billing. Goods are given only for a payment that
+// succeeded, then saved at once, and only then is the transaction finished: a stop in between
+// delivers the payment again at the next start, which completes it the same way without a caller.
+
+#include "economy/store/purchase/StoreController.h"
+#include "platform/billing/IBilling.h"
+#include "platform/di/Injection.h"
+#include "platform/di/Kernel.h"
+
+#include <cstdint>
+#include <map>
+#include <string>
+
+class SharedContext;
+
+namespace Saves {
+class ISaveBridge;
+}
+namespace TradeImplementation {
+class ICohortHandler;
+class IPaidProducts;
+namespace Assets {
+class SkuDatabase;
+}
+} // namespace TradeImplementation
+namespace Zelk::Analytics {
+class IAnalytics;
+}
+
+namespace TradeImplementation {
+
+class PaidPurchaser final : public IPurchaser, public Platform::Di::IInitializable, public Platform::Di::IDisposable {
+public:
+    using Injection = Platform::Di::Injection<
+        Platform::Di::Interfaces<IPurchaser, Platform::Di::IInitializable, Platform::Di::IDisposable>,
+        Platform::Billing::IBilling&, const Assets::SkuDatabase&, const IPaidProducts&, IOutcomeFiller&, SharedContext&,
+        ICohortHandler&, Zelk::Analytics::IAnalytics&, Saves::ISaveBridge&>;
+
+    PaidPurchaser(Platform::Billing::IBilling& billing, const Assets::SkuDatabase& skus, const IPaidProducts& paid,
+                  IOutcomeFiller& outcome, SharedContext& shared, ICohortHandler& cohort,
+                  Zelk::Analytics::IAnalytics& analytics, Saves::ISaveBridge& save)
+        : _billing(billing), _skus(skus), _paid(paid), _outcome(outcome), _shared(shared), _cohort(cohort),
+          _analytics(analytics), _save(save) {}
+    PaidPurchaser(const PaidPurchaser&) = delete;
+    PaidPurchaser& operator=(const PaidPurchaser&) = delete;
+
+    // Initializes the billing with the SKU table and listens to its late answers.
+    void Initialize() override;
+    void Dispose() override;
+
+    bool CanBuy(const Trade::IProduct& product) override;
+    // Ends once the billing answers: Success after the goods were given; Failure, giving nothing,
+    // when cancelled, failed, busy or owned already. A pending payment waits for its outcome.
+    void Buy(const Trade::IProduct& product, Trade::PurchaseCallback callback) override;
+
+private:
+    struct Waiting {
+        const Trade::IProduct* Product = nullptr;
+        Trade::PurchaseCallback Callback;
+    };
+
+    void OnAnswer(const Platform::Billing::PurchaseAnswer& answer);
+    void Complete(const Trade::IProduct& product, const Platform::Billing::PurchaseAnswer& answer,
+                  const Trade::PurchaseCallback& callback);
+    const Trade::IProduct* FindBySku(const std::string& sku) const;
+
+    Platform::Billing::IBilling& _billing;
+    const Assets::SkuDatabase& _skus;
+    const IPaidProducts& _paid;
+    IOutcomeFiller& _outcome;
+    SharedContext& _shared;
+    ICohortHandler& _cohort;
+    Zelk::Analytics::IAnalytics& _analytics;
+    Saves::ISaveBridge& _save;
+    // The purchases waiting for the billing, by store SKU.
+    std::map<std::string, Waiting> _waiting;
+    std::uint64_t _updates = 0;
+    bool _subscribed = false;
+};
+
+} // namespace TradeImplementation

@@ -1,0 +1,75 @@
+#pragma once
+
+// Who hears about purchases: the project's product-purchased listeners, and in each scene the
+// listeners of the purchase signal (the purchase overlay among them).
+
+#include "economy/store/IStore.h"
+#include "economy/store/keys/TradeImplementation/IProductPurchasedListener.h"
+#include "ecs/Dudero/DuderoFwd.h"
+#include "platform/di/Injection.h"
+#include "platform/di/Kernel.h"
+#include "platform/di/SignalBus.h"
+
+#include <vector>
+
+namespace TradeImplementation {
+
+// Declares the product-purchased signal and the purchase signal (optional) on the project's bus at
+// composition, so scenes can subscribe to both from their start; calls the project's listeners in
+// binding order for every product bought.
+class ProductPurchasedHandler final : public Platform::Di::IDisposable {
+public:
+    using Injection = Platform::Di::Injection<Platform::Di::Interfaces<Platform::Di::IDisposable>,
+                                              Platform::Di::SignalBus&, std::vector<IProductPurchasedListener*>>;
+    ProductPurchasedHandler(Platform::Di::SignalBus& bus, std::vector<IProductPurchasedListener*> listeners);
+    void Dispose() override;
+
+private:
+    Platform::Di::SignalBus& _bus;
+    std::vector<IProductPurchasedListener*> _listeners;
+    Platform::Di::SignalToken _token = 0;
+    bool _subscribed = false;
+};
+
+class IPurchaseListener {
+public:
+    virtual ~IPurchaseListener() = default;
+    virtual void OnBeforePurchase(const Trade::ProductId& product) = 0;
+    virtual void OnPurchase(const Trade::ProductId& product, Trade::EPurchaseResult result) = 0;
+};
+
+// The scene's end of the purchase signal, from its start to its end.
+class OnPurchaseEventHandler final : public Platform::Di::IInitializable, public Platform::Di::IDisposable {
+public:
+    using Injection =
+        Platform::Di::Injection<Platform::Di::Interfaces<Platform::Di::IInitializable, Platform::Di::IDisposable>,
+                                Platform::Di::SignalBus&, std::vector<IPurchaseListener*>>;
+    OnPurchaseEventHandler(Platform::Di::SignalBus& bus, std::vector<IPurchaseListener*> listeners)
+        : _bus(bus), _listeners(std::move(listeners)) {}
+    void Initialize() override;
+    void Dispose() override;
+
+private:
+    void Handle(const Trade::OnPurchaseSignal& signal);
+
+    Platform::Di::SignalBus& _bus;
+    std::vector<IPurchaseListener*> _listeners;
+    Platform::Di::SignalToken _token = 0;
+    bool _subscribed = false;
+};
+
+// Covers the interface with the purchase overlay while a purchase runs.
+class PurchaseListener final : public IPurchaseListener {
+public:
+    using Injection = Platform::Di::Injection<Platform::Di::Interfaces<IPurchaseListener>, DuderoContext&>;
+    explicit PurchaseListener(DuderoContext& ui) : _ui(ui) {}
+    void OnBeforePurchase(const Trade::ProductId& product) override;
+    void OnPurchase(const Trade::ProductId& product, Trade::EPurchaseResult result) override;
+
+private:
+    void Show(bool visible);
+
+    DuderoContext& _ui;
+};
+
+} // namespace TradeImplementation

@@ -1,0 +1,55 @@
+#pragma once
+
+// The full-screen cover over the interface while a purchase runs (also the account screens' busy
+// cover): an element of its own whose PurchaseOverlay value its widget follows.
+
+#include "ecs/Dudero/DuderoFwd.h"
+#include "platform/di/Injection.h"
+#include "platform/di/Kernel.h"
+#include "platform/ecs/ReactiveSystem.h"
+#include "ui/elements/AWidget.h"
+
+#include <vector>
+
+namespace TradeImplementation {
+
+class PurchaseOverlayWidget final : public Dudero::AWidget, public Platform::Di::ITickable {
+public:
+    static constexpr const char* VisibleParameter = "Visible";
+    static constexpr const char* ExitState = "Base Layer.Exit";
+
+    using Injection = Platform::Di::Injection<Platform::Di::Interfaces<Platform::Di::ITickable>>;
+
+    Ecs::Duderos::EUiType Type() const override { return Ecs::Duderos::EUiType::Panel; }
+    // Its element's PurchaseOverlay starts false.
+    DuderoEntity* BuildHierarchy(DuderoContext& context, DuderoEntity* parent) override;
+
+    // Shown, it is drawn over its siblings; hidden, it plays its hide animation first.
+    void SetVisibility(bool visible);
+    // Once the hide animation has played to its end the object goes inactive.
+    void Tick() override;
+};
+
+class PurchaseOverlaySystem final : public Platform::Ecs::ReactiveSystem<DuderoEntity>,
+                                    public Platform::Ecs::IInitializeSystem {
+public:
+    using Injection =
+        Platform::Di::Injection<Platform::Di::Interfaces<Platform::Ecs::ISystem, Platform::Ecs::IReactiveSystem,
+                                                         Platform::Ecs::IInitializeSystem>,
+                                DuderoContext&, PurchaseOverlayWidget&>;
+    PurchaseOverlaySystem(DuderoContext& context, PurchaseOverlayWidget& widget);
+    using Platform::Ecs::ReactiveSystem<DuderoEntity>::Execute;
+
+    // Builds the widget's element under the interface root.
+    void Initialize() override;
+
+protected:
+    bool Filter(DuderoEntity* entity) override;
+    void Execute(std::vector<DuderoEntity*>& entities) override;
+
+private:
+    DuderoContext& _context;
+    PurchaseOverlayWidget& _widget;
+};
+
+} // namespace TradeImplementation

@@ -1,0 +1,215 @@
+#pragma once
+
+// The store: whether the player can pay for a product, the purchaser that takes the payment for
+// its method, and the purchase signals around every purchase it tries.
+
+#include "economy/store/IStore.h"
+#include "platform/di/Injection.h"
+
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <unordered_map>
+#include <vector>
+
+namespace Platform::Di {
+class SignalBus;
+}
+namespace Trade {
+class IInventory;
+}
+namespace TradeImplementation {
+class IProductDatabase;
+class IProductFactory;
+class IRewardedAdvertiseProvider;
+class IOutcomeFiller;
+namespace Assets {
+class ProductsDatabaseAsset;
+struct ProductEntry;
+} // namespace Assets
+} // namespace TradeImplementation
+namespace Zelk::Statistics {
+class IStatistics;
+}
+
+namespace TradeImplementation {
+
+class IAffordanceChecker {
+public:
+    virtual ~IAffordanceChecker() = default;
+    virtual bool IsAffordable(const Trade::IProduct& product) = 0;
+};
+
+class IAffordanceCheckerFacade {
+public:
+    virtual ~IAffordanceCheckerFacade() = default;
+    virtual bool IsAffordable(const Trade::IProduct& product) = 0;
+};
+
+// Yes as soon as one checker, in binding order, says yes.
+class AffordanceCheckerFacade final : public IAffordanceCheckerFacade {
+public:
+    using Injection =
+        Platform::Di::Injection<Platform::Di::Interfaces<IAffordanceCheckerFacade>, std::vector<IAffordanceChecker*>>;
+    explicit AffordanceCheckerFacade(std::vector<IAffordanceChecker*> checkers) : _checkers(std::move(checkers)) {}
+    bool IsAffordable(const Trade::IProduct& product) override;
+
+private:
+    std::vector<IAffordanceChecker*> _checkers;
+};
+
+// The inventory holds the discounted price of the price's currency.
+class CurrencyAffordanceChecker final : public IAffordanceChecker {
+public:
+    using Injection = Platform::Di::Injection<Platform::Di::Interfaces<IAffordanceChecker>, const Trade::IInventory&>;
+    explicit CurrencyAffordanceChecker(const Trade::IInventory& inventory) : _inventory(inventory) {}
+    bool IsAffordable(const Trade::IProduct& product) override;
+
+private:
+    const Trade::IInventory& _inventory;
+};
+
+// A rewarded video can be shown now.
+class AdvertiseAffordanceChecker final : public IAffordanceChecker {
+public:
+    using Injection =
+        Platform::Di::Injection<Platform::Di::Interfaces<IAffordanceChecker>, IRewardedAdvertiseProvider&>;
+    explicit AdvertiseAffordanceChecker(IRewardedAdvertiseProvider& provider) : _provider(provider) {}
+    bool IsAffordable(const Trade::IProduct& product) override;
+
+private:
+    IRewardedAdvertiseProvider& _provider;
+};
+
+class FreeAffordanceChecker final : public IAffordanceChecker {
+public:
+    using Injection = Platform::Di::Injection<Platform::Di::Interfaces<IAffordanceChecker>>;
+    bool IsAffordable(const Trade::IProduct& product) override;
+};
+
+// Every other method, that is a paid product: the platform store decides.
+class DefaultAffordanceChecker final : public IAffordanceChecker {
+public:
+    using Injection = Platform::Di::Injection<Platform::Di::Interfaces<IAffordanceChecker>>;
+    bool IsAffordable(const Trade::IProduct& product) override;
+};
+
+// Takes the payment of one purchase method and has the outcome given. The product is the
+// catalogue's, which outlives every purchase.
+class IPurchaser {
+public:
+    virtual ~IPurchaser() = default;
+    virtual bool CanBuy(const Trade::IProduct& product) = 0;
+    virtual void Buy(const Trade::IProduct& product, Trade::PurchaseCallback callback) = 0;
+};
+
+class IPurchasersFacade {
+public:
+    virtual ~IPurchasersFacade() = default;
+    virtual void Purchase(const Trade::IProduct& product, Trade::PurchaseCallback callback) = 0;
+};
+
+// The plain facade as its proxy asks for it: the composition binds the plain one for the proxy
+// alone, beside the proxy that everybody else gets as the IPurchasersFacade.
+class IPlainPurchasersFacade : public IPurchasersFacade {};
+
+// The first purchaser, in binding order, that can buy the product gets it; Failure when none can.
+class PurchasersFacade final : public IPlainPurchasersFacade {
+public:
+    using Injection = Platform::Di::Injection<Platform::Di::Interfaces<IPurchasersFacade, IPlainPurchasersFacade>,
+                                              std::vector<IPurchaser*>>;
+    explicit PurchasersFacade(std::vector<IPurchaser*> purchasers) : _purchasers(std::move(purchasers)) {}
+    void Purchase(const Trade::IProduct& product, Trade::PurchaseCallback callback) override;
+
+private:
+    std::vector<IPurchaser*> _purchasers;
+};
+
+// What everybody gets as the purchasers' facade: the purchase signal before and after. A purchase
+// that throws before it ended still ends, with Failure, so nothing waits for it for ever.
+class SignalPurchasersProxyFacade final : public IPurchasersFacade {
+public:
+    using Injection = Platform::Di::Injection<Platform::Di::Interfaces<IPurchasersFacade>, IPlainPurchasersFacade&,
+                                              Platform::Di::SignalBus&>;
+    SignalPurchasersProxyFacade(IPlainPurchasersFacade& facade, Platform::Di::SignalBus& bus)
+        : _facade(facade), _bus(bus) {}
+    void Purchase(const Trade::IProduct& product, Trade::PurchaseCallback callback) override;
+
+private:
+    IPlainPurchasersFacade& _facade;
+    Platform::Di::SignalBus& _bus;
+};
+
+// Declares the purchase signal, optional, unless the bus has it.
+void DeclareOnPurchaseSignal(Platform::Di::SignalBus& bus);
+
+class CurrencyPurchaser final : public IPurchaser {
+public:
+    using Injection =
+        Platform::Di::Injection<Platform::Di::Interfaces<IPurchaser>, Trade::IInventory&, IOutcomeFiller&>;
+    CurrencyPurchaser(Trade::IInventory& inventory, IOutcomeFiller& outcome)
+        : _inventory(inventory), _outcome(outcome) {}
+    bool CanBuy(const Trade::IProduct& product) override;
+    void Buy(const Trade::IProduct& product, Trade::PurchaseCallback callback) override;
+
+private:
+    Trade::IInventory& _inventory;
+    IOutcomeFiller& _outcome;
+};
+
+// Counts finished adverts on the product's advert counter, which a purchase never lowers: once it
+// reached the amount, every further finished advert of the product gives the outcome.
+class AdvertisePurchaser final : public IPurchaser {
+public:
+    static constexpr const char* WatchedCounter = "Advertise.Watched";
+
+    using Injection = Platform::Di::Injection<Platform::Di::Interfaces<IPurchaser>, IRewardedAdvertiseProvider&,
+                                              Trade::IInventory&, IOutcomeFiller&, Zelk::Statistics::IStatistics&>;
+    AdvertisePurchaser(IRewardedAdvertiseProvider& provider, Trade::IInventory& inventory, IOutcomeFiller& outcome,
+                       Zelk::Statistics::IStatistics& statistics)
+        : _provider(provider), _inventory(inventory), _outcome(outcome), _statistics(statistics) {}
+    bool CanBuy(const Trade::IProduct& product) override;
+    void Buy(const Trade::IProduct& product, Trade::PurchaseCallback callback) override;
+
+private:
+    IRewardedAdvertiseProvider& _provider;
+    Trade::IInventory& _inventory;
+    IOutcomeFiller& _outcome;
+    Zelk::Statistics::IStatistics& _statistics;
+};
+
+class FreePurchaser final : public IPurchaser {
+public:
+    using Injection = Platform::Di::Injection<Platform::Di::Interfaces<IPurchaser>, IOutcomeFiller&>;
+    explicit FreePurchaser(IOutcomeFiller& outcome) : _outcome(outcome) {}
+    bool CanBuy(const Trade::IProduct& product) override;
+    void Buy(const Trade::IProduct& product, Trade::PurchaseCallback callback) override;
+
+private:
+    IOutcomeFiller& _outcome;
+};
+
+class StoreController final : public Trade::IStore {
+public:
+    using Injection = Platform::Di::Injection<Platform::Di::Interfaces<Trade::IStore>,
+                                              const Assets::ProductsDatabaseAsset&, IProductDatabase&,
+                                              IAffordanceCheckerFacade&, IPurchasersFacade&, const IProductFactory&>;
+
+    // Throws on two product rows of one id.
+    StoreController(const Assets::ProductsDatabaseAsset& asset, IProductDatabase& products,
+                    IAffordanceCheckerFacade& affordance, IPurchasersFacade& purchasers,
+                    const IProductFactory& factory);
+
+    bool IsAffordable(const Trade::ProductId& id) override;
+    void Buy(const Trade::ProductId& id, Trade::PurchaseCallback callback) override;
+    void Buy(const Trade::ProductId& id, std::int32_t quantity, Trade::PurchaseCallback callback) override;
+
+private:
+    std::unordered_map<std::string, const Assets::ProductEntry*> _rows;
+    IProductDatabase& _products;
+    IAffordanceCheckerFacade& _affordance;
+    IPurchasersFacade& _purchasers;
+    const IProductFactory& _factory;
+};
+
+} // namespace TradeImplementation

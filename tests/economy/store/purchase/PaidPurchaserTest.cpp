@@ -1,0 +1,123 @@
+// Real-money purchases over the scripted billing store: each outcome of a payment, pending ones,
+// subscriptions, and a payment delivered again after a stop before it was finished.
+
+#include "PurchaseWorld.h"
+#include "platform/core/LogSink.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+
+namespace {
+
+using namespace PurchaseWorld;
+using Platform::Billing::EScriptedOutcome;
+using Platform::Billing::ScriptedOutcome;
+
+struct PaidCase {
+    const char* name;
+    EScriptedOutcome outcome;
+    const char* answer;
+    std::int32_t coins;
+};
+
+class PaidOutcomeTest : public ::testing::TestWithParam<PaidCase> {
+protected:
+    Platform::LogCapture capture;
+    Project world;
+};
+
+TEST_P(PaidOutcomeTest, GoodsOnlyAfterAPaymentThatSucceeded) {
+    const PaidCase& c = GetParam();
+    world.billingStore.Script("gold", ScriptedOutcome{c.outcome});
+    world.store.Buy(ProductId("Gold"), world.Record());
+    // Never within the call: the billing answers in a later frame.
+    EXPECT_TRUE(world.answers.empty());
+    EXPECT_EQ(world.signals, Strings{"Gold start"});
+    world.Frames(5);
+    EXPECT_EQ(world.answers, Strings{std::string("Gold ") + c.answer});
+    EXPECT_EQ(world.signals, (Strings{"Gold start", std::string("Gold ") + c.answer}));
+    EXPECT_EQ(world.inventory.Count("Currency.Coins"), c.coins);
+    const bool paid = c.coins > 0;
+    EXPECT_EQ(world.cohort.updated, paid ? Strings{"Gold"} : Strings{});
+    EXPECT_EQ(world.saves.forced, paid ? 1 : 0);
+    EXPECT_EQ(world.purchased.heard, paid ? Strings{"Gold coins 500"} : Strings{});
+    // A paid consumable is consumed once its goods are saved.
+    EXPECT_TRUE(world.billingStore.Unfinished().empty());
+    const auto& sent = world.sent.calls;
+    EXPECT_EQ(std::count_if(sent.begin(), sent.end(),
+                            [](const std::string& call) { return call.find("IAP_Debug") != std::string::npos; }),
+              paid ? 1 : 0);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, PaidOutcomeTest,
+    ::testing::Values(PaidCase{"Success", EScriptedOutcome::Success, "Success", 500},
+                      PaidCase{"Cancelled", EScriptedOutcome::Cancelled, "Failure", 0},
+                      PaidCase{"Failed", EScriptedOutcome::Failed, "Failure", 0},
+                      PaidCase{"PendingThenApproved", EScriptedOutcome::PendingApproved, "Success", 500},
+                      PaidCase{"PendingThenDeclined", EScriptedOutcome::PendingDeclined, "Failure", 0}),
+    [](const auto& testCase) { return std::string(testCase.param.name); });
+
+TEST(PaidPurchaserTest, ASecondPurchaseWhileOneRunsFailsAndGivesNothing) {
+    Project world;
+    world.store.Buy(ProductId("Gold"), world.Record());
+    world.store.Buy(ProductId("Product.Subscription.Default"), world.Record());
+    world.Frames(5);
+    EXPECT_EQ(world.answers, (Strings{"Product.Subscription.Default Failure", "Gold Success"}));
+    EXPECT_EQ(world.inventory.Count("Currency.Coins"), 500);
+    EXPECT_FALSE(world.shared.hasSubscriptions());
+}
+
+TEST(PaidPurchaserTest, ASubscriptionEntersTheListOnce) {
+    Project world;
+    world.store.Buy(ProductId("Product.Subscription.Default"), world.Record());
+    world.Frames(5);
+    ASSERT_TRUE(world.shared.hasSubscriptions());
+    EXPECT_EQ(world.shared.subscriptions().List, Strings{"Subscription.Default"});
+    // Owned now: the store answers AlreadyOwned and the list stays as it is.
+    world.store.Buy(ProductId("Product.Subscription.Default"), world.Record());
+    world.Frames(5);
+    EXPECT_EQ(world.answers, (Strings{"Product.Subscription.Default Success", "Product.Subscription.Default Failure"}));
+    EXPECT_EQ(world.shared.subscriptions().List, Strings{"Subscription.Default"});
+}
+
+TEST(PaidPurchaserTest, APaymentLeftUnfinishedByAStopIsGivenOnceAtTheNextStart) {
+    Project world;
+    // A stop after the payment, before the grant: the purchaser never hears the answer.
+    world.paid.Dispose();
+    Platform::Billing::BillingClient first(world.billingStore, world.time);
+    first.Initialize({{"gold", Platform::Billing::EProductType::Consumable}});
+    first.Purchase("gold", [](const Platform::Billing::PurchaseAnswer&) {});
+    for (int i = 0; i < 5; ++i) {
+        world.time.BeginFrame(1.0 / 30.0);
+        first.Update();
+    }
+    ASSERT_EQ(world.billingStore.Unfinished().size(), 1u);
+    const std::string transaction = world.billingStore.Unfinished()[0].Id;
+    EXPECT_EQ(world.inventory.Count("Currency.Coins"), 0);
+
+    // The next start: a new billing over the same store, and the purchaser initialized over it.
+    Platform::Billing::BillingClient second(world.billingStore, world.time);
+    TradeImplementation::PaidPurchaser restarted{second,          world.catalogue.skus, world.catalogue.paid,
+                                                 world.outcome,   world.shared,         world.cohort,
+                                                 world.analytics, world.saves};
+    restarted.Initialize();
+    for (int i = 0; i < 5; ++i) {
+        world.time.BeginFrame(1.0 / 30.0);
+        second.Update();
+    }
+    EXPECT_EQ(world.inventory.Count("Currency.Coins"), 500);
+    EXPECT_EQ(world.saves.forced, 1);
+    EXPECT_TRUE(world.billingStore.Unfinished().empty());
+    // Delivered again by a faulty store: the billing refuses it, nothing is given twice.
+    world.billingStore.SendAgain(transaction);
+    for (int i = 0; i < 5; ++i) {
+        world.time.BeginFrame(1.0 / 30.0);
+        second.Update();
+    }
+    EXPECT_EQ(world.inventory.Count("Currency.Coins"), 500);
+    restarted.Dispose();
+}
+
+} // namespace
