@@ -13,6 +13,7 @@
 #include "combat/projectiles/ProjectileDatabase.h"
 #include "combat/weapons/WeaponSettings.h"
 #include "composition/ASettingsAssetInstaller.h"
+#include "creatures/NoiseSourcesDatabase.h"
 #include "creatures/motion/RootMotionSystems.h"
 #include "creatures/sound/SoundDatabaseAsset.h"
 #include "creatures/views/animation/AnimationsDatabase.h"
@@ -64,6 +65,8 @@ struct ProjectContent {
     std::shared_ptr<::Aliases::AliasConfig> AliasConfig;
     // "sound/sounds.json": the sound tables.
     std::shared_ptr<Ecs::Sound::SoundDatabaseAsset> Sound;
+    // "sound/noise_sources.json": the noises weapons and tools make, which creatures hear.
+    std::shared_ptr<Ecs::Games::NoiseSourcesDatabase> NoiseSources;
     // "ui/ui_prefabs.json": the gameplay and map scenes' interface asset, with the icons by name.
     std::shared_ptr<Ecs::UiPrefabs> UiPrefabs;
     std::shared_ptr<Ecs::Fsm::FsmBlueprintsDatabase> FsmBlueprints;
@@ -132,6 +135,8 @@ struct ProjectContent {
         const std::filesystem::path sounds = content / "sound" / Ecs::Sound::SoundDatabaseAsset::FileName;
         loaded.Sound =
             Ecs::Sound::SoundDatabaseAsset::Read(::Databases::Content::ReadFile(sounds), sounds.generic_string());
+        loaded.NoiseSources =
+            Ecs::Games::NoiseSourcesDatabase::Load(content / "sound" / Ecs::Games::NoiseSourcesDatabase::FileName);
         loaded.Projectiles =
             Ecs::Combat::ProjectileDatabase::Load(content / "combat" / Ecs::Combat::ProjectileDatabase::FileName);
         loaded.Styles = Ui::Styles::StyleConfig::Load(content / "ui" / Ui::Styles::StyleConfig::FileName);
@@ -198,6 +203,7 @@ struct ProjectContent {
         prefabs.Set("_projectile", Projectiles);
         prefabs.Set("_styleConfig", Styles);
         prefabs.Set("_playTimeRewards", PlayTimeRewards);
+        prefabs.Set("_noiseSources", NoiseSources);
         prefabs.Set("_tutorialSteps", TutorialSteps);
         prefabs.Set("_stations", Stations);
     }

@@ -7,6 +7,7 @@
 #include "creatures/CreatureSettings.h"
 #include "creatures/GameListenerSystems.h"
 #include "creatures/IWeaponChangeHelper.h"
+#include "creatures/NoiseSourcesDatabase.h"
 #include "creatures/sound/SoundDatabaseAsset.h"
 #include "creatures/sound/WindowSounds.h"
 
@@ -30,6 +31,8 @@ VARNHOLT_INSTALLABLE("OnClothesChangedGameSystem", Ecs::Games::OnClothesChangedG
 
 // The sound configuration asset and the window sound table over it.
 VARNHOLT_INSTALLABLE("SoundDatabaseAsset", Ecs::Sound::SoundDatabaseAsset);
+// The noise-source table the weapons and tools make their noises from.
+VARNHOLT_INSTALLABLE("NoiseSourcesDatabase", Ecs::Games::NoiseSourcesDatabase);
 VARNHOLT_INSTALLABLE("WindowSounds", Ecs::Sound::WindowSounds);
 VARNHOLT_INSTALLABLE("WeaponChangeHelper", Ecs::Games::WeaponChangeHelper);
 VARNHOLT_INSTALLABLE("HotkeysProcessor", Ecs::Games::HotkeysProcessor);

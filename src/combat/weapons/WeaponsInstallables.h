@@ -25,5 +25,6 @@ VARNHOLT_INSTALLABLE("IkWeaponEventsProcessor", Ecs::Games::Weapons::IkWeaponEve
 VARNHOLT_INSTALLABLE("AgentApplyAnimationEventsSystem", Ecs::Games::Weapons::AgentApplyAnimationEventsSystem);
 VARNHOLT_INSTALLABLE("AgentPassAnimationExecuteEventToStateSystem",
                      Ecs::Games::Weapons::AgentPassAnimationExecuteEventToStateSystem);
+VARNHOLT_INSTALLABLE("WeaponAnimations", Ecs::Games::Weapons::WeaponAnimations);
 VARNHOLT_INSTALLABLE("Ui.Controls.SwitchWeaponSettings", Ui::Controls::SwitchWeaponSettings);
 VARNHOLT_INSTALLABLE("ItemSounds", Ecs::Sound::ItemSounds);

@@ -8,6 +8,7 @@
 #include "commands/listeners/Tools.h"
 #include "composition/catalog/Installable.h"
 
+VARNHOLT_INSTALLABLE("AttackWithMagazineListener", Ecs::Handlers::AttackWithMagazineListener);
 VARNHOLT_INSTALLABLE("UnlockWithoutToolListener", Ecs::Handlers::UnlockWithoutToolListener);
 VARNHOLT_INSTALLABLE("StructureAnimationListener", Ecs::Handlers::StructureAnimationListener);
 VARNHOLT_INSTALLABLE("ChangeColorPlayerGoToExitButtonStateListener",

@@ -4,8 +4,10 @@
 // project container, the shipped scenes and templates, and the container host. The new player's
 // location is marked to load at once.
 
+#include "creatures/views/GameTemplates.h"
 #include "ecs/Scene/SceneContext.h"
 #include "ecs/Scene/SceneEntity.h"
+#include "platform/anim/AnimationTable.h"
 #include "platform/core/Exception.h"
 #include "startup/project/ContainerHost.h"
 #include "support/startup/ProjectFixture.h"
@@ -14,6 +16,7 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <memory>
 #include <string>
 
 namespace Support::Startup {
@@ -23,13 +26,22 @@ struct BootedProject : ::testing::Test {
     // `before` prepares the engine (its preferences, its data folder) before anything starts.
     // `make` makes the installers of the locations' kinds, template records and chapters.
     // `populate` fills the location scenes as they load (their plans, say).
+    // `animatedPlayer`: the player's model plays the content's clips, as the game's does.
     explicit BootedProject(const std::function<void(StartupEngine&)>& before,
                            const Ecs::Scenes::LocationInstallerMaker& make = Ecs::Scenes::MakeLocationInstaller,
-                           const Ecs::Scenes::LocationPopulator& populate = {}) {
+                           const Ecs::Scenes::LocationPopulator& populate = {}, bool animatedPlayer = false) {
         before(engine);
         // The start scene's loader hands the template over; here it is given directly.
         containers.SetProjectTemplate(ProjectTemplate(engine));
-        RegisterScenesFromContent(engine, make, populate);
+        if (animatedPlayer) {
+            const Ecs::Views::PlayerAnimation animation{
+                engine.animations, engine.scheduler,
+                std::make_shared<const Platform::Anim::AnimationTable>(Platform::Anim::AnimationTable::LoadFile(
+                    (ScenesContentFolder() / "animation" / "clips.json").generic_string()))};
+            RegisterScenesFromContent(engine, make, populate, &animation);
+        } else {
+            RegisterScenesFromContent(engine, make, populate);
+        }
         engine.assets.RegisterScene("Boot", {Ecs::Bootstrap::SceneInstallers{}, nullptr});
         engine.assets.LoadSceneAsync("Boot", Platform::Engine::ELoadSceneMode::Single);
         engine.loop.RunFrames(3);

@@ -43,14 +43,14 @@ SettingsAssetsFromContent(const Ecs::Bootstrap::ProjectContent& project) {
 // Registers the shipped manager and location scenes with the engine's asset system; `make` makes
 // the installers the locations name, and `populate`, when given, fills the location scenes. The
 // manager scenes' interface asset and the scenes' settings assets come from content, as the game ships them.
-inline void
-RegisterScenesFromContent(StartupEngine& engine,
-                          const Ecs::Scenes::LocationInstallerMaker& make = Ecs::Scenes::MakeLocationInstaller,
-                          const Ecs::Scenes::LocationPopulator& populate = {}) {
+// Given the player's animation, the player's view gets its animated model, as the game's does.
+inline void RegisterScenesFromContent(
+    StartupEngine& engine, const Ecs::Scenes::LocationInstallerMaker& make = Ecs::Scenes::MakeLocationInstaller,
+    const Ecs::Scenes::LocationPopulator& populate = {}, const Ecs::Views::PlayerAnimation* playerAnimation = nullptr) {
     const auto project = Ecs::Bootstrap::ProjectContent::Load(ScenesContentFolder());
     Ecs::Scenes::SceneRegistration::Register(
         engine.assets, Ecs::Scenes::SceneRegistration::Load(ScenesContentFolder() / "scenes" / "scenes.json"),
-        SceneListFromContent(), make, populate, nullptr, {project.UiPrefabs},
+        SceneListFromContent(), make, populate, playerAnimation, {project.UiPrefabs},
         [settings = SettingsAssetsFromContent(project)](std::string_view id) { return settings->Make(id); });
 }
 
