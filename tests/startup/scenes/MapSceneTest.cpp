@@ -19,9 +19,7 @@
 #include "ecs/keys/Audio/IAudioButtonBehaviour.h"
 #include "items/entities/clothes/ClothChangeSystems.h"
 #include "items/entities/containers/ContainerUpkeepSystems.h"
-#include "items/entities/containers/EntityContainersDatabase.h"
 #include "items/entities/storage/StorageSystems.h"
-#include "items/storekeeper/ContainerManipulator.h"
 #include "persistence/saves/SaveEnabler.h"
 #include "platform/ecs/Systems.h"
 #include "services/localization/LocalizedBehaviours.h"
@@ -104,11 +102,10 @@ TEST_F(MapScene, BindsTheHelpersThenTheMapCompositionThenTheRunner) {
                                       std::string(TypeName<Imra::SimpleUi::UiViewFactory>()),
                                       std::string(TypeName<Zelk::PoolFactoryProcessor>()),
                                       std::string(TypeName<Imra::SimpleUi::UiFilterManager>()),
-                                      std::string(TypeName<Zelk::Storekeeper::EntityContainersDatabase>()),
-                                      std::string(TypeName<Zelk::Storekeeper::ContainerManipulator>()),
                                       std::string(TypeName<TradeImplementation::TradeInventorySceneListener>())};
-    // After the map's window helpers, the container store and the trade inventory's listener comes the composition; the
-    // scenario installer after it is not built yet, so the runner follows.
+    // After the map's window helpers and the trade inventory's listener comes the composition; the scenario
+    // installer after it is not built yet, so the runner follows. The item layer's installer, a settings asset
+    // of the scene, joins after the runner's binding.
     for (const std::string& name : CompositionTests::BoundClasses(Ecs::MapInstallerManifest())) {
         expected.push_back(name);
     }
@@ -118,7 +115,7 @@ TEST_F(MapScene, BindsTheHelpersThenTheMapCompositionThenTheRunner) {
     const auto from = std::find(dumped.begin(), dumped.end(), expected.front());
     ASSERT_GE(dumped.end() - from, static_cast<std::ptrdiff_t>(expected.size()));
     EXPECT_EQ(std::vector<std::string>(from, from + static_cast<std::ptrdiff_t>(expected.size())), expected);
-    EXPECT_EQ(expected[10], TypeName<Saves::SaveEnabler>());
+    EXPECT_EQ(expected[8], TypeName<Saves::SaveEnabler>());
 }
 
 TEST_F(MapScene, TheRunnerRunsTheBoundSystemsInListOrder) {
