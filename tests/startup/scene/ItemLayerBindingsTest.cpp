@@ -2,6 +2,9 @@
 // the storekeeper installer, so the item builders and use providers stand in the binding order, the
 // scene has its own item tables, and the map creates no items.
 
+// First: the state machines' readers it brings in name the game's Databases, which Ecs::Databases would hide.
+#include "support/startup/BootedProject.h"
+
 #include "composition/ManifestReading.h"
 #include "composition/StorekeeperEcsInstaller.h"
 #include "ecs/Items/ItemsEntity.h"
@@ -17,7 +20,6 @@
 #include "platform/core/Exception.h"
 #include "platform/core/TypeText.h"
 #include "platform/di/TypeName.h"
-#include "support/startup/BootedProject.h"
 
 #include <gtest/gtest.h>
 

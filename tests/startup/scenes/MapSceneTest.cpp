@@ -17,6 +17,7 @@
 #include "ecs/Game/GameContext.h"
 #include "ecs/Game/GameEntity.h"
 #include "ecs/keys/Audio/IAudioButtonBehaviour.h"
+#include "items/entities/cells/ItemsCleanerSystem.h"
 #include "items/entities/clothes/ClothChangeSystems.h"
 #include "items/entities/containers/ContainerUpkeepSystems.h"
 #include "items/entities/storage/StorageSystems.h"
@@ -127,16 +128,14 @@ TEST_F(MapScene, TheRunnerRunsTheBoundSystemsInListOrder) {
         &map->Resolve<Tarvesk::Windows::WindowsInitializer>(),
         &map->Resolve<Tarvesk::Windows::WindowChangeControllerSystem>(),
         &map->Resolve<Tarvesk::Windows::PrebuildWindowsInitializer>(),
-        &map->Resolve<Ecs::Views::InstantiateGameSystem>(),
-        &map->Resolve<Ecs::Duderos::SceneUiElementViewSystem>(),
+        &map->Resolve<Ecs::Views::InstantiateGameSystem>(), &map->Resolve<Ecs::Duderos::SceneUiElementViewSystem>(),
         &map->Resolve<Ecs::Games::Agents::PositionTransformSystem>(),
         &map->Resolve<Ecs::Games::Agents::RotationTransformSystem>(),
         &map->Resolve<Ecs::Storekeeper::ResizeContainerSystem>(),
         &map->Resolve<Ecs::Duderos::OnLocalizationFormatChangedDuderoSystem>(),
         &map->Resolve<Ecs::Duderos::OnLocalizationKeyChangedDuderoSystem>(),
         &map->Resolve<Ecs::Storekeeper::OnStorageChangedSystem>(),
-        &map->Resolve<TradeImplementation::ResetCohortSystem>(),
-        &map->Resolve<Ecs::Views::CameraFollowSystem>(),
+        &map->Resolve<TradeImplementation::ResetCohortSystem>(), &map->Resolve<Ecs::Views::CameraFollowSystem>(),
         &map->Resolve<Ecs::Games::GameReparentSystem>(),
         &map->Resolve<Ecs::Games::UpdateGameComponentsAfterInitializePrefabSystem>(),
         &map->Resolve<Ecs::Duderos::DuderoJointTypeSelectSystem>(),
@@ -151,8 +150,7 @@ TEST_F(MapScene, TheRunnerRunsTheBoundSystemsInListOrder) {
         &map->Resolve<Ecs::Duderos::OnLabelChangedDuderoSystem>(),
         &map->Resolve<Ecs::Duderos::OnInteractableChangedDuderoSystem>(),
         &map->Resolve<Ecs::Duderos::OnIntRangeChangedDuderoSystem>(),
-        &map->Resolve<Ecs::Duderos::OnIndexChangedDuderoSystem>(),
-        &map->Resolve<Ecs::Combat::OnCompleteCombatSystem>(),
+        &map->Resolve<Ecs::Duderos::OnIndexChangedDuderoSystem>(), &map->Resolve<Ecs::Combat::OnCompleteCombatSystem>(),
         &map->Resolve<Ecs::Duderos::OnActiveChangedDuderoSystem>(),
         &map->Resolve<Ecs::Duderos::OnBooleanChangedDuderoSystem>(),
         &map->Resolve<Ecs::Duderos::OnFloatChangedDuderoSystem>(),
@@ -188,9 +186,12 @@ TEST_F(MapScene, TheRunnerRunsTheBoundSystemsInListOrder) {
         &map->Resolve<Ecs::Duderos::OnLocalizationValueChangedDuderoSystem>(),
         &map->Resolve<Ecs::Duderos::OnIconIdChangedDuderoSystem>(),
         &map->Resolve<Ecs::Duderos::OnGradeChangedDuderoSystem>(),
-        &map->Resolve<Ecs::Duderos::OnIconChangedDuderoSystem>(),
-        &map->Resolve<Ecs::Games::GameDestroyedSystem>()};
-    EXPECT_EQ(systems, named);
+        &map->Resolve<Ecs::Duderos::OnIconChangedDuderoSystem>(), &map->Resolve<Ecs::Games::GameDestroyedSystem>(),
+        // The item layer's installer, a settings asset of the scene, runs after the map's.
+        &map->Resolve<Ecs::Storekeeper::OnContainerRefreshSystem>()};
+    ASSERT_EQ(systems.size(), named.size() + 1);
+    EXPECT_EQ(std::vector<Platform::Ecs::ISystem*>(systems.begin(), systems.end() - 1), named);
+    EXPECT_NE(dynamic_cast<Ecs::Storekeeper::ItemsCleanerSystem*>(systems.back()), nullptr);
     // The view binding the composition bound ran: the main camera the helpers made got its view.
     EXPECT_TRUE(Shown(map->Resolve<GameContext>()));
     EXPECT_EQ(containers.ExitCode(), 0);
