@@ -11,7 +11,6 @@
 #include "composition/ProjectContent.h"
 #include "composition/ProjectEcsInstaller.h"
 #include "composition/ProjectInstaller.h"
-#include "composition/ProjectItemsInstaller.h"
 #include "composition/ProjectPrefabsInstaller.h"
 #include "composition/ProjectSettingsInstaller.h"
 #include "composition/SceneRegistration.h"
@@ -107,7 +106,7 @@ private:
         auto projectTemplate =
             std::make_shared<Platform::Di::ProjectTemplate>(std::string(Zelk::LoadSceneBehaviour::ProjectTemplateKey));
         // In the template's order: the engine, the project's entity world, the project services, the
-        // configuration assets, the store's catalogue and inventory, the item table and the aliases, the
+        // configuration assets, the store's catalogue, inventory and item tables, the aliases, the
         // legacy store's settings, the state machines' dependencies and the action sets, then scene
         // loading with the splash screen, which outlive every location in the project container, whose
         // runner ticks every frame.
@@ -127,9 +126,7 @@ private:
         auto trade = std::make_shared<Ecs::TradeInstaller>();
         content.Project.FillTrade(*trade);
         projectTemplate->Add(std::move(trade));
-        // The item table the item aliases are made from, then the alias maps, poured when the
-        // project's services initialize.
-        projectTemplate->Add(std::make_shared<ProjectItemsInstaller>(content.Project.Inventory));
+        // The alias maps over the store's item table, poured when the project's services initialize.
         projectTemplate->Add(std::make_shared<Aliases::AliasInstaller>());
         projectTemplate->Add(content.Project.LegacyStore);
         projectTemplate->Add(content.Project.FsmDependencies);

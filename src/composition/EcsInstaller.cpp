@@ -10,10 +10,6 @@
 #include "core/views/ParentProvider.h"
 #include "economy/store/inventory/TradeInventorySceneListener.h"
 #include "ecs/ContextsInstaller.h"
-#include "items/entities/containers/EntityContainersDatabase.h"
-#include "items/entities/containers/EntityContainersFactory.h"
-#include "items/storekeeper/ContainerManipulator.h"
-#include "items/storekeeper/IdGenerators.h"
 #include "platform/engine/Application.h"
 #include "platform/engine/SceneHost.h"
 #include "startup/MainBootstrap.h"
@@ -59,13 +55,6 @@ namespace Ecs::Installers {
 
 namespace {
 
-// The library's view of the container entities, which the resize processor compacts through,
-// until the item layer's own installer binds them with the rest of it.
-void BindContainerStore(Platform::Di::Container& container) {
-    container.Bind<Zelk::Storekeeper::EntityContainersDatabase>();
-    container.Bind<Zelk::Storekeeper::ContainerManipulator>();
-}
-
 // The scene's storage change system hears its own container's listeners only; this one hands the
 // trade-count changes to the project's trade inventory, which writes them.
 void BindTradeInventoryListener(Platform::Di::Container& container) {
@@ -77,13 +66,6 @@ void BindTradeInventoryListener(Platform::Di::Container& container) {
 void GameplayEcsInstaller::InstallSystems(Platform::Di::Container& container, bool) {
     BindHelpers(container);
     TurnOffVerticalSync(container);
-    // The scene's item containers, until the item layer's own installer binds them with the rest of it.
-    container.Bind<Zelk::Storekeeper::ContainerIdGenerator>().InterfacesOnly();
-    container.Bind<Zelk::Storekeeper::CellIdGenerator>().InterfacesOnly();
-    container.Bind<Zelk::Storekeeper::CellsDatabase>();
-    container.Bind<Zelk::Storekeeper::CellEntityFactory>();
-    container.Bind<Zelk::Storekeeper::StorekeeperContainerFactory>();
-    BindContainerStore(container);
     BindTradeInventoryListener(container);
     GameplayInstaller::Install(container);
     AuraInstaller::Install(container);
@@ -97,7 +79,6 @@ void MapEcsInstaller::InstallSystems(Platform::Di::Container& container, bool) {
     Imra::SimpleUi::UiBindExtensions::BindUiSignals(container, Imra::SimpleUi::EWindowLayer::Local);
     container.Bind<Imra::SimpleUi::UiFilterManager>();
     TurnOffVerticalSync(container);
-    BindContainerStore(container);
     BindTradeInventoryListener(container);
     MapInstaller::Install(container);
     // The scenario installer joins here once the scenario feature exists.

@@ -228,6 +228,7 @@ Scenes::NamedAssets GameContent::SettingsAssetsOf(const ProjectContent& project)
     return {
         {"ItemIcons", Scenes::Named(project.ItemIcons)},
         {"Locations", Scenes::Named(project.Locations)},
+        {"Inventory", Scenes::Named(project.Inventory)},
     };
 }
 

@@ -40,6 +40,7 @@
 #include "ecs/EcsInstallables.h"
 #include "items/configuration/ItemConfigurationInstallables.h"
 #include "items/entities/ItemsEntitiesInstallables.h"
+#include "items/use/ItemUseInstallables.h"
 #include "persistence/PersistenceInstallables.h"
 #include "persistence/saves/SavesInstallables.h"
 #include "persistence/saves/location/cycle/LocationCycleInstallables.h"

@@ -13,6 +13,7 @@
 #include "composition/PopupUiPrefabsInstaller.h"
 #include "composition/RaidUiPrefabsInstaller.h"
 #include "composition/RegularUiPrefabsInstaller.h"
+#include "composition/StorekeeperEcsInstaller.h"
 #include "platform/core/Exception.h"
 #include "platform/engine/AssetReference.h"
 #include "platform/engine/SceneObject.h"
@@ -55,6 +56,7 @@ const std::vector<InstallerKind>& Kinds() {
         Kind<RegularUiPrefabsInstaller>("RegularUiPrefabsInstaller"),
         Kind<DebugUiPrefabsInstaller>("DebugUiPrefabsInstaller"),
         Kind<ComicsUiPrefabInstaller>("ComicsUiPrefabInstaller"),
+        Kind<StorekeeperEcsInstaller>("StorekeeperEcsInstaller"),
     };
     return kinds;
 }

@@ -5,6 +5,7 @@
 // The composition includes this file into its registry (composition/InstallableClasses.h).
 
 #include "composition/catalog/Installable.h"
+#include "world/stations/databases/BlueprintDatabase.h"
 #include "world/stations/databases/StationsDatabase.h"
 #include "world/stations/factory/StationFactorySystems.h"
 #include "world/stations/queue/StationQueueSystems.h"
@@ -27,3 +28,4 @@ VARNHOLT_INSTALLABLE("StationUpgradeStatisticsSystem", Stations::StationUpgradeS
 VARNHOLT_INSTALLABLE("OnStationLevelChangedStructureSystem", Stations::OnStationLevelChangedStructureSystem);
 VARNHOLT_INSTALLABLE("UpgradeEventSystem", Stations::UpgradeEventSystem);
 VARNHOLT_INSTALLABLE("QuestBuildStationBlocker", Stations::QuestBuildStationBlocker);
+VARNHOLT_INSTALLABLE("BlueprintDatabase", Blueprints::BlueprintDatabase);

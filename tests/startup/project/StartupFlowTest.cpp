@@ -3,6 +3,7 @@
 // gameplay scene's container is built from content. Both runners tick.
 
 #include "composition/EcsInstaller.h"
+#include "composition/StorekeeperEcsInstaller.h"
 #include "core/views/DefaultParentBehaviour.h"
 #include "creatures/views/GameTemplates.h"
 #include "ecs/ContextProviders.h"
@@ -27,6 +28,14 @@
 
 namespace {
 
+// The item layer as the shipped manager scenes place it, over the shipped item tables.
+std::shared_ptr<Ecs::StorekeeperEcsInstaller> ItemLayer() {
+    auto installer = std::make_shared<Ecs::StorekeeperEcsInstaller>();
+    installer->Set("_inventoryDatabase",
+                   Ecs::Bootstrap::ProjectContent::Load(Support::Startup::ContentFolder()).Inventory);
+    return installer;
+}
+
 using Support::Startup::FrameProbe;
 using Support::Startup::ProbeInstaller;
 
@@ -41,7 +50,7 @@ struct StartupFlow : ::testing::Test {
         engine.assets.RegisterScene("Main",
                                     {Ecs::Bootstrap::SceneInstallers{
                                          {std::make_shared<Ecs::Installers::GameplayEcsInstaller>("Gameplay"),
-                                          std::make_shared<Ecs::Installers::UiInstaller>(),
+                                          std::make_shared<Ecs::Installers::UiInstaller>(), ItemLayer(),
                                           std::make_shared<Ecs::PrefabRecordList>(Ecs::Views::GameTemplateRecords()),
                                           std::make_shared<ProbeInstaller>(sceneProbe)}},
                                      nullptr});
@@ -160,7 +169,7 @@ TEST_F(StartupFlow, TheMapComicsAndCharacterKindsBuildTheirSceneContainers) {
         bool camera;
         bool windowHelpers; // the pool factory and the local window layer's signals
     } kinds[] = {
-        {"Map", {std::make_shared<MapEcsInstaller>("Map"), templates()}, true, true},
+        {"Map", {std::make_shared<MapEcsInstaller>("Map"), ItemLayer(), templates()}, true, true},
         {"Comics",
          {std::make_shared<ComicsEcsInstaller>("Comics"), std::make_shared<ComicsUiInstaller>()},
          false,

@@ -172,6 +172,7 @@ TEST_F(PlayerBody, TheDoublesObjectTreeGoesOnItsLayer) {
 struct FakeWeapons final : G::IWeaponChangeHelper {
     bool Has(Ecs::Shared::EWeaponType type) const override { return type == owned; }
     void SwitchToOther(Ecs::Shared::EWeaponType type) override { switched.push_back(type); }
+    void SwitchToOther(GameEntity& /*agent*/, Ecs::Shared::EWeaponType type) override { switched.push_back(type); }
     Ecs::Shared::EWeaponType owned = Ecs::Shared::EWeaponType::None;
     std::vector<Ecs::Shared::EWeaponType> switched;
 };

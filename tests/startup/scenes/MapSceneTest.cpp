@@ -17,11 +17,10 @@
 #include "ecs/Game/GameContext.h"
 #include "ecs/Game/GameEntity.h"
 #include "ecs/keys/Audio/IAudioButtonBehaviour.h"
+#include "items/entities/cells/ItemsCleanerSystem.h"
 #include "items/entities/clothes/ClothChangeSystems.h"
 #include "items/entities/containers/ContainerUpkeepSystems.h"
-#include "items/entities/containers/EntityContainersDatabase.h"
 #include "items/entities/storage/StorageSystems.h"
-#include "items/storekeeper/ContainerManipulator.h"
 #include "persistence/saves/SaveEnabler.h"
 #include "platform/ecs/Systems.h"
 #include "services/localization/LocalizedBehaviours.h"
@@ -104,11 +103,10 @@ TEST_F(MapScene, BindsTheHelpersThenTheMapCompositionThenTheRunner) {
                                       std::string(TypeName<Imra::SimpleUi::UiViewFactory>()),
                                       std::string(TypeName<Zelk::PoolFactoryProcessor>()),
                                       std::string(TypeName<Imra::SimpleUi::UiFilterManager>()),
-                                      std::string(TypeName<Zelk::Storekeeper::EntityContainersDatabase>()),
-                                      std::string(TypeName<Zelk::Storekeeper::ContainerManipulator>()),
                                       std::string(TypeName<TradeImplementation::TradeInventorySceneListener>())};
-    // After the map's window helpers, the container store and the trade inventory's listener comes the composition; the
-    // scenario installer after it is not built yet, so the runner follows.
+    // After the map's window helpers and the trade inventory's listener comes the composition; the scenario
+    // installer after it is not built yet, so the runner follows. The item layer's installer, a settings asset
+    // of the scene, joins after the runner's binding.
     for (const std::string& name : CompositionTests::BoundClasses(Ecs::MapInstallerManifest())) {
         expected.push_back(name);
     }
@@ -118,7 +116,7 @@ TEST_F(MapScene, BindsTheHelpersThenTheMapCompositionThenTheRunner) {
     const auto from = std::find(dumped.begin(), dumped.end(), expected.front());
     ASSERT_GE(dumped.end() - from, static_cast<std::ptrdiff_t>(expected.size()));
     EXPECT_EQ(std::vector<std::string>(from, from + static_cast<std::ptrdiff_t>(expected.size())), expected);
-    EXPECT_EQ(expected[10], TypeName<Saves::SaveEnabler>());
+    EXPECT_EQ(expected[8], TypeName<Saves::SaveEnabler>());
 }
 
 TEST_F(MapScene, TheRunnerRunsTheBoundSystemsInListOrder) {
@@ -130,16 +128,14 @@ TEST_F(MapScene, TheRunnerRunsTheBoundSystemsInListOrder) {
         &map->Resolve<Tarvesk::Windows::WindowsInitializer>(),
         &map->Resolve<Tarvesk::Windows::WindowChangeControllerSystem>(),
         &map->Resolve<Tarvesk::Windows::PrebuildWindowsInitializer>(),
-        &map->Resolve<Ecs::Views::InstantiateGameSystem>(),
-        &map->Resolve<Ecs::Duderos::SceneUiElementViewSystem>(),
+        &map->Resolve<Ecs::Views::InstantiateGameSystem>(), &map->Resolve<Ecs::Duderos::SceneUiElementViewSystem>(),
         &map->Resolve<Ecs::Games::Agents::PositionTransformSystem>(),
         &map->Resolve<Ecs::Games::Agents::RotationTransformSystem>(),
         &map->Resolve<Ecs::Storekeeper::ResizeContainerSystem>(),
         &map->Resolve<Ecs::Duderos::OnLocalizationFormatChangedDuderoSystem>(),
         &map->Resolve<Ecs::Duderos::OnLocalizationKeyChangedDuderoSystem>(),
         &map->Resolve<Ecs::Storekeeper::OnStorageChangedSystem>(),
-        &map->Resolve<TradeImplementation::ResetCohortSystem>(),
-        &map->Resolve<Ecs::Views::CameraFollowSystem>(),
+        &map->Resolve<TradeImplementation::ResetCohortSystem>(), &map->Resolve<Ecs::Views::CameraFollowSystem>(),
         &map->Resolve<Ecs::Games::GameReparentSystem>(),
         &map->Resolve<Ecs::Games::UpdateGameComponentsAfterInitializePrefabSystem>(),
         &map->Resolve<Ecs::Duderos::DuderoJointTypeSelectSystem>(),
@@ -154,8 +150,7 @@ TEST_F(MapScene, TheRunnerRunsTheBoundSystemsInListOrder) {
         &map->Resolve<Ecs::Duderos::OnLabelChangedDuderoSystem>(),
         &map->Resolve<Ecs::Duderos::OnInteractableChangedDuderoSystem>(),
         &map->Resolve<Ecs::Duderos::OnIntRangeChangedDuderoSystem>(),
-        &map->Resolve<Ecs::Duderos::OnIndexChangedDuderoSystem>(),
-        &map->Resolve<Ecs::Combat::OnCompleteCombatSystem>(),
+        &map->Resolve<Ecs::Duderos::OnIndexChangedDuderoSystem>(), &map->Resolve<Ecs::Combat::OnCompleteCombatSystem>(),
         &map->Resolve<Ecs::Duderos::OnActiveChangedDuderoSystem>(),
         &map->Resolve<Ecs::Duderos::OnBooleanChangedDuderoSystem>(),
         &map->Resolve<Ecs::Duderos::OnFloatChangedDuderoSystem>(),
@@ -191,9 +186,12 @@ TEST_F(MapScene, TheRunnerRunsTheBoundSystemsInListOrder) {
         &map->Resolve<Ecs::Duderos::OnLocalizationValueChangedDuderoSystem>(),
         &map->Resolve<Ecs::Duderos::OnIconIdChangedDuderoSystem>(),
         &map->Resolve<Ecs::Duderos::OnGradeChangedDuderoSystem>(),
-        &map->Resolve<Ecs::Duderos::OnIconChangedDuderoSystem>(),
-        &map->Resolve<Ecs::Games::GameDestroyedSystem>()};
-    EXPECT_EQ(systems, named);
+        &map->Resolve<Ecs::Duderos::OnIconChangedDuderoSystem>(), &map->Resolve<Ecs::Games::GameDestroyedSystem>(),
+        // The item layer's installer, a settings asset of the scene, runs after the map's.
+        &map->Resolve<Ecs::Storekeeper::OnContainerRefreshSystem>()};
+    ASSERT_EQ(systems.size(), named.size() + 1);
+    EXPECT_EQ(std::vector<Platform::Ecs::ISystem*>(systems.begin(), systems.end() - 1), named);
+    EXPECT_NE(dynamic_cast<Ecs::Storekeeper::ItemsCleanerSystem*>(systems.back()), nullptr);
     // The view binding the composition bound ran: the main camera the helpers made got its view.
     EXPECT_TRUE(Shown(map->Resolve<GameContext>()));
     EXPECT_EQ(containers.ExitCode(), 0);

@@ -158,8 +158,8 @@ TEST(SceneRegistration, TheShippedLocationsHaveTheirKindAndChapter) {
 TEST(SceneRegistration, TheShippedManagersAndLocationsNameTheirSettingsAssets) {
     const auto scenes = SceneRegistration::Load(std::filesystem::path(VARNHOLT_CONTENT_DIR) / "scenes" / "scenes.json");
     const std::map<std::string, std::vector<std::string>> expected{
-        {"Main", {"GameplayPrefabs", "GameplayUiPrefabs"}},
-        {"MapManager", {"MapPrefabs", "MapUiPrefabs"}},
+        {"Main", {"StorekeeperEcs", "GameplayPrefabs", "GameplayUiPrefabs"}},
+        {"MapManager", {"StorekeeperEcs", "MapPrefabs", "MapUiPrefabs"}},
         {"City", {"CityUiPrefabs"}},
         {"Base", {"BaseUiPrefabs"}},
         {"Forest", {"RegularUiPrefabs"}},

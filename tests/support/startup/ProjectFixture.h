@@ -6,7 +6,6 @@
 
 #include "composition/ContentLocalization.h"
 #include "composition/ProjectContent.h"
-#include "composition/ProjectItemsInstaller.h"
 #include "platform/di/ProjectTemplate.h"
 #include "platform/ecs/Systems.h"
 #include "services/aliases/AliasInstaller.h"
@@ -71,11 +70,6 @@ inline std::shared_ptr<StartupTest::TradeInstaller> TradeFromContent() {
     return trade;
 }
 
-inline std::shared_ptr<Ecs::Bootstrap::ProjectItemsInstaller> ProjectItemsFromContent() {
-    return std::make_shared<Ecs::Bootstrap::ProjectItemsInstaller>(
-        Ecs::Bootstrap::ProjectContent::Load(ContentFolder()).Inventory);
-}
-
 inline std::shared_ptr<Ecs::Upgrade::LegacyStoreSettings> LegacyStoreFromContent() {
     return Ecs::Bootstrap::ProjectContent::Load(ContentFolder()).LegacyStore;
 }
@@ -94,7 +88,6 @@ ProjectTemplate(StartupEngine& engine, std::shared_ptr<Platform::Di::IInstaller>
     projectTemplate->Add(ProjectPrefabsFromContent());
     projectTemplate->Add(ProjectSettingsFromContent());
     projectTemplate->Add(TradeFromContent());
-    projectTemplate->Add(ProjectItemsFromContent());
     projectTemplate->Add(std::make_shared<Aliases::AliasInstaller>());
     projectTemplate->Add(LegacyStoreFromContent());
     projectTemplate->Add(Ecs::Structures::ActionsDatabase::Load(ContentFolder() / "structures" /

@@ -1,0 +1,43 @@
+#pragma once
+
+#include "ecs/ContextProviders.h"
+#include "ecs/Game/GameFwd.h"
+#include "ecs/Storekeeper/StorekeeperContext.h"
+#include "items/entities/gearscore/IGearScoreCalculator.h"
+#include "items/storekeeper/EContainerType.h"
+#include "platform/di/Injection.h"
+#include "platform/ecs/ReactiveSystem.h"
+
+#include <vector>
+
+namespace Ecs::Storekeeper {
+
+// Keeps the player's best gear score ever reached: when one of the player's equipment containers
+// changes, the first cells of all the player's containers are scored and summed, and a sum above
+// the best so far becomes the new best, rounded up. The best never goes down.
+class UpdateMaxGearScoreSystem final : public Platform::Ecs::ReactiveSystem<StorekeeperEntity> {
+public:
+    using Injection =
+        Platform::Di::Injection<Platform::Di::Interfaces<Platform::Ecs::ISystem, Platform::Ecs::IReactiveSystem>,
+                                StorekeeperContext&, GameContext&, TradeImplementation::IGearScoreCalculator&,
+                                ::Shared::SharedContextProvider&>;
+
+    UpdateMaxGearScoreSystem(StorekeeperContext& storekeeper, GameContext& game,
+                             TradeImplementation::IGearScoreCalculator& calculator,
+                             ::Shared::SharedContextProvider& shared);
+
+    // The weapon slots and the clothes; None and Dropbox are not equipment either.
+    static bool IsEquipment(EContainerType type);
+
+protected:
+    bool Filter(StorekeeperEntity* entity) override;
+    void Execute(std::vector<StorekeeperEntity*>& entities) override;
+
+private:
+    StorekeeperContext& _storekeeper;
+    GameContext& _game;
+    TradeImplementation::IGearScoreCalculator& _calculator;
+    ::Shared::SharedContextProvider& _shared;
+};
+
+} // namespace Ecs::Storekeeper
