@@ -42,6 +42,7 @@
 #include "persistence/PersistenceInstallables.h"
 #include "persistence/saves/SavesInstallables.h"
 #include "persistence/saves/location/cycle/LocationCycleInstallables.h"
+#include "persistence/saves/player/PlayerSavesInstallables.h"
 #include "progression/quests/QuestInstallables.h"
 #include "services/aliases/AliasInstallables.h"
 #include "services/analytics/AnalyticsInstallables.h"

@@ -6,7 +6,6 @@
 #include "composition/catalog/Installable.h"
 #include "ecs/keys/Ecs/Duderos/Tutorial/TutorialStepsData.h"
 #include "ecs/keys/Ui/PlayTimeReward/PlayTimeRewardsDatabase.h"
-#include "persistence/saves/CohortSettingsStandIn.h"
 #include "persistence/saves/PlayerLoaderProcessor.h"
 #include "persistence/saves/PlayerSaveProcessor.h"
 #include "persistence/saves/SaveDataServiceProcessor.h"
@@ -25,8 +24,6 @@ VARNHOLT_INSTALLABLE("SaveDataServiceProcessor", Saves::SaveDataServiceProcessor
 VARNHOLT_INSTALLABLE("SaveSharedPlayerSystem", Saves::SaveSharedPlayerSystem);
 VARNHOLT_INSTALLABLE("SaveEnabler", Saves::SaveEnabler);
 VARNHOLT_INSTALLABLE("PlayerLoaderProcessor", Saves::PlayerLoaderProcessor);
-// The cohort rows the player loader needs, until the store's cohort table is bound in the project.
-VARNHOLT_INSTALLABLE("CohortSettingsStandIn", Saves::CohortSettingsStandIn);
 VARNHOLT_INSTALLABLE("PlayerSaveProcessor", Saves::PlayerSaveProcessor);
 VARNHOLT_INSTALLABLE("SettingsLoadProcessor", Saves::SettingsLoadProcessor);
 VARNHOLT_INSTALLABLE("SettingsSaveProcessor", Saves::SettingsSaveProcessor);

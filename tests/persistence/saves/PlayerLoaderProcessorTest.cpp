@@ -4,10 +4,10 @@
 #include "character/CharacterDatabase.h"
 #include "ecs/Shared/SharedContext.h"
 #include "ecs/Shared/SharedEntity.h"
-#include "persistence/saves/CohortSettingsStandIn.h"
 #include "persistence/saves/DropboxRewardSaves.h"
 #include "persistence/saves/PlayerSave.h"
 #include "support/core/StillClock.h"
+#include "support/economy/ThreeCohorts.h"
 #include "support/persistence/SaveFileFixture.h"
 
 #include <gtest/gtest.h>
@@ -43,7 +43,7 @@ struct PlayerLoader : ::testing::Test {
     SharedContext shared;
     std::unique_ptr<Ecs::Umpire::CharacterDatabase> characters = ShippedCharacters();
     CoreTests::StillClock clock;
-    Saves::CohortSettingsStandIn cohorts;
+    Support::Economy::ThreeCohorts cohorts;
     NoStartingInventory startingInventory;
     PlayerLoaderProcessor loader{*data, shared, *characters, clock, cohorts, startingInventory};
 

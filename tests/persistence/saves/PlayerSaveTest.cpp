@@ -5,12 +5,12 @@
 #include "character/CharacterDatabase.h"
 #include "ecs/Shared/SharedContext.h"
 #include "ecs/Shared/SharedEntity.h"
-#include "persistence/saves/CohortSettingsStandIn.h"
 #include "persistence/saves/PlayerLoaderProcessor.h"
 #include "persistence/saves/PlayerSaveProcessor.h"
 #include "platform/core/Exception.h"
 #include "platform/core/LogSink.h"
 #include "support/core/StillClock.h"
+#include "support/economy/ThreeCohorts.h"
 #include "support/persistence/Bytes.h"
 #include "support/persistence/MemoryDataService.h"
 
@@ -107,7 +107,7 @@ struct PlayerRecord : ::testing::Test {
     SharedContext shared;
     std::unique_ptr<Ecs::Umpire::CharacterDatabase> characters = ShippedCharacters();
     CoreTests::StillClock clock;
-    Saves::CohortSettingsStandIn cohorts;
+    Support::Economy::ThreeCohorts cohorts;
     NoStartingInventory startingInventory;
     Saves::PlayerLoaderProcessor loader{data, shared, *characters, clock, cohorts, startingInventory};
 };

@@ -9,8 +9,8 @@ namespace TradeImplementation {
 class ICohortSettingsDatabase {
 public:
     virtual ~ICohortSettingsDatabase() = default;
-    // Null when the table has no row of that cohort.
-    virtual const CohortSettingsEntry* Get(ECohortType type) const = 0;
+    // Null, with a logged error, when the table has no row of that cohort.
+    virtual const CohortSettingsEntry* Get(const ECohortType& type) const = 0;
 };
 
 } // namespace TradeImplementation
