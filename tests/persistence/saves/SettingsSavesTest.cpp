@@ -184,6 +184,7 @@ TEST_F(Settings, AStoredLanguageThatIsNotOfferedKeepsTheCurrentOne) {
         Saves::SettingsLoadProcessor loader{data, fresh, language, device};
         loader.Initialize();
         EXPECT_EQ(language.setCalls, (std::vector<std::int32_t>{1})) << stored;
+        EXPECT_EQ(fresh.gameSettings().Language, 1) << "the next save writes an offered language";
         EXPECT_EQ(log.Count(Platform::ELogLevel::Error), 1u);
     }
 }

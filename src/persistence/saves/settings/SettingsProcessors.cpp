@@ -28,7 +28,15 @@ void SettingsLoadProcessor::Initialize() {
         ApplyBinaryRecord();
     }
 
-    _language.SetLanguage(OfferedLanguage(_shared.gameSettings().Language));
+    // With nothing offered there is nothing to choose.
+    if (_language.AvailableLanguages().empty()) return;
+    const auto& options = _shared.gameSettings();
+    const std::int32_t language = OfferedLanguage(options.Language);
+    if (language != options.Language) {
+        _shared.gameSettingsEntity()->ReplaceGameSettings(options.Music, options.Sound, options.Notifications,
+                                                          language);
+    }
+    _language.SetLanguage(language);
 }
 
 void SettingsLoadProcessor::ApplyJsonRecord() {
@@ -60,9 +68,12 @@ std::int32_t SettingsLoadProcessor::OfferedLanguage(std::int32_t language) const
     const auto count = static_cast<std::int64_t>(_language.AvailableLanguages().size());
     if (language >= 0 && language < count) return language;
     const std::int32_t current = _language.CurrentLanguageIndex();
-    D::Error("[SettingsLoadProcessor] The stored language " + std::to_string(language) +
-             " is not offered; the language stays " + std::to_string(current));
-    return current >= 0 ? current : 0;
+    const std::int32_t fallback = current >= 0 && current < count ? current : 0;
+    if (language != current) {
+        D::Error("[SettingsLoadProcessor] The stored language " + std::to_string(language) +
+                 " is not offered; the language stays " + std::to_string(fallback));
+    }
+    return fallback;
 }
 
 EGraphicSetting SettingsLoadProcessor::CalculateDefaultGraphicSettings(const Platform::Engine::IDeviceInfo& device) {
