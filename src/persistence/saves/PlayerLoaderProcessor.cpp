@@ -17,9 +17,9 @@ namespace Saves {
 namespace {
 
 // What neither a new nor a loaded player takes from the record, and is the same for both.
-void AddSessionState(SharedEntity& player, SharedContext& shared) {
+void AddSessionState(SharedEntity& player) {
     player.AddShopCohort(TradeImplementation::EShopCohortType::Default);
-    shared.ReplaceBlueprintsLevels(Ecs::Shared::BlueprintLevels{});
+    player.ReplaceBlueprintsLevels(Ecs::Shared::BlueprintLevels{});
 }
 
 } // namespace
@@ -64,7 +64,7 @@ SharedEntity& PlayerLoaderProcessor::CreatePlayer() {
 
     _shared.ReplaceStations({});
     player.ReplaceLastWeaponType(Ecs::Shared::EWeaponType::Fists);
-    AddSessionState(player, _shared);
+    AddSessionState(player);
     player.AddTravelCostMultiplier(1.0f);
     player.AddPosition(Platform::Vector3{0.0f, 0.0f, 0.0f});
     player.AddRotation(0.0f);
@@ -102,7 +102,7 @@ SharedEntity& PlayerLoaderProcessor::LoadPlayer(const PlayerSave& save) {
                         save.ArenaRewardsReceived, save.ArenaIsRestarted);
     player.ReplaceLastWeaponType(save.LastWeaponType);
     _shared.ReplaceStations(save.Stations);
-    AddSessionState(player, _shared);
+    AddSessionState(player);
     player.AddTravelCostMultiplier(1.0f);
     player.AddPosition(save.Position);
     player.AddRotation(save.Rotation);

@@ -11,18 +11,18 @@
 #include "ecs/keys/Ui/PlayTimeReward/PlayTimeRewardsDatabase.h"
 #include "persistence/json/BuiltinJsonProvider.h"
 #include "persistence/saves/ASaveProcess.h"
+#include "persistence/saves/IStartingInventoryProcessor.h"
 #include "persistence/saves/OnGameSavedSignal.h"
 #include "persistence/saves/SaveDataServiceProcessor.h"
 #include "persistence/saves/SaveFacade.h"
 #include "persistence/saves/SaveManager.h"
 #include "persistence/saves/SaveSharedPlayerSystem.h"
 #include "persistence/saves/records/FeatureSaves.h"
+#include "platform/core/LogSink.h"
 #include "platform/di/Container.h"
 #include "platform/ecs/Systems.h"
-#include "platform/core/LogSink.h"
 #include "platform/engine/DeviceStatus.h"
 #include "platform/engine/Preferences.h"
-#include "persistence/saves/IStartingInventoryProcessor.h"
 #include "startup/scenes/LocationsDatabase.h"
 #include "support/core/StillClock.h"
 #include "support/economy/ThreeCohorts.h"
@@ -290,7 +290,7 @@ TEST(SaveProjectInstallerTest, GameStateSurvivesARestartThroughThePipeline) {
     EXPECT_EQ(player->inventory().Items[0].Cell, 3);
     EXPECT_EQ(player->firstRun().Timestamp, static_cast<double>(next.clock.now));
     EXPECT_EQ(next.shared.globalTime().Timestamp, 3600.0f);
-    EXPECT_EQ(next.shared.fpsSetting().Value, Ecs::Shared::EFpsSetting::High);
+    EXPECT_EQ(next.shared.gameSettingsEntity()->fpsSetting().Value, Ecs::Shared::EFpsSetting::High);
     EXPECT_EQ(next.data->GetString("Player.Name"), "Survivor");
     EXPECT_TRUE(next.data->GetBool("Motorcycle"));
     // The feature processors wrote their records in the same pass: the starting state of a new game.
