@@ -44,6 +44,7 @@
 #include "persistence/PersistenceInstallables.h"
 #include "persistence/saves/SavesInstallables.h"
 #include "persistence/saves/location/cycle/LocationCycleInstallables.h"
+#include "persistence/saves/player/PlayerSavesInstallables.h"
 #include "progression/quests/QuestInstallables.h"
 #include "progression/quests/deferred/activation/DeferredInstallables.h"
 #include "progression/quests/deferred/handlers/DeferredHandlersInstallables.h"

@@ -10,6 +10,7 @@
 #include "startup/TickerSystem.h"
 #include "startup/inventory/ContainerSettings.h"
 #include "startup/inventory/StartingInventory.h"
+#include "startup/inventory/StartingInventoryProcessor.h"
 #include "startup/pools/CompoundPrefabProvider.h"
 #include "startup/pools/InstancePoolProvider.h"
 #include "startup/pools/PoolFactoryProcessor.h"
@@ -57,6 +58,7 @@ VARNHOLT_INSTALLABLE("CultureFix", Zelk::CultureFix);
 VARNHOLT_INSTALLABLE("ContainerSettings", Ecs::Databases::ContainerSettings);
 VARNHOLT_INSTALLABLE("CellProductSettings", Ecs::Databases::CellProductSettings);
 VARNHOLT_INSTALLABLE("StartingInventory", Ecs::Databases::StartingInventory);
+VARNHOLT_INSTALLABLE("StartingInventoryProcessor", Ecs::Umpire::Systems::StartingInventoryProcessor);
 VARNHOLT_INSTALLABLE("PauseProvider", Ecs::Bootstrap::PauseProvider);
 VARNHOLT_INSTALLABLE("TickerSystem", Ecs::TickerSystem);
 VARNHOLT_INSTALLABLE("Ecs.Umpire.Systems.StartingInventoryAsset", Ecs::Umpire::Systems::StartingInventoryAsset);

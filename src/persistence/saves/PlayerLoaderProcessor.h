@@ -1,10 +1,12 @@
 #pragma once
 
-// Least form of the player loader: the Shared player from the stored record's leading fields, or a
-// new player. The full record (inventory, character sheet, stored look and position, arena and offer
-// state) and the new player's inventory, cohort and first-run time come with the player save.
+// Builds the Shared player once per run: from the stored record, or as a new player with the
+// starting inventory of "Player" and the character table's start values.
 
+#include "core/time/Clock.h"
+#include "economy/store/keys/TradeImplementation/ICohortSettingsDatabase.h"
 #include "persistence/dataservice/IDataService.h"
+#include "persistence/saves/IStartingInventoryProcessor.h"
 #include "platform/di/Injection.h"
 #include "platform/di/Kernel.h"
 #include "platform/math/Color.h"
@@ -31,14 +33,20 @@ public:
 
     using Injection =
         Platform::Di::Injection<Platform::Di::Interfaces<Platform::Di::IInitializable>,
-                                Zelk::DataService::IDataService&, SharedContext&, Ecs::Umpire::CharacterDatabase&>;
+                                Zelk::DataService::IDataService&, SharedContext&, Ecs::Umpire::CharacterDatabase&,
+                                Ecs::IClock&, TradeImplementation::ICohortSettingsDatabase&,
+                                Ecs::Umpire::Systems::IStartingInventoryProcessor&>;
 
     PlayerLoaderProcessor(Zelk::DataService::IDataService& dataService, SharedContext& shared,
-                          Ecs::Umpire::CharacterDatabase& characters)
-        : _dataService(dataService), _shared(shared), _characters(characters) {}
+                          Ecs::Umpire::CharacterDatabase& characters, Ecs::IClock& clock,
+                          TradeImplementation::ICohortSettingsDatabase& cohorts,
+                          Ecs::Umpire::Systems::IStartingInventoryProcessor& startingInventory)
+        : _dataService(dataService), _shared(shared), _characters(characters), _clock(clock), _cohorts(cohorts),
+          _startingInventory(startingInventory) {}
 
     // Runs in the project container's initialize pass, after the save file was read into the store.
-    // A stored record too short for its version throws, and the start stops there.
+    // A stored record too short for its version, or of a cohort with no settings row, throws, and the
+    // start stops there with no player made.
     void Initialize() override;
 
     SharedEntity& CreatePlayer();
@@ -54,12 +62,15 @@ private:
     SharedEntity& NewPlayerEntity();
     // The level of the character table's first "Player" row; throws when the table has none.
     std::int32_t NewPlayerLevel() const;
-    // What the record read so far does not carry, as a new player has it.
-    void AddNewPlayerState(SharedEntity& player, std::int32_t level);
+    // The settings row of a cohort; throws, naming the record, when the table has none.
+    const TradeImplementation::CohortSettingsEntry& CohortEntry(TradeImplementation::ECohortType type) const;
 
     Zelk::DataService::IDataService& _dataService;
     SharedContext& _shared;
     Ecs::Umpire::CharacterDatabase& _characters;
+    Ecs::IClock& _clock;
+    TradeImplementation::ICohortSettingsDatabase& _cohorts;
+    Ecs::Umpire::Systems::IStartingInventoryProcessor& _startingInventory;
 };
 
 } // namespace Saves

@@ -1,15 +1,25 @@
 #pragma once
 
-// Least form of the stored player record "Player.SaveData": its leading fields (the version byte,
-// the preset and the two locations) in their stored layout, which is all the scene monitor and the
-// player loader read, and its drop-box reward lists, which the loader puts back but the bytes do not
-// carry yet. The player save completes it; until then nothing writes the record through it.
+// The stored player record "Player.SaveData": everything about the player that outlives a location.
+// Always written as version 10; older records stop at the last field their version carried and
+// leave the rest as a new record has them, which is what the loader relies on.
 
+#include "economy/store/keys/TradeImplementation/ECohortType.h"
+#include "ecs/components/Ecs/Shared/MutationsComponent.h"
+#include "ecs/components/Ecs/Shared/SaveCharacterComponent.h"
+#include "ecs/components/Ecs/Shared/SkinComponent.h"
+#include "ecs/keys/Ecs/Shared/ECustomerType.h"
+#include "ecs/keys/Ecs/Shared/EWeaponType.h"
+#include "ecs/keys/Ecs/Shared/SituationalOfferData.h"
+#include "ecs/keys/Ecs/Shared/StationSaveEntry.h"
 #include "persistence/dataservice/IBinarySerializableObject.h"
+#include "persistence/saves/keys/ItemSaveEntry.h"
 #include "persistence/saves/records/FeatureSubSaves.h"
+#include "platform/math/Vector3.h"
 #include "startup/scenes/keys/LocationId.h"
 
 #include <cstdint>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -24,22 +34,42 @@ public:
     std::string Preset;
     Plan::LocationId Location;
     Plan::LocationId LastLocation;
+    double FirstRunTimestamp = 0.0;
+    double LatestPurchaseTimestamp = 0.0;
+    bool IsPaymentCompliant = false;
+    TradeImplementation::ECohortType Cohort = TradeImplementation::ECohortType::Default;
+    Ecs::Shared::ECustomerType Customer = Ecs::Shared::ECustomerType::None;
+    std::vector<ItemSaveEntry> Inventory;
+    // The three blocks are component objects, written and read by the components' own serializers;
+    // held by handle since components are not copied. A copy of the record shares them.
+    std::shared_ptr<Ecs::Shared::SaveCharacterComponent> Character;
+    std::shared_ptr<Ecs::Shared::SkinComponent> Skin;
+    std::vector<Ecs::Shared::StationSaveEntry> Stations;
+    std::shared_ptr<Ecs::Shared::MutationsComponent> Mutations;
+    std::int32_t ArenaLevel = 0;
+    std::string ArenaBatch;
+    std::vector<std::int32_t> ArenaRewardsReceived;
+    std::vector<std::int32_t> ArenaRewardsAvailable;
+    bool ArenaIsRestarted = false;
+    bool DeathOnArena = false;
+    Ecs::Shared::EWeaponType LastWeaponType = Ecs::Shared::EWeaponType::Melee;
+    Platform::Vector3 Position{0.0f, 0.0f, 0.0f};
+    float Rotation = 0.0f;
+    std::int32_t MaxGearScore = 0;
+    std::vector<Ecs::Shared::SituationalOfferData> SituationalOffersData;
     std::vector<GuaranteedDropboxRewardsSave> GuaranteedDropboxRewards;
     std::vector<CountDropboxRewardsSave> CountDropboxRewards;
 
-    void Serialize(QuorvelLib::Utils::NetDataWriter& writer) const override {
-        writer.Put(CurrentVersion);
-        writer.Put(std::string_view(Preset));
-        writer.Put(std::string_view(Location.ToString()));
-        writer.Put(std::string_view(LastLocation.ToString()));
-    }
+    PlayerSave();
 
-    void Deserialize(QuorvelLib::Utils::NetDataReader& reader) override {
-        Version = reader.GetByte();
-        Preset = reader.GetString();
-        Location = Plan::LocationId(reader.GetString());
-        LastLocation = Plan::LocationId(reader.GetString());
-    }
+    void Serialize(QuorvelLib::Utils::NetDataWriter& writer) const override;
+    // Reads into a new record first, so damaged bytes leave this one as it was.
+    void Deserialize(QuorvelLib::Utils::NetDataReader& reader) override;
+    // The inventory entries in the layout of that record version.
+    static std::vector<ItemSaveEntry> ReadInventory(QuorvelLib::Utils::NetDataReader& reader, std::uint8_t version);
+
+private:
+    void ReadFields(QuorvelLib::Utils::NetDataReader& reader);
 };
 
 } // namespace Saves

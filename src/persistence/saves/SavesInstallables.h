@@ -7,6 +7,7 @@
 #include "ecs/keys/Ecs/Duderos/Tutorial/TutorialStepsData.h"
 #include "ecs/keys/Ui/PlayTimeReward/PlayTimeRewardsDatabase.h"
 #include "persistence/saves/PlayerLoaderProcessor.h"
+#include "persistence/saves/PlayerSaveProcessor.h"
 #include "persistence/saves/SaveDataServiceProcessor.h"
 #include "persistence/saves/SaveEnabler.h"
 #include "persistence/saves/SaveFacade.h"
@@ -14,6 +15,8 @@
 #include "persistence/saves/SaveSharedPlayerSystem.h"
 #include "persistence/saves/records/FeatureStateProcessors.h"
 #include "persistence/saves/records/OpenedStateProcessors.h"
+#include "persistence/saves/settings/GlobalTimeProcessors.h"
+#include "persistence/saves/settings/SettingsProcessors.h"
 
 VARNHOLT_INSTALLABLE("SaveManager", Saves::SaveManager);
 VARNHOLT_INSTALLABLE("SaveFacade", Saves::SaveFacade);
@@ -21,6 +24,12 @@ VARNHOLT_INSTALLABLE("SaveDataServiceProcessor", Saves::SaveDataServiceProcessor
 VARNHOLT_INSTALLABLE("SaveSharedPlayerSystem", Saves::SaveSharedPlayerSystem);
 VARNHOLT_INSTALLABLE("SaveEnabler", Saves::SaveEnabler);
 VARNHOLT_INSTALLABLE("PlayerLoaderProcessor", Saves::PlayerLoaderProcessor);
+VARNHOLT_INSTALLABLE("PlayerSaveProcessor", Saves::PlayerSaveProcessor);
+VARNHOLT_INSTALLABLE("SettingsLoadProcessor", Saves::SettingsLoadProcessor);
+VARNHOLT_INSTALLABLE("SettingsSaveProcessor", Saves::SettingsSaveProcessor);
+VARNHOLT_INSTALLABLE("SaveSettingsSystem", Saves::SaveSettingsSystem);
+VARNHOLT_INSTALLABLE("GlobalTimeLoadProcessor", Saves::GlobalTimeLoadProcessor);
+VARNHOLT_INSTALLABLE("GlobalTimeSaveProcessor", Saves::GlobalTimeSaveProcessor);
 VARNHOLT_INSTALLABLE("OpenedBlueprintsLoadProcessor", Saves::OpenedBlueprintsLoadProcessor);
 VARNHOLT_INSTALLABLE("OpenedBlueprintsSaveProcessor", Saves::OpenedBlueprintsSaveProcessor);
 VARNHOLT_INSTALLABLE("OpenedBuildingsLoadProcessor", Saves::OpenedBuildingsLoadProcessor);

@@ -12,8 +12,6 @@
 
 namespace Zelk::Localization {
 
-void ApplyStartLanguage::Initialize() { _language.SetLanguage(_language.CurrentLanguageIndex()); }
-
 LocalizationInstaller::LocalizationInstaller(std::shared_ptr<LocalizationData> data,
                                              std::shared_ptr<LanguageGroups> groups,
                                              std::shared_ptr<Platform::Engine::IResources> resources,
@@ -44,7 +42,6 @@ void LocalizationInstaller::InstallBindings(Platform::Di::Container& container) 
     container.Bind<LocalizationAtlasProvider>();
     container.Bind<LocalizationAliasDatabase>();
     container.Bind<LocalizationProxy>();
-    container.Bind<ApplyStartLanguage>();
 }
 
 } // namespace Zelk::Localization

@@ -11,20 +11,6 @@
 
 namespace Zelk::Localization {
 
-// Applies the starting language once the project's services are up, so the tables and the font
-// are in before any screen shows text. A stand-in until the game settings loader applies the
-// stored choice.
-class ApplyStartLanguage final : public Platform::Di::IInitializable {
-public:
-    using Injection =
-        Platform::Di::Injection<Platform::Di::Interfaces<Platform::Di::IInitializable>, ILocalizationLanguage&>;
-    explicit ApplyStartLanguage(ILocalizationLanguage& language) : _language(language) {}
-    void Initialize() override;
-
-private:
-    ILocalizationLanguage& _language;
-};
-
 // The localization service of the project container: the configuration, then every part in
 // binding order, which is also the order of the change listeners (tables before font).
 class LocalizationInstaller final : public Platform::Di::IInstaller {

@@ -20,6 +20,7 @@ void EngineBindingsInstaller::InstallBindings(Platform::Di::Container& container
     container.BindInstance(_services.network);
     container.BindInstance(_services.mediation);
     container.BindInstance(_services.billing);
+    container.BindInstance(_services.device);
     container.Bind<Zelk::Extensions::SceneObjectExtensions>();
     container.Bind<Behaviours::HeadlessInput>().As<Behaviours::IInput>();
     container.Bind<Platform::Analytics::HeadlessProductAnalytics>().As<Platform::Analytics::IProductAnalyticsSdk>();

@@ -27,6 +27,7 @@ struct EngineServices {
     Platform::Engine::INetworkStatus& network;
     Platform::Ads::IMediation& mediation;
     Platform::Billing::IBilling& billing;
+    Platform::Engine::IDeviceInfo& device;
 };
 
 class EngineBindingsInstaller final : public Platform::Di::IInstaller {

@@ -37,7 +37,8 @@ struct GameEngine {
         : clock(Checked(std::move(frameClock))), application(std::move(settings)), loop(time, *clock, application),
           assets(host, &network, nullptr), preferences(application.PersistentDataPath()), scheduler(time), random(seed),
           mediation(time, std::move(store.adverts)), billingStore(time, std::move(store.billing)),
-          billing(billingStore, time), animations(loop), cameraRig(loop, host, time) {
+          billing(billingStore, time), device(application.PersistentDataPath()), animations(loop),
+          cameraRig(loop, host, time) {
         loop.OnFrameBegin().Subscribe([this] { assets.Advance(); });
         loop.OnUpdate().Subscribe([this] { scheduler.Update(); });
         loop.OnUpdate().Subscribe([this] { mediation.Update(); });
@@ -48,7 +49,7 @@ struct GameEngine {
     GameEngine& operator=(const GameEngine&) = delete;
 
     EngineServices Services() {
-        return {application, time, host, assets, preferences, scheduler, random, network, mediation, billing};
+        return {application, time, host, assets, preferences, scheduler, random, network, mediation, billing, device};
     }
 
     std::unique_ptr<Platform::Engine::IFrameClock> clock;
@@ -64,6 +65,7 @@ struct GameEngine {
     Platform::Ads::OfflineMediation mediation;
     Platform::Billing::FakeBillingStore billingStore;
     Platform::Billing::BillingClient billing;
+    Platform::Engine::DeviceInfo device;
     Platform::Anim::AnimationClock animations;
     // Runs the main camera's brain after every late tick.
     Platform::Cameras::CameraRig cameraRig;

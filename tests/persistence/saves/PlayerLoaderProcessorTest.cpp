@@ -6,6 +6,8 @@
 #include "ecs/Shared/SharedEntity.h"
 #include "persistence/saves/DropboxRewardSaves.h"
 #include "persistence/saves/PlayerSave.h"
+#include "support/core/StillClock.h"
+#include "support/economy/ThreeCohorts.h"
 #include "support/persistence/SaveFileFixture.h"
 
 #include <gtest/gtest.h>
@@ -25,6 +27,11 @@ struct TruncatedRecord final : Zelk::DataService::IBinarySerializableObject {
     void Deserialize(QuorvelLib::Utils::NetDataReader&) override {}
 };
 
+// A starting set that gives nothing, so these cases see only what the loader itself decides.
+struct NoStartingInventory final : Ecs::Umpire::Systems::IStartingInventoryProcessor {
+    void Fill(const std::string&, std::vector<Saves::ItemSaveEntry>&) const override {}
+};
+
 std::unique_ptr<Ecs::Umpire::CharacterDatabase> ShippedCharacters() {
     return Ecs::Umpire::CharacterDatabase::Load(std::filesystem::path(VARNHOLT_CONTENT_DIR) / "characters" /
                                                 "characters.json");
@@ -35,7 +42,10 @@ struct PlayerLoader : ::testing::Test {
     std::unique_ptr<Zelk::DataService::FileDataService> data = files.Make();
     SharedContext shared;
     std::unique_ptr<Ecs::Umpire::CharacterDatabase> characters = ShippedCharacters();
-    PlayerLoaderProcessor loader{*data, shared, *characters};
+    CoreTests::StillClock clock;
+    Support::Economy::ThreeCohorts cohorts;
+    NoStartingInventory startingInventory;
+    PlayerLoaderProcessor loader{*data, shared, *characters, clock, cohorts, startingInventory};
 
     // The sheet, mutations and arena state a new player starts with: what character creation reads.
     void ExpectNewPlayersSheet(const SharedEntity& player) {
@@ -99,10 +109,8 @@ TEST_F(PlayerLoader, AStoredRecordGivesThePlayerItsLocationsAndPreset) {
     // The player goes on where the last session left for.
     EXPECT_EQ(player->currentLocation().Name, Plan::LocationId("Location.Forest"));
     EXPECT_EQ(player->preset().Name, "Survivor");
-    // The record does not carry the look or the position yet.
     EXPECT_TRUE(player->hasSkin());
     EXPECT_EQ(player->position().Vector, (Platform::Vector3{0.0f, 0.0f, 0.0f}));
-    ExpectNewPlayersSheet(*player);
 }
 
 TEST_F(PlayerLoader, ARecordTooShortStopsTheStartAndMakesNoPlayer) {
@@ -114,7 +122,7 @@ TEST_F(PlayerLoader, ARecordTooShortStopsTheStartAndMakesNoPlayer) {
 TEST_F(PlayerLoader, ACharacterTableWithoutThePlayerStopsTheStartAndMakesNoPlayer) {
     auto others = Ecs::Umpire::CharacterDatabase::Parse(
         R"({"Characters": [{"Id": "Wolf", "Character": [{"Level": 1}]}]})", "characters.json");
-    PlayerLoaderProcessor withoutPlayer{*data, shared, *others};
+    PlayerLoaderProcessor withoutPlayer{*data, shared, *others, clock, cohorts, startingInventory};
     EXPECT_THROW(withoutPlayer.Initialize(), Platform::Exception);
     EXPECT_EQ(shared.count(), 0);
 }

@@ -11,17 +11,23 @@
 #include "ecs/keys/Ui/PlayTimeReward/PlayTimeRewardsDatabase.h"
 #include "persistence/json/BuiltinJsonProvider.h"
 #include "persistence/saves/ASaveProcess.h"
+#include "persistence/saves/IStartingInventoryProcessor.h"
 #include "persistence/saves/OnGameSavedSignal.h"
 #include "persistence/saves/SaveDataServiceProcessor.h"
 #include "persistence/saves/SaveFacade.h"
 #include "persistence/saves/SaveManager.h"
 #include "persistence/saves/SaveSharedPlayerSystem.h"
 #include "persistence/saves/records/FeatureSaves.h"
+#include "platform/core/LogSink.h"
 #include "platform/di/Container.h"
 #include "platform/ecs/Systems.h"
+#include "platform/engine/DeviceStatus.h"
 #include "platform/engine/Preferences.h"
 #include "startup/scenes/LocationsDatabase.h"
+#include "support/core/StillClock.h"
+#include "support/economy/ThreeCohorts.h"
 #include "support/persistence/SaveFileFixture.h"
+#include "support/services/localization/FakeLocalizationLanguage.h"
 
 #include <gtest/gtest.h>
 
@@ -103,15 +109,21 @@ TEST(SaveProjectInstallerTest, ListsTheBindingsInOrderAndBindsThePipeline) {
                                                "SaveFacade",
                                                "SaveDataServiceProcessor",
                                                "PlayerLoaderProcessor",
+                                               "PlayerSaveProcessor",
+                                               "SettingsLoadProcessor",
+                                               "SettingsSaveProcessor",
+                                               "GlobalTimeLoadProcessor",
                                                "OpenedBlueprintsLoadProcessor",
                                                "OpenedBlueprintsSaveProcessor",
                                                "OpenedBuildingsLoadProcessor",
                                                "OpenedBuildingsSaveProcessor",
                                                "OpenedFiltersLoadProcessor",
                                                "OpenedFiltersSaveProcessor",
+                                               "GlobalTimeSaveProcessor",
                                                "BlueprintLevelSaveProcessor",
                                                "BlueprintLevelLoadProcessor",
                                                "SaveSharedPlayerSystem",
+                                               "SaveSettingsSystem",
                                                "CurrentSceneMonitorSystem",
                                                "PlayTimeLoadProcessor",
                                                "PlayTimeSaveProcessor",
@@ -121,29 +133,7 @@ TEST(SaveProjectInstallerTest, ListsTheBindingsInOrderAndBindsThePipeline) {
                                                "TutorialProgressLoadProcessor"}));
 }
 
-// The player's sheet as the game stores it (the Shared component's own byte layout).
-struct CharacterRecord : Zelk::DataService::IBinarySerializableObject {
-    std::int32_t level = 0;
-    float health = 0;
-    float hunger = 0;
-
-    void Serialize(QuorvelLib::Utils::NetDataWriter& writer) const override {
-        Ecs::Shared::SaveCharacterComponent component;
-        component.Level = level;
-        component.Health = health;
-        component.Hunger = hunger;
-        component.Serialize(writer);
-    }
-    void Deserialize(QuorvelLib::Utils::NetDataReader& reader) override {
-        Ecs::Shared::SaveCharacterComponent component;
-        component.Deserialize(reader);
-        level = component.Level;
-        health = component.Health;
-        hunger = component.Hunger;
-    }
-};
-
-// Copies the Shared player into the store, as the player save processor does.
+// A feature's own save process beside the player's: what it writes must come back too.
 class PlayerStateSaveProcess final : public Saves::ASaveProcess {
 public:
     using Injection = Platform::Di::Injection<
@@ -156,13 +146,7 @@ public:
     std::int32_t Order() const override { return 1000; }
     void Save() override {
         SharedEntity* player = _shared.playerEntity();
-        CharacterRecord record;
-        record.level = player->saveCharacter().Level;
-        record.health = player->saveCharacter().Health;
-        record.hunger = player->saveCharacter().Hunger;
-        _data.SetBinaryObject("Player.SaveData", record);
-        _data.SetString("Player.Name", player->name().Value);
-        _data.SetFloat("GlobalTime", _shared.globalTime().Timestamp);
+        if (player->hasName()) _data.SetString("Player.Name", player->name().Value);
         _data.SetBool("Motorcycle", true);
     }
 
@@ -173,7 +157,12 @@ private:
 
 // A project container as the project ECS installer leaves it for the save installer: the Shared
 // context and the context providers, the preference store, the one file store, the location and
-// character tables, then the save installer and a feature's save process.
+// character tables, the clock, the cohort and starting tables, the language and the device, then the
+// save installer and a feature's save process. A later run reads the file the earlier one wrote.
+struct NoStartingInventory final : Ecs::Umpire::Systems::IStartingInventoryProcessor {
+    void Fill(const std::string&, std::vector<Saves::ItemSaveEntry>&) const override {}
+};
+
 struct Project {
     Support::Persistence::SaveFileFixture& files;
     SharedContext shared;
@@ -192,11 +181,18 @@ struct Project {
         "tutorial_steps.json");
     Platform::Engine::PreferenceStore preferences{files.folder.Path()};
     std::unique_ptr<Zelk::DataService::FileDataService> data = files.Make();
+    CoreTests::StillClock clock;
+    Support::Economy::ThreeCohorts cohorts;
+    NoStartingInventory startingInventory;
+    Support::Localization::FakeLocalizationLanguage language;
+    Platform::Engine::DeviceInfo device{files.folder.Path()};
     Platform::Di::Container container{"Project"};
     int signals = 0;
     std::vector<Platform::Ecs::ISystem*> systems;
 
     explicit Project(Support::Persistence::SaveFileFixture& fixture) : files(fixture) {
+        if (std::filesystem::exists(data->Path())) data->Load();
+        device.SetSystemMemoryMegabytes(4096);
         container.BindInstance<SharedContext>(shared);
         container.BindInstance<::Contexts>(contexts);
         container.Bind<Shared::SharedContextProvider>();
@@ -207,6 +203,11 @@ struct Project {
         container.BindInstance<Ecs::Duderos::Tutorial::TutorialStepsData>(*steps);
         container.BindInstance<Platform::Engine::IPreferences>(preferences);
         container.BindInstance<IDataService>(*data);
+        container.BindInstance<Ecs::IClock>(clock);
+        container.BindInstance<TradeImplementation::ICohortSettingsDatabase>(cohorts);
+        container.BindInstance<Ecs::Umpire::Systems::IStartingInventoryProcessor>(startingInventory);
+        container.BindInstance<Zelk::Localization::ILocalizationLanguage>(language);
+        container.BindInstance<Platform::Engine::IDeviceInfo>(device);
         Ecs::SaveProjectInstaller::Install(container);
         container.Bind<PlayerStateSaveProcess>();
         container.Bus().DeclareSignal<Saves::OnGameSavedSignal>().OptionalSubscriber();
@@ -234,7 +235,7 @@ TEST(SaveProjectInstallerTest, TheWriterIsMadeAtOnceAndStaysTheLastProcess) {
     std::vector<std::int32_t> orders;
     for (const auto* process : facade.Processes()) orders.push_back(process->Order());
     orders.pop_back();
-    EXPECT_EQ(orders, (std::vector<std::int32_t>{19, 20, 20, 25, 1000, 1000, 1000, 102000}));
+    EXPECT_EQ(orders, (std::vector<std::int32_t>{19, 20, 20, 25, 1000, 1000, 1000, 1000, 1000, 102000}));
     EXPECT_EQ(facade.Processes().back(), &project.container.Resolve<Saves::SaveDataServiceProcessor>());
     // The pipeline's systems run with the project runner, the manager first as bound.
     const auto systems = project.container.ResolveAll<Platform::Ecs::ISystem>();
@@ -244,6 +245,8 @@ TEST(SaveProjectInstallerTest, TheWriterIsMadeAtOnceAndStaysTheLastProcess) {
     EXPECT_EQ(&project.container.Resolve<Saves::ISaveBridge>(), &project.container.Resolve<Saves::SaveManager>());
 }
 
+// Play, save through the pipeline, start again from the file: the player, the options and the time
+// of day come back.
 TEST(SaveProjectInstallerTest, GameStateSurvivesARestartThroughThePipeline) {
     Support::Persistence::SaveFileFixture files;
     {
@@ -254,7 +257,16 @@ TEST(SaveProjectInstallerTest, GameStateSurvivesARestartThroughThePipeline) {
         ASSERT_NE(player, nullptr);
         player->ReplaceName("Survivor");
         player->ReplaceSaveCharacter(12, 80.5f, 300.0f, 0.25f, 1.0f, 1.0f, 1.0f, {});
-        project.shared.SetGlobalTime(3600.0f);
+        player->ReplacePosition(Platform::Vector3{4.0f, 0.5f, -9.0f});
+        player->ReplaceRotation(30.0f);
+        Saves::ItemSaveEntry bread;
+        bread.Id = Zelk::Storekeeper::ItemId("Bread");
+        bread.Quantity = 2;
+        bread.Container = Ecs::Storekeeper::EContainerType::Backpack;
+        bread.Cell = 3;
+        player->ReplaceInventory({bread});
+        project.shared.ReplaceGlobalTime(3600.5f);
+        project.shared.gameSettingsEntity()->ReplaceFpsSetting(Ecs::Shared::EFpsSetting::High);
         project.shared.isSaveEnable(true);
         // A feature asks through the flag of the Shared player; the pass runs five frames later.
         player->isSaveRequested(true);
@@ -264,24 +276,32 @@ TEST(SaveProjectInstallerTest, GameStateSurvivesARestartThroughThePipeline) {
         ASSERT_TRUE(std::filesystem::exists(project.data->Path()));
         EXPECT_EQ(project.signals, 1);
     }
-    // The next run: a fresh store reads the file from the same data folder.
-    auto data = files.Make();
-    data->Load();
-    const CharacterRecord character = data->GetBinaryObject<CharacterRecord>("Player.SaveData", CharacterRecord{});
-    EXPECT_EQ(character.level, 12);
-    EXPECT_EQ(character.health, 80.5f);
-    EXPECT_EQ(character.hunger, 0.25f);
-    EXPECT_EQ(data->GetString("Player.Name"), "Survivor");
-    EXPECT_EQ(data->GetFloat("GlobalTime"), 3600.0f);
-    EXPECT_TRUE(data->GetBool("Motorcycle"));
+    Platform::LogCapture log;
+    Project next(files);
+    SharedEntity* player = next.shared.playerEntity();
+    ASSERT_NE(player, nullptr);
+    EXPECT_EQ(player->saveCharacter().Level, 12);
+    EXPECT_EQ(player->saveCharacter().Health, 80.5f);
+    EXPECT_EQ(player->saveCharacter().Hunger, 0.25f);
+    EXPECT_EQ(player->position().Vector, (Platform::Vector3{4.0f, 0.5f, -9.0f}));
+    EXPECT_EQ(player->rotation().Angle, 30.0f);
+    ASSERT_EQ(player->inventory().Items.size(), 1u);
+    EXPECT_EQ(player->inventory().Items[0].Id.Value(), "Bread");
+    EXPECT_EQ(player->inventory().Items[0].Cell, 3);
+    EXPECT_EQ(player->firstRun().Timestamp, static_cast<double>(next.clock.now));
+    EXPECT_EQ(next.shared.globalTime().Timestamp, 3600.0f);
+    EXPECT_EQ(next.shared.gameSettingsEntity()->fpsSetting().Value, Ecs::Shared::EFpsSetting::High);
+    EXPECT_EQ(next.data->GetString("Player.Name"), "Survivor");
+    EXPECT_TRUE(next.data->GetBool("Motorcycle"));
     // The feature processors wrote their records in the same pass: the starting state of a new game.
-    const auto tutorial = data->GetBinaryObject("TutorialProgressSave", Saves::TutorialProgressSave{});
+    const auto tutorial = next.data->GetBinaryObject("TutorialProgressSave", Saves::TutorialProgressSave{});
     EXPECT_FALSE(tutorial.Complete);
     EXPECT_EQ(tutorial.List.size(), 3u);
-    const auto rewards = data->GetBinaryObject("PlayTimeRewardsSave", Saves::PlayTimeRewardsSave{});
+    const auto rewards = next.data->GetBinaryObject("PlayTimeRewardsSave", Saves::PlayTimeRewardsSave{});
     EXPECT_EQ(rewards.ListId, "PlayTime.First");
     EXPECT_EQ(rewards.Rewards.size(), 3u);
-    EXPECT_TRUE(data->Has("BlueprintLevelSave"));
+    EXPECT_TRUE(next.data->Has("BlueprintLevelSave"));
+    EXPECT_EQ(log.Count(Platform::ELogLevel::Error), 0u);
 }
 
 } // namespace

@@ -5,6 +5,7 @@
 
 #include "core/databases/AContainerDatabase.h"
 #include "economy/store/assets/ProductsDatabaseAsset.h"
+#include "economy/store/keys/TradeImplementation/ICohortSettingsDatabase.h"
 #include "economy/store/keys/TradeItemIdKeyTraits.h"
 #include "platform/di/Injection.h"
 
@@ -49,10 +50,14 @@ public:
     ProductAliasDatabase() : AContainerDatabase("TradeImplementation.Assets.ProductAliasDatabase") {}
 };
 
-class CohortSettingsDatabase final : public Databases::AContainerDatabase<ECohortType, const CohortSettingsEntry*> {
+class CohortSettingsDatabase final : public Databases::AContainerDatabase<ECohortType, const CohortSettingsEntry*>,
+                                     public ICohortSettingsDatabase {
 public:
-    using Injection = Platform::Di::Injection<Platform::Di::Interfaces<Platform::Di::IDisposable>>;
+    using Injection =
+        Platform::Di::Injection<Platform::Di::Interfaces<ICohortSettingsDatabase, Platform::Di::IDisposable>>;
     CohortSettingsDatabase() : AContainerDatabase("TradeImplementation.Assets.CohortSettingsDatabase") {}
+
+    const CohortSettingsEntry* Get(const ECohortType& type) const override { return AContainerDatabase::Get(type); }
 };
 
 class CustomerSettingsDatabase final

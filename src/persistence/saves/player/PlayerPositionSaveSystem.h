@@ -1,0 +1,41 @@
+#pragma once
+
+#include "ecs/ContextProviders.h"
+#include "ecs/Game/GameContext.h"
+#include "ecs/Map/MapContext.h"
+#include "ecs/Scene/SceneState.h"
+#include "platform/di/Injection.h"
+#include "platform/ecs/ReactiveSystem.h"
+
+#include <vector>
+
+namespace Saves {
+
+// Keeps the Shared player's position current while the player walks in a location that keeps
+// positions; the rotation is the camera's angle, which is what the player looked along. Once the
+// location starts to unload the stored position is cleared (the next location places the player)
+// and nothing more is copied: the location's forced save, told first, still stores the last one.
+class PlayerPositionSaveSystem final : public Platform::Ecs::ReactiveSystem<GameEntity>,
+                                       public Zelk::Scenes::IOnSceneStateChangedListener {
+public:
+    using Injection =
+        Platform::Di::Injection<Platform::Di::Interfaces<Platform::Ecs::ISystem, Platform::Ecs::IReactiveSystem,
+                                                         Zelk::Scenes::IOnSceneStateChangedListener>,
+                                GameContext&, ::Shared::SharedContextProvider&, MapContext&>;
+
+    PlayerPositionSaveSystem(GameContext& game, ::Shared::SharedContextProvider& shared, MapContext& map);
+
+    void OnSceneStateChanged(SceneEntity& scene, Zelk::Scenes::ESceneState state) override;
+
+protected:
+    bool Filter(GameEntity* entity) override;
+    void Execute(std::vector<GameEntity*>& entities) override;
+
+private:
+    GameContext& _game;
+    SharedContext& _shared;
+    MapContext& _map;
+    bool _locationChanged = false;
+};
+
+} // namespace Saves

@@ -1,0 +1,84 @@
+#pragma once
+
+// The scene's steps of the save pass before the player record is written (order 1000): they copy
+// live scene state into the Shared player and the unique NPCs' entities. Each does nothing while
+// the scene has no player, so the world map keeps what the last location copied.
+
+#include "ai/npc/entities/NpcContextProvider.h"
+#include "ecs/ContextProviders.h"
+#include "ecs/Game/GameContext.h"
+#include "ecs/Storekeeper/StorekeeperContext.h"
+#include "ecs/Umpire/UmpireContext.h"
+#include "persistence/saves/ASaveProcess.h"
+#include "persistence/saves/keys/ItemSaveEntry.h"
+#include "platform/di/Injection.h"
+
+#include <vector>
+
+namespace Saves {
+
+using SceneSaveInterfaces =
+    Platform::Di::Interfaces<ISaveProcess, Platform::Di::IInitializable, Platform::Di::IDisposable>;
+
+// Writes nothing: the record takes the look straight from the Shared player.
+class PlayerSkinSaveProcessor final : public ASaveProcess {
+public:
+    using Injection = Platform::Di::Injection<SceneSaveInterfaces, ISaveFacade&, ::Shared::SharedContextProvider&>;
+    PlayerSkinSaveProcessor(ISaveFacade& facade, ::Shared::SharedContextProvider&) : ASaveProcess(facade) {}
+    std::int32_t Order() const override { return 0; }
+    void Save() override {}
+};
+
+// The Umpire player's sheet and mutations into the Shared player.
+class PlayerCharacterSaveProcessor final : public ASaveProcess {
+public:
+    using Injection =
+        Platform::Di::Injection<SceneSaveInterfaces, ISaveFacade&, ::Shared::SharedContextProvider&, UmpireContext&>;
+    PlayerCharacterSaveProcessor(ISaveFacade& facade, ::Shared::SharedContextProvider& shared, UmpireContext& umpire)
+        : ASaveProcess(facade), _shared(shared.Context()), _umpire(umpire) {}
+    std::int32_t Order() const override { return 5; }
+    void Save() override;
+
+private:
+    SharedContext& _shared;
+    UmpireContext& _umpire;
+};
+
+// The player's containers but the compound, and the kind of the weapon in hand.
+class PlayerInventorySaveProcessor final : public ASaveProcess {
+public:
+    using Injection = Platform::Di::Injection<SceneSaveInterfaces, ISaveFacade&, StorekeeperContext&,
+                                              ::Shared::SharedContextProvider&, GameContext&>;
+    PlayerInventorySaveProcessor(ISaveFacade& facade, StorekeeperContext& storekeeper,
+                                 ::Shared::SharedContextProvider& shared, GameContext& game)
+        : ASaveProcess(facade), _storekeeper(storekeeper), _shared(shared.Context()), _game(game) {}
+    std::int32_t Order() const override { return 10; }
+    void Save() override;
+
+    // The entries of every container the owner holds, in the owner index's order, the compound left out.
+    static std::vector<ItemSaveEntry> OwnedEntries(StorekeeperContext& storekeeper, const InstanceId& owner);
+
+private:
+    StorekeeperContext& _storekeeper;
+    SharedContext& _shared;
+    GameContext& _game;
+};
+
+// The same for each creature that has an entity in the Npc context.
+class UniqueNpcInventorySaveProcessor final : public ASaveProcess {
+public:
+    using Injection = Platform::Di::Injection<SceneSaveInterfaces, ISaveFacade&, StorekeeperContext&,
+                                              Ecs::Npc::NpcContextProvider&, GameContext&>;
+    UniqueNpcInventorySaveProcessor(ISaveFacade& facade, StorekeeperContext& storekeeper,
+                                    Ecs::Npc::NpcContextProvider& npc, GameContext& game);
+    std::int32_t Order() const override { return 15; }
+    void Save() override;
+
+private:
+    StorekeeperContext& _storekeeper;
+    NpcContext& _npc;
+    Platform::Ecs::Group<GameEntity>& _creatures;
+    std::vector<GameEntity*> _buffer;
+};
+
+} // namespace Saves

@@ -1,0 +1,50 @@
+#pragma once
+
+#include "ecs/Shared/SharedContext.h"
+#include "persistence/dataservice/IDataService.h"
+#include "persistence/saves/ASaveProcess.h"
+#include "platform/di/Injection.h"
+#include "platform/di/Kernel.h"
+
+namespace Saves {
+
+// Creates the Shared clock entity once per run at the stored time of day; a new game starts at noon.
+class GlobalTimeLoadProcessor final : public Platform::Di::IInitializable {
+public:
+    static constexpr float Noon = 43200.0f;
+
+    using Injection = Platform::Di::Injection<Platform::Di::Interfaces<Platform::Di::IInitializable>, SharedContext&,
+                                              Zelk::DataService::IDataService&>;
+
+    GlobalTimeLoadProcessor(SharedContext& shared, Zelk::DataService::IDataService& dataService)
+        : _shared(shared), _dataService(dataService) {}
+
+    void Initialize() override { Load(); }
+    // A stored record that cannot be read is logged and kept under its key with ".bak"; the day
+    // starts at noon.
+    void Load();
+
+private:
+    SharedContext& _shared;
+    Zelk::DataService::IDataService& _dataService;
+};
+
+class GlobalTimeSaveProcessor final : public ASaveProcess {
+public:
+    using Injection = Platform::Di::Injection<
+        Platform::Di::Interfaces<ISaveProcess, Platform::Di::IInitializable, Platform::Di::IDisposable>, ISaveFacade&,
+        Zelk::DataService::IDataService&, SharedContext&>;
+
+    GlobalTimeSaveProcessor(ISaveFacade& facade, Zelk::DataService::IDataService& dataService, SharedContext& shared)
+        : ASaveProcess(facade), _dataService(dataService), _shared(shared) {}
+
+    std::int32_t Order() const override { return 1000; }
+    // Writes nothing while there is no clock entity.
+    void Save() override;
+
+private:
+    Zelk::DataService::IDataService& _dataService;
+    SharedContext& _shared;
+};
+
+} // namespace Saves
