@@ -25,6 +25,14 @@ VARNHOLT_INSTALLABLE("IkWeaponEventsProcessor", Ecs::Games::Weapons::IkWeaponEve
 VARNHOLT_INSTALLABLE("AgentApplyAnimationEventsSystem", Ecs::Games::Weapons::AgentApplyAnimationEventsSystem);
 VARNHOLT_INSTALLABLE("AgentPassAnimationExecuteEventToStateSystem",
                      Ecs::Games::Weapons::AgentPassAnimationExecuteEventToStateSystem);
+VARNHOLT_INSTALLABLE("WeaponParametersSetter", Ecs::Games::Weapons::WeaponParametersSetter);
+VARNHOLT_INSTALLABLE("WeaponFsm", Ecs::Games::Weapons::WeaponFsm);
+VARNHOLT_INSTALLABLE("WeaponEventsMakeNoiseProcessor", Ecs::Games::Weapons::WeaponEventsMakeNoiseProcessor);
+VARNHOLT_INSTALLABLE("FistsWeaponState", Ecs::Games::Weapons::FistsWeaponState);
+VARNHOLT_INSTALLABLE("MeleeWeaponState", Ecs::Games::Weapons::MeleeWeaponState);
+VARNHOLT_INSTALLABLE("FirearmWeaponState", Ecs::Games::Weapons::FirearmWeaponState);
+VARNHOLT_INSTALLABLE("AgentChangeWeaponStateSystem", Ecs::Games::Weapons::AgentChangeWeaponStateSystem);
+VARNHOLT_INSTALLABLE("AgentWeaponFsmSystem", Ecs::Games::Weapons::AgentWeaponFsmSystem);
 VARNHOLT_INSTALLABLE("WeaponAnimations", Ecs::Games::Weapons::WeaponAnimations);
 VARNHOLT_INSTALLABLE("Ui.Controls.SwitchWeaponSettings", Ui::Controls::SwitchWeaponSettings);
 VARNHOLT_INSTALLABLE("ItemSounds", Ecs::Sound::ItemSounds);

@@ -9,6 +9,9 @@
 #include "composition/catalog/Installable.h"
 
 VARNHOLT_INSTALLABLE("AttackWithMagazineListener", Ecs::Handlers::AttackWithMagazineListener);
+VARNHOLT_INSTALLABLE("UnlockListener", Ecs::Handlers::UnlockListener);
+VARNHOLT_INSTALLABLE("UnlockToolsIdProvider", Ecs::Handlers::UnlockToolsIdProvider);
+VARNHOLT_INSTALLABLE("ToolFinder", Ecs::Handlers::ToolFinder);
 VARNHOLT_INSTALLABLE("UnlockWithoutToolListener", Ecs::Handlers::UnlockWithoutToolListener);
 VARNHOLT_INSTALLABLE("StructureAnimationListener", Ecs::Handlers::StructureAnimationListener);
 VARNHOLT_INSTALLABLE("ChangeColorPlayerGoToExitButtonStateListener",

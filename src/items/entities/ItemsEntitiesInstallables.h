@@ -39,6 +39,10 @@
 #include "items/entities/filters/StorekeeperFilterProcessor.h"
 #include "items/entities/filters/StorekeeperPutFilters.h"
 #include "items/entities/gearscore/UpdateMaxGearScoreSystem.h"
+#include "items/entities/inventory/PlayerInventories.h"
+#include "items/entities/player/CreatePlayerInventorySystem.h"
+#include "items/entities/player/LoadInventoryHelper.h"
+#include "items/entities/player/RestorePlayerInventoryController.h"
 #include "items/entities/repair/ItemDismantleProviders.h"
 #include "items/entities/storage/GiveStrategies.h"
 #include "items/entities/storage/StorageSystems.h"
@@ -176,3 +180,9 @@ VARNHOLT_INSTALLABLE("GiveStrategyProcessor", Storekeeper::PickingUp::GiveStrate
 VARNHOLT_INSTALLABLE("PetGiveStrategyProxy", Storekeeper::PickingUp::PetGiveStrategyProxy);
 VARNHOLT_INSTALLABLE("ItemsToBeltPickUpHandler", Storekeeper::PickingUp::ItemsToBeltPickUpHandler);
 VARNHOLT_INSTALLABLE("ItemsPickUpHandler", Storekeeper::PickingUp::ItemsPickUpHandler);
+// The player's nine containers, made and filled from the save when the Game entity becomes the
+// player, and its goods by item id.
+VARNHOLT_INSTALLABLE("LoadInventoryHelper", Ecs::Umpire::Systems::LoadInventoryHelper);
+VARNHOLT_INSTALLABLE("RestorePlayerInventoryController", Ecs::Umpire::Systems::RestorePlayerInventoryController);
+VARNHOLT_INSTALLABLE("CreatePlayerInventorySystem", Ecs::Umpire::Systems::CreatePlayerInventorySystem);
+VARNHOLT_INSTALLABLE("PlayerInventory", Ecs::Storekeeper::PlayerInventory);

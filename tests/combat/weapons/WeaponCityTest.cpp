@@ -1,9 +1,5 @@
 // The weapon state machine in the City as a new game starts there: the gameplay scene composed
 // from its manifests and the player's model playing the content's clips.
-//
-// Waits for the gameplay scene to bind the weapon table, which the weapon machine's parameter
-// setter and noise processor need: until then the machine, its states and its systems are not
-// bound and the test stays disabled.
 
 #include "combat/weapons/IWeaponState.h"
 #include "combat/weapons/WeaponAnimations.h"
@@ -28,7 +24,7 @@ using Zelk::Storekeeper::ItemId;
 
 struct WeaponCity : Support::Startup::CityScene {};
 
-TEST_F(WeaponCity, DISABLED_ThePlayersPunchMakesOneProjectileRequestPerContactThroughItsWeaponState) {
+TEST_F(WeaponCity, ThePlayersPunchMakesOneProjectileRequestPerContactThroughItsWeaponState) {
     Platform::Di::Container* gameplay = EnterCity();
     ASSERT_NE(gameplay, nullptr);
     engine.loop.RunFrames(3);

@@ -6,6 +6,9 @@
 #include "character/entities/buffs/BuffSystems.h"
 #include "character/entities/buffs/ClothBuffs.h"
 #include "ecs/Umpire/UmpireEntity.h"
+#include "items/entities/cells/ItemsCleanerSystem.h"
+#include "items/entities/destruction/ItemDestructors.h"
+#include "items/entities/tools/InstrumentsChange.h"
 #include "platform/core/Exception.h"
 
 #include <gtest/gtest.h>
@@ -128,6 +131,41 @@ TEST_F(BonusSets, TheBuffsThatComeOffAreTheOnesTheFirstItemBrought) {
     EXPECT_EQ(queue[0].Applicator, InstanceId(7));
     EXPECT_EQ(queue[0].Kind, EModification::Add);
     EXPECT_EQ((*jacket.bonusSets().List)[0]->CountItems, 0) << "the item's element never counts";
+}
+
+// A worn garment destroyed (worn out, or destroyed from the inventory) leaves through the items
+// cleaner, whose cloth destructor lowers the wearer's counts before the entity goes.
+TEST_F(BonusSets, ADestroyedWornGarmentTurnsItsTiersBuffsOffThroughTheCleaner) {
+    Storekeeper::Tools::InstrumentsBuffsChange instrumentBuffs{umpire};
+    Storekeeper::Tools::InstrumentsChangeModificators modificators{{&instrumentBuffs}, storekeeper};
+    Ecs::Storekeeper::ClothItemDestructor clothDestructor{bonusSetsChange, modificators};
+    Ecs::Storekeeper::ItemsCleanerSystem cleaner{items, world.cells, {&clothDestructor}, storekeeper};
+    StorekeeperEntity& worn = Container(7, EContainerType::Cloth, 4);
+    StorekeeperEntity& backpack = Container(7, EContainerType::Backpack, 4);
+    ItemsEntity& jacket = Put(worn, 0, "Jacket");
+    ItemsEntity& cap = Put(worn, 1, "Cap");
+    for (ItemsEntity* item : {&jacket, &cap}) {
+        item->AddOwner(InstanceId(7));
+        On(*item);
+    }
+    ASSERT_EQ(HealthMaximum(), 110.0F);
+
+    // A garment of the set that is only carried counts for nothing, so its end changes nothing.
+    Put(backpack, 0, "Trousers").isDestroyed(true);
+    cleaner.Cleanup();
+    Frame();
+    EXPECT_EQ(Counts(), (std::vector<std::string>{"Set.Ranger/2:2", "Set.Ranger/4:2"}));
+    EXPECT_EQ(HealthMaximum(), 110.0F);
+
+    const std::size_t before = items.GetEntities().size();
+    cap.isDestroyed(true);
+    cleaner.Cleanup();
+    Frame();
+    EXPECT_EQ(Counts(), (std::vector<std::string>{"Set.Ranger/2:1", "Set.Ranger/4:1"}));
+    EXPECT_EQ(HealthMaximum(), 100.0F) << "the two-item tier is off";
+    EXPECT_TRUE(wearer->buffs().List->empty());
+    EXPECT_TRUE((*worn.cells().Array)[1]->IsEmpty());
+    EXPECT_EQ(items.GetEntities().size(), before - 1);
 }
 
 TEST_F(BonusSets, ItemsWithoutSetsAndUnknownWearersChangeNothing) {

@@ -6,8 +6,10 @@
 #include "ItemLayerScene.h"
 #include "character/entities/UmpireContextExtension.h"
 #include "items/entities/cells/ItemsCleanerSystem.h"
+#include "items/entities/destruction/ItemDestructors.h"
 #include "items/entities/durability/DurabilitySystems.h"
 #include "items/entities/durability/WearServices.h"
+#include "items/entities/storage/GiveStrategies.h"
 #include "platform/ecs/Systems.h"
 #include "platform/engine/Time.h"
 #include "services/analytics/AnalyticsController.h"
@@ -113,6 +115,45 @@ TEST_F(Using, TheLastUnitOfAStackStaysInItsCellUntilTheCleanUpEndsIt) {
     EXPECT_EQ(scene.Changed(), std::vector<std::string>{"pockets"});
     // The parameters run on after the item has gone: 2 of 20 hunger per second over 10 seconds, twice.
     EXPECT_EQ(*player->hungerModification().List, (std::vector<float>{2, 2}));
+}
+
+// Writes down each gift with whether the watched cell had been emptied by then.
+struct RecordingGive final : Storekeeper::PickingUp::IGiveStrategy {
+    bool CanGive(InstanceId, const Store::ItemId&, std::int32_t) override { return true; }
+    bool TryGive(InstanceId receiver, const Store::ItemId& item, std::int32_t quantity) override {
+        gifts.push_back("give " + std::to_string(quantity) + " " + item.Value() + " to " + receiver.ToString() +
+                        (watched != nullptr && watched->IsEmpty() ? " after the removal" : " before the removal"));
+        return true;
+    }
+    bool TryGive(InstanceId receiver, const Store::ItemId& item, std::int32_t quantity, InstanceId& agent) override {
+        agent = receiver;
+        return TryGive(receiver, item, quantity);
+    }
+    std::vector<std::string> gifts;
+    Store::ICell* watched = nullptr;
+};
+
+// The empty bottle comes back once per drink used up, not per unit drunk.
+TEST_F(Using, ADrinksLastUnitGivesExactlyOneReplacementAfterTheRemoval) {
+    RecordingGive give;
+    Ecs::Storekeeper::ReplaceableItemDestructor replaceable{storekeeper, give};
+    Ecs::Storekeeper::ItemsCleanerSystem replacing{items, scene.world.cells, {&replaceable}, storekeeper};
+    ItemsEntity& water = scene.Give("pockets", 0, "Water", 2);
+    ASSERT_TRUE(water.hasReplaceable());
+    give.watched = &scene.Cell("pockets", 0);
+
+    provider.OnUse(Player, water);
+    replacing.Cleanup();
+    EXPECT_TRUE(give.gifts.empty()) << "a unit is left";
+
+    provider.OnUse(Player, water);
+    ASSERT_TRUE(water.isDestroyed());
+    EXPECT_TRUE(give.gifts.empty()) << "nothing before the clean-up";
+    replacing.Cleanup();
+    EXPECT_EQ(give.gifts, (std::vector<std::string>{"give 1 Bottle to " + Player.ToString() + " after the removal"}));
+    EXPECT_TRUE(scene.Cell("pockets", 0).IsEmpty());
+    replacing.Cleanup();
+    EXPECT_EQ(give.gifts.size(), 1U) << "a later clean-up gives no second bottle";
 }
 
 TEST_F(Using, AConsumableWithDurabilityWearsOutWhileItsStackStaysWhole) {

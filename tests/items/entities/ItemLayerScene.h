@@ -57,6 +57,8 @@ inline ItemTables::Files Rows() {
             {"Id": "Soup", "Type": "Consumable", "StackSize": 5},
             {"Id": "Pill", "Type": "Consumable", "StackSize": 20},
             {"Id": "Flask", "Type": "Consumable", "StackSize": 1},
+            {"Id": "Water", "Type": "Consumable", "StackSize": 3},
+            {"Id": "Bottle", "Type": "Resource", "StackSize": 10},
             {"Id": "Hat", "Type": "Cloth", "StackSize": 1},
             {"Id": "Jacket", "Type": "Cloth", "StackSize": 1},
             {"Id": "Boots", "Type": "Cloth", "StackSize": 1},
@@ -81,7 +83,9 @@ inline ItemTables::Files Rows() {
             {"ParentId": "Soup", "Type": "Food", "Duration": 10, "Parameters": [{"Type": "Hunger", "Amount": 20}]},
             {"ParentId": "Pill", "Type": "Medicine", "Parameters": [{"Type": "Health", "Amount": 30}]},
             {"ParentId": "Flask", "Type": "Food", "Durability": 3, "Duration": 1,
-             "Parameters": [{"Type": "Thirst", "Amount": 5}]}
+             "Parameters": [{"Type": "Thirst", "Amount": 5}]},
+            {"ParentId": "Water", "Type": "Food", "Replacement": "Bottle",
+             "Parameters": [{"Type": "Thirst", "Amount": 10}]}
         ])"},
         {"weapons.json", R"([
             {"ParentId": "Knife", "TypeId": "Melee", "Durability": 40},

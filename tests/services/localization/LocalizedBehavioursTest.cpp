@@ -300,8 +300,9 @@ TEST(LocalizedLabels, TwoLocalizersOnOneObjectAreReported) {
     EXPECT_NE(capture.Lines()[0].text.find("\"Hud/Title\" - больше 1 локализатора!"), std::string::npos);
 }
 
-// The installer's bindings in a container: the start applies the detected language, which loads
-// the texts and the font before anything redraws; a later change redraws live labels.
+// The installer's bindings in a container: the detected language, applied at start as the settings
+// loader does, loads the texts and the font before anything redraws; a later change redraws live
+// labels.
 TEST(Installer, TheProjectStartsInTheDetectedLanguage) {
     Support::Engine::HeadlessEngine engine;
     Platform::Tasks::MainThreadScheduler scheduler{engine.time};
@@ -327,6 +328,7 @@ TEST(Installer, TheProjectStartsInTheDetectedLanguage) {
 
     auto& language = container.Resolve<ILocalizationLanguage>();
     EXPECT_EQ(language.CurrentLanguage(), Language::German); // Danish reads German
+    language.SetLanguage(language.CurrentLanguageIndex());
     auto& localization = container.Resolve<ILocalization>();
     EXPECT_EQ(localization.Find("Ui.Title").View(), "Titel");
     EXPECT_EQ(container.Resolve<ILocalizationAtlasProvider>().Current()->Name, "A");

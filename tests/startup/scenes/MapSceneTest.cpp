@@ -23,6 +23,9 @@
 #include "items/entities/storage/StorageSystems.h"
 #include "persistence/saves/SaveEnabler.h"
 #include "platform/ecs/Systems.h"
+#include "progression/quests/deferred/DeferredMessageDestroyedSystem.h"
+#include "progression/quests/deferred/UpdateMessageDelaySystem.h"
+#include "progression/quests/deferred/activation/ActivateDeferredMessageSystem.h"
 #include "services/localization/LocalizedBehaviours.h"
 #include "startup/MainBootstrap.h"
 #include "startup/pools/PoolFactoryProcessor.h"
@@ -138,12 +141,15 @@ TEST_F(MapScene, TheRunnerRunsTheBoundSystemsInListOrder) {
         &map->Resolve<TradeImplementation::ResetCohortSystem>(), &map->Resolve<Ecs::Views::CameraFollowSystem>(),
         &map->Resolve<Ecs::Games::GameReparentSystem>(),
         &map->Resolve<Ecs::Games::UpdateGameComponentsAfterInitializePrefabSystem>(),
+        &map->Resolve<Ecs::DeferredMessage::UpdateMessageDelaySystem>(),
+        &map->Resolve<Ecs::DeferredMessage::ActivateDeferredMessageSystem>(),
         &map->Resolve<Ecs::Duderos::DuderoJointTypeSelectSystem>(),
         &map->Resolve<Ecs::Duderos::WindowActivationSystem>(),
         &map->Resolve<Ecs::Structures::UpdateStructureComponentsAfterInitializePrefabSystem>(),
         &map->Resolve<Ecs::Storekeeper::ClothChangedContainerSystem>(),
         &map->Resolve<Ecs::Storekeeper::ItemChangedContainerSystem>(),
         &map->Resolve<Tarvesk::Windows::MessagePanelParentInitializer>(),
+        &map->Resolve<Ecs::DeferredMessage::DeferredMessageDestroyedSystem>(),
         &map->Resolve<Ecs::Duderos::TimerProgressDuderoSystem>(),
         &map->Resolve<Ecs::Duderos::OnChangeSubscribersDuderoSystem>(),
         &map->Resolve<Ecs::Duderos::OnLevelChangedDuderoSystem>(),
