@@ -54,7 +54,8 @@ TEST_F(PlayerStart, ANewPlayerIsMadeInTheCityWhichIsMarkedAndLoads) {
     ASSERT_NE(game.playerEntity(), nullptr);
     EXPECT_EQ(&game.playerEntity()->skin(), &player->skin());
     ASSERT_NE(game.virtualContainerEntity(), nullptr);
-    EXPECT_EQ(location->Resolve<StorekeeperContext>().count(), 1);
+    // The virtual container and the player's nine.
+    EXPECT_EQ(location->Resolve<StorekeeperContext>().count(), 10);
     EXPECT_EQ(containers.ExitCode(), 0);
 }
 

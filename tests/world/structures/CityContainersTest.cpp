@@ -7,7 +7,7 @@
 #include "ContainerFixture.h"
 
 #include "composition/LocationPlans.h"
-#include "ecs/Items/ItemsContext.h"
+#include "items/entities/builders/ItemsContextFactory.h"
 #include "items/storekeeper/ICell.h"
 #include "platform/engine/SeededRandom.h"
 #include "platform/tween/Rotation.h"
@@ -85,15 +85,13 @@ TEST_F(CityContainers, AfterBuildAContainerMadeLaterGetsItsPresetRow) {
     ASSERT_TRUE(Loaded());
     auto& structures = manager->Resolve<StructureContext>();
     auto& storekeeper = manager->Resolve<StorekeeperContext>();
-    // The scene binds no item factory yet: the first-run fill runs here over test items.
-    Support::Items::FakeItemEntities itemEntities{manager->Resolve<ItemsContext>()};
-    TestItemsFactory items{itemEntities};
+    // The first-run fill over the scene's item factory, made here with the test's random.
     Ecs::Structures::FillBuildingContainerFirstRunSystem fill{
         storekeeper,
         structures,
         manager->Resolve<Ecs::Structures::ILocationBuilderPresetProvider>(),
         manager->Resolve<Ecs::Structures::ILocationContainerPresetProvider>(),
-        items,
+        manager->Resolve<Ecs::Storekeeper::IStorekeeperItemsFactory>(),
         random};
     fill.Build();
     StructureEntity& crate = Ecs::Structures::StructureContextExtension::Create(

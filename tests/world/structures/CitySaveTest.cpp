@@ -6,17 +6,17 @@
 #include "CityFixture.h"
 #include "ContainerFixture.h"
 
-#include "ecs/Items/ItemsContext.h"
 #include "ecs/Map/MapContext.h"
 #include "ecs/Map/MapEntity.h"
 #include "ecs/Scene/SceneEntity.h"
 #include "ecs/Storekeeper/StorekeeperContext.h"
 #include "ecs/Umpire/UmpireContext.h"
 #include "ecs/Umpire/UmpireEntity.h"
+#include "items/entities/builders/ItemsContextFactory.h"
 #include "items/entities/containers/ContainerLoader.h"
 #include "items/entities/containers/StorekeeperContextExtension.h"
 #include "items/storekeeper/ICell.h"
-#include "items/storekeeper/StackManipulator.h"
+#include "items/storekeeper/IStackManipulators.h"
 #include "persistence/dataservice/IDataService.h"
 #include "persistence/saves/ISaveBridge.h"
 #include "persistence/saves/location/cycle/FillContainersFirstRunProcessor.h"
@@ -26,12 +26,10 @@
 #include "platform/tasks/Scheduler.h"
 #include "support/core/ScriptedRandom.h"
 #include "support/engine/TempFolder.h"
-#include "support/items/FakeItems.h"
 #include "world/structures/creatures/Doors.h"
 #include "world/structures/plan/StructureContextExtension.h"
 
 #include <filesystem>
-#include <optional>
 #include <string>
 #include <vector>
 
@@ -84,20 +82,9 @@ struct CityVisit final : CityGame {
         return held;
     }
 
-    // The item layer's pieces the scene does not bind yet: the stack manipulator over the City's
-    // kinds, and the item factory over the scene's Items context.
-    Support::Items::CountingItemsDatabase kinds{
-        {Support::Items::Kind("EmptyBottle", 10), Support::Items::Kind("Planks", 10),
-         Support::Items::Kind("WaterBottle", 10), Support::Items::Kind("Bread", 10)}};
-    std::optional<Support::Items::FakeItemEntities> itemEntities;
-    std::optional<Zelk::Storekeeper::StackManipulator> stacks;
-    std::optional<TestItemsFactory> items;
-
-    void ItemLayer() {
-        itemEntities.emplace(Get<ItemsContext>());
-        stacks.emplace(kinds, *itemEntities, Get<Zelk::Storekeeper::IContainersDatabase>());
-        items.emplace(*itemEntities);
-    }
+    // The scene's item layer: its stack manipulator and item factory over the content's item table.
+    Zelk::Storekeeper::IStackManipulator& Stacks() { return Get<Zelk::Storekeeper::IStackManipulator>(); }
+    Ecs::Storekeeper::IStorekeeperItemsFactory& Items() { return Get<Ecs::Storekeeper::IStorekeeperItemsFactory>(); }
 };
 
 TEST(CitySave, AFirstVisitFillsAndSavesAndTheNextVisitRestoresTheDoorTheContainersAndThePickedUpCan) {
@@ -109,7 +96,6 @@ TEST(CitySave, AFirstVisitFillsAndSavesAndTheNextVisitRestoresTheDoorTheContaine
         ASSERT_EQ(provider.GetSave(), nullptr);
 
         // The first visit's fill, with the player's luck at its most: every row passes and gets its Max.
-        first.ItemLayer();
         UmpireEntity* player = first.Get<UmpireContext>().playerEntity();
         ASSERT_NE(player, nullptr);
         player->character().Reference->Fortune = 1.0f;
@@ -117,7 +103,7 @@ TEST(CitySave, AFirstVisitFillsAndSavesAndTheNextVisitRestoresTheDoorTheContaine
         Saves::FillContainersFirstRunProcessor fill{first.Get<StorekeeperContext>(),
                                                     first.Get<UmpireContext>(),
                                                     first.Get<Ecs::Structures::ILocationContainerPresetProvider>(),
-                                                    *first.stacks,
+                                                    first.Stacks(),
                                                     random,
                                                     first.engine.scheduler};
         fill.Build();
@@ -158,10 +144,9 @@ TEST(CitySave, AFirstVisitFillsAndSavesAndTheNextVisitRestoresTheDoorTheContaine
     // The record left by the leaving save: the counter's entry is there, with nothing in it.
     ASSERT_NE(record->GetContainer("Bar.Ground.Counter"), nullptr);
     EXPECT_TRUE(record->GetContainer("Bar.Ground.Counter")->Items.empty());
-    // The scene binds no container loader yet: the stored containers are put back here as its load
-    // processor does.
-    next.ItemLayer();
-    Saves::ContainerLoader loader{*next.items};
+    // The scene binds no container load processor yet: the stored containers are put back here as
+    // it does.
+    Saves::ContainerLoader loader{next.Items()};
     Saves::FillContainersLoadProcessor containers{next.Get<StorekeeperContext>(), loader};
     containers.Load(*record);
 
