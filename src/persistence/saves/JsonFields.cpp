@@ -17,6 +17,11 @@ const Json* Member(const Json& object, std::string_view field) {
     return it == object.end() ? nullptr : &*it;
 }
 
+const Json& Object(const Json& value, std::string_view record, std::string_view field) {
+    if (!value.is_object()) Refuse(record, field, "is not an object");
+    return value;
+}
+
 std::int64_t Long(const Json& value, std::string_view record, std::string_view field) {
     if (value.is_number_unsigned()) {
         if (value.get<std::uint64_t>() > static_cast<std::uint64_t>(std::numeric_limits<std::int64_t>::max()))

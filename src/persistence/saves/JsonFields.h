@@ -2,6 +2,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include <cstddef>
 #include <cstdint>
 #include <string>
 #include <string_view>
@@ -27,10 +28,37 @@ std::string IdValue(const Json& value, std::string_view record, std::string_view
 // The double whose shortest text is the float's own, so 0.1f is written as 0.1.
 double ShortestDouble(float value);
 
+// The value itself when it is an object; refused otherwise.
+const Json& Object(const Json& value, std::string_view record, std::string_view field);
+
 // Reads a field that is present; a missing key keeps the default.
 template <typename TRead>
 void ReadField(const Json& object, std::string_view field, TRead&& read) {
     if (const Json* value = Member(object, field)) read(*value);
+}
+
+// Reads each element of an array field with `read`.
+template <typename TRead>
+void ReadArray(const Json& value, std::string_view record, std::string_view field, TRead&& read) {
+    if (!value.is_array()) Refuse(record, field, "is not a list");
+    for (const Json& element : value) read(element);
+}
+
+// A dictionary in its stored form, {"_keys": [...], "_values": [...]} paired by index, read into
+// `map` (which has Set) with `readKey` and `readValue`. A missing list reads as empty, lists of
+// different lengths are refused, and a repeated key keeps the later value.
+template <typename TMap, typename TReadKey, typename TReadValue>
+void ReadDictionary(const Json& value, std::string_view record, std::string_view field, TMap& map, TReadKey&& readKey,
+                    TReadValue&& readValue) {
+    Object(value, record, field);
+    static const Json empty = Json::array();
+    const Json* keys = Member(value, "_keys");
+    const Json* values = Member(value, "_values");
+    if (keys == nullptr) keys = &empty;
+    if (values == nullptr) values = &empty;
+    if (!keys->is_array() || !values->is_array()) Refuse(record, field, "does not hold two lists");
+    if (keys->size() != values->size()) Refuse(record, field, "pairs a different number of keys and values");
+    for (std::size_t i = 0; i < keys->size(); ++i) map.Set(readKey((*keys)[i]), readValue((*values)[i]));
 }
 
 } // namespace Saves::JsonFields

@@ -4,9 +4,16 @@
 #include "persistence/dataservice/FileDataService.h"
 #include "persistence/dataservice/PlayerPreferencesDataService.h"
 #include "persistence/json/BuiltinJsonProvider.h"
+#include "persistence/saves/JsonFields.h"
+#include "persistence/saves/PlayerSaveJson.h"
+#include "persistence/saves/location/LocationSaveJson.h"
 #include "platform/core/Exception.h"
 #include "platform/engine/Files.h"
+#include "services/analytics/statistics/StatisticsEntry.h"
+#include "services/analytics/statistics/StatisticsStorage.h"
 #include "services/logging/D.h"
+
+#include <nlohmann/json.hpp>
 
 #include <algorithm>
 #include <filesystem>
@@ -18,6 +25,55 @@ namespace {
 template <std::size_t N>
 bool IsIn(const std::array<std::string_view, N>& keys, std::string_view key) {
     return std::find(keys.begin(), keys.end(), key) != keys.end();
+}
+
+using Statistics = Zelk::Statistics::StatisticsRecord<Zelk::Statistics::StatisticsEntry>::Entries;
+
+// A statistics table as the legacy store kept it: the counters' dictionary in its stored form,
+// each entry an object with "Total", "Count" and "Last".
+Statistics ReadStatistics(const nlohmann::ordered_json& json) {
+    namespace Fields = Saves::JsonFields;
+    constexpr std::string_view R = "Statistics";
+    Statistics table;
+    Fields::ReadDictionary(
+        json, R, "record", table, [&](const nlohmann::ordered_json& key) { return Fields::String(key, R, "_keys"); },
+        [&](const nlohmann::ordered_json& value) {
+            Fields::Object(value, R, "_values");
+            Zelk::Statistics::StatisticsEntry entry;
+            Fields::ReadField(value, "Total", [&](const auto& v) { entry.Total = Fields::Double(v, R, "Total"); });
+            Fields::ReadField(value, "Count", [&](const auto& v) { entry.Count = Fields::Int(v, R, "Count"); });
+            Fields::ReadField(value, "Last", [&](const auto& v) { entry.Last = Fields::Double(v, R, "Last"); });
+            return entry;
+        });
+    return table;
+}
+
+// An entry that is not the record it should be stops the move; the reason names the key and the
+// field, never the stored value.
+[[noreturn]] void RefuseEntry(const std::string& key, const std::string& why) {
+    const std::string message = "[UpgradeDataService] The legacy entry \"" + key + "\" can't be moved: " + why;
+    D::Error(message);
+    throw Platform::DataException(message);
+}
+
+// The entry's text read as a JSON object into a record by `read`.
+template <typename TRead>
+auto ReadLegacyRecord(const std::string& key, std::span<const std::uint8_t> value, TRead&& read) {
+    nlohmann::ordered_json json;
+    try {
+        json = Zelk::DataService::BuiltinJsonProvider().ParseOrdered(
+            std::string_view(reinterpret_cast<const char*>(value.data()), value.size()));
+    } catch (const Platform::DataException&) {
+        // The parser's message quotes the text it stopped at.
+        RefuseEntry(key, "it is not JSON");
+    }
+    try {
+        return read(json);
+    } catch (const Platform::DataException& error) {
+        RefuseEntry(key, error.what());
+    } catch (const nlohmann::json::exception&) {
+        RefuseEntry(key, "it is not the record's JSON form");
+    }
 }
 
 } // namespace
@@ -117,8 +173,27 @@ void UpgradeDataService::Convert(Zelk::DataService::IDataService& secured, const
         }
         return;
     }
-    // Player, location and statistics records keep their legacy text until their record types
-    // exist; text and binary records live apart in the file store, so nothing reads them wrongly.
+    if (key == Saves::PlayerSave::Key) {
+        Saves::PlayerSave player = ReadLegacyRecord(
+            key, value, [](const nlohmann::ordered_json& json) { return json.get<Saves::PlayerSave>(); });
+        // The legacy record kept the mutations with the character; the binary one keeps them apart.
+        auto mutations = std::make_shared<Ecs::Shared::MutationsComponent>();
+        mutations->List = std::make_shared<std::vector<Ecs::Shared::MutationElement>>(player.Character->Mutations);
+        player.Mutations = std::move(mutations);
+        _file.SetBinaryObject(key, player);
+        return;
+    }
+    if (key.starts_with("Location.") && !key.ends_with(".Map")) {
+        const Saves::LocationSave location = ReadLegacyRecord(
+            key, value, [](const nlohmann::ordered_json& json) { return json.get<Saves::LocationSave>(); });
+        _file.SetBinaryObject(key, location);
+        return;
+    }
+    if (key.ends_with("Statistics")) {
+        const Statistics table = ReadLegacyRecord(key, value, ReadStatistics);
+        _file.SetBinaryObject(key, Zelk::Statistics::StatisticsRecord<Zelk::Statistics::StatisticsEntry>(&table));
+        return;
+    }
     _file.SetString(key, std::string(value.begin(), value.end()));
 }
 

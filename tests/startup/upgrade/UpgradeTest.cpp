@@ -3,10 +3,14 @@
 #include "persistence/dataservice/PlayerPreferencesDataService.h"
 #include "persistence/dataservice/SecuredDataService.h"
 #include "persistence/json/BuiltinJsonProvider.h"
+#include "persistence/saves/PlayerSave.h"
+#include "persistence/saves/location/LocationSave.h"
 #include "platform/core/LogSink.h"
 #include "platform/engine/Application.h"
 #include "platform/engine/Files.h"
 #include "platform/engine/Preferences.h"
+#include "services/analytics/statistics/StatisticsEntry.h"
+#include "services/analytics/statistics/StatisticsStorage.h"
 #include "startup/upgrade/UpdateVersionProvider.h"
 #include "startup/upgrade/UpgradeDataService.h"
 #include "startup/upgrade/UpgradeProjectController.h"
@@ -304,16 +308,54 @@ TEST_F(Start, LegacyIntegersAreCarriedByTheirLengthAndIgnoredKeysDropped) {
 
 using Support::Startup::LegacyStore;
 
+// One legacy entry of every kind the move tells apart.
+constexpr const char* LegacyPlayer = R"({"Preset":"Scout",
+    "Location":{"_value":"Location.Base"},"LastLocation":{"_value":"Location.City"},
+    "FirstRunTimestamp":1600000000.5,"IsPaymentCompliant":true,"Cohort":2,"Customer":1,
+    "Inventory":[{"Id":{"_value":"Item.Rope"},"Quantity":3,"Container":6,"Cell":2,"Durability":0.5}],
+    "Character":{"Level":7,"Health":55.5,"Experience":12,"Thirst":3.25,
+                 "Mutations":[{"Name":{"_value":"Mutation.Claws"},"Level":2},
+                              {"Name":{"_value":"Mutation.Skin"},"Level":1}]},
+    "Skin":{"IsFemale":false,"Hair":3,"FacialHair":2,"SkinColor":{"r":0.5,"g":0.25,"b":1,"a":1},
+            "HairColor":{"r":0.1,"g":0.2,"b":0.3,"a":1}},
+    "Stations":[{"Id":{"_value":"Station.Workbench"},"Level":2}],
+    "Mutations":{"List":[]},
+    "ArenaLevel":4,"ArenaBatch":"Batch.B","ArenaRewardsReceived":[1,2],"ArenaRewardsAvailable":[3],
+    "ArenaIsRestarted":true,"DeathOnArena":true,"LastWeaponType":2,
+    "Position":{"x":1.5,"y":0,"z":-2},"Rotation":90,"MaxGearScore":120,
+    "SituationalOffersData":[{"OfferId":{"_value":"Offer.Pack"},"ResetTimestamp":1700000000000}],
+    "GuaranteedDropboxRewards":[{"DropboxId":{"_value":"Dropbox.A"},"Indices":[0,3]}],
+    "CountDropboxRewards":[{"DropboxId":{"_value":"Dropbox.B"},"Count":5}]})";
+
+constexpr const char* LegacyLocation = R"({"Id":"Location.X","Preset":"Night","Timestamp":1700000000,
+    "BuildingVersionPreset":3,
+    "Structures":{"_keys":["Door"],"_values":[{"Signal":0.5,"IsLocked":true,"State":1}]},
+    "Npc":[{"Version":1,"Group":"Raiders","Id":"Npc.Raider","Max":3,"Available":2,"Team":1}],
+    "Containers":{"_keys":["Chest"],"_values":[{"CellsCount":12,"ItemCells":[{"Type":1,"Quantity":2}],
+                  "Items":[{"Id":{"_value":"Item.Nails"},"Quantity":9,"Cell":1}]}]},
+    "Stations":{"_keys":["Workbench"],"_values":[{"StationId":{"_value":"Station.Workbench"},"IsBuilt":true,
+                "Stage":1}]},
+    "Stashes":{"_keys":["Stash"],"_values":[{"IsStashUnlocked":true}]},
+    "Lootboxes":{"_keys":["Crate"],"_values":[{"IsPickedUp":true,"Grade":2}]},
+    "Buildings":{"_keys":[0,1],"_values":[{"Id":"Building.Tent","Name":"Tent","X":1,"Y":2,"Z":3,"Angle":90,
+                 "IsBuiltin":true},{"Id":"Building.Fence","Name":"Fence","IsAdditional":true}]},
+    "Loot":{"_keys":[0],"_values":[{"Position":{"x":1,"y":0,"z":2},"ItemId":"Item.Nails","Quantity":4}]},
+    "Cages":{"_keys":["Cage"],"_values":[{"IsVisible":true,"CapturedNpc":"Npc.Dog"}]},
+    "SpawnPoints":{"_keys":["Spawn"],"_values":[{"CurrentCount":2}]}})";
+
+constexpr const char* LegacyStatistics =
+    R"({"_keys":["Kills","Deaths"],"_values":[{"Total":12.5,"Count":3,"Last":4.5},{"Total":1,"Count":1,"Last":1}]})";
+
 TEST_F(Start, TheLegacyStoreMovesIntoTheSaveFileOnceEveryEntryIsConverted) {
     {
         LegacyStore legacy(*preferences);
         legacy.store.SetInt("FreeContainerSave", 3);
         legacy.store.SetInt("RateUs.Counter", 42);
         legacy.store.SetLong("Energy.LastTime", 1700000000123);
-        legacy.store.SetString("Player.SaveData", R"({"Preset":"Scout"})");
-        legacy.store.SetString("Location.Base", R"({"Cells":[]})");
-        legacy.store.SetString("Location.Base.Map", "map");
-        legacy.store.SetString("GameStatistics", R"({"Kills":{}})");
+        legacy.store.SetString("Player.SaveData", LegacyPlayer);
+        legacy.store.SetString("Location.X", LegacyLocation);
+        legacy.store.SetString("Location.X.Map", R"({"Id":"Location.X"})");
+        legacy.store.SetString("GameStatistics", LegacyStatistics);
         legacy.store.SetString("Tutorial", "Stage ü 3");
         ASSERT_TRUE(legacy.store.Save());
     }
@@ -331,11 +373,162 @@ TEST_F(Start, TheLegacyStoreMovesIntoTheSaveFileOnceEveryEntryIsConverted) {
     EXPECT_FALSE(file->Has("FreeContainerSave"));
     EXPECT_EQ(file->GetInt("RateUs.Counter"), 42);
     EXPECT_EQ(file->GetLong("Energy.LastTime"), 1700000000123);
-    EXPECT_EQ(file->GetString("Player.SaveData"), R"({"Preset":"Scout"})");
-    EXPECT_EQ(file->GetString("Location.Base"), R"({"Cells":[]})");
-    EXPECT_EQ(file->GetString("Location.Base.Map"), "map");
-    EXPECT_EQ(file->GetString("GameStatistics"), R"({"Kills":{}})");
+    EXPECT_EQ(file->GetString("Location.X.Map"), R"({"Id":"Location.X"})");
     EXPECT_EQ(file->GetString("Tutorial"), "Stage ü 3");
+    for (const char* record : {"Player.SaveData", "Location.X", "GameStatistics"}) {
+        EXPECT_EQ(file->GetString(record, "no text"), "no text") << record << " stayed text";
+    }
+
+    const Saves::PlayerSave player = file->GetBinaryObject("Player.SaveData", Saves::PlayerSave{});
+    EXPECT_EQ(player.Preset, "Scout");
+    EXPECT_EQ(player.Location.Value(), "Location.Base");
+    EXPECT_EQ(player.LastLocation.Value(), "Location.City");
+    EXPECT_EQ(player.FirstRunTimestamp, 1600000000.5);
+    EXPECT_TRUE(player.IsPaymentCompliant);
+    EXPECT_EQ(player.Cohort, TradeImplementation::ECohortType::Vip);
+    EXPECT_EQ(player.Customer, Ecs::Shared::ECustomerType::Vip);
+    ASSERT_EQ(player.Inventory.size(), 1u);
+    EXPECT_EQ(player.Inventory[0].Id.Value(), "Item.Rope");
+    EXPECT_EQ(player.Inventory[0].Quantity, 3);
+    EXPECT_EQ(player.Inventory[0].Cell, 2);
+    EXPECT_EQ(player.Inventory[0].Durability, 0.5f);
+    EXPECT_EQ(player.Character->Level, 7);
+    EXPECT_EQ(player.Character->Health, 55.5f);
+    EXPECT_EQ(player.Character->Thirst, 3.25f);
+    EXPECT_FALSE(player.Skin->IsFemale);
+    EXPECT_EQ(player.Skin->Hair, 3);
+    EXPECT_EQ(player.Skin->SkinColor.g, 0.25f);
+    EXPECT_EQ(player.Skin->HairColor.b, 0.3f);
+    ASSERT_EQ(player.Stations.size(), 1u);
+    EXPECT_EQ(player.Stations[0].Id.Value(), "Station.Workbench");
+    EXPECT_EQ(player.Stations[0].Level, 2);
+    // The character's mutations, not the record's empty list, became the record's mutations.
+    ASSERT_TRUE(player.Mutations && player.Mutations->List);
+    EXPECT_EQ(*player.Mutations->List,
+              (std::vector<Ecs::Shared::MutationElement>{{Ecs::Umpire::MutationId("Mutation.Claws"), 2},
+                                                         {Ecs::Umpire::MutationId("Mutation.Skin"), 1}}));
+    EXPECT_EQ(player.ArenaLevel, 4);
+    EXPECT_EQ(player.ArenaBatch, "Batch.B");
+    EXPECT_EQ(player.ArenaRewardsReceived, (std::vector<std::int32_t>{1, 2}));
+    EXPECT_EQ(player.ArenaRewardsAvailable, (std::vector<std::int32_t>{3}));
+    EXPECT_TRUE(player.ArenaIsRestarted);
+    EXPECT_TRUE(player.DeathOnArena);
+    EXPECT_EQ(player.LastWeaponType, Ecs::Shared::EWeaponType::Ranged);
+    EXPECT_EQ(player.Position, (Platform::Vector3{1.5f, 0.0f, -2.0f}));
+    EXPECT_EQ(player.Rotation, 90.0f);
+    EXPECT_EQ(player.MaxGearScore, 120);
+    ASSERT_EQ(player.SituationalOffersData.size(), 1u);
+    EXPECT_EQ(player.SituationalOffersData[0].OfferId.Value(), "Offer.Pack");
+    EXPECT_EQ(player.SituationalOffersData[0].ResetTimestamp, 1700000000000);
+    ASSERT_EQ(player.GuaranteedDropboxRewards.size(), 1u);
+    EXPECT_EQ(player.GuaranteedDropboxRewards[0].DropboxId.Value(), "Dropbox.A");
+    EXPECT_EQ(player.GuaranteedDropboxRewards[0].Indices, (std::vector<std::int32_t>{0, 3}));
+    ASSERT_EQ(player.CountDropboxRewards.size(), 1u);
+    EXPECT_EQ(player.CountDropboxRewards[0].Count, 5);
+
+    const Saves::LocationSave location = file->GetBinaryObject("Location.X", Saves::LocationSave{});
+    EXPECT_EQ(location.Id, "Location.X");
+    EXPECT_EQ(location.Preset, "Night");
+    EXPECT_EQ(location.Timestamp, 1700000000);
+    EXPECT_EQ(location.BuildingVersionPreset, 3);
+    ASSERT_NE(location.GetStructure("Door"), nullptr);
+    EXPECT_TRUE(location.GetStructure("Door")->IsLocked);
+    EXPECT_EQ(location.GetStructure("Door")->Signal, 0.5);
+    ASSERT_EQ(location.Npc.size(), 1u);
+    EXPECT_EQ(location.Npc[0].Group, "Raiders");
+    EXPECT_EQ(location.Npc[0].Available, 2);
+    EXPECT_EQ(location.Npc[0].Team, 1);
+    const Saves::ContainerSave* chest = location.GetContainer("Chest");
+    ASSERT_NE(chest, nullptr);
+    EXPECT_EQ(chest->CellsCount, 12);
+    EXPECT_EQ(*chest->ItemCells,
+              (std::vector<Ecs::ContainerCell>{{static_cast<Ui::Organizers::EContainerCellType>(1), 2}}));
+    ASSERT_EQ(chest->Items.size(), 1u);
+    EXPECT_EQ(chest->Items[0].Id.Value(), "Item.Nails");
+    EXPECT_EQ(chest->Items[0].Quantity, 9);
+    ASSERT_NE(location.GetStation("Workbench"), nullptr);
+    EXPECT_EQ(location.GetStation("Workbench")->StationId.Value(), "Station.Workbench");
+    EXPECT_TRUE(location.GetStation("Workbench")->IsBuilt);
+    EXPECT_EQ(location.GetStation("Workbench")->Stage, Ecs::Structures::EStructureStage::Vip);
+    ASSERT_NE(location.GetStash("Stash"), nullptr);
+    EXPECT_TRUE(location.GetStash("Stash")->IsStashUnlocked);
+    ASSERT_NE(location.GetLootbox("Crate"), nullptr);
+    EXPECT_EQ(static_cast<int>(location.GetLootbox("Crate")->Grade), 2);
+    ASSERT_EQ(location.Buildings.Count(), 2u);
+    ASSERT_NE(location.Buildings.Find(0), nullptr);
+    EXPECT_EQ(location.Buildings.Find(0)->Name, "Tent");
+    EXPECT_EQ(location.Buildings.Find(0)->Angle, 90.0f);
+    EXPECT_TRUE(location.Buildings.Find(0)->IsBuiltin);
+    ASSERT_NE(location.Buildings.Find(1), nullptr);
+    EXPECT_TRUE(location.Buildings.Find(1)->IsAdditional);
+    ASSERT_NE(location.Loot.Find(0), nullptr);
+    EXPECT_EQ(location.Loot.Find(0)->ItemId, "Item.Nails");
+    EXPECT_EQ(location.Loot.Find(0)->Quantity, 4);
+    ASSERT_NE(location.GetCage("Cage"), nullptr);
+    EXPECT_EQ(location.GetCage("Cage")->CapturedNpc, "Npc.Dog");
+    ASSERT_NE(location.GetSpawnPoint("Spawn"), nullptr);
+    EXPECT_EQ(location.GetSpawnPoint("Spawn")->CurrentCount, 2);
+
+    using Counters = Zelk::Statistics::StatisticsRecord<Zelk::Statistics::StatisticsEntry>;
+    Counters statistics = file->GetBinaryObject("GameStatistics", Counters{});
+    ASSERT_EQ(statistics.Read().Count(), 2u);
+    ASSERT_NE(statistics.Read().Find("Kills"), nullptr);
+    EXPECT_EQ(*statistics.Read().Find("Kills"), (Zelk::Statistics::StatisticsEntry{12.5, 3, 4.5}));
+    ASSERT_NE(statistics.Read().Find("Deaths"), nullptr);
+    EXPECT_EQ(*statistics.Read().Find("Deaths"), (Zelk::Statistics::StatisticsEntry{1.0, 1, 1.0}));
+}
+
+// A record entry the move can't read stops it before anything is saved, whatever is wrong with it,
+// and the error names the key but not what the entry holds.
+TEST(LegacyRecords, AnUnreadableRecordStopsTheMoveWithoutMarkerSaveOrItsContentsInTheLog) {
+    struct Case {
+        const char* key;
+        const char* value;
+    };
+    const Case cases[] = {
+        {"Player.SaveData", R"({"Preset":"SECRET-7",)"},
+        {"Player.SaveData", R"(["SECRET-7"])"},
+        {"Player.SaveData", R"({"Preset":"SECRET-7","ArenaLevel":"four"})"},
+        {"Player.SaveData", R"({"Character":{"Mutations":[{"Name":"SECRET-7"}]}})"},
+        {"Player.SaveData", R"({"Inventory":[{"Quantity":"SECRET-7"}]})"},
+        {"Player.SaveData", ""},
+        {"Location.Base", R"({"Structures":{"_keys":["Door","SECRET-7"],"_values":[{}]}})"},
+        {"Location.Base", R"({"Buildings":{"_keys":["SECRET-7"],"_values":[{}]}})"},
+        {"Location.Base", R"({"Npc":[{"Max":40000,"Group":"SECRET-7"}]})"},
+        {"GameStatistics", R"({"_keys":["SECRET-7"],"_values":[{"Count":"many"}]})"},
+        {"GameStatistics", R"({"_keys":"SECRET-7"})"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.key) + " = " + c.value);
+        Support::Persistence::SaveFileFixture folder;
+        {
+            Platform::Engine::PreferenceStore stored(folder.folder.Path());
+            LegacyStore legacy(stored);
+            legacy.store.SetString("Tutorial", "kept");
+            legacy.store.SetString(c.key, c.value);
+            ASSERT_TRUE(legacy.store.Save());
+        }
+        for (int start = 0; start < 2; ++start) {
+            Platform::Engine::PreferenceStore stored(folder.folder.Path());
+            auto store = folder.Make();
+            CountingLoad load;
+            Platform::LogCapture capture;
+            EXPECT_THROW(UpgradeDataService(*store, {&load}, stored, Support::Startup::TestLegacySettings()),
+                         Platform::DataException)
+                << "start " << start;
+            EXPECT_EQ(load.count, 0);
+            EXPECT_FALSE(stored.HasKey(UpgradeDataService::DoneKey)) << "start " << start;
+            EXPECT_FALSE(std::filesystem::exists(store->Path())) << "start " << start;
+            ASSERT_EQ(capture.Count(Platform::ELogLevel::Error), 1u);
+            std::string line;
+            for (const auto& logged : capture.Lines())
+                if (logged.level == Platform::ELogLevel::Error) line = logged.text;
+            EXPECT_NE(line.find(std::string("\"") + c.key + "\""), std::string::npos) << line;
+            EXPECT_EQ(line.find("SECRET-7"), std::string::npos) << line;
+        }
+        Platform::Engine::PreferenceStore stored(folder.folder.Path());
+        EXPECT_EQ(LegacyStore(stored).store.GetString("Tutorial"), "kept");
+    }
 }
 
 // A move that stops half-way has saved nothing and left no marker, so the next start tries again

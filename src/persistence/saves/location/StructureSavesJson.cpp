@@ -15,18 +15,6 @@ Json List(const std::shared_ptr<std::vector<T>>& list) {
     return list ? Json(*list) : Json::array();
 }
 
-const Json& Object(const Json& json, std::string_view record, std::string_view field) {
-    if (!json.is_object()) Refuse(record, field, "is not an object");
-    return json;
-}
-
-// Reads each element of an array field with `read`.
-template <typename TRead>
-void ReadArray(const Json& value, std::string_view record, std::string_view field, TRead&& read) {
-    if (!value.is_array()) Refuse(record, field, "is not a list");
-    for (const Json& element : value) read(element);
-}
-
 } // namespace
 
 void to_json(Json& json, const StructureSave& save) {
