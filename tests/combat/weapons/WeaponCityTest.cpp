@@ -12,15 +12,20 @@
 #include "ecs/Game/GameEntity.h"
 #include "ecs/Items/ItemsContext.h"
 #include "ecs/Items/ItemsEntity.h"
-#include "items/configuration/ItemsDatabase.h"
+#include "ecs/Storekeeper/StorekeeperContext.h"
+#include "ecs/Storekeeper/StorekeeperEntity.h"
+#include "items/entities/containers/ContainerCells.h"
+#include "items/entities/containers/StorekeeperContextExtension.h"
 #include "support/startup/CityScene.h"
 
 #include <gtest/gtest.h>
 
+#include <cstddef>
+#include <vector>
+
 namespace {
 
 using Ecs::Shared::EWeaponType;
-using Zelk::Storekeeper::ItemId;
 
 struct WeaponCity : Support::Startup::CityScene {};
 
@@ -35,37 +40,65 @@ TEST_F(WeaponCity, ThePlayersPunchMakesOneProjectileRequestPerContactThroughItsW
     ASSERT_NE(player, nullptr);
     ASSERT_TRUE(player->hasAnimationPlayer());
 
-    // The fists come into the hand through the machine's change of state.
-    const auto& weapons = gameplay->Resolve<::Storekeeper::Weapons::IWeaponDatabase>();
-    ItemsEntity& fists = *items.CreateEntity();
-    fists.AddItemInstanceId(9100, ItemId("Weapon.Fists"));
-    fists.AddItemId(ItemId("Weapon.Fists"));
-    fists.AddWeapon(weapons.Get(ItemId("Weapon.Fists")));
-    player->ReplaceWeaponNext(9100, ItemId("Weapon.Fists"), EWeaponType::Fists);
+    // The player's own fists, made with its containers, come into the hand through the machine's
+    // change of state.
+    const StorekeeperEntity& fistsCell = Ecs::Storekeeper::StorekeeperContextExtension::GetContainer(
+        gameplay->Resolve<StorekeeperContext>(), player->id().Value, Ecs::Storekeeper::EContainerType::Fists);
+    const auto cells = Zelk::Storekeeper::ContainerCells::Visible(fistsCell);
+    ASSERT_EQ(cells.size(), 1u);
+    const Zelk::Storekeeper::ItemInstanceId fists = cells.front()->Item();
+    ASSERT_NE(GetEntityWithItemInstanceId(items, fists), nullptr);
+    player->ReplaceWeaponNext(fists.Id, fists.Target, EWeaponType::Fists);
     player->ReplaceNextAnimationWeaponState(EWeaponType::Fists);
     engine.loop.RunFrames(2);
     ASSERT_TRUE(player->hasWeaponActive());
-    ASSERT_EQ(player->weaponActive().Id.Id, 9100);
+    ASSERT_EQ(player->weaponActive().Id, fists);
 
-    int requests = 0;
-    (void)combat.GetGroup(CombatMatcher::Projectile()).OnEntityAdded.Subscribe([&](auto&, auto*, int, auto*) {
-        ++requests;
+    // Projectile requests only: the effects made of a request carry its Projectile as well.
+    struct Request {
+        InstanceId owner;
+        Zelk::Storekeeper::ItemInstanceId item;
+        bool playerProperty;
+    };
+    std::vector<Request> requests;
+    auto& joined = combat.GetGroup(CombatMatcher::Projectile()).OnEntityAdded;
+    const auto subscription = joined.Subscribe([&](auto&, Platform::Ecs::Entity* entity, int, auto*) {
+        auto& made = *static_cast<CombatEntity*>(entity);
+        if (!made.hasEffectType() || made.effectType().Value != Ecs::Combat::ECombatEffectType::Projectile) return;
+        requests.push_back({made.owner().Id, made.itemInstanceId().Value, made.isPlayerProperty()});
     });
+    // Off again however the test ends: the handler holds the test's locals.
+    struct Listening {
+        decltype(joined)& event;
+        decltype(subscription) token;
+        ~Listening() { (void)event.Unsubscribe(token); }
+    } listening{joined, subscription};
 
-    // Two punches at a target, each clip with its one "Contact".
+    // Two punches at a creature in front, each clip with its one "Contact".
     GameEntity& target = *game.CreateEntity();
     target.AddId(Gaming::InstanceIdGenerator::GetNext());
-    for (int punch = 1; punch <= 2; ++punch) {
+    target.AddPosition(player->position().Vector + Platform::Vector3{1.0f, 0.0f, 0.0f});
+    target.AddRotation(0.0f);
+    const auto& clip = gameplay->Resolve<Ecs::Games::Weapons::IWeaponAnimations>()
+                           .Get(Ecs::Games::EWeaponAnimationType::Fists)
+                           ->Attack.front();
+    for (std::size_t punch = 1; punch <= 2; ++punch) {
+        SCOPED_TRACE(punch);
         player->isAttacks(true);
         player->ReplaceAttackTarget(target.id().Value);
-        Ecs::Games::GameContextExtensions::SetAnimationClip(*player, "Attack",
-                                                            gameplay->Resolve<Ecs::Games::Weapons::IWeaponAnimations>()
-                                                                .Get(Ecs::Games::EWeaponAnimationType::Fists)
-                                                                ->Attack.front(),
+        Ecs::Games::GameContextExtensions::SetAnimationClip(*player, "Attack", clip,
                                                             static_cast<float>(engine.time.RealtimeSinceStartup()));
         engine.loop.RunFrames(60);
-        EXPECT_EQ(requests, punch);
+        ASSERT_EQ(requests.size(), punch);
+        EXPECT_EQ(requests.back().owner, player->id().Value);
+        EXPECT_EQ(requests.back().item, fists);
+        EXPECT_TRUE(requests.back().playerProperty);
     }
+    // The fists are still whole after the punches.
+    const ItemsEntity* hand = GetEntityWithItemInstanceId(items, fists);
+    ASSERT_NE(hand, nullptr);
+    EXPECT_FALSE(hand->isBroken());
+    EXPECT_FALSE(hand->isDestroyed());
     EXPECT_EQ(containers.ExitCode(), 0);
 }
 
