@@ -15,7 +15,7 @@
 
 namespace Ui::Store {
 
-class OnlyShopWindow final : public Tarvesk::Windows::APrebuildWindow,
+class OnlyShopWindow final : public Tarvesk::Windows::StandInWindow<Tarvesk::Windows::APrebuildWindow>,
                              public Tarvesk::Windows::IOpenWindow<Trade::EProductCategory>,
                              public Tarvesk::Windows::IOpenWindow<Trade::ProductId>,
                              public Organizers::IOrganizerWindow {
@@ -25,7 +25,7 @@ public:
                                  Tarvesk::Windows::IOpenWindow<Trade::EProductCategory>,
                                  Tarvesk::Windows::IOpenWindow<Trade::ProductId>, Organizers::IOrganizerWindow>>;
 
-    const std::string& Name() const override { return _name; }
+    OnlyShopWindow() : Tarvesk::Windows::StandInWindow<Tarvesk::Windows::APrebuildWindow>("OnlyShop") {}
 
     void Open(const Trade::EProductCategory& category) override {
         OpenedCategory = category;
@@ -39,12 +39,6 @@ public:
     // What the last open asked the shop to show.
     std::optional<Trade::EProductCategory> OpenedCategory;
     std::optional<Trade::ProductId> OpenedProduct;
-
-protected:
-    void AddControllers() override {}
-
-private:
-    std::string _name = "OnlyShop";
 };
 
 } // namespace Ui::Store

@@ -29,35 +29,25 @@ struct ChangeNameData {
     Organizers::ECloseType CloseType = Organizers::ECloseType::None;
 };
 
-class EnterNameWindow final : public Tarvesk::Windows::AWindow, public Tarvesk::Windows::IOpenWindow<ChangeNameData> {
+class EnterNameWindow final : public Tarvesk::Windows::StandInWindow<>,
+                              public Tarvesk::Windows::IOpenWindow<ChangeNameData> {
 public:
     using Injection = Platform::Di::Injection<
         Platform::Di::Interfaces<Tarvesk::Windows::IWindow, Tarvesk::Windows::IOpenWindow<ChangeNameData>>>;
 
-    const std::string& Name() const override { return _name; }
+    EnterNameWindow() : Tarvesk::Windows::StandInWindow<>("EnterName") {}
+
     void Open(const ChangeNameData& data) override { Opened = data; }
 
     // The record of the last open.
     std::optional<ChangeNameData> Opened;
-
-protected:
-    void AddControllers() override {}
-
-private:
-    std::string _name = "EnterName";
 };
 
-class CombatPowerWindow final : public Tarvesk::Windows::AWindow {
+class CombatPowerWindow final : public Tarvesk::Windows::StandInWindow<> {
 public:
     using Injection = Platform::Di::Injection<Platform::Di::Interfaces<Tarvesk::Windows::IWindow>>;
 
-    const std::string& Name() const override { return _name; }
-
-protected:
-    void AddControllers() override {}
-
-private:
-    std::string _name = "CombatPower";
+    CombatPowerWindow() : Tarvesk::Windows::StandInWindow<>("CombatPower") {}
 };
 
 } // namespace Ui

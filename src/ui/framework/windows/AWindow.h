@@ -114,4 +114,20 @@ protected:
     virtual Platform::Tasks::Task<> Prebuilding();
 };
 
+// A window under its name with no panels yet: the least form of a screen still to come, which its
+// own panels replace.
+template <typename TBase = AWindow>
+class StandInWindow : public TBase {
+public:
+    explicit StandInWindow(std::string name) : _name(std::move(name)) {}
+
+    const std::string& Name() const override { return _name; }
+
+protected:
+    void AddControllers() override {}
+
+private:
+    std::string _name;
+};
+
 } // namespace Tarvesk::Windows

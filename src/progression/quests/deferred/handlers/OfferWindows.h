@@ -11,30 +11,18 @@
 namespace Ui::Offers {
 
 // The rate-us prompt; its panel adds 100 to "RateUs.Counter" when the player rates.
-class RateUsWindow final : public Tarvesk::Windows::AWindow {
+class RateUsWindow final : public Tarvesk::Windows::StandInWindow<> {
 public:
     using Injection = Platform::Di::Injection<Platform::Di::Interfaces<Tarvesk::Windows::IWindow>>;
 
-    const std::string& Name() const override { return _name; }
-
-protected:
-    void AddControllers() override {}
-
-private:
-    std::string _name = "RateUs";
+    RateUsWindow() : Tarvesk::Windows::StandInWindow<>("RateUs") {}
 };
 
-class MotorcycleOfferWindow final : public Tarvesk::Windows::AWindow {
+class MotorcycleOfferWindow final : public Tarvesk::Windows::StandInWindow<> {
 public:
     using Injection = Platform::Di::Injection<Platform::Di::Interfaces<Tarvesk::Windows::IWindow>>;
 
-    const std::string& Name() const override { return _name; }
-
-protected:
-    void AddControllers() override {}
-
-private:
-    std::string _name = "MotorcycleOffer";
+    MotorcycleOfferWindow() : Tarvesk::Windows::StandInWindow<>("MotorcycleOffer") {}
 };
 
 } // namespace Ui::Offers

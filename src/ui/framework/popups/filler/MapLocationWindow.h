@@ -13,21 +13,18 @@ namespace Map::Ui {
 
 // The map's location window ("Root.MapLocation"), opened with the location's map entity. For now it
 // only holds the entity it was opened with; its location panel comes with the map's windows.
-class MapLocationWindow final : public Tarvesk::Windows::AWindow,
+class MapLocationWindow final : public Tarvesk::Windows::StandInWindow<>,
                                 public Tarvesk::Windows::IPopUp,
                                 public Tarvesk::Windows::IOpenWindow<MapEntity*> {
 public:
     using Injection = Platform::Di::Injection<Platform::Di::Interfaces<Tarvesk::Windows::IWindow>>;
 
-    const std::string& Name() const override { return _name; }
+    MapLocationWindow() : Tarvesk::Windows::StandInWindow<>("MapLocation") {}
+
     void Open(MapEntity* const& map) override { _map.Reset(map); }
     MapEntity* Location() const { return _map.Get(); }
 
-protected:
-    void AddControllers() override {}
-
 private:
-    std::string _name = "MapLocation";
     Platform::Ecs::EntityRef<MapEntity> _map{"MapLocationWindow"};
 };
 
