@@ -27,7 +27,7 @@ struct StoreSdks : ::testing::Test {
 
     std::vector<std::filesystem::path> DataFiles() const {
         std::vector<std::filesystem::path> files;
-        for (const auto& entry : std::filesystem::recursive_directory_iterator(engine.folder.Path())) {
+        for (const auto& entry : std::filesystem::recursive_directory_iterator(engine.DataFolder())) {
             files.push_back(entry.path());
         }
         return files;

@@ -15,6 +15,7 @@
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <functional>
 #include <memory>
 #include <string>
@@ -27,9 +28,13 @@ struct BootedProject : ::testing::Test {
     // `make` makes the installers of the locations' kinds, template records and chapters.
     // `populate` fills the location scenes as they load (their plans, say).
     // `animatedPlayer`: the player's model plays the content's clips, as the game's does.
+    // `dataFolder`: a folder the test keeps across runs, so this start finds what an earlier run
+    // saved there; empty for a fresh one.
     explicit BootedProject(const std::function<void(StartupEngine&)>& before,
                            const Ecs::Scenes::LocationInstallerMaker& make = Ecs::Scenes::MakeLocationInstaller,
-                           const Ecs::Scenes::LocationPopulator& populate = {}, bool animatedPlayer = false) {
+                           const Ecs::Scenes::LocationPopulator& populate = {}, bool animatedPlayer = false,
+                           const std::filesystem::path& dataFolder = {})
+        : engine(dataFolder) {
         before(engine);
         // The start scene's loader hands the template over; here it is given directly.
         containers.SetProjectTemplate(ProjectTemplate(engine));

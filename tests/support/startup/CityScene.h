@@ -12,6 +12,7 @@
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <map>
 #include <string>
 
@@ -30,7 +31,8 @@ struct CityPlan {
 };
 
 struct CityScene : CityPlan, BootedProject {
-    CityScene()
+    // `dataFolder`: as BootedProject's, for a game started again over what an earlier run saved.
+    explicit CityScene(const std::filesystem::path& dataFolder = {})
         : BootedProject([](StartupEngine&) {}, Ecs::Scenes::MakeLocationInstaller,
                         [this](const Ecs::Scenes::SceneDescription& scene, Platform::Engine::Scene& loaded) {
                             Ecs::Scenes::PlanPopulator(
@@ -38,7 +40,7 @@ struct CityScene : CityPlan, BootedProject {
                                     return containers.Project() != nullptr ? &containers.Project()->Bus() : nullptr;
                                 })(scene, loaded);
                         },
-                        true) {}
+                        true, dataFolder) {}
 
     // Frames until the City is current, then the gameplay scene's container; a failed expectation
     // and nullptr when it did not load.

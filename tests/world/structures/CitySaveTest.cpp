@@ -44,7 +44,7 @@ struct CityVisit final : CityGame {
         : CityGame(true, [saved](Support::Startup::StartupEngine& starting) {
               if (saved.empty()) return;
               for (const auto& file : std::filesystem::directory_iterator(saved))
-                  std::filesystem::copy(file.path(), starting.folder.Path() / file.path().filename(),
+                  std::filesystem::copy(file.path(), starting.DataFolder() / file.path().filename(),
                                         std::filesystem::copy_options::recursive);
           }) {}
     void TestBody() override {}
@@ -132,7 +132,7 @@ TEST(CitySave, AFirstVisitFillsAndSavesAndTheNextVisitRestoresTheDoorTheContaine
         // Leaving saves the location before its scene goes.
         first.SceneOf(City).ReplaceSceneState(Zelk::Scenes::ESceneState::PrepareToUnload);
         first.engine.loop.RunFrames(1);
-        for (const auto& file : std::filesystem::directory_iterator(first.engine.folder.Path()))
+        for (const auto& file : std::filesystem::directory_iterator(first.engine.DataFolder()))
             std::filesystem::copy(file.path(), kept.Path() / file.path().filename(),
                                   std::filesystem::copy_options::recursive);
     }

@@ -9,10 +9,10 @@
 namespace Saves {
 
 PlayerPositionSaveSystem::PlayerPositionSaveSystem(GameContext& game, ::Shared::SharedContextProvider& shared,
-                                                   MapContext& map)
+                                                   ::Shared::MapContextProvider& map)
     : ReactiveSystem(game.CreateCollector(
           Platform::Ecs::Matcher().AnyOf({GameComponentsLookup::Position, GameComponentsLookup::Rotation}))),
-      _game(game), _shared(shared.Context()), _map(map) {}
+      _game(game), _shared(shared.Context()), _map(map.Context()) {}
 
 bool PlayerPositionSaveSystem::Filter(GameEntity* entity) {
     return !_locationChanged && _shared.playerEntity() != nullptr && entity->hasPosition() && entity->hasRotation() &&

@@ -3,6 +3,7 @@
 #include "ecs/ContextProviders.h"
 #include "ecs/Game/GameContext.h"
 #include "ecs/Map/MapContext.h"
+#include "ecs/ProjectContextProviders.h"
 #include "ecs/Scene/SceneState.h"
 #include "platform/di/Injection.h"
 #include "platform/ecs/ReactiveSystem.h"
@@ -15,15 +16,18 @@ namespace Saves {
 // positions; the rotation is the camera's angle, which is what the player looked along. Once the
 // location starts to unload the stored position is cleared (the next location places the player)
 // and nothing more is copied: the location's forced save, told first, still stores the last one.
+// Whether a location keeps positions is the project map's to say (one entity per location for the
+// whole run); the scene's own Map context holds none of those entities.
 class PlayerPositionSaveSystem final : public Platform::Ecs::ReactiveSystem<GameEntity>,
                                        public Zelk::Scenes::IOnSceneStateChangedListener {
 public:
     using Injection =
         Platform::Di::Injection<Platform::Di::Interfaces<Platform::Ecs::ISystem, Platform::Ecs::IReactiveSystem,
                                                          Zelk::Scenes::IOnSceneStateChangedListener>,
-                                GameContext&, ::Shared::SharedContextProvider&, MapContext&>;
+                                GameContext&, ::Shared::SharedContextProvider&, ::Shared::MapContextProvider&>;
 
-    PlayerPositionSaveSystem(GameContext& game, ::Shared::SharedContextProvider& shared, MapContext& map);
+    PlayerPositionSaveSystem(GameContext& game, ::Shared::SharedContextProvider& shared,
+                             ::Shared::MapContextProvider& map);
 
     void OnSceneStateChanged(SceneEntity& scene, Zelk::Scenes::ESceneState state) override;
 

@@ -9,6 +9,7 @@
 #include "ecs/Game/GameEntity.h"
 #include "ecs/Map/MapEntity.h"
 #include "ecs/Npc/NpcEntity.h"
+#include "ecs/ProjectContextProviders.h"
 #include "ecs/Scene/SceneContext.h"
 #include "ecs/Shared/SharedEntity.h"
 #include "ecs/Umpire/UmpireEntity.h"
@@ -147,7 +148,9 @@ TEST_F(SceneSaves, UniqueNpcsKeepTheirContainersInTheirNpcEntities) {
 }
 
 struct Position : SceneSaves {
-    MapContext map;
+    // The project's map, which the gameplay scene reaches through its provider.
+    MapContext& map = contexts.map();
+    ::Shared::MapContextProvider mapProvider{contexts};
     SceneContext scenes;
     MapEntity* location = nullptr;
     GameEntity* body = nullptr;
@@ -155,7 +158,6 @@ struct Position : SceneSaves {
     std::unique_ptr<Saves::PlayerPositionSaveSystem> system;
 
     Position() {
-        map.InitializeEntityIndices();
         player->AddCurrentLocation(Plan::LocationId("Location.Farm"));
         player->AddPosition(Platform::Vector3{0, 0, 0});
         player->AddRotation(0.0f);
@@ -165,7 +167,7 @@ struct Position : SceneSaves {
         camera = game.CreateEntity();
         camera->isCamera(true);
         camera->AddRotation(45.0f);
-        system = std::make_unique<Saves::PlayerPositionSaveSystem>(game, sharedProvider, map);
+        system = std::make_unique<Saves::PlayerPositionSaveSystem>(game, sharedProvider, mapProvider);
         body = &Body(1);
         body->isPlayer(true);
         body->AddPosition(Platform::Vector3{0, 0, 0});
