@@ -4,27 +4,15 @@
 #include "ecs/Map/MapContext.h"
 #include "ecs/Shared/SharedContext.h"
 #include "persistence/dataservice/IDataService.h"
+#include "persistence/saves/RecordBackup.h"
 #include "platform/core/Exception.h"
 #include "services/logging/D.h"
 
-#include <vector>
+#include <string>
 
 namespace Saves {
 
 namespace {
-
-// A record's bytes as they are stored, whatever they hold.
-struct StoredBytes final : Zelk::DataService::IBinarySerializableObject {
-    std::vector<std::uint8_t> Bytes;
-
-    void Serialize(QuorvelLib::Utils::NetDataWriter& writer) const override {
-        for (const std::uint8_t byte : Bytes) writer.Put(byte);
-    }
-    void Deserialize(QuorvelLib::Utils::NetDataReader& reader) override {
-        Bytes.reserve(static_cast<std::size_t>(reader.AvailableBytes()));
-        while (reader.AvailableBytes() > 0) Bytes.push_back(reader.GetByte());
-    }
-};
 
 // The Shared player's location; empty when the player or its location is not known.
 std::string PlayerLocationOf(::Shared::SharedContextProvider& shared) {
@@ -98,9 +86,6 @@ void LocationSaveDataProvider::LoadFailed() {
     if (_current) KeepBackup(_currentKey);
 }
 
-void LocationSaveDataProvider::KeepBackup(const std::string& key) {
-    StoredBytes bytes = _dataService.GetBinaryObject<StoredBytes>(key, StoredBytes{});
-    _dataService.SetBinaryObject(key + ".bak", bytes);
-}
+void LocationSaveDataProvider::KeepBackup(const std::string& key) { Saves::KeepBackup(_dataService, key); }
 
 } // namespace Saves
