@@ -50,6 +50,7 @@
 #include "items/entities/tools/InstrumentsChange.h"
 #include "items/entities/transfer/ItemTransferProcessor.h"
 #include "items/entities/transfer/TakeAll.h"
+#include "items/entities/transfer/TossToPlayerInventoryProcessor.h"
 #include "items/entities/use/EntityDoubleClickCellProcessor.h"
 #include "items/storekeeper/CellFilters.h"
 #include "items/storekeeper/CellStores.h"
@@ -186,3 +187,7 @@ VARNHOLT_INSTALLABLE("LoadInventoryHelper", Ecs::Umpire::Systems::LoadInventoryH
 VARNHOLT_INSTALLABLE("RestorePlayerInventoryController", Ecs::Umpire::Systems::RestorePlayerInventoryController);
 VARNHOLT_INSTALLABLE("CreatePlayerInventorySystem", Ecs::Umpire::Systems::CreatePlayerInventorySystem);
 VARNHOLT_INSTALLABLE("PlayerInventory", Ecs::Storekeeper::PlayerInventory);
+// Equipping what arrives for a free slot, taking off what breaks, and tossing items to the player.
+VARNHOLT_INSTALLABLE("AutoEquipSystem", Storekeeper::AutoEquipSystem);
+VARNHOLT_INSTALLABLE("UnEquipBrokenItemSystem", Storekeeper::Tools::UnEquipBrokenItemSystem);
+VARNHOLT_INSTALLABLE("TossToPlayerInventoryProcessor", Ecs::Storekeeper::TossToPlayerInventoryProcessor);

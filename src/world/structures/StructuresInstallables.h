@@ -116,6 +116,8 @@ VARNHOLT_INSTALLABLE("ShelfContainerBuilder", Ecs::Structures::ShelfContainerBui
 VARNHOLT_INSTALLABLE("ResourceContainerBuilder", Ecs::Structures::ResourceContainerBuilder);
 VARNHOLT_INSTALLABLE("StashContainerBuilder", Ecs::Structures::StashContainerBuilder);
 VARNHOLT_INSTALLABLE("VehicleContainerBuilder", Ecs::Structures::VehicleContainerBuilder);
+VARNHOLT_INSTALLABLE("StationContainerBuilder", Ecs::Structures::StationContainerBuilder);
+VARNHOLT_INSTALLABLE("MotorcycleContainerBuilder", Ecs::Structures::MotorcycleContainerBuilder);
 VARNHOLT_INSTALLABLE("VipChestUnlockCellsProcessor", Ecs::Structures::VipChestUnlockCellsProcessor);
 VARNHOLT_INSTALLABLE("StationBuildContainerFilter", Ecs::Structures::StationBuildContainerFilter);
 VARNHOLT_INSTALLABLE("StationResultContainerFilter", Ecs::Structures::StationResultContainerFilter);
@@ -123,4 +125,6 @@ VARNHOLT_INSTALLABLE("ContainersDestroyedSystem", Ecs::Structures::ContainersDes
 // Container content, shelves and pickups.
 VARNHOLT_INSTALLABLE("ShelfFillerDatabase", Ecs::Structures::ShelfFillerDatabase);
 VARNHOLT_INSTALLABLE("RegisterShelfFillerSystem", Ecs::Structures::RegisterShelfFillerSystem);
+VARNHOLT_INSTALLABLE("ContentFillerSystem", Ecs::Structures::ContentFillerSystem);
+VARNHOLT_INSTALLABLE("FillBuildingContainerFirstRunSystem", Ecs::Structures::FillBuildingContainerFirstRunSystem);
 VARNHOLT_INSTALLABLE("BrokenSystem", Ecs::Structures::BrokenSystem);

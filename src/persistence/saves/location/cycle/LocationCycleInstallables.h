@@ -4,6 +4,7 @@
 // (composition/InstallableClasses.h).
 
 #include "composition/catalog/Installable.h"
+#include "persistence/saves/location/cycle/FillContainersFirstRunProcessor.h"
 #include "persistence/saves/location/cycle/LocationSaveCycle.h"
 #include "persistence/saves/location/cycle/LocationSaveProvider.h"
 #include "persistence/saves/location/cycle/StructureLocationProcessors.h"
@@ -16,3 +17,6 @@ VARNHOLT_INSTALLABLE("PersistentStructureLocationSaveProcessor", Saves::Persiste
 VARNHOLT_INSTALLABLE("StructuresLocationLoadProcessor", Saves::StructuresLocationLoadProcessor);
 VARNHOLT_INSTALLABLE("StructureLoadSystem", Saves::StructureLoadSystem);
 VARNHOLT_INSTALLABLE("StartResetLocationSystem", Saves::StartResetLocationSystem);
+// The containers of a location: filled from their presets on its first run, restored from its save after.
+VARNHOLT_INSTALLABLE("FillContainersLoadProcessor", Saves::FillContainersLoadProcessor);
+VARNHOLT_INSTALLABLE("FillContainersFirstRunProcessor", Saves::FillContainersFirstRunProcessor);
