@@ -69,6 +69,7 @@ TEST(MapInstallerTest, TheBoundRowsAreTheListsFilteredToExistingClasses) {
         "None 4 10000 OnLocalizationFormatChangedDuderoSystem",
         "None 5 10000 OnLocalizationKeyChangedDuderoSystem",
         "None 35 99000 BonusSetModel",
+        "None 40 100000 TossToPlayerInventoryProcessor",
         "None 42 100000 BuffFactory",
         "None 44 100000 LoadInventoryHelper",
         "None 45 100000 RestorePlayerInventoryController",

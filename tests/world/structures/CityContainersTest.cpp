@@ -84,21 +84,12 @@ TEST_F(CityContainers, ThePlansShelvesItemAndCorpseGetTheirContainersAndLinkComp
 TEST_F(CityContainers, AfterBuildAContainerMadeLaterGetsItsPresetRow) {
     ASSERT_TRUE(Loaded());
     auto& structures = manager->Resolve<StructureContext>();
-    auto& storekeeper = manager->Resolve<StorekeeperContext>();
-    // The first-run fill over the scene's item factory, made here with the test's random.
-    Ecs::Structures::FillBuildingContainerFirstRunSystem fill{
-        storekeeper,
-        structures,
-        manager->Resolve<Ecs::Structures::ILocationBuilderPresetProvider>(),
-        manager->Resolve<Ecs::Structures::ILocationContainerPresetProvider>(),
-        manager->Resolve<Ecs::Storekeeper::IStorekeeperItemsFactory>(),
-        random};
-    fill.Build();
     StructureEntity& crate = Ecs::Structures::StructureContextExtension::Create(
         structures, "Outdoor.Crate", Structure("Outdoor"), Ecs::Structures::EStructureType::Container);
     crate.AddCreateContainer(EContainerType::Shelf, 3);
-    engine.loop.RunFrames(1);
-    React(fill);
+    // The scene's first-run fill gives it the preset's row (every entry has a chance of 1) once its
+    // container is made.
+    engine.loop.RunFrames(2);
     StorekeeperEntity& container = ContainerOf(crate);
     const auto& cells = *container.cells().Array;
     EXPECT_EQ(cells[0]->Item().Target.Value(), "Planks");

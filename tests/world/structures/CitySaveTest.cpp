@@ -13,18 +13,14 @@
 #include "ecs/Umpire/UmpireContext.h"
 #include "ecs/Umpire/UmpireEntity.h"
 #include "items/entities/builders/ItemsContextFactory.h"
-#include "items/entities/containers/ContainerLoader.h"
 #include "items/entities/containers/StorekeeperContextExtension.h"
 #include "items/storekeeper/ICell.h"
-#include "items/storekeeper/IStackManipulators.h"
 #include "persistence/dataservice/IDataService.h"
 #include "persistence/saves/ISaveBridge.h"
-#include "persistence/saves/location/cycle/FillContainersFirstRunProcessor.h"
 #include "persistence/saves/location/cycle/LocationSaveProvider.h"
 #include "persistence/saves/location/cycle/StructureLocationProcessors.h"
 #include "platform/engine/SeededRandom.h"
 #include "platform/tasks/Scheduler.h"
-#include "support/core/ScriptedRandom.h"
 #include "support/engine/TempFolder.h"
 #include "world/structures/creatures/Doors.h"
 #include "world/structures/plan/StructureContextExtension.h"
@@ -81,34 +77,24 @@ struct CityVisit final : CityGame {
             if (!cell->IsEmpty()) held.push_back(cell->Item().Target.Value() + "x" + std::to_string(cell->Quantity()));
         return held;
     }
-
-    // The scene's item layer: its stack manipulator and item factory over the content's item table.
-    Zelk::Storekeeper::IStackManipulator& Stacks() { return Get<Zelk::Storekeeper::IStackManipulator>(); }
-    Ecs::Storekeeper::IStorekeeperItemsFactory& Items() { return Get<Ecs::Storekeeper::IStorekeeperItemsFactory>(); }
 };
 
 TEST(CitySave, AFirstVisitFillsAndSavesAndTheNextVisitRestoresTheDoorTheContainersAndThePickedUpCan) {
     Support::Engine::TempFolder kept;
+    std::vector<std::string> filled;
     {
         CityVisit first;
         ASSERT_TRUE(first.Entered());
         auto& provider = first.Get<Saves::LocationSaveDataProvider>();
         ASSERT_EQ(provider.GetSave(), nullptr);
 
-        // The first visit's fill, with the player's luck at its most: every row passes and gets its Max.
-        UmpireEntity* player = first.Get<UmpireContext>().playerEntity();
-        ASSERT_NE(player, nullptr);
-        player->character().Reference->Fortune = 1.0f;
-        Support::Core::ScriptedRandom random{{}, {0.0f, 0.0f, 0.0f, 0.0f}};
-        Saves::FillContainersFirstRunProcessor fill{first.Get<StorekeeperContext>(),
-                                                    first.Get<UmpireContext>(),
-                                                    first.Get<Ecs::Structures::ILocationContainerPresetProvider>(),
-                                                    first.Stacks(),
-                                                    random,
-                                                    first.engine.scheduler};
-        fill.Build();
-        EXPECT_EQ(first.Held("Outdoor.Dumpster"), (std::vector<std::string>{"EmptyBottlex3", "Planksx2"}));
-        EXPECT_EQ(first.Held("Bar.Ground.Counter"), (std::vector<std::string>{"WaterBottlex1", "Breadx2"}));
+        // The first visit's fill, by the scene's own first-run processor: the counter's water has a
+        // chance of 1; what the dumpster got comes back on the next visit.
+        const std::vector<std::string> dumpster = first.Held("Outdoor.Dumpster");
+        ASSERT_FALSE(dumpster.empty());
+        ASSERT_FALSE(first.Held("Bar.Ground.Counter").empty());
+        EXPECT_EQ(first.Held("Bar.Ground.Counter").front(), "WaterBottlex1");
+        filled = dumpster;
 
         // The first save writes the record, with the filled containers under their names.
         first.Get<Saves::ISaveBridge>().Save(true);
@@ -116,7 +102,7 @@ TEST(CitySave, AFirstVisitFillsAndSavesAndTheNextVisitRestoresTheDoorTheContaine
         ASSERT_TRUE(data.Has(City));
         const auto written = data.GetBinaryObject<Saves::LocationSave>(City, Saves::LocationSave{});
         ASSERT_NE(written.GetContainer("Outdoor.Dumpster"), nullptr);
-        EXPECT_EQ(written.GetContainer("Outdoor.Dumpster")->Items.size(), 2U);
+        EXPECT_EQ(written.GetContainer("Outdoor.Dumpster")->Items.size(), dumpster.size());
         EXPECT_TRUE(data.Has(std::string(City) + ".Map"));
 
         // The visit: the bar's door opened, the counter emptied, the can picked up.
@@ -144,16 +130,12 @@ TEST(CitySave, AFirstVisitFillsAndSavesAndTheNextVisitRestoresTheDoorTheContaine
     // The record left by the leaving save: the counter's entry is there, with nothing in it.
     ASSERT_NE(record->GetContainer("Bar.Ground.Counter"), nullptr);
     EXPECT_TRUE(record->GetContainer("Bar.Ground.Counter")->Items.empty());
-    // The scene binds no container load processor yet: the stored containers are put back here as
-    // it does.
-    Saves::ContainerLoader loader{next.Items()};
-    Saves::FillContainersLoadProcessor containers{next.Get<StorekeeperContext>(), loader};
-    containers.Load(*record);
 
     StructureEntity& entrance = next.Structure("Bar.Ground.Entrance");
     EXPECT_DOUBLE_EQ(entrance.signal().Value, 1.0);
     EXPECT_FALSE(dynamic_cast<Ecs::Structures::DoorBehaviour&>(*entrance.behaviour().Component.Get()).IsClosed());
-    EXPECT_EQ(next.Held("Outdoor.Dumpster"), (std::vector<std::string>{"EmptyBottlex3", "Planksx2"}));
+    // The scene's load processor put the stored containers back, not a second first-run fill.
+    EXPECT_EQ(next.Held("Outdoor.Dumpster"), filled);
     EXPECT_TRUE(next.Held("Bar.Ground.Counter").empty());
     StructureEntity& can = next.Structure("Outdoor.Can");
     EXPECT_DOUBLE_EQ(can.signal().Value, 1.0);
