@@ -44,7 +44,10 @@
 #include "items/entities/player/LoadInventoryHelper.h"
 #include "items/entities/player/RestorePlayerInventoryController.h"
 #include "items/entities/repair/ItemDismantleProviders.h"
+#include "items/entities/inventory/PlayerInventoryInteraction.h"
 #include "items/entities/storage/GiveStrategies.h"
+#include "items/entities/storage/StorageEcsController.h"
+#include "items/entities/storage/StorageEntryClaimProcessors.h"
 #include "items/entities/storage/StorageSystems.h"
 #include "items/entities/timers/Timers.h"
 #include "items/entities/tools/InstrumentsChange.h"
@@ -191,3 +194,14 @@ VARNHOLT_INSTALLABLE("PlayerInventory", Ecs::Storekeeper::PlayerInventory);
 VARNHOLT_INSTALLABLE("AutoEquipSystem", Storekeeper::AutoEquipSystem);
 VARNHOLT_INSTALLABLE("UnEquipBrokenItemSystem", Storekeeper::Tools::UnEquipBrokenItemSystem);
 VARNHOLT_INSTALLABLE("TossToPlayerInventoryProcessor", Ecs::Storekeeper::TossToPlayerInventoryProcessor);
+// The mailbox of stored purchases, its save and claims, and the give chain that falls back on it.
+VARNHOLT_INSTALLABLE("StorageEcsController", Trade::StorageEcsController);
+VARNHOLT_INSTALLABLE("StorageSaveProcessor", Trade::StorageSaveProcessor);
+VARNHOLT_INSTALLABLE("StorageEntryClaimProcessor", Trade::StorageEntryClaimProcessor);
+VARNHOLT_INSTALLABLE("MapStorageEntryClaimProcessor", Trade::MapStorageEntryClaimProcessor);
+VARNHOLT_INSTALLABLE("SafeGiveStrategy", Storekeeper::PickingUp::SafeGiveStrategy);
+VARNHOLT_INSTALLABLE("NotifyGiveProcessorProxy", Storekeeper::PickingUp::NotifyGiveProcessorProxy);
+VARNHOLT_INSTALLABLE("PlayerInventoryAndChest", Ecs::Storekeeper::PlayerInventoryAndChest);
+VARNHOLT_INSTALLABLE("DropboxPlayerInventoryInteraction", Ecs::Storekeeper::DropboxPlayerInventoryInteraction);
+VARNHOLT_INSTALLABLE("PlayerInventoryInteraction", Ecs::Storekeeper::PlayerInventoryInteraction);
+VARNHOLT_INSTALLABLE("PlayerTradeInventory", Trade::PlayerTradeInventory);

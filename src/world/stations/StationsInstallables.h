@@ -5,6 +5,7 @@
 // The composition includes this file into its registry (composition/InstallableClasses.h).
 
 #include "composition/catalog/Installable.h"
+#include "world/stations/craft/BlueprintCraft.h"
 #include "world/stations/databases/BlueprintDatabase.h"
 #include "world/stations/databases/StationsDatabase.h"
 #include "world/stations/factory/StationFactorySystems.h"
@@ -29,3 +30,4 @@ VARNHOLT_INSTALLABLE("OnStationLevelChangedStructureSystem", Stations::OnStation
 VARNHOLT_INSTALLABLE("UpgradeEventSystem", Stations::UpgradeEventSystem);
 VARNHOLT_INSTALLABLE("QuestBuildStationBlocker", Stations::QuestBuildStationBlocker);
 VARNHOLT_INSTALLABLE("BlueprintDatabase", Blueprints::BlueprintDatabase);
+VARNHOLT_INSTALLABLE("BlueprintCraft", Blueprints::BlueprintCraft);

@@ -6,6 +6,7 @@
 #include "composition/catalog/Installable.h"
 #include "economy/store/purchase/BuyNotificatorController.h"
 #include "economy/store/purchase/OutcomeFillers.h"
+#include "economy/store/purchase/PaidPurchaser.h"
 #include "economy/store/purchase/ProductPurchasers.h"
 #include "economy/store/purchase/PurchaseHandlers.h"
 #include "economy/store/purchase/StoreController.h"
@@ -28,3 +29,6 @@ VARNHOLT_INSTALLABLE("OnPurchaseEventHandler", TradeImplementation::OnPurchaseEv
 VARNHOLT_INSTALLABLE("ProductPurchaser", TradeImplementation::ProductPurchaser);
 VARNHOLT_INSTALLABLE("ProductPurchaserWithRemoveItems", TradeImplementation::ProductPurchaserWithRemoveItems);
 VARNHOLT_INSTALLABLE("BuyNotificatorController", TradeImplementation::BuyNotificatorController);
+VARNHOLT_INSTALLABLE("PaidPurchaser", TradeImplementation::PaidPurchaser);
+VARNHOLT_INSTALLABLE("OutcomeGameplayFiller", TradeImplementation::OutcomeGameplayFiller);
+VARNHOLT_INSTALLABLE("OutcomeMapFiller", TradeImplementation::OutcomeMapFiller);
