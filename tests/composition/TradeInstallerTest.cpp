@@ -80,6 +80,7 @@ TEST(TradeInstallerTest, RowsKeepTheirOrderAndTheBuiltClassesBind) {
                                                "PurchasersFacade",
                                                "AdvertisePurchaser",
                                                "CurrencyPurchaser",
+                                               "PaidPurchaser",
                                                "FreePurchaser",
                                                "ProductAliasController",
                                                "RewardedAdvertiseProvider",
@@ -92,6 +93,7 @@ TEST(TradeInstallerTest, RowsKeepTheirOrderAndTheBuiltClassesBind) {
                                                "MediationRewarded",
                                                "DefaultAdvertisePaidHandler",
                                                "SplitOutcomeFiller",
+                                               "StorageEcsController",
                                                "StorageCleanerSystem",
                                                "ChestVipInitializer"}));
 }

@@ -4,6 +4,7 @@
 // The composition includes this file into its registry (composition/InstallableClasses.h).
 
 #include "composition/catalog/Installable.h"
+#include "economy/store/OnlyShopWindow.h"
 #include "economy/store/assets/AssetDatabases.h"
 #include "economy/store/assets/ProductsDatabaseAsset.h"
 #include "economy/store/cohorts/CohortHandler.h"
@@ -45,3 +46,4 @@ VARNHOLT_INSTALLABLE("MotorcyclePurchaseListener", TradeImplementation::Motorcyc
 VARNHOLT_INSTALLABLE("RefreshLatestPurchaseTimestampListener", Ecs::Shared::RefreshLatestPurchaseTimestampListener);
 VARNHOLT_INSTALLABLE("SetShopCohortByCountrySystem", Ecs::Shared::SetShopCohortByCountrySystem);
 VARNHOLT_INSTALLABLE("ResetCohortSystem", TradeImplementation::ResetCohortSystem);
+VARNHOLT_INSTALLABLE("OnlyShopWindow", Ui::Store::OnlyShopWindow);

@@ -9,6 +9,7 @@
 #include "ecs/Shared/SharedEntity.h"
 #include "ecs/keys/Ecs/Duderos/Tutorial/TutorialStepsData.h"
 #include "ecs/keys/Ui/PlayTimeReward/PlayTimeRewardsDatabase.h"
+#include "items/entities/storage/StorageEcsController.h"
 #include "persistence/json/BuiltinJsonProvider.h"
 #include "persistence/saves/ASaveProcess.h"
 #include "persistence/saves/IStartingInventoryProcessor.h"
@@ -26,6 +27,7 @@
 #include "startup/scenes/LocationsDatabase.h"
 #include "support/core/StillClock.h"
 #include "support/economy/ThreeCohorts.h"
+#include "support/items/FakeItems.h"
 #include "support/persistence/SaveFileFixture.h"
 #include "support/services/localization/FakeLocalizationLanguage.h"
 
@@ -112,6 +114,7 @@ TEST(SaveProjectInstallerTest, ListsTheBindingsInOrderAndBindsThePipeline) {
                                                "PlayerSaveProcessor",
                                                "SettingsLoadProcessor",
                                                "SettingsSaveProcessor",
+                                               "StorageSaveProcessor",
                                                "GlobalTimeLoadProcessor",
                                                "OpenedBlueprintsLoadProcessor",
                                                "OpenedBlueprintsSaveProcessor",
@@ -186,6 +189,8 @@ struct Project {
     NoStartingInventory startingInventory;
     Support::Localization::FakeLocalizationLanguage language;
     Platform::Engine::DeviceInfo device{files.folder.Path()};
+    // The mailbox the storage save process writes, over an item table it never needs here.
+    Support::Items::CountingItemsDatabase items;
     Platform::Di::Container container{"Project"};
     int signals = 0;
     std::vector<Platform::Ecs::ISystem*> systems;
@@ -208,6 +213,9 @@ struct Project {
         container.BindInstance<Ecs::Umpire::Systems::IStartingInventoryProcessor>(startingInventory);
         container.BindInstance<Zelk::Localization::ILocalizationLanguage>(language);
         container.BindInstance<Platform::Engine::IDeviceInfo>(device);
+        container.Bind<Shared::StorageContextProvider>();
+        container.BindInstance<Zelk::Storekeeper::IItemsDatabase>(items);
+        container.Bind<Trade::StorageEcsController>();
         Ecs::SaveProjectInstaller::Install(container);
         container.Bind<PlayerStateSaveProcess>();
         container.Bus().DeclareSignal<Saves::OnGameSavedSignal>().OptionalSubscriber();
@@ -235,7 +243,7 @@ TEST(SaveProjectInstallerTest, TheWriterIsMadeAtOnceAndStaysTheLastProcess) {
     std::vector<std::int32_t> orders;
     for (const auto* process : facade.Processes()) orders.push_back(process->Order());
     orders.pop_back();
-    EXPECT_EQ(orders, (std::vector<std::int32_t>{19, 20, 20, 25, 1000, 1000, 1000, 1000, 1000, 102000}));
+    EXPECT_EQ(orders, (std::vector<std::int32_t>{19, 20, 20, 25, 30, 1000, 1000, 1000, 1000, 1000, 102000}));
     EXPECT_EQ(facade.Processes().back(), &project.container.Resolve<Saves::SaveDataServiceProcessor>());
     // The pipeline's systems run with the project runner, the manager first as bound.
     const auto systems = project.container.ResolveAll<Platform::Ecs::ISystem>();

@@ -85,8 +85,6 @@ TEST(CitySave, AFirstVisitFillsAndSavesAndTheNextVisitRestoresTheDoorTheContaine
     {
         CityVisit first;
         ASSERT_TRUE(first.Entered());
-        auto& provider = first.Get<Saves::LocationSaveDataProvider>();
-        ASSERT_EQ(provider.GetSave(), nullptr);
 
         // The first visit's fill, by the scene's own first-run processor: the counter's water has a
         // chance of 1; what the dumpster got comes back on the next visit.

@@ -71,9 +71,8 @@ private:
 
 class PlayerInventoryAndChest final : public IPlayerInventoryAndChest {
 public:
-    using Injection = Platform::Di::Injection<Platform::Di::Interfaces<IPlayerInventoryAndChest, IPlayerInventory>,
-                                              StorekeeperContext&, GameContext&, Zelk::Storekeeper::IStackManipulator&,
-                                              Trade::IStorage&>;
+    using Injection = Platform::Di::Injection<Platform::Di::Interfaces<IPlayerInventoryAndChest>, StorekeeperContext&,
+                                              GameContext&, Zelk::Storekeeper::IStackManipulator&, Trade::IStorage&>;
 
     PlayerInventoryAndChest(StorekeeperContext& storekeeper, GameContext& game,
                             Zelk::Storekeeper::IStackManipulator& stacks, Trade::IStorage& storage);

@@ -6,8 +6,12 @@
 #include "composition/catalog/Installable.h"
 #include "ui/framework/windows/common/CurrencyPanel.h"
 #include "ui/framework/windows/common/PopupController.h"
+#include "ui/framework/windows/common/ShopPreOpener.h"
 #include "ui/framework/windows/common/TopLabelPanel.h"
 
 VARNHOLT_INSTALLABLE("CurrencyPanelPresenter", Ui::Hud::CurrencyPanelPresenter);
 VARNHOLT_INSTALLABLE("TopLabelPanelPresenter", Ui::Hud::TopLabelPanelPresenter);
 VARNHOLT_INSTALLABLE("PopupController", Ui::Hud::PopupController);
+// The shop's openers; the shop window they open is still a stand-in without its panels.
+VARNHOLT_INSTALLABLE("GameShopPreOpener", Ui::GameShopPreOpener);
+VARNHOLT_INSTALLABLE("MapShopPreOpener", Ui::MapShopPreOpener);
