@@ -47,7 +47,8 @@ void ACompiledDialogsDatabase::CompileAll(
         try {
             script = load(index);
         } catch (const std::exception& failure) {
-            D::Error(Tag, "The script [" + std::to_string(index) + "] is left out: it can't be loaded:", failure.what());
+            D::Error(Tag,
+                     "The script [" + std::to_string(index) + "] is left out: it can't be loaded:", failure.what());
             continue;
         }
         if (!script) {

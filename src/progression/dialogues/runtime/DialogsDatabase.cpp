@@ -77,7 +77,7 @@ std::vector<std::string> DialogsDatabase::ReadScriptNames(std::string_view text,
 }
 
 static std::shared_ptr<DialogsDatabase> FromDocument(const nlohmann::json& document, const std::string& fileName,
-                                              const Platform::Engine::IResources& compiled) {
+                                                     const Platform::Engine::IResources& compiled) {
     if (!document.is_object())
         throw Platform::DataException(fileName + ": expected an object, found " + Content::Found(document));
     auto database = std::make_shared<DialogsDatabase>();

@@ -53,8 +53,9 @@ void DialogueRuntime::OnSelect(std::int32_t option) {
     }
     if (!State.Current) return;
     if (option < 0 || static_cast<std::size_t>(option) >= State.Current->Replies.size()) {
-        D::Error(Tag, State.Current->Name, "No reply " + std::to_string(option) + " to choose; the node has " +
-                                               std::to_string(State.Current->Replies.size()));
+        D::Error(Tag, State.Current->Name,
+                 "No reply " + std::to_string(option) + " to choose; the node has " +
+                     std::to_string(State.Current->Replies.size()));
         return;
     }
     // A copy: continuing replaces the node that holds the reply.

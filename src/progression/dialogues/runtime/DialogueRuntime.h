@@ -2,8 +2,8 @@
 
 #include "progression/dialogues/language/talmis/TalmisDialogue.h"
 #include "progression/dialogues/runtime/CompiledDialogsDatabase.h"
-#include "progression/dialogues/runtime/DialoguePanelState.h"
 #include "progression/dialogues/runtime/DialogsKnowledgeDatabase.h"
+#include "progression/dialogues/runtime/DialoguePanelState.h"
 
 #include "platform/di/Injection.h"
 

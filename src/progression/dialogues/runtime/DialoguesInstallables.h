@@ -24,3 +24,4 @@ VARNHOLT_INSTALLABLE("TalmisLibrary", Orvantis::Languages::Talmis::TalmisLibrary
 VARNHOLT_INSTALLABLE("TalmisDialogueCompiler", Dialogs::TalmisDialogueCompiler);
 VARNHOLT_INSTALLABLE("CompiledFromBytesDialogsDatabase", Dialogs::CompiledFromBytesDialogsDatabase);
 VARNHOLT_INSTALLABLE("CustomTalmisLocalization", Dialogs::CustomTalmisLocalization);
+VARNHOLT_INSTALLABLE("DialogueRuntime", Dialogs::DialogueRuntime);

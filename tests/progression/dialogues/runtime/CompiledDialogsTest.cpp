@@ -43,8 +43,8 @@ TEST(CompiledDialogsTest, ScriptsOfOneScopeAreMergedTheFirstAssetsNodesFirst) {
         const char* text;
     };
     // A's goto and C's goto both reach the first asset's B; C itself comes from the second asset.
-    for (const Case& c : {Case{"A", "A", "First A.\nFirst B."}, Case{"B", "B", "First B."},
-                          Case{"C", "C", "Second C.\nFirst B."}}) {
+    for (const Case& c :
+         {Case{"A", "A", "First A.\nFirst B."}, Case{"B", "B", "First B."}, Case{"C", "C", "Second C.\nFirst B."}}) {
         SCOPED_TRACE(c.start);
         const auto node = world.dialogue.Interpret(s, c.start);
         ASSERT_NE(node, nullptr);
@@ -55,8 +55,8 @@ TEST(CompiledDialogsTest, ScriptsOfOneScopeAreMergedTheFirstAssetsNodesFirst) {
 
 TEST(CompiledDialogsTest, AScriptThatCantBeUsedIsLeftOutNamingItsIndexAndTheRestCompile) {
     Dialogs::DialogsDatabase database = Database({"## Good\n== N ==\nFine.\n===\n"});
-    database.Dialogs.push_back({{0, 7, 7}});                                     // damaged bytes
-    database.Dialogs.push_back({Bytes("== N ==\nNo scope first.\n===\n")});      // no leading scope
+    database.Dialogs.push_back({{0, 7, 7}});                                      // damaged bytes
+    database.Dialogs.push_back({Bytes("== N ==\nNo scope first.\n===\n")});       // no leading scope
     database.Dialogs.push_back({Bytes("## Broken\n== N ==\n~{x = * 2}\n===\n")}); // operand missing
     database.Dialogs.push_back({Bytes("## Later\n== N ==\nStill read.\n===\n")});
 
@@ -92,10 +92,10 @@ TEST(CompiledDialogsTest, TheTextRoadRefusesWhatTheTokenizerOrTheOperandsCantGiv
         bool compiles;
         bool operandMissing;
     };
-    for (const Case& c : {Case{"a whole script", FirstOfS, true, false},
-                          Case{"a tokenizer failure", "## S\n== A ==\n~{\"open}\n===\n", false, false},
-                          Case{"an operator without its left operand", "## S\n== A ==\n~{x = > 1}\n===\n", false,
-                               true}}) {
+    for (const Case& c :
+         {Case{"a whole script", FirstOfS, true, false},
+          Case{"a tokenizer failure", "## S\n== A ==\n~{\"open}\n===\n", false, false},
+          Case{"an operator without its left operand", "## S\n== A ==\n~{x = > 1}\n===\n", false, true}}) {
         SCOPED_TRACE(c.what);
         Platform::LogCapture log;
         const auto script = compiler.Load(c.text);
@@ -133,7 +133,8 @@ TEST(CompiledDialogsTest, TheTextDatabaseCompilesOnRequestAndRecompileForgets) {
 
 TEST(DialogsDatabaseTest, GetDialogFindsTheFirstEntryOfANameOrFails) {
     Dialogs::DialogsDatabase database;
-    database.OpenDialogList = {{"Q1", "Dider", "First", 0.0f}, {"Q2", "Eva", "", 1.5f}, {"Q1", "Dider", "Second", 0.0f}};
+    database.OpenDialogList = {
+        {"Q1", "Dider", "First", 0.0f}, {"Q2", "Eva", "", 1.5f}, {"Q1", "Dider", "Second", 0.0f}};
     EXPECT_EQ(database.GetDialog("Q1").Node, "First");
     EXPECT_EQ(database.GetDialog("Q2").Script, "Eva");
     try {
@@ -171,7 +172,8 @@ TEST(DialogsDatabaseTest, TheListReadsScriptsInOrderAndRefusesBadRows) {
              Case{"a path for a name", R"({"Scripts": ["../One"], "OpenDialogList": []})", "Scripts [0]"},
              Case{"an entry without a script", R"({"Scripts": [], "OpenDialogList": [{"Name": "Q"}]})", "Script"},
              Case{"a delay that is text", R"({"Scripts": [], "OpenDialogList": [{"Name": "Q", "Script": "S",
-                  "Delay": "soon"}]})", "Delay"},
+                  "Delay": "soon"}]})",
+                  "Delay"},
          }) {
         SCOPED_TRACE(c.what);
         try {
@@ -182,9 +184,9 @@ TEST(DialogsDatabaseTest, TheListReadsScriptsInOrderAndRefusesBadRows) {
         }
     }
     // A listed script the build did not write names its path.
-    EXPECT_THROW(Dialogs::DialogsDatabase::Read(R"({"Scripts": ["Three"], "OpenDialogList": []})", "dialogues.json",
-                                                resources),
-                 Platform::Exception);
+    EXPECT_THROW(
+        Dialogs::DialogsDatabase::Read(R"({"Scripts": ["Three"], "OpenDialogList": []})", "dialogues.json", resources),
+        Platform::Exception);
 }
 
 } // namespace

@@ -5,8 +5,8 @@
 #include "progression/dialogues/runtime/CustomTalmisLocalization.h"
 #include "progression/dialogues/runtime/DialogueExecuteSystem.h"
 
-#include "services/localization/ILocalization.h"
 #include "services/localization/IBbCodeFormatter.h"
+#include "services/localization/ILocalization.h"
 
 #include <gtest/gtest.h>
 
@@ -41,8 +41,7 @@ const std::string Other = "## Other\n== Only ==\nOther.\n===\n";
 // Twelve nodes, each sending the run on: the run gives up before it comes to rest.
 std::string Loop() {
     std::string text = "## Loop\n";
-    for (int i = 0; i < 12; ++i)
-        text += "== L" + std::to_string(i) + " ==\n-| L" + std::to_string(i + 1) + "\n===\n";
+    for (int i = 0; i < 12; ++i) text += "== L" + std::to_string(i) + " ==\n-| L" + std::to_string(i + 1) + "\n===\n";
     return text + "== L12 ==\nRest.\n===\n";
 }
 
@@ -73,7 +72,7 @@ TEST(DialogueRuntimeTest, ChoicesTakeTheRepliesByTheirRules) {
         bool withNode;
         std::int32_t option;
         bool closes;
-        const char* shown;  // the node shown afterwards; "" for none
+        const char* shown; // the node shown afterwards; "" for none
         std::vector<std::string> calls;
         std::int32_t nextVisits;
     };
@@ -199,7 +198,7 @@ TEST(DialogueExecuteSystemTest, AWindowlessRunActsAtOpenAndIsPutToRestOnTheNextF
 
     system.Execute();
     EXPECT_FALSE(world.runtime.State.IsActive);
-    world.runtime.State.Option = 0;  // a stray choice after the run is not taken by the system
+    world.runtime.State.Option = 0; // a stray choice after the run is not taken by the system
     for (int frame = 0; frame < 3; ++frame) system.Execute();
     EXPECT_EQ(world.verb.Calls, (std::vector<std::string>{"Mark next"}));
     EXPECT_EQ(world.runtime.State.Current->Name, "Next");

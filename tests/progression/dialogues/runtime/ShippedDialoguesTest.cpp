@@ -27,9 +27,9 @@ bool HasNode(const Dialogs::CompiledTalmisScript& script, const std::string& nam
 TEST(ShippedDialoguesTest, EveryScriptLoadsAndEveryNamedNodeExists) {
     const Platform::Engine::FolderResources resources(VARNHOLT_RESOURCES_DIR);
     Platform::LogCapture log;
-    const auto database = Dialogs::DialogsDatabase::Load(
-        std::filesystem::path(VARNHOLT_CONTENT_DIR) / "dialogues" / std::string(Dialogs::DialogsDatabase::FileName),
-        resources);
+    const auto database = Dialogs::DialogsDatabase::Load(std::filesystem::path(VARNHOLT_CONTENT_DIR) / "dialogues" /
+                                                             std::string(Dialogs::DialogsDatabase::FileName),
+                                                         resources);
     ASSERT_FALSE(database->Dialogs.empty());
 
     Dialogs::TalmisDialogueCompiler compiler;
@@ -58,9 +58,9 @@ TEST(ShippedDialoguesTest, EveryScriptLoadsAndEveryNamedNodeExists) {
 TEST(ShippedDialoguesTest, ThePrewarmRunAndAQuestDialogueShowTheirNodes) {
     const Platform::Engine::FolderResources resources(VARNHOLT_RESOURCES_DIR);
     World world({});
-    world.database = *Dialogs::DialogsDatabase::Load(
-        std::filesystem::path(VARNHOLT_CONTENT_DIR) / "dialogues" / std::string(Dialogs::DialogsDatabase::FileName),
-        resources);
+    world.database = *Dialogs::DialogsDatabase::Load(std::filesystem::path(VARNHOLT_CONTENT_DIR) / "dialogues" /
+                                                         std::string(Dialogs::DialogsDatabase::FileName),
+                                                     resources);
     Dialogs::TalmisDialogueCompiler compiler;
     Dialogs::CompiledFromBytesDialogsDatabase compiled(compiler, world.database);
     Dialogs::DialogueRuntime runtime(world.knowledge, world.dialogue, compiled);

@@ -22,8 +22,8 @@ public:
         std::string Value;
     };
 
-    using Injection =
-        Platform::Di::Injection<Platform::Di::Interfaces<>, ITalmisLibrary&, ITalmisLocalization&, ITalmisValueDatabase&>;
+    using Injection = Platform::Di::Injection<Platform::Di::Interfaces<>, ITalmisLibrary&, ITalmisLocalization&,
+                                              ITalmisValueDatabase&>;
     TalmisInterpreter(ITalmisLibrary& library, ITalmisLocalization& localization, ITalmisValueDatabase& values);
 
     InterpreterState State;
