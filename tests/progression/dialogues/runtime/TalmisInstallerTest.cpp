@@ -43,7 +43,7 @@ public:
 
 TEST(TalmisInstallerTest, EachRuntimeRunsOnItsOwnRunnerOverSharedScriptsKnowledgeVerbsAndVariables) {
     Dialogs::DialogsDatabase database =
-        Database({"## Talk\n== Start ==\n~{Mark(\"start\")}\n~{seen = 1}\n$Npc_Greeting\n-> Go | Next\n===\n"
+        Database({"## Talk\n== Start ==\n~{Mark(\"start\")}\n~{seen = 1}\nHi $Npc_Greeting\n-> Go | Next\n===\n"
                   "== Next ==\nNext.\n===\n"});
     RecordingVerb verb("Mark");
     KeyLocalization localization;
