@@ -3,6 +3,7 @@
 #include "composition/AuraInstaller.h"
 #include "composition/GameplayInstaller.h"
 #include "composition/MapInstaller.h"
+#include "composition/TalmisInstaller.h"
 #include "composition/UiBindingsInstaller.h"
 #include "core/ids/InstanceIdGenerator.h"
 #include "core/scene/SceneObjectExtensions.h"
@@ -69,6 +70,8 @@ void GameplayEcsInstaller::InstallSystems(Platform::Di::Container& container, bo
     BindTradeInventoryListener(container);
     GameplayInstaller::Install(container);
     AuraInstaller::Install(container);
+    // The dialogue language beside the verbs the gameplay installer bound: its library is built from them.
+    TalmisInstaller::Install(container);
     // The scenario installer joins here once the scenario feature exists.
 }
 
@@ -81,6 +84,7 @@ void MapEcsInstaller::InstallSystems(Platform::Di::Container& container, bool) {
     TurnOffVerticalSync(container);
     BindTradeInventoryListener(container);
     MapInstaller::Install(container);
+    TalmisInstaller::Install(container);
     // The scenario installer joins here once the scenario feature exists.
 }
 

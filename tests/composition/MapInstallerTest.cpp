@@ -114,6 +114,7 @@ TEST(MapInstallerTest, TheBoundRowsAreTheListsFilteredToExistingClasses) {
         "None 358 100000 TimeRemainPopupPart (transient)",
         "None 359 100000 TextPopupPart (transient)",
         "None 376 100000 ProductPurchaser",
+        "None 378 100000 DialogueRuntime (transient)",
         "None 389 100000 ProductPurchaserWithRemoveItems",
         "None 400 100000 AdvertiseProvider",
         "None 401 100000 OnPurchaseEventHandler",

@@ -75,6 +75,8 @@ public:
     std::string Name;
     Orvantis::Languages::Talmis::Statements Statements;
     std::shared_ptr<Orvantis::Languages::Talmis::Tokens> TokenList;
+    // The lists of the later scripts of the same scope whose statements were appended to these.
+    std::vector<std::shared_ptr<Orvantis::Languages::Talmis::Tokens>> MergedTokenLists;
 };
 
 } // namespace Dialogs

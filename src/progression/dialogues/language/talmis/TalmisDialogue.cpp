@@ -29,6 +29,9 @@ TalmisDialogue::TalmisDialogue(std::shared_ptr<Talmis::TalmisInterpreter> interp
     VARNHOLT_ASSERT(_interpreter != nullptr, "a dialogue runs on an interpreter");
 }
 
+TalmisDialogue::TalmisDialogue(Talmis::TalmisInterpreter& interpreter)
+    : _interpreter(std::shared_ptr<Talmis::TalmisInterpreter>(std::shared_ptr<void>(), &interpreter)) {}
+
 std::shared_ptr<TalmisDialogue::Node> TalmisDialogue::Interpret(const Script& script, const std::string& startNode) {
     if (!script || script->Statements.empty()) return nullptr;
     // Text left queued by a run that failed or gave up must not open this dialogue's node.

@@ -2,6 +2,8 @@
 
 #include "progression/dialogues/language/talmis/TalmisInterpreter.h"
 
+#include "platform/di/Injection.h"
+
 #include <cstdint>
 #include <memory>
 #include <string>
@@ -18,7 +20,12 @@ public:
     using Reply = Orvantis::Languages::Talmis::Reply;
     using Script = std::shared_ptr<const CompiledTalmisScript>;
 
+    using Injection =
+        Platform::Di::Injection<Platform::Di::Interfaces<>, Orvantis::Languages::Talmis::TalmisInterpreter&>;
+
     explicit TalmisDialogue(std::shared_ptr<Orvantis::Languages::Talmis::TalmisInterpreter> interpreter);
+    // An interpreter that its owner (the container) keeps alive as long as this runner.
+    explicit TalmisDialogue(Orvantis::Languages::Talmis::TalmisInterpreter& interpreter);
 
     // The node to show, or none when the run failed (logged) or did not come to rest.
     std::shared_ptr<Node> Interpret(const Script& script, const std::string& startNode);

@@ -5,6 +5,8 @@
 #include "progression/dialogues/language/talmis/TalmisLibrary.h"
 #include "progression/dialogues/language/talmis/TalmisLocalization.h"
 
+#include "platform/di/Injection.h"
+
 #include <deque>
 #include <memory>
 #include <string>
@@ -20,6 +22,8 @@ public:
         std::string Value;
     };
 
+    using Injection = Platform::Di::Injection<Platform::Di::Interfaces<>, ITalmisLibrary&, ITalmisLocalization&,
+                                              ITalmisValueDatabase&>;
     TalmisInterpreter(ITalmisLibrary& library, ITalmisLocalization& localization, ITalmisValueDatabase& values);
 
     InterpreterState State;

@@ -10,6 +10,11 @@ TalmisLibrary::TalmisLibrary(const std::vector<std::shared_ptr<ITalmisFunction>>
     for (const auto& function : functions) Register(function);
 }
 
+TalmisLibrary::TalmisLibrary(const std::vector<ITalmisFunction*>& functions) {
+    for (ITalmisFunction* function : functions)
+        Register(std::shared_ptr<ITalmisFunction>(std::shared_ptr<void>(), function));
+}
+
 void TalmisLibrary::Register(std::shared_ptr<ITalmisFunction> function) {
     if (!function) throw Platform::Exception("The verb library was given no verb");
     const std::string name = function->Name();

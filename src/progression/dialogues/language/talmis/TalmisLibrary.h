@@ -3,6 +3,9 @@
 #include "progression/dialogues/language/talmis/ISubLibrary.h"
 #include "progression/dialogues/language/talmis/ITalmisFunction.h"
 
+#include "platform/di/Injection.h"
+#include "platform/di/Kernel.h"
+
 #include <functional>
 #include <memory>
 #include <string>
@@ -20,12 +23,17 @@ public:
     virtual bool Has(const std::string& name) const = 0;
 };
 
-class TalmisLibrary : public ITalmisLibrary {
+class TalmisLibrary : public ITalmisLibrary, public Platform::Di::IDisposable {
 public:
+    // The container hands every verb bound beside the library, in binding order; it owns them.
+    using Injection = Platform::Di::Injection<Platform::Di::Interfaces<ITalmisLibrary, Platform::Di::IDisposable>,
+                                              std::vector<ITalmisFunction*>>;
     using Function = std::function<Value(const std::vector<Value>&)>;
 
     // Every verb registered in list order, so a later one of the same name wins.
     explicit TalmisLibrary(const std::vector<std::shared_ptr<ITalmisFunction>>& functions = {});
+    // Verbs their owner keeps alive as long as the library.
+    explicit TalmisLibrary(const std::vector<ITalmisFunction*>& functions);
 
     void Register(std::shared_ptr<ITalmisFunction> function);
     void Register(std::shared_ptr<ISubLibrary> library);
@@ -40,7 +48,7 @@ public:
     Value Execute(const std::string& name, const std::vector<Value>& values) override;
 
     // Forgets the verbs; sub-libraries and plain functions stay.
-    void Dispose();
+    void Dispose() override;
 
 private:
     std::vector<std::shared_ptr<ISubLibrary>> _libraries;

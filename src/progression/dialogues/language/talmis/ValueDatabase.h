@@ -2,6 +2,8 @@
 
 #include "progression/dialogues/language/talmis/ITalmisValueDatabase.h"
 
+#include "platform/di/Injection.h"
+
 #include <functional>
 #include <string>
 #include <unordered_map>
@@ -43,6 +45,9 @@ namespace Dialogs {
 // The store the game binds: the same store, telling one subscriber about every change.
 class InMemoryVariableStorage : public Orvantis::Languages::Talmis::ValueDatabase {
 public:
+    using Injection =
+        Platform::Di::Injection<Platform::Di::Interfaces<Orvantis::Languages::Talmis::ITalmisValueDatabase>>;
+
     using Callback = std::function<void()>;
 
     // Replaces the one callback.

@@ -1,0 +1,38 @@
+#pragma once
+
+#include "progression/dialogues/runtime/DialogueRuntime.h"
+
+#include "platform/di/Injection.h"
+#include "platform/ecs/Systems.h"
+
+#include <string>
+
+namespace Zelk::BbCode {
+class IBbCodeFormatter;
+}
+
+namespace Dialogs {
+
+// Runs a script without a window, for what its verbs do: the start node and the gotos it follows run
+// at Open, and the run is put to rest on the next frame; its replies are never taken.
+class DialogueExecuteSystem final : public Platform::Ecs::IExecuteSystem {
+public:
+    using Injection =
+        Platform::Di::Injection<Platform::Di::Interfaces<Platform::Ecs::ISystem, Platform::Ecs::IExecuteSystem>,
+                                DialogueRuntime&, Zelk::BbCode::IBbCodeFormatter&>;
+    DialogueExecuteSystem(DialogueRuntime& runtime, Zelk::BbCode::IBbCodeFormatter& formatter);
+
+    void Open(const std::string& script, const std::string& node);
+    void Execute() override;
+    void Refresh();
+    void Close();
+
+    const DialogueRuntime& Runtime() const { return _runtime; }
+
+private:
+    DialogueRuntime& _runtime;
+    [[maybe_unused]] Zelk::BbCode::IBbCodeFormatter& _formatter;
+    bool _use = false;
+};
+
+} // namespace Dialogs
