@@ -46,6 +46,7 @@
 #include "persistence/saves/location/cycle/LocationCycleInstallables.h"
 #include "persistence/saves/player/PlayerSavesInstallables.h"
 #include "progression/dialogues/runtime/DialoguesInstallables.h"
+#include "progression/dialogues/runtime/verbs/DialogueVerbsInstallables.h"
 #include "progression/quests/QuestInstallables.h"
 #include "progression/quests/deferred/activation/DeferredInstallables.h"
 #include "progression/quests/deferred/handlers/DeferredHandlersInstallables.h"
