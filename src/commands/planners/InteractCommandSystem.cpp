@@ -19,32 +19,32 @@ InteractCommandSystem::InteractCommandSystem(CommandContext& commands, std::vect
 bool InteractCommandSystem::Filter(CommandEntity* entity) { return entity->hasInteractAction(); }
 
 void InteractCommandSystem::Execute(std::vector<CommandEntity*>& entities) {
-    // A request left unflagged would count as the agent's command for ever; when a planner throws,
-    // every request of the pass is dropped before the error goes on.
-    struct DropAll {
-        std::vector<CommandEntity*>& requests;
-        ~DropAll() {
-            for (CommandEntity* request : requests) request->isDestroyed(true);
-        }
-    } drop{entities};
-
-    for (CommandEntity* request : entities) {
-        ActionsEntity* action = request->hasTarget() ? GetEntityWithId(_actions, request->target().Id) : nullptr;
-        IPlanner* chosen = nullptr;
-        for (IPlanner* planner : _planners) {
-            if (planner->Accepts(*request)) {
-                chosen = planner;
-                break;
-            }
-        }
-        if (chosen != nullptr) {
-            CommandBatchScope scope(_batches);
-            chosen->Plan(*request, action);
-        } else {
-            D::Error("[InteractCommandSystem]", "Planner was not found!", request, "\n", action);
-        }
-        request->isDestroyed(true);
+    try {
+        for (CommandEntity* request : entities) Dispatch(*request);
+    } catch (...) {
+        // A request left unflagged would count as its agent's command for ever; when a planner
+        // throws, every request of the pass is dropped before the error goes on.
+        for (CommandEntity* request : entities) request->isDestroyed(true);
+        throw;
     }
+}
+
+void InteractCommandSystem::Dispatch(CommandEntity& request) {
+    ActionsEntity* action = request.hasTarget() ? GetEntityWithId(_actions, request.target().Id) : nullptr;
+    IPlanner* chosen = nullptr;
+    for (IPlanner* planner : _planners) {
+        if (planner->Accepts(request)) {
+            chosen = planner;
+            break;
+        }
+    }
+    if (chosen != nullptr) {
+        CommandBatchScope scope(_batches);
+        chosen->Plan(request, action);
+    } else {
+        D::Error("[InteractCommandSystem]", "Planner was not found!", &request, "\n", action);
+    }
+    request.isDestroyed(true);
 }
 
 } // namespace Ecs::Handlers

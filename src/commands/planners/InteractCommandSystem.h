@@ -30,6 +30,8 @@ protected:
     void Execute(std::vector<CommandEntity*>& entities) override;
 
 private:
+    void Dispatch(CommandEntity& request);
+
     std::vector<IPlanner*> _planners;
     ActionsContext& _actions;
     CommandBatchState& _batches;

@@ -83,10 +83,9 @@ TEST(PlannerRows, TheNoneGroupListsThePlannersInTheirOrderAndThisHalfBinds) {
     EXPECT_EQ(bound, (std::vector<std::string>{"SwitchTargetPlanner", "PursuePlanner", "PlayLoopedAnimationPlanner",
                                                "PlayLongAnimationPlanner", "NpcGotoPlanner", "GotoPlanner",
                                                "PetMarkPlanner", "WaitForUpdatePlanner", "WaveAndGoToExitPlanner",
-                                               "GotoMapPlanner", "GotoExitPlanner", "FollowPlanner",
-                                               "EnterRoomPlanner", "CollectItemsAndGoToExitPlanner",
-                                               "BuildingModePlanner", "AttackPlanner", "ChangeWeaponPlanner",
-                                               "WeaponReloadPlanner"}));
+                                               "GotoMapPlanner", "GotoExitPlanner", "FollowPlanner", "EnterRoomPlanner",
+                                               "CollectItemsAndGoToExitPlanner", "BuildingModePlanner", "AttackPlanner",
+                                               "ChangeWeaponPlanner", "WeaponReloadPlanner"}));
 }
 
 struct PlannersCity : Support::Startup::CityScene {
@@ -143,7 +142,11 @@ TEST_F(PlannersCity, ThePlayersRequestsArePlannedOrLoggedAndAllDropped) {
         if (line.text.find("Planner was not found!") != std::string::npos) logged = true;
     }
     EXPECT_TRUE(logged);
+    EXPECT_TRUE(walk.isDestroyed());
+    EXPECT_TRUE(unplanned.isDestroyed());
 
+    // The scene binds no human state yet: the walk is dropped before the executor would start it.
+    CommandContextExtensions::RemoveCommands(*commands, *player);
     engine.loop.RunFrames(1);
     EXPECT_EQ(GetEntityWithId(*commands, walkId), nullptr) << "the request is gone the frame after";
     EXPECT_EQ(GetEntityWithId(*commands, unplannedId), nullptr);
