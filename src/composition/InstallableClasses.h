@@ -22,6 +22,7 @@
 #include "commands/actions/ActionsInstallables.h"
 #include "commands/listeners/ListenersInstallables.h"
 #include "commands/planners/PlannersInstallables.h"
+#include "commands/planners/interaction/InteractionPlannersInstallables.h"
 #include "composition/ImraUiSceneInstaller.h"
 #include "composition/NpcSpawnInstaller.h"
 #include "composition/PopupMonoInstaller.h"

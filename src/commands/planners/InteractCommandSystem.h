@@ -1,0 +1,40 @@
+#pragma once
+
+#include "commands/planners/IPlanner.h"
+#include "ecs/Actions/ActionsFwd.h"
+#include "ecs/Command/CommandFwd.h"
+#include "platform/di/Injection.h"
+#include "platform/ecs/ReactiveSystem.h"
+
+#include <vector>
+
+namespace Ecs::Handlers {
+
+class CommandBatchState;
+
+// Hands each new interaction request to the first planner of the list that accepts it, then drops
+// the request, planned or not. The list is every bound planner in binding order, so the order
+// settles the request types two planners could take.
+class InteractCommandSystem final : public Platform::Ecs::ReactiveSystem<CommandEntity> {
+public:
+    using Injection =
+        Platform::Di::Injection<Platform::Di::Interfaces<Platform::Ecs::ISystem, Platform::Ecs::IReactiveSystem>,
+                                CommandContext&, std::vector<IPlanner*>, ActionsContext&, CommandBatchState&>;
+
+    InteractCommandSystem(CommandContext& commands, std::vector<IPlanner*> planners, ActionsContext& actions,
+                          CommandBatchState& batches);
+    using ReactiveSystem::Execute;
+
+protected:
+    bool Filter(CommandEntity* entity) override;
+    void Execute(std::vector<CommandEntity*>& entities) override;
+
+private:
+    void Dispatch(CommandEntity& request);
+
+    std::vector<IPlanner*> _planners;
+    ActionsContext& _actions;
+    CommandBatchState& _batches;
+};
+
+} // namespace Ecs::Handlers

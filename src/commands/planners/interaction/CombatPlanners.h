@@ -1,0 +1,59 @@
+#pragma once
+
+// The planners of fighting and weapons: the attack on a creature, the change of weapon and the
+// reload, which joins the batch the agent runs when the request names it.
+
+#include "commands/planners/IPlanner.h"
+#include "platform/di/Injection.h"
+
+namespace Ecs::Humans {
+class IStateListener;
+}
+
+namespace Ecs::Handlers {
+
+class CommandBuilder;
+class AttackWithMagazineListener;
+
+// Check and draw the weapon, pursue the creature, attack it and stand up again.
+class AttackPlanner final : public IPlanner {
+public:
+    using Injection =
+        Platform::Di::Injection<Platform::Di::Interfaces<IPlanner>, CommandBuilder&, AttackWithMagazineListener&>;
+    AttackPlanner(CommandBuilder& builder, Humans::IStateListener& listener) : _builder(builder), _listener(listener) {}
+
+    bool Accepts(CommandEntity& request) override;
+    void Plan(CommandEntity& request, ActionsEntity* action) override;
+
+private:
+    CommandBuilder& _builder;
+    Humans::IStateListener& _listener;
+};
+
+class ChangeWeaponPlanner final : public IPlanner {
+public:
+    using Injection = Platform::Di::Injection<Platform::Di::Interfaces<IPlanner>, CommandBuilder&>;
+    explicit ChangeWeaponPlanner(CommandBuilder& builder) : _builder(builder) {}
+
+    bool Accepts(CommandEntity& request) override;
+    void Plan(CommandEntity& request, ActionsEntity* action) override;
+
+private:
+    CommandBuilder& _builder;
+};
+
+// A reload with the batch of the request's Index, so it runs after what the agent is doing and
+// does not supersede it; without one, a batch of its own.
+class WeaponReloadPlanner final : public IPlanner {
+public:
+    using Injection = Platform::Di::Injection<Platform::Di::Interfaces<IPlanner>, CommandBuilder&>;
+    explicit WeaponReloadPlanner(CommandBuilder& builder) : _builder(builder) {}
+
+    bool Accepts(CommandEntity& request) override;
+    void Plan(CommandEntity& request, ActionsEntity* action) override;
+
+private:
+    CommandBuilder& _builder;
+};
+
+} // namespace Ecs::Handlers

@@ -1,0 +1,92 @@
+#pragma once
+
+// The planners that take an agent out of the location: the helper's wave and walk to the exit,
+// its loot run before it, the player's walk to an exit and the go-to-map button.
+
+#include "commands/planners/IPlanner.h"
+#include "ecs/Structure/StructureFwd.h"
+#include "platform/di/Injection.h"
+
+namespace Platform::Di {
+class SignalBus;
+}
+
+namespace Ecs::Humans {
+class IStateListener;
+}
+
+namespace Ecs::Handlers {
+
+class CommandBuilder;
+class ChangeColorPlayerGoToExitButtonStateListener;
+
+// The helper walks to its approach point, waves, walks to the exit and is gone.
+class WaveAndGoToExitPlanner final : public IPlanner {
+public:
+    using Injection = Platform::Di::Injection<Platform::Di::Interfaces<IPlanner>, CommandBuilder&, StructureContext&>;
+    static constexpr const char* ApproachPoint = "Outdoor.BotApproachPoint";
+
+    WaveAndGoToExitPlanner(CommandBuilder& builder, StructureContext& structures)
+        : _builder(builder), _structures(structures) {}
+
+    bool Accepts(CommandEntity& request) override;
+    void Plan(CommandEntity& request, ActionsEntity* action) override;
+
+private:
+    CommandBuilder& _builder;
+    StructureContext& _structures;
+};
+
+// No batch: the player leaves for the world map.
+class GotoMapPlanner final : public IPlanner {
+public:
+    using Injection = Platform::Di::Injection<Platform::Di::Interfaces<IPlanner>, Platform::Di::SignalBus&>;
+    explicit GotoMapPlanner(Platform::Di::SignalBus& bus);
+
+    bool Accepts(CommandEntity& request) override;
+    void Plan(CommandEntity& request, ActionsEntity* action) override;
+
+private:
+    Platform::Di::SignalBus& _bus;
+};
+
+// The player walks to an exit; the go-to-exit button shows the player on the way meanwhile.
+class GotoExitPlanner final : public IPlanner {
+public:
+    using Injection = Platform::Di::Injection<Platform::Di::Interfaces<IPlanner>, CommandBuilder&,
+                                              ChangeColorPlayerGoToExitButtonStateListener&>;
+    GotoExitPlanner(CommandBuilder& builder, Humans::IStateListener& listener)
+        : _builder(builder), _listener(listener) {}
+
+    bool Accepts(CommandEntity& request) override;
+    void Plan(CommandEntity& request, ActionsEntity* action) override;
+
+private:
+    CommandBuilder& _builder;
+    Humans::IStateListener& _listener;
+};
+
+// The helper loots the two spots behind the houses, walks to the exit and is gone.
+class CollectItemsAndGoToExitPlanner final : public IPlanner {
+public:
+    using Injection = Platform::Di::Injection<Platform::Di::Interfaces<IPlanner>, CommandBuilder&, StructureContext&,
+                                              ActionsContext&>;
+    static constexpr const char* FirstLoot = "BehindHouses.OutdoorSpace.Terrain.PlayerBotLoot_1";
+    static constexpr const char* SecondLoot = "BehindHouses.OutdoorSpace.Terrain.PlayerBotLoot_2";
+
+    CollectItemsAndGoToExitPlanner(CommandBuilder& builder, StructureContext& structures, ActionsContext& actions)
+        : _builder(builder), _structures(structures), _actions(actions) {}
+
+    bool Accepts(CommandEntity& request) override;
+    void Plan(CommandEntity& request, ActionsEntity* action) override;
+
+private:
+    // The named structure and its first action; null with a logged error when either is missing.
+    ActionsEntity* LootAction(const char* name, StructureEntity*& structure);
+
+    CommandBuilder& _builder;
+    StructureContext& _structures;
+    ActionsContext& _actions;
+};
+
+} // namespace Ecs::Handlers
