@@ -6,6 +6,7 @@
 #include "combat/projectiles/OnCompleteCombatSystem.h"
 #include "composition/ManifestReading.h"
 #include "composition/MapInstaller.h"
+#include "composition/TalmisInstaller.h"
 #include "core/ids/InstanceIdGenerator.h"
 #include "core/time/Clock.h"
 #include "core/views/ParentProvider.h"
@@ -107,10 +108,13 @@ TEST_F(MapScene, BindsTheHelpersThenTheMapCompositionThenTheRunner) {
                                       std::string(TypeName<Zelk::PoolFactoryProcessor>()),
                                       std::string(TypeName<Imra::SimpleUi::UiFilterManager>()),
                                       std::string(TypeName<TradeImplementation::TradeInventorySceneListener>())};
-    // After the map's window helpers and the trade inventory's listener comes the composition; the scenario
-    // installer after it is not built yet, so the runner follows. The item layer's installer, a settings asset
-    // of the scene, joins after the runner's binding.
+    // After the map's window helpers and the trade inventory's listener comes the composition, then the
+    // dialogue language's installer; the scenario installer after it is not built yet, so the runner follows.
+    // The item layer's installer, a settings asset of the scene, joins after the runner's binding.
     for (const std::string& name : CompositionTests::BoundClasses(Ecs::MapInstallerManifest())) {
+        expected.push_back(name);
+    }
+    for (const std::string& name : CompositionTests::BoundClasses(Ecs::TalmisInstallerManifest())) {
         expected.push_back(name);
     }
     expected.emplace_back(TypeName<Ecs::Bootstrap::MainBootstrap>());
