@@ -138,12 +138,14 @@ TEST_F(WeaponCity, ThePlayersSwitchFromFistsToItsKnifeLoadsItsModelAndShowsItThr
     weapons.SwitchToOther(*player, EWeaponType::Fists);
     ASSERT_TRUE(RunUntilInHand(*this, *player, fists));
 
-    // The shipped knife into the melee weapon's cell, then in hand.
+    // The shipped knife in the melee weapon's cell (a new game starts with it there), then in hand.
     const auto meleeCells = Zelk::Storekeeper::ContainerCells::Visible(
         StorekeeperContextExtension::GetContainer(storekeeper, id, EContainerType::MeleeWeapon));
     ASSERT_EQ(meleeCells.size(), 1u);
-    gameplay->Resolve<Zelk::Storekeeper::ICellsManipulator>().Put(meleeCells.front()->Id(),
-                                                                  Zelk::Storekeeper::ItemId("RustyKnife"), 1);
+    if (meleeCells.front()->IsEmpty()) {
+        gameplay->Resolve<Zelk::Storekeeper::ICellsManipulator>().Put(meleeCells.front()->Id(),
+                                                                      Zelk::Storekeeper::ItemId("RustyKnife"), 1);
+    }
     const auto knife = meleeCells.front()->Item();
     ASSERT_EQ(knife.Target, Zelk::Storekeeper::ItemId("RustyKnife"));
     EXPECT_TRUE(weapons.Has(*player, EWeaponType::Melee));
