@@ -3,6 +3,7 @@
 #include "app/LocationWorld.h"
 #include "platform/nav/ActiveNavigation.h"
 
+#include "combat/weapons/WeaponModelTemplates.h"
 #include "composition/AllInstallerManifests.h"
 #include "composition/ContentLocalization.h"
 #include "composition/GameContent.h"
@@ -147,6 +148,8 @@ private:
         // Each location's plan is built into its scene as it loads; it announces itself on the project bus.
         // The player's model walks on the content's clips.
         const Views::PlayerAnimation playerAnimation{_engine.animations, _engine.scheduler, content.Animations};
+        // The weapons' models, which the creatures instantiate by their asset references.
+        Games::Weapons::RegisterWeaponModelTemplates(_engine.assets, *content.Project.AssetReferences);
         Scenes::SceneRegistration::Register(
             _engine.assets, content.Scenes, *content.SceneList, Scenes::MakeLocationInstaller,
             Scenes::PlanPopulator(

@@ -229,6 +229,7 @@ Scenes::NamedAssets GameContent::SettingsAssetsOf(const ProjectContent& project)
         {"ItemIcons", Scenes::Named(project.ItemIcons)},
         {"Locations", Scenes::Named(project.Locations)},
         {"Inventory", Scenes::Named(project.Inventory)},
+        {"AssetReferences", Scenes::Named(project.AssetReferences)},
     };
 }
 

@@ -31,6 +31,7 @@
 #include "services/databases/ContentTable.h"
 #include "startup/inventory/ContainerSettings.h"
 #include "startup/inventory/StartingInventory.h"
+#include "startup/pools/AssetReferencesDatabase.h"
 #include "startup/scene/UiPrefabs.h"
 #include "startup/scenes/LocationsDatabase.h"
 #include "startup/upgrade/LegacyStoreSettings.h"
@@ -67,6 +68,9 @@ struct ProjectContent {
     std::shared_ptr<Ecs::Sound::SoundDatabaseAsset> Sound;
     // "sound/noise_sources.json": the noises weapons and tools make, which creatures hear.
     std::shared_ptr<Ecs::Games::NoiseSourcesDatabase> NoiseSources;
+    // "scenes/asset_references.json": the object templates the scenes instantiate by name, the
+    // weapon models by their items among them.
+    std::shared_ptr<Ecs::RemoteContent::AssetReferencesDatabaseAsset> AssetReferences;
     // "ui/ui_prefabs.json": the gameplay and map scenes' interface asset, with the icons by name.
     std::shared_ptr<Ecs::UiPrefabs> UiPrefabs;
     std::shared_ptr<Ecs::Fsm::FsmBlueprintsDatabase> FsmBlueprints;
@@ -137,6 +141,8 @@ struct ProjectContent {
             Ecs::Sound::SoundDatabaseAsset::Read(::Databases::Content::ReadFile(sounds), sounds.generic_string());
         loaded.NoiseSources =
             Ecs::Games::NoiseSourcesDatabase::Load(content / "sound" / Ecs::Games::NoiseSourcesDatabase::FileName);
+        loaded.AssetReferences = Ecs::RemoteContent::AssetReferencesDatabaseAsset::Load(
+            content / "scenes" / Ecs::RemoteContent::AssetReferencesDatabaseAsset::FileName);
         loaded.Projectiles =
             Ecs::Combat::ProjectileDatabase::Load(content / "combat" / Ecs::Combat::ProjectileDatabase::FileName);
         loaded.Styles = Ui::Styles::StyleConfig::Load(content / "ui" / Ui::Styles::StyleConfig::FileName);

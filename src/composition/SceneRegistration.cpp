@@ -1,5 +1,6 @@
 #include "composition/SceneRegistration.h"
 
+#include "combat/weapons/WeaponsBehaviour.h"
 #include "composition/EcsInstaller.h"
 #include "composition/LocationComposition.h"
 #include "creatures/views/GameTemplates.h"
@@ -191,7 +192,7 @@ void SceneRegistration::Register(Platform::Engine::AssetSystem& assets, const st
         Require(scenes, row.Scene.ToString(), false, row);
         Require(scenes, row.Manager, true, row);
     }
-    Views::RegisterGameTemplates(assets, playerAnimation);
+    Views::RegisterGameTemplates(assets, playerAnimation, Games::Weapons::AddWeaponHandling);
     for (const SceneDescription& scene : scenes) {
         Platform::Engine::SceneDescription description;
         if (IsManager(scene.Kind)) {

@@ -6,7 +6,6 @@
 #include "composition/catalog/Installable.h"
 #include "creatures/CreatureSettings.h"
 #include "creatures/GameListenerSystems.h"
-#include "creatures/IWeaponChangeHelper.h"
 #include "creatures/NoiseSourcesDatabase.h"
 #include "creatures/sound/SoundDatabaseAsset.h"
 #include "creatures/sound/WindowSounds.h"
@@ -34,5 +33,4 @@ VARNHOLT_INSTALLABLE("SoundDatabaseAsset", Ecs::Sound::SoundDatabaseAsset);
 // The noise-source table the weapons and tools make their noises from.
 VARNHOLT_INSTALLABLE("NoiseSourcesDatabase", Ecs::Games::NoiseSourcesDatabase);
 VARNHOLT_INSTALLABLE("WindowSounds", Ecs::Sound::WindowSounds);
-VARNHOLT_INSTALLABLE("WeaponChangeHelper", Ecs::Games::WeaponChangeHelper);
 VARNHOLT_INSTALLABLE("HotkeysProcessor", Ecs::Games::HotkeysProcessor);

@@ -1,41 +1,32 @@
 #pragma once
 
 #include "ecs/Game/GameFwd.h"
-#include "ecs/Items/ItemsFwd.h"
-#include "ecs/Storekeeper/StorekeeperFwd.h"
 #include "ecs/keys/Ecs/Shared/EWeaponType.h"
-#include "platform/di/Injection.h"
+#include "items/storekeeper/ItemId.h"
 
-namespace Ecs::Games {
+// The weapon switching service as the creatures' users see it; the weapons implement it. Here, below
+// them, so that the body's systems and the item rules can ask for switches too.
 
-// What the player's weapons can switch to.
+namespace Ecs::Games::Weapons {
+
+// A creature's weapon of a type is the item in its cell for that type: the first cell of its
+// melee-weapon or ranged-weapon container, or its fists cell.
 class IWeaponChangeHelper {
 public:
     virtual ~IWeaponChangeHelper() = default;
-    virtual bool Has(Shared::EWeaponType type) const = 0;
-    virtual void SwitchToOther(Shared::EWeaponType type) = 0;
-    // The agent takes the weapon of its slot of that type in hand, when the slot holds one that is
-    // neither broken nor destroyed nor worn out.
+    // Takes up the melee weapon unless melee is in hand, else the ranged one unless ranged is in
+    // hand, else the fists: the first whose item is usable.
+    virtual void SwitchToAny(GameEntity& agent) = 0;
+    // Takes up the weapon of that type when its item is usable: held, neither broken nor destroyed,
+    // and not worn out.
     virtual void SwitchToOther(GameEntity& agent, Shared::EWeaponType type) = 0;
+    // Whether the cell holds an item that is not broken; wear and destruction are not looked at.
+    virtual bool Has(const GameEntity& agent, Shared::EWeaponType type) = 0;
+    // The kind of the first weapon among melee, ranged and fists that is not of the type in hand and
+    // that the agent has; "None" when there is none, or nothing is in hand.
+    virtual Zelk::Storekeeper::ItemId GetNextWeaponItem(const GameEntity& agent) = 0;
+    // The kind of the item in the cell of that type; "None" for an empty cell.
+    virtual Zelk::Storekeeper::ItemId GetWeaponItem(const GameEntity& agent, Shared::EWeaponType type) = 0;
 };
 
-// Least form until the weapon slots land: the player holds no weapon of any type, so nothing is
-// switched by type alone. An agent given with the type takes its slot's weapon in hand.
-class WeaponChangeHelper final : public IWeaponChangeHelper {
-public:
-    using Injection =
-        Platform::Di::Injection<Platform::Di::Interfaces<IWeaponChangeHelper>, StorekeeperContext&, ItemsContext&>;
-
-    WeaponChangeHelper(StorekeeperContext& storekeeper, ItemsContext& items)
-        : _storekeeper(storekeeper), _items(items) {}
-
-    bool Has(Shared::EWeaponType /*type*/) const override { return false; }
-    void SwitchToOther(Shared::EWeaponType /*type*/) override {}
-    void SwitchToOther(GameEntity& agent, Shared::EWeaponType type) override;
-
-private:
-    StorekeeperContext& _storekeeper;
-    ItemsContext& _items;
-};
-
-} // namespace Ecs::Games
+} // namespace Ecs::Games::Weapons

@@ -11,6 +11,7 @@
 #include "startup/inventory/ContainerSettings.h"
 #include "startup/inventory/StartingInventory.h"
 #include "startup/inventory/StartingInventoryProcessor.h"
+#include "startup/pools/AssetReferencesDatabase.h"
 #include "startup/pools/CompoundPrefabProvider.h"
 #include "startup/pools/InstancePoolProvider.h"
 #include "startup/pools/PoolFactoryProcessor.h"
@@ -65,6 +66,9 @@ VARNHOLT_INSTALLABLE("Ecs.Umpire.Systems.StartingInventoryAsset", Ecs::Umpire::S
 VARNHOLT_INSTALLABLE("Ecs.Databases.ContainerSettingsDatabase", Ecs::Databases::ContainerSettingsDatabase);
 VARNHOLT_INSTALLABLE("InstancePoolProvider", Ecs::InstancePoolProvider);
 VARNHOLT_INSTALLABLE("PrewarmObjectInitializer", Ecs::PrewarmObjectInitializer);
+// The scene's asset references by name, over its asset.
+VARNHOLT_INSTALLABLE("AssetReferencesDatabaseAsset", Ecs::RemoteContent::AssetReferencesDatabaseAsset);
+VARNHOLT_INSTALLABLE("AssetReferencesDatabase", Ecs::RemoteContent::AssetReferencesDatabase);
 VARNHOLT_INSTALLABLE("CompoundPrefabProvider", Ecs::CompoundPrefabProvider);
 VARNHOLT_INSTALLABLE("ScenesDatabase", Ecs::Installers::ScenesDatabase);
 VARNHOLT_INSTALLABLE("LocationsDatabase", Plan::LocationsDatabase);

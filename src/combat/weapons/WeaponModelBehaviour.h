@@ -13,7 +13,8 @@
 namespace Ecs::Games::Weapons {
 
 // The model of a shipped weapon template until the weapons view draws real ones: a blade and a
-// firearm at once, whose muzzle and shell ejector are where its object stands, facing its forward.
+// firearm at once, whose muzzle and shell ejector are where its object stands, facing its forward,
+// shown while equipped.
 // It keeps the last calls the weapon states made of it, for the debug views and tests.
 class WeaponModelBehaviour final : public Platform::Engine::ABehaviour,
                                    public IBladeWeaponBehaviour,
@@ -27,8 +28,15 @@ public:
     Platform::Engine::Ref<Platform::Engine::ABehaviour> Handle() const override {
         return Owner().GetBehaviourRef(*this);
     }
-    void Equip() override { Record("Equip"); }
-    void Unequip() override { Record("Unequip"); }
+    // Shown in hand, put away: its object is active or not.
+    void Equip() override {
+        Record("Equip");
+        Owner().SetActive(true);
+    }
+    void Unequip() override {
+        Record("Unequip");
+        Owner().SetActive(false);
+    }
     void SetTrail(bool isOn) override { Record(isOn ? "SetTrail(true)" : "SetTrail(false)"); }
     void HitEffect() override { Record("HitEffect"); }
     void GatheringEffect() override { Record("GatheringEffect"); }

@@ -3,7 +3,6 @@
 // The small child behaviours of a view: each copies an editor value into its entity at link, or
 // keeps a part of the model in step with a component.
 
-#include "creatures/views/WeaponsBehaviour.h"
 #include "ecs/Game/GameListeners.h"
 #include "platform/math/Quaternion.h"
 #include "platform/physics/Collider.h"
@@ -44,13 +43,14 @@ public:
     float _radius = 0.0f;
 };
 
-// Links the creature's weapons view with the creature.
+// Links the creature's weapons view with the creature. The view belongs to the weapons, above the
+// views, so it is held as the child part it is.
 class WeaponsGameBehaviour final : public AGameChildBehaviour {
 public:
     void Link(GameEntity& entity) override {
-        if (WeaponsBehaviour* weapons = _weapons.Get()) weapons->Link(entity);
+        if (AGameChildBehaviour* weapons = _weapons.Get()) weapons->Link(entity);
     }
-    Platform::Engine::Ref<WeaponsBehaviour> _weapons;
+    Platform::Engine::Ref<AGameChildBehaviour> _weapons;
 };
 
 // Keeps the view's model at the heading it had at link, whatever the entity's Rotation says later.

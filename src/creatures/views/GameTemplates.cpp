@@ -6,6 +6,7 @@
 #include "platform/camera/Camera.h"
 #include "platform/camera/CameraBrain.h"
 
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -67,12 +68,16 @@ void AddPlayerModel(SceneObject& view, const PlayerAnimation& animation) {
     if (auto* creature = view.GetBehaviour<Games::Behaviours::PlayerBehaviour>()) creature->AddChild(model);
 }
 
-void RegisterGameTemplates(Platform::Engine::AssetSystem& assets, const PlayerAnimation* animation) {
+void RegisterGameTemplates(Platform::Engine::AssetSystem& assets, const PlayerAnimation* animation,
+                           PlayerViewParts playerParts) {
     for (const GameTemplate& entry : Templates) {
-        if (animation != nullptr && std::string_view(entry.Name) == "Player") {
-            assets.RegisterTemplate(entry.Key, [entry, copy = *animation](SceneObject& object) {
+        if (std::string_view(entry.Name) == "Player" && (animation != nullptr || playerParts)) {
+            std::optional<PlayerAnimation> copy;
+            if (animation != nullptr) copy.emplace(*animation);
+            assets.RegisterTemplate(entry.Key, [entry, copy, parts = playerParts](SceneObject& object) {
                 entry.Build(object);
-                AddPlayerModel(object, copy);
+                if (copy) AddPlayerModel(object, *copy);
+                if (parts) parts(object);
             });
             continue;
         }

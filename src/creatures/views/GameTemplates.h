@@ -4,6 +4,7 @@
 #include "platform/engine/AssetSystem.h"
 #include "startup/pools/PrefabRecord.h"
 
+#include <functional>
 #include <memory>
 
 namespace Platform::Anim {
@@ -27,10 +28,15 @@ struct PlayerAnimation {
     std::shared_ptr<const Platform::Anim::AnimationTable> Clips;
 };
 
+// Parts of the player's view that the areas above the views own (its weapons, say), added to the
+// view after its model.
+using PlayerViewParts = std::function<void(Platform::Engine::SceneObject& view)>;
+
 // RegisterGameTemplates makes them assets; GameTemplateRecords is the template list naming them,
 // for the template provider of the scene that shows them. Given the player's animation, the
 // player's view gets a model with its animation player as its child part.
-void RegisterGameTemplates(Platform::Engine::AssetSystem& assets, const PlayerAnimation* animation = nullptr);
+void RegisterGameTemplates(Platform::Engine::AssetSystem& assets, const PlayerAnimation* animation = nullptr,
+                           PlayerViewParts playerParts = {});
 // The player's model under its view: its animation player and the behaviour that drives it.
 void AddPlayerModel(Platform::Engine::SceneObject& view, const PlayerAnimation& animation);
 PrefabRecordArray GameTemplateRecords();

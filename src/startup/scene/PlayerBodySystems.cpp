@@ -105,9 +105,9 @@ void SetPlayerLastWeaponTypeSystem::Execute(std::vector<GameEntity*>& entities) 
     if (shared == nullptr || !shared->hasLastWeaponType()) return;
     const Shared::EWeaponType type = shared->lastWeaponType().Type;
     for (GameEntity* player : entities) {
-        if (!_weapons.Has(type)) continue;
+        if (!_weapons.Has(*player, type)) continue;
         if (player->hasWeaponActive() && player->weaponActive().Type == type) continue;
-        _weapons.SwitchToOther(type);
+        _weapons.SwitchToOther(*player, type);
     }
 }
 

@@ -26,10 +26,14 @@ namespace Ecs::Sound {
 class SoundContextExtensions;
 }
 
+namespace Ecs::Games::Weapons {
+class IWeaponChangeHelper;
+}
+
 namespace Ecs::Games {
 
 class IOnCreatePlayerListener;
-class IWeaponChangeHelper;
+using Weapons::IWeaponChangeHelper;
 
 using ReactiveInterfaces = Platform::Di::Interfaces<Platform::Ecs::ISystem, Platform::Ecs::IReactiveSystem>;
 using ExecuteInterfaces = Platform::Di::Interfaces<Platform::Ecs::ISystem, Platform::Ecs::IExecuteSystem>;

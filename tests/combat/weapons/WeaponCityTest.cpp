@@ -3,8 +3,10 @@
 
 #include "combat/weapons/IWeaponState.h"
 #include "combat/weapons/WeaponAnimations.h"
+#include "combat/weapons/WeaponModelBehaviour.h"
 #include "core/ids/InstanceIdGenerator.h"
 #include "creatures/GameContextExtensions.h"
+#include "creatures/IWeaponChangeHelper.h"
 #include "ecs/Combat/CombatContext.h"
 #include "ecs/Combat/CombatEntity.h"
 #include "ecs/Combat/CombatMatcher.h"
@@ -16,6 +18,7 @@
 #include "ecs/Storekeeper/StorekeeperEntity.h"
 #include "items/entities/containers/ContainerCells.h"
 #include "items/entities/containers/StorekeeperContextExtension.h"
+#include "items/storekeeper/CellsManipulator.h"
 #include "support/startup/CityScene.h"
 
 #include <gtest/gtest.h>
@@ -99,6 +102,72 @@ TEST_F(WeaponCity, ThePlayersPunchMakesOneProjectileRequestPerContactThroughItsW
     ASSERT_NE(hand, nullptr);
     EXPECT_FALSE(hand->isBroken());
     EXPECT_FALSE(hand->isDestroyed());
+    EXPECT_EQ(containers.ExitCode(), 0);
+}
+
+// Runs frames until the player holds that item, at most 30; whether it does.
+bool RunUntilInHand(Support::Startup::CityScene& city, const GameEntity& player,
+                    const Zelk::Storekeeper::ItemInstanceId& item) {
+    for (int frame = 0; frame < 30; ++frame) {
+        city.engine.loop.RunFrames(1);
+        if (player.hasWeaponActive() && player.weaponActive().Id == item && !player.hasActivateWeapon() &&
+            !player.hasWeaponNext())
+            return true;
+    }
+    return false;
+}
+
+TEST_F(WeaponCity, ThePlayersSwitchFromFistsToItsKnifeLoadsItsModelAndShowsItThroughTheStateMachine) {
+    Platform::Di::Container* gameplay = EnterCity();
+    ASSERT_NE(gameplay, nullptr);
+    engine.loop.RunFrames(3);
+    GameContext& game = gameplay->Resolve<GameContext>();
+    StorekeeperContext& storekeeper = gameplay->Resolve<StorekeeperContext>();
+    auto& weapons = gameplay->Resolve<Ecs::Games::Weapons::IWeaponChangeHelper>();
+    GameEntity* player = game.playerEntity();
+    ASSERT_NE(player, nullptr);
+    ASSERT_TRUE(player->hasWeapons()) << "the player's view loads its models as it takes them up";
+    const InstanceId id = player->id().Value;
+    using Ecs::Storekeeper::EContainerType;
+    using Ecs::Storekeeper::StorekeeperContextExtension;
+
+    const auto fists = Zelk::Storekeeper::ContainerCells::Visible(
+                           StorekeeperContextExtension::GetContainer(storekeeper, id, EContainerType::Fists))
+                           .front()
+                           ->Item();
+    weapons.SwitchToOther(*player, EWeaponType::Fists);
+    ASSERT_TRUE(RunUntilInHand(*this, *player, fists));
+
+    // The shipped knife in the melee weapon's cell (a new game starts with it there), then in hand.
+    const auto meleeCells = Zelk::Storekeeper::ContainerCells::Visible(
+        StorekeeperContextExtension::GetContainer(storekeeper, id, EContainerType::MeleeWeapon));
+    ASSERT_EQ(meleeCells.size(), 1u);
+    if (meleeCells.front()->IsEmpty()) {
+        gameplay->Resolve<Zelk::Storekeeper::ICellsManipulator>().Put(meleeCells.front()->Id(),
+                                                                      Zelk::Storekeeper::ItemId("RustyKnife"), 1);
+    }
+    const auto knife = meleeCells.front()->Item();
+    ASSERT_EQ(knife.Target, Zelk::Storekeeper::ItemId("RustyKnife"));
+    EXPECT_TRUE(weapons.Has(*player, EWeaponType::Melee));
+    weapons.SwitchToOther(*player, EWeaponType::Melee);
+    ASSERT_TRUE(RunUntilInHand(*this, *player, knife));
+
+    EXPECT_EQ(player->weaponActive().Type, EWeaponType::Melee);
+    EXPECT_EQ(player->animationWeaponState().Current, EWeaponType::Melee);
+    EXPECT_EQ(player->animationWeapon().Current, Ecs::Games::EWeaponAnimationType::Blade);
+    const auto* knifeModel = player->weapons().Database.Find("RustyKnife");
+    const auto* fistsModel = player->weapons().Database.Find("Weapon.Fists");
+    ASSERT_NE(knifeModel, nullptr);
+    ASSERT_NE(fistsModel, nullptr);
+    auto* shown = dynamic_cast<Ecs::Games::Weapons::WeaponModelBehaviour*>(knifeModel->Get());
+    auto* hidden = dynamic_cast<Ecs::Games::Weapons::WeaponModelBehaviour*>(fistsModel->Get());
+    ASSERT_NE(shown, nullptr);
+    ASSERT_NE(hidden, nullptr);
+    EXPECT_TRUE(shown->Owner().ActiveSelf());
+    EXPECT_FALSE(hidden->Owner().ActiveSelf());
+    Platform::Engine::SceneObject& view = player->behaviour().Component.Get()->Owner();
+    EXPECT_EQ(shown->Owner().Parent(), &view);
+    EXPECT_EQ(shown->Owner().Layer(), view.Layer());
     EXPECT_EQ(containers.ExitCode(), 0);
 }
 

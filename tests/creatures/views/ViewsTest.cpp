@@ -251,14 +251,19 @@ TEST_F(Views, TheFrustumIsPublishedOnlyWithBothTheCameraAndTheActualCamera) {
 }
 
 TEST_F(Views, TheWeaponsPartLinksItsViewWhenOneIsSet) {
+    // The weapons view itself lives with the weapons; any child part stands in for it here.
+    struct WeaponsView final : Ecs::Games::AGameChildBehaviour {
+        void Link(GameEntity& entity) override { linked = &entity; }
+        GameEntity* linked = nullptr;
+    };
     SceneObject& object = engine.host.CreateObject("Hunter");
     auto& part = object.AddBehaviour<B::WeaponsGameBehaviour>();
     GameEntity& entity = *game.CreateEntity();
     part.Link(entity); // none set: nothing to link
-    auto& weapons = object.CreateChild("Weapons").AddBehaviour<Ecs::Games::WeaponsBehaviour>();
-    part._weapons = weapons.Owner().GetBehaviourRefTo(weapons);
+    auto& weapons = object.CreateChild("Weapons").AddBehaviour<WeaponsView>();
+    part._weapons = weapons.Owner().GetBehaviourRef<Ecs::Games::AGameChildBehaviour>();
     part.Link(entity);
-    EXPECT_EQ(weapons.Linked(), &entity);
+    EXPECT_EQ(weapons.linked, &entity);
 }
 
 TEST_F(Views, TheTestCameraPrefersOneThatSeesThePlayerAndReleasesItAfterItsTime) {

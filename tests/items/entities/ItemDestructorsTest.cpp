@@ -49,10 +49,12 @@ struct RecordingGive final : Storekeeper::PickingUp::IGiveStrategy {
     Store::ICell* watched = nullptr;
 };
 
-struct RecordingWeapons final : Ecs::Games::IWeaponChangeHelper {
+struct RecordingWeapons final : Ecs::Games::Weapons::IWeaponChangeHelper {
     RecordingWeapons(std::vector<std::string>& into, ItemsContext& context) : log(into), items(context) {}
-    bool Has(Ecs::Shared::EWeaponType) const override { return false; }
-    void SwitchToOther(Ecs::Shared::EWeaponType) override { log.push_back("switch without agent"); }
+    void SwitchToAny(GameEntity&) override { log.push_back("switch to any"); }
+    bool Has(const GameEntity&, Ecs::Shared::EWeaponType) override { return false; }
+    Zelk::Storekeeper::ItemId GetNextWeaponItem(const GameEntity&) override { return {}; }
+    Zelk::Storekeeper::ItemId GetWeaponItem(const GameEntity&, Ecs::Shared::EWeaponType) override { return {}; }
     void SwitchToOther(GameEntity& agent, Ecs::Shared::EWeaponType type) override {
         log.push_back(agent.id().Value.ToString() + " switches to " + Ecs::Shared::ToString(type) + " with " +
                       std::to_string(items.GetEntities().size()) + " items");

@@ -169,10 +169,14 @@ TEST_F(PlayerBody, TheDoublesObjectTreeGoesOnItsLayer) {
 
 // Last weapon ----------------------------------------------------------------------------------------
 
-struct FakeWeapons final : G::IWeaponChangeHelper {
-    bool Has(Ecs::Shared::EWeaponType type) const override { return type == owned; }
-    void SwitchToOther(Ecs::Shared::EWeaponType type) override { switched.push_back(type); }
+struct FakeWeapons final : G::Weapons::IWeaponChangeHelper {
+    void SwitchToAny(GameEntity& /*agent*/) override {}
     void SwitchToOther(GameEntity& /*agent*/, Ecs::Shared::EWeaponType type) override { switched.push_back(type); }
+    bool Has(const GameEntity& /*agent*/, Ecs::Shared::EWeaponType type) override { return type == owned; }
+    Zelk::Storekeeper::ItemId GetNextWeaponItem(const GameEntity& /*agent*/) override { return {}; }
+    Zelk::Storekeeper::ItemId GetWeaponItem(const GameEntity& /*agent*/, Ecs::Shared::EWeaponType /*type*/) override {
+        return {};
+    }
     Ecs::Shared::EWeaponType owned = Ecs::Shared::EWeaponType::None;
     std::vector<Ecs::Shared::EWeaponType> switched;
 };

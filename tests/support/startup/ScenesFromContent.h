@@ -3,6 +3,7 @@
 // Scene loading as the project container holds it, over content/: the scene list, the splash
 // screen's cover and the scenes installer.
 
+#include "combat/weapons/WeaponModelTemplates.h"
 #include "composition/GameContent.h"
 #include "composition/ProjectContent.h"
 #include "composition/SceneRegistration.h"
@@ -48,6 +49,7 @@ inline void RegisterScenesFromContent(
     StartupEngine& engine, const Ecs::Scenes::LocationInstallerMaker& make = Ecs::Scenes::MakeLocationInstaller,
     const Ecs::Scenes::LocationPopulator& populate = {}, const Ecs::Views::PlayerAnimation* playerAnimation = nullptr) {
     const auto project = Ecs::Bootstrap::ProjectContent::Load(ScenesContentFolder());
+    Ecs::Games::Weapons::RegisterWeaponModelTemplates(engine.assets, *project.AssetReferences);
     Ecs::Scenes::SceneRegistration::Register(
         engine.assets, Ecs::Scenes::SceneRegistration::Load(ScenesContentFolder() / "scenes" / "scenes.json"),
         SceneListFromContent(), make, populate, playerAnimation, {project.UiPrefabs},

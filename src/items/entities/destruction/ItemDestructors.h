@@ -17,7 +17,7 @@
 
 #include <optional>
 
-namespace Ecs::Games {
+namespace Ecs::Games::Weapons {
 class IWeaponChangeHelper;
 }
 namespace Ecs::Sound {
@@ -62,11 +62,11 @@ private:
 // effects are withdrawn from the owner.
 class WeaponItemDestructor final : public IItemDestructor {
 public:
-    using Injection =
-        Platform::Di::Injection<Platform::Di::Interfaces<IItemDestructor>, GameContext&, Games::IWeaponChangeHelper&,
-                                ::Storekeeper::Tools::InstrumentsChangeModificators&>;
+    using Injection = Platform::Di::Injection<Platform::Di::Interfaces<IItemDestructor>, GameContext&,
+                                              Games::Weapons::IWeaponChangeHelper&,
+                                              ::Storekeeper::Tools::InstrumentsChangeModificators&>;
 
-    WeaponItemDestructor(GameContext& game, Games::IWeaponChangeHelper& weapons,
+    WeaponItemDestructor(GameContext& game, Games::Weapons::IWeaponChangeHelper& weapons,
                          ::Storekeeper::Tools::InstrumentsChangeModificators& modificators)
         : _game(game), _weapons(weapons), _modificators(modificators) {}
 
@@ -76,7 +76,7 @@ public:
 
 private:
     GameContext& _game;
-    Games::IWeaponChangeHelper& _weapons;
+    Games::Weapons::IWeaponChangeHelper& _weapons;
     ::Storekeeper::Tools::InstrumentsChangeModificators& _modificators;
 };
 
