@@ -4,6 +4,7 @@
 // (composition/InstallableClasses.h).
 
 #include "composition/catalog/Installable.h"
+#include "ui/hud/ActionHudPanelPresenter.h"
 #include "ui/hud/PlayerGoToExitPresenter.h"
 #include "ui/hud/feed/HudPresenters.h"
 #include "ui/hud/feed/PlayerStatusFeed.h"
@@ -31,4 +32,5 @@ VARNHOLT_INSTALLABLE("EquipmentsStatusPanelPresenter", Ui::Hud::EquipmentsStatus
 VARNHOLT_INSTALLABLE("QuickUsePanelPresenter", Ui::Hud::QuickUsePanelPresenter);
 VARNHOLT_INSTALLABLE("GraphicStatusPanelPresenter", Ui::Hud::GraphicStatusPanelPresenter);
 VARNHOLT_INSTALLABLE("RewardItemsFiller", Ui::Hud::RewardItemsFiller);
+VARNHOLT_INSTALLABLE("ActionHudPanelPresenter", Ui::Hud::ActionHudPanelPresenter);
 VARNHOLT_INSTALLABLE("PlayerGoToExitPresenter", Ui::Hud::PlayerGoToExitPresenter);

@@ -8,6 +8,7 @@
 #include "items/entities/builders/ItemsContextExtension.h"
 #include "items/entities/durability/DurabilitySystems.h"
 #include "items/entities/equip/ItemEquipProvider.h"
+#include "platform/core/Exception.h"
 #include "platform/ecs/Systems.h"
 #include "platform/engine/Time.h"
 #include "services/analytics/AnalyticsController.h"
@@ -193,6 +194,26 @@ TEST_F(Breaking, ABagOnThePlayersSpineClosesItsLostBackpackCells) {
     bag.ReplaceOwner(Player);
     Frame();
     EXPECT_FALSE(scene.Cell("backpack", 2).IsBroken());
+}
+
+} // namespace
+
+namespace {
+
+TEST_F(Breaking, TheEquippedWeaponIsTheFirstCellOfItsKindsContainerAndAMissingContainerThrows) {
+    EXPECT_EQ(equipment.GetEquippedWeapon(Player, Ecs::Shared::EWeaponType::Melee), nullptr);
+    ItemsEntity& knife = scene.Give("melee", 0, "Knife");
+    ItemsEntity& rifle = scene.Give("ranged", 0, "Rifle");
+    EXPECT_EQ(equipment.GetEquippedWeapon(Player, Ecs::Shared::EWeaponType::Melee), &knife);
+    EXPECT_EQ(equipment.GetEquippedWeapon(Player, Ecs::Shared::EWeaponType::Ranged), &rifle);
+    // This scene gives the player no fists container, and None has no container at all.
+    try {
+        equipment.GetEquippedWeapon(Player, Ecs::Shared::EWeaponType::Fists);
+        ADD_FAILURE() << "no fists container";
+    } catch (const Platform::Exception& error) {
+        EXPECT_EQ(std::string(error.what()), "Container \"Fists\" for owner \"" + Player.ToString() + "\" was not found!");
+    }
+    EXPECT_THROW(equipment.GetEquippedWeapon(Player, Ecs::Shared::EWeaponType::None), Platform::Exception);
 }
 
 } // namespace

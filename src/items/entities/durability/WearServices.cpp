@@ -34,6 +34,15 @@ bool EquipmentProvider::IsEquipped(InstanceId character, const Zelk::Storekeeper
     return equipment && container->owner().Id == character;
 }
 
+ItemsEntity* EquipmentProvider::GetEquippedWeapon(InstanceId creature, Ecs::Shared::EWeaponType type) {
+    using Ecs::Storekeeper::StorekeeperContextExtension;
+    const StorekeeperEntity& container = StorekeeperContextExtension::GetContainer(
+        _storekeeper, creature, StorekeeperContextExtension::GetContainerType(type));
+    if (!container.hasCells() || !container.cells().Array || container.cells().Array->empty()) return nullptr;
+    const Zelk::Storekeeper::ICell& cell = *container.cells().Array->front();
+    return cell.IsEmpty() ? nullptr : Ecs::Storekeeper::Cells::ItemOf(cell);
+}
+
 } // namespace Trade
 
 namespace Ecs::Analytics {

@@ -9,6 +9,7 @@
 #include "ecs/Storekeeper/StorekeeperContext.h"
 #include "ecs/Umpire/UmpireFwd.h"
 #include "ecs/keys/Ecs/Shared/ECloth.h"
+#include "ecs/keys/Ecs/Shared/EWeaponType.h"
 #include "items/storekeeper/ItemId.h"
 #include "items/storekeeper/ItemInstanceId.h"
 #include "platform/di/Injection.h"
@@ -30,6 +31,9 @@ public:
     // Whether the item lies in one of the character's equipment containers (belt, clothes, melee and
     // ranged weapon; not the spine, where the bag hangs). An item that no longer exists is not.
     virtual bool IsEquipped(InstanceId character, const Zelk::Storekeeper::ItemInstanceId& item) = 0;
+    // The item in the first cell of the creature's container for that weapon type, or null when the
+    // cell is empty. A creature without that container, or a type without one, throws.
+    virtual ItemsEntity* GetEquippedWeapon(InstanceId creature, Ecs::Shared::EWeaponType type) = 0;
 };
 
 class EquipmentProvider final : public IEquipmentProvider {
@@ -41,6 +45,7 @@ public:
 
     ItemsEntity* GetEquippedCloth(InstanceId agent, Ecs::Shared::ECloth cloth) override;
     bool IsEquipped(InstanceId character, const Zelk::Storekeeper::ItemInstanceId& item) override;
+    ItemsEntity* GetEquippedWeapon(InstanceId creature, Ecs::Shared::EWeaponType type) override;
 
 private:
     StorekeeperContext& _storekeeper;
