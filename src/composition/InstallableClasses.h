@@ -48,6 +48,7 @@
 #include "persistence/saves/player/PlayerSavesInstallables.h"
 #include "progression/dialogues/runtime/DialoguesInstallables.h"
 #include "progression/dialogues/runtime/verbs/DialogueVerbsInstallables.h"
+#include "progression/dialogues/runtime/window/DialogueWindowInstallables.h"
 #include "progression/quests/QuestInstallables.h"
 #include "progression/quests/deferred/activation/DeferredInstallables.h"
 #include "progression/quests/deferred/handlers/DeferredHandlersInstallables.h"

@@ -1,40 +1,147 @@
 #pragma once
 
-// Least forms of the dialogue window's sub-panels that scripts drive: the text prompt, the photos
-// and the replies. They keep what scripts ask for until the window, once it has its views, draws
-// it at its next redraw.
+// The dialogue panel's parts that scripts and the run state drive: the node text, the replies, the
+// speaker's photo and name, and the name prompt. Each draws at the panel's redraw.
 
+#include "platform/core/CompositeDisposable.h"
 #include "platform/di/Injection.h"
-#include "services/localization/ILocalization.h"
+#include "progression/dialogues/runtime/window/DialoguePhotoPresenter.h"
+#include "progression/dialogues/runtime/window/IDialogueSubPanel.h"
+#include "ui/icons/IIconDatabase.h"
 
+#include <cstdint>
+#include <functional>
 #include <string>
+
+namespace Zelk::BbCode {
+class IBbCodeFormatter;
+}
+namespace Zelk::Localization {
+class ILocalization;
+}
 
 namespace Dialogs {
 
-class DialogueEnterNamePanel {
+class DialogsKnowledgeDatabase;
+class DialogueOptionPointHolder;
+
+using DialogueSubPanelInterfaces = Platform::Di::Interfaces<IDialogueSubPanel>;
+
+// The node's text.
+class DialogueTextPanel final : public IDialogueSubPanel {
 public:
-    using Injection = Platform::Di::Injection<Platform::Di::Interfaces<>, const Zelk::Localization::ILocalization&>;
+    using Injection = Platform::Di::Injection<DialogueSubPanelInterfaces, Zelk::BbCode::IBbCodeFormatter&>;
+
+    explicit DialogueTextPanel(Zelk::BbCode::IBbCodeFormatter& formatter) : _formatter(formatter) {}
+
+    void Initialize(DialoguePanelView& view, DialoguePanelState& state) override {
+        _view = &view;
+        _state = &state;
+    }
+    void Redraw() override;
+    void OnClose() override {}
+
+private:
+    DialoguePanelState* _state = nullptr;
+    DialoguePanelView* _view = nullptr;
+    Zelk::BbCode::IBbCodeFormatter& _formatter;
+};
+
+// The replies: two or more on the buttons, exactly one as the tap-anywhere option, none as the
+// close button.
+class DialogueRepliesPanel final : public IDialogueSubPanel {
+public:
+    static constexpr const char* CloseKey = "Ui.Buttons.Close";
+
+    using Injection = Platform::Di::Injection<DialogueSubPanelInterfaces, DialogueOptionPointHolder&,
+                                              Zelk::BbCode::IBbCodeFormatter&>;
+
+    DialogueRepliesPanel(DialogueOptionPointHolder& holder, Zelk::BbCode::IBbCodeFormatter& formatter)
+        : _holder(holder), _formatter(formatter) {}
+    ~DialogueRepliesPanel() override { _disposable.Dispose(); }
+
+    // No options show at the next redraw.
+    void HideAll() { _isHidden = true; }
+    bool IsHidePending() const { return _isHidden; }
+
+    void Initialize(DialoguePanelView& view, DialoguePanelState& state) override;
+    void Redraw() override;
+    void OnClose() override {}
+
+private:
+    void Choose(std::int32_t option);
+
+    Platform::CompositeDisposable _disposable;
+    DialoguePanelState* _state = nullptr;
+    DialoguePanelView* _view = nullptr;
+    bool _isHidden = false;
+    [[maybe_unused]] DialogueOptionPointHolder& _holder;
+    Zelk::BbCode::IBbCodeFormatter& _formatter;
+};
+
+// The speaker's photo and name, as scripts set them through the photo presenter.
+class DialoguePhotoPanel final : public IDialogueSubPanel {
+public:
+    using Injection = Platform::Di::Injection<DialogueSubPanelInterfaces, DialogsKnowledgeDatabase&,
+                                              const Zelk::Localization::ILocalization&, DialoguePhotoPresenter&>;
+
+    DialoguePhotoPanel(DialogsKnowledgeDatabase& knowledge, const Zelk::Localization::ILocalization& localization,
+                       DialoguePhotoPresenter& presenter)
+        : _knowledge(knowledge), _localization(localization), _presenter(presenter) {}
+    ~DialoguePhotoPanel() override { _disposable.Dispose(); }
+
+    // Both photos hide at the next redraw and come back at the one after.
+    void HideAll() { _isHide = true; }
+    bool IsHidePending() const { return _isHide; }
+
+    void Initialize(DialoguePanelView& view, DialoguePanelState& state) override;
+    void Redraw() override;
+    void OnClose() override {}
+
+private:
+    void Meet(const std::string& id);
+    void Photo(const Ui::IconSprite& sprite);
+
+    Platform::CompositeDisposable _disposable;
+    DialogsKnowledgeDatabase& _knowledge;
+    const Zelk::Localization::ILocalization& _localization;
+    DialoguePhotoPresenter& _presenter;
+    Dudero::MutableProperty<std::string>::Listener _onMeet;
+    Dudero::MutableProperty<Ui::IconSprite>::Listener _onPhoto;
+    DialoguePanelView* _view = nullptr;
+    DialoguePanelState* _state = nullptr;
+    bool _lastPhoto = false;
+    bool _lastSmall = false;
+    bool _isHide = false;
+};
+
+// The name prompt: shown for one redraw cycle after a script asked for it.
+class DialogueEnterNamePanel final : public IDialogueSubPanel {
+public:
+    using Injection =
+        Platform::Di::Injection<DialogueSubPanelInterfaces, const Zelk::Localization::ILocalization&>;
 
     explicit DialogueEnterNamePanel(const Zelk::Localization::ILocalization& localization)
         : _localization(localization) {}
+    ~DialogueEnterNamePanel() override { _disposable.Dispose(); }
 
     // Every text is a localization key; the prompt shows at the next redraw.
     void Show(const std::string& header, const std::string& subheader, const std::string& label,
-              const std::string& labelBlocked, const std::string& defaultValue) {
-        _header = Localized(header);
-        _subheader = Localized(subheader);
-        _label = Localized(label);
-        _labelBlocked = Localized(labelBlocked);
-        _defaultValue = Localized(defaultValue);
-        _show = true;
-    }
+              const std::string& labelBlocked, const std::string& defaultValue);
 
     // The typed text, or the default name while the field is empty.
-    std::string GetValue() const { return _input.empty() ? _defaultValue : _input; }
-    void VisibleCloseButton(bool visible) { _closeVisible = visible; }
+    std::string GetValue() const;
+    // Whether the prompt is up.
+    bool IsShowNow() const;
+    // Whether the typed text holds none of the prohibited characters.
+    bool IsNameCorrect() const;
+    void VisibleCloseButton(bool visible);
+    // What the player types, as the prompt's input field takes it.
+    void Input(std::string text);
 
-    // The prompt's input field writes what the player types.
-    void Input(std::string text) { _input = std::move(text); }
+    void Initialize(DialoguePanelView& view, DialoguePanelState& state) override;
+    void Redraw() override;
+    void OnClose() override;
 
     bool IsShowPending() const { return _show; }
     bool IsCloseButtonVisible() const { return _closeVisible; }
@@ -45,41 +152,24 @@ public:
     const std::string& DefaultValue() const { return _defaultValue; }
 
 private:
-    std::string Localized(const std::string& key) const { return std::string(_localization.Find(key).View()); }
+    std::string Localized(const std::string& key) const;
+    std::string Typed() const;
+    void Accepting();
 
+    Platform::CompositeDisposable _disposable;
     std::string _header;
     std::string _subheader;
     std::string _label;
     std::string _labelBlocked;
     std::string _defaultValue;
+    std::function<void(const std::string&)> _onComplete;
     bool _show = false;
     bool _closeVisible = true;
+    // Kept only while there is no view to type into.
     std::string _input;
+    DialoguePanelView* _view = nullptr;
+    DialoguePanelState* _state = nullptr;
     const Zelk::Localization::ILocalization& _localization;
-};
-
-class DialoguePhotoPanel {
-public:
-    using Injection = Platform::Di::Injection<Platform::Di::Interfaces<>>;
-
-    // Both photos hide at the next redraw.
-    void HideAll() { _isHide = true; }
-    bool IsHidePending() const { return _isHide; }
-
-private:
-    bool _isHide = false;
-};
-
-class DialogueRepliesPanel {
-public:
-    using Injection = Platform::Di::Injection<Platform::Di::Interfaces<>>;
-
-    // No options show at the next redraw.
-    void HideAll() { _isHidden = true; }
-    bool IsHidePending() const { return _isHidden; }
-
-private:
-    bool _isHidden = false;
 };
 
 } // namespace Dialogs

@@ -1,34 +1,49 @@
 #pragma once
 
-// The least form of the dialogue window: the window under its name that opens with a script, or
-// with a script and its start node, and keeps what it was opened with. Its panels replace this.
+// The dialogue window: opened with a script, a script and its start node, or a deferred message
+// that carries them. Its one panel runs and shows the dialogue.
 
 #include "platform/di/Injection.h"
 #include "ui/framework/windows/AWindow.h"
 #include "ui/framework/windows/keys/IOpenWindow.h"
 
-#include <optional>
 #include <string>
 #include <utility>
 
+class DeferredMessageEntity;
+
 namespace Dialogs {
 
-class DialogueWindow final : public Tarvesk::Windows::StandInWindow<Tarvesk::Windows::APrebuildWindow>,
+class DialoguePanel;
+
+class DialogueWindow final : public Tarvesk::Windows::APrebuildWindow,
                              public Tarvesk::Windows::IOpenWindow<std::string>,
-                             public Tarvesk::Windows::IOpenWindow<std::pair<std::string, std::string>> {
+                             public Tarvesk::Windows::IOpenWindow<std::pair<std::string, std::string>>,
+                             public Tarvesk::Windows::IOpenWindow<DeferredMessageEntity*> {
 public:
     using Injection = Platform::Di::Injection<Platform::Di::Interfaces<
         Tarvesk::Windows::IWindow, Tarvesk::Windows::IPrebuildWindow, Tarvesk::Windows::IOpenWindow<std::string>,
-        Tarvesk::Windows::IOpenWindow<std::pair<std::string, std::string>>>>;
+        Tarvesk::Windows::IOpenWindow<std::pair<std::string, std::string>>,
+        Tarvesk::Windows::IOpenWindow<DeferredMessageEntity*>>>;
 
-    DialogueWindow() : StandInWindow("Dialogue") {}
+    const std::string& Name() const override { return _name; }
 
     // The script from its first node.
-    void Open(const std::string& script) override { Opened = {script, std::string()}; }
-    void Open(const std::pair<std::string, std::string>& scriptAndNode) override { Opened = scriptAndNode; }
+    void Open(const std::string& script) override;
+    void Open(const std::pair<std::string, std::string>& scriptAndNode) override;
+    // The message is completed when the window closes.
+    void Open(DeferredMessageEntity* const& message) override;
 
-    // The script and node of the last open.
-    std::optional<std::pair<std::string, std::string>> Opened;
+    DialoguePanel* Panel() const { return _dialogue; }
+
+protected:
+    void AddControllers() override;
+
+private:
+    DialoguePanel& Dialogue() const;
+
+    std::string _name = "Dialogue";
+    DialoguePanel* _dialogue = nullptr;
 };
 
 } // namespace Dialogs

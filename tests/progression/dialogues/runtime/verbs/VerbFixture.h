@@ -3,13 +3,16 @@
 // Every verb of the dialogue window and the general verbs over recording stand-ins of what they call.
 
 #include "ecs/ContextProviders.h"
+#include "ecs/Dudero/DuderoContext.h"
 #include "ecs/Shared/SharedContext.h"
 #include "platform/core/LogSink.h"
 #include "platform/di/SignalBus.h"
 #include "progression/dialogues/language/talmis/ITalmisValueDatabase.h"
+#include "progression/dialogues/runtime/DialogsKnowledgeDatabase.h"
 #include "progression/dialogues/runtime/verbs/GeneralTalmisFunctions.h"
 #include "progression/dialogues/runtime/verbs/WindowTalmisFunctions.h"
 #include "services/analytics/IAnalytics.h"
+#include "services/localization/IBbCodeFormatter.h"
 #include "services/localization/ILocalization.h"
 #include "support/core/ScriptedRandom.h"
 #include "ui/framework/windows/keys/IWindowOpener.h"
@@ -159,22 +162,35 @@ public:
     bool Has(const std::string& name) const override { return sprites.contains(name); }
 };
 
+// Texts as they are; the reply panel the prompt verb hides needs one.
+class PlainFormatter final : public Zelk::BbCode::IBbCodeFormatter {
+public:
+    std::string Parse(std::string_view value) override { return std::string(value); }
+    std::string Localize(std::string_view domainKey) override { return std::string(domainKey); }
+    std::string Localize(std::string_view domain, std::string_view key) override {
+        return std::string(domain) + "." + std::string(key);
+    }
+};
+
 struct Collaborators {
     RecordingVariables variables;
     Support::Core::ScriptedRandom random;
     KeyTexts localization;
     RecordingAnalytics analytics;
+    NamedIcons iconDatabase;
+    DuderoContext dudero;
+    PlainFormatter formatter;
+    Dialogs::DialogsKnowledgeDatabase knowledge;
+    Dialogs::DialoguePhotoPresenter presenter;
     Dialogs::DialogueOptionColorizeHolder colorize;
-    Dialogs::DialogueOptionIconsHolder icons;
-    Dialogs::DialogueOptionPointHolder point;
+    Dialogs::DialogueOptionIconsHolder icons{iconDatabase};
+    Dialogs::DialogueOptionPointHolder point{dudero};
     Platform::Di::SignalBus bus{"Verbs"};
     Dialogs::DialogueEnterNamePanel prompt{localization};
-    Dialogs::DialoguePhotoPanel photo;
-    Dialogs::DialogueRepliesPanel replies;
+    Dialogs::DialoguePhotoPanel photo{knowledge, localization, presenter};
+    Dialogs::DialogueRepliesPanel replies{point, formatter};
     SharedContext shared;
     ::Shared::SharedContextProvider sharedProvider{shared};
-    NamedIcons iconDatabase;
-    Dialogs::DialoguePhotoPresenter presenter;
     RecordingOpener opener;
 };
 

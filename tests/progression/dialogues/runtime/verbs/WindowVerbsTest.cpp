@@ -7,14 +7,26 @@
 #include "progression/dialogues/runtime/verbs/ArenaWindow.h"
 #include "progression/dialogues/runtime/window/DialogueSignals.h"
 #include "progression/dialogues/runtime/window/DialogueWindow.h"
+#include "ui/framework/windows/AWindow.h"
+#include "ui/framework/windows/keys/IOpenWindow.h"
 
 #include <gtest/gtest.h>
 
+#include <optional>
 #include <string>
 #include <utility>
 #include <vector>
 
 namespace {
+
+// Takes the argument the dialogue window is opened with.
+class ScriptAndNodeWindow final : public Tarvesk::Windows::StandInWindow<>,
+                                  public Tarvesk::Windows::IOpenWindow<std::pair<std::string, std::string>> {
+public:
+    ScriptAndNodeWindow() : StandInWindow("Dialogue") {}
+    void Open(const std::pair<std::string, std::string>& scriptAndNode) override { opened = scriptAndNode; }
+    std::optional<std::pair<std::string, std::string>> opened;
+};
 
 using Dialogs::ColorizeTalmisFunctions;
 using Ui::Styles::EUiButtonType;
@@ -196,9 +208,9 @@ TEST_F(WindowVerbsTest, OpenDialogueOpensTheDialogueWindowWithScopeAndNode) {
     EXPECT_TRUE(call.type.Is<Dialogs::DialogueWindow>());
     EXPECT_EQ(call.openType, Tarvesk::Windows::EOpenWindowType::Default);
     ASSERT_NE(call.argument, nullptr);
-    Dialogs::DialogueWindow window;
+    ScriptAndNodeWindow window;
     call.argument->HandTo(window);
-    EXPECT_EQ(window.Opened, (std::optional<std::pair<std::string, std::string>>({"Dider", "Q0_Dialog2"})));
+    EXPECT_EQ(window.opened, (std::optional<std::pair<std::string, std::string>>({"Dider", "Q0_Dialog2"})));
 }
 
 TEST_F(WindowVerbsTest, OpenDialogueWithAnyOtherCountRaisesAndOpensNothing) {

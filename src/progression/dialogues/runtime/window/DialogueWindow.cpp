@@ -1,0 +1,30 @@
+#include "progression/dialogues/runtime/window/DialogueWindow.h"
+
+#include "ecs/DeferredMessage/DeferredMessageEntity.h"
+#include "platform/core/Exception.h"
+#include "progression/dialogues/runtime/window/DialoguePanel.h"
+
+namespace Dialogs {
+
+void DialogueWindow::AddControllers() { _dialogue = &AddController<DialoguePanel>(); }
+
+DialoguePanel& DialogueWindow::Dialogue() const {
+    if (_dialogue == nullptr) {
+        throw Platform::Exception("[DialogueWindow] opened before its panel was added",
+                                  "Open it through the window opener, which initializes it first");
+    }
+    return *_dialogue;
+}
+
+void DialogueWindow::Open(const std::string& script) { Dialogue().Open(script, std::string()); }
+
+void DialogueWindow::Open(const std::pair<std::string, std::string>& scriptAndNode) {
+    Dialogue().Open(scriptAndNode.first, scriptAndNode.second);
+}
+
+void DialogueWindow::Open(DeferredMessageEntity* const& message) {
+    if (message == nullptr) throw Platform::Exception("[DialogueWindow] opened with no deferred message");
+    Dialogue().Open(*message);
+}
+
+} // namespace Dialogs

@@ -1,0 +1,52 @@
+#pragma once
+
+// Holds the scene's signals back while a screen that must not be interrupted is up, and lets them
+// go afterwards in the order they came.
+
+#include "platform/di/Injection.h"
+#include "platform/di/SignalBus.h"
+
+#include <functional>
+#include <utility>
+#include <vector>
+
+namespace Ui::Dead {
+
+class SignalAccumulator {
+public:
+    using Injection = Platform::Di::Injection<Platform::Di::Interfaces<>, Platform::Di::SignalBus&>;
+
+    explicit SignalAccumulator(Platform::Di::SignalBus& bus) : _bus(bus) {}
+
+    // Passes the signal to the bus while enabled; keeps it while disabled.
+    template <typename TSignal>
+    void Fire(const TSignal& signal) {
+        if (_enabled) {
+            _bus.Fire(signal);
+            return;
+        }
+        _held.push_back([this, signal] { _bus.Fire(signal); });
+    }
+
+    void Disable() { _enabled = false; }
+    // With fireHeld, every kept signal is fired in order first and forgotten. A signal fired while
+    // they run goes out at once.
+    void Enable(bool fireHeld) {
+        _enabled = true;
+        if (!fireHeld) return;
+        std::vector<std::function<void()>> held = std::move(_held);
+        _held.clear();
+        for (const auto& fire : held) fire();
+    }
+    void Clear() { _held.clear(); }
+
+    bool IsEnabled() const { return _enabled; }
+    std::size_t HeldCount() const { return _held.size(); }
+
+private:
+    Platform::Di::SignalBus& _bus;
+    bool _enabled = true;
+    std::vector<std::function<void()>> _held;
+};
+
+} // namespace Ui::Dead
