@@ -148,8 +148,8 @@ void DialoguePanel::BuildElements(DuderoContext& context, DuderoEntity& element)
                                     ObjectOf(prompt->Close.Get()));
     DuderoEntity* input =
         DuderoContextExtensions::Create(context, element, "InputField", EUiType::Button, {}, ObjectOf(prompt->Input()));
-    input->AddQuadrant(Zelk::Extensions::EQuadrant::Center, 0.0f);
-    input->AddPointerType(Ecs::Duderos::EPointerType::Finger);
+    input->ReplaceQuadrant(Zelk::Extensions::EQuadrant::Center, 0.0f);
+    input->ReplacePointerType(Ecs::Duderos::EPointerType::Finger);
     input->isSelectable(true);
     _inputFieldName = input->name().Value;
 }

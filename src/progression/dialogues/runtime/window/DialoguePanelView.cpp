@@ -39,13 +39,13 @@ Platform::Ui::Button* OptionBehaviour::EngineButton() const {
 }
 
 std::function<void()> OptionBehaviour::Subscribe(std::function<void(std::int32_t)> onSelect) {
-    _onSelect = std::move(onSelect);
+    _onSelect = onSelect;
     Platform::Ui::Button* button = EngineButton();
-    if (button == nullptr) return [] {};
+    if (button == nullptr || !onSelect) return [] {};
+    // Each subscription calls its own callback, so two subscribers each hear a tap once.
     const Zelk::Extensions::ClickSubscription subscription =
-        Zelk::Extensions::UiReactiveExtension::OnClickSubscribeDisposable(*button, [this] {
-            if (_onSelect) _onSelect(_id);
-        });
+        Zelk::Extensions::UiReactiveExtension::OnClickSubscribeDisposable(
+            *button, [this, onSelect = std::move(onSelect)] { onSelect(_id); });
     return [subscription] { subscription.Dispose(); };
 }
 
