@@ -34,7 +34,8 @@ void DialogueOptionColorizeHolder::Execute() {
     _needRefresh = false;
     const std::vector<OptionBehaviour*> buttons = _view->OptionButtons();
     for (OptionBehaviour* option : buttons)
-        if (Ui::Styles::UiButtonBehaviour* button = option->UiButton()) button->Set(Ui::Styles::EUiButtonType::BlackOrange);
+        if (Ui::Styles::UiButtonBehaviour* button = option->UiButton())
+            button->Set(Ui::Styles::EUiButtonType::BlackOrange);
     for (const auto& [option, style] : _styles)
         if (Ui::Styles::UiButtonBehaviour* button = ButtonOf(buttons, option, "[DialogueOptionColorizeHolder]"))
             button->Set(style);
@@ -66,8 +67,8 @@ void DialogueOptionPointHolder::Execute() {
         return;
     }
     if (_targetOption < 0 || static_cast<std::size_t>(_targetOption) >= ButtonNames.size()) {
-        D::Error("[DialogueOptionPointHolder]", "no option button " + std::to_string(_targetOption) +
-                                                    " to point at; the request is skipped");
+        D::Error("[DialogueOptionPointHolder]",
+                 "no option button " + std::to_string(_targetOption) + " to point at; the request is skipped");
         _selectedOption = -1;
     } else {
         if (DuderoEntity* button = Ecs::Duderos::DuderoContextExtensions::Find(

@@ -89,9 +89,8 @@ void DialoguePanel::Initialize() {
 
     DeclareOnce<SetSkipDialogueSignal>(_bus);
     DeclareOnce<SetActiveSkipSignal>(_bus);
-    SubscribeTo<SetSkipDialogueSignal>(_bus, _disposable, [this](const SetSkipDialogueSignal& signal) {
-        OnSkip(signal.Dialogue, signal.Node);
-    });
+    SubscribeTo<SetSkipDialogueSignal>(
+        _bus, _disposable, [this](const SetSkipDialogueSignal& signal) { OnSkip(signal.Dialogue, signal.Node); });
     SubscribeTo<SetActiveSkipSignal>(_bus, _disposable, [this](const SetActiveSkipSignal& signal) {
         if (Platform::Ui::Button* skip = View().SkipButton.Get()) skip->Owner().SetActive(signal.IsActive);
     });
@@ -115,8 +114,9 @@ void DialoguePanel::Initialize() {
         }
         if (Ui::Styles::UiButtonBehaviour* close = prompt->Close.Get())
             if (Platform::Ui::Button* button = close->Button.Get())
-                Zelk::Extensions::UiReactiveExtension::OnClickSubscribeDisposable(*button, [this] { OnClose(); })
-                    .AddTo(_disposable);
+                Zelk::Extensions::UiReactiveExtension::OnClickSubscribeDisposable(*button, [this] {
+                    OnClose();
+                }).AddTo(_disposable);
     }
 
     std::vector<Platform::Engine::Ref<OptionBehaviour>> options;
@@ -237,6 +237,10 @@ void DialoguePanel::OnSkip(const std::string& dialogue, const std::string& node)
     });
 }
 
-void DialoguePanel::Dispose() { _disposable.Dispose(); }
+void DialoguePanel::Dispose() {
+    _disposable.Dispose();
+    // A scene that ends with the dialogue up lets go of its message with the rest.
+    _deferred.Reset();
+}
 
 } // namespace Dialogs

@@ -46,10 +46,10 @@ public:
                                 std::vector<IDialogueSubPanel*>, Ui::Dead::SignalAccumulator&,
                                 DialogueOptionPointHolder&, DuderoContext&, GameContext&, DialoguePanelPresenter&>;
 
-    DialoguePanel(Tarvesk::Windows::IWindowOpener& windowOpener, Platform::Di::SignalBus& bus,
-                  DialogueRuntime& runtime, std::vector<IDialogueSubPanel*> subPanels,
-                  Ui::Dead::SignalAccumulator& signal, DialogueOptionPointHolder& holder, DuderoContext& dudero,
-                  GameContext& game, DialoguePanelPresenter& presenter);
+    DialoguePanel(Tarvesk::Windows::IWindowOpener& windowOpener, Platform::Di::SignalBus& bus, DialogueRuntime& runtime,
+                  std::vector<IDialogueSubPanel*> subPanels, Ui::Dead::SignalAccumulator& signal,
+                  DialogueOptionPointHolder& holder, DuderoContext& dudero, GameContext& game,
+                  DialoguePanelPresenter& presenter);
     ~DialoguePanel() override;
 
     // Its element is "Dialogue" under the window's.

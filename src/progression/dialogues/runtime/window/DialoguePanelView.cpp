@@ -87,9 +87,8 @@ bool DialogueEnterNameBehaviour::IsNameCorrect(std::string_view name) {
     });
 }
 
-void DialogueEnterNameBehaviour::Show(const std::string& header, const std::string& subheader,
-                                      const std::string& label, const std::string& labelBlocked,
-                                      const std::string& defaultName) {
+void DialogueEnterNameBehaviour::Show(const std::string& header, const std::string& subheader, const std::string& label,
+                                      const std::string& labelBlocked, const std::string& defaultName) {
     Unlisten();
     _buttonText = label;
     _buttonBlockedText = labelBlocked;
@@ -106,7 +105,8 @@ void DialogueEnterNameBehaviour::Show(const std::string& header, const std::stri
     SetText(_header, header);
     SetText(_subheader, subheader);
     if (input != nullptr) {
-        const auto changed = input->OnValueChanged().Subscribe([this](const std::string& text) { OnValueChanged(text); });
+        const auto changed =
+            input->OnValueChanged().Subscribe([this](const std::string& text) { OnValueChanged(text); });
         const auto focus = input->OnSelectEvent().Subscribe([this](const std::string&) { OnFocus(); });
         const auto lost = input->OnDeselectEvent().Subscribe([this](const std::string&) { OnFocusLost(); });
         Platform::Engine::Ref<Platform::Ui::InputField> ref = _input;
@@ -212,12 +212,5 @@ void DialoguePanelView::Disable() {
     Owner().SetActive(_isVisible);
     ClearRewards();
 }
-
-void DialoguePanelView::Show(bool visible) {
-    _isVisible = visible;
-    if (!visible) Disable();
-}
-
-void DialoguePanelView::SetMessage(const std::string& text) { SetText(Message, text); }
 
 } // namespace Dialogs

@@ -164,8 +164,6 @@ public:
     Platform::Engine::SceneObject* GetEmptyReward() const;
     // The object is active exactly while the view is marked visible; every reward icon hides.
     void Disable();
-    void Show(bool visible);
-    void SetMessage(const std::string& text);
 };
 
 } // namespace Dialogs

@@ -5,8 +5,8 @@
 #include "platform/ui/Image.h"
 #include "platform/ui/InputField.h"
 #include "platform/ui/Label.h"
-#include "progression/dialogues/runtime/DialoguePanelState.h"
 #include "progression/dialogues/runtime/DialogsKnowledgeDatabase.h"
+#include "progression/dialogues/runtime/DialoguePanelState.h"
 #include "progression/dialogues/runtime/window/DialogueOptionHolders.h"
 #include "progression/dialogues/runtime/window/DialoguePanelView.h"
 #include "progression/dialogues/runtime/window/DialoguePhotoPresenter.h"
@@ -52,8 +52,9 @@ void DialogueRepliesPanel::Initialize(DialoguePanelView& view, DialoguePanelStat
     for (OptionBehaviour* option : view.OptionButtons())
         _disposable.Add(option->Subscribe([this](std::int32_t id) { Choose(id); }));
     if (Platform::Ui::Button* fullScreen = view.FullScreenButton.Get()) {
-        Zelk::Extensions::UiReactiveExtension::OnClickSubscribeDisposable(*fullScreen, [this] { Choose(0); })
-            .AddTo(_disposable);
+        Zelk::Extensions::UiReactiveExtension::OnClickSubscribeDisposable(*fullScreen, [this] {
+            Choose(0);
+        }).AddTo(_disposable);
     }
 }
 
@@ -208,8 +209,9 @@ void DialogueEnterNamePanel::Initialize(DialoguePanelView& view, DialoguePanelSt
     if (prompt == nullptr) return;
     if (Ui::Styles::UiButtonBehaviour* accept = prompt->Accept.Get())
         if (Platform::Ui::Button* button = accept->Button.Get())
-            Zelk::Extensions::UiReactiveExtension::OnClickSubscribeDisposable(*button, [this] { Accepting(); })
-                .AddTo(_disposable);
+            Zelk::Extensions::UiReactiveExtension::OnClickSubscribeDisposable(*button, [this] {
+                Accepting();
+            }).AddTo(_disposable);
 }
 
 void DialogueEnterNamePanel::Redraw() {

@@ -118,8 +118,7 @@ private:
 // The name prompt: shown for one redraw cycle after a script asked for it.
 class DialogueEnterNamePanel final : public IDialogueSubPanel {
 public:
-    using Injection =
-        Platform::Di::Injection<DialogueSubPanelInterfaces, const Zelk::Localization::ILocalization&>;
+    using Injection = Platform::Di::Injection<DialogueSubPanelInterfaces, const Zelk::Localization::ILocalization&>;
 
     explicit DialogueEnterNamePanel(const Zelk::Localization::ILocalization& localization)
         : _localization(localization) {}

@@ -160,8 +160,8 @@ Platform::Engine::Ref<T> RefTo(T& behaviour) {
 
 inline Ui::Styles::StyleConfig MakeStyle() {
     Ui::Styles::StyleConfig style;
-    for (auto type : {Ui::Styles::EUiButtonType::BlackOrange, Ui::Styles::EUiButtonType::Orange,
-                      Ui::Styles::EUiButtonType::Red}) {
+    for (auto type :
+         {Ui::Styles::EUiButtonType::BlackOrange, Ui::Styles::EUiButtonType::Orange, Ui::Styles::EUiButtonType::Red}) {
         style.ButtonStyles.push_back(
             {type, Platform::Color{1, 1, 1, 1}, Platform::Color{0, 0, 0, 1}, Platform::Color{1, 1, 1, 1}});
     }

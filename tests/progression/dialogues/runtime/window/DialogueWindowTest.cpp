@@ -60,7 +60,6 @@ TEST(DialogueWindowTest, TheWindowsElementsHaveTheirNamesAndTheInputFieldIsASele
     EXPECT_EQ(input->pointerType().Value, Ecs::Duderos::EPointerType::Finger);
     EXPECT_TRUE(input->isSelectable());
     EXPECT_EQ(scene.Panel().InputFieldName(), "Root.Dialogue.Dialogue.InputField");
-
 }
 
 TEST(DialogueWindowTest, OpenedThroughTheOpenerItShowsTheNodeAndATapAfterThePauseContinues) {
@@ -300,8 +299,7 @@ TEST(DialogueWindowTest, AStylingRequestForAnOptionWithoutAButtonIsSkippedWithAL
 TEST(DialogueWindowTest, MoreOfferedRepliesThanButtonsDrawTheFirstFourWithAnErrorNamingTheNode) {
     DialogueWindowScene scene;
     scene.Open("Dider", "Five");
-    EXPECT_EQ(scene.Buttons(),
-              (std::vector<Drawn>{{0, "A", true}, {1, "B", true}, {2, "C", true}, {3, "D", true}}));
+    EXPECT_EQ(scene.Buttons(), (std::vector<Drawn>{{0, "A", true}, {1, "B", true}, {2, "C", true}, {3, "D", true}}));
     EXPECT_TRUE(DialogueFixture::Logged(scene.scene.capture, "Dider.Five offers more replies than the 4 buttons"));
     scene.Frame(2);
     scene.Tap("Root.Dialogue.Dialogue.UiButton3");
@@ -365,7 +363,7 @@ TEST(DialogueWindowTest, ANameWithAProhibitedCharacterCannotBeAcceptedAndAnEmpty
         bool acceptable;
         const char* value;
     };
-    const Case cases[] = {{"Ann", true, "Ann"},     {"An#n", false, "An#n"}, {"", true, "Stranger"},
+    const Case cases[] = {{"Ann", true, "Ann"},    {"An#n", false, "An#n"}, {"", true, "Stranger"},
                           {"a\\b", false, "a\\b"}, {"x!", false, "x!"},     {"Ann-Marie", true, "Ann-Marie"}};
     for (const Case& c : cases) {
         SCOPED_TRACE(c.typed);
@@ -471,8 +469,8 @@ TEST(DialogueWindowTest, SignalsMadeFromAQuestOrAnItemListCarryOnlyTheirOwnKind)
     const Dialogs::ItemsSignal quest(Ecs::Quests::QuestId("Q1"), "Ui.Rewards", false, Ui::Styles::ETextType::White);
     EXPECT_TRUE(quest.Quest.has_value());
     EXPECT_FALSE(quest.Items.has_value());
-    const Dialogs::ItemsSignal items(std::vector<Blueprints::Ingredient>{{Zelk::Storekeeper::ItemId("Wood"), 3}},
-                                     "", true, Ui::Styles::ETextType::White);
+    const Dialogs::ItemsSignal items(std::vector<Blueprints::Ingredient>{{Zelk::Storekeeper::ItemId("Wood"), 3}}, "",
+                                     true, Ui::Styles::ETextType::White);
     EXPECT_FALSE(items.Quest.has_value());
     ASSERT_TRUE(items.Items.has_value());
     EXPECT_EQ(items.Items->front().Quantity, 3);
