@@ -88,6 +88,7 @@ TEST(MapInstallerTest, TheBoundRowsAreTheListsFilteredToExistingClasses) {
         "None 135 100000 TopLabelPanelPresenter",
         "None 161 100000 ImraUiSceneInstaller (sub-installer)",
         "None 162 100000 PopupMonoInstaller (sub-installer)",
+        "None 164 100000 AssetReferencesDatabase",
         "None 204 100000 CameraFollowSystem",
         "None 205 100000 GameReparentSystem",
         "None 206 100000 UpdateGameComponentsAfterInitializePrefabSystem",

@@ -6,6 +6,7 @@
 #include "items/configuration/icons/IconRecord.h"
 #include "platform/ui/Canvas.h"
 #include "startup/MainBootstrap.h"
+#include "startup/pools/AssetReferencesDatabase.h"
 #include "startup/scenes/LocationsDatabase.h"
 #include "support/startup/BootedProject.h"
 #include "ui/framework/popups/PopupPanel.h"
@@ -41,17 +42,18 @@ TEST_F(SceneSettings, EachManagerBindsItsSettingsAssetsAfterItsRunnerForEveryVis
     const std::string locations{TypeName<Plan::LocationsDatabase>()};
     const std::string canvases{TypeName<Ecs::CanvasProvider>()};
     const std::string popupPresenter{TypeName<Ui::Popup::PopupPanelPresenter>()};
+    const std::string assetReferences{TypeName<Ecs::RemoteContent::AssetReferencesDatabaseAsset>()};
     const struct {
         const char* location;
         const char* manager;
         std::vector<std::string> settings;
     } cases[] = {
-        // The gameplay's template asset (its popup asset binding only the popup panel's presenter yet),
-        // then its interface.
-        {"Location.City", "Main", {icons, locations, popupPresenter, canvases}},
-        {"Location.Base", "Main", {icons, locations, popupPresenter, canvases}},
-        {"Location.Forest", "Main", {icons, locations, popupPresenter, canvases}},
-        {"Location.MapWorld", "MapManager", {icons, locations, popupPresenter, canvases}},
+        // The gameplay's template asset (its popup asset binding only the popup panel's presenter yet)
+        // and its asset references, then its interface.
+        {"Location.City", "Main", {icons, locations, popupPresenter, assetReferences, canvases}},
+        {"Location.Base", "Main", {icons, locations, popupPresenter, assetReferences, canvases}},
+        {"Location.Forest", "Main", {icons, locations, popupPresenter, assetReferences, canvases}},
+        {"Location.MapWorld", "MapManager", {icons, locations, popupPresenter, assetReferences, canvases}},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.location);

@@ -10,6 +10,7 @@
 #include "platform/ecs/Systems.h"
 #include "services/aliases/AliasInstaller.h"
 #include "services/localization/LocalizationDataFile.h"
+#include "startup/pools/AssetReferencesDatabase.h"
 #include "startup/project/EngineBindingsInstaller.h"
 #include "startup_test/ProjectEcsInstaller.h"
 #include "startup_test/ProjectInstaller.h"
@@ -47,6 +48,16 @@ public:
 
 private:
     FrameProbe& _probe;
+};
+
+// What a manager scene's template asset gives its scene besides the templates: the scene's asset
+// references, here an empty table, for scenes a test builds without the shipped settings assets.
+class EmptyAssetReferencesInstaller final : public Platform::Di::IInstaller {
+public:
+    void InstallBindings(Platform::Di::Container& container) override { container.BindInstance(_references); }
+
+private:
+    Ecs::RemoteContent::AssetReferencesDatabaseAsset _references;
 };
 
 inline std::filesystem::path ContentFolder() { return std::filesystem::path(VARNHOLT_CONTENT_DIR); }
