@@ -52,7 +52,7 @@ struct StartupFlow : ::testing::Test {
                                          {std::make_shared<Ecs::Installers::GameplayEcsInstaller>("Gameplay"),
                                           std::make_shared<Ecs::Installers::UiInstaller>(), ItemLayer(),
                                           std::make_shared<Ecs::PrefabRecordList>(Ecs::Views::GameTemplateRecords()),
-                                          std::make_shared<Support::Startup::EmptyAssetReferencesInstaller>(),
+                                          std::make_shared<Support::Startup::EmptySceneAssetsInstaller>(),
                                           std::make_shared<ProbeInstaller>(sceneProbe)}},
                                      nullptr});
         engine.assets.RegisterScene("City", {});
@@ -172,7 +172,7 @@ TEST_F(StartupFlow, TheMapComicsAndCharacterKindsBuildTheirSceneContainers) {
     } kinds[] = {
         {"Map",
          {std::make_shared<MapEcsInstaller>("Map"), ItemLayer(), templates(),
-          std::make_shared<Support::Startup::EmptyAssetReferencesInstaller>()},
+          std::make_shared<Support::Startup::EmptySceneAssetsInstaller>()},
          true,
          true},
         {"Comics",

@@ -5,6 +5,7 @@
 #include "composition/ManifestReading.h"
 #include "items/configuration/icons/IconRecord.h"
 #include "platform/ui/Canvas.h"
+#include "progression/dialogues/runtime/DialogsDatabase.h"
 #include "startup/MainBootstrap.h"
 #include "startup/pools/AssetReferencesDatabase.h"
 #include "startup/scenes/LocationsDatabase.h"
@@ -43,17 +44,18 @@ TEST_F(SceneSettings, EachManagerBindsItsSettingsAssetsAfterItsRunnerForEveryVis
     const std::string canvases{TypeName<Ecs::CanvasProvider>()};
     const std::string popupPresenter{TypeName<Ui::Popup::PopupPanelPresenter>()};
     const std::string assetReferences{TypeName<Ecs::RemoteContent::AssetReferencesDatabaseAsset>()};
+    const std::string dialogues{TypeName<Dialogs::DialogsDatabase>()};
     const struct {
         const char* location;
         const char* manager;
         std::vector<std::string> settings;
     } cases[] = {
         // The gameplay's template asset (its popup asset binding only the popup panel's presenter yet)
-        // and its asset references, then its interface.
-        {"Location.City", "Main", {icons, locations, popupPresenter, assetReferences, canvases}},
-        {"Location.Base", "Main", {icons, locations, popupPresenter, assetReferences, canvases}},
-        {"Location.Forest", "Main", {icons, locations, popupPresenter, assetReferences, canvases}},
-        {"Location.MapWorld", "MapManager", {icons, locations, popupPresenter, assetReferences, canvases}},
+        // with its dialogues and asset references, then its interface.
+        {"Location.City", "Main", {icons, dialogues, locations, popupPresenter, assetReferences, canvases}},
+        {"Location.Base", "Main", {icons, dialogues, locations, popupPresenter, assetReferences, canvases}},
+        {"Location.Forest", "Main", {icons, dialogues, locations, popupPresenter, assetReferences, canvases}},
+        {"Location.MapWorld", "MapManager", {icons, dialogues, locations, popupPresenter, assetReferences, canvases}},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.location);

@@ -51,13 +51,18 @@ private:
 };
 
 // What a manager scene's template asset gives its scene besides the templates: the scene's asset
-// references, here an empty table, for scenes a test builds without the shipped settings assets.
-class EmptyAssetReferencesInstaller final : public Platform::Di::IInstaller {
+// references and dialogue scripts, here none, for scenes a test builds without the shipped settings
+// assets.
+class EmptySceneAssetsInstaller final : public Platform::Di::IInstaller {
 public:
-    void InstallBindings(Platform::Di::Container& container) override { container.BindInstance(_references); }
+    void InstallBindings(Platform::Di::Container& container) override {
+        container.BindInstance(_references);
+        container.BindInstance(_dialogues);
+    }
 
 private:
     Ecs::RemoteContent::AssetReferencesDatabaseAsset _references;
+    Dialogs::DialogsDatabase _dialogues;
 };
 
 inline std::filesystem::path ContentFolder() { return std::filesystem::path(VARNHOLT_CONTENT_DIR); }
