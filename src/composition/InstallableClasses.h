@@ -18,6 +18,7 @@
 #include "character/needs/NeedsInstallables.h"
 #include "combat/CombatInstallables.h"
 #include "combat/weapons/WeaponsInstallables.h"
+#include "combat/weapons/ammo/AmmoInstallables.h"
 #include "commands/CommandsInstallables.h"
 #include "commands/actions/ActionsInstallables.h"
 #include "commands/listeners/ListenersInstallables.h"
