@@ -24,6 +24,7 @@
 #include "commands/listeners/ListenersInstallables.h"
 #include "commands/planners/PlannersInstallables.h"
 #include "commands/planners/interaction/InteractionPlannersInstallables.h"
+#include "commands/states/weapons/WeaponStatesInstallables.h"
 #include "composition/ImraUiSceneInstaller.h"
 #include "composition/NpcSpawnInstaller.h"
 #include "composition/PopupMonoInstaller.h"
