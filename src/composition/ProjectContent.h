@@ -172,7 +172,8 @@ struct ProjectContent {
         loaded.Stations = ::Stations::StationsDatabaseAsset::Load(
             content / "stations" / ::Stations::StationsDatabaseAsset::FileName,
             [&blueprints](const ::Blueprints::BlueprintId& id) { return blueprints.Find(id); });
-        loaded.Dialogues = LoadDialogues(content / "dialogues" / std::string(Dialogs::DialogsDatabase::FileName), resources);
+        loaded.Dialogues =
+            LoadDialogues(content / "dialogues" / std::string(Dialogs::DialogsDatabase::FileName), resources);
         return loaded;
     }
 

@@ -220,8 +220,7 @@ private:
 // it; either way the character is shown as the speaker, as by "Meet".
 class AcknowledgedTalmisFunction final : public ATalmisFunction {
 public:
-    using Injection =
-        Platform::Di::Injection<WindowVerbInterfaces, DialogsKnowledgeDatabase&, DialoguePhotoPresenter&>;
+    using Injection = Platform::Di::Injection<WindowVerbInterfaces, DialogsKnowledgeDatabase&, DialoguePhotoPresenter&>;
 
     AcknowledgedTalmisFunction(DialogsKnowledgeDatabase& knowledge, DialoguePhotoPresenter& presenter)
         : ATalmisFunction("Acknowledged"), _knowledge(knowledge), _presenter(presenter) {}

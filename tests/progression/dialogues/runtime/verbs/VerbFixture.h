@@ -188,7 +188,8 @@ struct Verbs {
           showTextPrompt(c.prompt, c.photo, c.replies), getTextPromptResult(c.prompt),
           enterNameVisibleCloseButton(c.prompt), playerName(c.prompt, c.sharedProvider),
           dogName(c.prompt, c.sharedProvider), photo(c.iconDatabase, c.presenter), meet(c.presenter),
-          acknowledged(c.knowledge, c.presenter), visited(c.knowledge), openDialogue(c.opener), openArenaWindow(c.opener) {}
+          acknowledged(c.knowledge, c.presenter), visited(c.knowledge), openDialogue(c.opener),
+          openArenaWindow(c.opener) {}
 
     Dialogs::NewScopeTalmisFunction newScope;
     Dialogs::HasVariableTalmisFunction hasVariable;
