@@ -391,7 +391,8 @@ int GameApplication::Play(const GameOptions& options) {
     GameContent content;
     try {
         dataFolder = Platform::Engine::ResolvePersistentDataPath(options.DataDir, std::string(AppName));
-        content = GameContent::Load(options.ContentDir.value_or(_settings.ContentFolder), FirstScene);
+        content = GameContent::Load(options.ContentDir.value_or(_settings.ContentFolder), FirstScene,
+                                    _settings.ResourcesFolder);
     } catch (const std::exception& error) {
         _out << "[frame 0] start-up failed: " << error.what() << '\n' << std::flush;
         return ExitFailed;

@@ -226,17 +226,17 @@ GameContent::LoadPlans(const std::filesystem::path& folder, const std::vector<Sc
 
 Scenes::NamedAssets GameContent::SettingsAssetsOf(const ProjectContent& project) {
     return {
-        {"ItemIcons", Scenes::Named(project.ItemIcons)},
-        {"Locations", Scenes::Named(project.Locations)},
-        {"Inventory", Scenes::Named(project.Inventory)},
-        {"AssetReferences", Scenes::Named(project.AssetReferences)},
+        {"ItemIcons", Scenes::Named(project.ItemIcons)}, {"Locations", Scenes::Named(project.Locations)},
+        {"Inventory", Scenes::Named(project.Inventory)}, {"AssetReferences", Scenes::Named(project.AssetReferences)},
+        {"Dialogues", Scenes::Named(project.Dialogues)},
     };
 }
 
-GameContent GameContent::Load(const std::filesystem::path& folder, std::string_view firstScene) {
+GameContent GameContent::Load(const std::filesystem::path& folder, std::string_view firstScene,
+                              const std::filesystem::path& resources) {
     GameContent content;
     content.Folder = folder;
-    content.Project = ProjectContent::Load(folder);
+    content.Project = ProjectContent::Load(folder, resources);
     content.SceneList = std::make_shared<Installers::ScenesDatabaseAsset>(
         Installers::ScenesDatabaseAsset::Load(folder / std::filesystem::path(SceneListFile)));
     content.Scenes = Scenes::SceneRegistration::Load(folder / std::filesystem::path(ScenesFile));

@@ -37,7 +37,8 @@ struct GameContent {
     // "locations/<scene>/<scene>.plan.json" of each location scene that ships one, by scene address.
     std::map<std::string, Structures::PlanContent, std::less<>> Plans;
 
-    // The project's tables that a settings asset's field names by id: "ItemIcons", "Locations".
+    // The project's tables that a settings asset's field names by id: "ItemIcons", "Locations",
+    // "Inventory", "AssetReferences", "Dialogues".
     static Scenes::NamedAssets SettingsAssetsOf(const ProjectContent& project);
 
     // The plans of the location scenes that ship one, with their presets; a plan that is there but
@@ -46,8 +47,10 @@ struct GameContent {
     LoadPlans(const std::filesystem::path& folder, const std::vector<Scenes::SceneDescription>& scenes,
               const Platform::Physics::LayerTable& layers, const Plan::LocationsDatabase& locations);
 
-    // Throws Platform::DataException on the first fault.
-    static GameContent Load(const std::filesystem::path& folder, std::string_view firstScene);
+    // The compiled dialogue scripts come from the resources folder (none without one). Throws
+    // Platform::DataException on the first fault.
+    static GameContent Load(const std::filesystem::path& folder, std::string_view firstScene,
+                            const std::filesystem::path& resources = {});
 
     // The cross-table checks alone, for content already read: the location a new game starts in
     // ("Location.City") and its scenes, every location's and scene list row's scenes, the first

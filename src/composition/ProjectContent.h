@@ -26,6 +26,8 @@
 #include "items/configuration/weapons/ImpulseDatabase.h"
 #include "platform/anim/AnimationTable.h"
 #include "platform/core/Exception.h"
+#include "platform/engine/Resources.h"
+#include "progression/dialogues/runtime/DialogsDatabase.h"
 #include "progression/quests/QuestsDatabase.h"
 #include "services/aliases/AliasConfig.h"
 #include "services/databases/ContentTable.h"
@@ -97,8 +99,11 @@ struct ProjectContent {
     Advertising::AdvertSettings Adverts;
     // "stations/stations.json": the station definitions, over the item tables' blueprints.
     std::shared_ptr<::Stations::StationsDatabaseAsset> Stations;
+    // "dialogues/dialogues.json" with the scripts' bytes the build compiled into the resources folder.
+    // Content loaded without a resources folder (tests that build no scripts) has no dialogue.
+    std::shared_ptr<Dialogs::DialogsDatabase> Dialogues;
 
-    static ProjectContent Load(const std::filesystem::path& content) {
+    static ProjectContent Load(const std::filesystem::path& content, const std::filesystem::path& resources = {}) {
         ProjectContent loaded;
         loaded.StartingInventory = std::make_shared<Ecs::Umpire::Systems::StartingInventoryAsset>(
             Ecs::Umpire::Systems::StartingInventoryAsset::Load(content / "startup" / "starting_inventory.json"));
@@ -167,7 +172,15 @@ struct ProjectContent {
         loaded.Stations = ::Stations::StationsDatabaseAsset::Load(
             content / "stations" / ::Stations::StationsDatabaseAsset::FileName,
             [&blueprints](const ::Blueprints::BlueprintId& id) { return blueprints.Find(id); });
+        loaded.Dialogues =
+            LoadDialogues(content / "dialogues" / std::string(Dialogs::DialogsDatabase::FileName), resources);
         return loaded;
+    }
+
+    static std::shared_ptr<Dialogs::DialogsDatabase> LoadDialogues(const std::filesystem::path& list,
+                                                                   const std::filesystem::path& resources) {
+        if (resources.empty()) return std::make_shared<Dialogs::DialogsDatabase>();
+        return Dialogs::DialogsDatabase::Load(list, Platform::Engine::FolderResources(resources));
     }
 
     // Both addresses are required: a text links to them.

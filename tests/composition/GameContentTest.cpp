@@ -45,6 +45,23 @@ private:
     Support::Engine::TempFolder _folder;
 };
 
+TEST_F(GameContentTest, TheDialogueScriptsComeFromTheBuildsResourcesAndWithoutThemThereAreNone) {
+    const GameContent built = GameContent::Load(VARNHOLT_CONTENT_DIR, FirstScene, VARNHOLT_RESOURCES_DIR);
+    const Dialogs::DialogsDatabase& dialogues = *built.Project.Dialogues;
+    // One compiled script per listed name, in list order, and the open-dialogue entries.
+    ASSERT_EQ(dialogues.Dialogs.size(), 4u);
+    for (const auto& script : dialogues.Dialogs) EXPECT_FALSE(script.Data.empty());
+    EXPECT_EQ(dialogues.GetDialog("Quest.City.Ellie").Script, "Ellie");
+
+    const GameContent bare = GameContent::Load(VARNHOLT_CONTENT_DIR, FirstScene);
+    EXPECT_TRUE(bare.Project.Dialogues->Dialogs.empty());
+    EXPECT_TRUE(bare.Project.Dialogues->OpenDialogList.empty());
+
+    // A listed script the resources lack stops the load.
+    Support::Engine::TempFolder empty;
+    EXPECT_THROW((void)GameContent::Load(VARNHOLT_CONTENT_DIR, FirstScene, empty.Path()), Platform::Exception);
+}
+
 TEST_F(GameContentTest, TheShippedContentLoads) {
     const GameContent content = GameContent::Load(VARNHOLT_CONTENT_DIR, FirstScene);
     EXPECT_FALSE(content.Scenes.empty());

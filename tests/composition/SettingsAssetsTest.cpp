@@ -10,6 +10,8 @@
 #include "composition/ProjectContent.h"
 #include "items/configuration/icons/IconRecord.h"
 #include "platform/core/Exception.h"
+#include "progression/dialogues/runtime/DialogsDatabase.h"
+#include "startup/pools/AssetReferencesDatabase.h"
 #include "startup/scenes/LocationsDatabase.h"
 #include "ui/framework/popups/PopupPanel.h"
 #include "ui/framework/simpleui/CanvasProvider.h"
@@ -64,13 +66,15 @@ TEST_F(SettingsAssetsTest, EachShippedInstallerFilledFromContentBindsItsExisting
     const std::string locations{TypeName<Plan::LocationsDatabase>()};
     const std::string canvases{TypeName<Ecs::CanvasProvider>()};
     const std::string popupPresenter{TypeName<Ui::Popup::PopupPanelPresenter>()};
+    const std::string assetReferences{TypeName<Ecs::RemoteContent::AssetReferencesDatabaseAsset>()};
+    const std::string dialogues{TypeName<Dialogs::DialogsDatabase>()};
     // The item icons bind what their asset binds; of the popup asset's rows (which the scenes' assets
-    // take in as a sub-installer) only the panel's presenter binds yet.
+    // take in as a sub-installer) only the panel's presenter binds yet; then the scene's asset references.
     const std::map<std::string, std::vector<std::string>> cases{
-        {"GameplayPrefabs", {icons, locations, popupPresenter}},
+        {"GameplayPrefabs", {icons, dialogues, locations, popupPresenter, assetReferences}},
         {"GameplayUiPrefabs", {canvases}},
         {"PopupUiPrefabs", {popupPresenter}},
-        {"MapPrefabs", {icons, locations, popupPresenter}},
+        {"MapPrefabs", {icons, dialogues, locations, popupPresenter, assetReferences}},
         {"MapUiPrefabs", {canvases}},
         {"BaseUiPrefabs", {}},
         {"RaidUiPrefabs", {}},

@@ -5,7 +5,9 @@
 
 #include "composition/catalog/Installable.h"
 #include "ui/hud/ActionHudPanelPresenter.h"
+#include "ui/hud/ChangeWeaponPresenter.h"
 #include "ui/hud/PlayerGoToExitPresenter.h"
+#include "ui/hud/TurretHudPanelPresenter.h"
 #include "ui/hud/feed/HudPresenters.h"
 #include "ui/hud/feed/PlayerStatusFeed.h"
 #include "ui/hud/panels/GraphicStatusPanel.h"
@@ -34,3 +36,5 @@ VARNHOLT_INSTALLABLE("GraphicStatusPanelPresenter", Ui::Hud::GraphicStatusPanelP
 VARNHOLT_INSTALLABLE("RewardItemsFiller", Ui::Hud::RewardItemsFiller);
 VARNHOLT_INSTALLABLE("ActionHudPanelPresenter", Ui::Hud::ActionHudPanelPresenter);
 VARNHOLT_INSTALLABLE("PlayerGoToExitPresenter", Ui::Hud::PlayerGoToExitPresenter);
+VARNHOLT_INSTALLABLE("ChangeWeaponPresenter", Ui::Hud::ChangeWeaponPresenter);
+VARNHOLT_INSTALLABLE("TurretHudPanelPresenter", Ui::TurretHud::TurretHudPanelPresenter);

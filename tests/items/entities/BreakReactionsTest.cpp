@@ -211,7 +211,8 @@ TEST_F(Breaking, TheEquippedWeaponIsTheFirstCellOfItsKindsContainerAndAMissingCo
         equipment.GetEquippedWeapon(Player, Ecs::Shared::EWeaponType::Fists);
         ADD_FAILURE() << "no fists container";
     } catch (const Platform::Exception& error) {
-        EXPECT_EQ(std::string(error.what()), "Container \"Fists\" for owner \"" + Player.ToString() + "\" was not found!");
+        EXPECT_EQ(std::string(error.what()),
+                  "Container \"Fists\" for owner \"" + Player.ToString() + "\" was not found!");
     }
     EXPECT_THROW(equipment.GetEquippedWeapon(Player, Ecs::Shared::EWeaponType::None), Platform::Exception);
 }

@@ -52,6 +52,7 @@ struct StartupFlow : ::testing::Test {
                                          {std::make_shared<Ecs::Installers::GameplayEcsInstaller>("Gameplay"),
                                           std::make_shared<Ecs::Installers::UiInstaller>(), ItemLayer(),
                                           std::make_shared<Ecs::PrefabRecordList>(Ecs::Views::GameTemplateRecords()),
+                                          std::make_shared<Support::Startup::EmptySceneAssetsInstaller>(),
                                           std::make_shared<ProbeInstaller>(sceneProbe)}},
                                      nullptr});
         engine.assets.RegisterScene("City", {});
@@ -169,7 +170,11 @@ TEST_F(StartupFlow, TheMapComicsAndCharacterKindsBuildTheirSceneContainers) {
         bool camera;
         bool windowHelpers; // the pool factory and the local window layer's signals
     } kinds[] = {
-        {"Map", {std::make_shared<MapEcsInstaller>("Map"), ItemLayer(), templates()}, true, true},
+        {"Map",
+         {std::make_shared<MapEcsInstaller>("Map"), ItemLayer(), templates(),
+          std::make_shared<Support::Startup::EmptySceneAssetsInstaller>()},
+         true,
+         true},
         {"Comics",
          {std::make_shared<ComicsEcsInstaller>("Comics"), std::make_shared<ComicsUiInstaller>()},
          false,

@@ -24,6 +24,7 @@
 #include "items/entities/storage/StorageSystems.h"
 #include "persistence/saves/SaveEnabler.h"
 #include "platform/ecs/Systems.h"
+#include "progression/dialogues/runtime/DialogueExecuteSystem.h"
 #include "progression/quests/deferred/DeferredMessageDestroyedSystem.h"
 #include "progression/quests/deferred/UpdateMessageDelaySystem.h"
 #include "progression/quests/deferred/activation/ActivateDeferredMessageSystem.h"
@@ -153,6 +154,7 @@ TEST_F(MapScene, TheRunnerRunsTheBoundSystemsInListOrder) {
         &map->Resolve<Ecs::Storekeeper::ClothChangedContainerSystem>(),
         &map->Resolve<Ecs::Storekeeper::ItemChangedContainerSystem>(),
         &map->Resolve<Tarvesk::Windows::MessagePanelParentInitializer>(),
+        &map->Resolve<Dialogs::DialogueExecuteSystem>(),
         &map->Resolve<Ecs::DeferredMessage::DeferredMessageDestroyedSystem>(),
         &map->Resolve<Ecs::Duderos::TimerProgressDuderoSystem>(),
         &map->Resolve<Ecs::Duderos::OnChangeSubscribersDuderoSystem>(),

@@ -5,7 +5,9 @@
 #include "composition/ManifestReading.h"
 #include "items/configuration/icons/IconRecord.h"
 #include "platform/ui/Canvas.h"
+#include "progression/dialogues/runtime/DialogsDatabase.h"
 #include "startup/MainBootstrap.h"
+#include "startup/pools/AssetReferencesDatabase.h"
 #include "startup/scenes/LocationsDatabase.h"
 #include "support/startup/BootedProject.h"
 #include "ui/framework/popups/PopupPanel.h"
@@ -41,17 +43,19 @@ TEST_F(SceneSettings, EachManagerBindsItsSettingsAssetsAfterItsRunnerForEveryVis
     const std::string locations{TypeName<Plan::LocationsDatabase>()};
     const std::string canvases{TypeName<Ecs::CanvasProvider>()};
     const std::string popupPresenter{TypeName<Ui::Popup::PopupPanelPresenter>()};
+    const std::string assetReferences{TypeName<Ecs::RemoteContent::AssetReferencesDatabaseAsset>()};
+    const std::string dialogues{TypeName<Dialogs::DialogsDatabase>()};
     const struct {
         const char* location;
         const char* manager;
         std::vector<std::string> settings;
     } cases[] = {
-        // The gameplay's template asset (its popup asset binding only the popup panel's presenter yet),
-        // then its interface.
-        {"Location.City", "Main", {icons, locations, popupPresenter, canvases}},
-        {"Location.Base", "Main", {icons, locations, popupPresenter, canvases}},
-        {"Location.Forest", "Main", {icons, locations, popupPresenter, canvases}},
-        {"Location.MapWorld", "MapManager", {icons, locations, popupPresenter, canvases}},
+        // The gameplay's template asset (its popup asset binding only the popup panel's presenter yet)
+        // with its dialogues and asset references, then its interface.
+        {"Location.City", "Main", {icons, dialogues, locations, popupPresenter, assetReferences, canvases}},
+        {"Location.Base", "Main", {icons, dialogues, locations, popupPresenter, assetReferences, canvases}},
+        {"Location.Forest", "Main", {icons, dialogues, locations, popupPresenter, assetReferences, canvases}},
+        {"Location.MapWorld", "MapManager", {icons, dialogues, locations, popupPresenter, assetReferences, canvases}},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.location);

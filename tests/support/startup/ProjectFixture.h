@@ -10,6 +10,7 @@
 #include "platform/ecs/Systems.h"
 #include "services/aliases/AliasInstaller.h"
 #include "services/localization/LocalizationDataFile.h"
+#include "startup/pools/AssetReferencesDatabase.h"
 #include "startup/project/EngineBindingsInstaller.h"
 #include "startup_test/ProjectEcsInstaller.h"
 #include "startup_test/ProjectInstaller.h"
@@ -47,6 +48,21 @@ public:
 
 private:
     FrameProbe& _probe;
+};
+
+// What a manager scene's template asset gives its scene besides the templates: the scene's asset
+// references and dialogue scripts, here none, for scenes a test builds without the shipped settings
+// assets.
+class EmptySceneAssetsInstaller final : public Platform::Di::IInstaller {
+public:
+    void InstallBindings(Platform::Di::Container& container) override {
+        container.BindInstance(_references);
+        container.BindInstance(_dialogues);
+    }
+
+private:
+    Ecs::RemoteContent::AssetReferencesDatabaseAsset _references;
+    Dialogs::DialogsDatabase _dialogues;
 };
 
 inline std::filesystem::path ContentFolder() { return std::filesystem::path(VARNHOLT_CONTENT_DIR); }

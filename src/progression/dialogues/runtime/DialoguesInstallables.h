@@ -25,3 +25,5 @@ VARNHOLT_INSTALLABLE("TalmisDialogueCompiler", Dialogs::TalmisDialogueCompiler);
 VARNHOLT_INSTALLABLE("CompiledFromBytesDialogsDatabase", Dialogs::CompiledFromBytesDialogsDatabase);
 VARNHOLT_INSTALLABLE("CustomTalmisLocalization", Dialogs::CustomTalmisLocalization);
 VARNHOLT_INSTALLABLE("DialogueRuntime", Dialogs::DialogueRuntime);
+VARNHOLT_INSTALLABLE("DialogsDatabase", Dialogs::DialogsDatabase);
+VARNHOLT_INSTALLABLE("DialogueExecuteSystem", Dialogs::DialogueExecuteSystem);

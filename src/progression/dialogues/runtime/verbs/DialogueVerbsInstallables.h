@@ -32,6 +32,8 @@ VARNHOLT_INSTALLABLE("SetPromptResultAsPlayerNameFunction", Dialogs::SetPromptRe
 VARNHOLT_INSTALLABLE("SetPromptResultAsDogNameFunction", Dialogs::SetPromptResultAsDogNameFunction);
 VARNHOLT_INSTALLABLE("PhotoTalmisFunction", Dialogs::PhotoTalmisFunction);
 VARNHOLT_INSTALLABLE("MeetTalmisFunction", Dialogs::MeetTalmisFunction);
+VARNHOLT_INSTALLABLE("AcknowledgedTalmisFunction", Dialogs::AcknowledgedTalmisFunction);
+VARNHOLT_INSTALLABLE("VisitedNodesTalmisFunction", Dialogs::VisitedNodesTalmisFunction);
 VARNHOLT_INSTALLABLE("OpenDialogueTalmisFunction", Dialogs::OpenDialogueTalmisFunction);
 VARNHOLT_INSTALLABLE("OpenArenaWindowTalmisFunction", Dialogs::OpenArenaWindowTalmisFunction);
 VARNHOLT_INSTALLABLE("StartAutoTalmisFunction", Dialogs::StartAutoTalmisFunction);

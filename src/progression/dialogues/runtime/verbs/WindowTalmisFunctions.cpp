@@ -112,6 +112,17 @@ Value MeetTalmisFunction::Execute(const WindowVerbValues& values) {
     return Value::Null();
 }
 
+Value AcknowledgedTalmisFunction::Execute(const WindowVerbValues& values) {
+    const std::string id = ArgumentAt(values, 0).AsString();
+    if (values.size() >= 2) _knowledge.Acknowledge(id, values[1].AsString());
+    _presenter.Meet.Value(id);
+    return Value::Null();
+}
+
+Value VisitedNodesTalmisFunction::Execute(const WindowVerbValues& values) {
+    return Value(_visited.Visited(ArgumentAt(values, 0).AsString()) > 0);
+}
+
 Value OpenDialogueTalmisFunction::Execute(const WindowVerbValues& values) {
     if (values.size() != 2) {
         throw Platform::Exception("[" + Name() + "] can't parse with " + std::to_string(values.size()) +

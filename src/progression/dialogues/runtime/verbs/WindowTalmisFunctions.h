@@ -5,6 +5,7 @@
 
 #include "platform/di/Injection.h"
 #include "platform/di/SignalBus.h"
+#include "progression/dialogues/runtime/DialogsKnowledgeDatabase.h"
 #include "progression/dialogues/runtime/verbs/ATalmisFunction.h"
 #include "progression/dialogues/runtime/window/DialogueOptionHolders.h"
 #include "progression/dialogues/runtime/window/DialoguePanels.h"
@@ -213,6 +214,36 @@ public:
 
 private:
     DialoguePhotoPresenter& _presenter;
+};
+
+// "Acknowledged" (character id, optional name): with a name, the player now knows the character by
+// it; either way the character is shown as the speaker, as by "Meet".
+class AcknowledgedTalmisFunction final : public ATalmisFunction {
+public:
+    using Injection = Platform::Di::Injection<WindowVerbInterfaces, DialogsKnowledgeDatabase&, DialoguePhotoPresenter&>;
+
+    AcknowledgedTalmisFunction(DialogsKnowledgeDatabase& knowledge, DialoguePhotoPresenter& presenter)
+        : ATalmisFunction("Acknowledged"), _knowledge(knowledge), _presenter(presenter) {}
+
+    Orvantis::Languages::Talmis::Value Execute(const WindowVerbValues& values) override;
+
+private:
+    DialogsKnowledgeDatabase& _knowledge;
+    DialoguePhotoPresenter& _presenter;
+};
+
+// "Visited" (node): whether the dialogue node was ever shown.
+class VisitedNodesTalmisFunction final : public ATalmisFunction {
+public:
+    using Injection = Platform::Di::Injection<WindowVerbInterfaces, const IVisitedNodesDatabase&>;
+
+    explicit VisitedNodesTalmisFunction(const IVisitedNodesDatabase& visited)
+        : ATalmisFunction("Visited"), _visited(visited) {}
+
+    Orvantis::Languages::Talmis::Value Execute(const WindowVerbValues& values) override;
+
+private:
+    const IVisitedNodesDatabase& _visited;
 };
 
 // "OpenDialogue" (scope, node): opens the dialogue window there; exactly two arguments.

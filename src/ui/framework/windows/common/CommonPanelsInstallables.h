@@ -4,6 +4,7 @@
 // (composition/InstallableClasses.h).
 
 #include "composition/catalog/Installable.h"
+#include "ui/framework/windows/common/CharacterPanel.h"
 #include "ui/framework/windows/common/CurrencyPanel.h"
 #include "ui/framework/windows/common/PopupController.h"
 #include "ui/framework/windows/common/ShopPreOpener.h"
@@ -15,3 +16,5 @@ VARNHOLT_INSTALLABLE("PopupController", Ui::Hud::PopupController);
 // The shop's openers; the shop window they open is still a stand-in without its panels.
 VARNHOLT_INSTALLABLE("GameShopPreOpener", Ui::GameShopPreOpener);
 VARNHOLT_INSTALLABLE("MapShopPreOpener", Ui::MapShopPreOpener);
+// The character panel's presenter; the panel itself waits for its view template.
+VARNHOLT_INSTALLABLE("CharacterPanelPresenter", Ui::Organizers::CharacterPanelPresenter);

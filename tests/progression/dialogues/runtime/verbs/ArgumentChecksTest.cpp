@@ -120,6 +120,8 @@ TEST(CheckedArgumentsTest, EveryVerbCalledWithTooFewArgumentsRaisesTheOutOfRange
         {verbs.enterNameVisibleCloseButton, {}},
         {verbs.photo, {}},
         {verbs.meet, {}},
+        {verbs.acknowledged, {}},
+        {verbs.visited, {}},
     };
     for (const Case& k : cases) {
         EXPECT_THROW(k.verb.Execute(k.values), ArgumentOutOfRangeException) << k.verb.Name();

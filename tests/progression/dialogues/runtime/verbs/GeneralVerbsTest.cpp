@@ -49,6 +49,8 @@ TEST_F(GeneralVerbsTest, EveryVerbAnswersToItsScriptName) {
         {verbs.dogName, "SetPromptResultAsDogName"},
         {verbs.photo, "Photo"},
         {verbs.meet, "Meet"},
+        {verbs.acknowledged, "Acknowledged"},
+        {verbs.visited, "Visited"},
         {verbs.openDialogue, "OpenDialogue"},
         {verbs.openArenaWindow, "OpenArenaWindow"},
         {verbs.startAuto, "StartAuto"},

@@ -203,7 +203,8 @@ struct Verbs {
           showTextPrompt(c.prompt, c.photo, c.replies), getTextPromptResult(c.prompt),
           enterNameVisibleCloseButton(c.prompt), playerName(c.prompt, c.sharedProvider),
           dogName(c.prompt, c.sharedProvider), photo(c.iconDatabase, c.presenter), meet(c.presenter),
-          openDialogue(c.opener), openArenaWindow(c.opener) {}
+          acknowledged(c.knowledge, c.presenter), visited(c.knowledge), openDialogue(c.opener),
+          openArenaWindow(c.opener) {}
 
     Dialogs::NewScopeTalmisFunction newScope;
     Dialogs::HasVariableTalmisFunction hasVariable;
@@ -226,6 +227,8 @@ struct Verbs {
     Dialogs::SetPromptResultAsDogNameFunction dogName;
     Dialogs::PhotoTalmisFunction photo;
     Dialogs::MeetTalmisFunction meet;
+    Dialogs::AcknowledgedTalmisFunction acknowledged;
+    Dialogs::VisitedNodesTalmisFunction visited;
     Dialogs::OpenDialogueTalmisFunction openDialogue;
     Dialogs::OpenArenaWindowTalmisFunction openArenaWindow;
     Dialogs::StartAutoTalmisFunction startAuto;

@@ -199,6 +199,32 @@ TEST_F(WindowVerbsTest, PhotoAndMeetSetThePresenter) {
     EXPECT_EQ(met, (std::vector<std::string>{"Npc.Trader"}));
 }
 
+TEST_F(WindowVerbsTest, AcknowledgedNamesTheCharacterOnlyWithANameAndAlwaysMeetsIt) {
+    std::vector<std::string> met;
+    c.presenter.Meet.Subscribe(
+        Dudero::MutableProperty<std::string>::Listener::Of(this, [&](const std::string& id) { met.push_back(id); }),
+        false);
+    EXPECT_EQ(verbs.acknowledged.Execute({Value("Npc.Eva")}).Type(), Value::EType::Null);
+    EXPECT_EQ(c.knowledge.GetName("Npc.Eva"), "Unknown");
+    verbs.acknowledged.Execute({Value("Npc.Eva"), Value("Names.Eva")});
+    EXPECT_EQ(c.knowledge.GetName("Npc.Eva"), "Names.Eva");
+    // A later name replaces the first; surplus values are not read.
+    verbs.acknowledged.Execute({Value("Npc.Eva"), Value("Names.Doctor"), Value(3)});
+    EXPECT_EQ(c.knowledge.GetName("Npc.Eva"), "Names.Doctor");
+    EXPECT_EQ(met, (std::vector<std::string>{"Npc.Eva", "Npc.Eva", "Npc.Eva"}));
+}
+
+TEST_F(WindowVerbsTest, VisitedIsTrueOnceTheNodeWasShown) {
+    const Value never = verbs.visited.Execute({Value("Dider.Q0")});
+    EXPECT_EQ(never.Type(), Value::EType::Bool);
+    EXPECT_FALSE(never.AsBool());
+    c.knowledge.Visit("Dider.Q0");
+    EXPECT_TRUE(verbs.visited.Execute({Value("Dider.Q0")}).AsBool());
+    c.knowledge.Visit("Dider.Q0");
+    EXPECT_TRUE(verbs.visited.Execute({Value("Dider.Q0")}).AsBool());
+    EXPECT_FALSE(verbs.visited.Execute({Value("Dider.Q1")}).AsBool());
+}
+
 TEST_F(WindowVerbsTest, OpenDialogueOpensTheDialogueWindowWithScopeAndNode) {
     const Value result = verbs.openDialogue.Execute({Value("Dider"), Value("Q0_Dialog2")});
     EXPECT_EQ(result.Type(), Value::EType::Bool);

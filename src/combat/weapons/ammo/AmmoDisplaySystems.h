@@ -1,0 +1,134 @@
+#pragma once
+
+// Weapons with magazines kept usable and their rounds visible: an empty magazine makes its holder
+// reload, the HUD and the turret window show the rounds, and the weapon button refreshes when a
+// weapon cell of the player changes.
+
+#include "ecs/Command/CommandContext.h"
+#include "ecs/Dudero/DuderoContext.h"
+#include "ecs/Game/GameContext.h"
+#include "ecs/Items/ItemsContext.h"
+#include "ecs/Storekeeper/StorekeeperContext.h"
+#include "platform/di/Injection.h"
+#include "platform/ecs/ReactiveSystem.h"
+
+#include <vector>
+
+namespace Ecs::Storekeeper {
+class IPlayerInventory;
+}
+namespace Ui::Hud {
+class ActionHudPanelPresenter;
+class ChangeWeaponPresenter;
+} // namespace Ui::Hud
+namespace Ui::TurretHud {
+class TurretHudPanelPresenter;
+}
+
+namespace Ecs::Systems {
+
+using ReactiveInterfaces = Platform::Di::Interfaces<Platform::Ecs::ISystem, Platform::Ecs::IReactiveSystem>;
+
+// Asks the holder to reload: a reload interaction that joins the holder's running batch, if any.
+void RequestReload(CommandContext& commands, const InstanceId& holder);
+
+// A weapon taken in hand with both magazines at 0: its holder reloads. Weapons without a magazine
+// are left alone.
+class AgentReloadWeaponSystem final : public Platform::Ecs::ReactiveSystem<GameEntity> {
+public:
+    using Injection = Platform::Di::Injection<ReactiveInterfaces, GameContext&, ItemsContext&, CommandContext&>;
+    AgentReloadWeaponSystem(GameContext& game, ItemsContext& items, CommandContext& commands);
+
+    using ReactiveSystem::Execute;
+
+protected:
+    bool Filter(GameEntity* entity) override;
+    void Execute(std::vector<GameEntity*>& entities) override;
+
+private:
+    ItemsContext& _items;
+    CommandContext& _commands;
+};
+
+// A held weapon's magazine ran dry with no extra rounds left: its holder reloads.
+class WeaponIsEmptyMagazineSystem final : public Platform::Ecs::ReactiveSystem<ItemsEntity> {
+public:
+    using Injection = Platform::Di::Injection<ReactiveInterfaces, ItemsContext&, CommandContext&>;
+    WeaponIsEmptyMagazineSystem(ItemsContext& items, CommandContext& commands);
+
+    using ReactiveSystem::Execute;
+
+protected:
+    bool Filter(ItemsEntity* entity) override;
+    void Execute(std::vector<ItemsEntity*>& entities) override;
+
+private:
+    CommandContext& _commands;
+};
+
+// A weapon cell of the player changed while a weapon is in hand: the weapon button refreshes.
+class UpdateWeaponIconsSystem final : public Platform::Ecs::ReactiveSystem<StorekeeperEntity> {
+public:
+    using Injection =
+        Platform::Di::Injection<ReactiveInterfaces, StorekeeperContext&, GameContext&, Ui::Hud::ChangeWeaponPresenter&>;
+    UpdateWeaponIconsSystem(StorekeeperContext& storekeeper, GameContext& game,
+                            Ui::Hud::ChangeWeaponPresenter& presenter);
+
+    using ReactiveSystem::Execute;
+
+protected:
+    bool Filter(StorekeeperEntity* entity) override;
+    void Execute(std::vector<StorekeeperEntity*>& entities) override;
+
+private:
+    GameContext& _game;
+    Ui::Hud::ChangeWeaponPresenter& _presenter;
+};
+
+// The rounds of a magazine weapon the player holds changed: the HUD shows them (the extra magazine
+// while the weapon's buffs are active) and the matching ammunition carried. Any of the player's
+// magazine weapons counts, not only the one in hand: the last one changed is what shows.
+class WeaponChangeAmmoSystem final : public Platform::Ecs::ReactiveSystem<ItemsEntity> {
+public:
+    using Injection = Platform::Di::Injection<ReactiveInterfaces, ItemsContext&, GameContext&,
+                                              Ecs::Storekeeper::IPlayerInventory&, Ui::Hud::ActionHudPanelPresenter&>;
+    WeaponChangeAmmoSystem(ItemsContext& items, GameContext& game, Ecs::Storekeeper::IPlayerInventory& inventory,
+                           Ui::Hud::ActionHudPanelPresenter& presenter);
+
+    using ReactiveSystem::Execute;
+
+protected:
+    bool Filter(ItemsEntity* entity) override;
+    void Execute(std::vector<ItemsEntity*>& entities) override;
+
+private:
+    GameContext& _game;
+    Ecs::Storekeeper::IPlayerInventory& _inventory;
+    Ui::Hud::ActionHudPanelPresenter& _presenter;
+};
+
+// The rounds of a turret's weapon changed: the turret window, while it is linked to that turret,
+// shows both magazines. The pass stops at the first turret the window is not linked to.
+class TurretWeaponChangeAmmoSystem final : public Platform::Ecs::ReactiveSystem<ItemsEntity> {
+public:
+    // The turret window's element.
+    static constexpr const char* WindowName = "Root.TurretWindow";
+
+    using Injection = Platform::Di::Injection<ReactiveInterfaces, ItemsContext&, GameContext&, DuderoContext&,
+                                              Ui::TurretHud::TurretHudPanelPresenter&>;
+    TurretWeaponChangeAmmoSystem(ItemsContext& items, GameContext& game, DuderoContext& dudero,
+                                 Ui::TurretHud::TurretHudPanelPresenter& presenter);
+
+    using ReactiveSystem::Execute;
+
+protected:
+    bool Filter(ItemsEntity* entity) override;
+    void Execute(std::vector<ItemsEntity*>& entities) override;
+
+private:
+    GameContext& _game;
+    DuderoContext& _dudero;
+    Ui::TurretHud::TurretHudPanelPresenter& _presenter;
+};
+
+} // namespace Ecs::Systems

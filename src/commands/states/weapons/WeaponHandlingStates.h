@@ -1,0 +1,220 @@
+#pragma once
+
+// The states that handle the weapon in hand: the checks before an attack, the choice of a usable
+// weapon, the change to the next one, the reload, and the disarm and re-arm around tool work.
+
+#include "commands/IHumanState.h"
+#include "ecs/Actions/ActionsFwd.h"
+#include "ecs/Game/GameFwd.h"
+#include "ecs/Items/ItemsFwd.h"
+#include "ecs/Umpire/UmpireFwd.h"
+#include "items/configuration/ItemsDatabase.h"
+#include "platform/di/Injection.h"
+
+#include <string_view>
+
+namespace Ecs {
+class IClock;
+}
+
+namespace Ecs::Games::Weapons {
+class IWeaponChangeHelper;
+class IWeaponAnimations;
+} // namespace Ecs::Games::Weapons
+
+namespace Ecs::Handlers {
+class IUnlockToolsIdProvider;
+class ToolFinder;
+} // namespace Ecs::Handlers
+
+namespace Ecs::Storekeeper {
+class IPlayerInventory;
+}
+
+namespace Trade {
+class IEquipmentProvider;
+}
+
+namespace Ui::Controls {
+class SwitchWeaponSettings;
+}
+
+namespace Ui::Hud {
+class ActionHudPanelPresenter;
+}
+
+namespace Ecs::Humans::States {
+
+using HumanStateInterfaces = Platform::Di::Interfaces<IHumanState>;
+
+// Fails while an attack or its cooldown runs, or when the weapon in hand is no item any more.
+class CheckWeaponHumanState final : public IHumanState {
+public:
+    using Injection = Platform::Di::Injection<HumanStateInterfaces, ItemsContext&>;
+
+    explicit CheckWeaponHumanState(ItemsContext& items) : _items(items) {}
+
+    Enums::EHumanState Id() const override { return Enums::EHumanState::CheckWeapon; }
+    void Enter(GameEntity& agent, CommandEntity& command) override;
+    void Exit(GameEntity&, CommandEntity&) override {}
+    bool UntilComplete(GameEntity&, CommandEntity&) override { return true; }
+
+private:
+    ItemsContext& _items;
+};
+
+// Waits while the weapon change animation runs.
+class CheckChangeWeaponHumanState final : public IHumanState {
+public:
+    using Injection = Platform::Di::Injection<HumanStateInterfaces>;
+
+    Enums::EHumanState Id() const override { return Enums::EHumanState::CheckChangeWeapon; }
+    void Enter(GameEntity&, CommandEntity&) override {}
+    void Exit(GameEntity&, CommandEntity&) override {}
+    bool UntilComplete(GameEntity& agent, CommandEntity& command) override;
+};
+
+// Keeps the equipped weapon of the type in hand when it can strike; otherwise takes up the fists
+// and fails, so the attack is planned again with them. A vanished target fails too.
+class SelectWeaponHumanState final : public IHumanState {
+public:
+    using Injection = Platform::Di::Injection<HumanStateInterfaces, Trade::IEquipmentProvider&,
+                                              Games::Weapons::IWeaponChangeHelper&, GameContext&>;
+
+    SelectWeaponHumanState(Trade::IEquipmentProvider& equipment, Games::Weapons::IWeaponChangeHelper& weapons,
+                           GameContext& game)
+        : _equipment(equipment), _weapons(weapons), _game(game) {}
+
+    Enums::EHumanState Id() const override { return Enums::EHumanState::SelectWeapon; }
+    void Enter(GameEntity& agent, CommandEntity& command) override;
+    void Exit(GameEntity&, CommandEntity&) override {}
+    bool UntilComplete(GameEntity&, CommandEntity&) override { return true; }
+
+private:
+    Trade::IEquipmentProvider& _equipment;
+    Games::Weapons::IWeaponChangeHelper& _weapons;
+    GameContext& _game;
+};
+
+// Takes up the next available weapon and gives the change a moment.
+class ChangeWeaponHumanState final : public IHumanState {
+public:
+    using Injection = Platform::Di::Injection<HumanStateInterfaces, Games::Weapons::IWeaponChangeHelper&, IClock&>;
+
+    static constexpr float ChangePause = 0.75f;
+
+    ChangeWeaponHumanState(Games::Weapons::IWeaponChangeHelper& weapons, IClock& clock)
+        : _weapons(weapons), _clock(clock) {}
+
+    Enums::EHumanState Id() const override { return Enums::EHumanState::ChangeWeapon; }
+    // An agent holding a weapon of no known type is a programming error: "Current: {0}".
+    void Enter(GameEntity& agent, CommandEntity& command) override;
+    void Exit(GameEntity& agent, CommandEntity& command) override;
+    bool UntilComplete(GameEntity& agent, CommandEntity& command) override;
+
+private:
+    Games::Weapons::IWeaponChangeHelper& _weapons;
+    IClock& _clock;
+};
+
+// Reloads the weapon in hand from the player's ammunition over the weapon's reload time, showing
+// the progress on the action panel. The magazines are set from what is taken, not topped up.
+class WeaponReloadHumanState final : public IHumanState {
+public:
+    using Injection =
+        Platform::Di::Injection<HumanStateInterfaces, ItemsContext&, UmpireContext&, Storekeeper::IPlayerInventory&,
+                                Ui::Hud::ActionHudPanelPresenter&, IClock&>;
+
+    static constexpr std::string_view _key = "CriticalDamage";
+    static constexpr float FailurePause = 0.1f;
+    static constexpr float SpeechDuration = 2.0f;
+
+    WeaponReloadHumanState(ItemsContext& items, UmpireContext& umpire, Storekeeper::IPlayerInventory& inventory,
+                           Ui::Hud::ActionHudPanelPresenter& hud, IClock& clock)
+        : _items(items), _umpire(umpire), _inventory(inventory), _hud(hud), _clock(clock) {}
+
+    Enums::EHumanState Id() const override { return Enums::EHumanState::WeaponReload; }
+    void Enter(GameEntity& agent, CommandEntity& command) override;
+    void Exit(GameEntity& agent, CommandEntity& command) override;
+    bool UntilComplete(GameEntity& agent, CommandEntity& command) override;
+
+private:
+    ItemsEntity* WeaponOf(const GameEntity& agent);
+    // The FastReload of the sheet of the weapon's owner; 0 when the weapon has no owner with one.
+    float FastReloadOf(const ItemsEntity& weapon);
+    void Load(ItemsEntity& weapon);
+
+    ItemsContext& _items;
+    UmpireContext& _umpire;
+    Storekeeper::IPlayerInventory& _inventory;
+    Ui::Hud::ActionHudPanelPresenter& _hud;
+    IClock& _clock;
+};
+
+// Takes the weapon back that tool work put away.
+class VisualArmHumanState final : public IHumanState {
+public:
+    using Injection = Platform::Di::Injection<HumanStateInterfaces, Games::Weapons::IWeaponChangeHelper&, IClock&>;
+
+    static constexpr float ShortPause = 0.1f;
+    static constexpr float SwitchPause = 0.33f;
+
+    VisualArmHumanState(Games::Weapons::IWeaponChangeHelper& weapons, IClock& clock)
+        : _weapons(weapons), _clock(clock) {}
+
+    Enums::EHumanState Id() const override { return Enums::EHumanState::VisualArm; }
+    void Enter(GameEntity& agent, CommandEntity& command) override;
+    void Exit(GameEntity& agent, CommandEntity& command) override;
+    bool UntilComplete(GameEntity& agent, CommandEntity& command) override;
+
+private:
+    Games::Weapons::IWeaponChangeHelper& _weapons;
+    IClock& _clock;
+};
+
+// Before tool work: puts the weapon away for the fists, or takes the tool the action needs in
+// hand, leaving the marks the re-arm reads.
+class VisualDisarmHumanState final : public IHumanState {
+public:
+    using Injection =
+        Platform::Di::Injection<HumanStateInterfaces, const ::Storekeeper::Weapons::IWeaponDatabase&,
+                                Games::Weapons::IWeaponAnimations&, const Ui::Controls::SwitchWeaponSettings&,
+                                ActionsContext&, Handlers::IUnlockToolsIdProvider&, Handlers::ToolFinder&,
+                                Games::Weapons::IWeaponChangeHelper&, IClock&>;
+
+    static constexpr float ShortPause = 0.1f;
+    static constexpr float FistsPause = 0.33f;
+    static constexpr float NoAnimationPause = 0.01f;
+    // Between the unequip and the equip clip.
+    static constexpr float ClipGap = 0.05f;
+
+    VisualDisarmHumanState(const ::Storekeeper::Weapons::IWeaponDatabase& weaponRows,
+                           Games::Weapons::IWeaponAnimations& animations,
+                           const Ui::Controls::SwitchWeaponSettings& settings, ActionsContext& actions,
+                           Handlers::IUnlockToolsIdProvider& tools, Handlers::ToolFinder& finder,
+                           Games::Weapons::IWeaponChangeHelper& weapons, IClock& clock)
+        : _weaponRows(weaponRows), _animations(animations), _settings(settings), _actions(actions), _tools(tools),
+          _finder(finder), _weapons(weapons), _clock(clock) {}
+
+    Enums::EHumanState Id() const override { return Enums::EHumanState::VisualDisarm; }
+    void Enter(GameEntity& agent, CommandEntity& command) override;
+    void Exit(GameEntity& agent, CommandEntity& command) override;
+    bool UntilComplete(GameEntity& agent, CommandEntity& command) override;
+
+private:
+    // The switch for an action that needs a tool; false when none is made or the tool is not found.
+    bool TakeTool(GameEntity& agent, const ActionsEntity& action, bool& found);
+    // The unequip clip of the agent's set, a gap, and the equip clip of the two-handed blunt set.
+    float SwitchAnimationLength(const GameEntity& agent) const;
+
+    const ::Storekeeper::Weapons::IWeaponDatabase& _weaponRows;
+    Games::Weapons::IWeaponAnimations& _animations;
+    const Ui::Controls::SwitchWeaponSettings& _settings;
+    ActionsContext& _actions;
+    Handlers::IUnlockToolsIdProvider& _tools;
+    Handlers::ToolFinder& _finder;
+    Games::Weapons::IWeaponChangeHelper& _weapons;
+    IClock& _clock;
+};
+
+} // namespace Ecs::Humans::States

@@ -1,0 +1,69 @@
+#include "commands/states/weapons/WeaponStateSupport.h"
+
+#include "ecs/Command/CommandEntity.h"
+#include "ecs/Game/GameContext.h"
+#include "ecs/Game/GameEntity.h"
+#include "platform/math/Mathf.h"
+#include "platform/math/Quaternion.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace Ecs::Humans::States {
+
+namespace {
+
+using Platform::Mathf;
+using Platform::Quaternion;
+using Platform::Vector3;
+
+Quaternion YawRotation(float yaw) { return Quaternion::AngleAxis(yaw, Vector3::Up()); }
+
+float Dot(const Quaternion& a, const Quaternion& b) { return a.x * b.x + a.y * b.y + a.z * b.z + a.w * b.w; }
+
+} // namespace
+
+void WeaponStateSupport::StartPause(GameEntity& agent, float duration, float now) { agent.ReplacePause(now, duration); }
+
+void WeaponStateSupport::RemovePause(GameEntity& agent) {
+    if (agent.hasPause()) agent.RemovePause();
+}
+
+bool WeaponStateSupport::IsPauseOver(const GameEntity& agent, float now) {
+    if (!agent.hasPause()) return true;
+    const auto& pause = agent.pause();
+    return pause.Duration <= 0.0f || pause.Complete(now);
+}
+
+GameEntity* WeaponStateSupport::FindTarget(GameContext& game, const GameEntity& agent, const CommandEntity& command) {
+    if (agent.hasAttackTarget()) return GetEntityWithId(game, agent.attackTarget().Id);
+    if (command.hasTarget()) return GetEntityWithId(game, command.target().Id);
+    return nullptr;
+}
+
+std::optional<float> WeaponStateSupport::LookYaw(const Vector3& from, const Vector3& to) {
+    const Vector3 direction{to.x - from.x, 0.0f, to.z - from.z};
+    if (direction.Normalized() == Vector3::Zero()) return std::nullopt;
+    return Mathf::Repeat(std::atan2(direction.x, direction.z) * Mathf::Rad2Deg, 360.0f);
+}
+
+float WeaponStateSupport::AngleBetween(float fromYaw, float toYaw) {
+    const Quaternion from = YawRotation(fromYaw);
+    const Quaternion to = YawRotation(toYaw);
+    if (from == to) return 0.0f;
+    return 2.0f * std::acos(std::min(std::fabs(Dot(from, to)), 1.0f)) * Mathf::Rad2Deg;
+}
+
+float WeaponStateSupport::HalfwayYaw(float fromYaw, float toYaw) {
+    const Quaternion from = YawRotation(fromYaw);
+    Quaternion to = YawRotation(toYaw);
+    // The same turn either way round: take the one along the shorter arc.
+    if (Dot(from, to) < 0.0f) to = {-to.x, -to.y, -to.z, -to.w};
+    // Half-way along the arc between two unit rotations is the direction of their sum.
+    const float y = from.y + to.y;
+    const float w = from.w + to.w;
+    if (y == 0.0f && w == 0.0f) return Mathf::Repeat(fromYaw, 360.0f);
+    return Mathf::Repeat(2.0f * std::atan2(y, w) * Mathf::Rad2Deg, 360.0f);
+}
+
+} // namespace Ecs::Humans::States
