@@ -13,7 +13,8 @@ NpcChangeOperateToSeniorSystem::NpcChangeOperateToSeniorSystem(GameContext& game
     : ReactiveSystem(game.CreateCollector(GameMatcher::Senior(), GroupEvent::AddedOrRemoved)) {}
 
 void NpcChangeOperateToSeniorSystem::Execute(std::vector<GameEntity*>& entities) {
-    for (GameEntity* entity : entities) GameContextExtensions::SetOperate(*entity, EGameOperate::Follow, entity->hasSenior());
+    for (GameEntity* entity : entities)
+        GameContextExtensions::SetOperate(*entity, EGameOperate::Follow, entity->hasSenior());
 }
 
 NpcChangeTeamToSeniorSystem::NpcChangeTeamToSeniorSystem(GameContext& game, NpcContextProvider& npc,

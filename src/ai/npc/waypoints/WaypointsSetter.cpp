@@ -52,17 +52,16 @@ void WaypointsSetter::AddWaypoint(GameEntity& agent, StructureEntity& structure,
         return;
     case Games::EPointType::Waypoints:
         // A list of the creature's own: the clean-up of a destroyed creature clears it.
-        agent.ReplaceWaypoint(structure.hasWaypoint() ? structure.waypoint().List
-                                                      : std::vector<WaypointPointEntry>{});
+        agent.ReplaceWaypoint(structure.hasWaypoint() ? structure.waypoint().List : std::vector<WaypointPointEntry>{});
         agent.ReplaceWaypointType(Games::EWaypointType::Loop);
         return;
     case Games::EPointType::Area:
         GenerateAreaWaypoints(agent, structure, parameters);
         return;
     }
-    throw Platform::ArgumentOutOfRangeException(
-        "Point type: '" + std::to_string(static_cast<std::int32_t>(type)) + "' not found!",
-        "Specified argument was out of the range of valid values.");
+    throw Platform::ArgumentOutOfRangeException("Point type: '" + std::to_string(static_cast<std::int32_t>(type)) +
+                                                    "' not found!",
+                                                "Specified argument was out of the range of valid values.");
 }
 
 void WaypointsSetter::GenerateAreaWaypoints(GameEntity& agent, StructureEntity& structure,
@@ -89,8 +88,8 @@ void WaypointsSetter::GenerateAreaWaypoints(GameEntity& agent, StructureEntity& 
     Nav::NodeHandle startNode;
     const auto& spawnPoints = structure.hasSpawnPoints() ? structure.spawnPoints().List : nullptr;
     if (spawnPoints && !spawnPoints->empty()) {
-        const auto& spawn = (*spawnPoints)[static_cast<std::size_t>(
-            _random.Range(0, static_cast<int>(spawnPoints->size())))];
+        const auto& spawn =
+            (*spawnPoints)[static_cast<std::size_t>(_random.Range(0, static_cast<int>(spawnPoints->size())))];
         position = spawn.Position;
         angle = spawn.Angle;
         startNode = GetNearest(position).node;

@@ -32,9 +32,8 @@ namespace Ecs::Npc::Behaviours {
 // a walkable place within a band of distances from the last, looked for first in a wedge ahead.
 class WaypointsSetter {
 public:
-    using Injection =
-        Platform::Di::Injection<Platform::Di::Interfaces<>, NpcDatabase&, INpcLevelProvider&,
-                                Platform::Nav::ActiveNavigation&, Platform::IRandom&>;
+    using Injection = Platform::Di::Injection<Platform::Di::Interfaces<>, NpcDatabase&, INpcLevelProvider&,
+                                              Platform::Nav::ActiveNavigation&, Platform::IRandom&>;
 
     // Opening of the look wedge, degrees.
     static constexpr float MaxAngle = 90.0f;
@@ -58,8 +57,7 @@ public:
     // The area of one generation: the mesh with each triangle's area and their sum.
     class MeshData {
     public:
-        MeshData(std::shared_ptr<const Platform::Engine::Mesh> mesh, std::vector<float> trianglesArea,
-                 float areaTotal)
+        MeshData(std::shared_ptr<const Platform::Engine::Mesh> mesh, std::vector<float> trianglesArea, float areaTotal)
             : Mesh(std::move(mesh)), TrianglesArea(std::move(trianglesArea)), AreaTotal(areaTotal) {}
 
         std::shared_ptr<const Platform::Engine::Mesh> Mesh;

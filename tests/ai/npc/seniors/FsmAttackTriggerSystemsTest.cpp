@@ -1,9 +1,9 @@
 // Hits, seniors' attacks and lost seniors as the brains hear of them.
 
+#include "ai/npc/seniors/FsmAttackTriggerSystems.h"
 #include "SeniorsWorld.h"
 #include "ai/fsm/FsmContextExtensions.h"
 #include "ai/npc/entities/NpcContextExtensions.h"
-#include "ai/npc/seniors/FsmAttackTriggerSystems.h"
 #include "creatures/GameContextExtensions.h"
 #include "ecs/Fsm/FsmContext.h"
 #include "ecs/Npc/NpcEntity.h"

@@ -1,10 +1,10 @@
 // Followers in step with their senior, the execution scene and a nest's minions.
 
+#include "ai/npc/seniors/SeniorSystems.h"
 #include "SeniorsWorld.h"
 #include "ai/npc/entities/NpcContextExtensions.h"
 #include "ai/npc/seniors/ExecutionSystems.h"
 #include "ai/npc/seniors/MovieModeWindow.h"
-#include "ai/npc/seniors/SeniorSystems.h"
 #include "creatures/GameContextExtensions.h"
 #include "ecs/Dudero/DuderoContext.h"
 #include "ecs/Dudero/DuderoEntity.h"

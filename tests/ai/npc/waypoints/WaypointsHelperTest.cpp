@@ -1,7 +1,7 @@
 // The plane geometry of route generation and the Halton sequence beside it.
 
-#include "ai/npc/waypoints/HaltonSequence.h"
 #include "ai/npc/waypoints/WaypointsHelper.h"
+#include "ai/npc/waypoints/HaltonSequence.h"
 #include "ai/npc/waypoints/WaypointsSetter.h"
 #include "platform/engine/SeededRandom.h"
 #include "support/core/ScriptedRandom.h"
@@ -67,9 +67,15 @@ struct TriangleCase {
 TEST(WaypointsHelper, PointInTriangleCountsEdgesAndCornersAsInsideInEitherWinding) {
     const Vector3 a{0, 5, 0}, b{4, -3, 0}, c{0, 0, 4};
     const TriangleCase cases[] = {
-        {"inside", {1, 0, 1}, true},          {"corner a", a, true},           {"corner c", c, true},
-        {"edge ab", {2, 0, 0}, true},         {"edge bc", {2, 0, 2}, true},    {"edge ca", {0, 0, 3}, true},
-        {"beyond bc", {2.1f, 0, 2.1f}, false}, {"behind a", {-0.1f, 0, 1}, false}, {"below ab", {1, 0, -0.1f}, false},
+        {"inside", {1, 0, 1}, true},
+        {"corner a", a, true},
+        {"corner c", c, true},
+        {"edge ab", {2, 0, 0}, true},
+        {"edge bc", {2, 0, 2}, true},
+        {"edge ca", {0, 0, 3}, true},
+        {"beyond bc", {2.1f, 0, 2.1f}, false},
+        {"behind a", {-0.1f, 0, 1}, false},
+        {"below ab", {1, 0, -0.1f}, false},
         {"far away", {40, 0, 40}, false},
     };
     for (const TriangleCase& test : cases) {
@@ -123,7 +129,8 @@ TEST(WaypointsHelper, HeadingsAreYawDegreesFromPlusZTowardsPlusX) {
     const struct {
         float degrees;
         Vector3 direction;
-    } cases[] = {{0, {0, 0, 1}}, {90, {1, 0, 0}}, {180, {0, 0, -1}}, {-90, {-1, 0, 0}}, {45, {0.70710678f, 0, 0.70710678f}}};
+    } cases[] = {
+        {0, {0, 0, 1}}, {90, {1, 0, 0}}, {180, {0, 0, -1}}, {-90, {-1, 0, 0}}, {45, {0.70710678f, 0, 0.70710678f}}};
     for (const auto& test : cases) {
         const Vector3 v = WaypointsHelper::GetVectorFromAngle(test.degrees);
         EXPECT_NEAR(v.x, test.direction.x, 1e-5f) << test.degrees;

@@ -1,8 +1,8 @@
 // Routes of spawned creatures over a test walkable mesh: the spawn point's path as it is, generated
 // area routes and their steps, and the area meshes that give no route.
 
-#include "ai/npc/waypoints/WaypointsHelper.h"
 #include "ai/npc/waypoints/WaypointsSetter.h"
+#include "ai/npc/waypoints/WaypointsHelper.h"
 #include "ecs/Game/GameContext.h"
 #include "ecs/Game/GameEntity.h"
 #include "ecs/Structure/StructureContext.h"
@@ -271,7 +271,8 @@ TEST_F(WaypointsWorld, WithNothingAheadTheFallbackTurnsRoundByOneEightyGiveOrTak
     const Vector3 from{10, 0, 10};
     int found = 0;
     for (int i = 0; i < 50; ++i) {
-        const auto [isFound, step] = setter.RandomPointInBoundsWithMinDistance(data, from, 0, 1.0f, NodeAt(from), {}, 50);
+        const auto [isFound, step] =
+            setter.RandomPointInBoundsWithMinDistance(data, from, 0, 1.0f, NodeAt(from), {}, 50);
         if (!isFound) continue;
         ++found;
         EXPECT_TRUE(step.IsRandom);
