@@ -1,6 +1,8 @@
 // A creature's area route on the shipped City walkable mesh: the usual case, where most steps find a
-// place at once, and the worst, where every step spends all its tries of both samplers; beside the
-// nearest-node query alone, which a route calls up to 3,000 times.
+// place at once, and two where every step fails: an area beside the City without walkable ground,
+// where every try of both samplers asks for the nearest node, and a shortest step no place of the
+// City allows, where the distance band turns tries away before the query. Beside them the
+// nearest-node query alone, on the mesh and 15 m off it.
 #include "ai/npc/INpcLevelProvider.h"
 #include "ai/npc/NpcDatabase.h"
 #include "ai/npc/waypoints/WaypointsSetter.h"
@@ -60,19 +62,30 @@ struct City {
         auto mesh = std::make_shared<Platform::Engine::Mesh>();
         mesh->vertices = {{0, 0, 0}, {12, 0, 0}, {12, 0, 4}, {0, 0, 4}, {8, 0, 4}, {12, 0, 16}, {8, 0, 16}};
         mesh->triangles = {0, 3, 1, 1, 3, 2, 4, 6, 2, 2, 6, 5};
-        Platform::Engine::SceneObject& shape = world.Object("Area");
-        point = structures.CreateEntity();
-        point->AddName("Spawn.City");
-        point->AddPointType(Ecs::Games::EPointType::Area);
-        point->AddWaypointArea(mesh, shape.GetRef());
-        point->AddSpawnPoints(std::make_shared<std::vector<Ecs::Structures::PointEntry>>(
-            std::vector<Ecs::Structures::PointEntry>{{{2, 0, 2}, 90.0f}}));
+        city = &Point("Spawn.City", mesh, {2, 0, 2});
+        // A 6 x 6 m yard beyond the City's corner, with no walkable ground: every place of it lies within
+        // a step's reach of the spawn, so no try is turned away before its query.
+        auto yard = std::make_shared<Platform::Engine::Mesh>();
+        yard->vertices = {{27, 0, 27}, {33, 0, 27}, {33, 0, 33}, {27, 0, 33}};
+        yard->triangles = {0, 1, 2, 0, 2, 3};
+        offMesh = &Point("Spawn.Yard", yard, {30, 0, 30});
         agent = game.CreateEntity();
         agent->AddNpc(NpcId("Walker"));
     }
     ~City() {
         active.Service(nullptr);
         service.reset();
+    }
+    StructureEntity& Point(const std::string& name, std::shared_ptr<Platform::Engine::Mesh> mesh,
+                           const Vector3& spawn) {
+        Platform::Engine::SceneObject& shape = world.Object(name);
+        StructureEntity& point = *structures.CreateEntity();
+        point.AddName(name);
+        point.AddPointType(Ecs::Games::EPointType::Area);
+        point.AddWaypointArea(std::move(mesh), shape.GetRef());
+        point.AddSpawnPoints(std::make_shared<std::vector<Ecs::Structures::PointEntry>>(
+            std::vector<Ecs::Structures::PointEntry>{{spawn, 90.0f}}));
+        return point;
     }
     Ecs::Npc::NpcParameters& Parameters() { return *database.GetNpc(NpcId("Walker")).Settings[0]; }
 
@@ -85,7 +98,8 @@ struct City {
     Ecs::Npc::Behaviours::WaypointsSetter setter;
     GameContext game;
     StructureContext structures;
-    StructureEntity* point = nullptr;
+    StructureEntity* city = nullptr;
+    StructureEntity* offMesh = nullptr;
     GameEntity* agent = nullptr;
 };
 
@@ -94,29 +108,33 @@ City& TheCity() {
     return city;
 }
 
-// range(0): 0 the usual step of 1 m, 1 a shortest step of 50 m, which no place of the City allows.
+// range(0): 0 the usual step of 1 m in the City; 1 the same step in the yard without ground; 2 a
+// shortest step of 50 m in the City.
 void BM_AreaRoute(benchmark::State& state) {
     City& city = TheCity();
-    city.Parameters().MinMovementDistance = state.range(0) == 0 ? 1.0f : 50.0f;
+    city.Parameters().MinMovementDistance = state.range(0) == 2 ? 50.0f : 1.0f;
+    StructureEntity* point = state.range(0) == 1 ? city.offMesh : city.city;
     std::size_t points = 0;
     for (auto _ : state) {
-        city.setter.AssignWaypoints(*city.agent, city.point);
+        city.setter.AssignWaypoints(*city.agent, point);
         points += city.agent->hasWaypoint() ? city.agent->waypoint().List.size() : 0;
         if (city.agent->hasWaypoint()) city.agent->RemoveWaypoint();
     }
     state.counters["points"] = benchmark::Counter(static_cast<double>(points), benchmark::Counter::kAvgIterations);
 }
-BENCHMARK(BM_AreaRoute)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_AreaRoute)->Arg(0)->Arg(1)->Arg(2)->Unit(benchmark::kMillisecond);
 
+// range(0): 0 on the mesh, 1 in the yard, 15 m and more from it.
 void BM_NearestNode(benchmark::State& state) {
     City& city = TheCity();
+    const Vector3 origin = state.range(0) == 0 ? Vector3{0.5f, 0, 1.0f} : Vector3{25.0f, 0, 25.0f};
     float i = 0.0f;
     for (auto _ : state) {
         i = i > 11.0f ? 0.0f : i + 0.37f;
-        benchmark::DoNotOptimize(city.service->GetNearest({0.5f + i, 0.0f, 1.0f + i * 0.25f}));
+        benchmark::DoNotOptimize(city.service->GetNearest(origin + Vector3{i, 0.0f, i * 0.25f}));
     }
 }
-BENCHMARK(BM_NearestNode);
+BENCHMARK(BM_NearestNode)->Arg(0)->Arg(1);
 
 } // namespace
 

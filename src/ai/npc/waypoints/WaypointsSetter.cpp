@@ -7,11 +7,14 @@
 #include "platform/core/Exception.h"
 #include "platform/core/Random.h"
 #include "platform/math/Mathf.h"
+#include "platform/nav/NavGraph.h"
 #include "platform/nav/NavigationService.h"
 #include "services/logging/D.h"
 
 #include <cmath>
 #include <cstddef>
+#include <cstdint>
+#include <limits>
 #include <string>
 
 namespace Ecs::Npc::Behaviours {
@@ -123,15 +126,30 @@ std::pair<bool, PointData> WaypointsSetter::RandomPointInBoundsWithMinDistance(
     const float angle = currentAngle + _random.Range(-RandomAngleOffset, RandomAngleOffset);
     const std::array<Vector3, 3> look = GetLookTriangle(currentPosition, angle, maxDistance);
 
+    // The walkable place of an accepted candidate lies within AllowedNodeDistance of it, so a candidate
+    // farther than that outside the distance band can't be accepted: it is passed over before the
+    // nearest-node query, the costly part of a try. The slack keeps rounding from refusing a place
+    // that the full test would take.
+    const float reach = AllowedNodeDistance + 0.01f;
+    const float nearest = minDistance - reach;
+    const float nearestSquared = nearest > 0.0f ? nearest * nearest : 0.0f;
+    const float farthestSquared = (maxDistance + reach) * (maxDistance + reach);
+    const auto outOfReach = [&](const Vector3& candidate) {
+        const float squared = (candidate - currentPosition).SqrMagnitude();
+        return squared < nearestSquared || squared > farthestSquared;
+    };
+
     // Ahead first: a candidate of the wedge whose walkable place is reachable, in the distance band,
-    // inside the area (tested in the area's own frame) and still inside the wedge.
+    // inside the area (tested in the area's own frame) and still inside the wedge. The tests are pure,
+    // so the cheap geometric ones go before the query.
     for (std::int32_t i = 0; i < iterations; ++i) {
         const Vector3 candidate = WaypointsHelper::GetRandomPointInTriangle(look, _random);
-        const Nav::NNInfo info = GetPointInfo(candidate);
+        if (outOfReach(candidate)) continue;
+        if (!WaypointsHelper::IsPointInMesh(*meshData.Mesh, areaTransform.InverseTransformPoint(candidate))) continue;
+        const Nav::NNInfo info = GetNearestWithin(candidate, AllowedNodeDistance);
         if (!IsPathValid(startNode, info, candidate)) continue;
         const float squared = (info.position - currentPosition).SqrMagnitude();
         if (squared < minSquared || squared > maxSquared) continue;
-        if (!WaypointsHelper::IsPointInMesh(*meshData.Mesh, areaTransform.InverseTransformPoint(candidate))) continue;
         if (!WaypointsHelper::IsPointInTriangle(look, info.position)) continue;
         return {true, PointData(info.position, angle, false)};
     }
@@ -139,7 +157,8 @@ std::pair<bool, PointData> WaypointsSetter::RandomPointInBoundsWithMinDistance(
     // Anywhere in the area, then turn roughly round.
     for (std::int32_t i = 0; i < iterations; ++i) {
         const Vector3 candidate = areaTransform.TransformPoint(GetRandomPoint(meshData, false));
-        const Nav::NNInfo info = GetPointInfo(candidate);
+        if (outOfReach(candidate)) continue;
+        const Nav::NNInfo info = GetNearestWithin(candidate, AllowedNodeDistance);
         if (!IsPathValid(startNode, info, candidate)) continue;
         const float squared = (info.position - currentPosition).SqrMagnitude();
         if (squared < minSquared || squared > maxSquared) continue;
@@ -218,6 +237,22 @@ Nav::NNInfo WaypointsSetter::GetNearest(const Vector3& position) {
     Nav::NavigationService* service = _navigation.Service();
     if (service == nullptr) return {};
     return service->GetNearest(position, Nav::NNConstraint::Default());
+}
+
+Nav::NNInfo WaypointsSetter::GetNearestWithin(const Vector3& point, float distance) const {
+    const Nav::NavigationService* service = _navigation.Service();
+    if (service == nullptr) return {};
+    // The same walk over the graphs as the service's own query, with one box of that size: a node
+    // within distance lies in it, and none outside it is nearer.
+    const Nav::NNConstraint constraint = Nav::NNConstraint::Default();
+    Nav::NNInfo best;
+    std::uint64_t order = std::numeric_limits<std::uint64_t>::max();
+    for (std::size_t graph = 0; graph < service->GraphCount(); ++graph) {
+        const auto index = static_cast<std::int32_t>(graph);
+        if (constraint.Suitable(index)) service->Graph(index).Nearest(point, distance, constraint, best, order);
+    }
+    if (!best.Found() || best.distance > distance) return {};
+    return best;
 }
 
 bool WaypointsSetter::IsPathValid(const Nav::NodeHandle& startNode, const Nav::NNInfo& info,

@@ -101,6 +101,11 @@ public:
     HaltonSequence& Halton() { return _halton; }
 
 private:
+    // The nearest-node answer when a node lies within distance of the point, else none. A candidate
+    // farther than AllowedNodeDistance from every node fails the path test whatever its nearest node,
+    // so the samplers search only that far instead of letting the search box grow to its limit.
+    Platform::Nav::NNInfo GetNearestWithin(const Platform::Vector3& point, float distance) const;
+
     NpcDatabase& _database;
     INpcLevelProvider& _levels;
     Platform::Nav::ActiveNavigation& _navigation;

@@ -283,6 +283,30 @@ TEST_F(WaypointsWorld, WithNothingAheadTheFallbackTurnsRoundByOneEightyGiveOrTak
     EXPECT_GT(found, 40);
 }
 
+TEST_F(WaypointsWorld, ACandidateOffTheMeshFindsTheWalkablePlaceWithinTwoAndAHalf) {
+    // The area is a strip beside the floor's edge at x 20: its candidates have no ground of their own.
+    StructureEntity& point = AreaPoint(Quad(20.5f, 5, 22, 15));
+    const WaypointsSetter::MeshData data = WaypointsSetter::CalculateArea(point.waypointArea().Area);
+    const Vector3 from{18, 0, 10};
+    int found = 0;
+    for (int i = 0; i < 30; ++i) {
+        const auto [isFound, step] =
+            setter.RandomPointInBoundsWithMinDistance(data, from, 90, 1.0f, NodeAt(from), {}, 50);
+        if (!isFound) continue;
+        ++found;
+        EXPECT_LE(step.Position.x, 20.0f + 0.01f) << "the place is on the floor";
+        EXPECT_GE(step.Position.x, 20.5f - 2.5f - 0.01f);
+    }
+    EXPECT_GT(found, 20);
+
+    // Beyond 2.5 of the edge nothing is found.
+    StructureEntity& far = AreaPoint(Quad(22.6f, 5, 24, 15));
+    const WaypointsSetter::MeshData farData = WaypointsSetter::CalculateArea(far.waypointArea().Area);
+    for (int i = 0; i < 10; ++i) {
+        EXPECT_FALSE(setter.RandomPointInBoundsWithMinDistance(farData, from, 90, 1.0f, NodeAt(from), {}, 50).first);
+    }
+}
+
 TEST_F(WaypointsWorld, WhenEveryStepFailsTheCreatureGetsNoRouteAndNothingIsLogged) {
     const struct {
         const char* name;
