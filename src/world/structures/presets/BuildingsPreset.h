@@ -1,7 +1,7 @@
 #pragma once
 
-#include "ai/npc/waypoints/keys/WaypointPointEntry.h"
 #include "ecs/keys/Ecs/Building/BuildingId.h"
+#include "ecs/keys/Ecs/Npc/Behaviours/WaypointPointEntry.h"
 #include "ecs/keys/Ecs/Umpire/ETeam.h"
 #include "platform/math/Vector3.h"
 #include "world/stations/keys/Ingredient.h"
