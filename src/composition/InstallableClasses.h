@@ -13,6 +13,7 @@
 #include "ai/fsm/FsmInstallables.h"
 #include "ai/navigation/NavigationInstallables.h"
 #include "ai/npc/entities/NpcInstallables.h"
+#include "ai/npc/seniors/SeniorsInstallables.h"
 #include "camera/CameraInstallables.h"
 #include "character/entities/CharacterInstallables.h"
 #include "character/needs/NeedsInstallables.h"

@@ -1,0 +1,65 @@
+#include "ai/npc/seniors/ExecutionSystems.h"
+
+#include "ai/npc/seniors/MovieModeWindow.h"
+#include "ecs/Dudero/DuderoEntity.h"
+#include "ui/framework/windows/keys/EOpenWindowType.h"
+
+namespace Ecs::Npc {
+
+using Platform::Ecs::GroupEvent;
+
+ExecutionMovieModeSystem::ExecutionMovieModeSystem(GameContext& game, DuderoContext& dudero,
+                                                   Tarvesk::Windows::IWindowOpener& opener)
+    : ReactiveSystem(game.CreateCollector(GameMatcher::Executed(), GroupEvent::AddedOrRemoved)), _dudero(dudero),
+      _opener(opener) {}
+
+void ExecutionMovieModeSystem::StartMovie() {
+    _opener.OpenWindow<Ui::MovieModeWindow>(Tarvesk::Windows::EOpenWindowType::Default);
+}
+
+void ExecutionMovieModeSystem::EndMovie() { _opener.BackWindow(); }
+
+void ExecutionMovieModeSystem::Execute(std::vector<GameEntity*>& entities) {
+    bool isMovie = false;
+    for (const GameEntity* entity : entities) {
+        if (entity->isExecuted()) {
+            isMovie = true;
+            break;
+        }
+    }
+    if (isMovie) {
+        StartMovie();
+    } else {
+        EndMovie();
+    }
+
+    DuderoEntity* arrow = _dudero.sceneArrowEntity();
+    if (arrow == nullptr) return;
+    arrow->isActive(!isMovie);
+    _dudero.isBlockPointAt(isMovie);
+    if (DuderoEntity* path = _dudero.scenePathEntity()) path->isActive(!isMovie);
+}
+
+ExecutionSubordinateVisibilitySystem::ExecutionSubordinateVisibilitySystem(GameContext& game)
+    : ReactiveSystem(game.CreateCollector(GameMatcher::Executed(), GroupEvent::AddedOrRemoved)), _game(game) {}
+
+bool ExecutionSubordinateVisibilitySystem::Filter(GameEntity*) {
+    const GameEntity* player = _game.playerEntity();
+    return player != nullptr && player->hasSubordinates() && !player->subordinates().List.empty();
+}
+
+void ExecutionSubordinateVisibilitySystem::Execute(std::vector<GameEntity*>& entities) {
+    const GameEntity* player = _game.playerEntity();
+    if (entities.empty() || player == nullptr || !player->hasSubordinates()) return;
+    // The last change of the run decides.
+    const bool isExecuted = entities.back()->isExecuted();
+    const std::vector<::InstanceId> followers = player->subordinates().List;
+    for (const ::InstanceId& id : followers) {
+        GameEntity* follower = ::GetEntityWithId(_game, id);
+        if (follower == nullptr) continue;
+        follower->isActive(!isExecuted);
+        follower->isVisible(!isExecuted);
+    }
+}
+
+} // namespace Ecs::Npc

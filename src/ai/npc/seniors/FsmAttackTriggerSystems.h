@@ -1,0 +1,73 @@
+#pragma once
+
+// What brains hear of combat and of their group: a hit becomes the word "Attacked", the one-frame
+// senior-attacked mark goes at the end of the frame, and a staying creature that loses its senior
+// hears "SeniorRemoved".
+
+#include "ai/npc/entities/NpcContextProvider.h"
+#include "ecs/Fsm/FsmContext.h"
+#include "ecs/Fsm/FsmEntity.h"
+#include "ecs/Game/GameContext.h"
+#include "ecs/Game/GameEntity.h"
+#include "platform/di/Injection.h"
+#include "platform/ecs/ReactiveSystem.h"
+
+#include <vector>
+
+namespace Ecs::Fsm {
+
+using FsmReactiveInterfaces = Platform::Di::Interfaces<Platform::Ecs::ISystem, Platform::Ecs::IReactiveSystem>;
+
+// Hits of one frame queue one word: the flag is added once however many hits set it.
+class FsmAttackedAddTriggerSystem final : public Platform::Ecs::ReactiveSystem<FsmEntity> {
+public:
+    using Injection = Platform::Di::Injection<FsmReactiveInterfaces, FsmContext&>;
+
+    static constexpr const char* Trigger = "Attacked";
+
+    explicit FsmAttackedAddTriggerSystem(FsmContext& fsm);
+
+    using ReactiveSystem::Execute;
+
+protected:
+    bool Filter(FsmEntity* entity) override { return entity->isFsmAttacked(); }
+    void Execute(std::vector<FsmEntity*>& entities) override;
+};
+
+// The senior-attacked mark lives for one brain update.
+class FsmSeniorAttackedRemoveSystem final : public Platform::Ecs::ReactiveSystem<FsmEntity> {
+public:
+    using Injection = Platform::Di::Injection<FsmReactiveInterfaces, FsmContext&>;
+
+    explicit FsmSeniorAttackedRemoveSystem(FsmContext& fsm);
+
+    using ReactiveSystem::Execute;
+
+protected:
+    bool Filter(FsmEntity* entity) override { return entity->hasFsmSeniorAttacked(); }
+    void Execute(std::vector<FsmEntity*>& entities) override;
+};
+
+// A creature whose NPC record stays put (Stay) and that loses its senior tells its head brain.
+// Without a record or a head brain nothing is told; a staying creature without a brain is logged.
+class FsmSeniorRemovedOnMutantAttackSystem final : public Platform::Ecs::ReactiveSystem<GameEntity> {
+public:
+    using Injection =
+        Platform::Di::Injection<FsmReactiveInterfaces, GameContext&, FsmContext&, Ecs::Npc::NpcContextProvider&>;
+
+    static constexpr const char* Trigger = "SeniorRemoved";
+
+    FsmSeniorRemovedOnMutantAttackSystem(GameContext& game, FsmContext& fsm, Ecs::Npc::NpcContextProvider& npc);
+
+    using ReactiveSystem::Execute;
+
+protected:
+    bool Filter(GameEntity* entity) override { return entity->hasNpc(); }
+    void Execute(std::vector<GameEntity*>& entities) override;
+
+private:
+    FsmContext& _fsm;
+    Ecs::Npc::NpcContextProvider& _npc;
+};
+
+} // namespace Ecs::Fsm

@@ -1,0 +1,85 @@
+#include "ai/npc/seniors/SeniorSystems.h"
+
+#include "creatures/GameContextExtensions.h"
+#include "ecs/Npc/NpcEntity.h"
+
+namespace Ecs::Npc {
+
+using Games::EGameOperate;
+using Games::GameContextExtensions;
+using Platform::Ecs::GroupEvent;
+
+NpcChangeOperateToSeniorSystem::NpcChangeOperateToSeniorSystem(GameContext& game)
+    : ReactiveSystem(game.CreateCollector(GameMatcher::Senior(), GroupEvent::AddedOrRemoved)) {}
+
+void NpcChangeOperateToSeniorSystem::Execute(std::vector<GameEntity*>& entities) {
+    for (GameEntity* entity : entities)
+        GameContextExtensions::SetOperate(*entity, EGameOperate::Follow, entity->hasSenior());
+}
+
+NpcChangeTeamToSeniorSystem::NpcChangeTeamToSeniorSystem(GameContext& game, NpcContextProvider& npc,
+                                                         NpcDatabase& database)
+    : ReactiveSystem(game.CreateCollector(GameMatcher::Senior(), GroupEvent::AddedOrRemoved)), _game(game), _npc(npc),
+      _database(database) {}
+
+void NpcChangeTeamToSeniorSystem::Execute(std::vector<GameEntity*>& entities) {
+    for (GameEntity* entity : entities) {
+        if (entity->hasNpc()) {
+            const NpcEntity* record = ::GetEntityWithNpcId(_npc.Context(), entity->npc().Id);
+            if (record != nullptr && record->hasPetStateDuringMutantAttack()) continue;
+        } else if (!entity->hasSenior()) {
+            // Neither a senior nor an NPC kind to take a team from.
+            continue;
+        }
+        SetTeam(*entity, GetTeam(*entity));
+    }
+}
+
+Umpire::ETeam NpcChangeTeamToSeniorSystem::GetTeam(GameEntity& agent) {
+    if (agent.hasSenior()) {
+        const GameEntity* senior = ::GetEntityWithId(_game, agent.senior().Id);
+        if (senior != nullptr && senior->hasTeam()) return senior->team().Value;
+        // The senior is gone or has no side: the follower is on its own again.
+        if (!agent.hasNpc()) return agent.hasTeam() ? agent.team().Value : Umpire::ETeam{};
+    }
+    return _database.GetNpc(agent.npc().Id).Team;
+}
+
+void NpcChangeTeamToSeniorSystem::SetTeam(GameEntity& agent, Umpire::ETeam team) {
+    const FriendshipData& friendship = _database.GetFriendship(team);
+    agent.ReplaceTeam(friendship.Id);
+    agent.ReplaceHostileTeams(std::vector<Umpire::ETeam>(friendship.Hostile.begin(), friendship.Hostile.end()));
+}
+
+SubordinatesUpdateStealthSystem::SubordinatesUpdateStealthSystem(GameContext& game)
+    : ReactiveSystem(game.CreateCollector(GameMatcher::Stealth(), GroupEvent::AddedOrRemoved)), _game(game) {}
+
+void SubordinatesUpdateStealthSystem::Execute(std::vector<GameEntity*>& entities) {
+    for (GameEntity* leader : entities) {
+        // A copy: a follower's own listeners may change the leader's list.
+        const std::vector<::InstanceId> followers = leader->subordinates().List;
+        for (const ::InstanceId& id : followers) {
+            GameEntity* follower = ::GetEntityWithId(_game, id);
+            if (follower == nullptr) continue;
+            follower->isCrouch(leader->isCrouch());
+            follower->isStealth(leader->isStealth());
+        }
+    }
+}
+
+MinionsGotoSystem::MinionsGotoSystem(GameContext& game)
+    : ReactiveSystem(game.CreateCollector(GameMatcher::MinionsPosition())), _game(game) {}
+
+void MinionsGotoSystem::Execute(std::vector<GameEntity*>& entities) {
+    for (GameEntity* overlord : entities) {
+        const Platform::Vector3 target = overlord->minionsPosition().Target;
+        const std::vector<::InstanceId> minions = overlord->minions().List;
+        for (const ::InstanceId& id : minions) {
+            GameEntity* minion = ::GetEntityWithId(_game, id);
+            if (minion == nullptr || minion->isDead() || minion->hasAttackTarget()) continue;
+            minion->ReplaceDestination(target);
+        }
+    }
+}
+
+} // namespace Ecs::Npc

@@ -1,0 +1,98 @@
+#pragma once
+
+// Followers kept in step with their senior: the Follow bit, the team and enmities, the sneaking
+// posture; and a nest's minions sent where the nest points.
+
+#include "ai/npc/NpcDatabase.h"
+#include "ai/npc/entities/NpcContextProvider.h"
+#include "ecs/Game/GameContext.h"
+#include "ecs/Game/GameEntity.h"
+#include "ecs/keys/Ecs/Umpire/ETeam.h"
+#include "platform/di/Injection.h"
+#include "platform/ecs/ReactiveSystem.h"
+
+#include <vector>
+
+namespace Ecs::Npc {
+
+using ReactiveInterfaces = Platform::Di::Interfaces<Platform::Ecs::ISystem, Platform::Ecs::IReactiveSystem>;
+
+// A creature has the Follow operate bit exactly while it has a senior.
+class NpcChangeOperateToSeniorSystem final : public Platform::Ecs::ReactiveSystem<GameEntity> {
+public:
+    using Injection = Platform::Di::Injection<ReactiveInterfaces, GameContext&>;
+
+    explicit NpcChangeOperateToSeniorSystem(GameContext& game);
+
+    using ReactiveSystem::Execute;
+
+protected:
+    // A creature destroyed in the same frame takes no new components.
+    bool Filter(GameEntity* entity) override { return entity->isEnabled(); }
+    void Execute(std::vector<GameEntity*>& entities) override;
+};
+
+// A follower takes its senior's team and that team's enmities; without a senior it goes back to its
+// NPC kind's team. A pet held in its mutant-attack state keeps the team it has.
+class NpcChangeTeamToSeniorSystem final : public Platform::Ecs::ReactiveSystem<GameEntity> {
+public:
+    using Injection = Platform::Di::Injection<ReactiveInterfaces, GameContext&, NpcContextProvider&, NpcDatabase&>;
+
+    NpcChangeTeamToSeniorSystem(GameContext& game, NpcContextProvider& npc, NpcDatabase& database);
+
+    // The senior's team while there is a senior, else the NPC kind's team.
+    Umpire::ETeam GetTeam(GameEntity& agent);
+    // Team and hostile list from the team's friendship row; throws when the team has no row.
+    void SetTeam(GameEntity& agent, Umpire::ETeam team);
+
+    using ReactiveSystem::Execute;
+
+protected:
+    bool Filter(GameEntity* entity) override { return entity->isEnabled(); }
+    void Execute(std::vector<GameEntity*>& entities) override;
+
+private:
+    GameContext& _game;
+    NpcContextProvider& _npc;
+    NpcDatabase& _database;
+};
+
+// When a leader starts or stops sneaking, every follower crouches and sneaks as the leader does.
+class SubordinatesUpdateStealthSystem final : public Platform::Ecs::ReactiveSystem<GameEntity> {
+public:
+    using Injection = Platform::Di::Injection<ReactiveInterfaces, GameContext&>;
+
+    explicit SubordinatesUpdateStealthSystem(GameContext& game);
+
+    using ReactiveSystem::Execute;
+
+protected:
+    bool Filter(GameEntity* entity) override {
+        return entity->hasSubordinates() && !entity->subordinates().List.empty();
+    }
+    void Execute(std::vector<GameEntity*>& entities) override;
+
+private:
+    GameContext& _game;
+};
+
+// A nest that names a point sends there every minion that is alive and not busy attacking.
+class MinionsGotoSystem final : public Platform::Ecs::ReactiveSystem<GameEntity> {
+public:
+    using Injection = Platform::Di::Injection<ReactiveInterfaces, GameContext&>;
+
+    explicit MinionsGotoSystem(GameContext& game);
+
+    using ReactiveSystem::Execute;
+
+protected:
+    bool Filter(GameEntity* entity) override {
+        return entity->hasMinionsPosition() && entity->isOverlord() && entity->hasMinions();
+    }
+    void Execute(std::vector<GameEntity*>& entities) override;
+
+private:
+    GameContext& _game;
+};
+
+} // namespace Ecs::Npc
