@@ -18,7 +18,7 @@
 #include "platform/core/Random.h"
 #include "platform/math/Mathf.h"
 #include "platform/nav/ActiveNavigation.h"
-#include "platform/physics/PhysicsWorld.h"
+#include "platform/physics/LayerTable.h"
 #include "ui/framework/simpleui/IInputModule.h"
 #include "world/structures/creatures/Doors.h"
 
@@ -144,10 +144,10 @@ void FollowHumanState::Exit(GameEntity& agent, CommandEntity& command) {
 // --- Pursue ---
 
 PursueHumanState::PursueHumanState(GameContext& game, Extensions::NavGraphPathExtensions& navigation,
-                                   Platform::Nav::ActiveNavigation& active, Platform::Physics::PhysicsWorld& physics,
-                                   Trade::IEquipmentProvider& equipment,
+                                   Platform::Nav::ActiveNavigation& active, Platform::Physics::IPhysics& physics,
+                                   const Platform::Physics::LayerTable& layers, Trade::IEquipmentProvider& equipment,
                                    Ecs::Games::Weapons::IWeaponChangeHelper& weapons)
-    : _game(game), _navigation(navigation), _active(active), _sight(physics, physics.Layers()), _equipment(equipment),
+    : _game(game), _navigation(navigation), _active(active), _sight(physics, layers), _equipment(equipment),
       _weapons(weapons) {}
 
 Vector3 PursueHumanState::PursuitPoint(const GameEntity& agent, const GameEntity& target, float factor) {

@@ -18,8 +18,9 @@ namespace Platform::Nav {
 class ActiveNavigation;
 }
 namespace Platform::Physics {
-class PhysicsWorld;
-}
+class IPhysics;
+class LayerTable;
+} // namespace Platform::Physics
 namespace Extensions {
 class NavGraphPathExtensions;
 }
@@ -94,8 +95,9 @@ private:
 class PursueHumanState final : public IHumanState {
 public:
     using Injection = Platform::Di::Injection<HumanStateInjection, GameContext&, Extensions::NavGraphPathExtensions&,
-                                              Platform::Nav::ActiveNavigation&, Platform::Physics::PhysicsWorld&,
-                                              Trade::IEquipmentProvider&, Ecs::Games::Weapons::IWeaponChangeHelper&>;
+                                              Platform::Nav::ActiveNavigation&, Platform::Physics::IPhysics&,
+                                              const Platform::Physics::LayerTable&, Trade::IEquipmentProvider&,
+                                              Ecs::Games::Weapons::IWeaponChangeHelper&>;
 
     // Beyond the attack range, still counted as in range.
     static constexpr float RangeTolerance = 0.1f;
@@ -105,8 +107,9 @@ public:
     static constexpr float MovingTargetFactor = 0.25f;
 
     PursueHumanState(GameContext& game, Extensions::NavGraphPathExtensions& navigation,
-                     Platform::Nav::ActiveNavigation& active, Platform::Physics::PhysicsWorld& physics,
-                     Trade::IEquipmentProvider& equipment, Ecs::Games::Weapons::IWeaponChangeHelper& weapons);
+                     Platform::Nav::ActiveNavigation& active, Platform::Physics::IPhysics& physics,
+                     const Platform::Physics::LayerTable& layers, Trade::IEquipmentProvider& equipment,
+                     Ecs::Games::Weapons::IWeaponChangeHelper& weapons);
 
     Enums::EHumanState Id() const override { return Enums::EHumanState::Pursue; }
     void Enter(GameEntity& agent, CommandEntity& command) override;

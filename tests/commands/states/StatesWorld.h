@@ -94,8 +94,8 @@ struct StatesWorld : CommandsTest::CommandsFixture {
     StatesWorld()
         : service(world.host, world.Physics().Layers()), navigation(active), npcs(OneRaider()),
           followState(game, navigation, active, random),
-          pursueState(game, navigation, active, world.Physics(), equipment, weapons), waypointState(game),
-          walkTroughState(input, structures, actions), enemyWaitState(game, commands, input),
+          pursueState(game, navigation, active, world.Physics(), world.Physics().Layers(), equipment, weapons),
+          waypointState(game), walkTroughState(input, structures, actions), enemyWaitState(game, commands, input),
           faceAtState(settings, time), turnToNoiseState(time), pushForceState(game, npcs), waitState(time),
           waitRootState(dudero) {
         structures.InitializeEntityIndices();
