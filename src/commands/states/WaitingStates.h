@@ -1,0 +1,113 @@
+#pragma once
+
+// The states that hold a batch until a time, the main screen or the player's passage allows it to
+// go on, and the few that change a creature's standing on the map: its push force and its leaving.
+
+#include "commands/IHumanState.h"
+#include "core/ids/InstanceId.h"
+#include "ecs/Dudero/DuderoFwd.h"
+#include "platform/di/Injection.h"
+
+#include <optional>
+
+namespace Platform::Engine {
+class ITime;
+}
+namespace Ecs::Npc {
+class NpcDatabase;
+}
+namespace Imra::SimpleUi {
+class IInputModule;
+}
+
+namespace Ecs::Humans::States {
+
+// Holds an enemy's batch while the player walks through a passage, with the player's input off.
+// The state is shared, so it waits for one player command at a time: a second creature entering it
+// takes over the wait. The command is held by its id, so one that is gone reads as ended.
+class EnemyWaitPlayerHumanState final : public IHumanState {
+public:
+    using Injection = Platform::Di::Injection<Platform::Di::Interfaces<IHumanState>, GameContext&, CommandContext&,
+                                              Imra::SimpleUi::IInputModule&>;
+
+    EnemyWaitPlayerHumanState(GameContext& game, CommandContext& commands, Imra::SimpleUi::IInputModule& input)
+        : _game(game), _commands(commands), _input(input) {}
+
+    Enums::EHumanState Id() const override { return Enums::EHumanState::EnemyWaitPlayer; }
+    void Enter(GameEntity& agent, CommandEntity& command) override;
+    void Exit(GameEntity& agent, CommandEntity& command) override;
+    bool UntilComplete(GameEntity& agent, CommandEntity& command) override;
+
+private:
+    GameContext& _game;
+    CommandContext& _commands;
+    Imra::SimpleUi::IInputModule& _input;
+    // The player's walk through a passage that the agent waits for.
+    std::optional<InstanceId> _waitFor;
+};
+
+// Gives the target creature the push force of its character row, or takes it away.
+class SetPushForceTargetHumanState final : public IHumanState {
+public:
+    using Injection =
+        Platform::Di::Injection<Platform::Di::Interfaces<IHumanState>, GameContext&, Ecs::Npc::NpcDatabase&>;
+
+    SetPushForceTargetHumanState(GameContext& game, Ecs::Npc::NpcDatabase& npcs) : _game(game), _npcs(npcs) {}
+
+    Enums::EHumanState Id() const override { return Enums::EHumanState::SetPushForce; }
+    void Enter(GameEntity& agent, CommandEntity& command) override;
+    void Exit(GameEntity&, CommandEntity&) override {}
+    bool UntilComplete(GameEntity&, CommandEntity&) override { return true; }
+
+private:
+    GameContext& _game;
+    Ecs::Npc::NpcDatabase& _npcs;
+};
+
+// The creature leaves the map for good: hidden, without loot, and counted as dead.
+class BecomeHiddenHumanState final : public IHumanState {
+public:
+    using Injection = Platform::Di::Injection<Platform::Di::Interfaces<IHumanState>>;
+
+    Enums::EHumanState Id() const override { return Enums::EHumanState::BecomeHidden; }
+    void Enter(GameEntity&, CommandEntity&) override {}
+    void Exit(GameEntity& agent, CommandEntity& command) override;
+    bool UntilComplete(GameEntity&, CommandEntity&) override { return true; }
+};
+
+// Waits for the command's duration in real time.
+class WaitHumanState final : public IHumanState {
+public:
+    using Injection = Platform::Di::Injection<Platform::Di::Interfaces<IHumanState>, Platform::Engine::ITime&>;
+
+    explicit WaitHumanState(Platform::Engine::ITime& time) : _time(time) {}
+
+    Enums::EHumanState Id() const override { return Enums::EHumanState::Wait; }
+    void Enter(GameEntity& agent, CommandEntity& command) override;
+    void Exit(GameEntity& agent, CommandEntity& command) override;
+    bool UntilComplete(GameEntity& agent, CommandEntity& command) override;
+
+private:
+    Platform::Engine::ITime& _time;
+};
+
+// Waits until the main screen, the interface element "Root.Hud", is active. A scene without it is a
+// fault of the scene: "No root!".
+class WaitRootState final : public IHumanState {
+public:
+    using Injection = Platform::Di::Injection<Platform::Di::Interfaces<IHumanState>, DuderoContext&>;
+
+    static constexpr const char* RootName = "Root.Hud";
+
+    explicit WaitRootState(DuderoContext& dudero) : _dudero(dudero) {}
+
+    Enums::EHumanState Id() const override { return Enums::EHumanState::WaitRoot; }
+    void Enter(GameEntity&, CommandEntity&) override {}
+    void Exit(GameEntity&, CommandEntity&) override {}
+    bool UntilComplete(GameEntity& agent, CommandEntity& command) override;
+
+private:
+    DuderoContext& _dudero;
+};
+
+} // namespace Ecs::Humans::States
