@@ -68,7 +68,7 @@ void NpcBuilder::Fill(GameEntity& agent, const NpcEntry& entry, const NpcParamet
     agent.AddInspectedNoiseSources({});
     agent.AddAttackSeniorRange(entry.AttackSeniorRange, entry.AttackSeniorRange * entry.AttackSeniorRange);
     agent.isReactOnlyToHostileNoises(entry.ReactOnlyToHostileNoises);
-    agent.AddNpc(entry.Id); // the row of the id asked for
+    agent.AddNpc(entry.Id);
 
     const FriendshipData& friendship = _database.GetFriendship(team == ETeam::Any ? entry.Team : team);
     agent.AddTeam(friendship.Id);
