@@ -12,6 +12,7 @@
 
 #include "ai/fsm/FsmInstallables.h"
 #include "ai/navigation/NavigationInstallables.h"
+#include "ai/npc/builders/NpcBuildersInstallables.h"
 #include "ai/npc/entities/NpcInstallables.h"
 #include "ai/npc/seniors/SeniorsInstallables.h"
 #include "camera/CameraInstallables.h"

@@ -1,0 +1,73 @@
+#pragma once
+
+// The head state machine of a creature: the chain's last step asks the state-machine builders
+// for a brain and enters its root state.
+
+#include "ai/fsm/FsmBlueprintsDatabase.h"
+#include "ai/fsm/FsmFactory.h"
+#include "ai/fsm/FsmStateStrategy.h"
+#include "ai/npc/NpcDatabase.h"
+#include "ai/npc/builders/INpcBuilder.h"
+#include "ecs/Fsm/FsmFwd.h"
+#include "ecs/FsmState/FsmStateFwd.h"
+#include "ecs/Game/GameFwd.h"
+#include "platform/di/Injection.h"
+#include "platform/engine/Time.h"
+
+#include <vector>
+
+namespace Ecs::Npc {
+
+// Builds a creature's head brain; the first that accepts the agent builds it.
+class IFsmBuilder {
+public:
+    virtual ~IFsmBuilder() = default;
+    virtual bool Accepts(GameEntity& agent) = 0;
+    virtual FsmEntity& Build(GameEntity& agent) = 0;
+};
+
+class FsmNpcBuilder final : public INpcBuilder {
+public:
+    using Injection =
+        Platform::Di::Injection<Platform::Di::Interfaces<INpcBuilder>, std::vector<IFsmBuilder*>, FsmStateContext&,
+                                ::Ecs::Fsm::FsmStateStrategy&, Platform::Engine::ITime&>;
+
+    FsmNpcBuilder(std::vector<IFsmBuilder*> builders, FsmStateContext& states, ::Ecs::Fsm::FsmStateStrategy& strategy,
+                  Platform::Engine::ITime& time)
+        : _builders(std::move(builders)), _states(states), _strategy(strategy), _time(time) {}
+
+    std::int32_t Order() const override { return 20000; }
+    void Build(const NpcEntry& entry, const NpcParameters& parameters, GameEntity& agent,
+               UmpireEntity& character) override;
+
+private:
+    std::vector<IFsmBuilder*> _builders;
+    FsmStateContext& _states;
+    ::Ecs::Fsm::FsmStateStrategy& _strategy;
+    Platform::Engine::ITime& _time;
+};
+
+// The brain of the row's blueprint, flagged as the head brain, started now and active. It accepts
+// every agent.
+class NpcAgentFsmBuilder final : public IFsmBuilder {
+public:
+    using Injection = Platform::Di::Injection<Platform::Di::Interfaces<IFsmBuilder>, const NpcDatabase&,
+                                              const ::Ecs::Fsm::FsmBlueprintsDatabase&, ::Ecs::Fsm::FsmFactory&,
+                                              Platform::Engine::ITime&>;
+
+    NpcAgentFsmBuilder(const NpcDatabase& database, const ::Ecs::Fsm::FsmBlueprintsDatabase& blueprints,
+                       ::Ecs::Fsm::FsmFactory& factory, Platform::Engine::ITime& time)
+        : _database(database), _blueprints(blueprints), _factory(factory), _time(time) {}
+
+    bool Accepts(GameEntity&) override { return true; }
+    // A row naming no blueprint throws, naming the NPC and the name, before any brain is made.
+    FsmEntity& Build(GameEntity& agent) override;
+
+private:
+    const NpcDatabase& _database;
+    const ::Ecs::Fsm::FsmBlueprintsDatabase& _blueprints;
+    ::Ecs::Fsm::FsmFactory& _factory;
+    Platform::Engine::ITime& _time;
+};
+
+} // namespace Ecs::Npc

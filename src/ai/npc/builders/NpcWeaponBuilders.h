@@ -1,0 +1,80 @@
+#pragma once
+
+// Default weapons of creatures: equipped by the chain for walking creatures, and once, when a
+// location is first built, for the stationary structures that act as creatures.
+
+#include "ai/npc/builders/INpcBuilder.h"
+#include "ecs/Game/GameFwd.h"
+#include "ecs/Storekeeper/StorekeeperFwd.h"
+#include "items/configuration/ItemsDatabase.h"
+#include "items/storekeeper/ItemId.h"
+#include "items/storekeeper/ItemServices.h"
+#include "platform/di/Injection.h"
+#include "world/structures/containers/ContainerContent.h"
+
+#include <vector>
+
+namespace Ecs::Npc {
+
+// Puts one weapon into the first cell of the agent's container of its kind and makes it the
+// active weapon; an occupied cell is left as it is.
+class NpcWeaponEquip {
+public:
+    NpcWeaponEquip(StorekeeperContext& storekeeper, const ::Storekeeper::Weapons::IWeaponDatabase& weapons,
+                   Zelk::Storekeeper::IItemsFactory& items)
+        : _storekeeper(storekeeper), _weapons(weapons), _items(items) {}
+
+    // Throws for a weapon kind without a container and for a container the agent lacks.
+    void Equip(GameEntity& agent, const Zelk::Storekeeper::ItemId& weapon);
+
+private:
+    StorekeeperContext& _storekeeper;
+    const ::Storekeeper::Weapons::IWeaponDatabase& _weapons;
+    Zelk::Storekeeper::IItemsFactory& _items;
+};
+
+// The fists, then the row's default weapons in list order: the last that found its cell empty is
+// the active weapon. Structures get theirs when their location is first built.
+class NpcAddDefaultWeaponsNpcBuilder final : public INpcBuilder {
+public:
+    static constexpr const char* Fists = "Weapon.Fists";
+
+    using Injection =
+        Platform::Di::Injection<Platform::Di::Interfaces<INpcBuilder>, StorekeeperContext&,
+                                const ::Storekeeper::Weapons::IWeaponDatabase&, Zelk::Storekeeper::IItemsFactory&>;
+
+    NpcAddDefaultWeaponsNpcBuilder(StorekeeperContext& storekeeper,
+                                   const ::Storekeeper::Weapons::IWeaponDatabase& weapons,
+                                   Zelk::Storekeeper::IItemsFactory& items)
+        : _equip(storekeeper, weapons, items) {}
+
+    std::int32_t Order() const override { return 5000; }
+    void Build(const NpcEntry& entry, const NpcParameters& parameters, GameEntity& agent,
+               UmpireEntity& character) override;
+
+private:
+    NpcWeaponEquip _equip;
+};
+
+// When a location is built without its save: every structure creature gets the first of its
+// default weapons. One with none is reported and passed over.
+class NpcCreateDefaultWeaponByStructureProcessor final : public ::Ecs::Structures::ILocationFirstRunProcessor {
+public:
+    using Injection =
+        Platform::Di::Injection<Platform::Di::Interfaces<::Ecs::Structures::ILocationFirstRunProcessor>, GameContext&,
+                                StorekeeperContext&, const ::Storekeeper::Weapons::IWeaponDatabase&,
+                                Zelk::Storekeeper::IItemsFactory&>;
+
+    NpcCreateDefaultWeaponByStructureProcessor(GameContext& game, StorekeeperContext& storekeeper,
+                                               const ::Storekeeper::Weapons::IWeaponDatabase& weapons,
+                                               Zelk::Storekeeper::IItemsFactory& items);
+
+    void Build() override;
+
+private:
+    Platform::Ecs::Group<GameEntity>& _group;
+    NpcWeaponEquip _equip;
+    std::vector<GameEntity*> _buffer;
+};
+
+} // namespace Ecs::Npc

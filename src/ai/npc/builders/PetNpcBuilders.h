@@ -1,0 +1,96 @@
+#pragma once
+
+// The pet dog's steps of the NPC chain: its own containers and saved inventory, its companion data
+// and health, its name and, until it has been healed once, its injured set-up.
+
+#include "ai/npc/builders/INpcBuilder.h"
+#include "ai/npc/entities/NpcContextProvider.h"
+#include "creatures/CreatureSettings.h"
+#include "ecs/ContextProviders.h"
+#include "ecs/Game/GameFwd.h"
+#include "ecs/Npc/NpcFwd.h"
+#include "items/entities/containers/EntityContainersFactory.h"
+#include "items/entities/player/LoadInventoryHelper.h"
+#include "platform/di/Injection.h"
+#include "services/analytics/statistics/IStatistics.h"
+#include "services/localization/ILocalization.h"
+
+#include <cstdint>
+
+namespace Ecs::Npc {
+
+// Reports the pet's arrival in a location. For now it only counts the calls and keeps the last
+// pet, until the inventory windows' analytics take it over.
+class PetAnalytics {
+public:
+    using Injection = Platform::Di::Injection<Platform::Di::Interfaces<>>;
+
+    void OnEnter(GameEntity& agent, NpcEntity& record);
+
+    std::int32_t EnterCount() const { return _enterCount; }
+    const GameEntity* LastAgent() const { return _lastAgent; }
+    const NpcEntity* LastRecord() const { return _lastRecord; }
+
+private:
+    std::int32_t _enterCount = 0;
+    const GameEntity* _lastAgent = nullptr;
+    const NpcEntity* _lastRecord = nullptr;
+};
+
+class PetNpcBuilder final : public INpcBuilder {
+public:
+    static constexpr std::int32_t ClothCells = 2;
+    static constexpr std::int32_t SpineCells = 1;
+    static constexpr std::int32_t BackpackCells = 25;
+    static constexpr float PushRadius = 0.25f;
+
+    using Injection = Platform::Di::Injection<Platform::Di::Interfaces<INpcBuilder>, GameContext&,
+                                              Zelk::Storekeeper::IEntityContainersFactory&,
+                                              ::Ecs::Umpire::Systems::LoadInventoryHelper&, NpcContextProvider&,
+                                              const ::Ecs::Games::PetCompanionSettings&, PetAnalytics&>;
+
+    PetNpcBuilder(GameContext& game, Zelk::Storekeeper::IEntityContainersFactory& containers,
+                  ::Ecs::Umpire::Systems::LoadInventoryHelper& inventory, NpcContextProvider& records,
+                  const ::Ecs::Games::PetCompanionSettings& settings, PetAnalytics& analytics)
+        : _game(game), _containers(containers), _inventory(inventory), _records(records), _settings(settings),
+          _analytics(analytics) {}
+
+    std::int32_t Order() const override { return 2000; }
+    // Throws when the dog has no record, and when it follows without a player to follow.
+    void Build(const NpcEntry& entry, const NpcParameters& parameters, GameEntity& agent,
+               UmpireEntity& character) override;
+
+private:
+    GameContext& _game;
+    Zelk::Storekeeper::IEntityContainersFactory& _containers;
+    ::Ecs::Umpire::Systems::LoadInventoryHelper& _inventory;
+    NpcContextProvider& _records;
+    const ::Ecs::Games::PetCompanionSettings& _settings;
+    PetAnalytics& _analytics;
+};
+
+class InjuredDogNpcBuilder final : public INpcBuilder {
+public:
+    static constexpr const char* DefaultNameKey = "Dog.DefaultName";
+    static constexpr const char* HealingStatistic = "DogHealing";
+    static constexpr const char* InjuredClip = "Death";
+    static constexpr float InjuredSpeed = 0.8f;
+
+    using Injection = Platform::Di::Injection<Platform::Di::Interfaces<INpcBuilder>, ::Shared::SharedContextProvider&,
+                                              const Zelk::Localization::ILocalization&, Zelk::Statistics::IStatistics&>;
+
+    InjuredDogNpcBuilder(::Shared::SharedContextProvider& shared, const Zelk::Localization::ILocalization& localization,
+                         Zelk::Statistics::IStatistics& statistics)
+        : _shared(shared), _localization(localization), _statistics(statistics) {}
+
+    std::int32_t Order() const override { return 2100; }
+    void Build(const NpcEntry& entry, const NpcParameters& parameters, GameEntity& agent,
+               UmpireEntity& character) override;
+
+private:
+    ::Shared::SharedContextProvider& _shared;
+    const Zelk::Localization::ILocalization& _localization;
+    Zelk::Statistics::IStatistics& _statistics;
+};
+
+} // namespace Ecs::Npc
