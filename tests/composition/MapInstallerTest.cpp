@@ -215,6 +215,8 @@ TEST(MapInstallerTest, TheBoundRowsAreTheListsFilteredToExistingClasses) {
         "None 593 100000 TextBlockPopupPart (transient)",
         "None 613 100000 MoveDoubleAxis",
         "None 625 100000 MotorcycleOfferWindow",
+        "None 633 100000 InputModule",
+        "None 666 100000 SignalAccumulator",
         "None 699 100050 ToolEntityBuilder",
         "None 704 100100 WeaponEntityBuilder",
         "None 705 100100 ItemsPickUpHandler",

@@ -25,6 +25,7 @@
 #include "persistence/saves/SaveEnabler.h"
 #include "platform/ecs/Systems.h"
 #include "progression/dialogues/runtime/DialogueExecuteSystem.h"
+#include "progression/dialogues/runtime/window/DialogueOptionHolders.h"
 #include "progression/quests/deferred/DeferredMessageDestroyedSystem.h"
 #include "progression/quests/deferred/UpdateMessageDelaySystem.h"
 #include "progression/quests/deferred/activation/ActivateDeferredMessageSystem.h"
@@ -150,6 +151,9 @@ TEST_F(MapScene, TheRunnerRunsTheBoundSystemsInListOrder) {
         &map->Resolve<Ecs::DeferredMessage::ActivateDeferredMessageSystem>(),
         &map->Resolve<Ecs::Duderos::DuderoJointTypeSelectSystem>(),
         &map->Resolve<Ecs::Duderos::WindowActivationSystem>(),
+        // The dialogue verbs' reply styling, which the map binds for its scripts.
+        &map->Resolve<Dialogs::DialogueOptionPointHolder>(), &map->Resolve<Dialogs::DialogueOptionIconsHolder>(),
+        &map->Resolve<Dialogs::DialogueOptionColorizeHolder>(),
         &map->Resolve<Ecs::Structures::UpdateStructureComponentsAfterInitializePrefabSystem>(),
         &map->Resolve<Ecs::Storekeeper::ClothChangedContainerSystem>(),
         &map->Resolve<Ecs::Storekeeper::ItemChangedContainerSystem>(),
