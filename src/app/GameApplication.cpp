@@ -37,6 +37,7 @@
 #include "startup/project/ContainerHost.h"
 #include "startup/project/GameEngine.h"
 #include "startup/project/LoadSceneBehaviour.h"
+#include "startup/project/LocationPhysicsInstaller.h"
 #include "startup/scenes/ScenesDatabase.h"
 #include "startup/splash/SplashScreenTemplate.h"
 #include "startup/splash/SplashState.h"
@@ -112,6 +113,8 @@ private:
         // loading with the splash screen, which outlive every location in the project container, whose
         // runner ticks every frame.
         projectTemplate->Add(std::make_shared<EngineBindingsInstaller>(_engine.Services()));
+        // The location's physics, which sight lines and layer changes ask.
+        projectTemplate->Add(std::make_shared<LocationPhysicsInstaller>(_world->Physics()));
         // Right after the engine: the texts and the font of the starting language are in before
         // any later service or screen shows text.
         projectTemplate->Add(ContentLocalizationInstaller(content.Localization, _engine.assets, _resourcesFolder));
@@ -162,7 +165,9 @@ private:
                 // or a navigation for door cuts yet.
                 Structures::PlanObjectServices{&_engine.random, nullptr, nullptr}),
             &playerAnimation, {content.Project.UiPrefabs},
-            [settings = content.Settings](std::string_view id) { return settings->Make(id); });
+            // The interface's templates animate on the engine's clock.
+            [settings = content.Settings, interface = Scenes::InterfaceServices{&_engine.animations}](
+                std::string_view id) { return settings->Make(id, interface); });
         _engine.assets.RegisterScene(std::string(StartScene),
                                      {{}, [this](Platform::Engine::Scene& scene) { BuildStartScene(scene); }});
     }

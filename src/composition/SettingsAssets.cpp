@@ -14,6 +14,8 @@
 #include "composition/RaidUiPrefabsInstaller.h"
 #include "composition/RegularUiPrefabsInstaller.h"
 #include "composition/StorekeeperEcsInstaller.h"
+#include "economy/store/purchase/PurchaseOverlay.h"
+#include "platform/anim/Animator.h"
 #include "platform/core/Exception.h"
 #include "platform/engine/AssetReference.h"
 #include "platform/engine/SceneObject.h"
@@ -95,10 +97,27 @@ void BuildCanvasProvider(Platform::Engine::SceneObject& object) {
                                              Platform::Engine::Ref<Platform::Ui::PointerInputModule>{});
 }
 
+// The purchase cover: stretched over the interface, its animator's "Visible" shows it and its exit
+// state ends it.
+void BuildPurchaseOverlay(Platform::Engine::SceneObject& object, const InterfaceServices& services) {
+    if (services.Animations == nullptr)
+        throw Platform::Exception("[Ui/PurchaseOverlay] The interface's animation clock was not given");
+    object.AddBehaviour<Platform::Ui::RectTransform>();
+    object.AddBehaviour<Platform::Anim::Animator>(
+        *services.Animations,
+        std::vector<Platform::Anim::AnimatorParameter>{{TradeImplementation::PurchaseOverlayWidget::VisibleParameter,
+                                                        Platform::Anim::EAnimatorParameterType::Bool, 0.0f, 0, false}});
+    object.AddBehaviour<TradeImplementation::PurchaseOverlayWidget>();
+}
+
 } // namespace
 
 const InterfaceTemplates& GameInterfaceTemplates() {
-    static const InterfaceTemplates templates{{"Ui/CanvasProvider", &BuildCanvasProvider}};
+    static const InterfaceTemplates templates{
+        {"Ui/CanvasProvider",
+         [](Platform::Engine::SceneObject& object, const InterfaceServices&) { BuildCanvasProvider(object); }},
+        {"Ui/PurchaseOverlay", &BuildPurchaseOverlay},
+    };
     return templates;
 }
 
@@ -179,12 +198,12 @@ void SettingsAssets::Check(std::size_t index, std::vector<int>& state) const {
     state[index] = 2;
 }
 
-std::shared_ptr<Platform::Di::IInstaller> SettingsAssets::Make(std::string_view id) {
-    const Made* made = MakeAsset(id);
+std::shared_ptr<Platform::Di::IInstaller> SettingsAssets::Make(std::string_view id, const InterfaceServices& services) {
+    const Made* made = MakeAsset(id, services);
     return made != nullptr ? made->installer : nullptr;
 }
 
-const SettingsAssets::Made* SettingsAssets::MakeAsset(std::string_view id) {
+const SettingsAssets::Made* SettingsAssets::MakeAsset(std::string_view id, const InterfaceServices& services) {
     if (const auto made = _made.find(id); made != _made.end()) return &made->second;
     const SettingsAssetDescription* row = Find(id);
     if (row == nullptr) return nullptr;
@@ -198,9 +217,11 @@ const SettingsAssets::Made* SettingsAssets::MakeAsset(std::string_view id) {
             installer->Set(pair[0],
                            std::make_shared<Platform::Engine::AssetReference>(Platform::Engine::AssetReference{value}));
         } else if (IsTemplate(field->type)) {
-            installer->Set(pair[0], std::make_shared<Composition::ObjectTemplateAsset>(_templates.find(value)->second));
+            installer->Set(pair[0], std::make_shared<Composition::ObjectTemplateAsset>(
+                                        [build = _templates.find(value)->second, services](
+                                            Platform::Engine::SceneObject& object) { build(object, services); }));
         } else if (Find(value) != nullptr) {
-            installer->SetAsset(pair[0], field->type, MakeAsset(value)->asset);
+            installer->SetAsset(pair[0], field->type, MakeAsset(value, services)->asset);
         } else {
             installer->SetAsset(pair[0], field->type, _assets.find(value)->second.asset);
         }

@@ -5,6 +5,7 @@
 #include "platform/di/TypeName.h"
 
 #include <filesystem>
+#include <functional>
 #include <map>
 #include <memory>
 #include <string>
@@ -13,6 +14,10 @@
 
 namespace Composition {
 class ASettingsAssetInstaller;
+}
+
+namespace Platform::Anim {
+class AnimationClock;
 }
 
 namespace Ecs::Scenes {
@@ -38,10 +43,19 @@ NamedAsset Named(std::shared_ptr<T> asset) {
     return {Platform::Di::TypeOf<T>(), std::static_pointer_cast<void>(std::move(asset))};
 }
 
+// What the interface templates build with from the engine: the content, and so its templates, is
+// read and checked before the engine exists, so the scenes give these when they make their assets.
+struct InterfaceServices {
+    // The clock the templates' animators run on; a template with an animator refuses to build without it.
+    Platform::Anim::AnimationClock* Animations = nullptr;
+};
+
 // The object templates interface fields can name by address, which the scene's editor would make.
-using InterfaceTemplates = std::map<std::string, Platform::Di::ObjectTemplate, std::less<>>;
+using InterfaceTemplate = std::function<void(Platform::Engine::SceneObject&, const InterfaceServices&)>;
+using InterfaceTemplates = std::map<std::string, InterfaceTemplate, std::less<>>;
 // The game's: "Ui/CanvasProvider", the interface canvas and the message canvas above it with the
-// canvas provider over both.
+// canvas provider over both; "Ui/PurchaseOverlay", the cover over the interface while a purchase
+// runs, with its animator's "Visible".
 const InterfaceTemplates& GameInterfaceTemplates();
 
 // The settings assets the scenes name, checked when read and made on first use: one object per id,
@@ -68,12 +82,13 @@ public:
     };
 
     bool Has(std::string_view id) const { return Find(id) != nullptr; }
-    // The asset of that id, made the first time; nullptr when no row has that id.
-    std::shared_ptr<Platform::Di::IInstaller> Make(std::string_view id);
+    // The asset of that id, made the first time (its templates build with the services given then);
+    // nullptr when no row has that id.
+    std::shared_ptr<Platform::Di::IInstaller> Make(std::string_view id, const InterfaceServices& services = {});
 
 private:
     const SettingsAssetDescription* Find(std::string_view id) const;
-    const Made* MakeAsset(std::string_view id);
+    const Made* MakeAsset(std::string_view id, const InterfaceServices& services);
     void Check(std::size_t row, std::vector<int>& state) const;
 
     std::vector<SettingsAssetDescription> _rows;

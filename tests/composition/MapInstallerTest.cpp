@@ -266,6 +266,7 @@ TEST(MapInstallerTest, TheBoundRowsAreTheListsFilteredToExistingClasses) {
         "VeryLow 54 19000 OnIconIdChangedDuderoSystem",
         "VeryLow 58 20000 OnGradeChangedDuderoSystem",
         "VeryLow 62 20000 OnIconChangedDuderoSystem",
+        "VeryLow 70 100000 PurchaseOverlaySystem",
         "VeryLow 85 1000000 GameDestroyedSystem",
     };
     std::vector<std::string> bound;

@@ -8,11 +8,17 @@
 #include "composition/MapPrefabsInstaller.h"
 #include "composition/PopupUiPrefabsInstaller.h"
 #include "composition/ProjectContent.h"
+#include "economy/store/purchase/PurchaseOverlay.h"
 #include "items/configuration/icons/IconRecord.h"
+#include "platform/anim/AnimationClock.h"
+#include "platform/anim/Animator.h"
 #include "platform/core/Exception.h"
+#include "platform/engine/SceneHost.h"
+#include "platform/engine/SceneObject.h"
 #include "progression/dialogues/runtime/DialogsDatabase.h"
 #include "startup/pools/AssetReferencesDatabase.h"
 #include "startup/scenes/LocationsDatabase.h"
+#include "support/engine/HeadlessEngine.h"
 #include "ui/framework/popups/PopupPanel.h"
 #include "ui/framework/simpleui/CanvasProvider.h"
 
@@ -68,14 +74,15 @@ TEST_F(SettingsAssetsTest, EachShippedInstallerFilledFromContentBindsItsExisting
     const std::string popupPresenter{TypeName<Ui::Popup::PopupPanelPresenter>()};
     const std::string assetReferences{TypeName<Ecs::RemoteContent::AssetReferencesDatabaseAsset>()};
     const std::string dialogues{TypeName<Dialogs::DialogsDatabase>()};
+    const std::string purchaseCover{TypeName<TradeImplementation::PurchaseOverlayWidget>()};
     // The item icons bind what their asset binds; of the popup asset's rows (which the scenes' assets
     // take in as a sub-installer) only the panel's presenter binds yet; then the scene's asset references.
     const std::map<std::string, std::vector<std::string>> cases{
         {"GameplayPrefabs", {icons, dialogues, locations, popupPresenter, assetReferences}},
-        {"GameplayUiPrefabs", {canvases}},
+        {"GameplayUiPrefabs", {purchaseCover, canvases}},
         {"PopupUiPrefabs", {popupPresenter}},
         {"MapPrefabs", {icons, dialogues, locations, popupPresenter, assetReferences}},
-        {"MapUiPrefabs", {canvases}},
+        {"MapUiPrefabs", {purchaseCover, canvases}},
         {"BaseUiPrefabs", {}},
         {"RaidUiPrefabs", {}},
         {"CityUiPrefabs", {}},
@@ -116,8 +123,29 @@ TEST_F(SettingsAssetsTest, AnExistingClassWithAnEmptyFieldStopsTheContainerBuild
     } catch (const Platform::Exception& error) {
         const std::string message = error.what();
         EXPECT_NE(message.find("[GameplayUiPrefabsInstaller]"), std::string::npos) << message;
-        EXPECT_NE(message.find("'_canvasProvider'"), std::string::npos) << message;
+        // The first of its empty fields in row order.
+        EXPECT_NE(message.find("'_purchaseOverlayWidget'"), std::string::npos) << message;
     }
+}
+
+// The purchase cover's template animates: it is built on the clock the scenes give, and refuses to
+// build before there is one rather than leave a cover that could never hide.
+TEST_F(SettingsAssetsTest, ThePurchaseCoverTemplateBuildsOnTheScenesClockAndRefusesWithoutOne) {
+    Support::Engine::HeadlessEngine engine;
+    engine.host.AddScene("Ui");
+    Platform::Anim::AnimationClock clock{engine.loop};
+    const auto& cover = Ecs::Scenes::GameInterfaceTemplates().at("Ui/PurchaseOverlay");
+
+    Platform::Engine::SceneObject& early = engine.host.CreateObject("Early");
+    EXPECT_THROW(cover(early, {}), Platform::Exception);
+
+    Platform::Engine::SceneObject& object = engine.host.CreateObject("Cover");
+    cover(object, Ecs::Scenes::InterfaceServices{&clock});
+    auto* animator = object.GetBehaviour<Platform::Anim::Animator>();
+    ASSERT_NE(animator, nullptr);
+    EXPECT_TRUE(animator->HasParameter(TradeImplementation::PurchaseOverlayWidget::VisibleParameter));
+    EXPECT_FALSE(animator->GetBool(TradeImplementation::PurchaseOverlayWidget::VisibleParameter));
+    EXPECT_NE(object.GetBehaviour<TradeImplementation::PurchaseOverlayWidget>(), nullptr);
 }
 
 TEST_F(SettingsAssetsTest, ARowThatDoesNotFitItsInstallerIsRefusedNamingRowAndField) {

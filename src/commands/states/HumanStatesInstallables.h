@@ -1,8 +1,7 @@
 #pragma once
 
 // The movement, facing and waiting states, as the gameplay scene binds them. The composition
-// includes this file into its registry. PursueHumanState waits: its line of sight needs the
-// location's physics in the scene container.
+// includes this file into its registry.
 
 #include "commands/states/FacingStates.h"
 #include "commands/states/MovementStates.h"
@@ -11,6 +10,7 @@
 
 VARNHOLT_INSTALLABLE("GotoHumanState", Ecs::Humans::States::GotoHumanState);
 VARNHOLT_INSTALLABLE("GotoExitHumanState", Ecs::Humans::States::GotoExitHumanState);
+VARNHOLT_INSTALLABLE("PursueHumanState", Ecs::Humans::States::PursueHumanState);
 VARNHOLT_INSTALLABLE("FollowHumanState", Ecs::Humans::States::FollowHumanState);
 VARNHOLT_INSTALLABLE("WaypointHumanState", Ecs::Humans::States::WaypointHumanState);
 VARNHOLT_INSTALLABLE("WalkTroughHumanState", Ecs::Humans::States::WalkTroughHumanState);

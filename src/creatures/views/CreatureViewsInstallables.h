@@ -32,5 +32,6 @@ VARNHOLT_INSTALLABLE("UpdateGameComponentsAfterInitializePrefabSystem",
                      Ecs::Games::UpdateGameComponentsAfterInitializePrefabSystem);
 VARNHOLT_INSTALLABLE("UpdateGameComponentsStrategy", Ecs::Games::UpdateGameComponentsStrategy);
 VARNHOLT_INSTALLABLE("UpdateGameEntitiesCommand", Ecs::Games::UpdateGameEntitiesCommand);
+VARNHOLT_INSTALLABLE("UpdateGameEntitiesInGameCommand", Ecs::Games::UpdateGameEntitiesInGameCommand);
 VARNHOLT_INSTALLABLE("UpdateDeadGameEntitiesInGameCommand", Ecs::Games::UpdateDeadGameEntitiesInGameCommand);
 VARNHOLT_INSTALLABLE("GameReparentSystem", Ecs::Games::GameReparentSystem);

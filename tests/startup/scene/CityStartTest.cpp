@@ -6,31 +6,14 @@
 #include "ecs/Game/GameEntity.h"
 #include "ecs/Structure/StructureContext.h"
 #include "ecs/Structure/StructureEntity.h"
-#include "platform/physics/LayerTable.h"
-#include "platform/physics/PhysicsWorld.h"
 #include "support/startup/BootedProject.h"
-#include "world/structures/plan/PlanContent.h"
+#include "support/startup/CityScene.h"
 
 #include <gtest/gtest.h>
 
-#include <map>
-#include <string>
-
 namespace {
 
-// Made before the project, which registers the scenes and so their populator.
-struct CityPlan {
-    CityPlan()
-        : world(Platform::Physics::LoadLayerTableFile(std::string(VARNHOLT_CONTENT_DIR) + "/physics/layers.json")) {
-        plans.emplace("City", Ecs::Structures::PlanContent::Load(
-                                  Ecs::Structures::PlanPath(VARNHOLT_CONTENT_DIR, "City"), world.Layers()));
-    }
-
-    Platform::Physics::PhysicsWorld world;
-    std::map<std::string, Ecs::Structures::PlanContent, std::less<>> plans;
-};
-
-struct CityStart : CityPlan, Support::Startup::BootedProject {
+struct CityStart : Support::Startup::CityPlan, Support::Startup::BootedProject {
     CityStart()
         : BootedProject([](Support::Startup::StartupEngine&) {}, Ecs::Scenes::MakeLocationInstaller,
                         [this](const Ecs::Scenes::SceneDescription& scene, Platform::Engine::Scene& loaded) {
@@ -38,7 +21,8 @@ struct CityStart : CityPlan, Support::Startup::BootedProject {
                                 plans, world, engine.scheduler, [this]() -> Platform::Di::SignalBus* {
                                     return containers.Project() != nullptr ? &containers.Project()->Bus() : nullptr;
                                 })(scene, loaded);
-                        }) {}
+                        },
+                        false, {}, &world) {}
 };
 
 TEST_F(CityStart, ThePlayerStartsAtThePlansStartingPositionWithItsInventoryDouble) {

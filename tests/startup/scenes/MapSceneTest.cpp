@@ -15,6 +15,7 @@
 #include "creatures/views/SceneObjectRefresh.h"
 #include "economy/store/cohorts/CohortHandler.h"
 #include "economy/store/inventory/TradeInventorySceneListener.h"
+#include "economy/store/purchase/PurchaseOverlay.h"
 #include "ecs/Game/GameContext.h"
 #include "ecs/Game/GameEntity.h"
 #include "ecs/keys/Audio/IAudioButtonBehaviour.h"
@@ -202,7 +203,8 @@ TEST_F(MapScene, TheRunnerRunsTheBoundSystemsInListOrder) {
         &map->Resolve<Ecs::Duderos::OnLocalizationValueChangedDuderoSystem>(),
         &map->Resolve<Ecs::Duderos::OnIconIdChangedDuderoSystem>(),
         &map->Resolve<Ecs::Duderos::OnGradeChangedDuderoSystem>(),
-        &map->Resolve<Ecs::Duderos::OnIconChangedDuderoSystem>(), &map->Resolve<Ecs::Games::GameDestroyedSystem>(),
+        &map->Resolve<Ecs::Duderos::OnIconChangedDuderoSystem>(),
+        &map->Resolve<TradeImplementation::PurchaseOverlaySystem>(), &map->Resolve<Ecs::Games::GameDestroyedSystem>(),
         // The item layer's installer, a settings asset of the scene, runs after the map's.
         &map->Resolve<Ecs::Storekeeper::OnContainerRefreshSystem>()};
     ASSERT_EQ(systems.size(), named.size() + 1);

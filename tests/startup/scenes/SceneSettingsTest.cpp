@@ -3,6 +3,7 @@
 // every row whose class exists binds, and the canvas provider they bind serves the scene's panels.
 
 #include "composition/ManifestReading.h"
+#include "economy/store/purchase/PurchaseOverlay.h"
 #include "items/configuration/icons/IconRecord.h"
 #include "platform/ui/Canvas.h"
 #include "progression/dialogues/runtime/DialogsDatabase.h"
@@ -45,17 +46,26 @@ TEST_F(SceneSettings, EachManagerBindsItsSettingsAssetsAfterItsRunnerForEveryVis
     const std::string popupPresenter{TypeName<Ui::Popup::PopupPanelPresenter>()};
     const std::string assetReferences{TypeName<Ecs::RemoteContent::AssetReferencesDatabaseAsset>()};
     const std::string dialogues{TypeName<Dialogs::DialogsDatabase>()};
+    const std::string purchaseCover{TypeName<TradeImplementation::PurchaseOverlayWidget>()};
     const struct {
         const char* location;
         const char* manager;
         std::vector<std::string> settings;
     } cases[] = {
         // The gameplay's template asset (its popup asset binding only the popup panel's presenter yet)
-        // with its dialogues and asset references, then its interface.
-        {"Location.City", "Main", {icons, dialogues, locations, popupPresenter, assetReferences, canvases}},
-        {"Location.Base", "Main", {icons, dialogues, locations, popupPresenter, assetReferences, canvases}},
-        {"Location.Forest", "Main", {icons, dialogues, locations, popupPresenter, assetReferences, canvases}},
-        {"Location.MapWorld", "MapManager", {icons, dialogues, locations, popupPresenter, assetReferences, canvases}},
+        // with its dialogues and asset references, then its interface: the purchase cover, the canvases.
+        {"Location.City",
+         "Main",
+         {icons, dialogues, locations, popupPresenter, assetReferences, purchaseCover, canvases}},
+        {"Location.Base",
+         "Main",
+         {icons, dialogues, locations, popupPresenter, assetReferences, purchaseCover, canvases}},
+        {"Location.Forest",
+         "Main",
+         {icons, dialogues, locations, popupPresenter, assetReferences, purchaseCover, canvases}},
+        {"Location.MapWorld",
+         "MapManager",
+         {icons, dialogues, locations, popupPresenter, assetReferences, purchaseCover, canvases}},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.location);

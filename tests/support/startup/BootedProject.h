@@ -30,14 +30,17 @@ struct BootedProject : ::testing::Test {
     // `animatedPlayer`: the player's model plays the content's clips, as the game's does.
     // `dataFolder`: a folder the test keeps across runs, so this start finds what an earlier run
     // saved there; empty for a fresh one.
+    // `physics`: the world the locations are built in, which the project's sight lines ask; an empty
+    // one when not given.
     explicit BootedProject(const std::function<void(StartupEngine&)>& before,
                            const Ecs::Scenes::LocationInstallerMaker& make = Ecs::Scenes::MakeLocationInstaller,
                            const Ecs::Scenes::LocationPopulator& populate = {}, bool animatedPlayer = false,
-                           const std::filesystem::path& dataFolder = {})
+                           const std::filesystem::path& dataFolder = {},
+                           Platform::Physics::PhysicsWorld* physics = nullptr)
         : engine(dataFolder) {
         before(engine);
         // The start scene's loader hands the template over; here it is given directly.
-        containers.SetProjectTemplate(ProjectTemplate(engine));
+        containers.SetProjectTemplate(ProjectTemplate(engine, {}, physics));
         if (animatedPlayer) {
             const Ecs::Views::PlayerAnimation animation{
                 engine.animations, engine.scheduler,

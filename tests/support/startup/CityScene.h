@@ -40,7 +40,7 @@ struct CityScene : CityPlan, BootedProject {
                                     return containers.Project() != nullptr ? &containers.Project()->Bus() : nullptr;
                                 })(scene, loaded);
                         },
-                        true, dataFolder) {}
+                        true, dataFolder, &world) {}
 
     // Frames until the City is current, then the gameplay scene's container; a failed expectation
     // and nullptr when it did not load.

@@ -6,12 +6,18 @@
 
 #include "composition/ContentLocalization.h"
 #include "composition/ProjectContent.h"
+#include "economy/store/purchase/PurchaseOverlay.h"
 #include "platform/di/ProjectTemplate.h"
+#include "platform/di/SceneObjectBindings.h"
 #include "platform/ecs/Systems.h"
+#include "platform/physics/LayerTable.h"
+#include "platform/physics/PhysicsWorld.h"
+#include "platform/ui/RectTransform.h"
 #include "services/aliases/AliasInstaller.h"
 #include "services/localization/LocalizationDataFile.h"
 #include "startup/pools/AssetReferencesDatabase.h"
 #include "startup/project/EngineBindingsInstaller.h"
+#include "startup/project/LocationPhysicsInstaller.h"
 #include "startup_test/ProjectEcsInstaller.h"
 #include "startup_test/ProjectInstaller.h"
 #include "startup_test/ProjectPrefabsInstaller.h"
@@ -23,6 +29,7 @@
 #include <cstdint>
 #include <filesystem>
 #include <memory>
+#include <string>
 #include <vector>
 
 namespace Support::Startup {
@@ -52,12 +59,17 @@ private:
 
 // What a manager scene's template asset gives its scene besides the templates: the scene's asset
 // references and dialogue scripts, here none, for scenes a test builds without the shipped settings
-// assets.
+// assets; and what its interface asset gives, the purchase cover, here without its animation.
 class EmptySceneAssetsInstaller final : public Platform::Di::IInstaller {
 public:
     void InstallBindings(Platform::Di::Container& container) override {
         container.BindInstance(_references);
         container.BindInstance(_dialogues);
+        auto cover = container.Bind<TradeImplementation::PurchaseOverlayWidget>();
+        Platform::Di::FromComponentInNewTemplate(cover, [](Platform::Engine::SceneObject& object) {
+            object.AddBehaviour<Platform::Ui::RectTransform>();
+            object.AddBehaviour<TradeImplementation::PurchaseOverlayWidget>();
+        });
     }
 
 private:
@@ -90,11 +102,35 @@ inline std::shared_ptr<Ecs::Upgrade::LegacyStoreSettings> LegacyStoreFromContent
     return Ecs::Bootstrap::ProjectContent::Load(ContentFolder()).LegacyStore;
 }
 
-// In the template's order: the project's entity world before the project services.
+inline Platform::Physics::LayerTable LayersFromContent() {
+    return Platform::Physics::LoadLayerTableFile((ContentFolder() / "physics" / "layers.json").generic_string());
+}
+
+// The location's physics for a project whose test builds no world of its own: an empty world over
+// the shipped layers, which the installer keeps for as long as the template holds it.
+class OwnPhysicsInstaller final : public Platform::Di::IInstaller {
+public:
+    OwnPhysicsInstaller()
+        : _world(std::make_unique<Platform::Physics::PhysicsWorld>(LayersFromContent())), _bindings(*_world) {}
+    void InstallBindings(Platform::Di::Container& container) override { _bindings.InstallBindings(container); }
+
+private:
+    std::unique_ptr<Platform::Physics::PhysicsWorld> _world;
+    Ecs::Bootstrap::LocationPhysicsInstaller _bindings;
+};
+
+// In the template's order: the project's entity world before the project services. `physics`: the
+// world the test builds its location in (its plan's colliders), else an empty one of the template's own.
 inline std::shared_ptr<Platform::Di::ProjectTemplate>
-ProjectTemplate(StartupEngine& engine, std::shared_ptr<Platform::Di::IInstaller> extra = {}) {
+ProjectTemplate(StartupEngine& engine, std::shared_ptr<Platform::Di::IInstaller> extra = {},
+                Platform::Physics::PhysicsWorld* physics = nullptr) {
     auto projectTemplate = std::make_shared<Platform::Di::ProjectTemplate>("ProjectContext");
     projectTemplate->Add(std::make_shared<Ecs::Bootstrap::EngineBindingsInstaller>(engine.Services()));
+    if (physics != nullptr) {
+        projectTemplate->Add(std::make_shared<Ecs::Bootstrap::LocationPhysicsInstaller>(*physics));
+    } else {
+        projectTemplate->Add(std::make_shared<OwnPhysicsInstaller>());
+    }
     projectTemplate->Add(Ecs::Bootstrap::ContentLocalizationInstaller(
         std::make_shared<Zelk::Localization::LocalizationData>(
             Zelk::Localization::LoadLocalizationData(ContentFolder() / "localization" / "localization.json")),

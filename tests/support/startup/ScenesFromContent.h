@@ -53,7 +53,8 @@ inline void RegisterScenesFromContent(
     Ecs::Scenes::SceneRegistration::Register(
         engine.assets, Ecs::Scenes::SceneRegistration::Load(ScenesContentFolder() / "scenes" / "scenes.json"),
         SceneListFromContent(), make, populate, playerAnimation, {project.UiPrefabs},
-        [settings = SettingsAssetsFromContent(project)](std::string_view id) { return settings->Make(id); });
+        [settings = SettingsAssetsFromContent(project), interface = Ecs::Scenes::InterfaceServices{&engine.animations}](
+            std::string_view id) { return settings->Make(id, interface); });
 }
 
 class ScenesFromContentInstaller final : public Platform::Di::IInstaller {

@@ -9,6 +9,7 @@
 #include "economy/store/purchase/PaidPurchaser.h"
 #include "economy/store/purchase/ProductPurchasers.h"
 #include "economy/store/purchase/PurchaseHandlers.h"
+#include "economy/store/purchase/PurchaseOverlay.h"
 #include "economy/store/purchase/StoreController.h"
 
 VARNHOLT_INSTALLABLE("ProductPurchasedHandler", TradeImplementation::ProductPurchasedHandler);
@@ -32,3 +33,5 @@ VARNHOLT_INSTALLABLE("BuyNotificatorController", TradeImplementation::BuyNotific
 VARNHOLT_INSTALLABLE("PaidPurchaser", TradeImplementation::PaidPurchaser);
 VARNHOLT_INSTALLABLE("OutcomeGameplayFiller", TradeImplementation::OutcomeGameplayFiller);
 VARNHOLT_INSTALLABLE("OutcomeMapFiller", TradeImplementation::OutcomeMapFiller);
+VARNHOLT_INSTALLABLE("PurchaseOverlayWidget", TradeImplementation::PurchaseOverlayWidget);
+VARNHOLT_INSTALLABLE("PurchaseOverlaySystem", TradeImplementation::PurchaseOverlaySystem);

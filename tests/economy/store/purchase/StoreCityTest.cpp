@@ -8,12 +8,16 @@
 #include "economy/store/IStore.h"
 #include "economy/store/keys/IInventory.h"
 #include "economy/store/purchase/BuyNotificatorController.h"
+#include "economy/store/purchase/PurchaseOverlay.h"
 #include "ecs/Scene/SceneEntity.h"
 #include "items/entities/storage/IStorage.h"
+#include "platform/anim/Animator.h"
+#include "platform/engine/SceneObject.h"
 #include "support/startup/CityScene.h"
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <optional>
 #include <string>
 
@@ -29,12 +33,17 @@ struct StoreCity : Support::Startup::CityScene {
     Trade::IInventory& Inventory() { return Project().Resolve<Trade::IInventory>(); }
     Trade::IStorage& Mailbox() { return Project().Resolve<Trade::IStorage>(); }
 
-    // Buys through the scene's purchaser and runs frames until its callback (at most 200).
-    std::optional<EPurchaseResult> Buy(Platform::Di::Container& scene, const std::string& product) {
+    // Buys through the scene's purchaser and runs frames until its callback (at most 200); each
+    // frame in between, `whileBuying` runs.
+    std::optional<EPurchaseResult> Buy(Platform::Di::Container& scene, const std::string& product,
+                                       const std::function<void()>& whileBuying = {}) {
         std::optional<EPurchaseResult> result;
         scene.Resolve<TradeImplementation::IProductPurchaser>().Buy(
             ProductId(product), [&result](const Trade::IProduct&, EPurchaseResult got) { result = got; });
-        for (int i = 0; i < 200 && !result; ++i) engine.loop.RunFrames(1);
+        for (int i = 0; i < 200 && !result; ++i) {
+            engine.loop.RunFrames(1);
+            if (whileBuying && !result) whileBuying();
+        }
         return result;
     }
 };
@@ -94,6 +103,36 @@ TEST_F(StoreCity, OneCoinShortIsNotEnoughCurrencyAndNothingIsTaken) {
     EXPECT_EQ(Buy(*city, "Product.Booster.Defibrillator"), EPurchaseResult::NotEnoughCurrency);
     EXPECT_EQ(Inventory().Count(TradeItemId(Coins)), 89);
     EXPECT_FALSE(city->Resolve<TradeImplementation::BuyNotificatorController>().Message().has_value());
+}
+
+// The interface asset's purchase cover: shown over the interface while the advert plays, told to
+// hide once the purchase ends, and gone once its hide animation has played to its end.
+TEST_F(StoreCity, ThePurchaseCoverShowsWhileAnAdvertPurchaseRunsAndGoesAfterItsExitState) {
+    Platform::Di::Container* city = EnterCity();
+    ASSERT_NE(city, nullptr);
+    engine.loop.RunFrames(40);
+    auto& overlay = city->Resolve<TradeImplementation::PurchaseOverlayWidget>();
+    Platform::Engine::SceneObject& cover = overlay.Owner();
+    auto* animator = cover.GetBehaviour<Platform::Anim::Animator>();
+    ASSERT_NE(animator, nullptr);
+    EXPECT_FALSE(cover.ActiveSelf());
+
+    int shownFrames = 0;
+    EXPECT_EQ(Buy(*city, "Pack.Coins.Advertise",
+                  [&] {
+                      if (cover.ActiveSelf() &&
+                          animator->GetBool(TradeImplementation::PurchaseOverlayWidget::VisibleParameter))
+                          ++shownFrames;
+                  }),
+              EPurchaseResult::Success);
+    EXPECT_GT(shownFrames, 0);
+    engine.loop.RunFrames(2);
+    EXPECT_FALSE(animator->GetBool(TradeImplementation::PurchaseOverlayWidget::VisibleParameter));
+    // Still there while the hide animation plays.
+    EXPECT_TRUE(cover.ActiveSelf());
+    animator->SetCurrentState(0, TradeImplementation::PurchaseOverlayWidget::ExitState, 1.0f);
+    engine.loop.RunFrames(2);
+    EXPECT_FALSE(cover.ActiveSelf());
 }
 
 } // namespace
