@@ -27,12 +27,14 @@ float HumanStateRules::Now(const Platform::Engine::ITime& time) {
 }
 
 void HumanStateRules::AddPause(GameEntity& agent, float duration, const Platform::Engine::ITime& time) {
-    agent.AddPause(Now(time), duration);
+    agent.ReplacePause(Now(time), duration);
 }
 
 bool HumanStateRules::IsPauseComplete(const GameEntity& agent, const Platform::Engine::ITime& time) {
     // A timer someone else took away holds nothing back.
-    return !agent.hasPause() || agent.pause().Complete(Now(time));
+    if (!agent.hasPause()) return true;
+    const auto& pause = agent.pause();
+    return pause.Duration <= 0.0f || pause.Complete(Now(time));
 }
 
 void HumanStateRules::RemovePause(GameEntity& agent) {

@@ -1,7 +1,7 @@
 #pragma once
 
 // Rules every human state keeps: how failure is read and set, the agent's timer and the angle
-// between two headings. Shared with the weapon and attack states.
+// between two headings. The weapon and attack states keep them too.
 
 #include "commands/keys/Ecs/Humans/Enums/EStateStatus.h"
 #include "ecs/Command/CommandEntity.h"
@@ -22,8 +22,11 @@ struct HumanStateRules {
 
     // Real seconds since start: the unscaled clock that keeps running while the game is paused.
     static float Now(const Platform::Engine::ITime& time);
-    // Adds the agent's timer; a creature holds at most one, so one left behind is a fault.
+    // Starts the agent's timer now. A creature holds at most one: one left behind by a state that
+    // threw is replaced, so the next state of the agent still gets its own.
     static void AddPause(GameEntity& agent, float duration, const Platform::Engine::ITime& time);
+    // Done when the agent has no timer, when it has no length at all (a wait of no length is over
+    // from its start on, as its progress says), or once more than its duration has passed.
     static bool IsPauseComplete(const GameEntity& agent, const Platform::Engine::ITime& time);
     static void RemovePause(GameEntity& agent);
 

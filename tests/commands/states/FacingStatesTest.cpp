@@ -8,6 +8,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <string>
 
 namespace StatesTest {
 namespace {
@@ -16,12 +17,37 @@ using Ecs::Humans::States::HumanStateRules;
 using Platform::Vector2;
 
 TEST(YawAngle, IsTheAngleBetweenTheTwoTurns) {
-    EXPECT_FLOAT_EQ(HumanStateRules::AngleBetween(10.0f, 10.0f), 0.0f);
-    EXPECT_NEAR(HumanStateRules::AngleBetween(0.0f, 90.0f), 90.0f, 1e-3f);
-    // The short way round, whatever way the headings are written.
-    EXPECT_NEAR(HumanStateRules::AngleBetween(350.0f, 10.0f), 20.0f, 1e-3f);
-    EXPECT_NEAR(HumanStateRules::AngleBetween(-90.0f, 270.0f), 0.0f, 1e-3f);
-    EXPECT_NEAR(HumanStateRules::AngleBetween(0.0f, 180.0f), 180.0f, 1e-3f);
+    struct Case {
+        float from;
+        float to;
+        float angle;
+    };
+    for (const Case& c : {
+             Case{10.0f, 10.0f, 0.0f},
+             Case{0.0f, 90.0f, 90.0f},
+             Case{0.0f, 180.0f, 180.0f},
+             Case{45.0f, 315.0f, 90.0f},
+             Case{0.0f, 3.0f, 3.0f},
+             // The short way round, whatever way the headings are written.
+             Case{350.0f, 10.0f, 20.0f},
+             Case{10.0f, 350.0f, 20.0f},
+             Case{179.0f, 181.0f, 2.0f},
+             Case{90.0f, 270.0f, 180.0f},
+             Case{270.0f, 90.0f, 180.0f},
+             // One heading written two ways: no turn at all, not a rounding remainder of one.
+             Case{0.0f, 360.0f, 0.0f},
+             Case{360.0f, 0.0f, 0.0f},
+             Case{720.0f, 0.0f, 0.0f},
+             Case{-90.0f, 270.0f, 0.0f},
+         }) {
+        SCOPED_TRACE(std::to_string(c.from) + " to " + std::to_string(c.to));
+        const float angle = HumanStateRules::AngleBetween(c.from, c.to);
+        if (c.angle == 0.0f) {
+            EXPECT_EQ(angle, 0.0f);
+        } else {
+            EXPECT_NEAR(angle, c.angle, 1e-3f);
+        }
+    }
 }
 
 TEST_F(StatesWorld, AFaceAtWithinTheIgnoreRadiusEndsInItsFirstStep) {

@@ -118,6 +118,37 @@ TEST_F(StatesWorld, AReplacedWaitTakesItsTimerAway) {
     EXPECT_EQ(agent.pause().Duration, 1.0f);
 }
 
+TEST_F(StatesWorld, AWaitOfNoLengthEndsInTheStepItStarts) {
+    for (const float duration : {0.0f, -1.0f}) {
+        SCOPED_TRACE(duration);
+        GameEntity& agent = Walker({1.0f, 0.0f, 1.0f});
+        CommandEntity& wait = One(agent, EHumanState::Wait);
+        wait.AddDuration(duration);
+        At(4.0);
+        // The clock does not move: the wait is over from its start on.
+        Frame();
+        EXPECT_EQ(StatusOf(wait), EStateStatus::Success);
+        EXPECT_FALSE(agent.hasPause());
+    }
+}
+
+TEST_F(StatesWorld, AWaitReplacesATimerLeftBehindByAStateThatThrew) {
+    GameEntity& agent = Walker({1.0f, 0.0f, 1.0f});
+    agent.AddPause(0.0f, 60.0f);
+    CommandEntity& wait = One(agent, EHumanState::Wait);
+    wait.AddDuration(1.0f);
+    At(5.0);
+    Frame();
+    EXPECT_EQ(StatusOf(wait), EStateStatus::Running);
+    ASSERT_TRUE(agent.hasPause());
+    EXPECT_EQ(agent.pause().BeginAt, 5.0f);
+    EXPECT_EQ(agent.pause().Duration, 1.0f);
+    At(6.01);
+    Frame();
+    EXPECT_EQ(StatusOf(wait), EStateStatus::Success);
+    EXPECT_FALSE(agent.hasPause());
+}
+
 // --- WaitRoot ---
 
 TEST_F(StatesWorld, WaitRootWaitsForTheMainScreen) {

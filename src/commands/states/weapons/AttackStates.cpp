@@ -2,9 +2,9 @@
 
 #include "ai/npc/NpcDatabase.h"
 #include "commands/keys/Ecs/Humans/IStateListener.h"
+#include "commands/states/HumanStateRules.h"
 #include "commands/states/weapons/WeaponStateSupport.h"
 #include "core/math/Vector3Extension.h"
-#include "core/time/Clock.h"
 #include "ecs/Command/CommandEntity.h"
 #include "ecs/Game/GameContext.h"
 #include "ecs/Game/GameEntity.h"
@@ -20,6 +20,7 @@ namespace Ecs::Humans::States {
 namespace {
 
 using Enums::EStateStatus;
+using Rules = HumanStateRules;
 using Support = WeaponStateSupport;
 using Zelk::Extensions::Vector3Extension;
 
@@ -37,7 +38,7 @@ void AttackHumanState::Enter(GameEntity& agent, CommandEntity& command) {
         listener->Enter(agent, command);
         return;
     }
-    Support::StartPause(agent, OwnPause, _clock.Time());
+    Rules::AddPause(agent, OwnPause, _time);
 }
 
 bool AttackHumanState::UntilComplete(GameEntity& agent, CommandEntity& command) {
@@ -49,7 +50,7 @@ bool AttackHumanState::UntilComplete(GameEntity& agent, CommandEntity& command) 
     CloseIn(agent, *target);
     if (!target->isDead()) TurnTowards(agent, *target);
 
-    if (agent.hasPause() && agent.pause().Duration > OwnPauseEnd && agent.pause().Complete(_clock.Time())) return true;
+    if (agent.hasPause() && agent.pause().Duration > OwnPauseEnd && Rules::IsPauseComplete(agent, _time)) return true;
 
     const bool complete = agent.hasAnimationState() && agent.animationState().Status == EStateStatus::Success;
     if (IStateListener* listener = ListenerOf(command)) return listener->UntilComplete(agent, command, complete);
@@ -57,7 +58,7 @@ bool AttackHumanState::UntilComplete(GameEntity& agent, CommandEntity& command) 
 }
 
 void AttackHumanState::Exit(GameEntity& agent, CommandEntity& command) {
-    Support::RemovePause(agent);
+    Rules::RemovePause(agent);
     if (IStateListener* listener = ListenerOf(command)) {
         listener->Exit(agent, command, command.stateStatus().Value != EStateStatus::Failure);
     }
@@ -78,7 +79,7 @@ void AttackHumanState::TurnTowards(GameEntity& agent, const GameEntity& target) 
     const std::optional<float> look = Support::LookYaw(agent.position().Vector, target.position().Vector);
     if (!look) return;
     const float current = agent.rotation().Angle;
-    if (Support::AngleBetween(current, *look) < TurnThreshold) return;
+    if (Rules::AngleBetween(current, *look) < TurnThreshold) return;
     // Half the remaining turn a step: quick at first, never overshooting.
     const float yaw = Support::HalfwayYaw(current, *look);
     agent.ReplaceRotation(yaw);

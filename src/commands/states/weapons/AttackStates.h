@@ -8,8 +8,8 @@
 #include "ecs/Umpire/UmpireFwd.h"
 #include "platform/di/Injection.h"
 
-namespace Ecs {
-class IClock;
+namespace Platform::Engine {
+class ITime;
 }
 
 namespace Ecs::Npc {
@@ -24,7 +24,7 @@ using HumanStateInterfaces = Platform::Di::Interfaces<IHumanState>;
 // closing in on the target and turning towards it meanwhile. A vanished target fails it.
 class AttackHumanState final : public IHumanState {
 public:
-    using Injection = Platform::Di::Injection<HumanStateInterfaces, GameContext&, IClock&>;
+    using Injection = Platform::Di::Injection<HumanStateInterfaces, GameContext&, Platform::Engine::ITime&>;
 
     // Without a listener the attack may last this long.
     static constexpr float OwnPause = 10.0f;
@@ -33,7 +33,7 @@ public:
     // Facing within this many degrees of the target needs no turn.
     static constexpr float TurnThreshold = 3.0f;
 
-    AttackHumanState(GameContext& game, IClock& clock) : _game(game), _clock(clock) {}
+    AttackHumanState(GameContext& game, Platform::Engine::ITime& time) : _game(game), _time(time) {}
 
     Enums::EHumanState Id() const override { return Enums::EHumanState::Attack; }
     void Enter(GameEntity& agent, CommandEntity& command) override;
@@ -45,7 +45,7 @@ private:
     static void TurnTowards(GameEntity& agent, const GameEntity& target);
 
     GameContext& _game;
-    IClock& _clock;
+    Platform::Engine::ITime& _time;
 };
 
 // Stands the agent up after the attack.

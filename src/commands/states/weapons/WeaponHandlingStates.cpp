@@ -3,8 +3,8 @@
 #include "combat/weapons/WeaponAnimations.h"
 #include "combat/weapons/WeaponSettings.h"
 #include "commands/listeners/Tools.h"
+#include "commands/states/HumanStateRules.h"
 #include "commands/states/weapons/WeaponStateSupport.h"
-#include "core/time/Clock.h"
 #include "creatures/GameContextExtensions.h"
 #include "creatures/IWeaponChangeHelper.h"
 #include "ecs/Actions/ActionsContext.h"
@@ -32,6 +32,7 @@ namespace {
 
 using Enums::EStateStatus;
 using Shared::EWeaponType;
+using Rules = HumanStateRules;
 using Support = WeaponStateSupport;
 
 void Fail(CommandEntity& command) { command.ReplaceStateStatus(EStateStatus::Failure); }
@@ -83,14 +84,14 @@ void ChangeWeaponHumanState::Enter(GameEntity& agent, CommandEntity&) {
         }
     }
     _weapons.SwitchToAny(agent);
-    Support::StartPause(agent, ChangePause, _clock.Time());
+    Rules::AddPause(agent, ChangePause, _time);
 }
 
 bool ChangeWeaponHumanState::UntilComplete(GameEntity& agent, CommandEntity&) {
-    return Support::IsPauseOver(agent, _clock.Time());
+    return Rules::IsPauseComplete(agent, _time);
 }
 
-void ChangeWeaponHumanState::Exit(GameEntity& agent, CommandEntity&) { Support::RemovePause(agent); }
+void ChangeWeaponHumanState::Exit(GameEntity& agent, CommandEntity&) { Rules::RemovePause(agent); }
 
 // --- Reload ---
 
@@ -107,11 +108,10 @@ float WeaponReloadHumanState::FastReloadOf(const ItemsEntity& weapon) {
 
 void WeaponReloadHumanState::Enter(GameEntity& agent, CommandEntity& command) {
     agent.isWeaponReloading(true);
-    const float now = _clock.Time();
     const ItemsEntity* weapon = WeaponOf(agent);
     if (weapon == nullptr || !weapon->hasWeaponAmmo() || _inventory.Count(weapon->weaponAmmo().Item) <= 0) {
         Fail(command);
-        Support::StartPause(agent, FailurePause, now);
+        Rules::AddPause(agent, FailurePause, _time);
         return;
     }
     float reloadTime = weapon->hasReloadTime() ? weapon->reloadTime().Value : 0.0f;
@@ -120,20 +120,20 @@ void WeaponReloadHumanState::Enter(GameEntity& agent, CommandEntity& command) {
                                             SpeechDuration);
         reloadTime = 0.0f;
     }
-    Support::StartPause(agent, reloadTime, now);
+    Rules::AddPause(agent, reloadTime, _time);
     _hud.ReloadProgress.Value(0.0f);
     _hud.Reloading.Value(true);
 }
 
 bool WeaponReloadHumanState::UntilComplete(GameEntity& agent, CommandEntity&) {
-    const float now = _clock.Time();
+    const float now = Rules::Now(_time);
     if (agent.hasPause()) _hud.ReloadProgress.Value(static_cast<float>(agent.pause().EstimatePercentage(now)));
-    return Support::IsPauseOver(agent, now);
+    return Rules::IsPauseComplete(agent, _time);
 }
 
 void WeaponReloadHumanState::Exit(GameEntity& agent, CommandEntity& command) {
     agent.isWeaponReloading(false);
-    Support::RemovePause(agent);
+    Rules::RemovePause(agent);
     _hud.Reloading.Value(false);
     if (Failed(command)) return;
     if (ItemsEntity* weapon = WeaponOf(agent)) Load(*weapon);
@@ -175,17 +175,16 @@ void VisualArmHumanState::Enter(GameEntity& agent, CommandEntity&) {
         if (agent.hasChangedToolToWeapon()) agent.RemoveChangedToolToWeapon();
         pause = SwitchPause;
     }
-    Support::StartPause(agent, pause, _clock.Time());
+    Rules::AddPause(agent, pause, _time);
 }
 
 bool VisualArmHumanState::UntilComplete(GameEntity& agent, CommandEntity&) {
-    return Support::IsPauseOver(agent, _clock.Time());
+    return Rules::IsPauseComplete(agent, _time);
 }
 
-void VisualArmHumanState::Exit(GameEntity& agent, CommandEntity&) { Support::RemovePause(agent); }
+void VisualArmHumanState::Exit(GameEntity& agent, CommandEntity&) { Rules::RemovePause(agent); }
 
 void VisualDisarmHumanState::Enter(GameEntity& agent, CommandEntity& command) {
-    const float now = _clock.Time();
     const ActionsEntity* action = command.hasTarget() ? GetEntityWithId(_actions, command.target().Id) : nullptr;
     if (action == nullptr) {
         // Nothing to work on: no weapon is put away, so nothing waits to be given back.
@@ -195,22 +194,22 @@ void VisualDisarmHumanState::Enter(GameEntity& agent, CommandEntity& command) {
     const EWeaponType active = ActiveType(agent);
     if (!action->hasTool()) {
         if (active == EWeaponType::Fists) {
-            Support::StartPause(agent, ShortPause, now);
+            Rules::AddPause(agent, ShortPause, _time);
             return;
         }
         agent.ReplaceChangedToolToWeapon(active);
         _weapons.SwitchToOther(agent, EWeaponType::Fists);
-        Support::StartPause(agent, FistsPause, now);
+        Rules::AddPause(agent, FistsPause, _time);
         return;
     }
     bool found = false;
     const bool switched = TakeTool(agent, *action, found);
     if (!found) {
-        Support::StartPause(agent, ShortPause, now);
+        Rules::AddPause(agent, ShortPause, _time);
         return;
     }
     const float pause = switched && _settings.UseAnimation ? SwitchAnimationLength(agent) : NoAnimationPause;
-    Support::StartPause(agent, pause, now);
+    Rules::AddPause(agent, pause, _time);
 }
 
 bool VisualDisarmHumanState::TakeTool(GameEntity& agent, const ActionsEntity& action, bool& found) {
@@ -248,9 +247,9 @@ float VisualDisarmHumanState::SwitchAnimationLength(const GameEntity& agent) con
 }
 
 bool VisualDisarmHumanState::UntilComplete(GameEntity& agent, CommandEntity&) {
-    return Support::IsPauseOver(agent, _clock.Time());
+    return Rules::IsPauseComplete(agent, _time);
 }
 
-void VisualDisarmHumanState::Exit(GameEntity& agent, CommandEntity&) { Support::RemovePause(agent); }
+void VisualDisarmHumanState::Exit(GameEntity& agent, CommandEntity&) { Rules::RemovePause(agent); }
 
 } // namespace Ecs::Humans::States

@@ -13,8 +13,8 @@
 
 #include <string_view>
 
-namespace Ecs {
-class IClock;
+namespace Platform::Engine {
+class ITime;
 }
 
 namespace Ecs::Games::Weapons {
@@ -99,12 +99,13 @@ private:
 // Takes up the next available weapon and gives the change a moment.
 class ChangeWeaponHumanState final : public IHumanState {
 public:
-    using Injection = Platform::Di::Injection<HumanStateInterfaces, Games::Weapons::IWeaponChangeHelper&, IClock&>;
+    using Injection =
+        Platform::Di::Injection<HumanStateInterfaces, Games::Weapons::IWeaponChangeHelper&, Platform::Engine::ITime&>;
 
     static constexpr float ChangePause = 0.75f;
 
-    ChangeWeaponHumanState(Games::Weapons::IWeaponChangeHelper& weapons, IClock& clock)
-        : _weapons(weapons), _clock(clock) {}
+    ChangeWeaponHumanState(Games::Weapons::IWeaponChangeHelper& weapons, Platform::Engine::ITime& time)
+        : _weapons(weapons), _time(time) {}
 
     Enums::EHumanState Id() const override { return Enums::EHumanState::ChangeWeapon; }
     // An agent holding a weapon of no known type is a programming error: "Current: {0}".
@@ -114,7 +115,7 @@ public:
 
 private:
     Games::Weapons::IWeaponChangeHelper& _weapons;
-    IClock& _clock;
+    Platform::Engine::ITime& _time;
 };
 
 // Reloads the weapon in hand from the player's ammunition over the weapon's reload time, showing
@@ -123,15 +124,15 @@ class WeaponReloadHumanState final : public IHumanState {
 public:
     using Injection =
         Platform::Di::Injection<HumanStateInterfaces, ItemsContext&, UmpireContext&, Storekeeper::IPlayerInventory&,
-                                Ui::Hud::ActionHudPanelPresenter&, IClock&>;
+                                Ui::Hud::ActionHudPanelPresenter&, Platform::Engine::ITime&>;
 
     static constexpr std::string_view _key = "CriticalDamage";
     static constexpr float FailurePause = 0.1f;
     static constexpr float SpeechDuration = 2.0f;
 
     WeaponReloadHumanState(ItemsContext& items, UmpireContext& umpire, Storekeeper::IPlayerInventory& inventory,
-                           Ui::Hud::ActionHudPanelPresenter& hud, IClock& clock)
-        : _items(items), _umpire(umpire), _inventory(inventory), _hud(hud), _clock(clock) {}
+                           Ui::Hud::ActionHudPanelPresenter& hud, Platform::Engine::ITime& time)
+        : _items(items), _umpire(umpire), _inventory(inventory), _hud(hud), _time(time) {}
 
     Enums::EHumanState Id() const override { return Enums::EHumanState::WeaponReload; }
     void Enter(GameEntity& agent, CommandEntity& command) override;
@@ -148,19 +149,20 @@ private:
     UmpireContext& _umpire;
     Storekeeper::IPlayerInventory& _inventory;
     Ui::Hud::ActionHudPanelPresenter& _hud;
-    IClock& _clock;
+    Platform::Engine::ITime& _time;
 };
 
 // Takes the weapon back that tool work put away.
 class VisualArmHumanState final : public IHumanState {
 public:
-    using Injection = Platform::Di::Injection<HumanStateInterfaces, Games::Weapons::IWeaponChangeHelper&, IClock&>;
+    using Injection =
+        Platform::Di::Injection<HumanStateInterfaces, Games::Weapons::IWeaponChangeHelper&, Platform::Engine::ITime&>;
 
     static constexpr float ShortPause = 0.1f;
     static constexpr float SwitchPause = 0.33f;
 
-    VisualArmHumanState(Games::Weapons::IWeaponChangeHelper& weapons, IClock& clock)
-        : _weapons(weapons), _clock(clock) {}
+    VisualArmHumanState(Games::Weapons::IWeaponChangeHelper& weapons, Platform::Engine::ITime& time)
+        : _weapons(weapons), _time(time) {}
 
     Enums::EHumanState Id() const override { return Enums::EHumanState::VisualArm; }
     void Enter(GameEntity& agent, CommandEntity& command) override;
@@ -169,7 +171,7 @@ public:
 
 private:
     Games::Weapons::IWeaponChangeHelper& _weapons;
-    IClock& _clock;
+    Platform::Engine::ITime& _time;
 };
 
 // Before tool work: puts the weapon away for the fists, or takes the tool the action needs in
@@ -180,7 +182,7 @@ public:
         Platform::Di::Injection<HumanStateInterfaces, const ::Storekeeper::Weapons::IWeaponDatabase&,
                                 Games::Weapons::IWeaponAnimations&, const Ui::Controls::SwitchWeaponSettings&,
                                 ActionsContext&, Handlers::IUnlockToolsIdProvider&, Handlers::ToolFinder&,
-                                Games::Weapons::IWeaponChangeHelper&, IClock&>;
+                                Games::Weapons::IWeaponChangeHelper&, Platform::Engine::ITime&>;
 
     static constexpr float ShortPause = 0.1f;
     static constexpr float FistsPause = 0.33f;
@@ -192,9 +194,9 @@ public:
                            Games::Weapons::IWeaponAnimations& animations,
                            const Ui::Controls::SwitchWeaponSettings& settings, ActionsContext& actions,
                            Handlers::IUnlockToolsIdProvider& tools, Handlers::ToolFinder& finder,
-                           Games::Weapons::IWeaponChangeHelper& weapons, IClock& clock)
+                           Games::Weapons::IWeaponChangeHelper& weapons, Platform::Engine::ITime& time)
         : _weaponRows(weaponRows), _animations(animations), _settings(settings), _actions(actions), _tools(tools),
-          _finder(finder), _weapons(weapons), _clock(clock) {}
+          _finder(finder), _weapons(weapons), _time(time) {}
 
     Enums::EHumanState Id() const override { return Enums::EHumanState::VisualDisarm; }
     void Enter(GameEntity& agent, CommandEntity& command) override;
@@ -214,7 +216,7 @@ private:
     Handlers::IUnlockToolsIdProvider& _tools;
     Handlers::ToolFinder& _finder;
     Games::Weapons::IWeaponChangeHelper& _weapons;
-    IClock& _clock;
+    Platform::Engine::ITime& _time;
 };
 
 } // namespace Ecs::Humans::States

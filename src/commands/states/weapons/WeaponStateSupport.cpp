@@ -6,7 +6,6 @@
 #include "platform/math/Mathf.h"
 #include "platform/math/Quaternion.h"
 
-#include <algorithm>
 #include <cmath>
 
 namespace Ecs::Humans::States {
@@ -23,18 +22,6 @@ float Dot(const Quaternion& a, const Quaternion& b) { return a.x * b.x + a.y * b
 
 } // namespace
 
-void WeaponStateSupport::StartPause(GameEntity& agent, float duration, float now) { agent.ReplacePause(now, duration); }
-
-void WeaponStateSupport::RemovePause(GameEntity& agent) {
-    if (agent.hasPause()) agent.RemovePause();
-}
-
-bool WeaponStateSupport::IsPauseOver(const GameEntity& agent, float now) {
-    if (!agent.hasPause()) return true;
-    const auto& pause = agent.pause();
-    return pause.Duration <= 0.0f || pause.Complete(now);
-}
-
 GameEntity* WeaponStateSupport::FindTarget(GameContext& game, const GameEntity& agent, const CommandEntity& command) {
     if (agent.hasAttackTarget()) return GetEntityWithId(game, agent.attackTarget().Id);
     if (command.hasTarget()) return GetEntityWithId(game, command.target().Id);
@@ -45,13 +32,6 @@ std::optional<float> WeaponStateSupport::LookYaw(const Vector3& from, const Vect
     const Vector3 direction{to.x - from.x, 0.0f, to.z - from.z};
     if (direction.Normalized() == Vector3::Zero()) return std::nullopt;
     return Mathf::Repeat(std::atan2(direction.x, direction.z) * Mathf::Rad2Deg, 360.0f);
-}
-
-float WeaponStateSupport::AngleBetween(float fromYaw, float toYaw) {
-    const Quaternion from = YawRotation(fromYaw);
-    const Quaternion to = YawRotation(toYaw);
-    if (from == to) return 0.0f;
-    return 2.0f * std::acos(std::min(std::fabs(Dot(from, to)), 1.0f)) * Mathf::Rad2Deg;
 }
 
 float WeaponStateSupport::HalfwayYaw(float fromYaw, float toYaw) {

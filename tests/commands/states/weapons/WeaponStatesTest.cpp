@@ -60,11 +60,11 @@ TEST_F(WeaponStatesWorld, ReloadSetsTheMagazinesFromWhatItTakes) {
         goods.held["Ammo.Pistol"] = c.held;
         CommandEntity& command = Command(agent, EHumanState::WeaponReload);
 
-        const float start = clock.now;
+        const float start = Now();
         Run(reload, agent, command);
 
         EXPECT_EQ(command.stateStatus().Value, EStateStatus::Running);
-        EXPECT_GT(clock.now - start, 2.0f);
+        EXPECT_GT(Now() - start, 2.0f);
         EXPECT_EQ(goods.removed["Ammo.Pistol"], c.taken);
         EXPECT_EQ(weapon.weaponMagazine().Value, c.valueAfter);
         EXPECT_EQ(weapon.weaponMagazine().Max, c.max);
@@ -91,10 +91,10 @@ TEST_F(WeaponStatesWorld, ReloadShowsItsProgressOnTheActionPanel) {
     ASSERT_TRUE(agent.hasPause());
     EXPECT_FLOAT_EQ(agent.pause().Duration, 2.0f);
 
-    clock.now += 1.0f;
+    time.AdvanceRealtime(1.0f);
     EXPECT_FALSE(reload.UntilComplete(agent, command));
     EXPECT_FLOAT_EQ(hud.ReloadProgress.Value(), 0.5f);
-    clock.now += 1.5f;
+    time.AdvanceRealtime(1.5f);
     EXPECT_TRUE(reload.UntilComplete(agent, command));
     EXPECT_FLOAT_EQ(hud.ReloadProgress.Value(), 1.0f);
 }
@@ -144,7 +144,7 @@ TEST_F(WeaponStatesWorld, ReloadWithoutRoundsFailsAfterAMomentAndChangesNothing)
         ASSERT_TRUE(agent.hasPause());
         EXPECT_FLOAT_EQ(agent.pause().Duration, 0.1f);
         EXPECT_FALSE(reload.UntilComplete(agent, command));
-        clock.now += 0.11f;
+        time.AdvanceRealtime(0.11f);
         EXPECT_TRUE(reload.UntilComplete(agent, command));
         reload.Exit(agent, command);
 
@@ -295,7 +295,7 @@ TEST_F(WeaponStatesWorld, VisualDisarmPutsTheWeaponAwayOrTakesTheTool) {
             EXPECT_EQ(agent.activateWeapon().Id, tool);
             EXPECT_EQ(agent.activateWeapon().Type, EWeaponType::Melee);
         }
-        clock.now += c.pause + 0.01f;
+        time.AdvanceRealtime(c.pause + 0.01f);
         EXPECT_TRUE(disarm.UntilComplete(agent, command));
         disarm.Exit(agent, command);
         EXPECT_FALSE(agent.hasPause());
@@ -355,9 +355,9 @@ TEST_F(WeaponStatesWorld, VisualArmGivesBackWhatTheDisarmPutAway) {
     EXPECT_FALSE(agent.hasChangedToolToWeapon());
     ASSERT_TRUE(agent.hasPause());
     EXPECT_FLOAT_EQ(agent.pause().Duration, 0.33f);
-    clock.now += 0.2f;
+    time.AdvanceRealtime(0.2f);
     EXPECT_FALSE(arm.UntilComplete(agent, back));
-    clock.now += 0.2f;
+    time.AdvanceRealtime(0.2f);
     EXPECT_TRUE(arm.UntilComplete(agent, back));
     arm.Exit(agent, back);
     EXPECT_FALSE(agent.hasPause());
@@ -430,9 +430,9 @@ TEST_F(WeaponStatesWorld, AttackWithoutAListenerEndsAfterItsTenSeconds) {
     attack.Enter(agent, command);
     ASSERT_TRUE(agent.hasPause());
     EXPECT_FLOAT_EQ(agent.pause().Duration, 10.0f);
-    clock.now += 9.9f;
+    time.AdvanceRealtime(9.9f);
     EXPECT_FALSE(attack.UntilComplete(agent, command));
-    clock.now += 0.2f;
+    time.AdvanceRealtime(0.2f);
     EXPECT_TRUE(attack.UntilComplete(agent, command));
     attack.Exit(agent, command);
     EXPECT_EQ(command.stateStatus().Value, EStateStatus::Running);
@@ -462,9 +462,9 @@ TEST_F(WeaponStatesWorld, AttackHandsItsStepsToTheListener) {
     attack.Enter(agent, command);
     // The listener keeps the timer: the state adds none of its own.
     EXPECT_FALSE(agent.hasPause());
-    agent.AddPause(clock.now, 0.5f);
+    agent.AddPause(Now(), 0.5f);
     agent.AddAnimationState(EStateStatus::Success);
-    clock.now += 1.0f;
+    time.AdvanceRealtime(1.0f);
     // A listener's pause that is over does not end the attack: only the state's own limit does.
     EXPECT_FALSE(attack.UntilComplete(agent, command));
     listener->answer = true;
@@ -527,12 +527,26 @@ TEST_F(WeaponStatesWorld, ChangeWeaponTakesUpTheNextAndWaits) {
     GameEntity& agent = Creature();
     Hold(agent, "Knife", EWeaponType::Melee);
     CommandEntity& command = Command(agent, EHumanState::ChangeWeapon);
-    const float start = clock.now;
+    const float start = Now();
     Run(changeWeapon, agent, command);
     EXPECT_EQ(switches.asked, std::vector<std::string>{"Any"});
-    EXPECT_GT(clock.now - start, 0.75f);
-    EXPECT_LT(clock.now - start, 0.85f);
+    EXPECT_GT(Now() - start, 0.75f);
+    EXPECT_LT(Now() - start, 0.85f);
     EXPECT_FALSE(agent.hasPause());
+}
+
+TEST_F(WeaponStatesWorld, AChangeReplacesATimerLeftBehindByAStateThatThrew) {
+    GameEntity& agent = Creature();
+    Hold(agent, "Knife", EWeaponType::Melee);
+    agent.AddPause(Now() - 50.0f, 60.0f);
+    CommandEntity& command = Command(agent, EHumanState::ChangeWeapon);
+    changeWeapon.Enter(agent, command);
+    ASSERT_TRUE(agent.hasPause());
+    EXPECT_EQ(agent.pause().BeginAt, Now());
+    EXPECT_FLOAT_EQ(agent.pause().Duration, ChangeWeaponHumanState::ChangePause);
+    EXPECT_FALSE(changeWeapon.UntilComplete(agent, command));
+    time.AdvanceRealtime(0.8);
+    EXPECT_TRUE(changeWeapon.UntilComplete(agent, command));
 }
 
 TEST_F(WeaponStatesWorld, CheckChangeWeaponWaitsForTheChangeAnimation) {
@@ -669,15 +683,10 @@ TEST_F(WeaponStatesWorld, ResetNpcExecutableTakesTheMarkOfTheNpcKind) {
     }
 }
 
-// --- The turn's angle rule ---
+// --- The turn's look rule ---
 
-TEST(WeaponStateSupport, AngleBetweenYawsIsTheShorterWayRound) {
+TEST(WeaponStateSupport, LookYawHasNoDirectionStraightAboveOrBelow) {
     using Ecs::Humans::States::WeaponStateSupport;
-    EXPECT_FLOAT_EQ(WeaponStateSupport::AngleBetween(10.0f, 10.0f), 0.0f);
-    EXPECT_NEAR(WeaponStateSupport::AngleBetween(350.0f, 10.0f), 20.0f, 1e-3f);
-    EXPECT_NEAR(WeaponStateSupport::AngleBetween(0.0f, 180.0f), 180.0f, 1e-3f);
-    EXPECT_NEAR(WeaponStateSupport::AngleBetween(-90.0f, 270.0f), 0.0f, 0.1f);
-    // Straight above or below there is no direction to look along.
     EXPECT_FALSE(WeaponStateSupport::LookYaw({1.0f, 0.0f, 1.0f}, {1.0f, 3.0f, 1.0f}).has_value());
 }
 

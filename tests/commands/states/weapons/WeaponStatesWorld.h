@@ -10,10 +10,10 @@
 #include "commands/HumanFsm.h"
 #include "commands/keys/Ecs/Humans/IStateListener.h"
 #include "commands/listeners/Tools.h"
+#include "commands/states/HumanStateRules.h"
 #include "commands/states/weapons/AttackStates.h"
 #include "commands/states/weapons/WeaponHandlingStates.h"
 #include "core/ids/InstanceIdGenerator.h"
-#include "core/time/Clock.h"
 #include "creatures/IWeaponChangeHelper.h"
 #include "ecs/Actions/ActionsContext.h"
 #include "ecs/Actions/ActionsEntity.h"
@@ -32,6 +32,7 @@
 #include "items/entities/inventory/PlayerInventories.h"
 #include "items/storekeeper/IStackManipulators.h"
 #include "platform/anim/AnimationClip.h"
+#include "platform/engine/Time.h"
 #include "ui/hud/ActionHudPanelPresenter.h"
 
 #include "support/items/InstanceStacks.h"
@@ -56,18 +57,6 @@ using Ecs::Storekeeper::EContainerType;
 using Platform::Vector3;
 using Zelk::Storekeeper::ItemId;
 using Zelk::Storekeeper::ItemInstanceId;
-
-class SetClock final : public Ecs::IClock {
-public:
-    float Time() const override { return now; }
-    std::int64_t Timestamp() const override { return 1'700'000'000; }
-    double RealtimeTimestamp() const override { return 1.7e9; }
-    std::int64_t GetTimestampWithOffset(float duration) const override {
-        return Timestamp() + static_cast<std::int64_t>(duration);
-    }
-    std::int32_t GetTimeOffset(std::int64_t) const override { return 0; }
-    float now = 100.0f;
-};
 
 // Records every switch asked for; the weapon in hand stays as it was.
 class Switches final : public Ecs::Games::Weapons::IWeaponChangeHelper {
@@ -197,7 +186,8 @@ struct WeaponStatesWorld : ::testing::Test {
     CommandContext& commands = contexts.command();
     ActionsContext& actions = contexts.actions();
     StorekeeperContext& containers = contexts.storekeeper();
-    SetClock clock;
+    // The engine's clock; the states read its real time since start.
+    Platform::Engine::EngineTime time;
     Switches switches;
     Equipment equipment;
     Goods goods;
@@ -210,19 +200,24 @@ struct WeaponStatesWorld : ::testing::Test {
     Ui::Hud::ActionHudPanelPresenter hud;
     Ecs::Npc::NpcDatabase npcs = Npcs();
 
-    AttackHumanState attack{game, clock};
+    AttackHumanState attack{game, time};
     AttackStandUpHumanState standUp;
     CheckWeaponHumanState checkWeapon{items};
     CheckAttackHumanState checkAttack{game};
     CheckChangeWeaponHumanState checkChange;
     SelectWeaponHumanState selectWeapon{equipment, switches, game};
-    ChangeWeaponHumanState changeWeapon{switches, clock};
-    WeaponReloadHumanState reload{items, umpire, goods, hud, clock};
-    VisualArmHumanState arm{switches, clock};
-    VisualDisarmHumanState disarm{weaponRows, sets, settings, actions, toolList, finder, switches, clock};
+    ChangeWeaponHumanState changeWeapon{switches, time};
+    WeaponReloadHumanState reload{items, umpire, goods, hud, time};
+    VisualArmHumanState arm{switches, time};
+    VisualDisarmHumanState disarm{weaponRows, sets, settings, actions, toolList, finder, switches, time};
     SwitchTargetHumanState switchTarget;
     SwitchCrouchHumanState switchCrouch;
     ResetNpcExecutableHumanState resetExecutable{npcs, umpire};
+
+    // Real seconds since start, as the states read them.
+    float Now() const { return HumanStateRules::Now(time); }
+
+    WeaponStatesWorld() { time.SetRealtimeSinceStartup(100.0); }
 
     int nextItem = 500;
     int nextContainer = 0;
@@ -311,7 +306,7 @@ struct WeaponStatesWorld : ::testing::Test {
         int polls = 1;
         while (!state.UntilComplete(agent, command) && command.stateStatus().Value == EStateStatus::Running &&
                polls < limit) {
-            clock.now += step;
+            time.AdvanceRealtime(step);
             ++polls;
         }
         state.Exit(agent, command);
