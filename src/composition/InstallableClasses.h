@@ -26,6 +26,7 @@
 #include "commands/listeners/ListenersInstallables.h"
 #include "commands/planners/PlannersInstallables.h"
 #include "commands/planners/interaction/InteractionPlannersInstallables.h"
+#include "commands/selection/SelectionInstallables.h"
 #include "commands/states/HumanStatesInstallables.h"
 #include "commands/states/weapons/WeaponStatesInstallables.h"
 #include "composition/ImraUiSceneInstaller.h"

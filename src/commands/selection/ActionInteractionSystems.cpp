@@ -1,0 +1,78 @@
+#include "commands/selection/ActionInteractionSystems.h"
+
+#include "core/ids/InstanceIdGenerator.h"
+#include "ecs/Actions/ActionsEntity.h"
+#include "ecs/Actions/ActionsMatcher.h"
+#include "ecs/Command/CommandEntity.h"
+#include "ecs/Game/GameEntity.h"
+#include "ecs/Game/GameMatcher.h"
+#include "services/logging/D.h"
+#include "world/structures/actions/ActionsContextExtensions.h"
+
+namespace Ecs::Structures {
+
+namespace {
+
+bool IsOffered(const ActionsEntity& action) {
+    return !action.hasActionVisibility() || action.actionVisibility().IsVisible();
+}
+
+} // namespace
+
+GameActionInRadiusSystem::GameActionInRadiusSystem(GameContext& game, ActionsContext& actions)
+    : ReactiveSystem(game.CreateCollector(GameMatcher::InActionRadius(), Platform::Ecs::GroupEvent::AddedOrRemoved)),
+      _actions(actions) {}
+
+bool GameActionInRadiusSystem::Filter(GameEntity* entity) { return entity->hasActionRadius() && entity->hasId(); }
+
+void GameActionInRadiusSystem::Execute(std::vector<GameEntity*>& entities) {
+    for (GameEntity* creature : entities) {
+        const bool hidden = !creature->isInActionRadius();
+        // Taken first: the index's set is live while the visibility watchers run.
+        _buffer.clear();
+        for (ActionsEntity* action : GetEntitiesWithActionTarget(_actions, creature->id().Value)) {
+            if (action->hasOwnerType() && action->ownerType().Type == EOwnerType::Game) _buffer.push_back(action);
+        }
+        for (ActionsEntity* action : _buffer) {
+            ActionsContextExtensions::SetVisibilityForce(*action, hidden, EActionVisibility::Radius);
+        }
+    }
+    _buffer.clear();
+}
+
+ActionIconInteractedActionsSystem::ActionIconInteractedActionsSystem(ActionsContext& actions, GameContext& game)
+    : ReactiveSystem(actions.CreateCollector(ActionsMatcher::Interacted())), _game(game) {}
+
+bool ActionIconInteractedActionsSystem::Filter(ActionsEntity* entity) { return entity->isInteracted(); }
+
+void ActionIconInteractedActionsSystem::Execute(std::vector<ActionsEntity*>& entities) {
+    const GameEntity* player = _game.playerEntity();
+    for (ActionsEntity* action : entities) {
+        action->isInteracted(false);
+        if (player == nullptr || !player->hasId() || !IsOffered(*action)) continue;
+        action->ReplaceInteractedBy(player->id().Value);
+    }
+}
+
+ActionInteractedSystem::ActionInteractedSystem(ActionsContext& actions, CommandContext& commands)
+    : ReactiveSystem(actions.CreateCollector(ActionsMatcher::InteractedBy())), _commands(commands) {}
+
+bool ActionInteractedSystem::Filter(ActionsEntity* entity) { return entity->hasInteractedBy(); }
+
+void ActionInteractedSystem::Execute(std::vector<ActionsEntity*>& entities) {
+    for (ActionsEntity* action : entities) {
+        if (action->hasId() && action->hasAction()) {
+            CommandEntity& command = *_commands.CreateEntity();
+            command.AddId(Gaming::InstanceIdGenerator::GetNext());
+            command.AddOwner(action->interactedBy().Id);
+            command.AddTarget(action->id().Value);
+            command.AddInteractAction(action->action().Type);
+        } else {
+            // Nothing to ask for: the request would name no action or no verb.
+            D::Error("[ActionInteractedSystem] An action without an id or a verb was interacted with", action);
+        }
+        action->RemoveInteractedBy();
+    }
+}
+
+} // namespace Ecs::Structures

@@ -1,0 +1,69 @@
+#pragma once
+
+// From reach and taps to interaction requests: creature actions hidden while the player is out of
+// the creature's reach, a tap on an action's icon, and the request that a tap becomes.
+
+#include "ecs/Actions/ActionsContext.h"
+#include "ecs/Command/CommandContext.h"
+#include "ecs/Game/GameContext.h"
+#include "platform/di/Injection.h"
+#include "platform/ecs/ReactiveSystem.h"
+
+#include <vector>
+
+namespace Ecs::Structures {
+
+using SelectionReactiveInterfaces = Platform::Di::Interfaces<Platform::Ecs::ISystem, Platform::Ecs::IReactiveSystem>;
+
+// When a creature with an action radius gains or loses InActionRadius, its own actions (those of
+// owner type Game that target it) are hidden by Radius while the player is out of reach and shown
+// again once the player is back.
+class GameActionInRadiusSystem final : public Platform::Ecs::ReactiveSystem<GameEntity> {
+public:
+    using Injection = Platform::Di::Injection<SelectionReactiveInterfaces, GameContext&, ActionsContext&>;
+    GameActionInRadiusSystem(GameContext& game, ActionsContext& actions);
+    using ReactiveSystem::Execute;
+
+protected:
+    bool Filter(GameEntity* entity) override;
+    void Execute(std::vector<GameEntity*>& entities) override;
+
+private:
+    ActionsContext& _actions;
+    std::vector<ActionsEntity*> _buffer;
+};
+
+// A tap on an action's world icon: the tap mark goes, and an offered action is to be carried out by
+// the player. A tap on a hidden action, or with no player, is dropped.
+class ActionIconInteractedActionsSystem final : public Platform::Ecs::ReactiveSystem<ActionsEntity> {
+public:
+    using Injection = Platform::Di::Injection<SelectionReactiveInterfaces, ActionsContext&, GameContext&>;
+    ActionIconInteractedActionsSystem(ActionsContext& actions, GameContext& game);
+    using ReactiveSystem::Execute;
+
+protected:
+    bool Filter(ActionsEntity* entity) override;
+    void Execute(std::vector<ActionsEntity*>& entities) override;
+
+private:
+    GameContext& _game;
+};
+
+// An action that someone is to carry out becomes an interaction request: a Command entity owned by
+// that creature, targeting the action, with the action's verb. Bound right after the icon taps, in
+// the same group, so a tap is a request within its frame.
+class ActionInteractedSystem final : public Platform::Ecs::ReactiveSystem<ActionsEntity> {
+public:
+    using Injection = Platform::Di::Injection<SelectionReactiveInterfaces, ActionsContext&, CommandContext&>;
+    ActionInteractedSystem(ActionsContext& actions, CommandContext& commands);
+    using ReactiveSystem::Execute;
+
+protected:
+    bool Filter(ActionsEntity* entity) override;
+    void Execute(std::vector<ActionsEntity*>& entities) override;
+
+private:
+    CommandContext& _commands;
+};
+
+} // namespace Ecs::Structures

@@ -1,0 +1,40 @@
+#include "commands/selection/BotVisionSystem.h"
+
+#include "ecs/Actions/ActionsEntity.h"
+#include "ecs/Actions/ActionsMatcher.h"
+#include "ecs/Game/GameEntity.h"
+#include "ecs/keys/Plan/EActionType.h"
+#include "platform/ecs/Matcher.h"
+
+namespace Ecs::Structures {
+
+BotVisionSystem::BotVisionSystem(ActionsContext& actions, GameContext& game, Platform::Engine::SceneHost& host,
+                                 const Behaviours::IInput& input)
+    : _game(game), _input(input), _group(actions.GetGroup(Platform::Ecs::Matcher().AllOf(
+                                      {ActionsComponentsLookup::Active, ActionsComponentsLookup::Position}))) {
+    Platform::Engine::SceneObject& object = host.CreateObject(ObjectName);
+    object.AddBehaviour<BotKnowledgeBehaviour>();
+    _knowledge = object.GetBehaviourRef<BotKnowledgeBehaviour>();
+}
+
+void BotVisionSystem::Execute() {
+    const bool held = _input.GetKey(Space);
+    const bool pressed = held && !_spaceHeld;
+    _spaceHeld = held;
+    BotKnowledgeBehaviour* knowledge = _knowledge.Get();
+    if (knowledge != nullptr) knowledge->ActionsAvailable.clear();
+    const GameEntity* player = pressed ? _game.playerEntity() : nullptr;
+    _group.GetEntities(_buffer);
+    for (ActionsEntity* action : _buffer) {
+        if (action->hasActionVisibility() && !action->actionVisibility().IsVisible()) continue;
+        if (knowledge != nullptr && action->hasName()) knowledge->ActionsAvailable.push_back(action->name().Value);
+        if (player == nullptr || !player->hasId() || !action->hasAction()) continue;
+        const ::Plan::EActionType type = action->action().Type;
+        if (type == ::Plan::EActionType::Doorway || type == ::Plan::EActionType::DoorOpening) {
+            action->ReplaceInteractedBy(player->id().Value);
+        }
+    }
+    _buffer.clear();
+}
+
+} // namespace Ecs::Structures

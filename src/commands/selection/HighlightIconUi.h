@@ -1,0 +1,54 @@
+#pragma once
+
+// Highlight changes of actions reach their icon views and the other listeners.
+
+#include "ecs/Actions/ActionsContext.h"
+#include "platform/di/Injection.h"
+#include "platform/ecs/ReactiveSystem.h"
+
+#include <span>
+#include <vector>
+
+namespace Ecs::Structures {
+
+// A view that lights up while its action is the highlighted one (the action icon, an outline).
+class IHighlightBehaviour {
+public:
+    virtual ~IHighlightBehaviour() = default;
+    virtual void SetHighlight(bool value) = 0;
+};
+
+// Told of the actions whose highlight changed; each reads the action's Highlighted flag.
+class IHighlightedActionListener {
+public:
+    virtual ~IHighlightedActionListener() = default;
+    virtual void OnHighlight(std::span<ActionsEntity* const> actions) = 0;
+};
+
+// Gathers the actions with an icon whose Highlighted flag came or went and hands them to every
+// bound listener, in binding order.
+class HighlightIconUiSystem final : public Platform::Ecs::ReactiveSystem<ActionsEntity> {
+public:
+    using Injection =
+        Platform::Di::Injection<Platform::Di::Interfaces<Platform::Ecs::ISystem, Platform::Ecs::IReactiveSystem>,
+                                ActionsContext&, std::vector<IHighlightedActionListener*>>;
+    HighlightIconUiSystem(ActionsContext& actions, std::vector<IHighlightedActionListener*> listeners);
+    using ReactiveSystem::Execute;
+
+protected:
+    bool Filter(ActionsEntity* entity) override;
+    void Execute(std::vector<ActionsEntity*>& entities) override;
+
+private:
+    std::vector<IHighlightedActionListener*> _listeners;
+};
+
+// Tells each action's icon view whether the action is highlighted. A view that is gone is skipped;
+// an icon view that can't show a highlight is a configuration error.
+class HighlightIconUiListener final : public IHighlightedActionListener {
+public:
+    using Injection = Platform::Di::Injection<Platform::Di::Interfaces<IHighlightedActionListener>>;
+    void OnHighlight(std::span<ActionsEntity* const> actions) override;
+};
+
+} // namespace Ecs::Structures

@@ -1,0 +1,64 @@
+#pragma once
+
+#include "commands/selection/ScreenSignals.h"
+#include "ecs/Command/CommandContext.h"
+#include "ecs/Game/GameContext.h"
+#include "platform/di/Injection.h"
+#include "platform/di/Kernel.h"
+#include "platform/di/SignalBus.h"
+#include "platform/ecs/Systems.h"
+#include "platform/math/Vector3.h"
+
+#include <optional>
+
+namespace Behaviours {
+class CameraModel;
+}
+namespace Extensions {
+class NavGraphPathExtensions;
+}
+namespace Platform::Nav {
+class ActiveNavigation;
+}
+
+namespace Ecs::Handlers {
+
+// Tap-to-walk, a development aid no scene binds: a tap on the screen sends the player walking to
+// the walkable point under it, at the player's height.
+class PlayerGotoHandler final : public Platform::Di::IInitializable,
+                                public Platform::Di::IDisposable,
+                                public Platform::Ecs::IExecuteSystem {
+public:
+    using Injection =
+        Platform::Di::Injection<Platform::Di::Interfaces<Platform::Di::IInitializable, Platform::Di::IDisposable,
+                                                         Platform::Ecs::ISystem, Platform::Ecs::IExecuteSystem>,
+                                Platform::Di::SignalBus&, GameContext&, CommandContext&, Behaviours::CameraModel&,
+                                Extensions::NavGraphPathExtensions&, Platform::Nav::ActiveNavigation&>;
+
+    PlayerGotoHandler(Platform::Di::SignalBus& bus, GameContext& game, CommandContext& commands,
+                      Behaviours::CameraModel& camera, Extensions::NavGraphPathExtensions& navigation,
+                      Platform::Nav::ActiveNavigation& active);
+    ~PlayerGotoHandler() override;
+
+    void Initialize() override;
+    void Dispose() override;
+    // Makes the walk request of the last tap, once.
+    void Execute() override;
+
+    void OnScreenClick(const Ui::Hud::OnScreenClickSignal& signal);
+    // The walkable mesh (headless: nothing to draw).
+    void DrawGizmos() const;
+
+private:
+    Platform::Di::SignalBus& _bus;
+    GameContext& _game;
+    CommandContext& _commands;
+    Behaviours::CameraModel& _camera;
+    Extensions::NavGraphPathExtensions& _navigation;
+    Platform::Nav::ActiveNavigation& _active;
+    std::optional<Platform::Di::SignalToken> _subscription;
+    bool _isProcessed = true;
+    Platform::Vector3 _destination;
+};
+
+} // namespace Ecs::Handlers

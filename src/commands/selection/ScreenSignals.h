@@ -1,0 +1,23 @@
+#pragma once
+
+// What the free screen area tells of the player's fingers, on the scene's signal bus: a tap, each
+// step of a drag, and the direction of a finished swipe.
+
+#include "camera/SwipeDetectorBehaviour.h"
+#include "ecs/keys/Ui/Hud/TouchEvent.h"
+
+namespace Ui::Hud {
+
+struct OnScreenClickSignal {
+    TouchEvent Event;
+};
+
+struct OnScreenDragSignal {
+    TouchEvent Event;
+};
+
+struct OnScreenSwipeSignal {
+    Behaviours::ESwipeDirection Direction = Behaviours::ESwipeDirection::Up;
+};
+
+} // namespace Ui::Hud
