@@ -2,9 +2,11 @@
 
 #include "ecs/keys/Audio/SoundId.h"
 #include "ecs/keys/Ecs/Sound/ESoundType.h"
+#include "platform/math/Vector3.h"
 
 #include <cstddef>
 #include <deque>
+#include <optional>
 
 class SoundContext;
 
@@ -15,6 +17,8 @@ struct SoundRequest {
     ::Audio::SoundId Clip;
     ESoundType Type = ESoundType::Sound;
     float Delay = 0.0f;
+    // Where the sound plays; none for a sound heard everywhere alike.
+    std::optional<Platform::Vector3> Position;
 };
 
 // How features ask for a sound. Until the sound systems that play requests from the Sound context
@@ -25,6 +29,9 @@ public:
     static constexpr std::size_t Kept = 256;
 
     void Play(SoundContext& context, const ::Audio::SoundId& clip, ESoundType type, float delay);
+    // The same, heard from a place in the world.
+    void Play(SoundContext& context, const ::Audio::SoundId& clip, ESoundType type, const Platform::Vector3& position,
+              float delay);
 
     // Oldest first.
     const std::deque<SoundRequest>& Requests() const { return _requests; }

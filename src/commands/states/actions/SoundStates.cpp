@@ -1,0 +1,91 @@
+#include "commands/states/actions/SoundStates.h"
+
+#include "commands/states/HumanStateRules.h"
+#include "commands/states/actions/ActionStateSupport.h"
+#include "creatures/GameContextExtensions.h"
+#include "creatures/NoiseSourceEntry.h"
+#include "creatures/sound/ActionSounds.h"
+#include "creatures/sound/AgentSounds.h"
+#include "creatures/sound/SoundContextExtensions.h"
+#include "ecs/Actions/ActionsContext.h"
+#include "ecs/Actions/ActionsEntity.h"
+#include "ecs/Command/CommandEntity.h"
+#include "ecs/Game/GameContext.h"
+#include "ecs/Game/GameEntity.h"
+#include "ecs/Items/ItemsContext.h"
+#include "ecs/Items/ItemsEntity.h"
+#include "ecs/ProjectContextProviders.h"
+#include "ecs/Structure/StructureContext.h"
+#include "ecs/Structure/StructureEntity.h"
+#include "services/logging/D.h"
+
+#include <string>
+
+namespace Ecs::Humans::States {
+
+namespace {
+
+using Rules = HumanStateRules;
+using Support = ActionStateSupport;
+
+float DelayOf(const CommandEntity& command) { return command.hasDuration() ? command.duration().Value : 0.0f; }
+
+// An empty id is no sound either.
+bool IsSilent(const ::Audio::SoundId& clip) { return clip.Value().empty() || clip == ::Audio::SoundId::None(); }
+
+} // namespace
+
+// --- Structure sound ---
+
+void SoundPlayHumanState::Exit(GameEntity&, CommandEntity& command) {
+    if (Rules::IsFailed(command) || !command.hasActionSoundName()) return;
+    const StructureEntity* structure = Support::StructureOf(_actions, _structures, command);
+    if (structure == nullptr || !structure->hasActionSoundType()) return;
+    const Sound::EActionSoundType type = structure->actionSoundType().Type;
+    if (!_sounds.Has(type)) return;
+    const Sound::ActionSoundsEntry& row = _sounds.Get(type);
+    const Sound::EActionSoundName name = command.actionSoundName().Value;
+    if (!row.Has(name) || IsSilent(row.Get(name))) return;
+    if (structure->hasPosition()) {
+        _player.Play(_sound.Context(), row.Get(name), Sound::ESoundType::Sound, structure->position().Vector,
+                     DelayOf(command));
+    } else {
+        _player.Play(_sound.Context(), row.Get(name), Sound::ESoundType::Sound, DelayOf(command));
+    }
+}
+
+// --- Creature voice ---
+
+void SoundPlayAgentHumanState::Exit(GameEntity&, CommandEntity& command) {
+    if (Rules::IsFailed(command) || !command.hasAgentSoundName()) return;
+    const GameEntity* creature = Support::CreatureOf(_actions, _game, command);
+    if (creature == nullptr || !creature->hasAgentSoundType()) return;
+    const Sound::EAgentSoundType type = creature->agentSoundType().Type;
+    if (!_sounds.Has(type)) return;
+    const ::Audio::SoundId& clip = _sounds.Get(type).Get(command.agentSoundName().Value);
+    if (IsSilent(clip)) return;
+    if (creature->hasPosition()) {
+        _player.Play(_sound.Context(), clip, Sound::ESoundType::Sound, creature->position().Vector, DelayOf(command));
+    } else {
+        _player.Play(_sound.Context(), clip, Sound::ESoundType::Sound, DelayOf(command));
+    }
+}
+
+// --- Tool noise ---
+
+void CreateNoiseSourceHumanState::Enter(GameEntity& agent, CommandEntity&) {
+    if (!agent.hasWeaponActive() || !agent.hasPosition()) return;
+    const ItemsEntity* tool = GetEntityWithItemInstanceId(_items, agent.weaponActive().Id);
+    if (tool == nullptr || !tool->hasItemId() || !_tools.Has(tool->itemId().Id)) return;
+    const std::string& noise = _tools.Get(tool->itemId().Id)->NoiseSourceId;
+    if (noise.empty()) return;
+    const Games::NoiseSourceEntry* entry = _noises.Get(noise);
+    if (entry == nullptr) {
+        D::Error("[CreateNoiseSourceHumanState] No noise source \"" + noise + "\" for " + tool->itemId().Id.ToString());
+        return;
+    }
+    const Umpire::ETeam team = agent.hasTeam() ? agent.team().Value : Umpire::ETeam::Any;
+    Games::GameContextExtensions::CreateNoiseSource(_game, *entry, agent.position().Vector, team, Rules::Now(_time));
+}
+
+} // namespace Ecs::Humans::States

@@ -1,0 +1,110 @@
+#pragma once
+
+// The states that make an action heard: the structure's sound for what happens to it, the voice of
+// the creature the action belongs to, and the noise a gathering tool makes, which the hearing of
+// non-player characters perceives.
+
+#include "commands/IHumanState.h"
+#include "ecs/Actions/ActionsFwd.h"
+#include "ecs/Game/GameFwd.h"
+#include "ecs/Items/ItemsFwd.h"
+#include "ecs/Structure/StructureFwd.h"
+#include "items/configuration/ItemsDatabase.h"
+#include "platform/di/Injection.h"
+
+namespace Platform::Engine {
+class ITime;
+}
+
+namespace Shared {
+class SoundContextProvider;
+}
+
+namespace Ecs::Sound {
+class IActionSounds;
+class IAgentSounds;
+class SoundContextExtensions;
+} // namespace Ecs::Sound
+
+namespace Ecs::Games {
+class INoiseSourcesDatabase;
+}
+
+namespace Ecs::Humans::States {
+
+// Plays the sound the action's structure makes for the command's occasion, at the structure, after
+// the command's delay. A structure without a sound for it is silent, and the command still succeeds.
+class SoundPlayHumanState final : public IHumanState {
+public:
+    using Injection = Platform::Di::Injection<Platform::Di::Interfaces<IHumanState>, StructureContext&, ActionsContext&,
+                                              ::Shared::SoundContextProvider&, Sound::SoundContextExtensions&,
+                                              const Sound::IActionSounds&>;
+
+    SoundPlayHumanState(StructureContext& structures, ActionsContext& actions, ::Shared::SoundContextProvider& sound,
+                        Sound::SoundContextExtensions& player, const Sound::IActionSounds& sounds)
+        : _structures(structures), _actions(actions), _sound(sound), _player(player), _sounds(sounds) {}
+
+    Enums::EHumanState Id() const override { return Enums::EHumanState::SoundOneShot; }
+    void Enter(GameEntity&, CommandEntity&) override {}
+    void Exit(GameEntity& agent, CommandEntity& command) override;
+    bool UntilComplete(GameEntity&, CommandEntity&) override { return true; }
+
+private:
+    StructureContext& _structures;
+    ActionsContext& _actions;
+    ::Shared::SoundContextProvider& _sound;
+    Sound::SoundContextExtensions& _player;
+    const Sound::IActionSounds& _sounds;
+};
+
+// Plays the voice of the creature the action belongs to (not the agent's) for the command's
+// occasion, at that creature, after the command's delay.
+class SoundPlayAgentHumanState final : public IHumanState {
+public:
+    using Injection =
+        Platform::Di::Injection<Platform::Di::Interfaces<IHumanState>, ::Shared::SoundContextProvider&, ActionsContext&,
+                                GameContext&, Sound::SoundContextExtensions&, const Sound::IAgentSounds&>;
+
+    SoundPlayAgentHumanState(::Shared::SoundContextProvider& sound, ActionsContext& actions, GameContext& game,
+                             Sound::SoundContextExtensions& player, const Sound::IAgentSounds& sounds)
+        : _sound(sound), _actions(actions), _game(game), _player(player), _sounds(sounds) {}
+
+    Enums::EHumanState Id() const override { return Enums::EHumanState::SoundAgentName; }
+    void Enter(GameEntity&, CommandEntity&) override {}
+    void Exit(GameEntity& agent, CommandEntity& command) override;
+    bool UntilComplete(GameEntity&, CommandEntity&) override { return true; }
+
+private:
+    ::Shared::SoundContextProvider& _sound;
+    ActionsContext& _actions;
+    GameContext& _game;
+    Sound::SoundContextExtensions& _player;
+    const Sound::IAgentSounds& _sounds;
+};
+
+// Makes the noise of the tool in the agent's hand at the agent, for the agent's team. The planner
+// places it after the gathering, while the tool is still in hand.
+class CreateNoiseSourceHumanState final : public IHumanState {
+public:
+    using Injection = Platform::Di::Injection<Platform::Di::Interfaces<IHumanState>, GameContext&, ItemsContext&,
+                                              const Games::INoiseSourcesDatabase&,
+                                              const ::Storekeeper::Tools::IToolDatabase&, Platform::Engine::ITime&>;
+
+    CreateNoiseSourceHumanState(GameContext& game, ItemsContext& items, const Games::INoiseSourcesDatabase& noises,
+                                const ::Storekeeper::Tools::IToolDatabase& tools, Platform::Engine::ITime& time)
+        : _game(game), _items(items), _noises(noises), _tools(tools), _time(time) {}
+
+    Enums::EHumanState Id() const override { return Enums::EHumanState::CreateNoiseSource; }
+    void Enter(GameEntity& agent, CommandEntity& command) override;
+    void Exit(GameEntity&, CommandEntity&) override {}
+    bool UntilComplete(GameEntity&, CommandEntity&) override { return true; }
+
+private:
+    GameContext& _game;
+    ItemsContext& _items;
+    const Games::INoiseSourcesDatabase& _noises;
+    const ::Storekeeper::Tools::IToolDatabase& _tools;
+    Platform::Engine::ITime& _time;
+};
+
+} // namespace Ecs::Humans::States
