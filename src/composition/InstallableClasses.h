@@ -27,6 +27,7 @@
 #include "commands/planners/PlannersInstallables.h"
 #include "commands/planners/interaction/InteractionPlannersInstallables.h"
 #include "commands/states/HumanStatesInstallables.h"
+#include "commands/states/interaction/InteractionStatesInstallables.h"
 #include "commands/states/weapons/WeaponStatesInstallables.h"
 #include "composition/ImraUiSceneInstaller.h"
 #include "composition/NpcSpawnInstaller.h"
