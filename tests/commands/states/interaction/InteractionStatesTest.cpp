@@ -8,6 +8,7 @@
 #include "commands/states/interaction/StructureWindows.h"
 #include "ecs/Command/CommandEntity.h"
 #include "platform/core/Exception.h"
+#include "platform/core/LogSink.h"
 #include "world/stations/BuildStationWindow.h"
 
 #include <gtest/gtest.h>
@@ -357,6 +358,18 @@ TEST_F(CameraScene, ACameraOfNoSuchNameIsAFaultOfTheScene) {
     EXPECT_THROW(Frame(), Platform::Exception);
     EXPECT_EQ(StatusOf(look), EStateStatus::Failure);
     EXPECT_TRUE(oldCamera->isActiveCamera());
+}
+
+TEST_F(CameraScene, ACameraWhosePauseWasTakenAwayEndsAndSaysSo) {
+    CommandEntity& look = Look(5.0f);
+    At(1.0);
+    Frame();
+    agent->RemovePause();
+    Platform::LogCapture capture;
+    Frame();
+    EXPECT_EQ(StatusOf(look), EStateStatus::Success);
+    ASSERT_EQ(capture.Count(Platform::ELogLevel::Error), 1u);
+    EXPECT_NE(capture.Lines().back().text.find("[ActivateStructureCameraHumanState.NoPause]"), std::string::npos);
 }
 
 // --- Hands ---

@@ -3,6 +3,7 @@
 // the services that open their own screens; and the range error of a type without a window.
 
 #include "commands/states/interaction/StructureActionOpener.h"
+#include "ai/npc/keys/NpcId.h"
 #include "commands/states/interaction/OpenerStandIns.h"
 #include "core/ids/InstanceIdGenerator.h"
 #include "ecs/Actions/ActionsContext.h"
@@ -13,6 +14,8 @@
 #include "platform/core/LogSink.h"
 #include "services/analytics/IAnalytics.h"
 #include "support/ui/framework/popups/RecordingPopupBuilder.h"
+#include "ui/framework/windows/keys/IOpenWindow.h"
+#include "ui/framework/windows/keys/IWindow.h"
 
 #include <gtest/gtest.h>
 
@@ -200,6 +203,53 @@ INSTANTIATE_TEST_SUITE_P(
         StationCase{"Building", EStationType::Building, true, false, {With("Stations::Ui::StationWindow")}},
         StationCase{"Turret", EStationType::Turret, true, false, {With("Stations::Ui::StationWindow")}}),
     [](const auto& param) { return std::string(param.param.name); });
+
+// Takes the arguments the opener hands its windows.
+class ArgumentWindow final : public Tarvesk::Windows::IWindow,
+                             public Tarvesk::Windows::IOpenWindow<StructureEntity*>,
+                             public Tarvesk::Windows::IOpenWindow<std::string> {
+public:
+    const std::string& Name() const override { return _name; }
+    bool InProcessLoaded() const override { return false; }
+    void Initialize() override {}
+    void Dispose() override {}
+    Platform::Tasks::Task<> OnShow() override { co_return; }
+    Platform::Tasks::Task<> OnHide() override { co_return; }
+    void OnBack(bool, bool) override {}
+    void OnFocusLost() override {}
+    void Open(StructureEntity* const& argument) override { structure = argument; }
+    void Open(const std::string& argument) override { text = argument; }
+
+    StructureEntity* structure = nullptr;
+    std::optional<std::string> text;
+
+private:
+    std::string _name = "Argument";
+};
+
+TEST_F(OpenerScene, TheWindowsAreHandedTheStructureOrTheCharacterWhoSpeaksForIt) {
+    StructureEntity& crate = Structure(EStructureType::Container);
+    StructureEntity& stash = Structure(EStructureType::Stash);
+    stash.AddNpc(Ecs::Npc::NpcId("Dider"));
+    OpenOf(crate);
+    OpenOf(stash);
+    ASSERT_EQ(windows.arguments.size(), 2u);
+    ArgumentWindow window;
+    windows.arguments[0].HandTo(window);
+    windows.arguments[1].HandTo(window);
+    EXPECT_EQ(window.structure, &crate);
+    EXPECT_EQ(window.text, "Dider");
+}
+
+TEST_F(OpenerScene, AnActionWhoseStructureIsGoneOpensNothing) {
+    StructureEntity& crate = Structure(EStructureType::Container);
+    ActionsEntity& action = ActionOf(crate);
+    crate.Destroy();
+    Platform::LogCapture capture;
+    opener.Open(action);
+    EXPECT_TRUE(windows.calls.empty());
+    EXPECT_EQ(capture.Count(Platform::ELogLevel::Error), 1u);
+}
 
 TEST_F(OpenerScene, AnUnbuiltMotorcycleStoresWhereItsOfferCameFrom) {
     OpenOf(Station(EStationType::Motorcycle, false));
