@@ -232,6 +232,16 @@ TEST_F(InteractionWorld, BuildingModeHoldsTheLongAnimationUntilTheModeIsNone) {
     EXPECT_TRUE(agent.isActiveIK());
 }
 
+TEST_F(InteractionWorld, BuildingModeBeforeTheInterfaceSaidAnythingHoldsNothing) {
+    GameEntity& agent = Walker({});
+    CommandEntity& build = One(agent, EHumanState::BuildingMode);
+    build.AddAnimationLong(Ecs::Humans::Enums::EHumanAnimatorLongAction{3});
+    Frame();
+    EXPECT_EQ(StatusOf(build), EStateStatus::Success);
+    EXPECT_FALSE(agent.hasAnimationLong());
+    EXPECT_TRUE(agent.isActiveIK());
+}
+
 // --- Movie mode ---
 
 // A window of the stack, by its name only.
