@@ -226,9 +226,12 @@ GameContent::LoadPlans(const std::filesystem::path& folder, const std::vector<Sc
 
 Scenes::NamedAssets GameContent::SettingsAssetsOf(const ProjectContent& project) {
     return {
-        {"ItemIcons", Scenes::Named(project.ItemIcons)}, {"Locations", Scenes::Named(project.Locations)},
-        {"Inventory", Scenes::Named(project.Inventory)}, {"AssetReferences", Scenes::Named(project.AssetReferences)},
+        {"ItemIcons", Scenes::Named(project.ItemIcons)},
+        {"Locations", Scenes::Named(project.Locations)},
+        {"Inventory", Scenes::Named(project.Inventory)},
+        {"AssetReferences", Scenes::Named(project.AssetReferences)},
         {"Dialogues", Scenes::Named(project.Dialogues)},
+        {"UpdateGameVersionInfo", Scenes::Named(project.UpdateGameVersionInfo)},
     };
 }
 

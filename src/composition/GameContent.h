@@ -38,7 +38,7 @@ struct GameContent {
     std::map<std::string, Structures::PlanContent, std::less<>> Plans;
 
     // The project's tables that a settings asset's field names by id: "ItemIcons", "Locations",
-    // "Inventory", "AssetReferences", "Dialogues".
+    // "Inventory", "AssetReferences", "Dialogues", "UpdateGameVersionInfo".
     static Scenes::NamedAssets SettingsAssetsOf(const ProjectContent& project);
 
     // The plans of the location scenes that ship one, with their presets; a plan that is there but

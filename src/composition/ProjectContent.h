@@ -12,6 +12,7 @@
 #include "character/CharacterDatabase.h"
 #include "combat/projectiles/ProjectileDatabase.h"
 #include "combat/weapons/WeaponSettings.h"
+#include "commands/states/interaction/UpdateGameVersionInfoDatabase.h"
 #include "composition/ASettingsAssetInstaller.h"
 #include "creatures/NoiseSourcesDatabase.h"
 #include "creatures/motion/RootMotionSystems.h"
@@ -102,6 +103,8 @@ struct ProjectContent {
     // "dialogues/dialogues.json" with the scripts' bytes the build compiled into the resources folder.
     // Content loaded without a resources folder (tests that build no scripts) has no dialogue.
     std::shared_ptr<Dialogs::DialogsDatabase> Dialogues;
+    // "ui/update_game_version_info.json": the update information, so far the end-of-content reward.
+    std::shared_ptr<Ui::UpdateGameVersionInfo::UpdateGameVersionInfoDatabase> UpdateGameVersionInfo;
 
     static ProjectContent Load(const std::filesystem::path& content, const std::filesystem::path& resources = {}) {
         ProjectContent loaded;
@@ -174,6 +177,8 @@ struct ProjectContent {
             [&blueprints](const ::Blueprints::BlueprintId& id) { return blueprints.Find(id); });
         loaded.Dialogues =
             LoadDialogues(content / "dialogues" / std::string(Dialogs::DialogsDatabase::FileName), resources);
+        loaded.UpdateGameVersionInfo = Ui::UpdateGameVersionInfo::UpdateGameVersionInfoDatabase::Load(
+            content / "ui" / std::string(Ui::UpdateGameVersionInfo::UpdateGameVersionInfoDatabase::FileName));
         return loaded;
     }
 

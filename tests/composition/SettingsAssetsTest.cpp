@@ -2,6 +2,7 @@
 // what each of the game's object-template and interface installers binds when filled from content.
 
 #include "composition/SettingsAssets.h"
+#include "commands/states/interaction/UpdateGameVersionInfoDatabase.h"
 #include "composition/GameContent.h"
 #include "composition/GameplayPrefabsInstaller.h"
 #include "composition/ManifestReading.h"
@@ -75,10 +76,11 @@ TEST_F(SettingsAssetsTest, EachShippedInstallerFilledFromContentBindsItsExisting
     const std::string assetReferences{TypeName<Ecs::RemoteContent::AssetReferencesDatabaseAsset>()};
     const std::string dialogues{TypeName<Dialogs::DialogsDatabase>()};
     const std::string purchaseCover{TypeName<TradeImplementation::PurchaseOverlayWidget>()};
+    const std::string updateInfo{TypeName<Ui::UpdateGameVersionInfo::UpdateGameVersionInfoDatabase>()};
     // The item icons bind what their asset binds; of the popup asset's rows (which the scenes' assets
     // take in as a sub-installer) only the panel's presenter binds yet; then the scene's asset references.
     const std::map<std::string, std::vector<std::string>> cases{
-        {"GameplayPrefabs", {icons, dialogues, locations, popupPresenter, assetReferences}},
+        {"GameplayPrefabs", {icons, dialogues, locations, updateInfo, popupPresenter, assetReferences}},
         {"GameplayUiPrefabs", {purchaseCover, canvases}},
         {"PopupUiPrefabs", {popupPresenter}},
         {"MapPrefabs", {icons, dialogues, locations, popupPresenter, assetReferences}},

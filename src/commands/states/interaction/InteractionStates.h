@@ -1,0 +1,121 @@
+#pragma once
+
+// The states that act on a structure once the creature has arrived: opening what its action leads
+// to, signalling it, unlocking it at once, and seating the player at a turret.
+
+#include "commands/IHumanState.h"
+#include "ecs/Actions/ActionsFwd.h"
+#include "ecs/Structure/StructureFwd.h"
+#include "platform/di/Injection.h"
+
+#include <utility>
+#include <vector>
+
+namespace Platform::Engine {
+class ITime;
+}
+namespace Ecs::Handlers {
+class IActionOpener;
+}
+namespace Ecs::Views {
+class IParentProvider;
+}
+namespace Tarvesk::Windows {
+class IWindowOpener;
+}
+
+namespace Ecs::Humans::States {
+
+// Offers the command's action to the openers in binding order, once the agent stands within the
+// action's reach of the command's position; the first that accepts it opens it. Out of reach, the
+// command fails.
+class OpenHumanState final : public IHumanState {
+public:
+    using Injection = Platform::Di::Injection<Platform::Di::Interfaces<IHumanState>,
+                                              std::vector<Ecs::Handlers::IActionOpener*>, ActionsContext&>;
+
+    // The reach without the action's own radius.
+    static constexpr float Reach = 0.25f;
+
+    OpenHumanState(std::vector<Ecs::Handlers::IActionOpener*> openers, ActionsContext& actions)
+        : _openers(std::move(openers)), _actions(actions) {}
+
+    Enums::EHumanState Id() const override { return Enums::EHumanState::Open; }
+    void Enter(GameEntity&, CommandEntity&) override {}
+    void Exit(GameEntity&, CommandEntity&) override {}
+    bool UntilComplete(GameEntity& agent, CommandEntity& command) override;
+
+private:
+    std::vector<Ecs::Handlers::IActionOpener*> _openers;
+    ActionsContext& _actions;
+};
+
+// Signals the command's structure after a short pause, when the agent is still within its reach;
+// otherwise the command fails.
+class InteractHumanState final : public IHumanState {
+public:
+    using Injection =
+        Platform::Di::Injection<Platform::Di::Interfaces<IHumanState>, StructureContext&, Platform::Engine::ITime&>;
+
+    static constexpr float Reach = 0.25f;
+    static constexpr float PauseDuration = 0.02f;
+
+    InteractHumanState(StructureContext& structures, Platform::Engine::ITime& time)
+        : _structures(structures), _time(time) {}
+
+    Enums::EHumanState Id() const override { return Enums::EHumanState::Interact; }
+    void Enter(GameEntity& agent, CommandEntity& command) override;
+    void Exit(GameEntity& agent, CommandEntity& command) override;
+    bool UntilComplete(GameEntity& agent, CommandEntity& command) override;
+
+private:
+    StructureContext& _structures;
+    Platform::Engine::ITime& _time;
+};
+
+// Seats the player at the turret of the command's action and holds the batch until the turret's
+// panel lets the player go. An unbuilt turret opens its build window and fails.
+class TurretHumanState final : public IHumanState {
+public:
+    using Injection = Platform::Di::Injection<Platform::Di::Interfaces<IHumanState>, Tarvesk::Windows::IWindowOpener&,
+                                              ActionsContext&, StructureContext&, Ecs::Views::IParentProvider&>;
+
+    // Headings closer than this to the action's are left as they are.
+    static constexpr float RotationTolerance = 0.1f;
+
+    TurretHumanState(Tarvesk::Windows::IWindowOpener& windows, ActionsContext& actions, StructureContext& structures,
+                     Ecs::Views::IParentProvider& parents)
+        : _windows(windows), _actions(actions), _structures(structures), _parents(parents) {}
+
+    Enums::EHumanState Id() const override { return Enums::EHumanState::Turret; }
+    void Enter(GameEntity& agent, CommandEntity& command) override;
+    void Exit(GameEntity& agent, CommandEntity& command) override;
+    bool UntilComplete(GameEntity& agent, CommandEntity& command) override;
+
+private:
+    Tarvesk::Windows::IWindowOpener& _windows;
+    ActionsContext& _actions;
+    StructureContext& _structures;
+    Ecs::Views::IParentProvider& _parents;
+};
+
+// Unlocks the structure of the command's action at once.
+class FastUnlockState final : public IHumanState {
+public:
+    using Injection =
+        Platform::Di::Injection<Platform::Di::Interfaces<IHumanState>, ActionsContext&, StructureContext&>;
+
+    FastUnlockState(ActionsContext& actions, StructureContext& structures)
+        : _actions(actions), _structures(structures) {}
+
+    Enums::EHumanState Id() const override { return Enums::EHumanState::FastUnlock; }
+    void Enter(GameEntity&, CommandEntity&) override {}
+    void Exit(GameEntity&, CommandEntity&) override {}
+    bool UntilComplete(GameEntity& agent, CommandEntity& command) override;
+
+private:
+    ActionsContext& _actions;
+    StructureContext& _structures;
+};
+
+} // namespace Ecs::Humans::States

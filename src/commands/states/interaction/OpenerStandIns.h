@@ -1,0 +1,76 @@
+#pragma once
+
+// Least stand-ins of the screens a station opens through a service of its own: each records what
+// it was asked to open. The stations' sleep panel, the radio, the world map's raid window and the
+// store's subscription sheet replace them.
+
+#include "core/ids/InstanceId.h"
+#include "ecs/Structure/StructureEntity.h"
+#include "platform/di/Injection.h"
+
+#include <cstdint>
+#include <vector>
+
+namespace Stations {
+
+// Opens the sleep panel for a bed.
+class SleepPanelFiller final {
+public:
+    using Injection = Platform::Di::Injection<Platform::Di::Interfaces<>>;
+
+    void OpenPanel(StructureEntity& bed) { Opened.push_back(bed.id().Value); }
+
+    // The beds asked for, in order.
+    std::vector<InstanceId> Opened;
+};
+
+} // namespace Stations
+
+namespace Map {
+
+// Opens the world map's raid window for a vehicle station.
+class RaidOpener final {
+public:
+    using Injection = Platform::Di::Injection<Platform::Di::Interfaces<>>;
+
+    void Open(StructureEntity& vehicle) { Opened.push_back(vehicle.id().Value); }
+
+    std::vector<InstanceId> Opened;
+};
+
+} // namespace Map
+
+namespace Ui::Guidance {
+
+// Opens the radio station window.
+class RadioOpener final {
+public:
+    using Injection = Platform::Di::Injection<Platform::Di::Interfaces<>>;
+
+    void Open() { ++Opened; }
+
+    std::int32_t Opened = 0;
+};
+
+} // namespace Ui::Guidance
+
+namespace Trade {
+
+// Shows the store's subscription offers.
+class ISubscriptionProvider {
+public:
+    virtual ~ISubscriptionProvider() = default;
+    // Opens the last subscription offer sheet.
+    virtual void ShowLastSheet() = 0;
+};
+
+class SubscriptionProvider final : public ISubscriptionProvider {
+public:
+    using Injection = Platform::Di::Injection<Platform::Di::Interfaces<ISubscriptionProvider>>;
+
+    void ShowLastSheet() override { ++Shown; }
+
+    std::int32_t Shown = 0;
+};
+
+} // namespace Trade

@@ -1,0 +1,50 @@
+#pragma once
+
+// Least stand-ins of the windows a structure's action opens whose screens are still to come: empty
+// classes under their names, so the opener names the window it means. No scene registers them yet,
+// so the window opener refuses them with a log; their own screens replace them.
+
+namespace Stations::Ui {
+
+// A crate's contents, opened with its Structure entity.
+class CrateWindow {};
+// A corpse's loot, opened with its Structure entity.
+class CorpseLootWindow {};
+// The storage chest station, opened with its Structure entity.
+class ChestStationWindow {};
+// A working station, opened with its Structure entity.
+class StationWindow {};
+// A unique station, opened with its Structure entity.
+class UniqueStationWindow {};
+
+} // namespace Stations::Ui
+
+namespace Ui::Inventory {
+
+// The motorcycle's station, opened with its Structure entity.
+class MotorcycleStationWindow {};
+// The lootbox (burglar) station, opened without argument.
+class BurglarWindow {};
+
+} // namespace Ui::Inventory
+
+namespace Ui::Offers {
+
+// The stash slots, opened with the stash-slots Structure entity.
+class StashSlotsWindow {};
+
+} // namespace Ui::Offers
+
+namespace Buildings::Ui {
+
+// The building-mode window, opened without argument.
+class BuildingWindow {};
+
+} // namespace Buildings::Ui
+
+namespace Ui::Events {
+
+// The turret's panel, opened with the turret structure's InstanceId.
+class TurretHudWindow {};
+
+} // namespace Ui::Events

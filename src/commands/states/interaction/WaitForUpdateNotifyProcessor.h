@@ -1,0 +1,71 @@
+#pragma once
+
+// The end-of-content notice: the popup shown when the player has reached the last content of the
+// game. The first time for a reward version it grants the version's coins; every later time it
+// asks the player to wait for the next update.
+
+#include "platform/di/Injection.h"
+
+#include <string>
+
+namespace Zelk::Statistics {
+class IStatistics;
+}
+namespace Ui::Popup {
+class IPopupBuilder;
+}
+namespace Trade {
+class IInventory;
+}
+namespace Saves {
+class ISaveBridge;
+}
+namespace Ui::UpdateGameVersionInfo {
+class UpdateGameVersionInfoDatabase;
+}
+
+namespace Ecs::Structures {
+
+class IWaitForUpdateNotifyProcessor {
+public:
+    virtual ~IWaitForUpdateNotifyProcessor() = default;
+    virtual void Show() = 0;
+};
+
+class WaitForUpdateNotifyProcessor final : public IWaitForUpdateNotifyProcessor {
+public:
+    using Injection =
+        Platform::Di::Injection<Platform::Di::Interfaces<IWaitForUpdateNotifyProcessor>, Zelk::Statistics::IStatistics&,
+                                Ui::Popup::IPopupBuilder&, Trade::IInventory&, Saves::ISaveBridge&,
+                                Ui::UpdateGameVersionInfo::UpdateGameVersionInfoDatabase&>;
+
+    static constexpr const char* RewardKeyFormat = "GameCompleteReward.{0}";
+    static constexpr const char* TitleKey = "Ui.Pop-up.Repair.Station.PickupTruck.Complete.Title";
+    static constexpr const char* DescriptionKey = "Ui.Pop-up.GameComplete.WaitForUpdate.Description";
+    static constexpr const char* OkKey = "Ui.Buttons.Ok";
+    static constexpr const char* ClaimKey = "Ui.Buttons.Claim";
+    static constexpr const char* WaitIcon = "Station.PickupTruck";
+    static constexpr const char* RewardIcon = "Coins";
+
+    WaitForUpdateNotifyProcessor(Zelk::Statistics::IStatistics& statistics, Ui::Popup::IPopupBuilder& popups,
+                                 Trade::IInventory& inventory, Saves::ISaveBridge& saves,
+                                 Ui::UpdateGameVersionInfo::UpdateGameVersionInfoDatabase& info)
+        : _statistics(statistics), _popups(popups), _inventory(inventory), _saves(saves), _info(info) {}
+
+    void Show() override;
+
+    // The counter of the reward version.
+    static std::string RewardKey(int version);
+
+private:
+    void ShowWait();
+    void ShowReward();
+
+    Zelk::Statistics::IStatistics& _statistics;
+    Ui::Popup::IPopupBuilder& _popups;
+    Trade::IInventory& _inventory;
+    Saves::ISaveBridge& _saves;
+    Ui::UpdateGameVersionInfo::UpdateGameVersionInfoDatabase& _info;
+};
+
+} // namespace Ecs::Structures
