@@ -1,16 +1,17 @@
 #include "creatures/NoiseSourcesDatabase.h"
 
+#include "platform/core/Exception.h"
 #include "services/databases/ContentFields.h"
 
 #include <nlohmann/json.hpp>
 
 namespace Ecs::Games {
 
-const NoiseSourceEntry* NoiseSourcesDatabase::Get(const std::string& id) const {
+const NoiseSourceEntry& NoiseSourcesDatabase::Get(const NoiseSourceId& id) const {
     for (const NoiseSourceEntry& entry : NoiseSources) {
-        if (entry.Id == id) return &entry;
+        if (entry.Id == id) return entry;
     }
-    return nullptr;
+    throw Platform::Exception("Noise source for Id '" + id.Value() + "' not found!");
 }
 
 std::shared_ptr<NoiseSourcesDatabase> NoiseSourcesDatabase::Read(const nlohmann::json& document,
@@ -19,7 +20,7 @@ std::shared_ptr<NoiseSourcesDatabase> NoiseSourcesDatabase::Read(const nlohmann:
     auto database = std::make_shared<NoiseSourcesDatabase>();
     database->NoiseSources = ::Databases::Content::ReadRows<NoiseSourceEntry>(
         document, fileName, "Id", false, [](Fields& fields, NoiseSourceEntry& row, const std::string& id) {
-            row.Id = id;
+            row.Id = NoiseSourceId(id);
             fields.Required("Radius", row.Radius);
             fields.Required("Loudness", row.Loudness);
             fields.Required("Lifetime", row.Lifetime);

@@ -24,7 +24,7 @@ public:
     std::vector<NoiseSourceEntry> NoiseSources;
 
     // The first row of that id, so of two rows with one id the earlier counts.
-    const NoiseSourceEntry* Get(const std::string& id) const override;
+    const NoiseSourceEntry& Get(const NoiseSourceId& id) const override;
 
     // [{"Id", "Radius", "Loudness", "Lifetime"}]: a bad row throws a data error naming the file,
     // the row and the field.

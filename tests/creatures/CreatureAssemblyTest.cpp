@@ -216,7 +216,7 @@ TEST_F(CreatureAssembly, NoiseSourcesWithAndWithoutTeamAndLifetime) {
     EXPECT_EQ(brief.duration().Value, 0.0f);
     EXPECT_EQ(brief.noiseSourceCreatorTeam().Value, ETeam::Alpha);
 
-    const Ecs::Games::NoiseSourceEntry shot{"Shot", 30.0f, 1.0f, 2.0f};
+    const Ecs::Games::NoiseSourceEntry shot{Ecs::Games::NoiseSourceId("Shot"), 30.0f, 1.0f, 2.0f};
     GameEntity& fromRow = GameContextExtensions::CreateNoiseSource(game, shot, {}, ETeam::Player, 1.0f);
     EXPECT_EQ(fromRow.loudness().Radius, 30.0f);
     EXPECT_EQ(fromRow.loudness().Amount, 1.0f);

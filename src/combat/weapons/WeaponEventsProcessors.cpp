@@ -236,13 +236,10 @@ void WeaponEventsMakeNoiseProcessor::ProcessEvent(GameEntity& agent, ItemsEntity
     const ::Zelk::Storekeeper::ItemId& id = item.itemId().Id;
     const std::string& noise = _weapons.Get(id)->NoiseSourceId;
     if (noise.empty()) return;
-    const NoiseSourceEntry* entry = _noises.Get(noise);
-    if (entry == nullptr) {
-        D::Error("[WeaponEventsMakeNoiseProcessor] No noise source \"" + noise + "\" for " + id.ToString());
-        return;
-    }
+    // A row naming a noise the table lacks throws: the table and the item rows disagree.
+    const NoiseSourceEntry& entry = _noises.Get(NoiseSourceId(noise));
     const Umpire::ETeam team = agent.hasTeam() ? agent.team().Value : Umpire::ETeam::Any;
-    GameContextExtensions::CreateNoiseSource(_game, *entry, agent.position().Vector, team,
+    GameContextExtensions::CreateNoiseSource(_game, entry, agent.position().Vector, team,
                                              static_cast<float>(_time.RealtimeSinceStartup()));
 }
 

@@ -1,6 +1,7 @@
 #include "items/configuration/InventoryTableReaders.h"
 
 #include "core/text/EnumText.h"
+#include "creatures/keys/NoiseSourceIdConverter.h"
 #include "services/databases/ContentFields.h"
 
 #include <nlohmann/json.hpp>
@@ -37,6 +38,16 @@ void ReadId(Fields& fields, std::string_view name, TId& out) {
     std::string text;
     fields.Read(name, text);
     out = TId(std::move(text));
+}
+
+// The noise a weapon or tool makes, kept as its text. A value that is neither an id nor an object
+// holding one is refused, naming the table and the row.
+void ReadNoiseSourceId(Fields& fields, std::string& out) {
+    const nlohmann::json* value = fields.Object("NoiseSourceId");
+    if (value == nullptr) return;
+    auto id = ::Ecs::Games::NoiseSourceIdConverter::ReadJson(*value);
+    if (!id) fields.Refuse("NoiseSourceId", id.Error());
+    out = id->Value();
 }
 
 void ReadClothParameters(Fields& fields, std::vector<Clothes::ClothParameter>& out) {
@@ -214,7 +225,7 @@ InventoryDatabase::Table<RecordPtr<Weapons::WeaponItem>> Reader::Weapons(std::st
             fields.Refuse("CapacityMagazine",
                           "a weapon with \"Ammo\" needs more than 0, found " + std::to_string(row.CapacityMagazine));
         ReadId(fields, "Projectile", row.Projectile);
-        fields.Read("NoiseSourceId", row.NoiseSourceId);
+        ReadNoiseSourceId(fields, row.NoiseSourceId);
         fields.Read("IsRepairable", row.IsRepairable);
         ReadClothParameters(fields, row.Parameters);
         fields.Read("Range", row.Range);
@@ -233,7 +244,7 @@ InventoryDatabase::Table<RecordPtr<Tools::ToolItem>> Reader::Tools(std::string_v
         fields.Read("Durability", row.Durability);
         fields.Read("IsWeapon", row.IsWeapon);
         ReadClothParameters(fields, row.Parameters);
-        fields.Read("NoiseSourceId", row.NoiseSourceId);
+        ReadNoiseSourceId(fields, row.NoiseSourceId);
     });
 }
 

@@ -66,8 +66,8 @@ struct Strikes : WeaponsWorld {
     Strikes() {
         sounds.Add(Ecs::Games::Weapons::EItemSoundType::Punch).Add(EItemSoundName::Damage, Audio::SoundId("Punch.Hit"));
         sounds.Add(Ecs::Games::Weapons::EItemSoundType::Range).Add(EItemSoundName::Damage, Audio::SoundId("Shot"));
-        noises.rows["Noise.Punch"] = {"Noise.Punch", 5.0f, 0.5f, 1.0f};
-        noises.rows["Noise.Shot"] = {"Noise.Shot", 20.0f, 1.0f, 2.0f};
+        noises.rows["Noise.Punch"] = {Ecs::Games::NoiseSourceId("Noise.Punch"), 5.0f, 0.5f, 1.0f};
+        noises.rows["Noise.Shot"] = {Ecs::Games::NoiseSourceId("Noise.Shot"), 20.0f, 1.0f, 2.0f};
         Row("Weapon.Fists", EWeaponType::Fists, "Projectile.Punch", "Noise.Punch");
         Row("Weapon.Knife", EWeaponType::Melee, "Projectile.Blade", "Noise.Blade");
         Row("Weapon.Pistol", EWeaponType::Ranged, "Projectile.Bullet", "Noise.Shot");

@@ -25,6 +25,7 @@
 #include "ecs/Items/ItemsEntity.h"
 #include "ecs/ProjectContextProviders.h"
 #include "platform/anim/AnimationTable.h"
+#include "platform/core/Exception.h"
 #include "platform/engine/SceneHost.h"
 #include "platform/engine/SceneObject.h"
 #include "platform/engine/Time.h"
@@ -69,9 +70,10 @@ private:
 
 class Noises final : public Ecs::Games::INoiseSourcesDatabase {
 public:
-    const Ecs::Games::NoiseSourceEntry* Get(const std::string& id) const override {
-        const auto found = rows.find(id);
-        return found != rows.end() ? &found->second : nullptr;
+    const Ecs::Games::NoiseSourceEntry& Get(const Ecs::Games::NoiseSourceId& id) const override {
+        const auto found = rows.find(id.Value());
+        if (found == rows.end()) throw Platform::Exception("Noise source for Id '" + id.Value() + "' not found!");
+        return found->second;
     }
     std::map<std::string, Ecs::Games::NoiseSourceEntry> rows;
 };

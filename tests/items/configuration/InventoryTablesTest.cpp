@@ -204,6 +204,13 @@ INSTANTIATE_TEST_SUITE_P(
             R"(fixture/items.json: row [1] (id "Rifle"), field "Type": an item of this kind is built from its row in fixture/weapons.json, which has none)"},
         BadTable{"bonus_sets.json", R"([{"Id": "S", "CountRequired": 1, "Effects": [{"Multiplier": 1}]}])",
                  R"(fixture/bonus_sets.json: row [0] (id "S"), field "Effects[0].Parameter": missing)"},
+        BadTable{
+            "tools.json", R"([{"ParentId": "Spade", "TypeId": "Spade", "IsWeapon": true, "NoiseSourceId": 3}])",
+            R"(fixture/tools.json: row [0] (id "Spade"), field "NoiseSourceId": expected a noise source id (a string, or an object with one property holding one), found 3)"},
+        BadTable{
+            "weapons.json",
+            R"([{"ParentId": "Knife", "TypeId": "Melee", "NoiseSourceId": {"Value": "Cut", "Loud": "yes"}}, {"ParentId": "Rifle", "TypeId": "Ranged"}, {"ParentId": "Spade", "TypeId": "Melee"}])",
+            R"(fixture/weapons.json: row [0] (id "Knife"), field "NoiseSourceId": expected a noise source id (a string, or an object with one property holding one), found {"Loud":"yes","Value":"Cut"})"},
         BadTable{"boosters.json", R"({"ParentId": "Oil"})",
                  R"(fixture/boosters.json: expected an array of rows, found object)"}));
 
@@ -216,6 +223,20 @@ TEST(InventoryTables, AnIdLeftOutOrEmptyReadsAsTheEmptyText) {
         EXPECT_FALSE(row->IsReplaceable()) << row->ParentId.Value();
     }
     EXPECT_TRUE(ItemTables::Read(ItemTables::Fixture())->_consumables->front()->IsReplaceable());
+}
+
+TEST(InventoryTables, ANoiseSourceIdIsAStringOrAnObjectHoldingOne) {
+    ItemTables::Files files = ItemTables::Fixture();
+    files["weapons.json"] = R"([{"ParentId": "Knife", "TypeId": "Melee", "NoiseSourceId": "Noise.Cut"},
+        {"ParentId": "Rifle", "TypeId": "Ranged", "NoiseSourceId": {"Value": "Noise.Cut"}},
+        {"ParentId": "Spade", "TypeId": "Melee"}])";
+    files["tools.json"] = R"([{"ParentId": "Spade", "TypeId": "Spade", "IsWeapon": true,
+        "NoiseSourceId": {"_value": "Dig"}}])";
+    auto tables = ItemTables::Read(files);
+    EXPECT_EQ((*tables->_weapons)[0]->NoiseSourceId, "Noise.Cut");
+    EXPECT_EQ((*tables->_weapons)[1]->NoiseSourceId, "Noise.Cut");
+    EXPECT_EQ((*tables->_weapons)[2]->NoiseSourceId, "");
+    EXPECT_EQ((*tables->_tools)[0]->NoiseSourceId, "Dig");
 }
 
 TEST(InventoryTables, TheShippedSetLoads) {

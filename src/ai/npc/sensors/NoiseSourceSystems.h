@@ -1,0 +1,65 @@
+#pragma once
+
+// The life of a noise source: it expires by real time (paused time counts), and before the entity
+// goes every creature forgets it: its inspected list, its hearing list and its hearing wariness.
+
+#include "ecs/Game/GameContext.h"
+#include "ecs/Game/GameEntity.h"
+#include "platform/di/Injection.h"
+#include "platform/ecs/ReactiveSystem.h"
+#include "platform/ecs/Systems.h"
+
+#include <vector>
+
+namespace Platform::Engine {
+class ITime;
+}
+
+namespace Ecs::Npc {
+
+// Flags Destroyed on every noise source whose Duration has passed since it was made. One made
+// without a lifetime has no Duration and lives until something else destroys it.
+class CheckNoiseSourceLifetimeSystem final : public Platform::Ecs::IExecuteSystem {
+public:
+    using Injection =
+        Platform::Di::Injection<Platform::Di::Interfaces<Platform::Ecs::ISystem, Platform::Ecs::IExecuteSystem>,
+                                GameContext&, Platform::Engine::ITime&>;
+
+    CheckNoiseSourceLifetimeSystem(GameContext& game, Platform::Engine::ITime& time);
+
+    void Execute() override;
+
+private:
+    Platform::Engine::ITime& _time;
+    Platform::Ecs::Group<GameEntity>& _sources;
+    std::vector<GameEntity*> _buffer;
+};
+
+// A destroyed noise source leaves every inspected list, and the first entry of it in each hearing
+// list goes together with its hearing wariness; the lists are announced as replaced.
+class NoiseSourceDestroyedCleanUpSystem final : public Platform::Ecs::ReactiveSystem<GameEntity> {
+public:
+    using Injection =
+        Platform::Di::Injection<Platform::Di::Interfaces<Platform::Ecs::ISystem, Platform::Ecs::IReactiveSystem>,
+                                GameContext&>;
+
+    explicit NoiseSourceDestroyedCleanUpSystem(GameContext& game);
+
+    using ReactiveSystem::Execute;
+
+protected:
+    bool Filter(GameEntity* entity) override {
+        return entity->hasNoiseSource() && entity->isDestroyed() && entity->hasId();
+    }
+    void Execute(std::vector<GameEntity*>& entities) override;
+
+private:
+    void RemoveFromInspectedNouseSources(const ::InstanceId& id);
+    void RemoveFromAgentsHearing(const ::InstanceId& id);
+
+    Platform::Ecs::Group<GameEntity>& _inspecting;
+    Platform::Ecs::Group<GameEntity>& _hearing;
+    std::vector<GameEntity*> _buffer;
+};
+
+} // namespace Ecs::Npc

@@ -1,0 +1,124 @@
+#include "ai/npc/sensors/NpcHearingSystem.h"
+
+#include "ai/navigation/NavGraphPathExtensions.h"
+#include "ecs/Game/GameContext.h"
+#include "ecs/Game/GameEntity.h"
+#include "ecs/Umpire/UmpireContext.h"
+#include "ecs/Umpire/UmpireEntity.h"
+#include "platform/engine/Time.h"
+#include "platform/nav/ActiveNavigation.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace Ecs::Npc {
+
+using Games::LastKnown;
+using Umpire::ETeam;
+
+namespace {
+
+bool Contains(const std::vector<ETeam>& teams, ETeam team) {
+    return std::find(teams.begin(), teams.end(), team) != teams.end();
+}
+
+// In range when the squared distance is within the sum of the squared hearing distance and the
+// squared loudness radius.
+bool InRange(float squaredDistance, float squaredRadius, float squaredHearing) {
+    return squaredDistance <= squaredHearing + squaredRadius;
+}
+
+} // namespace
+
+HearingGameCommand::HearingGameCommand(GameContext& game, UmpireContext& umpire,
+                                       Extensions::NavGraphPathExtensions& navigation,
+                                       Platform::Nav::ActiveNavigation& active, Platform::Engine::ITime& time)
+    : _umpire(umpire), _navigation(navigation), _active(active), _time(time),
+      _loud(game.GetGroup(GameMatcher::Loudness())) {}
+
+void HearingGameCommand::Apply(GameEntity& agent) {
+    const float now = static_cast<float>(_time.RealtimeSinceStartup());
+    FindAllLoudInRadius(agent);
+    Games::HearingListComponent& hearing = agent.hearingList();
+    hearing.List.clear();
+    for (const InRadius& heard : _inRadius) {
+        GameEntity& entity = *heard.entity;
+        hearing.List.emplace_back(entity.id().Value, entity.loudness().Amount, now, entity.position().Vector);
+    }
+    // Announced only when something is heard: a list that just emptied fires nothing.
+    if (!hearing.List.empty()) agent.ReplaceComponent(GameComponentsLookup::HearingList, &hearing);
+    _inRadius.clear();
+}
+
+void HearingGameCommand::FindAllLoudInRadius(GameEntity& agent) {
+    const Platform::Vector3 position = agent.position().Vector;
+    const float distance = agent.hearing().Distance;
+    const float squaredHearing = distance * distance;
+    _loud.GetEntities(_snapshot);
+    for (std::size_t i = 0; i < _snapshot.size(); ++i) {
+        GameEntity& candidate = *_snapshot[i];
+        const float squaredDistance = (candidate.position().Vector - position).SqrMagnitude();
+        const float radius = candidate.loudness().Radius;
+        const float squaredRadius = radius * radius;
+        if (TryAddNpcToList(agent, candidate, squaredDistance, squaredRadius, squaredHearing) ||
+            TryAddNoiseSourceToList(agent, candidate, squaredDistance, squaredRadius, squaredHearing))
+            _inRadius.push_back({squaredDistance, i, &candidate});
+    }
+    if (_inRadius.size() > 1) {
+        std::sort(_inRadius.begin(), _inRadius.end(), [](const InRadius& a, const InRadius& b) {
+            if (a.squaredDistance != b.squaredDistance) return a.squaredDistance < b.squaredDistance;
+            return a.order < b.order;
+        });
+    }
+    _snapshot.clear();
+}
+
+bool HearingGameCommand::TryAddNpcToList(const GameEntity& agent, GameEntity& candidate, float squaredDistance,
+                                         float squaredRadius, float squaredHearing) const {
+    if (&candidate == &agent) return false;
+    if (!InRange(squaredDistance, squaredRadius, squaredHearing)) return false;
+    if (std::abs(agent.position().Vector.y - candidate.position().Vector.y) > FloorHeight) return false;
+    if (!IsHostileTeam(agent, candidate)) return false;
+    return IsAlive(candidate);
+}
+
+bool HearingGameCommand::TryAddNoiseSourceToList(const GameEntity& agent, GameEntity& candidate, float squaredDistance,
+                                                 float squaredRadius, float squaredHearing) const {
+    if (!candidate.hasNoiseSource()) return false;
+    if (!InRange(squaredDistance, squaredRadius, squaredHearing)) return false;
+    const ::InstanceId id = candidate.id().Value;
+    if (agent.hasInspectedNoiseSources()) {
+        const std::vector<::InstanceId>& inspected = agent.inspectedNoiseSources().List;
+        if (std::find(inspected.begin(), inspected.end(), id) != inspected.end()) return false;
+    }
+    // A listener that reacts only to hostile noises does not hear one whose maker had no team.
+    if (agent.isReactOnlyToHostileNoises()) {
+        if (!candidate.hasNoiseSourceCreatorTeam() || !agent.hasHostileTeams()) return false;
+        if (!Contains(agent.hostileTeams().List, candidate.noiseSourceCreatorTeam().Value)) return false;
+    }
+    // Last: the path query is the dear one.
+    return _navigation.AreDestinationReachable(_active.Service(), agent.position().Vector, candidate.position().Vector);
+}
+
+bool HearingGameCommand::IsHostileTeam(const GameEntity& agent, const GameEntity& candidate) const {
+    if (!candidate.hasTeam() || !agent.hasHostileTeams()) return false;
+    const ETeam team = candidate.team().Value;
+    if (team == ETeam::Unselectable) return false;
+    return Contains(agent.hostileTeams().List, team);
+}
+
+bool HearingGameCommand::IsAlive(const GameEntity& candidate) const {
+    const UmpireEntity* sheet = GetEntityWithId(_umpire, candidate.id().Value);
+    return sheet == nullptr || !sheet->isDead();
+}
+
+NpcHearingSystem::NpcHearingSystem(GameContext& game, NpcHearingStrategy& strategy)
+    : _strategy(strategy), _listeners(game.GetGroup(GameMatcher::Hearing())) {}
+
+void NpcHearingSystem::Execute() {
+    _listeners.GetEntities(_buffer);
+    for (GameEntity* agent : _buffer) _strategy.Execute(*agent);
+    _buffer.clear();
+}
+
+} // namespace Ecs::Npc

@@ -1,0 +1,99 @@
+#pragma once
+
+// Hearing: who and what each creature hears this frame. Every listener scans every loud entity
+// (creatures, the player and noise sources); distances are compared squared, and the buffers are
+// kept from frame to frame so a pass allocates nothing once warm.
+
+#include "ai/npc/IAgentSensorSystem.h"
+#include "core/strategies/AGenericStrategy.h"
+#include "ecs/Game/GameFwd.h"
+#include "ecs/Umpire/UmpireFwd.h"
+#include "platform/di/Injection.h"
+#include "platform/ecs/Group.h"
+#include "platform/math/Vector3.h"
+
+#include <cstddef>
+#include <vector>
+
+namespace Platform::Engine {
+class ITime;
+}
+namespace Platform::Nav {
+class ActiveNavigation;
+}
+namespace Extensions {
+class NavGraphPathExtensions;
+}
+
+namespace Ecs::Npc {
+
+// One way a creature hears: asked whether it takes the creature, then applied to it.
+class INpcHearingCommand : public Incidents::IGenericListener<GameEntity> {};
+
+// Rebuilds a creature's hearing list, nearest first: hostile creatures on its floor and noise
+// sources it can walk to, within its hearing distance widened by their loudness radius (the squares
+// add: a listener of distance 10 hears a source of radius 2 up to about 10.2 m). Walls do not stop
+// sound. An entity heard carries its loudness as the significance.
+class HearingGameCommand final : public INpcHearingCommand {
+public:
+    using Injection = Platform::Di::Injection<Platform::Di::Interfaces<INpcHearingCommand>, GameContext&,
+                                              UmpireContext&, Extensions::NavGraphPathExtensions&,
+                                              Platform::Nav::ActiveNavigation&, Platform::Engine::ITime&>;
+
+    // Above this height difference a creature is on another floor and not heard.
+    static constexpr float FloorHeight = 2.0f;
+
+    HearingGameCommand(GameContext& game, UmpireContext& umpire, Extensions::NavGraphPathExtensions& navigation,
+                       Platform::Nav::ActiveNavigation& active, Platform::Engine::ITime& time);
+
+    bool Accept(GameEntity&) override { return true; }
+    void Apply(GameEntity& agent) override;
+
+private:
+    struct InRadius {
+        float squaredDistance;
+        std::size_t order; // place in the snapshot: equal distances keep it
+        GameEntity* entity;
+    };
+
+    void FindAllLoudInRadius(GameEntity& agent);
+    bool TryAddNpcToList(const GameEntity& agent, GameEntity& candidate, float squaredDistance, float squaredRadius,
+                         float squaredHearing) const;
+    bool TryAddNoiseSourceToList(const GameEntity& agent, GameEntity& candidate, float squaredDistance,
+                                 float squaredRadius, float squaredHearing) const;
+    bool IsHostileTeam(const GameEntity& agent, const GameEntity& candidate) const;
+    bool IsAlive(const GameEntity& candidate) const;
+
+    UmpireContext& _umpire;
+    Extensions::NavGraphPathExtensions& _navigation;
+    Platform::Nav::ActiveNavigation& _active;
+    Platform::Engine::ITime& _time;
+    Platform::Ecs::Group<GameEntity>& _loud;
+    std::vector<GameEntity*> _snapshot;
+    std::vector<InRadius> _inRadius;
+};
+
+// Hands a creature to every hearing command that accepts it, in binding order.
+class NpcHearingStrategy final : public AGenericStrategy<GameEntity, INpcHearingCommand> {
+public:
+    using Injection = Platform::Di::Injection<Platform::Di::Interfaces<>, std::vector<INpcHearingCommand*>>;
+    using AGenericStrategy::AGenericStrategy;
+};
+
+// The hearing sense: every creature that has hearing, once a frame, through the strategy.
+class NpcHearingSystem final : public IAgentSensorSystem {
+public:
+    using Injection =
+        Platform::Di::Injection<Platform::Di::Interfaces<IAgentSensorSystem>, GameContext&, NpcHearingStrategy&>;
+
+    NpcHearingSystem(GameContext& game, NpcHearingStrategy& strategy);
+
+    void Execute() override;
+
+private:
+    NpcHearingStrategy& _strategy;
+    Platform::Ecs::Group<GameEntity>& _listeners;
+    std::vector<GameEntity*> _buffer;
+};
+
+} // namespace Ecs::Npc

@@ -1,0 +1,49 @@
+#pragma once
+
+// Crowds kept apart: creatures on screen push each other out of their push radii, and pushing
+// structures push the player.
+
+#include "ecs/Game/GameContext.h"
+#include "ecs/Game/GameEntity.h"
+#include "platform/di/Injection.h"
+#include "platform/ecs/Systems.h"
+
+#include <vector>
+
+namespace Ecs::Npc {
+
+// Every ordered pair of shown, living creatures in the camera's view is pushed apart, each pair
+// twice a frame (once each way), on the positions the earlier pushes left.
+class NpcPushAwaySystem final : public Platform::Ecs::IExecuteSystem {
+public:
+    using Injection =
+        Platform::Di::Injection<Platform::Di::Interfaces<Platform::Ecs::ISystem, Platform::Ecs::IExecuteSystem>,
+                                GameContext&>;
+
+    explicit NpcPushAwaySystem(GameContext& game);
+
+    void Execute() override;
+
+private:
+    Platform::Ecs::Group<GameEntity>& _pushing;
+    std::vector<GameEntity*> _buffer;
+};
+
+// Every shown structure in the camera's view that pushes moves the player out of its radius.
+class NpcStructurePushAwayPlayerSystem final : public Platform::Ecs::IExecuteSystem {
+public:
+    using Injection =
+        Platform::Di::Injection<Platform::Di::Interfaces<Platform::Ecs::ISystem, Platform::Ecs::IExecuteSystem>,
+                                GameContext&>;
+
+    explicit NpcStructurePushAwayPlayerSystem(GameContext& game);
+
+    void Execute() override;
+
+private:
+    GameContext& _game;
+    Platform::Ecs::Group<GameEntity>& _structures;
+    std::vector<GameEntity*> _buffer;
+};
+
+} // namespace Ecs::Npc

@@ -1,0 +1,50 @@
+#include "ai/npc/sensors/NpcVisibleSystems.h"
+
+#include <algorithm>
+
+namespace Ecs::Npc {
+
+namespace {
+
+bool IsNearestEnemy(GameEntity* player, const GameEntity& agent) {
+    if (player == nullptr || !player->hasNearestEnemies() || !agent.hasId()) return false;
+    const std::vector<::InstanceId>& nearest = player->nearestEnemies().List;
+    return std::find(nearest.begin(), nearest.end(), agent.id().Value) != nearest.end();
+}
+
+} // namespace
+
+NpcVisibleProcessor::NpcVisibleProcessor(GameContext& game)
+    : _game(game), _floors(game.GetGroup(GameMatcher::Floor())) {}
+
+void NpcVisibleProcessor::Process() {
+    GameEntity* player = _game.playerEntity();
+    _floors.GetEntities(_buffer);
+    for (GameEntity* agent : _buffer) {
+        if (agent->isPlayer()) continue;
+        if (agent->isActive()) {
+            if (!agent->floor().IsFloorActive && !IsNearestEnemy(player, *agent)) {
+                agent->isVisible(agent->isAlwaysVisible());
+                continue;
+            }
+            if (!agent->isHiddenForever()) {
+                agent->isVisible(true);
+                continue;
+            }
+        }
+        agent->isVisible(agent->isAlwaysVisible());
+    }
+    _buffer.clear();
+}
+
+NpcInCameraSystem::NpcInCameraSystem(GameContext& game, INpcVisibleProcessor& processor)
+    : ReactiveSystem(game.CreateCollector(GameMatcher::InCameraFrustum())), _processor(processor) {}
+
+void NpcInCameraSystem::Execute(std::vector<GameEntity*>&) { _processor.Process(); }
+
+NpcNearestSystem::NpcNearestSystem(GameContext& game, INpcVisibleProcessor& processor)
+    : ReactiveSystem(game.CreateCollector(GameMatcher::NearestEnemies())), _processor(processor) {}
+
+void NpcNearestSystem::Execute(std::vector<GameEntity*>&) { _processor.Process(); }
+
+} // namespace Ecs::Npc
