@@ -3,6 +3,7 @@
 // The combat services and systems, as the installers bind them.
 // The composition includes this file into its registry (composition/InstallableClasses.h).
 
+#include "combat/GizmosSettings.h"
 #include "combat/attack/AttackHelper.h"
 #include "combat/attack/DamageCalculators.h"
 #include "combat/projectiles/AddAuraOnDamageListener.h"
@@ -18,6 +19,7 @@ VARNHOLT_INSTALLABLE("AttackHelper", Ecs::Combat::AttackHelper);
 VARNHOLT_INSTALLABLE("RegularDamage", Ecs::Combat::RegularDamage);
 VARNHOLT_INSTALLABLE("TrueDamage", Ecs::Combat::TrueDamage);
 VARNHOLT_INSTALLABLE("DamageCalculatorsProvider", Ecs::Combat::DamageCalculatorsProvider);
+VARNHOLT_INSTALLABLE("GizmosSettings", Ecs::Combat::GizmosSettings);
 
 VARNHOLT_INSTALLABLE("ProjectileDatabase", Ecs::Combat::ProjectileDatabase);
 VARNHOLT_INSTALLABLE("ProjectileFactoryCombatSystem", Ecs::Combat::ProjectileFactoryCombatSystem);
