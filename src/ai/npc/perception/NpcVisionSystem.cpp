@@ -1,10 +1,10 @@
 #include "ai/npc/perception/NpcVisionSystem.h"
 
-#include "ai/navigation/NavGraphPathExtensions.h"
 #include "ai/npc/perception/HorizontalVisionCone.h"
 #include "creatures/GameContextExtensions.h"
 #include "platform/engine/Time.h"
 #include "platform/nav/ActiveNavigation.h"
+#include "platform/nav/NavigationService.h"
 
 #include <cmath>
 #include <cstddef>
@@ -25,48 +25,66 @@ bool IsSeeableBy(const GameEntity& seer, const GameEntity& other) {
     return seerHostile || otherHostile;
 }
 
+Platform::Nav::NodeHandle NearestNode(Platform::Nav::NavigationService& service, const Platform::Vector3& position) {
+    return service.GetNearest(position, Platform::Nav::NNConstraint::None()).node;
+}
+
 } // namespace
 
 NpcVisionSystem::NpcVisionSystem(GameContext& game, Platform::Engine::ITime& time,
-                                 Extensions::NavGraphPathExtensions& navigation,
                                  Platform::Nav::ActiveNavigation& active, Platform::Physics::IPhysics& physics,
                                  const Platform::Physics::LayerTable& layers)
     : _seers(game.GetGroup(GameMatcher::Vision())), _seeable(game.GetGroup(GameMatcher::Visibility())), _time(time),
-      _navigation(navigation), _active(active), _sight(physics, layers) {}
+      _active(active), _sight(physics, layers) {}
 
 void NpcVisionSystem::Execute() {
     for (GameEntity* entity : _seers) _seersBuffer.push_back(entity);
     for (GameEntity* entity : _seeable) _seeableBuffer.push_back(entity);
+    _nodes.resize(_seeableBuffer.size());
+    _hasNode.assign(_seeableBuffer.size(), 0);
     const float timestamp = static_cast<float>(_time.RealtimeSinceStartup());
-    for (GameEntity* seer : _seersBuffer) See(*seer, timestamp);
+    Platform::Nav::NavigationService* service = _active.Service();
+    for (GameEntity* seer : _seersBuffer) See(*seer, timestamp, service);
     _seersBuffer.clear();
     _seeableBuffer.clear();
 }
 
-void NpcVisionSystem::See(GameEntity& seer, float timestamp) {
+bool NpcVisionSystem::IsReachable(Platform::Nav::NavigationService& service, const Platform::Nav::NodeHandle& from,
+                                  std::uint32_t index) {
+    if (_hasNode[index] == 0) {
+        _nodes[index] = NearestNode(service, _seeableBuffer[index]->position().Vector);
+        _hasNode[index] = 1;
+    }
+    return service.IsPathPossible(from, _nodes[index]);
+}
+
+void NpcVisionSystem::See(GameEntity& seer, float timestamp, Platform::Nav::NavigationService* service) {
     if (!seer.hasVisionList() || !seer.hasPosition() || !seer.hasRotation()) return;
     const Games::VisionComponent& vision = seer.vision();
     const Platform::Vector3 origin = seer.position().Vector;
     const float rangeSqr = vision.Distance * vision.Distance;
-    for (GameEntity* other : _seeableBuffer) {
+    // The cheap tests first: identity, death, side and range.
+    for (std::size_t i = 0; i < _seeableBuffer.size(); ++i) {
+        const GameEntity* other = _seeableBuffer[i];
         if (other == &seer || other->isDead() || !other->hasPosition() || !IsSeeableBy(seer, *other)) continue;
         const float distanceSqr = (other->position().Vector - origin).SqrMagnitude();
         if (distanceSqr > rangeSqr) continue;
-        _candidates.emplace_back(distanceSqr, other);
+        _candidates.push_back({distanceSqr, static_cast<std::uint32_t>(i)});
     }
     // Nearest first. An insertion sort: stable, so creatures at one distance keep group order, and
     // unlike std::stable_sort it takes no buffer; the lists are short.
     for (std::size_t i = 1; i < _candidates.size(); ++i) {
-        const auto candidate = _candidates[i];
+        const Candidate candidate = _candidates[i];
         std::size_t j = i;
-        for (; j > 0 && candidate.first < _candidates[j - 1].first; --j) _candidates[j] = _candidates[j - 1];
+        for (; j > 0 && candidate.distanceSqr < _candidates[j - 1].distanceSqr; --j)
+            _candidates[j] = _candidates[j - 1];
         _candidates[j] = candidate;
     }
     if (!_candidates.empty()) {
         const Structures::HorizontalVisionCone cone(origin, seer.rotation().Angle, vision.Angle);
-        for (const auto& candidate : _candidates) {
-            const GameEntity& other = *candidate.second;
-            if (candidate.first >= NearAgentVisionRadiusSqr && !cone.IsInCone(other.position().Vector)) continue;
+        for (const Candidate& candidate : _candidates) {
+            const GameEntity& other = *_seeableBuffer[candidate.index];
+            if (candidate.distanceSqr >= NearAgentVisionRadiusSqr && !cone.IsInCone(other.position().Vector)) continue;
             if (std::abs(origin.y - other.position().Vector.y) >= SameFloorHeight) continue;
             if (!GameContextExtensions::IsVisible(_sight, seer, other)) continue;
             _seen.push_back(candidate);
@@ -76,12 +94,15 @@ void NpcVisionSystem::See(GameEntity& seer, float timestamp) {
     std::vector<LastKnown>& list = seer.visionList().List;
     const bool hadEntries = !list.empty();
     list.clear();
-    for (const auto& [distanceSqr, other] : _seen) {
-        const Platform::Vector3& position = other->position().Vector;
-        const float factor =
-            _navigation.AreDestinationReachable(_active.Service(), origin, position) ? 1.0f : UnreachableFactor;
-        const float amount = distanceSqr < CloseDistanceSqr ? CloseSignificance : other->visibility().Amount;
-        list.emplace_back(other->id().Value, factor * amount, timestamp, position);
+    Platform::Nav::NodeHandle from;
+    if (service != nullptr && !_seen.empty()) from = NearestNode(*service, origin);
+    for (const Candidate& seen : _seen) {
+        const GameEntity& other = *_seeableBuffer[seen.index];
+        const Platform::Vector3& position = other.position().Vector;
+        const bool reachable = service != nullptr && IsReachable(*service, from, seen.index);
+        const float factor = reachable ? 1.0f : UnreachableFactor;
+        const float amount = seen.distanceSqr < CloseDistanceSqr ? CloseSignificance : other.visibility().Amount;
+        list.emplace_back(other.id().Value, factor * amount, timestamp, position);
     }
     // The same list object is announced, so readers holding it see this frame's sightings.
     if (hadEntries || !list.empty()) seer.ReplaceComponent(GameComponentsLookup::VisionList, &seer.visionList());
