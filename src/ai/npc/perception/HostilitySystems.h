@@ -51,7 +51,7 @@ public:
     using ReactiveSystem::Execute;
 
 protected:
-    bool Filter(AttackEntity* entity) override { return entity->hasApplicator(); }
+    bool Filter(AttackEntity* entity) override { return entity->hasApplicator() && entity->hasTarget(); }
     void Execute(std::vector<AttackEntity*>& entities) override;
 
 private:
