@@ -129,6 +129,17 @@ TEST_F(HostileTeams, AHitOnAnotherQuarryOfThePursuerStillCounts) {
     EXPECT_EQ(target.hostileTeams().List, (std::vector<ETeam>{ETeam::Player, ETeam::Bravo}));
 }
 
+TEST_F(HostileTeams, AHitThatLostItsTargetBeforeTheRunIsSkipped) {
+    GameEntity& target = Creature(1, {0, 0, 0});
+    Creature(2, {0, 0, 1}, 0.0f, ETeam::Bravo, {});
+    AttackEntity& hit = *contexts.attack().CreateEntity();
+    hit.AddApplicator(InstanceId(2));
+    hit.AddTarget(InstanceId(1));
+    hit.RemoveTarget();
+    system.Execute();
+    EXPECT_EQ(target.hostileTeams().List, std::vector<ETeam>{ETeam::Player});
+}
+
 class CountingStatistics final : public Support::Analytics::NullStatistics {
 public:
     void IncrementValue(const std::string& parameter, double value) override {
