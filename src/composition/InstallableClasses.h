@@ -14,6 +14,7 @@
 #include "ai/navigation/NavigationInstallables.h"
 #include "ai/npc/builders/NpcBuildersInstallables.h"
 #include "ai/npc/entities/NpcInstallables.h"
+#include "ai/npc/perception/PerceptionInstallables.h"
 #include "ai/npc/seniors/SeniorsInstallables.h"
 #include "ai/npc/sensors/SensorsInstallables.h"
 #include "camera/CameraInstallables.h"

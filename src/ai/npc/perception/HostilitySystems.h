@@ -1,0 +1,81 @@
+#pragma once
+
+// Whom a creature wants to chase and whom it turns against: pursue weights from its wariness, the
+// attacker's team added to a victim's enmities, and the count of creatures that found the player.
+
+#include "ecs/Attack/AttackContext.h"
+#include "ecs/Attack/AttackEntity.h"
+#include "ecs/Game/GameContext.h"
+#include "ecs/Game/GameEntity.h"
+#include "platform/di/Injection.h"
+#include "platform/ecs/ReactiveSystem.h"
+
+#include <vector>
+
+namespace Zelk::Statistics {
+class IStatistics;
+}
+
+namespace Ecs::Npc {
+
+using PerceptionReactiveInterfaces = Platform::Di::Interfaces<Platform::Ecs::ISystem, Platform::Ecs::IReactiveSystem>;
+
+// On every wariness change, each entity the creature perceives holds, for this creature, its own
+// pursue weight times the creature's overall wariness.
+class NpcChangePursueWeightSystem final : public Platform::Ecs::ReactiveSystem<GameEntity> {
+public:
+    using Injection = Platform::Di::Injection<PerceptionReactiveInterfaces, GameContext&>;
+
+    explicit NpcChangePursueWeightSystem(GameContext& game);
+
+    using ReactiveSystem::Execute;
+
+protected:
+    bool Filter(GameEntity* entity) override { return entity->hasHearingWariness() && entity->hasVisionWariness(); }
+    void Execute(std::vector<GameEntity*>& entities) override;
+
+private:
+    void Weigh(GameEntity& pursuer, GameEntity& target, float wariness);
+
+    GameContext& _game;
+};
+
+// A hit creature turns hostile to the attacker's team, unless they are teammates or the attacker
+// was chasing this very creature.
+class AddHostileTeamSystem final : public Platform::Ecs::ReactiveSystem<AttackEntity> {
+public:
+    using Injection = Platform::Di::Injection<PerceptionReactiveInterfaces, AttackContext&, GameContext&>;
+
+    AddHostileTeamSystem(AttackContext& attack, GameContext& game);
+
+    using ReactiveSystem::Execute;
+
+protected:
+    bool Filter(AttackEntity* entity) override { return entity->hasApplicator() && entity->hasTarget(); }
+    void Execute(std::vector<AttackEntity*>& entities) override;
+
+private:
+    GameContext& _game;
+};
+
+// A creature that turns hostile has found the player: counted once per turn and flagged.
+class NpcFoundPlayerSystem final : public Platform::Ecs::ReactiveSystem<GameEntity> {
+public:
+    using Injection =
+        Platform::Di::Injection<PerceptionReactiveInterfaces, GameContext&, Zelk::Statistics::IStatistics&>;
+
+    static constexpr const char* Counter = "EnemyFoundPlayer";
+
+    NpcFoundPlayerSystem(GameContext& game, Zelk::Statistics::IStatistics& statistics);
+
+    using ReactiveSystem::Execute;
+
+protected:
+    bool Filter(GameEntity* entity) override;
+    void Execute(std::vector<GameEntity*>& entities) override;
+
+private:
+    Zelk::Statistics::IStatistics& _statistics;
+};
+
+} // namespace Ecs::Npc

@@ -1,0 +1,113 @@
+#include "ai/npc/perception/NpcVisionSystem.h"
+
+#include "ai/npc/perception/HorizontalVisionCone.h"
+#include "creatures/GameContextExtensions.h"
+#include "platform/engine/Time.h"
+#include "platform/nav/ActiveNavigation.h"
+#include "platform/nav/NavigationService.h"
+
+#include <cmath>
+#include <cstddef>
+
+namespace Ecs::Npc {
+
+using Games::GameContextExtensions;
+using Games::LastKnown;
+
+namespace {
+
+bool IsSeeableBy(const GameEntity& seer, const GameEntity& other) {
+    if (!other.hasTeam() || other.team().Value == Umpire::ETeam::Unselectable) return false;
+    // Enmity is read from both sides; a side without a list has none.
+    const bool seerHostile = seer.hasHostileTeams() && seer.hostileTeams().IsHostileTo(other.team().Value);
+    const bool otherHostile =
+        seer.hasTeam() && other.hasHostileTeams() && other.hostileTeams().IsHostileTo(seer.team().Value);
+    return seerHostile || otherHostile;
+}
+
+Platform::Nav::NodeHandle NearestNode(Platform::Nav::NavigationService& service, const Platform::Vector3& position) {
+    return service.GetNearest(position, Platform::Nav::NNConstraint::None()).node;
+}
+
+} // namespace
+
+NpcVisionSystem::NpcVisionSystem(GameContext& game, Platform::Engine::ITime& time,
+                                 Platform::Nav::ActiveNavigation& active, Platform::Physics::IPhysics& physics,
+                                 const Platform::Physics::LayerTable& layers)
+    : _seers(game.GetGroup(GameMatcher::Vision())), _seeable(game.GetGroup(GameMatcher::Visibility())), _time(time),
+      _active(active), _sight(physics, layers) {}
+
+void NpcVisionSystem::Execute() {
+    for (GameEntity* entity : _seers) _seersBuffer.push_back(entity);
+    for (GameEntity* entity : _seeable) _seeableBuffer.push_back(entity);
+    _nodes.resize(_seeableBuffer.size());
+    _hasNode.assign(_seeableBuffer.size(), 0);
+    const float timestamp = static_cast<float>(_time.RealtimeSinceStartup());
+    Platform::Nav::NavigationService* service = _active.Service();
+    for (GameEntity* seer : _seersBuffer) See(*seer, timestamp, service);
+    _seersBuffer.clear();
+    _seeableBuffer.clear();
+}
+
+bool NpcVisionSystem::IsReachable(Platform::Nav::NavigationService& service, const Platform::Nav::NodeHandle& from,
+                                  std::uint32_t index) {
+    if (_hasNode[index] == 0) {
+        _nodes[index] = NearestNode(service, _seeableBuffer[index]->position().Vector);
+        _hasNode[index] = 1;
+    }
+    return service.IsPathPossible(from, _nodes[index]);
+}
+
+void NpcVisionSystem::See(GameEntity& seer, float timestamp, Platform::Nav::NavigationService* service) {
+    if (!seer.hasVisionList() || !seer.hasPosition() || !seer.hasRotation()) return;
+    const Games::VisionComponent& vision = seer.vision();
+    const Platform::Vector3 origin = seer.position().Vector;
+    const float rangeSqr = vision.Distance * vision.Distance;
+    // The cheap tests first: identity, death, side and range.
+    for (std::size_t i = 0; i < _seeableBuffer.size(); ++i) {
+        const GameEntity* other = _seeableBuffer[i];
+        if (other == &seer || other->isDead() || !other->hasPosition() || !IsSeeableBy(seer, *other)) continue;
+        const float distanceSqr = (other->position().Vector - origin).SqrMagnitude();
+        if (distanceSqr > rangeSqr) continue;
+        _candidates.push_back({distanceSqr, static_cast<std::uint32_t>(i)});
+    }
+    // Nearest first. An insertion sort: stable, so creatures at one distance keep group order, and
+    // unlike std::stable_sort it takes no buffer; the lists are short.
+    for (std::size_t i = 1; i < _candidates.size(); ++i) {
+        const Candidate candidate = _candidates[i];
+        std::size_t j = i;
+        for (; j > 0 && candidate.distanceSqr < _candidates[j - 1].distanceSqr; --j)
+            _candidates[j] = _candidates[j - 1];
+        _candidates[j] = candidate;
+    }
+    if (!_candidates.empty()) {
+        const Structures::HorizontalVisionCone cone(origin, seer.rotation().Angle, vision.Angle);
+        for (const Candidate& candidate : _candidates) {
+            const GameEntity& other = *_seeableBuffer[candidate.index];
+            if (candidate.distanceSqr >= NearAgentVisionRadiusSqr && !cone.IsInCone(other.position().Vector)) continue;
+            if (std::abs(origin.y - other.position().Vector.y) >= SameFloorHeight) continue;
+            if (!GameContextExtensions::IsVisible(_sight, seer, other)) continue;
+            _seen.push_back(candidate);
+        }
+    }
+
+    std::vector<LastKnown>& list = seer.visionList().List;
+    const bool hadEntries = !list.empty();
+    list.clear();
+    Platform::Nav::NodeHandle from;
+    if (service != nullptr && !_seen.empty()) from = NearestNode(*service, origin);
+    for (const Candidate& seen : _seen) {
+        const GameEntity& other = *_seeableBuffer[seen.index];
+        const Platform::Vector3& position = other.position().Vector;
+        const bool reachable = service != nullptr && IsReachable(*service, from, seen.index);
+        const float factor = reachable ? 1.0f : UnreachableFactor;
+        const float amount = seen.distanceSqr < CloseDistanceSqr ? CloseSignificance : other.visibility().Amount;
+        list.emplace_back(other.id().Value, factor * amount, timestamp, position);
+    }
+    // The same list object is announced, so readers holding it see this frame's sightings.
+    if (hadEntries || !list.empty()) seer.ReplaceComponent(GameComponentsLookup::VisionList, &seer.visionList());
+    _candidates.clear();
+    _seen.clear();
+}
+
+} // namespace Ecs::Npc

@@ -1,0 +1,75 @@
+#pragma once
+
+// What each creature with eyes sees this frame: hostile creatures in range, in its cone (or right
+// beside it), on its floor and in its line of sight, nearest first.
+
+#include "ai/npc/IAgentSensorSystem.h"
+#include "creatures/CreatureSight.h"
+#include "ecs/Game/GameContext.h"
+#include "ecs/Game/GameEntity.h"
+#include "platform/di/Injection.h"
+#include "platform/ecs/Group.h"
+#include "platform/nav/NavNode.h"
+
+#include <cstdint>
+#include <vector>
+
+namespace Platform::Engine {
+class ITime;
+}
+namespace Platform::Nav {
+class ActiveNavigation;
+class NavigationService;
+} // namespace Platform::Nav
+
+namespace Ecs::Npc {
+
+class NpcVisionSystem final : public IAgentSensorSystem {
+public:
+    using Injection = Platform::Di::Injection<Platform::Di::Interfaces<IAgentSensorSystem>, GameContext&,
+                                              Platform::Engine::ITime&, Platform::Nav::ActiveNavigation&,
+                                              Platform::Physics::IPhysics&, const Platform::Physics::LayerTable&>;
+
+    // Closer than 0.5 m a creature is seen whatever the cone says.
+    static constexpr float NearAgentVisionRadiusSqr = 0.25f;
+    // Seer and seen stand on one floor when their heights differ by less than this.
+    static constexpr float SameFloorHeight = 2.0f;
+    // Closer than 2 m a sighting weighs CloseSignificance instead of the creature's visibility.
+    static constexpr float CloseDistanceSqr = 4.0f;
+    static constexpr float CloseSignificance = 20.0f;
+    // A creature the seer cannot walk to weighs this much less.
+    static constexpr float UnreachableFactor = 0.9f;
+
+    NpcVisionSystem(GameContext& game, Platform::Engine::ITime& time, Platform::Nav::ActiveNavigation& active,
+                    Platform::Physics::IPhysics& physics, const Platform::Physics::LayerTable& layers);
+
+    void Execute() override;
+
+private:
+    // A creature of the seeable snapshot within a seer's range.
+    struct Candidate {
+        float distanceSqr;
+        std::uint32_t index;
+    };
+
+    void See(GameEntity& seer, float timestamp, Platform::Nav::NavigationService* service);
+    // Reachability as the path-finding extensions answer it (both ends' nearest nodes joined), with
+    // each creature's nearest node looked up once per run: nobody moves during it.
+    bool IsReachable(Platform::Nav::NavigationService& service, const Platform::Nav::NodeHandle& from,
+                     std::uint32_t index);
+
+    Platform::Ecs::Group<GameEntity>& _seers;
+    Platform::Ecs::Group<GameEntity>& _seeable;
+    Platform::Engine::ITime& _time;
+    Platform::Nav::ActiveNavigation& _active;
+    Games::CreatureSight _sight;
+    // Reused every run so that a run allocates nothing once they have grown.
+    std::vector<GameEntity*> _seersBuffer;
+    std::vector<GameEntity*> _seeableBuffer;
+    std::vector<Candidate> _candidates;
+    std::vector<Candidate> _seen;
+    std::vector<Platform::Nav::NodeHandle> _nodes;
+    std::vector<std::uint8_t> _hasNode;
+};
+
+} // namespace Ecs::Npc

@@ -1,0 +1,106 @@
+#include "ai/npc/perception/PerceptionGizmos.h"
+
+#include "ai/npc/perception/HorizontalVisionCone.h"
+#include "ai/npc/perception/WarinessExtensions.h"
+#include "combat/GizmosSettings.h"
+#include "creatures/GameContextExtensions.h"
+#include "platform/engine/DebugRecorders.h"
+
+#include <algorithm>
+#include <cmath>
+#include <numbers>
+
+namespace Ecs::Npc {
+
+using Platform::Vector3;
+
+namespace {
+
+Vector3 Ahead(const Vector3& origin, const Games::VisionLine& side, float length) {
+    return origin + Vector3{side.Direction.x, 0.0f, side.Direction.y} * length;
+}
+
+void Circle(Platform::Engine::IDebugDraw& draw, const Vector3& center, float radius, const Platform::Color& color) {
+    constexpr float step = 2.0f * std::numbers::pi_v<float> / NpcVisionGizmoSystem::CircleSegments;
+    Vector3 previous = center + Vector3{radius, 0.0f, 0.0f};
+    for (int i = 1; i <= NpcVisionGizmoSystem::CircleSegments; ++i) {
+        const float angle = step * static_cast<float>(i);
+        const Vector3 next = center + Vector3{std::cos(angle) * radius, 0.0f, std::sin(angle) * radius};
+        draw.Line(previous, next, color);
+        previous = next;
+    }
+}
+
+} // namespace
+
+NpcVisionGizmoSystem::NpcVisionGizmoSystem(GameContext& game, const Combat::IGizmosSettings& settings)
+    : _game(game), _settings(settings), _seers(game.GetGroup(GameMatcher::VisionList())) {}
+
+float NpcVisionGizmoSystem::SightingRadius(float significance) {
+    return std::clamp(significance * 0.1f + 0.05f, 0.05f, 0.225f);
+}
+
+float NpcVisionGizmoSystem::WarinessRadius(float wariness) { return wariness * 0.175f + 0.175f; }
+
+void NpcVisionGizmoSystem::Gizmo(Platform::Engine::IDebugDraw& draw) {
+    if (!_settings.IsNpcVisionEnabled()) return;
+    for (GameEntity* seer : _seers) {
+        if (!seer->hasPosition()) continue;
+        const Vector3 origin = seer->position().Vector;
+        draw.Sphere(origin, 0.25f, Grey);
+        if (seer->hasVision() && seer->hasRotation()) {
+            const float distance = seer->vision().Distance;
+            draw.Line(origin, origin + Games::GameContextExtensions::GetFrontVector(*seer) * distance, Grey);
+            const Structures::HorizontalVisionCone cone(origin, seer->rotation().Angle, seer->vision().Angle);
+            draw.Line(origin, Ahead(origin, cone.LeftSide(), distance), Blue);
+            draw.Line(origin, Ahead(origin, cone.RightSide(), distance), Green);
+        }
+        for (const Games::LastKnown& sighting : seer->visionList().List) {
+            draw.Sphere(sighting.Position, SightingRadius(sighting.Significance), Red);
+        }
+        if (!seer->hasVisionWariness()) continue;
+        for (const auto& [id, wariness] : seer->visionWariness().List.Entries()) {
+            const GameEntity* noticed = GetEntityWithId(_game, id);
+            if (noticed == nullptr || !noticed->hasPosition()) continue;
+            Circle(draw, noticed->position().Vector, WarinessRadius(wariness), Yellow);
+        }
+    }
+}
+
+void WarinessGraph::Add(const std::array<float, Lines>& values) {
+    for (std::size_t line = 0; line < Lines; ++line) _values[line][_next] = values[line];
+    _next = (_next + 1) % Points;
+    _count = std::min(_count + 1, Points);
+}
+
+float WarinessGraph::Value(std::size_t line, std::size_t point) const {
+    const std::size_t oldest = _count < Points ? 0 : _next;
+    return _values[line][(oldest + point) % Points];
+}
+
+WarinessGizmoSystem::WarinessGizmoSystem(FsmContext& fsm, GameContext& game)
+    : _observed(fsm.GetGroup(FsmMatcher::FsmObserved())), _game(game) {}
+
+void WarinessGizmoSystem::Gizmo() {
+    FsmEntity* brain = nullptr;
+    for (FsmEntity* entity : _observed) {
+        brain = entity;
+        break;
+    }
+    if (brain == nullptr || !brain->hasOwner()) return;
+    const GameEntity* agent = GetEntityWithId(_game, brain->owner().Id);
+    const GameEntity* player = _game.playerEntity();
+    if (agent == nullptr) return;
+    // No entry of the player reads as no wariness of it.
+    const auto ofPlayer = [player](bool has, const WarinessMap* list) {
+        if (player == nullptr || !has || !player->hasId()) return 0.0f;
+        return std::max(0.0f, WarinessExtensions::GetAmount(*list, player->id().Value));
+    };
+    _graph.Add(
+        {WarinessExtensions::GetWarinessMaximum(*agent),
+         ofPlayer(agent->hasVisionWariness(), agent->hasVisionWariness() ? &agent->visionWariness().List : nullptr),
+         ofPlayer(agent->hasHearingWariness(),
+                  agent->hasHearingWariness() ? &agent->hearingWariness().List : nullptr)});
+}
+
+} // namespace Ecs::Npc

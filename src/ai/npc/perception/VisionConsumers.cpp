@@ -1,0 +1,106 @@
+#include "ai/npc/perception/VisionConsumers.h"
+
+#include "creatures/GameContextExtensions.h"
+#include "ecs/keys/Ecs/Games/LastKnown.h"
+
+#include <algorithm>
+#include <cmath>
+#include <numbers>
+
+namespace Ecs::Npc {
+
+using Games::LastKnown;
+using Platform::Vector3;
+using Platform::Ecs::GroupEvent;
+
+namespace {
+
+constexpr float Rad2Deg = 180.0f / std::numbers::pi_v<float>;
+
+const LastKnown* Noticed(const std::vector<LastKnown>& list) {
+    for (const LastKnown& entry : list) {
+        if (entry.Significance > NpcLookTowardsVigilantSystem::NoticeSignificance) return &entry;
+    }
+    return nullptr;
+}
+
+// A turn from one heading to another by the shorter side, in degrees, within [-180, 180].
+float DeltaAngle(float from, float to) {
+    float delta = std::fmod(to - from, 360.0f);
+    if (delta > 180.0f) delta -= 360.0f;
+    if (delta < -180.0f) delta += 360.0f;
+    return delta;
+}
+
+} // namespace
+
+NpcLookTowardsVigilantSystem::NpcLookTowardsVigilantSystem(GameContext& game)
+    : _game(game), _vigilant(game.GetGroup(GameMatcher::Vigilant())) {}
+
+Vector3 NpcLookTowardsVigilantSystem::Slerp(const Vector3& from, const Vector3& to, float t) {
+    const float fromLength = from.Magnitude();
+    const float toLength = to.Magnitude();
+    const float length = fromLength + (toLength - fromLength) * t;
+    if (fromLength == 0.0f || toLength == 0.0f) return from + (to - from) * t;
+    const Vector3 a = from * (1.0f / fromLength);
+    const Vector3 b = to * (1.0f / toLength);
+    const float dot = std::clamp(a.x * b.x + a.y * b.y + a.z * b.z, -1.0f, 1.0f);
+    const float theta = std::acos(dot);
+    const float sinTheta = std::sin(theta);
+    Vector3 direction;
+    if (sinTheta < 1e-6f) {
+        if (dot > 0.0f) return from + (to - from) * t;
+        // Opposite directions: turn about the vertical.
+        const float angle = theta * t;
+        direction = {a.x * std::cos(angle) + a.z * std::sin(angle), a.y,
+                     -a.x * std::sin(angle) + a.z * std::cos(angle)};
+    } else {
+        direction = (a * std::sin((1.0f - t) * theta) + b * std::sin(t * theta)) * (1.0f / sinTheta);
+    }
+    return direction * length;
+}
+
+void NpcLookTowardsVigilantSystem::Execute() {
+    for (GameEntity* entity : _vigilant) _buffer.push_back(entity);
+    for (GameEntity* entity : _buffer) {
+        if (!entity->isHostile() && entity->isEnabled()) Turn(*entity);
+    }
+    _buffer.clear();
+}
+
+void NpcLookTowardsVigilantSystem::Turn(GameEntity& agent) {
+    if (!agent.hasPosition() || !agent.hasRotation()) return;
+    const LastKnown* noticed = agent.hasHearingList() ? Noticed(agent.hearingList().List) : nullptr;
+    if (noticed == nullptr && agent.hasVisionList()) noticed = Noticed(agent.visionList().List);
+    if (noticed == nullptr) return;
+    const GameEntity* target = GetEntityWithId(_game, noticed->Id);
+    if (target == nullptr || !target->hasPosition()) return;
+
+    const Vector3 to = target->position().Vector - agent.position().Vector;
+    // Looking at one's own spot faces the world's forward.
+    const float look = (to.x == 0.0f && to.z == 0.0f) ? 0.0f : std::atan2(to.x, to.z) * Rad2Deg;
+    const float facing = agent.rotation().Angle;
+    const float delta = DeltaAngle(facing, look);
+    if (std::abs(delta) < DeadZone) return;
+
+    const Vector3 front = Games::GameContextExtensions::GetFrontVector(agent);
+    const Vector3 desire = agent.hasMovementDesireLerp() ? agent.movementDesireLerp().Direction : Vector3{};
+    agent.ReplaceMovementDesireLerp(Slerp(desire, front, 0.5f));
+    agent.ReplaceRotation(facing + delta * 0.5f);
+}
+
+NpcVisualIndicatorSystem::NpcVisualIndicatorSystem(GameContext& game)
+    : ReactiveSystem(game.CreateCollector(GameMatcher::VisionWariness(), GroupEvent::AddedOrRemoved)), _game(game) {}
+
+void NpcVisualIndicatorSystem::Execute(std::vector<GameEntity*>& entities) {
+    for (GameEntity* owner : entities) {
+        const float visibility = owner->isHostile() ? 1.0f : owner->visionWariness().Maximum;
+        for (GameEntity* part : GetEntitiesWithOwner(_game, owner->id().Value)) {
+            if (!part->hasBehaviour()) continue;
+            auto* indicator = dynamic_cast<VisionIndicatorBehaviour*>(part->behaviour().Component.Get());
+            if (indicator != nullptr) indicator->Visibility(visibility);
+        }
+    }
+}
+
+} // namespace Ecs::Npc

@@ -1,0 +1,83 @@
+#pragma once
+
+// How sure a creature grows of what it sees and hears: one value per perceived entity and sense,
+// rising while the entity is perceived and falling when it is not; and the player's stealth, which
+// wipes that certainty once per cooldown.
+
+#include "ai/npc/IAgentSensorSystem.h"
+#include "ecs/Game/GameContext.h"
+#include "ecs/Game/GameEntity.h"
+#include "ecs/Umpire/UmpireFwd.h"
+#include "platform/di/Injection.h"
+#include "platform/ecs/Group.h"
+
+namespace Platform::Engine {
+class ITime;
+}
+namespace Storekeeper {
+class Timers;
+}
+
+namespace Ecs::Npc {
+
+using SensorInterfaces = Platform::Di::Interfaces<IAgentSensorSystem>;
+
+// The time a perceiving creature takes to be sure of a creature: its own reaction time plus that
+// reaction time through the perceived creature's buffed detection modifier; of a noise source,
+// which has no sheet, the reaction time alone.
+float DetectionTime(UmpireContext& umpire, ::InstanceId perceived, float reactionTime);
+
+class NpcVisionWarinessSystem final : public IAgentSensorSystem {
+public:
+    using Injection = Platform::Di::Injection<SensorInterfaces, GameContext&, UmpireContext&, Platform::Engine::ITime&>;
+
+    NpcVisionWarinessSystem(GameContext& game, UmpireContext& umpire, Platform::Engine::ITime& time);
+
+    void Execute() override;
+    // The change of the agent's wariness of id over deltaTime.
+    float GetReactionTime(const GameEntity& agent, float deltaTime, ::InstanceId id) const;
+
+private:
+    Platform::Ecs::Group<GameEntity>& _seers;
+    UmpireContext& _umpire;
+    Platform::Engine::ITime& _time;
+};
+
+class NpcHearingWarinessSystem final : public IAgentSensorSystem {
+public:
+    using Injection = Platform::Di::Injection<SensorInterfaces, GameContext&, UmpireContext&, Platform::Engine::ITime&>;
+
+    NpcHearingWarinessSystem(GameContext& game, UmpireContext& umpire, Platform::Engine::ITime& time);
+
+    void Execute() override;
+    float GetReactionTime(const GameEntity& agent, float deltaTime, ::InstanceId id) const;
+
+private:
+    Platform::Ecs::Group<GameEntity>& _listeners;
+    UmpireContext& _umpire;
+    Platform::Engine::ITime& _time;
+};
+
+// A creature sure of a stealthy creature forgets it at once; the stealthy one then has a cooldown of
+// its Stealth seconds before any creature can be made to forget it again.
+class ResetWarinessStealthBuffSystem final : public IAgentSensorSystem {
+public:
+    using Injection = Platform::Di::Injection<SensorInterfaces, GameContext&, UmpireContext&, ::Storekeeper::Timers&>;
+
+    static constexpr const char* Message = "Buff.Stealth";
+    static constexpr float MessageDuration = 2.0f;
+
+    ResetWarinessStealthBuffSystem(GameContext& game, UmpireContext& umpire, ::Storekeeper::Timers& timers);
+
+    void Execute() override;
+
+private:
+    UmpireEntity* FindTarget(const GameEntity& agent) const;
+
+    Platform::Ecs::Group<GameEntity>& _agents;
+    GameContext& _game;
+    UmpireContext& _umpire;
+    ::Storekeeper::Timers& _timers;
+};
+
+} // namespace Ecs::Npc
