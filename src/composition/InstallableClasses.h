@@ -15,6 +15,8 @@
 #include "ai/npc/builders/NpcBuildersInstallables.h"
 #include "ai/npc/entities/NpcInstallables.h"
 #include "ai/npc/seniors/SeniorsInstallables.h"
+#include "ai/npc/spawn/NpcSpawnInstallables.h"
+#include "ai/npc/waypoints/WaypointsInstallables.h"
 #include "camera/CameraInstallables.h"
 #include "character/entities/CharacterInstallables.h"
 #include "character/needs/NeedsInstallables.h"
