@@ -19,7 +19,6 @@ using ::Ecs::Games::CreatureSpawn;
 using ::Ecs::Games::GameContextExtensions;
 using ::Ecs::Structures::EStructureType;
 using ::Ecs::Structures::StructureContextExtension;
-using ::Ecs::Umpire::ETeam;
 using ::Zelk::Extensions::ListExtensions::Shuffle;
 
 namespace {
