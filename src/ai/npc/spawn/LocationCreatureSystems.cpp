@@ -6,6 +6,7 @@
 #include "ecs/Structure/StructureEntity.h"
 #include "services/logging/D.h"
 
+#include <algorithm>
 #include <exception>
 #include <string>
 
@@ -25,6 +26,9 @@ LocationCreatureFlatListSystem::LocationCreatureFlatListSystem(GameContext& game
     : ReactiveSystem(game.CreateCollector(GameMatcher::LocationCreatures())), _random(random) {}
 
 bool LocationCreatureFlatListSystem::Flatten(std::vector<CreatureSpawn>& list, Platform::IRandom& random) {
+    // Every placing pass replaces the list; a list of singles costs no copy.
+    if (std::none_of(list.begin(), list.end(), [](const CreatureSpawn& order) { return order.Available > 1; }))
+        return false;
     std::vector<CreatureSpawn> kept;
     std::vector<CreatureSpawn> singles;
     kept.reserve(list.size());
