@@ -17,6 +17,8 @@
 #include "ai/npc/perception/PerceptionInstallables.h"
 #include "ai/npc/seniors/SeniorsInstallables.h"
 #include "ai/npc/sensors/SensorsInstallables.h"
+#include "ai/npc/spawn/NpcSpawnInstallables.h"
+#include "ai/npc/waypoints/WaypointsInstallables.h"
 #include "camera/CameraInstallables.h"
 #include "character/entities/CharacterInstallables.h"
 #include "character/needs/NeedsInstallables.h"

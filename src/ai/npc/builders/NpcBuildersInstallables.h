@@ -10,6 +10,7 @@
 #include "ai/npc/builders/PetNpcBuilders.h"
 #include "composition/catalog/Installable.h"
 
+VARNHOLT_INSTALLABLE("NpcBuilder", Ecs::Npc::NpcBuilder);
 VARNHOLT_INSTALLABLE("FsmNpcBuilder", Ecs::Npc::FsmNpcBuilder);
 VARNHOLT_INSTALLABLE("FillCharacterNpcBuilder", Ecs::Npc::FillCharacterNpcBuilder);
 VARNHOLT_INSTALLABLE("AdditionalDataNpcBuilder", Ecs::Npc::AdditionalDataNpcBuilder);

@@ -1,0 +1,88 @@
+#pragma once
+
+#include "ai/npc/spawn/NpcSpawnInterfaces.h"
+#include "ecs/Game/GameFwd.h"
+#include "platform/di/Injection.h"
+
+namespace Platform {
+class IRandom;
+}
+
+namespace Ecs::Npc::Behaviours {
+class WaypointsSetter;
+}
+
+namespace Ecs::Npc {
+
+// A point that is not a spawner's is taken for good by the creature placed on it.
+class TakeSpawnPointBuilder final : public ILocationCreatureBuilder {
+public:
+    using Injection = Platform::Di::Injection<Platform::Di::Interfaces<ILocationCreatureBuilder>>;
+
+    bool Accepts(const ::Ecs::Games::CreatureSpawn& spawn, StructureEntity& point, GameEntity& agent) override;
+    void Build(const ::Ecs::Games::CreatureSpawn& spawn, StructureEntity& point, GameEntity& agent) override;
+};
+
+// The creature's first walk: to one of the point's move-to places, drawn at random.
+class MoveToRandomPointBuilder final : public ILocationCreatureBuilder {
+public:
+    using Injection = Platform::Di::Injection<Platform::Di::Interfaces<ILocationCreatureBuilder>, Platform::IRandom&>;
+
+    explicit MoveToRandomPointBuilder(Platform::IRandom& random) : _random(random) {}
+
+    // A point whose list is empty has nowhere to send the creature.
+    bool Accepts(const ::Ecs::Games::CreatureSpawn& spawn, StructureEntity& point, GameEntity& agent) override;
+    void Build(const ::Ecs::Games::CreatureSpawn& spawn, StructureEntity& point, GameEntity& agent) override;
+
+private:
+    Platform::IRandom& _random;
+};
+
+// An angry order's creature is angry at the player from the start.
+class AngryAgentBuilder final : public ILocationCreatureBuilder {
+public:
+    using Injection = Platform::Di::Injection<Platform::Di::Interfaces<ILocationCreatureBuilder>, GameContext&>;
+
+    explicit AngryAgentBuilder(GameContext& game) : _game(game) {}
+
+    bool Accepts(const ::Ecs::Games::CreatureSpawn&, StructureEntity&, GameEntity&) override { return true; }
+    // Nothing without a player.
+    void Build(const ::Ecs::Games::CreatureSpawn& spawn, StructureEntity& point, GameEntity& agent) override;
+
+private:
+    GameContext& _game;
+};
+
+// Which group and which point the creature came from, for the location's save and the spawners.
+class AgentSpawnSettingsBuilder final : public ILocationCreatureBuilder {
+public:
+    using Injection = Platform::Di::Injection<Platform::Di::Interfaces<ILocationCreatureBuilder>>;
+
+    bool Accepts(const ::Ecs::Games::CreatureSpawn&, StructureEntity&, GameEntity&) override { return true; }
+    void Build(const ::Ecs::Games::CreatureSpawn& spawn, StructureEntity& point, GameEntity& agent) override;
+};
+
+class AgentAlwaysVisibleBuilder final : public ILocationCreatureBuilder {
+public:
+    using Injection = Platform::Di::Injection<Platform::Di::Interfaces<ILocationCreatureBuilder>>;
+
+    bool Accepts(const ::Ecs::Games::CreatureSpawn& spawn, StructureEntity& point, GameEntity& agent) override;
+    void Build(const ::Ecs::Games::CreatureSpawn& spawn, StructureEntity& point, GameEntity& agent) override;
+};
+
+// The patrol route the point asks for.
+class AgentAssignWaypointsBuilder final : public ILocationCreatureBuilder {
+public:
+    using Injection =
+        Platform::Di::Injection<Platform::Di::Interfaces<ILocationCreatureBuilder>, Behaviours::WaypointsSetter&>;
+
+    explicit AgentAssignWaypointsBuilder(Behaviours::WaypointsSetter& waypoints) : _waypoints(waypoints) {}
+
+    bool Accepts(const ::Ecs::Games::CreatureSpawn& spawn, StructureEntity& point, GameEntity& agent) override;
+    void Build(const ::Ecs::Games::CreatureSpawn& spawn, StructureEntity& point, GameEntity& agent) override;
+
+private:
+    Behaviours::WaypointsSetter& _waypoints;
+};
+
+} // namespace Ecs::Npc

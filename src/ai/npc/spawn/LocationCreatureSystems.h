@@ -1,0 +1,78 @@
+#pragma once
+
+#include "ai/npc/builders/NpcBuilder.h"
+#include "ai/npc/spawn/NpcSpawnInterfaces.h"
+#include "ecs/Game/GameContext.h"
+#include "platform/di/Injection.h"
+#include "platform/ecs/ReactiveSystem.h"
+#include "platform/ecs/Systems.h"
+#include "world/structures/plan/PlanBehaviours.h"
+
+#include <cstddef>
+#include <vector>
+
+namespace Platform {
+class IRandom;
+}
+
+namespace Ecs::Npc {
+
+// Splits every order for several creatures into single orders and then mixes the list, so that
+// kinds and groups take turns at the free points.
+class LocationCreatureFlatListSystem final : public Platform::Ecs::ReactiveSystem<GameEntity> {
+public:
+    using Injection =
+        Platform::Di::Injection<Platform::Di::Interfaces<Platform::Ecs::ISystem, Platform::Ecs::IReactiveSystem>,
+                                GameContext&, Platform::IRandom&>;
+
+    LocationCreatureFlatListSystem(GameContext& game, Platform::IRandom& random);
+
+    // The walk and the shuffle on one list; true when something was split.
+    static bool Flatten(std::vector<::Ecs::Games::CreatureSpawn>& list, Platform::IRandom& random);
+
+    using ReactiveSystem::Execute;
+
+protected:
+    bool Filter(GameEntity* entity) override;
+    void Execute(std::vector<GameEntity*>& entities) override;
+
+private:
+    Platform::IRandom& _random;
+};
+
+// Once the location's plan is built, places frame after frame every order that still has creatures
+// to place: a point from the facade, the creature from the builder chain, then the location
+// builders that apply what the point and the order say about it.
+class LocationCreatureFactorySystem final : public Platform::Ecs::IExecuteSystem,
+                                            public ::Ecs::Structures::IOnPlanInitializedListener {
+public:
+    using Injection =
+        Platform::Di::Injection<Platform::Di::Interfaces<Platform::Ecs::ISystem, Platform::Ecs::IExecuteSystem,
+                                                         ::Ecs::Structures::IOnPlanInitializedListener>,
+                                NpcBuilder&, GameContext&, INpcSpawnPointFacade&,
+                                std::vector<ILocationCreatureBuilder*>>;
+
+    // The location builders run in binding order.
+    LocationCreatureFactorySystem(NpcBuilder& builder, GameContext& game, INpcSpawnPointFacade& spawnPoints,
+                                  std::vector<ILocationCreatureBuilder*> creatureBuilders)
+        : _builder(builder), _game(game), _spawnPoints(spawnPoints), _creatureBuilders(std::move(creatureBuilders)) {}
+
+    void OnPlanInitialized() override { _canSpawn = true; }
+    // An order whose creature can't be made (an id the table lacks, a failing builder) is logged
+    // and closed with Available 0, and the pass goes on with the next one.
+    void Execute() override;
+
+    bool CanSpawn() const { return _canSpawn; }
+
+private:
+    // Up to the order's Available creatures; true when at least one was made.
+    bool PlaceOrder(std::size_t index);
+
+    bool _canSpawn = false;
+    NpcBuilder& _builder;
+    GameContext& _game;
+    INpcSpawnPointFacade& _spawnPoints;
+    std::vector<ILocationCreatureBuilder*> _creatureBuilders;
+};
+
+} // namespace Ecs::Npc

@@ -1,0 +1,75 @@
+#pragma once
+
+#include "ai/npc/INpcLevelProvider.h"
+#include "ai/npc/entities/NpcContextProvider.h"
+#include "ai/npc/spawn/NpcSpawnInterfaces.h"
+#include "ecs/ContextProviders.h"
+#include "platform/di/Injection.h"
+
+#include <cstdint>
+#include <utility>
+
+namespace Platform {
+class IRandom;
+}
+
+namespace Plan {
+class LocationsDatabase;
+}
+
+namespace Ecs::Npc {
+
+// A named character keeps its own level; any other creature is made around the player's level, by
+// the scene kind's range of multipliers.
+class NpcLevelProvider final : public INpcLevelProvider {
+public:
+    using Injection =
+        Platform::Di::Injection<Platform::Di::Interfaces<INpcLevelProvider>, NpcContextProvider&,
+                                ::Shared::SharedContextProvider&, INpcLevelRangeProvider&, Platform::IRandom&>;
+
+    NpcLevelProvider(NpcContextProvider& records, ::Shared::SharedContextProvider& shared,
+                     INpcLevelRangeProvider& ranges, Platform::IRandom& random)
+        : _records(records), _shared(shared), _ranges(ranges), _random(random) {}
+
+    // The record's Level; else a draw between max(a * L, 1) and max(b * L, 1), both included,
+    // rounded to the nearest whole number with halves to even. Without a player record to read L
+    // from it throws.
+    std::int32_t GetLevel(const NpcId& id) override;
+
+    // Halves to even, held inside the int range.
+    static std::int32_t RoundLevel(float value);
+
+private:
+    NpcContextProvider& _records;
+    ::Shared::SharedContextProvider& _shared;
+    INpcLevelRangeProvider& _ranges;
+    Platform::IRandom& _random;
+};
+
+// Ordinary locations, the base and the arena: the current location's row of the locations table,
+// (1, 1) for a location without one.
+class RegularNpcLevelRangeProvider final : public INpcLevelRangeProvider {
+public:
+    using Injection = Platform::Di::Injection<Platform::Di::Interfaces<INpcLevelRangeProvider>,
+                                              ::Shared::SharedContextProvider&, const ::Plan::LocationsDatabase&>;
+
+    RegularNpcLevelRangeProvider(::Shared::SharedContextProvider& shared, const ::Plan::LocationsDatabase& locations)
+        : _shared(shared), _locations(locations) {}
+
+    // Incidents carry no level multipliers of their own yet, so no incident overrides the row.
+    std::pair<float, float> GetLevelsRange() override;
+
+private:
+    ::Shared::SharedContextProvider& _shared;
+    const ::Plan::LocationsDatabase& _locations;
+};
+
+// Raids: the current raid's range once raids carry one; until then (1, 1), the player's level.
+class RaidNpcLevelRangeProvider final : public INpcLevelRangeProvider {
+public:
+    using Injection = Platform::Di::Injection<Platform::Di::Interfaces<INpcLevelRangeProvider>>;
+
+    std::pair<float, float> GetLevelsRange() override { return {1.0f, 1.0f}; }
+};
+
+} // namespace Ecs::Npc

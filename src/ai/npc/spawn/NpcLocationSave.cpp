@@ -1,0 +1,106 @@
+#include "ai/npc/spawn/NpcLocationSave.h"
+
+#include "ecs/Game/GameContext.h"
+#include "ecs/Game/GameEntity.h"
+#include "ecs/Game/GameMatcher.h"
+#include "ecs/Npc/NpcContext.h"
+#include "ecs/Npc/NpcEntity.h"
+#include "ecs/Npc/NpcMatcher.h"
+#include "ecs/Shared/SharedContext.h"
+#include "ecs/Shared/SharedEntity.h"
+#include "services/logging/D.h"
+
+#include <algorithm>
+#include <cstdint>
+#include <limits>
+
+namespace Ecs::Npc {
+
+using ::Ecs::Games::CreatureSpawn;
+using ::Ecs::Umpire::ETeam;
+
+// --- NpcLocationSaveProcessor ---
+
+void NpcLocationSaveProcessor::Process(::Saves::LocationSave& save) {
+    _capped.clear();
+    _game.GetGroup(GameMatcher::Npc()).GetEntities(_agents);
+    for (GameEntity* agent : _agents) {
+        // Named characters keep their own records; the dead come back no more.
+        if (!agent->hasSpawnGroup() || agent->isDead() || agent->hasName()) continue;
+        Count(save, agent->spawnGroup().Value, agent->npc().Id, agent->hasTeam() ? agent->team().Value : ETeam::Any);
+    }
+    _agents.clear();
+
+    if (!_game.hasLocationCreatures()) {
+        D::Log(Tag, "Нет существ!");
+        return;
+    }
+    for (const CreatureSpawn& order : _game.locationCreatures().List) {
+        // One per order, however many it still holds: the loader gives each stored count back.
+        if (order.Available == 0 || order.Unique) continue;
+        Count(save, order.Group, order.Id, order.Team);
+    }
+}
+
+void NpcLocationSaveProcessor::Count(::Saves::LocationSave& save, const std::string& group, const NpcId& id,
+                                     ETeam team) {
+    const std::string key = id.ToString();
+    for (std::size_t i = 0; i < save.Npc.size(); ++i) {
+        ::Saves::NpcSave& record = save.Npc[i];
+        if (record.Group != group || record.Id != key) continue;
+        if (record.Available < std::numeric_limits<std::int16_t>::max()) {
+            ++record.Available;
+        } else if (std::find(_capped.begin(), _capped.end(), i) == _capped.end()) {
+            _capped.push_back(i);
+            D::Error(Tag, "Location \"" + save.Id + "\": more creatures of \"" + key + "\" in group \"" + group +
+                              "\" than its record holds; kept " +
+                              std::to_string(std::numeric_limits<std::int16_t>::max()));
+        }
+        return;
+    }
+    ::Saves::NpcSave record;
+    record.Version = 1;
+    record.Group = group;
+    record.Id = key;
+    record.Max = 1;
+    record.Available = 1;
+    record.Team = static_cast<std::int32_t>(team);
+    save.Npc.push_back(std::move(record));
+}
+
+// --- NpcOnLocationChangedSystem ---
+
+NpcOnLocationChangedSystem::NpcOnLocationChangedSystem(NpcContextProvider& records, GameContext& game,
+                                                       ::Shared::SharedContextProvider& shared)
+    : ReactiveSystem(
+          records.Context().CreateCollector(NpcMatcher::Whereabouts(), Platform::Ecs::GroupEvent::AddedOrRemoved)),
+      _game(game), _shared(shared) {}
+
+bool NpcOnLocationChangedSystem::Filter(NpcEntity* entity) { return entity->hasWhereabouts(); }
+
+void NpcOnLocationChangedSystem::Execute(std::vector<NpcEntity*>& entities) {
+    SharedEntity* player = _shared.Context().playerEntity();
+    if (player == nullptr || !player->hasCurrentLocation() || !_game.hasLocationCreatures()) return;
+    for (NpcEntity* record : entities) {
+        if (!(record->whereabouts().Name == player->currentLocation().Name) || !record->hasName()) continue;
+        const NpcId id(record->name().Value);
+        // Already walking about here.
+        if (GetEntitiesWithNpc(_game, id).Count() > 0) continue;
+        const std::vector<CreatureSpawn>& orders = _game.locationCreatures().List;
+        if (std::any_of(orders.begin(), orders.end(), [&](const CreatureSpawn& order) { return order.Id == id; }))
+            continue;
+
+        CreatureSpawn spawn;
+        spawn.Group = "Unique";
+        spawn.Id = id;
+        spawn.Team = ETeam::Any;
+        spawn.Maximum = 1;
+        spawn.Available = 1;
+        spawn.Unique = true;
+        std::vector<CreatureSpawn> list = orders;
+        list.push_back(spawn);
+        _game.ReplaceLocationCreatures(list);
+    }
+}
+
+} // namespace Ecs::Npc

@@ -1,0 +1,76 @@
+#pragma once
+
+#include "ai/npc/entities/NpcContextProvider.h"
+#include "ai/npc/keys/NpcId.h"
+#include "ecs/ContextProviders.h"
+#include "ecs/Game/GameFwd.h"
+#include "ecs/Npc/NpcFwd.h"
+#include "ecs/keys/Ecs/Umpire/ETeam.h"
+#include "persistence/saves/location/cycle/LocationSaveCycle.h"
+#include "platform/di/Injection.h"
+#include "platform/ecs/ReactiveSystem.h"
+
+#include <cstddef>
+#include <string>
+#include <vector>
+
+namespace Ecs::Npc {
+
+// A list of named characters' records whose storage is kept between uses.
+class NpcPooledList {
+public:
+    explicit NpcPooledList(std::size_t capacity = 10) { _items.reserve(capacity); }
+
+    void Add(NpcEntity* record) { _items.push_back(record); }
+    // Keeps the storage for the next use.
+    void Clear() { _items.clear(); }
+    const std::vector<NpcEntity*>& Items() const { return _items; }
+
+private:
+    std::vector<NpcEntity*> _items;
+};
+
+// Writes how many creatures of each spawn group and kind the location still holds: the living
+// ones of a group and the orders not placed yet, so that the next visit brings back only those.
+class NpcLocationSaveProcessor final : public ::Saves::ILocationSaveProcessor {
+public:
+    static constexpr const char* Tag = "[NpcLocationSaveProcessor]";
+
+    using Injection = Platform::Di::Injection<Platform::Di::Interfaces<::Saves::ILocationSaveProcessor>, GameContext&>;
+
+    explicit NpcLocationSaveProcessor(GameContext& game) : _game(game) { _agents.reserve(10); }
+
+    // A count that would pass the stored field's range stays at its limit, with an error naming
+    // the location's record.
+    void Process(::Saves::LocationSave& save) override;
+
+private:
+    void Count(::Saves::LocationSave& save, const std::string& group, const NpcId& id, ::Ecs::Umpire::ETeam team);
+
+    GameContext& _game;
+    std::vector<GameEntity*> _agents;
+    std::vector<std::size_t> _capped;
+};
+
+// A named character moved into the current location (by a script, say) while the player is here
+// gets its spawn order, unless it is in the location already or has an order there.
+class NpcOnLocationChangedSystem final : public Platform::Ecs::ReactiveSystem<NpcEntity> {
+public:
+    using Injection =
+        Platform::Di::Injection<Platform::Di::Interfaces<Platform::Ecs::ISystem, Platform::Ecs::IReactiveSystem>,
+                                NpcContextProvider&, GameContext&, ::Shared::SharedContextProvider&>;
+
+    NpcOnLocationChangedSystem(NpcContextProvider& records, GameContext& game, ::Shared::SharedContextProvider& shared);
+
+    using ReactiveSystem::Execute;
+
+protected:
+    bool Filter(NpcEntity* entity) override;
+    void Execute(std::vector<NpcEntity*>& entities) override;
+
+private:
+    GameContext& _game;
+    ::Shared::SharedContextProvider& _shared;
+};
+
+} // namespace Ecs::Npc
