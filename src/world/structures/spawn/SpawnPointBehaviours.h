@@ -84,16 +84,16 @@ private:
 // Raised by an alarm: locked from its link on.
 class AlarmSpawnPointBehaviour final : public SpawnPointBehaviour {
 public:
-    using SpawnPointBehaviour::SpawnPointBehaviour;
     using SpawnPointBehaviour::Link;
+    using SpawnPointBehaviour::SpawnPointBehaviour;
     void Link(StructureEntity& entity) override;
 };
 
 // Filled from the raid preset; one the preset leaves alone stays blocked.
 class RaidSpawnPointBehaviour final : public SpawnPointBehaviour {
 public:
-    using SpawnPointBehaviour::SpawnPointBehaviour;
     using SpawnPointBehaviour::Link;
+    using SpawnPointBehaviour::SpawnPointBehaviour;
     void Link(StructureEntity& entity) override;
 
     bool IsInitialized = false;
