@@ -8,6 +8,7 @@
 #include "ecs/Game/GameMatcher.h"
 #include "persistence/saves/location/LocationSave.h"
 #include "platform/core/Exception.h"
+#include "world/structures/plan/PersistentExtensions.h"
 #include "world/structures/spawn/SpawnChildBehaviours.h"
 #include "world/structures/spawn/SpawnSystems.h"
 
@@ -294,6 +295,26 @@ TEST_F(SpawnerFixture, TheRoundsDoneAreKeptUnderTheFullName) {
     const std::size_t before = Orders().size();
     Frame(100.0f);
     EXPECT_EQ(Orders().size(), before);
+}
+
+// The location's save pass asks the spawn point, which hands the record to its spawner child.
+TEST_F(SpawnerFixture, TheSavePassReachesASpawnPointsSpawner) {
+    Plan(R"({"Kind": "NpcPosition", "Name": "Den", "Settings": {"Group": "Pack"},
+             "Children": [{"Kind": "SpawnNpcFromStructure", "NpcList": ["Wolf"], "LoopCount": 5}]})");
+    StructureEntity& den = Link("Den");
+    EXPECT_TRUE(den.isPersistent());
+    random.PushInt(0);
+    Frame(1.5f);
+    Saves::LocationSave save;
+    auto& point = dynamic_cast<IPersistentStructure&>(Behaviour("Den"));
+    PersistentExtensions::Save(point, den, save);
+    ASSERT_NE(save.GetSpawnPoint("Outdoor.Den"), nullptr);
+    EXPECT_EQ(save.GetSpawnPoint("Outdoor.Den")->CurrentCount, 1);
+    EXPECT_NE(save.GetStructure("Outdoor.Den"), nullptr);
+
+    den.ReplaceSpawnLoopIndex(0);
+    PersistentExtensions::Load(point, den, save);
+    EXPECT_EQ(den.spawnLoopIndex().Value, 1);
 }
 
 TEST_F(SpawnerFixture, AnUnlinkedSpawnerNeitherSavesNorLoads) {
