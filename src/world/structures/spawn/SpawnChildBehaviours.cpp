@@ -104,7 +104,7 @@ void LockSpawnNpcBehaviour::Link(StructureEntity& entity, StructureContext&) {
 }
 
 void LockSpawnNpcBehaviour::Unlink() {
-    if (_entity != nullptr) {
+    if (_entity != nullptr && _entity->isEnabled()) {
         StructureContextExtension::RemoveOperateListener(*_entity, *this);
         StructureContextExtension::RemoveSignalListener(*_entity, *this);
     }

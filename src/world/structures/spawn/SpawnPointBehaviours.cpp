@@ -126,7 +126,8 @@ void ClosedSpawnerBehaviour::OnSignalChanged(StructureEntity& entity) {
 }
 
 void ClosedSpawnerBehaviour::Unlink() {
-    if (_entity != nullptr) StructureContextExtension::RemoveSignalListener(*_entity, *this);
+    // A destroyed entity takes its listeners with it.
+    if (_entity != nullptr && _entity->isEnabled()) StructureContextExtension::RemoveSignalListener(*_entity, *this);
     _entity = nullptr;
     UnlinkChildren(_children);
 }

@@ -313,6 +313,15 @@ TEST_F(SpawnFixture, AnUnlinkedStructureForgetsItsListeners) {
     EXPECT_TRUE(gate.onOperateChangedListeners().Listeners->empty());
 }
 
+TEST_F(SpawnFixture, ADestroyedStructureLetsItsBehavioursGo) {
+    Plan(R"({"Kind": "ClosedSpawner", "Name": "Gate", "Children": ["LockSpawnNpc", "SpawnNpcFromStructure"]},
+            {"Kind": "NpcPosition", "Name": "Den", "Settings": {}, "Children": ["LockSpawnNpc"]})");
+    Link("Gate").Destroy();
+    Link("Den").Destroy();
+    EXPECT_EQ(GetEntityWithName(structures, "Outdoor.Gate"), nullptr);
+    EXPECT_EQ(GetEntityWithName(structures, "Outdoor.Den"), nullptr);
+}
+
 struct FaultCase {
     const char* name;
     const char* objects;
