@@ -234,6 +234,15 @@ TEST_F(SpawnFixture, RandomQueueIsShuffledOnceAtLink) {
     EXPECT_EQ(den.lastSpawnPoint().Value, 0);
 }
 
+TEST_F(SpawnFixture, RandomQueueWithoutARandomSourceIsRefusedAtLink) {
+    content = Read(
+        R"({"Kind": "NpcPosition", "Name": "Den", "Children": [{"Kind": "SpawnPoints", "SpawnMode": "RandomQueue"}]})");
+    root = &scene.CreateObject("City");
+    content.Build(
+        *root, world, scheduler, [] { return nullptr; }, "Test.plan.json", PlanObjectServices{});
+    EXPECT_THROW(Link("Den"), Platform::Exception);
+}
+
 TEST_F(SpawnFixture, EachKindMakesItsBehaviour) {
     Plan(R"({"Kind": "StartingPosition", "Name": "Start"},
             {"Kind": "NpcPosition", "Name": "Plain"},
