@@ -7,6 +7,7 @@
 #include "platform/engine/Files.h"
 #include "services/databases/ContentTable.h"
 #include "startup/scenes/SceneNames.h"
+#include "world/structures/spawn/SpawnPlanKinds.h"
 
 #include <cstddef>
 #include <set>
@@ -217,7 +218,9 @@ GameContent::LoadPlans(const std::filesystem::path& folder, const std::vector<Sc
         }
         const std::filesystem::path path = Structures::PlanPath(folder, scene.Address);
         if (!Platform::Engine::Files::Exists(path)) continue;
-        Structures::PlanContent plan = Structures::PlanContent::Load(path, layers);
+        // The spawn structures sit above the plan's own kinds, so the plan is read with them.
+        Structures::PlanContent plan =
+            Structures::PlanContent::Load(path, layers, {&Structures::SpawnPlanKinds::Instance()});
         plan.LoadPresets(folder, scene.Address, locations);
         plans.emplace(scene.Address, std::move(plan));
     }

@@ -84,6 +84,7 @@
 #include "world/stations/StationsInstallables.h"
 #include "world/structures/StructuresInstallables.h"
 #include "world/structures/signals/location/LocationInstallables.h"
+#include "world/structures/spawn/StructureSpawnInstallables.h"
 
 // The composition's own installers.
 VARNHOLT_INSTALLABLE("ImraUiSceneInstaller", Ecs::ImraUiSceneInstaller);

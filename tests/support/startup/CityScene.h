@@ -9,6 +9,7 @@
 #include "platform/physics/PhysicsWorld.h"
 #include "support/startup/BootedProject.h"
 #include "world/structures/plan/PlanContent.h"
+#include "world/structures/spawn/SpawnPlanKinds.h"
 
 #include <gtest/gtest.h>
 
@@ -22,8 +23,9 @@ namespace Support::Startup {
 struct CityPlan {
     CityPlan()
         : world(Platform::Physics::LoadLayerTableFile(std::string(VARNHOLT_CONTENT_DIR) + "/physics/layers.json")) {
-        plans.emplace("City", Ecs::Structures::PlanContent::Load(
-                                  Ecs::Structures::PlanPath(VARNHOLT_CONTENT_DIR, "City"), world.Layers()));
+        plans.emplace(
+            "City", Ecs::Structures::PlanContent::Load(Ecs::Structures::PlanPath(VARNHOLT_CONTENT_DIR, "City"),
+                                                       world.Layers(), {&Ecs::Structures::SpawnPlanKinds::Instance()}));
     }
 
     Platform::Physics::PhysicsWorld world;

@@ -12,6 +12,7 @@
 #include "platform/nav/NavCutBehaviour.h"
 #include "startup/scenes/LocationsDatabase.h"
 #include "support/startup/BootedProject.h"
+#include "world/structures/spawn/SpawnPlanKinds.h"
 
 #include <filesystem>
 #include <functional>
@@ -25,7 +26,8 @@ namespace StructuresTest {
 
 struct CityState {
     CityState() : world(TestLayers()) {
-        PlanContent city = PlanContent::Load(PlanPath(VARNHOLT_CONTENT_DIR, "City"), world.Layers());
+        PlanContent city =
+            PlanContent::Load(PlanPath(VARNHOLT_CONTENT_DIR, "City"), world.Layers(), {&SpawnPlanKinds::Instance()});
         city.LoadPresets(VARNHOLT_CONTENT_DIR, "City",
                          Plan::LocationsDatabase::Load(std::filesystem::path(VARNHOLT_CONTENT_DIR) / "locations" /
                                                        "locations.json"));

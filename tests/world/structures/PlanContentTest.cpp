@@ -5,6 +5,7 @@
 
 #include "platform/core/Exception.h"
 #include "support/engine/TempFolder.h"
+#include "world/structures/spawn/SpawnPlanKinds.h"
 
 #include <algorithm>
 #include <fstream>
@@ -136,7 +137,7 @@ TEST_F(PlanFile, LoadReadsTheLocationsFileAndNamesAMissingOne) {
 // an exit and a few plain structures, read as the game reads it.
 TEST_F(PlanFile, TheCitysPlanBuildsItsTree) {
     const auto path = PlanPath(VARNHOLT_CONTENT_DIR, "City");
-    const PlanContent plan = PlanContent::Load(path, world.Layers());
+    const PlanContent plan = PlanContent::Load(path, world.Layers(), {&SpawnPlanKinds::Instance()});
     content = plan;
     Platform::Engine::SceneObject& root = scene.CreateObject("City");
     Initialize(content.Build(

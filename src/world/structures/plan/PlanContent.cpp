@@ -40,8 +40,8 @@ constexpr std::string_view RotateReceiver = "Rotate";
 
 class Reader {
 public:
-    Reader(std::string fileName, const Platform::Physics::LayerTable& layers)
-        : _fileName(std::move(fileName)), _layers(layers) {}
+    Reader(std::string fileName, const Platform::Physics::LayerTable& layers, const PlanKindsList& kinds)
+        : _fileName(std::move(fileName)), _layers(layers), _kinds(kinds) {}
 
     [[noreturn]] void Fail(const std::string& row, const std::string& name, const std::string& why) const {
         std::string text = _fileName + ": row " + (row.empty() ? std::string("(top)") : row);
@@ -162,7 +162,7 @@ public:
                 (*list)[i], at,
                 {"Kind",     "Name",    "Position",    "Angle",     "Active",          "Persistent", "PlaceholderId",
                  "Children", "Objects", "Action",      "Operate",   "LockedByDefault", "Collider",   "Destination",
-                 "Targets",  "Filter",  "StartSignal", "Receivers", "Closed",          "CorpseType"});
+                 "Targets",  "Filter",  "StartSignal", "Receivers", "Closed",          "CorpseType", "Settings"});
             PlanObjectContent object;
             object.Name = Name(entry, at);
             Unique(names, object.Name, *this, at);
@@ -181,18 +181,7 @@ public:
                 Fail(at, object.Name, "a placeholder, and only a placeholder, has a \"PlaceholderId\"");
             }
             if (const Json* children = Array(entry, "Children", at)) {
-                for (const Json& child : *children) {
-                    if (child.is_null()) {
-                        object.Children.emplace_back();
-                        continue;
-                    }
-                    const auto& kinds = PlanContent::ChildKinds();
-                    if (!child.is_string() ||
-                        std::find(kinds.begin(), kinds.end(), child.get<std::string>()) == kinds.end()) {
-                        Fail(at, object.Name, "unknown child kind " + child.dump());
-                    }
-                    object.Children.emplace_back(child.get<std::string>());
-                }
+                for (const Json& child : *children) Child(child, at, object);
             }
             if (const auto action = entry.find("Action"); action != entry.end()) {
                 object.Action = ActionPlacement(*action, at + ".Action");
@@ -201,6 +190,7 @@ public:
             object.LockedByDefault = Value<bool>(entry, "LockedByDefault", at, false);
             SignalSettings(entry, at, object);
             KindSettings(entry, at, object);
+            OtherSettings(entry, at, object);
             object.Objects = Objects(entry, at);
             objects.push_back(std::move(object));
         }
@@ -216,6 +206,49 @@ public:
             }
         }
         return objects;
+    }
+
+    void Child(const Json& child, const std::string& at, PlanObjectContent& object) const {
+        if (child.is_null()) {
+            object.Children.emplace_back();
+            object.ChildSettings.emplace_back();
+            return;
+        }
+        const auto& kinds = PlanContent::ChildKinds();
+        if (child.is_string() && std::find(kinds.begin(), kinds.end(), child.get<std::string>()) != kinds.end()) {
+            object.Children.emplace_back(child.get<std::string>());
+            object.ChildSettings.emplace_back();
+            return;
+        }
+        // The other areas' children, by name or with their settings.
+        const Json* kind = &child;
+        if (child.is_object()) {
+            const auto found = child.find("Kind");
+            kind = found != child.end() ? &*found : nullptr;
+        }
+        const bool known = kind != nullptr && kind->is_string() &&
+                           std::any_of(_kinds.begin(), _kinds.end(), [&](const IPlanKinds* other) {
+                               return other->MakesChild(kind->get<std::string>());
+                           });
+        if (!known) Fail(at, object.Name, "unknown child kind " + child.dump());
+        object.Children.emplace_back(kind->get<std::string>());
+        object.ChildSettings.emplace_back(child.is_object() ? child.dump() : std::string());
+    }
+
+    // The settings of another area's kind, which that area checks.
+    void OtherSettings(const Json& entry, const std::string& at, PlanObjectContent& object) const {
+        if (const auto settings = entry.find("Settings"); settings != entry.end()) {
+            const bool made = std::any_of(_kinds.begin(), _kinds.end(),
+                                          [&](const IPlanKinds* other) { return other->MakesStructure(object.Kind); });
+            if (!made)
+                Fail(at, object.Name, "\"Settings\" are not for the kind " + Texts::StructureTypeText(object.Kind));
+            if (!settings->is_object()) Fail(at, object.Name, "\"Settings\" is not an object");
+            object.Settings = settings->dump();
+        }
+        for (const IPlanKinds* other : _kinds) {
+            const std::string fault = other->Check(object);
+            if (!fault.empty()) Fail(at, object.Name, fault);
+        }
     }
 
     // The keys of exits, emitters and receivers, each only on its own kind.
@@ -389,6 +422,7 @@ public:
 private:
     std::string _fileName;
     const Platform::Physics::LayerTable& _layers;
+    const PlanKindsList& _kinds;
 };
 
 Platform::Engine::SceneObject& Child(Platform::Engine::SceneObject& parent, const std::string& name,
@@ -400,8 +434,9 @@ Platform::Engine::SceneObject& Child(Platform::Engine::SceneObject& parent, cons
 
 class Builder {
 public:
-    Builder(Platform::Physics::PhysicsWorld& world, std::string_view fileName, const PlanObjectServices& services)
-        : _world(world), _fileName(fileName), _services(services) {}
+    Builder(Platform::Physics::PhysicsWorld& world, std::string_view fileName, const PlanObjectServices& services,
+            const PlanKindsList& kinds)
+        : _world(world), _fileName(fileName), _services(services), _kinds(kinds) {}
 
     SceneObjectRefs Triggers(Platform::Engine::SceneObject& area, const std::vector<PlanTriggerContent>& triggers) {
         SceneObjectRefs refs;
@@ -426,15 +461,18 @@ public:
             const PlanObjectContent& content = objects[i];
             Platform::Engine::SceneObject& object = *made[i];
             std::vector<StructureChildRef> children;
-            for (const auto& child : content.Children) {
+            for (std::size_t slot = 0; slot < content.Children.size(); ++slot) {
+                const auto& child = content.Children[slot];
                 if (!child) {
                     children.emplace_back();
                 } else if (*child == SynchronizeRotation) {
                     auto& behaviour = object.AddBehaviour<SynchronizeRotationStructureBehaviour>();
                     children.push_back(object.GetBehaviourRefTo<AStructureChildBehaviour>(behaviour));
-                } else {
+                } else if (*child == ParentChanged) {
                     auto& behaviour = object.AddBehaviour<ParentChangedBehaviour>();
                     children.push_back(object.GetBehaviourRefTo<AStructureChildBehaviour>(behaviour));
+                } else {
+                    children.push_back(OtherChild(object, content, slot));
                 }
             }
             if (content.Collider) {
@@ -446,12 +484,24 @@ public:
                 }
             }
             AddSettings(object, content, children);
-            if (!AddPlanStructure(object, content, children, _services)) {
+            const bool other = std::any_of(_kinds.begin(), _kinds.end(), [&](const IPlanKinds* kinds) {
+                return kinds->MakesStructure(content.Kind) && kinds->AddStructure(object, content, children, _services);
+            });
+            if (!other && !AddPlanStructure(object, content, children, _services)) {
                 AddStructure(object, content, std::move(children), objects, made);
             }
             Objects(object, content.Objects);
             object.SetActive(content.Active);
         }
+    }
+
+    StructureChildRef OtherChild(Platform::Engine::SceneObject& object, const PlanObjectContent& content,
+                                 std::size_t slot) const {
+        for (const IPlanKinds* kinds : _kinds) {
+            if (kinds->MakesChild(*content.Children[slot])) return kinds->AddChild(object, content, slot, _services);
+        }
+        throw Platform::Exception("the plan names the child kind \"" + *content.Children[slot] +
+                                  "\", which it was not read with");
     }
 
     static void AddStructure(Platform::Engine::SceneObject& object, const PlanObjectContent& content,
@@ -531,6 +581,7 @@ private:
     Platform::Physics::PhysicsWorld& _world;
     std::string_view _fileName;
     const PlanObjectServices& _services;
+    const PlanKindsList& _kinds;
 };
 
 } // namespace
@@ -540,28 +591,31 @@ const std::vector<std::string_view>& PlanContent::ChildKinds() {
     return kinds;
 }
 
-PlanContent PlanContent::Load(const std::filesystem::path& file, const Platform::Physics::LayerTable& layers) {
+PlanContent PlanContent::Load(const std::filesystem::path& file, const Platform::Physics::LayerTable& layers,
+                              PlanKindsList kinds) {
     const std::string fileName = file.generic_string();
     const auto text = Platform::Engine::Files::ReadWhole(file, 16u * 1024u * 1024u);
     if (!text) throw Platform::DataException(fileName + ": " + text.Error());
-    return Parse(*text, fileName, layers);
+    return Parse(*text, fileName, layers, std::move(kinds));
 }
 
 PlanContent PlanContent::Parse(std::string_view text, const std::string& fileName,
-                               const Platform::Physics::LayerTable& layers) {
+                               const Platform::Physics::LayerTable& layers, PlanKindsList kinds) {
     Json document;
     try {
         document = Json::parse(text);
     } catch (const Json::exception& error) {
         throw Platform::DataException(fileName + ": not JSON: " + error.what());
     }
-    return Reader(fileName, layers).Plan(document);
+    PlanContent plan = Reader(fileName, layers, kinds).Plan(document);
+    plan.Kinds = std::move(kinds);
+    return plan;
 }
 
 PlanBehaviour& PlanContent::Build(Platform::Engine::SceneObject& root, Platform::Physics::PhysicsWorld& world,
                                   Platform::Tasks::MainThreadScheduler& scheduler, PlanBehaviour::BusSource projectBus,
                                   std::string_view fileName, const PlanObjectServices& services) const {
-    Builder builder(world, fileName, services);
+    Builder builder(world, fileName, services, Kinds);
     Platform::Engine::SceneObject& planObject = Child(root, "Plan");
     // The announcement starts once the plan is whole: the object is switched on last.
     planObject.SetActive(false);

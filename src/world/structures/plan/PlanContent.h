@@ -6,6 +6,7 @@
 #include "platform/math/Vector3.h"
 #include "platform/physics/ColliderDescription.h"
 #include "world/structures/plan/PlanBehaviours.h"
+#include "world/structures/plan/StructureBehaviours.h"
 #include "world/structures/presets/BuildingsPreset.h"
 #include "world/structures/presets/PlanDatabaseAsset.h"
 
@@ -53,13 +54,17 @@ namespace Ecs::Structures {
 //             "Destination"? (an exit's location id),
 //             "Targets"?: [names of sibling objects] and "Filter"?: [team names] (an emitter's),
 //             "StartSignal"? (0) and "Receivers"?: [receiver] (a signal receiver's),
-//             "Closed"? (true, a door's), "CorpseType"? ("Enemy", "Player" or "None", a corpse's)}
+//             "Closed"? (true, a door's), "CorpseType"? ("Enemy", "Player" or "None", a corpse's),
+//             "Settings"?: {...} (read by the kinds of another area, below)}
 //   receiver: {"Kind": "Rotate", "From"?: [x, y, z], "To"?: [x, y, z]} (Euler angles, degrees)
 //
 // The action placement, the operate bits and the default lock become child behaviours after the
 // listed children, in that order; a shelf (a container), an item and a corpse keep the placement
 // in their own fields, and a door takes none. A corpse is the kind it links as: an enemy's body a
 // container, the player's a corpse, one without a type a trigger.
+//
+// A child is a kind's name, or an object {"Kind": name, ...} whose other keys the kinds of another
+// area read (IPlanKinds); those kinds also read an object's "Settings".
 //
 // Positions are local to the enclosing object; angles turn about the up axis, in degrees.
 // Where and how a structure offers its actions.
@@ -102,6 +107,10 @@ struct PlanObjectContent {
     std::vector<PlanReceiverContent> Receivers;
     bool Closed = true;
     std::optional<std::string> CorpseType;
+    // The JSON text of "Settings", empty without it; one text per child, empty for a child given by
+    // its name only.
+    std::string Settings;
+    std::vector<std::string> ChildSettings;
 };
 
 // What the plan's structures take from the scene: the random source props turn by, the tweening
@@ -112,6 +121,28 @@ struct PlanObjectServices {
     Platform::Tween::TweenManager* Tweens = nullptr;
     Platform::Nav::INavCutListener* Cuts = nullptr;
 };
+
+// Structure and child kinds that an area above the plan makes: it checks their settings when the
+// plan is read and adds their behaviours when the plan is built.
+class IPlanKinds {
+public:
+    virtual bool MakesStructure(EStructureType kind) const = 0;
+    virtual bool MakesChild(std::string_view kind) const = 0;
+    // The fault of an object, or empty when there is none; asked for every object of the plan.
+    virtual std::string Check(const PlanObjectContent& object) const = 0;
+    // Adds the object's structure behaviour, taking the children; false, with nothing done, when the
+    // object is left to the plain structure.
+    virtual bool AddStructure(Platform::Engine::SceneObject& object, const PlanObjectContent& content,
+                              std::vector<StructureChildRef>& children, const PlanObjectServices& services) const = 0;
+    // Adds the child of that slot of the object's Children.
+    virtual StructureChildRef AddChild(Platform::Engine::SceneObject& object, const PlanObjectContent& content,
+                                       std::size_t slot, const PlanObjectServices& services) const = 0;
+
+protected:
+    ~IPlanKinds() = default;
+};
+
+using PlanKindsList = std::vector<const IPlanKinds*>;
 
 struct PlanTriggerContent {
     std::string Name;
@@ -146,17 +177,20 @@ struct PlanContent {
     std::shared_ptr<const PlanDatabaseAsset> Plan;
     std::shared_ptr<const PlanBuildingPresetAsset> BuildingPreset;
     std::shared_ptr<const ::Plan::LocationContainersDatabase> Containers;
+    // The kinds of other areas the plan was read with; they outlive the plan.
+    PlanKindsList Kinds;
 
-    // The child behaviours a plan may name.
+    // The child behaviours a plan may name besides those of Kinds.
     static const std::vector<std::string_view>& ChildKinds();
 
     // Throws Platform::DataException naming the file and the row ("Buildings[0].Floors[1]") on the
     // first fault: an unknown key or kind, a trigger without a collider, a missing or empty name, a
     // name given twice among its siblings, a wrong type, a key of another kind's (an exit's
     // destination on a door, say), an emitter target that is empty or names no sibling.
-    static PlanContent Load(const std::filesystem::path& file, const Platform::Physics::LayerTable& layers);
+    static PlanContent Load(const std::filesystem::path& file, const Platform::Physics::LayerTable& layers,
+                            PlanKindsList kinds = {});
     static PlanContent Parse(std::string_view text, const std::string& fileName,
-                             const Platform::Physics::LayerTable& layers);
+                             const Platform::Physics::LayerTable& layers, PlanKindsList kinds = {});
 
     // The presets of the location whose scene this is: the room templates and bases of
     // "<scene>.presets.json" (when there is one) and the locations table's container content of
