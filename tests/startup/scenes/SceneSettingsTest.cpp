@@ -2,6 +2,7 @@
 // after its entity world, runner and interface asset, filled from content, whatever location the visit is for;
 // every row whose class exists binds, and the canvas provider they bind serves the scene's panels.
 
+#include "commands/states/interaction/UpdateGameVersionInfoDatabase.h"
 #include "composition/ManifestReading.h"
 #include "economy/store/purchase/PurchaseOverlay.h"
 #include "items/configuration/icons/IconRecord.h"
@@ -47,6 +48,7 @@ TEST_F(SceneSettings, EachManagerBindsItsSettingsAssetsAfterItsRunnerForEveryVis
     const std::string assetReferences{TypeName<Ecs::RemoteContent::AssetReferencesDatabaseAsset>()};
     const std::string dialogues{TypeName<Dialogs::DialogsDatabase>()};
     const std::string purchaseCover{TypeName<TradeImplementation::PurchaseOverlayWidget>()};
+    const std::string updateInfo{TypeName<Ui::UpdateGameVersionInfo::UpdateGameVersionInfoDatabase>()};
     const struct {
         const char* location;
         const char* manager;

@@ -11,6 +11,7 @@
 #include <algorithm>
 #include <cmath>
 #include <limits>
+#include <utility>
 
 namespace Ecs::Npc {
 
@@ -23,7 +24,7 @@ std::int32_t NpcLevelProvider::GetLevel(const NpcId& id) {
         throw Platform::Exception("[NpcLevelProvider] No player character to take the level of \"" + id.ToString() +
                                   "\" from");
     const auto level = static_cast<float>(player->saveCharacter().Level);
-    const auto [a, b] = _ranges.GetLevelsRange();
+    const auto [a, b] = _ranges != nullptr ? _ranges->GetLevelsRange() : std::pair<float, float>{1.0f, 1.0f};
     const float low = std::max(a * level, 1.0f);
     const float high = std::max(b * level, 1.0f);
     return RoundLevel(_random.Range(low, high));

@@ -8,6 +8,7 @@
 
 #include <cstdint>
 #include <utility>
+#include <vector>
 
 namespace Platform {
 class IRandom;
@@ -23,17 +24,18 @@ namespace Ecs::Npc {
 // the scene kind's range of multipliers.
 class NpcLevelProvider final : public INpcLevelProvider {
 public:
-    using Injection =
-        Platform::Di::Injection<Platform::Di::Interfaces<INpcLevelProvider>, NpcContextProvider&,
-                                ::Shared::SharedContextProvider&, INpcLevelRangeProvider&, Platform::IRandom&>;
+    // The scene kind's range provider, if its installer binds one (the City's binds none).
+    using Injection = Platform::Di::Injection<Platform::Di::Interfaces<INpcLevelProvider>, NpcContextProvider&,
+                                              ::Shared::SharedContextProvider&, std::vector<INpcLevelRangeProvider*>,
+                                              Platform::IRandom&>;
 
     NpcLevelProvider(NpcContextProvider& records, ::Shared::SharedContextProvider& shared,
-                     INpcLevelRangeProvider& ranges, Platform::IRandom& random)
-        : _records(records), _shared(shared), _ranges(ranges), _random(random) {}
+                     std::vector<INpcLevelRangeProvider*> ranges, Platform::IRandom& random)
+        : _records(records), _shared(shared), _ranges(ranges.empty() ? nullptr : ranges.front()), _random(random) {}
 
     // The record's Level; else a draw between max(a * L, 1) and max(b * L, 1), both included,
-    // rounded to the nearest whole number with halves to even. Without a player record to read L
-    // from it throws.
+    // rounded to the nearest whole number with halves to even; (a, b) is (1, 1) in a scene whose kind
+    // binds no range provider. Without a player record to read L from it throws.
     std::int32_t GetLevel(const NpcId& id) override;
 
     // Halves to even, held inside the int range.
@@ -42,7 +44,7 @@ public:
 private:
     NpcContextProvider& _records;
     ::Shared::SharedContextProvider& _shared;
-    INpcLevelRangeProvider& _ranges;
+    INpcLevelRangeProvider* _ranges;
     Platform::IRandom& _random;
 };
 

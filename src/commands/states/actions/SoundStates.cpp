@@ -17,6 +17,7 @@
 #include "ecs/ProjectContextProviders.h"
 #include "ecs/Structure/StructureContext.h"
 #include "ecs/Structure/StructureEntity.h"
+#include "platform/core/Exception.h"
 #include "services/logging/D.h"
 
 #include <string>
@@ -79,9 +80,13 @@ void CreateNoiseSourceHumanState::Enter(GameEntity& agent, CommandEntity&) {
     if (tool == nullptr || !tool->hasItemId() || !_tools.Has(tool->itemId().Id)) return;
     const std::string& noise = _tools.Get(tool->itemId().Id)->NoiseSourceId;
     if (noise.empty()) return;
-    const Games::NoiseSourceEntry* entry = _noises.Get(noise);
-    if (entry == nullptr) {
-        D::Error("[CreateNoiseSourceHumanState] No noise source \"" + noise + "\" for " + tool->itemId().Id.ToString());
+    // A tool naming a noise the table lacks is a content fault: logged, and the work goes on silently.
+    const Games::NoiseSourceEntry* entry = nullptr;
+    try {
+        entry = &_noises.Get(Games::NoiseSourceId(noise));
+    } catch (const Platform::Exception& error) {
+        D::Error("[CreateNoiseSourceHumanState] " + std::string(error.what()) + " (" + tool->itemId().Id.ToString() +
+                 ")");
         return;
     }
     const Umpire::ETeam team = agent.hasTeam() ? agent.team().Value : Umpire::ETeam::Any;

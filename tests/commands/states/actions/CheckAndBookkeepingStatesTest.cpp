@@ -430,7 +430,7 @@ TEST_F(ActionStatesWorld, TheToolInHandMakesItsNoiseAtTheAgentForItsTeam) {
             EXPECT_EQ(source.noiseSourceCreatorTeam().Value, Ecs::Umpire::ETeam::Player);
         }
         const bool logged = std::any_of(capture.Lines().begin(), capture.Lines().end(), [](const auto& line) {
-            return line.text.find("No noise source \"Saw.Noise\"") != std::string::npos;
+            return line.text.find("Noise source for Id 'Saw.Noise' not found!") != std::string::npos;
         });
         EXPECT_EQ(logged, std::string(c.name) == "a noise the table lacks");
         D::Reset();
