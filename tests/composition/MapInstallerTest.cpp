@@ -217,6 +217,7 @@ TEST(MapInstallerTest, TheBoundRowsAreTheListsFilteredToExistingClasses) {
         "None 625 100000 MotorcycleOfferWindow",
         "None 633 100000 InputModule",
         "None 666 100000 SignalAccumulator",
+        "None 670 100000 SubscriptionProvider",
         "None 699 100050 ToolEntityBuilder",
         "None 704 100100 WeaponEntityBuilder",
         "None 705 100100 ItemsPickUpHandler",

@@ -26,7 +26,7 @@ TEST(Contexts, SchemaReport) {
         {"Actions", 57, 57, true},
         {"Attack", 14, 14, true},
         {"Aura", 4, 14, false},
-        {"Building", 8, 63, false},
+        {"Building", 9, 63, false},
         {"Combat", 41, 41, true},
         {"Command", 35, 35, true},
         {"DeferredMessage", 37, 37, true},

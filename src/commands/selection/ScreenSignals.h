@@ -17,7 +17,7 @@ struct OnScreenDragSignal {
 };
 
 struct OnScreenSwipeSignal {
-    Behaviours::ESwipeDirection Direction = Behaviours::ESwipeDirection::Up;
+    ::Behaviours::ESwipeDirection Direction = ::Behaviours::ESwipeDirection::Up;
 };
 
 } // namespace Ui::Hud

@@ -55,16 +55,17 @@ TEST_F(SceneSettings, EachManagerBindsItsSettingsAssetsAfterItsRunnerForEveryVis
         std::vector<std::string> settings;
     } cases[] = {
         // The gameplay's template asset (its popup asset binding only the popup panel's presenter yet)
-        // with its dialogues and asset references, then its interface: the purchase cover, the canvases.
+        // with its dialogues, the update reward (the gameplay's only) and asset references, then its
+        // interface: the purchase cover, the canvases.
         {"Location.City",
          "Main",
-         {icons, dialogues, locations, popupPresenter, assetReferences, purchaseCover, canvases}},
+         {icons, dialogues, locations, updateInfo, popupPresenter, assetReferences, purchaseCover, canvases}},
         {"Location.Base",
          "Main",
-         {icons, dialogues, locations, popupPresenter, assetReferences, purchaseCover, canvases}},
+         {icons, dialogues, locations, updateInfo, popupPresenter, assetReferences, purchaseCover, canvases}},
         {"Location.Forest",
          "Main",
-         {icons, dialogues, locations, popupPresenter, assetReferences, purchaseCover, canvases}},
+         {icons, dialogues, locations, updateInfo, popupPresenter, assetReferences, purchaseCover, canvases}},
         {"Location.MapWorld",
          "MapManager",
          {icons, dialogues, locations, popupPresenter, assetReferences, purchaseCover, canvases}},
@@ -78,7 +79,11 @@ TEST_F(SceneSettings, EachManagerBindsItsSettingsAssetsAfterItsRunnerForEveryVis
         const auto dumped = CompositionTests::DumpedClasses(*manager);
         const auto runner = std::find(dumped.begin(), dumped.end(), TypeName<Ecs::Bootstrap::MainBootstrap>());
         ASSERT_NE(runner, dumped.end());
-        EXPECT_NE(std::search(runner, dumped.end(), c.settings.begin(), c.settings.end()), dumped.end());
+        EXPECT_NE(std::search(runner, dumped.end(), c.settings.begin(), c.settings.end()), dumped.end()) << [&] {
+            std::string after;
+            for (auto it = runner; it != dumped.end(); ++it) after += "\n  " + *it;
+            return "bound after the runner:" + after;
+        }();
         // The canvases the panels go under, made from their template when first asked for.
         auto* provider = dynamic_cast<Ecs::CanvasProvider*>(&manager->Resolve<Imra::SimpleUi::ICanvasProvider>());
         ASSERT_NE(provider, nullptr);

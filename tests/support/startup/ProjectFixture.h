@@ -4,6 +4,7 @@
 // services, the texts of the shipped tables, the project's entity world, the project services, the configuration
 // assets read from content/ and the store's catalogue and inventory.
 
+#include "commands/states/interaction/UpdateGameVersionInfoDatabase.h"
 #include "composition/ContentLocalization.h"
 #include "composition/ProjectContent.h"
 #include "economy/store/purchase/PurchaseOverlay.h"
@@ -58,13 +59,14 @@ private:
 };
 
 // What a manager scene's template asset gives its scene besides the templates: the scene's asset
-// references and dialogue scripts, here none, for scenes a test builds without the shipped settings
-// assets; and what its interface asset gives, the purchase cover, here without its animation.
+// references, dialogue scripts and update reward, here none, for scenes a test builds without the
+// shipped settings assets; and what its interface asset gives, the purchase cover, here without its animation.
 class EmptySceneAssetsInstaller final : public Platform::Di::IInstaller {
 public:
     void InstallBindings(Platform::Di::Container& container) override {
         container.BindInstance(_references);
         container.BindInstance(_dialogues);
+        container.BindInstance(_updateInfo);
         auto cover = container.Bind<TradeImplementation::PurchaseOverlayWidget>();
         Platform::Di::FromComponentInNewTemplate(cover, [](Platform::Engine::SceneObject& object) {
             object.AddBehaviour<Platform::Ui::RectTransform>();
@@ -75,6 +77,7 @@ public:
 private:
     Ecs::RemoteContent::AssetReferencesDatabaseAsset _references;
     Dialogs::DialogsDatabase _dialogues;
+    Ui::UpdateGameVersionInfo::UpdateGameVersionInfoDatabase _updateInfo;
 };
 
 inline std::filesystem::path ContentFolder() { return std::filesystem::path(VARNHOLT_CONTENT_DIR); }

@@ -8,6 +8,7 @@
 #include "platform/core/InsertionOrderedMap.h"
 
 #include <algorithm>
+#include <cstddef>
 #include <limits>
 #include <span>
 
@@ -48,20 +49,26 @@ struct WarinessExtensions {
     static float Clamp01(float value) { return std::clamp(value, 0.0f, 1.0f); }
 
     // One pass over the map: rate(id) added to each entry and clamped; the largest value written is
-    // returned, also when its entry is then dropped for being low. The keys are copied to a pooled
-    // list first, as rate may read the map.
+    // returned, also when its entry is then dropped for being low. An entry under 0.01 is dropped
+    // unless it rose in this pass: a new sighting starts at 0, and at a high frame rate one frame's
+    // gain alone stays under 0.01, so dropping it would keep a creature from ever noticing anything.
+    // The keys are copied to a pooled list first, as rate may read the map.
     template <class TRate>
     static float Advance(WarinessMap& list, TRate&& rate) {
         Games::InstanceIdPooledList::Scope ids(Games::InstanceIdPooledList::Spawn());
         for (const auto& entry : list.Entries()) ids.List().push_back(entry.first);
         float maximum = 0.0f;
+        std::size_t forgotten = 0;
         for (const ::InstanceId id : ids.List()) {
             float* value = list.Find(id);
-            const float next = Clamp01(*value + rate(id));
+            const float change = rate(id);
+            const float next = Clamp01(*value + change);
             *value = next;
             maximum = std::max(maximum, next);
+            // The forgotten keys are gathered at the front of the same list, behind the ones read.
+            if (next < LowWariness && !(change > 0.0f)) ids.List()[forgotten++] = id;
         }
-        ClearLowWariness(list);
+        for (std::size_t i = 0; i < forgotten; ++i) list.Erase(ids.List()[i]);
         return maximum;
     }
 };

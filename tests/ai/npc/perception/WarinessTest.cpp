@@ -80,20 +80,29 @@ TEST_F(Wariness, TheRiseFollowsSignificanceAndTheSheet) {
         Frames(10);
         const float* heard = listener.hearingWariness().List.Find(InstanceId(1));
         const float* seen = listener.visionWariness().List.Find(InstanceId(1));
-        if (c.afterOneSecond < WarinessExtensions::LowWariness) {
-            // Under the forgetting line after each pass: dropped every time, the maximum one pass's gain.
-            EXPECT_EQ(heard, nullptr);
-            EXPECT_NEAR(listener.hearingWariness().Maximum, c.afterOneSecond / 10.0f, 1e-6f);
-        } else {
-            ASSERT_NE(heard, nullptr);
-            ASSERT_NE(seen, nullptr);
-            EXPECT_NEAR(*heard, c.afterOneSecond, 1e-4f);
-            EXPECT_NEAR(*seen, c.afterOneSecond, 1e-4f);
-        }
+        // Even a rise that stays under the forgetting line is kept while it rises.
+        ASSERT_NE(heard, nullptr);
+        ASSERT_NE(seen, nullptr);
+        EXPECT_NEAR(*heard, c.afterOneSecond, 1e-4f);
+        EXPECT_NEAR(*seen, c.afterOneSecond, 1e-4f);
         listener.Destroy();
         player.Destroy();
         if (sheet != nullptr) sheet->Destroy();
     }
+}
+
+// At 60 frames a second one frame's gain (0.7 / 1 s / 2 for a neutral sheet, about 0.006) is under
+// the forgetting line; the sighting still builds up instead of being dropped every frame.
+TEST_F(Wariness, ASightingBuildsUpAtSixtyFramesASecond) {
+    GameEntity& seer = Seer(10, {0, 0, 0});
+    seer.vision().ReactionTime = 1.0f;
+    GameEntity& player = Player(1, {0, 0, 5});
+    Sheet(1);
+    Sees(seer, player, 0.7f);
+    Frames(60, 1.0f / 60.0f);
+    const float* seen = seer.visionWariness().List.Find(InstanceId(1));
+    ASSERT_NE(seen, nullptr);
+    EXPECT_NEAR(*seen, 0.35f, 1e-3f);
 }
 
 TEST_F(Wariness, AForgottenEntryFallsByTheCooldownAndGoesUnderOneHundredth) {

@@ -380,7 +380,7 @@ TEST_F(ActionStatesWorld, TheVoiceIsTheActionsCreaturesNotTheAgents) {
 // --- Tool noise ---
 
 TEST_F(ActionStatesWorld, TheToolInHandMakesItsNoiseAtTheAgentForItsTeam) {
-    noises.NoiseSources.push_back({"Axe", 6.0f, 0.7f, 2.0f});
+    noises.NoiseSources.push_back({Ecs::Games::NoiseSourceId("Axe"), 6.0f, 0.7f, 2.0f});
     tools.Add("Axe.Iron", "Axe");
     tools.Add("Spade", "");
     tools.Add("Saw", "Saw.Noise");
