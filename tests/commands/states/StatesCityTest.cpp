@@ -38,15 +38,58 @@ struct StatesCity : Support::Startup::CityScene {
 
 TEST_F(StatesCity, ThePlayersBatchTurnsWaitsAndWalks) {
     ASSERT_NE(player, nullptr);
-    // Every state of this area but the pursuit, which waits for the location's physics.
+    // Every movement state (the pursuit with the location's physics), and the check, bookkeeping,
+    // sound, animation, interaction, window and presentation states (the fast unlock is the home
+    // base's alone).
     std::set<EHumanState> bound;
     for (Ecs::Humans::IHumanState* state : gameplay->ResolveAll<Ecs::Humans::IHumanState>()) {
         bound.insert(state->Id());
     }
-    for (EHumanState state : {EHumanState::Goto, EHumanState::GotoExit, EHumanState::Follow, EHumanState::Waypoint,
-                              EHumanState::WalkTrough, EHumanState::EnemyWaitPlayer, EHumanState::FaceAt,
-                              EHumanState::TurnToNoiseSource, EHumanState::HardSetRotation, EHumanState::SetPushForce,
-                              EHumanState::BecomeHidden, EHumanState::Wait, EHumanState::WaitRoot}) {
+    for (EHumanState state : {EHumanState::Goto,
+                              EHumanState::GotoExit,
+                              EHumanState::Follow,
+                              EHumanState::Pursue,
+                              EHumanState::Waypoint,
+                              EHumanState::WalkTrough,
+                              EHumanState::EnemyWaitPlayer,
+                              EHumanState::FaceAt,
+                              EHumanState::TurnToNoiseSource,
+                              EHumanState::HardSetRotation,
+                              EHumanState::SetPushForce,
+                              EHumanState::BecomeHidden,
+                              EHumanState::Wait,
+                              EHumanState::WaitRoot,
+                              EHumanState::CheckAction,
+                              EHumanState::CompleteAction,
+                              EHumanState::LogAction,
+                              EHumanState::IncrementStatistics,
+                              EHumanState::Analytics,
+                              EHumanState::CheckStationBuilt,
+                              EHumanState::CheckResourceStructureUsed,
+                              EHumanState::SoundOneShot,
+                              EHumanState::SoundAgentName,
+                              EHumanState::CreateNoiseSource,
+                              EHumanState::Animation,
+                              EHumanState::AnimationNoPause,
+                              EHumanState::LongAnimation,
+                              EHumanState::LongAnimationPlain,
+                              EHumanState::PlayLongAnimation,
+                              EHumanState::PlayLoopedAnimation,
+                              EHumanState::WaitAnimation,
+                              EHumanState::Open,
+                              EHumanState::Interact,
+                              EHumanState::EmptyWindow,
+                              EHumanState::ActivateMovieMode,
+                              EHumanState::ActivateStructureCamera,
+                              EHumanState::DeactivateStructureCamera,
+                              EHumanState::ActivateStructureIkHands,
+                              EHumanState::DeactivateStructureIkHands,
+                              EHumanState::BuildingMode,
+                              EHumanState::Turret,
+                              EHumanState::WaitForUpdate,
+                              EHumanState::LockInput,
+                              EHumanState::UnlockInput,
+                              EHumanState::SwitchInput}) {
         EXPECT_TRUE(bound.contains(state)) << ToString(state);
     }
 
