@@ -1,5 +1,6 @@
 #pragma once
 
+#include "creatures/sound/SoundTable.h"
 #include "ecs/keys/Audio/SoundId.h"
 #include "ecs/keys/Ecs/Sound/EActionSoundName.h"
 #include "ecs/keys/Ecs/Sound/EActionSoundType.h"
@@ -45,20 +46,12 @@ public:
     using Entry = ActionSoundsEntry;
     static constexpr std::size_t TypeCount = 17;
 
-    bool Has(EActionSoundType type) const override {
-        const auto index = static_cast<std::size_t>(type);
-        return index < TypeCount && _has[index];
-    }
-    const Entry& Get(EActionSoundType type) const override { return _entries.at(static_cast<std::size_t>(type)); }
-    Entry& Add(EActionSoundType type) {
-        const auto index = static_cast<std::size_t>(type);
-        _has.at(index) = true;
-        return _entries[index];
-    }
+    bool Has(EActionSoundType type) const override { return _table.Has(type); }
+    const Entry& Get(EActionSoundType type) const override { return _table.Get(type); }
+    Entry& Add(EActionSoundType type) { return _table.Add(type); }
 
 private:
-    std::array<Entry, TypeCount> _entries;
-    std::array<bool, TypeCount> _has{};
+    SoundTable<EActionSoundType, Entry, TypeCount> _table;
 };
 
 } // namespace Ecs::Sound

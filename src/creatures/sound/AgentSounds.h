@@ -1,5 +1,6 @@
 #pragma once
 
+#include "creatures/sound/SoundTable.h"
 #include "ecs/keys/Audio/SoundId.h"
 #include "ecs/keys/Ecs/Sound/EAgentSoundName.h"
 #include "ecs/keys/Ecs/Sound/EAgentSoundType.h"
@@ -55,20 +56,12 @@ public:
     using Entry = AgentSoundsEntry;
     static constexpr std::size_t TypeCount = 10;
 
-    bool Has(EAgentSoundType type) const override {
-        const auto index = static_cast<std::size_t>(type);
-        return index < TypeCount && _has[index];
-    }
-    const Entry& Get(EAgentSoundType type) const override { return _entries.at(static_cast<std::size_t>(type)); }
-    Entry& Add(EAgentSoundType type) {
-        const auto index = static_cast<std::size_t>(type);
-        _has.at(index) = true;
-        return _entries[index];
-    }
+    bool Has(EAgentSoundType type) const override { return _table.Has(type); }
+    const Entry& Get(EAgentSoundType type) const override { return _table.Get(type); }
+    Entry& Add(EAgentSoundType type) { return _table.Add(type); }
 
 private:
-    std::array<Entry, TypeCount> _entries;
-    std::array<bool, TypeCount> _has{};
+    SoundTable<EAgentSoundType, Entry, TypeCount> _table;
 };
 
 } // namespace Ecs::Sound
