@@ -27,6 +27,7 @@
 #include "platform/nav/ActiveNavigation.h"
 #include "platform/nav/NavigationService.h"
 #include "platform/nav/WalkableSurfaceBehaviour.h"
+#include "support/commands/StateBatches.h"
 #include "support/core/ScriptedRandom.h"
 #include "support/physics/PhysicsWorlds.h"
 #include "ui/framework/simpleui/IInputModule.h"
@@ -137,15 +138,7 @@ struct StatesWorld : CommandsTest::CommandsFixture {
     // A closed batch of the states for the agent; the tests give the commands their data before
     // the first frame.
     std::vector<CommandEntity*> Batch(const GameEntity& agent, std::initializer_list<EHumanState> states) {
-        using Ecs::Handlers::CommandContextExtensions;
-        std::vector<CommandEntity*> made;
-        for (EHumanState state : states) {
-            made.push_back(
-                made.empty() ? &CommandContextExtensions::CreateBatch(commands, batches, agent.id().Value, state, false)
-                             : &CommandContextExtensions::AddCommand(commands, batches, state));
-        }
-        Ecs::Handlers::CommandContextExtensions::Finish(batches);
-        return made;
+        return Support::Commands::MakeBatch(commands, batches, agent.id().Value, states);
     }
 
     CommandEntity& One(const GameEntity& agent, EHumanState state) { return *Batch(agent, {state}).front(); }

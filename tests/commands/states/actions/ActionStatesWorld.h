@@ -46,6 +46,7 @@
 #include "ui/framework/windows/keys/IWindowOpener.h"
 #include "ui/hud/ActionLogMessageBuilder.h"
 
+#include "support/commands/StateBatches.h"
 #include "support/services/analytics/NullStatistics.h"
 #include "support/services/analytics/RecordingAnalyticsProvider.h"
 #include <gtest/gtest.h>
@@ -261,17 +262,10 @@ struct ActionStatesWorld : ::testing::Test {
     // given; the tests give the commands their other data before the first frame.
     std::vector<CommandEntity*> Batch(const GameEntity& agent, std::initializer_list<EHumanState> states,
                                       const ActionsEntity* action = nullptr) {
-        using Ecs::Handlers::CommandContextExtensions;
-        std::vector<CommandEntity*> made;
-        for (EHumanState state : states) {
-            CommandEntity& command =
-                made.empty() ? CommandContextExtensions::CreateBatch(commands, batches, agent.id().Value, state, false)
-                             : CommandContextExtensions::AddCommand(commands, batches, state);
-            if (action != nullptr) command.AddTarget(action->id().Value);
-            made.push_back(&command);
-        }
-        CommandContextExtensions::Finish(batches);
-        return made;
+        if (action == nullptr) return Support::Commands::MakeBatch(commands, batches, agent.id().Value, states);
+        return Support::Commands::MakeBatch(
+            commands, batches, agent.id().Value, states,
+            [action](CommandEntity& command) { command.AddTarget(action->id().Value); });
     }
 
     CommandEntity& One(const GameEntity& agent, EHumanState state, const ActionsEntity* action = nullptr) {

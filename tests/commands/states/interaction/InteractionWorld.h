@@ -21,6 +21,7 @@
 #include "platform/engine/SceneHost.h"
 #include "platform/engine/SceneObject.h"
 #include "platform/engine/Time.h"
+#include "support/commands/StateBatches.h"
 #include "support/ui/framework/popups/RecordingPopupBuilder.h"
 #include "ui/framework/simpleui/IInputModule.h"
 
@@ -124,15 +125,7 @@ struct InteractionWorld : CommandsTest::CommandsFixture {
     }
 
     std::vector<CommandEntity*> Batch(const GameEntity& agent, std::initializer_list<EHumanState> states) {
-        using Ecs::Handlers::CommandContextExtensions;
-        std::vector<CommandEntity*> made;
-        for (EHumanState state : states) {
-            made.push_back(
-                made.empty() ? &CommandContextExtensions::CreateBatch(commands, batches, agent.id().Value, state, false)
-                             : &CommandContextExtensions::AddCommand(commands, batches, state));
-        }
-        CommandContextExtensions::Finish(batches);
-        return made;
+        return Support::Commands::MakeBatch(commands, batches, agent.id().Value, states);
     }
 
     CommandEntity& One(const GameEntity& agent, EHumanState state) { return *Batch(agent, {state}).front(); }
