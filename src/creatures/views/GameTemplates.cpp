@@ -49,6 +49,24 @@ constexpr GameTemplate Templates[] = {
      }},
 };
 
+struct CreatureTemplate {
+    const char* Key;
+    Sound::EAgentSoundType SoundType;
+};
+
+constexpr CreatureTemplate Creatures[] = {
+    {"Prefabs/Creatures/Walker", Sound::EAgentSoundType::Crazy},
+    {"Prefabs/Creatures/Wolf", Sound::EAgentSoundType::Dog},
+    {"Prefabs/Creatures/Dog", Sound::EAgentSoundType::Dog},
+    {"Prefabs/Creatures/Human", Sound::EAgentSoundType::None},
+};
+
+void BuildCreature(SceneObject& object, Sound::EAgentSoundType soundType) {
+    auto& view = object.AddBehaviour<Games::Behaviours::AnimalBehaviour>();
+    view.SetAgentSoundType(soundType);
+    view.AddMesh(object.CreateChild("Mesh"));
+}
+
 } // namespace
 
 void AddPlayerModel(SceneObject& view, const PlayerAnimation& animation) {
@@ -83,12 +101,23 @@ void RegisterGameTemplates(Platform::Engine::AssetSystem& assets, const PlayerAn
         }
         assets.RegisterTemplate(entry.Key, entry.Build);
     }
+    for (const CreatureTemplate& creature : Creatures) {
+        assets.RegisterTemplate(creature.Key, [soundType = creature.SoundType](SceneObject& object) {
+            BuildCreature(object, soundType);
+        });
+    }
 }
 
 PrefabRecordArray GameTemplateRecords() {
     PrefabRecordArray records;
     for (const GameTemplate& entry : Templates) records.push_back({entry.Name, {entry.Key}});
     return records;
+}
+
+std::vector<std::string_view> CreatureTemplateKeys() {
+    std::vector<std::string_view> keys;
+    for (const CreatureTemplate& creature : Creatures) keys.emplace_back(creature.Key);
+    return keys;
 }
 
 } // namespace Ecs::Views

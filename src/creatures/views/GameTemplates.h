@@ -6,6 +6,8 @@
 
 #include <functional>
 #include <memory>
+#include <string_view>
+#include <vector>
 
 namespace Platform::Anim {
 class AnimationClock;
@@ -32,7 +34,11 @@ struct PlayerAnimation {
 // view after its model.
 using PlayerViewParts = std::function<void(Platform::Engine::SceneObject& view)>;
 
-// RegisterGameTemplates makes them assets; GameTemplateRecords is the template list naming them,
+// The creatures' views ("Prefabs/Creatures/Walker" and the others of CreatureTemplateKeys): an
+// animal's view with the sound type of its kind and one mesh, the part its visibility shows. A
+// location lists the ones it can hold in its template records.
+//
+// RegisterGameTemplates makes them all assets; GameTemplateRecords is the template list naming them,
 // for the template provider of the scene that shows them. Given the player's animation, the
 // player's view gets a model with its animation player as its child part.
 void RegisterGameTemplates(Platform::Engine::AssetSystem& assets, const PlayerAnimation* animation = nullptr,
@@ -40,5 +46,7 @@ void RegisterGameTemplates(Platform::Engine::AssetSystem& assets, const PlayerAn
 // The player's model under its view: its animation player and the behaviour that drives it.
 void AddPlayerModel(Platform::Engine::SceneObject& view, const PlayerAnimation& animation);
 PrefabRecordArray GameTemplateRecords();
+// The keys of the creatures' views, in registration order.
+std::vector<std::string_view> CreatureTemplateKeys();
 
 } // namespace Ecs::Views
