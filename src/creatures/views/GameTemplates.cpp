@@ -102,9 +102,8 @@ void RegisterGameTemplates(Platform::Engine::AssetSystem& assets, const PlayerAn
         assets.RegisterTemplate(entry.Key, entry.Build);
     }
     for (const CreatureTemplate& creature : Creatures) {
-        assets.RegisterTemplate(creature.Key, [soundType = creature.SoundType](SceneObject& object) {
-            BuildCreature(object, soundType);
-        });
+        assets.RegisterTemplate(
+            creature.Key, [soundType = creature.SoundType](SceneObject& object) { BuildCreature(object, soundType); });
     }
 }
 
