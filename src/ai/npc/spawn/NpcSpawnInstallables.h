@@ -6,6 +6,7 @@
 
 #include "ai/npc/spawn/LocationCreatureBuilders.h"
 #include "ai/npc/spawn/LocationCreatureSystems.h"
+#include "ai/npc/spawn/NpcBuildAndLoadProcessor.h"
 #include "ai/npc/spawn/NpcLevels.h"
 #include "ai/npc/spawn/NpcLocationSave.h"
 #include "ai/npc/spawn/NpcSpawnPointProviders.h"
@@ -28,3 +29,7 @@ VARNHOLT_INSTALLABLE("NpcLevelProvider", Ecs::Npc::NpcLevelProvider);
 VARNHOLT_INSTALLABLE("NpcOnLocationChangedSystem", Ecs::Npc::NpcOnLocationChangedSystem);
 VARNHOLT_INSTALLABLE("RegularNpcLevelRangeProvider", Ecs::Npc::RegularNpcLevelRangeProvider);
 VARNHOLT_INSTALLABLE("RaidNpcLevelRangeProvider", Ecs::Npc::RaidNpcLevelRangeProvider);
+VARNHOLT_INSTALLABLE("NpcBuildAndLoadProcessor", Ecs::Npc::NpcBuildAndLoadProcessor);
+VARNHOLT_INSTALLABLE("UniqueNpcLocationProcessor", Ecs::Npc::UniqueNpcLocationProcessor);
+VARNHOLT_INSTALLABLE("IncidentNpcLocationProcessor", Ecs::Npc::IncidentNpcLocationProcessor);
+VARNHOLT_INSTALLABLE("FollowerNpcLocationProcessor", Ecs::Npc::FollowerNpcLocationProcessor);

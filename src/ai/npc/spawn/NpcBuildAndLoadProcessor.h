@@ -1,0 +1,118 @@
+#pragma once
+
+#include "ai/npc/CreatureSpawn.h"
+#include "ai/npc/entities/NpcContextProvider.h"
+#include "ecs/ContextProviders.h"
+#include "ecs/Game/GameFwd.h"
+#include "ecs/Npc/NpcFwd.h"
+#include "persistence/saves/location/cycle/LocationSaveCycle.h"
+#include "platform/di/Injection.h"
+#include "world/structures/containers/ContainerContent.h"
+
+#include <cstdint>
+#include <vector>
+
+namespace Platform {
+class IRandom;
+}
+
+namespace Ecs::Structures {
+class ILocationContainerPresetProvider;
+}
+
+namespace Ecs::Npc {
+
+// Adds the spawn orders of the named characters that belong in the current location.
+class INpcLocationProcessor {
+public:
+    virtual ~INpcLocationProcessor() = default;
+    virtual std::int32_t Order() const = 0;
+    virtual void Load(std::vector<::Ecs::Games::CreatureSpawn>& orders) = 0;
+};
+
+// Makes the location's spawn orders when it starts: on a first visit from the creature groups of
+// its preset, otherwise from the counts its save kept; then the named characters' processors add
+// theirs, and the list becomes the location's LocationCreatures.
+class NpcBuildAndLoadProcessor final : public ::Ecs::Structures::ILocationFirstRunProcessor,
+                                       public ::Saves::ILocationLoadProcessor {
+public:
+    // What an older location record holds instead of counts: rebuild as on a first visit.
+    static constexpr const char* RestoredGroup = "Restored";
+
+    using Injection = Platform::Di::Injection<
+        Platform::Di::Interfaces<::Ecs::Structures::ILocationFirstRunProcessor, ::Saves::ILocationLoadProcessor>,
+        GameContext&, ::Ecs::Structures::ILocationContainerPresetProvider&, Platform::IRandom&,
+        std::vector<INpcLocationProcessor*>>;
+
+    // The processors run by ascending Order; ties keep binding order.
+    NpcBuildAndLoadProcessor(GameContext& game, ::Ecs::Structures::ILocationContainerPresetProvider& presets,
+                             Platform::IRandom& random, std::vector<INpcLocationProcessor*> processors);
+
+    void Build() override;
+    void Load(const ::Saves::LocationSave& save) override;
+
+private:
+    void Finish(std::vector<::Ecs::Games::CreatureSpawn>& orders);
+
+    GameContext& _game;
+    ::Ecs::Structures::ILocationContainerPresetProvider& _presets;
+    Platform::IRandom& _random;
+    std::vector<INpcLocationProcessor*> _processors;
+};
+
+// The characters whose whereabouts are this location.
+class UniqueNpcLocationProcessor final : public INpcLocationProcessor {
+public:
+    using Injection = Platform::Di::Injection<Platform::Di::Interfaces<INpcLocationProcessor>, NpcContextProvider&,
+                                              ::Shared::SharedContextProvider&>;
+
+    UniqueNpcLocationProcessor(NpcContextProvider& records, ::Shared::SharedContextProvider& shared)
+        : _records(records), _shared(shared) {}
+
+    std::int32_t Order() const override { return 0; }
+    void Load(std::vector<::Ecs::Games::CreatureSpawn>& orders) override;
+
+private:
+    NpcContextProvider& _records;
+    ::Shared::SharedContextProvider& _shared;
+};
+
+// The characters an incident running here brings, unless they live here anyway.
+class IncidentNpcLocationProcessor final : public INpcLocationProcessor {
+public:
+    using Injection = Platform::Di::Injection<Platform::Di::Interfaces<INpcLocationProcessor>, NpcContextProvider&,
+                                              ::Shared::SharedContextProvider&>;
+
+    IncidentNpcLocationProcessor(NpcContextProvider& records, ::Shared::SharedContextProvider& shared)
+        : _records(records), _shared(shared) {}
+
+    std::int32_t Order() const override { return 100; }
+    void Load(std::vector<::Ecs::Games::CreatureSpawn>& orders) override;
+
+private:
+    NpcContextProvider& _records;
+    ::Shared::SharedContextProvider& _shared;
+};
+
+// The characters following the player: each comes once, next to the player, and its record then
+// says it is here.
+class FollowerNpcLocationProcessor final : public INpcLocationProcessor {
+public:
+    static constexpr const char* FollowerPoint = "Follower";
+
+    using Injection = Platform::Di::Injection<Platform::Di::Interfaces<INpcLocationProcessor>, NpcContextProvider&,
+                                              ::Shared::SharedContextProvider&>;
+
+    FollowerNpcLocationProcessor(NpcContextProvider& records, ::Shared::SharedContextProvider& shared)
+        : _records(records), _shared(shared) {}
+
+    std::int32_t Order() const override { return 500; }
+    void Load(std::vector<::Ecs::Games::CreatureSpawn>& orders) override;
+
+private:
+    NpcContextProvider& _records;
+    ::Shared::SharedContextProvider& _shared;
+    std::vector<NpcEntity*> _followers;
+};
+
+} // namespace Ecs::Npc
