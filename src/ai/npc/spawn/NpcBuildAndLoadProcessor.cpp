@@ -36,10 +36,9 @@ NpcBuildAndLoadProcessor::NpcBuildAndLoadProcessor(GameContext& game,
                                                    Platform::IRandom& random,
                                                    std::vector<INpcLocationProcessor*> processors)
     : _game(game), _presets(presets), _random(random), _processors(std::move(processors)) {
-    std::stable_sort(_processors.begin(), _processors.end(),
-                     [](const INpcLocationProcessor* a, const INpcLocationProcessor* b) {
-                         return a->Order() < b->Order();
-                     });
+    std::stable_sort(
+        _processors.begin(), _processors.end(),
+        [](const INpcLocationProcessor* a, const INpcLocationProcessor* b) { return a->Order() < b->Order(); });
 }
 
 void NpcBuildAndLoadProcessor::Build() {
@@ -113,7 +112,8 @@ void FollowerNpcLocationProcessor::Load(std::vector<CreatureSpawn>& orders) {
     if (here == nullptr) return;
     // Copied first: a new whereabouts moves the record between the index's sets.
     _followers.clear();
-    for (NpcEntity* record : GetEntitiesWithNpcState(_records.Context(), ENpcState::Follow)) _followers.push_back(record);
+    for (NpcEntity* record : GetEntitiesWithNpcState(_records.Context(), ENpcState::Follow))
+        _followers.push_back(record);
     for (NpcEntity* record : _followers) {
         CreatureSpawn spawn = NpcContextExtensions::CreateSpawn(*record);
         std::erase_if(orders, [&](const CreatureSpawn& order) { return order.Id == spawn.Id; });
