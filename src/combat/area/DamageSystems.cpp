@@ -30,7 +30,7 @@ void AddLifestealCombatSystem::Execute(std::vector<CombatEntity*>& entities) {
     for (CombatEntity* damage : entities) {
         if (!damage->hasOwner()) continue;
         const UmpireEntity* owner = GetEntityWithId(_umpire, damage->owner().Id);
-        if (owner == nullptr || !owner->hasCharacter()) continue;
+        if (owner == nullptr || !owner->hasCharacter() || owner->character().Reference == nullptr) continue;
         damage->ReplaceLifesteal(owner->character().Reference->Lifesteal);
     }
 }
