@@ -1,0 +1,87 @@
+#pragma once
+
+// The shapes of damage areas, one filter each, bound in this order: a direct hit on a named
+// target, a wedge cut from a circle, a flat circle, a box ahead of its origin.
+
+#include "combat/area/IAreaComponentsFilter.h"
+#include "combat/area/IAreaDamageFilter.h"
+#include "combat/area/IAreaPowerCalculator.h"
+#include "ecs/Game/GameContext.h"
+#include "platform/di/Injection.h"
+#include "platform/ecs/Group.h"
+#include "platform/math/Vector3.h"
+
+namespace Ecs::Combat {
+
+// The request's own target, if it stands within the attacker's weapon reach of the hit: whole
+// (place 1), whatever its team and whether or not it is dead. The damage ends with its first use,
+// so a Target area over time hits once.
+class TargetAreaDamageFilter final : public IAreaDamageFilter {
+public:
+    using Injection = Platform::Di::Injection<Platform::Di::Interfaces<IAreaDamageFilter>, GameContext&>;
+
+    explicit TargetAreaDamageFilter(GameContext& game) : _game(game) {}
+
+    bool Accepts(CombatEntity& damage) override;
+    AreaPooledList& ProcessArea(CombatEntity& damage) override;
+
+private:
+    GameContext& _game;
+};
+
+// A flat disc around the hit with a height limit above its centre (the radius, at most 2 m) and
+// none below it. The place is the ground distance over the radius.
+class CircleAreaDamageFilter final : public IAreaDamageFilter {
+public:
+    using Injection = Platform::Di::Injection<Platform::Di::Interfaces<IAreaDamageFilter>, GameContext&,
+                                              IAreaComponentsFilter&, IAreaPowerCalculator&>;
+
+    CircleAreaDamageFilter(GameContext& game, IAreaComponentsFilter& components, IAreaPowerCalculator& power);
+
+    bool Accepts(CombatEntity& damage) override;
+    AreaPooledList& ProcessArea(CombatEntity& damage) override;
+
+private:
+    // Reads the centre and squared radius stored by the pass that runs.
+    bool IsAcceptable(CombatEntity& damage, GameEntity& creature);
+
+    Platform::Ecs::Group<GameEntity>& _damageable;
+    IAreaComponentsFilter& _components;
+    IAreaPowerCalculator& _power;
+    Platform::Vector3 _position;
+    float _radiusSquared = 0.0f;
+};
+
+// The circle of the cone's length, cut to the wedge that opens along the hit's normal.
+class ConeAreaDamageFilter final : public IAreaDamageFilter {
+public:
+    using Injection = Platform::Di::Injection<Platform::Di::Interfaces<IAreaDamageFilter>, CircleAreaDamageFilter&>;
+
+    explicit ConeAreaDamageFilter(CircleAreaDamageFilter& circle) : _circle(circle) {}
+
+    bool Accepts(CombatEntity& damage) override;
+    AreaPooledList& ProcessArea(CombatEntity& damage) override;
+
+private:
+    CircleAreaDamageFilter& _circle;
+};
+
+// A rectangle ahead of the origin along the normal's ground part, reaching a little further for a
+// wide body; heights play no part. The place is the square root of the share of the length ahead.
+class BoxAreaDamageFilter final : public IAreaDamageFilter {
+public:
+    using Injection = Platform::Di::Injection<Platform::Di::Interfaces<IAreaDamageFilter>, GameContext&,
+                                              IAreaComponentsFilter&, IAreaPowerCalculator&>;
+
+    BoxAreaDamageFilter(GameContext& game, IAreaComponentsFilter& components, IAreaPowerCalculator& power);
+
+    bool Accepts(CombatEntity& damage) override;
+    AreaPooledList& ProcessArea(CombatEntity& damage) override;
+
+private:
+    Platform::Ecs::Group<GameEntity>& _damageable;
+    IAreaComponentsFilter& _components;
+    IAreaPowerCalculator& _power;
+};
+
+} // namespace Ecs::Combat

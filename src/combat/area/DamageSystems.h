@@ -1,0 +1,88 @@
+#pragma once
+
+// The head of the attack reaction chain: damage entities become Attack entities here. A one-off
+// hit takes its owner's lifesteal share and is dealt once; a damage over time is dealt at once and
+// then once per period of real time until its duration has passed.
+
+#include "combat/area/AoeDamageDealer.h"
+#include "ecs/Combat/CombatContext.h"
+#include "ecs/Umpire/UmpireFwd.h"
+#include "platform/di/Injection.h"
+#include "platform/ecs/Group.h"
+#include "platform/ecs/ReactiveSystem.h"
+#include "platform/ecs/Systems.h"
+
+#include <cstdint>
+#include <vector>
+
+namespace Platform::Engine {
+class ITime;
+}
+
+namespace Ecs::Combat {
+
+// A new one-off hit carries the lifesteal of its owner's sheet; one whose owner has no sheet
+// carries none.
+class AddLifestealCombatSystem final : public Platform::Ecs::ReactiveSystem<CombatEntity> {
+public:
+    using Injection =
+        Platform::Di::Injection<Platform::Di::Interfaces<Platform::Ecs::ISystem, Platform::Ecs::IReactiveSystem>,
+                                CombatContext&, UmpireContext&>;
+
+    AddLifestealCombatSystem(CombatContext& combat, UmpireContext& umpire);
+
+    using ReactiveSystem::Execute;
+
+protected:
+    bool Filter(CombatEntity* entity) override;
+    void Execute(std::vector<CombatEntity*>& entities) override;
+
+private:
+    UmpireContext& _umpire;
+};
+
+// Deals each new one-off hit once and ends it this frame.
+class ReceiveDamageEventCombatSystem final : public Platform::Ecs::ReactiveSystem<CombatEntity> {
+public:
+    using Injection =
+        Platform::Di::Injection<Platform::Di::Interfaces<Platform::Ecs::ISystem, Platform::Ecs::IReactiveSystem>,
+                                CombatContext&, AoeDamageDealer&>;
+
+    ReceiveDamageEventCombatSystem(CombatContext& combat, AoeDamageDealer& dealer);
+
+    using ReactiveSystem::Execute;
+
+protected:
+    bool Filter(CombatEntity* entity) override;
+    void Execute(std::vector<CombatEntity*>& entities) override;
+
+private:
+    AoeDamageDealer& _dealer;
+};
+
+// Ticks every damage over time: the first tick at its first run, then the tick of each period
+// that has begun, at most one a frame, until more than its duration has passed. The clock is real
+// time, which runs on through a pause, so a long pause ends a damage without further ticks.
+class DamageOverTimeSystem final : public Platform::Ecs::IExecuteSystem {
+public:
+    using Injection =
+        Platform::Di::Injection<Platform::Di::Interfaces<Platform::Ecs::ISystem, Platform::Ecs::IExecuteSystem>,
+                                CombatContext&, AoeDamageDealer&, Platform::Engine::ITime&>;
+
+    DamageOverTimeSystem(CombatContext& combat, AoeDamageDealer& dealer, Platform::Engine::ITime& time);
+
+    void Execute() override;
+
+    // The number of whole periods in elapsed seconds, held within the index's range. A period of 0
+    // or less has no ticks after the first.
+    static std::int32_t TickIndex(double elapsed, float period);
+
+private:
+    void Tick(CombatEntity& damage, double now);
+
+    Platform::Ecs::Group<CombatEntity>& _group;
+    AoeDamageDealer& _dealer;
+    Platform::Engine::ITime& _time;
+};
+
+} // namespace Ecs::Combat
