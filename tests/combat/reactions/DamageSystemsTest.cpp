@@ -133,6 +133,26 @@ TEST_F(Damage, ARecordNamesTheHit) {
     EXPECT_FLOAT_EQ(Health(2), 100.0f - 13.5f);
 }
 
+TEST_F(Damage, ConsumedHitsStayReadableUntilTheCleanUp) {
+    Creature(1);
+    Creature(2, WithHealth(5));
+    Hit(1, 2, 8);
+    Hit(1, 2, 8).isMissed(true);
+    damage.Execute();
+    damaged.Execute();
+    health.Execute();
+    EXPECT_TRUE(Sheet(2).isDead());
+    // What a kill's readers see later in the frame: the creature's hits, all consumed.
+    int seen = 0;
+    for (AttackEntity* hit : GetEntitiesWithTarget(attack, InstanceId(2))) {
+        EXPECT_TRUE(hit->isDestroyed());
+        ++seen;
+    }
+    EXPECT_EQ(seen, 2);
+    cleanup.Cleanup();
+    EXPECT_EQ(Attacks(), 0);
+}
+
 TEST_F(Damage, LifestealHealsOnlyMeleeAndFists) {
     struct StealCase {
         std::string name;
