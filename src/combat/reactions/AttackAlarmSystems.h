@@ -1,0 +1,95 @@
+#pragma once
+
+// What a hit tells the creatures around it: the attacker loses its stealth and makes noise, the
+// target grows fully wary of the attacker, its brains hear they are attacked, and the attacker's
+// followers join the fight.
+
+#include "ecs/Attack/AttackContext.h"
+#include "ecs/Attack/AttackEntity.h"
+#include "ecs/Fsm/FsmContext.h"
+#include "ecs/Game/GameContext.h"
+#include "platform/di/Injection.h"
+#include "platform/ecs/ReactiveSystem.h"
+
+#include <vector>
+
+namespace Ecs::Combat {
+
+using AttackReactiveInterfaces = Platform::Di::Interfaces<Platform::Ecs::ISystem, Platform::Ecs::IReactiveSystem>;
+
+// Any creature that strikes out of stealth leaves it, and the strike is heard.
+class RemoveStealthFromPlayerOnAttackSystem final : public Platform::Ecs::ReactiveSystem<AttackEntity> {
+public:
+    using Injection = Platform::Di::Injection<AttackReactiveInterfaces, AttackContext&, GameContext&>;
+
+    static constexpr float NoiseAmount = 10.0f;
+    static constexpr float NoiseRadius = 2.0f;
+
+    RemoveStealthFromPlayerOnAttackSystem(AttackContext& attack, GameContext& game);
+
+    using ReactiveSystem::Execute;
+
+protected:
+    bool Filter(AttackEntity* entity) override { return entity->hasApplicator(); }
+    void Execute(std::vector<AttackEntity*>& entities) override;
+
+private:
+    GameContext& _game;
+};
+
+// A target that hears grows fully wary of its attacker, by ear and by sight. The player hears
+// nothing this way.
+class IncreaseWarinessOnAttackSystem final : public Platform::Ecs::ReactiveSystem<AttackEntity> {
+public:
+    using Injection = Platform::Di::Injection<AttackReactiveInterfaces, AttackContext&, GameContext&>;
+
+    IncreaseWarinessOnAttackSystem(AttackContext& attack, GameContext& game);
+
+    using ReactiveSystem::Execute;
+
+protected:
+    bool Filter(AttackEntity* entity) override { return entity->hasTarget() && entity->hasApplicator(); }
+    void Execute(std::vector<AttackEntity*>& entities) override;
+
+private:
+    GameContext& _game;
+};
+
+// The target's head brains are told they are attacked; an old-style creature turns scared and
+// vigilant when passive, hostile otherwise.
+class SetFsmAttackedOnAttackSystem final : public Platform::Ecs::ReactiveSystem<AttackEntity> {
+public:
+    using Injection = Platform::Di::Injection<AttackReactiveInterfaces, AttackContext&, GameContext&, FsmContext&>;
+
+    SetFsmAttackedOnAttackSystem(AttackContext& attack, GameContext& game, FsmContext& fsm);
+
+    using ReactiveSystem::Execute;
+
+protected:
+    bool Filter(AttackEntity* entity) override { return entity->hasTarget(); }
+    void Execute(std::vector<AttackEntity*>& entities) override;
+
+private:
+    GameContext& _game;
+    FsmContext& _fsm;
+};
+
+// The attacker's followers learn whom their senior attacked, so they join the fight.
+class SetSubordinatesSeniorAttackedOnAttackSystem final : public Platform::Ecs::ReactiveSystem<AttackEntity> {
+public:
+    using Injection = Platform::Di::Injection<AttackReactiveInterfaces, AttackContext&, GameContext&, FsmContext&>;
+
+    SetSubordinatesSeniorAttackedOnAttackSystem(AttackContext& attack, GameContext& game, FsmContext& fsm);
+
+    using ReactiveSystem::Execute;
+
+protected:
+    bool Filter(AttackEntity* entity) override { return entity->hasApplicator() && entity->hasTarget(); }
+    void Execute(std::vector<AttackEntity*>& entities) override;
+
+private:
+    GameContext& _game;
+    FsmContext& _fsm;
+};
+
+} // namespace Ecs::Combat

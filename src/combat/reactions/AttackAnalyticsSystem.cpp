@@ -1,0 +1,47 @@
+#include "combat/reactions/AttackAnalyticsSystem.h"
+
+#include "ecs/Game/GameEntity.h"
+#include "ecs/keys/Ecs/Umpire/ETeam.h"
+#include "services/analytics/IAnalytics.h"
+#include "services/analytics/statistics/IStatistics.h"
+
+namespace Ecs::Combat {
+
+AttackAnalyticsSystem::AttackAnalyticsSystem(AttackContext& attack, GameContext& game,
+                                             Zelk::Analytics::IAnalytics& analytics,
+                                             Zelk::Statistics::IStatistics& statistics)
+    : ReactiveSystem(attack.CreateCollector(AttackMatcher::Applicator())), _game(game), _analytics(analytics),
+      _statistics(statistics) {}
+
+std::string AttackAnalyticsSystem::EnemyKey(::InstanceId enemy, const std::string& key) {
+    return "EnemyId#" + enemy.ToString() + "." + key;
+}
+
+void AttackAnalyticsSystem::Execute(std::vector<AttackEntity*>& entities) {
+    for (AttackEntity* attack : entities) {
+        const GameEntity* attacker = GetEntityWithId(_game, attack->applicator().Id);
+        if (attacker == nullptr || !attacker->isPlayer() || !attack->hasTarget()) continue;
+        const ::InstanceId enemy = attack->target().Id;
+        const GameEntity* target = GetEntityWithId(_game, enemy);
+        if (target != nullptr && target->hasTeam() && target->team().Value == Umpire::ETeam::Player) continue;
+        Report(enemy, Fights);
+        if (attack->isSneak()) Report(enemy, StealthAttack);
+    }
+}
+
+void AttackAnalyticsSystem::Report(::InstanceId enemy, const std::string& key) {
+    const std::string enemyKey = EnemyKey(enemy, key);
+    _statistics.IncrementValue(enemyKey, 1);
+    if (_statistics.GetSessionEntry(enemyKey).Count != 1) return;
+    const std::string scene = _analytics.GetValue("SceneName");
+    // Both kinds of report count under the scene's fights.
+    const std::string sceneKey = scene + ".Fights";
+    _statistics.IncrementValue(sceneKey, 1);
+    _analytics.Create("Scene" + scene)
+        .SubEvent("Battle")
+        .SetParameter(key, _statistics.GetSessionEntry(sceneKey).Count)
+        .SetParameter(key + "Global", _statistics.GetEntry(sceneKey).Count)
+        .Flush();
+}
+
+} // namespace Ecs::Combat

@@ -1,0 +1,54 @@
+#pragma once
+
+// The player's fights for analytics: the first hit on each enemy in a session counts one fight
+// of the scene, a first stealth hit one more, and each sends the scene's battle event.
+
+#include "ecs/Attack/AttackContext.h"
+#include "ecs/Attack/AttackEntity.h"
+#include "ecs/Game/GameContext.h"
+#include "platform/di/Injection.h"
+#include "platform/ecs/ReactiveSystem.h"
+
+#include <string>
+#include <vector>
+
+namespace Zelk::Analytics {
+class IAnalytics;
+}
+namespace Zelk::Statistics {
+class IStatistics;
+}
+
+namespace Ecs::Combat {
+
+class AttackAnalyticsSystem final : public Platform::Ecs::ReactiveSystem<AttackEntity> {
+public:
+    using Injection =
+        Platform::Di::Injection<Platform::Di::Interfaces<Platform::Ecs::ISystem, Platform::Ecs::IReactiveSystem>,
+                                AttackContext&, GameContext&, Zelk::Analytics::IAnalytics&,
+                                Zelk::Statistics::IStatistics&>;
+
+    static constexpr const char* Fights = "Fights";
+    static constexpr const char* StealthAttack = "StealthAttack";
+
+    AttackAnalyticsSystem(AttackContext& attack, GameContext& game, Zelk::Analytics::IAnalytics& analytics,
+                          Zelk::Statistics::IStatistics& statistics);
+
+    // "EnemyId#{0}.{1}": the enemy's id as text ("#17") and the report's key.
+    static std::string EnemyKey(::InstanceId enemy, const std::string& key);
+
+    using ReactiveSystem::Execute;
+
+protected:
+    bool Filter(AttackEntity* entity) override { return entity->hasApplicator(); }
+    void Execute(std::vector<AttackEntity*>& entities) override;
+
+private:
+    void Report(::InstanceId enemy, const std::string& key);
+
+    GameContext& _game;
+    Zelk::Analytics::IAnalytics& _analytics;
+    Zelk::Statistics::IStatistics& _statistics;
+};
+
+} // namespace Ecs::Combat

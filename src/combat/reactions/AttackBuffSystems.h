@@ -1,0 +1,161 @@
+#pragma once
+
+// How a creature's buffs bend a hit: the damage-taken multiplier, every n-th hit critical or
+// blocked through per-creature counters, evasion by a roll, and fear that scares the attacker.
+
+#include "ecs/Attack/AttackContext.h"
+#include "ecs/Attack/AttackEntity.h"
+#include "ecs/Game/GameContext.h"
+#include "ecs/Umpire/UmpireContext.h"
+#include "platform/core/Random.h"
+#include "platform/di/Injection.h"
+#include "platform/ecs/ReactiveSystem.h"
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+namespace Storekeeper {
+class Timers;
+}
+
+namespace Ecs::Umpire {
+struct Operation;
+}
+
+namespace Ecs::Combat {
+
+using AttackBuffInterfaces = Platform::Di::Interfaces<Platform::Ecs::ISystem, Platform::Ecs::IReactiveSystem>;
+
+// Speech of the chain: a text key shown for a while above the creature.
+inline constexpr float BuffSpeechDuration = 2.0f;
+
+// Says the key above the creature's body, when it has one.
+void SpeakBuff(GameContext& game, ::InstanceId creature, const std::string& key);
+
+// Counts the hits of one kind on a creature's sheet and fires on every byCount-th.
+class AAttackCounterSystem : public Platform::Ecs::ReactiveSystem<AttackEntity> {
+public:
+    // byCount 0 counts nothing and never fires. Otherwise the counter under the key grows by 1 (a
+    // new key starts at 1) and the step fires when it is a multiple of byCount; then, with speak,
+    // the creature's body says "Buff." and the key.
+    bool Process(UmpireEntity& entity, const std::string& key, std::int32_t byCount, bool speak);
+
+protected:
+    AAttackCounterSystem(AttackContext& attack, GameContext& game);
+
+    GameContext& _game;
+
+private:
+    std::string _speech;
+};
+
+// Reductions of the damage taken apply; a multiplier above 1 leaves the hit as it is.
+class ApplyDamageTakenMultiplierOnAttackSystem final : public Platform::Ecs::ReactiveSystem<AttackEntity> {
+public:
+    using Injection = Platform::Di::Injection<AttackBuffInterfaces, AttackContext&, UmpireContext&>;
+
+    ApplyDamageTakenMultiplierOnAttackSystem(AttackContext& attack, UmpireContext& umpire);
+
+    using ReactiveSystem::Execute;
+
+protected:
+    bool Filter(AttackEntity* entity) override { return entity->hasTarget(); }
+    void Execute(std::vector<AttackEntity*>& entities) override;
+
+private:
+    UmpireContext& _umpire;
+};
+
+// Every n-th hit a creature deals that is neither missed nor already critical turns critical, n
+// being the attacker's CriticalDamage.
+class CriticalDamageBuffSystem final : public AAttackCounterSystem {
+public:
+    using Injection = Platform::Di::Injection<AttackBuffInterfaces, AttackContext&, UmpireContext&, GameContext&>;
+
+    static inline const std::string Key = "CriticalDamage";
+
+    CriticalDamageBuffSystem(AttackContext& attack, UmpireContext& umpire, GameContext& game);
+
+    using ReactiveSystem::Execute;
+
+protected:
+    bool Filter(AttackEntity* entity) override {
+        return entity->hasTarget() && !entity->isMissed() && !entity->isCritical();
+    }
+    void Execute(std::vector<AttackEntity*>& entities) override;
+
+private:
+    UmpireContext& _umpire;
+};
+
+// Every hit is rolled against the target's evasion, applied to a base of 1; a hit already missed
+// is rolled too.
+class EvasionSystem final : public Platform::Ecs::ReactiveSystem<AttackEntity> {
+public:
+    using Injection =
+        Platform::Di::Injection<AttackBuffInterfaces, AttackContext&, UmpireContext&, GameContext&, Platform::IRandom&>;
+
+    static inline const std::string Speech = "Buff.Evasion";
+
+    EvasionSystem(AttackContext& attack, UmpireContext& umpire, GameContext& game, Platform::IRandom& random);
+
+    // The modifier applied to 1: Final × ((1 + Amount + Flat) × Multiply + Add − Sub).
+    static float Chance(const Umpire::Operation& evasion);
+
+    using ReactiveSystem::Execute;
+
+protected:
+    bool Filter(AttackEntity* entity) override { return entity->hasTarget(); }
+    void Execute(std::vector<AttackEntity*>& entities) override;
+
+private:
+    UmpireContext& _umpire;
+    GameContext& _game;
+    Platform::IRandom& _random;
+};
+
+// Every n-th hit a creature takes is blocked, whatever its kind, n being its Block.
+class BlockBuffSystem final : public AAttackCounterSystem {
+public:
+    using Injection = Platform::Di::Injection<AttackBuffInterfaces, AttackContext&, UmpireContext&, GameContext&>;
+
+    static inline const std::string Key = "Block";
+
+    BlockBuffSystem(AttackContext& attack, UmpireContext& umpire, GameContext& game);
+
+    using ReactiveSystem::Execute;
+
+protected:
+    bool Filter(AttackEntity* entity) override { return entity->hasTarget(); }
+    void Execute(std::vector<AttackEntity*>& entities) override;
+
+private:
+    UmpireContext& _umpire;
+};
+
+// A fearsome target scares its attacker, then rests for its fear value in whole seconds of UTC
+// time before it scares again.
+class FearBuffSystem final : public Platform::Ecs::ReactiveSystem<AttackEntity> {
+public:
+    using Injection = Platform::Di::Injection<AttackBuffInterfaces, AttackContext&, UmpireContext&, GameContext&,
+                                              ::Storekeeper::Timers&>;
+
+    static inline const std::string Cooldown = "FearCooldown";
+    static inline const std::string Speech = "Buff.Fear";
+
+    FearBuffSystem(AttackContext& attack, UmpireContext& umpire, GameContext& game, ::Storekeeper::Timers& timers);
+
+    using ReactiveSystem::Execute;
+
+protected:
+    bool Filter(AttackEntity* entity) override { return entity->hasApplicator() && entity->hasTarget(); }
+    void Execute(std::vector<AttackEntity*>& entities) override;
+
+private:
+    UmpireContext& _umpire;
+    GameContext& _game;
+    ::Storekeeper::Timers& _timers;
+};
+
+} // namespace Ecs::Combat

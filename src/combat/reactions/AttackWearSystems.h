@@ -1,0 +1,67 @@
+#pragma once
+
+// Wear from hits: the target's worn clothes share what their armour absorbs, and the attacker's
+// weapon wears with every strike, missed and blocked ones too.
+
+#include "ecs/Attack/AttackContext.h"
+#include "ecs/Attack/AttackEntity.h"
+#include "ecs/Game/GameContext.h"
+#include "ecs/Items/ItemsContext.h"
+#include "ecs/Storekeeper/StorekeeperContext.h"
+#include "platform/di/Injection.h"
+#include "platform/ecs/ReactiveSystem.h"
+
+#include <vector>
+
+namespace Ecs::Combat {
+
+using AttackWearInterfaces = Platform::Di::Interfaces<Platform::Ecs::ISystem, Platform::Ecs::IReactiveSystem>;
+
+// The share of a hit the armour absorbs (its total defense over a thousand, at most all of it)
+// is spread evenly over the worn pieces. True damage wears nothing.
+class DamageClothSystem final : public Platform::Ecs::ReactiveSystem<AttackEntity> {
+public:
+    using Injection = Platform::Di::Injection<AttackWearInterfaces, AttackContext&, ItemsContext&, StorekeeperContext&>;
+
+    static constexpr int WornCapacity = 4;
+
+    DamageClothSystem(AttackContext& attack, ItemsContext& items, StorekeeperContext& storekeeper);
+
+    // The Amount of the item's first Defense parameter; 0 without one.
+    static float DefenseOf(const ItemsEntity& item);
+
+    using ReactiveSystem::Execute;
+
+protected:
+    bool Filter(AttackEntity* entity) override;
+    void Execute(std::vector<AttackEntity*>& entities) override;
+
+private:
+    void Wear(const AttackEntity& attack);
+
+    ItemsContext& _items;
+    StorekeeperContext& _storekeeper;
+    // One list for the whole game, cleared after each hit.
+    std::vector<ItemsEntity*> _worn;
+};
+
+// The weapon in the attacker's hand wears by its self damage, or its execution self damage for
+// an execution.
+class DamageWeaponSystem final : public Platform::Ecs::ReactiveSystem<AttackEntity> {
+public:
+    using Injection = Platform::Di::Injection<AttackWearInterfaces, AttackContext&, GameContext&, ItemsContext&>;
+
+    DamageWeaponSystem(AttackContext& attack, GameContext& game, ItemsContext& items);
+
+    using ReactiveSystem::Execute;
+
+protected:
+    bool Filter(AttackEntity* entity) override;
+    void Execute(std::vector<AttackEntity*>& entities) override;
+
+private:
+    GameContext& _game;
+    ItemsContext& _items;
+};
+
+} // namespace Ecs::Combat

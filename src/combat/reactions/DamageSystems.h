@@ -1,0 +1,104 @@
+#pragma once
+
+// Hits turned into health loss: a living target is marked damaged, then each of its hits is
+// valued by the first calculator that takes it, capped by the health left, recorded and
+// consumed; a hit on the player breaks its interruptible action.
+
+#include "ecs/Attack/AttackContext.h"
+#include "ecs/Attack/AttackEntity.h"
+#include "ecs/Command/CommandContext.h"
+#include "ecs/Command/CommandEntity.h"
+#include "ecs/Game/GameContext.h"
+#include "ecs/Umpire/UmpireContext.h"
+#include "ecs/Umpire/UmpireEntity.h"
+#include "platform/di/Injection.h"
+#include "platform/ecs/ReactiveSystem.h"
+
+#include <vector>
+
+namespace Ecs {
+class IClock;
+}
+
+namespace Ecs::Combat {
+
+class IDamageCalculatorsProvider;
+
+using DamageReactiveInterfaces = Platform::Di::Interfaces<Platform::Ecs::ISystem, Platform::Ecs::IReactiveSystem>;
+
+// Marks a living target damaged. A hit on a creature already dead, or on no creature at all, is
+// consumed here instead: it never outlives this frame, so a revival never applies it.
+class DamageSystem final : public Platform::Ecs::ReactiveSystem<AttackEntity> {
+public:
+    using Injection = Platform::Di::Injection<DamageReactiveInterfaces, AttackContext&, UmpireContext&>;
+
+    DamageSystem(AttackContext& attack, UmpireContext& umpire);
+
+    using ReactiveSystem::Execute;
+
+protected:
+    bool Filter(AttackEntity* entity) override {
+        return !entity->isDestroyed() && entity->hasPower() && entity->hasApplicator() && entity->hasTarget();
+    }
+    void Execute(std::vector<AttackEntity*>& entities) override;
+
+private:
+    UmpireContext& _umpire;
+};
+
+// Applies every hit on a damaged creature, in index order: missed and blocked ones deal nothing,
+// the others their calculator's damage capped by the health left. Each dealt hit appends a record
+// and may heal a melee or fist attacker by its lifesteal; every hit is consumed. Records older
+// than half a second go, the newest always stays.
+class HasBeenDamagedSystem final : public Platform::Ecs::ReactiveSystem<UmpireEntity> {
+public:
+    using Injection = Platform::Di::Injection<DamageReactiveInterfaces, UmpireContext&, AttackContext&, Ecs::IClock&,
+                                              IDamageCalculatorsProvider&, GameContext&>;
+
+    static constexpr float RecordsWindow = 0.5f;
+
+    HasBeenDamagedSystem(UmpireContext& umpire, AttackContext& attack, Ecs::IClock& clock,
+                         IDamageCalculatorsProvider& calculators, GameContext& game);
+
+    // Drops records from the front while the oldest is more than the window older than now and
+    // more than one is left. True whenever the list held two or more.
+    static bool Trim(std::vector<Umpire::DamageApplied>& records, float now);
+
+    using ReactiveSystem::Execute;
+
+protected:
+    bool Filter(UmpireEntity* entity) override { return entity->isDamaged() && !entity->isDead(); }
+    void Execute(std::vector<UmpireEntity*>& entities) override;
+
+private:
+    void Apply(UmpireEntity& creature);
+    void Lifesteal(const AttackEntity& attack, float damage);
+
+    UmpireContext& _umpire;
+    AttackContext& _attack;
+    Ecs::IClock& _clock;
+    IDamageCalculatorsProvider& _calculators;
+    GameContext& _game;
+    // A creature's hits, copied out of the index before they change.
+    std::vector<AttackEntity*> _hits;
+};
+
+// A hit on the player fails its running interruptible commands.
+class InterruptActionSystem final : public Platform::Ecs::ReactiveSystem<UmpireEntity> {
+public:
+    using Injection = Platform::Di::Injection<DamageReactiveInterfaces, UmpireContext&, CommandContext&>;
+
+    InterruptActionSystem(UmpireContext& umpire, CommandContext& command);
+
+    using ReactiveSystem::Execute;
+
+protected:
+    bool Filter(UmpireEntity* entity) override { return entity->isPlayer(); }
+    void Execute(std::vector<UmpireEntity*>& entities) override;
+
+private:
+    CommandContext& _command;
+    std::vector<CommandEntity*> _broken;
+};
+
+} // namespace Ecs::Combat

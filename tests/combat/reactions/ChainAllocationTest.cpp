@@ -1,0 +1,76 @@
+// A frame of fifty hits through the whole chain allocates nothing once the chain is warm.
+
+#include "ReactionWorld.h"
+#include "character/Operation.h"
+#include "platform/di/Injection.h"
+#include "support/core/CountingAllocator.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+using namespace ReactionTests;
+using ::Storekeeper::Clothes::EClothParameter;
+
+// The scene binds each system from its declared collaborators: a declaration that does not match
+// the constructor would leave its row unbound.
+static_assert(Platform::Di::Bindable<RemoveStealthFromPlayerOnAttackSystem>);
+static_assert(Platform::Di::Bindable<IncreaseWarinessOnAttackSystem>);
+static_assert(Platform::Di::Bindable<SetFsmAttackedOnAttackSystem>);
+static_assert(Platform::Di::Bindable<SetSubordinatesSeniorAttackedOnAttackSystem>);
+static_assert(Platform::Di::Bindable<ApplyDamageTakenMultiplierOnAttackSystem>);
+static_assert(Platform::Di::Bindable<CriticalDamageBuffSystem>);
+static_assert(Platform::Di::Bindable<DamageClothSystem>);
+static_assert(Platform::Di::Bindable<EvasionSystem>);
+static_assert(Platform::Di::Bindable<BlockBuffSystem>);
+static_assert(Platform::Di::Bindable<AttackAnalyticsSystem>);
+static_assert(Platform::Di::Bindable<DamageSystem>);
+static_assert(Platform::Di::Bindable<HasBeenDamagedSystem>);
+static_assert(Platform::Di::Bindable<DamageWeaponSystem>);
+static_assert(Platform::Di::Bindable<FearBuffSystem>);
+static_assert(Platform::Di::Bindable<InterruptActionSystem>);
+
+TEST(ChainAllocation, FiftyHitsAFrameAllocateNothingAfterWarmUp) {
+    ReactionWorld world;
+    Character sturdy = PlainSheet();
+    sturdy.HealthMaximum = 1e7f;
+    // Five attackers with weapons, five targets in clothes: every wear and record path runs.
+    for (int i = 0; i < 5; ++i) {
+        world.Creature(1 + i, sturdy);
+        world.Wield(1 + i, EWeaponType::Melee, 0.001f);
+        world.Creature(11 + i, sturdy);
+        // Counted and checked on every hit, but the counters never reach their step and the fear
+        // of the first hit rests for the rest of the test.
+        world.Effective(1 + i).CriticalDamage = 1e6f;
+        world.Buffed(11 + i).Block = Ecs::Umpire::Operation(1e6f);
+        world.Buffed(11 + i).Fear = Ecs::Umpire::Operation(1000.0f);
+        world.Worn(11 + i, {{EClothParameter::Defense, 100.0f, 0.0f}}, 1e6f);
+        world.Worn(11 + i, {}, 1e6f);
+    }
+    auto deal = [&] {
+        for (int hit = 0; hit < 50; ++hit) {
+            world.helper.DealDamage(InstanceId(1 + hit % 5), InstanceId(11 + (hit / 5) % 5), 3.0f, 0.0f, 1.0f, 0.0f);
+        }
+    };
+    {
+        deal();
+        const Support::Counting::Scope cold;
+        world.Frame();
+        EXPECT_GT(cold.Count(), 0u) << "the first frame fills the chain's lists";
+    }
+    for (int frame = 0; frame < 3; ++frame) {
+        deal();
+        world.clock.time += 1.0f;
+        world.Frame();
+    }
+
+    deal();
+    world.clock.time += 1.0f;
+    const Support::Counting::Scope scope;
+    world.Frame();
+    EXPECT_EQ(scope.Count(), 0u);
+    EXPECT_EQ(world.Attacks(), 0);
+    EXPECT_EQ(world.Records(11).size(), 10u);
+}
+
+} // namespace
