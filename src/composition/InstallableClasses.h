@@ -23,6 +23,7 @@
 #include "character/entities/CharacterInstallables.h"
 #include "character/needs/NeedsInstallables.h"
 #include "combat/CombatInstallables.h"
+#include "combat/auras/AurasInstallables.h"
 #include "combat/weapons/WeaponsInstallables.h"
 #include "combat/weapons/ammo/AmmoInstallables.h"
 #include "commands/CommandsInstallables.h"
