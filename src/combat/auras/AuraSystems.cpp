@@ -44,7 +44,7 @@ void AuraAddedSystem::Execute(std::vector<AuraEntity*>& entities) {
     for (AuraEntity* aura : entities) {
         IAuraImplementation* implementation = _database.Find(aura->aura().Id);
         if (implementation == nullptr) {
-            D::Error("[AuraAddedSystem]", "No aura implementation for", aura->aura().Id, "; the aura ends at once");
+            D::Error("[AuraAddedSystem]", "The aura", aura->aura().Id, "has no implementation and ends at once");
             aura->ReplaceAuraState(EAuraState::Removed);
             aura->isDestroyed(true);
             continue;
