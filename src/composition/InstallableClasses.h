@@ -24,6 +24,7 @@
 #include "character/needs/NeedsInstallables.h"
 #include "combat/CombatInstallables.h"
 #include "combat/area/AreaInstallables.h"
+#include "combat/auras/AurasInstallables.h"
 #include "combat/reactions/ReactionsInstallables.h"
 #include "combat/weapons/WeaponsInstallables.h"
 #include "combat/weapons/ammo/AmmoInstallables.h"

@@ -15,6 +15,7 @@
 #include "combat/projectiles/ProjectileFactoryCombatSystem.h"
 #include "ecs/Attack/AttackContext.h"
 #include "ecs/Attack/AttackEntity.h"
+#include "ecs/Aura/AuraContext.h"
 #include "ecs/Combat/CombatContext.h"
 #include "ecs/Combat/CombatEntity.h"
 #include "ecs/Fsm/FsmContext.h"
@@ -94,6 +95,7 @@ struct CombatWorld {
         fsm.InitializeEntityIndices();
         states.InitializeEntityIndices();
         combat.InitializeEntityIndices();
+        auras.InitializeEntityIndices();
     }
 
     UmpireContext umpire;
@@ -103,6 +105,7 @@ struct CombatWorld {
     FsmContext fsm;
     FsmStateContext states;
     CombatContext combat;
+    AuraContext auras;
     Support::Core::ScriptedRandom random;
     Platform::Engine::EngineTime time;
     Switches switches;
@@ -113,7 +116,7 @@ struct CombatWorld {
     DamageCalculatorsProvider calculators{{&regular, &trueDamage}};
 
     ProjectileDatabase database;
-    AddAuraOnDamageListener auraListener;
+    AddAuraOnDamageListener auraListener{auras};
     ProjectileDamageFactory damageFactory{umpire, combat, auraListener, items, attacks};
     TimedEffectProjectileEffectFactory timed{combat, switches, time};
     ProjectileTrailEffectFactory trail{combat, game, switches, random};

@@ -25,7 +25,7 @@ TEST(Contexts, SchemaReport) {
         {"AbilityStateComponent", 4, 17, false},
         {"Actions", 57, 57, true},
         {"Attack", 14, 14, true},
-        {"Aura", 4, 14, false},
+        {"Aura", 14, 14, true},
         {"Building", 9, 63, false},
         {"Combat", 41, 41, true},
         {"Command", 35, 35, true},

@@ -1,0 +1,18 @@
+#pragma once
+
+#include "ecs/keys/Ecs/Auras/IAuraImplementation.h"
+#include "ecs/keys/Ecs/Umpire/AuraId.h"
+
+namespace Ecs::Auras {
+
+// The implementation of each aura kind, by the kind's id.
+class IAuraImplementationDatabase {
+public:
+    // Null for an id that no implementation serves.
+    virtual IAuraImplementation* Find(const Ecs::Umpire::AuraId& id) const = 0;
+
+protected:
+    ~IAuraImplementationDatabase() = default;
+};
+
+} // namespace Ecs::Auras
