@@ -11,6 +11,8 @@
 #include "items/storekeeper/Weapons/EWeaponErrorState.h"
 #include "platform/engine/Time.h"
 
+#include <initializer_list>
+
 namespace Ecs::Games {
 
 using Ecs::Storekeeper::ItemsContextExtension;

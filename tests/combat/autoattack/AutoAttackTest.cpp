@@ -32,84 +32,51 @@ struct Case {
 
 TEST_F(AutoAttack, OneFrame) {
     using W = AutoAttackWorld;
-    const auto none = [](W&, GameEntity&) {};
-    const auto broken = [](W& w, GameEntity& a) { w.Weapon(a).isBroken(true); };
+    using Setup = std::function<void(W&, GameEntity&)>;
+    const Setup none = [](W&, GameEntity&) {};
+    const Setup broken = [](W& w, GameEntity& a) { w.Weapon(a).isBroken(true); };
+    const Setup emptied = [](W& w, GameEntity& a) {
+        w.Weapon(a).AddWeaponAmmo(Zelk::Storekeeper::ItemId("Rounds"));
+        w.Weapon(a).AddWeaponMagazine(0, 10);
+    };
+    const Setup noWeapon = [](W& w, GameEntity& a) { w.Weapon(a).Destroy(); };
+    const Setup attacking = [](W&, GameEntity& a) { a.isAttacks(true); };
+    const Setup reloading = [](W&, GameEntity& a) { a.isWeaponReloading(true); };
+    const Setup dead = [](W&, GameEntity& a) { a.isDead(true); };
+    const Setup noTarget = [](W&, GameEntity& a) { a.RemoveAttackTarget(); };
+    const auto request = [](int owner, EActionType action) -> Setup {
+        return [=](W& w, GameEntity&) { w.Request(owner, action); };
+    };
+    const auto planned = [](int owner, EHumanState state) -> Setup {
+        return [=](W& w, GameEntity&) { w.Planned(owner, state); };
+    };
+    const Setup ownReload = request(TurretId, EActionType::WeaponReload);
+    const Setup playerReload = request(PlayerId, EActionType::WeaponReload);
+    const Setup plannedReload = planned(OtherId, EHumanState::WeaponReload);
+    const Setup otherAttack = request(OtherId, EActionType::Attack);
+    const Setup ownChange = planned(PlayerId, EHumanState::ChangeWeapon);
+    const std::string broke = "Message.WeaponIsBroken";
+    const std::string empty = "Message.NotEnoughBullets";
+    const std::string lost = "Message.AttackTargetNotFound";
     const std::vector<Case> cases{
         {"the player attacks", true, ETarget::Alive, none, 1, true, {}},
         {"a turret attacks", false, ETarget::Alive, none, 1, true, {}},
         {"a turret's dead target is dropped", false, ETarget::Dead, none, 0, false, {}},
         {"a turret's vanished target is dropped", false, ETarget::Gone, none, 0, false, {}},
-        {"a pending reload blocks the turret",
-         false,
-         ETarget::Alive,
-         [](W& w, GameEntity&) { w.Request(TurretId, EActionType::WeaponReload); },
-         0,
-         true,
-         {}},
-        {"a pending reload does not block the player",
-         true,
-         ETarget::Alive,
-         [](W& w, GameEntity&) { w.Request(PlayerId, EActionType::WeaponReload); },
-         1,
-         true,
-         {}},
-        {"a planned reload of anybody blocks the turret",
-         false,
-         ETarget::Alive,
-         [](W& w, GameEntity&) { w.Planned(OtherId, EHumanState::WeaponReload); },
-         0,
-         true,
-         {}},
-        {"another creature's attack blocks the turret",
-         false,
-         ETarget::Alive,
-         [](W& w, GameEntity&) { w.Request(OtherId, EActionType::Attack); },
-         0,
-         true,
-         {}},
-        {"another creature's attack does not block the player",
-         true,
-         ETarget::Alive,
-         [](W& w, GameEntity&) { w.Request(OtherId, EActionType::Attack); },
-         1,
-         true,
-         {}},
-        {"the player's own weapon change blocks the player",
-         true,
-         ETarget::Alive,
-         [](W& w, GameEntity&) { w.Planned(PlayerId, EHumanState::ChangeWeapon); },
-         0,
-         true,
-         {}},
-        {"an attack playing blocks", false, ETarget::Alive, [](W&, GameEntity& a) { a.isAttacks(true); }, 0, true, {}},
-        {"a reloading weapon blocks the player",
-         true,
-         ETarget::Alive,
-         [](W&, GameEntity& a) { a.isWeaponReloading(true); },
-         0,
-         true,
-         {}},
-        {"a dead attacker does nothing", false, ETarget::Dead, [](W&, GameEntity& a) { a.isDead(true); }, 0, true, {}},
-        {"no weapon item", true, ETarget::Alive, [](W& w, GameEntity& a) { w.Weapon(a).Destroy(); }, 0, true, {}},
-        {"a broken weapon: told, no attack", true, ETarget::Alive, broken, 0, true, {"Message.WeaponIsBroken"}},
-        {"an empty magazine: told, no attack",
-         true,
-         ETarget::Alive,
-         [](W& w, GameEntity& a) {
-             w.Weapon(a).AddWeaponAmmo(Zelk::Storekeeper::ItemId("Rounds"));
-             w.Weapon(a).AddWeaponMagazine(0, 10);
-         },
-         0,
-         true,
-         {"Message.NotEnoughBullets"}},
+        {"its own pending reload blocks a turret", false, ETarget::Alive, ownReload, 0, true, {}},
+        {"a pending reload does not block the player", true, ETarget::Alive, playerReload, 1, true, {}},
+        {"anybody's planned reload blocks a turret", false, ETarget::Alive, plannedReload, 0, true, {}},
+        {"another creature's attack blocks a turret", false, ETarget::Alive, otherAttack, 0, true, {}},
+        {"another creature's attack does not block the player", true, ETarget::Alive, otherAttack, 1, true, {}},
+        {"the player's own weapon change blocks the player", true, ETarget::Alive, ownChange, 0, true, {}},
+        {"an attack playing blocks", false, ETarget::Alive, attacking, 0, true, {}},
+        {"a reloading weapon blocks the player", true, ETarget::Alive, reloading, 0, true, {}},
+        {"a dead attacker does nothing", false, ETarget::Dead, dead, 0, true, {}},
+        {"no weapon item", true, ETarget::Alive, noWeapon, 0, true, {}},
+        {"a broken weapon: told, no attack", true, ETarget::Alive, broken, 0, true, {broke}},
+        {"an empty magazine: told, no attack", true, ETarget::Alive, emptied, 0, true, {empty}},
         {"a broken turret keeps its dead target", false, ETarget::Dead, broken, 0, true, {}},
-        {"no target: the player says so",
-         true,
-         ETarget::Alive,
-         [](W&, GameEntity& a) { a.RemoveAttackTarget(); },
-         0,
-         false,
-         {"Message.AttackTargetNotFound"}},
+        {"no target: the player says so", true, ETarget::Alive, noTarget, 0, false, {lost}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
