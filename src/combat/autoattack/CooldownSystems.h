@@ -1,0 +1,68 @@
+#pragma once
+
+// The cooldown after each attack: it starts when an attack ends and runs for the length the
+// attacker's character sheet gives; attacks elsewhere wait for it to end.
+
+#include "ecs/Game/GameContext.h"
+#include "ecs/Game/GameEntity.h"
+#include "ecs/Umpire/UmpireFwd.h"
+#include "platform/di/Injection.h"
+#include "platform/ecs/Group.h"
+#include "platform/ecs/ReactiveSystem.h"
+#include "platform/ecs/Systems.h"
+
+#include <vector>
+
+namespace Platform::Engine {
+class ITime;
+}
+
+namespace Ecs::Games {
+
+using ExecuteInterfaces = Platform::Di::Interfaces<Platform::Ecs::ISystem, Platform::Ecs::IExecuteSystem>;
+using ReactiveInterfaces = Platform::Di::Interfaces<Platform::Ecs::ISystem, Platform::Ecs::IReactiveSystem>;
+
+// An attack that ends starts the cooldown from 0.
+class AgentEndAttacksReplaceCooldownSystem final : public Platform::Ecs::ReactiveSystem<GameEntity> {
+public:
+    using Injection = Platform::Di::Injection<ReactiveInterfaces, GameContext&>;
+
+    explicit AgentEndAttacksReplaceCooldownSystem(GameContext& game);
+
+    using ReactiveSystem::Execute;
+
+protected:
+    // An attacker destroyed since (its Attacks went with it) takes no new components.
+    bool Filter(GameEntity* entity) override { return entity->isEnabled(); }
+    void Execute(std::vector<GameEntity*>& entities) override;
+};
+
+// A running cooldown rises by the frame time over the sheet's AttackCooldown; once full, or with no
+// positive length, it is over the next frame. A body without a sheet (a structure that attacked)
+// counts as length 0.
+class CooldownAttackSystem final : public Platform::Ecs::IExecuteSystem {
+public:
+    using Injection =
+        Platform::Di::Injection<ExecuteInterfaces, GameContext&, UmpireContext&, Platform::Engine::ITime&>;
+
+    CooldownAttackSystem(GameContext& game, UmpireContext& umpire, Platform::Engine::ITime& time);
+    void Execute() override;
+
+    // The sheet's AttackCooldown of the creature with that body, 0 without a sheet.
+    float AttackCooldown(const GameEntity& agent) const;
+
+private:
+    UmpireContext& _umpire;
+    Platform::Engine::ITime& _time;
+    Platform::Ecs::Group<GameEntity>& _cooling;
+};
+
+// The debug drawing of the player's attack reach; it draws nothing.
+class PlayerAttackRadiusGizmoSystem final {
+public:
+    using Injection = Platform::Di::Injection<Platform::Di::Interfaces<>>;
+
+    void Gizmo() {}
+};
+
+} // namespace Ecs::Games

@@ -1,0 +1,70 @@
+#include "creatures/stealth/CrouchSystems.h"
+
+#include "creatures/GameContextExtensions.h"
+#include "ecs/Umpire/UmpireContext.h"
+#include "ecs/keys/Ecs/Games/ViewReferences.h"
+#include "ui/hud/ActionHudPanelPresenter.h"
+
+#include <cmath>
+
+namespace Ecs::Games {
+
+using Platform::Ecs::GroupEvent;
+
+AgentCrouchSystem::AgentCrouchSystem(GameContext& game, UmpireContext& umpire)
+    : _umpire(umpire), _agents(game.GetGroup(Platform::Ecs::Matcher().AllOf(
+                           {GameComponentsLookup::MovementDesire, GameComponentsLookup::Loudness}))) {}
+
+void AgentCrouchSystem::Execute() {
+    if (!_umpire.isPlayer()) return;
+    for (GameEntity* agent : _agents) {
+        const float target = agent->isCrouch() ? 0.0f : 1.0f;
+        const float amount = agent->loudness().Amount;
+        const float next = (amount + target) * 0.5f;
+        if (std::fabs(amount - next) > Threshold) agent->ReplaceLoudness(next, Radius);
+    }
+}
+
+CrouchStateChangeIconSystem::CrouchStateChangeIconSystem(GameContext& game, Ui::Hud::ActionHudPanelPresenter& presenter)
+    : ReactiveSystem(game.CreateCollector(GameMatcher::Crouch(), GroupEvent::AddedOrRemoved)), _presenter(presenter) {}
+
+void CrouchStateChangeIconSystem::Execute(std::vector<GameEntity*>& entities) {
+    for (GameEntity* player : entities) _presenter.Crouch.Value(player->isCrouch());
+}
+
+StanceChangedUpdateSleepingSystem::StanceChangedUpdateSleepingSystem(GameContext& game)
+    : ReactiveSystem(game.CreateCollector(GameMatcher::CharacterStance())) {}
+
+void StanceChangedUpdateSleepingSystem::Execute(std::vector<GameEntity*>& entities) {
+    for (GameEntity* sleeper : entities) {
+        // Copies: the replace gives the old component back to its pool.
+        const AnimationClipRef enter = sleeper->animationClipLoop().Enter;
+        const AnimationClipRef loop = sleeper->animationClipLoop().Loop;
+        sleeper->ReplaceAnimationClipLoop(enter, loop);
+    }
+}
+
+PlayerAutoCrouchSystem::PlayerAutoCrouchSystem(GameContext& game)
+    : _game(game),
+      _wary(game.GetGroup(Platform::Ecs::Matcher().AllOf(
+          {GameComponentsLookup::Team, GameComponentsLookup::HearingWariness, GameComponentsLookup::VisionWariness}))) {
+}
+
+void PlayerAutoCrouchSystem::Execute() {
+    GameEntity* player = _game.playerEntity();
+    if (player == nullptr || !player->isAutoCrouch() || player->isBlockCrouch()) return;
+    const ::InstanceId id = player->id().Value;
+    bool known = false;
+    for (GameEntity* agent : _wary) {
+        if (!GameContextExtensions::IsNotPlayerTeam(*agent)) continue;
+        const bool heard = agent->hasHearingList() && GameContextExtensions::HasLastKnow(agent->hearingList().List, id);
+        const bool seen = agent->hasVisionList() && GameContextExtensions::HasLastKnow(agent->visionList().List, id);
+        if (heard || seen) {
+            known = true;
+            break;
+        }
+    }
+    player->isCrouch(known);
+}
+
+} // namespace Ecs::Games

@@ -1,0 +1,90 @@
+#pragma once
+
+// Crouching: a crouching creature grows quiet, the action panel's crouch button follows the
+// player's crouch, a sleeper's loop restarts in a new stance, and the player's automatic crouch.
+
+#include "ecs/Game/GameContext.h"
+#include "ecs/Game/GameEntity.h"
+#include "ecs/Umpire/UmpireFwd.h"
+#include "platform/di/Injection.h"
+#include "platform/ecs/Group.h"
+#include "platform/ecs/ReactiveSystem.h"
+#include "platform/ecs/Systems.h"
+
+#include <vector>
+
+namespace Ui::Hud {
+class ActionHudPanelPresenter;
+}
+
+namespace Ecs::Games {
+
+using ExecuteInterfaces = Platform::Di::Interfaces<Platform::Ecs::ISystem, Platform::Ecs::IExecuteSystem>;
+using ReactiveInterfaces = Platform::Di::Interfaces<Platform::Ecs::ISystem, Platform::Ecs::IReactiveSystem>;
+
+// Each moving creature's loudness halves its distance to 0 (crouching) or 1 (standing) every
+// frame, and stops once it is within twice the step threshold; only while the rules have a player.
+class AgentCrouchSystem final : public Platform::Ecs::IExecuteSystem {
+public:
+    using Injection = Platform::Di::Injection<ExecuteInterfaces, GameContext&, UmpireContext&>;
+
+    static constexpr float Threshold = 0.001f;
+    static constexpr float Radius = 1.0f;
+
+    AgentCrouchSystem(GameContext& game, UmpireContext& umpire);
+    void Execute() override;
+
+private:
+    UmpireContext& _umpire;
+    Platform::Ecs::Group<GameEntity>& _agents;
+};
+
+// The action panel's crouch button shows whether the player crouches.
+class CrouchStateChangeIconSystem final : public Platform::Ecs::ReactiveSystem<GameEntity> {
+public:
+    using Injection = Platform::Di::Injection<ReactiveInterfaces, GameContext&, Ui::Hud::ActionHudPanelPresenter&>;
+
+    CrouchStateChangeIconSystem(GameContext& game, Ui::Hud::ActionHudPanelPresenter& presenter);
+
+    using ReactiveSystem::Execute;
+
+protected:
+    bool Filter(GameEntity* entity) override { return entity->isPlayer(); }
+    void Execute(std::vector<GameEntity*>& entities) override;
+
+private:
+    Ui::Hud::ActionHudPanelPresenter& _presenter;
+};
+
+// A sleeper whose stance changes is handed its own looping clips again, so that the clip's
+// listener plays the sleeping loop in the new stance.
+class StanceChangedUpdateSleepingSystem final : public Platform::Ecs::ReactiveSystem<GameEntity> {
+public:
+    using Injection = Platform::Di::Injection<ReactiveInterfaces, GameContext&>;
+
+    explicit StanceChangedUpdateSleepingSystem(GameContext& game);
+
+    using ReactiveSystem::Execute;
+
+protected:
+    bool Filter(GameEntity* entity) override {
+        return entity->hasCharacterStance() && entity->isSleeping() && entity->hasAnimationClipLoop();
+    }
+    void Execute(std::vector<GameEntity*>& entities) override;
+};
+
+// With automatic crouch on and crouching not blocked, the player crouches exactly while some wary
+// creature of another team has heard or seen them. No scene binds it.
+class PlayerAutoCrouchSystem final : public Platform::Ecs::IExecuteSystem {
+public:
+    using Injection = Platform::Di::Injection<ExecuteInterfaces, GameContext&>;
+
+    explicit PlayerAutoCrouchSystem(GameContext& game);
+    void Execute() override;
+
+private:
+    GameContext& _game;
+    Platform::Ecs::Group<GameEntity>& _wary;
+};
+
+} // namespace Ecs::Games

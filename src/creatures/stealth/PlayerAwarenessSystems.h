@@ -1,0 +1,60 @@
+#pragma once
+
+// What the creatures' perception lists say about the player every frame: whether the player is in
+// stealth, whether anybody is suspicious of them, and which creatures know of them.
+
+#include "ecs/Game/GameContext.h"
+#include "ecs/Game/GameEntity.h"
+#include "platform/di/Injection.h"
+#include "platform/ecs/Group.h"
+#include "platform/ecs/Systems.h"
+
+namespace Ecs::Games {
+
+using ExecuteInterfaces = Platform::Di::Interfaces<Platform::Ecs::ISystem, Platform::Ecs::IExecuteSystem>;
+
+// The player is in stealth while crouching and absent from every hostile creature's sight.
+// Being heard does not count.
+class StealthCheckSystem final : public Platform::Ecs::IExecuteSystem {
+public:
+    using Injection = Platform::Di::Injection<ExecuteInterfaces, GameContext&>;
+
+    explicit StealthCheckSystem(GameContext& game);
+    void Execute() override;
+
+private:
+    GameContext& _game;
+    Platform::Ecs::Group<GameEntity>& _hostiles;
+};
+
+// The player is suspected while some creature that both hears and sees holds a record of them
+// above the significance line.
+class PlayerSuspectedSystem final : public Platform::Ecs::IExecuteSystem {
+public:
+    using Injection = Platform::Di::Injection<ExecuteInterfaces, GameContext&>;
+
+    static constexpr float SuspicionSignificance = 0.5f;
+
+    explicit PlayerSuspectedSystem(GameContext& game);
+    void Execute() override;
+
+private:
+    GameContext& _game;
+    Platform::Ecs::Group<GameEntity>& _perceivers;
+};
+
+// The player's NearestEnemies lists the creatures that have heard or seen them, in group order.
+// The same creatures in another order are no change, so its listeners hear only real changes.
+class PlayerNearestEnemiesSystem final : public Platform::Ecs::IExecuteSystem {
+public:
+    using Injection = Platform::Di::Injection<ExecuteInterfaces, GameContext&>;
+
+    explicit PlayerNearestEnemiesSystem(GameContext& game);
+    void Execute() override;
+
+private:
+    GameContext& _game;
+    Platform::Ecs::Group<GameEntity>& _perceivers;
+};
+
+} // namespace Ecs::Games

@@ -1,0 +1,126 @@
+#pragma once
+
+// The player or a turret with a weapon in hand and a target, and one frame of the auto attack and
+// cooldown systems in the order the gameplay scene runs them.
+
+#include "character/Character.h"
+#include "combat/autoattack/AutoAttackSystems.h"
+#include "combat/autoattack/CooldownSystems.h"
+#include "ecs/Command/CommandContext.h"
+#include "ecs/Command/CommandEntity.h"
+#include "ecs/Contexts.h"
+#include "ecs/Game/GameContext.h"
+#include "ecs/Game/GameEntity.h"
+#include "ecs/Items/ItemsContext.h"
+#include "ecs/Items/ItemsEntity.h"
+#include "ecs/Umpire/UmpireContext.h"
+#include "ecs/Umpire/UmpireEntity.h"
+#include "ecs/keys/Ecs/Shared/EWeaponType.h"
+#include "ecs/keys/Plan/EActionType.h"
+#include "platform/engine/Time.h"
+
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace AutoAttackTests {
+
+inline constexpr int PlayerId = 1;
+inline constexpr int TurretId = 2;
+inline constexpr int TargetId = 10;
+inline constexpr int OtherId = 50;
+
+struct AutoAttackWorld {
+    AutoAttackWorld() { time.BeginFrame(0.1); }
+
+    // An attacker holding a loaded weapon, auto-attacking the target.
+    GameEntity& Attacker(int id, bool player) {
+        GameEntity& agent = *game.CreateEntity();
+        agent.AddId(InstanceId(id));
+        if (player) agent.isPlayer(true);
+        const int item = 100 + id;
+        agent.AddWeaponActive(item, Zelk::Storekeeper::ItemId("Pistol"), Ecs::Shared::EWeaponType::Ranged);
+        ItemsEntity& weapon = *items.CreateEntity();
+        weapon.AddItemInstanceId(item, Zelk::Storekeeper::ItemId("Pistol"));
+        agent.AddAttackTarget(InstanceId(TargetId));
+        agent.isAutoAttack(true);
+        return agent;
+    }
+    ItemsEntity& Weapon(const GameEntity& agent) {
+        return *GetEntityWithItemInstanceId(items, agent.weaponActive().Id);
+    }
+    GameEntity& Target() {
+        GameEntity& target = *game.CreateEntity();
+        target.AddId(InstanceId(TargetId));
+        return target;
+    }
+    UmpireEntity& Sheet(int id, float attackCooldown) {
+        UmpireEntity& sheet = *umpire.CreateEntity();
+        sheet.AddId(InstanceId(id));
+        auto character = std::make_shared<Ecs::Umpire::Character>();
+        character->AttackCooldown = attackCooldown;
+        sheet.AddCharacter(character);
+        return sheet;
+    }
+    // A request or a planned state toward the target, as the command planners leave them.
+    CommandEntity& Request(int owner, Plan::EActionType action) {
+        CommandEntity& command = *commands.CreateEntity();
+        command.AddOwner(InstanceId(owner));
+        command.AddTarget(InstanceId(TargetId));
+        command.AddInteractAction(action);
+        return command;
+    }
+    CommandEntity& Planned(int owner, Ecs::Humans::Enums::EHumanState state) {
+        CommandEntity& command = *commands.CreateEntity();
+        command.AddOwner(InstanceId(owner));
+        command.AddTarget(InstanceId(TargetId));
+        command.AddAction(state);
+        return command;
+    }
+    // The attack requests the systems issued for that owner.
+    int IssuedAttacks(int owner) {
+        int count = 0;
+        for (CommandEntity* command : GetEntitiesWithOwner(commands, InstanceId(owner))) {
+            if (command->hasId() && command->hasInteractAction() &&
+                command->interactAction().Type == Plan::EActionType::Attack && command->hasTarget() &&
+                command->target().Id == InstanceId(TargetId)) {
+                ++count;
+            }
+        }
+        return count;
+    }
+    static std::vector<std::string> Said(const GameEntity& agent) {
+        std::vector<std::string> said;
+        if (!agent.hasSpeak()) return said;
+        for (const auto& message : agent.speak().Messages) said.push_back(message.Value);
+        return said;
+    }
+
+    // One frame: the Normal group's cooldown, the None group's three systems, whatever the rest of
+    // the frame does (betweenGroups), then the VeryLow group's agent rule.
+    void Frame(const std::function<void()>& betweenGroups = {}) {
+        time.BeginFrame(0.1);
+        cooldownSystem.Execute();
+        playerRule.Execute();
+        checkSystem.Execute();
+        endAttacksSystem.Execute();
+        if (betweenGroups) betweenGroups();
+        agentRule.Execute();
+    }
+
+    ::Contexts contexts;
+    GameContext& game = contexts.game();
+    UmpireContext& umpire = contexts.umpire();
+    CommandContext& commands = contexts.command();
+    ItemsContext& items = contexts.items();
+    Platform::Engine::EngineTime time;
+
+    Ecs::Games::CooldownAttackSystem cooldownSystem{game, umpire, time};
+    Ecs::Games::PlayerAutoAttackSystem playerRule{game, commands, items, time};
+    Ecs::Games::CheckIsAutoAttackSystem checkSystem{game, items};
+    Ecs::Games::AgentEndAttacksReplaceCooldownSystem endAttacksSystem{game};
+    Ecs::Games::AgentAutoAttackSystem agentRule{game, commands, items};
+};
+
+} // namespace AutoAttackTests
