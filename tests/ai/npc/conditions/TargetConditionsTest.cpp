@@ -3,6 +3,8 @@
 
 #include "ConditionsWorld.h"
 
+#include "platform/core/Exception.h"
+
 namespace ConditionsTests {
 namespace {
 
@@ -56,6 +58,17 @@ TEST_F(TargetConditionsTest, WithoutATargetEveryTestFailsAndEveryInvertedOnePass
     agent.AddVigilantTarget(InstanceId(404));
     EXPECT_FALSE(world.Check(R"({"Kind": "PathToTargetReachableCondition"})", agent));
     EXPECT_TRUE(world.Check(R"({"Kind": "IsTargetAliveCondition", "_invert": true})", agent));
+}
+
+TEST_F(TargetConditionsTest, ASceneWithoutItsGameContextIsAnErrorThatSaysSo) {
+    auto found = world.Condition(R"({"Kind": "FoundTargetCondition"})");
+    world.dependencies.Game = nullptr;
+    try {
+        world.Check(*found, agent);
+        ADD_FAILURE() << "no error";
+    } catch (const Platform::Exception& error) {
+        EXPECT_STREQ(error.what(), "[FsmTransitionCondition] No Game context in the scene");
+    }
 }
 
 TEST_F(TargetConditionsTest, ATargetIsWhomeverTheCreatureSeesOrHears) {
