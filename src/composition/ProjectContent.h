@@ -9,6 +9,7 @@
 #include "ai/fsm/FsmDependencies.h"
 #include "ai/navigation/GoToPointSettings.h"
 #include "ai/npc/NpcDatabase.h"
+#include "ai/npc/conditions/ConditionReaders.h"
 #include "character/CharacterDatabase.h"
 #include "combat/projectiles/ProjectileDatabase.h"
 #include "combat/weapons/WeaponSettings.h"
@@ -126,6 +127,7 @@ struct ProjectContent {
         Ecs::Fsm::FsmBlueprintReaders readers;
         Ecs::Fsm::RegisterFrameworkReaders(readers);
         Ecs::Fsm::RegisterBlackboardValueReaders(readers, *loaded.FsmDependencies);
+        Ecs::Fsm::RegisterConditionReaders(readers, *loaded.FsmDependencies);
         loaded.FsmBlueprints = std::shared_ptr<Ecs::Fsm::FsmBlueprintsDatabase>(
             Ecs::Fsm::FsmBlueprintsDatabase::Load(content / Ecs::Fsm::FsmBlueprintsDatabase::Folder, readers));
         loaded.LegacyStore = std::make_shared<Ecs::Upgrade::LegacyStoreSettings>(

@@ -1,0 +1,208 @@
+#pragma once
+
+// A headless scene for the creature conditions: a project container with the project contexts
+// and their providers, a scene container with its contexts, an engine clock, a physics world for
+// lines of sight and a walkable mesh of two islands (a 40 x 40 m field round the origin and a
+// 4 x 4 m patch at x 21 to 25) for reachability, and the dependency provider that fills the shared
+// dependencies. Conditions are read from blueprint JSON as content is.
+
+#include "ai/fsm/FsmBlueprintReaders.h"
+#include "ai/fsm/FsmBlueprintsDatabase.h"
+#include "ai/fsm/FsmContextExtensions.h"
+#include "ai/fsm/FsmDependenciesProvider.h"
+#include "ai/navigation/NavGraphPathExtensions.h"
+#include "ai/npc/conditions/ConditionReaders.h"
+#include "ecs/Contexts.h"
+#include "ecs/Fsm/FsmContext.h"
+#include "ecs/Fsm/FsmEntity.h"
+#include "ecs/FsmState/FsmStateContext.h"
+#include "ecs/FsmState/FsmStateEntity.h"
+#include "ecs/Game/GameContext.h"
+#include "ecs/Game/GameEntity.h"
+#include "ecs/ProjectContextProviders.h"
+#include "ecs/Umpire/UmpireContext.h"
+#include "ecs/Umpire/UmpireEntity.h"
+#include "platform/nav/ActiveNavigation.h"
+#include "platform/nav/NavigationService.h"
+#include "support/core/ManualTime.h"
+#include "support/physics/PhysicsWorlds.h"
+#include "support/services/analytics/NullStatistics.h"
+
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace ConditionsTests {
+
+using namespace Ecs::Fsm;
+using Ecs::Umpire::ETeam;
+using Platform::Vector3;
+
+inline constexpr const char* TwoIslands = R"({
+  "format": "varnholt.navcache", "version": 1,
+  "graphs": [{
+    "settings": {"agentRadius": 0.35, "agentHeight": 1.8, "agentClimb": 0.4, "maxSlope": 45.0,
+                 "cellSize": 0.1, "cellHeight": 0.1, "tileSize": 64, "maxTiles": 4096, "maxPolysPerTile": 1024,
+                 "maxSearchNodes": 0, "rasterizeColliders": false},
+    "vertexCount": 8,
+    "vertices": [-20, 0, -20,  20, 0, -20,  20, 0, 20,  -20, 0, 20,
+                 21, 0, -2,  25, 0, -2,  25, 0, 2,  21, 0, 2],
+    "triangleCount": 4,
+    "triangles": [0, 3, 1,  1, 3, 2,  4, 7, 5,  5, 7, 6]
+  }]
+})";
+
+class ConditionsWorld {
+public:
+    ConditionsWorld()
+        : service(std::make_unique<Platform::Nav::NavigationService>(physics.host, physics.Physics().Layers())) {
+        if (!service->LoadCache(TwoIslands)) ADD_FAILURE() << "the test mesh was refused";
+        service->Step();
+        active.Service(service.get());
+
+        project.BindInstance(projectContexts);
+        project.Bind<Ecs::Npc::NpcContextProvider>();
+        project.Bind<Shared::SoundContextProvider>();
+        project.Bind<Ecs::Quests::QuestContextProvider>();
+        project.BindInstance(sharedProvider);
+        project.Bind<Shared::OffersContextProvider>();
+        project.Bind<Shared::IncidentContextProvider>();
+        project.Bind<Shared::MapContextProvider>();
+        project.BindInstance<Zelk::Statistics::IStatistics>(statistics);
+        project.BindInstance(dependencies);
+        project.BindInstance<Platform::Engine::ITime>(time);
+        project.Build();
+
+        scene = &project.CreateChild("Scene");
+        scene->BindInstance(contexts);
+        scene->BindInstance<Platform::Physics::IPhysics>(physics.Physics());
+        scene->BindInstance(layers);
+        scene->BindInstance(active);
+        scene->BindInstance(navigation);
+        scene->Bind<FsmDependenciesProvider>();
+        scene->Build();
+        scene->Resolve<FsmDependenciesProvider>();
+
+        RegisterFrameworkReaders(readers);
+        RegisterConditionReaders(readers, dependencies);
+    }
+
+    ~ConditionsWorld() {
+        project.DestroyChild(*scene);
+        active.Service(nullptr);
+    }
+
+    // The first condition of a one-state blueprint whose only arrow holds this condition object.
+    std::shared_ptr<const FsmTransitionCondition> Condition(const std::string& json) {
+        blueprints.push_back(FsmBlueprintsDatabase::Parse({{"Test", Blueprint(json)}}, readers));
+        const auto& node = *blueprints.back()->Find("Test")->States.front();
+        return std::dynamic_pointer_cast<const FsmTransitionCondition>(node.Transitions.front().Conditions.front());
+    }
+
+    // A blueprint with one node, id 1, whose one arrow to itself holds the condition.
+    static std::string Blueprint(const std::string& condition) {
+        return R"({"Root": 1, "States": [{"Id": 1, "Kind": "Log", "Transitions": [{"To": 1, "Conditions": [)" +
+               condition + "]}]}]}";
+    }
+
+    // A creature of the Mutants, hostile to the player, at the place.
+    GameEntity& Creature(int id, const Vector3& position = {}, ETeam team = ETeam::Mutants,
+                         std::vector<ETeam> hostile = {ETeam::Player}) {
+        GameEntity& entity = *game.CreateEntity();
+        entity.AddId(InstanceId(id));
+        entity.AddPosition(position);
+        entity.AddRotation(0.0f);
+        entity.AddTeam(team);
+        entity.AddHostileTeams(std::move(hostile));
+        entity.AddPursueWeight(0.99f);
+        entity.AddCurrentPursueWeight({});
+        return entity;
+    }
+    // One with eyes and ears, as the sensors leave it.
+    GameEntity& Perceiver(int id, const Vector3& position = {}) {
+        GameEntity& entity = Creature(id, position);
+        entity.AddVisionList({});
+        entity.AddVisionWariness(0.0f, {});
+        entity.AddHearingList({});
+        entity.AddHearingWariness(0.0f, {});
+        return entity;
+    }
+    GameEntity& Player(int id, const Vector3& position = {}) {
+        GameEntity& player = Creature(id, position, ETeam::Player, {ETeam::Mutants});
+        player.isPlayer(true);
+        return player;
+    }
+    // The perceiver sees the other, which weighs that much for it.
+    void Sees(GameEntity& perceiver, GameEntity& seen, float weight = 1.0f, float significance = 1.0f) {
+        auto list = perceiver.visionList().List;
+        list.push_back(Ecs::Games::LastKnown{seen.id().Value, significance, 0.0f, seen.position().Vector});
+        perceiver.ReplaceVisionList(list);
+        Weigh(perceiver, seen, weight);
+    }
+    void Hears(GameEntity& perceiver, GameEntity& heard, float weight = 1.0f, float significance = 1.0f) {
+        auto list = perceiver.hearingList().List;
+        list.push_back(Ecs::Games::LastKnown{heard.id().Value, significance, 0.0f, heard.position().Vector});
+        perceiver.ReplaceHearingList(list);
+        Weigh(perceiver, heard, weight);
+    }
+    static void Weigh(GameEntity& perceiver, GameEntity& other, float weight) {
+        if (!other.hasCurrentPursueWeight()) return;
+        auto weights = other.currentPursueWeight().Dictionary;
+        weights.Set(perceiver.id().Value, weight);
+        other.ReplaceCurrentPursueWeight(weights);
+    }
+    UmpireEntity& Sheet(int id, float health = 100.0f, float maximum = 100.0f) {
+        UmpireEntity& sheet = *umpire.CreateEntity();
+        sheet.AddId(InstanceId(id));
+        auto character = std::make_shared<Ecs::Umpire::Character>();
+        character->HealthMaximum = maximum;
+        sheet.AddCharacter(character);
+        sheet.AddHealth(health);
+        return sheet;
+    }
+
+    // The brain of the creature with two states: the current one and a destination.
+    struct Brain {
+        FsmEntity* fsm;
+        FsmStateEntity* current;
+        FsmStateEntity* destination;
+    };
+    Brain BrainOf(GameEntity& agent) {
+        FsmEntity& fsm = FsmContextExtensions::Create(contexts.fsm());
+        fsm.AddOwner(agent.id().Value);
+        FsmStateEntity& current = *contexts.fsmState().CreateEntity();
+        FsmStateEntity& destination = *contexts.fsmState().CreateEntity();
+        return Brain{&fsm, &current, &destination};
+    }
+
+    // The condition's answer for the creature, on an ordered transition (or a trigger one).
+    bool Check(const FsmTransitionCondition& condition, GameEntity& agent, bool trigger = false) {
+        Brain brain = BrainOf(agent);
+        return condition.Check(*brain.fsm, *brain.current, trigger ? nullptr : brain.destination, agent);
+    }
+    bool Check(const std::string& json, GameEntity& agent) { return Check(*Condition(json), agent); }
+
+    Support::Physics::TestWorld physics;
+    Platform::Physics::LayerTable layers = Support::Physics::GameLayers();
+    std::unique_ptr<Platform::Nav::NavigationService> service;
+    Platform::Nav::ActiveNavigation active;
+    Extensions::NavGraphPathExtensions navigation{active};
+    CoreTests::ManualTime time;
+
+    ::Contexts projectContexts;
+    Shared::SharedContextProvider sharedProvider{projectContexts.shared()};
+    Support::Analytics::NullStatistics statistics;
+    FsmDependencies dependencies;
+    Platform::Di::Container project{"Project"};
+    ::Contexts contexts;
+    Platform::Di::Container* scene = nullptr;
+    GameContext& game = contexts.game();
+    UmpireContext& umpire = contexts.umpire();
+
+    FsmBlueprintReaders readers;
+    std::vector<std::unique_ptr<FsmBlueprintsDatabase>> blueprints;
+};
+
+} // namespace ConditionsTests
