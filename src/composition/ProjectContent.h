@@ -9,6 +9,7 @@
 #include "ai/fsm/FsmDependencies.h"
 #include "ai/navigation/GoToPointSettings.h"
 #include "ai/npc/NpcDatabase.h"
+#include "ai/npc/states/NpcStateReaders.h"
 #include "character/CharacterDatabase.h"
 #include "combat/projectiles/ProjectileDatabase.h"
 #include "combat/weapons/WeaponSettings.h"
@@ -125,6 +126,7 @@ struct ProjectContent {
         loaded.FsmDependencies = std::make_shared<Ecs::Fsm::FsmDependencies>();
         Ecs::Fsm::FsmBlueprintReaders readers;
         Ecs::Fsm::RegisterFrameworkReaders(readers);
+        Ecs::Fsm::RegisterNpcStateReaders(readers);
         Ecs::Fsm::RegisterBlackboardValueReaders(readers, *loaded.FsmDependencies);
         loaded.FsmBlueprints = std::shared_ptr<Ecs::Fsm::FsmBlueprintsDatabase>(
             Ecs::Fsm::FsmBlueprintsDatabase::Load(content / Ecs::Fsm::FsmBlueprintsDatabase::Folder, readers));
