@@ -18,6 +18,7 @@
 #include "ai/npc/seniors/SeniorsInstallables.h"
 #include "ai/npc/sensors/SensorsInstallables.h"
 #include "ai/npc/spawn/NpcSpawnInstallables.h"
+#include "ai/npc/states/NpcStatesInstallables.h"
 #include "ai/npc/waypoints/WaypointsInstallables.h"
 #include "camera/CameraInstallables.h"
 #include "character/entities/CharacterInstallables.h"

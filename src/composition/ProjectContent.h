@@ -10,6 +10,7 @@
 #include "ai/navigation/GoToPointSettings.h"
 #include "ai/npc/NpcDatabase.h"
 #include "ai/npc/conditions/ConditionReaders.h"
+#include "ai/npc/states/NpcStateReaders.h"
 #include "character/CharacterDatabase.h"
 #include "combat/projectiles/ProjectileDatabase.h"
 #include "combat/weapons/WeaponSettings.h"
@@ -126,6 +127,7 @@ struct ProjectContent {
         loaded.FsmDependencies = std::make_shared<Ecs::Fsm::FsmDependencies>();
         Ecs::Fsm::FsmBlueprintReaders readers;
         Ecs::Fsm::RegisterFrameworkReaders(readers);
+        Ecs::Fsm::RegisterNpcStateReaders(readers);
         Ecs::Fsm::RegisterBlackboardValueReaders(readers, *loaded.FsmDependencies);
         Ecs::Fsm::RegisterConditionReaders(readers, *loaded.FsmDependencies);
         loaded.FsmBlueprints = std::shared_ptr<Ecs::Fsm::FsmBlueprintsDatabase>(

@@ -21,6 +21,11 @@ struct WorldCanvasExtensions {
 
     // Sets or clears a bit of the owner's health bar; nothing when the owner has none.
     static void SetHealthBar(WorldCanvasContext& context, const InstanceId& owner, EHealthBarFlag flag, bool value);
+
+    // Shows or hides the owner's health bar (its Visible bit); nothing when the owner has none.
+    static void ChangeHealthBarVisibility(WorldCanvasContext& context, const InstanceId& owner, bool visible) {
+        SetHealthBar(context, owner, EHealthBarFlag::Visible, visible);
+    }
 };
 
 } // namespace Ecs::WorldCanvas

@@ -1,0 +1,155 @@
+#pragma once
+
+#include "ai/fsm/keys/IFsmState.h"
+#include "ai/npc/states/NpcStateSettings.h"
+#include "ecs/Command/CommandFwd.h"
+#include "ecs/Game/GameFwd.h"
+#include "ecs/Umpire/UmpireFwd.h"
+#include "platform/di/Injection.h"
+#include "platform/math/Vector3.h"
+
+#include <cstdint>
+
+namespace Platform {
+class IRandom;
+}
+namespace Platform::Engine {
+class ITime;
+}
+namespace Ecs::Npc {
+class NpcBuilder;
+class NpcDatabase;
+} // namespace Ecs::Npc
+namespace Ecs::Handlers {
+class AttackWithMagazineListener;
+class CommandBatchState;
+} // namespace Ecs::Handlers
+
+namespace Ecs::Fsm {
+
+// The chase of a hostile creature: it picks its target, walks towards it (or where it will be)
+// on entry, on arrival and every Pause seconds, and stops short of it once within weapon reach.
+class PursueTargetState final : public IFsmState {
+public:
+    using Injection = Platform::Di::Injection<Platform::Di::Interfaces<IFsmState>, GameContext&, CommandContext&,
+                                              UmpireContext&, Platform::IRandom&, Platform::Engine::ITime&>;
+
+    // The named pause of the re-plan, shared with the followers' pursuit.
+    static constexpr std::int32_t PauseId = 100;
+    // Health this close to zero counts as none.
+    static constexpr float NoHealth = 0.01f;
+    // Squared ground speed from which a target is led rather than met.
+    static constexpr float MovingSquared = 0.5f;
+    // How far ahead a moving target is led, in seconds, and how far short of a still one the walk
+    // stops, in metres.
+    static constexpr float Lead = 0.8f;
+
+    PursueTargetState(GameContext& game, CommandContext& commands, UmpireContext& umpire, Platform::IRandom& random,
+                      Platform::Engine::ITime& time)
+        : _game(game), _commands(commands), _umpire(umpire), _random(random), _time(time) {}
+
+    EFsmState StateId() const override { return EFsmState::Pursue; }
+    void Enter(FsmEntity& fsm, FsmStateEntity& state, GameEntity& agent) override;
+    void Update(FsmEntity& fsm, FsmStateEntity& state, GameEntity& agent) override;
+    void Exit(FsmEntity& fsm, FsmStateEntity& state, GameEntity& agent) override;
+
+    // The creature to pursue: a forced target, the kept one, or the heaviest perceived, turned on
+    // the player when it is the player's follower near the player or down.
+    GameEntity* FindTarget(GameEntity& agent);
+    Platform::Vector3 GetDestination(const PursueStateSettings& settings, const GameEntity& agent,
+                                     const GameEntity& target);
+    static bool IsInRange(const GameEntity& agent, const GameEntity& other);
+
+private:
+    void Pursue(const PursueStateSettings& settings, GameEntity& agent);
+    bool HasNoHealth(const GameEntity& creature) const;
+
+    GameContext& _game;
+    CommandContext& _commands;
+    UmpireContext& _umpire;
+    Platform::IRandom& _random;
+    Platform::Engine::ITime& _time;
+};
+
+// One strike at the kept target through an attack command; the command's end says "Success".
+class AttackState final : public IFsmState {
+public:
+    using Injection = Platform::Di::Injection<Platform::Di::Interfaces<IFsmState>, GameContext&, CommandContext&,
+                                              Handlers::CommandBatchState&, Handlers::AttackWithMagazineListener&>;
+
+    static constexpr const char* Success = "Success";
+
+    AttackState(GameContext& game, CommandContext& commands, Handlers::CommandBatchState& batches,
+                Handlers::AttackWithMagazineListener& listener)
+        : _game(game), _commands(commands), _batches(batches), _listener(listener) {}
+
+    EFsmState StateId() const override { return EFsmState::Attack; }
+    void Enter(FsmEntity& fsm, FsmStateEntity& state, GameEntity& agent) override;
+    void Update(FsmEntity& fsm, FsmStateEntity& state, GameEntity& agent) override;
+    void Exit(FsmEntity& fsm, FsmStateEntity& state, GameEntity& agent) override;
+
+private:
+    GameContext& _game;
+    CommandContext& _commands;
+    Handlers::CommandBatchState& _batches;
+    Handlers::AttackWithMagazineListener& _listener;
+};
+
+// A holding state after a strike, left by the blueprint's transitions.
+class AfterAttackState final : public IFsmState {
+public:
+    using Injection = Platform::Di::Injection<Platform::Di::Interfaces<IFsmState>>;
+
+    EFsmState StateId() const override { return EFsmState::AfterAttack; }
+    void Enter(FsmEntity&, FsmStateEntity&, GameEntity&) override {}
+    void Update(FsmEntity&, FsmStateEntity&, GameEntity&) override {}
+    void Exit(FsmEntity&, FsmStateEntity&, GameEntity&) override {}
+};
+
+// An ability run as a behaviour tree. Ability trees can't run yet: the state says so on entry and
+// answers "Ability.Failure" on every update, so blueprints leave it at once; its exit steps hold.
+class UseAbilityState final : public IFsmState {
+public:
+    using Injection = Platform::Di::Injection<Platform::Di::Interfaces<IFsmState>, const Npc::NpcDatabase&>;
+
+    static constexpr const char* Failure = "Ability.Failure";
+
+    explicit UseAbilityState(const Npc::NpcDatabase& database) : _database(database) {}
+
+    EFsmState StateId() const override { return EFsmState::UseAbility; }
+    void Enter(FsmEntity& fsm, FsmStateEntity& state, GameEntity& agent) override;
+    void Update(FsmEntity& fsm, FsmStateEntity& state, GameEntity& agent) override;
+    void Exit(FsmEntity& fsm, FsmStateEntity& state, GameEntity& agent) override;
+
+private:
+    const Npc::NpcDatabase& _database;
+};
+
+// Calls up the settings' minions around the agent, angry at the player, and keeps their ids.
+class SpawnMinionsState final : public IFsmState {
+public:
+    using Injection = Platform::Di::Injection<Platform::Di::Interfaces<IFsmState>, GameContext&, Npc::NpcBuilder&,
+                                              Platform::IRandom&>;
+
+    // The spawn ring without a SpawnRadius: its width and the room left around the spawner.
+    static constexpr float DefaultRadius = 2.0f;
+    static constexpr float DefaultIgnoreRadius = 1.0f;
+
+    SpawnMinionsState(GameContext& game, Npc::NpcBuilder& builder, Platform::IRandom& random)
+        : _game(game), _builder(builder), _random(random) {}
+
+    EFsmState StateId() const override { return EFsmState::SpawnMinions; }
+    void Enter(FsmEntity& fsm, FsmStateEntity& state, GameEntity& agent) override;
+    void Update(FsmEntity&, FsmStateEntity&, GameEntity&) override {}
+    void Exit(FsmEntity&, FsmStateEntity&, GameEntity&) override {}
+
+    // A point between the inner radius and the inner radius plus the radius from the agent.
+    Platform::Vector3 CalculatePosition(const GameEntity& agent);
+
+private:
+    GameContext& _game;
+    Npc::NpcBuilder& _builder;
+    Platform::IRandom& _random;
+};
+
+} // namespace Ecs::Fsm

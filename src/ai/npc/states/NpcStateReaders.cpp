@@ -1,0 +1,78 @@
+#include "ai/npc/states/NpcStateReaders.h"
+
+#include "ai/npc/states/NpcStateSettings.h"
+#include "services/databases/ContentFields.h"
+
+#include <memory>
+#include <string>
+
+namespace Ecs::Fsm {
+
+namespace {
+
+using Databases::Content::Fields;
+
+// A node kind whose settings have no fields of their own.
+template <typename TSettings>
+void Plain(FsmBlueprintReaders& readers) {
+    readers.Node(TSettings().Type(), [](FsmFieldsReading&) { return std::make_shared<TSettings>(); });
+}
+
+// {"Min": a, "Max": b}; a range that ends below its start would draw from nowhere.
+void ReadRange(Fields& fields, const char* name, ::Extensions::FloatRange& range) {
+    const nlohmann::json* object = fields.Object(name);
+    if (object == nullptr) return;
+    Fields inner(*object, fields.Where(), fields.Path(name));
+    inner.Read("Min", range.Min);
+    inner.Read("Max", range.Max);
+    inner.Done();
+    if (range.Min > range.Max)
+        fields.Refuse(name, "Min " + std::to_string(range.Min) + " is above Max " + std::to_string(range.Max));
+}
+
+} // namespace
+
+void RegisterNpcStateReaders(FsmBlueprintReaders& readers) {
+    readers.Node(EFsmState::Scared, [](FsmFieldsReading& reading) {
+        auto settings = std::make_shared<ScaredStateSettings>();
+        reading.Fields().Read("Pause", settings->Pause);
+        ReadRange(reading.Fields(), "Distance", settings->Distance);
+        reading.Fields().Read("CanReactToNoiseSources", settings->CanReactToNoiseSources);
+        return settings;
+    });
+    Plain<TurningToEnemyStateSettings>(readers);
+    readers.Node(EFsmState::Pursue, [](FsmFieldsReading& reading) {
+        auto settings = std::make_shared<PursueStateSettings>();
+        reading.Fields().Read("Pause", settings->Pause);
+        reading.Fields().Read("ShouldPredictPath", settings->ShouldPredictPath);
+        return settings;
+    });
+    Plain<AttackStateSettings>(readers);
+    Plain<AfterAttackStateSettings>(readers);
+    readers.Node(EFsmState::UseAbility, [](FsmFieldsReading& reading) {
+        auto settings = std::make_shared<UseAbilityStateSettings>();
+        Fields& fields = reading.Fields();
+        fields.Read("Tree", settings->Tree);
+        fields.Read("IsRestorePushForce", settings->IsRestorePushForce);
+        fields.Read("IsCleanUpCombatEntitiesOnInterruption", settings->IsCleanUpCombatEntitiesOnInterruption);
+        fields.Read("IsStopMovement", settings->IsStopMovement);
+        fields.Read("IsEnableNavigationAgent", settings->IsEnableNavigationAgent);
+        return settings;
+    });
+    readers.Node(EFsmState::SpawnMinions, [](FsmFieldsReading& reading) {
+        auto settings = std::make_shared<SpawnMinionsStateSettings>();
+        reading.Fields().Objects("Spawned", [&settings](Fields& item) {
+            SpawnNpcEntry& entry = settings->Spawned.emplace_back();
+            item.Required("Id", entry.Id);
+            if (entry.Id.Value().empty()) item.Refuse("Id", "empty id");
+            item.Read("Count", entry.Count);
+        });
+        return settings;
+    });
+    Plain<SleepingStateSettings>(readers);
+    Plain<WakingUpStateSettings>(readers);
+    Plain<ImmobilizedStateSettings>(readers);
+    Plain<DeadStateSettings>(readers);
+}
+
+} // namespace Ecs::Fsm

@@ -1,0 +1,113 @@
+// The creature states' nodes as blueprint files give them.
+
+#include "ai/npc/states/NpcStateReaders.h"
+#include "ai/fsm/FsmBlueprintReaders.h"
+#include "ai/fsm/FsmBlueprintsDatabase.h"
+#include "ai/npc/states/NpcStateSettings.h"
+#include "platform/core/Exception.h"
+
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+
+namespace NpcStatesTests {
+namespace {
+
+using namespace Ecs::Fsm;
+
+class NpcStateReadersTest : public testing::Test {
+protected:
+    NpcStateReadersTest() {
+        RegisterFrameworkReaders(readers);
+        RegisterNpcStateReaders(readers);
+    }
+
+    // The settings of a one-node blueprint of that kind.
+    template <typename T>
+    const T& Node(const std::string& kind, const std::string& settings = "") {
+        std::string node = R"({"Kind": ")" + kind + R"(", "Id": 1, "Name": "Only")";
+        if (!settings.empty()) node += R"(, "Settings": )" + settings;
+        databases.push_back(
+            FsmBlueprintsDatabase::Parse({{"Test", R"({"Root": 1, "States": [)" + node + "}]}"}}, readers));
+        const auto& state = databases.back()->Find("Test")->States.at(0);
+        const auto* settingsOfKind = dynamic_cast<const T*>(state.get());
+        if (settingsOfKind == nullptr) throw Platform::Exception("not the kind's settings");
+        return *settingsOfKind;
+    }
+
+    std::string Refusal(const std::string& kind, const std::string& settings) {
+        try {
+            Node<FsmStateBlueprint>(kind, settings);
+        } catch (const Platform::DataException& error) {
+            return error.what();
+        }
+        return "";
+    }
+
+    FsmBlueprintReaders readers;
+    std::vector<std::unique_ptr<FsmBlueprintsDatabase>> databases;
+};
+
+TEST_F(NpcStateReadersTest, NodesLeftBareTakeTheDefaults) {
+    const auto& scared = Node<ScaredStateSettings>("Scared");
+    EXPECT_FLOAT_EQ(scared.Pause, 0.5f);
+    EXPECT_FLOAT_EQ(scared.Distance.Min, 2.0f);
+    EXPECT_FLOAT_EQ(scared.Distance.Max, 6.0f);
+    const auto& pursue = Node<PursueStateSettings>("Pursue");
+    EXPECT_FLOAT_EQ(pursue.Pause, 0.0f);
+    EXPECT_TRUE(pursue.ShouldPredictPath);
+    const auto& ability = Node<UseAbilityStateSettings>("UseAbility");
+    EXPECT_TRUE(ability.Tree.empty());
+    EXPECT_FALSE(ability.IsRestorePushForce || ability.IsCleanUpCombatEntitiesOnInterruption ||
+                 ability.IsStopMovement || ability.IsEnableNavigationAgent);
+    EXPECT_TRUE(Node<SpawnMinionsStateSettings>("SpawnMinions").Spawned.empty());
+    for (const char* kind :
+         {"TurningToEnemy", "Attack", "AfterAttack", "Sleeping", "WakingUp", "Immobilized", "Dead"}) {
+        EXPECT_EQ(ToString(Node<FsmStateBlueprint>(kind).Type()), kind);
+    }
+}
+
+TEST_F(NpcStateReadersTest, EveryFieldIsRead) {
+    const auto& scared = Node<ScaredStateSettings>(
+        "Scared", R"({"Pause": 1.5, "Distance": {"Min": 3, "Max": 9}, "CanReactToNoiseSources": true})");
+    EXPECT_FLOAT_EQ(scared.Pause, 1.5f);
+    EXPECT_FLOAT_EQ(scared.Distance.Min, 3.0f);
+    EXPECT_FLOAT_EQ(scared.Distance.Max, 9.0f);
+    EXPECT_TRUE(scared.CanReactToNoiseSources);
+    const auto& pursue = Node<PursueStateSettings>("Pursue", R"({"Pause": 0.25, "ShouldPredictPath": false})");
+    EXPECT_FLOAT_EQ(pursue.Pause, 0.25f);
+    EXPECT_FALSE(pursue.ShouldPredictPath);
+    const auto& ability =
+        Node<UseAbilityStateSettings>("UseAbility", R"({"Tree": "Ability.Leap", "IsRestorePushForce": true,
+                          "IsCleanUpCombatEntitiesOnInterruption": true, "IsStopMovement": true,
+                          "IsEnableNavigationAgent": true})");
+    EXPECT_EQ(ability.Tree, "Ability.Leap");
+    EXPECT_TRUE(ability.IsRestorePushForce && ability.IsCleanUpCombatEntitiesOnInterruption && ability.IsStopMovement &&
+                ability.IsEnableNavigationAgent);
+    const auto& minions = Node<SpawnMinionsStateSettings>(
+        "SpawnMinions", R"({"Spawned": [{"Id": "Rat", "Count": 3}, {"Id": "Mutant"}]})");
+    ASSERT_EQ(minions.Spawned.size(), 2u);
+    EXPECT_EQ(minions.Spawned[0].Id, Ecs::Npc::NpcId("Rat"));
+    EXPECT_EQ(minions.Spawned[0].Count, 3);
+    EXPECT_EQ(minions.Spawned[1].Count, 0);
+}
+
+TEST_F(NpcStateReadersTest, FaultySettingsAreRefusedNamingTheField) {
+    struct Case {
+        const char* kind;
+        const char* settings;
+        const char* names;
+    };
+    for (const Case& c : {Case{"Scared", R"({"Distance": {"Min": 7, "Max": 2}})", "Distance"},
+                          Case{"Scared", R"({"Distance": {"Min": 1, "Most": 2}})", "Distance.Most"},
+                          Case{"Pursue", R"({"Pause": "soon"})", "Pause"}, Case{"Attack", R"({"Target": 1})", "Target"},
+                          Case{"SpawnMinions", R"({"Spawned": [{"Count": 2}]})", "Spawned[0].Id"},
+                          Case{"SpawnMinions", R"({"Spawned": [{"Id": ""}]})", "Spawned[0].Id"}}) {
+        const std::string refusal = Refusal(c.kind, c.settings);
+        EXPECT_NE(refusal.find(std::string("\"") + c.names + "\""), std::string::npos) << c.settings << ": " << refusal;
+    }
+}
+
+} // namespace
+} // namespace NpcStatesTests
