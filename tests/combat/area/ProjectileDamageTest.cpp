@@ -7,6 +7,7 @@
 #include "combat/projectiles/ProjectileDamageFactory.h"
 #include "combat/projectiles/ProjectileDatabase.h"
 #include "combat/projectiles/ProjectileFactoryCombatSystem.h"
+#include "ecs/Aura/AuraContext.h"
 
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
@@ -16,8 +17,11 @@ namespace {
 
 class ProjectileDamage : public ::testing::Test, public AreaWorld {
 protected:
+    ProjectileDamage() { auras.InitializeEntityIndices(); }
+
     ProjectileDatabase database;
-    AddAuraOnDamageListener auraListener;
+    AuraContext auras;
+    AddAuraOnDamageListener auraListener{auras};
     ProjectileDamageFactory damageFactory{umpire, combat, auraListener, items, attacks};
     ProjectileFactoryCombatSystem pipeline{combat, database, damageFactory, {}};
 

@@ -69,6 +69,7 @@ void RegisterNpcStateReaders(FsmBlueprintReaders& readers) {
         });
         return settings;
     });
+    Plain<IdleStateSettings>(readers);
     Plain<SleepingStateSettings>(readers);
     Plain<WakingUpStateSettings>(readers);
     Plain<ImmobilizedStateSettings>(readers);

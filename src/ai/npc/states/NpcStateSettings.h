@@ -68,6 +68,7 @@ public:
     std::vector<SpawnNpcEntry> Spawned;
 };
 
+using IdleStateSettings = FixedFsmStateBlueprint<EFsmState::Idle>;
 using SleepingStateSettings = FixedFsmStateBlueprint<EFsmState::Sleeping>;
 using WakingUpStateSettings = FixedFsmStateBlueprint<EFsmState::WakingUp>;
 using ImmobilizedStateSettings = FixedFsmStateBlueprint<EFsmState::Immobilized>;

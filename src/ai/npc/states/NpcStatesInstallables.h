@@ -3,6 +3,7 @@
 // The creature states, as the gameplay scene binds them. The composition includes this file into
 // its registry (composition/InstallableClasses.h).
 
+#include "ai/npc/states/CalmStates.h"
 #include "ai/npc/states/CombatStates.h"
 #include "ai/npc/states/RestStates.h"
 #include "ai/npc/states/ScaredStates.h"
@@ -19,3 +20,4 @@ VARNHOLT_INSTALLABLE("SleepingState", Ecs::Fsm::SleepingState);
 VARNHOLT_INSTALLABLE("WakingUpState", Ecs::Fsm::WakingUpState);
 VARNHOLT_INSTALLABLE("ImmobilizedState", Ecs::Fsm::ImmobilizedState);
 VARNHOLT_INSTALLABLE("DeadState", Ecs::Fsm::DeadState);
+VARNHOLT_INSTALLABLE("IdleState", Ecs::Fsm::IdleState);

@@ -11,6 +11,7 @@
 #include "ai/fsm/FsmImplementationsDatabase.h"
 #include "ai/fsm/FsmStateStrategy.h"
 #include "ai/fsm/FsmStatesBuilder.h"
+#include "ai/npc/states/CalmStates.h"
 #include "ai/npc/states/NpcStateReaders.h"
 #include "platform/di/Container.h"
 
@@ -21,16 +22,6 @@
 
 namespace NpcStatesTests {
 namespace {
-
-// The calm state stands still; its own kind is built elsewhere.
-class CalmState final : public IFsmState {
-public:
-    using Injection = Platform::Di::Injection<Platform::Di::Interfaces<IFsmState>>;
-    EFsmState StateId() const override { return EFsmState::Idle; }
-    void Enter(FsmEntity&, FsmStateEntity&, GameEntity&) override {}
-    void Update(FsmEntity&, FsmStateEntity&, GameEntity&) override {}
-    void Exit(FsmEntity&, FsmStateEntity&, GameEntity&) override {}
-};
 
 const char* const Hunter = R"({"Root": 1, "States": [
     {"Kind": "Idle", "Id": 1, "Name": "Calm", "Transitions": [{"To": 2, "Trigger": "PlayerSeen"}]},
@@ -50,9 +41,6 @@ protected:
         container.Build();
         RegisterFrameworkReaders(readers);
         RegisterNpcStateReaders(readers);
-        readers.Node(EFsmState::Idle, [](FsmFieldsReading&) -> std::shared_ptr<FsmStateBlueprint> {
-            return std::make_shared<FixedFsmStateBlueprint<EFsmState::Idle>>();
-        });
         blueprints = FsmBlueprintsDatabase::Parse({{"Hunter", Hunter}}, readers);
     }
 
@@ -75,7 +63,7 @@ protected:
     }
 
     StatesWorld world;
-    CalmState calm;
+    IdleState calm;
     Platform::Di::Container container{"Scene"};
     FsmImplementationsDatabase implementations{container};
     FsmStatesBuilder builder{world.fsm, world.fsmStates, implementations};
