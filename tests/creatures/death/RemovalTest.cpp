@@ -90,6 +90,17 @@ TEST_F(RemovalTest, AComponentBackInItsPoolHoldsNoStaleEntries) {
     EXPECT_TRUE(next.visionList().List.empty());
 }
 
+TEST_F(RemovalTest, AComponentAnotherEntityStillHoldsKeepsItsEntries) {
+    GameEntity& body = world.Body(10, ETeam::Mutants);
+    body.AddHostileTeams({ETeam::Player});
+    GameEntity& follower = *world.game.CreateEntity();
+    follower.AddComponent(GameComponentsLookup::HostileTeams, &body.hostileTeams());
+    body.isDestroyed(true);
+    Frame();
+    ASSERT_FALSE(Exists(10));
+    EXPECT_EQ(follower.hostileTeams().List, std::vector<ETeam>{ETeam::Player});
+}
+
 TEST_F(RemovalTest, ACorpseIsLockedExactlyWhileItsContainerIsEmpty) {
     for (const EContainerType type : {EContainerType::Corpse, EContainerType::PlayerCorpse}) {
         SCOPED_TRACE(static_cast<int>(type));
