@@ -77,6 +77,20 @@ TEST_F(FindEnemiesTest, OnlyLivingSeenEnemiesOfASelectableTeamCount) {
     }
 }
 
+TEST_F(FindEnemiesTest, ACreatureWithoutAHostileListIsJudgedByThePlayersList) {
+    GameEntity& player = Player();
+    GameEntity& listed = *game.CreateEntity();
+    listed.AddId(InstanceId(5));
+    listed.AddPosition(Vector3{1, 0, 0});
+    listed.AddTeam(ETeam::Mutants);
+    GameEntity& unlisted = *game.CreateEntity();
+    unlisted.AddId(InstanceId(6));
+    unlisted.AddPosition(Vector3{2, 0, 0});
+    unlisted.AddTeam(ETeam::Survivors);
+    finder.Execute(player);
+    EXPECT_EQ(Listed(player), std::vector<InstanceId>{InstanceId(5)});
+}
+
 TEST_F(FindEnemiesTest, EnemiesAreListedNearestFirstTiesInGroupOrder) {
     GameEntity& player = Player();
     Creature(5, {3, 0, 0});
