@@ -1,6 +1,6 @@
 #pragma once
 
-// Least stand-in: the creature feature completes the end of a Game entity.
+// The Game context's clean-up, the last system of the frame.
 
 #include "ecs/Game/GameContext.h"
 #include "platform/di/Injection.h"
@@ -11,9 +11,11 @@
 
 namespace Ecs::Games {
 
-// The end of a Game entity flagged Destroyed: its view's object goes back to the scene's pool (by
-// the object's instance id) when the entity was shown from a template, or is destroyed when it was
-// not; either way the view lets the entity go. Then the entity is destroyed.
+// The end of a Game entity flagged Destroyed: its children (by Parent) are flagged in turn and go
+// the next time this runs; its view's object goes back to the scene's pool (by the object's
+// instance id) when the entity was shown from a template, or is destroyed when it was not; the
+// collections its components hold are emptied, so that a pooled component object comes back
+// without stale entries. Then the entity is destroyed.
 class GameDestroyedSystem final : public Platform::Ecs::ReactiveSystem<GameEntity> {
 public:
     using Injection =
@@ -22,11 +24,16 @@ public:
 
     GameDestroyedSystem(GameContext& game, IInstanceByIdPool& pool);
 
+    // Empties the collections of the entity's components. A component object that another entity
+    // also holds is left as it is: that entity still reads it.
+    static void ClearCollections(GameEntity& entity);
+
 protected:
     bool Filter(GameEntity* entity) override { return entity->isEnabled() && entity->isDestroyed(); }
     void Execute(std::vector<GameEntity*>& entities) override;
 
 private:
+    GameContext& _game;
     IInstanceByIdPool& _pool;
 };
 

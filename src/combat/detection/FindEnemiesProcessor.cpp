@@ -1,0 +1,90 @@
+#include "combat/detection/FindEnemiesProcessor.h"
+
+#include "core/extensions/SortListByDistanceComparer.h"
+#include "creatures/GameContextExtensions.h"
+#include "ecs/Game/GameEntity.h"
+#include "ecs/Game/GameMatcher.h"
+
+#include <algorithm>
+#include <cstddef>
+
+namespace Ecs::Games {
+
+namespace {
+
+// The other's team is listed among the creature's enemies; a creature without a list has none.
+bool Lists(const GameEntity& creature, const GameEntity& other) {
+    return creature.hasHostileTeams() && creature.hasTeam() && other.hasTeam() &&
+           creature.hostileTeams().IsHostileTo(other.team().Value);
+}
+
+} // namespace
+
+FindEnemiesProcessor::FindEnemiesProcessor(GameContext& game, Platform::Physics::IPhysics& physics,
+                                           const Platform::Physics::LayerTable& layers)
+    : _teams(game.GetGroup(GameMatcher::Team())), _sight(physics, layers) {}
+
+bool FindEnemiesProcessor::IsCandidate(const GameEntity& agent, const GameEntity& other, float reachSqr,
+                                       float& distanceSqr) const {
+    if (&other == &agent || other.hasNoiseSource() || !other.hasPosition()) return false;
+    // Either side listing the other makes them enemies; one of the unselectable team never is.
+    if (other.team().Value == Umpire::ETeam::Unselectable) return false;
+    if (!Lists(agent, other) && !Lists(other, agent)) return false;
+    distanceSqr = (other.position().Vector - agent.position().Vector).SqrMagnitude();
+    if (distanceSqr > reachSqr || other.isDead()) return false;
+    return !GameContextExtensions::IsVisionObstructed(_sight, agent, other);
+}
+
+void FindEnemiesProcessor::Execute(GameEntity& agent) {
+    if (!agent.hasPosition()) return;
+    const float reachSqr = agent.hasWeaponParameters()
+                               ? agent.weaponParameters().DamageRange * agent.weaponParameters().DamageRange
+                               : DefaultReachSqr;
+    for (GameEntity* other : _teams.GetEntities(_entities)) {
+        float distanceSqr = 0;
+        if (IsCandidate(agent, *other, reachSqr, distanceSqr)) _distances.emplace_back(distanceSqr, other);
+    }
+    Sort();
+    for (const auto& [distanceSqr, other] : _distances) _ids.push_back(other->id().Value);
+    Publish(agent);
+    _entities.clear();
+    _distances.clear();
+    _ids.clear();
+}
+
+// An insertion sort by the distance comparer: stable, so equal distances keep the group's order, and
+// in place, so nothing is allocated.
+void FindEnemiesProcessor::Sort() {
+    const Extensions::SortListByDistanceComparer<GameEntity*> comparer;
+    for (std::size_t i = 1; i < _distances.size(); ++i) {
+        auto entry = _distances[i];
+        std::size_t j = i;
+        for (; j > 0 && comparer.Compare(entry, _distances[j - 1]) < 0; --j) _distances[j] = _distances[j - 1];
+        _distances[j] = entry;
+    }
+}
+
+void FindEnemiesProcessor::Publish(GameEntity& agent) {
+    const bool hasList = agent.hasAttackTargetsInRadius();
+    const std::size_t before = hasList ? agent.attackTargetsInRadius().List.size() : 0;
+    if (_ids.empty()) {
+        if (before > 0) {
+            auto& list = agent.attackTargetsInRadius().List;
+            list.clear();
+            agent.ReplaceAttackTargetsInRadius(list);
+        }
+        if (agent.hasAttackTarget()) agent.RemoveAttackTarget();
+        return;
+    }
+    if (hasList) {
+        auto& list = agent.attackTargetsInRadius().List;
+        list.assign(_ids.begin(), _ids.end());
+        agent.ReplaceAttackTargetsInRadius(list);
+    } else {
+        agent.ReplaceAttackTargetsInRadius(_ids);
+    }
+    if (agent.hasAttackTarget() && std::find(_ids.begin(), _ids.end(), agent.attackTarget().Id) != _ids.end()) return;
+    agent.ReplaceAttackTarget(_ids.front());
+}
+
+} // namespace Ecs::Games

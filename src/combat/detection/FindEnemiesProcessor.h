@@ -1,0 +1,55 @@
+#pragma once
+
+// The hostile creatures a creature could hit now, nearest first, and its attack target kept on
+// one of them.
+
+#include "creatures/CreatureSight.h"
+#include "ecs/Game/GameContext.h"
+#include "platform/di/Injection.h"
+#include "platform/ecs/Group.h"
+#include "platform/physics/LayerTable.h"
+#include "platform/physics/Queries.h"
+
+#include <utility>
+#include <vector>
+
+namespace Ecs::Games {
+
+class IFindEnemiesProcessor {
+public:
+    virtual ~IFindEnemiesProcessor() = default;
+    virtual void Execute(GameEntity& agent) = 0;
+};
+
+// Lists into AttackTargetsInRadius every hostile, living creature within the weapon's damage range
+// (4 without weapon parameters, the range itself included) that the agent sees clearly and stands
+// within 2 of its height, nearest first; equal distances keep the team group's order. The attack
+// target stays while it is listed, else it becomes the nearest, and goes when nothing is listed.
+// The components are replaced only when there is something to tell, and a call allocates nothing
+// once its lists have grown.
+class FindEnemiesProcessor final : public IFindEnemiesProcessor {
+public:
+    using Injection = Platform::Di::Injection<Platform::Di::Interfaces<IFindEnemiesProcessor>, GameContext&,
+                                              Platform::Physics::IPhysics&, const Platform::Physics::LayerTable&>;
+
+    // The squared reach without weapon parameters.
+    static constexpr float DefaultReachSqr = 16.0f;
+
+    FindEnemiesProcessor(GameContext& game, Platform::Physics::IPhysics& physics,
+                         const Platform::Physics::LayerTable& layers);
+
+    void Execute(GameEntity& agent) override;
+
+private:
+    bool IsCandidate(const GameEntity& agent, const GameEntity& other, float reachSqr, float& distanceSqr) const;
+    void Sort();
+    void Publish(GameEntity& agent);
+
+    Platform::Ecs::Group<GameEntity>& _teams;
+    CreatureSight _sight;
+    std::vector<GameEntity*> _entities;
+    std::vector<std::pair<float, GameEntity*>> _distances;
+    std::vector<InstanceId> _ids;
+};
+
+} // namespace Ecs::Games

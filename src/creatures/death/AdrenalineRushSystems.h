@@ -1,0 +1,89 @@
+#pragma once
+
+// The adrenaline rush: a kill makes the killer run faster for a while, then rests for a cooldown.
+
+#include "creatures/death/DeathSystems.h"
+#include "ecs/Combat/CombatContext.h"
+#include "ecs/Game/GameContext.h"
+#include "ecs/Umpire/UmpireContext.h"
+#include "ecs/keys/Ecs/Umpire/IBuff.h"
+#include "items/entities/timers/Timers.h"
+#include "platform/di/Injection.h"
+#include "platform/ecs/Group.h"
+#include "platform/ecs/ReactiveSystem.h"
+
+#include <memory>
+#include <utility>
+#include <vector>
+
+namespace Ecs::Games {
+
+// The buff each running rush gave, per character, so that its end takes that very buff: another
+// buff of the same name (a garment's) stays.
+class AdrenalineRushBuffs {
+public:
+    bool Has(InstanceId character) const;
+    void Set(InstanceId character, std::shared_ptr<Umpire::IBuff> buff);
+    // The character's buff, no longer held here; null when there is none.
+    std::shared_ptr<Umpire::IBuff> Take(InstanceId character);
+    bool Empty() const { return _buffs.empty(); }
+
+private:
+    std::vector<std::pair<InstanceId, std::shared_ptr<Umpire::IBuff>>> _buffs;
+};
+
+// A kill starts the killer's rush unless its cooldown runs: the run-speed buff (once per rush), the
+// two timers from now, a speech and the effect at the killer.
+class AdrenalineRushEnableSystem final : public Platform::Ecs::ReactiveSystem<UmpireEntity> {
+public:
+    using Injection = Platform::Di::Injection<DeathReactiveInterfaces, UmpireContext&, GameContext&, CombatContext&,
+                                              ::Storekeeper::Timers&>;
+
+    static constexpr float RunSpeedAdd = 0.5f;
+    static constexpr float SpeechDuration = 2.0f;
+    static constexpr const char* Speech = "Buff.AdrenalineRush";
+    static constexpr const char* Particle = "AdrenalineRushParticle";
+
+    AdrenalineRushEnableSystem(UmpireContext& umpire, GameContext& game, CombatContext& combat,
+                               ::Storekeeper::Timers& timers);
+
+    // Shared with the rush's end.
+    AdrenalineRushBuffs& Buffs() { return _buffs; }
+
+    using ReactiveSystem::Execute;
+
+protected:
+    bool Filter(UmpireEntity* entity) override;
+    void Execute(std::vector<UmpireEntity*>& entities) override;
+
+private:
+    void Rush(UmpireEntity& killer);
+
+    UmpireContext& _umpire;
+    GameContext& _game;
+    CombatContext& _combat;
+    ::Storekeeper::Timers& _timers;
+    AdrenalineRushBuffs _buffs;
+};
+
+// Each frame, a rush whose time is over takes back the buff it gave and its timer; the cooldown
+// runs on. After a restart no buff is known and only the timer goes.
+class AdrenalineRushDisableSystem final : public Platform::Ecs::IExecuteSystem {
+public:
+    using Injection =
+        Platform::Di::Injection<Platform::Di::Interfaces<Platform::Ecs::ISystem, Platform::Ecs::IExecuteSystem>,
+                                UmpireContext&, ::Storekeeper::Timers&, AdrenalineRushEnableSystem&>;
+
+    AdrenalineRushDisableSystem(UmpireContext& umpire, ::Storekeeper::Timers& timers,
+                                AdrenalineRushEnableSystem& enable);
+
+    void Execute() override;
+
+private:
+    Platform::Ecs::Group<UmpireEntity>& _group;
+    ::Storekeeper::Timers& _timers;
+    AdrenalineRushBuffs& _buffs;
+    std::vector<UmpireEntity*> _entities;
+};
+
+} // namespace Ecs::Games

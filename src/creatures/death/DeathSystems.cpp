@@ -1,0 +1,103 @@
+#include "creatures/death/DeathSystems.h"
+
+#include "commands/CommandContextExtensions.h"
+#include "creatures/GameContextExtensions.h"
+#include "ecs/Game/GameEntity.h"
+#include "ecs/Structure/StructureEntity.h"
+#include "ecs/Umpire/UmpireEntity.h"
+#include "ecs/Umpire/UmpireMatcher.h"
+
+#include <utility>
+
+namespace Ecs::Games {
+
+using Platform::Ecs::GroupEvent;
+
+CharacterDieSystem::CharacterDieSystem(UmpireContext& umpire, GameContext& game, StructureContext& structures,
+                                       CommandContext& commands)
+    : ReactiveSystem(umpire.CreateCollector(UmpireMatcher::Dead())), _game(game), _structures(structures),
+      _commands(commands) {}
+
+void CharacterDieSystem::Execute(std::vector<UmpireEntity*>& entities) {
+    for (UmpireEntity* entity : entities) {
+        if (!entity->hasId()) continue;
+        GameEntity* body = GetEntityWithId(_game, entity->id().Value);
+        // A brain state machine handles the death of its creature in its own states.
+        if (body == nullptr || body->isFsmBrain()) continue;
+        if (body->hasTeam() && body->team().Value != Umpire::ETeam::Player) {
+            if (body->hasSpawnPoint()) {
+                if (StructureEntity* spawn = GetEntityWithName(_structures, body->spawnPoint().Value))
+                    spawn->isOccupied(false);
+            }
+            GameContextEnemyExtensions::Clear(*body);
+        }
+        body->isAttacks(false);
+        body->isDead(true);
+        body->isFsm(false);
+        Handlers::CommandContextExtensions::RemoveCommands(_commands, *body);
+    }
+}
+
+CharacterReviveSystem::CharacterReviveSystem(UmpireContext& umpire, GameContext& game)
+    : ReactiveSystem(umpire.CreateCollector(UmpireMatcher::Dead(), GroupEvent::Removed)), _game(game) {}
+
+void CharacterReviveSystem::Execute(std::vector<UmpireEntity*>& entities) {
+    for (UmpireEntity* entity : entities) {
+        if (!entity->hasId()) continue;
+        GameEntity* body = GetEntityWithId(_game, entity->id().Value);
+        if (body == nullptr) continue;
+        body->isDead(false);
+        body->isFsm(true);
+    }
+}
+
+DeathSaveSystem::DeathSaveSystem(UmpireContext& umpire, Saves::ISaveBridge& saves)
+    : ReactiveSystem(umpire.CreateCollector(UmpireMatcher::Dead(), GroupEvent::AddedOrRemoved)), _saves(saves) {}
+
+void DeathSaveSystem::Execute(std::vector<UmpireEntity*>&) { _saves.Save(false); }
+
+EnemyDeathSaveSystem::EnemyDeathSaveSystem(UmpireContext& umpire, Saves::ISaveBridge& saves)
+    : ReactiveSystem(umpire.CreateCollector(UmpireMatcher::Dead())), _saves(saves) {}
+
+void EnemyDeathSaveSystem::Execute(std::vector<UmpireEntity*>&) { _saves.Save(false); }
+
+namespace {
+
+// The player's own death, not one of the arena's staged ones.
+bool IsPlayerDeath(const UmpireEntity& entity) {
+    return entity.isDead() && entity.isPlayer() && entity.hasCharacter() && !entity.isFakeDeath();
+}
+
+} // namespace
+
+OpenDeathWindowSystem::OpenDeathWindowSystem(UmpireContext& umpire, Ui::Death::IDeathProcessor& death,
+                                             std::vector<IDeathKillerNameProvider*> providers)
+    : ReactiveSystem(umpire.CreateCollector(UmpireMatcher::Dead())), _death(death), _providers(std::move(providers)) {}
+
+bool OpenDeathWindowSystem::Filter(UmpireEntity* entity) { return IsPlayerDeath(*entity); }
+
+std::string OpenDeathWindowSystem::KillerName(UmpireEntity& dead) {
+    std::string killer;
+    for (IDeathKillerNameProvider* provider : _providers) {
+        if (provider->TryGetKiller(dead, killer)) return killer;
+    }
+    return UnknownKiller;
+}
+
+void OpenDeathWindowSystem::Execute(std::vector<UmpireEntity*>& entities) {
+    for (UmpireEntity* entity : entities) _death.Death(KillerName(*entity));
+}
+
+FreeReviveBuffAvailableSystem::FreeReviveBuffAvailableSystem(UmpireContext& umpire, Ui::Revive::IFreeRevive& freeRevive)
+    : ReactiveSystem(umpire.CreateCollector(UmpireMatcher::Dead())), _freeRevive(freeRevive) {}
+
+bool FreeReviveBuffAvailableSystem::Filter(UmpireEntity* entity) { return IsPlayerDeath(*entity); }
+
+void FreeReviveBuffAvailableSystem::Execute(std::vector<UmpireEntity*>& entities) {
+    for (UmpireEntity* entity : entities) {
+        const auto& sheet = entity->character().Reference;
+        if (sheet && sheet->FreeRevive != 0) _freeRevive.Restart();
+    }
+}
+
+} // namespace Ecs::Games

@@ -1,0 +1,73 @@
+#pragma once
+
+// What the killer gains from a kill: the victim's experience for the player (also through a
+// companion the player leads) and a psyche change for whoever struck the last hit.
+
+#include "creatures/death/DeathSystems.h"
+#include "ecs/Game/GameContext.h"
+#include "ecs/Umpire/UmpireContext.h"
+#include "platform/di/Injection.h"
+#include "platform/ecs/ReactiveSystem.h"
+
+#include <vector>
+
+namespace Ecs::Games {
+
+// The killer is the attacker of the last hit taken; null when the entity took no hit.
+const Umpire::DamageApplied* LastHit(const UmpireEntity& entity);
+
+// A creature the player killed gives the player its full experience.
+class AddExperienceAfterPlayerKillSystem final : public Platform::Ecs::ReactiveSystem<UmpireEntity> {
+public:
+    using Injection = Platform::Di::Injection<DeathReactiveInterfaces, UmpireContext&>;
+
+    explicit AddExperienceAfterPlayerKillSystem(UmpireContext& umpire);
+
+    using ReactiveSystem::Execute;
+
+protected:
+    bool Filter(UmpireEntity* entity) override;
+    void Execute(std::vector<UmpireEntity*>& entities) override;
+
+private:
+    UmpireContext& _umpire;
+};
+
+// A creature a follower killed gives its experience to the follower's senior; the follower
+// itself gains nothing.
+class AddExperienceAfterCompanionKillSystem final : public Platform::Ecs::ReactiveSystem<UmpireEntity> {
+public:
+    using Injection = Platform::Di::Injection<DeathReactiveInterfaces, UmpireContext&, GameContext&>;
+
+    AddExperienceAfterCompanionKillSystem(UmpireContext& umpire, GameContext& game);
+
+    using ReactiveSystem::Execute;
+
+protected:
+    bool Filter(UmpireEntity* entity) override;
+    void Execute(std::vector<UmpireEntity*>& entities) override;
+
+private:
+    UmpireContext& _umpire;
+    GameContext& _game;
+};
+
+// The killer's psyche takes the victim's execution damage when the last hit was an execution,
+// else its plain psyche damage; the player's death counts too.
+class PsycheDamageAfterKillSystem final : public Platform::Ecs::ReactiveSystem<UmpireEntity> {
+public:
+    using Injection = Platform::Di::Injection<DeathReactiveInterfaces, UmpireContext&>;
+
+    explicit PsycheDamageAfterKillSystem(UmpireContext& umpire);
+
+    using ReactiveSystem::Execute;
+
+protected:
+    bool Filter(UmpireEntity* entity) override { return entity->isDead() && LastHit(*entity) != nullptr; }
+    void Execute(std::vector<UmpireEntity*>& entities) override;
+
+private:
+    UmpireContext& _umpire;
+};
+
+} // namespace Ecs::Games
