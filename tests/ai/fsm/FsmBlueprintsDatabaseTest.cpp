@@ -9,6 +9,9 @@
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
+#include <fstream>
+#include <sstream>
 #include <string>
 
 namespace FsmTests {
@@ -103,9 +106,20 @@ TEST(FsmBlueprintsDatabaseTest, ACycleThroughAnotherBlueprintIsRefused) {
         Platform::DataException);
 }
 
+std::string ReadText(const std::filesystem::path& file) {
+    std::ifstream in(file);
+    std::ostringstream text;
+    text << in.rdbuf();
+    return text.str();
+}
+
 TEST(FsmBlueprintsDatabaseTest, TheShippedLookoutRaisesItsAlarmWhenAttackedAndCalmsDownOnSuccess) {
     FsmWorld world;
-    auto database = FsmBlueprintsDatabase::Load(std::filesystem::path(VARNHOLT_CONTENT_DIR) / "fsm", world.readers);
+    // The creatures' blueprints name kinds of the NPC states; this framework reads the lookout's two.
+    const std::filesystem::path folder = std::filesystem::path(VARNHOLT_CONTENT_DIR) / "fsm";
+    auto database = FsmBlueprintsDatabase::Parse({{"Lookout", ReadText(folder / "Lookout.json")},
+                                                  {"LookoutAlarm", ReadText(folder / "LookoutAlarm.json")}},
+                                                 world.readers);
     ASSERT_NE(database->Find("Lookout"), nullptr);
     GameEntity& agent = world.Creature(1);
     Platform::LogCapture log;

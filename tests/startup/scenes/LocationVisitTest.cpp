@@ -160,11 +160,14 @@ TEST_F(LocationVisit, TheManagersTemplateRecordsAreTheManagersPlusTheLocations) 
     const auto lists = manager.ResolveAll<Ecs::PrefabRecordArray>();
     ASSERT_EQ(lists.size(), 2u);
     EXPECT_TRUE(std::any_of(lists[0]->begin(), lists[0]->end(), [](const auto& r) { return r.Name == "Player"; }));
-    ASSERT_EQ(lists[1]->size(), 1u);
-    EXPECT_EQ(lists[1]->front().Name, "BaseOnly");
+    // The base's shipped records (its creatures' views), then the one this test adds.
+    ASSERT_EQ(lists[1]->size(), 3u);
+    EXPECT_EQ(lists[1]->front().Name, "Creature.Dog");
+    EXPECT_EQ(lists[1]->back().Name, "BaseOnly");
     const auto& provider = manager.Resolve<Ecs::IPrefabProvider>();
     EXPECT_TRUE(provider.Has("Player"));
     EXPECT_TRUE(provider.Has("BaseOnly"));
+    EXPECT_TRUE(provider.Has("Creature.Human"));
 }
 
 struct LocationVisitWithClash : LocationVisit {

@@ -83,10 +83,30 @@ private:
 inline std::filesystem::path ContentFolder() { return std::filesystem::path(VARNHOLT_CONTENT_DIR); }
 
 // The assets as the game fills them.
-inline std::shared_ptr<StartupTest::ProjectPrefabsInstaller> ProjectPrefabsFromContent() {
-    auto prefabs = std::make_shared<StartupTest::ProjectPrefabsInstaller>();
-    Ecs::Bootstrap::ProjectContent::Load(ContentFolder()).FillPrefabs(*prefabs);
-    return prefabs;
+// The project's template assets read from content, with the state machines' dependencies their
+// blueprints were read against: the blueprints' conditions keep a reference to that object, so the
+// project binds that one, as the game does.
+class ContentPrefabsInstaller final : public Platform::Di::IInstaller {
+public:
+    ContentPrefabsInstaller() {
+        const Ecs::Bootstrap::ProjectContent content = Ecs::Bootstrap::ProjectContent::Load(ContentFolder());
+        content.FillPrefabs(*_prefabs);
+        _dependencies = content.FsmDependencies;
+    }
+
+    void InstallBindings(Platform::Di::Container& container) override {
+        _prefabs->InstallBindings(container);
+        _dependencies->InstallBindings(container);
+    }
+
+private:
+    std::shared_ptr<StartupTest::ProjectPrefabsInstaller> _prefabs =
+        std::make_shared<StartupTest::ProjectPrefabsInstaller>();
+    std::shared_ptr<Ecs::Fsm::FsmDependencies> _dependencies;
+};
+
+inline std::shared_ptr<ContentPrefabsInstaller> ProjectPrefabsFromContent() {
+    return std::make_shared<ContentPrefabsInstaller>();
 }
 
 inline std::shared_ptr<StartupTest::ProjectSettingsInstaller> ProjectSettingsFromContent() {

@@ -1,0 +1,182 @@
+// The City's creatures as the game makes them: its preset's walkers placed at the street's spawn
+// points with their bodies, weapons, brains and routes, their senses turned on the player, their
+// brains carrying them from calm through the chase and the strike to death, and only the survivors
+// back after a save and a new visit.
+
+// First: the project's readers name the game's Databases, which Ecs::Databases would hide.
+#include "support/startup/CityScene.h"
+
+#include "ecs/Fsm/FsmContext.h"
+#include "ecs/Fsm/FsmEntity.h"
+#include "ecs/FsmState/FsmStateContext.h"
+#include "ecs/FsmState/FsmStateEntity.h"
+#include "ecs/Game/GameContext.h"
+#include "ecs/Game/GameEntity.h"
+#include "ecs/Map/MapContext.h"
+#include "ecs/Map/MapEntity.h"
+#include "ecs/ProjectContextProviders.h"
+#include "persistence/saves/ISaveBridge.h"
+#include "ecs/Umpire/UmpireContext.h"
+#include "ecs/Umpire/UmpireEntity.h"
+#include "support/engine/TempFolder.h"
+
+#include <gtest/gtest.h>
+
+#include <cstdint>
+#include <filesystem>
+#include <string>
+#include <vector>
+
+namespace {
+
+const Ecs::Npc::NpcId Walker("Walker");
+
+// One start of the game over a data folder, walked into the City.
+struct CreaturesCity final : Support::Startup::CityScene {
+    explicit CreaturesCity(const std::filesystem::path& data = {}) : CityScene(data) {
+        // The world map's loader is not in the game yet: the City's entity of the project map is
+        // made as that loader makes it, so the City keeps a record of its own.
+        MapEntity& city = *Project().Resolve<::Shared::MapContextProvider>().Context().CreateEntity();
+        city.AddName("Location.City");
+        city.isAvaibleSavePosition(true);
+        gameplay = EnterCity();
+        if (gameplay == nullptr) return;
+        game = &gameplay->Resolve<GameContext>();
+        umpire = &gameplay->Resolve<UmpireContext>();
+        brains = &gameplay->Resolve<FsmContext>();
+        states = &gameplay->Resolve<FsmStateContext>();
+        player = game->playerEntity();
+    }
+
+    std::vector<GameEntity*> Walkers() {
+        std::vector<GameEntity*> found;
+        for (GameEntity* entity : game->GetEntities()) {
+            if (entity->hasNpc() && entity->npc().Id == Walker && !entity->isDestroyed()) found.push_back(entity);
+        }
+        return found;
+    }
+    // Frames until the walkers stand, at most ten seconds of them.
+    std::vector<GameEntity*> WaitForWalkers(std::size_t count) {
+        for (int frame = 0; frame < 300 && Walkers().size() < count; ++frame) engine.loop.RunFrames(1);
+        return Walkers();
+    }
+    FsmEntity* BrainOf(const GameEntity& agent) {
+        for (FsmEntity* brain : brains->GetEntities()) {
+            if (brain->hasOwner() && brain->owner().Id == agent.id().Value && brain->isHeadFsm()) return brain;
+        }
+        return nullptr;
+    }
+    std::string StateOf(const GameEntity& agent) {
+        FsmEntity* brain = BrainOf(agent);
+        if (brain == nullptr || !brain->hasCurrentState()) return "none";
+        FsmStateEntity* state = GetEntityWithId(*states, brain->currentState().Value);
+        return state != nullptr && state->hasStateName() ? state->stateName().Value : "none";
+    }
+    UmpireEntity* SheetOf(const GameEntity& agent) { return GetEntityWithId(*umpire, agent.id().Value); }
+    // As the game saves before it quits: a forced pass, then the quit's frame.
+    void SaveAndQuit() {
+        Project().Resolve<Saves::ISaveBridge>().Save(true);
+        engine.application.Quit();
+        engine.loop.RunFrames(1);
+    }
+    void TestBody() override {}
+
+    Platform::Di::Container* gameplay = nullptr;
+    GameContext* game = nullptr;
+    UmpireContext* umpire = nullptr;
+    FsmContext* brains = nullptr;
+    FsmStateContext* states = nullptr;
+    GameEntity* player = nullptr;
+};
+
+TEST(CreaturesCity, TheStreetsWalkersStandAtItsPointsWithBodiesWeaponsBrainsAndRoutes) {
+    CreaturesCity city;
+    ASSERT_NE(city.player, nullptr);
+    // The preset draws two walkers for the street; each stands at a free point out of the camera's
+    // view, and an order without one waits.
+    const std::vector<GameEntity*> walkers = city.WaitForWalkers(2);
+    ASSERT_FALSE(walkers.empty());
+    ASSERT_TRUE(city.game->hasLocationCreatures());
+    std::int32_t waiting = 0;
+    for (const auto& order : city.game->locationCreatures().List) {
+        if (order.Id == Walker) waiting += order.Available;
+    }
+    EXPECT_EQ(walkers.size() + static_cast<std::size_t>(waiting), 2u);
+    for (GameEntity* walker : walkers) {
+        SCOPED_TRACE(walker->id().Value.ToString());
+        ASSERT_TRUE(walker->hasSpawnPoint());
+        const std::string& point = walker->spawnPoint().Value;
+        EXPECT_TRUE(point.find("Corner") != std::string::npos || point.find("Crossing") != std::string::npos ||
+                    point.find("Alley") != std::string::npos)
+            << point;
+        EXPECT_EQ(walker->spawnGroup().Value, "Street");
+        EXPECT_EQ(walker->team().Value, Ecs::Umpire::ETeam::Mutants);
+        EXPECT_TRUE(walker->hasWeaponParameters()) << "the fists are in hand";
+        ASSERT_NE(city.SheetOf(*walker), nullptr) << "a character sheet";
+        EXPECT_GT(city.SheetOf(*walker)->health().Value, 0.0f);
+        FsmEntity* brain = city.BrainOf(*walker);
+        ASSERT_NE(brain, nullptr) << "a head brain";
+        EXPECT_TRUE(brain->isActive());
+        EXPECT_EQ(city.StateOf(*walker), "Calm");
+        ASSERT_TRUE(walker->hasWaypoint()) << "a route from its point";
+        EXPECT_FALSE(walker->waypoint().List.empty());
+        EXPECT_TRUE(walker->hasBehaviour()) << "its view is linked";
+    }
+    EXPECT_EQ(city.engine.loop.UnhandledErrorCount(), 0);
+}
+
+TEST(CreaturesCity, AWalkerSeesThePlayerChasesStrikesAndDies) {
+    CreaturesCity city;
+    ASSERT_NE(city.player, nullptr);
+    const std::vector<GameEntity*> walkers = city.WaitForWalkers(2);
+    ASSERT_FALSE(walkers.empty());
+    GameEntity& walker = *walkers.front();
+    // The player walks up to it, within its reach.
+    ASSERT_TRUE(walker.hasWeaponParameters());
+    const Platform::Vector3 at = walker.position().Vector;
+    city.player->ReplacePosition(Platform::Vector3{at.x - 0.5f * walker.weaponParameters().AttackRange, at.y, at.z});
+
+    bool chased = false;
+    bool struck = false;
+    for (int frame = 0; frame < 600 && !struck; ++frame) {
+        city.engine.loop.RunFrames(1);
+        const std::string state = city.StateOf(walker);
+        chased = chased || state == "Chase";
+        struck = struck || state == "Strike" || state == "Recover";
+    }
+    EXPECT_TRUE(chased) << "the sighting turned it on the player";
+    ASSERT_TRUE(struck) << "it came within reach and struck; now " << city.StateOf(walker);
+    ASSERT_TRUE(walker.hasVisionWariness());
+    const float* wariness = walker.visionWariness().List.Find(city.player->id().Value);
+    ASSERT_NE(wariness, nullptr) << "it saw the player";
+    EXPECT_GE(*wariness, 1.0f) << "fully wary of the player";
+
+    UmpireEntity& sheet = *city.SheetOf(walker);
+    sheet.ReplaceHealth(0.0f);
+    for (int frame = 0; frame < 30 && city.StateOf(walker) != "Dead"; ++frame) city.engine.loop.RunFrames(1);
+    EXPECT_EQ(city.StateOf(walker), "Dead");
+    EXPECT_TRUE(walker.isDead());
+    EXPECT_EQ(city.engine.loop.UnhandledErrorCount(), 0);
+}
+
+TEST(CreaturesCity, AfterASaveAndANewVisitOnlyTheSurvivorsComeBack) {
+    Support::Engine::TempFolder data;
+    {
+        CreaturesCity first(data.Path());
+        const std::vector<GameEntity*> walkers = first.WaitForWalkers(2);
+        ASSERT_FALSE(walkers.empty());
+        first.SheetOf(*walkers.front())->ReplaceHealth(0.0f);
+        for (int frame = 0; frame < 30 && !walkers.front()->isDead(); ++frame) first.engine.loop.RunFrames(1);
+        ASSERT_TRUE(walkers.front()->isDead());
+        first.SaveAndQuit();
+        EXPECT_EQ(first.engine.loop.UnhandledErrorCount(), 0);
+    }
+    CreaturesCity second(data.Path());
+    ASSERT_NE(second.player, nullptr);
+    second.WaitForWalkers(2);
+    // Of the two, the one left standing or still waiting for its point.
+    EXPECT_EQ(second.Walkers().size(), 1u);
+    EXPECT_EQ(second.engine.loop.UnhandledErrorCount(), 0);
+}
+
+} // namespace
