@@ -9,7 +9,9 @@
 #include "ecs/ProjectContextProviders.h"
 #include "ecs/Shared/SharedContext.h"
 #include "ecs/Shared/SharedEntity.h"
+#include "platform/engine/SceneHost.h"
 #include "startup/scenes/LocationsDatabase.h"
+#include "world/map/BuildingMapElement.h"
 #include "world/map/MapLocationSaveProcessor.h"
 #include "world/map/SharedMapLoadProcessor.h"
 #include "world/structures/presets/LocationContainersDatabase.h"
@@ -48,6 +50,7 @@ public:
         if (player == nullptr) {
             player = shared.CreateEntity();
             player->isPlayer(true);
+            player->AddTravelCostMultiplier(1.0f);
         }
         player->ReplaceLocation(Plan::LocationId(location));
         return *player;
@@ -62,6 +65,29 @@ public:
 
     MapEntity& Location(const std::string& name) { return *::GetEntityWithName(project, name); }
 
+    // The location's marker in the map scene, with its panel, its icon and its position.
+    MapEntity& Marker(const std::string& name, Platform::Vector3 position = {}) {
+        const Plan::LocationData& row = *database.GetLocation(name);
+        Platform::Engine::SceneObject& object = host.CreateObject(name);
+        auto& panel = object.AddBehaviour<Ecs::Maps::BuildingMapElement>();
+        auto& icon = object.AddBehaviour<Ecs::Maps::BuildingMapElementBehaviour>();
+        MapEntity* marker = scene.CreateEntity();
+        marker->AddName(name);
+        marker->AddLocation(row.Id);
+        marker->AddScene(row.Scene);
+        marker->AddPosition(position);
+        marker->AddMapPointType(row.Type);
+        marker->AddLocationPanel(object.GetBehaviourRefTo(panel));
+        marker->AddBehaviour(object.GetBehaviourRefTo(panel));
+        marker->AddIconBehaviour(object.GetBehaviourRefTo(icon), {});
+        return *marker;
+    }
+    static Ecs::Maps::BuildingMapElement& Panel(MapEntity& marker) { return *marker.locationPanel().Reference.Get(); }
+    static Ecs::Maps::BuildingMapElementBehaviour& Icon(MapEntity& marker) {
+        return *dynamic_cast<Ecs::Maps::BuildingMapElementBehaviour*>(marker.iconBehaviour().Component.Get());
+    }
+
+    Platform::Engine::SceneHost host;
     Plan::LocationsDatabase database;
     MapContext project;
     MapContext scene;
