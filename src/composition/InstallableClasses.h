@@ -42,6 +42,7 @@
 #include "composition/ProjectEcsParts.h"
 #include "composition/QuestInstaller.h"
 #include "composition/SaveProjectInstaller.h"
+#include "composition/SharedMapInstaller.h"
 #include "composition/StatisticsInstaller.h"
 #include "composition/catalog/Installable.h"
 #include "creatures/CreaturesInstallables.h"
@@ -94,6 +95,7 @@ VARNHOLT_INSTALLABLE("NpcSpawnInstaller", Ecs::NpcSpawnInstaller);
 VARNHOLT_INSTALLABLE("QuestInstaller", Ecs::QuestInstaller);
 VARNHOLT_INSTALLABLE("ProjectEcsWorldInstaller", Ecs::Installers::ProjectEcsWorldInstaller);
 VARNHOLT_INSTALLABLE("ProjectParentInstaller", Ecs::Installers::ProjectParentInstaller);
+VARNHOLT_INSTALLABLE("SharedMapInstaller", Ecs::Maps::SharedMapInstaller);
 VARNHOLT_INSTALLABLE("StatisticsInstaller", Zelk::Statistics::StatisticsInstaller);
 VARNHOLT_INSTALLABLE("PopupMonoInstaller", Ecs::PopupMonoInstaller);
 VARNHOLT_INSTALLABLE("PopupUiPrefabsInstaller", Ecs::PopupUiPrefabsInstaller);

@@ -1,8 +1,7 @@
 #pragma once
 
-// The world map's classes, as the project's entity installer, the map scene and the gameplay
-// scenes bind them. The composition includes this file into its registry
-// (composition/InstallableClasses.h).
+// The world map's classes, as the map scene and the gameplay scenes bind them. The composition
+// includes this file into its registry (composition/InstallableClasses.h).
 
 #include "composition/catalog/Installable.h"
 #include "world/map/EnergyAnalytics.h"
@@ -12,10 +11,8 @@
 #include "world/map/MapStateSystems.h"
 #include "world/map/PathSystems.h"
 #include "world/map/RunPathController.h"
-#include "world/map/SharedMapInstaller.h"
 #include "world/map/SimpleMapPathCalculator.h"
 
-VARNHOLT_INSTALLABLE("SharedMapInstaller", Ecs::Maps::SharedMapInstaller);
 VARNHOLT_INSTALLABLE("MapDataActualizeSystem", Ecs::Maps::MapDataActualizeSystem);
 VARNHOLT_INSTALLABLE("MapEntityCleanerSystem", Ecs::Maps::MapEntityCleanerSystem);
 VARNHOLT_INSTALLABLE("LocationAvailability", Ecs::Maps::LocationAvailability);

@@ -1,4 +1,4 @@
-#include "world/map/SharedMapInstaller.h"
+#include "composition/SharedMapInstaller.h"
 
 #include "ecs/ProjectContextProviders.h"
 #include "platform/di/Container.h"
@@ -8,7 +8,7 @@
 
 namespace Ecs::Maps {
 
-void SharedMapInstaller::InstallBindings(Platform::Di::Container& container) {
+void SharedMapInstaller::Install(Platform::Di::Container& container) {
     container.Bind<::Shared::MapContextProvider>();
     container.Bind<SharedMapLoadProcessor>();
     container.Bind<MapLocationSaveProcessor>();
