@@ -8,6 +8,8 @@
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
+
 #include <string>
 #include <utility>
 #include <vector>
@@ -61,6 +63,27 @@ TEST(MapFill, WithoutAPlayerNoLocationIsCurrent) {
     world.Fill();
     EXPECT_FALSE(world.project.isCurrentLocation());
     EXPECT_EQ(world.project.GetGroup(MapMatcher::Location()).count(), 3u);
+}
+
+TEST(MapFill, EveryShippedLocationIsOnTheMap) {
+    const auto shipped =
+        Plan::LocationsDatabase::Load(std::filesystem::path(VARNHOLT_CONTENT_DIR) / "locations" / "locations.json");
+    MapContext map;
+    map.InitializeEntityIndices();
+    SharedContext shared;
+    ::Shared::MapContextProvider provider{map};
+    ::Shared::SharedContextProvider sharedProvider{shared};
+    Support::Persistence::MemoryDataService data;
+    Ecs::Maps::MapLocationSaveProcessor saves{data};
+    Ecs::Maps::SharedMapLoadProcessor load{shipped, provider, saves, sharedProvider};
+    load.Initialize();
+    ASSERT_FALSE(shipped.Locations.empty());
+    for (const Plan::LocationData& location : shipped.Locations) {
+        SCOPED_TRACE(location.Id.Value());
+        const MapEntity* entity = ::GetEntityWithName(map, location.Id.Value());
+        ASSERT_NE(entity, nullptr);
+        EXPECT_EQ(entity->preset().Name, location.Presets.front().Id);
+    }
 }
 
 TEST(MapFill, ALocationWithoutAPresetIsRefusedByName) {
