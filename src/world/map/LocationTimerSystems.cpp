@@ -19,9 +19,9 @@ void LocationLockCheckAllLocationsSystem::Initialize() {
     _buffer.clear();
 }
 
-LocationLockSystem::LocationLockSystem(SharedContext& shared, ::Shared::MapContextProvider& map,
+LocationLockSystem::LocationLockSystem(::Shared::SharedContextProvider& shared, ::Shared::MapContextProvider& map,
                                        ILocationAvailability& availability)
-    : ReactiveSystem(shared.CreateCollector(SharedMatcher::Location(), GroupEvent::Added)), _map(map),
+    : ReactiveSystem(shared.Context().CreateCollector(SharedMatcher::Location(), GroupEvent::Added)), _map(map),
       _availability(availability) {}
 
 void LocationLockSystem::Execute(std::vector<SharedEntity*>& entities) {

@@ -48,10 +48,11 @@ private:
 // becomes current.
 class LocationLockSystem final : public Platform::Ecs::ReactiveSystem<SharedEntity> {
 public:
-    using Injection = Platform::Di::Injection<TimerReactiveInterfaces, SharedContext&, ::Shared::MapContextProvider&,
-                                              ILocationAvailability&>;
+    using Injection = Platform::Di::Injection<TimerReactiveInterfaces, ::Shared::SharedContextProvider&,
+                                              ::Shared::MapContextProvider&, ILocationAvailability&>;
 
-    LocationLockSystem(SharedContext& shared, ::Shared::MapContextProvider& map, ILocationAvailability& availability);
+    LocationLockSystem(::Shared::SharedContextProvider& shared, ::Shared::MapContextProvider& map,
+                       ILocationAvailability& availability);
 
     using ReactiveSystem::Execute;
 

@@ -39,19 +39,21 @@ class MapLocationSaveProcessor;
 
 class MapLocationDataModel {
 public:
-    using Injection = Platform::Di::Injection<
-        Platform::Di::Interfaces<>, ::Shared::MapContextProvider&, IClock&, MapLocationSaveProcessor&, Trade::IStore&,
-        Ui::IShopOpener&, const TradeImplementation::IProductDatabase&, Tarvesk::Windows::IWindowOpener&,
-        const TradeImplementation::IProductAliasController&, Trade::IInventory&, EnergyAnalytics&, SharedContext&>;
+    using Injection =
+        Platform::Di::Injection<Platform::Di::Interfaces<>, ::Shared::MapContextProvider&, IClock&,
+                                MapLocationSaveProcessor&, Trade::IStore&, Ui::IShopOpener&,
+                                const TradeImplementation::IProductDatabase&, Tarvesk::Windows::IWindowOpener&,
+                                const TradeImplementation::IProductAliasController&, Trade::IInventory&,
+                                EnergyAnalytics&, ::Shared::SharedContextProvider&>;
 
     MapLocationDataModel(::Shared::MapContextProvider& map, IClock& clock, MapLocationSaveProcessor& saves,
                          Trade::IStore& store, Ui::IShopOpener& shop,
                          const TradeImplementation::IProductDatabase& products,
                          Tarvesk::Windows::IWindowOpener& windows,
                          const TradeImplementation::IProductAliasController& aliases, Trade::IInventory& inventory,
-                         EnergyAnalytics& analytics, SharedContext& shared)
+                         EnergyAnalytics& analytics, ::Shared::SharedContextProvider& shared)
         : _map(map), _clock(clock), _saves(saves), _store(store), _shop(shop), _products(products), _windows(windows),
-          _aliases(aliases), _inventory(inventory), _analytics(analytics), _shared(shared) {}
+          _aliases(aliases), _inventory(inventory), _analytics(analytics), _shared(shared.Context()) {}
 
     // Free trips always; energy trips when the energy covers the location's travel cost. Throws
     // "Unknown PurchaseMethod [{0}] for [{1}]" for a trip priced any other way.

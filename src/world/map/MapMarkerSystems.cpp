@@ -13,9 +13,9 @@ namespace Ecs::Maps {
 using Platform::Ecs::GroupEvent;
 
 MapLocationRefreshSystem::MapLocationRefreshSystem(MapContext& scene, ::Shared::MapContextProvider& map,
-                                                   SharedContext& shared)
+                                                   ::Shared::SharedContextProvider& shared)
     : ReactiveSystem(scene.CreateCollector(MapMatcher::NeedRefresh(), GroupEvent::Added)), _scene(scene), _map(map),
-      _shared(shared) {}
+      _shared(shared.Context()) {}
 
 void MapLocationRefreshSystem::Execute(std::vector<MapEntity*>& markers) {
     MapContext& map = _map.Context();

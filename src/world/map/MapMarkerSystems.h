@@ -23,15 +23,16 @@ using MarkerReactiveInterfaces = Platform::Di::Interfaces<Platform::Ecs::ISystem
 // trip is leaving it.
 class MapLocationRefreshSystem final : public Platform::Ecs::ReactiveSystem<MapEntity> {
 public:
-    using Injection =
-        Platform::Di::Injection<MarkerReactiveInterfaces, MapContext&, ::Shared::MapContextProvider&, SharedContext&>;
+    using Injection = Platform::Di::Injection<MarkerReactiveInterfaces, MapContext&, ::Shared::MapContextProvider&,
+                                              ::Shared::SharedContextProvider&>;
 
     // The marker colour of a quest's location, "62A3DF".
     static constexpr Platform::Color QuestColor{0x62 / 255.0f, 0xA3 / 255.0f, 0xDF / 255.0f, 1.0f};
     static constexpr Platform::Color White{1.0f, 1.0f, 1.0f, 1.0f};
     static constexpr const char* PlayerPoint = "PlayerPoint";
 
-    MapLocationRefreshSystem(MapContext& scene, ::Shared::MapContextProvider& map, SharedContext& shared);
+    MapLocationRefreshSystem(MapContext& scene, ::Shared::MapContextProvider& map,
+                             ::Shared::SharedContextProvider& shared);
 
     using ReactiveSystem::Execute;
 

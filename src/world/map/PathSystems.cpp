@@ -8,9 +8,9 @@ namespace Ecs::Maps {
 
 using Platform::Ecs::GroupEvent;
 
-PathCompleteSystem::PathCompleteSystem(MapContext& scene, SharedContext& shared)
-    : ReactiveSystem(scene.CreateCollector(MapMatcher::Complete(), GroupEvent::Added)), _scene(scene), _shared(shared) {
-}
+PathCompleteSystem::PathCompleteSystem(MapContext& scene, ::Shared::SharedContextProvider& shared)
+    : ReactiveSystem(scene.CreateCollector(MapMatcher::Complete(), GroupEvent::Added)), _scene(scene),
+      _shared(shared.Context()) {}
 
 void PathCompleteSystem::Execute(std::vector<MapEntity*>& paths) {
     for (MapEntity* path : paths) {

@@ -2,6 +2,7 @@
 
 // The end of a trip: the player arrives at the destination, and the finished path goes.
 
+#include "ecs/ContextProviders.h"
 #include "ecs/Map/MapContext.h"
 #include "ecs/Map/MapEntity.h"
 #include "ecs/Shared/SharedContext.h"
@@ -17,9 +18,9 @@ using PathReactiveInterfaces = Platform::Di::Interfaces<Platform::Ecs::ISystem, 
 // A completed player path moves the player to its destination's location and asks for a save.
 class PathCompleteSystem final : public Platform::Ecs::ReactiveSystem<MapEntity> {
 public:
-    using Injection = Platform::Di::Injection<PathReactiveInterfaces, MapContext&, SharedContext&>;
+    using Injection = Platform::Di::Injection<PathReactiveInterfaces, MapContext&, ::Shared::SharedContextProvider&>;
 
-    PathCompleteSystem(MapContext& scene, SharedContext& shared);
+    PathCompleteSystem(MapContext& scene, ::Shared::SharedContextProvider& shared);
 
     using ReactiveSystem::Execute;
 

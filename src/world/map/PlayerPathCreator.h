@@ -32,8 +32,8 @@ class PlayerPathCreator final : public IRunPathControllerListener {
 public:
     using Injection =
         Platform::Di::Injection<Platform::Di::Interfaces<IRunPathControllerListener>, Trade::IInventory&,
-                                SimpleMapPathCalculator&, SharedContext&, MapContext&, ::Shared::MapContextProvider&,
-                                IClock&, Zelk::Notifications::ILocalNotifications&>;
+                                SimpleMapPathCalculator&, ::Shared::SharedContextProvider&, MapContext&,
+                                ::Shared::MapContextProvider&, IClock&, Zelk::Notifications::ILocalNotifications&>;
 
     // Path length units per second on foot.
     static constexpr float WalkSpeed = 2.0f;
@@ -45,11 +45,11 @@ public:
     static constexpr std::int32_t EnergySecondsPerUnit = 120;
     static constexpr std::int32_t ArrivalNotificationDelay = 10;
 
-    PlayerPathCreator(Trade::IInventory& inventory, SimpleMapPathCalculator& calculator, SharedContext& shared,
-                      MapContext& scene, ::Shared::MapContextProvider& map, IClock& clock,
-                      Zelk::Notifications::ILocalNotifications& notifications)
-        : _inventory(inventory), _calculator(calculator), _shared(shared), _scene(scene), _map(map), _clock(clock),
-          _notifications(notifications) {}
+    PlayerPathCreator(Trade::IInventory& inventory, SimpleMapPathCalculator& calculator,
+                      ::Shared::SharedContextProvider& shared, MapContext& scene, ::Shared::MapContextProvider& map,
+                      IClock& clock, Zelk::Notifications::ILocalNotifications& notifications)
+        : _inventory(inventory), _calculator(calculator), _shared(shared.Context()), _scene(scene), _map(map),
+          _clock(clock), _notifications(notifications) {}
 
     bool Accepts(EMapPointPathType type) const override { return type == EMapPointPathType::Player; }
     // The duration given and the postfix are not read: a boosted trip lasts RunTime, a walk its

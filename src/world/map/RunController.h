@@ -36,8 +36,8 @@ public:
     using Injection =
         Platform::Di::Injection<Platform::Di::Interfaces<Platform::Di::IInitializable, Platform::Di::ITickable>,
                                 Trade::IInventory&, Zelk::DataService::IDataService&, SimpleMapPathCalculator&,
-                                SharedContext&, MapContext&, ::Shared::MapContextProvider&, Trade::IStore&,
-                                const TradeImplementation::IProductAliasController&,
+                                ::Shared::SharedContextProvider&, MapContext&, ::Shared::MapContextProvider&,
+                                Trade::IStore&, const TradeImplementation::IProductAliasController&,
                                 const TradeImplementation::IProductDatabase&, PlayerPathCreator&>;
 
     static constexpr const char* Key = "FreeRunData";
@@ -45,12 +45,12 @@ public:
     static constexpr std::int32_t FreeEnergy = 24;
 
     RunController(Trade::IInventory& inventory, Zelk::DataService::IDataService& data,
-                  SimpleMapPathCalculator& calculator, SharedContext& shared, MapContext& scene,
+                  SimpleMapPathCalculator& calculator, ::Shared::SharedContextProvider& shared, MapContext& scene,
                   ::Shared::MapContextProvider& map, Trade::IStore& store,
                   const TradeImplementation::IProductAliasController& aliases,
                   const TradeImplementation::IProductDatabase& products, PlayerPathCreator& creator)
-        : _inventory(inventory), _data(data), _calculator(calculator), _shared(shared), _scene(scene), _map(map),
-          _store(store), _aliases(aliases), _products(products), _creator(creator) {}
+        : _inventory(inventory), _data(data), _calculator(calculator), _shared(shared.Context()), _scene(scene),
+          _map(map), _store(store), _aliases(aliases), _products(products), _creator(creator) {}
 
     void Initialize() override { Load(); }
     void Tick() override;

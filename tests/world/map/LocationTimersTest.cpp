@@ -84,9 +84,9 @@ protected:
     Zelk::Analytics::AnalyticsController analytics{provider, time};
     CountingStatistics statistics;
     Ecs::Maps::EnergyAnalytics energy{catalogue.products, currency, cohorts, analytics, statistics};
-    Ecs::Maps::MapLocationDataModel model{world.provider,     world.clock, world.saves, store,     shop,
-                                          catalogue.products, windows,     catalogue,   inventory, energy,
-                                          world.shared};
+    Ecs::Maps::MapLocationDataModel model{world.provider,      world.clock, world.saves, store,     shop,
+                                          catalogue.products,  windows,     catalogue,   inventory, energy,
+                                          world.sharedProvider};
 };
 
 TEST_F(Timers, ALockStartsTheCountdownOnlyOfAnUpdatableUnblockedLocationThatWasEntered) {
@@ -132,7 +132,7 @@ TEST_F(Timers, TheMapsStartAndAChangeOfThePlayersLocationLockTheLocationLeft) {
 
     MapEntity& house = world.Location("Location.House");
     world.Player("Location.House");
-    Ecs::Maps::LocationLockSystem lock{world.shared, world.provider, availability};
+    Ecs::Maps::LocationLockSystem lock{world.sharedProvider, world.provider, availability};
     world.Player("Location.Base");
     lock.Execute();
     EXPECT_TRUE(world.Location("Location.Base").isCurrentLocation());
@@ -305,17 +305,17 @@ TEST_F(Timers, CanTravelFollowsTheTripsPrice) {
         SCOPED_TRACE(each.name);
         MapTests::Catalogue trips;
         trips.Add(Keys::MapMovement, "Map.Movement", each.price, "Currency.Energy", 1);
-        Ecs::Maps::MapLocationDataModel travel{world.provider, world.clock,    world.saves, store,
-                                               shop,           trips.products, windows,     trips,
-                                               inventory,      energy,         world.shared};
+        Ecs::Maps::MapLocationDataModel travel{world.provider,      world.clock, world.saves, store,     shop,
+                                               trips.products,      windows,     trips,       inventory, energy,
+                                               world.sharedProvider};
         inventory.Set(Trade::TradeItemIdKeys::Energy, each.energy);
         EXPECT_EQ(travel.CanTravel("Location.Forest"), each.can);
     }
     MapTests::Catalogue adverts;
     adverts.Add(Keys::MapMovement, "Map.Movement", MapTests::Catalogue::Advert(), "Currency.Energy", 1);
-    Ecs::Maps::MapLocationDataModel travel{world.provider, world.clock,      world.saves, store,
-                                           shop,           adverts.products, windows,     adverts,
-                                           inventory,      energy,           world.shared};
+    Ecs::Maps::MapLocationDataModel travel{world.provider,      world.clock, world.saves, store,     shop,
+                                           adverts.products,    windows,     adverts,     inventory, energy,
+                                           world.sharedProvider};
     try {
         (void)travel.CanTravel("Location.Forest");
         FAIL();
@@ -342,7 +342,7 @@ protected:
         return *path;
     }
 
-    Ecs::Maps::MapLocationRefreshSystem refresh{world.scene, world.provider, world.shared};
+    Ecs::Maps::MapLocationRefreshSystem refresh{world.scene, world.provider, world.sharedProvider};
     Ecs::Maps::MapCurrentLocationChangeSystem change{world.scene};
     Ecs::Maps::ActualizeLocationSystem actualize{world.provider, world.scene};
     Ecs::Maps::ChangeAvailableSystem available{world.provider, world.scene, world.saves};

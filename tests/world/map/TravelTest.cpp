@@ -67,10 +67,10 @@ protected:
     TradeImplementation::InventoryController inventory{world.data};
     Zelk::Notifications::RecordingLocalNotifications notifications;
     Ecs::Maps::SimpleMapPathCalculator calculator;
-    Ecs::Maps::PlayerPathCreator creator{inventory,      calculator,  world.shared, world.scene,
+    Ecs::Maps::PlayerPathCreator creator{inventory,      calculator,  world.sharedProvider, world.scene,
                                          world.provider, world.clock, notifications};
-    Ecs::Maps::RunController run{inventory,      world.data, calculator, world.shared,       world.scene,
-                                 world.provider, store,      catalogue,  catalogue.products, creator};
+    Ecs::Maps::RunController run{inventory,      world.data, calculator, world.sharedProvider, world.scene,
+                                 world.provider, store,      catalogue,  catalogue.products,   creator};
     Ecs::Maps::RunPathControllerFacade facade{{&creator}};
 };
 
@@ -117,8 +117,8 @@ TEST_F(Travel, TheEnergyFullNotificationCountsTheUnitsMissing) {
     for (const Case& each : cases) {
         SCOPED_TRACE(each.energy);
         Zelk::Notifications::RecordingLocalNotifications fresh;
-        Ecs::Maps::PlayerPathCreator quiet{inventory,      calculator,  world.shared, world.scene,
-                                           world.provider, world.clock, fresh};
+        Ecs::Maps::PlayerPathCreator quiet{inventory,   calculator, world.sharedProvider, world.scene, world.provider,
+                                           world.clock, fresh};
         inventory.Set(Trade::TradeItemIdKeys::Energy, each.energy);
         quiet.SendNotification(4, true, forest);
         if (each.delay < 0) {
@@ -208,10 +208,10 @@ TEST_F(Travel, ArrivalMovesThePlayerAndTheCountdownOfTheDepartureResetsIt) {
     world.Location("Location.House").isStartReset(true);
     Ecs::Maps::LocationAvailability availability{world.clock, world.provider, world.saves};
     Ecs::Maps::LocationDepartureSystem departure{world.scene, availability};
-    Ecs::Maps::LocationLockSystem lock{world.shared, world.provider, availability};
+    Ecs::Maps::LocationLockSystem lock{world.sharedProvider, world.provider, availability};
     Ecs::Maps::CheckLocationTimeoutSystem timeout{world.provider, world.scene, world.clock};
     Ecs::Maps::LocationClearSystem clear{world.provider, world.saves};
-    Ecs::Maps::PathCompleteSystem complete{world.scene, world.shared};
+    Ecs::Maps::PathCompleteSystem complete{world.scene, world.sharedProvider};
     Ecs::Maps::PathClearOnCompleteSystem clean{world.scene};
     Ecs::Maps::MapEntityCleanerSystem cleaner{world.scene};
     lock.Execute();
@@ -255,7 +255,7 @@ TEST_F(Travel, AMutantAttackPathCompletingMovesNobody) {
     MapEntity* path = world.scene.CreateEntity();
     path->AddMapPathType(EMapPointPathType::MutantAttack);
     path->AddDestination(LocationId("Location.Forest"));
-    Ecs::Maps::PathCompleteSystem complete{world.scene, world.shared};
+    Ecs::Maps::PathCompleteSystem complete{world.scene, world.sharedProvider};
     Ecs::Maps::PathClearOnCompleteSystem clean{world.scene};
     path->isComplete(true);
     complete.Execute();
