@@ -4,7 +4,7 @@
 #include "ecs/Map/MapEntity.h"
 #include "ecs/Shared/SharedContext.h"
 #include "ecs/Shared/SharedEntity.h"
-#include "platform/core/Exception.h"
+#include "services/logging/D.h"
 #include "startup/scenes/LocationsDatabase.h"
 #include "world/map/MapLocationSaveProcessor.h"
 
@@ -28,8 +28,12 @@ void SharedMapLoadProcessor::Initialize() {
     map.ReplaceBlockedUpdateLocations({});
     const std::string playerLocation = PlayerLocationName(_shared.Context());
     for (const Plan::LocationData& data : _locations.Locations) {
-        if (data.Presets.empty())
-            throw Platform::Exception("Location [" + data.Id.Value() + "] has no preset to start the map with!");
+        if (data.Presets.empty()) {
+            // Refused rather than read from a first preset that is not there; the others go on.
+            D::Error("[SharedMapLoadProcessor] Location [" + data.Id.Value() +
+                     "] has no preset and is left off the map!");
+            continue;
+        }
         const Plan::LocationPresetData& preset = data.Presets.front();
         MapEntity* entity = map.CreateEntity();
         entity->AddName(data.Id.Value());

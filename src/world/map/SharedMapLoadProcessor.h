@@ -38,7 +38,7 @@ public:
                            MapLocationSaveProcessor& saves, ::Shared::SharedContextProvider& shared)
         : _locations(locations), _map(map), _saves(saves), _shared(shared) {}
 
-    // Throws, naming it, for a location without a preset.
+    // A location without a preset is left off the map with an error naming it.
     void Initialize() override;
     // The expected loot per item of the location's current preset, largest first; none when the
     // location has no container content.

@@ -6,6 +6,8 @@
 
 #include "MapWorld.h"
 
+#include "platform/core/LogSink.h"
+
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -88,13 +90,14 @@ TEST(MapFill, EveryShippedLocationIsOnTheMap) {
 
 TEST(MapFill, ALocationWithoutAPresetIsRefusedByName) {
     ProjectMap world(R"([{"Id": "Location.Base", "Scene": "Base", "Presets": [{"Id": "A"}]},
-                         {"Id": "Location.Empty", "Scene": "Empty"}])");
-    try {
-        world.Fill();
-        FAIL() << "a location without a preset was filled";
-    } catch (const Platform::Exception& error) {
-        EXPECT_NE(std::string(error.what()).find("Location.Empty"), std::string::npos) << error.what();
-    }
+                         {"Id": "Location.Empty", "Scene": "Empty"},
+                         {"Id": "Location.House", "Scene": "House", "Presets": [{"Id": "B"}]}])");
+    Platform::LogCapture capture;
+    world.Fill();
+    EXPECT_EQ(::GetEntityWithName(world.project, "Location.Empty"), nullptr);
+    EXPECT_EQ(world.Location("Location.House").preset().Name, "B") << "the locations after it are filled";
+    ASSERT_EQ(capture.Count(Platform::ELogLevel::Error), 1u);
+    EXPECT_NE(capture.Lines().back().text.find("Location.Empty"), std::string::npos);
 }
 
 TEST(MapRewards, ExpectedLootAddsUpAcrossContainersLargestFirst) {
