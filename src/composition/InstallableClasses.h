@@ -48,6 +48,7 @@
 #include "composition/ProjectEcsParts.h"
 #include "composition/QuestInstaller.h"
 #include "composition/SaveProjectInstaller.h"
+#include "composition/SharedMapInstaller.h"
 #include "composition/StatisticsInstaller.h"
 #include "composition/catalog/Installable.h"
 #include "creatures/CreaturesInstallables.h"
@@ -89,6 +90,7 @@
 #include "ui/hud/HudInstallables.h"
 #include "ui/icons/IconsInstallables.h"
 #include "ui/services/UiServicesInstallables.h"
+#include "world/map/MapInstallables.h"
 #include "world/stations/StationsInstallables.h"
 #include "world/structures/StructuresInstallables.h"
 #include "world/structures/signals/location/LocationInstallables.h"
@@ -101,6 +103,7 @@ VARNHOLT_INSTALLABLE("NpcSpawnInstaller", Ecs::NpcSpawnInstaller);
 VARNHOLT_INSTALLABLE("QuestInstaller", Ecs::QuestInstaller);
 VARNHOLT_INSTALLABLE("ProjectEcsWorldInstaller", Ecs::Installers::ProjectEcsWorldInstaller);
 VARNHOLT_INSTALLABLE("ProjectParentInstaller", Ecs::Installers::ProjectParentInstaller);
+VARNHOLT_INSTALLABLE("SharedMapInstaller", Ecs::Maps::SharedMapInstaller);
 VARNHOLT_INSTALLABLE("StatisticsInstaller", Zelk::Statistics::StatisticsInstaller);
 VARNHOLT_INSTALLABLE("PopupMonoInstaller", Ecs::PopupMonoInstaller);
 VARNHOLT_INSTALLABLE("PopupUiPrefabsInstaller", Ecs::PopupUiPrefabsInstaller);

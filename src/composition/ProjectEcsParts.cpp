@@ -8,7 +8,6 @@
 #include "economy/adverts/ConsentAdsInitializer.h"
 #include "ecs/Command/CommandBatchState.h"
 #include "ecs/ContextsInstaller.h"
-#include "ecs/ProjectContextProviders.h"
 #include "items/entities/consumables/ConsumableEvaluators.h"
 #include "platform/engine/Application.h"
 #include "platform/engine/SceneHost.h"
@@ -25,8 +24,6 @@ void ProjectEcsWorldInstaller::Install(Platform::Di::Container& container) {
     // The screen never dims or sleeps while the game runs.
     application.SleepTimeout(-1);
     Bootstrap::ContextsInstaller::InstallBindings(container, container.Name());
-    // Scene code reads the project's world map through it; here until the shared map installer binds it.
-    container.Bind<::Shared::MapContextProvider>();
     // One open command batch for the whole run: every scene's Command context reaches it here.
     container.Bind<Handlers::CommandBatchState>();
     // The debug overlay's hooks, one pair for the whole run.

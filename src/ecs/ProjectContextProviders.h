@@ -23,6 +23,9 @@ class AProjectContextProvider : public AContextProvider<TContext> {
 public:
     using Injection = Platform::Di::Injection<Platform::Di::Interfaces<>, ::Contexts&>;
     explicit AProjectContextProvider(::Contexts& contexts) : AContextProvider<TContext>((contexts.*Accessor)()) {}
+
+protected:
+    explicit AProjectContextProvider(TContext& context) : AContextProvider<TContext>(context) {}
 };
 
 class SoundContextProvider : public AProjectContextProvider<SoundContext, &::Contexts::sound> {
@@ -45,14 +48,17 @@ class RaidContextProvider : public AProjectContextProvider<RaidContext, &::Conte
 public:
     using AProjectContextProvider::AProjectContextProvider;
 };
-// No installer binds these two yet; their users read them as absent until one does.
+// No installer binds the incident one yet; its users read it as absent until one does.
 class IncidentContextProvider : public AProjectContextProvider<IncidentContext, &::Contexts::incident> {
 public:
     using AProjectContextProvider::AProjectContextProvider;
 };
+// The project container's Map context, one entity per location for the whole run.
 class MapContextProvider : public AProjectContextProvider<MapContext, &::Contexts::map> {
 public:
     using AProjectContextProvider::AProjectContextProvider;
+    // For code that holds the project's context already, such as a test's.
+    explicit MapContextProvider(MapContext& context) : AProjectContextProvider(context) {}
 };
 class SceneContextProvider : public AProjectContextProvider<SceneContext, &::Contexts::scene> {
 public:

@@ -88,6 +88,7 @@ TEST(TradeInstallerTest, RowsKeepTheirOrderAndTheBuiltClassesBind) {
                                                "VipHandler",
                                                "InventoryEcsController",
                                                "StoreController",
+                                               "CohortAnalytics",
                                                "MotorcycleAnalytics",
                                                "MediationAdvertise",
                                                "MediationRewarded",

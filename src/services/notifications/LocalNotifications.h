@@ -25,6 +25,8 @@ enum class ENotificationType : std::int32_t {
 class ILocalNotifications {
 public:
     virtual ~ILocalNotifications() = default;
+    virtual void Send(const std::string& titleKey, const std::string& bodyKey, std::int32_t deliveryTimeOffset,
+                      ENotificationType type, const std::string& intentData) = 0;
     virtual void SendFormattedBody(const std::string& titleKey, const std::string& bodyKey,
                                    const std::vector<std::string>& bodyArguments, std::int32_t deliveryTimeOffset,
                                    ENotificationType type, const std::string& intentData) = 0;
@@ -47,6 +49,10 @@ public:
         std::string IntentData;
     };
 
+    void Send(const std::string& titleKey, const std::string& bodyKey, std::int32_t deliveryTimeOffset,
+              ENotificationType type, const std::string& intentData) override {
+        _pending.push_back({titleKey, bodyKey, {}, deliveryTimeOffset, type, intentData});
+    }
     void SendFormattedBody(const std::string& titleKey, const std::string& bodyKey,
                            const std::vector<std::string>& bodyArguments, std::int32_t deliveryTimeOffset,
                            ENotificationType type, const std::string& intentData) override {

@@ -430,9 +430,9 @@ struct MarkerBehaviour : Map::IOnVisibleChangedListener {
 TEST(MapComponents, TravelPathsShareTheirGeometryAndListenersPointAtTheirBehaviour) {
     MapContext map;
     MapEntity* path = map.CreateEntity();
-    auto geometry = std::make_shared<Ecs::Maps::Path>();
-    geometry->Points = {Platform::Vector3(0, 0, 0), Platform::Vector3(3, 0, 4)};
-    geometry->Length = 5.0f;
+    auto geometry = std::make_shared<const Ecs::Maps::Path>(
+        std::vector<Platform::Vector3>{Platform::Vector3(0, 0, 0), Platform::Vector3(3, 0, 4)});
+    EXPECT_EQ(geometry->Length(), 5.0f);
     path->AddMapPath(geometry);
     EXPECT_EQ(path->mapPath().Reference, geometry);
 

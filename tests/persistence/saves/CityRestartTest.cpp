@@ -47,13 +47,11 @@ constexpr EContainerType PlayerContainers[] = {
 // One start of the game over the kept data folder, walked into the City.
 struct CityRun final : Support::Startup::CityScene {
     explicit CityRun(const std::filesystem::path& folder) : CityScene(folder) {
-        // The world map's loader is not in the game yet: the City's entity of the project map is
-        // made here as that loader makes it from the locations table, which keeps the player's
-        // place in the City.
+        // The world map's fill at start made the City's entity of the project map from the
+        // locations table, which keeps the player's place in the City.
         MapContext& map = Project().Resolve<::Shared::MapContextProvider>().Context();
-        MapEntity& city = *map.CreateEntity();
-        city.AddName("Location.City");
-        city.isAvaibleSavePosition(true);
+        const MapEntity* city = GetEntityWithName(map, "Location.City");
+        if (city == nullptr || !city->isAvaibleSavePosition()) return;
         gameplay = EnterCity();
         if (gameplay == nullptr) return;
         engine.loop.RunFrames(3);

@@ -88,11 +88,9 @@ TEST_F(CitySignals, ThePlateOnTheStreetTurnsTheLampForThePlayer) {
 TEST_F(CitySignals, SteppingIntoTheExitCountsItAndWithTheCitysMapEntityRunsTheStrategies) {
     ASSERT_TRUE(Loaded());
     GameEntity& player = Player();
-    // The map's installer makes the locations' Map entities; until then the test makes the City's.
+    // The world map's fill at start made the City's Map entity from the locations table.
     auto& project = Project().Resolve<::Contexts>();
-    MapEntity& city = *project.map().CreateEntity();
-    city.AddName("Location.City");
-    city.AddLocation(Plan::LocationId(std::string("Location.City")));
+    ASSERT_NE(GetEntityWithName(project.map(), "Location.City"), nullptr);
     ::Shared::MapContextProvider maps(project);
     ShowExitWindowSystem showExit(
         manager->Resolve<GameContext>(), manager->Resolve<::Shared::TutorialContextProvider>(), maps,

@@ -17,6 +17,8 @@ namespace Ui::Windows {
 enum class ECoinsAnalyticsKeys : std::int32_t {
     ToolsWindow = 8,
     ToolsCoinsSpent = 9,
+    EnergyBuy = 14,
+    EnergySpent = 15,
 };
 
 // The coin-spending reports of a purchase.

@@ -1,0 +1,48 @@
+#pragma once
+
+// The start of a location's reset countdown, the "lock": once the player has left a location
+// entered since its last reset, its countdown runs unless its preset keeps it or a quest blocks it.
+
+#include "ecs/ProjectContextProviders.h"
+#include "platform/di/Injection.h"
+
+#include <string>
+
+class MapEntity;
+
+namespace Ecs {
+class IClock;
+}
+
+namespace Ecs::Maps {
+
+class MapLocationSaveProcessor;
+
+class ILocationAvailability {
+public:
+    virtual ~ILocationAvailability() = default;
+    virtual void TryLockLocation(MapEntity& location) = 0;
+    // Nothing for a name without a project-wide location.
+    virtual void TryLockLocation(const std::string& name) = 0;
+};
+
+class LocationAvailability final : public ILocationAvailability {
+public:
+    using Injection = Platform::Di::Injection<Platform::Di::Interfaces<ILocationAvailability>, IClock&,
+                                              ::Shared::MapContextProvider&, MapLocationSaveProcessor&>;
+
+    LocationAvailability(IClock& clock, ::Shared::MapContextProvider& map, MapLocationSaveProcessor& saves)
+        : _clock(clock), _map(map), _saves(saves) {}
+
+    void TryLockLocation(MapEntity& location) override;
+    void TryLockLocation(const std::string& name) override;
+    // The location may reset on a timer and no quest blocks its reset.
+    bool IsUpdatable(const MapEntity& location) const;
+
+private:
+    IClock& _clock;
+    ::Shared::MapContextProvider& _map;
+    MapLocationSaveProcessor& _saves;
+};
+
+} // namespace Ecs::Maps

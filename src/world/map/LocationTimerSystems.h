@@ -1,0 +1,147 @@
+#pragma once
+
+// A location's reset countdown: started when the player leaves it (at the map's start, on a change
+// of the player's location, on a trip's departure), ended while the map scene runs, shown on the
+// location's marker, and the reset of the location that follows.
+
+#include "ecs/Map/MapContext.h"
+#include "ecs/Map/MapEntity.h"
+#include "ecs/ProjectContextProviders.h"
+#include "ecs/Shared/SharedContext.h"
+#include "ecs/Shared/SharedEntity.h"
+#include "platform/di/Injection.h"
+#include "platform/ecs/ReactiveSystem.h"
+
+#include <vector>
+
+namespace Ecs {
+class IClock;
+}
+
+namespace Ecs::Maps {
+
+class ILocationAvailability;
+class MapLocationSaveProcessor;
+
+using TimerReactiveInterfaces = Platform::Di::Interfaces<Platform::Ecs::ISystem, Platform::Ecs::IReactiveSystem>;
+
+// At the start of every map scene each location is locked in turn, so the one just left starts its
+// countdown.
+class LocationLockCheckAllLocationsSystem final : public Platform::Ecs::IInitializeSystem {
+public:
+    using Injection =
+        Platform::Di::Injection<Platform::Di::Interfaces<Platform::Ecs::ISystem, Platform::Ecs::IInitializeSystem>,
+                                ::Shared::MapContextProvider&, ILocationAvailability&>;
+
+    LocationLockCheckAllLocationsSystem(::Shared::MapContextProvider& map, ILocationAvailability& availability)
+        : _map(map), _availability(availability) {}
+
+    void Initialize() override;
+
+private:
+    ::Shared::MapContextProvider& _map;
+    ILocationAvailability& _availability;
+    std::vector<MapEntity*> _buffer;
+};
+
+// When the player's location changes, the location that was current is locked and the new one
+// becomes current.
+class LocationLockSystem final : public Platform::Ecs::ReactiveSystem<SharedEntity> {
+public:
+    using Injection = Platform::Di::Injection<TimerReactiveInterfaces, ::Shared::SharedContextProvider&,
+                                              ::Shared::MapContextProvider&, ILocationAvailability&>;
+
+    LocationLockSystem(::Shared::SharedContextProvider& shared, ::Shared::MapContextProvider& map,
+                       ILocationAvailability& availability);
+
+    using ReactiveSystem::Execute;
+
+protected:
+    bool Filter(SharedEntity* entity) override { return entity->isPlayer() && entity->hasLocation(); }
+    void Execute(std::vector<SharedEntity*>& entities) override;
+
+private:
+    ::Shared::MapContextProvider& _map;
+    ILocationAvailability& _availability;
+};
+
+// A player's trip that starts (or whose path goes) locks its departure and redraws its marker.
+class LocationDepartureSystem final : public Platform::Ecs::ReactiveSystem<MapEntity> {
+public:
+    using Injection = Platform::Di::Injection<TimerReactiveInterfaces, MapContext&, ILocationAvailability&>;
+
+    LocationDepartureSystem(MapContext& scene, ILocationAvailability& availability);
+
+    using ReactiveSystem::Execute;
+
+protected:
+    bool Filter(MapEntity* entity) override {
+        return entity->hasMapPathType() && entity->mapPathType().Type == EMapPointPathType::Player;
+    }
+    void Execute(std::vector<MapEntity*>& entities) override;
+
+private:
+    MapContext& _scene;
+    ILocationAvailability& _availability;
+};
+
+// Ends every countdown that is due; runs only in the map scene, so a countdown that ends in a
+// location scene stays due until the map is shown.
+class CheckLocationTimeoutSystem final : public Platform::Ecs::IExecuteSystem {
+public:
+    using Injection =
+        Platform::Di::Injection<Platform::Di::Interfaces<Platform::Ecs::ISystem, Platform::Ecs::IExecuteSystem>,
+                                ::Shared::MapContextProvider&, MapContext&, IClock&>;
+
+    CheckLocationTimeoutSystem(::Shared::MapContextProvider& map, MapContext& scene, IClock& clock);
+
+    void Execute() override;
+
+private:
+    Platform::Ecs::Group<MapEntity>& _timers;
+    MapContext& _scene;
+    IClock& _clock;
+    std::vector<MapEntity*> _buffer;
+};
+
+// A location whose reset countdown ended forgets its stored state and is fresh again.
+class LocationClearSystem final : public Platform::Ecs::ReactiveSystem<MapEntity> {
+public:
+    using Injection =
+        Platform::Di::Injection<TimerReactiveInterfaces, ::Shared::MapContextProvider&, MapLocationSaveProcessor&>;
+
+    LocationClearSystem(::Shared::MapContextProvider& map, MapLocationSaveProcessor& saves);
+
+    using ReactiveSystem::Execute;
+
+protected:
+    // One whose timer went with its target (a quest that blocks it) is left alone.
+    bool Filter(MapEntity* entity) override {
+        return entity->hasLocation() && !entity->hasTimerTimestamp() && entity->hasTimerTarget() &&
+               entity->hasMapPointType() && entity->mapPointType().IsLocationOrPoint();
+    }
+    void Execute(std::vector<MapEntity*>& entities) override;
+
+private:
+    MapLocationSaveProcessor& _saves;
+};
+
+// Shows the seconds left of every countdown on its location's marker icon.
+class UpdateLocationTimerSystem final : public Platform::Ecs::IExecuteSystem {
+public:
+    using Injection =
+        Platform::Di::Injection<Platform::Di::Interfaces<Platform::Ecs::ISystem, Platform::Ecs::IExecuteSystem>,
+                                ::Shared::MapContextProvider&, MapContext&, IClock&>;
+
+    UpdateLocationTimerSystem(::Shared::MapContextProvider& map, MapContext& scene, IClock& clock);
+
+    void Execute() override;
+
+private:
+    Platform::Ecs::Group<MapEntity>& _timers;
+    MapContext& _scene;
+    IClock& _clock;
+    std::vector<MapEntity*> _buffer;
+};
+
+} // namespace Ecs::Maps

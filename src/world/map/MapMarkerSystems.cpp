@@ -1,0 +1,86 @@
+#include "world/map/MapMarkerSystems.h"
+
+#include "ecs/Map/MapMatcher.h"
+#include "ecs/Shared/SharedEntity.h"
+#include "world/map/BuildingMapElement.h"
+#include "world/map/MapLocationSaveProcessor.h"
+
+#include <optional>
+#include <string>
+
+namespace Ecs::Maps {
+
+using Platform::Ecs::GroupEvent;
+
+MapLocationRefreshSystem::MapLocationRefreshSystem(MapContext& scene, ::Shared::MapContextProvider& map,
+                                                   ::Shared::SharedContextProvider& shared)
+    : ReactiveSystem(scene.CreateCollector(MapMatcher::NeedRefresh(), GroupEvent::Added)), _scene(scene), _map(map),
+      _shared(shared.Context()) {}
+
+void MapLocationRefreshSystem::Execute(std::vector<MapEntity*>& markers) {
+    MapContext& map = _map.Context();
+    const std::optional<std::string> death =
+        _scene.hasDeathLocation() ? std::optional<std::string>(_scene.deathLocation().Location) : std::nullopt;
+    const SharedEntity* player = _shared.playerEntity();
+    const std::optional<Plan::LocationId> playerLocation =
+        player != nullptr && player->hasLocation() ? std::optional<Plan::LocationId>(player->location().Name)
+                                                   : std::nullopt;
+    const MapEntity* trip = ::GetEntityWithName(_scene, PlayerPoint);
+
+    if (MapEntity* current = map.currentLocationEntity()) current->isCurrentLocation(false);
+    for (MapEntity* marker : markers) {
+        MapEntity* location = marker->hasName() ? ::GetEntityWithName(map, marker->name().Value) : nullptr;
+        if (location == nullptr) continue;
+        const bool here = marker->hasLocation() && playerLocation && *playerLocation == marker->location().Name;
+        const bool leaving = trip != nullptr && trip->hasDeparture() && marker->hasLocation() &&
+                             trip->departure().Location == marker->location().Name;
+        location->isCurrentLocation(here && !leaving);
+        marker->isNeedRefresh(false);
+        if (BuildingMapElement* panel = marker->locationPanel().Reference.Get()) {
+            panel->OnRefresh(*location, *marker);
+            panel->SetDeathPoint(death && marker->hasScene() && *death == marker->scene().Name.Value() &&
+                                 !marker->isCurrentLocation());
+            panel->SetQuestPoint(marker->isQuestLocation());
+        }
+        marker->isSelected(location->isCurrentLocation());
+        marker->ReplaceColor(marker->isQuestLocation() ? QuestColor : White);
+    }
+}
+
+MapCurrentLocationChangeSystem::MapCurrentLocationChangeSystem(MapContext& scene)
+    : ReactiveSystem(scene.CreateCollector(MapMatcher::CurrentLocation(), GroupEvent::AddedOrRemoved)) {}
+
+void MapCurrentLocationChangeSystem::Execute(std::vector<MapEntity*>& markers) {
+    for (MapEntity* marker : markers) marker->isNeedRefresh(true);
+}
+
+ActualizeLocationSystem::ActualizeLocationSystem(::Shared::MapContextProvider& map, MapContext& scene)
+    : ReactiveSystem(map.Context().CreateCollector(MapMatcher::CurrentLocation(), GroupEvent::AddedOrRemoved)),
+      _scene(scene) {}
+
+void ActualizeLocationSystem::Execute(std::vector<MapEntity*>& locations) {
+    if (!::GetEntitiesWithMapPathType(_scene, EMapPointPathType::Player).Empty()) return;
+    for (MapEntity* location : locations) {
+        if (!location->hasName()) continue;
+        MapEntity* marker = ::GetEntityWithName(_scene, location->name().Value);
+        if (marker == nullptr) continue;
+        marker->isNeedRefresh(true);
+        location->isNeedRefresh(true);
+    }
+}
+
+ChangeAvailableSystem::ChangeAvailableSystem(::Shared::MapContextProvider& map, MapContext& scene,
+                                             MapLocationSaveProcessor& saves)
+    : ReactiveSystem(map.Context().CreateCollector(MapMatcher::Available(), GroupEvent::AddedOrRemoved)), _scene(scene),
+      _saves(saves) {}
+
+void ChangeAvailableSystem::Execute(std::vector<MapEntity*>& locations) {
+    for (MapEntity* location : locations) {
+        MapEntity* marker = location->hasName() ? ::GetEntityWithName(_scene, location->name().Value) : nullptr;
+        if (marker == nullptr) return;
+        marker->isNeedRefresh(true);
+        _saves.Save(*location);
+    }
+}
+
+} // namespace Ecs::Maps

@@ -1,0 +1,103 @@
+#pragma once
+
+// The redraw of location markers in the map scene whenever a location's state changes: which
+// location is current, the death and quest points, the selection and the colour.
+
+#include "ecs/Map/MapContext.h"
+#include "ecs/Map/MapEntity.h"
+#include "ecs/ProjectContextProviders.h"
+#include "ecs/Shared/SharedContext.h"
+#include "platform/di/Injection.h"
+#include "platform/ecs/ReactiveSystem.h"
+#include "platform/math/Color.h"
+
+#include <vector>
+
+namespace Ecs::Maps {
+
+class MapLocationSaveProcessor;
+
+using MarkerReactiveInterfaces = Platform::Di::Interfaces<Platform::Ecs::ISystem, Platform::Ecs::IReactiveSystem>;
+
+// Redraws the markers that asked for it. The player's location is current unless the player's
+// trip is leaving it.
+class MapLocationRefreshSystem final : public Platform::Ecs::ReactiveSystem<MapEntity> {
+public:
+    using Injection = Platform::Di::Injection<MarkerReactiveInterfaces, MapContext&, ::Shared::MapContextProvider&,
+                                              ::Shared::SharedContextProvider&>;
+
+    // The marker colour of a quest's location, "62A3DF".
+    static constexpr Platform::Color QuestColor{0x62 / 255.0f, 0xA3 / 255.0f, 0xDF / 255.0f, 1.0f};
+    static constexpr Platform::Color White{1.0f, 1.0f, 1.0f, 1.0f};
+    static constexpr const char* PlayerPoint = "PlayerPoint";
+
+    MapLocationRefreshSystem(MapContext& scene, ::Shared::MapContextProvider& map,
+                             ::Shared::SharedContextProvider& shared);
+
+    using ReactiveSystem::Execute;
+
+protected:
+    bool Filter(MapEntity* entity) override {
+        return entity->isNeedRefresh() && entity->hasLocationPanel() && entity->hasBehaviour();
+    }
+    void Execute(std::vector<MapEntity*>& entities) override;
+
+private:
+    MapContext& _scene;
+    ::Shared::MapContextProvider& _map;
+    SharedContext& _shared;
+};
+
+// A marker that became, or stopped being, the current one is redrawn.
+class MapCurrentLocationChangeSystem final : public Platform::Ecs::ReactiveSystem<MapEntity> {
+public:
+    using Injection = Platform::Di::Injection<MarkerReactiveInterfaces, MapContext&>;
+
+    explicit MapCurrentLocationChangeSystem(MapContext& scene);
+
+    using ReactiveSystem::Execute;
+
+protected:
+    bool Filter(MapEntity* entity) override { return entity->hasName(); }
+    void Execute(std::vector<MapEntity*>& entities) override;
+};
+
+// A location that became, or stopped being, current is redrawn with its marker, unless the player
+// is travelling.
+class ActualizeLocationSystem final : public Platform::Ecs::ReactiveSystem<MapEntity> {
+public:
+    using Injection = Platform::Di::Injection<MarkerReactiveInterfaces, ::Shared::MapContextProvider&, MapContext&>;
+
+    ActualizeLocationSystem(::Shared::MapContextProvider& map, MapContext& scene);
+
+    using ReactiveSystem::Execute;
+
+protected:
+    bool Filter(MapEntity* entity) override { return entity->hasLocation(); }
+    void Execute(std::vector<MapEntity*>& entities) override;
+
+private:
+    MapContext& _scene;
+};
+
+// A location that became available, or stopped being so, is redrawn and saved. The batch stops at
+// the first location without a marker.
+class ChangeAvailableSystem final : public Platform::Ecs::ReactiveSystem<MapEntity> {
+public:
+    using Injection = Platform::Di::Injection<MarkerReactiveInterfaces, ::Shared::MapContextProvider&, MapContext&,
+                                              MapLocationSaveProcessor&>;
+
+    ChangeAvailableSystem(::Shared::MapContextProvider& map, MapContext& scene, MapLocationSaveProcessor& saves);
+
+    using ReactiveSystem::Execute;
+
+protected:
+    bool Filter(MapEntity* entity) override { return entity->hasLocation(); }
+    void Execute(std::vector<MapEntity*>& entities) override;
+
+private:
+    MapContext& _scene;
+    MapLocationSaveProcessor& _saves;
+};
+
+} // namespace Ecs::Maps

@@ -1,0 +1,34 @@
+#include "world/map/PathSystems.h"
+
+#include "ecs/Map/MapMatcher.h"
+#include "ecs/Shared/SharedEntity.h"
+#include "platform/core/Exception.h"
+
+namespace Ecs::Maps {
+
+using Platform::Ecs::GroupEvent;
+
+PathCompleteSystem::PathCompleteSystem(MapContext& scene, ::Shared::SharedContextProvider& shared)
+    : ReactiveSystem(scene.CreateCollector(MapMatcher::Complete(), GroupEvent::Added)), _scene(scene),
+      _shared(shared.Context()) {}
+
+void PathCompleteSystem::Execute(std::vector<MapEntity*>& paths) {
+    for (MapEntity* path : paths) {
+        SharedEntity* player = _shared.playerEntity();
+        if (player == nullptr || !path->hasDestination()) continue;
+        const MapEntity* marker = ::GetEntityWithName(_scene, path->destination().Location.Value());
+        if (marker == nullptr || !marker->hasLocation())
+            throw Platform::Exception("No map marker of [" + path->destination().Location.Value() + "] to arrive at!");
+        player->ReplaceLocation(marker->location().Name);
+        player->isSaveRequested(true);
+    }
+}
+
+PathClearOnCompleteSystem::PathClearOnCompleteSystem(MapContext& scene)
+    : ReactiveSystem(scene.CreateCollector(MapMatcher::Complete(), GroupEvent::Added)) {}
+
+void PathClearOnCompleteSystem::Execute(std::vector<MapEntity*>& paths) {
+    for (MapEntity* path : paths) path->isDestroyed(true);
+}
+
+} // namespace Ecs::Maps

@@ -1,0 +1,52 @@
+#pragma once
+
+// The end of a trip: the player arrives at the destination, and the finished path goes.
+
+#include "ecs/ContextProviders.h"
+#include "ecs/Map/MapContext.h"
+#include "ecs/Map/MapEntity.h"
+#include "ecs/Shared/SharedContext.h"
+#include "platform/di/Injection.h"
+#include "platform/ecs/ReactiveSystem.h"
+
+#include <vector>
+
+namespace Ecs::Maps {
+
+using PathReactiveInterfaces = Platform::Di::Interfaces<Platform::Ecs::ISystem, Platform::Ecs::IReactiveSystem>;
+
+// A completed player path moves the player to its destination's location and asks for a save.
+class PathCompleteSystem final : public Platform::Ecs::ReactiveSystem<MapEntity> {
+public:
+    using Injection = Platform::Di::Injection<PathReactiveInterfaces, MapContext&, ::Shared::SharedContextProvider&>;
+
+    PathCompleteSystem(MapContext& scene, ::Shared::SharedContextProvider& shared);
+
+    using ReactiveSystem::Execute;
+
+protected:
+    bool Filter(MapEntity* entity) override {
+        return entity->hasMapPathType() && entity->mapPathType().Type == EMapPointPathType::Player;
+    }
+    void Execute(std::vector<MapEntity*>& entities) override;
+
+private:
+    MapContext& _scene;
+    SharedContext& _shared;
+};
+
+// A completed path is flagged Destroyed; the scene's cleaner destroys it in the same frame.
+class PathClearOnCompleteSystem final : public Platform::Ecs::ReactiveSystem<MapEntity> {
+public:
+    using Injection = Platform::Di::Injection<PathReactiveInterfaces, MapContext&>;
+
+    explicit PathClearOnCompleteSystem(MapContext& scene);
+
+    using ReactiveSystem::Execute;
+
+protected:
+    bool Filter(MapEntity* entity) override { return entity->isComplete(); }
+    void Execute(std::vector<MapEntity*>& entities) override;
+};
+
+} // namespace Ecs::Maps

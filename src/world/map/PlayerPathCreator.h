@@ -1,0 +1,73 @@
+#pragma once
+
+// The player's moving point on the map: its path, its duration, its place in the queue of paths
+// and the notifications of its arrival and of the energy refilled meanwhile.
+
+#include "ecs/ProjectContextProviders.h"
+#include "platform/di/Injection.h"
+#include "world/map/RunPathController.h"
+
+#include <cstdint>
+#include <string>
+
+class MapContext;
+class MapEntity;
+class SharedContext;
+
+namespace Ecs {
+class IClock;
+}
+namespace Trade {
+class IInventory;
+}
+namespace Zelk::Notifications {
+class ILocalNotifications;
+}
+
+namespace Ecs::Maps {
+
+class SimpleMapPathCalculator;
+
+class PlayerPathCreator final : public IRunPathControllerListener {
+public:
+    using Injection =
+        Platform::Di::Injection<Platform::Di::Interfaces<IRunPathControllerListener>, Trade::IInventory&,
+                                SimpleMapPathCalculator&, ::Shared::SharedContextProvider&, MapContext&,
+                                ::Shared::MapContextProvider&, IClock&, Zelk::Notifications::ILocalNotifications&>;
+
+    // Path length units per second on foot.
+    static constexpr float WalkSpeed = 2.0f;
+    // Seconds of a bought trip, whatever its length.
+    static constexpr std::int32_t RunTime = 4;
+    static constexpr const char* PlayerPoint = "PlayerPoint";
+    // The player's energy counts up to this while it refills.
+    static constexpr std::int32_t FullEnergy = 13;
+    static constexpr std::int32_t EnergySecondsPerUnit = 120;
+    static constexpr std::int32_t ArrivalNotificationDelay = 10;
+
+    PlayerPathCreator(Trade::IInventory& inventory, SimpleMapPathCalculator& calculator,
+                      ::Shared::SharedContextProvider& shared, MapContext& scene, ::Shared::MapContextProvider& map,
+                      IClock& clock, Zelk::Notifications::ILocalNotifications& notifications)
+        : _inventory(inventory), _calculator(calculator), _shared(shared.Context()), _scene(scene), _map(map),
+          _clock(clock), _notifications(notifications) {}
+
+    bool Accepts(EMapPointPathType type) const override { return type == EMapPointPathType::Player; }
+    // The duration given and the postfix are not read: a boosted trip lasts RunTime, a walk its
+    // length at WalkSpeed. A negative departure time is now. Throws for a location without a marker.
+    void SetPath(const Plan::LocationId& departure, const Plan::LocationId& destination, std::int32_t duration,
+                 bool boost, const PathRef& path, double departureTimestamp, const std::string& postfix) override;
+    void SendNotification(std::int32_t duration, bool boost, const MapEntity& destination);
+
+private:
+    MapEntity& Marker(const Plan::LocationId& location) const;
+
+    Trade::IInventory& _inventory;
+    SimpleMapPathCalculator& _calculator;
+    SharedContext& _shared;
+    MapContext& _scene;
+    ::Shared::MapContextProvider& _map;
+    IClock& _clock;
+    Zelk::Notifications::ILocalNotifications& _notifications;
+};
+
+} // namespace Ecs::Maps

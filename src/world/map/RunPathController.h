@@ -1,0 +1,41 @@
+#pragma once
+
+// The creators of map paths and the facade that hands each saved trip to the creators of its kind.
+
+#include "ecs/keys/Ecs/Maps/EMapPointPathType.h"
+#include "ecs/keys/Ecs/Maps/Path.h"
+#include "platform/di/Injection.h"
+#include "startup/scenes/keys/LocationId.h"
+#include "world/map/TravelRecords.h"
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+namespace Ecs::Maps {
+
+class IRunPathControllerListener {
+public:
+    virtual ~IRunPathControllerListener() = default;
+    virtual bool Accepts(EMapPointPathType type) const = 0;
+    // Queues the path point of a trip; without a path it is computed between the two markers.
+    virtual void SetPath(const Plan::LocationId& departure, const Plan::LocationId& destination, std::int32_t duration,
+                         bool boost, const PathRef& path, double departureTimestamp, const std::string& postfix) = 0;
+};
+
+class RunPathControllerFacade {
+public:
+    using Injection = Platform::Di::Injection<Platform::Di::Interfaces<>, std::vector<IRunPathControllerListener*>>;
+
+    explicit RunPathControllerFacade(std::vector<IRunPathControllerListener*> listeners)
+        : _listeners(std::move(listeners)) {}
+
+    // Replays a saved trip: every listener of its kind, in binding order, queues it again from its
+    // saved departure time.
+    void SetPath(const MovementSave& save);
+
+private:
+    std::vector<IRunPathControllerListener*> _listeners;
+};
+
+} // namespace Ecs::Maps
