@@ -230,6 +230,9 @@ TEST(GameplayInstallerTest, RowsTakeTheFormsTheListsGive) {
                                           "BackgroundPopupPart"};
     const std::map<std::string, std::string> special{
         {"BlueprintsProviderModel", "non-lazy"},
+        // Made as the scene starts, before its systems run: the state machines read what they fill.
+        {"FsmContextsProvider", "non-lazy"},
+        {"FsmDependenciesProvider", "non-lazy"},
         {"ArenaRewardWidget.Factory", "no-factory"},
         {"RepairButtonPool.RepairButtonFactory", "no-factory"},
         {"TouchAnchoredJoystickPanel.Factory",

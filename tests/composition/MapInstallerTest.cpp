@@ -118,7 +118,7 @@ TEST(MapInstallerTest, TheBoundRowsAreTheListsFilteredToExistingClasses) {
         "None 287 100000 UpdateMessageDelaySystem",
         "None 293 100000 ActivateDeferredMessageSystem",
         "None 296 100000 DeferredMessageHandlerProvider",
-        "None 313 100000 FsmDependenciesProvider",
+        "None 313 100000 FsmDependenciesProvider (non-lazy)",
         "None 318 100000 MapDataActualizeSystem",
         "None 321 100000 DuderoJointTypeSelectSystem",
         "None 334 100000 WindowActivationSystem",
@@ -428,6 +428,9 @@ TEST(MapInstallerTest, RowsTakeTheFormsTheListsGive) {
             // All of them are late bindings of the None group.
             EXPECT_EQ(row.group, ExecutionPriority::None);
             EXPECT_GE(none, 358u);
+        } else if (name == "FsmDependenciesProvider") {
+            // Made as the scene starts, before its systems run: the state machines read what it fills.
+            EXPECT_EQ(row.detail, "non-lazy");
         } else {
             EXPECT_EQ(row.kind, ERowKind::Bind);
             EXPECT_TRUE(row.detail.empty());

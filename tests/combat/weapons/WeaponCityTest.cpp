@@ -82,6 +82,9 @@ TEST_F(WeaponCity, ThePlayersPunchMakesOneProjectileRequestPerContactThroughItsW
     target.AddId(Gaming::InstanceIdGenerator::GetNext());
     target.AddPosition(player->position().Vector + Platform::Vector3{1.0f, 0.0f, 0.0f});
     target.AddRotation(0.0f);
+    // An enemy of the player's, so the enemy finder keeps it as the player's target.
+    target.AddTeam(Ecs::Umpire::ETeam::Mutants);
+    target.AddHostileTeams(std::vector<Ecs::Umpire::ETeam>{Ecs::Umpire::ETeam::Player});
     const auto& clip = gameplay->Resolve<Ecs::Games::Weapons::IWeaponAnimations>()
                            .Get(Ecs::Games::EWeaponAnimationType::Fists)
                            ->Attack.front();

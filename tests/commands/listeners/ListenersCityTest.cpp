@@ -30,6 +30,7 @@
 
 #include <stdexcept>
 #include <string>
+#include <vector>
 
 namespace {
 
@@ -57,6 +58,9 @@ struct ListenersCity : Support::Startup::CityScene {
         target.AddId(id);
         target.AddPosition(player->position().Vector + Platform::Vector3{1.0f, 0.0f, 0.0f});
         target.AddRotation(0.0f);
+        // An enemy of the player's, so the enemy finder keeps it as the player's target.
+        target.AddTeam(Ecs::Umpire::ETeam::Mutants);
+        target.AddHostileTeams(std::vector<Ecs::Umpire::ETeam>{Ecs::Umpire::ETeam::Player});
         UmpireEntity& sheet = *umpire->CreateEntity();
         sheet.AddId(id);
         sheet.AddHealth(health);
@@ -112,7 +116,7 @@ TEST_F(ListenersCity, AnAutoAttackingPlayerSpendsAShotPerAttackAndAttacksAgainUn
     EXPECT_EQ(gun.weaponMagazine().Value, 5);
 
     // The Attack state asks the listener each frame, complete once the player's clip has ended;
-    // the cooldown is over by the next clip (the attack cooldown's own system is not in the scene).
+    // the test ends each attack cooldown at once, so one clip follows the other.
     int attacks = 1;
     int frames = 0;
     while (attacks < 4) {

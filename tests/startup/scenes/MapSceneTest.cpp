@@ -24,6 +24,7 @@
 #include "items/entities/containers/ContainerUpkeepSystems.h"
 #include "items/entities/storage/StorageSystems.h"
 #include "persistence/saves/SaveEnabler.h"
+#include "platform/core/TypeText.h"
 #include "platform/ecs/Systems.h"
 #include "progression/dialogues/runtime/DialogueExecuteSystem.h"
 #include "progression/dialogues/runtime/window/DialogueOptionHolders.h"
@@ -54,6 +55,10 @@
 #include "ui/guidance/keys/LabelTimerBehaviour.h"
 #include "ui/icons/IIconDatabase.h"
 #include "ui/inventory/keys/ParameterListBehaviour.h"
+#include "world/map/LocationTimerSystems.h"
+#include "world/map/MapMarkerSystems.h"
+#include "world/map/MapStateSystems.h"
+#include "world/map/PathSystems.h"
 #include "world/structures/plan/UpdateStructureComponents.h"
 
 #include <gtest/gtest.h>
@@ -138,19 +143,23 @@ TEST_F(MapScene, TheRunnerRunsTheBoundSystemsInListOrder) {
         &map->Resolve<Tarvesk::Windows::WindowsInitializer>(),
         &map->Resolve<Tarvesk::Windows::WindowChangeControllerSystem>(),
         &map->Resolve<Tarvesk::Windows::PrebuildWindowsInitializer>(),
+        &map->Resolve<Ecs::Maps::LocationLockCheckAllLocationsSystem>(),
         &map->Resolve<Ecs::Views::InstantiateGameSystem>(), &map->Resolve<Ecs::Duderos::SceneUiElementViewSystem>(),
         &map->Resolve<Ecs::Games::Agents::PositionTransformSystem>(),
         &map->Resolve<Ecs::Games::Agents::RotationTransformSystem>(),
         &map->Resolve<Ecs::Storekeeper::ResizeContainerSystem>(),
         &map->Resolve<Ecs::Duderos::OnLocalizationFormatChangedDuderoSystem>(),
         &map->Resolve<Ecs::Duderos::OnLocalizationKeyChangedDuderoSystem>(),
-        &map->Resolve<Ecs::Storekeeper::OnStorageChangedSystem>(),
-        &map->Resolve<TradeImplementation::ResetCohortSystem>(), &map->Resolve<Ecs::Views::CameraFollowSystem>(),
+        &map->Resolve<Ecs::Maps::MapLocationRefreshSystem>(), &map->Resolve<Ecs::Storekeeper::OnStorageChangedSystem>(),
+        &map->Resolve<TradeImplementation::ResetCohortSystem>(), &map->Resolve<Ecs::Maps::CheckLocationTimeoutSystem>(),
+        &map->Resolve<Ecs::Maps::LocationClearSystem>(), &map->Resolve<Ecs::Maps::LocationDepartureSystem>(),
+        &map->Resolve<Ecs::Maps::LocationLockSystem>(), &map->Resolve<Ecs::Maps::MapCurrentLocationChangeSystem>(),
+        &map->Resolve<Ecs::Maps::UpdateLocationTimerSystem>(), &map->Resolve<Ecs::Views::CameraFollowSystem>(),
         &map->Resolve<Ecs::Games::GameReparentSystem>(),
         &map->Resolve<Ecs::Games::UpdateGameComponentsAfterInitializePrefabSystem>(),
         &map->Resolve<Ecs::DeferredMessage::UpdateMessageDelaySystem>(),
         &map->Resolve<Ecs::DeferredMessage::ActivateDeferredMessageSystem>(),
-        &map->Resolve<Ecs::Duderos::DuderoJointTypeSelectSystem>(),
+        &map->Resolve<Ecs::Maps::MapDataActualizeSystem>(), &map->Resolve<Ecs::Duderos::DuderoJointTypeSelectSystem>(),
         &map->Resolve<Ecs::Duderos::WindowActivationSystem>(),
         // The dialogue verbs' reply styling, which the map binds for its scripts.
         &map->Resolve<Dialogs::DialogueOptionPointHolder>(), &map->Resolve<Dialogs::DialogueOptionIconsHolder>(),
@@ -159,7 +168,8 @@ TEST_F(MapScene, TheRunnerRunsTheBoundSystemsInListOrder) {
         &map->Resolve<Ecs::Storekeeper::ClothChangedContainerSystem>(),
         &map->Resolve<Ecs::Storekeeper::ItemChangedContainerSystem>(),
         &map->Resolve<Tarvesk::Windows::MessagePanelParentInitializer>(),
-        &map->Resolve<Dialogs::DialogueExecuteSystem>(),
+        &map->Resolve<Dialogs::DialogueExecuteSystem>(), &map->Resolve<Ecs::Maps::PathCompleteSystem>(),
+        &map->Resolve<Ecs::Maps::ActualizeLocationSystem>(), &map->Resolve<Ecs::Maps::ChangeAvailableSystem>(),
         &map->Resolve<Ecs::DeferredMessage::DeferredMessageDestroyedSystem>(),
         &map->Resolve<Ecs::Duderos::TimerProgressDuderoSystem>(),
         &map->Resolve<Ecs::Duderos::OnChangeSubscribersDuderoSystem>(),
@@ -204,11 +214,15 @@ TEST_F(MapScene, TheRunnerRunsTheBoundSystemsInListOrder) {
         &map->Resolve<Ecs::Duderos::OnIconIdChangedDuderoSystem>(),
         &map->Resolve<Ecs::Duderos::OnGradeChangedDuderoSystem>(),
         &map->Resolve<Ecs::Duderos::OnIconChangedDuderoSystem>(),
-        &map->Resolve<TradeImplementation::PurchaseOverlaySystem>(), &map->Resolve<Ecs::Games::GameDestroyedSystem>(),
+        &map->Resolve<TradeImplementation::PurchaseOverlaySystem>(),
+        &map->Resolve<Ecs::Maps::PathClearOnCompleteSystem>(), &map->Resolve<Ecs::Games::GameDestroyedSystem>(),
+        &map->Resolve<Ecs::Maps::MapEntityCleanerSystem>(),
         // The item layer's installer, a settings asset of the scene, runs after the map's.
         &map->Resolve<Ecs::Storekeeper::OnContainerRefreshSystem>()};
-    ASSERT_EQ(systems.size(), named.size() + 1);
-    EXPECT_EQ(std::vector<Platform::Ecs::ISystem*>(systems.begin(), systems.end() - 1), named);
+    std::string runner;
+    for (Platform::Ecs::ISystem* system : systems) runner += Platform::TypeText(typeid(*system)) + "\n";
+    ASSERT_EQ(systems.size(), named.size() + 1) << runner;
+    EXPECT_EQ(std::vector<Platform::Ecs::ISystem*>(systems.begin(), systems.end() - 1), named) << runner;
     EXPECT_NE(dynamic_cast<Ecs::Storekeeper::ItemsCleanerSystem*>(systems.back()), nullptr);
     // The view binding the composition bound ran: the main camera the helpers made got its view.
     EXPECT_TRUE(Shown(map->Resolve<GameContext>()));
