@@ -117,9 +117,9 @@ TEST(FsmBlueprintsDatabaseTest, TheShippedLookoutRaisesItsAlarmWhenAttackedAndCa
     FsmWorld world;
     // The creatures' blueprints name kinds of the NPC states; this framework reads the lookout's two.
     const std::filesystem::path folder = std::filesystem::path(VARNHOLT_CONTENT_DIR) / "fsm";
-    auto database = FsmBlueprintsDatabase::Parse({{"Lookout", ReadText(folder / "Lookout.json")},
-                                                  {"LookoutAlarm", ReadText(folder / "LookoutAlarm.json")}},
-                                                 world.readers);
+    auto database = FsmBlueprintsDatabase::Parse(
+        {{"Lookout", ReadText(folder / "Lookout.json")}, {"LookoutAlarm", ReadText(folder / "LookoutAlarm.json")}},
+        world.readers);
     ASSERT_NE(database->Find("Lookout"), nullptr);
     GameEntity& agent = world.Creature(1);
     Platform::LogCapture log;

@@ -13,9 +13,9 @@
 #include "ecs/Game/GameEntity.h"
 #include "ecs/Umpire/UmpireContext.h"
 #include "ecs/Umpire/UmpireEntity.h"
+#include "startup/scenes/LocationsDatabase.h"
 #include "world/structures/plan/PlanContent.h"
 #include "world/structures/presets/LocationContainersDatabase.h"
-#include "startup/scenes/LocationsDatabase.h"
 
 #include <gtest/gtest.h>
 
