@@ -80,9 +80,9 @@ TEST_F(WeaponCity, ThePlayersPunchMakesOneProjectileRequestPerContactThroughItsW
     // Two punches at a creature in front, each clip with its one "Contact".
     GameEntity& target = *game.CreateEntity();
     target.AddId(Gaming::InstanceIdGenerator::GetNext());
-    target.AddPosition(player->position().Vector + Platform::Vector3{1.0f, 0.0f, 0.0f});
+    target.AddPosition(player->position().Vector + Platform::Vector3{0.5f, 0.0f, 0.0f});
     target.AddRotation(0.0f);
-    // An enemy of the player's, so the enemy finder keeps it as the player's target.
+    // An enemy of the player's within the fists' reach, so the enemy finder keeps it as the target.
     target.AddTeam(Ecs::Umpire::ETeam::Mutants);
     target.AddHostileTeams(std::vector<Ecs::Umpire::ETeam>{Ecs::Umpire::ETeam::Player});
     const auto& clip = gameplay->Resolve<Ecs::Games::Weapons::IWeaponAnimations>()

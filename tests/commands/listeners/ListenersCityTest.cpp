@@ -56,9 +56,11 @@ struct ListenersCity : Support::Startup::CityScene {
         GameEntity& target = *game->CreateEntity();
         const InstanceId id = Gaming::InstanceIdGenerator::GetNext();
         target.AddId(id);
-        target.AddPosition(player->position().Vector + Platform::Vector3{1.0f, 0.0f, 0.0f});
+        // An enemy of the player's within the weapon's reach, so the enemy finder keeps it as the
+        // player's target.
+        const float reach = player->hasWeaponParameters() ? player->weaponParameters().DamageRange : 1.0f;
+        target.AddPosition(player->position().Vector + Platform::Vector3{0.5f * reach, 0.0f, 0.0f});
         target.AddRotation(0.0f);
-        // An enemy of the player's, so the enemy finder keeps it as the player's target.
         target.AddTeam(Ecs::Umpire::ETeam::Mutants);
         target.AddHostileTeams(std::vector<Ecs::Umpire::ETeam>{Ecs::Umpire::ETeam::Player});
         UmpireEntity& sheet = *umpire->CreateEntity();
