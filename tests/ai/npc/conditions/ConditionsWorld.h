@@ -25,6 +25,7 @@
 #include "platform/nav/ActiveNavigation.h"
 #include "platform/nav/NavigationService.h"
 #include "support/core/ManualTime.h"
+#include "support/nav/TwoIslands.h"
 #include "support/physics/PhysicsWorlds.h"
 #include "support/services/analytics/NullStatistics.h"
 
@@ -40,19 +41,7 @@ using namespace Ecs::Fsm;
 using Ecs::Umpire::ETeam;
 using Platform::Vector3;
 
-inline constexpr const char* TwoIslands = R"({
-  "format": "varnholt.navcache", "version": 1,
-  "graphs": [{
-    "settings": {"agentRadius": 0.35, "agentHeight": 1.8, "agentClimb": 0.4, "maxSlope": 45.0,
-                 "cellSize": 0.1, "cellHeight": 0.1, "tileSize": 64, "maxTiles": 4096, "maxPolysPerTile": 1024,
-                 "maxSearchNodes": 0, "rasterizeColliders": false},
-    "vertexCount": 8,
-    "vertices": [-20, 0, -20,  20, 0, -20,  20, 0, 20,  -20, 0, 20,
-                 21, 0, -2,  25, 0, -2,  25, 0, 2,  21, 0, 2],
-    "triangleCount": 4,
-    "triangles": [0, 3, 1,  1, 3, 2,  4, 7, 5,  5, 7, 6]
-  }]
-})";
+using Support::Nav::TwoIslands;
 
 class ConditionsWorld {
 public:
