@@ -5,6 +5,7 @@
 
 #include "DeathWorld.h"
 
+#include "character/entities/modifications/ModificationSystems.h"
 #include "combat/attack/AttackHelper.h"
 #include "combat/attack/DamageCalculators.h"
 #include "combat/autoattack/AutoAttackSystems.h"
@@ -12,7 +13,6 @@
 #include "combat/detection/FindEnemiesVisionSystems.h"
 #include "combat/reactions/AttackAlarmSystems.h"
 #include "combat/reactions/DamageSystems.h"
-#include "character/entities/modifications/ModificationSystems.h"
 #include "creatures/stealth/CrouchSystems.h"
 #include "creatures/stealth/PlayerAwarenessSystems.h"
 #include "ecs/Attack/AttackCleanupSystem.h"
