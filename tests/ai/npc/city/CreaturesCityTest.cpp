@@ -1,10 +1,13 @@
 // The City's creatures as the game makes them: its preset's walkers placed at the street's spawn
-// points with their bodies, weapons, brains and routes, their senses turned on the player they see,
-// their brains carrying them through the chase and the strike to death.
+// points with their bodies, weapons, brains and routes, their senses turned on the player they hear
+// and see (a crouching player hardly heard), their brains carrying them through the chase and the
+// strike to death.
 
 // First: the project's readers name the game's Databases, which Ecs::Databases would hide.
 #include "support/startup/CityScene.h"
 
+#include "ai/npc/perception/AiConstants.h"
+#include "ai/npc/perception/WarinessExtensions.h"
 #include "ecs/Fsm/FsmContext.h"
 #include "ecs/Fsm/FsmEntity.h"
 #include "ecs/FsmState/FsmStateContext.h"
@@ -19,6 +22,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <cstdint>
 #include <filesystem>
 #include <string>
@@ -78,6 +82,39 @@ struct CreaturesCity final : Support::Startup::CityScene {
         return state != nullptr && state->hasStateName() ? state->stateName().Value : "none";
     }
     UmpireEntity* SheetOf(const GameEntity& agent) { return GetEntityWithId(*umpire, agent.id().Value); }
+
+    // The player at the given distance behind the walker, where its eyes do not reach (ahead of it
+    // when the distance is negative).
+    void PlayerBehind(const GameEntity& walker, float distance) {
+        const float radians = walker.rotation().Angle * 0.017453292f;
+        const Platform::Vector3 at = walker.position().Vector;
+        player->ReplacePosition(
+            Platform::Vector3{at.x - std::sin(radians) * distance, at.y, at.z - std::cos(radians) * distance});
+    }
+    // The player far out of the walker's senses until it has forgotten the player altogether.
+    bool Forgotten(const GameEntity& walker) {
+        for (int frame = 0; frame < 600; ++frame) {
+            const Platform::Vector3 at = walker.position().Vector;
+            player->ReplacePosition(Platform::Vector3{at.x + 40.0f, at.y, at.z});
+            engine.loop.RunFrames(1);
+            if (Ecs::Npc::WarinessExtensions::GetWarinessMaximum(walker) == 0.0f) return true;
+        }
+        return false;
+    }
+    float Heard(const GameEntity& walker) const {
+        const float* wariness = walker.hearingWariness().List.Find(player->id().Value);
+        return wariness != nullptr ? *wariness : 0.0f;
+    }
+    float Seen(const GameEntity& walker) const {
+        const float* wariness = walker.visionWariness().List.Find(player->id().Value);
+        return wariness != nullptr ? *wariness : 0.0f;
+    }
+    static bool Lists(const std::vector<Ecs::Games::LastKnown>& records, ::InstanceId id) {
+        for (const auto& record : records) {
+            if (record.Id == id) return true;
+        }
+        return false;
+    }
     void TestBody() override {}
 
     Platform::Di::Container* gameplay = nullptr;
@@ -160,6 +197,66 @@ TEST(CreaturesCity, AWalkerSeesThePlayerChasesStrikesAndDies) {
     for (int frame = 0; frame < 30 && city.StateOf(walker) != "Dead"; ++frame) city.engine.loop.RunFrames(1);
     EXPECT_EQ(city.StateOf(walker), "Dead");
     EXPECT_TRUE(walker.isDead());
+    EXPECT_EQ(city.engine.loop.UnhandledErrorCount(), 0);
+}
+
+TEST(CreaturesCity, AWalkerGrowsSureOfThePlayerBehindItByEarAndSeesItInFront) {
+    CreaturesCity city;
+    ASSERT_NE(city.player, nullptr);
+    const std::vector<GameEntity*> walkers = city.WaitForWalkers(1);
+    ASSERT_FALSE(walkers.empty());
+    GameEntity& walker = *walkers.front();
+    ASSERT_TRUE(city.Forgotten(walker)) << "the walker forgets a player out of its senses";
+
+    // Behind it, within its hearing: heard until it is sure, never seen.
+    bool heard = false;
+    for (int frame = 0; frame < 300 && city.Heard(walker) < Ecs::Npc::AiConstants::FullWariness; ++frame) {
+        city.PlayerBehind(walker, 3.0f);
+        city.engine.loop.RunFrames(1);
+        heard = heard || CreaturesCity::Lists(walker.hearingList().List, city.player->id().Value);
+    }
+    EXPECT_TRUE(heard);
+    EXPECT_GE(city.Heard(walker), Ecs::Npc::AiConstants::FullWariness);
+    EXPECT_GE(Ecs::Npc::WarinessExtensions::GetWarinessMaximum(walker), Ecs::Npc::AiConstants::FullWariness);
+    EXPECT_EQ(city.Seen(walker), 0.0f) << "it has not seen the player";
+
+    // The player steps round in front of it and is seen as well.
+    bool seen = false;
+    for (int frame = 0; frame < 30 && !seen; ++frame) {
+        city.PlayerBehind(walker, -3.0f);
+        city.engine.loop.RunFrames(1);
+        seen = CreaturesCity::Lists(walker.visionList().List, city.player->id().Value);
+    }
+    EXPECT_TRUE(seen);
+    city.engine.loop.RunFrames(1);
+    EXPECT_GT(city.Seen(walker), 0.0f);
+    EXPECT_EQ(city.engine.loop.UnhandledErrorCount(), 0);
+}
+
+TEST(CreaturesCity, ACrouchingPlayerBehindAWalkerIsHardlyHeardUntilItStandsUp) {
+    CreaturesCity city;
+    ASSERT_NE(city.player, nullptr);
+    const std::vector<GameEntity*> walkers = city.WaitForWalkers(1);
+    ASSERT_FALSE(walkers.empty());
+    GameEntity& walker = *walkers.front();
+    city.player->isCrouch(true);
+    ASSERT_TRUE(city.Forgotten(walker));
+    for (int frame = 0; frame < 20; ++frame) city.engine.loop.RunFrames(1); // the player out of reach still
+    EXPECT_LT(city.player->loudness().Amount, 0.01f) << "crouching has quietened the player";
+
+    for (int frame = 0; frame < 15; ++frame) {
+        city.PlayerBehind(walker, 3.0f);
+        city.engine.loop.RunFrames(1);
+    }
+    const float crouched = city.Heard(walker);
+    EXPECT_LT(crouched, 0.01f) << "half a second of a crouching player behind it";
+
+    city.player->isCrouch(false);
+    for (int frame = 0; frame < 15; ++frame) {
+        city.PlayerBehind(walker, 3.0f);
+        city.engine.loop.RunFrames(1);
+    }
+    EXPECT_GT(city.Heard(walker), crouched + 0.1f) << "half a second of the player standing behind it";
     EXPECT_EQ(city.engine.loop.UnhandledErrorCount(), 0);
 }
 
