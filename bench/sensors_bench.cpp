@@ -5,9 +5,13 @@
 // per sighting), the nearest-node queries behind them and sight line casts. Beside it, for scale, the bare nearest-node
 // query and the bare line cast. The City's plan holds trigger colliders only, which sight ignores, so every line is
 // clear: the cast's cost is the broad phase's.
+// The hearing sense on the same City: every creature, the player and the 20 noises are loud, and each frame every
+// listener rebuilds its hearing list (hostile creatures on its floor, noises it can walk to). Beside it, the bare
+// walk over the same positions comparing squared distances, which is the least any listener pass must do.
 #include "ai/navigation/NavGraphPathExtensions.h"
 #include "ai/npc/perception/NpcVisionSystem.h"
 #include "ai/npc/perception/WarinessSystems.h"
+#include "ai/npc/sensors/NpcHearingSystem.h"
 #include "core/time/Clock.h"
 #include "ecs/Contexts.h"
 #include "ecs/Game/GameContext.h"
@@ -73,6 +77,7 @@ struct City {
 
         GameEntity& player = Creature(1, {2, 0, 2}, 90.0f, ETeam::Player, {ETeam::Mutants, ETeam::Bravo});
         player.isPlayer(true);
+        player.AddLoudness(1.0f, 1.0f);
         Sheet(1, 0.0f);
         std::vector<LastKnown> heard{LastKnown(InstanceId(1), 1.0f, 0.0f, player.position().Vector)};
         for (int i = 0; i < 20; ++i) {
@@ -80,6 +85,7 @@ struct City {
             noise.AddId(InstanceId(100 + i));
             noise.AddNoiseSource(0.0f);
             noise.AddPosition(RandomSpot());
+            noise.AddLoudness(1.0f, 1.5f);
             heard.emplace_back(InstanceId(100 + i), 0.5f, 0.0f, noise.position().Vector);
         }
         // Of the few a creature hears, the three nearest stay in its list.
@@ -97,12 +103,18 @@ struct City {
             creature.AddHearing(10.0f, Ecs::Games::EHearing::Linear, 0.5f, 2.0f);
             creature.AddHearingList(heard);
             creature.AddHearingWariness(0.0f, {});
+            creature.AddLoudness(0.5f, 1.0f);
             if (i % 3 == 0) Sheet(1000 + i, 0.0f);
         }
         // Warm-up: lists, maps and buffers at their working sizes.
         for (int i = 0; i < 120; ++i) Frame();
     }
     ~City() { active.Service(nullptr); }
+
+    void HearingFrame() {
+        time.BeginFrame(1.0 / 30.0);
+        hearing.Execute();
+    }
 
     Vector3 RandomSpot() {
         // The City's walkable L: 12 x 4 m along x, then 4 x 12 m up along z.
@@ -157,6 +169,9 @@ struct City {
     Ecs::Npc::NpcVisionWarinessSystem visionWariness;
     Ecs::Npc::NpcHearingWarinessSystem hearingWariness;
     Ecs::Npc::ResetWarinessStealthBuffSystem reset;
+    Ecs::Npc::HearingGameCommand hearingCommand{game, contexts.umpire(), navigation, active, time};
+    Ecs::Npc::NpcHearingStrategy hearingStrategy{{&hearingCommand}};
+    Ecs::Npc::NpcHearingSystem hearing{game, hearingStrategy};
 };
 
 // range(0): the number of creatures.
@@ -191,6 +206,44 @@ void BM_BareLinecast(benchmark::State& state) {
     for (auto _ : state) benchmark::DoNotOptimize(city.world.Linecast({1, 1.6f, 2}, {10, 1.6f, 12}));
 }
 BENCHMARK(BM_BareLinecast)->Unit(benchmark::kMicrosecond);
+
+// range(0): the number of creatures.
+void BM_HearingFrame(benchmark::State& state) {
+    City city(static_cast<int>(state.range(0)));
+    for (int i = 0; i < 30; ++i) city.HearingFrame();
+    const std::uint64_t nearestBefore = city.service->Counters().nearestQueries;
+    for (auto _ : state) city.HearingFrame();
+    const double frames = static_cast<double>(state.iterations());
+    std::uint64_t heard = 0;
+    for (GameEntity* listener : city.game.GetGroup(GameMatcher::HearingList()))
+        heard += listener->hearingList().List.size();
+    state.counters["heard/frame"] = static_cast<double>(heard);
+    state.counters["nearest/frame"] =
+        static_cast<double>(city.service->Counters().nearestQueries - nearestBefore) / frames;
+}
+BENCHMARK(BM_HearingFrame)->Arg(20)->Arg(100)->Arg(200)->Unit(benchmark::kMicrosecond);
+
+// The reference: every listener against every loud position, squared distances only.
+void BM_BareHearingWalk(benchmark::State& state) {
+    const int creatures = static_cast<int>(state.range(0));
+    City city(creatures);
+    std::vector<Vector3> loud;
+    for (GameEntity* entity : city.game.GetGroup(GameMatcher::Loudness())) loud.push_back(entity->position().Vector);
+    const std::vector<Vector3> listeners(loud.begin(), loud.begin() + creatures);
+    for (auto _ : state) {
+        int inRange = 0;
+        for (const Vector3& at : listeners) {
+            for (const Vector3& other : loud) {
+                const float dx = other.x - at.x;
+                const float dy = other.y - at.y;
+                const float dz = other.z - at.z;
+                inRange += dx * dx + dy * dy + dz * dz <= 101.0f ? 1 : 0;
+            }
+        }
+        benchmark::DoNotOptimize(inRange);
+    }
+}
+BENCHMARK(BM_BareHearingWalk)->Arg(20)->Arg(100)->Arg(200)->Unit(benchmark::kMicrosecond);
 
 } // namespace
 

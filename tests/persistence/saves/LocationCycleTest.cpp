@@ -5,6 +5,7 @@
 #include "core/time/Clock.h"
 #include "ecs/ContextProviders.h"
 #include "ecs/Map/MapContext.h"
+#include "ecs/ProjectContextProviders.h"
 #include "ecs/Scene/SceneContext.h"
 #include "ecs/Shared/SharedContext.h"
 #include "ecs/Storekeeper/StorekeeperContext.h"
@@ -146,13 +147,14 @@ struct Cycle : ::testing::Test {
     // A save pass of the persistent structures, stored through the provider.
     void SavePass() {
         LocationDataProcessor processor(provider, clock, facade, std::vector<ILocationSaveProcessor*>{&structureSaves},
-                                        mapSaves, map, data, sharedProvider);
+                                        mapSaves, mapContext, data, sharedProvider);
         processor.Save();
     }
 
     StructureContext structures;
     StorekeeperContext storekeeper;
     MapContext map;
+    ::Shared::MapContextProvider mapContext{map};
     SharedContext shared;
     Support::Engine::HeadlessEngine engine;
     Platform::Engine::Scene& shore = engine.host.AddScene("Shore");
@@ -170,7 +172,7 @@ struct Cycle : ::testing::Test {
     Loader loadB{calls, "B"};
     std::vector<ILocationMapSaveProcessor*> mapSaves;
     LocationMapSaveDataProvider mapProvider{data, sharedProvider};
-    LocationSaveDataProvider provider{data, sharedProvider, map, mapProvider};
+    LocationSaveDataProvider provider{data, sharedProvider, mapContext, mapProvider};
     MapEntity& point = *map.CreateEntity();
     StructureEntity& outdoor = *structures.CreateEntity();
     PersistentStructureLocationSaveProcessor structureSaves{structures, storekeeper};
@@ -337,7 +339,7 @@ TEST_F(Cycle, AMapRecordThatCannotBeReadIsKeptAndReplacedByANewOne) {
 }
 
 TEST_F(Cycle, TheStartResetIsMarkedUnlessAResetTimerRuns) {
-    StartResetLocationSystem reset(map, sharedProvider);
+    StartResetLocationSystem reset(mapContext, sharedProvider);
     reset.Build();
     EXPECT_TRUE(point.isStartReset());
     point.isStartReset(false);

@@ -16,7 +16,10 @@
 #include "ecs/Game/GameEntity.h"
 #include "ecs/Umpire/UmpireContext.h"
 #include "ecs/Umpire/UmpireEntity.h"
+#include "persistence/saves/ISaveBridge.h"
+#include "persistence/saves/SaveDataServiceProcessor.h"
 #include "startup/scenes/LocationsDatabase.h"
+#include "support/engine/TempFolder.h"
 #include "world/structures/plan/PlanContent.h"
 #include "world/structures/presets/LocationContainersDatabase.h"
 
@@ -114,6 +117,13 @@ struct CreaturesCity final : Support::Startup::CityScene {
             if (record.Id == id) return true;
         }
         return false;
+    }
+    // As the game saves before it quits: a forced pass, then the quit's frame.
+    void SaveAndQuit() {
+        Project().Resolve<Saves::ISaveBridge>().Save(true);
+        EXPECT_FALSE(Project().Resolve<Saves::SaveDataServiceProcessor>().SkippedLastSave());
+        engine.application.Quit();
+        engine.loop.RunFrames(1);
     }
     void TestBody() override {}
 
@@ -258,6 +268,40 @@ TEST(CreaturesCity, ACrouchingPlayerBehindAWalkerIsHardlyHeardUntilItStandsUp) {
     }
     EXPECT_GT(city.Heard(walker), crouched + 0.1f) << "half a second of the player standing behind it";
     EXPECT_EQ(city.engine.loop.UnhandledErrorCount(), 0);
+}
+
+TEST(CreaturesCity, AfterASaveAndANewVisitOnlyTheSurvivorsComeBack) {
+    Support::Engine::TempFolder data;
+    {
+        CreaturesCity first(data.Path());
+        ASSERT_NE(first.player, nullptr);
+        const std::vector<GameEntity*> walkers = first.WaitForWalkers(2);
+        ASSERT_EQ(walkers.size(), 2u);
+        // One of the two is killed and its body goes.
+        UmpireEntity& sheet = *first.SheetOf(*walkers.front());
+        sheet.ReplaceHealth(0.0f);
+        sheet.isDead(true);
+        first.engine.loop.RunFrames(3);
+        walkers.front()->isDestroyed(true);
+        first.engine.loop.RunFrames(3);
+        ASSERT_EQ(first.Walkers().size(), 1u);
+        first.SaveAndQuit();
+        EXPECT_EQ(first.engine.loop.UnhandledErrorCount(), 0);
+    }
+    CreaturesCity second(data.Path());
+    ASSERT_NE(second.player, nullptr);
+    second.engine.loop.RunFrames(60);
+    EXPECT_EQ(second.Walkers().size(), 1u) << "the survivor alone";
+    ASSERT_TRUE(second.game->hasLocationCreatures());
+    std::int32_t ordered = 0;
+    for (const auto& order : second.game->locationCreatures().List) {
+        if (order.Id == Walker) ordered += order.Maximum;
+    }
+    EXPECT_EQ(ordered, 1) << "the saved count, not the preset's";
+    // The alley's spawner adds its walker on its timer.
+    second.WaitForWalkers(2);
+    EXPECT_EQ(second.Walkers().size(), 2u);
+    EXPECT_EQ(second.engine.loop.UnhandledErrorCount(), 0);
 }
 
 } // namespace

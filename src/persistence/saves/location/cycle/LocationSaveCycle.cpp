@@ -3,6 +3,7 @@
 #include "core/time/Clock.h"
 #include "ecs/ContextProviders.h"
 #include "ecs/Map/MapContext.h"
+#include "ecs/ProjectContextProviders.h"
 #include "ecs/Shared/SharedContext.h"
 #include "persistence/dataservice/IDataService.h"
 #include "persistence/saves/ISaveBridge.h"
@@ -12,6 +13,15 @@
 #include "ui/services/SmallServices.h"
 
 namespace Saves {
+
+LocationDataProcessor::LocationDataProcessor(LocationSaveDataProvider& location, const Ecs::IClock& timestamp,
+                                             ISaveFacade& facade, std::vector<ILocationSaveProcessor*> saves,
+                                             std::vector<ILocationMapSaveProcessor*> mapSaves,
+                                             ::Shared::MapContextProvider& map,
+                                             Zelk::DataService::IDataService& dataService,
+                                             ::Shared::SharedContextProvider& shared)
+    : ASaveProcess(facade), _location(location), _timestamp(timestamp), _saves(std::move(saves)),
+      _mapSaves(std::move(mapSaves)), _map(map.Context()), _dataService(dataService), _shared(shared) {}
 
 void LocationDataProcessor::Save() {
     SharedContext& shared = _shared.Context();

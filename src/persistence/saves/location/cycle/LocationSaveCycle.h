@@ -14,6 +14,10 @@
 #include <vector>
 
 namespace Shared {
+class MapContextProvider;
+}
+
+namespace Shared {
 class SharedContextProvider;
 }
 
@@ -64,15 +68,13 @@ public:
     using Injection = Platform::Di::Injection<
         Platform::Di::Interfaces<ISaveProcess, Platform::Di::IInitializable, Platform::Di::IDisposable>,
         LocationSaveDataProvider&, const Ecs::IClock&, ISaveFacade&, std::vector<ILocationSaveProcessor*>,
-        std::vector<ILocationMapSaveProcessor*>, MapContext&, Zelk::DataService::IDataService&,
+        std::vector<ILocationMapSaveProcessor*>, ::Shared::MapContextProvider&, Zelk::DataService::IDataService&,
         ::Shared::SharedContextProvider&>;
 
     LocationDataProcessor(LocationSaveDataProvider& location, const Ecs::IClock& timestamp, ISaveFacade& facade,
                           std::vector<ILocationSaveProcessor*> saves, std::vector<ILocationMapSaveProcessor*> mapSaves,
-                          MapContext& map, Zelk::DataService::IDataService& dataService,
-                          ::Shared::SharedContextProvider& shared)
-        : ASaveProcess(facade), _location(location), _timestamp(timestamp), _saves(std::move(saves)),
-          _mapSaves(std::move(mapSaves)), _map(map), _dataService(dataService), _shared(shared) {}
+                          ::Shared::MapContextProvider& map, Zelk::DataService::IDataService& dataService,
+                          ::Shared::SharedContextProvider& shared);
 
     std::int32_t Order() const override { return SaveOrder; }
     // Without a map point for the scene's location nothing is saved.

@@ -2,6 +2,7 @@
 
 #include "ecs/ContextProviders.h"
 #include "ecs/Map/MapContext.h"
+#include "ecs/ProjectContextProviders.h"
 #include "ecs/Shared/SharedContext.h"
 #include "persistence/dataservice/IDataService.h"
 #include "persistence/saves/RecordBackup.h"
@@ -46,6 +47,12 @@ const LocationMapSave* LocationMapSaveDataProvider::GetSave() {
 void LocationMapSaveDataProvider::Save(const LocationMapSave& save) {
     _dataService.SetObject(LocationMapSave::ConvertToMapLocation(save.Id), save);
 }
+
+LocationSaveDataProvider::LocationSaveDataProvider(Zelk::DataService::IDataService& dataService,
+                                                   ::Shared::SharedContextProvider& shared,
+                                                   ::Shared::MapContextProvider& map,
+                                                   LocationMapSaveDataProvider& mapSaveProvider)
+    : _dataService(dataService), _shared(shared), _map(map.Context()), _mapSaveProvider(mapSaveProvider) {}
 
 std::string LocationSaveDataProvider::PlayerLocation() const { return PlayerLocationOf(_shared); }
 

@@ -10,6 +10,10 @@
 #include <string>
 
 namespace Shared {
+class MapContextProvider;
+}
+
+namespace Shared {
 class SharedContextProvider;
 }
 
@@ -46,13 +50,12 @@ private:
 // The one reader and writer of the current location's record, with a cache for the scene's life.
 class LocationSaveDataProvider final : public ILocationSaveDataProvider {
 public:
-    using Injection =
-        Platform::Di::Injection<Platform::Di::Interfaces<ILocationSaveDataProvider>, Zelk::DataService::IDataService&,
-                                ::Shared::SharedContextProvider&, MapContext&, LocationMapSaveDataProvider&>;
+    using Injection = Platform::Di::Injection<Platform::Di::Interfaces<ILocationSaveDataProvider>,
+                                              Zelk::DataService::IDataService&, ::Shared::SharedContextProvider&,
+                                              ::Shared::MapContextProvider&, LocationMapSaveDataProvider&>;
 
     LocationSaveDataProvider(Zelk::DataService::IDataService& dataService, ::Shared::SharedContextProvider& shared,
-                             MapContext& map, LocationMapSaveDataProvider& mapSaveProvider)
-        : _dataService(dataService), _shared(shared), _map(map), _mapSaveProvider(mapSaveProvider) {}
+                             ::Shared::MapContextProvider& map, LocationMapSaveDataProvider& mapSaveProvider);
 
     // The record of the player's location, as it was when first read this visit; null for a raid, a
     // location never saved, or a record that cannot be read. An unreadable record is logged and kept
@@ -79,6 +82,7 @@ private:
     bool _loadFailed = false;
     Zelk::DataService::IDataService& _dataService;
     ::Shared::SharedContextProvider& _shared;
+    // The project's Map context, which keeps one entity per location (a scene's own holds none).
     MapContext& _map;
     LocationMapSaveDataProvider& _mapSaveProvider;
 };

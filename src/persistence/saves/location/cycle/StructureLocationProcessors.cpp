@@ -2,6 +2,7 @@
 
 #include "ecs/ContextProviders.h"
 #include "ecs/Map/MapContext.h"
+#include "ecs/ProjectContextProviders.h"
 #include "ecs/Shared/SharedContext.h"
 #include "ecs/Storekeeper/StorekeeperContext.h"
 #include "ecs/Structure/StructureContext.h"
@@ -85,6 +86,10 @@ void FillContainersLoadProcessor::Load(const LocationSave& save) {
         if (StorekeeperEntity* entity = GetEntityWithName(_storekeeper, name)) _loader.Load(*entity, container);
     }
 }
+
+StartResetLocationSystem::StartResetLocationSystem(::Shared::MapContextProvider& map,
+                                                   ::Shared::SharedContextProvider& shared)
+    : _map(map.Context()), _shared(shared) {}
 
 void StartResetLocationSystem::MarkReset() {
     SharedContext& shared = _shared.Context();

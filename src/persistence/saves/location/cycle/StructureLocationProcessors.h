@@ -85,10 +85,10 @@ class StartResetLocationSystem final : public ILocationLoadProcessor,
                                        public Ecs::Structures::ILocationFirstRunProcessor {
 public:
     using Injection = Platform::Di::Injection<
-        Platform::Di::Interfaces<ILocationLoadProcessor, Ecs::Structures::ILocationFirstRunProcessor>, MapContext&,
-        ::Shared::SharedContextProvider&>;
+        Platform::Di::Interfaces<ILocationLoadProcessor, Ecs::Structures::ILocationFirstRunProcessor>,
+        ::Shared::MapContextProvider&, ::Shared::SharedContextProvider&>;
 
-    StartResetLocationSystem(MapContext& map, ::Shared::SharedContextProvider& shared) : _map(map), _shared(shared) {}
+    StartResetLocationSystem(::Shared::MapContextProvider& map, ::Shared::SharedContextProvider& shared);
 
     void Build() override { MarkReset(); }
     void Load(const LocationSave&) override { MarkReset(); }
