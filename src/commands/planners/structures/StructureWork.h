@@ -8,6 +8,7 @@
 #include "ecs/Structure/StructureFwd.h"
 #include "ecs/keys/Plan/EActionType.h"
 
+#include <cstdint>
 #include <initializer_list>
 #include <memory>
 #include <string>
@@ -26,7 +27,6 @@ namespace Ecs::Handlers {
 class AStructurePlanner : public IPlanner {
 public:
     bool Accepts(CommandEntity& request) override;
-    const std::vector<::Plan::EActionType>& AcceptedTypes() const { return _accepted; }
 
 protected:
     AStructurePlanner(CommandBuilder& builder, const char* name, std::initializer_list<::Plan::EActionType> accepted)
