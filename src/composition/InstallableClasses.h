@@ -36,6 +36,7 @@
 #include "commands/listeners/ListenersInstallables.h"
 #include "commands/planners/PlannersInstallables.h"
 #include "commands/planners/interaction/InteractionPlannersInstallables.h"
+#include "commands/planners/structures/StructurePlannersInstallables.h"
 #include "commands/selection/SelectionInstallables.h"
 #include "commands/states/HumanStatesInstallables.h"
 #include "commands/states/actions/ActionStatesInstallables.h"

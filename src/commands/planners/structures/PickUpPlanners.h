@@ -1,0 +1,111 @@
+#pragma once
+
+// The planners that take things from structures and bodies: picking up from the floor, gathering
+// brushwood and berries, digging, mining and felling, searching shelves and bodies, and taking
+// a loot box.
+
+#include "commands/planners/structures/StructureWork.h"
+#include "platform/di/Injection.h"
+
+namespace Ecs::Handlers {
+
+class UnlockListener;
+class GatheringListener;
+
+// Picks up from the floor with the weapon in hand.
+class PickUpWithWeaponPlanner final : public AStructurePlanner {
+public:
+    using Injection = Platform::Di::Injection<Platform::Di::Interfaces<IPlanner>, CommandBuilder&, StructureContext&>;
+    PickUpWithWeaponPlanner(CommandBuilder& builder, StructureContext& structures);
+
+    void Plan(CommandEntity& request, ActionsEntity* action) override;
+
+private:
+    StructureContext& _structures;
+};
+
+// Gathers by hand: the weapon is put away for the long animation.
+class PickUpWithoutWeaponPlanner final : public AStructurePlanner {
+public:
+    using Injection = Platform::Di::Injection<Platform::Di::Interfaces<IPlanner>, CommandBuilder&, StructureContext&>;
+    PickUpWithoutWeaponPlanner(CommandBuilder& builder, StructureContext& structures);
+
+    void Plan(CommandEntity& request, ActionsEntity* action) override;
+
+private:
+    StructureContext& _structures;
+};
+
+// Digs with a tool the unlock listener finds; the count is kept in the scene.
+class GatherResourcesWithToolPlanner final : public AStructurePlanner {
+public:
+    using Injection = Platform::Di::Injection<Platform::Di::Interfaces<IPlanner>, CommandBuilder&, StructureContext&,
+                                              UnlockListener&, Zelk::Analytics::IAnalytics&>;
+    GatherResourcesWithToolPlanner(CommandBuilder& builder, StructureContext& structures,
+                                   Humans::IAnimationStateListener& listener, Zelk::Analytics::IAnalytics& analytics);
+
+    void Plan(CommandEntity& request, ActionsEntity* action) override;
+
+private:
+    StructureContext& _structures;
+    Humans::IAnimationStateListener& _listener;
+    Zelk::Analytics::IAnalytics& _analytics;
+};
+
+// Mines a vein or fells a tree strike by strike through the gathering listener. A resource used up
+// plans nothing. The agent keeps facing the resource while it works, unless the action ignores
+// rotation: then there is no angle to keep, and turning does not stop the work.
+class GatherOneResourceWithToolPlanner final : public AStructurePlanner {
+public:
+    using Injection = Platform::Di::Injection<Platform::Di::Interfaces<IPlanner>, CommandBuilder&, StructureContext&,
+                                              GatheringListener&, Zelk::Analytics::IAnalytics&>;
+    GatherOneResourceWithToolPlanner(CommandBuilder& builder, StructureContext& structures,
+                                     Humans::IAnimationStateListener& listener, Zelk::Analytics::IAnalytics& analytics);
+
+    void Plan(CommandEntity& request, ActionsEntity* action) override;
+
+    static constexpr std::int32_t Quantity = 1;
+
+private:
+    StructureContext& _structures;
+    Humans::IAnimationStateListener& _listener;
+    Zelk::Analytics::IAnalytics& _analytics;
+};
+
+// Searches a shelf; one searched before is only looked into again, briefly and for free.
+class PickUpFromShelfPlanner final : public AStructurePlanner {
+public:
+    using Injection = Platform::Di::Injection<Platform::Di::Interfaces<IPlanner>, CommandBuilder&, StructureContext&>;
+    PickUpFromShelfPlanner(CommandBuilder& builder, StructureContext& structures);
+
+    void Plan(CommandEntity& request, ActionsEntity* action) override;
+
+private:
+    StructureContext& _structures;
+};
+
+// Searches a body; one searched before is only looked into again.
+class PickUpFromEnemyPlanner final : public AStructurePlanner {
+public:
+    using Injection = Platform::Di::Injection<Platform::Di::Interfaces<IPlanner>, CommandBuilder&, StructureContext&>;
+    PickUpFromEnemyPlanner(CommandBuilder& builder, StructureContext& structures);
+
+    void Plan(CommandEntity& request, ActionsEntity* action) override;
+
+private:
+    StructureContext& _structures;
+};
+
+// Takes a loot box once its check passes; the chest's grade is reported.
+class LootboxPickupPlanner final : public AStructurePlanner {
+public:
+    using Injection = Platform::Di::Injection<Platform::Di::Interfaces<IPlanner>, CommandBuilder&, StructureContext&>;
+    LootboxPickupPlanner(CommandBuilder& builder, StructureContext& structures);
+
+    void Plan(CommandEntity& request, ActionsEntity* action) override;
+
+private:
+    StructureContext& _structures;
+};
+
+} // namespace Ecs::Handlers
