@@ -2,6 +2,11 @@
 // the full inventory and the resource's state.
 #include "commands/states/pickup/PickUpWorld.h"
 
+#include "ai/navigation/GoToPointSettings.h"
+#include "commands/DefaultPause.h"
+#include "commands/states/actions/AnimationStates.h"
+#include "core/time/Clock.h"
+#include "creatures/IWeaponChangeHelper.h"
 #include "platform/core/LogSink.h"
 
 #include <gtest/gtest.h>
@@ -288,6 +293,59 @@ TEST_F(GatheringListenerTest, AnEmptyResourceCompletesWithoutTakingOrCharging) {
     EXPECT_EQ(command.signal().Value, 0.0);
     EXPECT_TRUE(inventory.added.empty());
     EXPECT_TRUE(save.requests.empty());
+}
+
+// The weapon in hand stays as it is.
+class NoSwitch final : public Ecs::Games::Weapons::IWeaponChangeHelper {
+public:
+    void SwitchToAny(GameEntity&) override {}
+    void SwitchToOther(GameEntity&, Ecs::Shared::EWeaponType) override {}
+    bool Has(const GameEntity&, Ecs::Shared::EWeaponType) override { return false; }
+    ItemId GetNextWeaponItem(const GameEntity&) override { return ItemId("None"); }
+    ItemId GetWeaponItem(const GameEntity&, Ecs::Shared::EWeaponType) override { return ItemId("None"); }
+};
+
+TEST_F(GatheringListenerTest, TheLongWorkOfABatchMinesTheResourceStrikeByStrikeAndTheEndMarksItUsed) {
+    Ecs::Clock clock{time};
+    Ecs::Humans::DefaultPause pause{clock, actions};
+    NoSwitch weapons;
+    Ecs::Games::Agents::GoToPointSettings settings;
+    AnimationLongHumanState longWork{actions, pause, weapons, settings, time};
+    Ecs::Humans::HumanFsm machine({&longWork, &gatherEnd}, commands, actions);
+    Ecs::Humans::HumanFsmExecuteSystem run(game, machine);
+
+    GameEntity& agent = Agent();
+    Carry(agent, EContainerType::MeleeWeapon, "Tool.Pickaxe", 5.0f);
+    Resource ore = Structure("Ore.Iron", 3);
+    ore.structure.AddStructureState(EStructureState::Idle);
+    auto batch = Batch(agent, {EHumanState::LongAnimation, EHumanState::GatherEnd}, ore.action);
+    CommandEntity& work = *batch[0];
+    work.AddParentInteractAction(Plan::EActionType::MiningOreVein);
+    work.AddDuration(30.0f);
+    // The listener is the scene's one object; the command only points at it.
+    work.AddAnimationListener(std::shared_ptr<Ecs::Humans::IAnimationStateListener>(
+        std::shared_ptr<Ecs::Humans::IAnimationStateListener>{}, &gathering));
+
+    run.Execute();
+    EXPECT_TRUE(agent.isBlockCrouch());
+    EXPECT_EQ(ore.structure.structureState().State, EStructureState::PickUp);
+    for (int strike = 0; strike < 3; ++strike) {
+        SCOPED_TRACE(strike);
+        EXPECT_EQ(StatusOf(*batch[1]), EStateStatus::Idle);
+        agent.isGatherHit(true);
+        run.Execute();
+    }
+
+    EXPECT_EQ(inventory.added["Ore.Iron"], 3);
+    EXPECT_TRUE(FirstCell(ore.container).IsEmpty());
+    EXPECT_EQ(StatusOf(work), EStateStatus::Success);
+    EXPECT_EQ(StatusOf(*batch[1]), EStateStatus::Success);
+    EXPECT_EQ(ore.structure.structureState().State, EStructureState::PickUpEnd);
+    EXPECT_TRUE(HasOperate(ore.structure, Ecs::Structures::EStructureOperate::Used));
+    EXPECT_TRUE(ore.structure.signal().IsActive());
+    EXPECT_FALSE(agent.isBlockCrouch());
+    EXPECT_FALSE(agent.hasPause());
+    EXPECT_EQ(save.requests.size(), 3u);
 }
 
 } // namespace
