@@ -83,21 +83,10 @@ void GatheringListener::Enter(GameEntity& agent, CommandEntity& command) {
             command.ReplacePerformedByTool(found.Instance.Target);
             StartPickUp(command);
         } else {
-            NoTool(agent, command, !tools.Tools.empty());
-            if (!tools.Tools.empty()) {
-                DeferredMessageEntity* message = nullptr;
-                if (DeferredMessage::DeferredMessageExtensions::CreateAndEnqueue(
-                        _messages, DeferredMessage::EDeferredMessageType::OpenNeedCraftItem, message, false)) {
-                    auto data = std::make_shared<DeferredMessage::OpenNeedCraftItemData>();
-                    data->ItemId = tools.Tools.front();
-                    data->SuitableItemId = tools.MostSuitable;
-                    data->Count = 1;
-                    message->AddOpenNeedCraftItemData(data);
-                }
-            }
+            NoTool(agent, command, &tools);
         }
     } else {
-        NoTool(agent, command, false);
+        NoTool(agent, command, nullptr);
     }
 
     // Set whatever the tool: Exit undoes them, and the planner's later steps read them.
@@ -116,15 +105,25 @@ void GatheringListener::StartPickUp(CommandEntity& command) const {
     structure->ReplaceStructureState(Structures::EStructureState::PickUp);
 }
 
-void GatheringListener::NoTool(GameEntity& agent, CommandEntity& command, bool anyTool) {
+void GatheringListener::NoTool(GameEntity& agent, CommandEntity& command, const ToolsForAction* tools) {
     command.ReplaceStateStatus(EStateStatus::Failure);
     Say(agent, "Message.Locked");
-    if (!anyTool) {
+    if (tools == nullptr || tools->Tools.empty()) {
         // The offer names the first tool of the list; with none there is nothing to craft.
         const std::string verb = command.hasParentInteractAction()
                                      ? std::to_string(static_cast<int>(command.parentInteractAction().Type))
                                      : std::string("no action");
         D::Error("[GatheringListener] No tool fits " + verb + ", so no craft offer is queued");
+        return;
+    }
+    DeferredMessageEntity* message = nullptr;
+    if (DeferredMessage::DeferredMessageExtensions::CreateAndEnqueue(
+            _messages, DeferredMessage::EDeferredMessageType::OpenNeedCraftItem, message, false)) {
+        auto data = std::make_shared<DeferredMessage::OpenNeedCraftItemData>();
+        data->ItemId = tools->Tools.front();
+        data->SuitableItemId = tools->MostSuitable;
+        data->Count = 1;
+        message->AddOpenNeedCraftItemData(data);
     }
 }
 

@@ -45,6 +45,7 @@ class ActionLogMessageBuilder;
 namespace Ecs::Handlers {
 
 struct FoundTool;
+struct ToolsForAction;
 class IUnlockToolsIdProvider;
 class ToolFinder;
 
@@ -92,8 +93,9 @@ private:
     // The first cell of the resource's container; null when there is none.
     ::Zelk::Storekeeper::ICell* GetFirstCell(const CommandEntity& command) const;
     void StartPickUp(CommandEntity& command) const;
-    // Failure with the locked speech and the craft offer of the first fitting tool.
-    void NoTool(GameEntity& agent, CommandEntity& command, bool anyTool);
+    // Failure with the locked speech and the craft offer of the first fitting tool (none without
+    // tools to offer).
+    void NoTool(GameEntity& agent, CommandEntity& command, const ToolsForAction* tools);
     // One strike with the tool found this frame: the items, the costs and rewards, the wear. False
     // when the inventory had no room and the run ends at once.
     bool Strike(GameEntity& agent, CommandEntity& command, ActionsEntity* action, const FoundTool& tool);

@@ -186,9 +186,11 @@ void CheckInventorySpacesHumanState::TellPlayer(GameEntity& agent, const Command
         return;
     }
     if (tools.Tools.empty()) {
-        // The offer names the first tool of the list; with none there is nothing to craft.
+        // The offer names the first tool of the list; with none there is nothing to craft, and the
+        // player still hears why the pick-up failed.
         D::Error("[CheckInventorySpacesHumanState] No tool fits " + std::to_string(static_cast<int>(verb)) +
                  ", so no craft offer is queued");
+        SayFull(agent, SpeechDuration);
         return;
     }
     DeferredMessageEntity* message = nullptr;

@@ -167,7 +167,7 @@ TEST_F(PickUpStatesTest, AFullInventoryFailsTheBatchBeforeThePickUpAndTellsThePl
         {"no interaction", false, false, true, true, false},
         {"the tool is carried", true, true, true, true, false},
         {"the tool is lacking", true, false, true, false, true},
-        {"no tool fits", true, false, false, false, false},
+        {"no tool fits", true, false, false, true, false},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
