@@ -41,6 +41,7 @@
 #include "commands/states/HumanStatesInstallables.h"
 #include "commands/states/actions/ActionStatesInstallables.h"
 #include "commands/states/interaction/InteractionStatesInstallables.h"
+#include "commands/states/pickup/PickUpStatesInstallables.h"
 #include "commands/states/weapons/WeaponStatesInstallables.h"
 #include "composition/ImraUiSceneInstaller.h"
 #include "composition/NpcSpawnInstaller.h"
