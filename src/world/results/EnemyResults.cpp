@@ -44,7 +44,9 @@ float EnemyKillsResult::GetValue() {
     std::int64_t available = 0;
     if (const GameEntity* creatures = _game.locationCreaturesEntity()) {
         for (const Ecs::Games::CreatureSpawn& spawn : creatures->locationCreatures().List) {
-            const std::vector<ETeam>& hostile = _database.GetFriendship(spawn.Team).Hostile;
+            // The NPC kind's own team decides, whatever team the spawn order gave.
+            const ETeam team = _database.GetNpc(spawn.Id).Team;
+            const std::vector<ETeam>& hostile = _database.GetFriendship(team).Hostile;
             if (std::find(hostile.begin(), hostile.end(), playerTeam) == hostile.end()) continue;
             total += spawn.Maximum;
             available += spawn.Available;

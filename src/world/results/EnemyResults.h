@@ -27,7 +27,8 @@ struct PlayerEnemies {
     static std::int32_t CountHostileNpcs(GameContext& game);
 };
 
-// The share of the location's hostile spawns killed: (total − still to spawn − alive) / total.
+// The share of the location's hostile spawns killed: (total − still to spawn − alive) / total, over
+// the spawns whose NPC kind's team is hostile to the player's team (the NPC table's relations).
 // 0 on a first visit, before the location has its record; then the share is left as it was.
 class EnemyKillsResult final : public ALocationResult {
 public:

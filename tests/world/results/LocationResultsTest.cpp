@@ -23,6 +23,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace {
@@ -67,6 +68,12 @@ public:
 
 Ecs::Npc::NpcDatabase Database() {
     Ecs::Npc::NpcDatabase::Tables tables;
+    for (auto [id, team] : {std::pair{"Npc.Zombie", ETeam::Mutants}, std::pair{"Npc.Trader", ETeam::Survivors}}) {
+        Ecs::Npc::NpcEntry entry;
+        entry.Id = Ecs::Npc::NpcId(std::string(id));
+        entry.Team = team;
+        tables.List.push_back(entry);
+    }
     tables.Friendship = {
         {ETeam::Mutants, {ETeam::Player, ETeam::Survivors}},
         {ETeam::Survivors, {ETeam::Mutants}},
@@ -160,20 +167,22 @@ private:
 TEST_F(Visit, EnemyKillsCountTheHostileSpawnsNotYetKilled) {
     game.SetLocationCreatures({
         {"Group.A", Ecs::Npc::NpcId(std::string("Npc.Zombie")), ETeam::Mutants, 10, 2, false, false, false},
-        // Survivors are no enemies of the player: their spawns stay out of the total.
-        {"Group.B", Ecs::Npc::NpcId(std::string("Npc.Trader")), ETeam::Survivors, 50, 0, false, false, false},
+        // Traders are survivors, no enemies of the player: their spawns stay out of the total, also
+        // when the spawn order put them in another team.
+        {"Group.B", Ecs::Npc::NpcId(std::string("Npc.Trader")), ETeam::Mutants, 50, 0, false, false, false},
+        {"Group.C", Ecs::Npc::NpcId(std::string("Npc.Zombie")), ETeam::Survivors, 4, 4, false, false, false},
     });
     for (int i = 0; i < 3; ++i) Mutant();
     Mutant(true);
     Npc(ETeam::Survivors, {ETeam::Mutants}); // alive but friendly
     EnemyKillsResult result(game, database, records);
-    EXPECT_FLOAT_EQ(result.GetValue(), 0.5f); // (10 - 2 - 3) / 10
-    EXPECT_FLOAT_EQ(result.Percent(), 0.5f);
+    EXPECT_FLOAT_EQ(result.GetValue(), 5.0f / 14.0f); // (14 - 6 - 3) / 14
+    EXPECT_FLOAT_EQ(result.Percent(), 5.0f / 14.0f);
 
     // Without the location's record the line shows no kills and keeps the share it had.
     records.saved = false;
     EXPECT_EQ(result.GetValue(), 0.0f);
-    EXPECT_FLOAT_EQ(result.Percent(), 0.5f);
+    EXPECT_FLOAT_EQ(result.Percent(), 5.0f / 14.0f);
 }
 
 TEST_F(Visit, EnemyKillsOfALocationWithoutHostileSpawnsAreNone) {
