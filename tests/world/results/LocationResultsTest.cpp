@@ -202,6 +202,8 @@ TEST_F(Visit, StealthIsTheShareOfHostilesThatNeverFoundThePlayer) {
     for (int i = 0; i < 5; ++i) mutants.push_back(&Mutant());
     // The player's own enmity makes a creature hostile too, whatever the creature's list says.
     Npc(ETeam::Mutants, {});
+    // A creature not yet given its team is nobody's enemy.
+    game.CreateEntity()->AddNpc(Ecs::Npc::NpcId(std::string("Npc.Fresh")));
     GameEntity& friendly = Npc(ETeam::Survivors, {ETeam::Mutants});
     EnemyFoundPlayerSystem system(game, result);
     friendly.isFoundPlayer(true); // every spotter counts as found
