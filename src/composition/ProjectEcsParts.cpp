@@ -15,6 +15,7 @@
 #include "services/analytics/DebugConsole.h"
 #include "services/localization/tags/QuestInfoBbFormatter.h"
 #include "startup/MainBootstrap.h"
+#include "world/results/LocationResultSources.h"
 
 namespace Ecs::Installers {
 
@@ -41,6 +42,11 @@ void ProjectEcsWorldInstaller::Install(Platform::Di::Container& container) {
     // The incident tag's quests until incidents keep their quest and the quests table can be asked.
     container.Bind<Zelk::BbCode::NoIncidentQuests>();
     container.Bind<Zelk::BbCode::NoQuestConditions>();
+    // The creatures that spotted the player, one set for the whole run; the result screen's
+    // incidents and raid host until those features keep them.
+    container.Bind<Saves::StealthEnemies>();
+    container.Bind<Saves::NoActiveIncidents>();
+    container.Bind<Saves::NoRaidHost>();
     // Until the consent screen starts the advert service, the project starts it.
     container.Bind<Advertising::ConsentAdsInitializer>();
     container.Bind<Bootstrap::MainBootstrap>()
