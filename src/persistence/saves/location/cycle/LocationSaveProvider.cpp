@@ -23,11 +23,7 @@ std::string PlayerLocationOf(::Shared::SharedContextProvider& shared) {
 
 } // namespace
 
-void KeepTextBackup(Zelk::DataService::IDataService& data, const std::string& key) {
-    data.SetString(key + ".bak", data.GetString(key, std::string{}));
-}
-
-const LocationMapSave* LocationMapSaveDataProvider::GetSave() {
+LocationMapSave* LocationMapSaveDataProvider::GetSave() {
     if (_currentMap) return &*_currentMap;
     const std::string location = PlayerLocationOf(_shared);
     if (location.empty()) return nullptr;
@@ -45,6 +41,13 @@ const LocationMapSave* LocationMapSaveDataProvider::GetSave() {
 
 void LocationMapSaveDataProvider::Save(const LocationMapSave& save) {
     _dataService.SetObject(LocationMapSave::ConvertToMapLocation(save.Id), save);
+}
+
+void LocationMapSaveDataProvider::Clear(const std::string& location) {
+    if (location == "Location.Base") return;
+    const std::string key = LocationMapSave::ConvertToMapLocation(location);
+    if (_dataService.Has(key)) _dataService.Delete(key);
+    _currentMap.reset();
 }
 
 std::string LocationSaveDataProvider::PlayerLocation() const { return PlayerLocationOf(_shared); }
