@@ -197,6 +197,23 @@ TEST_F(LootCount, TheFirstSaveOfAFirstVisitCountsAtLeastOne) {
     }
 }
 
+TEST_F(LootCount, ALaterSaveOfTheFirstVisitKeepsTheFirstCountAsTheTotal) {
+    MapEntity& forest = Location("Location.Forest");
+    loot.left = 10;
+    LocationMapSave first = Record("Location.Forest");
+    count.Process(first);
+    EXPECT_EQ(first.LootTotal, 10);
+    EXPECT_FALSE(forest.isRecalculateLootTotal()) << "the first count answers the map's recount";
+    mapProvider.Save(first);
+
+    loot.left = 4;
+    LocationMapSave later = Record("Location.Forest");
+    count.Process(later);
+    EXPECT_EQ(later.LootTotal, 10);
+    EXPECT_FLOAT_EQ(later.LootCollectedPercentage, 0.6f);
+    EXPECT_EQ(loot.counts, 1);
+}
+
 TEST_F(LootCount, ARecountIsDoneOnceAfterItIsAskedForAndTheShareReachesTheEntity) {
     MapEntity& forest = Location("Location.Forest");
     LocationMapSave stored = Record("Location.Forest");

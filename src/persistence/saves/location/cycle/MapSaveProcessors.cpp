@@ -33,10 +33,12 @@ void Location::LocationSaveProcessor::Process(LocationMapSave& save) {
 void CountLootLocationSaveProcessor::Process(LocationMapSave& save) {
     LocationMapSave* stored = _location.GetSavedMap();
     if (stored == nullptr) {
-        // The first save of a first visit: everything is still there.
+        // The first save of a first visit: everything is still there. The count answers the recount
+        // the map asked for, so a later save of the visit does not count what is left as the total.
         save.IsAvailable = true;
         save.LootCollectedPercentage = 0.0f;
         save.LootTotal = std::max(_lootFound.CountLocationLoot(), 1);
+        if (MapEntity* location = GetEntityWithName(_map.Context(), save.Id)) location->isRecalculateLootTotal(false);
         return;
     }
     // A record of a location the map does not know has nothing to recount against.
