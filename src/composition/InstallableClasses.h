@@ -93,6 +93,7 @@
 #include "ui/icons/IconsInstallables.h"
 #include "ui/services/UiServicesInstallables.h"
 #include "world/map/MapInstallables.h"
+#include "world/map/saves/MapSavesInstallables.h"
 #include "world/results/LocationResultsInstallables.h"
 #include "world/stations/StationsInstallables.h"
 #include "world/structures/StructuresInstallables.h"

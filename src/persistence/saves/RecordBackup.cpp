@@ -28,4 +28,9 @@ void KeepBackup(Zelk::DataService::IDataService& dataService, const std::string&
     dataService.SetBinaryObject(key + ".bak", bytes);
 }
 
+void KeepTextBackup(Zelk::DataService::IDataService& dataService, const std::string& key) {
+    if (!dataService.Has(key)) return;
+    dataService.SetString(key + ".bak", dataService.GetString(key, std::string{}));
+}
+
 } // namespace Saves

@@ -1,8 +1,8 @@
 #pragma once
 
-// A location's ".Map" record as far as the map's own systems need it. Reading and writing the
-// record come with the location-map saves; until then Load applies nothing and Save writes nothing,
-// while Delete does what a reset relies on.
+// A location's ".Map" record as the project-wide Map context reads and writes it: loaded into each
+// location entity at start, refreshed by the map's availability, timer and reset code, forgotten
+// when a location is dropped.
 
 #include "platform/di/Injection.h"
 
@@ -25,9 +25,14 @@ public:
     explicit MapLocationSaveProcessor(Zelk::DataService::IDataService& dataService) : _dataService(dataService) {}
     virtual ~MapLocationSaveProcessor() = default;
 
-    // Applies the stored state of the location to its entity.
+    // Applies the stored state of the location to its entity: the building version of its scene
+    // record, then availability, collected share, incident, recount mark and timer of its map record.
+    // A locked location without a stored timer counts down to a reset. A record that cannot be read
+    // is logged, kept once under its key with ".bak" and applies nothing, so one damaged record never
+    // stops the map's start.
     virtual void Load(MapEntity& location);
-    // Writes the location's state into its stored record.
+    // Writes the location's availability, collected share and timer into its stored map record; a
+    // location never saved in its own scene has none and gets none.
     virtual void Save(MapEntity& location);
     // Forgets the location's stored state: its scene record and its ".Map" record go, and the entity
     // is fresh again (available, no loot collected, its loot total counted anew).

@@ -128,6 +128,7 @@ TEST(SaveProjectInstallerTest, ListsTheBindingsInOrderAndBindsThePipeline) {
                                                "SaveSharedPlayerSystem",
                                                "SaveSettingsSystem",
                                                "CurrentSceneMonitorSystem",
+                                               "LocationResetProcessor",
                                                "PlayTimeLoadProcessor",
                                                "PlayTimeSaveProcessor",
                                                "PlayTimeRewardsSaveProcessor",

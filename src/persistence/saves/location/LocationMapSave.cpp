@@ -4,9 +4,22 @@
 
 #include <nlohmann/json.hpp>
 
+#include <cmath>
+#include <limits>
+
 namespace Saves {
 
 using namespace JsonFields;
+
+std::int64_t TruncateTimestamp(double timestamp) {
+    using Limits = std::numeric_limits<std::int64_t>;
+    if (std::isnan(timestamp)) return 0;
+    // 2^63 is exact as a double; anything at or above it (or at or below -2^63) is out of range.
+    constexpr double Bound = 9223372036854775808.0;
+    if (timestamp >= Bound) return Limits::max();
+    if (timestamp <= -Bound) return Limits::min();
+    return static_cast<std::int64_t>(std::trunc(timestamp));
+}
 
 void to_json(Json& json, const LocationMapSave& save) {
     json = Json::object();

@@ -26,6 +26,10 @@ struct LocationMapSave {
     static std::string ConvertToMapLocation(const std::string& location) { return location + ".Map"; }
 };
 
+// A timer's timestamp as the record keeps it: whole seconds, truncated toward zero. A value beyond
+// the record's range keeps the nearest end and a NaN is 0, never an undefined conversion.
+std::int64_t TruncateTimestamp(double timestamp);
+
 // Field names as keys in field order, the timer target as its integer, the incident as
 // {"_value": id}. Reading keeps the default of a missing key and refuses a value of the wrong kind
 // with Platform::DataException.

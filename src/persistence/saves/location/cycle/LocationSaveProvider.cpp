@@ -24,11 +24,7 @@ std::string PlayerLocationOf(::Shared::SharedContextProvider& shared) {
 
 } // namespace
 
-void KeepTextBackup(Zelk::DataService::IDataService& data, const std::string& key) {
-    data.SetString(key + ".bak", data.GetString(key, std::string{}));
-}
-
-const LocationMapSave* LocationMapSaveDataProvider::GetSave() {
+LocationMapSave* LocationMapSaveDataProvider::GetSave() {
     if (_currentMap) return &*_currentMap;
     const std::string location = PlayerLocationOf(_shared);
     if (location.empty()) return nullptr;
@@ -53,6 +49,13 @@ LocationSaveDataProvider::LocationSaveDataProvider(Zelk::DataService::IDataServi
                                                    ::Shared::MapContextProvider& map,
                                                    LocationMapSaveDataProvider& mapSaveProvider)
     : _dataService(dataService), _shared(shared), _map(map.Context()), _mapSaveProvider(mapSaveProvider) {}
+
+void LocationMapSaveDataProvider::Clear(const std::string& location) {
+    if (location == "Location.Base") return;
+    const std::string key = LocationMapSave::ConvertToMapLocation(location);
+    if (_dataService.Has(key)) _dataService.Delete(key);
+    _currentMap.reset();
+}
 
 std::string LocationSaveDataProvider::PlayerLocation() const { return PlayerLocationOf(_shared); }
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "ecs/Map/MapFwd.h"
+#include "persistence/saves/RecordBackup.h"
 #include "persistence/saves/location/ILocationSaveDataProvider.h"
 #include "persistence/saves/location/LocationMapSave.h"
 #include "persistence/saves/location/LocationSave.h"
@@ -23,9 +24,6 @@ class IDataService;
 
 namespace Saves {
 
-// Keeps a text record's stored form once under its key with ".bak".
-void KeepTextBackup(Zelk::DataService::IDataService& data, const std::string& key);
-
 // The map record of the player's location, cached for the scene's life.
 class LocationMapSaveDataProvider final {
 public:
@@ -37,9 +35,11 @@ public:
 
     // The record as first read this scene; null when the location has none. One that cannot be
     // read is logged and kept once under its key with ".bak", and answers null.
-    const LocationMapSave* GetSave();
+    LocationMapSave* GetSave();
     // Stores the record under its id's map key; the cache keeps what was read.
     void Save(const LocationMapSave& save);
+    // Forgets the location's map record, stored and cached; the base's is never forgotten.
+    void Clear(const std::string& location);
 
 private:
     std::optional<LocationMapSave> _currentMap;
@@ -63,7 +63,7 @@ public:
     const LocationSave* GetSave() override;
     // Stores the record under its id; the cache keeps the visit's start.
     void Save(const LocationSave& save);
-    const LocationMapSave* GetSavedMap() { return _mapSaveProvider.GetSave(); }
+    LocationMapSave* GetSavedMap() { return _mapSaveProvider.GetSave(); }
     void SaveMap(const LocationMapSave& save) { _mapSaveProvider.Save(save); }
     // Copies the stored bytes of a key under the key with ".bak" appended.
     void KeepBackup(const std::string& key);

@@ -1,0 +1,89 @@
+#pragma once
+
+// The map record's share of a location save pass, and the building version the map keeps of the
+// current location.
+
+#include "persistence/saves/location/cycle/LocationSaveCycle.h"
+#include "platform/di/Injection.h"
+#include "platform/di/Kernel.h"
+
+#include <cstdint>
+
+namespace Shared {
+class MapContextProvider;
+class SharedContextProvider;
+} // namespace Shared
+
+namespace Saves {
+
+class LocationSaveDataProvider;
+
+// What the loot counter of the map record asks of the location's loot: the count left in its
+// containers and the share already taken, against the cached map record's loot total.
+class ILocationLootCounter {
+public:
+    virtual ~ILocationLootCounter() = default;
+    virtual std::int32_t CountLocationLoot() = 0;
+    virtual float CollectedPercentage() = 0;
+};
+
+namespace Location {
+
+// Copies the location entity's availability, timer and incident into its map record.
+class LocationSaveProcessor final : public ILocationMapSaveProcessor {
+public:
+    using Injection =
+        Platform::Di::Injection<Platform::Di::Interfaces<ILocationMapSaveProcessor>, ::Shared::MapContextProvider&>;
+
+    explicit LocationSaveProcessor(::Shared::MapContextProvider& map) : _map(map) {}
+
+    // A record whose location has no entity is left as it is.
+    void Process(LocationMapSave& save) override;
+
+private:
+    ::Shared::MapContextProvider& _map;
+};
+
+} // namespace Location
+
+// Counts the location's loot into the map record of a gameplay scene: the total at the first save of
+// the first visit, and again only at the first save after something asked for a recount.
+class CountLootLocationSaveProcessor final : public ILocationMapSaveProcessor {
+public:
+    using Injection =
+        Platform::Di::Injection<Platform::Di::Interfaces<ILocationMapSaveProcessor>, LocationSaveDataProvider&,
+                                ILocationLootCounter&, ::Shared::MapContextProvider&>;
+
+    CountLootLocationSaveProcessor(LocationSaveDataProvider& location, ILocationLootCounter& lootFound,
+                                   ::Shared::MapContextProvider& map)
+        : _location(location), _lootFound(lootFound), _map(map) {}
+
+    void Process(LocationMapSave& save) override;
+
+private:
+    LocationSaveDataProvider& _location;
+    ILocationLootCounter& _lootFound;
+    ::Shared::MapContextProvider& _map;
+};
+
+// At scene start the map learns the building version of the current location from its record, -1
+// without one.
+class MapBuildingLoadVersionProcessor final : public Platform::Di::IInitializable {
+public:
+    using Injection =
+        Platform::Di::Injection<Platform::Di::Interfaces<Platform::Di::IInitializable>, ::Shared::MapContextProvider&,
+                                ::Shared::SharedContextProvider&, LocationSaveDataProvider&>;
+
+    MapBuildingLoadVersionProcessor(::Shared::MapContextProvider& map, ::Shared::SharedContextProvider& shared,
+                                    LocationSaveDataProvider& provider)
+        : _map(map), _shared(shared), _provider(provider) {}
+
+    void Initialize() override;
+
+private:
+    ::Shared::MapContextProvider& _map;
+    ::Shared::SharedContextProvider& _shared;
+    LocationSaveDataProvider& _provider;
+};
+
+} // namespace Saves

@@ -1,0 +1,53 @@
+#pragma once
+
+#include "persistence/saves/ASaveProcess.h"
+#include "persistence/saves/location/LocationMapSave.h"
+#include "persistence/saves/location/cycle/LocationSaveCycle.h"
+#include "platform/di/Injection.h"
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+namespace Shared {
+class MapContextProvider;
+}
+
+namespace Zelk::DataService {
+class IDataService;
+}
+
+namespace Saves {
+
+class LocationMapSaveDataProvider;
+
+// The world map's save pass: the map record of every location, refreshed by the map save processors.
+class LocationMapSaveDataProcessor final : public ASaveProcess {
+public:
+    static constexpr std::int32_t SaveOrder = 500;
+
+    using Injection = Platform::Di::Injection<
+        Platform::Di::Interfaces<ISaveProcess, Platform::Di::IInitializable, Platform::Di::IDisposable>, ISaveFacade&,
+        LocationMapSaveDataProvider&, ::Shared::MapContextProvider&, std::vector<ILocationMapSaveProcessor*>,
+        Zelk::DataService::IDataService&>;
+
+    LocationMapSaveDataProcessor(ISaveFacade& facade, LocationMapSaveDataProvider& location,
+                                 ::Shared::MapContextProvider& map, std::vector<ILocationMapSaveProcessor*> mapSaves,
+                                 Zelk::DataService::IDataService& dataService)
+        : ASaveProcess(facade), _location(location), _map(map), _mapSaves(std::move(mapSaves)),
+          _dataService(dataService) {}
+
+    std::int32_t Order() const override { return SaveOrder; }
+    void Save() override;
+    // The stored map record of the location, or a new one that is available. One that cannot be read
+    // is logged and kept once under its key with ".bak", and a new one takes its place.
+    LocationMapSave CreateOrGetSavedMap(const std::string& location);
+
+private:
+    LocationMapSaveDataProvider& _location;
+    ::Shared::MapContextProvider& _map;
+    std::vector<ILocationMapSaveProcessor*> _mapSaves;
+    Zelk::DataService::IDataService& _dataService;
+};
+
+} // namespace Saves

@@ -1,0 +1,112 @@
+#pragma once
+
+// Location resets: forgetting a location's records, moving the other locations to their next
+// presets, and the update step that gives the base the burglar station it may lack.
+
+#include "persistence/saves/location/ILocationResetProcessor.h"
+#include "platform/di/Injection.h"
+#include "startup/scenes/keys/LocationId.h"
+#include "startup/upgrade/IUpdateVersionProvider.h"
+#include "world/map/IOnMapInitializedListener.h"
+#include "world/structures/plan/PlanBehaviours.h"
+
+#include <string>
+#include <vector>
+
+namespace Shared {
+class MapContextProvider;
+}
+
+namespace Trade {
+class IInventory;
+}
+
+namespace Plan {
+class LocationsDatabase;
+}
+
+namespace Zelk::DataService {
+class IDataService;
+}
+
+namespace Saves {
+
+class ISaveBridge;
+
+// The base is never reset: asking for it is logged as an error and changes nothing.
+class LocationResetProcessor final : public ILocationResetProcessor {
+public:
+    using Injection = Platform::Di::Injection<Platform::Di::Interfaces<ILocationResetProcessor>,
+                                              Zelk::DataService::IDataService&, ::Shared::MapContextProvider&>;
+
+    LocationResetProcessor(Zelk::DataService::IDataService& dataService, ::Shared::MapContextProvider& map)
+        : _dataService(dataService), _map(map) {}
+
+    void ResetLocal(const Plan::LocationId& location) override;
+    void ResetGlobal(const Plan::LocationId& location) override;
+
+private:
+    Zelk::DataService::IDataService& _dataService;
+    ::Shared::MapContextProvider& _map;
+};
+
+// A location given a new preset while the player was elsewhere is rebuilt from it on the next visit;
+// the current location keeps its preset until the player is somewhere else.
+class ResetLocationOnChangePreset final : public Ecs::Maps::IOnMapInitializedListener,
+                                          public Ecs::Structures::IOnPlanInitializedListener {
+public:
+    using Injection = Platform::Di::Injection<
+        Platform::Di::Interfaces<Ecs::Maps::IOnMapInitializedListener, Ecs::Structures::IOnPlanInitializedListener>,
+        Zelk::DataService::IDataService&, ISaveBridge&, ::Shared::MapContextProvider&>;
+
+    ResetLocationOnChangePreset(Zelk::DataService::IDataService& dataService, ISaveBridge& bridge,
+                                ::Shared::MapContextProvider& map)
+        : _dataService(dataService), _bridge(bridge), _map(map) {}
+
+    // Moves every other location whose next preset differs to it and forgets its scene record, then
+    // writes the save file, also when nothing changed.
+    void ResetPreset(const Plan::LocationId& current);
+    void OnMapInitialized() override;
+    void OnPlanInitialized() override;
+
+private:
+    Zelk::DataService::IDataService& _dataService;
+    ISaveBridge& _bridge;
+    ::Shared::MapContextProvider& _map;
+};
+
+// After an update from a version up to 1.10.3, the base's record is checked for the burglar station:
+// one it lacks is given as a trade item to build it from, and the base's building version becomes 1.
+// No installer binds it.
+class GetBurglarSystem final : public Ecs::Upgrade::IUpgradeVersionProcessor {
+public:
+    static constexpr int UpgradeOrder = 1100;
+
+    using Injection =
+        Platform::Di::Injection<Platform::Di::Interfaces<Ecs::Upgrade::IUpgradeVersionProcessor>,
+                                const Ecs::Upgrade::IUpdateVersionProvider&, Zelk::DataService::IDataService&,
+                                Trade::IInventory&, ::Shared::MapContextProvider&, const Plan::LocationsDatabase&>;
+
+    GetBurglarSystem(const Ecs::Upgrade::IUpdateVersionProvider& updateVersionProvider,
+                     Zelk::DataService::IDataService& dataService, Trade::IInventory& inventory,
+                     ::Shared::MapContextProvider& map, const Plan::LocationsDatabase& database)
+        : _updateVersionProvider(updateVersionProvider), _dataService(dataService), _inventory(inventory), _map(map),
+          _database(database) {}
+
+    int Order() const override { return UpgradeOrder; }
+    // Reads the second and third numbers of the previous version; one with fewer than three numbers
+    // fails with an error naming it.
+    void Upgrade(const Ecs::Upgrade::Version& previous, const Ecs::Upgrade::Version& current) override;
+
+private:
+    void GiveStations();
+
+    std::vector<std::string> _stations{"Station.Burglar"};
+    const Ecs::Upgrade::IUpdateVersionProvider& _updateVersionProvider;
+    Zelk::DataService::IDataService& _dataService;
+    Trade::IInventory& _inventory;
+    ::Shared::MapContextProvider& _map;
+    const Plan::LocationsDatabase& _database;
+};
+
+} // namespace Saves

@@ -1,0 +1,83 @@
+#pragma once
+
+#include "ecs/Map/MapFwd.h"
+#include "persistence/saves/ASaveProcess.h"
+#include "platform/di/Injection.h"
+
+#include <nlohmann/json_fwd.hpp>
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+namespace Shared {
+class MapContextProvider;
+}
+
+namespace Zelk::DataService {
+class IDataService;
+}
+
+namespace Saves {
+
+// The presets one location is built from, now and at its next reset.
+struct MapPresetData {
+    std::string Location;
+    std::string CurrentPreset;
+    std::string NextPreset;
+};
+
+// The presets of every location and point of the map, rewritten on each save pass of either scene.
+struct MapPresetSave {
+    static constexpr const char* Key = "MapPreset";
+
+    std::vector<MapPresetData> List;
+};
+
+// {"List": [{"Location", "CurrentPreset", "NextPreset"}, ...]}. Reading keeps the default of a
+// missing key and refuses a value of the wrong kind with Platform::DataException.
+void to_json(nlohmann::ordered_json& json, const MapPresetData& data);
+void from_json(const nlohmann::ordered_json& json, MapPresetData& data);
+void to_json(nlohmann::ordered_json& json, const MapPresetSave& save);
+void from_json(const nlohmann::ordered_json& json, MapPresetSave& save);
+
+class MapPresetSaveProcessor final : public ASaveProcess {
+public:
+    static constexpr std::int32_t SaveOrder = 20000;
+
+    using Injection = Platform::Di::Injection<
+        Platform::Di::Interfaces<ISaveProcess, Platform::Di::IInitializable, Platform::Di::IDisposable>, ISaveFacade&,
+        ::Shared::MapContextProvider&, Zelk::DataService::IDataService&>;
+
+    MapPresetSaveProcessor(ISaveFacade& facade, ::Shared::MapContextProvider& map,
+                           Zelk::DataService::IDataService& data)
+        : ASaveProcess(facade), _map(map), _data(data) {}
+
+    std::int32_t Order() const override { return SaveOrder; }
+    // Locations and points only (no raid, no path point); written also when there are none.
+    void Save() override;
+
+private:
+    ::Shared::MapContextProvider& _map;
+    Zelk::DataService::IDataService& _data;
+};
+
+// At scene start every location the record names gets its stored presets back.
+class MapPresetLoadProcessor final : public Platform::Di::IInitializable {
+public:
+    using Injection = Platform::Di::Injection<Platform::Di::Interfaces<Platform::Di::IInitializable>,
+                                              Zelk::DataService::IDataService&, ::Shared::MapContextProvider&>;
+
+    MapPresetLoadProcessor(Zelk::DataService::IDataService& data, ::Shared::MapContextProvider& map)
+        : _data(data), _map(map) {}
+
+    // Entries of locations the map does not know are skipped. A record that cannot be read is logged,
+    // kept once under its key with ".bak" and read as none.
+    void Initialize() override;
+
+private:
+    Zelk::DataService::IDataService& _data;
+    ::Shared::MapContextProvider& _map;
+};
+
+} // namespace Saves
