@@ -19,6 +19,7 @@
 #include "ai/npc/sensors/SensorsInstallables.h"
 #include "ai/npc/spawn/NpcSpawnInstallables.h"
 #include "ai/npc/states/NpcStatesInstallables.h"
+#include "ai/npc/unique/UniqueNpcInstallables.h"
 #include "ai/npc/waypoints/WaypointsInstallables.h"
 #include "camera/CameraInstallables.h"
 #include "character/entities/CharacterInstallables.h"
