@@ -15,6 +15,7 @@
 #include "ai/npc/builders/NpcBuildersInstallables.h"
 #include "ai/npc/entities/NpcInstallables.h"
 #include "ai/npc/perception/PerceptionInstallables.h"
+#include "ai/npc/quests/NpcQuestsInstallables.h"
 #include "ai/npc/seniors/SeniorsInstallables.h"
 #include "ai/npc/sensors/SensorsInstallables.h"
 #include "ai/npc/spawn/NpcSpawnInstallables.h"
