@@ -3,10 +3,12 @@
 #include "ai/npc/entities/NpcContextExtensions.h"
 #include "character/Character.h"
 #include "ecs/Contexts.h"
+#include "ecs/Game/GameEntity.h"
 #include "ecs/Npc/NpcContext.h"
 #include "ecs/Npc/NpcEntity.h"
 #include "ecs/Umpire/UmpireEntity.h"
 #include "persistence/saves/SaveFacade.h"
+#include "persistence/saves/player/PlayerSceneSaveProcessors.h"
 #include "platform/core/LogSink.h"
 #include "platform/di/SignalBus.h"
 #include "platform/engine/Preferences.h"
@@ -333,27 +335,36 @@ TEST(NpcCharacterSaveProcessor, ASpawnedCharactersSheetIsCopiedAndAnAbsentOneLef
     EXPECT_EQ(run.Record("Ann")->saveCharacter().Health, 60.0f);
 }
 
-// In one save pass the sheets are copied before the records are written.
-TEST(NpcSaveProcessors, OneSavePassWritesTheSheetsTakenInThatPass) {
+// In one save pass the sheets (5) and the items (15) are copied before the records are written (10000).
+TEST(NpcSaveProcessors, OneSavePassWritesTheSheetsAndItemsTakenInThatPass) {
     Support::Persistence::MemoryDataService data;
     Game run(data);
     run.Start();
+    ASSERT_EQ(run.Record("Dog")->inventory().Items.size(), 1u);
     ::Contexts scene;
     SpawnedSheet(scene.umpire(), "Dog", 4, 33);
+    // The dog walks about here and holds no containers: its items are now none.
+    GameEntity& body = *scene.game().CreateEntity();
+    body.AddId(InstanceId(77));
+    body.AddNpc(NpcId("Dog"));
     // Registered in the reverse of their run order.
     NpcContextSaveProcessor write(run.facade, run.records, data);
+    Saves::UniqueNpcInventorySaveProcessor items(run.facade, scene.storekeeper(), run.records, scene.game());
     NpcCharacterSaveProcessor snapshot(run.facade, run.records, scene.umpire());
-    write.Initialize();
-    snapshot.Initialize();
-    EXPECT_LT(snapshot.Order(), write.Order());
-    (void)run.facade.Save();
+    for (Saves::ASaveProcess* process : std::initializer_list<Saves::ASaveProcess*>{&write, &items, &snapshot})
+        process->Initialize();
+    EXPECT_TRUE(run.facade.Save());
     const UniqueNpcSave stored = Stored(data);
-    ASSERT_NE(stored.Find("Dog"), nullptr);
-    ASSERT_NE(stored.Find("Dog")->Character, nullptr);
-    EXPECT_EQ(stored.Find("Dog")->Character->Level, 4);
-    EXPECT_EQ(stored.Find("Dog")->Character->Health, 33.0f);
-    snapshot.Dispose();
-    write.Dispose();
+    const UniqueNpcEntry* dog = stored.Find("Dog");
+    ASSERT_NE(dog, nullptr);
+    ASSERT_NE(dog->Character, nullptr);
+    EXPECT_EQ(dog->Character->Level, 4);
+    EXPECT_EQ(dog->Character->Health, 33.0f);
+    EXPECT_TRUE(dog->Inventory.empty());
+    ASSERT_NE(stored.Find("Ann"), nullptr);
+    EXPECT_EQ(stored.Find("Ann")->Character->Health, 60.0f);
+    for (Saves::ASaveProcess* process : std::initializer_list<Saves::ASaveProcess*>{&snapshot, &items, &write})
+        process->Dispose();
 }
 
 TEST(NpcContextSaveProcessor, ASaveAndARestartGiveTheSameRecords) {
