@@ -171,15 +171,20 @@ void UniqueNpcEntry::Deserialize(NetDataReader& reader) {
 
 // --- UniqueNpcSave ---
 
-UniqueNpcEntry* UniqueNpcSave::Find(const std::string& name) {
-    const auto found =
-        std::find_if(Entries.begin(), Entries.end(), [&](const UniqueNpcEntry& entry) { return entry.Name == name; });
-    return found == Entries.end() ? nullptr : &*found;
+namespace {
+
+template <typename TEntries>
+auto FindEntry(TEntries& entries, const std::string& name) -> decltype(&entries.front()) {
+    for (auto& entry : entries)
+        if (entry.Name == name) return &entry;
+    return nullptr;
 }
 
-const UniqueNpcEntry* UniqueNpcSave::Find(const std::string& name) const {
-    return const_cast<UniqueNpcSave*>(this)->Find(name);
-}
+} // namespace
+
+UniqueNpcEntry* UniqueNpcSave::Find(const std::string& name) { return FindEntry(Entries, name); }
+
+const UniqueNpcEntry* UniqueNpcSave::Find(const std::string& name) const { return FindEntry(Entries, name); }
 
 UniqueNpcEntry& UniqueNpcSave::Set(const std::string& name, const ::Plan::LocationId& scene, const std::string& point,
                                    ENpcState state, std::vector<::Saves::ItemSaveEntry> inventory,

@@ -91,6 +91,15 @@ TEST(QuestNpcStates, AGiversStateFollowsItsQuests) {
              GetEntityWithQuestId(w.contexts.quest(), QuestId("Q2"))->isReadyToComplete(true);
          },
          ENpcState::QuestDone},
+        {"ready taken back",
+         [](World& w) {
+             w.Condition(w.Quest("Q1", "Ann"));
+             w.Frame();
+             GetEntityWithQuestId(w.contexts.quest(), QuestId("Q1"))->isReadyToComplete(true);
+             w.Frame();
+             GetEntityWithQuestId(w.contexts.quest(), QuestId("Q1"))->isReadyToComplete(false);
+         },
+         ENpcState::QuestInProgress},
         {"no conditions", [](World& w) { w.Quest("Q1", "Ann"); }, ENpcState::QuestDone},
         {"failed but live",
          [](World& w) {
