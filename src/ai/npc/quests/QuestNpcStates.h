@@ -1,0 +1,212 @@
+#pragma once
+
+// Quest givers in step with their quests: the record's NpcState (in progress, ready to hand in, or
+// the start state), the Quest operate bit on the giver's creatures, and the creatures' actions shown,
+// enabled and decorated from that state.
+
+#include "ai/npc/NpcDatabase.h"
+#include "ai/npc/entities/NpcContextProvider.h"
+#include "core/strategies/GenericStrategies.h"
+#include "ecs/Actions/ActionsContext.h"
+#include "ecs/Game/GameContext.h"
+#include "ecs/Npc/NpcFwd.h"
+#include "ecs/Quest/QuestContext.h"
+#include "platform/di/Injection.h"
+#include "platform/ecs/ReactiveSystem.h"
+#include "progression/quests/QuestContextProvider.h"
+
+#include <string>
+#include <vector>
+
+namespace Ecs::Npc {
+
+namespace NpcContextExtensions {
+
+// Applies the record's state and the creature's operate bits to each of the creature's actions:
+// visibility, whether it is active, and the icon decorations of the quest states.
+void ProcessActionsForNpc(const NpcEntity& record, const GameEntity& creature,
+                          const std::vector<ActionsEntity*>& actions);
+
+} // namespace NpcContextExtensions
+
+class UpdateQuestClaimerStateProcessor {
+public:
+    using Injection = Platform::Di::Injection<Platform::Di::Interfaces<>, NpcContextProvider&, const NpcDatabase&,
+                                              ::Ecs::Quests::QuestContextProvider&>;
+
+    UpdateQuestClaimerStateProcessor(NpcContextProvider& records, const NpcDatabase& database,
+                                     ::Ecs::Quests::QuestContextProvider& quests)
+        : _records(records.Context()), _database(database), _quests(quests.Context()) {}
+
+    // Writes the giver's state, always as a replacement so its actions are processed again. Throws
+    // when the giver has no record.
+    void Refresh(QuestEntity& quest);
+    ENpcState GetState(const std::string& npcId);
+
+private:
+    NpcContext& _records;
+    const NpcDatabase& _database;
+    QuestContext& _quests;
+};
+
+// Refreshes the giver of a completed Npc or Incident quest.
+class QuestCompleteUpdateNpcStateCommand final : public ::Ecs::IQuestCompletedCommand {
+public:
+    using Injection = Platform::Di::Injection<Platform::Di::Interfaces<::Ecs::IQuestCompletedCommand>,
+                                              UpdateQuestClaimerStateProcessor&>;
+    explicit QuestCompleteUpdateNpcStateCommand(UpdateQuestClaimerStateProcessor& processor) : _processor(processor) {}
+
+    bool Accept(QuestEntity& quest) override;
+    void Apply(QuestEntity& quest) override { _processor.Refresh(quest); }
+
+private:
+    UpdateQuestClaimerStateProcessor& _processor;
+};
+
+using SystemInterfaces = Platform::Di::Interfaces<Platform::Ecs::ISystem, Platform::Ecs::IReactiveSystem>;
+
+// The claimer systems refresh a giver; a giver without a record is logged and its quest skipped, so
+// the other collected quests are still refreshed.
+class AQuestClaimerSystem : public Platform::Ecs::ReactiveSystem<QuestEntity> {
+public:
+    using ReactiveSystem::Execute;
+
+protected:
+    AQuestClaimerSystem(std::unique_ptr<Platform::Ecs::Collector<QuestEntity>> collector,
+                        UpdateQuestClaimerStateProcessor& processor)
+        : ReactiveSystem(std::move(collector)), _processor(processor) {}
+    void Refresh(QuestEntity& quest);
+
+    UpdateQuestClaimerStateProcessor& _processor;
+};
+
+class SetQuestInProgressStateSystem final : public AQuestClaimerSystem {
+public:
+    using Injection = Platform::Di::Injection<SystemInterfaces, ::Ecs::Quests::QuestContextProvider&,
+                                              UpdateQuestClaimerStateProcessor&>;
+    SetQuestInProgressStateSystem(::Ecs::Quests::QuestContextProvider& quests,
+                                  UpdateQuestClaimerStateProcessor& processor);
+
+protected:
+    bool Filter(QuestEntity* entity) override;
+    void Execute(std::vector<QuestEntity*>& entities) override;
+};
+
+class SetQuestDoneStateSystem final : public AQuestClaimerSystem {
+public:
+    using Injection = Platform::Di::Injection<SystemInterfaces, ::Ecs::Quests::QuestContextProvider&,
+                                              UpdateQuestClaimerStateProcessor&>;
+    SetQuestDoneStateSystem(::Ecs::Quests::QuestContextProvider& quests, UpdateQuestClaimerStateProcessor& processor);
+
+protected:
+    bool Filter(QuestEntity* entity) override;
+    void Execute(std::vector<QuestEntity*>& entities) override;
+};
+
+class SetQuestDoneStateOnConditionSystem final : public AQuestClaimerSystem {
+public:
+    using Injection = Platform::Di::Injection<SystemInterfaces, ::Ecs::Quests::QuestContextProvider&,
+                                              UpdateQuestClaimerStateProcessor&>;
+    SetQuestDoneStateOnConditionSystem(::Ecs::Quests::QuestContextProvider& quests,
+                                       UpdateQuestClaimerStateProcessor& processor);
+
+protected:
+    bool Filter(QuestEntity* entity) override;
+    void Execute(std::vector<QuestEntity*>& entities) override;
+
+private:
+    QuestContext& _quests;
+};
+
+class SetStateIfCreateQuestSystem final : public Platform::Ecs::ReactiveSystem<QuestEntity> {
+public:
+    using Injection = Platform::Di::Injection<SystemInterfaces, ::Ecs::Quests::QuestContextProvider&, GameContext&>;
+    SetStateIfCreateQuestSystem(::Ecs::Quests::QuestContextProvider& quests, GameContext& game);
+    using ReactiveSystem::Execute;
+
+protected:
+    bool Filter(QuestEntity* entity) override;
+    void Execute(std::vector<QuestEntity*>& entities) override;
+
+private:
+    GameContext& _game;
+};
+
+class NpcChangeActionByQuestCompleteSystem final : public Platform::Ecs::ReactiveSystem<QuestEntity> {
+public:
+    using Injection = Platform::Di::Injection<SystemInterfaces, ::Ecs::Quests::QuestContextProvider&, GameContext&>;
+    NpcChangeActionByQuestCompleteSystem(::Ecs::Quests::QuestContextProvider& quests, GameContext& game);
+    using ReactiveSystem::Execute;
+
+protected:
+    bool Filter(QuestEntity* entity) override;
+    void Execute(std::vector<QuestEntity*>& entities) override;
+
+private:
+    GameContext& _game;
+};
+
+class NpcChangeActionSystem final : public Platform::Ecs::ReactiveSystem<GameEntity> {
+public:
+    using Injection = Platform::Di::Injection<SystemInterfaces, GameContext&, ::Ecs::Quests::QuestContextProvider&>;
+    NpcChangeActionSystem(GameContext& game, ::Ecs::Quests::QuestContextProvider& quests);
+    using ReactiveSystem::Execute;
+
+protected:
+    bool Filter(GameEntity* entity) override;
+    void Execute(std::vector<GameEntity*>& entities) override;
+
+private:
+    QuestContext& _quests;
+};
+
+class NpcActionsAddedProcessNpcSystem final : public Platform::Ecs::ReactiveSystem<ActionsEntity> {
+public:
+    using Injection = Platform::Di::Injection<SystemInterfaces, ActionsContext&, GameContext&, NpcContextProvider&>;
+    NpcActionsAddedProcessNpcSystem(ActionsContext& actions, GameContext& game, NpcContextProvider& records);
+    using ReactiveSystem::Execute;
+
+protected:
+    bool Filter(ActionsEntity* entity) override;
+    void Execute(std::vector<ActionsEntity*>& entities) override;
+
+private:
+    ActionsContext& _actions;
+    GameContext& _game;
+    NpcContext& _records;
+    std::vector<ActionsEntity*> _buffer;
+};
+
+class NpcActionsVisibilitySystem final : public Platform::Ecs::ReactiveSystem<NpcEntity> {
+public:
+    using Injection = Platform::Di::Injection<SystemInterfaces, NpcContextProvider&, GameContext&, ActionsContext&>;
+    NpcActionsVisibilitySystem(NpcContextProvider& records, GameContext& game, ActionsContext& actions);
+    using ReactiveSystem::Execute;
+
+protected:
+    bool Filter(NpcEntity* entity) override;
+    void Execute(std::vector<NpcEntity*>& entities) override;
+
+private:
+    GameContext& _game;
+    ActionsContext& _actions;
+    std::vector<ActionsEntity*> _buffer;
+};
+
+class NpcBehaviourAddedProcessSystem final : public Platform::Ecs::ReactiveSystem<GameEntity> {
+public:
+    using Injection = Platform::Di::Injection<SystemInterfaces, GameContext&, NpcContextProvider&, ActionsContext&>;
+    NpcBehaviourAddedProcessSystem(GameContext& game, NpcContextProvider& records, ActionsContext& actions);
+    using ReactiveSystem::Execute;
+
+protected:
+    bool Filter(GameEntity* entity) override;
+    void Execute(std::vector<GameEntity*>& entities) override;
+
+private:
+    NpcContext& _records;
+    ActionsContext& _actions;
+    std::vector<ActionsEntity*> _buffer;
+};
+
+} // namespace Ecs::Npc
