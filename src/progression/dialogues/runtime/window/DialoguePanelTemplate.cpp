@@ -1,5 +1,6 @@
 #include "progression/dialogues/runtime/window/DialoguePanelTemplate.h"
 
+#include "platform/core/Exception.h"
 #include "platform/engine/AssetSystem.h"
 #include "platform/ui/Canvas.h"
 #include "platform/ui/Controls.h"
@@ -16,6 +17,7 @@
 #include "ui/framework/styles/UiColoredBehaviour.h"
 
 #include <string>
+#include <utility>
 
 namespace Dialogs {
 
@@ -146,9 +148,14 @@ void BuildDialoguePanel(SceneObject& object, const DialoguePanelServices& servic
     BuildPrompt(object, view, services.Style);
 }
 
-void RegisterDialoguePanel(Platform::Engine::AssetSystem& assets, const DialoguePanelServices& services) {
+void RegisterDialoguePanel(Platform::Engine::AssetSystem& assets, Platform::Tween::TweenManager& tweens,
+                           Platform::Tasks::MainThreadScheduler& scheduler, Platform::Engine::FrameLoop& loop,
+                           std::shared_ptr<const Ui::Styles::StyleConfig> style) {
+    if (!style) throw Platform::Exception("[DialoguePanel] The interface's style table was not given");
     assets.RegisterTemplate(std::string(DialoguePanelAddress),
-                            [services](SceneObject& object) { BuildDialoguePanel(object, services); });
+                            [&tweens, &scheduler, &loop, style = std::move(style)](SceneObject& object) {
+                                BuildDialoguePanel(object, {tweens, scheduler, loop, *style});
+                            });
 }
 
 } // namespace Dialogs

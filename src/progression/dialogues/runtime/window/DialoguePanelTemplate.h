@@ -5,6 +5,7 @@
 // experience icon, ingredient cells and their heading) and the name prompt.
 
 #include <cstddef>
+#include <memory>
 #include <string_view>
 
 namespace Platform::Engine {
@@ -42,7 +43,9 @@ struct DialoguePanelServices {
 // Builds the panel's view and its parts on the object.
 void BuildDialoguePanel(Platform::Engine::SceneObject& object, const DialoguePanelServices& services);
 
-// Registers the panel's template at DialoguePanelAddress.
-void RegisterDialoguePanel(Platform::Engine::AssetSystem& assets, const DialoguePanelServices& services);
+// Registers the panel's template at DialoguePanelAddress; the template keeps the style table.
+void RegisterDialoguePanel(Platform::Engine::AssetSystem& assets, Platform::Tween::TweenManager& tweens,
+                           Platform::Tasks::MainThreadScheduler& scheduler, Platform::Engine::FrameLoop& loop,
+                           std::shared_ptr<const Ui::Styles::StyleConfig> style);
 
 } // namespace Dialogs
