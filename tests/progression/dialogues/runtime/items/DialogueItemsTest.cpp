@@ -113,8 +113,8 @@ public:
             container.Bind<Dialogs::DialogueItemsCounterDrawer>();
             container.Bind<Dialogs::DialogueItemsDrawer>();
         });
-        scene->style.WindowStyle.LabelStyles = {{ETextType::White, Platform::Color{1, 1, 1, 1}},
-                                                {ETextType::Orange, Platform::Color{1, 0.5f, 0, 1}}};
+        scene->style->WindowStyle.LabelStyles = {{ETextType::White, Platform::Color{1, 1, 1, 1}},
+                                                 {ETextType::Orange, Platform::Color{1, 0.5f, 0, 1}}};
         scene->Open("Dider", "Start");
     }
 

@@ -220,6 +220,8 @@ public:
                                                      container.ResolveAll<Tarvesk::Windows::IPrebuildWindow>())
             .Initialize();
         scene.Frames(10);
+        view = scene.mainCanvas->GetBehaviourInChildren<Dialogs::DialoguePanelView>(true);
+        if (view != nullptr) input = view->EnterName.Get()->Input();
         if (view == nullptr || Element("Root.Dialogue.Dialogue") == nullptr) {
             std::string log;
             for (const auto& line : scene.capture.Lines()) log += "\n" + line.text;
@@ -313,20 +315,15 @@ public:
     IndexedDeferred deferred;
     Icons icons;
     Texts texts;
-    Ui::Styles::StyleConfig style = MakeStyle();
+    std::shared_ptr<Ui::Styles::StyleConfig> style = std::make_shared<Ui::Styles::StyleConfig>(MakeStyle());
     std::vector<int> gameSignals;
     Dialogs::DialoguePanelView* view = nullptr;
     Platform::Ui::InputField* input = nullptr;
 
 private:
-    // The panel as the game's interface asset lays it out.
+    // The panel as the game registers it.
     void RegisterTemplate() {
-        scene.engine.assets.RegisterTemplate(
-            std::string(Dialogs::DialoguePanelAddress), [this](Platform::Engine::SceneObject& object) {
-                Dialogs::BuildDialoguePanel(object, {scene.tweens, scene.scheduler, scene.engine.loop, style});
-                view = object.GetBehaviour<Dialogs::DialoguePanelView>();
-                input = view->EnterName.Get()->Input();
-            });
+        Dialogs::RegisterDialoguePanel(scene.engine.assets, scene.tweens, scene.scheduler, scene.engine.loop, style);
     }
 };
 
