@@ -32,6 +32,7 @@
 #include "platform/core/LogSink.h"
 #include "platform/di/ProjectTemplate.h"
 #include "platform/engine/Files.h"
+#include "progression/dialogues/runtime/window/DialoguePanelTemplate.h"
 #include "services/aliases/AliasInstaller.h"
 #include "services/localization/ILocalization.h"
 #include "startup/project/ContainerHost.h"
@@ -153,6 +154,9 @@ private:
         const Views::PlayerAnimation playerAnimation{_engine.animations, _engine.scheduler, content.Animations};
         // The weapons' models, which the creatures instantiate by their asset references.
         Games::Weapons::RegisterWeaponModelTemplates(_engine.assets, *content.Project.AssetReferences);
+        // The interface panels the scenes' interface asset names by address.
+        ::Dialogs::RegisterDialoguePanel(_engine.assets, _engine.tweens, _engine.scheduler, _engine.loop,
+                                         content.Project.Styles);
         Scenes::SceneRegistration::Register(
             _engine.assets, content.Scenes, *content.SceneList, Scenes::MakeLocationInstaller,
             Scenes::PlanPopulator(

@@ -72,6 +72,7 @@
 #include "persistence/saves/location/cycle/LocationCycleInstallables.h"
 #include "persistence/saves/player/PlayerSavesInstallables.h"
 #include "progression/dialogues/runtime/DialoguesInstallables.h"
+#include "progression/dialogues/runtime/items/DialogueItemsInstallables.h"
 #include "progression/dialogues/runtime/verbs/DialogueVerbsInstallables.h"
 #include "progression/dialogues/runtime/window/DialogueWindowInstallables.h"
 #include "progression/quests/QuestInstallables.h"

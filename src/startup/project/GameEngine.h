@@ -14,6 +14,7 @@
 #include "platform/engine/SeededRandom.h"
 #include "platform/engine/Time.h"
 #include "platform/tasks/Scheduler.h"
+#include "platform/tween/TweenManager.h"
 #include "startup/project/EngineBindingsInstaller.h"
 #include "startup/project/StoreSdkSettings.h"
 
@@ -37,8 +38,9 @@ struct GameEngine {
         : clock(Checked(std::move(frameClock))), application(std::move(settings)), loop(time, *clock, application),
           assets(host, &network, nullptr), preferences(application.PersistentDataPath()), scheduler(time), random(seed),
           mediation(time, std::move(store.adverts)), billingStore(time, std::move(store.billing)),
-          billing(billingStore, time), device(application.PersistentDataPath()), animations(loop),
+          billing(billingStore, time), device(application.PersistentDataPath()), animations(loop), tweens(time),
           cameraRig(loop, host, time) {
+        loop.Tweens(&tweens);
         loop.OnFrameBegin().Subscribe([this] { assets.Advance(); });
         loop.OnUpdate().Subscribe([this] { scheduler.Update(); });
         loop.OnUpdate().Subscribe([this] { mediation.Update(); });
@@ -67,6 +69,8 @@ struct GameEngine {
     Platform::Billing::BillingClient billing;
     Platform::Engine::DeviceInfo device;
     Platform::Anim::AnimationClock animations;
+    // The interface's tweens (panel fades and moves), stepped by the loop.
+    Platform::Tween::TweenManager tweens;
     // Runs the main camera's brain after every late tick.
     Platform::Cameras::CameraRig cameraRig;
 

@@ -9,6 +9,7 @@
 #include "composition/SceneRegistration.h"
 #include "composition/SettingsAssets.h"
 #include "platform/di/Installer.h"
+#include "progression/dialogues/runtime/window/DialoguePanelTemplate.h"
 #include "startup/scenes/LocationsDatabase.h"
 #include "startup/scenes/ScenesDatabase.h"
 #include "startup_test/ScenesInstaller.h"
@@ -50,6 +51,7 @@ inline void RegisterScenesFromContent(
     const Ecs::Scenes::LocationPopulator& populate = {}, const Ecs::Views::PlayerAnimation* playerAnimation = nullptr) {
     const auto project = Ecs::Bootstrap::ProjectContent::Load(ScenesContentFolder());
     Ecs::Games::Weapons::RegisterWeaponModelTemplates(engine.assets, *project.AssetReferences);
+    ::Dialogs::RegisterDialoguePanel(engine.assets, engine.tweens, engine.scheduler, engine.loop, project.Styles);
     Ecs::Scenes::SceneRegistration::Register(
         engine.assets, Ecs::Scenes::SceneRegistration::Load(ScenesContentFolder() / "scenes" / "scenes.json"),
         SceneListFromContent(), make, populate, playerAnimation, {project.UiPrefabs},

@@ -197,13 +197,14 @@ void DialoguePanelView::SetFullScreenOption(const std::string& text) {
 void DialoguePanelView::Complete(const std::string& closeText) { SetOption(0, -1, closeText, true); }
 
 void DialoguePanelView::ClearRewards() {
-    for (const auto& reward : Rewards) ShowObject(reward, false);
+    for (const auto& reward : Rewards)
+        if (IconCountableMarkedViewBehaviour* live = reward.Get()) live->Hide();
 }
 
-Platform::Engine::SceneObject* DialoguePanelView::GetEmptyReward() const {
+IconCountableMarkedViewBehaviour* DialoguePanelView::GetEmptyReward() const {
     for (const auto& reward : Rewards) {
-        Platform::Engine::SceneObject* live = reward.Get();
-        if (live != nullptr && !live->ActiveSelf()) return live;
+        IconCountableMarkedViewBehaviour* live = reward.Get();
+        if (live != nullptr && !live->IsShown()) return live;
     }
     return nullptr;
 }

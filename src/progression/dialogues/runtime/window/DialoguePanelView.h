@@ -6,6 +6,7 @@
 #include "platform/engine/SceneObject.h"
 #include "platform/tween/Gradient.h"
 #include "platform/ui/FrameStep.h"
+#include "progression/dialogues/runtime/window/DialogueItemViews.h"
 #include "ui/framework/windows/panels/APanelView.h"
 
 #include <array>
@@ -27,7 +28,8 @@ class Label;
 } // namespace Platform::Ui
 namespace Ui::Styles {
 class UiButtonBehaviour;
-}
+class UiColoredBehaviour;
+} // namespace Ui::Styles
 namespace Zelk::Localization {
 class LocalizationBehaviour;
 }
@@ -137,12 +139,13 @@ public:
     Platform::Engine::Ref<Platform::Engine::SceneObject> RewardContainer;
     Platform::Engine::Ref<Platform::Ui::Label> Message;
     std::vector<Platform::Engine::Ref<OptionBehaviour>> Options;
-    Platform::Engine::Ref<Platform::Ui::Label> ItemsBlockLabel;
-    Platform::Engine::Ref<Platform::Ui::Label> ItemsBlockColor;
+    Platform::Engine::Ref<Zelk::Localization::LocalizationBehaviour> ItemsBlockLabel;
+    // The label's colour by text role.
+    Platform::Engine::Ref<Ui::Styles::UiColoredBehaviour> ItemsBlockColor;
     // Shown while they carry an entry.
-    std::vector<Platform::Engine::Ref<Platform::Engine::SceneObject>> Rewards;
-    std::vector<Platform::Engine::Ref<Platform::Engine::SceneObject>> Counters;
-    Platform::Engine::Ref<Platform::Engine::SceneObject> ExperienceReward;
+    std::vector<Platform::Engine::Ref<IconCountableMarkedViewBehaviour>> Rewards;
+    std::vector<Platform::Engine::Ref<BuildStationCellDrawerView>> Counters;
+    Platform::Engine::Ref<IconCountableMarkedViewBehaviour> ExperienceReward;
     Platform::Engine::Ref<Platform::Ui::Button> SkipButton;
     Platform::Engine::Ref<DialogueEnterNameBehaviour> EnterName;
     bool _isVisible = false;
@@ -161,7 +164,7 @@ public:
     void Complete(const std::string& closeText);
     void ClearRewards();
     // The first hidden reward icon; none when all are shown.
-    Platform::Engine::SceneObject* GetEmptyReward() const;
+    IconCountableMarkedViewBehaviour* GetEmptyReward() const;
     // The object is active exactly while the view is marked visible; every reward icon hides.
     void Disable();
 };

@@ -1,9 +1,8 @@
 #pragma once
 
 // The dialogue window in a scene of its own: the window stack over a main window, the dialogue
-// panel with every part it draws (but the item lists), and a runtime over a few small scripts. The
-// panel's view is built as its asset builds it: four reply buttons, the full-screen option, the
-// skip button, the photos and the name prompt.
+// panel with every part it draws (the item lists when a test binds them), and a runtime over a few
+// small scripts. The panel's view is built as the game's interface asset builds it.
 
 #include "progression/dialogues/runtime/DialogueFixture.h"
 
@@ -21,6 +20,7 @@
 #include "progression/dialogues/runtime/window/DialogueOptionHolders.h"
 #include "progression/dialogues/runtime/window/DialoguePanel.h"
 #include "progression/dialogues/runtime/window/DialoguePanelPresenter.h"
+#include "progression/dialogues/runtime/window/DialoguePanelTemplate.h"
 #include "progression/dialogues/runtime/window/DialoguePanelView.h"
 #include "progression/dialogues/runtime/window/DialoguePanels.h"
 #include "progression/dialogues/runtime/window/DialoguePhotoPresenter.h"
@@ -38,6 +38,7 @@
 #include "ui/framework/windows/keys/WindowMarkers.h"
 #include "ui/icons/IIconDatabase.h"
 
+#include <functional>
 #include <map>
 #include <memory>
 #include <optional>
@@ -113,7 +114,7 @@ public:
 
 class Icons final : public Ui::IIconDatabase {
 public:
-    Ui::IconSprite Find(const ::Zelk::Storekeeper::ItemId&) const override { return nullptr; }
+    Ui::IconSprite Find(const ::Zelk::Storekeeper::ItemId& id) const override { return Find(id.Value()); }
     Ui::IconSprite Find(const ::Trade::TradeItemId&) const override { return nullptr; }
     Ui::IconSprite Find(const std::string& name) const override {
         auto& sprite = _sprites[name];
@@ -176,7 +177,10 @@ public:
     // An eighth of a second a frame: the reply buttons' pause passes in exactly two frames.
     static constexpr double FrameStep = 0.125;
 
-    explicit DialogueWindowScene(std::vector<std::string> scripts = {Dider}) : world(scripts) {
+    // `bindFirst` binds what comes before the parts in the scene's binding order (the item lists).
+    explicit DialogueWindowScene(std::vector<std::string> scripts = {Dider},
+                                 const std::function<void(Platform::Di::Container&)>& bindFirst = {})
+        : world(scripts) {
         RegisterTemplate();
         auto& container = scene.container;
         container.BindInstance<Tarvesk::Windows::IWindowsController>(controller);
@@ -191,6 +195,7 @@ public:
         container.Bind<Dialogs::DialoguePhotoPresenter>();
         container.Bind<Dialogs::DialoguePanelPresenter>();
         // The parts in the scene's binding order.
+        if (bindFirst) bindFirst(container);
         container.Bind<Dialogs::DialogueOptionIconsHolder>();
         container.Bind<Dialogs::DialogueTextPanel>();
         container.Bind<Dialogs::DialogueRepliesPanel>();
@@ -198,7 +203,7 @@ public:
         container.Bind<Dialogs::DialogueOptionPointHolder>();
         container.Bind<Dialogs::DialogueOptionColorizeHolder>();
         container.Bind<Dialogs::DialogueEnterNamePanel>();
-        scene.BindPanel<Dialogs::DialoguePanel>("Ui/Dialogue");
+        scene.BindPanel<Dialogs::DialoguePanel>(std::string(Dialogs::DialoguePanelAddress));
         container.Bind<MainWindow>();
         container.Bind<Dialogs::DialogueWindow>();
         Bus().DeclareSignal<GameSignal>();
@@ -215,6 +220,8 @@ public:
                                                      container.ResolveAll<Tarvesk::Windows::IPrebuildWindow>())
             .Initialize();
         scene.Frames(10);
+        view = scene.mainCanvas->GetBehaviourInChildren<Dialogs::DialoguePanelView>(true);
+        if (view != nullptr) input = view->EnterName.Get()->Input();
         if (view == nullptr || Element("Root.Dialogue.Dialogue") == nullptr) {
             std::string log;
             for (const auto& line : scene.capture.Lines()) log += "\n" + line.text;
@@ -308,79 +315,15 @@ public:
     IndexedDeferred deferred;
     Icons icons;
     Texts texts;
-    Ui::Styles::StyleConfig style = MakeStyle();
+    std::shared_ptr<Ui::Styles::StyleConfig> style = std::make_shared<Ui::Styles::StyleConfig>(MakeStyle());
     std::vector<int> gameSignals;
     Dialogs::DialoguePanelView* view = nullptr;
     Platform::Ui::InputField* input = nullptr;
 
 private:
-    static Platform::Engine::SceneObject& Child(Platform::Engine::SceneObject& parent, const std::string& name) {
-        Platform::Engine::SceneObject& child = parent.CreateChild(name);
-        child.AddBehaviour<Platform::Ui::RectTransform>();
-        return child;
-    }
-    template <typename T>
-    static T& Part(Platform::Engine::SceneObject& parent, const std::string& name) {
-        return Child(parent, name).AddBehaviour<T>();
-    }
-
-    Ui::Styles::UiButtonBehaviour& MakeButton(Platform::Engine::SceneObject& parent, const std::string& name) {
-        Platform::Engine::SceneObject& object = Child(parent, name);
-        auto& button = object.AddBehaviour<Ui::Styles::UiButtonBehaviour>();
-        button.Button = RefTo(object.AddBehaviour<Platform::Ui::Button>());
-        button._background = RefTo(Part<Platform::Ui::Image>(object, "Background"));
-        button._border = RefTo(Part<Platform::Ui::Image>(object, "Border"));
-        button._image = RefTo(Part<Platform::Ui::Image>(object, "Icon"));
-        button._countText = RefTo(Part<Platform::Ui::Label>(object, "Count"));
-        button._buttonText = RefTo(Part<Platform::Ui::Label>(object, "Label"));
-        button._group = RefTo(object.AddBehaviour<Platform::Ui::HorizontalLayoutGroup>());
-        button._style = &style;
-        return button;
-    }
-
+    // The panel as the game registers it.
     void RegisterTemplate() {
-        scene.engine.assets.RegisterTemplate("Ui/Dialogue", [this](Platform::Engine::SceneObject& object) {
-            object.AddBehaviour<Platform::Ui::RectTransform>();
-            auto& made = object.AddBehaviour<Dialogs::DialoguePanelView>(scene.tweens, scene.scheduler);
-            made.Photo = RefTo(Part<Platform::Ui::Image>(object, "Photo"));
-            made.SmallPhoto = RefTo(Part<Platform::Ui::Image>(object, "SmallPhoto"));
-            made.Name = RefTo(Part<Platform::Ui::Label>(object, "Name"));
-            made.NameIcon = RefTo(Part<Platform::Ui::Image>(object, "NameIcon"));
-            made.RewardContainer = Child(object, "Rewards").GetRef();
-            made.Message = RefTo(Part<Platform::Ui::Label>(object, "Message"));
-            for (int i = 0; i < 4; ++i) {
-                Ui::Styles::UiButtonBehaviour& button = MakeButton(object, "UiButton" + std::to_string(i));
-                auto& option = button.Owner().AddBehaviour<Dialogs::OptionBehaviour>(scene.engine.loop);
-                option._button = RefTo(button);
-                // The reply's own label, apart from the styled button text the holders paint.
-                option._label = RefTo(Part<Platform::Ui::Label>(button.Owner(), "Reply"));
-                option._textColor = Platform::Tween::Gradient(
-                    {{Platform::Color{0.5f, 0.5f, 0.5f, 1.0f}, 0.0f}, {Platform::Color{1.0f, 1.0f, 1.0f, 1.0f}, 1.0f}},
-                    {{1.0f, 0.0f}, {1.0f, 1.0f}});
-                made.Options.push_back(RefTo(option));
-            }
-            made.SkipButton = RefTo(Part<Platform::Ui::Button>(object, "Skip"));
-            Platform::Engine::SceneObject& fullScreen = Child(object, "FullScreen");
-            made.FullScreenContainer = fullScreen.GetRef();
-            made.FullScreenButton = RefTo(fullScreen.AddBehaviour<Platform::Ui::Button>());
-            made.FullScreenText = RefTo(Part<Platform::Ui::Label>(fullScreen, "Text"));
-
-            Platform::Engine::SceneObject& promptObject = Child(object, "EnterName");
-            auto& prompt = promptObject.AddBehaviour<Dialogs::DialogueEnterNameBehaviour>();
-            prompt._group = RefTo(promptObject.AddBehaviour<Platform::Ui::CanvasGroup>());
-            input = &Part<Platform::Ui::InputField>(promptObject, "Input");
-            prompt._input = RefTo(*input);
-            prompt._placeholder = RefTo(Part<Platform::Ui::Label>(promptObject, "Placeholder"));
-            prompt.Accept = RefTo(MakeButton(promptObject, "Accept"));
-            prompt.Close = RefTo(MakeButton(promptObject, "Close"));
-            prompt._header = RefTo(Part<Platform::Ui::Label>(promptObject, "Header"));
-            prompt._subheader = RefTo(Part<Platform::Ui::Label>(promptObject, "Subheader"));
-            prompt._buttonLabel = RefTo(Part<Platform::Ui::Label>(promptObject, "ButtonLabel"));
-            prompt._messageText = made.Message.Get()->Owner().GetRef();
-            promptObject.SetActive(false);
-            made.EnterName = RefTo(prompt);
-            view = &made;
-        });
+        Dialogs::RegisterDialoguePanel(scene.engine.assets, scene.tweens, scene.scheduler, scene.engine.loop, style);
     }
 };
 

@@ -5,6 +5,7 @@
 #include "DialogueWindowScene.h"
 
 #include "ecs/DeferredMessage/DeferredMessageEntity.h"
+#include "platform/core/Exception.h"
 #include "progression/dialogues/runtime/DialogsKnowledgeDatabase.h"
 #include "progression/dialogues/runtime/window/DialogueSignals.h"
 #include "progression/quests/deferred/DeferredMessageExtensions.h"
@@ -475,6 +476,13 @@ TEST(DialogueWindowTest, SignalsMadeFromAQuestOrAnItemListCarryOnlyTheirOwnKind)
     ASSERT_TRUE(items.Items.has_value());
     EXPECT_EQ(items.Items->front().Quantity, 3);
     EXPECT_TRUE(items.ShowInventoryCount);
+}
+
+TEST(DialogueWindowTest, ThePanelIsNotRegisteredWithoutAStyleTable) {
+    DialogueWindowScene scene;
+    EXPECT_THROW(Dialogs::RegisterDialoguePanel(scene.scene.engine.assets, scene.scene.tweens, scene.scene.scheduler,
+                                                scene.scene.engine.loop, nullptr),
+                 Platform::Exception);
 }
 
 } // namespace
