@@ -7,6 +7,7 @@
 #include "ecs/Storekeeper/StorekeeperContext.h"
 #include "ecs/Structure/StructureContext.h"
 #include "persistence/saves/location/cycle/LocationSaveProvider.h"
+#include "persistence/saves/location/cycle/MapSaveProcessors.h"
 #include "platform/di/Injection.h"
 #include "progression/quests/QuestContextProvider.h"
 #include "services/localization/ILocalization.h"
@@ -20,9 +21,10 @@
 namespace Saves {
 
 // The share of the location's loot the player has taken since the map record first counted it.
-class LootFoundResult final : public ALocationResult {
+class LootFoundResult final : public ALocationResult, public ::Saves::ILocationLootCounter {
 public:
-    using Injection = Platform::Di::Injection<LocationResultInterfaces, StorekeeperContext&, LocationSaveDataProvider&>;
+    using Injection = Platform::Di::Injection<Platform::Di::Interfaces<ILocationResult, ::Saves::ILocationLootCounter>,
+                                              StorekeeperContext&, LocationSaveDataProvider&>;
 
     LootFoundResult(StorekeeperContext& storekeeper, LocationSaveDataProvider& location)
         : ALocationResult(ELocationResultParameterType::LootFound, ELocationResultValue::Percent),
@@ -31,10 +33,10 @@ public:
     float GetValue() override { return CollectedPercentage(); }
 
     // The items left in the location's shelves, loot and resource containers.
-    std::int32_t CountLocationLoot();
+    std::int32_t CountLocationLoot() override;
     // 1 − left / the record's total, within 0..1. Without a map record, or with one that has not
     // counted the loot yet, 0 and the share is left as it was.
-    float CollectedPercentage();
+    float CollectedPercentage() override;
 
 private:
     StorekeeperContext& _storekeeper;

@@ -1,13 +1,14 @@
 #pragma once
 
 // The planners of work on structures, as the gameplay scene binds them. The composition includes
-// this file into its registry. The mining and felling planner waits for its gathering listener.
+// this file into its registry.
 
 #include "commands/listeners/CommandListeners.h"
 #include "commands/planners/structures/PickUpPlanners.h"
 #include "commands/planners/structures/StationPlanners.h"
 #include "commands/planners/structures/TurretPlanner.h"
 #include "commands/planners/structures/UnlockPlanners.h"
+#include "commands/states/pickup/GatheringListener.h"
 #include "composition/catalog/Installable.h"
 
 VARNHOLT_INSTALLABLE("IncidentInProgressHumanPlanner", Ecs::Handlers::IncidentInProgressHumanPlanner);
@@ -27,3 +28,4 @@ VARNHOLT_INSTALLABLE("UnlockWithToolPlanner", Ecs::Handlers::UnlockWithToolPlann
 VARNHOLT_INSTALLABLE("UnlockWithoutToolPlanner", Ecs::Handlers::UnlockWithoutToolPlanner);
 VARNHOLT_INSTALLABLE("GatherResourcesWithToolPlanner", Ecs::Handlers::GatherResourcesWithToolPlanner);
 VARNHOLT_INSTALLABLE("ActivateTurretPlanner", Ecs::Handlers::ActivateTurretPlanner);
+VARNHOLT_INSTALLABLE("GatherOneResourceWithToolPlanner", Ecs::Handlers::GatherOneResourceWithToolPlanner);

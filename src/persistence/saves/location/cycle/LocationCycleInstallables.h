@@ -24,3 +24,4 @@ VARNHOLT_INSTALLABLE("FillContainersFirstRunProcessor", Saves::FillContainersFir
 // The map record's share of the location's save pass, and the building version the map keeps.
 VARNHOLT_INSTALLABLE("LocationSaveProcessor", Saves::Location::LocationSaveProcessor);
 VARNHOLT_INSTALLABLE("MapBuildingLoadVersionProcessor", Saves::MapBuildingLoadVersionProcessor);
+VARNHOLT_INSTALLABLE("CountLootLocationSaveProcessor", Saves::CountLootLocationSaveProcessor);
