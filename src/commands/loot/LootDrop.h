@@ -140,10 +140,9 @@ private:
 // either way.
 class DropItemToEarthHandler final : public Zelk::Storekeeper::IDropItemToEarthHandler {
 public:
-    using Injection =
-        Platform::Di::Injection<Platform::Di::Interfaces<Zelk::Storekeeper::IDropItemToEarthHandler>,
-                                ILootDropProcessor&, GameContext&, Zelk::Storekeeper::ICellsDatabase&,
-                                Zelk::Storekeeper::ICellsManipulator&>;
+    using Injection = Platform::Di::Injection<Platform::Di::Interfaces<Zelk::Storekeeper::IDropItemToEarthHandler>,
+                                              ILootDropProcessor&, GameContext&, Zelk::Storekeeper::ICellsDatabase&,
+                                              Zelk::Storekeeper::ICellsManipulator&>;
 
     DropItemToEarthHandler(ILootDropProcessor& drop, GameContext& game, Zelk::Storekeeper::ICellsDatabase& cells,
                            Zelk::Storekeeper::ICellsManipulator& manipulator)

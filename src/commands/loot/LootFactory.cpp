@@ -38,9 +38,9 @@ const StructureEntity* LootFactory::InteriorAt(const Vector3& position) {
     Platform::Physics::QueryOptions options;
     options.layerMask = _interiorMask;
     options.triggers = Platform::Physics::EQueryTriggerInteraction::Collide;
-    const Platform::Physics::QueryCount count =
-        _physics.OverlapBox(position + Vector3{0.0f, BoxLift, 0.0f}, Vector3{BoxHalfExtent, BoxHalfExtent, BoxHalfExtent},
-                            Platform::Quaternion::Identity(), _hits, options);
+    const Platform::Physics::QueryCount count = _physics.OverlapBox(
+        position + Vector3{0.0f, BoxLift, 0.0f}, Vector3{BoxHalfExtent, BoxHalfExtent, BoxHalfExtent},
+        Platform::Quaternion::Identity(), _hits, options);
     if (count.written == 0) return nullptr;
     for (const InstanceId& id : _colliders) {
         const StructureEntity* structure = GetEntityWithId(_structures, id);
@@ -79,14 +79,16 @@ Platform::Tasks::Task<StructureEntity*> LootFactory::Create(Zelk::Storekeeper::I
 Platform::Tasks::Task<StructureEntity*> LootFactory::Build(Zelk::Storekeeper::ItemId itemId, std::int32_t count,
                                                            Vector3 position) {
     const InstanceId parent = FindParent(position);
-    StructureEntity* built = co_await _builder.Instantiate(parent, itemId.Value(), std::string(EnemyLootTemplate), position);
+    StructureEntity* built =
+        co_await _builder.Instantiate(parent, itemId.Value(), std::string(EnemyLootTemplate), position);
     const InstanceId id = built->id().Value;
     built->ReplaceName(built->name().Value + "." + id.ToString());
     built->AddStoredItems(std::make_shared<std::vector<::Blueprints::Ingredient>>(
         std::vector<::Blueprints::Ingredient>{{itemId, count}}));
     built->AddActionSoundType(Sound::EActionSoundType::FreeLoot);
 
-    auto* behaviour = built->hasBehaviour() ? dynamic_cast<LootBehaviour*>(built->behaviour().Component.Get()) : nullptr;
+    auto* behaviour =
+        built->hasBehaviour() ? dynamic_cast<LootBehaviour*>(built->behaviour().Component.Get()) : nullptr;
     if (behaviour == nullptr) {
         throw Platform::Exception("[LootFactory] The pile \"" + built->name().Value + "\" has no loot behaviour");
     }
@@ -119,9 +121,10 @@ Platform::Tasks::Task<StructureEntity*> LootFactory::Build(Zelk::Storekeeper::It
 
 void LootFiller::Fill(StorekeeperEntity& container, StructureEntity& structure) {
     if (!structure.hasStoredItems() || !structure.storedItems().Items || structure.storedItems().Items->empty()) {
-        throw Platform::Exception("[LootFiller] The pile " +
-                                  (structure.hasName() ? "\"" + structure.name().Value + "\"" : std::string("without a name")) +
-                                  " has no stored items");
+        throw Platform::Exception(
+            "[LootFiller] The pile " +
+            (structure.hasName() ? "\"" + structure.name().Value + "\"" : std::string("without a name")) +
+            " has no stored items");
     }
     if (!container.hasCells() || !container.cells().Array || container.cells().Array->empty()) {
         throw Platform::Exception("[LootFiller] The container of \"" + structure.name().Value + "\" has no cell");

@@ -39,11 +39,10 @@ inline constexpr std::string_view OutdoorName = "Outdoor";
 
 class LootFactory final : public Structures::IOnPlanInitializedListener, public Platform::Di::IDisposable {
 public:
-    using Injection =
-        Platform::Di::Injection<Platform::Di::Interfaces<Structures::IOnPlanInitializedListener, Platform::Di::IDisposable>,
-                                Structures::IStructureBuilder&, StructureContext&, IInstancePool&, IInstanceProvider&,
-                                IInstancePoolContainer&, Platform::Physics::IPhysics&,
-                                const Platform::Physics::LayerTable&>;
+    using Injection = Platform::Di::Injection<
+        Platform::Di::Interfaces<Structures::IOnPlanInitializedListener, Platform::Di::IDisposable>,
+        Structures::IStructureBuilder&, StructureContext&, IInstancePool&, IInstanceProvider&, IInstancePoolContainer&,
+        Platform::Physics::IPhysics&, const Platform::Physics::LayerTable&>;
 
     // The overlap test of a spot: a box 0.5 above it, 0.2 each way, into this many slots.
     static constexpr std::size_t HitSlots = 8;

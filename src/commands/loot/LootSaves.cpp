@@ -21,8 +21,10 @@ void LootLocationSaveProcessor::Process(Saves::LocationSave& save) {
     save.Loot.Clear();
     std::int32_t key = 0;
     for (StorekeeperEntity* container : _containers) {
-        if (container->containerType().Value != Storekeeper::EContainerType::EnemyLoot || container->isEmpty()) continue;
-        const StructureEntity* pile = container->hasOwner() ? GetEntityWithId(_structures, container->owner().Id) : nullptr;
+        if (container->containerType().Value != Storekeeper::EContainerType::EnemyLoot || container->isEmpty())
+            continue;
+        const StructureEntity* pile =
+            container->hasOwner() ? GetEntityWithId(_structures, container->owner().Id) : nullptr;
         if (pile == nullptr || !pile->hasStoredItems() || !pile->storedItems().Items ||
             pile->storedItems().Items->empty()) {
             continue;

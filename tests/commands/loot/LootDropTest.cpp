@@ -107,8 +107,8 @@ TEST_F(DropTest, SeveralEntriesEndAtLeastOneApartAndAnimateOneAfterAnother) {
     // Three yaws a few degrees apart put the first spots well under 1 from one another.
     for (float yaw : {0.0f, 5.0f, -5.0f}) world.random.PushFloat(yaw);
     const Vector3 body{0.0f, 0.0f, 0.0f};
-    world.drop.CreateCharacterLoot(
-        body, {{ItemId("Item.Bolt"), 3}, {ItemId("Item.Rope"), 1}, {ItemId("Item.Can"), 2}}, nullptr);
+    world.drop.CreateCharacterLoot(body, {{ItemId("Item.Bolt"), 3}, {ItemId("Item.Rope"), 1}, {ItemId("Item.Can"), 2}},
+                                   nullptr);
     const std::vector<StructureEntity*> piles = Piles(world.structures);
     ASSERT_EQ(piles.size(), 3u);
     for (std::size_t i = 0; i < piles.size(); ++i) {
@@ -200,8 +200,9 @@ TEST_F(DropTest, ACreatureThatDiesWithLootDropsItAroundItsBody) {
 // A single cell of the inventory, and the clearing of it.
 class OneCell final : public Zelk::Storekeeper::ICellsDatabase, public Zelk::Storekeeper::ICellsManipulator {
 public:
-    OneCell() : cell(std::make_shared<Zelk::Storekeeper::CellModel>(Zelk::Storekeeper::CellId(7),
-                                                                     Zelk::Storekeeper::ContainerId(1), 0)) {}
+    OneCell()
+        : cell(std::make_shared<Zelk::Storekeeper::CellModel>(Zelk::Storekeeper::CellId(7),
+                                                              Zelk::Storekeeper::ContainerId(1), 0)) {}
 
     const Zelk::Storekeeper::CellPtr& Get(Zelk::Storekeeper::CellId id) const override {
         EXPECT_EQ(id, cell->Id());
@@ -251,8 +252,9 @@ TEST_F(DropTest, ACellClearedWithoutDropOrOnTheWorldMapLeavesNothingOnTheGround)
         cells.cell->Set(Zelk::Storekeeper::ItemInstanceId(ItemId("Item.Rope"), 40), 6);
         fresh.Player({});
         Ecs::Loot::LootDropMok map;
-        Ecs::Loot::ILootDropProcessor& processor = row.worldMap ? static_cast<Ecs::Loot::ILootDropProcessor&>(map)
-                                                                : static_cast<Ecs::Loot::ILootDropProcessor&>(fresh.drop);
+        Ecs::Loot::ILootDropProcessor& processor = row.worldMap
+                                                       ? static_cast<Ecs::Loot::ILootDropProcessor&>(map)
+                                                       : static_cast<Ecs::Loot::ILootDropProcessor&>(fresh.drop);
         Ecs::Loot::DropItemToEarthHandler handler{processor, fresh.game, cells, cells};
         handler.Drop(Zelk::Storekeeper::CellId(7), row.drop);
         EXPECT_TRUE(Piles(fresh.structures).empty());

@@ -91,9 +91,8 @@ struct LootWorld {
 
     // A room with its interior zone: a trigger box on "InteriorTrigger" of the given size.
     StructureEntity& Room(const std::string& name, const Vector3& center, const Vector3& size) {
-        StructureEntity& room =
-            Ecs::Structures::StructureContextExtension::Create(structures, name, *outdoor,
-                                                               Ecs::Structures::EStructureType::Room);
+        StructureEntity& room = Ecs::Structures::StructureContextExtension::Create(
+            structures, name, *outdoor, Ecs::Structures::EStructureType::Room);
         Platform::Physics::BoxCollider& zone = physics.Zone(name + ".Trigger", center, size, "InteriorTrigger");
         Ecs::Structures::StructureContextExtension::Create(structures, zone, name + ".Trigger", room,
                                                            Ecs::Structures::EStructureType::Trigger);
@@ -125,7 +124,8 @@ struct LootWorld {
     Ecs::Structures::OutdoorBehaviour& outdoorBehaviour =
         physics.scene.CreateObject("Outdoor").AddBehaviour<Ecs::Structures::OutdoorBehaviour>();
     StructureEntity* outdoor = nullptr;
-    Ecs::Loot::LootFactory factory{builder, structures, pool, pool, pool, physics.Physics(), physics.Physics().Layers()};
+    Ecs::Loot::LootFactory factory{
+        builder, structures, pool, pool, pool, physics.Physics(), physics.Physics().Layers()};
     Platform::Nav::ActiveNavigation active;
     Extensions::NavGraphPathExtensions navigation{active};
     Support::Core::ScriptedRandom random;
