@@ -22,12 +22,38 @@ LootFactory::LootFactory(Structures::IStructureBuilder& builder, StructureContex
     : _builder(builder), _structures(structures), _pool(pool), _instances(instances), _returns(returns),
       _physics(physics), _interiorMask(layers.GetMask({InteriorTriggerLayer})) {}
 
-void LootFactory::OnPlanInitialized() {
-    _colliders.clear();
-    for (StructureEntity* entity : _structures.GetGroup(StructureMatcher::Collider())) {
-        if (entity->hasId()) _colliders.push_back(entity->id().Value);
+void CollectColliderStructures(StructureContext& structures, std::vector<InstanceId>& colliders) {
+    colliders.clear();
+    for (StructureEntity* entity : structures.GetGroup(StructureMatcher::Collider())) {
+        if (entity->hasId()) colliders.push_back(entity->id().Value);
     }
 }
+
+const StructureEntity* FindInteriorZone(StructureContext& structures, const std::vector<InstanceId>& colliders,
+                                        Platform::Physics::IPhysics& physics, Platform::Physics::LayerMask interiorMask,
+                                        std::span<Platform::Physics::ACollider*> hits, const Vector3& position) {
+    Platform::Physics::QueryOptions options;
+    options.layerMask = interiorMask;
+    options.triggers = Platform::Physics::EQueryTriggerInteraction::Collide;
+    const float half = LootFactory::BoxHalfExtent;
+    const Platform::Physics::QueryCount count =
+        physics.OverlapBox(position + Vector3{0.0f, LootFactory::BoxLift, 0.0f}, Vector3{half, half, half},
+                           Platform::Quaternion::Identity(), hits, options);
+    if (count.written == 0) return nullptr;
+    for (const InstanceId& id : colliders) {
+        // Ids, so a structure destroyed since the list was made is skipped rather than read.
+        const StructureEntity* structure = GetEntityWithId(structures, id);
+        if (structure == nullptr || !structure->hasCollider()) continue;
+        const Platform::Physics::ACollider* collider = structure->collider().Component.Get();
+        if (collider == nullptr) continue;
+        for (std::size_t i = 0; i < count.written; ++i) {
+            if (hits[i] != nullptr && &hits[i]->Owner() == &collider->Owner()) return structure;
+        }
+    }
+    return nullptr;
+}
+
+void LootFactory::OnPlanInitialized() { CollectColliderStructures(_structures, _colliders); }
 
 void LootFactory::Dispose() {
     _lifetime.Cancel();
@@ -35,23 +61,7 @@ void LootFactory::Dispose() {
 }
 
 const StructureEntity* LootFactory::InteriorAt(const Vector3& position) {
-    Platform::Physics::QueryOptions options;
-    options.layerMask = _interiorMask;
-    options.triggers = Platform::Physics::EQueryTriggerInteraction::Collide;
-    const Platform::Physics::QueryCount count = _physics.OverlapBox(
-        position + Vector3{0.0f, BoxLift, 0.0f}, Vector3{BoxHalfExtent, BoxHalfExtent, BoxHalfExtent},
-        Platform::Quaternion::Identity(), _hits, options);
-    if (count.written == 0) return nullptr;
-    for (const InstanceId& id : _colliders) {
-        const StructureEntity* structure = GetEntityWithId(_structures, id);
-        if (structure == nullptr || !structure->hasCollider()) continue;
-        const Platform::Physics::ACollider* collider = structure->collider().Component.Get();
-        if (collider == nullptr) continue;
-        for (std::size_t i = 0; i < count.written; ++i) {
-            if (_hits[i] != nullptr && &_hits[i]->Owner() == &collider->Owner()) return structure;
-        }
-    }
-    return nullptr;
+    return FindInteriorZone(_structures, _colliders, _physics, _interiorMask, _hits, position);
 }
 
 bool LootFactory::IsInInterior(const Vector3& position) { return InteriorAt(position) != nullptr; }

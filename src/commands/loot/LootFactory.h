@@ -21,6 +21,7 @@
 
 #include <array>
 #include <cstdint>
+#include <span>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -36,6 +37,16 @@ inline constexpr std::string_view EnemyLootTemplate = "EnemyLoot";
 inline constexpr std::string_view DefaultLootVisual = "DefaultLoot";
 inline constexpr std::string_view InteriorTriggerLayer = "InteriorTrigger";
 inline constexpr std::string_view OutdoorName = "Outdoor";
+
+// The structure among those listed (in list order) whose collider is one of the interior-zone
+// colliders overlapping the test box of the spot; null when none is. hits is the caller's buffer.
+const StructureEntity* FindInteriorZone(StructureContext& structures, const std::vector<InstanceId>& colliders,
+                                        Platform::Physics::IPhysics& physics, Platform::Physics::LayerMask interiorMask,
+                                        std::span<Platform::Physics::ACollider*> hits,
+                                        const Platform::Vector3& position);
+
+// The ids of the structures that have a collider now, in group order.
+void CollectColliderStructures(StructureContext& structures, std::vector<InstanceId>& colliders);
 
 class LootFactory final : public Structures::IOnPlanInitializedListener, public Platform::Di::IDisposable {
 public:

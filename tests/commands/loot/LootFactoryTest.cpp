@@ -1,11 +1,15 @@
 #include "LootWorld.h"
 
+#include "commands/loot/LootFactoryTestBehaviour.h"
 #include "ecs/Items/ItemsContext.h"
 #include "ecs/Items/ItemsEntity.h"
 #include "ecs/Storekeeper/StorekeeperContext.h"
 #include "ecs/Structure/StructureMatcher.h"
 #include "items/entities/builders/ItemsContextFactory.h"
 #include "items/storekeeper/CellModel.h"
+#include "platform/engine/DebugRecorders.h"
+#include "startup/project/ContainerHost.h"
+#include "support/engine/HeadlessEngine.h"
 
 #include <gtest/gtest.h>
 
@@ -194,6 +198,41 @@ TEST_F(FactoryTest, TheFillerLaysThePilesStackIntoTheFirstCellAsANewItem) {
     EXPECT_THROW(filler.Fill(container, bare), Platform::Exception);
     StorekeeperEntity& cellless = *world.storekeeper.CreateEntity();
     EXPECT_THROW(filler.Fill(cellless, *pile), Platform::Exception);
+}
+
+TEST_F(FactoryTest, TheDebugCheckCountsThePointsInNoInteriorZoneAndDrawsThem) {
+    world.Room("House.Floor.Kitchen", {2.5f, 1.0f, 0.0f}, {5.0f, 2.0f, 10.0f});
+    Support::Engine::HeadlessEngine engine;
+    Ecs::Bootstrap::ContainerHost containers{engine.loop, engine.host};
+    auto& check = world.physics.scene.CreateObject("Check").AddBehaviour<Ecs::Loot::LootFactoryTestBehaviour>(
+        engine.host, containers, world.random);
+    check.Tries = 4;
+    check.Center = {0.0f, 1.0f, 0.0f};
+    check.Size = {10.0f, 2.0f, 10.0f};
+    check.ShowAllPoints = true;
+    for (float value : {-3.0f, 0.0f, 0.0f, 3.0f, 0.0f, 0.0f, -1.0f, 0.0f, 2.0f, 4.0f, 0.0f, -4.0f}) {
+        world.random.PushFloat(value);
+    }
+    check.Run(world.structures, world.physics.Physics(), world.physics.Physics().Layers(), world.navigation,
+              world.active);
+    EXPECT_EQ(check.Points().size(), 4u);
+    EXPECT_EQ(check.Outside(), (std::vector<Vector3>{{-3.0f, 0.0f, 0.0f}, {-1.0f, 0.0f, 2.0f}}));
+    ASSERT_FALSE(world.logs.Lines().empty());
+    EXPECT_EQ(world.logs.Lines().back().text, "[LFTB] 2 of 4 points are in no interior zone\n");
+
+    Platform::Engine::DebugDrawRecorder draw;
+    check.Gizmo(draw);
+    ASSERT_EQ(draw.Commands().size(), 7u);
+    EXPECT_EQ(draw.Commands()[4].color.g, 0.0f); // the outside points in red
+    EXPECT_EQ(draw.Commands()[4].color.r, 1.0f);
+    EXPECT_EQ(draw.Commands().back().shape, Platform::Engine::EDebugShape::WireCube);
+    check.Clear();
+    draw.Clear();
+    check.Gizmo(draw);
+    EXPECT_EQ(draw.Commands().size(), 1u);
+
+    // Without a loaded manager scene there is nothing to test against.
+    EXPECT_THROW(check.Test(), Platform::Exception);
 }
 
 } // namespace
