@@ -43,6 +43,12 @@ void LootLocationSaveProcessor::Process(Saves::LocationSave& save) {
 
 void LootLoadProcessor::Load(const Saves::LocationSave& save) {
     for (const Saves::LootSave& record : save.Loot.Values()) {
+        // The record comes from a file: a pile of nothing, or of no item, is not put on the ground.
+        if (record.Quantity <= 0 || record.ItemId.empty()) {
+            D::Warning("[LootLoadProcessor] The saved loot \"" + record.ItemId + "\" x" +
+                       std::to_string(record.Quantity) + " is skipped");
+            continue;
+        }
         auto task = _factory.Create(Zelk::Storekeeper::ItemId(record.ItemId), record.Quantity, record.Position);
         task.OnFailed([item = record.ItemId](std::exception_ptr error) {
             D::Error("[LootLoadProcessor] The saved loot " + item +

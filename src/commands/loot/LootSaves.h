@@ -33,6 +33,8 @@ private:
     StructureContext& _structures;
 };
 
+// Every record in order, each pile made without waiting and without the fling; a record of no item
+// or of a quantity below 1 is skipped with a warning.
 class LootLoadProcessor final : public Saves::ILocationLoadProcessor {
 public:
     using Injection = Platform::Di::Injection<Platform::Di::Interfaces<Saves::ILocationLoadProcessor>, LootFactory&>;

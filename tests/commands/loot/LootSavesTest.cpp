@@ -157,5 +157,26 @@ TEST_F(SavesTest, SavedLootComesBackWhereItLayAfterAReturnToTheLocation) {
                                           {"Item.Rope", 2, {-3.0f, 0.25f, 5.0f}}}));
 }
 
+TEST_F(SavesTest, ARecordOfNothingIsNotPutBackOnTheGround) {
+    Saves::LocationSave save;
+    const auto record = [](std::string item, std::int16_t quantity) {
+        Saves::LootSave loot;
+        loot.ItemId = std::move(item);
+        loot.Quantity = quantity;
+        return loot;
+    };
+    save.Loot.Set(0, record("Item.Bolt", 0));
+    save.Loot.Set(1, record("Item.Bolt", -5));
+    save.Loot.Set(2, record("", 3));
+    save.Loot.Set(3, record("Item.Rope", 1));
+    loader.Load(save);
+    std::vector<std::string> piles;
+    for (StructureEntity* entity : world.structures.GetEntities()) {
+        if (entity->hasStoredItems()) piles.push_back(entity->storedItems().Items->front().Item.Value());
+    }
+    EXPECT_EQ(piles, std::vector<std::string>{"Item.Rope"});
+    EXPECT_EQ(world.logs.Count(Platform::ELogLevel::Warning), 3u);
+}
+
 } // namespace
 } // namespace LootTests
