@@ -1,6 +1,7 @@
 #include "LootWorld.h"
 
 #include "commands/loot/LootFactoryTestBehaviour.h"
+#include "commands/loot/LootTemplates.h"
 #include "ecs/Items/ItemsContext.h"
 #include "ecs/Items/ItemsEntity.h"
 #include "ecs/Storekeeper/StorekeeperContext.h"
@@ -198,6 +199,34 @@ TEST_F(FactoryTest, TheFillerLaysThePilesStackIntoTheFirstCellAsANewItem) {
     EXPECT_THROW(filler.Fill(container, bare), Platform::Exception);
     StorekeeperEntity& cellless = *world.storekeeper.CreateEntity();
     EXPECT_THROW(filler.Fill(cellless, *pile), Platform::Exception);
+}
+
+TEST_F(FactoryTest, TheLootTemplatesMakeAPileWithItsAnimatorAndAPlainVisual) {
+    Platform::Engine::AssetSystem assets{world.physics.host};
+    assets.DefaultFrames(0);
+    Ecs::Loot::RegisterLootTemplates(assets);
+    const Ecs::PrefabRecordArray records = Ecs::Loot::LootTemplateRecords();
+    ASSERT_EQ(records.size(), 2u);
+    EXPECT_EQ(records[0].Name, "EnemyLoot");
+    EXPECT_EQ(records[1].Name, "DefaultLoot");
+
+    auto pile = assets.InstantiateAsync(records[0].Reference.Key);
+    ASSERT_TRUE(pile.IsDone());
+    Platform::Engine::SceneObject* object = pile.Result().Get();
+    ASSERT_NE(object, nullptr);
+    auto* behaviour = object->GetBehaviour<LootBehaviour>();
+    ASSERT_NE(behaviour, nullptr);
+    StructureEntity& entity =
+        Ecs::Structures::StructureContextExtension::Create(world.structures, *behaviour, *world.outdoor, "Pile");
+    ASSERT_TRUE(entity.hasAdditionalBehaviours());
+    ASSERT_EQ(entity.additionalBehaviours().References->size(), 1u);
+    EXPECT_NE(dynamic_cast<LootAnimatorBehaviour*>(entity.additionalBehaviours().References->front().Get()), nullptr);
+    EXPECT_EQ(entity.structure().Type, Ecs::Structures::EStructureType::Loot);
+
+    auto visual = assets.InstantiateAsync(records[1].Reference.Key);
+    ASSERT_TRUE(visual.IsDone());
+    ASSERT_NE(visual.Result().Get(), nullptr);
+    EXPECT_EQ(visual.Result().Get()->BehaviourCount(), 0u);
 }
 
 TEST_F(FactoryTest, TheDebugCheckCountsThePointsInNoInteriorZoneAndDrawsThem) {
