@@ -1,5 +1,6 @@
 #include "LootWorld.h"
 
+#include "commands/loot/DummyPrefabsDatabase.h"
 #include "commands/loot/LootFactoryTestBehaviour.h"
 #include "commands/loot/LootTemplates.h"
 #include "ecs/Items/ItemsContext.h"
@@ -227,6 +228,29 @@ TEST_F(FactoryTest, TheLootTemplatesMakeAPileWithItsAnimatorAndAPlainVisual) {
     ASSERT_TRUE(visual.IsDone());
     ASSERT_NE(visual.Result().Get(), nullptr);
     EXPECT_EQ(visual.Result().Get()->BehaviourCount(), 0u);
+}
+
+TEST(DummyPrefabsDatabaseTest, EachInstallBindsAFreshCopyOfItsRecords) {
+    Ecs::Loot::DummyPrefabsDatabase database{{{"EnemyLoot", {"Prefabs/Loot/EnemyLoot"}}, {"Crate", {"Prefabs/Crate"}}}};
+    Platform::Di::Container first("Gameplay");
+    Platform::Di::Container second("Map");
+    database.InstallBindings(first);
+    database.InstallBindings(second);
+    first.Build();
+    second.Build();
+    const std::vector<Ecs::PrefabRecordArray*> lists = first.ResolveAll<Ecs::PrefabRecordArray>();
+    ASSERT_EQ(lists.size(), 1u);
+    ASSERT_EQ(lists[0]->size(), 2u);
+    EXPECT_EQ((*lists[0])[1].Name, "Crate");
+    EXPECT_EQ((*lists[0])[1].Reference.Key, "Prefabs/Crate");
+    EXPECT_NE(lists[0], &database.Prefabs);
+    // What one container holds does not follow the asset, nor the other container.
+    database.Prefabs.clear();
+    (*lists[0])[0].Name = "Changed";
+    const std::vector<Ecs::PrefabRecordArray*> other = second.ResolveAll<Ecs::PrefabRecordArray>();
+    ASSERT_EQ(other.size(), 1u);
+    ASSERT_EQ(other[0]->size(), 2u);
+    EXPECT_EQ((*other[0])[0].Name, "EnemyLoot");
 }
 
 TEST_F(FactoryTest, TheDebugCheckCountsThePointsInNoInteriorZoneAndDrawsThem) {
