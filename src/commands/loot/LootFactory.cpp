@@ -64,8 +64,6 @@ const StructureEntity* LootFactory::InteriorAt(const Vector3& position) {
     return FindInteriorZone(_structures, _colliders, _physics, _interiorMask, _hits, position);
 }
 
-bool LootFactory::IsInInterior(const Vector3& position) { return InteriorAt(position) != nullptr; }
-
 InstanceId LootFactory::FindParent(const Vector3& position) {
     if (const StructureEntity* interior = InteriorAt(position); interior != nullptr && interior->hasParent()) {
         return interior->parent().Id;

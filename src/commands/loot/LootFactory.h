@@ -75,8 +75,6 @@ public:
 
     // The room whose interior zone holds the spot, else the outdoor structure.
     InstanceId FindParent(const Platform::Vector3& position);
-    // Whether the spot lies in any interior zone of the cached structures.
-    [[nodiscard]] bool IsInInterior(const Platform::Vector3& position);
 
 private:
     const StructureEntity* InteriorAt(const Platform::Vector3& position);
