@@ -36,6 +36,7 @@
 #include "commands/CommandsInstallables.h"
 #include "commands/actions/ActionsInstallables.h"
 #include "commands/listeners/ListenersInstallables.h"
+#include "commands/loot/LootInstallables.h"
 #include "commands/planners/PlannersInstallables.h"
 #include "commands/planners/interaction/InteractionPlannersInstallables.h"
 #include "commands/planners/structures/StructurePlannersInstallables.h"

@@ -1,0 +1,50 @@
+#pragma once
+
+// Loot on the ground between visits: written into the location's record and laid out again,
+// without the fling, when the location is loaded.
+
+#include "ecs/Storekeeper/StorekeeperContext.h"
+#include "ecs/Structure/StructureContext.h"
+#include "persistence/saves/location/cycle/LocationSaveCycle.h"
+#include "platform/di/Injection.h"
+#include "platform/ecs/Group.h"
+
+#include <cstdint>
+
+namespace Ecs::Loot {
+
+class LootFactory;
+
+// One record per pile whose container still holds something, keys 0, 1, 2, ... in walk order. A
+// pile larger than a record's 16-bit quantity is written as several records at the same place.
+class LootLocationSaveProcessor final : public Saves::ILocationSaveProcessor {
+public:
+    using Injection = Platform::Di::Injection<Platform::Di::Interfaces<Saves::ILocationSaveProcessor>,
+                                              StorekeeperContext&, StructureContext&>;
+
+    static constexpr std::int32_t MaxRecordQuantity = INT16_MAX;
+
+    LootLocationSaveProcessor(StorekeeperContext& storekeeper, StructureContext& structures);
+
+    void Process(Saves::LocationSave& save) override;
+
+private:
+    Platform::Ecs::Group<StorekeeperEntity>& _containers;
+    StructureContext& _structures;
+};
+
+// Every record in order, each pile made without waiting and without the fling; a record of no item
+// or of a quantity below 1 is skipped with a warning.
+class LootLoadProcessor final : public Saves::ILocationLoadProcessor {
+public:
+    using Injection = Platform::Di::Injection<Platform::Di::Interfaces<Saves::ILocationLoadProcessor>, LootFactory&>;
+
+    explicit LootLoadProcessor(LootFactory& factory) : _factory(factory) {}
+
+    void Load(const Saves::LocationSave& save) override;
+
+private:
+    LootFactory& _factory;
+};
+
+} // namespace Ecs::Loot

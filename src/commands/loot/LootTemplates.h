@@ -1,0 +1,21 @@
+#pragma once
+
+// The object templates of loot on the ground: the pile every loot structure is made from and the
+// visual of an item without one of its own.
+
+#include "platform/engine/AssetSystem.h"
+#include "startup/pools/PrefabRecord.h"
+
+#include <string_view>
+
+namespace Ecs::Loot {
+
+inline constexpr std::string_view EnemyLootTemplateKey = "Prefabs/Loot/EnemyLoot";
+inline constexpr std::string_view DefaultLootTemplateKey = "Prefabs/Loot/DefaultLoot";
+
+// "EnemyLoot": a loot behaviour with one animator; "DefaultLoot": a plain visual with a mesh.
+void RegisterLootTemplates(Platform::Engine::AssetSystem& assets);
+// The records naming them, for the template lists of the scenes that drop loot.
+PrefabRecordArray LootTemplateRecords();
+
+} // namespace Ecs::Loot

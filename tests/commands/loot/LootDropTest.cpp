@@ -1,0 +1,267 @@
+#include "LootWorld.h"
+
+#include "items/storekeeper/CellModel.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <map>
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace LootTests {
+namespace {
+
+using Blueprints::Ingredient;
+using Ecs::Loot::LootAnimatorBehaviour;
+using Ecs::Loot::LootCreateAtEarthProcessor;
+using Zelk::Storekeeper::ItemId;
+
+void ExpectNear(const Vector3& actual, const Vector3& expected, float tolerance = 1e-4f) {
+    EXPECT_NEAR(actual.x, expected.x, tolerance);
+    EXPECT_NEAR(actual.y, expected.y, tolerance);
+    EXPECT_NEAR(actual.z, expected.z, tolerance);
+}
+
+// The piles in creation order.
+std::vector<StructureEntity*> Piles(StructureContext& structures) {
+    std::vector<StructureEntity*> piles;
+    for (StructureEntity* entity : structures.GetEntities()) {
+        if (entity->hasStoredItems()) piles.push_back(entity);
+    }
+    return piles;
+}
+
+LootAnimatorBehaviour& AnimatorOf(const StructureEntity& pile) {
+    return *dynamic_cast<LootAnimatorBehaviour*>(pile.additionalBehaviours().References->front().Get());
+}
+
+struct DropTest : ::testing::Test {
+    LootWorld world;
+};
+
+struct OneEntryCase {
+    const char* name;
+    bool hasPlayer;
+    Vector3 player;
+    float yaw;
+    Vector3 spot;
+};
+
+TEST_F(DropTest, OneEntryLiesAtTheRadiusWithinTheAngleAwayFromThePlayer) {
+    const Vector3 body{5.0f, 0.0f, 5.0f};
+    const float s = std::sin(30.0f * Platform::Mathf::Deg2Rad) * 2.0f;
+    const float c = std::cos(30.0f * Platform::Mathf::Deg2Rad) * 2.0f;
+    const std::vector<OneEntryCase> cases{
+        {"straight away", true, {5.0f, 0.0f, 0.0f}, 0.0f, {5.0f, 0.0f, 7.0f}},
+        {"height ignored", true, {5.0f, 3.0f, 0.0f}, 0.0f, {5.0f, 0.0f, 7.0f}},
+        {"turned by the full angle", true, {5.0f, 0.0f, 0.0f}, 30.0f, {5.0f + s, 0.0f, 5.0f + c}},
+        {"turned the other way", true, {5.0f, 0.0f, 0.0f}, -30.0f, {5.0f - s, 0.0f, 5.0f + c}},
+        {"player on the spot", true, {5.05f, 0.0f, 5.0f}, 0.0f, {3.0f, 0.0f, 5.0f}},
+        {"player right above", true, {5.0f, 4.0f, 5.0f}, 0.0f, {3.0f, 0.0f, 5.0f}},
+        {"no player", false, {}, 0.0f, {3.0f, 0.0f, 5.0f}},
+    };
+    for (const OneEntryCase& row : cases) {
+        SCOPED_TRACE(row.name);
+        LootWorld fresh;
+        GameEntity* player = row.hasPlayer ? &fresh.Player(row.player) : nullptr;
+        fresh.random.PushFloat(row.yaw);
+        fresh.drop.CreateCharacterLoot(body, {{ItemId("Item.Bolt"), 3}}, player);
+        EXPECT_EQ(fresh.random.LastMin(), -30.0f);
+        EXPECT_EQ(fresh.random.LastMax(), 30.0f);
+        const std::vector<StructureEntity*> piles = Piles(fresh.structures);
+        ASSERT_EQ(piles.size(), 1u);
+        ExpectNear(piles[0]->position().Vector, row.spot);
+        ExpectNear(AnimatorOf(*piles[0]).From(), body);
+        ExpectNear(AnimatorOf(*piles[0]).To(), row.spot);
+    }
+}
+
+TEST_F(DropTest, APushRunSetsClosePairsOneApartAndLeavesTheRest) {
+    const auto same = [](const Vector3& point) { return point; };
+    std::vector<Vector3> spots{{0.0f, 0.0f, 0.0f}, {0.6f, 0.0f, 0.0f}, {5.0f, 0.0f, 0.0f}};
+    EXPECT_TRUE(LootCreateAtEarthProcessor::PushApart(spots, same));
+    ExpectNear(spots[0], {-0.2f, 0.0f, 0.0f});
+    ExpectNear(spots[1], {0.8f, 0.0f, 0.0f});
+    ExpectNear(spots[2], {5.0f, 0.0f, 0.0f});
+    EXPECT_FALSE(LootCreateAtEarthProcessor::PushApart(spots, same));
+
+    // The very same point has no direction: nothing moves, and the step says so.
+    std::vector<Vector3> stacked{{1.0f, 0.0f, 1.0f}, {1.0f, 0.0f, 1.0f}};
+    EXPECT_FALSE(LootCreateAtEarthProcessor::PushApart(stacked, same));
+    ExpectNear(stacked[1], {1.0f, 0.0f, 1.0f});
+
+    // Each moved spot goes through the snap.
+    std::vector<Vector3> snapped{{0.0f, 0.0f, 0.0f}, {0.6f, 0.0f, 0.0f}};
+    int snaps = 0;
+    EXPECT_TRUE(LootCreateAtEarthProcessor::PushApart(snapped, [&snaps](const Vector3& point) {
+        ++snaps;
+        return Vector3{point.x, 0.5f, point.z};
+    }));
+    EXPECT_EQ(snaps, 2);
+    ExpectNear(snapped[0], {-0.2f, 0.5f, 0.0f});
+}
+
+TEST_F(DropTest, SeveralEntriesEndAtLeastOneApartAndAnimateOneAfterAnother) {
+    // Three yaws a few degrees apart put the first spots well under 1 from one another.
+    for (float yaw : {0.0f, 5.0f, -5.0f}) world.random.PushFloat(yaw);
+    const Vector3 body{0.0f, 0.0f, 0.0f};
+    world.drop.CreateCharacterLoot(body, {{ItemId("Item.Bolt"), 3}, {ItemId("Item.Rope"), 1}, {ItemId("Item.Can"), 2}},
+                                   nullptr);
+    const std::vector<StructureEntity*> piles = Piles(world.structures);
+    ASSERT_EQ(piles.size(), 3u);
+    for (std::size_t i = 0; i < piles.size(); ++i) {
+        for (std::size_t j = i + 1; j < piles.size(); ++j) {
+            EXPECT_GE((piles[i]->position().Vector - piles[j]->position().Vector).Magnitude(), 1.0f - 1e-3f)
+                << i << " and " << j;
+        }
+    }
+    const std::vector<float> delays{0.12f, 0.22f, 0.32f};
+    const std::vector<std::string> items{"Item.Bolt", "Item.Rope", "Item.Can"};
+    for (std::size_t i = 0; i < piles.size(); ++i) {
+        SCOPED_TRACE(items[i]);
+        EXPECT_EQ(piles[i]->storedItems().Items->front().Item.Value(), items[i]);
+        EXPECT_NEAR(AnimatorOf(*piles[i]).Delay(), delays[i], 1e-6f);
+        ExpectNear(AnimatorOf(*piles[i]).To(), piles[i]->position().Vector);
+    }
+    EXPECT_NEAR(LootCreateAtEarthProcessor::SpawnDelay(7), 0.82f, 1e-6f);
+}
+
+TEST_F(DropTest, APileIsLockedWhileItFliesAndHandsItsVisualBackWhenItLands) {
+    world.pool.Delayed = true;
+    world.random.PushFloat(0.0f);
+    world.drop.CreateCharacterLoot({}, {{ItemId("Item.Bolt"), 3}}, nullptr);
+    EXPECT_TRUE(Piles(world.structures).empty());
+    world.Frame();
+    world.Frame();
+    world.Frame();
+    const std::vector<StructureEntity*> piles = Piles(world.structures);
+    ASSERT_EQ(piles.size(), 1u);
+    EXPECT_FALSE(piles[0]->isLocked());
+    ASSERT_TRUE(piles[0]->hasReturnToPool());
+    EXPECT_EQ(world.pool.asked, (std::vector<std::string>{"EnemyLoot", "DefaultLoot"}));
+}
+
+TEST_F(DropTest, OnePileThatFailsLeavesTheOthers) {
+    world.pool.PileWithLootBehaviour = false;
+    world.random.PushFloat(0.0f);
+    world.drop.CreateCharacterLoot({}, {{ItemId("Item.Bolt"), 3}}, nullptr);
+    ASSERT_EQ(world.logs.Count(Platform::ELogLevel::Error), 1u);
+    EXPECT_NE(world.logs.Lines().back().text.find("Item.Bolt"), std::string::npos) << world.logs.Lines().back().text;
+    EXPECT_NE(world.logs.Lines().back().text.find("has no loot behaviour"), std::string::npos);
+
+    world.pool.PileWithLootBehaviour = true;
+    world.logs.Clear();
+    world.random.PushFloat(0.0f);
+    world.drop.CreateCharacterLoot({}, {{ItemId("Item.Rope"), 1}}, nullptr);
+    EXPECT_EQ(world.logs.Count(Platform::ELogLevel::Error), 0u);
+    EXPECT_EQ(Piles(world.structures).size(), 2u);
+}
+
+// Records what it was asked to drop.
+class RecordingDrop final : public Ecs::Loot::ILootDropProcessor {
+public:
+    void CreateCharacterLoot(const Vector3& spawnPosition, const std::vector<Ingredient>& lootList,
+                             GameEntity* player) override {
+        calls.push_back({spawnPosition, lootList, player});
+    }
+    struct Call {
+        Vector3 position;
+        std::vector<Ingredient> loot;
+        GameEntity* player;
+    };
+    std::vector<Call> calls;
+};
+
+TEST_F(DropTest, ACreatureThatDiesWithLootDropsItAroundItsBody) {
+    RecordingDrop drop;
+    Ecs::Loot::LootCreateSystem system{world.game, drop};
+    GameEntity& player = world.Player({0.0f, 0.0f, 0.0f});
+    GameEntity& looted = *world.game.CreateEntity();
+    looted.AddPosition(Vector3{3.0f, 0.0f, 4.0f});
+    looted.AddLoot(std::vector<Ingredient>{{ItemId("Item.Bolt"), 2}, {ItemId("Item.Rope"), 1}});
+    GameEntity& bare = *world.game.CreateEntity();
+    bare.AddPosition(Vector3{1.0f, 0.0f, 1.0f});
+    looted.isDead(true);
+    bare.isDead(true);
+    system.Execute();
+    ASSERT_EQ(drop.calls.size(), 1u);
+    ExpectNear(drop.calls[0].position, {3.0f, 0.0f, 4.0f});
+    ASSERT_EQ(drop.calls[0].loot.size(), 2u);
+    EXPECT_EQ(drop.calls[0].loot[1].Item.Value(), "Item.Rope");
+    EXPECT_EQ(drop.calls[0].player, &player);
+
+    // Only the death counts, once.
+    system.Execute();
+    EXPECT_EQ(drop.calls.size(), 1u);
+}
+
+// A single cell of the inventory, and the clearing of it.
+class OneCell final : public Zelk::Storekeeper::ICellsDatabase, public Zelk::Storekeeper::ICellsManipulator {
+public:
+    OneCell()
+        : cell(std::make_shared<Zelk::Storekeeper::CellModel>(Zelk::Storekeeper::CellId(7),
+                                                              Zelk::Storekeeper::ContainerId(1), 0)) {}
+
+    const Zelk::Storekeeper::CellPtr& Get(Zelk::Storekeeper::CellId id) const override {
+        EXPECT_EQ(id, cell->Id());
+        return cell;
+    }
+    void Add(Zelk::Storekeeper::CellPtr) override {}
+    bool TryGet(Zelk::Storekeeper::CellId, Zelk::Storekeeper::CellPtr& out) const override {
+        out = cell;
+        return true;
+    }
+    void Put(Zelk::Storekeeper::CellId, const ItemId&, std::int32_t) override {}
+    void Swap(Zelk::Storekeeper::CellId, Zelk::Storekeeper::CellId) override {}
+    void ClearCell(Zelk::Storekeeper::CellId id) override {
+        cleared.push_back(id);
+        cell->Reset();
+    }
+    void Split(Zelk::Storekeeper::CellId) override {}
+
+    Zelk::Storekeeper::CellPtr cell;
+    std::vector<Zelk::Storekeeper::CellId> cleared;
+};
+
+TEST_F(DropTest, AThrownItemLandsAlongTheLeftAxisOfThePlayerAndItsCellIsCleared) {
+    OneCell cells;
+    cells.cell->Set(Zelk::Storekeeper::ItemInstanceId(ItemId("Item.Rope"), 40), 6);
+    world.Player({10.0f, 0.0f, 2.0f});
+    Ecs::Loot::DropItemToEarthHandler handler{world.drop, world.game, cells, cells};
+    world.random.PushFloat(0.0f);
+    handler.Drop(Zelk::Storekeeper::CellId(7), true);
+    const std::vector<StructureEntity*> piles = Piles(world.structures);
+    ASSERT_EQ(piles.size(), 1u);
+    ExpectNear(piles[0]->position().Vector, {8.0f, 0.0f, 2.0f});
+    EXPECT_EQ(piles[0]->storedItems().Items->front().Quantity, 6);
+    EXPECT_EQ(cells.cleared.size(), 1u);
+}
+
+TEST_F(DropTest, ACellClearedWithoutDropOrOnTheWorldMapLeavesNothingOnTheGround) {
+    struct Case {
+        const char* name;
+        bool drop;
+        bool worldMap;
+    };
+    for (const Case& row : {Case{"not dropped", false, false}, Case{"world map", true, true}}) {
+        SCOPED_TRACE(row.name);
+        LootWorld fresh;
+        OneCell cells;
+        cells.cell->Set(Zelk::Storekeeper::ItemInstanceId(ItemId("Item.Rope"), 40), 6);
+        fresh.Player({});
+        Ecs::Loot::LootDropMok map;
+        Ecs::Loot::ILootDropProcessor& processor = row.worldMap
+                                                       ? static_cast<Ecs::Loot::ILootDropProcessor&>(map)
+                                                       : static_cast<Ecs::Loot::ILootDropProcessor&>(fresh.drop);
+        Ecs::Loot::DropItemToEarthHandler handler{processor, fresh.game, cells, cells};
+        handler.Drop(Zelk::Storekeeper::CellId(7), row.drop);
+        EXPECT_TRUE(Piles(fresh.structures).empty());
+        EXPECT_EQ(cells.cleared.size(), 1u);
+        EXPECT_EQ(fresh.random.FloatCalls(), 0);
+    }
+}
+
+} // namespace
+} // namespace LootTests
