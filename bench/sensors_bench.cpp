@@ -30,6 +30,7 @@
 #include "platform/tasks/Scheduler.h"
 #include "support/physics/FakePhysics.h"
 #include "world/structures/plan/PlanContent.h"
+#include "world/structures/spawn/SpawnPlanKinds.h"
 
 #include <benchmark/benchmark.h>
 
@@ -71,7 +72,7 @@ struct City {
         service->Step();
         active.Service(service.get());
         const auto path = Ecs::Structures::PlanPath(Content, "City");
-        plan = Ecs::Structures::PlanContent::Load(path, world.Layers());
+        plan = Ecs::Structures::PlanContent::Load(path, world.Layers(), {&Ecs::Structures::SpawnPlanKinds::Instance()});
         plan.Build(
             scene.CreateObject("City"), world, scheduler, [] { return nullptr; }, path.string());
 

@@ -57,7 +57,7 @@ TEST(LocationResultsBinding, TheSceneBuildsEveryLineAndEndsTheVisitsSpottings) {
     Ecs::Quests::QuestContextProvider questProvider{quest};
     Support::Persistence::MemoryDataService data;
     LocationMapSaveDataProvider mapSaves{data, sharedProvider};
-    LocationSaveDataProvider locationSaves{data, sharedProvider, map, mapSaves};
+    LocationSaveDataProvider locationSaves{data, sharedProvider, mapProvider, mapSaves};
     Ecs::Npc::NpcDatabase database{Ecs::Npc::NpcDatabase::Tables{}};
     Texts texts;
 

@@ -6,6 +6,7 @@
 #include "ai/npc/NpcDatabase.h"
 #include "ecs/Game/GameContext.h"
 #include "ecs/Map/MapContext.h"
+#include "ecs/ProjectContextProviders.h"
 #include "ecs/Quest/QuestContext.h"
 #include "ecs/Shared/SharedContext.h"
 #include "ecs/Storekeeper/StorekeeperContext.h"
@@ -150,12 +151,13 @@ struct Visit : ::testing::Test {
     StorekeeperContext storekeeper;
     QuestContext quest;
     MapContext map;
+    ::Shared::MapContextProvider mapProvider{map};
     SharedContext shared;
     ::Shared::SharedContextProvider sharedProvider{shared};
     Ecs::Quests::QuestContextProvider questProvider{quest};
     Support::Persistence::MemoryDataService data;
     LocationMapSaveDataProvider mapSaves{data, sharedProvider};
-    LocationSaveDataProvider locationSaves{data, sharedProvider, map, mapSaves};
+    LocationSaveDataProvider locationSaves{data, sharedProvider, mapProvider, mapSaves};
     Ecs::Npc::NpcDatabase database = Database();
     Records records;
     StealthEnemies enemies;
@@ -329,7 +331,7 @@ TEST_F(Visit, ARecordWithoutALootCountGivesNoShareAndKeepsTheLastOne) {
     // before any count.
     MapRecord(0);
     LocationMapSaveDataProvider freshMapSaves{data, sharedProvider};
-    LocationSaveDataProvider freshSaves{data, sharedProvider, map, freshMapSaves};
+    LocationSaveDataProvider freshSaves{data, sharedProvider, mapProvider, freshMapSaves};
     LootFoundResult fresh(storekeeper, freshSaves);
     EXPECT_EQ(fresh.CollectedPercentage(), 0.0f);
     EXPECT_EQ(fresh.Percent(), 0.0f);

@@ -179,7 +179,7 @@ struct LootCount : ::testing::Test, MapWorld {
     LootCount() { Player("Location.Forest"); }
 
     Saves::LocationMapSaveDataProvider mapProvider{data, sharedProvider};
-    Saves::LocationSaveDataProvider provider{data, sharedProvider, project, mapProvider};
+    Saves::LocationSaveDataProvider provider{data, sharedProvider, map, mapProvider};
     Loot loot{provider};
     Saves::CountLootLocationSaveProcessor count{provider, loot, map};
 };
@@ -271,7 +271,7 @@ TEST_F(LootCount, TheBuildingVersionOfTheCurrentLocationComesFromItsRecord) {
     data.SetBinaryObject("Location.Forest", save);
     forest.ReplaceBuildingVersionPreset(3);
     Saves::LocationMapSaveDataProvider freshMap{data, sharedProvider};
-    Saves::LocationSaveDataProvider fresh{data, sharedProvider, project, freshMap};
+    Saves::LocationSaveDataProvider fresh{data, sharedProvider, map, freshMap};
     Saves::MapBuildingLoadVersionProcessor stored{map, sharedProvider, fresh};
     stored.Initialize();
     EXPECT_EQ(forest.buildingVersionPreset().Value, 255);

@@ -69,7 +69,7 @@ TEST(RoundTrip, AVisitedLocationAndATripUnderWaySurviveARestart) {
 
         Clock clock;
         Saves::LocationMapSaveDataProvider mapProvider{*data, world.sharedProvider};
-        Saves::LocationSaveDataProvider provider{*data, world.sharedProvider, world.project, mapProvider};
+        Saves::LocationSaveDataProvider provider{*data, world.sharedProvider, world.map, mapProvider};
         Loot loot{provider};
         Saves::Location::LocationSaveProcessor locationSave{world.map};
         Saves::CountLootLocationSaveProcessor count{provider, loot, world.map};
