@@ -90,6 +90,7 @@
 #include "ui/hud/HudInstallables.h"
 #include "ui/icons/IconsInstallables.h"
 #include "ui/services/UiServicesInstallables.h"
+#include "ui/stations/StationUiInstallables.h"
 #include "world/map/MapInstallables.h"
 #include "world/stations/StationsInstallables.h"
 #include "world/structures/StructuresInstallables.h"
