@@ -5,6 +5,7 @@
 
 #include "composition/catalog/Installable.h"
 #include "ui/stations/IngredientPanel.h"
+#include "ui/stations/StationPanel.h"
 #include "ui/stations/StationPanelSystems.h"
 #include "ui/stations/StationUiStandIns.h"
 
@@ -13,5 +14,6 @@ VARNHOLT_INSTALLABLE("IngredientPanel", Stations::Ui::IngredientPanel);
 VARNHOLT_INSTALLABLE("IngredientPool", Stations::Ui::IngredientPool);
 VARNHOLT_INSTALLABLE("InventoryFlipper", Stations::Ui::InventoryFlipper);
 VARNHOLT_INSTALLABLE("StationForceUpdateSystem", Ecs::Duderos::Npc::StationForceUpdateSystem);
+VARNHOLT_INSTALLABLE("StationPanelPresenter", Stations::Ui::StationPanelPresenter);
 VARNHOLT_INSTALLABLE("UpdateStationPanelSystem", Ecs::Duderos::UpdateStationPanelSystem);
 VARNHOLT_INSTALLABLE("WhereToFindPanelPresenter", Stations::Ui::WhereToFindPanelPresenter);

@@ -143,6 +143,7 @@ protected:
         auto instant = Recipe("Instant", {"Bandage"});
         instant->Levels[0].Duration = 10;
         station = &Station(Definition("Station.Workbench", {axe, instant}), 2, 1);
+        MakePanelElement();
         queue.SetView(*queueView, listener);
     }
     void Queue(std::vector<BlueprintQueueElement> elements) {
@@ -317,7 +318,10 @@ TEST_F(StationQueuePanelTest, CraftAsksForAPlainSave) {
     EXPECT_EQ(save.requests, std::vector<bool>{false});
 }
 
-class IngredientPanelTest : public ::testing::Test, public StationUiWorld {};
+class IngredientPanelTest : public ::testing::Test, public StationUiWorld {
+protected:
+    IngredientPanelTest() { MakePanelElement(); }
+};
 
 TEST_F(IngredientPanelTest, SevenIngredientsShowAndListSixWithOwnedAndNeeded) {
     ingredients.Initialize(nullptr, "Root.Station.Panel");

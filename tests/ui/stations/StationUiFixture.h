@@ -18,6 +18,7 @@
 #include "support/engine/HeadlessEngine.h"
 #include "ui/elements/AWidget.h"
 #include "ui/elements/DuderoContextExtensions.h"
+#include "ui/elements/widgets/ButtonWidgets.h"
 #include "ui/framework/styles/StyleConfig.h"
 #include "ui/framework/styles/UiButtonBehaviour.h"
 #include "ui/framework/styles/UiColoredBehaviour.h"
@@ -106,12 +107,6 @@ public:
     std::set<std::string> tracked;
 };
 
-// An element widget of a view's child.
-class PlainWidget final : public Dudero::AWidget {
-public:
-    Ecs::Duderos::EUiType Type() const override { return Ecs::Duderos::EUiType::Button; }
-};
-
 struct IndexedDudero : DuderoContext {
     IndexedDudero() { InitializeEntityIndices(); }
 };
@@ -183,14 +178,19 @@ private:
 };
 
 struct StationUiWorld : StationTests::BaseWorld {
-    StationUiWorld() {
-        panelElement =
-            Ecs::Duderos::DuderoContextExtensions::Create(dudero, "Root.Station.Panel", Ecs::Duderos::EUiType::Panel);
+    // The parts work on the element context given, or on their own.
+    explicit StationUiWorld(DuderoContext* elements = nullptr) : dudero(elements != nullptr ? *elements : ownDudero) {
         listView = &views.Object("List").AddBehaviour<Stations::Ui::StationBlueprintListPanelView>();
         listView->BlueprintContainer = RefTo(*listView->Owner().GetBehaviour<Platform::Ui::RectTransform>());
         BuildQueueView();
     }
     ~StationUiWorld() { views.DestroyAll(); }
+
+    // The station window's panel element, as its panel makes it.
+    void MakePanelElement() {
+        panelElement =
+            Ecs::Duderos::DuderoContextExtensions::Create(dudero, "Root.Station.Panel", Ecs::Duderos::EUiType::Panel);
+    }
 
     void BuildQueueView() {
         Platform::Engine::SceneObject& object = views.Object("Queue");
@@ -221,13 +221,18 @@ struct StationUiWorld : StationTests::BaseWorld {
                 *part = Views::Child(slotObject, "Part").GetRef();
             view.BlueprintQueueElements.push_back(RefTo(slot));
         }
-        Platform::Engine::SceneObject& craftObject = Views::Child(object, "Craft");
+        Platform::Engine::SceneObject& craftObject = Views::Child(object, "CraftButton");
         auto& craftButton = craftObject.AddBehaviour<Ui::Styles::UiButtonBehaviour>();
-        craftButton.Button = RefTo(craftObject.AddBehaviour<Platform::Ui::Button>());
+        auto& craftEngine = craftObject.AddBehaviour<Platform::Ui::Button>();
+        craftButton.Button = RefTo(craftEngine);
         view.Craft = RefTo(craftButton);
-        view.CraftWidget = RefTo(craftObject.AddBehaviour<PlainWidget>()).As<Dudero::AUiElementBehaviour>();
-        view.TrackWidget =
-            RefTo(Views::Child(object, "Track").AddBehaviour<PlainWidget>()).As<Dudero::AUiElementBehaviour>();
+        auto& craftWidget = craftObject.AddBehaviour<Dudero::ButtonWidget>();
+        craftWidget.SetButton(craftEngine);
+        view.CraftWidget = RefTo(craftWidget);
+        Platform::Engine::SceneObject& trackObject = Views::Child(object, "TrackButton");
+        auto& trackWidget = trackObject.AddBehaviour<Dudero::ButtonWidget>();
+        trackWidget.SetButton(trackObject.AddBehaviour<Platform::Ui::Button>());
+        view.TrackWidget = RefTo(trackWidget);
         view.TrackLabel =
             RefTo(Views::Child(object, "TrackLabel").AddBehaviour<Zelk::Localization::LocalizationBehaviour>());
         view.NotEnoughLevel = label("NotEnoughLevel");
@@ -244,7 +249,8 @@ struct StationUiWorld : StationTests::BaseWorld {
     Support::Engine::HeadlessEngine engine;
     Platform::Tween::TweenManager tweens{engine.time};
     CoreTests::ManualTime realTime;
-    IndexedDudero dudero;
+    IndexedDudero ownDudero;
+    DuderoContext& dudero;
     Texts texts;
     Icons icons;
     RecordingSave save;
