@@ -29,6 +29,16 @@ void StationWindow::AddControllers() {
 void StationWindow::Open() {
     if (_topLabelPanel != nullptr) _topLabelPanel->Set(TopIcon, TopKey);
     _inventoryFlipper.SetLeft();
+    // The window's element is built once; every show links it to the station it was opened on.
+    LinkKeptStation();
+}
+
+void StationWindow::LinkKeptStation() {
+    StructureEntity* station = _station.Get();
+    DuderoEntity* element = UiElement();
+    if (station == nullptr || element == nullptr) return;
+    element->ReplaceLinkStructure(station->id().Value, station->hasName() ? station->name().Value : std::string());
+    _station.Reset(nullptr);
 }
 
 void StationWindow::Open(StructureEntity* const& station) {
@@ -43,10 +53,7 @@ void StationWindow::Open(StructureEntity* const& station) {
 
 DuderoEntity* StationWindow::BuildHierarchy(DuderoContext& context, DuderoEntity* parent) {
     DuderoEntity* element = AWindow::BuildHierarchy(context, parent);
-    if (StructureEntity* station = _station.Get(); station != nullptr && element != nullptr) {
-        element->ReplaceLinkStructure(station->id().Value, station->hasName() ? station->name().Value : std::string());
-        _station.Reset(nullptr);
-    }
+    LinkKeptStation();
     return element;
 }
 

@@ -43,6 +43,8 @@ protected:
     void Open() override;
 
 private:
+    void LinkKeptStation();
+
     std::string _name = "Station";
     Platform::Ecs::EntityRef<StructureEntity> _station{"StationWindow"};
     StationPanel* _stationPanel = nullptr;

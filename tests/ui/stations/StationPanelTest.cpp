@@ -173,21 +173,24 @@ protected:
 };
 
 TEST_F(StationPanelTest, TheUpgradeObjectsFollowTheFourRules) {
+    enum class Block { None, PlayerLevel, Quest, Tool };
     struct Case {
         const char* name;
         bool tutorial;
         bool topLevel;
         bool queued;
-        int requiredLevel; // of the upgrade
+        Block block; // what keeps the upgrade from starting
         std::vector<std::string> shown;
     };
     const Case cases[] = {
-        {"top level", true, true, false, 0, {"StationMaxLevel"}},
-        {"can upgrade", true, false, false, 0, {"UpgradeButton"}},
-        {"a queue, whatever the check", true, false, true, 0, {"UpgradeUnavailable"}},
-        {"player level too low", true, false, false, 99, {}},
-        {"before the tutorial", false, false, false, 0, {"StationCompleteTutorial"}},
-        {"before the tutorial at the top", false, true, true, 0, {"StationCompleteTutorial"}},
+        {"top level", true, true, false, Block::None, {"StationMaxLevel"}},
+        {"can upgrade", true, false, false, Block::None, {"UpgradeButton"}},
+        {"a queue, whatever the check", true, false, true, Block::None, {"UpgradeUnavailable"}},
+        {"player level too low", true, false, false, Block::PlayerLevel, {}},
+        {"quest not complete", true, false, false, Block::Quest, {}},
+        {"tool missing", true, false, false, Block::Tool, {}},
+        {"before the tutorial", false, false, false, Block::None, {"StationCompleteTutorial"}},
+        {"before the tutorial at the top", false, true, true, Block::None, {"StationCompleteTutorial"}},
     };
     int index = 0;
     for (const Case& test : cases) {
@@ -195,7 +198,18 @@ TEST_F(StationPanelTest, TheUpgradeObjectsFollowTheFourRules) {
         Tutorial(test.tutorial);
         StructureEntity& station =
             Workbench("Station." + std::to_string(index++), {Recipe("Axe", {"Axe"})}, test.topLevel);
-        if (upgradeBlueprint) upgradeBlueprint->Levels[0].RequiredPlayerLevel = test.requiredLevel;
+        if (upgradeBlueprint) {
+            Blueprints::BlueprintEntry& entry = upgradeBlueprint->Levels[0];
+            if (test.block == Block::PlayerLevel) entry.RequiredPlayerLevel = 99;
+            if (test.block == Block::Quest)
+                entry.RequiredQuestId = Ecs::Quests::QuestId(std::string("Quest.Unfinished"));
+            if (test.block == Block::Tool) entry.Tools = {StationTests::ItemId("Axe")};
+            const ECanProduce expected = test.block == Block::PlayerLevel ? ECanProduce::FailedDuePlayerLevel
+                                         : test.block == Block::Quest     ? ECanProduce::FailedQuestNotComplete
+                                         : test.block == Block::Tool      ? ECanProduce::FailedDueTheTools
+                                                                          : ECanProduce::Success;
+            ASSERT_EQ(upgradeController.CanCraft(station.id().Value), expected);
+        }
         if (test.queued)
             parts.Queue(station).push_back({BlueprintId("Axe"), static_cast<double>(parts.clock.now), 0, false});
         Open(station);
