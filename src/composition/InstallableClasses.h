@@ -96,6 +96,7 @@
 #include "ui/hud/HudInstallables.h"
 #include "ui/icons/IconsInstallables.h"
 #include "ui/services/UiServicesInstallables.h"
+#include "ui/stations/StationUiInstallables.h"
 #include "world/map/MapInstallables.h"
 #include "world/map/saves/MapSavesInstallables.h"
 #include "world/results/LocationResultsInstallables.h"

@@ -4,6 +4,10 @@
 // classes under their names, so the opener names the window it means. No scene registers them yet,
 // so the window opener refuses them with a log; their own screens replace them.
 
+#include "ui/stations/StationWindow.h"
+
+// A working station's window, opened with its Structure entity, is ui/stations' StationWindow.
+
 namespace Stations::Ui {
 
 // A crate's contents, opened with its Structure entity.
@@ -12,8 +16,6 @@ class CrateWindow {};
 class CorpseLootWindow {};
 // The storage chest station, opened with its Structure entity.
 class ChestStationWindow {};
-// A working station, opened with its Structure entity.
-class StationWindow {};
 // A unique station, opened with its Structure entity.
 class UniqueStationWindow {};
 

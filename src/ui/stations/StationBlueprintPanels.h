@@ -1,0 +1,196 @@
+#pragma once
+
+// A station's recipe list: tiles grouped in rows under level headers. Rows and headers are made
+// once and reused; a tile's element is made the first time its recipe is laid out and then kept.
+
+#include "core/ui/UiReactiveExtension.h"
+#include "ecs/Dudero/DuderoContext.h"
+#include "ecs/Structure/StructureFwd.h"
+#include "platform/core/CompositeDisposable.h"
+#include "platform/di/Injection.h"
+#include "platform/di/Kernel.h"
+#include "platform/engine/SceneObject.h"
+#include "world/stations/model/Blueprint.h"
+
+#include <array>
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace Platform::Ui {
+class Button;
+class Image;
+class Label;
+class RectTransform;
+} // namespace Platform::Ui
+namespace Ui {
+class IIconDatabase;
+}
+namespace Ui::Styles {
+class UiColoredBehaviour;
+}
+namespace Zelk::Localization {
+class ILocalization;
+}
+
+namespace Stations::Ui {
+
+class IStationPanelSelectableListener;
+
+// One recipe tile's button, as far as a row sets it; the blueprint screens complete it.
+class BlueprintButtonBehaviour final : public Platform::Engine::ABehaviour {
+public:
+    Platform::Engine::Ref<Platform::Ui::Button> Button;
+    Platform::Engine::Ref<Platform::Ui::Label> Label;
+    Platform::Engine::Ref<Platform::Ui::Label> Duration;
+    Platform::Engine::Ref<Platform::Ui::Image> Icon;
+
+    const ::Blueprints::BlueprintId& BlueprintId() const { return _blueprintId; }
+    void BlueprintId(::Blueprints::BlueprintId id) { _blueprintId = std::move(id); }
+    bool IsAvailable() const { return _available; }
+    void IsAvailable(bool available) { _available = available; }
+    bool IsSelected() const { return _selected; }
+    void IsSelected(bool selected) { _selected = selected; }
+
+private:
+    ::Blueprints::BlueprintId _blueprintId{};
+    bool _available = false;
+    bool _selected = false;
+};
+
+class StationBlueprintTilePanelView final : public Platform::Engine::ABehaviour {
+public:
+    std::vector<Platform::Engine::Ref<BlueprintButtonBehaviour>> Buttons;
+};
+
+class StationBlueprintLevelPanelView final : public Platform::Engine::ABehaviour {
+public:
+    Platform::Engine::Ref<Platform::Ui::Label> LevelText;
+    Platform::Engine::Ref<::Ui::Styles::UiColoredBehaviour> Colored;
+    Platform::Engine::Ref<Platform::Engine::SceneObject> BlockIcon;
+};
+
+class StationBlueprintListPanelView final : public Platform::Engine::ABehaviour {
+public:
+    Platform::Engine::Ref<Platform::Ui::RectTransform> BlueprintContainer;
+};
+
+// One row of recipe tiles.
+class StationBlueprintTilePanel final {
+public:
+    StationBlueprintTilePanel(StationBlueprintTilePanelView& view, const ::Ui::IIconDatabase& icons,
+                              DuderoContext& dudero);
+    ~StationBlueprintTilePanel();
+
+    StationBlueprintTilePanelView& View() const { return *_view.Get(); }
+    Platform::Engine::SceneObject& Object() const { return _view.Get()->Owner(); }
+    // Buttons of the row, those still alive.
+    std::vector<BlueprintButtonBehaviour*> Buttons() const;
+    bool HasFreeButton() const;
+    std::int32_t Index() const { return _index; }
+
+    // Each tap calls back with the tapped button's blueprint id.
+    void Subscribe(std::function<void(const ::Blueprints::BlueprintId&)> onTap);
+    // Lays the blueprint into the next free button; false when the row is full.
+    bool Build(const ::Blueprints::Blueprint& blueprint, bool available);
+    void Select(const ::Blueprints::BlueprintId& id);
+    void Unselect();
+    void Clear();
+
+private:
+    Platform::Engine::Ref<StationBlueprintTilePanelView> _view;
+    void DropClicks();
+
+    const ::Ui::IIconDatabase& _icons;
+    DuderoContext& _dudero;
+    std::vector<Zelk::Extensions::ClickSubscription> _clicks;
+    std::int32_t _index = 0;
+};
+
+// One level header.
+class StationBlueprintLevelPanel final {
+public:
+    static constexpr const char* LevelKey = "Ui.Share.Level";
+
+    StationBlueprintLevelPanel(StationBlueprintLevelPanelView& view, Zelk::Localization::ILocalization& localization);
+
+    StationBlueprintLevelPanelView& View() const { return *_view.Get(); }
+    Platform::Engine::SceneObject& Object() const { return _view.Get()->Owner(); }
+    void Build(std::int32_t level, bool blocked);
+    void Clear();
+
+private:
+    Platform::Engine::Ref<StationBlueprintLevelPanelView> _view;
+    Zelk::Localization::ILocalization& _localization;
+};
+
+// Makes the views of rows and headers, as the scene's templates do.
+class IStationBlueprintViewFactory {
+public:
+    virtual ~IStationBlueprintViewFactory() = default;
+    virtual StationBlueprintTilePanelView& CreateRow() = 0;
+    virtual StationBlueprintLevelPanelView& CreateHeader() = 0;
+};
+
+// The rows and headers of the list and laying a station's recipes into them.
+class StationBlueprintPanel final : public Platform::Di::IDisposable {
+public:
+    static constexpr std::size_t RowCount = 10;
+    static constexpr std::size_t HeaderCount = 5;
+
+    using Injection =
+        Platform::Di::Injection<Platform::Di::Interfaces<Platform::Di::IDisposable>, IStationBlueprintViewFactory&,
+                                const ::Ui::IIconDatabase&, DuderoContext&, Zelk::Localization::ILocalization&>;
+
+    StationBlueprintPanel(IStationBlueprintViewFactory& views, const ::Ui::IIconDatabase& icons, DuderoContext& dudero,
+                          Zelk::Localization::ILocalization& localization);
+    ~StationBlueprintPanel() override;
+
+    // Makes the rows and headers the first time, then attaches and clears them.
+    void Initialize(Platform::Ui::RectTransform& container,
+                    std::function<void(const ::Blueprints::BlueprintId&)> onTap);
+    // Lays out the station's active item recipes by level. What does not fit five headers and ten
+    // rows is left out, with an error naming the station.
+    void Refresh(StructureEntity& station);
+    void Select(const ::Blueprints::BlueprintId& id);
+    void Unselect();
+    void Clear();
+    void Dispose() override;
+
+    const std::array<std::unique_ptr<StationBlueprintTilePanel>, RowCount>& Rows() const { return _buttonsPanel; }
+    const std::array<std::unique_ptr<StationBlueprintLevelPanel>, HeaderCount>& Headers() const { return _levelsPanel; }
+
+private:
+    Platform::CompositeDisposable _disposable;
+    std::array<std::unique_ptr<StationBlueprintTilePanel>, RowCount> _buttonsPanel;
+    std::array<std::unique_ptr<StationBlueprintLevelPanel>, HeaderCount> _levelsPanel;
+    IStationBlueprintViewFactory& _views;
+    const ::Ui::IIconDatabase& _icons;
+    DuderoContext& _dudero;
+    Zelk::Localization::ILocalization& _localization;
+    Platform::Ui::RectTransform* _container = nullptr;
+    bool _made = false;
+};
+
+// The recipe list of a station screen.
+class StationBlueprintListPanel final {
+public:
+    using Injection = Platform::Di::Injection<Platform::Di::Interfaces<>, StationBlueprintPanel&>;
+
+    explicit StationBlueprintListPanel(StationBlueprintPanel& panel) : _panel(panel) {}
+
+    void SetView(StationBlueprintListPanelView& view, IStationPanelSelectableListener& listener);
+    void Open(StructureEntity& station);
+    void Select(const ::Blueprints::BlueprintId& id);
+    void OnSelect(const ::Blueprints::BlueprintId& id);
+    void OnHide() { _panel.Clear(); }
+
+private:
+    StationBlueprintPanel& _panel;
+    StationBlueprintListPanelView* _view = nullptr;
+    IStationPanelSelectableListener* _listener = nullptr;
+};
+
+} // namespace Stations::Ui

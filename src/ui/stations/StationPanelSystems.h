@@ -1,0 +1,82 @@
+#pragma once
+
+// Keep a station panel's element tree and a station's active state in step with the stations.
+
+#include "ecs/Actions/ActionsContext.h"
+#include "ecs/Dudero/DuderoContext.h"
+#include "ecs/Structure/StructureContext.h"
+#include "platform/di/Injection.h"
+#include "platform/ecs/ReactiveSystem.h"
+#include "platform/ecs/Systems.h"
+
+#include <vector>
+
+namespace Stations {
+class IStationsDatabase;
+}
+
+namespace Ecs::Duderos {
+
+// When a panel is given another station, flags the blueprint buttons it holds for destruction and
+// empties its list in place.
+class ClearStationPanelSystem final : public Platform::Ecs::ReactiveSystem<DuderoEntity> {
+public:
+    using Injection =
+        Platform::Di::Injection<Platform::Di::Interfaces<Platform::Ecs::ISystem, Platform::Ecs::IReactiveSystem>,
+                                DuderoContext&>;
+
+    explicit ClearStationPanelSystem(DuderoContext& context);
+
+protected:
+    bool Filter(DuderoEntity* entity) override;
+    void Execute(std::vector<DuderoEntity*>& entities) override;
+
+private:
+    DuderoContext& _context;
+};
+
+// Attaches the blueprint buttons of a panel's station to the panel: they become its children, take
+// its station and its active state. Buttons flagged destroyed earlier in the frame are skipped, so
+// the list never keeps an id of an element about to go. A station the database does not know is
+// skipped (the database logs it) and the rest of the batch goes on.
+class UpdateStationPanelSystem final : public Platform::Ecs::ReactiveSystem<DuderoEntity> {
+public:
+    using Injection =
+        Platform::Di::Injection<Platform::Di::Interfaces<Platform::Ecs::ISystem, Platform::Ecs::IReactiveSystem>,
+                                DuderoContext&, ::Stations::IStationsDatabase&>;
+
+    UpdateStationPanelSystem(DuderoContext& context, ::Stations::IStationsDatabase& stations);
+
+protected:
+    bool Filter(DuderoEntity* entity) override;
+    void Execute(std::vector<DuderoEntity*>& entities) override;
+
+private:
+    DuderoContext& _context;
+    ::Stations::IStationsDatabase& _stations;
+};
+
+} // namespace Ecs::Duderos
+
+namespace Ecs::Duderos::Npc {
+
+// A station just set up takes the active state of the structure that holds it, and so do the
+// actions offered on it. Without its holder the station keeps its state, and that is logged.
+class StationForceUpdateSystem final : public Platform::Ecs::ReactiveSystem<StructureEntity> {
+public:
+    using Injection =
+        Platform::Di::Injection<Platform::Di::Interfaces<Platform::Ecs::ISystem, Platform::Ecs::IReactiveSystem>,
+                                StructureContext&, ActionsContext&>;
+
+    StationForceUpdateSystem(StructureContext& structures, ActionsContext& actions);
+
+protected:
+    bool Filter(StructureEntity* entity) override;
+    void Execute(std::vector<StructureEntity*>& entities) override;
+
+private:
+    StructureContext& _structures;
+    ActionsContext& _actions;
+};
+
+} // namespace Ecs::Duderos::Npc

@@ -1,0 +1,109 @@
+#pragma once
+
+// Least stand-ins of the parts the station screens use whose own screens come later: the blueprint
+// tracking (nothing is tracked), the element pool of ingredient entries, the where-to-find list,
+// the upgrade screen's controller and panel, and the inventory's side switch.
+
+#include "ecs/Dudero/DuderoContext.h"
+#include "ecs/Structure/StructureContext.h"
+#include "items/storekeeper/ItemId.h"
+#include "platform/di/Injection.h"
+#include "world/stations/craft/ECanProduce.h"
+#include "world/stations/model/Blueprint.h"
+
+#include <string>
+#include <vector>
+
+namespace Platform::Ui {
+class RectTransform;
+}
+namespace Stations {
+class StationCraft;
+}
+
+namespace Stations::Ui {
+
+// Tracking a blueprint as a quest.
+class IBlueprintTrackingProcessor {
+public:
+    virtual ~IBlueprintTrackingProcessor() = default;
+    virtual bool IsTracked(const ::Blueprints::Blueprint& blueprint, const ::Blueprints::BlueprintEntry& entry) = 0;
+    virtual void Track(const ::Blueprints::Blueprint& blueprint, const ::Blueprints::BlueprintEntry& entry) = 0;
+};
+
+// Until tracking exists: nothing is tracked and a track request changes nothing.
+class NoBlueprintTrackingProcessor final : public IBlueprintTrackingProcessor {
+public:
+    using Injection = Platform::Di::Injection<Platform::Di::Interfaces<IBlueprintTrackingProcessor>>;
+    bool IsTracked(const ::Blueprints::Blueprint&, const ::Blueprints::BlueprintEntry&) override { return false; }
+    void Track(const ::Blueprints::Blueprint&, const ::Blueprints::BlueprintEntry&) override {}
+};
+
+// The ingredient entries' elements: made under their parent on demand, flagged destroyed when given
+// back.
+class IngredientPool final {
+public:
+    using Injection = Platform::Di::Injection<Platform::Di::Interfaces<>, DuderoContext&>;
+    explicit IngredientPool(DuderoContext& context) : _context(context) {}
+
+    // Null when the parent element does not exist.
+    DuderoEntity* Get(const std::string& parentName, const std::string& name, Platform::Ui::RectTransform* container);
+    void Return(DuderoEntity& entry);
+
+private:
+    DuderoContext& _context;
+};
+
+// The items the where-to-find panel would offer for the shown recipe.
+class WhereToFindPanelPresenter final {
+public:
+    using Injection = Platform::Di::Injection<Platform::Di::Interfaces<>>;
+    std::vector<::Zelk::Storekeeper::ItemId> Items;
+};
+
+// The upgrade screen's controller, as far as the station panel asks it.
+class StationUpgradeController final {
+public:
+    using Injection = Platform::Di::Injection<Platform::Di::Interfaces<>, ::Stations::StationCraft&, StructureContext&>;
+
+    StationUpgradeController(::Stations::StationCraft& craft, StructureContext& structures)
+        : _craft(craft), _structures(structures) {}
+
+    // The craft check of the upgrade blueprint of the station's current level; FailedDueStationLevel
+    // when the station has none (its top level) or is unknown.
+    ::Blueprints::ECanProduce CanCraft(const InstanceId& station);
+    // The upgrade screen is still to come: the request is refused with a log.
+    void OnUpgrade(const InstanceId& station);
+
+private:
+    ::Stations::StationCraft& _craft;
+    StructureContext& _structures;
+};
+
+// The upgrade screen's panel: it keeps the station it was opened on.
+class UpgradeStationPanel final {
+public:
+    using Injection = Platform::Di::Injection<Platform::Di::Interfaces<>>;
+    void Open(StructureEntity& station);
+    StructureEntity* Station() const { return _station; }
+
+private:
+    StructureEntity* _station = nullptr;
+};
+
+// Moves the inventory panel to a side of the screen; the inventory windows are still to come.
+class InventoryFlipper final {
+public:
+    using Injection = Platform::Di::Injection<Platform::Di::Interfaces<>>;
+    void SetLeft() {}
+};
+
+} // namespace Stations::Ui
+
+namespace Stations::Ui {
+
+// Names the additional-slot window that an unlock's deferred message opens; the window itself is
+// still to come, so the message waits in the queue until it exists.
+class StationAdditionalSlotWindow {};
+
+} // namespace Stations::Ui

@@ -1,0 +1,55 @@
+#pragma once
+
+// A working station's crafting screen, opened on the station's Structure entity.
+
+#include "platform/di/Injection.h"
+#include "platform/ecs/EntityRef.h"
+#include "ui/framework/windows/AWindow.h"
+#include "ui/framework/windows/keys/IOpenWindow.h"
+
+#include <string>
+
+class StructureEntity;
+
+namespace Ui::Hud {
+class TopLabelPanel;
+}
+
+namespace Stations::Ui {
+
+class InventoryFlipper;
+class StationPanel;
+
+class StationWindow final : public Tarvesk::Windows::AWindow, public Tarvesk::Windows::IOpenWindow<StructureEntity*> {
+public:
+    static constexpr const char* TopIcon = "UiIcons.Craft";
+    static constexpr const char* TopKey = "Ui.TopPanel.Station";
+
+    using Injection = Platform::Di::Injection<
+        Platform::Di::Interfaces<Tarvesk::Windows::IWindow, Tarvesk::Windows::IOpenWindow<StructureEntity*>>,
+        InventoryFlipper&>;
+
+    explicit StationWindow(InventoryFlipper& flipper);
+    ~StationWindow() override;
+
+    const std::string& Name() const override { return _name; }
+    void Open(StructureEntity* const& station) override;
+    DuderoEntity* BuildHierarchy(DuderoContext& context, DuderoEntity* parent) override;
+
+    StationPanel* Panel() const { return _stationPanel; }
+
+protected:
+    void AddControllers() override;
+    void Open() override;
+
+private:
+    void LinkKeptStation();
+
+    std::string _name = "Station";
+    Platform::Ecs::EntityRef<StructureEntity> _station{"StationWindow"};
+    StationPanel* _stationPanel = nullptr;
+    ::Ui::Hud::TopLabelPanel* _topLabelPanel = nullptr;
+    InventoryFlipper& _inventoryFlipper;
+};
+
+} // namespace Stations::Ui
