@@ -4,7 +4,6 @@
 // screen's cover and the scenes installer.
 
 #include "combat/weapons/WeaponModelTemplates.h"
-#include "commands/loot/LootTemplates.h"
 #include "composition/GameContent.h"
 #include "composition/ProjectContent.h"
 #include "composition/SceneRegistration.h"
@@ -52,7 +51,6 @@ inline void RegisterScenesFromContent(
     const Ecs::Scenes::LocationPopulator& populate = {}, const Ecs::Views::PlayerAnimation* playerAnimation = nullptr) {
     const auto project = Ecs::Bootstrap::ProjectContent::Load(ScenesContentFolder());
     Ecs::Games::Weapons::RegisterWeaponModelTemplates(engine.assets, *project.AssetReferences);
-    Ecs::Loot::RegisterLootTemplates(engine.assets);
     ::Dialogs::RegisterDialoguePanel(engine.assets, engine.tweens, engine.scheduler, engine.loop, project.Styles);
     Ecs::Scenes::SceneRegistration::Register(
         engine.assets, Ecs::Scenes::SceneRegistration::Load(ScenesContentFolder() / "scenes" / "scenes.json"),
