@@ -126,10 +126,12 @@ void CommandBuilder::AddSetRotation(float angle) { AddCommand(EHumanState::HardS
 CommandEntity& CommandBuilder::AddAnimation(const CommandEntity& request, const ActionsEntity& action,
                                             const Platform::Vector3& position) {
     CommandEntity& command = AddCommand(EHumanState::LongAnimation);
-    command.AddAnimationLong(action.animationLong().Action);
+    // An action the content gives no long animation works without one (the state plays none), and
+    // one without a duration ends at once, rather than failing the player's whole frame.
+    if (action.hasAnimationLong()) command.AddAnimationLong(action.animationLong().Action);
     command.AddParentInteractAction(request.interactAction().Type);
     command.AddTarget(action.id().Value);
-    command.AddDuration(action.duration().Value);
+    command.AddDuration(action.hasDuration() ? action.duration().Value : 0.0f);
     command.AddPosition(position);
     command.AddOffspring(request.id().Value);
     command.isOriginTarget(true);

@@ -71,7 +71,7 @@ bool IsPlannerRow(const Composition::ManifestRow& row) {
     return row.group == ExecutionPriority::None && name.size() > 7 && name.ends_with("Planner");
 }
 
-TEST(PlannerRows, TheNoneGroupListsThePlannersInTheirOrderAndThisHalfBinds) {
+TEST(PlannerRows, TheNoneGroupListsThePlannersInTheirOrderAndEveryOneBinds) {
     std::vector<std::string> listed;
     std::vector<std::string> bound;
     for (const auto& row : Ecs::GameplayInstallerManifest().rows) {
@@ -80,12 +80,7 @@ TEST(PlannerRows, TheNoneGroupListsThePlannersInTheirOrderAndThisHalfBinds) {
         if (row.bound != nullptr) bound.emplace_back(row.className);
     }
     EXPECT_EQ(listed, PlannerOrder);
-    EXPECT_EQ(bound, (std::vector<std::string>{"SwitchTargetPlanner", "PursuePlanner", "PlayLoopedAnimationPlanner",
-                                               "PlayLongAnimationPlanner", "NpcGotoPlanner", "GotoPlanner",
-                                               "PetMarkPlanner", "WaitForUpdatePlanner", "WaveAndGoToExitPlanner",
-                                               "GotoMapPlanner", "GotoExitPlanner", "FollowPlanner", "EnterRoomPlanner",
-                                               "CollectItemsAndGoToExitPlanner", "BuildingModePlanner", "AttackPlanner",
-                                               "ChangeWeaponPlanner", "WeaponReloadPlanner"}));
+    EXPECT_EQ(bound, PlannerOrder) << "every planner of the None group binds";
 }
 
 struct PlannersCity : Support::Startup::CityScene {

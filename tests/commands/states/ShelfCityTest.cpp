@@ -1,5 +1,5 @@
 // A search in the City as the player makes it: the dumpster's search in reach is the highlighted
-// action, a tap on it becomes the player's request, and a search batch checks its cost, works for
+// action, a tap on it is planned into the player's search, and a search batch checks its cost, works for
 // its time, then charges, logs and counts it.
 
 // First: the project's readers name the game's Databases, which Ecs::Databases would hide.
@@ -68,7 +68,7 @@ struct ShelfCity : Support::Startup::CityScene {
     ActionsEntity* search = nullptr;
 };
 
-TEST_F(ShelfCity, TheSearchInReachIsHighlightedAndATapOnItIsThePlayersRequest) {
+TEST_F(ShelfCity, TheSearchInReachIsHighlightedAndATapOnItIsPlannedAsThePlayersSearch) {
     ASSERT_NE(player, nullptr);
     ASSERT_NE(search, nullptr) << "the dumpster offers its search";
     StepUp();
@@ -77,16 +77,15 @@ TEST_F(ShelfCity, TheSearchInReachIsHighlightedAndATapOnItIsThePlayersRequest) {
     search->isInteracted(true);
     Platform::LogCapture log;
     engine.loop.RunFrames(1);
-    // The request reached the planners: the search's own planner comes with the structure work,
-    // so this scene drops it with the planners' message, naming the request.
-    bool planned = false;
+    // The request reached the planners, and the shelf's planner made the player's batch for it.
     for (const auto& line : log.Lines()) {
-        if (line.text.find("Planner was not found!") != std::string::npos &&
-            line.text.find("SearchShelf") != std::string::npos) {
-            planned = true;
-        }
+        EXPECT_EQ(line.text.find("Planner was not found!"), std::string::npos) << line.text;
     }
-    EXPECT_TRUE(planned);
+    std::size_t planned = 0;
+    for (CommandEntity* command : GetEntitiesWithOwner(*commands, player->id().Value)) {
+        if (command->hasAction()) ++planned;
+    }
+    EXPECT_GT(planned, 0u) << "the search's batch";
     EXPECT_FALSE(search->isInteracted()) << "the tap is used up";
     EXPECT_EQ(containers.ExitCode(), 0);
 }

@@ -2,6 +2,7 @@
 // map composition, then the runner, which runs what the composition bound; leaving the map and
 // coming back builds all of it afresh.
 
+#include "ai/npc/quests/QuestNpcStates.h"
 #include "camera/CameraFollowSystem.h"
 #include "combat/projectiles/OnCompleteCombatSystem.h"
 #include "composition/ManifestReading.h"
@@ -150,6 +151,9 @@ TEST_F(MapScene, TheRunnerRunsTheBoundSystemsInListOrder) {
         &map->Resolve<Ecs::Storekeeper::ResizeContainerSystem>(),
         &map->Resolve<Ecs::Duderos::OnLocalizationFormatChangedDuderoSystem>(),
         &map->Resolve<Ecs::Duderos::OnLocalizationKeyChangedDuderoSystem>(),
+        // The quest givers' states follow their quests on the map too.
+        &map->Resolve<Ecs::Npc::SetQuestDoneStateOnConditionSystem>(),
+        &map->Resolve<Ecs::Npc::SetQuestDoneStateSystem>(), &map->Resolve<Ecs::Npc::SetQuestInProgressStateSystem>(),
         &map->Resolve<Ecs::Maps::MapLocationRefreshSystem>(), &map->Resolve<Ecs::Storekeeper::OnStorageChangedSystem>(),
         &map->Resolve<TradeImplementation::ResetCohortSystem>(), &map->Resolve<Ecs::Maps::CheckLocationTimeoutSystem>(),
         &map->Resolve<Ecs::Maps::LocationClearSystem>(), &map->Resolve<Ecs::Maps::LocationDepartureSystem>(),

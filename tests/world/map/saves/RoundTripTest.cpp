@@ -73,8 +73,8 @@ TEST(RoundTrip, AVisitedLocationAndATripUnderWaySurviveARestart) {
         Loot loot{provider};
         Saves::Location::LocationSaveProcessor locationSave{world.map};
         Saves::CountLootLocationSaveProcessor count{provider, loot, world.map};
-        Saves::LocationDataProcessor pass{provider,      clock, world.facade,        {}, {&locationSave, &count},
-                                          world.project, *data, world.sharedProvider};
+        Saves::LocationDataProcessor pass{provider,  clock, world.facade,        {}, {&locationSave, &count},
+                                          world.map, *data, world.sharedProvider};
         Saves::MapPresetSaveProcessor presets{world.facade, world.map, *data};
 
         // The visit: saved once at its start, then again with some loot taken and an incident begun.
