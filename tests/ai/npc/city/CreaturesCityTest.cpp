@@ -166,9 +166,10 @@ TEST(CreaturesCity, TheStreetsWalkersStandAtItsPointsWithBodiesWeaponsBrainsAndR
         // Calm, or already after the player it sees from its point.
         const std::string state = city.StateOf(*walker);
         EXPECT_TRUE(state == "Calm" || state == "Chase") << state;
-        // The corner gives its authored path and the crossing an area route; the alley's spawner none.
-        if (point.find("Alley") == std::string::npos) {
-            ASSERT_TRUE(walker->hasWaypoint()) << "a route from its point";
+        // The corner gives its authored path. The crossing's area route is drawn at random (the waypoint
+        // tests check it); the alley's spawner gives none.
+        if (point.find("Corner") != std::string::npos) {
+            ASSERT_TRUE(walker->hasWaypoint()) << "a route from its point " << point;
             EXPECT_FALSE(walker->waypoint().List.empty());
         }
     }
