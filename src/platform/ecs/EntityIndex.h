@@ -8,6 +8,7 @@
 #include "platform/ecs/IEntityIndex.h"
 #include "platform/ecs/KeyText.h"
 
+#include <cstddef>
 #include <cstdint>
 #include <functional>
 #include <memory>
@@ -243,7 +244,10 @@ private:
 };
 
 // A key to a set of entities. Looking up a key with no set yet creates an empty set and keeps
-// it; emptied sets are kept too, so a set object stays the set of its key for good.
+// it; an emptied set stays the set of its key until a key the index has no set for needs one,
+// which then takes the longest-empty set over (its old key forgotten) instead of allocating. So
+// keys that come and go for good (ids of batches, of spent commands) cost nothing once warm.
+// Hold a set only while the index does not change: a held empty set may pass to another key.
 template <typename TEntity, typename TKey, typename THash = KeyHash<TKey>, typename TEqual = std::equal_to<TKey>>
 class EntityIndex final : public AEntityIndex<TEntity, TKey> {
     using Base = AEntityIndex<TEntity, TKey>;
@@ -262,9 +266,48 @@ private:
     using Set = EntitySet<TEntity>;
     using Position = typename Set::Position;
 
+    // A set that knows its key, so an emptied one can be handed to a new key.
+    struct KeyedSet final : Set {
+        explicit KeyedSet(const std::vector<Position>& positions) : Set(positions) {}
+        TKey key{};
+        bool listed = false; // in _emptied
+    };
+
     Set& SetOf(const TKey& key) {
-        if (std::unique_ptr<Set>* found = _index.Find(key)) return **found;
-        return *_index.Insert(key, std::make_unique<Set>(_positions));
+        if (std::unique_ptr<KeyedSet>* found = _index.Find(key)) return **found;
+        std::unique_ptr<KeyedSet> set = TakeEmptied();
+        if (!set) set = std::make_unique<KeyedSet>(_positions);
+        set->key = key;
+        KeyedSet& made = *_index.Insert(key, std::move(set));
+        Emptied(made); // made empty: a later new key may take it over
+        return made;
+    }
+
+    // Lists an empty set for a later new key, once however often it empties.
+    void Emptied(KeyedSet& set) {
+        if (set.listed) return;
+        set.listed = true;
+        _emptied.push_back(&set);
+    }
+
+    // The longest-listed set that is still empty, taken out of the index with its key; none when
+    // every listed set has filled again.
+    std::unique_ptr<KeyedSet> TakeEmptied() {
+        std::unique_ptr<KeyedSet> taken;
+        while (!taken && _emptiedTaken < _emptied.size()) {
+            KeyedSet* candidate = _emptied[_emptiedTaken++];
+            candidate->listed = false;
+            if (!candidate->Empty()) continue;
+            std::unique_ptr<KeyedSet>* found = _index.Find(candidate->key);
+            taken = std::move(*found);
+            _index.Erase(candidate->key);
+        }
+        // Drop the taken front once it is the larger part; the capacity stays.
+        if (_emptiedTaken * 2 >= _emptied.size()) {
+            _emptied.erase(_emptied.begin(), _emptied.begin() + static_cast<std::ptrdiff_t>(_emptiedTaken));
+            _emptiedTaken = 0;
+        }
+        return taken;
     }
 
     void Add(TEntity* entity, IComponent* component) override {
@@ -288,21 +331,25 @@ private:
         _positions[last->entitySlot()].index = at;
         set._items.pop_back();
         _positions[slot] = Position{};
+        if (set._items.empty()) Emptied(static_cast<KeyedSet&>(set));
         entity->Release(this);
     }
 
     void Clear() override {
-        _index.ForEach([this](const TKey&, std::unique_ptr<Set>& set) {
+        _index.ForEach([this](const TKey&, std::unique_ptr<KeyedSet>& set) {
             for (TEntity* entity : set->_items) {
                 _positions[entity->entitySlot()] = Position{};
                 entity->Release(this);
             }
             set->_items.clear();
+            Emptied(*set);
         });
     }
 
-    FlatHashMap<TKey, std::unique_ptr<Set>, THash, TEqual> _index;
+    FlatHashMap<TKey, std::unique_ptr<KeyedSet>, THash, TEqual> _index;
     std::vector<Position> _positions; // by entity slot
+    std::vector<KeyedSet*> _emptied;  // empty when listed, oldest first from _emptiedTaken
+    std::size_t _emptiedTaken = 0;
 };
 
 } // namespace Platform::Ecs

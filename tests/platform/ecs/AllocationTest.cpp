@@ -79,4 +79,32 @@ TEST(Allocation, AFrameOfReplacesAndChurnAllocatesNothingAfterWarmUp) {
     EXPECT_GT(mover.seen, 0);
 }
 
+// Commands of a batch are filed under the batch's id, and every batch has a new one: once warm,
+// the emptied sets of spent batches serve the new ones.
+TEST(Allocation, KeysThatComeAndGoForGoodAllocateNothingAfterWarmUp) {
+    TestContext context;
+    auto index = std::make_unique<EntityIndex<TestEntity, int>>(
+        "Owner", context.GetGroup(Only(Index::Owner)),
+        [](TestEntity*, IComponent* c) { return static_cast<OwnerComponent*>(c)->Id; });
+    EntityIndex<TestEntity, int>& byBatch = *index;
+    context.AddEntityIndex(std::move(index));
+    int batch = 0;
+    auto frame = [&] {
+        std::vector<TestEntity*> made;
+        made.reserve(3);
+        ++batch;
+        for (int i = 0; i < 3; ++i) {
+            made.push_back(context.CreateEntity());
+            made.back()->AddOwner(batch);
+        }
+        EXPECT_EQ(byBatch.GetEntities(batch).Count(), 3);
+        EXPECT_TRUE(byBatch.GetEntities(batch + 1000).Empty()); // a look-up of a key never filed
+        for (TestEntity* e : made) e->Destroy();
+    };
+    for (int f = 0; f < 8; ++f) frame();
+    Support::Counting::Scope allocations;
+    for (int f = 0; f < 64; ++f) frame();
+    EXPECT_EQ(allocations.Count(), 64u); // the test's own list, one a frame
+}
+
 } // namespace

@@ -197,6 +197,43 @@ TEST(EntityIndex, MultiLookUpOfANewKeyCreatesAndKeepsItsLiveSet) {
     EXPECT_EQ(&world.byOwner->GetEntities(42), &set); // an emptied set is kept
 }
 
+TEST(EntityIndex, ANewKeyTakesOverTheLongestEmptySetAndNeverAFilledOne) {
+    Indexed world;
+    TestEntity* a = world.context.CreateEntity();
+    a->AddOwner(1);
+    TestEntity* b = world.context.CreateEntity();
+    b->AddOwner(2);
+    const auto* first = &world.byOwner->GetEntities(1);
+    const auto* second = &world.byOwner->GetEntities(2);
+    a->RemoveOwner(); // key 1 empties first
+    b->RemoveOwner();
+    b->AddOwner(2); // key 2 fills again: its set is not for the taking
+
+    TestEntity* c = world.context.CreateEntity();
+    c->AddOwner(3);
+    EXPECT_EQ(&world.byOwner->GetEntities(3), first);
+    EXPECT_TRUE(first->Contains(c));
+    EXPECT_EQ(&world.byOwner->GetEntities(2), second);
+    EXPECT_TRUE(second->Contains(b));
+    // Key 1 is forgotten: looking it up again gives an empty set of its own.
+    EXPECT_TRUE(world.byOwner->GetEntities(1).Empty());
+    EXPECT_NE(&world.byOwner->GetEntities(1), first);
+    EXPECT_EQ(world.Owned(3), std::vector<TestEntity*>{c});
+}
+
+TEST(EntityIndex, ATakenOverIdentityKeyIsLetGo) {
+    Indexed world;
+    auto array = std::make_shared<std::vector<int>>(std::vector<int>{1});
+    std::weak_ptr<std::vector<int>> watch = array;
+    TestEntity* e = world.context.CreateEntity();
+    e->AddItems(array);
+    e->RemoveItems();
+    array.reset();
+    ASSERT_FALSE(watch.expired());
+    e->AddItems(std::make_shared<std::vector<int>>()); // a new key takes the emptied set over
+    EXPECT_TRUE(watch.expired());
+}
+
 TEST(EntityIndex, SwapRemovalKeepsEveryOtherMemberFindable) {
     Indexed world;
     std::vector<TestEntity*> owned;

@@ -1,0 +1,52 @@
+// Small shared records made and dropped over and over come back from the free list.
+
+#include "platform/core/RecyclingAllocator.h"
+
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <vector>
+
+namespace {
+
+struct Record {
+    int a = 0;
+    int b = 0;
+};
+
+TEST(RecyclingAllocator, AFreedBlockServesTheNextRequestOfItsType) {
+    Platform::RecyclingAllocator<Record> records;
+    Record* first = records.allocate(1);
+    records.deallocate(first, 1);
+    EXPECT_EQ(records.allocate(1), first);
+    Record* second = records.allocate(1);
+    EXPECT_NE(second, first);
+    records.deallocate(second, 1);
+    records.deallocate(first, 1);
+    // Last freed, first served.
+    EXPECT_EQ(records.allocate(1), first);
+    EXPECT_EQ(records.allocate(1), second);
+    records.deallocate(first, 1);
+    records.deallocate(second, 1);
+}
+
+TEST(RecyclingAllocator, SharedRecordsMadeAgainReuseTheirControlBlocks) {
+    const Platform::RecyclingAllocator<Record> alloc;
+    const void* block = nullptr;
+    {
+        auto shared = std::allocate_shared<Record>(alloc, Record{1, 2});
+        block = shared.get();
+        EXPECT_EQ(shared->b, 2);
+    }
+    auto again = std::allocate_shared<Record>(alloc, Record{3, 4});
+    EXPECT_EQ(static_cast<const void*>(again.get()), block);
+    EXPECT_EQ(again->a, 3);
+}
+
+TEST(RecyclingAllocator, ArraysGoStraightToTheSystem) {
+    std::vector<Record, Platform::RecyclingAllocator<Record>> list(5);
+    list.push_back(Record{7, 8});
+    EXPECT_EQ(list.back().a, 7);
+}
+
+} // namespace
