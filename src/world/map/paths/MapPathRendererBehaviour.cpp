@@ -40,11 +40,13 @@ void MapPathRendererBehaviour::AddPath(const PathRef& path, const std::string& n
         throw Platform::Exception("[MapPathRendererBehaviour] The path '" + name + "' is shown already!");
     MovableLineRenderer& line = GetRenderer();
     _currentRenderers.insert_or_assign(name, line.Owner().GetBehaviourRefTo(line));
-    if (const MapPathRendererColoredBehaviour* colors = _coloredBehaviour.Get()) {
-        if (Platform::Render::LineRenderer* drawn = line.Line()) colors->SetColor(*drawn, type);
-    } else if (Platform::Render::LineRenderer* drawn = line.Line()) {
-        drawn->StartColor = MapPathRendererColoredBehaviour::White;
-        drawn->EndColor = MapPathRendererColoredBehaviour::White;
+    if (Platform::Render::LineRenderer* drawn = line.Line()) {
+        if (const MapPathRendererColoredBehaviour* colors = _coloredBehaviour.Get()) {
+            colors->SetColor(*drawn, type);
+        } else {
+            drawn->StartColor = MapPathRendererColoredBehaviour::White;
+            drawn->EndColor = MapPathRendererColoredBehaviour::White;
+        }
     }
     line.Owner().SetActive(true);
     line.Enabled(true);

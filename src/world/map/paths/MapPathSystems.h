@@ -137,7 +137,8 @@ private:
     MapContext& _scene;
 };
 
-// A player's path that appears or goes redraws the markers at both of its ends.
+// A player's path that appears or goes redraws the markers at both of its ends. A path the scene's
+// cleaner destroyed before this runs has no components left and redraws nothing.
 class ButtonPathAddedSystem final : public Platform::Ecs::ReactiveSystem<MapEntity> {
 public:
     using Injection = Platform::Di::Injection<PathDisplayReactiveInterfaces, MapContext&>;
