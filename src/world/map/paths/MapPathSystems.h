@@ -1,0 +1,160 @@
+#pragma once
+
+// The trips under way on the map: the queued path points become path entities with their lines,
+// the points move by the real-time clock until each path is complete, the moving points show and
+// hide, the finished lines are put away and the markers at both ends are redrawn.
+
+#include "ecs/Map/MapContext.h"
+#include "ecs/Map/MapEntity.h"
+#include "ecs/ProjectContextProviders.h"
+#include "platform/di/Injection.h"
+#include "platform/di/Kernel.h"
+#include "platform/ecs/ReactiveSystem.h"
+
+#include <vector>
+
+namespace Ecs {
+class IClock;
+}
+
+namespace Ecs::Maps {
+
+class IMapPointPositionUpdateHandler;
+class MapPathSystemVisibilitySetter;
+
+using PathDisplayReactiveInterfaces = Platform::Di::Interfaces<Platform::Ecs::ISystem, Platform::Ecs::IReactiveSystem>;
+
+// The project-wide queue of path points exists, empty, from the map's start on.
+class MapPathPointsInitializer final : public Platform::Di::IInitializable {
+public:
+    using Injection =
+        Platform::Di::Injection<Platform::Di::Interfaces<Platform::Di::IInitializable>, ::Shared::MapContextProvider&>;
+
+    explicit MapPathPointsInitializer(::Shared::MapContextProvider& map) : _map(map) {}
+
+    void Initialize() override;
+
+private:
+    ::Shared::MapContextProvider& _map;
+};
+
+// Each queued path point, in queue order, gets its line and a path entity of the scene; then the
+// queue is emptied, the same list staying in the component. A point whose name is shown already is
+// refused with an error once the others are made, so it never blocks the queue.
+class CreateMapPathSystem final : public Platform::Ecs::ReactiveSystem<MapEntity> {
+public:
+    using Injection =
+        Platform::Di::Injection<PathDisplayReactiveInterfaces, ::Shared::MapContextProvider&, MapContext&>;
+
+    CreateMapPathSystem(::Shared::MapContextProvider& map, MapContext& scene);
+
+    using ReactiveSystem::Execute;
+
+protected:
+    bool Filter(MapEntity* entity) override { return entity->hasMapPathPoints(); }
+    void Execute(std::vector<MapEntity*>& entities) override;
+
+private:
+    void Create(const MapPointPath& point);
+
+    MapContext& _scene;
+};
+
+// Every frame each path's point goes to its place along the path by the time since its departure,
+// and the path is complete once its time is over; at most one path a second gets its line redrawn.
+class UpdateMapPathSystem final : public Platform::Ecs::IExecuteSystem {
+public:
+    using Injection =
+        Platform::Di::Injection<Platform::Di::Interfaces<Platform::Ecs::ISystem, Platform::Ecs::IExecuteSystem>,
+                                MapContext&, IClock&, std::vector<IMapPointPositionUpdateHandler*>>;
+
+    UpdateMapPathSystem(MapContext& scene, IClock& clock, std::vector<IMapPointPositionUpdateHandler*> handlers);
+
+    void Execute() override;
+
+    // The share of the trip behind it at the time, 0 to 1; a trip of no duration is over once its
+    // departure has passed, and not before.
+    static float Progress(double now, double departure, std::int32_t duration);
+
+private:
+    Platform::Ecs::Group<MapEntity>& _paths;
+    IClock& _clock;
+    std::vector<IMapPointPositionUpdateHandler*> _handlers;
+    std::vector<MapEntity*> _buffer;
+    double _timeStamp = 0.0;
+};
+
+// A new path that is not complete shows its moving point.
+class VisiblePathSystem final : public Platform::Ecs::ReactiveSystem<MapEntity> {
+public:
+    using Injection =
+        Platform::Di::Injection<PathDisplayReactiveInterfaces, MapContext&, MapPathSystemVisibilitySetter&>;
+
+    VisiblePathSystem(MapContext& scene, MapPathSystemVisibilitySetter& setter);
+
+    using ReactiveSystem::Execute;
+
+protected:
+    bool Filter(MapEntity* entity) override { return entity->hasMapPath() && !entity->isComplete(); }
+    void Execute(std::vector<MapEntity*>& entities) override;
+
+private:
+    MapPathSystemVisibilitySetter& _setter;
+};
+
+// A complete path hides its moving point.
+class SetInvisiblePathSystem final : public Platform::Ecs::ReactiveSystem<MapEntity> {
+public:
+    using Injection =
+        Platform::Di::Injection<PathDisplayReactiveInterfaces, MapContext&, MapPathSystemVisibilitySetter&>;
+
+    SetInvisiblePathSystem(MapContext& scene, MapPathSystemVisibilitySetter& setter);
+
+    using ReactiveSystem::Execute;
+
+protected:
+    bool Filter(MapEntity* entity) override { return entity->hasMapPath() && entity->isComplete(); }
+    void Execute(std::vector<MapEntity*>& entities) override;
+
+private:
+    MapPathSystemVisibilitySetter& _setter;
+};
+
+// A complete path's line goes back to the renderer's idle lines.
+class HidePathSystem final : public Platform::Ecs::ReactiveSystem<MapEntity> {
+public:
+    using Injection = Platform::Di::Injection<PathDisplayReactiveInterfaces, MapContext&>;
+
+    explicit HidePathSystem(MapContext& scene);
+
+    using ReactiveSystem::Execute;
+
+protected:
+    bool Filter(MapEntity* entity) override { return entity->isComplete() && entity->hasMapPath(); }
+    void Execute(std::vector<MapEntity*>& entities) override;
+
+private:
+    MapContext& _scene;
+};
+
+// A player's path that appears or goes redraws the markers at both of its ends. A path the scene's
+// cleaner destroyed before this runs has no components left and redraws nothing.
+class ButtonPathAddedSystem final : public Platform::Ecs::ReactiveSystem<MapEntity> {
+public:
+    using Injection = Platform::Di::Injection<PathDisplayReactiveInterfaces, MapContext&>;
+
+    explicit ButtonPathAddedSystem(MapContext& scene);
+
+    using ReactiveSystem::Execute;
+
+protected:
+    bool Filter(MapEntity* entity) override {
+        return entity->hasMapPathType() && entity->mapPathType().Type == EMapPointPathType::Player;
+    }
+    void Execute(std::vector<MapEntity*>& entities) override;
+
+private:
+    MapContext& _scene;
+};
+
+} // namespace Ecs::Maps
