@@ -53,14 +53,15 @@ void BlackFadePanel::OnShowBegin() {
             if (!_textKey.empty()) text->SetKey(_textKey);
         }
     }
-    Platform::Tween::SequenceHandle sequence = _tweens.Sequence();
-    Fade(sequence, 1.0f);
-    sequence.AppendInterval(Step).AppendInterval(Step).AppendCallback([this] { Invoke(); });
+    _sequence.Kill();
+    _sequence = _tweens.Sequence();
+    Fade(_sequence, 1.0f);
+    _sequence.AppendInterval(Step).AppendInterval(Step).AppendCallback([this] { Invoke(); });
     if (_isCloseWindow) {
-        Fade(sequence, 0.0f);
-        sequence.AppendInterval(Step).AppendCallback([this] { _windowOpener.RootWindow(); });
+        Fade(_sequence, 0.0f);
+        _sequence.AppendInterval(Step).AppendCallback([this] { _windowOpener.RootWindow(); });
     }
-    sequence.SetLink(_lifetime);
+    _sequence.SetLink(_lifetime);
 }
 
 void BlackFadePanel::OnHideBegin() {

@@ -88,7 +88,9 @@ private:
     Platform::Ecs::EntityRef<DeferredMessageEntity> _entity{"BlackFadePanel"};
     Tarvesk::Windows::IWindowOpener& _windowOpener;
     Platform::Tween::TweenManager& _tweens;
-    // The steps stop with the panel.
+    // The running steps, stopped by the next show so one request's action never runs twice or
+    // under another's; they also stop with the panel.
+    Platform::Tween::SequenceHandle _sequence;
     Platform::Tween::TweenLifetime _lifetime;
 };
 

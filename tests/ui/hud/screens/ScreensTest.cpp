@@ -148,9 +148,10 @@ protected:
     float LowerBar() const { return movieView->_down.Get()->Owner().LocalScale().y; }
 
     // A cover-up request as the features post it.
-    DeferredMessageEntity& CoverUp(const std::string& textKey, bool isCloseWindow) {
+    DeferredMessageEntity& CoverUp(const std::string& textKey, bool isCloseWindow, int* counter = nullptr) {
         DeferredMessageEntity& message = *deferred.CreateEntity();
-        message.AddCoverUpActionData([this] { ++actions; }, textKey, isCloseWindow, false);
+        int& count = counter != nullptr ? *counter : actions;
+        message.AddCoverUpActionData([&count] { ++count; }, textKey, isCloseWindow, false);
         return message;
     }
     void OpenCoverUp(DeferredMessageEntity& message) {
@@ -246,6 +247,25 @@ TEST_F(Screens, ACoverUpHiddenBeforeItsActionSkipsTheForgottenAction) {
     Seconds(2.0);
     EXPECT_EQ(actions, 0);
     EXPECT_EQ(Top(), "Inventory");
+}
+
+TEST_F(Screens, ANewCoverUpStopsTheStepsOfTheOneHiddenBeforeIt) {
+    int first = 0;
+    int second = 0;
+    OpenCoverUp(CoverUp("", false, &first));
+    Seconds(0.6);
+    Opener().OpenWindow<OtherWindow>(EOpenWindowType::Default);
+    Seconds(0.1);
+    OpenCoverUp(CoverUp("", false, &second));
+    Seconds(0.1);
+    ASSERT_EQ(Top(), "BlackFade");
+    Seconds(1.3); // the first one's action would have been due here
+    EXPECT_EQ(first + second, 0);
+    Seconds(0.2);
+    EXPECT_EQ(first, 0);
+    EXPECT_EQ(second, 1);
+    Seconds(2.0);
+    EXPECT_EQ(second, 1);
 }
 
 TEST_F(Screens, SignalsHeldInMovieModeComeOutInOrderWhenItHides) {
