@@ -94,7 +94,7 @@ void BuildCanvasProvider(Platform::Engine::SceneObject& object) {
     auto ui = canvas("Canvas");
     auto message = canvas("MessageCanvas");
     object.AddBehaviour<Ecs::CanvasProvider>(std::move(ui), std::move(message),
-                                             Platform::Engine::Ref<Platform::Ui::PointerInputModule>{});
+                                             Platform::Engine::Ref<Imra::SimpleUi::InputModuleBehaviour>{});
 }
 
 // The purchase cover: stretched over the interface, its animator's "Visible" shows it and its exit

@@ -20,4 +20,9 @@ struct OnScreenSwipeSignal {
     ::Behaviours::ESwipeDirection Direction = ::Behaviours::ESwipeDirection::Up;
 };
 
+// Whether the sleep screen opens or closes. Nothing fires or listens to it yet.
+struct OnSleepSignal {
+    bool Open = false;
+};
+
 } // namespace Ui::Hud

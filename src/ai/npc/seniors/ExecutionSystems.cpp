@@ -1,8 +1,8 @@
 #include "ai/npc/seniors/ExecutionSystems.h"
 
-#include "ai/npc/seniors/MovieModeWindow.h"
 #include "ecs/Dudero/DuderoEntity.h"
 #include "ui/framework/windows/keys/EOpenWindowType.h"
+#include "ui/hud/screens/ScreenWindows.h"
 
 namespace Ecs::Npc {
 

@@ -1,11 +1,10 @@
 #pragma once
 
-// The follower, execution and brain-trigger systems and the movie-mode window, as the gameplay scene
-// binds them. The composition includes this file into its registry (composition/InstallableClasses.h).
+// The follower, execution and brain-trigger systems, as the gameplay scene binds them. The
+// composition includes this file into its registry (composition/InstallableClasses.h).
 
 #include "ai/npc/seniors/ExecutionSystems.h"
 #include "ai/npc/seniors/FsmAttackTriggerSystems.h"
-#include "ai/npc/seniors/MovieModeWindow.h"
 #include "ai/npc/seniors/SeniorSystems.h"
 #include "composition/catalog/Installable.h"
 
@@ -18,4 +17,3 @@ VARNHOLT_INSTALLABLE("ExecutionSubordinateVisibilitySystem", Ecs::Npc::Execution
 VARNHOLT_INSTALLABLE("FsmAttackedAddTriggerSystem", Ecs::Fsm::FsmAttackedAddTriggerSystem);
 VARNHOLT_INSTALLABLE("FsmSeniorAttackedRemoveSystem", Ecs::Fsm::FsmSeniorAttackedRemoveSystem);
 VARNHOLT_INSTALLABLE("FsmSeniorRemovedOnMutantAttackSystem", Ecs::Fsm::FsmSeniorRemovedOnMutantAttackSystem);
-VARNHOLT_INSTALLABLE("MovieModeWindow", Ui::MovieModeWindow);

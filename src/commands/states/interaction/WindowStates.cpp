@@ -1,6 +1,5 @@
 #include "commands/states/interaction/WindowStates.h"
 
-#include "ai/npc/seniors/MovieModeWindow.h"
 #include "commands/states/interaction/StructureWindows.h"
 #include "commands/states/interaction/WaitForUpdateNotifyProcessor.h"
 #include "ecs/Building/BuildingContext.h"
@@ -10,6 +9,7 @@
 #include "ui/framework/simpleui/IInputModule.h"
 #include "ui/framework/windows/keys/IWindow.h"
 #include "ui/framework/windows/keys/IWindowOpener.h"
+#include "ui/hud/screens/ScreenWindows.h"
 
 namespace Ecs::Humans::States {
 

@@ -3,8 +3,8 @@
 #include "platform/di/Injection.h"
 #include "platform/engine/SceneObject.h"
 #include "platform/ui/Canvas.h"
-#include "platform/ui/EventSystem.h"
 #include "ui/framework/simpleui/ICanvasProvider.h"
+#include "ui/framework/simpleui/InputModuleBehaviour.h"
 
 #include <utility>
 
@@ -19,17 +19,18 @@ public:
 
     explicit CanvasProvider(Platform::Engine::Ref<Platform::Ui::Canvas> ui = {},
                             Platform::Engine::Ref<Platform::Ui::Canvas> messageCanvas = {},
-                            Platform::Engine::Ref<Platform::Ui::PointerInputModule> input = {})
+                            Platform::Engine::Ref<Imra::SimpleUi::InputModuleBehaviour> input = {})
         : _ui(std::move(ui)), _messageCanvas(std::move(messageCanvas)), _input(std::move(input)) {}
 
     Platform::Ui::Canvas* Canvas() const override { return _ui.Get(); }
     Platform::Ui::Canvas* MessageCanvas() const override { return _messageCanvas.Get(); }
-    Platform::Ui::PointerInputModule* Input() const { return _input.Get(); }
+    Imra::SimpleUi::InputModuleBehaviour* Input() const { return _input.Get(); }
+    const Platform::Engine::Ref<Imra::SimpleUi::InputModuleBehaviour>& InputRef() const { return _input; }
 
 private:
     Platform::Engine::Ref<Platform::Ui::Canvas> _ui;
     Platform::Engine::Ref<Platform::Ui::Canvas> _messageCanvas;
-    Platform::Engine::Ref<Platform::Ui::PointerInputModule> _input;
+    Platform::Engine::Ref<Imra::SimpleUi::InputModuleBehaviour> _input;
 };
 
 } // namespace Ecs

@@ -1,21 +1,31 @@
 #pragma once
 
 #include "platform/di/Injection.h"
+#include "platform/engine/SceneObject.h"
 #include "ui/framework/simpleui/IInputModule.h"
+
+namespace Ecs {
+class CanvasProvider;
+}
 
 namespace Imra::SimpleUi {
 
-// The input switch of a gameplay location and of the world map. For now it keeps the switch
-// itself, on at creation; the scene's input module behaviour that reads it comes with the
-// interface's input handling.
+class InputModuleBehaviour;
+
+// The input switch of a gameplay location and of the world map, over the scene's input module
+// behaviour that the canvas provider holds. A scene without that behaviour (or once it is
+// destroyed) keeps the switch here, so its users still read back what they wrote.
 class InputModule final : public IInputModule {
 public:
-    using Injection = Platform::Di::Injection<Platform::Di::Interfaces<IInputModule>>;
+    using Injection = Platform::Di::Injection<Platform::Di::Interfaces<IInputModule>, Ecs::CanvasProvider&>;
 
-    bool IsEnabled() const override { return _isEnabled; }
-    void IsEnabled(bool value) override { _isEnabled = value; }
+    explicit InputModule(Ecs::CanvasProvider& canvases);
+
+    bool IsEnabled() const override;
+    void IsEnabled(bool value) override;
 
 private:
+    Platform::Engine::Ref<InputModuleBehaviour> _input;
     bool _isEnabled = true;
 };
 

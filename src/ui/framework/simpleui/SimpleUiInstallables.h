@@ -5,5 +5,7 @@
 
 #include "composition/catalog/Installable.h"
 #include "ui/framework/simpleui/InputModule.h"
+#include "ui/framework/simpleui/SignalAccumulator.h"
 
 VARNHOLT_INSTALLABLE("InputModule", Imra::SimpleUi::InputModule);
+VARNHOLT_INSTALLABLE("SignalAccumulator", Ui::Dead::SignalAccumulator);

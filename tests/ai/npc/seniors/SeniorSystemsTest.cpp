@@ -4,11 +4,11 @@
 #include "SeniorsWorld.h"
 #include "ai/npc/entities/NpcContextExtensions.h"
 #include "ai/npc/seniors/ExecutionSystems.h"
-#include "ai/npc/seniors/MovieModeWindow.h"
 #include "creatures/GameContextExtensions.h"
 #include "ecs/Dudero/DuderoContext.h"
 #include "ecs/Dudero/DuderoEntity.h"
 #include "ecs/Npc/NpcEntity.h"
+#include "ui/hud/screens/ScreenWindows.h"
 
 #include <gtest/gtest.h>
 

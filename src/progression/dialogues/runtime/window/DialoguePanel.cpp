@@ -17,9 +17,9 @@
 #include "progression/dialogues/runtime/window/DialoguePanelView.h"
 #include "progression/dialogues/runtime/window/DialogueSignals.h"
 #include "progression/dialogues/runtime/window/IDialogueSubPanel.h"
-#include "progression/dialogues/runtime/window/SignalAccumulator.h"
 #include "services/logging/D.h"
 #include "ui/elements/DuderoContextExtensions.h"
+#include "ui/framework/simpleui/SignalAccumulator.h"
 #include "ui/framework/styles/UiButtonBehaviour.h"
 #include "ui/framework/windows/keys/IWindowOpener.h"
 

@@ -9,8 +9,6 @@
 #include "progression/dialogues/runtime/window/DialoguePanelPresenter.h"
 #include "progression/dialogues/runtime/window/DialoguePanels.h"
 #include "progression/dialogues/runtime/window/DialogueWindow.h"
-#include "progression/dialogues/runtime/window/SignalAccumulator.h"
 
 VARNHOLT_INSTALLABLE("DialoguePanelPresenter", Dialogs::DialoguePanelPresenter);
 VARNHOLT_INSTALLABLE("DialogueTextPanel", Dialogs::DialogueTextPanel);
-VARNHOLT_INSTALLABLE("SignalAccumulator", Ui::Dead::SignalAccumulator);

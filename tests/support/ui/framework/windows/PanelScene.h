@@ -228,7 +228,7 @@ public:
         Platform::Engine::SceneObject& providerObject = engine.host.CreateObject("CanvasProvider");
         canvases = &providerObject.AddBehaviour<Ecs::CanvasProvider>(
             canvasObject.GetBehaviourRefTo(main), messageObject.GetBehaviourRefTo(message),
-            Platform::Engine::Ref<Platform::Ui::PointerInputModule>{});
+            Platform::Engine::Ref<Imra::SimpleUi::InputModuleBehaviour>{});
         container.BindInstance(log);
         container.BindInstance(scheduler);
         container.BindInstance<Platform::Engine::AssetSystem>(engine.assets);

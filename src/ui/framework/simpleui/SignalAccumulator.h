@@ -1,11 +1,12 @@
 #pragma once
 
-// Holds the scene's signals back while a screen that must not be interrupted is up, and lets them
-// go afterwards in the order they came.
+// Holds the scene's signals back while a screen that must not be interrupted is up (a dialogue, the
+// movie mode), and lets them go afterwards in the order they came. One per scene.
 
 #include "platform/di/Injection.h"
 #include "platform/di/SignalBus.h"
 
+#include <cstddef>
 #include <functional>
 #include <utility>
 #include <vector>

@@ -1,0 +1,20 @@
+#include "ui/framework/simpleui/InputModule.h"
+
+#include "ui/framework/simpleui/CanvasProvider.h"
+#include "ui/framework/simpleui/InputModuleBehaviour.h"
+
+namespace Imra::SimpleUi {
+
+InputModule::InputModule(Ecs::CanvasProvider& canvases) : _input(canvases.InputRef()) {}
+
+bool InputModule::IsEnabled() const {
+    const InputModuleBehaviour* input = _input.Get();
+    return input != nullptr ? input->IsEnabled() : _isEnabled;
+}
+
+void InputModule::IsEnabled(bool value) {
+    _isEnabled = value;
+    if (InputModuleBehaviour* input = _input.Get()) input->IsEnabled(value);
+}
+
+} // namespace Imra::SimpleUi

@@ -1,0 +1,125 @@
+#pragma once
+
+// The windows that replace the play screen for a moment: the movie mode (with and without pausing
+// the creatures), the black cover-up of an action, the tutorial windows of the gameplay scene and
+// of the world map, and a few near-empty windows. Each is a single instance of its scene.
+
+#include "platform/di/Injection.h"
+#include "ui/framework/windows/AWindow.h"
+#include "ui/framework/windows/keys/IOpenWindow.h"
+#include "ui/framework/windows/keys/WindowMarkers.h"
+
+#include <string>
+
+class DeferredMessageEntity;
+
+namespace Ui::Hud {
+class BlackFadePanel;
+}
+
+namespace Ui {
+
+// Black bars above and below while a scripted camera shot plays. The creatures pause while it is
+// shown, as under every window that does not ask otherwise.
+class MovieModeWindow final : public Tarvesk::Windows::AWindow {
+public:
+    using Injection = Platform::Di::Injection<Platform::Di::Interfaces<Tarvesk::Windows::IWindow>>;
+
+    const std::string& Name() const override { return _name; }
+
+protected:
+    void AddControllers() override;
+
+private:
+    std::string _name = "MovieMode";
+};
+
+// The same bars, the creatures going on with what they do during the shot.
+class MovieModeNonPauseWindow final : public Tarvesk::Windows::AWindow, public Tarvesk::Windows::INoPauseWindow {
+public:
+    using Injection =
+        Platform::Di::Injection<Platform::Di::Interfaces<Tarvesk::Windows::IWindow, Tarvesk::Windows::INoPauseWindow>>;
+
+    const std::string& Name() const override { return _name; }
+
+protected:
+    void AddControllers() override;
+
+private:
+    std::string _name = "MovieModeNonPause";
+};
+
+// The black screen behind which an action such as sleeping happens; opened by the deferred queue
+// with the cover-up request's message.
+class BlackFadeWindow final : public Tarvesk::Windows::AWindow,
+                              public Tarvesk::Windows::IOpenWindow<DeferredMessageEntity*> {
+public:
+    using Injection = Platform::Di::Injection<
+        Platform::Di::Interfaces<Tarvesk::Windows::IWindow, Tarvesk::Windows::IOpenWindow<DeferredMessageEntity*>>>;
+
+    const std::string& Name() const override { return _name; }
+    // Hands the message to the panel, which fails on one without cover-up data.
+    void Open(DeferredMessageEntity* const& entity) override;
+
+protected:
+    void AddControllers() override;
+
+private:
+    std::string _name = "BlackFade";
+    Hud::BlackFadePanel* _panel = nullptr;
+};
+
+// The gameplay scene's tutorial window, built at scene start. Its tutorial panel comes with the
+// tutorial's screens; until then it shows no panel.
+class TutorialWindow final : public Tarvesk::Windows::StandInWindow<Tarvesk::Windows::APrebuildWindow> {
+public:
+    using Injection =
+        Platform::Di::Injection<Platform::Di::Interfaces<Tarvesk::Windows::IWindow, Tarvesk::Windows::IPrebuildWindow>>;
+
+    TutorialWindow() : StandInWindow("TutorialWindow") {}
+};
+
+// The world map's tutorial window, under the same name; its map tutorial panel comes with the
+// tutorial's screens.
+class MapTutorialWindow final : public Tarvesk::Windows::StandInWindow<Tarvesk::Windows::APrebuildWindow> {
+public:
+    using Injection =
+        Platform::Di::Injection<Platform::Di::Interfaces<Tarvesk::Windows::IWindow, Tarvesk::Windows::IPrebuildWindow>>;
+
+    MapTutorialWindow() : StandInWindow("TutorialWindow") {}
+};
+
+// A window with no panels, shown while the scene changes to the arena.
+class SceneChangeWindow final : public Tarvesk::Windows::StandInWindow<> {
+public:
+    using Injection = Platform::Di::Injection<Platform::Di::Interfaces<Tarvesk::Windows::IWindow>>;
+
+    SceneChangeWindow() : StandInWindow("Arena") {}
+};
+
+// An empty screen that keeps the creatures going. The debug tooling's test panel is its only panel;
+// until that exists it shows none.
+class EmptyWindow final : public Tarvesk::Windows::StandInWindow<>, public Tarvesk::Windows::INoPauseWindow {
+public:
+    using Injection =
+        Platform::Di::Injection<Platform::Di::Interfaces<Tarvesk::Windows::IWindow, Tarvesk::Windows::INoPauseWindow>>;
+
+    EmptyWindow() : StandInWindow("Empty") {}
+};
+
+// A plain popup screen over the background whose button goes back. No scene binds it.
+class JustScreenWindow final : public Tarvesk::Windows::AWindow, public Tarvesk::Windows::IPopUp {
+public:
+    using Injection =
+        Platform::Di::Injection<Platform::Di::Interfaces<Tarvesk::Windows::IWindow, Tarvesk::Windows::IPopUp>>;
+
+    const std::string& Name() const override { return _name; }
+
+protected:
+    void AddControllers() override;
+
+private:
+    std::string _name = "JustScreen";
+};
+
+} // namespace Ui

@@ -1,0 +1,19 @@
+#pragma once
+
+// The play scene's full-screen windows and their panels' presenters, as the scenes bind them. The
+// composition includes this file into its registry (composition/InstallableClasses.h).
+
+#include "composition/catalog/Installable.h"
+#include "ui/hud/screens/BlackFadePanel.h"
+#include "ui/hud/screens/MainCameraDisabler.h"
+#include "ui/hud/screens/PlainPanels.h"
+#include "ui/hud/screens/ScreenWindows.h"
+
+VARNHOLT_INSTALLABLE("TutorialWindow", Ui::TutorialWindow);
+VARNHOLT_INSTALLABLE("MapTutorialWindow", Ui::MapTutorialWindow);
+VARNHOLT_INSTALLABLE("SceneChangeWindow", Ui::SceneChangeWindow);
+VARNHOLT_INSTALLABLE("EmptyWindow", Ui::EmptyWindow);
+VARNHOLT_INSTALLABLE("BlackFadePanelPresenter", Ui::Hud::BlackFadePanelPresenter);
+VARNHOLT_INSTALLABLE("MainCameraDisabler", Ui::Hud::MainCameraDisabler);
+VARNHOLT_INSTALLABLE("SceneChangePanelPresenter", Ui::Hud::SceneChangePanelPresenter);
+VARNHOLT_INSTALLABLE("SceneChangePanelModel", Ui::Hud::SceneChangePanelModel);
