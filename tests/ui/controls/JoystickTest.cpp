@@ -305,6 +305,8 @@ TEST(JoystickTest, TheElementIsBuiltOnceAndItsBooleanShowsTheKnob) {
     EXPECT_EQ(element->joint().Value, "Root.Hud.MoveJoystickPanel.Joystick");
     EXPECT_EQ(element->pointerType().Value, Ecs::Duderos::EPointerType::MoveJoystick);
     EXPECT_TRUE(element->boolean().Value);
+    ASSERT_TRUE(element->hasRectTransform());
+    EXPECT_EQ(element->rectTransform().Reference.Get(), world.view->Stick()) << "bound to the knob";
     ASSERT_TRUE(element->hasOnBooleanChangedListener());
 
     element->ReplaceBoolean(false);
