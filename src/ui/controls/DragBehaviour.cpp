@@ -38,10 +38,10 @@ void DragBehaviour::Step() {
     // Swapped out first: a subscriber may record new events, which wait for the next hand-over.
     _handing.swap(_events);
     _previous = _state;
-    for (const Ui::Hud::TouchEvent& event : _handing) {
-        if (!_action) break;
-        _action(event);
-    }
+    // The subscriber of this hand-over hears all of it, even one that subscribes another meanwhile
+    // (which hears the next).
+    const Callback action = _action;
+    for (const Ui::Hud::TouchEvent& event : _handing) action(event);
     _handing.clear();
 }
 

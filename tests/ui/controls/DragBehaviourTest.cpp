@@ -82,6 +82,21 @@ TEST_F(DragBehaviourTest, WithoutASubscriberEventsWaitAndTheLastOneDecides) {
     EXPECT_EQ(States(), (std::vector<ETouchState>{ETouchState::Pressed, ETouchState::Released, ETouchState::Click}));
 }
 
+TEST_F(DragBehaviourTest, ASubscriberReplacedDuringAHandOverHearsItToTheEnd) {
+    int later = 0;
+    surface->Subscribe([&](const TouchEvent& e) {
+        heard.push_back(e);
+        surface->Subscribe([&](const TouchEvent&) { ++later; });
+    });
+    surface->OnPointerDown(At(1, 1));
+    surface->OnPointerUp(At(1, 1));
+    engine.loop.RunFrame();
+    EXPECT_EQ(States(), (std::vector<ETouchState>{ETouchState::Pressed, ETouchState::Released}));
+    surface->OnPointerDown(At(1, 1));
+    engine.loop.RunFrame();
+    EXPECT_EQ(later, 1) << "the new subscriber from the next hand-over on";
+}
+
 TEST_F(DragBehaviourTest, ASubscriberOfADestroyedSurfaceIsDropped) {
     Subscribe();
     surface->OnPointerDown(At(1, 1));
