@@ -85,6 +85,7 @@
 #include "services/localization/tags/BbCodeTagsInstallables.h"
 #include "services/settings/pause/PauseInstallables.h"
 #include "startup/StartupInstallables.h"
+#include "ui/controls/ControlsInstallables.h"
 #include "ui/elements/UiElementsInstallables.h"
 #include "ui/elements/scene/SceneElementsInstallables.h"
 #include "ui/framework/popups/PopupsInstallables.h"

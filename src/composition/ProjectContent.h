@@ -40,6 +40,7 @@
 #include "startup/scene/UiPrefabs.h"
 #include "startup/scenes/LocationsDatabase.h"
 #include "startup/upgrade/LegacyStoreSettings.h"
+#include "ui/controls/MoveDoubleAxis.h"
 #include "ui/framework/styles/StyleConfig.h"
 #include "ui/framework/windows/keys/OptionsLinks.h"
 #include "world/stations/databases/BlueprintDatabase.h"
@@ -252,6 +253,8 @@ struct ProjectContent {
         settings.Set("_rotate", std::make_shared<Ecs::Games::Agents::AgentRotateByRootMotionSystem::Settings>());
         // Nor any weapon-change settings: every change plays its clips.
         settings.Set("_switchWeapon", std::make_shared<Ui::Controls::SwitchWeaponSettings>());
+        // Nor any joystick response: the straight line.
+        settings.Set("_movement", std::make_shared<Ui::Controls::MoveDoubleAxis::Settings>());
     }
 };
 

@@ -7,7 +7,6 @@
 #include "creatures/motion/RootMotionSystems.h"
 #include "creatures/motion/SpeedSystems.h"
 #include "creatures/motion/TransformSystems.h"
-#include "ui/controls/MoveDoubleAxis.h"
 
 VARNHOLT_INSTALLABLE("AgentTranslateByRootMotionSystem", Ecs::Games::Agents::AgentTranslateByRootMotionSystem);
 VARNHOLT_INSTALLABLE("SpeedModificationSystem", Ecs::Games::Agents::SpeedModificationSystem);
@@ -21,4 +20,3 @@ VARNHOLT_INSTALLABLE("CoordinateActivationSystem", Ecs::Games::Agents::Coordinat
 VARNHOLT_INSTALLABLE("AgentChangeSpeedSystem", Ecs::Games::Agents::AgentChangeSpeedSystem);
 VARNHOLT_INSTALLABLE("PatrolSpeedSystem", Ecs::Games::Agents::PatrolSpeedSystem);
 VARNHOLT_INSTALLABLE("LookAtSystem", Ecs::Games::Agents::LookAtSystem);
-VARNHOLT_INSTALLABLE("MoveDoubleAxis", Ui::Controls::MoveDoubleAxis);

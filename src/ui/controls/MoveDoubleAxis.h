@@ -1,22 +1,28 @@
 #pragma once
 
 #include "platform/di/Injection.h"
-#include "platform/math/Vector2.h"
+#include "ui/controls/ADoubleAxis.h"
+
+class GameContext;
 
 namespace Ui::Controls {
 
-// The movement joystick's two axes: its current value, already turned into world directions for
-// the camera (x along world x, y along world z). Headless, whoever drives the game (the input feed
-// of the main job, a test) sets it; the on-screen stick and its sensitivity curve come with the HUD.
-class MoveDoubleAxis {
+// The movement joystick's two axes, turned into world directions for the camera (x along world x,
+// y along world z); the player's movement system reads them every frame. A held joystick steers
+// only while there is a player who is neither paused nor attacking; a forced set (the release)
+// always goes through, but nothing moves without a camera to turn by.
+class MoveDoubleAxis final : public ADoubleAxis {
 public:
-    using Injection = Platform::Di::Injection<Platform::Di::Interfaces<>>;
+    struct Settings : ADoubleAxis::Settings {};
 
-    const Platform::Vector2& Vector() const { return _vector; }
-    void Vector(const Platform::Vector2& value) { _vector = value; }
+    using Injection = Platform::Di::Injection<Platform::Di::Interfaces<IDoubleAxis>, GameContext&, const Settings&>;
+
+    MoveDoubleAxis(GameContext& game, const Settings& settings) : ADoubleAxis(settings), _game(game) {}
+
+    void Set(float x, float y, bool force) override;
 
 private:
-    Platform::Vector2 _vector;
+    GameContext& _game;
 };
 
 } // namespace Ui::Controls

@@ -48,7 +48,7 @@ TEST_F(CityMotion, ThePlayerWalksToItsDestinationOnRootMotionAndTheJoystickTakes
     // About 16 m at the walk's 1.6 m/s, once the walk has picked up.
     EXPECT_GT(frames, 90);
 
-    axis.Vector({0.0f, -1.0f}); // back along -z
+    Steer({0.0f, -1.0f}); // back along -z
     const Vector3 before = player.position().Vector;
     for (int i = 0; i < 30; ++i) Frame();
     EXPECT_LT(player.position().Vector.z, before.z - 1.0f);

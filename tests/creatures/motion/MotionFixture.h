@@ -62,6 +62,12 @@ public:
         agent.AddAnimationPlayer(player.Owner().GetBehaviourRefTo(player));
         return agent;
     }
+    // Holds the joystick at that deflection, which reaches the axis as it is (the camera, made when
+    // the scene has none, looks along the axis).
+    void Steer(const Vector2& deflection) {
+        if (game.cameraEntity() == nullptr) game.CreateEntity()->isCamera(true);
+        axis.Set(deflection.x, deflection.y, true);
+    }
     static Platform::Anim::AnimationPlayer& PlayerOf(GameEntity& agent) {
         return *agent.animationPlayer().Component.Get();
     }
@@ -74,7 +80,15 @@ public:
     std::shared_ptr<const Platform::Anim::AnimationTable> clips;
     GameContext game;
     UmpireContext umpire;
-    Ui::Controls::MoveDoubleAxis axis;
+    Ui::Controls::MoveDoubleAxis::Settings axisSettings = StraightAxis();
+    Ui::Controls::MoveDoubleAxis axis{game, axisSettings};
+
+private:
+    static Ui::Controls::MoveDoubleAxis::Settings StraightAxis() {
+        Ui::Controls::MoveDoubleAxis::Settings settings;
+        settings.CameraAngleOffset = 0.0f;
+        return settings;
+    }
 };
 
 } // namespace MotionTests

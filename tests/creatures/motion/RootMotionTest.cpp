@@ -33,7 +33,7 @@ protected:
 TEST_F(RootMotion, AStickHeldStillWritesTheDesireOnce) {
     GameEntity& player = Creature({});
     player.isPlayer(true);
-    axis.Vector({0.5f, 0.5f});
+    Steer({0.5f, 0.5f});
     joystick.Execute();
     EXPECT_EQ(player.movementDesire().Direction, (Vector2{0.5f, 0.5f}));
 
@@ -41,11 +41,11 @@ TEST_F(RootMotion, AStickHeldStillWritesTheDesireOnce) {
     // engine's equality.
     player.ReplaceMovementDesire(Vector2{});
     joystick.Execute();
-    axis.Vector({0.5f + 1e-6f, 0.5f});
+    Steer({0.5f + 1e-6f, 0.5f});
     joystick.Execute();
     EXPECT_EQ(player.movementDesire().Direction, Vector2{});
 
-    axis.Vector({0.6f, 0.5f});
+    Steer({0.6f, 0.5f});
     joystick.Execute();
     EXPECT_EQ(player.movementDesire().Direction, (Vector2{0.6f, 0.5f}));
 }
@@ -62,7 +62,7 @@ TEST_F(RootMotion, MovingTheStickDuringATappedWalkInterruptsIt) {
     EXPECT_TRUE(player.hasPath()) << "a resting stick lets the walk go on";
     EXPECT_EQ(player.movementDesire().Direction, (Vector2{1.0f, 0.0f}));
 
-    axis.Vector({0.0f, -1.0f});
+    Steer({0.0f, -1.0f});
     joystick.Execute();
     EXPECT_FALSE(player.hasPath());
     EXPECT_TRUE(player.isMovementInterrupted());

@@ -1,0 +1,100 @@
+#pragma once
+
+#include "ecs/Dudero/DuderoFwd.h"
+#include "platform/di/Injection.h"
+#include "platform/di/Kernel.h"
+#include "platform/ecs/ReactiveSystem.h"
+#include "platform/engine/SceneObject.h"
+#include "ui/controls/TouchAnchoredJoystickPanel.h"
+#include "ui/framework/windows/panels/APanelBuilder.h"
+#include "ui/framework/windows/panels/APanelView.h"
+
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace Imra::SimpleUi {
+class IInputModule;
+}
+namespace Ui::Controls {
+class MoveDoubleAxis;
+}
+
+namespace Ui::Hud {
+
+class MoveJoystickPanelView : public Ui::UiElementsView {
+public:
+    using UiElementsView::UiElementsView;
+    // The joystick inside the panel's template.
+    Platform::Engine::Ref<Ui::Controls::TouchAnchoredJoystickPanelView> Joystick;
+};
+
+// The HUD's movement joystick: it owns the anchored joystick, ticks it every frame and lets it go
+// whenever the interface input is switched off, the panel hides or its element goes inactive, so
+// the character never keeps walking on a stale deflection.
+class MoveJoystickPanel final : public Tarvesk::Windows::APanelBuilder,
+                                public Platform::Di::IDisposable,
+                                public Platform::Di::ITickable {
+public:
+    using Injection =
+        Platform::Di::Injection<Platform::Di::Interfaces<Platform::Di::IDisposable, Platform::Di::ITickable>,
+                                Ui::Controls::TouchAnchoredJoystickPanel::Factory&, Ui::Controls::MoveDoubleAxis&,
+                                Imra::SimpleUi::IInputModule&>;
+
+    MoveJoystickPanel(Ui::Controls::TouchAnchoredJoystickPanel::Factory& factory, Ui::Controls::MoveDoubleAxis& axis,
+                      Imra::SimpleUi::IInputModule& input)
+        : _factory(factory), _axis(axis), _input(input) {}
+    ~MoveJoystickPanel() override;
+
+    // Once: makes and initialises the joystick over the view's, then the panel's own element
+    // ("MoveJoystickPanel", on the view's object) with the joystick's below it. None of the usual
+    // view and model binding runs for this panel.
+    DuderoEntity* BuildHierarchy(DuderoContext& context, DuderoEntity* parent) override;
+    void Tick() override;
+    void Dispose() override;
+    // Lets the joystick go; without one only marks it released.
+    void Release();
+
+    bool IsBlocked() const { return _isBlocked; }
+    // A blocked joystick ignores new presses; a press in progress goes on until released.
+    void IsBlocked(bool value);
+
+    bool IsInitialized() const { return _initialized; }
+    bool IsReleased() const { return _released; }
+    Ui::Controls::TouchAnchoredJoystickPanel* Joystick() const { return _panel.get(); }
+
+protected:
+    void OnHideBegin() override;
+
+private:
+    bool _released = false;
+    bool _initialized = false;
+    std::unique_ptr<Ui::Controls::TouchAnchoredJoystickPanel> _panel;
+    Ui::Controls::TouchAnchoredJoystickPanel::Factory& _factory;
+    Ui::Controls::MoveDoubleAxis& _axis;
+    Imra::SimpleUi::IInputModule& _input;
+    bool _isBlocked = false;
+};
+
+// The joystick stops with the HUD: when the move joystick panel's element goes inactive (another
+// window opened over the HUD) the joystick is blocked and let go; when it is active again it is
+// unblocked. Every other element is ignored.
+class JoystickPanelClosedStopMovementSystem final : public Platform::Ecs::ReactiveSystem<DuderoEntity> {
+public:
+    static constexpr const char* PanelName = "Root.Hud.MoveJoystickPanel";
+
+    using Injection =
+        Platform::Di::Injection<Platform::Di::Interfaces<Platform::Ecs::ISystem, Platform::Ecs::IReactiveSystem>,
+                                DuderoContext&, MoveJoystickPanel&>;
+
+    JoystickPanelClosedStopMovementSystem(DuderoContext& context, MoveJoystickPanel& panel);
+
+protected:
+    bool Filter(DuderoEntity* entity) override;
+    void Execute(std::vector<DuderoEntity*>& entities) override;
+
+private:
+    MoveJoystickPanel& _panel;
+};
+
+} // namespace Ui::Hud
