@@ -94,6 +94,7 @@
 #include "ui/framework/windows/WindowsInstallables.h"
 #include "ui/framework/windows/common/CommonPanelsInstallables.h"
 #include "ui/hud/HudInstallables.h"
+#include "ui/hud/actions/HudActionsInstallables.h"
 #include "ui/icons/IconsInstallables.h"
 #include "ui/services/UiServicesInstallables.h"
 #include "ui/stations/StationUiInstallables.h"
