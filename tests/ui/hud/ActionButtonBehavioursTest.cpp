@@ -1,12 +1,12 @@
 // The action buttons' scene behaviours and the scale-on-press button: which animator parameters
 // they write and when, the press callback, and the scale run on real time.
 
+#include "ui/hud/buttons/ActionButtonBehaviours.h"
 #include "platform/anim/AnimationClock.h"
 #include "platform/anim/Animator.h"
 #include "platform/ui/Controls.h"
 #include "platform/ui/Image.h"
 #include "support/engine/HeadlessEngine.h"
-#include "ui/hud/buttons/ActionButtonBehaviours.h"
 #include "ui/hud/keys/ScaleAnimationButtonBehaviour.h"
 
 #include <gtest/gtest.h>

@@ -78,10 +78,9 @@ TEST_F(ActionsPanel, HoldingTheAttackButtonAttacksUntilReleaseOrLeavingAndAClick
         bool after;
     };
     const Case cases[] = {
-        {ETouchState::Pressed, false, true},  {ETouchState::Released, true, false},
-        {ETouchState::Exit, true, false},     {ETouchState::Click, false, false},
-        {ETouchState::Click, true, true},     {ETouchState::BeginDrag, true, true},
-        {ETouchState::Drag, false, false},    {ETouchState::EndDrag, true, true},
+        {ETouchState::Pressed, false, true}, {ETouchState::Released, true, false}, {ETouchState::Exit, true, false},
+        {ETouchState::Click, false, false},  {ETouchState::Click, true, true},     {ETouchState::BeginDrag, true, true},
+        {ETouchState::Drag, false, false},   {ETouchState::EndDrag, true, true},
     };
     for (const Case& c : cases) {
         player.isAutoAttack(c.before);
@@ -95,8 +94,7 @@ TEST_F(ActionsPanel, ATouchStateOutsideTheKnownOnesIsAnOutOfRangeError) {
     hud.Open<HudWindow>();
     Ui::Hud::TouchEvent touch;
     touch.State = static_cast<ETouchState>(7);
-    EXPECT_THROW(Model().OnAttack(touch),
-                 Platform::ArgumentOutOfRangeException);
+    EXPECT_THROW(Model().OnAttack(touch), Platform::ArgumentOutOfRangeException);
     EXPECT_FALSE(player.isAutoAttack());
 }
 
@@ -265,8 +263,10 @@ TEST_F(ActionsPanel, SwitchingTargetAsksForACommandOnlyWithATargetAndWhileNotAtt
         bool asks;
     };
     for (const Case& c : {Case{true, false, true}, Case{true, true, false}, Case{false, false, false}}) {
-        if (c.target) player.ReplaceAttackTarget(InstanceId(90));
-        else if (player.hasAttackTarget()) player.RemoveAttackTarget();
+        if (c.target)
+            player.ReplaceAttackTarget(InstanceId(90));
+        else if (player.hasAttackTarget())
+            player.RemoveAttackTarget();
         player.isAttacks(c.attacking);
         hud.Click(Panel + "SwitchTargetButton");
         const auto commands = hud.contexts.command().GetEntities();
@@ -295,8 +295,8 @@ TEST_F(ActionsPanel, AnEmptyMagazineOrReserveTurnsItsNumberRedAndOneTurnsItBack)
 
 TEST_F(ActionsPanel, TheSwitchTargetButtonIsVisibleOnlyWithARangedWeapon) {
     hud.Open<HudWindow>();
-    for (EWeaponType type : {EWeaponType::Ranged, EWeaponType::Melee, EWeaponType::Ranged, EWeaponType::Fists,
-                             EWeaponType::None}) {
+    for (EWeaponType type :
+         {EWeaponType::Ranged, EWeaponType::Melee, EWeaponType::Ranged, EWeaponType::Fists, EWeaponType::None}) {
         Presenter().WeaponType.Value(type);
         EXPECT_EQ(Element("SwitchTargetButton").isVisible(), type == EWeaponType::Ranged) << static_cast<int>(type);
     }

@@ -245,7 +245,8 @@ private:
                 part.AddBehaviour<Platform::Ui::RectTransform>();
                 // The attack button reports every touch, not only clicks.
                 if (child == "AttackButton") {
-                    view.Elements.push_back(RefTo<Dudero::AUiElementBehaviour>(part.AddBehaviour<Dudero::DragAndDropWidget>()));
+                    view.Elements.push_back(
+                        RefTo<Dudero::AUiElementBehaviour>(part.AddBehaviour<Dudero::DragAndDropWidget>()));
                     continue;
                 }
                 if (child.ends_with("Button")) {

@@ -46,7 +46,8 @@ void ActionButtonBehaviour::SetHidden(bool value) {
 void ActionButtonBehaviour::OnEnable() { SetHidden(_isHidden); }
 
 void ActionButtonBehaviour::Tap() {
-    if (Platform::Anim::Animator* animator = _animator.Get()) animator->SetTrigger(ActionButtonParameters::Get().Tapped);
+    if (Platform::Anim::Animator* animator = _animator.Get())
+        animator->SetTrigger(ActionButtonParameters::Get().Tapped);
 }
 
 void ActionButtonBehaviour::Fill(Platform::Ui::SpriteRef icon, float amount) {
@@ -85,7 +86,8 @@ void ActionPressButtonBehaviour::SetHidden(bool value) {
 void ActionPressButtonBehaviour::OnEnable() { SetHidden(_isHidden); }
 
 void ActionPressButtonBehaviour::Tap() {
-    if (Platform::Anim::Animator* animator = _animator.Get()) animator->SetTrigger(ActionButtonParameters::Get().Tapped);
+    if (Platform::Anim::Animator* animator = _animator.Get())
+        animator->SetTrigger(ActionButtonParameters::Get().Tapped);
 }
 
 void ActionPressButtonBehaviour::Fill(Platform::Ui::SpriteRef icon, float amount) {

@@ -61,8 +61,8 @@ void ActionHudPanelModel::OnAttack(const TouchEvent& touch) {
     case ETouchState::EndDrag:
         return;
     }
-    throw Platform::ArgumentOutOfRangeException(
-        "touch", "Not a touch state: " + std::to_string(static_cast<std::int32_t>(touch.State)));
+    throw Platform::ArgumentOutOfRangeException("touch", "Not a touch state: " +
+                                                             std::to_string(static_cast<std::int32_t>(touch.State)));
 }
 
 void ActionHudPanelModel::OnSwitchTarget() {
@@ -244,9 +244,8 @@ void ActionsHudPanel::BindModels() {
     bind(_presenter.OnHide, Void::Bind<&ActionHudPanelModel::OnHide>(_model));
     bind(_presenter.OnOpen, Void::Bind<&ActionHudPanelModel::OnOpen>(_model));
     using Highlight = Dudero::Delegate<void(const std::span<ActionsEntity* const>&)>;
-    auto highlight = Highlight::Of(_model, [this](const std::span<ActionsEntity* const>& actions) {
-        _model.OnHighlight(actions);
-    });
+    auto highlight =
+        Highlight::Of(_model, [this](const std::span<ActionsEntity* const>& actions) { _model.OnHighlight(actions); });
     _presenter.OnHighlight.Subscribe(highlight);
     _disposable.Add([this, highlight] { _presenter.OnHighlight.Unsubscribe(highlight); });
 }

@@ -77,9 +77,9 @@ public:
 // is skipped.
 class ActionsHudPanel final : public Tarvesk::Windows::APanelBuilder, public Platform::Di::IDisposable {
 public:
-    using Injection = Platform::Di::Injection<Platform::Di::Interfaces<Platform::Di::IDisposable>,
-                                              ActionHudPanelPresenter&, ActionHudPanelModel&,
-                                              Dudero::DuderoButtonAnimator&>;
+    using Injection =
+        Platform::Di::Injection<Platform::Di::Interfaces<Platform::Di::IDisposable>, ActionHudPanelPresenter&,
+                                ActionHudPanelModel&, Dudero::DuderoButtonAnimator&>;
 
     ActionsHudPanel(ActionHudPanelPresenter& presenter, ActionHudPanelModel& model,
                     Dudero::DuderoButtonAnimator& animator)

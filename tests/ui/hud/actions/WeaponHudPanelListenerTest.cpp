@@ -1,13 +1,13 @@
 // The actions panel's listener: the weapon in hand, the wear of the player's weapons, and the
 // highlight changes carried on to the panel.
 
+#include "ui/hud/actions/WeaponHudPanelListener.h"
 #include "ecs/Actions/ActionsEntity.h"
 #include "ecs/Contexts.h"
 #include "ecs/Game/GameEntity.h"
 #include "ecs/Items/ItemsContext.h"
 #include "ecs/Items/ItemsEntity.h"
 #include "items/configuration/weapons/WeaponItem.h"
-#include "ui/hud/actions/WeaponHudPanelListener.h"
 
 #include <gtest/gtest.h>
 
@@ -108,9 +108,8 @@ TEST_F(WeaponListener, HighlightChangesReachThePanelAsTheyCame) {
     ActionsEntity& b = *contexts.actions().CreateEntity();
     std::vector<ActionsEntity*> heard;
     using Listener = Dudero::Delegate<void(const std::span<ActionsEntity* const>&)>;
-    presenter.OnHighlight.Subscribe(Listener::Of(heard, [&](const std::span<ActionsEntity* const>& actions) {
-        heard.assign(actions.begin(), actions.end());
-    }));
+    presenter.OnHighlight.Subscribe(Listener::Of(
+        heard, [&](const std::span<ActionsEntity* const>& actions) { heard.assign(actions.begin(), actions.end()); }));
     const std::vector<ActionsEntity*> changed{&b, &a};
     listener.OnHighlight(changed);
     EXPECT_EQ(heard, changed);
