@@ -332,4 +332,17 @@ TEST_F(ActionsPanel, RoundsCountedBeforeTheFirstShowAppearWhenItShows) {
     EXPECT_TRUE(Element("AmmoContainer").isVisible());
 }
 
+TEST_F(ActionsPanel, ADisposedPanelNoLongerActsAndThePresenterIsDisposedAfterIt) {
+    hud.Open<HudWindow>();
+    Presenter().AmmoCurrent.Value(3);
+    hud.Get<Ui::Hud::ActionsHudPanel>().Dispose();
+    Presenter().AmmoCurrent.Value(0);
+    EXPECT_EQ(hud.Label(Panel + "AmmoCurrent"), "3");
+    Touch(ETouchState::Pressed);
+    hud.Click(Panel + "CrouchButton");
+    EXPECT_FALSE(player.isAutoAttack());
+    EXPECT_FALSE(player.isCrouch());
+    EXPECT_NO_THROW(Presenter().Dispose());
+}
+
 } // namespace

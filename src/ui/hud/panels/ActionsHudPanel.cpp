@@ -15,6 +15,7 @@
 #include "ui/framework/styles/keys/ETextType.h"
 #include "ui/hud/HudPanels.h"
 
+#include <memory>
 #include <string>
 
 namespace Ui::Hud {
@@ -143,6 +144,14 @@ void ActionHudPanelModel::Tick() {
     _presenter.PrimaryProgress.Value(static_cast<float>(primary->signal().Value));
 }
 
+ActionsHudPanel::ActionsHudPanel(ActionHudPanelPresenter& presenter, ActionHudPanelModel& model,
+                                 Dudero::DuderoButtonAnimator& animator)
+    : _presenter(presenter), _model(model), _animator(animator) {
+    _disposable.Add([live = _live] { *live = false; });
+}
+
+ActionsHudPanel::~ActionsHudPanel() { *_live = false; }
+
 DuderoEntity* ActionsHudPanel::Child(std::string_view child) const {
     return _context != nullptr ? HudElements::Child(*_context, _name, child) : nullptr;
 }
@@ -166,17 +175,22 @@ void ActionsHudPanel::BindViews(DuderoContext& context) {
     DuderoEntity* attack = Child("AttackButton");
     if (attack != nullptr && attack->hasOnTouchSubscribers()) {
         Ecs::Duderos::DuderoContextExtensions::SubscribeOnTouch(
-            *attack, [this](DuderoEntity&, const TouchEvent& touch) { _presenter.OnAttackTouch.Value(touch); });
+            *attack, [this, live = _live](DuderoEntity&, const TouchEvent& touch) {
+                if (*live) _presenter.OnAttackTouch.Value(touch);
+            });
     }
     Click("SwitchTargetButton", _presenter.OnSwitchTarget);
     Click("CrouchButton", _presenter.OnCrouch);
     Click("PrimaryButton", _presenter.OnPrimary);
 
-    // Each binding is subscribed without a call now and taken off when the panel is disposed.
+    // Each binding is subscribed without a call now and does nothing once the panel is disposed.
     const auto bind = [this]<typename T, typename F>(Dudero::MutableProperty<T>& property, F&& write) {
-        auto listener = Dudero::Delegate<void(const T&)>::Of(*this, std::forward<F>(write));
-        property.Subscribe(listener, false);
-        _disposable.Add([&property, listener] { property.Unsubscribe(listener); });
+        property.Subscribe(
+            Dudero::Delegate<void(const T&)>::Of(*this,
+                                                 [live = _live, write = std::forward<F>(write)](const T& value) {
+                                                     if (*live) write(value);
+                                                 }),
+            false);
     };
     bind(_presenter.WeaponIcon, [this](const std::string& icon) {
         if (DuderoEntity* element = Child("WeaponIcon")) element->ReplaceIconId(icon);
@@ -231,23 +245,33 @@ void ActionsHudPanel::BindViews(DuderoContext& context) {
 
 void ActionsHudPanel::BindModels() {
     using Void = Dudero::Delegate<void()>;
-    const auto bind = [this](Dudero::EventProperty<void>& event, Void listener) {
-        event.Subscribe(listener);
-        _disposable.Add([&event, listener] { event.Unsubscribe(listener); });
-    };
-    auto attack = Dudero::Delegate<void(const TouchEvent&)>::Bind<&ActionHudPanelModel::OnAttack>(_model);
-    _presenter.OnAttackTouch.Subscribe(attack, false);
-    _disposable.Add([this, attack] { _presenter.OnAttackTouch.Unsubscribe(attack); });
-    bind(_presenter.OnPrimary, Void::Bind<&ActionHudPanelModel::OnPrimary>(_model));
-    bind(_presenter.OnSwitchTarget, Void::Bind<&ActionHudPanelModel::OnSwitchTarget>(_model));
-    bind(_presenter.OnCrouch, Void::Bind<&ActionHudPanelModel::OnCrouch>(_model));
-    bind(_presenter.OnHide, Void::Bind<&ActionHudPanelModel::OnHide>(_model));
-    bind(_presenter.OnOpen, Void::Bind<&ActionHudPanelModel::OnOpen>(_model));
-    using Highlight = Dudero::Delegate<void(const std::span<ActionsEntity* const>&)>;
-    auto highlight =
-        Highlight::Of(_model, [this](const std::span<ActionsEntity* const>& actions) { _model.OnHighlight(actions); });
-    _presenter.OnHighlight.Subscribe(highlight);
-    _disposable.Add([this, highlight] { _presenter.OnHighlight.Unsubscribe(highlight); });
+    ActionHudPanelModel& model = _model;
+    const std::shared_ptr<bool>& live = _live;
+    _presenter.OnAttackTouch.Subscribe(
+        Dudero::Delegate<void(const TouchEvent&)>::Of(model,
+                                                      [live, &model](const TouchEvent& touch) {
+                                                          if (*live) model.OnAttack(touch);
+                                                      }),
+        false);
+    _presenter.OnPrimary.Subscribe(Void::Of(model, [live, &model] {
+        if (*live) model.OnPrimary();
+    }));
+    _presenter.OnSwitchTarget.Subscribe(Void::Of(model, [live, &model] {
+        if (*live) model.OnSwitchTarget();
+    }));
+    _presenter.OnCrouch.Subscribe(Void::Of(model, [live, &model] {
+        if (*live) model.OnCrouch();
+    }));
+    _presenter.OnHide.Subscribe(Void::Of(model, [live, &model] {
+        if (*live) model.OnHide();
+    }));
+    _presenter.OnOpen.Subscribe(Void::Of(model, [live, &model] {
+        if (*live) model.OnOpen();
+    }));
+    _presenter.OnHighlight.Subscribe(Dudero::Delegate<void(const std::span<ActionsEntity* const>&)>::Of(
+        model, [live, &model](const std::span<ActionsEntity* const>& actions) {
+            if (*live) model.OnHighlight(actions);
+        }));
 }
 
 void ActionsHudPanel::OnShowBegin() {

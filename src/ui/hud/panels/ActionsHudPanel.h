@@ -12,6 +12,7 @@
 #include "ui/framework/windows/panels/APanelView.h"
 #include "ui/hud/ActionHudPanelPresenter.h"
 
+#include <memory>
 #include <span>
 #include <string>
 #include <string_view>
@@ -82,10 +83,11 @@ public:
                                 ActionHudPanelModel&, Dudero::DuderoButtonAnimator&>;
 
     ActionsHudPanel(ActionHudPanelPresenter& presenter, ActionHudPanelModel& model,
-                    Dudero::DuderoButtonAnimator& animator)
-        : _presenter(presenter), _model(model), _animator(animator) {}
+                    Dudero::DuderoButtonAnimator& animator);
+    ~ActionsHudPanel() override;
 
     std::string PanelName() const override { return "ActionsHudPanel"; }
+    // Ends the bindings: the presenter keeps them until its own disposal, but they do nothing.
     void Dispose() override { _disposable.Dispose(); }
 
 protected:
@@ -102,6 +104,8 @@ private:
     void Click(std::string_view child, Dudero::EventProperty<void>& event);
 
     Platform::CompositeDisposable _disposable;
+    // Whether the bindings still act; shared with each of them, which may outlive the panel.
+    std::shared_ptr<bool> _live = std::make_shared<bool>(true);
     std::string _name;
     ActionHudPanelPresenter& _presenter;
     ActionHudPanelModel& _model;
