@@ -95,6 +95,7 @@
 #include "ui/framework/windows/WindowsInstallables.h"
 #include "ui/framework/windows/common/CommonPanelsInstallables.h"
 #include "ui/hud/HudInstallables.h"
+#include "ui/hud/actions/HudActionsInstallables.h"
 #include "ui/hud/screens/ScreensInstallables.h"
 #include "ui/hud/screens/presets/PresetsInstallables.h"
 #include "ui/icons/IconsInstallables.h"

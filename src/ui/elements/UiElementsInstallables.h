@@ -4,6 +4,7 @@
 // registry (composition/InstallableClasses.h).
 
 #include "composition/catalog/Installable.h"
+#include "ui/elements/DuderoButtonAnimator.h"
 #include "ui/elements/DuderoDestroySystem.h"
 #include "ui/elements/SceneUiElementViewSystem.h"
 #include "ui/elements/TimerProgressDuderoSystem.h"
@@ -17,6 +18,7 @@
 #include "ui/elements/subscribers/SubscriberSystems.h"
 
 VARNHOLT_INSTALLABLE("UiHierarchyBuilder", Ecs::Duderos::UiHierarchyBuilder);
+VARNHOLT_INSTALLABLE("DuderoButtonAnimator", Dudero::DuderoButtonAnimator);
 VARNHOLT_INSTALLABLE("SceneUiElementViewSystem", Ecs::Duderos::SceneUiElementViewSystem);
 VARNHOLT_INSTALLABLE("DuderoDestroySystem", Ecs::Duderos::DuderoDestroySystem);
 VARNHOLT_INSTALLABLE("WindowOpenerFacade", Dudero::WindowOpenerFacade);

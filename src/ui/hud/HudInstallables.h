@@ -10,6 +10,7 @@
 #include "ui/hud/TurretHudPanelPresenter.h"
 #include "ui/hud/feed/HudPresenters.h"
 #include "ui/hud/feed/PlayerStatusFeed.h"
+#include "ui/hud/panels/ActionsHudPanel.h"
 #include "ui/hud/panels/GraphicStatusPanel.h"
 #include "ui/hud/panels/HealthBarPanel.h"
 #include "ui/hud/panels/PlayerNamePanel.h"
@@ -35,6 +36,7 @@ VARNHOLT_INSTALLABLE("QuickUsePanelPresenter", Ui::Hud::QuickUsePanelPresenter);
 VARNHOLT_INSTALLABLE("GraphicStatusPanelPresenter", Ui::Hud::GraphicStatusPanelPresenter);
 VARNHOLT_INSTALLABLE("RewardItemsFiller", Ui::Hud::RewardItemsFiller);
 VARNHOLT_INSTALLABLE("ActionHudPanelPresenter", Ui::Hud::ActionHudPanelPresenter);
+VARNHOLT_INSTALLABLE("ActionHudPanelModel", Ui::Hud::ActionHudPanelModel);
 VARNHOLT_INSTALLABLE("PlayerGoToExitPresenter", Ui::Hud::PlayerGoToExitPresenter);
 VARNHOLT_INSTALLABLE("ChangeWeaponPresenter", Ui::Hud::ChangeWeaponPresenter);
 VARNHOLT_INSTALLABLE("TurretHudPanelPresenter", Ui::TurretHud::TurretHudPanelPresenter);

@@ -1,5 +1,6 @@
 #include "ui/hud/HudWindow.h"
 
+#include "ui/hud/panels/ActionsHudPanel.h"
 #include "ui/hud/panels/GraphicStatusPanel.h"
 #include "ui/hud/panels/HealthBarPanel.h"
 #include "ui/hud/panels/PlayerNamePanel.h"
@@ -28,7 +29,7 @@ const std::array<HudPanelRow, HudWindow::RowCount>& HudWindow::Rows() {
         {"MoveJoystickPanel", "MoveJoystickPanel"},
         {"PlayerGoToExitPanel", "PlayerGoToExitPanel"},
         {"HudPaidButtonsPanel", "HudPaidButtonsPanel"},
-        {"ActionsHudPanel", "ActionsHudPanel"},
+        {"ActionsHudPanel", "ActionsHudPanel", false, &Add<ActionsHudPanel>},
         {"QuickUsePanel", "QuickUse"},
         {"ChangeWeaponButtonPanel", "ChangeWeaponPanel"},
         {"EquipmentsStatusPanel", "EquipmentsStatus"},

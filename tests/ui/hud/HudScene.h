@@ -3,7 +3,7 @@
 // A gameplay scene's HUD on the headless engine: the window stack with its opener, the contexts the
 // status feed reads, the HUD's presenters, models, listeners and panels bound as the scene binds
 // them, and the panels' views built as their assets build them, with an element widget for every
-// child the panels write.
+// child the panels write (the attack button a touch widget).
 
 #include "creatures/sound/SoundContextExtensions.h"
 #include "ecs/ContextProviders.h"
@@ -18,16 +18,19 @@
 #include "platform/ui/RectTransform.h"
 #include "support/ui/framework/windows/PanelScene.h"
 #include "ui/elements/AWidget.h"
+#include "ui/elements/DuderoButtonAnimator.h"
 #include "ui/elements/DuderoContextExtensions.h"
 #include "ui/elements/WindowOpenerFacade.h"
 #include "ui/elements/subscribers/SubscriberSystems.h"
 #include "ui/elements/widgets/ButtonWidgets.h"
+#include "ui/elements/widgets/TouchWidgets.h"
 #include "ui/framework/windows/WindowStartup.h"
 #include "ui/framework/windows/WindowsController.h"
 #include "ui/hud/HudWindow.h"
 #include "ui/hud/StandInWindows.h"
 #include "ui/hud/feed/HudPresenters.h"
 #include "ui/hud/feed/PlayerStatusFeed.h"
+#include "ui/hud/panels/ActionsHudPanel.h"
 #include "ui/hud/panels/GraphicStatusPanel.h"
 #include "ui/hud/panels/HealthBarPanel.h"
 #include "ui/hud/panels/PlayerNamePanel.h"
@@ -83,6 +86,12 @@ public:
         Template<Ui::Hud::PlayerNamePanelView>("Ui/StatePanel", {"ChangeNameButton", "PlayerName"}, &nameView);
         Template<Ui::Hud::PowerBarPanelView>(
             "Ui/PowerBarPanel", {"Power", "UpgradeArrow", "ArrowScale", "OpenPowerWindowButton"}, &powerView);
+        Template<Ui::Hud::ActionsHudPanelView>(
+            "Ui/ActionsHudPanel",
+            {"AttackButton", "SwitchTargetButton", "CrouchButton", "PrimaryButton", "PrimaryIcon", "PrimaryIconDefault",
+             "PrimaryProgress", "WeaponIcon", "WeaponDurability", "AmmoContainer", "AmmoCurrent", "AmmoTotal",
+             "AmmoCurrentColor", "AmmoTotalColor", "BulletColor", "ReloadProgress", "ExecuteIcon"},
+            &actionsView);
 
         scene.engine.assets.RegisterTemplate("Ui/GraphicStatusPanel", [this](Platform::Engine::SceneObject& object) {
             object.AddBehaviour<Platform::Ui::RectTransform>();
@@ -95,6 +104,8 @@ public:
         container.Bind<Dudero::WindowOpenerFacade>();
         container.BindInstance(contexts.umpire());
         container.BindInstance(contexts.game());
+        container.BindInstance(contexts.actions());
+        container.BindInstance(contexts.command());
         container.BindInstance(sharedProvider);
         container.BindInstance(soundProvider);
         container.BindInstance(sounds);
@@ -106,6 +117,10 @@ public:
         container.Bind<Ui::Hud::ExperiencePanelPresenter>();
         container.Bind<Ui::Hud::GraphicStatusPanelPresenter>();
         container.Bind<Ui::Hud::GraphicStatusPanelListener>();
+        container.Bind<Ui::Hud::ActionHudPanelPresenter>();
+        container.Bind<Ui::Hud::ActionHudPanelModel>();
+        container.Bind<Dudero::DuderoButtonAnimator>();
+        scene.BindPanel<Ui::Hud::ActionsHudPanel>("Ui/ActionsHudPanel");
         scene.BindPanel<Ui::Hud::GraphicStatusPanel>("Ui/GraphicStatusPanel");
         scene.BindPanel<Ui::Hud::HealthBarPanel>("Ui/HealthBarPanel");
         scene.BindPanel<Ui::Hud::PlayerNamePanel>("Ui/StatePanel");
@@ -212,6 +227,7 @@ public:
     Ui::Hud::PlayerNamePanelView* nameView = nullptr;
     Ui::Hud::PowerBarPanelView* powerView = nullptr;
     Ui::Hud::GraphicStatusPanelView* statusView = nullptr;
+    Ui::Hud::ActionsHudPanelView* actionsView = nullptr;
 
 private:
     // A view with a Container child and one element widget per named child.
@@ -227,6 +243,12 @@ private:
             for (const std::string& child : children) {
                 Platform::Engine::SceneObject& part = object.CreateChild(child);
                 part.AddBehaviour<Platform::Ui::RectTransform>();
+                // The attack button reports every touch, not only clicks.
+                if (child == "AttackButton") {
+                    view.Elements.push_back(
+                        RefTo<Dudero::AUiElementBehaviour>(part.AddBehaviour<Dudero::DragAndDropWidget>()));
+                    continue;
+                }
                 if (child.ends_with("Button")) {
                     auto& widget = part.AddBehaviour<Dudero::ButtonWidget>();
                     widget.SetButton(part.AddBehaviour<Platform::Ui::Button>());
