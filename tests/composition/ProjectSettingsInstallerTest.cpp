@@ -9,6 +9,7 @@
 #include "economy/adverts/MediationAdvertise.h"
 #include "startup/inventory/ContainerSettings.h"
 #include "ui/framework/windows/keys/OptionsLinks.h"
+#include "world/map/markers/LocationPreviewSettings.h"
 
 #include <gtest/gtest.h>
 
@@ -51,6 +52,7 @@ TEST(ProjectSettingsInstallerTest, HoldsAFieldPerExistingClassAndBindsThem) {
     auto adNetwork = std::make_shared<Advertising::AdNetwork::AdNetworkSettings>();
     auto mediation = std::make_shared<Advertising::Mediation::MediationAdvertise::Settings>();
     auto switchWeapon = std::make_shared<Ui::Controls::SwitchWeaponSettings>();
+    auto previews = std::make_shared<Map::Configs::LocationPreviewSettings>();
     Platform::Di::Container project("Project");
     const struct {
         std::string_view field;
@@ -72,6 +74,8 @@ TEST(ProjectSettingsInstallerTest, HoldsAFieldPerExistingClassAndBindsThem) {
          [&] { return &project.Resolve<Advertising::Mediation::MediationAdvertise::Settings>(); }, mediation.get()},
         {"_switchWeapon", [&] { installer->Set("_switchWeapon", switchWeapon); },
          [&] { return &project.Resolve<Ui::Controls::SwitchWeaponSettings>(); }, switchWeapon.get()},
+        {"_locationPreviewSettings", [&] { installer->Set("_locationPreviewSettings", previews); },
+         [&] { return &project.Resolve<Map::Configs::LocationPreviewSettings>(); }, previews.get()},
     };
     for (const auto& field : installer->Fields()) {
         const auto* known = std::find_if(std::begin(assets), std::end(assets),
