@@ -102,6 +102,7 @@
 #include "ui/services/UiServicesInstallables.h"
 #include "ui/stations/StationUiInstallables.h"
 #include "world/map/MapInstallables.h"
+#include "world/map/markers/MapMarkersInstallables.h"
 #include "world/map/paths/MapPathsInstallables.h"
 #include "world/map/saves/MapSavesInstallables.h"
 #include "world/results/LocationResultsInstallables.h"

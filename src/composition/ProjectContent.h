@@ -43,6 +43,8 @@
 #include "ui/controls/MoveDoubleAxis.h"
 #include "ui/framework/styles/StyleConfig.h"
 #include "ui/framework/windows/keys/OptionsLinks.h"
+#include "world/map/MapLocationButtonStyles.h"
+#include "world/map/markers/LocationPreviewSettings.h"
 #include "world/stations/databases/BlueprintDatabase.h"
 #include "world/stations/databases/StationsDatabase.h"
 #include "world/structures/actions/ActionsDatabase.h"
@@ -108,6 +110,10 @@ struct ProjectContent {
     std::shared_ptr<Dialogs::DialogsDatabase> Dialogues;
     // "ui/update_game_version_info.json": the update information, so far the end-of-content reward.
     std::shared_ptr<Ui::UpdateGameVersionInfo::UpdateGameVersionInfoDatabase> UpdateGameVersionInfo;
+    // "ui/map_location_button_styles.json": the map's marker style of each location state.
+    std::shared_ptr<Ecs::Maps::MapLocationButtonStyles> MapLocationButtonStyles;
+    // "locations/location_preview_settings.json": where each location's picture sits on its splash.
+    std::shared_ptr<::Map::Configs::LocationPreviewSettings> LocationPreviews;
 
     static ProjectContent Load(const std::filesystem::path& content, const std::filesystem::path& resources = {}) {
         ProjectContent loaded;
@@ -184,6 +190,10 @@ struct ProjectContent {
             LoadDialogues(content / "dialogues" / std::string(Dialogs::DialogsDatabase::FileName), resources);
         loaded.UpdateGameVersionInfo = Ui::UpdateGameVersionInfo::UpdateGameVersionInfoDatabase::Load(
             content / "ui" / std::string(Ui::UpdateGameVersionInfo::UpdateGameVersionInfoDatabase::FileName));
+        loaded.MapLocationButtonStyles =
+            Ecs::Maps::MapLocationButtonStyles::Load(content / "ui" / Ecs::Maps::MapLocationButtonStyles::FileName);
+        loaded.LocationPreviews = ::Map::Configs::LocationPreviewSettings::Load(
+            content / "locations" / ::Map::Configs::LocationPreviewSettings::FileName);
         return loaded;
     }
 
@@ -245,6 +255,7 @@ struct ProjectContent {
     void FillSettings(Composition::ASettingsAssetInstaller& settings) const {
         settings.Set("_containerSettingsDatabase", ContainerSettings);
         settings.Set("_options", OptionsLinks);
+        settings.Set("_locationPreviewSettings", LocationPreviews);
         settings.Set("_mediationSettings", Adverts.Mediation);
         settings.Set("_adNetworkSettings", Adverts.AdNetwork);
         // The class's own values: the content ships no walking settings of its own.

@@ -10,6 +10,7 @@
 #include "startup/inventory/ContainerSettings.h"
 #include "ui/controls/MoveDoubleAxis.h"
 #include "ui/framework/windows/keys/OptionsLinks.h"
+#include "world/map/markers/LocationPreviewSettings.h"
 
 #include <gtest/gtest.h>
 
@@ -53,6 +54,7 @@ TEST(ProjectSettingsInstallerTest, HoldsAFieldPerExistingClassAndBindsThem) {
     auto mediation = std::make_shared<Advertising::Mediation::MediationAdvertise::Settings>();
     auto switchWeapon = std::make_shared<Ui::Controls::SwitchWeaponSettings>();
     auto movement = std::make_shared<Ui::Controls::MoveDoubleAxis::Settings>();
+    auto previews = std::make_shared<Map::Configs::LocationPreviewSettings>();
     Platform::Di::Container project("Project");
     const struct {
         std::string_view field;
@@ -76,6 +78,8 @@ TEST(ProjectSettingsInstallerTest, HoldsAFieldPerExistingClassAndBindsThem) {
          [&] { return &project.Resolve<Ui::Controls::SwitchWeaponSettings>(); }, switchWeapon.get()},
         {"_movement", [&] { installer->Set("_movement", movement); },
          [&] { return &project.Resolve<Ui::Controls::MoveDoubleAxis::Settings>(); }, movement.get()},
+        {"_locationPreviewSettings", [&] { installer->Set("_locationPreviewSettings", previews); },
+         [&] { return &project.Resolve<Map::Configs::LocationPreviewSettings>(); }, previews.get()},
     };
     for (const auto& field : installer->Fields()) {
         const auto* known = std::find_if(std::begin(assets), std::end(assets),

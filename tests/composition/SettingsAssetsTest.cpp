@@ -22,6 +22,7 @@
 #include "support/engine/HeadlessEngine.h"
 #include "ui/framework/popups/PopupPanel.h"
 #include "ui/framework/simpleui/CanvasProvider.h"
+#include "world/map/MapLocationButtonStyles.h"
 
 #include <gtest/gtest.h>
 
@@ -77,13 +78,14 @@ TEST_F(SettingsAssetsTest, EachShippedInstallerFilledFromContentBindsItsExisting
     const std::string dialogues{TypeName<Dialogs::DialogsDatabase>()};
     const std::string purchaseCover{TypeName<TradeImplementation::PurchaseOverlayWidget>()};
     const std::string updateInfo{TypeName<Ui::UpdateGameVersionInfo::UpdateGameVersionInfoDatabase>()};
+    const std::string markerStyles{TypeName<Ecs::Maps::MapLocationButtonStyles>()};
     // The item icons bind what their asset binds; of the popup asset's rows (which the scenes' assets
     // take in as a sub-installer) only the panel's presenter binds yet; then the scene's asset references.
     const std::map<std::string, std::vector<std::string>> cases{
         {"GameplayPrefabs", {icons, dialogues, locations, updateInfo, popupPresenter, assetReferences}},
         {"GameplayUiPrefabs", {purchaseCover, canvases}},
         {"PopupUiPrefabs", {popupPresenter}},
-        {"MapPrefabs", {icons, dialogues, locations, popupPresenter, assetReferences}},
+        {"MapPrefabs", {icons, dialogues, locations, markerStyles, popupPresenter, assetReferences}},
         {"MapUiPrefabs", {purchaseCover, canvases}},
         {"BaseUiPrefabs", {}},
         {"RaidUiPrefabs", {}},

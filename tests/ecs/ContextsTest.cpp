@@ -35,7 +35,7 @@ TEST(Contexts, SchemaReport) {
         {"Fsm", 16, 16, true},
         {"FsmState", 15, 15, true},
         {"Game", 215, 215, true},
-        {"Incident", 7, 37, false},
+        {"Incident", 10, 37, false},
         {"Input", 0, 0, true},
         {"Items", 56, 56, true},
         {"Lootbox", 2, 12, false},

@@ -58,6 +58,8 @@ void LineRenderer::SetPositions(std::span<const Vector3> positions) {
     _positions.assign(positions.begin(), positions.end());
 }
 
+Bounds SpriteRenderer::WorldBounds() const { return {Engine::PoseOf(Owner()).position, {}}; }
+
 Bounds LineRenderer::WorldBounds() const {
     const Engine::WorldPose pose = Engine::PoseOf(Owner());
     if (_positions.empty()) return {pose.position, {}};

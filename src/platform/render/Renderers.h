@@ -74,6 +74,15 @@ private:
     std::vector<Vector3> _positions;
 };
 
+// A flat picture at its object, tinted by its colour; the picture itself is scene data.
+class SpriteRenderer final : public Renderer {
+public:
+    Color SpriteColor{1.0f, 1.0f, 1.0f, 1.0f};
+
+    // The object's world position, without extent.
+    Bounds WorldBounds() const override;
+};
+
 enum class ELightShadows { None = 0, Hard = 1, Soft = 2 };
 
 class Light final : public Engine::ABehaviour {

@@ -1,54 +1,219 @@
 #pragma once
 
-// The marker views of a location on the world map, as the map's systems drive them. Until the
-// marker views draw anything they keep what they were last told, so the map scene and its tests
-// can read it.
+// A location's marker on the world map: the view laid over the map at the location's place (its
+// name, danger or base sign, countdown, requirement, incident, death and quest signs), and the
+// pooled marker that chooses its state and requirement icon from the location's project-wide state.
 
+#include "core/pools/APrefabPool.h"
 #include "ecs/keys/Ecs/Maps/BuildingMapElement.h"
+#include "platform/di/Factory.h"
+#include "platform/di/Injection.h"
 #include "platform/engine/SceneObject.h"
+#include "platform/math/Vector3.h"
+#include "platform/tween/AnimationCurve.h"
+#include "startup/pools/AEcsBehaviour.h"
+#include "startup/scenes/keys/LocationId.h"
+#include "ui/elements/keys/IUiElement.h"
+#include "world/map/MapLocationButtonStyles.h"
 
 #include <cstdint>
+#include <functional>
+#include <map>
+#include <vector>
 
+class DuderoContext;
+class DuderoEntity;
+class IncidentContext;
 class MapEntity;
+class SharedContext;
+
+namespace Platform::Di {
+class Container;
+}
+namespace Platform::Ui {
+class Button;
+class CanvasGroup;
+class Image;
+class Label;
+class RectTransform;
+} // namespace Platform::Ui
+namespace Shared {
+class IncidentContextProvider;
+class SharedContextProvider;
+} // namespace Shared
+namespace Ui {
+class IIconDatabase;
+}
+namespace Ui::Hud::Behaviours {
+class LevelMeterBehaviour;
+}
+namespace Ui::Styles {
+class UiColoredBehaviour;
+}
+namespace Zelk::Localization {
+class LocalizationBehaviour;
+}
+namespace Zelk::Statistics {
+class IStatistics;
+}
 
 namespace Ecs::Maps {
 
-// The pooled controller of a location's map element: its button and its panel.
-class BuildingMapElement : public Platform::Engine::ABehaviour {
+// The marker's view: an interface element of its own and a view of the scene Map entity. Its parts
+// are scene data; a part the template leaves out is skipped.
+class BuildingMapElementBehaviour : public Ecs::AEcsBehaviour, public Dudero::IUiElement {
 public:
-    // Redraws the element from the location's project-wide state and its scene marker.
-    virtual void OnRefresh(MapEntity& location, MapEntity& marker) {
-        (void)location;
-        (void)marker;
-        ++_refreshes;
-    }
-    virtual void SetDeathPoint(bool value) { _deathPoint = value; }
-    virtual void SetQuestPoint(bool value) { _questPoint = value; }
+    template <typename T>
+    using Ref = Platform::Engine::Ref<T>;
+    using SceneObjectRef = Ref<Platform::Engine::SceneObject>;
 
-    std::int32_t Refreshes() const { return _refreshes; }
-    bool DeathPoint() const { return _deathPoint; }
-    bool QuestPoint() const { return _questPoint; }
+    // The location's name.
+    Ref<Zelk::Localization::LocalizationBehaviour> Caption;
+    Ref<Ui::Styles::UiColoredBehaviour> CaptionColor;
+    SceneObjectRef PointRoot;
+    Ref<Platform::Ui::CanvasGroup> _deathPoint;
+    Ref<Platform::Ui::CanvasGroup> _questPoint;
+    // The quest sign's object, taken on link.
+    SceneObjectRef _questPointTransform;
+    SceneObjectRef DangerousContainer;
+    Ref<Ui::Hud::Behaviours::LevelMeterBehaviour> DangerousMeter;
+    // The safe-base sign.
+    SceneObjectRef BaseSprite;
+    SceneObjectRef TimerContainer;
+    Ref<Platform::Ui::Label> Timer;
+    SceneObjectRef RequiredVehicleContainer;
+    Ref<Platform::Ui::Image> RequiredVehicleImage;
+    SceneObjectRef RequireLevelContainer;
+    SceneObjectRef RequireQuestContainer;
+    SceneObjectRef EmptyContainer;
+    Ref<Platform::Ui::Label> RequireLevelValue;
+    SceneObjectRef IncidentContainer;
+    Ref<Platform::Ui::Image> IncidentIcon;
+    SceneObjectRef ResourceStationContainer;
+    Ref<Platform::Ui::Image> ResourceStationIcon;
+    // Interactable exactly while the caption is below the marker.
+    Ref<Platform::Ui::Button> TopEnterButton;
+    // The buttons that open the location.
+    std::vector<Ref<Platform::Ui::Button>> EnterButtons;
+    // The enter button the style shows.
+    Ref<Platform::Ui::Button> EnterButton;
+    SceneObjectRef LocationState;
+    Platform::Tween::AnimationCurve _curve;
+    // Their height and width follow the map's zoom.
+    Ref<Platform::Ui::RectTransform> VerticalSpace;
+    Ref<Platform::Ui::RectTransform> Width;
+
+    // The caption shows "Map." + the location id.
+    void SetName(const Plan::LocationId& id);
+    // Fills the state actions; a marker is linked once.
+    void Subscribe();
+    using AEcsBehaviour::Link;
+    // Links the view to its entity and takes the quest sign's object.
+    void Link(MapEntity& entity);
+    // A Button element named after the view's object under the parent, owned by the view, with the
+    // view's rectangle; throws without a parent.
+    DuderoEntity* BuildHierarchy(DuderoContext& context, DuderoEntity* parent) override;
+    // Shows the requirement container of the icon and hides the others.
+    void SetIcon(ELocationIconType icon);
+    // Configure, then the state's own action.
+    void Refresh(ELocationState state, MapEntity& entity, const MapLocationButtonStyle& style);
+    void Configure(const MapLocationButtonStyle& style);
+    // The countdown's seconds, in the full digital format.
+    void SetTimer(std::int32_t seconds);
+    void SetDeathPoint(bool value);
+    void SetQuestPoint(bool value);
+
+    void SetAsOpen(MapEntity& entity);
+    void SetAsCurrent(MapEntity& entity);
+    void SetAsCloseByUpdate(MapEntity& entity);
+    void SetAsCloseByLevel(MapEntity& entity);
+    void SetAsCloseByQuest(MapEntity& entity);
+    void SetAsCloseByVehicle(MapEntity& entity);
+    void SetAsIncident(MapEntity& entity);
+    void SetAsIncidentAtBase(MapEntity& entity);
+
+protected:
+    void Unlink() override {}
 
 private:
-    std::int32_t _refreshes = 0;
-    bool _deathPoint = false;
-    bool _questPoint = false;
+    std::map<ELocationState, std::function<void(MapEntity&)>> _actions;
 };
 
-// The icon of a location marker, which shows the seconds left of the location's countdown.
-class BuildingMapElementBehaviour : public Platform::Engine::ABehaviour {
+// The marker of one location. It rides on its view's object, so the handle its scene Map entity
+// holds reads as gone with the view.
+class BuildingMapElement : public Platform::Engine::ABehaviour, public Zelk::IPoolablePrefab {
 public:
-    virtual void SetTimer(std::int32_t seconds) {
-        _timer = seconds;
-        _hasTimer = true;
-    }
+    class Factory;
+    class Pool;
 
-    bool HasTimer() const { return _hasTimer; }
-    std::int32_t Timer() const { return _timer; }
+    // The collaborators the factory resolves; the view and the parent are the factory's own.
+    using Injection = Platform::Di::Injection<::Shared::SharedContextProvider&, const MapLocationButtonStyles&,
+                                              DuderoContext&, Zelk::Statistics::IStatistics&,
+                                              const ::Ui::IIconDatabase&, ::Shared::IncidentContextProvider&>;
+
+    static constexpr const char* BaseLocation = "Location.Base";
+    static constexpr const char* ParentElement = "Root.Map";
+    static constexpr const char* QuestCompleteKey = "Quest.Complete.";
+
+    // Puts the view under the parent; its world position is not kept.
+    BuildingMapElement(::Shared::SharedContextProvider& shared, const MapLocationButtonStyles& styles,
+                       DuderoContext& dudero, Zelk::Statistics::IStatistics& statistics,
+                       const ::Ui::IIconDatabase& icons, ::Shared::IncidentContextProvider& incidents,
+                       BuildingMapElementBehaviour& view, Platform::Engine::SceneObject* parent);
+
+    // Names, links and builds the view's element for the scene Map entity, which then holds the
+    // view and this marker.
+    void Link(MapEntity& marker);
+    // Redraws the view from the location's project-wide entity.
+    virtual void OnRefresh(MapEntity& location, MapEntity& marker);
+    virtual void SetDeathPoint(bool value);
+    virtual void SetQuestPoint(bool value);
+    void SetPosition(const Platform::Vector3& world);
+    // Re-parents the view (its world position not kept) and activates it.
+    void SetParent(Platform::Engine::SceneObject* parent) override;
+    // Deactivates the view.
+    void Clear() override;
+    // Unlinks the view from its entity.
+    void Dispose();
+
+    BuildingMapElementBehaviour* View() const { return _view.Get(); }
 
 private:
-    std::int32_t _timer = 0;
-    bool _hasTimer = false;
+    struct Inputs;
+    Inputs Read(const MapEntity& location) const;
+    ELocationIconType GetIconType(const MapEntity& location);
+    ELocationState GetState(const MapEntity& location) const;
+
+    SharedContext& _shared;
+    const MapLocationButtonStyles& _styles;
+    DuderoContext& _dudero;
+    Zelk::Statistics::IStatistics& _statistics;
+    const ::Ui::IIconDatabase& _icons;
+    IncidentContext& _incidents;
+    Platform::Engine::Ref<BuildingMapElementBehaviour> _view;
+};
+
+// Makes a marker from a parent: a new view from the marker template, and the marker on it. Shaped as
+// the container's factories are, so its binding takes a parent.
+class BuildingMapElement::Factory final
+    : public Platform::Di::Factory<BuildingMapElement, Platform::Engine::SceneObject*>,
+      public Zelk::IPrefabFactory<BuildingMapElement> {
+public:
+    using Injection = Platform::Di::Injection<Platform::Di::Container&>;
+
+    explicit Factory(Platform::Di::Container& container);
+
+    BuildingMapElement& Create(Platform::Engine::SceneObject* parent) override;
+
+private:
+    Platform::Di::Container& _container;
+};
+
+class BuildingMapElement::Pool final : public Zelk::APrefabPool<BuildingMapElement> {
+public:
+    using Injection = Platform::Di::Injection<Factory&>;
+
+    explicit Pool(Factory& factory) : APrefabPool(factory) {}
 };
 
 } // namespace Ecs::Maps

@@ -7,6 +7,7 @@
 #include "world/map/EnergyAnalytics.h"
 #include "world/map/LocationAvailability.h"
 #include "world/map/LocationTimerSystems.h"
+#include "world/map/MapLocationButtonStyles.h"
 #include "world/map/MapMarkerSystems.h"
 #include "world/map/MapStateSystems.h"
 #include "world/map/PathSystems.h"
@@ -31,3 +32,4 @@ VARNHOLT_INSTALLABLE("SimpleMapPathCalculator", Ecs::Maps::SimpleMapPathCalculat
 VARNHOLT_INSTALLABLE("RunPathControllerFacade", Ecs::Maps::RunPathControllerFacade);
 VARNHOLT_INSTALLABLE("PathCompleteSystem", Ecs::Maps::PathCompleteSystem);
 VARNHOLT_INSTALLABLE("PathClearOnCompleteSystem", Ecs::Maps::PathClearOnCompleteSystem);
+VARNHOLT_INSTALLABLE("MapLocationButtonStyles", Ecs::Maps::MapLocationButtonStyles);

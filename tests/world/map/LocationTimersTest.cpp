@@ -187,10 +187,10 @@ TEST_F(Timers, TheMarkerIconShowsTheSecondsLeftSaturated) {
     Forest().AddTimerTimestamp(Now() + 75.9);
     world.Location("Location.House").AddTimerTimestamp(1e300); // a damaged save's far timestamp
     display.Execute();
-    EXPECT_EQ(MapTests::ProjectMap::Icon(ForestMarker()).Timer(), 75);
-    EXPECT_EQ(MapTests::ProjectMap::Icon(*::GetEntityWithName(world.scene, "Location.House")).Timer(),
-              std::numeric_limits<std::int32_t>::max());
-    EXPECT_FALSE(MapTests::ProjectMap::Icon(*::GetEntityWithName(world.scene, "Location.Base")).HasTimer());
+    EXPECT_EQ(MapTests::ProjectMap::TimerText(ForestMarker()), MapTests::ProjectMap::SecondsText(75));
+    EXPECT_EQ(MapTests::ProjectMap::TimerText(*::GetEntityWithName(world.scene, "Location.House")),
+              MapTests::ProjectMap::SecondsText(std::numeric_limits<std::int32_t>::max()));
+    EXPECT_EQ(MapTests::ProjectMap::TimerText(*::GetEntityWithName(world.scene, "Location.Base")), "");
 }
 
 TEST_F(Timers, ShorteningForCoinsBuysTheMinutesLeftRoundedUp) {

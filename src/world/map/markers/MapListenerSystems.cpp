@@ -1,0 +1,65 @@
+#include "world/map/markers/MapListenerSystems.h"
+
+#include "ecs/Map/MapListeners.h"
+#include "ecs/Map/MapMatcher.h"
+
+namespace Ecs::Maps {
+
+using Platform::Ecs::GroupEvent;
+
+// A listener may change what it listens to: each entity's listener is read when its turn comes,
+// and one taken away meanwhile is not called.
+
+OnColorMapChangedSystem::OnColorMapChangedSystem(MapContext& map)
+    : ReactiveSystem(map.CreateCollector(MapMatcher::Color(), GroupEvent::Added)) {}
+
+void OnColorMapChangedSystem::Execute(std::vector<MapEntity*>& entities) {
+    for (MapEntity* entity : entities) {
+        if (!entity->hasOnColorMapChangedListener()) continue;
+        if (auto* listener = entity->onColorMapChangedListener().Reference) listener->OnColorChanged(*entity);
+    }
+}
+
+OnQuestLocationMapChangedSystem::OnQuestLocationMapChangedSystem(MapContext& map)
+    : ReactiveSystem(map.CreateCollector(MapMatcher::QuestLocation(), GroupEvent::Added)) {}
+
+void OnQuestLocationMapChangedSystem::Execute(std::vector<MapEntity*>& entities) {
+    for (MapEntity* entity : entities) {
+        if (!entity->hasOnQuestLocationMapChangedListener()) continue;
+        if (auto* listener = entity->onQuestLocationMapChangedListener().Reference) {
+            listener->OnQuestLocationChanged(*entity);
+        }
+    }
+}
+
+OnSelectedMapChangedSystem::OnSelectedMapChangedSystem(MapContext& map)
+    : ReactiveSystem(map.CreateCollector(MapMatcher::Selected(), GroupEvent::AddedOrRemoved)) {}
+
+void OnSelectedMapChangedSystem::Execute(std::vector<MapEntity*>& entities) {
+    for (MapEntity* entity : entities) {
+        if (!entity->hasOnSelectedMapChangedListener()) continue;
+        if (auto* listener = entity->onSelectedMapChangedListener().Reference) listener->OnSelectedChanged(*entity);
+    }
+}
+
+OnVisibleChangedMapSystem::OnVisibleChangedMapSystem(MapContext& map)
+    : ReactiveSystem(map.CreateCollector(MapMatcher::Visible(), GroupEvent::AddedOrRemoved)) {}
+
+void OnVisibleChangedMapSystem::Execute(std::vector<MapEntity*>& entities) {
+    for (MapEntity* entity : entities) {
+        if (!entity->hasOnVisibleChangedListener()) continue;
+        if (auto* listener = entity->onVisibleChangedListener().Reference) listener->OnVisibleChanged(*entity);
+    }
+}
+
+OnPositionChangedMapSystem::OnPositionChangedMapSystem(MapContext& map)
+    : ReactiveSystem(map.CreateCollector(MapMatcher::Position(), GroupEvent::AddedOrRemoved)) {}
+
+void OnPositionChangedMapSystem::Execute(std::vector<MapEntity*>& entities) {
+    for (MapEntity* entity : entities) {
+        if (!entity->hasOnPositionChangedListener()) continue;
+        if (auto* listener = entity->onPositionChangedListener().Reference) listener->OnPositionChanged(*entity);
+    }
+}
+
+} // namespace Ecs::Maps

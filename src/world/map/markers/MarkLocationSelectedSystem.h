@@ -1,0 +1,40 @@
+#pragma once
+
+// Which location of the map scene the player stands at: the scene's locations and points follow the
+// player's Location, and none is current while the player is on the road.
+
+#include "ecs/ContextProviders.h"
+#include "ecs/Map/MapContext.h"
+#include "ecs/Shared/SharedEntity.h"
+#include "platform/di/Injection.h"
+#include "platform/ecs/Group.h"
+#include "platform/ecs/ReactiveSystem.h"
+
+#include <vector>
+
+namespace Ecs::Maps {
+
+class MarkLocationSelectedSystem final : public Platform::Ecs::ReactiveSystem<SharedEntity> {
+public:
+    using Injection =
+        Platform::Di::Injection<Platform::Di::Interfaces<Platform::Ecs::ISystem, Platform::Ecs::IReactiveSystem>,
+                                MapContext&, ::Shared::SharedContextProvider&>;
+
+    // The traveller's point on the road.
+    static constexpr const char* PlayerPoint = "PlayerPoint";
+
+    MarkLocationSelectedSystem(MapContext& map, ::Shared::SharedContextProvider& shared);
+
+    using ReactiveSystem::Execute;
+
+protected:
+    bool Filter(SharedEntity* entity) override { return entity->isPlayer(); }
+    void Execute(std::vector<SharedEntity*>& entities) override;
+
+private:
+    MapContext& _map;
+    Platform::Ecs::Group<MapEntity>& _locations;
+    std::vector<MapEntity*> _buffer;
+};
+
+} // namespace Ecs::Maps
