@@ -99,6 +99,7 @@
 #include "ui/stations/StationUiInstallables.h"
 #include "world/map/MapInstallables.h"
 #include "world/map/saves/MapSavesInstallables.h"
+#include "world/map/scene/MapSceneInstallables.h"
 #include "world/results/LocationResultsInstallables.h"
 #include "world/stations/StationsInstallables.h"
 #include "world/structures/StructuresInstallables.h"
