@@ -6,6 +6,7 @@
 
 #include "composition/catalog/Installable.h"
 #include "world/map/scene/CameraRigUpdateSystem.h"
+#include "world/map/scene/MapMarkerStart.h"
 #include "world/map/scene/MapPlan.h"
 #include "world/map/scene/MapPoints.h"
 #include "world/map/scene/MapStart.h"
@@ -21,5 +22,6 @@ VARNHOLT_INSTALLABLE("QuestLocationSystem", Ecs::Maps::QuestLocationSystem);
 VARNHOLT_INSTALLABLE("CreateHomePointSystem", Ecs::Maps::CreateHomePointSystem);
 VARNHOLT_INSTALLABLE("CreateConvoyPointSystem", Ecs::Maps::CreateConvoyPointSystem);
 VARNHOLT_INSTALLABLE("UpdatePlayerHomePointSystem", Ecs::Maps::UpdatePlayerHomePointSystem);
+VARNHOLT_INSTALLABLE("CreateLocationButtonSystem", Ecs::Maps::CreateLocationButtonSystem);
 // The manifests name the world canvas's camera-update pass by its older name.
 VARNHOLT_INSTALLABLE("VirtualCameraUpdateSystem", Ecs::WorldCanvas::CameraRigUpdateSystem);
