@@ -106,17 +106,22 @@ public:
                                 Platform::Di::SignalBus&, std::vector<IOnMapLoadedListener*>,
                                 std::vector<IOnMapInitializedListener*>>;
 
-    // The bus is the scene's; its parent is the project's.
+    // The bus is the scene's; the project's is the root of its parents.
     OnMapPlanLoadedSignalHandler(Platform::Di::SignalBus& bus, std::vector<IOnMapLoadedListener*> loaded,
                                  std::vector<IOnMapInitializedListener*> initialized)
-        : _bus(bus.Parent() != nullptr ? *bus.Parent() : bus), _loaded(std::move(loaded)),
-          _initialized(std::move(initialized)) {}
+        : _bus(Root(bus)), _loaded(std::move(loaded)), _initialized(std::move(initialized)) {}
     ~OnMapPlanLoadedSignalHandler() override;
 
     void Initialize() override;
     void Dispose() override;
 
 private:
+    static Platform::Di::SignalBus& Root(Platform::Di::SignalBus& bus) {
+        Platform::Di::SignalBus* root = &bus;
+        while (root->Parent() != nullptr) root = root->Parent();
+        return *root;
+    }
+
     // Each listener in list order; a failing one stops the rest and its failure goes on.
     void ProcessLoaded(const OnMapPlanLoadedSignal& signal);
     void ProcessInitialized(const OnMapPlanInitializedSignal& signal);

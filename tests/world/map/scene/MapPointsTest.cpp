@@ -222,6 +222,14 @@ TEST_F(MapPoints, TheConvoyGetsItsPointOnlyWhenItsLocationAppearsVisible) {
     EXPECT_EQ(point.icon().Sprite.lock(), escort);
 }
 
+TEST_F(MapPoints, WithoutThePlayersHomePointAChangeOfLocationMakesNone) {
+    LoadWithForestCurrent();
+    UpdatePlayerHomePointSystem system(map, canvas, sharedProvider);
+    shared.SetScene(Zelk::Scenes::SceneId("MapWorld"))->AddCurrentLocation(Plan::LocationId("Location.Base"));
+    system.Execute();
+    EXPECT_TRUE(Points().empty());
+}
+
 TEST_F(MapPoints, ThePlayersHomePointFollowsTheCurrentLocation) {
     LoadWithForestCurrent();
     CreatePlayerHomePointSystem(canvas, icons, map).OnMapLoaded(BuildPlan());
