@@ -127,6 +127,9 @@ std::vector<Plan::LocationId> MapPlanContent::Unknown(const Plan::LocationsDatab
 MapPlanBehaviour& MapPlanContent::Build(Platform::Engine::SceneObject& root,
                                         Platform::Tasks::MainThreadScheduler& scheduler,
                                         MapPlanBehaviour::BusSource projectBus, const MapPlanParts& parts) const {
+    if (!parts.Marker && !Locations.empty()) {
+        throw Platform::Exception("[MapPlanContent] No marker behaviour for the map's locations");
+    }
     Platform::Engine::SceneObject& object = root.CreateChild("Plan");
     object.SetActive(false);
     MapPlanBehaviour& plan = object.AddBehaviour<MapPlanBehaviour>(scheduler, std::move(projectBus));
@@ -142,7 +145,6 @@ MapPlanBehaviour& MapPlanContent::Build(Platform::Engine::SceneObject& root,
     Platform::Engine::SceneObject& markers = object.CreateChild("Locations");
     for (const MapPlanLocation& location : Locations) {
         Platform::Engine::SceneObject& marker = Child(markers, location.Id.ToString(), location.Position);
-        if (!parts.Marker) throw Platform::Exception("[MapPlanContent] No marker behaviour for the map's locations");
         plan._locations.push_back(parts.Marker(marker, location.Id));
     }
     if (parts.EventPoint) {
