@@ -105,6 +105,7 @@
 #include "world/map/markers/MapMarkersInstallables.h"
 #include "world/map/paths/MapPathsInstallables.h"
 #include "world/map/saves/MapSavesInstallables.h"
+#include "world/map/scene/MapSceneInstallables.h"
 #include "world/results/LocationResultsInstallables.h"
 #include "world/stations/StationsInstallables.h"
 #include "world/structures/StructuresInstallables.h"

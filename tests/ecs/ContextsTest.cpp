@@ -26,7 +26,7 @@ TEST(Contexts, SchemaReport) {
         {"Actions", 57, 57, true},
         {"Attack", 14, 14, true},
         {"Aura", 14, 14, true},
-        {"Building", 9, 63, false},
+        {"Building", 11, 63, false},
         {"Combat", 41, 41, true},
         {"Command", 35, 35, true},
         {"DeferredMessage", 37, 37, true},
@@ -55,7 +55,7 @@ TEST(Contexts, SchemaReport) {
         {"Structure", 173, 173, true},
         {"Tutorial", 13, 13, true},
         {"Umpire", 60, 60, true},
-        {"WorldCanvas", 5, 48, false},
+        {"WorldCanvas", 16, 48, false},
     };
     int indices = 0;
     std::printf("%-24s %9s %9s %6s %8s\n", "context", "declared", "expected", "final", "indices");

@@ -1,6 +1,8 @@
 #include "ecs/WorldCanvas/WorldCanvasExtensions.h"
 
+#include "ecs/Map/MapEntity.h"
 #include "platform/core/Assert.h"
+#include "platform/core/Exception.h"
 
 #include <cstddef>
 #include <memory>
@@ -31,6 +33,23 @@ void WorldCanvasExtensions::SetHealthBar(WorldCanvasContext& context, const Inst
     if (WorldCanvasEntity* bar = FindWithOwner(context, owner, EWorldCanvasUiType::HealthBar)) {
         SetFlags(*bar, flag, value);
     }
+}
+
+WorldCanvasEntity& WorldCanvasExtensions::CreateMapHomePoint(WorldCanvasContext& worldCanvas, const MapEntity& owner) {
+    if (!owner.hasId() || !owner.hasPosition() || !owner.hasLocation()) {
+        throw Platform::Exception("[WorldCanvasExtensions] A map home point needs an owner with Id, Position and "
+                                  "Location, not " +
+                                  owner.ToString());
+    }
+    WorldCanvasEntity& point = *worldCanvas.CreateEntity();
+    point.AddLayer(ELayer::First);
+    point.AddPrefab(MapHomePoint);
+    point.AddContext(EEcsContext::Map);
+    point.AddWorldPosition(owner.position().Vector);
+    point.AddOwner(owner.id().Value);
+    point.AddLabel(owner.location().Name.ToString());
+    point.isVisible(true);
+    return point;
 }
 
 } // namespace Ecs::WorldCanvas

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "ecs/Map/MapFwd.h"
 #include "ecs/WorldCanvas/WorldCanvasContext.h"
 #include "ecs/keys/Ecs/WorldCanvas/EHealthBarFlag.h"
 #include "ecs/keys/Ecs/WorldCanvas/EWorldCanvasUiType.h"
@@ -26,6 +27,12 @@ struct WorldCanvasExtensions {
     static void ChangeHealthBarVisibility(WorldCanvasContext& context, const InstanceId& owner, bool visible) {
         SetHealthBar(context, owner, EHealthBarFlag::Visible, visible);
     }
+
+    // A visible "MapHomePoint" element on the first layer, anchored at the owner's position and
+    // owned by it in the Map context, labelled with its location id. The creating system sets the
+    // rest (border mark, icon, colour). An owner without Id, Position or Location is refused.
+    static constexpr const char* MapHomePoint = "MapHomePoint";
+    static WorldCanvasEntity& CreateMapHomePoint(WorldCanvasContext& worldCanvas, const MapEntity& owner);
 };
 
 } // namespace Ecs::WorldCanvas

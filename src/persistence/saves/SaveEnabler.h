@@ -3,20 +3,23 @@
 #include "ecs/ContextProviders.h"
 #include "ecs/Scene/SceneState.h"
 #include "ecs/Shared/SharedContext.h"
+#include "ecs/keys/Ecs/Maps/IOnMapLoadedListener.h"
 #include "platform/di/Injection.h"
 
 namespace Saves {
 
 // Plain saving waits while a scene is half built or half torn down: it is turned on once the world
 // map's plan has loaded and off as soon as any scene starts to unload.
-class SaveEnabler final : public Zelk::Scenes::IOnSceneStateChangedListener {
+class SaveEnabler final : public Zelk::Scenes::IOnSceneStateChangedListener, public Ecs::Maps::IOnMapLoadedListener {
 public:
-    using Injection = Platform::Di::Injection<Platform::Di::Interfaces<Zelk::Scenes::IOnSceneStateChangedListener>,
-                                              Shared::SharedContextProvider&>;
+    using Injection = Platform::Di::Injection<
+        Platform::Di::Interfaces<Zelk::Scenes::IOnSceneStateChangedListener, Ecs::Maps::IOnMapLoadedListener>,
+        Shared::SharedContextProvider&>;
 
     explicit SaveEnabler(Shared::SharedContextProvider& shared) : _shared(shared.Context()) {}
 
-    // The map plan is not built yet, so the notification carries nothing.
+    // The plan itself is not read: its arrival is what counts.
+    void OnMapLoaded(Ecs::Maps::MapPlanBehaviour&) override { OnMapLoaded(); }
     void OnMapLoaded() { _shared.isSaveEnable(true); }
 
     void OnSceneStateChanged(SceneEntity&, Zelk::Scenes::ESceneState state) override {

@@ -1,0 +1,109 @@
+#pragma once
+
+// The location markers' part of the map's start: a pooled marker under the map's icon layer for
+// every location, and the marker's enter buttons wired to the location window.
+
+#include "core/ids/InstanceId.h"
+#include "ecs/Dudero/DuderoFwd.h"
+#include "ecs/Map/MapFwd.h"
+#include "ecs/ProjectContextProviders.h"
+#include "platform/di/Injection.h"
+#include "platform/di/Kernel.h"
+#include "platform/ecs/ReactiveSystem.h"
+#include "platform/engine/SceneObject.h"
+
+#include <vector>
+
+class SoundContext;
+
+namespace Ecs::Sound {
+class SoundContextExtensions;
+}
+namespace Platform::Ui {
+class Button;
+class RectTransform;
+} // namespace Platform::Ui
+
+namespace Ecs::Maps {
+
+// What the map's start needs of the pool of location markers; the markers' pool provides it.
+class ILocationMarkerPool {
+public:
+    // A marker from the pool under parent, linked to the location, which adds the location's
+    // IconBehaviour and LocationPanel.
+    virtual void SpawnLinked(Platform::Ui::RectTransform& parent, MapEntity& location) = 0;
+
+protected:
+    ~ILocationMarkerPool() = default;
+};
+
+// The buttons of a marker's icon that open its location; the marker's icon provides them.
+class IMapEnterButtons {
+public:
+    virtual const std::vector<Platform::Engine::Ref<Platform::Ui::Button>>& EnterButtons() const = 0;
+
+protected:
+    ~IMapEnterButtons() = default;
+};
+
+using MarkerStartInterfaces = Platform::Di::Interfaces<Platform::Ecs::ISystem, Platform::Ecs::IReactiveSystem>;
+
+// Every new location of the scene (not its paths, raids or points) gets a marker under
+// "Root.Map.MapIcon", its action-icon position, and a redraw.
+class CreateUiLocationSystem final : public Platform::Ecs::ReactiveSystem<MapEntity> {
+public:
+    using Injection = Platform::Di::Injection<MarkerStartInterfaces, MapContext&, ILocationMarkerPool&, DuderoContext&>;
+
+    static constexpr const char* Parent = "Root.Map.MapIcon";
+
+    CreateUiLocationSystem(MapContext& scene, ILocationMarkerPool& pool, DuderoContext& dudero);
+
+    using ReactiveSystem::Execute;
+
+protected:
+    bool Filter(MapEntity* entity) override;
+    void Execute(std::vector<MapEntity*>& entities) override;
+
+private:
+    ILocationMarkerPool& _pool;
+    DuderoContext& _dudero;
+};
+
+// A linked marker's enter buttons each play "MapBtn" and flag the location Clicked, which opens its
+// window; the marker is redrawn. The subscriptions end with the system.
+class CreateLocationButtonSystem final : public Platform::Ecs::ReactiveSystem<MapEntity>,
+                                         public Platform::Di::IDisposable {
+public:
+    using Injection = Platform::Di::Injection<
+        Platform::Di::Interfaces<Platform::Ecs::ISystem, Platform::Ecs::IReactiveSystem, Platform::Di::IDisposable>,
+        MapContext&, ::Shared::SoundContextProvider&, Sound::SoundContextExtensions&>;
+
+    static constexpr const char* ClickSound = "MapBtn";
+
+    CreateLocationButtonSystem(MapContext& scene, ::Shared::SoundContextProvider& sound,
+                               Sound::SoundContextExtensions& sounds);
+    ~CreateLocationButtonSystem() override;
+
+    void Dispose() override;
+
+    using ReactiveSystem::Execute;
+
+protected:
+    bool Filter(MapEntity* entity) override;
+    void Execute(std::vector<MapEntity*>& entities) override;
+
+private:
+    struct Subscription {
+        Platform::Engine::Ref<Platform::Ui::Button> Button;
+        std::uint64_t Token = 0;
+    };
+
+    void Click(const InstanceId& location);
+
+    MapContext& _scene;
+    SoundContext& _sound;
+    Sound::SoundContextExtensions& _sounds;
+    std::vector<Subscription> _subscriptions;
+};
+
+} // namespace Ecs::Maps

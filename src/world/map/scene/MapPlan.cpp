@@ -1,0 +1,78 @@
+#include "world/map/scene/MapPlan.h"
+
+#include "platform/core/Exception.h"
+#include "platform/tasks/Scheduler.h"
+#include "services/logging/D.h"
+
+#include <utility>
+
+namespace Ecs::Maps {
+
+MapPlanBehaviour::MapPlanBehaviour(Platform::Tasks::MainThreadScheduler& scheduler, BusSource projectBus)
+    : _scheduler(scheduler), _projectBus(std::move(projectBus)) {}
+
+void MapPlanBehaviour::OnEnable() {
+    if (_started) return;
+    _started = true;
+    _announcement = Announce();
+    // A failing listener ends the map's start; said at once rather than when the task goes.
+    _announcement.OnFailed([](std::exception_ptr error) {
+        D::Exception("[MapPlanBehaviour]", Platform::Tasks::DescribeException(error));
+    });
+}
+
+void MapPlanBehaviour::OnDestroy() { _lifetime.Cancel(); }
+
+Platform::Tasks::Task<> MapPlanBehaviour::Announce() {
+    const Platform::Tasks::CancellationToken token = _lifetime.Token();
+    co_await _scheduler.WaitForFrames(1, token);
+    // Only a subscribed handler builds the map: a declaration an earlier visit left on the project
+    // bus, with this scene's handler not yet subscribed, is waited past.
+    for (;;) {
+        Platform::Di::SignalBus* bus = _projectBus ? _projectBus() : nullptr;
+        if (bus != nullptr && bus->IsDeclared<OnMapPlanLoadedSignal>() &&
+            bus->SubscriberCount<OnMapPlanLoadedSignal>() > 0) {
+            _announced = true;
+            bus->Fire(OnMapPlanLoadedSignal{this});
+            co_return;
+        }
+        co_await _scheduler.WaitForFrames(1, token);
+    }
+}
+
+OnMapPlanLoadedSignalHandler::~OnMapPlanLoadedSignalHandler() { Dispose(); }
+
+void OnMapPlanLoadedSignalHandler::Initialize() {
+    if (!_bus.IsDeclared<OnMapPlanLoadedSignal>()) {
+        _bus.DeclareSignal<OnMapPlanLoadedSignal>();
+        _bus.DeclareSignal<OnMapPlanInitializedSignal>();
+    }
+    if (_loadedToken != 0) return;
+    _loadedToken =
+        _bus.Subscribe<OnMapPlanLoadedSignal>([this](const OnMapPlanLoadedSignal& signal) { ProcessLoaded(signal); });
+    _initializedToken = _bus.Subscribe<OnMapPlanInitializedSignal>(
+        [this](const OnMapPlanInitializedSignal& signal) { ProcessInitialized(signal); });
+}
+
+void OnMapPlanLoadedSignalHandler::Dispose() {
+    // The project bus outlives the scene, so the subscriptions are ended here and not by the bus.
+    if (_loadedToken != 0) {
+        [[maybe_unused]] const bool subscribed = _bus.Unsubscribe<OnMapPlanLoadedSignal>(_loadedToken);
+        _loadedToken = 0;
+    }
+    if (_initializedToken != 0) {
+        [[maybe_unused]] const bool subscribed = _bus.Unsubscribe<OnMapPlanInitializedSignal>(_initializedToken);
+        _initializedToken = 0;
+    }
+}
+
+void OnMapPlanLoadedSignalHandler::ProcessLoaded(const OnMapPlanLoadedSignal& signal) {
+    if (signal.Plan == nullptr) throw Platform::Exception("[OnMapPlanLoadedSignalHandler] The signal carries no plan");
+    for (IOnMapLoadedListener* listener : _loaded) listener->OnMapLoaded(*signal.Plan);
+}
+
+void OnMapPlanLoadedSignalHandler::ProcessInitialized(const OnMapPlanInitializedSignal&) {
+    for (IOnMapInitializedListener* listener : _initialized) listener->OnMapInitialized();
+}
+
+} // namespace Ecs::Maps

@@ -1,0 +1,179 @@
+#include "world/map/scene/MapPoints.h"
+
+#include "ecs/Map/MapContext.h"
+#include "ecs/Map/MapEntity.h"
+#include "ecs/Map/MapMatcher.h"
+#include "ecs/Npc/NpcContext.h"
+#include "ecs/Npc/NpcEntity.h"
+#include "ecs/Quest/QuestContext.h"
+#include "ecs/Quest/QuestEntity.h"
+#include "ecs/Quest/QuestMatcher.h"
+#include "ecs/Shared/SharedContext.h"
+#include "ecs/Shared/SharedEntity.h"
+#include "ecs/Shared/SharedMatcher.h"
+#include "ecs/WorldCanvas/WorldCanvasContext.h"
+#include "ecs/WorldCanvas/WorldCanvasEntity.h"
+#include "ecs/WorldCanvas/WorldCanvasExtensions.h"
+#include "services/logging/D.h"
+#include "ui/icons/IIconDatabase.h"
+
+#include <string>
+
+namespace Ecs::Maps {
+
+using Platform::Ecs::GroupEvent;
+using WorldCanvas::EBorderMarkType;
+using WorldCanvas::WorldCanvasExtensions;
+
+namespace {
+
+constexpr const char* Base = "Location.Base";
+
+bool IsLocationOrPoint(const MapEntity& entity) {
+    return entity.hasMapPointType() && (entity.mapPointType().Type == EMapPointType::Location ||
+                                        entity.mapPointType().Type == EMapPointType::Point);
+}
+
+} // namespace
+
+void CreatePlayerHomePointSystem::OnMapLoaded(MapPlanBehaviour&) {
+    MapEntity* current = _scene.currentLocationEntity();
+    if (current == nullptr || !current->hasName()) return;
+    MapEntity* location = ::GetEntityWithName(_scene, current->name().Value);
+    if (location == nullptr || !location->hasPosition() || !location->hasId() || !location->hasLocation()) return;
+    WorldCanvasEntity& point = WorldCanvasExtensions::CreateMapHomePoint(_worldCanvas, *location);
+    point.AddBorderMark(EBorderMarkType::Player);
+    point.AddColorId(Ui::Styles::ETextType::Orange);
+    point.AddName(MapKeys::PlayerPoint);
+    point.AddIcon(_icons.Find(std::string(Icon)));
+}
+
+void CreatePlayerPointSystem::OnMapLoaded(MapPlanBehaviour&) {
+    MapEntity* current = _scene.currentLocationEntity();
+    if (current == nullptr || !current->hasPosition()) {
+        D::Exception("[CreatePlayerPointSystem] Player in: " + (current != nullptr ? current->ToString() : "null"));
+        return;
+    }
+    WorldCanvasEntity& point = *_worldCanvas.CreateEntity();
+    point.AddLayer(WorldCanvas::ELayer::First);
+    point.AddPrefab(Prefab);
+    point.AddWorldPosition(current->position().Vector);
+    point.AddContext(WorldCanvas::EEcsContext::Map);
+    point.AddBoolean(false);
+    point.isVisible(true);
+}
+
+QuestLocationSystem::QuestLocationSystem(QuestContext& quests, MapContext& scene, NpcContext& npcs,
+                                         WorldCanvasContext& worldCanvas, const Ui::IIconDatabase& icons)
+    : _quests(quests), _scene(scene), _npcs(npcs), _worldCanvas(worldCanvas), _icons(icons),
+      _ready(quests.GetGroup(QuestMatcher::AllOf({QuestComponentsLookup::QuestId, QuestComponentsLookup::QuestClaimer,
+                                                  QuestComponentsLookup::ReadyToComplete}))),
+      _conditions(quests.GetGroup(
+          QuestMatcher::AllOf({QuestComponentsLookup::Condition, QuestComponentsLookup::DestinationAddress})
+              .NoneOf({QuestComponentsLookup::Complete}))) {}
+
+void QuestLocationSystem::OnMapInitialized() {
+    // Copied first: making a point may change the groups.
+    for (QuestEntity* quest : _ready) _readyBuffer.push_back(quest);
+    for (QuestEntity* condition : _conditions) _conditionsBuffer.push_back(condition);
+    for (QuestEntity* quest : _readyBuffer) {
+        NpcEntity* npc = ::GetEntityWithName(_npcs, quest->questClaimer().Value);
+        if (npc == nullptr || !npc->hasWhereabouts()) continue;
+        MapEntity* location = ::GetEntityWithName(_scene, npc->whereabouts().Name.ToString());
+        if (location == nullptr) continue;
+        location->isQuestLocation(true);
+        CreatePoint(*location, *quest);
+    }
+    for (QuestEntity* condition : _conditionsBuffer) {
+        const Plan::LocationId& destination = condition->destinationAddress().Location;
+        if (destination == Plan::LocationId::None()) continue;
+        MapEntity* location = ::GetEntityWithName(_scene, destination.ToString());
+        if (location == nullptr) continue;
+        location->isQuestLocation(true);
+        QuestEntity* quest = condition->hasConditionOwner()
+                                 ? ::GetEntityWithQuestId(_quests, condition->conditionOwner().Quest)
+                                 : nullptr;
+        if (quest == nullptr) {
+            D::Error("[QuestLocationSystem] The condition " + condition->ToString() + " has no quest");
+            continue;
+        }
+        CreatePoint(*location, *quest);
+    }
+    _readyBuffer.clear();
+    _conditionsBuffer.clear();
+}
+
+void QuestLocationSystem::CreatePoint(MapEntity& location, QuestEntity& quest) {
+    const std::string name = quest.questId().Value.ToString();
+    if (::GetEntityWithName(_worldCanvas, name) != nullptr) return;
+    WorldCanvasEntity& point = WorldCanvasExtensions::CreateMapHomePoint(_worldCanvas, location);
+    point.AddBorderMark(EBorderMarkType::Quest);
+    point.AddName(name);
+    point.AddFloat(1.5f);
+    point.AddIcon(_icons.Find(quest.hasImage() ? quest.image().Value : std::string()));
+    point.AddColorId(Ui::Styles::ETextType::Lightblue);
+}
+
+CreateHomePointSystem::CreateHomePointSystem(MapContext& scene, WorldCanvasContext& worldCanvas,
+                                             const Ui::IIconDatabase& icons)
+    : ReactiveSystem(scene.CreateCollector(MapMatcher::Location(), GroupEvent::Added)), _worldCanvas(worldCanvas),
+      _icons(icons) {}
+
+bool CreateHomePointSystem::Filter(MapEntity* entity) {
+    return entity->hasLocation() && entity->location().Name.ToString() == Base && IsLocationOrPoint(*entity);
+}
+
+void CreateHomePointSystem::Execute(std::vector<MapEntity*>& entities) {
+    for (MapEntity* entity : entities) {
+        WorldCanvasEntity& point = WorldCanvasExtensions::CreateMapHomePoint(_worldCanvas, *entity);
+        point.AddBorderMark(EBorderMarkType::Base);
+        point.AddIcon(_icons.Find(std::string(Icon)));
+        point.AddColorId(Ui::Styles::ETextType::Orange);
+    }
+}
+
+CreateConvoyPointSystem::CreateConvoyPointSystem(MapContext& scene, WorldCanvasContext& worldCanvas,
+                                                 const Ui::IIconDatabase& icons)
+    : ReactiveSystem(scene.CreateCollector(MapMatcher::Location(), GroupEvent::Added)), _worldCanvas(worldCanvas),
+      _icons(icons) {}
+
+WorldCanvasEntity& CreateConvoyPointSystem::CreatePoint(WorldCanvasContext& worldCanvas, const Ui::IIconDatabase& icons,
+                                                        const MapEntity& location) {
+    WorldCanvasEntity& point = WorldCanvasExtensions::CreateMapHomePoint(worldCanvas, location);
+    point.AddBorderMark(EBorderMarkType::Incident);
+    point.AddIcon(icons.Find(std::string("Incident.Escort")));
+    point.AddFloat(2.0f);
+    point.AddColorId(Ui::Styles::ETextType::GrayB7B7B7);
+    return point;
+}
+
+bool CreateConvoyPointSystem::Filter(MapEntity* entity) {
+    return entity->hasLocation() && entity->location().Name.ToString() == Convoy && entity->isVisible();
+}
+
+void CreateConvoyPointSystem::Execute(std::vector<MapEntity*>& entities) {
+    for (MapEntity* entity : entities) CreatePoint(_worldCanvas, _icons, *entity);
+}
+
+UpdatePlayerHomePointSystem::UpdatePlayerHomePointSystem(MapContext& scene, WorldCanvasContext& worldCanvas,
+                                                         ::Shared::SharedContextProvider& shared)
+    : ReactiveSystem(shared.Context().CreateCollector(SharedMatcher::CurrentLocation(), GroupEvent::Added)),
+      _scene(scene), _worldCanvas(worldCanvas) {}
+
+bool UpdatePlayerHomePointSystem::Filter(SharedEntity* entity) {
+    return entity->hasCurrentLocation() && entity->hasScene();
+}
+
+void UpdatePlayerHomePointSystem::Execute(std::vector<SharedEntity*>& entities) {
+    for (SharedEntity* entity : entities) {
+        WorldCanvasEntity* point = ::GetEntityWithName(_worldCanvas, MapKeys::PlayerPoint);
+        const Plan::LocationId& id = entity->currentLocation().Name;
+        MapEntity* location = ::GetEntityWithName(_scene, id.ToString());
+        if (point == nullptr || location == nullptr || !location->hasPosition() || !location->hasId()) continue;
+        point->ReplaceWorldPosition(location->position().Vector);
+        point->ReplaceOwner(location->id().Value);
+        point->ReplaceLabel(id.ToString());
+    }
+}
+
+} // namespace Ecs::Maps

@@ -1,0 +1,164 @@
+#pragma once
+
+// The world-space points of the map: the player's home point and position at start, one point per
+// quest when the map is initialised, the base's and the convoy's points as their locations appear,
+// and the home point following the player's current location.
+
+#include "ecs/ContextProviders.h"
+#include "ecs/Map/MapFwd.h"
+#include "ecs/Npc/NpcFwd.h"
+#include "ecs/ProjectContextProviders.h"
+#include "ecs/Quest/QuestFwd.h"
+#include "ecs/Shared/SharedFwd.h"
+#include "ecs/WorldCanvas/WorldCanvasFwd.h"
+#include "platform/di/Injection.h"
+#include "platform/ecs/Group.h"
+#include "platform/ecs/ReactiveSystem.h"
+#include "world/map/IOnMapInitializedListener.h"
+#include "world/map/scene/MapPlan.h"
+
+#include <vector>
+
+namespace Ui {
+class IIconDatabase;
+}
+
+namespace Ecs::Maps {
+
+using PointReactiveInterfaces = Platform::Di::Interfaces<Platform::Ecs::ISystem, Platform::Ecs::IReactiveSystem>;
+
+// The border mark of the player's location, named "PlayerPoint". A player on no known location gets
+// none.
+class CreatePlayerHomePointSystem final : public IOnMapLoadedListener {
+public:
+    using Injection = Platform::Di::Injection<Platform::Di::Interfaces<IOnMapLoadedListener>, WorldCanvasContext&,
+                                              const Ui::IIconDatabase&, MapContext&>;
+
+    static constexpr const char* Icon = "UiIcons.Man";
+
+    CreatePlayerHomePointSystem(WorldCanvasContext& worldCanvas, const Ui::IIconDatabase& icons, MapContext& scene)
+        : _worldCanvas(worldCanvas), _icons(icons), _scene(scene) {}
+
+    void OnMapLoaded(MapPlanBehaviour& plan) override;
+
+private:
+    WorldCanvasContext& _worldCanvas;
+    const Ui::IIconDatabase& _icons;
+    MapContext& _scene;
+};
+
+// The marker of the player's position ("MapPlayerPosition") at the current location, its timer
+// hidden. A player on no known location is reported and gets none.
+class CreatePlayerPointSystem final : public IOnMapLoadedListener {
+public:
+    using Injection =
+        Platform::Di::Injection<Platform::Di::Interfaces<IOnMapLoadedListener>, WorldCanvasContext&, MapContext&>;
+
+    static constexpr const char* Prefab = "MapPlayerPosition";
+
+    CreatePlayerPointSystem(WorldCanvasContext& worldCanvas, MapContext& scene)
+        : _worldCanvas(worldCanvas), _scene(scene) {}
+
+    void OnMapLoaded(MapPlanBehaviour& plan) override;
+
+private:
+    WorldCanvasContext& _worldCanvas;
+    MapContext& _scene;
+};
+
+// When the map is initialised: a point at the location of every quest ready to be handed in (where
+// its claimer is) and of every open condition with a destination, one per quest, and those
+// locations flagged as quest locations.
+class QuestLocationSystem final : public IOnMapInitializedListener {
+public:
+    using Injection = Platform::Di::Injection<Platform::Di::Interfaces<IOnMapInitializedListener>, QuestContext&,
+                                              MapContext&, NpcContext&, WorldCanvasContext&, const Ui::IIconDatabase&>;
+
+    QuestLocationSystem(QuestContext& quests, MapContext& scene, NpcContext& npcs, WorldCanvasContext& worldCanvas,
+                        const Ui::IIconDatabase& icons);
+
+    void OnMapInitialized() override;
+
+    // Nothing when a point of the quest exists already.
+    void CreatePoint(MapEntity& location, QuestEntity& quest);
+
+private:
+    QuestContext& _quests;
+    MapContext& _scene;
+    NpcContext& _npcs;
+    WorldCanvasContext& _worldCanvas;
+    const Ui::IIconDatabase& _icons;
+    Platform::Ecs::Group<QuestEntity>& _ready;
+    Platform::Ecs::Group<QuestEntity>& _conditions;
+    std::vector<QuestEntity*> _readyBuffer;
+    std::vector<QuestEntity*> _conditionsBuffer;
+};
+
+// The base's home point, once its location or map point appears.
+class CreateHomePointSystem final : public Platform::Ecs::ReactiveSystem<MapEntity> {
+public:
+    using Injection =
+        Platform::Di::Injection<PointReactiveInterfaces, MapContext&, WorldCanvasContext&, const Ui::IIconDatabase&>;
+
+    static constexpr const char* Icon = "FilterIcon.Structure";
+
+    CreateHomePointSystem(MapContext& scene, WorldCanvasContext& worldCanvas, const Ui::IIconDatabase& icons);
+
+    using ReactiveSystem::Execute;
+
+protected:
+    bool Filter(MapEntity* entity) override;
+    void Execute(std::vector<MapEntity*>& entities) override;
+
+private:
+    WorldCanvasContext& _worldCanvas;
+    const Ui::IIconDatabase& _icons;
+};
+
+// The convoy's point, once its location appears visible.
+class CreateConvoyPointSystem final : public Platform::Ecs::ReactiveSystem<MapEntity> {
+public:
+    using Injection =
+        Platform::Di::Injection<PointReactiveInterfaces, MapContext&, WorldCanvasContext&, const Ui::IIconDatabase&>;
+
+    static constexpr const char* Convoy = "Location.Convoy";
+
+    CreateConvoyPointSystem(MapContext& scene, WorldCanvasContext& worldCanvas, const Ui::IIconDatabase& icons);
+
+    // The convoy's border mark over the location.
+    static WorldCanvasEntity& CreatePoint(WorldCanvasContext& worldCanvas, const Ui::IIconDatabase& icons,
+                                          const MapEntity& location);
+
+    using ReactiveSystem::Execute;
+
+protected:
+    bool Filter(MapEntity* entity) override;
+    void Execute(std::vector<MapEntity*>& entities) override;
+
+private:
+    WorldCanvasContext& _worldCanvas;
+    const Ui::IIconDatabase& _icons;
+};
+
+// Moves the player's home point to the new current location. Without the point, or without the
+// location in the scene, nothing changes.
+class UpdatePlayerHomePointSystem final : public Platform::Ecs::ReactiveSystem<SharedEntity> {
+public:
+    using Injection = Platform::Di::Injection<PointReactiveInterfaces, MapContext&, WorldCanvasContext&,
+                                              ::Shared::SharedContextProvider&>;
+
+    UpdatePlayerHomePointSystem(MapContext& scene, WorldCanvasContext& worldCanvas,
+                                ::Shared::SharedContextProvider& shared);
+
+    using ReactiveSystem::Execute;
+
+protected:
+    bool Filter(SharedEntity* entity) override;
+    void Execute(std::vector<SharedEntity*>& entities) override;
+
+private:
+    MapContext& _scene;
+    WorldCanvasContext& _worldCanvas;
+};
+
+} // namespace Ecs::Maps

@@ -1,0 +1,112 @@
+#pragma once
+
+// The map-loaded listeners that turn the plan into the scene's entities: one Map entity per
+// location marker, the path renderer, the camera holder and the camera bounds; and the death point
+// read from the save at container start.
+
+#include "ecs/Building/BuildingFwd.h"
+#include "ecs/ContextProviders.h"
+#include "ecs/Map/MapFwd.h"
+#include "ecs/Structure/StructureFwd.h"
+#include "ecs/keys/Ecs/Building/CameraLimit.h"
+#include "platform/di/Injection.h"
+#include "platform/di/Kernel.h"
+#include "platform/di/SignalBus.h"
+#include "world/map/scene/MapPlan.h"
+
+namespace Plan {
+class LocationsDatabase;
+}
+namespace Platform::Engine {
+class SceneObject;
+}
+namespace Zelk::DataService {
+class IDataService;
+}
+
+namespace Ecs::Maps {
+
+// Makes the plan's Map entities that are not locations.
+class MapBuilder {
+public:
+    using Injection = Platform::Di::Injection<Platform::Di::Interfaces<>, MapContext&>;
+
+    static constexpr const char* PathRenderer = "PathRenderer";
+
+    explicit MapBuilder(MapContext& scene) : _scene(scene) {}
+
+    // The "PathRenderer" entity, holding the plan's path renderer.
+    MapEntity& BuildRenderer(const MapPlanBehaviour& plan);
+
+private:
+    MapContext& _scene;
+};
+
+// The last of the map-loaded listeners: the camera holder, the path renderer and the camera
+// bounds, then the second round of the start, which has run when this returns.
+class MapInitializer final : public IOnMapLoadedListener {
+public:
+    using Injection = Platform::Di::Injection<Platform::Di::Interfaces<IOnMapLoadedListener>, StructureContext&,
+                                              Platform::Di::SignalBus&, MapBuilder&, BuildingContext&>;
+
+    static constexpr const char* CameraHolder = "CameraHolder";
+
+    MapInitializer(StructureContext& structures, Platform::Di::SignalBus& bus, MapBuilder& builder,
+                   BuildingContext& building)
+        : _structures(structures), _bus(bus), _builder(builder), _building(building) {}
+
+    void OnMapLoaded(MapPlanBehaviour& plan) override;
+
+    // A Building entity with the settings (disabled, no area, the zero rectangle) and the two
+    // camera rectangles of the plan.
+    BuildingEntity& CreateCameraBounds(const MapPlanBehaviour& plan);
+    // The footprint of the object on the ground: its world position plus and minus half its scale
+    // in x and z.
+    static Building::CameraLimit GetCameraLimit(const Platform::Engine::SceneObject& transform);
+
+private:
+    StructureContext& _structures;
+    Platform::Di::SignalBus& _bus;
+    MapBuilder& _builder;
+    BuildingContext& _building;
+};
+
+// One Map entity per location marker of the plan, in plan order, each linked to its marker. A
+// marker whose location the table lacks is skipped with a logged error naming it.
+class CreateLocationsSystem final : public IOnMapLoadedListener {
+public:
+    using Injection = Platform::Di::Injection<Platform::Di::Interfaces<IOnMapLoadedListener>, MapContext&,
+                                              ::Shared::SharedContextProvider&, const Plan::LocationsDatabase&>;
+
+    CreateLocationsSystem(MapContext& scene, ::Shared::SharedContextProvider& shared,
+                          const Plan::LocationsDatabase& locations)
+        : _scene(scene), _shared(shared.Context()), _locations(locations) {}
+
+    void OnMapLoaded(MapPlanBehaviour& plan) override;
+
+private:
+    MapContext& _scene;
+    SharedContext& _shared;
+    const Plan::LocationsDatabase& _locations;
+};
+
+// At container start: the death point, at the scene named by the stored corpse's map, or "None"
+// when there is no corpse.
+class DeathPointLoader final : public Platform::Di::IInitializable {
+public:
+    using Injection = Platform::Di::Injection<Platform::Di::Interfaces<Platform::Di::IInitializable>,
+                                              Zelk::DataService::IDataService&, MapContext&>;
+
+    static constexpr const char* Key = "PlayerCorpse";
+    static constexpr const char* None = "None";
+
+    DeathPointLoader(Zelk::DataService::IDataService& data, MapContext& scene) : _data(data), _scene(scene) {}
+
+    void Initialize() override;
+
+private:
+    Zelk::DataService::IDataService& _data;
+    MapContext& _scene;
+};
+
+} // namespace Ecs::Maps
