@@ -235,6 +235,7 @@ Scenes::NamedAssets GameContent::SettingsAssetsOf(const ProjectContent& project)
         {"AssetReferences", Scenes::Named(project.AssetReferences)},
         {"Dialogues", Scenes::Named(project.Dialogues)},
         {"UpdateGameVersionInfo", Scenes::Named(project.UpdateGameVersionInfo)},
+        {"LootSpawnConfig", Scenes::Named(project.LootSpawn)},
     };
 }
 

@@ -14,6 +14,7 @@
 #include "character/CharacterDatabase.h"
 #include "combat/projectiles/ProjectileDatabase.h"
 #include "combat/weapons/WeaponSettings.h"
+#include "commands/loot/LootSpawnConfig.h"
 #include "commands/states/interaction/UpdateGameVersionInfoDatabase.h"
 #include "composition/ASettingsAssetInstaller.h"
 #include "creatures/NoiseSourcesDatabase.h"
@@ -107,6 +108,8 @@ struct ProjectContent {
     std::shared_ptr<Dialogs::DialogsDatabase> Dialogues;
     // "ui/update_game_version_info.json": the update information, so far the end-of-content reward.
     std::shared_ptr<Ui::UpdateGameVersionInfo::UpdateGameVersionInfoDatabase> UpdateGameVersionInfo;
+    // "items/loot_spawn.json": where loot of a death or a throw lands.
+    std::shared_ptr<Ecs::Loot::LootSpawnConfig> LootSpawn;
 
     static ProjectContent Load(const std::filesystem::path& content, const std::filesystem::path& resources = {}) {
         ProjectContent loaded;
@@ -183,6 +186,7 @@ struct ProjectContent {
             LoadDialogues(content / "dialogues" / std::string(Dialogs::DialogsDatabase::FileName), resources);
         loaded.UpdateGameVersionInfo = Ui::UpdateGameVersionInfo::UpdateGameVersionInfoDatabase::Load(
             content / "ui" / std::string(Ui::UpdateGameVersionInfo::UpdateGameVersionInfoDatabase::FileName));
+        loaded.LootSpawn = Ecs::Loot::LootSpawnConfig::Load(content / "items" / Ecs::Loot::LootSpawnConfig::FileName);
         return loaded;
     }
 

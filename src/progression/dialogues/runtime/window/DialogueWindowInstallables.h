@@ -11,6 +11,8 @@
 #include "progression/dialogues/runtime/window/DialogueWindow.h"
 #include "progression/dialogues/runtime/window/SignalAccumulator.h"
 
+VARNHOLT_INSTALLABLE("DialoguePanel", Dialogs::DialoguePanel);
 VARNHOLT_INSTALLABLE("DialoguePanelPresenter", Dialogs::DialoguePanelPresenter);
 VARNHOLT_INSTALLABLE("DialogueTextPanel", Dialogs::DialogueTextPanel);
+VARNHOLT_INSTALLABLE("DialogueWindow", Dialogs::DialogueWindow);
 VARNHOLT_INSTALLABLE("SignalAccumulator", Ui::Dead::SignalAccumulator);
