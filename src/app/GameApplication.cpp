@@ -4,6 +4,7 @@
 #include "platform/nav/ActiveNavigation.h"
 
 #include "combat/weapons/WeaponModelTemplates.h"
+#include "commands/loot/LootTemplates.h"
 #include "composition/AllInstallerManifests.h"
 #include "composition/ContentLocalization.h"
 #include "composition/GameContent.h"
@@ -154,6 +155,8 @@ private:
         const Views::PlayerAnimation playerAnimation{_engine.animations, _engine.scheduler, content.Animations};
         // The weapons' models, which the creatures instantiate by their asset references.
         Games::Weapons::RegisterWeaponModelTemplates(_engine.assets, *content.Project.AssetReferences);
+        // The loot piles dropped on the ground and the visual of an item without one of its own.
+        Loot::RegisterLootTemplates(_engine.assets);
         // The interface panels the scenes' interface asset names by address.
         ::Dialogs::RegisterDialoguePanel(_engine.assets, _engine.tweens, _engine.scheduler, _engine.loop,
                                          content.Project.Styles);

@@ -14,6 +14,7 @@
 #include "character/CharacterDatabase.h"
 #include "combat/projectiles/ProjectileDatabase.h"
 #include "combat/weapons/WeaponSettings.h"
+#include "commands/loot/LootSpawnConfig.h"
 #include "commands/states/interaction/UpdateGameVersionInfoDatabase.h"
 #include "composition/ASettingsAssetInstaller.h"
 #include "creatures/NoiseSourcesDatabase.h"
@@ -114,6 +115,8 @@ struct ProjectContent {
     std::shared_ptr<Ecs::Maps::MapLocationButtonStyles> MapLocationButtonStyles;
     // "locations/location_preview_settings.json": where each location's picture sits on its splash.
     std::shared_ptr<::Map::Configs::LocationPreviewSettings> LocationPreviews;
+    // "items/loot_spawn.json": where loot of a death or a throw lands.
+    std::shared_ptr<Ecs::Loot::LootSpawnConfig> LootSpawn;
 
     static ProjectContent Load(const std::filesystem::path& content, const std::filesystem::path& resources = {}) {
         ProjectContent loaded;
@@ -194,6 +197,7 @@ struct ProjectContent {
             Ecs::Maps::MapLocationButtonStyles::Load(content / "ui" / Ecs::Maps::MapLocationButtonStyles::FileName);
         loaded.LocationPreviews = ::Map::Configs::LocationPreviewSettings::Load(
             content / "locations" / ::Map::Configs::LocationPreviewSettings::FileName);
+        loaded.LootSpawn = Ecs::Loot::LootSpawnConfig::Load(content / "items" / Ecs::Loot::LootSpawnConfig::FileName);
         return loaded;
     }
 

@@ -1,22 +1,26 @@
-// A gameplay scene's window stack bound through the gameplay installer's own rows: its windows are
-// registered, its main window opens when the player is created, transitions run one at a time
-// through the opener, and the element tree, the multi-touch switch and the pause flag follow.
+// A gameplay scene's window stack bound through the gameplay installer's own rows, with the dialogue
+// language and the scene's settings assets as the game installs them, under the game's project: its
+// windows are registered, its main window opens when the player is created, transitions run one at
+// a time through the opener, and the element tree, the multi-touch switch and the pause flag follow.
 
 #include "composition/GameplayInstaller.h"
+#include "composition/TalmisInstaller.h"
 #include "creatures/IOnCreatePlayerListener.h"
 #include "creatures/sound/SoundContextExtensions.h"
-#include "creatures/sound/SoundDatabaseAsset.h"
 #include "ecs/Contexts.h"
 #include "ecs/ContextsInstaller.h"
 #include "ecs/Dudero/DuderoContext.h"
 #include "ecs/Game/GameContext.h"
 #include "ecs/ProjectContextProviders.h"
+#include "platform/core/LogSink.h"
 #include "platform/di/Container.h"
 #include "platform/engine/Input.h"
 #include "platform/tasks/Scheduler.h"
 #include "platform/ui/EventSystem.h"
-#include "support/engine/HeadlessEngine.h"
-#include "support/services/analytics/NullStatistics.h"
+#include "progression/dialogues/runtime/window/DialogueWindow.h"
+#include "support/startup/ProjectFixture.h"
+#include "support/startup/SceneAssets.h"
+#include "support/startup/StartupEngine.h"
 #include "support/ui/framework/windows/FakeElementWindows.h"
 #include "ui/elements/UiHierarchyBuilder.h"
 #include "ui/elements/WindowActivationSystem.h"
@@ -28,7 +32,10 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <memory>
+#include <string>
+#include <utility>
 #include <vector>
 
 namespace {
@@ -47,20 +54,8 @@ public:
 class GameplayWindows : public ::testing::Test {
 protected:
     GameplayWindows() {
-        engine.loop.OnUpdate().Subscribe([this] { scheduler.Update(); });
         engine.host.AddScene("Ui");
         input = &engine.host.CreateObject("EventSystem").AddBehaviour<Platform::Ui::PointerInputModule>(device);
-        project.BindInstance(engine.host);
-        project.BindInstance(scheduler);
-        // What the window sound reaches in the project: its contexts, the sound asset with the
-        // window sound table, and the sound requests.
-        Ecs::Bootstrap::ContextsInstaller::InstallBindings(project, "Project");
-        project.Bind<Shared::SoundContextProvider>();
-        sounds.WindowSounds.All = {{"Inventory", Audio::SoundId("Ui.Inventory.Open")}};
-        project.BindInstance(sounds);
-        project.Bind<Ecs::Sound::SoundContextExtensions>();
-        // The rate-us prompt, a window-change listener of the scene, reads its counter.
-        project.BindInstance<Zelk::Statistics::IStatistics>(statistics);
         Ecs::Bootstrap::ContextsInstaller::InstallBindings(scene, "Gameplay");
         DuderoContext& dudero = scene.Resolve<DuderoContext>();
         hud = std::make_unique<HudElementWindow>(log, scheduler, dudero);
@@ -70,6 +65,10 @@ protected:
             .DeclareSignal<Imra::SimpleUi::SignalActiveWindow>(Imra::SimpleUi::EWindowLayer::Local)
             .OptionalSubscriber();
         Ecs::GameplayInstaller::Install(scene);
+        Ecs::TalmisInstaller::Install(scene);
+        // The scene's settings assets and the panels their interface asset names, as the game has them.
+        Support::Startup::RegisterGameAssets(engine, content);
+        for (const auto& installer : settings.Of("Main")) scene.Install(installer);
         // The scene's windows, as their own rows will bind them.
         scene.BindInstance(*hud).As<IWindow>().As<IMainWindow>();
         scene.BindInstance(*inventory).As<IWindow>();
@@ -97,19 +96,24 @@ protected:
     Tarvesk::Windows::IWindowOpener& Opener() { return scene.Resolve<Tarvesk::Windows::IWindowOpener>(); }
     bool Paused() { return scene.Resolve<GameContext>().isNpcPaused(); }
 
-    Support::Engine::HeadlessEngine engine;
+    // What the scene's start logs.
+    Platform::LogCapture startLog;
+    Support::Startup::StartupEngine engine;
     Behaviours::HeadlessInput device;
     Platform::Ui::PointerInputModule* input = nullptr;
-    Platform::Tasks::MainThreadScheduler scheduler{engine.time};
+    Platform::Tasks::MainThreadScheduler& scheduler = engine.scheduler;
+    const Ecs::Bootstrap::ProjectContent content = Support::Startup::ProjectFromContent();
+    const Support::Startup::SceneSettingsFromContent settings{engine, content};
     CallLog log;
-    Ecs::Sound::SoundDatabaseAsset sounds;
-    Support::Analytics::NullStatistics statistics;
     // Outlive the containers, as the scene's own windows do: disposing the stack disposes them.
     std::unique_ptr<HudElementWindow> hud;
     std::unique_ptr<InventoryElementWindow> inventory;
     std::unique_ptr<ShopWindow> shop = std::make_unique<ShopWindow>(log, scheduler);
     std::unique_ptr<PopupElementWindow> popup;
-    Platform::Di::Container project{"Project"};
+    // The project as the game's start builds it from its template: the engine's services, the texts,
+    // the project services and the content's tables (the window sound table among them).
+    std::unique_ptr<Platform::Di::Container> projectContainer = Support::Startup::ProjectTemplate(engine)->Build();
+    Platform::Di::Container& project = *projectContainer;
     Platform::Di::Container& scene = project.CreateChild("Gameplay");
 };
 
@@ -183,6 +187,30 @@ TEST_F(GameplayWindows, AWindowWithAnOpenSoundRequestsItEachTimeItBecomesCurrent
     Opener().RootWindow();
     Frames();
     EXPECT_EQ(requests.size(), 2u);
+}
+
+// The dialogue window binds at its row with its panel over the scene's interface asset; its panel
+// is built at scene start over the shipped scripts (its pre-warm among them) without an error, and
+// a script opens it over the main window like any other.
+TEST_F(GameplayWindows, TheDialogueWindowIsOneOfTheStackAndOpensOverTheShippedScripts) {
+    std::vector<std::string> names;
+    for (IWindow* window : scene.ResolveAll<IWindow>()) names.push_back(window->Name());
+    EXPECT_NE(std::find(names.begin(), names.end(), "Dialogue"), names.end());
+    for (const auto& line : startLog.Lines()) EXPECT_LT(line.level, Platform::ELogLevel::Error) << line.text;
+
+    scene.ResolveAll<Ecs::Games::IOnCreatePlayerListener>()[0]->OnCreatePlayer();
+    Frames();
+    Platform::LogCapture capture;
+    Opener().OpenWindow<Dialogs::DialogueWindow>(std::pair<std::string, std::string>("Dider", "Start"),
+                                                 EOpenWindowType::Default);
+    Frames();
+    EXPECT_FALSE(hud->element->isActive()) << "the dialogue covers the main window";
+    EXPECT_TRUE(Paused());
+    for (const auto& line : capture.Lines()) EXPECT_LT(line.level, Platform::ELogLevel::Error) << line.text;
+
+    Opener().RootWindow();
+    Frames();
+    EXPECT_TRUE(hud->element->isActive());
 }
 
 } // namespace

@@ -2,6 +2,7 @@
 // what each of the game's object-template and interface installers binds when filled from content.
 
 #include "composition/SettingsAssets.h"
+#include "commands/loot/LootSpawnConfig.h"
 #include "commands/states/interaction/UpdateGameVersionInfoDatabase.h"
 #include "composition/GameContent.h"
 #include "composition/GameplayPrefabsInstaller.h"
@@ -17,11 +18,13 @@
 #include "platform/engine/SceneHost.h"
 #include "platform/engine/SceneObject.h"
 #include "progression/dialogues/runtime/DialogsDatabase.h"
+#include "progression/dialogues/runtime/window/DialoguePanel.h"
 #include "startup/pools/AssetReferencesDatabase.h"
 #include "startup/scenes/LocationsDatabase.h"
 #include "support/engine/HeadlessEngine.h"
 #include "ui/framework/popups/PopupPanel.h"
 #include "ui/framework/simpleui/CanvasProvider.h"
+#include "ui/framework/windows/panels/AsyncPanelFactory.h"
 #include "world/map/MapLocationButtonStyles.h"
 
 #include <gtest/gtest.h>
@@ -79,11 +82,15 @@ TEST_F(SettingsAssetsTest, EachShippedInstallerFilledFromContentBindsItsExisting
     const std::string purchaseCover{TypeName<TradeImplementation::PurchaseOverlayWidget>()};
     const std::string updateInfo{TypeName<Ui::UpdateGameVersionInfo::UpdateGameVersionInfoDatabase>()};
     const std::string markerStyles{TypeName<Ecs::Maps::MapLocationButtonStyles>()};
+    const std::string lootSpawn{TypeName<Ecs::Loot::LootSpawnConfig>()};
+    const std::string panelFactory{TypeName<Tarvesk::Windows::AsyncPanelFactory>()};
+    const std::string dialoguePanel{TypeName<Dialogs::DialoguePanel>()};
     // The item icons bind what their asset binds; of the popup asset's rows (which the scenes' assets
-    // take in as a sub-installer) only the panel's presenter binds yet; then the scene's asset references.
+    // take in as a sub-installer) only the panel's presenter binds yet; then the scene's asset references
+    // and where loot lands. A panel binds its factory and itself.
     const std::map<std::string, std::vector<std::string>> cases{
-        {"GameplayPrefabs", {icons, dialogues, locations, updateInfo, popupPresenter, assetReferences}},
-        {"GameplayUiPrefabs", {purchaseCover, canvases}},
+        {"GameplayPrefabs", {icons, dialogues, locations, updateInfo, popupPresenter, assetReferences, lootSpawn}},
+        {"GameplayUiPrefabs", {panelFactory, dialoguePanel, purchaseCover, canvases}},
         {"PopupUiPrefabs", {popupPresenter}},
         {"MapPrefabs", {icons, dialogues, locations, markerStyles, popupPresenter, assetReferences}},
         {"MapUiPrefabs", {purchaseCover, canvases}},
@@ -128,7 +135,7 @@ TEST_F(SettingsAssetsTest, AnExistingClassWithAnEmptyFieldStopsTheContainerBuild
         const std::string message = error.what();
         EXPECT_NE(message.find("[GameplayUiPrefabsInstaller]"), std::string::npos) << message;
         // The first of its empty fields in row order.
-        EXPECT_NE(message.find("'_purchaseOverlayWidget'"), std::string::npos) << message;
+        EXPECT_NE(message.find("'_dialoguePanel'"), std::string::npos) << message;
     }
 }
 

@@ -15,3 +15,7 @@ VARNHOLT_INSTALLABLE("LootFiller", Ecs::Loot::LootFiller);
 VARNHOLT_INSTALLABLE("LootFactory", Ecs::Loot::LootFactory);
 VARNHOLT_INSTALLABLE("ReturnPrefabSystem", Ecs::Loot::ReturnPrefabSystem);
 VARNHOLT_INSTALLABLE("LootDropMok", Ecs::Loot::LootDropMok);
+VARNHOLT_INSTALLABLE("LootSpawnConfig", Ecs::Loot::LootSpawnConfig);
+VARNHOLT_INSTALLABLE("LootCreateAtEarthProcessor", Ecs::Loot::LootCreateAtEarthProcessor);
+VARNHOLT_INSTALLABLE("LootCreateSystem", Ecs::Loot::LootCreateSystem);
+VARNHOLT_INSTALLABLE("DropItemToEarthHandler", Ecs::Loot::DropItemToEarthHandler);

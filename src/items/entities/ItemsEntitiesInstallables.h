@@ -150,6 +150,7 @@ VARNHOLT_INSTALLABLE("CellDropHandler", Zelk::Storekeeper::CellDropHandler);
 VARNHOLT_INSTALLABLE("ContainerRefreshSignalHandler", Zelk::Storekeeper::ContainerRefreshSignalHandler);
 VARNHOLT_INSTALLABLE("OnContainerRefreshSystem", Ecs::Storekeeper::OnContainerRefreshSystem);
 VARNHOLT_INSTALLABLE("EntityDropCellProcessor", Ecs::Storekeeper::EntityDropCellProcessor);
+VARNHOLT_INSTALLABLE("EntityRemoveCellProcessor", Ecs::Storekeeper::EntityRemoveCellProcessor);
 VARNHOLT_INSTALLABLE("SelectCellProcessor", Zelk::Storekeeper::SelectCellProcessor);
 VARNHOLT_INSTALLABLE("ItemEquipProvider", Ecs::Storekeeper::ItemEquipProvider);
 VARNHOLT_INSTALLABLE("SwapCellsProcessor", Ecs::Storekeeper::SwapCellsProcessor);

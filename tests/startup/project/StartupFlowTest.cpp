@@ -3,7 +3,6 @@
 // gameplay scene's container is built from content. Both runners tick.
 
 #include "composition/EcsInstaller.h"
-#include "composition/StorekeeperEcsInstaller.h"
 #include "core/views/DefaultParentBehaviour.h"
 #include "creatures/views/GameTemplates.h"
 #include "ecs/ContextProviders.h"
@@ -16,6 +15,7 @@
 #include "startup/project/LoadSceneBehaviour.h"
 #include "startup/upgrade/IUpdateVersionProvider.h"
 #include "support/startup/ProjectFixture.h"
+#include "support/startup/SceneAssets.h"
 #include "support/startup/StartupCatalog.h"
 #include "ui/framework/simpleui/EWindowLayer.h"
 #include "ui/framework/simpleui/WindowSignals.h"
@@ -24,16 +24,22 @@
 
 #include <memory>
 #include <set>
+#include <string_view>
 #include <vector>
 
 namespace {
 
-// The item layer as the shipped manager scenes place it, over the shipped item tables.
-std::shared_ptr<Ecs::StorekeeperEcsInstaller> ItemLayer() {
-    auto installer = std::make_shared<Ecs::StorekeeperEcsInstaller>();
-    installer->Set("_inventoryDatabase",
-                   Ecs::Bootstrap::ProjectContent::Load(Support::Startup::ContentFolder()).Inventory);
-    return installer;
+// A manager scene's installers in the game's order: those given (its ECS installer, the gameplay
+// one's interface installer, the interface asset), the settings assets the shipped scene names as
+// the game makes them, then the template list; `extra` after them.
+std::vector<std::shared_ptr<Platform::Di::IInstaller>>
+ManagerScene(std::vector<std::shared_ptr<Platform::Di::IInstaller>> installers,
+             const Support::Startup::SceneSettingsFromContent& settings, std::string_view address,
+             std::vector<std::shared_ptr<Platform::Di::IInstaller>> extra = {}) {
+    for (auto& installer : settings.Of(address)) installers.push_back(std::move(installer));
+    installers.push_back(std::make_shared<Ecs::PrefabRecordList>(Ecs::Views::GameTemplateRecords()));
+    for (auto& installer : extra) installers.push_back(std::move(installer));
+    return installers;
 }
 
 using Support::Startup::FrameProbe;
@@ -44,17 +50,15 @@ struct StartupFlow : ::testing::Test {
         engine.assets.RegisterAsset(
             "ProjectContext", std::shared_ptr<const Platform::Di::ProjectTemplate>(Support::Startup::ProjectTemplate(
                                   engine, std::make_shared<ProbeInstaller>(projectProbe))));
-        // The City's manager scene: its ECS and interface installers, its template list, then a scene
-        // installer of its own; the City's level is empty here.
+        // The City's manager scene: its ECS and interface installers, its settings assets, its
+        // template list, then a scene installer of its own; the City's level is empty here.
         Ecs::Views::RegisterGameTemplates(engine.assets);
-        engine.assets.RegisterScene("Main",
-                                    {Ecs::Bootstrap::SceneInstallers{
-                                         {std::make_shared<Ecs::Installers::GameplayEcsInstaller>("Gameplay"),
-                                          std::make_shared<Ecs::Installers::UiInstaller>(), ItemLayer(),
-                                          std::make_shared<Ecs::PrefabRecordList>(Ecs::Views::GameTemplateRecords()),
-                                          std::make_shared<Support::Startup::EmptySceneAssetsInstaller>(),
-                                          std::make_shared<ProbeInstaller>(sceneProbe)}},
-                                     nullptr});
+        Support::Startup::RegisterGameAssets(engine, content);
+        engine.assets.RegisterScene("Main", {Ecs::Bootstrap::SceneInstallers{ManagerScene(
+                                                 {std::make_shared<Ecs::Installers::GameplayEcsInstaller>("Gameplay"),
+                                                  std::make_shared<Ecs::Installers::UiInstaller>(), content.UiPrefabs},
+                                                 settings, "Main", {std::make_shared<ProbeInstaller>(sceneProbe)})},
+                                             nullptr});
         engine.assets.RegisterScene("City", {});
         // The first scene only starts the project container.
         engine.assets.RegisterScene("Boot", {Ecs::Bootstrap::SceneInstallers{}, nullptr});
@@ -81,6 +85,8 @@ struct StartupFlow : ::testing::Test {
     Platform::Di::Container& Scene() { return *containers.SceneContainer(*engine.host.FindLoadedScene("Main")); }
 
     Support::Startup::StartupEngine engine;
+    const Ecs::Bootstrap::ProjectContent content = Support::Startup::ProjectFromContent();
+    const Support::Startup::SceneSettingsFromContent settings{engine, content};
     FrameProbe projectProbe{engine.time};
     FrameProbe sceneProbe{engine.time};
     Ecs::Bootstrap::ContainerHost containers{engine.loop, engine.host}; // goes before what it binds
@@ -163,18 +169,14 @@ TEST_F(StartupFlow, UnloadingTheSceneDestroysOnlyItsContainer) {
 // kind that can't be built fails here rather than in the main job.
 TEST_F(StartupFlow, TheMapComicsAndCharacterKindsBuildTheirSceneContainers) {
     using namespace Ecs::Installers;
-    const auto templates = [] { return std::make_shared<Ecs::PrefabRecordList>(Ecs::Views::GameTemplateRecords()); };
     const struct {
         const char* address;
         std::vector<std::shared_ptr<Platform::Di::IInstaller>> installers;
         bool camera;
         bool windowHelpers; // the pool factory and the local window layer's signals
     } kinds[] = {
-        {"Map",
-         {std::make_shared<MapEcsInstaller>("Map"), ItemLayer(), templates(),
-          std::make_shared<Support::Startup::EmptySceneAssetsInstaller>()},
-         true,
-         true},
+        {"Map", ManagerScene({std::make_shared<MapEcsInstaller>("Map"), content.UiPrefabs}, settings, "MapManager"),
+         true, true},
         {"Comics",
          {std::make_shared<ComicsEcsInstaller>("Comics"), std::make_shared<ComicsUiInstaller>()},
          false,

@@ -2,18 +2,21 @@
 // after its entity world, runner and interface asset, filled from content, whatever location the visit is for;
 // every row whose class exists binds, and the canvas provider they bind serves the scene's panels.
 
+#include "commands/loot/LootSpawnConfig.h"
 #include "commands/states/interaction/UpdateGameVersionInfoDatabase.h"
 #include "composition/ManifestReading.h"
 #include "economy/store/purchase/PurchaseOverlay.h"
 #include "items/configuration/icons/IconRecord.h"
 #include "platform/ui/Canvas.h"
 #include "progression/dialogues/runtime/DialogsDatabase.h"
+#include "progression/dialogues/runtime/window/DialoguePanel.h"
 #include "startup/MainBootstrap.h"
 #include "startup/pools/AssetReferencesDatabase.h"
 #include "startup/scenes/LocationsDatabase.h"
 #include "support/startup/BootedProject.h"
 #include "ui/framework/popups/PopupPanel.h"
 #include "ui/framework/simpleui/CanvasProvider.h"
+#include "ui/framework/windows/panels/AsyncPanelFactory.h"
 
 #include <gtest/gtest.h>
 
@@ -49,23 +52,23 @@ TEST_F(SceneSettings, EachManagerBindsItsSettingsAssetsAfterItsRunnerForEveryVis
     const std::string dialogues{TypeName<Dialogs::DialogsDatabase>()};
     const std::string purchaseCover{TypeName<TradeImplementation::PurchaseOverlayWidget>()};
     const std::string updateInfo{TypeName<Ui::UpdateGameVersionInfo::UpdateGameVersionInfoDatabase>()};
+    const std::string lootSpawn{TypeName<Ecs::Loot::LootSpawnConfig>()};
+    const std::string panelFactory{TypeName<Tarvesk::Windows::AsyncPanelFactory>()};
+    const std::string dialoguePanel{TypeName<Dialogs::DialoguePanel>()};
+    const std::vector<std::string> gameplay{icons,          dialogues,       locations, updateInfo,
+                                            popupPresenter, assetReferences, lootSpawn, panelFactory,
+                                            dialoguePanel,  purchaseCover,   canvases};
     const struct {
         const char* location;
         const char* manager;
         std::vector<std::string> settings;
     } cases[] = {
         // The gameplay's template asset (its popup asset binding only the popup panel's presenter yet)
-        // with its dialogues, the update reward (the gameplay's only) and asset references, then its
-        // interface: the purchase cover, the canvases.
-        {"Location.City",
-         "Main",
-         {icons, dialogues, locations, updateInfo, popupPresenter, assetReferences, purchaseCover, canvases}},
-        {"Location.Base",
-         "Main",
-         {icons, dialogues, locations, updateInfo, popupPresenter, assetReferences, purchaseCover, canvases}},
-        {"Location.Forest",
-         "Main",
-         {icons, dialogues, locations, updateInfo, popupPresenter, assetReferences, purchaseCover, canvases}},
+        // with its dialogues, the update reward (the gameplay's only), asset references and where loot
+        // lands, then its interface: the dialogue panel with its factory, the purchase cover, the canvases.
+        {"Location.City", "Main", gameplay},
+        {"Location.Base", "Main", gameplay},
+        {"Location.Forest", "Main", gameplay},
         {"Location.MapWorld",
          "MapManager",
          {icons, dialogues, locations, popupPresenter, assetReferences, purchaseCover, canvases}},

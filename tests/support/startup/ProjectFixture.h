@@ -4,19 +4,14 @@
 // services, the texts of the shipped tables, the project's entity world, the project services, the configuration
 // assets read from content/ and the store's catalogue and inventory.
 
-#include "commands/states/interaction/UpdateGameVersionInfoDatabase.h"
 #include "composition/ContentLocalization.h"
 #include "composition/ProjectContent.h"
-#include "economy/store/purchase/PurchaseOverlay.h"
 #include "platform/di/ProjectTemplate.h"
-#include "platform/di/SceneObjectBindings.h"
 #include "platform/ecs/Systems.h"
 #include "platform/physics/LayerTable.h"
 #include "platform/physics/PhysicsWorld.h"
-#include "platform/ui/RectTransform.h"
 #include "services/aliases/AliasInstaller.h"
 #include "services/localization/LocalizationDataFile.h"
-#include "startup/pools/AssetReferencesDatabase.h"
 #include "startup/project/EngineBindingsInstaller.h"
 #include "startup/project/LocationPhysicsInstaller.h"
 #include "startup_test/ProjectEcsInstaller.h"
@@ -56,28 +51,6 @@ public:
 
 private:
     FrameProbe& _probe;
-};
-
-// What a manager scene's template asset gives its scene besides the templates: the scene's asset
-// references, dialogue scripts and update reward, here none, for scenes a test builds without the
-// shipped settings assets; and what its interface asset gives, the purchase cover, here without its animation.
-class EmptySceneAssetsInstaller final : public Platform::Di::IInstaller {
-public:
-    void InstallBindings(Platform::Di::Container& container) override {
-        container.BindInstance(_references);
-        container.BindInstance(_dialogues);
-        container.BindInstance(_updateInfo);
-        auto cover = container.Bind<TradeImplementation::PurchaseOverlayWidget>();
-        Platform::Di::FromComponentInNewTemplate(cover, [](Platform::Engine::SceneObject& object) {
-            object.AddBehaviour<Platform::Ui::RectTransform>();
-            object.AddBehaviour<TradeImplementation::PurchaseOverlayWidget>();
-        });
-    }
-
-private:
-    Ecs::RemoteContent::AssetReferencesDatabaseAsset _references;
-    Dialogs::DialogsDatabase _dialogues;
-    Ui::UpdateGameVersionInfo::UpdateGameVersionInfoDatabase _updateInfo;
 };
 
 inline std::filesystem::path ContentFolder() { return std::filesystem::path(VARNHOLT_CONTENT_DIR); }

@@ -8,6 +8,8 @@
 #include "ui/framework/styles/UiButtonBehaviour.h"
 #include "ui/icons/IIconDatabase.h"
 
+#include <array>
+#include <cstddef>
 #include <string>
 #include <vector>
 
@@ -57,10 +59,16 @@ void DialogueOptionIconsHolder::Execute() {
 
 void DialogueOptionPointHolder::Execute() {
     if (!_needRefresh) return;
-    if (Ecs::Duderos::DuderoContextExtensions::Find(_dudero, "Root.Dialogue") == nullptr) return;
-    for (std::string_view name : ButtonNames)
-        if (DuderoEntity* button = Ecs::Duderos::DuderoContextExtensions::Find(_dudero, std::string(name)))
-            button->isPointAt(false);
+    // Made once: the clearing below runs every frame until a target is set, and allocates nothing.
+    static const std::string root = "Root.Dialogue";
+    static const std::array<std::string, ButtonNames.size()> buttons = [] {
+        std::array<std::string, ButtonNames.size()> names;
+        for (std::size_t i = 0; i < ButtonNames.size(); ++i) names[i] = std::string(ButtonNames[i]);
+        return names;
+    }();
+    if (Ecs::Duderos::DuderoContextExtensions::Find(_dudero, root) == nullptr) return;
+    for (const std::string& name : buttons)
+        if (DuderoEntity* button = Ecs::Duderos::DuderoContextExtensions::Find(_dudero, name)) button->isPointAt(false);
     if (_targetOption == -1) {
         // Cleared again every frame until a target is set.
         _selectedOption = -1;
@@ -71,8 +79,8 @@ void DialogueOptionPointHolder::Execute() {
                  "no option button " + std::to_string(_targetOption) + " to point at; the request is skipped");
         _selectedOption = -1;
     } else {
-        if (DuderoEntity* button = Ecs::Duderos::DuderoContextExtensions::Find(
-                _dudero, std::string(ButtonNames[static_cast<std::size_t>(_targetOption)])))
+        if (DuderoEntity* button =
+                Ecs::Duderos::DuderoContextExtensions::Find(_dudero, buttons[static_cast<std::size_t>(_targetOption)]))
             button->isPointAt(true);
         _selectedOption = _targetOption;
     }

@@ -10,5 +10,7 @@
 #include "progression/dialogues/runtime/window/DialoguePanels.h"
 #include "progression/dialogues/runtime/window/DialogueWindow.h"
 
+VARNHOLT_INSTALLABLE("DialoguePanel", Dialogs::DialoguePanel);
 VARNHOLT_INSTALLABLE("DialoguePanelPresenter", Dialogs::DialoguePanelPresenter);
 VARNHOLT_INSTALLABLE("DialogueTextPanel", Dialogs::DialogueTextPanel);
+VARNHOLT_INSTALLABLE("DialogueWindow", Dialogs::DialogueWindow);
