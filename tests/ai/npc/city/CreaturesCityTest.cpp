@@ -8,6 +8,7 @@
 
 #include "ai/npc/perception/AiConstants.h"
 #include "ai/npc/perception/WarinessExtensions.h"
+#include "creatures/GameContextExtensions.h"
 #include "ecs/Fsm/FsmContext.h"
 #include "ecs/Fsm/FsmEntity.h"
 #include "ecs/FsmState/FsmStateContext.h"
@@ -241,6 +242,50 @@ TEST(CreaturesCity, AWalkerGrowsSureOfThePlayerBehindItByEarAndSeesItInFront) {
     EXPECT_TRUE(seen);
     city.engine.loop.RunFrames(1);
     EXPECT_GT(city.Seen(walker), 0.0f);
+    EXPECT_EQ(city.engine.loop.UnhandledErrorCount(), 0);
+}
+
+// The street's walkers are all of one side; the test turns one of them to the survivors, whom the
+// walkers are hostile to, so the other hears a creature as well as the player.
+TEST(CreaturesCity, AWalkerHearingThePlayerAndACreatureOfAnotherSideWeightsThePlayerAbove) {
+    CreaturesCity city;
+    ASSERT_NE(city.player, nullptr);
+    const std::vector<GameEntity*> walkers = city.WaitForWalkers(2);
+    ASSERT_GE(walkers.size(), 2u);
+    GameEntity& pursuer = *walkers[0];
+    GameEntity& survivor = *walkers[1];
+    survivor.ReplaceTeam(ETeam::Survivors);
+    ASSERT_TRUE(city.Forgotten(pursuer));
+
+    const ::InstanceId pursuerId = pursuer.id().Value;
+    const ::InstanceId survivorId = survivor.id().Value;
+    auto heardOf = [&](::InstanceId id) {
+        const float* wariness = pursuer.hearingWariness().List.Find(id);
+        return wariness != nullptr ? *wariness : 0.0f;
+    };
+    auto weightOf = [&](const GameEntity& target) {
+        const float* weight =
+            target.hasCurrentPursueWeight() ? target.currentPursueWeight().Dictionary.Find(pursuerId) : nullptr;
+        return weight != nullptr ? *weight : -1.0f;
+    };
+    // Both behind it, a step apart, until it is sure of both.
+    for (int frame = 0; frame < 300 && (heardOf(city.player->id().Value) < Ecs::Npc::AiConstants::FullWariness ||
+                                        heardOf(survivorId) < Ecs::Npc::AiConstants::FullWariness);
+         ++frame) {
+        city.PlayerBehind(pursuer, 3.0f);
+        const Platform::Vector3 at = city.player->position().Vector;
+        survivor.ReplacePosition(Platform::Vector3{at.x + 0.5f, at.y, at.z + 0.5f});
+        city.engine.loop.RunFrames(1);
+    }
+    ASSERT_TRUE(CreaturesCity::Lists(pursuer.hearingList().List, survivorId)) << "the survivor is heard";
+    EXPECT_GE(heardOf(survivorId), Ecs::Npc::AiConstants::FullWariness);
+    EXPECT_GE(heardOf(city.player->id().Value), Ecs::Npc::AiConstants::FullWariness);
+
+    // Equally sure of both, it weights the player (1) above the creature (0.99).
+    const float maximum = Ecs::Npc::WarinessExtensions::GetWarinessMaximum(pursuer);
+    EXPECT_FLOAT_EQ(weightOf(*city.player), 1.0f * maximum);
+    EXPECT_FLOAT_EQ(weightOf(survivor), 0.99f * maximum);
+    EXPECT_EQ(Ecs::Games::GameContextExtensions::FindTargetWithMostWeight(*city.game, pursuer), city.player);
     EXPECT_EQ(city.engine.loop.UnhandledErrorCount(), 0);
 }
 
