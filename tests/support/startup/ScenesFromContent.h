@@ -15,6 +15,8 @@
 #include "startup_test/ScenesInstaller.h"
 #include "support/startup/SceneWorld.h"
 #include "support/startup/StartupEngine.h"
+#include "ui/hud/HudPanelTemplates.h"
+#include "ui/hud/screens/ScreenPanelTemplates.h"
 
 #include <filesystem>
 #include <memory>
@@ -52,6 +54,8 @@ inline void RegisterScenesFromContent(
     const auto project = Ecs::Bootstrap::ProjectContent::Load(ScenesContentFolder());
     Ecs::Games::Weapons::RegisterWeaponModelTemplates(engine.assets, *project.AssetReferences);
     ::Dialogs::RegisterDialoguePanel(engine.assets, engine.tweens, engine.scheduler, engine.loop, project.Styles);
+    ::Ui::Hud::RegisterHudPanels(engine.assets, engine.tweens, engine.scheduler, engine.loop);
+    ::Ui::Hud::RegisterScreenPanels(engine.assets, engine.tweens, engine.scheduler);
     Ecs::Scenes::SceneRegistration::Register(
         engine.assets, Ecs::Scenes::SceneRegistration::Load(ScenesContentFolder() / "scenes" / "scenes.json"),
         SceneListFromContent(), make, populate, playerAnimation, {project.UiPrefabs},
