@@ -44,6 +44,8 @@
 #include "startup/splash/SplashScreenTemplate.h"
 #include "startup/splash/SplashState.h"
 #include "startup/upgrade/UpgradeDataService.h"
+#include "ui/hud/HudPanelTemplates.h"
+#include "ui/hud/screens/ScreenPanelTemplates.h"
 
 #include <exception>
 #include <memory>
@@ -160,6 +162,8 @@ private:
         // The interface panels the scenes' interface asset names by address.
         ::Dialogs::RegisterDialoguePanel(_engine.assets, _engine.tweens, _engine.scheduler, _engine.loop,
                                          content.Project.Styles);
+        ::Ui::Hud::RegisterHudPanels(_engine.assets, _engine.tweens, _engine.scheduler, _engine.loop);
+        ::Ui::Hud::RegisterScreenPanels(_engine.assets, _engine.tweens, _engine.scheduler);
         Scenes::SceneRegistration::Register(
             _engine.assets, content.Scenes, *content.SceneList, Scenes::MakeLocationInstaller,
             Scenes::PlanPopulator(

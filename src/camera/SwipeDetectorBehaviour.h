@@ -1,5 +1,6 @@
 #pragma once
 
+#include "ecs/keys/Ui/Hud/ESwipeDirection.h"
 #include "platform/engine/Input.h"
 #include "platform/engine/SceneObject.h"
 #include "platform/math/Vector2.h"
@@ -8,8 +9,6 @@
 #include <functional>
 
 namespace Behaviours {
-
-enum class ESwipeDirection : std::int32_t { Up = 0, Down = 1, Left = 2, Right = 3 };
 
 // Tells of a single-finger swipe once the finger lifts, when it travelled at least 15 % of the
 // screen height along either axis; the longer axis decides the direction (a tie counts as

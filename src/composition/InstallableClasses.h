@@ -101,6 +101,7 @@
 #include "ui/icons/IconsInstallables.h"
 #include "ui/services/UiServicesInstallables.h"
 #include "ui/stations/StationUiInstallables.h"
+#include "ui/touch/TouchInstallables.h"
 #include "world/map/MapInstallables.h"
 #include "world/map/markers/MapMarkersInstallables.h"
 #include "world/map/paths/MapPathsInstallables.h"

@@ -1,8 +1,8 @@
 #pragma once
 
-#include "commands/selection/ScreenSignals.h"
 #include "ecs/Command/CommandContext.h"
 #include "ecs/Game/GameContext.h"
+#include "ecs/keys/Ui/Hud/ScreenSignals.h"
 #include "platform/di/Injection.h"
 #include "platform/di/Kernel.h"
 #include "platform/di/SignalBus.h"

@@ -4,6 +4,7 @@
 #include "platform/analytics/ProductAnalyticsSdk.h"
 #include "platform/engine/Input.h"
 #include "platform/engine/UrlOpener.h"
+#include "platform/tween/TweenManager.h"
 #include "services/analytics/IAttribution.h"
 #include "services/analytics/gdpr/GdprWebProvider.h"
 
@@ -21,6 +22,7 @@ void EngineBindingsInstaller::InstallBindings(Platform::Di::Container& container
     container.BindInstance(_services.mediation);
     container.BindInstance(_services.billing);
     container.BindInstance(_services.device);
+    container.BindInstance(_services.tweens);
     container.Bind<Zelk::Extensions::SceneObjectExtensions>();
     container.Bind<Behaviours::HeadlessInput>().As<Behaviours::IInput>();
     container.Bind<Platform::Analytics::HeadlessProductAnalytics>().As<Platform::Analytics::IProductAnalyticsSdk>();

@@ -12,6 +12,10 @@
 #include "platform/engine/Time.h"
 #include "platform/tasks/Scheduler.h"
 
+namespace Platform::Tween {
+class TweenManager;
+}
+
 namespace Ecs::Bootstrap {
 
 // The engine's own services, which the game's installers expect in the project container: the
@@ -28,6 +32,8 @@ struct EngineServices {
     Platform::Ads::IMediation& mediation;
     Platform::Billing::IBilling& billing;
     Platform::Engine::IDeviceInfo& device;
+    // The interface's tweens, which the loop steps: panels that animate over game time run on them.
+    Platform::Tween::TweenManager& tweens;
 };
 
 class EngineBindingsInstaller final : public Platform::Di::IInstaller {

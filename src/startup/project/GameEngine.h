@@ -51,7 +51,8 @@ struct GameEngine {
     GameEngine& operator=(const GameEngine&) = delete;
 
     EngineServices Services() {
-        return {application, time, host, assets, preferences, scheduler, random, network, mediation, billing, device};
+        return {application, time,    host,      assets,  preferences, scheduler,
+                random,      network, mediation, billing, device,      tweens};
     }
 
     std::unique_ptr<Platform::Engine::IFrameClock> clock;

@@ -5,6 +5,8 @@
 #include "ui/hud/panels/HealthBarPanel.h"
 #include "ui/hud/panels/PlayerNamePanel.h"
 #include "ui/hud/panels/PowerBarPanel.h"
+#include "ui/touch/MoveJoystickPanel.h"
+#include "ui/touch/TapToGoPanel.h"
 
 #include <type_traits>
 
@@ -22,11 +24,11 @@ IMovablePanel* HudWindow::Add(HudWindow& window) {
 
 const std::array<HudPanelRow, HudWindow::RowCount>& HudWindow::Rows() {
     static const std::array<HudPanelRow, RowCount> rows{{
-        {"TapToGoPanel", "TapToGoPanel"},
+        {"TapToGoPanel", "TapToGoPanel", false, &Add<TapToGoPanel>},
         {"BloodPanel", "BloodPanel"},
         {"WorldIconsPanel", "WorldIconsPanel"},
         {"WorldCanvasPanel", "WorldCanvasPanel"},
-        {"MoveJoystickPanel", "MoveJoystickPanel"},
+        {"MoveJoystickPanel", "MoveJoystickPanel", false, &Add<MoveJoystickPanel>},
         {"PlayerGoToExitPanel", "PlayerGoToExitPanel"},
         {"HudPaidButtonsPanel", "HudPaidButtonsPanel"},
         {"ActionsHudPanel", "ActionsHudPanel", false, &Add<ActionsHudPanel>},

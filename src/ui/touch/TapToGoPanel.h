@@ -1,6 +1,6 @@
 #pragma once
 
-#include "commands/selection/ScreenSignals.h"
+#include "ecs/keys/Ui/Hud/ScreenSignals.h"
 #include "ecs/keys/Ui/Hud/TouchEvent.h"
 #include "platform/di/Injection.h"
 #include "platform/engine/SceneObject.h"

@@ -14,6 +14,8 @@
 #include "platform/di/Installer.h"
 #include "progression/dialogues/runtime/window/DialoguePanelTemplate.h"
 #include "support/startup/StartupEngine.h"
+#include "ui/hud/HudPanelTemplates.h"
+#include "ui/hud/screens/ScreenPanelTemplates.h"
 
 #include <filesystem>
 #include <memory>
@@ -37,6 +39,8 @@ inline void RegisterGameAssets(StartupEngine& engine, const Ecs::Bootstrap::Proj
     Ecs::Games::Weapons::RegisterWeaponModelTemplates(engine.assets, *project.AssetReferences);
     Ecs::Loot::RegisterLootTemplates(engine.assets);
     ::Dialogs::RegisterDialoguePanel(engine.assets, engine.tweens, engine.scheduler, engine.loop, project.Styles);
+    ::Ui::Hud::RegisterHudPanels(engine.assets, engine.tweens, engine.scheduler, engine.loop);
+    ::Ui::Hud::RegisterScreenPanels(engine.assets, engine.tweens, engine.scheduler);
 }
 
 // The shipped settings assets over the shipped project tables, as the game makes them.

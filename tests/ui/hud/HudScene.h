@@ -17,6 +17,7 @@
 #include "platform/ui/Label.h"
 #include "platform/ui/RectTransform.h"
 #include "support/ui/framework/windows/PanelScene.h"
+#include "ui/controls/MoveDoubleAxis.h"
 #include "ui/elements/AWidget.h"
 #include "ui/elements/DuderoButtonAnimator.h"
 #include "ui/elements/DuderoContextExtensions.h"
@@ -24,8 +25,10 @@
 #include "ui/elements/subscribers/SubscriberSystems.h"
 #include "ui/elements/widgets/ButtonWidgets.h"
 #include "ui/elements/widgets/TouchWidgets.h"
+#include "ui/framework/simpleui/InputModule.h"
 #include "ui/framework/windows/WindowStartup.h"
 #include "ui/framework/windows/WindowsController.h"
+#include "ui/hud/HudPanelTemplates.h"
 #include "ui/hud/HudWindow.h"
 #include "ui/hud/StandInWindows.h"
 #include "ui/hud/feed/HudPresenters.h"
@@ -35,6 +38,8 @@
 #include "ui/hud/panels/HealthBarPanel.h"
 #include "ui/hud/panels/PlayerNamePanel.h"
 #include "ui/hud/panels/PowerBarPanel.h"
+#include "ui/touch/MoveJoystickPanel.h"
+#include "ui/touch/TapToGoPanel.h"
 
 #include <memory>
 #include <stdexcept>
@@ -120,6 +125,23 @@ public:
         container.Bind<Ui::Hud::ActionHudPanelPresenter>();
         container.Bind<Ui::Hud::ActionHudPanelModel>();
         container.Bind<Dudero::DuderoButtonAnimator>();
+        // The touch panels over the game's movement axis and the interface input switch.
+        scene.engine.assets.RegisterTemplate(std::string(Ui::Hud::MoveJoystickPanelAddress),
+                                             [this](Platform::Engine::SceneObject& object) {
+                                                 Ui::Hud::BuildMoveJoystickPanel(object, scene.tweens, scene.scheduler);
+                                             });
+        scene.engine.assets.RegisterTemplate(
+            std::string(Ui::Hud::TapToGoPanelAddress), [this](Platform::Engine::SceneObject& object) {
+                Ui::Hud::BuildTapToGoPanel(object, scene.tweens, scene.scheduler, scene.engine.loop);
+            });
+        container.BindInstance<Platform::Engine::ITime>(scene.engine.time);
+        container.BindInstance(axisSettings);
+        container.BindInstance<Imra::SimpleUi::IInputModule>(input);
+        container.Bind<Ui::Controls::MoveDoubleAxis>();
+        container.Bind<Ui::Controls::TouchAnchoredJoystickPanel::Factory>();
+        scene.BindPanel<Ui::Hud::MoveJoystickPanel>(std::string(Ui::Hud::MoveJoystickPanelAddress));
+        scene.BindPanel<Ui::Hud::TapToGoPanel>(std::string(Ui::Hud::TapToGoPanelAddress));
+        container.Bind<Ui::Hud::JoystickPanelClosedStopMovementSystem>();
         scene.BindPanel<Ui::Hud::ActionsHudPanel>("Ui/ActionsHudPanel");
         scene.BindPanel<Ui::Hud::GraphicStatusPanel>("Ui/GraphicStatusPanel");
         scene.BindPanel<Ui::Hud::HealthBarPanel>("Ui/HealthBarPanel");
@@ -222,6 +244,8 @@ public:
     Ecs::Sound::SoundContextExtensions sounds;
     Support::Windows::PanelScene scene{0.05};
     Tarvesk::Windows::WindowsController controller{scene.scheduler};
+    Ui::Controls::MoveDoubleAxis::Settings axisSettings;
+    Imra::SimpleUi::InputModule input{*scene.canvases};
     Ecs::Duderos::OnClickedSubscribersDuderoSystem clicks{scene.dudero};
     Ui::Hud::HealthBarPanelView* healthView = nullptr;
     Ui::Hud::PlayerNamePanelView* nameView = nullptr;

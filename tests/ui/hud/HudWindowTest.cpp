@@ -63,10 +63,10 @@ TEST(HudWindowRows, ReportsTheRowsWhosePanelsDoNotExistYet) {
     for (std::string_view missing : HudWindow::MissingPanels()) report.append(missing).append(" ");
     RecordProperty("MissingHudPanels", report);
     const std::vector<std::string_view> missing = HudWindow::MissingPanels();
-    for (std::string_view built :
-         {"ActionsHudPanel", "GraphicStatusPanel", "HealthBarPanel", "PlayerNamePanel", "PowerBarPanel"})
+    for (std::string_view built : {"TapToGoPanel", "MoveJoystickPanel", "ActionsHudPanel", "GraphicStatusPanel",
+                                   "HealthBarPanel", "PlayerNamePanel", "PowerBarPanel"})
         EXPECT_EQ(std::find(missing.begin(), missing.end(), built), missing.end()) << built;
-    for (std::string_view waiting : {"TapToGoPanel", "BloodPanel", "TutorialMessagePanel"})
+    for (std::string_view waiting : {"BloodPanel", "WorldIconsPanel", "TutorialMessagePanel"})
         EXPECT_NE(std::find(missing.begin(), missing.end(), waiting), missing.end()) << waiting;
 }
 
@@ -86,7 +86,8 @@ TEST_F(HudWindowScene, PrebuildsItsPanelsUnderRootHudInTheirRows) {
         built.push_back(panel->UiElement()->name().Value);
     }
     EXPECT_EQ(built,
-              (std::vector<std::string>{"Root.Hud.ActionsHudPanel", "Root.Hud.GraphicStatusPanel",
+              (std::vector<std::string>{"Root.Hud.TapToGoPanel", "Root.Hud.MoveJoystickPanel",
+                                        "Root.Hud.ActionsHudPanel", "Root.Hud.GraphicStatusPanel",
                                         "Root.Hud.HealthBarPanel", "Root.Hud.StatePanel", "Root.Hud.PowerBarPanel"}));
     EXPECT_EQ(hud.Hud().MovablePanels().size(), 3u);
     EXPECT_NE(hud.Find("Root.Hud.StatePanel.ChangeNameButton"), nullptr);

@@ -3,7 +3,7 @@
 // What the free screen area tells of the player's fingers, on the scene's signal bus: a tap, each
 // step of a drag, and the direction of a finished swipe.
 
-#include "camera/SwipeDetectorBehaviour.h"
+#include "ecs/keys/Ui/Hud/ESwipeDirection.h"
 #include "ecs/keys/Ui/Hud/TouchEvent.h"
 
 namespace Ui::Hud {

@@ -1,0 +1,99 @@
+#include "ui/hud/HudPanelTemplates.h"
+
+#include "platform/engine/AssetSystem.h"
+#include "platform/engine/SceneObject.h"
+#include "platform/ui/Canvas.h"
+#include "platform/ui/Controls.h"
+#include "platform/ui/Image.h"
+#include "platform/ui/RectTransform.h"
+#include "ui/controls/DragBehaviour.h"
+#include "ui/controls/TouchAnchoredJoystickPanel.h"
+#include "ui/elements/widgets/ButtonWidgets.h"
+#include "ui/elements/widgets/TouchWidgets.h"
+#include "ui/elements/widgets/VisibilityWidgets.h"
+#include "ui/hud/panels/ActionsHudPanel.h"
+#include "ui/touch/MoveJoystickPanel.h"
+#include "ui/touch/TapToGoPanel.h"
+
+#include <string>
+
+namespace Ui::Hud {
+
+namespace {
+
+using Platform::Engine::SceneObject;
+
+template <typename T>
+Platform::Engine::Ref<T> RefTo(T& behaviour) {
+    return behaviour.Owner().GetBehaviourRefTo(behaviour);
+}
+
+SceneObject& Child(SceneObject& parent, std::string_view name) {
+    SceneObject& child = parent.CreateChild(std::string(name));
+    child.AddBehaviour<Platform::Ui::RectTransform>();
+    return child;
+}
+
+} // namespace
+
+void BuildActionsHudPanel(SceneObject& object, Platform::Tween::TweenManager& tweens,
+                          Platform::Tasks::MainThreadScheduler& scheduler) {
+    object.AddBehaviour<Platform::Ui::RectTransform>();
+    auto& view = object.AddBehaviour<ActionsHudPanelView>(tweens, scheduler);
+    for (std::string_view name : ActionsHudPanelButtons) {
+        SceneObject& part = Child(object, name);
+        if (name == "AttackButton") {
+            // Held to attack: press, release and leaving all count.
+            view.Elements.push_back(RefTo<Dudero::AUiElementBehaviour>(part.AddBehaviour<Dudero::DragAndDropWidget>()));
+            continue;
+        }
+        auto& widget = part.AddBehaviour<Dudero::ButtonWidget>();
+        widget.SetButton(part.AddBehaviour<Platform::Ui::Button>());
+        view.Elements.push_back(RefTo<Dudero::AUiElementBehaviour>(widget));
+    }
+    for (std::string_view name : ActionsHudPanelReadouts) {
+        SceneObject& part = Child(object, name);
+        view.Elements.push_back(RefTo<Dudero::AUiElementBehaviour>(part.AddBehaviour<Dudero::VisibleWidget>()));
+    }
+}
+
+void BuildMoveJoystickPanel(SceneObject& object, Platform::Tween::TweenManager& tweens,
+                            Platform::Tasks::MainThreadScheduler& scheduler) {
+    object.AddBehaviour<Platform::Ui::RectTransform>();
+    auto& view = object.AddBehaviour<MoveJoystickPanelView>(tweens, scheduler);
+    SceneObject& base = object.CreateChild("Joystick");
+    auto& rect = base.AddBehaviour<Platform::Ui::RectTransform>();
+    auto& group = base.AddBehaviour<Platform::Ui::CanvasGroup>();
+    SceneObject& knob = base.CreateChild("Stick");
+    auto& stick = knob.AddBehaviour<Platform::Ui::RectTransform>();
+    auto& image = knob.AddBehaviour<Platform::Ui::Image>();
+    Ui::Controls::TouchAnchoredJoystickPanelView::Fields fields;
+    fields.TouchObject = RefTo(group);
+    fields.Stick = RefTo(stick);
+    fields.StickImage = RefTo(image);
+    fields.TouchTransform = RefTo(rect);
+    view.Joystick = RefTo(base.AddBehaviour<Ui::Controls::TouchAnchoredJoystickPanelView>(std::move(fields)));
+}
+
+void BuildTapToGoPanel(SceneObject& object, Platform::Tween::TweenManager& tweens,
+                       Platform::Tasks::MainThreadScheduler& scheduler, Platform::Engine::FrameLoop& loop) {
+    object.AddBehaviour<Platform::Ui::RectTransform>();
+    auto& view = object.AddBehaviour<TapToGoPanelView>(tweens, scheduler);
+    SceneObject& surface = Child(object, "Surface");
+    view.Panel = RefTo(surface.AddBehaviour<Ui::Controls::DragBehaviour>(loop));
+}
+
+void RegisterHudPanels(Platform::Engine::AssetSystem& assets, Platform::Tween::TweenManager& tweens,
+                       Platform::Tasks::MainThreadScheduler& scheduler, Platform::Engine::FrameLoop& loop) {
+    assets.RegisterTemplate(std::string(ActionsHudPanelAddress), [&tweens, &scheduler](SceneObject& object) {
+        BuildActionsHudPanel(object, tweens, scheduler);
+    });
+    assets.RegisterTemplate(std::string(MoveJoystickPanelAddress), [&tweens, &scheduler](SceneObject& object) {
+        BuildMoveJoystickPanel(object, tweens, scheduler);
+    });
+    assets.RegisterTemplate(std::string(TapToGoPanelAddress), [&tweens, &scheduler, &loop](SceneObject& object) {
+        BuildTapToGoPanel(object, tweens, scheduler, loop);
+    });
+}
+
+} // namespace Ui::Hud

@@ -1,0 +1,51 @@
+#pragma once
+
+// The play screen's panels as the interface asset lays them out, registered at the addresses the
+// gameplay and map scenes' interface settings give them: the actions panel with its buttons and
+// readouts, the movement joystick with its knob, and the free screen's touch surface.
+
+#include <string_view>
+
+namespace Platform::Engine {
+class AssetSystem;
+class FrameLoop;
+class SceneObject;
+} // namespace Platform::Engine
+namespace Platform::Tasks {
+class MainThreadScheduler;
+}
+namespace Platform::Tween {
+class TweenManager;
+}
+
+namespace Ui::Hud {
+
+inline constexpr std::string_view ActionsHudPanelAddress = "Ui/ActionsHudPanel";
+inline constexpr std::string_view MoveJoystickPanelAddress = "Ui/MoveJoystickPanel";
+inline constexpr std::string_view TapToGoPanelAddress = "Ui/TapToGoPanel";
+
+// The actions panel's children: the buttons (the attack button reports every touch, the others
+// clicks) and the readouts, which show and hide with their elements.
+inline constexpr std::string_view ActionsHudPanelButtons[] = {"AttackButton", "SwitchTargetButton", "CrouchButton",
+                                                              "PrimaryButton"};
+inline constexpr std::string_view ActionsHudPanelReadouts[] = {
+    "PrimaryIcon",   "PrimaryIconDefault", "PrimaryProgress", "WeaponIcon",       "WeaponDurability",
+    "AmmoContainer", "AmmoCurrent",        "AmmoTotal",       "AmmoCurrentColor", "AmmoTotalColor",
+    "BulletColor",   "ReloadProgress",     "ExecuteIcon"};
+
+// The templates' builders, each on the object the asset system makes.
+void BuildActionsHudPanel(Platform::Engine::SceneObject& object, Platform::Tween::TweenManager& tweens,
+                          Platform::Tasks::MainThreadScheduler& scheduler);
+// The joystick's base ("Joystick") with its knob ("Stick"); the knob springs home at once on release.
+void BuildMoveJoystickPanel(Platform::Engine::SceneObject& object, Platform::Tween::TweenManager& tweens,
+                            Platform::Tasks::MainThreadScheduler& scheduler);
+// The touch surface ("Surface") over the whole panel.
+void BuildTapToGoPanel(Platform::Engine::SceneObject& object, Platform::Tween::TweenManager& tweens,
+                       Platform::Tasks::MainThreadScheduler& scheduler, Platform::Engine::FrameLoop& loop);
+
+// Registers the three templates; the views fade on the tweens and wait on the scheduler, the touch
+// surface hands its touches over in the loop's frames. All outlive every scene.
+void RegisterHudPanels(Platform::Engine::AssetSystem& assets, Platform::Tween::TweenManager& tweens,
+                       Platform::Tasks::MainThreadScheduler& scheduler, Platform::Engine::FrameLoop& loop);
+
+} // namespace Ui::Hud
