@@ -43,6 +43,7 @@
 #include "startup/splash/SplashScreenTemplate.h"
 #include "startup/splash/SplashState.h"
 #include "startup/upgrade/UpgradeDataService.h"
+#include "ui/stations/StationPanelTemplates.h"
 
 #include <exception>
 #include <memory>
@@ -157,6 +158,7 @@ private:
         // The interface panels the scenes' interface asset names by address.
         ::Dialogs::RegisterDialoguePanel(_engine.assets, _engine.tweens, _engine.scheduler, _engine.loop,
                                          content.Project.Styles);
+        Stations::Ui::RegisterStationPanels(_engine.assets, _engine.tweens, _engine.scheduler);
         Scenes::SceneRegistration::Register(
             _engine.assets, content.Scenes, *content.SceneList, Scenes::MakeLocationInstaller,
             Scenes::PlanPopulator(
@@ -169,8 +171,9 @@ private:
                 // or a navigation for door cuts yet.
                 Structures::PlanObjectServices{&_engine.random, nullptr, nullptr}),
             &playerAnimation, {content.Project.UiPrefabs},
-            // The interface's templates animate on the engine's clock.
-            [settings = content.Settings, interface = Scenes::InterfaceServices{&_engine.animations}](
+            // The interface's templates animate on the engine's clock and take the shipped style table.
+            [settings = content.Settings,
+             interface = Scenes::InterfaceServices{&_engine.animations, content.Project.Styles.get()}](
                 std::string_view id) { return settings->Make(id, interface); });
         _engine.assets.RegisterScene(std::string(StartScene),
                                      {{}, [this](Platform::Engine::Scene& scene) { BuildStartScene(scene); }});

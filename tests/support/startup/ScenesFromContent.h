@@ -15,6 +15,7 @@
 #include "startup_test/ScenesInstaller.h"
 #include "support/startup/SceneWorld.h"
 #include "support/startup/StartupEngine.h"
+#include "ui/stations/StationPanelTemplates.h"
 
 #include <filesystem>
 #include <memory>
@@ -52,11 +53,14 @@ inline void RegisterScenesFromContent(
     const auto project = Ecs::Bootstrap::ProjectContent::Load(ScenesContentFolder());
     Ecs::Games::Weapons::RegisterWeaponModelTemplates(engine.assets, *project.AssetReferences);
     ::Dialogs::RegisterDialoguePanel(engine.assets, engine.tweens, engine.scheduler, engine.loop, project.Styles);
+    Stations::Ui::RegisterStationPanels(engine.assets, engine.tweens, engine.scheduler);
     Ecs::Scenes::SceneRegistration::Register(
         engine.assets, Ecs::Scenes::SceneRegistration::Load(ScenesContentFolder() / "scenes" / "scenes.json"),
         SceneListFromContent(), make, populate, playerAnimation, {project.UiPrefabs},
-        [settings = SettingsAssetsFromContent(project), interface = Ecs::Scenes::InterfaceServices{&engine.animations}](
-            std::string_view id) { return settings->Make(id, interface); });
+        [settings = SettingsAssetsFromContent(project), style = project.Styles,
+         interface = Ecs::Scenes::InterfaceServices{&engine.animations, project.Styles.get()}](std::string_view id) {
+            return settings->Make(id, interface);
+        });
 }
 
 class ScenesFromContentInstaller final : public Platform::Di::IInstaller {
