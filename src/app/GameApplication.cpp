@@ -46,6 +46,7 @@
 #include "startup/upgrade/UpgradeDataService.h"
 #include "ui/hud/HudPanelTemplates.h"
 #include "ui/hud/screens/ScreenPanelTemplates.h"
+#include "ui/stations/StationPanelTemplates.h"
 
 #include <exception>
 #include <memory>
@@ -164,6 +165,7 @@ private:
                                          content.Project.Styles);
         ::Ui::Hud::RegisterHudPanels(_engine.assets, _engine.tweens, _engine.scheduler, _engine.loop);
         ::Ui::Hud::RegisterScreenPanels(_engine.assets, _engine.tweens, _engine.scheduler);
+        Stations::Ui::RegisterStationPanels(_engine.assets, _engine.tweens, _engine.scheduler);
         Scenes::SceneRegistration::Register(
             _engine.assets, content.Scenes, *content.SceneList, Scenes::MakeLocationInstaller,
             Scenes::PlanPopulator(
@@ -176,8 +178,9 @@ private:
                 // or a navigation for door cuts yet.
                 Structures::PlanObjectServices{&_engine.random, nullptr, nullptr}),
             &playerAnimation, {content.Project.UiPrefabs},
-            // The interface's templates animate on the engine's clock.
-            [settings = content.Settings, interface = Scenes::InterfaceServices{&_engine.animations}](
+            // The interface's templates animate on the engine's clock and take the shipped style table.
+            [settings = content.Settings,
+             interface = Scenes::InterfaceServices{&_engine.animations, content.Project.Styles.get()}](
                 std::string_view id) { return settings->Make(id, interface); });
         _engine.assets.RegisterScene(std::string(StartScene),
                                      {{}, [this](Platform::Engine::Scene& scene) { BuildStartScene(scene); }});

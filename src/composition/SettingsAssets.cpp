@@ -23,6 +23,7 @@
 #include "platform/ui/RectTransform.h"
 #include "services/databases/ContentTable.h"
 #include "ui/framework/simpleui/CanvasProvider.h"
+#include "ui/stations/StationPanelTemplates.h"
 
 #include <algorithm>
 #include <functional>
@@ -110,6 +111,13 @@ void BuildPurchaseOverlay(Platform::Engine::SceneObject& object, const Interface
     object.AddBehaviour<TradeImplementation::PurchaseOverlayWidget>();
 }
 
+// A station's level header: its text takes the interface's colours.
+void BuildStationBlueprintLevelPanel(Platform::Engine::SceneObject& object, const InterfaceServices& services) {
+    if (services.Style == nullptr)
+        throw Platform::Exception("[Ui/StationBlueprintLevelPanel] The interface's style table was not given");
+    Stations::Ui::BuildStationBlueprintLevelPanel(object, *services.Style);
+}
+
 } // namespace
 
 const InterfaceTemplates& GameInterfaceTemplates() {
@@ -117,6 +125,11 @@ const InterfaceTemplates& GameInterfaceTemplates() {
         {"Ui/CanvasProvider",
          [](Platform::Engine::SceneObject& object, const InterfaceServices&) { BuildCanvasProvider(object); }},
         {"Ui/PurchaseOverlay", &BuildPurchaseOverlay},
+        {std::string(Stations::Ui::StationBlueprintTilePanelAddress),
+         [](Platform::Engine::SceneObject& object, const InterfaceServices&) {
+             Stations::Ui::BuildStationBlueprintTilePanel(object);
+         }},
+        {std::string(Stations::Ui::StationBlueprintLevelPanelAddress), &BuildStationBlueprintLevelPanel},
     };
     return templates;
 }

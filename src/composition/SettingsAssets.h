@@ -19,6 +19,9 @@ class ASettingsAssetInstaller;
 namespace Platform::Anim {
 class AnimationClock;
 }
+namespace Ui::Styles {
+class StyleConfig;
+}
 
 namespace Ecs::Scenes {
 
@@ -48,6 +51,8 @@ NamedAsset Named(std::shared_ptr<T> asset) {
 struct InterfaceServices {
     // The clock the templates' animators run on; a template with an animator refuses to build without it.
     Platform::Anim::AnimationClock* Animations = nullptr;
+    // The colours of the templates' text roles; a template with a coloured text refuses to build without it.
+    const Ui::Styles::StyleConfig* Style = nullptr;
 };
 
 // The object templates interface fields can name by address, which the scene's editor would make.
@@ -55,7 +60,8 @@ using InterfaceTemplate = std::function<void(Platform::Engine::SceneObject&, con
 using InterfaceTemplates = std::map<std::string, InterfaceTemplate, std::less<>>;
 // The game's: "Ui/CanvasProvider", the interface canvas and the message canvas above it with the
 // canvas provider over both; "Ui/PurchaseOverlay", the cover over the interface while a purchase
-// runs, with its animator's "Visible".
+// runs, with its animator's "Visible"; "Ui/StationBlueprintTilePanel" and
+// "Ui/StationBlueprintLevelPanel", a station's row of recipe tiles and its level header.
 const InterfaceTemplates& GameInterfaceTemplates();
 
 // The settings assets the scenes name, checked when read and made on first use: one object per id,

@@ -17,6 +17,7 @@
 #include "platform/core/Exception.h"
 #include "platform/engine/SceneHost.h"
 #include "platform/engine/SceneObject.h"
+#include "platform/ui/Label.h"
 #include "progression/dialogues/runtime/DialogsDatabase.h"
 #include "progression/dialogues/runtime/window/DialoguePanel.h"
 #include "startup/pools/AssetReferencesDatabase.h"
@@ -24,7 +25,13 @@
 #include "support/engine/HeadlessEngine.h"
 #include "ui/framework/popups/PopupPanel.h"
 #include "ui/framework/simpleui/CanvasProvider.h"
+#include "ui/framework/styles/StyleConfig.h"
+#include "ui/framework/styles/UiColoredBehaviour.h"
 #include "ui/framework/windows/panels/AsyncPanelFactory.h"
+#include "ui/stations/StationBlueprintPanels.h"
+#include "ui/stations/StationPanel.h"
+#include "ui/stations/StationPanelTemplates.h"
+#include "ui/stations/StationUiStandIns.h"
 #include "world/map/MapLocationButtonStyles.h"
 
 #include <gtest/gtest.h>
@@ -85,6 +92,14 @@ TEST_F(SettingsAssetsTest, EachShippedInstallerFilledFromContentBindsItsExisting
     const std::string lootSpawn{TypeName<Ecs::Loot::LootSpawnConfig>()};
     const std::string panelFactory{TypeName<Tarvesk::Windows::AsyncPanelFactory>()};
     const std::string dialoguePanel{TypeName<Dialogs::DialoguePanel>()};
+    // The base's and the raid's station panel and upgrade panel, each with the factory of its view,
+    // then the templates of the recipe list's headers and rows.
+    const std::vector<std::string> stationScreens{std::string(TypeName<Tarvesk::Windows::AsyncPanelFactory>()),
+                                                  std::string(TypeName<Stations::Ui::StationPanel>()),
+                                                  std::string(TypeName<Tarvesk::Windows::AsyncPanelFactory>()),
+                                                  std::string(TypeName<Stations::Ui::UpgradeStationPanel>()),
+                                                  std::string(TypeName<Stations::Ui::StationBlueprintLevelPanelView>()),
+                                                  std::string(TypeName<Stations::Ui::StationBlueprintTilePanelView>())};
     // The item icons bind what their asset binds; of the popup asset's rows (which the scenes' assets
     // take in as a sub-installer) only the panel's presenter binds yet; then the scene's asset references
     // and where loot lands. A panel binds its factory and itself.
@@ -94,8 +109,8 @@ TEST_F(SettingsAssetsTest, EachShippedInstallerFilledFromContentBindsItsExisting
         {"PopupUiPrefabs", {popupPresenter}},
         {"MapPrefabs", {icons, dialogues, locations, markerStyles, popupPresenter, assetReferences}},
         {"MapUiPrefabs", {purchaseCover, canvases}},
-        {"BaseUiPrefabs", {}},
-        {"RaidUiPrefabs", {}},
+        {"BaseUiPrefabs", stationScreens},
+        {"RaidUiPrefabs", stationScreens},
         {"CityUiPrefabs", {}},
         {"RegularUiPrefabs", {}},
         {"DebugUiPrefabs", {}},
@@ -157,6 +172,43 @@ TEST_F(SettingsAssetsTest, ThePurchaseCoverTemplateBuildsOnTheScenesClockAndRefu
     EXPECT_TRUE(animator->HasParameter(TradeImplementation::PurchaseOverlayWidget::VisibleParameter));
     EXPECT_FALSE(animator->GetBool(TradeImplementation::PurchaseOverlayWidget::VisibleParameter));
     EXPECT_NE(object.GetBehaviour<TradeImplementation::PurchaseOverlayWidget>(), nullptr);
+}
+
+// A station's level header colours its text from the style table the scenes give, and refuses to
+// build without one rather than leave a header that throws on its first level.
+TEST_F(SettingsAssetsTest, TheLevelHeaderTemplateColoursItsTextByTheScenesStyle) {
+    Support::Engine::HeadlessEngine engine;
+    engine.host.AddScene("Ui");
+    const auto& header =
+        Ecs::Scenes::GameInterfaceTemplates().at(std::string(Stations::Ui::StationBlueprintLevelPanelAddress));
+    Platform::Engine::SceneObject& early = engine.host.CreateObject("Early");
+    EXPECT_THROW(header(early, {}), Platform::Exception);
+
+    const Ui::Styles::StyleConfig& style = *Project().Styles;
+    Platform::Engine::SceneObject& object = engine.host.CreateObject("Header");
+    header(object, Ecs::Scenes::InterfaceServices{nullptr, &style});
+    auto* view = object.GetBehaviour<Stations::Ui::StationBlueprintLevelPanelView>();
+    ASSERT_NE(view, nullptr);
+    ASSERT_NE(view->LevelText.Get(), nullptr);
+    ASSERT_NE(view->BlockIcon.Get(), nullptr);
+    Ui::Styles::UiColoredBehaviour* colored = view->Colored.Get();
+    ASSERT_NE(colored, nullptr);
+    colored->Set(Ui::Styles::ETextType::Red);
+    EXPECT_EQ(view->LevelText.Get()->GetColor(), style.GetColor(Ui::Styles::ETextType::Red));
+
+    // The row template lays four hidden tiles, each with its button, label, time and icon.
+    Platform::Engine::SceneObject& rowObject = engine.host.CreateObject("Row");
+    Ecs::Scenes::GameInterfaceTemplates().at(std::string(Stations::Ui::StationBlueprintTilePanelAddress))(rowObject,
+                                                                                                          {});
+    auto* row = rowObject.GetBehaviour<Stations::Ui::StationBlueprintTilePanelView>();
+    ASSERT_NE(row, nullptr);
+    ASSERT_EQ(row->Buttons.size(), Stations::Ui::StationTilesPerRow);
+    for (const auto& tile : row->Buttons) {
+        ASSERT_NE(tile.Get(), nullptr);
+        EXPECT_FALSE(tile.Get()->Owner().ActiveSelf());
+        EXPECT_NE(tile.Get()->Button.Get(), nullptr);
+        EXPECT_NE(tile.Get()->Icon.Get(), nullptr);
+    }
 }
 
 TEST_F(SettingsAssetsTest, ARowThatDoesNotFitItsInstallerIsRefusedNamingRowAndField) {

@@ -13,6 +13,7 @@
 #include "items/entities/cells/CellProcessors.h"
 #include "items/entities/cells/CellStackProcessors.h"
 #include "items/entities/cells/ItemsCleanerSystem.h"
+#include "items/entities/cells/TemporaryMessages.h"
 #include "items/entities/clothes/BonusSetModel.h"
 #include "items/entities/clothes/ClothBonusSetsChange.h"
 #include "items/entities/clothes/ClothChangeListeners.h"
@@ -206,3 +207,4 @@ VARNHOLT_INSTALLABLE("PlayerInventoryAndChest", Ecs::Storekeeper::PlayerInventor
 VARNHOLT_INSTALLABLE("DropboxPlayerInventoryInteraction", Ecs::Storekeeper::DropboxPlayerInventoryInteraction);
 VARNHOLT_INSTALLABLE("PlayerInventoryInteraction", Ecs::Storekeeper::PlayerInventoryInteraction);
 VARNHOLT_INSTALLABLE("PlayerTradeInventory", Trade::PlayerTradeInventory);
+VARNHOLT_INSTALLABLE("TemporaryMessagePanelPresenter", Ui::InventoryUi::TemporaryMessagePanelPresenter);

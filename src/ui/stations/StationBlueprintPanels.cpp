@@ -147,9 +147,18 @@ void StationBlueprintLevelPanel::Clear() {
     if (StationBlueprintLevelPanelView* view = _view.Get()) view->Owner().SetActive(false);
 }
 
+StationBlueprintPanel::StationBlueprintPanel(StationBlueprintTilePanel::Factory& rows,
+                                             StationBlueprintLevelPanel::Factory& headers)
+    : _makeRow([&rows] { return rows.Create(); }), _makeHeader([&headers] { return headers.Create(); }) {}
+
 StationBlueprintPanel::StationBlueprintPanel(IStationBlueprintViewFactory& views, const ::Ui::IIconDatabase& icons,
                                              DuderoContext& dudero, Zelk::Localization::ILocalization& localization)
-    : _views(views), _icons(icons), _dudero(dudero), _localization(localization) {}
+    : _makeRow([&views, &icons, &dudero] {
+          return std::make_unique<StationBlueprintTilePanel>(views.CreateRow(), icons, dudero);
+      }),
+      _makeHeader([&views, &localization] {
+          return std::make_unique<StationBlueprintLevelPanel>(views.CreateHeader(), localization);
+      }) {}
 
 StationBlueprintPanel::~StationBlueprintPanel() { Dispose(); }
 
@@ -158,10 +167,8 @@ void StationBlueprintPanel::Dispose() { _disposable.Dispose(); }
 void StationBlueprintPanel::Initialize(Platform::Ui::RectTransform& container,
                                        std::function<void(const BlueprintId&)> onTap) {
     if (!_made) {
-        for (auto& row : _buttonsPanel)
-            row = std::make_unique<StationBlueprintTilePanel>(_views.CreateRow(), _icons, _dudero);
-        for (auto& header : _levelsPanel)
-            header = std::make_unique<StationBlueprintLevelPanel>(_views.CreateHeader(), _localization);
+        for (auto& row : _buttonsPanel) row = _makeRow();
+        for (auto& header : _levelsPanel) header = _makeHeader();
         _made = true;
     }
     _container = &container;

@@ -7,6 +7,7 @@
 #include "ecs/Dudero/DuderoContext.h"
 #include "ecs/Structure/StructureFwd.h"
 #include "platform/core/CompositeDisposable.h"
+#include "platform/di/Factory.h"
 #include "platform/di/Injection.h"
 #include "platform/di/Kernel.h"
 #include "platform/engine/SceneObject.h"
@@ -80,6 +81,12 @@ public:
 // One row of recipe tiles.
 class StationBlueprintTilePanel final {
 public:
+    // A new row over a new copy of the row's view template.
+    class Factory;
+
+    using Injection = Platform::Di::Injection<Platform::Di::Interfaces<>, StationBlueprintTilePanelView&,
+                                              const ::Ui::IIconDatabase&, DuderoContext&>;
+
     StationBlueprintTilePanel(StationBlueprintTilePanelView& view, const ::Ui::IIconDatabase& icons,
                               DuderoContext& dudero);
     ~StationBlueprintTilePanel();
@@ -109,10 +116,21 @@ private:
     std::int32_t _index = 0;
 };
 
+class StationBlueprintTilePanel::Factory final : public Platform::Di::Factory<StationBlueprintTilePanel> {
+public:
+    using Platform::Di::Factory<StationBlueprintTilePanel>::Factory;
+};
+
 // One level header.
 class StationBlueprintLevelPanel final {
 public:
     static constexpr const char* LevelKey = "Ui.Share.Level";
+
+    // A new header over a new copy of the header's view template.
+    class Factory;
+
+    using Injection = Platform::Di::Injection<Platform::Di::Interfaces<>, StationBlueprintLevelPanelView&,
+                                              Zelk::Localization::ILocalization&>;
 
     StationBlueprintLevelPanel(StationBlueprintLevelPanelView& view, Zelk::Localization::ILocalization& localization);
 
@@ -126,7 +144,12 @@ private:
     Zelk::Localization::ILocalization& _localization;
 };
 
-// Makes the views of rows and headers, as the scene's templates do.
+class StationBlueprintLevelPanel::Factory final : public Platform::Di::Factory<StationBlueprintLevelPanel> {
+public:
+    using Platform::Di::Factory<StationBlueprintLevelPanel>::Factory;
+};
+
+// Makes the views of rows and headers by hand, where no scene's templates do.
 class IStationBlueprintViewFactory {
 public:
     virtual ~IStationBlueprintViewFactory() = default;
@@ -141,9 +164,12 @@ public:
     static constexpr std::size_t HeaderCount = 5;
 
     using Injection =
-        Platform::Di::Injection<Platform::Di::Interfaces<Platform::Di::IDisposable>, IStationBlueprintViewFactory&,
-                                const ::Ui::IIconDatabase&, DuderoContext&, Zelk::Localization::ILocalization&>;
+        Platform::Di::Injection<Platform::Di::Interfaces<Platform::Di::IDisposable>,
+                                StationBlueprintTilePanel::Factory&, StationBlueprintLevelPanel::Factory&>;
 
+    // Rows and headers from the scene's factories, over its templates.
+    StationBlueprintPanel(StationBlueprintTilePanel::Factory& rows, StationBlueprintLevelPanel::Factory& headers);
+    // Rows and headers over views made by hand.
     StationBlueprintPanel(IStationBlueprintViewFactory& views, const ::Ui::IIconDatabase& icons, DuderoContext& dudero,
                           Zelk::Localization::ILocalization& localization);
     ~StationBlueprintPanel() override;
@@ -166,10 +192,8 @@ private:
     Platform::CompositeDisposable _disposable;
     std::array<std::unique_ptr<StationBlueprintTilePanel>, RowCount> _buttonsPanel;
     std::array<std::unique_ptr<StationBlueprintLevelPanel>, HeaderCount> _levelsPanel;
-    IStationBlueprintViewFactory& _views;
-    const ::Ui::IIconDatabase& _icons;
-    DuderoContext& _dudero;
-    Zelk::Localization::ILocalization& _localization;
+    std::function<std::unique_ptr<StationBlueprintTilePanel>()> _makeRow;
+    std::function<std::unique_ptr<StationBlueprintLevelPanel>()> _makeHeader;
     Platform::Ui::RectTransform* _container = nullptr;
     bool _made = false;
 };

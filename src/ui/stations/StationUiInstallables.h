@@ -5,6 +5,8 @@
 
 #include "composition/catalog/Installable.h"
 #include "ui/stations/IngredientPanel.h"
+#include "ui/stations/StationBlueprintPanels.h"
+#include "ui/stations/StationBlueprintQueuePanel.h"
 #include "ui/stations/StationPanel.h"
 #include "ui/stations/StationPanelSystems.h"
 #include "ui/stations/StationUiStandIns.h"
@@ -17,3 +19,19 @@ VARNHOLT_INSTALLABLE("StationForceUpdateSystem", Ecs::Duderos::Npc::StationForce
 VARNHOLT_INSTALLABLE("StationPanelPresenter", Stations::Ui::StationPanelPresenter);
 VARNHOLT_INSTALLABLE("UpdateStationPanelSystem", Ecs::Duderos::UpdateStationPanelSystem);
 VARNHOLT_INSTALLABLE("WhereToFindPanelPresenter", Stations::Ui::WhereToFindPanelPresenter);
+VARNHOLT_INSTALLABLE("StationPanel", Stations::Ui::StationPanel);
+VARNHOLT_INSTALLABLE("StationPanelListener", Stations::Ui::StationPanelListener);
+VARNHOLT_INSTALLABLE("StationPanelProcessor", Stations::Ui::StationPanelProcessor);
+VARNHOLT_INSTALLABLE("StationUpgradeController", Stations::Ui::StationUpgradeController);
+VARNHOLT_INSTALLABLE("UpgradeStationPanel", Stations::Ui::UpgradeStationPanel);
+VARNHOLT_INSTALLABLE("StationBlueprintListPanel", Stations::Ui::StationBlueprintListPanel);
+VARNHOLT_INSTALLABLE("StationBlueprintPanel", Stations::Ui::StationBlueprintPanel);
+VARNHOLT_INSTALLABLE("StationBlueprintTilePanel.Factory", Stations::Ui::StationBlueprintTilePanel::Factory);
+VARNHOLT_INSTALLABLE("StationBlueprintLevelPanel.Factory", Stations::Ui::StationBlueprintLevelPanel::Factory);
+VARNHOLT_INSTALLABLE("StationBlueprintTilePanelView", Stations::Ui::StationBlueprintTilePanelView);
+VARNHOLT_INSTALLABLE("StationBlueprintLevelPanelView", Stations::Ui::StationBlueprintLevelPanelView);
+VARNHOLT_INSTALLABLE("StationBlueprintQueuePanel", Stations::Ui::StationBlueprintQueuePanel);
+// Until tracking exists nothing is tracked.
+VARNHOLT_INSTALLABLE("BlueprintTrackingProcessor", Stations::Ui::NoBlueprintTrackingProcessor);
+VARNHOLT_INSTALLABLE("StationBlueprintTilePanel", Stations::Ui::StationBlueprintTilePanel);
+VARNHOLT_INSTALLABLE("StationBlueprintLevelPanel", Stations::Ui::StationBlueprintLevelPanel);

@@ -8,6 +8,7 @@
 #include "ecs/Structure/StructureContext.h"
 #include "items/storekeeper/ItemId.h"
 #include "platform/di/Injection.h"
+#include "ui/framework/windows/panels/APanelBuilder.h"
 #include "world/stations/craft/ECanProduce.h"
 #include "world/stations/model/Blueprint.h"
 
@@ -80,8 +81,9 @@ private:
     StructureContext& _structures;
 };
 
-// The upgrade screen's panel: it keeps the station it was opened on.
-class UpgradeStationPanel final {
+// The upgrade screen's panel: it keeps the station it was opened on. It loads a plain view; no
+// window shows it until the upgrade screen exists.
+class UpgradeStationPanel final : public Tarvesk::Windows::APanelBuilder {
 public:
     using Injection = Platform::Di::Injection<Platform::Di::Interfaces<>>;
     void Open(StructureEntity& station);

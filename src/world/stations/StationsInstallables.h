@@ -6,6 +6,9 @@
 
 #include "composition/catalog/Installable.h"
 #include "world/stations/craft/BlueprintCraft.h"
+#include "world/stations/craft/BoostStationBlueprint.h"
+#include "world/stations/craft/DrawingsLearnProcessor.h"
+#include "world/stations/craft/StationCraft.h"
 #include "world/stations/databases/BlueprintDatabase.h"
 #include "world/stations/databases/StationsDatabase.h"
 #include "world/stations/factory/StationFactorySystems.h"
@@ -31,3 +34,9 @@ VARNHOLT_INSTALLABLE("UpgradeEventSystem", Stations::UpgradeEventSystem);
 VARNHOLT_INSTALLABLE("QuestBuildStationBlocker", Stations::QuestBuildStationBlocker);
 VARNHOLT_INSTALLABLE("BlueprintDatabase", Blueprints::BlueprintDatabase);
 VARNHOLT_INSTALLABLE("BlueprintCraft", Blueprints::BlueprintCraft);
+VARNHOLT_INSTALLABLE("StationCraft", Stations::StationCraft);
+VARNHOLT_INSTALLABLE("LevelBuildStationBlocker", Stations::LevelBuildStationBlocker);
+// Until boosts exist the offer is refused.
+VARNHOLT_INSTALLABLE("BoostStationBlueprintProcessor", Stations::NoBoostStationBlueprint);
+// Until drawings exist no blueprint needs one.
+VARNHOLT_INSTALLABLE("DrawingsLearnProcessor", Blueprints::NoDrawingsLearnProcessor);

@@ -16,6 +16,7 @@
 #include "support/startup/StartupEngine.h"
 #include "ui/hud/HudPanelTemplates.h"
 #include "ui/hud/screens/ScreenPanelTemplates.h"
+#include "ui/stations/StationPanelTemplates.h"
 
 #include <filesystem>
 #include <memory>
@@ -41,6 +42,7 @@ inline void RegisterGameAssets(StartupEngine& engine, const Ecs::Bootstrap::Proj
     ::Dialogs::RegisterDialoguePanel(engine.assets, engine.tweens, engine.scheduler, engine.loop, project.Styles);
     ::Ui::Hud::RegisterHudPanels(engine.assets, engine.tweens, engine.scheduler, engine.loop);
     ::Ui::Hud::RegisterScreenPanels(engine.assets, engine.tweens, engine.scheduler);
+    Stations::Ui::RegisterStationPanels(engine.assets, engine.tweens, engine.scheduler);
 }
 
 // The shipped settings assets over the shipped project tables, as the game makes them.
@@ -59,12 +61,13 @@ class SceneSettingsFromContent {
 public:
     explicit SceneSettingsFromContent(StartupEngine& engine,
                                       const Ecs::Bootstrap::ProjectContent& project = ProjectFromContent())
-        : _settings(SettingsAssetsFromContent(project)), _interface{&engine.animations},
+        : _settings(SettingsAssetsFromContent(project)), _style(project.Styles),
+          _interface{&engine.animations, _style.get()},
           _scenes(Ecs::Scenes::SceneRegistration::Load(ScenesContentFolder() / "scenes" / "scenes.json")) {}
 
     // The maker the scene registration asks by id; it keeps the assets alive.
     Ecs::Scenes::SettingsAssetMaker Maker() const {
-        return [settings = _settings, interface = _interface](std::string_view id) {
+        return [settings = _settings, style = _style, interface = _interface](std::string_view id) {
             return settings->Make(id, interface);
         };
     }
@@ -86,6 +89,8 @@ public:
 
 private:
     std::shared_ptr<Ecs::Scenes::SettingsAssets> _settings;
+    // The text colours the interface templates read; kept alive for the maker.
+    std::shared_ptr<const Ui::Styles::StyleConfig> _style;
     Ecs::Scenes::InterfaceServices _interface;
     std::vector<Ecs::Scenes::SceneDescription> _scenes;
 };

@@ -5,6 +5,8 @@
 #include "platform/di/Injection.h"
 #include "ui/framework/styles/keys/ETextType.h"
 
+#include <cstdint>
+#include <optional>
 #include <string>
 #include <utility>
 #include <vector>
@@ -45,6 +47,33 @@ public:
 
 private:
     std::vector<TemporaryMessageEntry> _entries;
+};
+
+// The scene's toast presenter, as far as the game has it: it keeps the last entry posted and shows
+// it. The message panel that draws it, counts its time down and hides it comes with the inventory
+// windows; until then a shown entry stays the shown one.
+class TemporaryMessagePanelPresenter final : public ITemporaryMessagePanel {
+public:
+    using Injection = Platform::Di::Injection<Platform::Di::Interfaces<ITemporaryMessagePanel>>;
+
+    // Every post counts, also one equal to the last.
+    void Entry(const TemporaryMessageEntry& entry) override {
+        _entry = entry;
+        _isShow = true;
+        ++_posted;
+    }
+
+    // The last entry posted; none before the first.
+    const std::optional<TemporaryMessageEntry>& LastEntry() const { return _entry; }
+    bool IsShow() const { return _isShow; }
+    // False hides the message at once.
+    void IsShow(bool show) { _isShow = show; }
+    std::int64_t Posted() const { return _posted; }
+
+private:
+    std::optional<TemporaryMessageEntry> _entry;
+    bool _isShow = false;
+    std::int64_t _posted = 0;
 };
 
 } // namespace Ui::InventoryUi

@@ -1,0 +1,166 @@
+#include "ui/stations/StationPanelTemplates.h"
+
+#include "platform/engine/AssetSystem.h"
+#include "platform/ui/Controls.h"
+#include "platform/ui/Image.h"
+#include "platform/ui/Label.h"
+#include "platform/ui/RectTransform.h"
+#include "services/localization/LocalizedBehaviours.h"
+#include "ui/elements/widgets/ButtonWidgets.h"
+#include "ui/framework/styles/UiButtonBehaviour.h"
+#include "ui/framework/styles/UiColoredBehaviour.h"
+#include "ui/framework/windows/panels/APanelView.h"
+#include "ui/stations/StationBlueprintPanels.h"
+#include "ui/stations/StationBlueprintQueuePanel.h"
+#include "ui/stations/StationPanel.h"
+
+#include <string>
+
+namespace Stations::Ui {
+
+namespace {
+
+using Platform::Engine::SceneObject;
+
+template <typename T>
+Platform::Engine::Ref<T> RefTo(T& behaviour) {
+    return behaviour.Owner().GetBehaviourRefTo(behaviour);
+}
+
+SceneObject& Child(SceneObject& parent, const std::string& name) {
+    SceneObject& child = parent.CreateChild(name);
+    child.AddBehaviour<Platform::Ui::RectTransform>();
+    return child;
+}
+
+template <typename T>
+T& Part(SceneObject& parent, const std::string& name) {
+    return Child(parent, name).AddBehaviour<T>();
+}
+
+// A styled button whose engine button is on the same object.
+::Ui::Styles::UiButtonBehaviour& MakeButton(SceneObject& object) {
+    auto& button = object.AddBehaviour<::Ui::Styles::UiButtonBehaviour>();
+    button.Button = RefTo(object.AddBehaviour<Platform::Ui::Button>());
+    button._buttonText = RefTo(Part<Platform::Ui::Label>(object, "Label"));
+    return button;
+}
+
+BlueprintQueueElementBehaviour& MakeSlot(SceneObject& parent, const std::string& name,
+                                         Platform::Tween::TweenManager& tweens) {
+    SceneObject& object = Child(parent, name);
+    auto& slot = object.AddBehaviour<BlueprintQueueElementBehaviour>(tweens);
+    slot._image = RefTo(Part<Platform::Ui::Image>(object, "Image"));
+    slot._backgroundIcon = Child(object, "BackgroundIcon").GetRef();
+    slot._buttonLabel = RefTo(Part<Platform::Ui::Label>(object, "ButtonLabel"));
+    slot._timeRemain = RefTo(Part<Platform::Ui::Label>(object, "TimeRemain"));
+    slot._lockedLabel = Child(object, "LockedLabel").GetRef();
+    slot._claimButton = RefTo(Part<Platform::Ui::Button>(object, "Claim"));
+    slot._unlockButton = RefTo(Part<Platform::Ui::Button>(object, "Unlock"));
+    SceneObject& progress = Child(object, "ProgressBar");
+    slot._progressBarRoot = progress.GetRef();
+    slot._progressBar = RefTo(Part<Platform::Ui::Slider>(progress, "Slider"));
+    slot._inUse = Child(object, "InUse").GetRef();
+    slot._empty = Child(object, "Empty").GetRef();
+    slot._lock = Child(object, "Lock").GetRef();
+    slot._adBoosterContainer = Child(object, "AdBooster").GetRef();
+    slot._getButton = Child(object, "GetButton").GetRef();
+    slot._notEnoughSpace = Child(object, "NotEnoughSpace").GetRef();
+    slot._inQueue = Child(object, "InQueue").GetRef();
+    return slot;
+}
+
+// A button widget whose element is named after its object.
+Dudero::ButtonWidget& MakeWidget(SceneObject& object) {
+    auto& widget = object.AddBehaviour<Dudero::ButtonWidget>();
+    Platform::Ui::Button* button = object.GetBehaviour<Platform::Ui::Button>();
+    widget.SetButton(button != nullptr ? *button : object.AddBehaviour<Platform::Ui::Button>());
+    return widget;
+}
+
+StationBlueprintQueuePanelView& BuildQueue(SceneObject& object, Platform::Tween::TweenManager& tweens) {
+    auto& view = object.AddBehaviour<StationBlueprintQueuePanelView>();
+    view.RecipeName = RefTo(Part<Platform::Ui::Label>(object, "RecipeName"));
+    view.RecipeDescription = RefTo(Part<Platform::Ui::Label>(object, "RecipeDescription"));
+    view.Timer = RefTo(Part<Platform::Ui::Label>(object, "Timer"));
+    view.IngredientIcon = RefTo(Part<Platform::Ui::Image>(object, "IngredientIcon"));
+    view.IngredientsContainer = RefTo(*Child(object, "Ingredients").GetBehaviour<Platform::Ui::RectTransform>());
+    SceneObject& slots = Child(object, "Queue");
+    for (std::size_t i = 0; i < StationQueueSlots; ++i)
+        view.BlueprintQueueElements.push_back(RefTo(MakeSlot(slots, "Slot" + std::to_string(i), tweens)));
+    SceneObject& craft = Child(object, "CraftButton");
+    view.Craft = RefTo(MakeButton(craft));
+    view.CraftWidget = RefTo(MakeWidget(craft));
+    SceneObject& track = Child(object, "TrackButton");
+    view.TrackWidget = RefTo(MakeWidget(track));
+    Platform::Ui::Label& trackLabel = Part<Platform::Ui::Label>(track, "Label");
+    view.TrackLabel = RefTo(trackLabel.Owner().AddBehaviour<Zelk::Localization::LocalizationBehaviour>());
+    view.NotEnoughLevel = RefTo(Part<Platform::Ui::Label>(object, "NotEnoughLevel"));
+    view.CompleteTutorialLabel = RefTo(Part<Platform::Ui::Label>(object, "CompleteTutorial"));
+    view.NotEnoughResources = RefTo(Part<Platform::Ui::Label>(object, "NotEnoughResources"));
+    view.QueueFull = Child(object, "QueueFull").GetRef();
+    return view;
+}
+
+} // namespace
+
+void BuildStationPanel(SceneObject& object, Platform::Tween::TweenManager& tweens,
+                       Platform::Tasks::MainThreadScheduler& scheduler) {
+    object.AddBehaviour<Platform::Ui::RectTransform>();
+    auto& view = object.AddBehaviour<StationPanelView>(tweens, scheduler);
+    Platform::Ui::Label& name = Part<Platform::Ui::Label>(object, "StationName");
+    view.StationName = RefTo(name.Owner().AddBehaviour<Zelk::Localization::LocalizationBehaviour>());
+    view.StationIcon = RefTo(Part<Platform::Ui::Image>(object, "StationIcon"));
+    view.StationLevel = RefTo(Part<Platform::Ui::Label>(object, "StationLevel"));
+    view.StationMaxLevel = Child(object, "StationMaxLevel").GetRef();
+    view.StationCompleteTutorial = Child(object, "StationCompleteTutorial").GetRef();
+    view.UpgradeButton = RefTo(MakeButton(Child(object, "UpgradeButton")));
+    view.UpgradeUnavailable = Child(object, "UpgradeUnavailable").GetRef();
+
+    SceneObject& list = Child(object, "BlueprintList");
+    auto& listView = list.AddBehaviour<StationBlueprintListPanelView>();
+    listView.BlueprintContainer = RefTo(*Child(list, "Container").GetBehaviour<Platform::Ui::RectTransform>());
+    view.BlueprintListPanel = RefTo(listView);
+    view.BlueprintQueuePanel = RefTo(BuildQueue(Child(object, "BlueprintQueue"), tweens));
+}
+
+void BuildStationBlueprintTilePanel(SceneObject& object) {
+    object.AddBehaviour<Platform::Ui::RectTransform>();
+    auto& view = object.AddBehaviour<StationBlueprintTilePanelView>();
+    for (std::size_t i = 0; i < StationTilesPerRow; ++i) {
+        SceneObject& tile = Child(object, "Tile" + std::to_string(i));
+        auto& button = tile.AddBehaviour<BlueprintButtonBehaviour>();
+        button.Button = RefTo(tile.AddBehaviour<Platform::Ui::Button>());
+        button.Label = RefTo(Part<Platform::Ui::Label>(tile, "Label"));
+        button.Duration = RefTo(Part<Platform::Ui::Label>(tile, "Duration"));
+        button.Icon = RefTo(Part<Platform::Ui::Image>(tile, "Icon"));
+        tile.SetActive(false);
+        view.Buttons.push_back(RefTo(button));
+    }
+}
+
+void BuildStationBlueprintLevelPanel(SceneObject& object, const ::Ui::Styles::StyleConfig& style) {
+    object.AddBehaviour<Platform::Ui::RectTransform>();
+    auto& view = object.AddBehaviour<StationBlueprintLevelPanelView>();
+    Platform::Ui::Label& text = Part<Platform::Ui::Label>(object, "LevelText");
+    view.LevelText = RefTo(text);
+    auto& colored = text.Owner().AddBehaviour<::Ui::Styles::UiColoredBehaviour>();
+    colored.Target = text.Owner().GetBehaviourRef<Platform::Ui::AGraphic>();
+    colored.Type = ::Ui::Styles::ETextType::GrayB7B7B7;
+    colored.Set(style);
+    view.Colored = RefTo(colored);
+    view.BlockIcon = Child(object, "BlockIcon").GetRef();
+}
+
+void RegisterStationPanels(Platform::Engine::AssetSystem& assets, Platform::Tween::TweenManager& tweens,
+                           Platform::Tasks::MainThreadScheduler& scheduler) {
+    assets.RegisterTemplate(std::string(StationPanelAddress), [&tweens, &scheduler](SceneObject& object) {
+        BuildStationPanel(object, tweens, scheduler);
+    });
+    assets.RegisterTemplate(std::string(UpgradeStationPanelAddress), [&tweens, &scheduler](SceneObject& object) {
+        object.AddBehaviour<Platform::Ui::RectTransform>();
+        object.AddBehaviour<Tarvesk::Windows::PanelView>(tweens, scheduler);
+    });
+}
+
+} // namespace Stations::Ui

@@ -1,0 +1,48 @@
+#pragma once
+
+// The station screens' objects as their assets lay them out: the station panel (the station's
+// name, icon and level, the upgrade objects, the recipe list and the queue side with five slots),
+// a row of four recipe tiles, a level header and the upgrade panel's plain view.
+
+#include <cstddef>
+#include <string_view>
+
+namespace Platform::Engine {
+class AssetSystem;
+class SceneObject;
+} // namespace Platform::Engine
+namespace Platform::Tasks {
+class MainThreadScheduler;
+}
+namespace Platform::Tween {
+class TweenManager;
+}
+namespace Ui::Styles {
+class StyleConfig;
+}
+
+namespace Stations::Ui {
+
+// The addresses the interface's settings assets give the panels under.
+inline constexpr std::string_view StationPanelAddress = "Ui/StationPanel";
+inline constexpr std::string_view UpgradeStationPanelAddress = "Ui/UpgradeStationPanel";
+// The addresses of the row and header templates.
+inline constexpr std::string_view StationBlueprintTilePanelAddress = "Ui/StationBlueprintTilePanel";
+inline constexpr std::string_view StationBlueprintLevelPanelAddress = "Ui/StationBlueprintLevelPanel";
+
+inline constexpr std::size_t StationQueueSlots = 5;
+inline constexpr std::size_t StationTilesPerRow = 4;
+
+// Builds the station panel's view and its parts on the object; the slots turn on the tweens.
+void BuildStationPanel(Platform::Engine::SceneObject& object, Platform::Tween::TweenManager& tweens,
+                       Platform::Tasks::MainThreadScheduler& scheduler);
+// A row of StationTilesPerRow tiles, hidden until a recipe is laid into them.
+void BuildStationBlueprintTilePanel(Platform::Engine::SceneObject& object);
+// A level header whose text takes the style's colours.
+void BuildStationBlueprintLevelPanel(Platform::Engine::SceneObject& object, const ::Ui::Styles::StyleConfig& style);
+
+// Registers the station panel's and the upgrade panel's templates at their addresses.
+void RegisterStationPanels(Platform::Engine::AssetSystem& assets, Platform::Tween::TweenManager& tweens,
+                           Platform::Tasks::MainThreadScheduler& scheduler);
+
+} // namespace Stations::Ui

@@ -1,0 +1,211 @@
+// The station window as a new game composes it in the home base: the shipped workbench opened
+// through the scene's window opener, driven by its elements and buttons as the player drives them,
+// over the shipped recipes and the player's own containers.
+
+#include "core/ids/InstanceIdGenerator.h"
+#include "ecs/Dudero/DuderoContext.h"
+#include "ecs/Dudero/DuderoEntity.h"
+#include "ecs/Scene/SceneEntity.h"
+#include "ecs/Structure/StructureContext.h"
+#include "ecs/Structure/StructureEntity.h"
+#include "items/entities/inventory/PlayerInventories.h"
+#include "platform/core/LogSink.h"
+#include "platform/ui/Controls.h"
+#include "support/startup/BootedProject.h"
+#include "ui/elements/AUiElementBehaviour.h"
+#include "ui/elements/DuderoContextExtensions.h"
+#include "ui/framework/windows/keys/IWindow.h"
+#include "ui/framework/windows/keys/IWindowOpener.h"
+#include "ui/stations/StationBlueprintPanels.h"
+#include "ui/stations/StationBlueprintQueuePanel.h"
+#include "ui/stations/StationPanel.h"
+#include "ui/stations/StationWindow.h"
+#include "world/stations/craft/StationCraft.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <string>
+
+namespace {
+
+using Blueprints::BlueprintId;
+using Ecs::Duderos::DuderoContextExtensions;
+using Zelk::Storekeeper::ItemId;
+
+struct StationBase : Support::Startup::BootedProject {
+    // The new player's City loads from the start; the base follows it. Nullptr, with a failure,
+    // when the base did not load.
+    Platform::Di::Container* EnterBase() {
+        if (!RunUntilCurrent(SceneOf("Location.City"))) {
+            ADD_FAILURE() << "the City did not load";
+            return nullptr;
+        }
+        SceneEntity& base = SceneOf("Location.Base");
+        base.isMarkToLoad(true);
+        if (!RunUntilCurrent(base)) {
+            ADD_FAILURE() << "the base did not load";
+            return nullptr;
+        }
+        return ManagerContainer();
+    }
+
+    // A built workbench of two slots in the base, as its scene's station links it (its action,
+    // placement and models aside: the shipped content names no station action yet).
+    StructureEntity& Workbench(Platform::Di::Container& gameplay) {
+        auto& structures = gameplay.Resolve<StructureContext>();
+        StructureEntity& station = *structures.CreateEntity();
+        station.AddName("Outdoor.Workbench");
+        station.AddId(Gaming::InstanceIdGenerator::GetNext());
+        station.AddSlots(2);
+        station.AddStation(Stations::StationId("Station.Workbench"));
+        station.isBuilt(true);
+        return station;
+    }
+
+    DuderoEntity* Element(Platform::Di::Container& gameplay, const std::string& name) {
+        return DuderoContextExtensions::Find(gameplay.Resolve<DuderoContext>(), name);
+    }
+
+    // A tap on an element the panel listens to, heard on the next frame.
+    void Click(Platform::Di::Container& gameplay, const std::string& name) {
+        DuderoEntity* element = Element(gameplay, name);
+        ASSERT_NE(element, nullptr) << name;
+        element->isClicked(true);
+        engine.loop.RunFrames(1);
+    }
+
+    // A recipe tile is the element "StationBlueprint.{id}"; a tap on it is a tap on the tile's
+    // button that shows that recipe.
+    void Tap(Platform::Di::Container& gameplay, const std::string& tileName) {
+        DuderoEntity* tile = Element(gameplay, tileName);
+        ASSERT_NE(tile, nullptr) << tileName;
+        ASSERT_TRUE(tile->hasBlueprintId()) << tileName;
+        for (const auto& row : gameplay.Resolve<Stations::Ui::StationBlueprintPanel>().Rows())
+            for (Stations::Ui::BlueprintButtonBehaviour* button : row->Buttons())
+                if (button->BlueprintId() == tile->blueprintId().Value && button->Owner().ActiveInHierarchy()) {
+                    button->Button.Get()->Click();
+                    return;
+                }
+        ADD_FAILURE() << "no shown tile lays out " << tileName;
+    }
+
+    static bool Visible(const DuderoEntity* element) { return element != nullptr && element->isVisible(); }
+};
+
+// The base's own craft queue: the workbench it links takes the player's planks for an axe and
+// queues it; bandages wait for an axe.
+TEST_F(StationBase, TheWorkbenchQueuesAnAxeFromThePlayersPlanks) {
+    Platform::Di::Container* gameplay = EnterBase();
+    ASSERT_NE(gameplay, nullptr);
+    StructureEntity& station = Workbench(*gameplay);
+    engine.loop.RunFrames(2);
+    ASSERT_TRUE(station.hasBlueprints()) << "the station factory completes the linked workbench";
+    // Two slots, one of them locked until its product is bought.
+    EXPECT_EQ(station.blueprintQueueCapacity().Current, 1);
+    auto& inventory = gameplay->Resolve<Ecs::Storekeeper::IPlayerInventoryAndChest>();
+    inventory.Add(ItemId("Planks"), 5);
+    const std::int32_t planks = inventory.Count(ItemId("Planks"));
+    // The station screen's parts are bound in the base.
+    (void)gameplay->Resolve<Stations::Ui::StationPanel>();
+    (void)gameplay->Resolve<Stations::Ui::StationPanelListener>();
+
+    Platform::LogCapture log;
+    auto& craft = gameplay->Resolve<Stations::StationCraft>();
+    EXPECT_EQ(craft.CanCraft(station, BlueprintId("Blueprint.Bandage")), Blueprints::ECanProduce::FailedDueTheTools);
+    ASSERT_EQ(craft.Craft(station, BlueprintId("Blueprint.Axe")), Blueprints::ECanProduce::Success);
+    EXPECT_EQ(inventory.Count(ItemId("Planks")), planks - 3) << "the axe takes three planks";
+    ASSERT_EQ(station.blueprintQueue().Queue->size(), 1u);
+    EXPECT_EQ(station.blueprintQueue().Queue->front().Blueprint, BlueprintId("Blueprint.Axe"));
+    EXPECT_EQ(craft.Craft(station, BlueprintId("Blueprint.Axe")), Blueprints::ECanProduce::FailedDueQueue);
+    engine.loop.RunFrames(3);
+    for (const auto& line : log.Lines())
+        EXPECT_TRUE(line.level != Platform::ELogLevel::Error && line.level != Platform::ELogLevel::Exception)
+            << line.text;
+    EXPECT_EQ(containers.ExitCode(), 0);
+}
+
+// The station window over the same workbench, opened through the scene's window opener and
+// driven by its elements and buttons as the player drives them. The window joins the base once
+// the common panels it lists (background, borders, title, currency) bind in the scene.
+TEST_F(StationBase, ThePlayerCraftsAnAxeAtTheWorkbenchAndClaimsIt) {
+    Platform::Di::Container* gameplay = EnterBase();
+    ASSERT_NE(gameplay, nullptr);
+    const auto windows = gameplay->ResolveAll<Tarvesk::Windows::IWindow>();
+    if (std::none_of(windows.begin(), windows.end(), [](Tarvesk::Windows::IWindow* window) {
+            return dynamic_cast<Stations::Ui::StationWindow*>(window) != nullptr;
+        }))
+        GTEST_SKIP() << "the base binds no station window yet";
+    StructureEntity& station = Workbench(*gameplay);
+    engine.loop.RunFrames(2);
+    ASSERT_TRUE(station.hasBlueprints()) << "the station factory completes the linked workbench";
+    auto& inventory = gameplay->Resolve<Ecs::Storekeeper::IPlayerInventoryAndChest>();
+    inventory.Add(ItemId("Planks"), 5);
+    ASSERT_EQ(inventory.Count(ItemId("Planks")), 5);
+    const std::int32_t axes = inventory.Count(ItemId("Axe"));
+
+    Platform::LogCapture log;
+    gameplay->Resolve<Tarvesk::Windows::IWindowOpener>().OpenWindow<Stations::Ui::StationWindow, StructureEntity*>(
+        &station, Tarvesk::Windows::EOpenWindowType::Default);
+    engine.loop.RunFrames(20);
+    auto& presenter = gameplay->Resolve<Stations::Ui::StationPanelPresenter>();
+    ASSERT_TRUE(presenter.IsActive.Value()) << "the station panel shows";
+    DuderoEntity* window = Element(*gameplay, "Root.Station");
+    ASSERT_NE(window, nullptr);
+    ASSERT_TRUE(window->hasLinkStructure());
+    EXPECT_EQ(window->linkStructure().Id, station.id().Value);
+    DuderoEntity* panel = Element(*gameplay, "Root.Station.Panel");
+    ASSERT_NE(panel, nullptr);
+    EXPECT_EQ(panel->stationId().Value, Stations::StationId("Station.Workbench"));
+    // Both recipes of the workbench are laid out as tiles and attached to the panel.
+    for (const char* tile : {"StationBlueprint.Blueprint.Axe", "StationBlueprint.Blueprint.Bandage"}) {
+        SCOPED_TRACE(tile);
+        DuderoEntity* element = Element(*gameplay, tile);
+        ASSERT_NE(element, nullptr);
+        ASSERT_TRUE(panel->hasBlueprintButtons());
+        const auto& attached = panel->blueprintButtons().List;
+        EXPECT_NE(std::find(attached.begin(), attached.end(), element->id().Value), attached.end());
+    }
+    auto& listener = gameplay->Resolve<Stations::Ui::StationPanelListener>();
+    EXPECT_EQ(listener.SelectedBlueprint(), BlueprintId("Blueprint.Axe")) << "the first recipe is chosen";
+
+    // Bandages need an axe, which the player lacks: the craft button goes.
+    Tap(*gameplay, "StationBlueprint.Blueprint.Bandage");
+    engine.loop.RunFrames(1);
+    EXPECT_EQ(listener.SelectedBlueprint(), BlueprintId("Blueprint.Bandage"));
+    EXPECT_FALSE(Visible(Element(*gameplay, "Root.Station.Panel.CraftButton")));
+
+    Tap(*gameplay, "StationBlueprint.Blueprint.Axe");
+    engine.loop.RunFrames(1);
+    EXPECT_EQ(listener.SelectedBlueprint(), BlueprintId("Blueprint.Axe"));
+    ASSERT_TRUE(Visible(Element(*gameplay, "Root.Station.Panel.CraftButton")));
+    Click(*gameplay, "Root.Station.Panel.CraftButton");
+    ASSERT_EQ(station.blueprintQueue().Queue->size(), 1u);
+    EXPECT_EQ(inventory.Count(ItemId("Planks")), 2) << "the axe takes three planks";
+
+    auto& panelBuilder = gameplay->Resolve<Stations::Ui::StationPanel>();
+    auto* view = panelBuilder.GetView<Stations::Ui::StationPanelView>();
+    ASSERT_NE(view, nullptr);
+    Stations::Ui::BlueprintQueueElementBehaviour& slot =
+        *view->BlueprintQueuePanel.Get()->BlueprintQueueElements.front().Get();
+    // The axe takes a minute; the headless frame lasts a tenth of a second.
+    for (int i = 0; i < 700 && !station.blueprintQueue().Queue->front().IsComplete; ++i) engine.loop.RunFrames(1);
+    ASSERT_TRUE(station.blueprintQueue().Queue->front().IsComplete);
+    engine.loop.RunFrames(2);
+    EXPECT_TRUE(slot._getButton.Get()->ActiveSelf()) << "the slot offers the axe";
+    EXPECT_EQ(inventory.Count(ItemId("Axe")), axes);
+
+    slot._claimButton.Get()->Click();
+    engine.loop.RunFrames(1);
+    EXPECT_TRUE(station.blueprintQueue().Queue->empty());
+    EXPECT_EQ(inventory.Count(ItemId("Axe")), axes + 1);
+    EXPECT_EQ(inventory.Count(ItemId("Planks")), 2);
+    EXPECT_TRUE(slot._empty.Get()->ActiveSelf());
+
+    for (const auto& line : log.Lines())
+        EXPECT_TRUE(line.level != Platform::ELogLevel::Error && line.level != Platform::ELogLevel::Exception)
+            << line.text;
+    EXPECT_EQ(containers.ExitCode(), 0);
+}
+
+} // namespace
