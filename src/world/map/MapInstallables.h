@@ -4,7 +4,6 @@
 // includes this file into its registry (composition/InstallableClasses.h).
 
 #include "composition/catalog/Installable.h"
-#include "world/map/BuildingMapElement.h"
 #include "world/map/EnergyAnalytics.h"
 #include "world/map/LocationAvailability.h"
 #include "world/map/LocationTimerSystems.h"
@@ -16,10 +15,6 @@
 #include "world/map/SimpleMapPathCalculator.h"
 
 VARNHOLT_INSTALLABLE("MapDataActualizeSystem", Ecs::Maps::MapDataActualizeSystem);
-VARNHOLT_INSTALLABLE("BuildingMapElement", Ecs::Maps::BuildingMapElement);
-VARNHOLT_INSTALLABLE("BuildingMapElement.Factory", Ecs::Maps::BuildingMapElement::Factory);
-VARNHOLT_INSTALLABLE("BuildingMapElement.Pool", Ecs::Maps::BuildingMapElement::Pool);
-VARNHOLT_INSTALLABLE("BuildingMapElementBehaviour", Ecs::Maps::BuildingMapElementBehaviour);
 VARNHOLT_INSTALLABLE("MapEntityCleanerSystem", Ecs::Maps::MapEntityCleanerSystem);
 VARNHOLT_INSTALLABLE("LocationAvailability", Ecs::Maps::LocationAvailability);
 VARNHOLT_INSTALLABLE("LocationLockCheckAllLocationsSystem", Ecs::Maps::LocationLockCheckAllLocationsSystem);

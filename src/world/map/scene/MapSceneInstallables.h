@@ -21,9 +21,6 @@ VARNHOLT_INSTALLABLE("CreatePlayerPointSystem", Ecs::Maps::CreatePlayerPointSyst
 VARNHOLT_INSTALLABLE("QuestLocationSystem", Ecs::Maps::QuestLocationSystem);
 VARNHOLT_INSTALLABLE("CreateHomePointSystem", Ecs::Maps::CreateHomePointSystem);
 VARNHOLT_INSTALLABLE("CreateConvoyPointSystem", Ecs::Maps::CreateConvoyPointSystem);
-VARNHOLT_INSTALLABLE("CreateConvoyPointByActiveSystem", Ecs::Maps::CreateConvoyPointByActiveSystem);
-VARNHOLT_INSTALLABLE("CreateNestPointByLoadSystem", Ecs::Maps::CreateNestPointByLoadSystem);
-VARNHOLT_INSTALLABLE("CreateNestPointByActiveSystem", Ecs::Maps::CreateNestPointByActiveSystem);
 VARNHOLT_INSTALLABLE("UpdatePlayerHomePointSystem", Ecs::Maps::UpdatePlayerHomePointSystem);
 VARNHOLT_INSTALLABLE("CreateLocationButtonSystem", Ecs::Maps::CreateLocationButtonSystem);
 // The manifests name the world canvas's camera-update pass by its older name.
