@@ -20,9 +20,11 @@
 #include "platform/engine/AssetReference.h"
 #include "platform/engine/SceneObject.h"
 #include "platform/ui/Canvas.h"
+#include "platform/ui/Controls.h"
 #include "platform/ui/RectTransform.h"
 #include "services/databases/ContentTable.h"
 #include "ui/framework/simpleui/CanvasProvider.h"
+#include "world/map/BuildingMapElement.h"
 
 #include <algorithm>
 #include <functional>
@@ -110,6 +112,18 @@ void BuildPurchaseOverlay(Platform::Engine::SceneObject& object, const Interface
     object.AddBehaviour<TradeImplementation::PurchaseOverlayWidget>();
 }
 
+// A location's marker on the map: its rectangle and one enter button, the part the style shows.
+// The marker's other signs (caption, timer, requirements) are parts the template leaves out.
+void BuildLocationMarker(Platform::Engine::SceneObject& object) {
+    object.AddBehaviour<Platform::Ui::RectTransform>();
+    auto& marker = object.AddBehaviour<Ecs::Maps::BuildingMapElementBehaviour>();
+    Platform::Engine::SceneObject& enter = object.CreateChild("EnterButton");
+    enter.AddBehaviour<Platform::Ui::RectTransform>();
+    auto& button = enter.AddBehaviour<Platform::Ui::Button>();
+    marker.EnterButton = enter.GetBehaviourRefTo(button);
+    marker.EnterButtons = {marker.EnterButton};
+}
+
 } // namespace
 
 const InterfaceTemplates& GameInterfaceTemplates() {
@@ -117,6 +131,8 @@ const InterfaceTemplates& GameInterfaceTemplates() {
         {"Ui/CanvasProvider",
          [](Platform::Engine::SceneObject& object, const InterfaceServices&) { BuildCanvasProvider(object); }},
         {"Ui/PurchaseOverlay", &BuildPurchaseOverlay},
+        {"Ui/Map/LocationMarker",
+         [](Platform::Engine::SceneObject& object, const InterfaceServices&) { BuildLocationMarker(object); }},
     };
     return templates;
 }
