@@ -10,6 +10,7 @@
 #include "composition/GameContent.h"
 #include "composition/InstallerManifest.h"
 #include "composition/LocationPlans.h"
+#include "composition/MapScenePlans.h"
 #include "composition/ProjectContent.h"
 #include "composition/ProjectEcsInstaller.h"
 #include "composition/ProjectInstaller.h"
@@ -166,17 +167,19 @@ private:
         ::Ui::Hud::RegisterHudPanels(_engine.assets, _engine.tweens, _engine.scheduler, _engine.loop);
         ::Ui::Hud::RegisterScreenPanels(_engine.assets, _engine.tweens, _engine.scheduler);
         Stations::Ui::RegisterStationPanels(_engine.assets, _engine.tweens, _engine.scheduler);
+        const auto projectBus = [this]() -> Platform::Di::SignalBus* {
+            Platform::Di::Container* project = _containers.Project();
+            return project != nullptr ? &project->Bus() : nullptr;
+        };
         Scenes::SceneRegistration::Register(
             _engine.assets, content.Scenes, *content.SceneList, Scenes::MakeLocationInstaller,
-            Scenes::PlanPopulator(
-                content.Plans, _world->Physics(), _engine.scheduler,
-                [this]() -> Platform::Di::SignalBus* {
-                    Platform::Di::Container* project = _containers.Project();
-                    return project != nullptr ? &project->Bus() : nullptr;
-                },
-                // Props on shelves turn by the run's random source; no scene has a tweening library
-                // or a navigation for door cuts yet.
-                Structures::PlanObjectServices{&_engine.random, nullptr, nullptr}),
+            // The world map's plan is built into its scene the same way.
+            Scenes::BothPopulators(
+                Scenes::PlanPopulator(content.Plans, _world->Physics(), _engine.scheduler, projectBus,
+                                      // Props on shelves turn by the run's random source; no scene has a tweening
+                                      // library or a navigation for door cuts yet.
+                                      Structures::PlanObjectServices{&_engine.random, nullptr, nullptr}),
+                Scenes::MapPlanPopulator(content.MapPlans, _engine.scheduler, projectBus)),
             &playerAnimation, {content.Project.UiPrefabs},
             // The interface's templates animate on the engine's clock and take the shipped style table.
             [settings = content.Settings,

@@ -259,6 +259,16 @@ GameContent GameContent::Load(const std::filesystem::path& folder, std::string_v
     content.Localization = std::make_shared<Zelk::Localization::LocalizationData>(
         Zelk::Localization::LoadLocalizationData(folder / "localization" / "localization.json"));
     content.Plans = LoadPlans(folder, content.Scenes, content.Layers, *content.Project.Locations);
+    content.MapPlans = Scenes::LoadMapPlans(folder, content.Scenes);
+    // A marker of a location the table lacks would be left off the map.
+    for (const auto& [scene, plan] : content.MapPlans) {
+        const std::vector<Plan::LocationId> unknown = plan.Unknown(*content.Project.Locations);
+        if (!unknown.empty()) {
+            throw Platform::DataException(Maps::MapPlanContent::Path(folder, scene).generic_string() +
+                                          ": no location \"" + unknown.front().ToString() + "\" in " +
+                                          std::string(LocationsFile));
+        }
+    }
     content.CheckReferences(firstScene);
     return content;
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "composition/MapScenePlans.h"
 #include "composition/ProjectContent.h"
 #include "composition/SceneRegistration.h"
 #include "composition/SettingsAssets.h"
@@ -36,6 +37,8 @@ struct GameContent {
 
     // "locations/<scene>/<scene>.plan.json" of each location scene that ships one, by scene address.
     std::map<std::string, Structures::PlanContent, std::less<>> Plans;
+    // "locations/<scene>/<scene>.map.json" of each location scene that ships one (the world map's).
+    Scenes::MapPlans MapPlans;
 
     // The project's tables that a settings asset's field names by id: "ItemIcons", "Locations",
     // "Inventory", "AssetReferences", "Dialogues", "UpdateGameVersionInfo".

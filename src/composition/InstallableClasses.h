@@ -47,6 +47,7 @@
 #include "commands/states/pickup/PickUpStatesInstallables.h"
 #include "commands/states/weapons/WeaponStatesInstallables.h"
 #include "composition/ImraUiSceneInstaller.h"
+#include "composition/IncidentInstaller.h"
 #include "composition/NpcSpawnInstaller.h"
 #include "composition/PopupMonoInstaller.h"
 #include "composition/PopupUiPrefabsInstaller.h"
@@ -121,6 +122,7 @@ VARNHOLT_INSTALLABLE("QuestInstaller", Ecs::QuestInstaller);
 VARNHOLT_INSTALLABLE("ProjectEcsWorldInstaller", Ecs::Installers::ProjectEcsWorldInstaller);
 VARNHOLT_INSTALLABLE("ProjectParentInstaller", Ecs::Installers::ProjectParentInstaller);
 VARNHOLT_INSTALLABLE("SharedMapInstaller", Ecs::Maps::SharedMapInstaller);
+VARNHOLT_INSTALLABLE("IncidentInstaller", Ecs::Incidents::IncidentInstaller);
 VARNHOLT_INSTALLABLE("StatisticsInstaller", Zelk::Statistics::StatisticsInstaller);
 VARNHOLT_INSTALLABLE("PopupMonoInstaller", Ecs::PopupMonoInstaller);
 VARNHOLT_INSTALLABLE("PopupUiPrefabsInstaller", Ecs::PopupUiPrefabsInstaller);

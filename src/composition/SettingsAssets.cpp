@@ -20,10 +20,12 @@
 #include "platform/engine/AssetReference.h"
 #include "platform/engine/SceneObject.h"
 #include "platform/ui/Canvas.h"
+#include "platform/ui/Controls.h"
 #include "platform/ui/RectTransform.h"
 #include "services/databases/ContentTable.h"
 #include "ui/framework/simpleui/CanvasProvider.h"
 #include "ui/stations/StationPanelTemplates.h"
+#include "world/map/BuildingMapElement.h"
 
 #include <algorithm>
 #include <functional>
@@ -118,6 +120,18 @@ void BuildStationBlueprintLevelPanel(Platform::Engine::SceneObject& object, cons
     Stations::Ui::BuildStationBlueprintLevelPanel(object, *services.Style);
 }
 
+// A location's marker on the map: its rectangle and one enter button, the part the style shows.
+// The marker's other signs (caption, timer, requirements) are parts the template leaves out.
+void BuildLocationMarker(Platform::Engine::SceneObject& object) {
+    object.AddBehaviour<Platform::Ui::RectTransform>();
+    auto& marker = object.AddBehaviour<Ecs::Maps::BuildingMapElementBehaviour>();
+    Platform::Engine::SceneObject& enter = object.CreateChild("EnterButton");
+    enter.AddBehaviour<Platform::Ui::RectTransform>();
+    auto& button = enter.AddBehaviour<Platform::Ui::Button>();
+    marker.EnterButton = enter.GetBehaviourRefTo(button);
+    marker.EnterButtons = {marker.EnterButton};
+}
+
 } // namespace
 
 const InterfaceTemplates& GameInterfaceTemplates() {
@@ -130,6 +144,8 @@ const InterfaceTemplates& GameInterfaceTemplates() {
              Stations::Ui::BuildStationBlueprintTilePanel(object);
          }},
         {std::string(Stations::Ui::StationBlueprintLevelPanelAddress), &BuildStationBlueprintLevelPanel},
+        {"Ui/Map/LocationMarker",
+         [](Platform::Engine::SceneObject& object, const InterfaceServices&) { BuildLocationMarker(object); }},
     };
     return templates;
 }

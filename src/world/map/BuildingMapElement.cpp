@@ -297,6 +297,10 @@ ELocationIconType BuildingMapElement::GetIconType(const MapEntity& location) {
 
 // Factory ------------------------------------------------------------------------------------------
 
+void BuildingMapElement::Pool::SpawnLinked(Platform::Ui::RectTransform& parent, MapEntity& location) {
+    Get(&parent.Owner()).Link(location);
+}
+
 BuildingMapElement::Factory::Factory(Platform::Di::Container& container)
     : Platform::Di::Factory<BuildingMapElement, Platform::Engine::SceneObject*>(container), _container(container) {}
 

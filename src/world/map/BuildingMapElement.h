@@ -15,6 +15,7 @@
 #include "startup/scenes/keys/LocationId.h"
 #include "ui/elements/keys/IUiElement.h"
 #include "world/map/MapLocationButtonStyles.h"
+#include "world/map/MapMarkerInterfaces.h"
 
 #include <cstdint>
 #include <functional>
@@ -209,11 +210,14 @@ private:
     Platform::Di::Container& _container;
 };
 
-class BuildingMapElement::Pool final : public Zelk::APrefabPool<BuildingMapElement> {
+class BuildingMapElement::Pool final : public Zelk::APrefabPool<BuildingMapElement>, public ILocationMarkerPool {
 public:
-    using Injection = Platform::Di::Injection<Factory&>;
+    using Injection = Platform::Di::Injection<Platform::Di::Interfaces<ILocationMarkerPool>, Factory&>;
 
     explicit Pool(Factory& factory) : APrefabPool(factory) {}
+
+    // A marker under the parent's object, linked to the location.
+    void SpawnLinked(Platform::Ui::RectTransform& parent, MapEntity& location) override;
 };
 
 } // namespace Ecs::Maps

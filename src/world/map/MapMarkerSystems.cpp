@@ -3,6 +3,7 @@
 #include "ecs/Map/MapMatcher.h"
 #include "ecs/Shared/SharedEntity.h"
 #include "world/map/BuildingMapElement.h"
+#include "world/map/MapKeys.h"
 #include "world/map/MapLocationSaveProcessor.h"
 
 #include <optional>
@@ -25,7 +26,7 @@ void MapLocationRefreshSystem::Execute(std::vector<MapEntity*>& markers) {
     const std::optional<Plan::LocationId> playerLocation =
         player != nullptr && player->hasLocation() ? std::optional<Plan::LocationId>(player->location().Name)
                                                    : std::nullopt;
-    const MapEntity* trip = ::GetEntityWithName(_scene, PlayerPoint);
+    const MapEntity* trip = ::GetEntityWithName(_scene, MapKeys::PlayerPoint);
 
     if (MapEntity* current = map.currentLocationEntity()) current->isCurrentLocation(false);
     for (MapEntity* marker : markers) {

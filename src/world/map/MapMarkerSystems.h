@@ -29,7 +29,6 @@ public:
     // The marker colour of a quest's location, "62A3DF".
     static constexpr Platform::Color QuestColor{0x62 / 255.0f, 0xA3 / 255.0f, 0xDF / 255.0f, 1.0f};
     static constexpr Platform::Color White{1.0f, 1.0f, 1.0f, 1.0f};
-    static constexpr const char* PlayerPoint = "PlayerPoint";
 
     MapLocationRefreshSystem(MapContext& scene, ::Shared::MapContextProvider& map,
                              ::Shared::SharedContextProvider& shared);

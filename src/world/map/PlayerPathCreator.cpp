@@ -9,6 +9,7 @@
 #include "ecs/Shared/SharedEntity.h"
 #include "platform/core/Exception.h"
 #include "services/notifications/LocalNotifications.h"
+#include "world/map/MapKeys.h"
 #include "world/map/MapTime.h"
 #include "world/map/SimpleMapPathCalculator.h"
 
@@ -33,7 +34,7 @@ void PlayerPathCreator::SetPath(const Plan::LocationId& departure, const Plan::L
         boost ? RunTime : WholeSeconds(static_cast<double>(route->Length()) / static_cast<double>(WalkSpeed));
 
     MapPointPath point;
-    point.Name = PlayerPoint;
+    point.Name = MapKeys::PlayerPoint;
     point.Type = EMapPointPathType::Player;
     point.Reference = std::move(route);
     point.Duration = duration;

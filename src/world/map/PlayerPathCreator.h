@@ -39,7 +39,6 @@ public:
     static constexpr float WalkSpeed = 2.0f;
     // Seconds of a bought trip, whatever its length.
     static constexpr std::int32_t RunTime = 4;
-    static constexpr const char* PlayerPoint = "PlayerPoint";
     // The player's energy counts up to this while it refills.
     static constexpr std::int32_t FullEnergy = 13;
     static constexpr std::int32_t EnergySecondsPerUnit = 120;

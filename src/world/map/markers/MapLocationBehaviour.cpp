@@ -19,6 +19,9 @@ void MapLocationBehaviour::Link(MapEntity& entity) {
         }
     });
     OnVisibleChanged(entity);
+    for (const auto& slot : _children) {
+        if (AMapChildBehaviour* child = slot.Get()) child->Link(entity);
+    }
 }
 
 void MapLocationBehaviour::OnVisibleChanged(MapEntity& entity) {

@@ -5,6 +5,7 @@
 
 #include "ecs/Map/MapListeners.h"
 #include "startup/scenes/keys/LocationId.h"
+#include "world/map/MapMarkerInterfaces.h"
 #include "world/map/markers/MapBehaviours.h"
 #include "world/map/markers/MapListenerGuard.h"
 
@@ -14,6 +15,7 @@ namespace Ecs::Maps {
 
 class MapLocationBehaviour final : public Platform::Engine::ABehaviour,
                                    public IMapBehaviour,
+                                   public IMapLocationMarker,
                                    public ::Map::IOnVisibleChangedListener,
                                    public ::Map::IOnPositionChangedListener {
 public:
@@ -21,10 +23,10 @@ public:
     Plan::LocationId _locationId;
 
     const std::vector<Platform::Engine::Ref<AMapChildBehaviour>>& Children() const override { return _children; }
-    const Plan::LocationId& LocationId() const { return _locationId; }
+    const Plan::LocationId& LocationId() const override { return _locationId; }
 
     // Visible exactly for a location; listens to the entity's visibility and position, then shows
-    // or hides itself once.
+    // or hides itself once; then links each child in list order.
     void Link(MapEntity& entity) override;
     // Hides the marker of an invisible entity; the behaviour's object is active while it is visible.
     void OnVisibleChanged(MapEntity& entity) override;

@@ -5,6 +5,7 @@
 #include "ecs/Map/MapMatcher.h"
 #include "ecs/Shared/SharedContext.h"
 #include "ecs/Shared/SharedMatcher.h"
+#include "world/map/MapKeys.h"
 
 namespace Ecs::Maps {
 
@@ -17,7 +18,7 @@ void MarkLocationSelectedSystem::Execute(std::vector<SharedEntity*>& entities) {
     const SharedEntity& player = *entities.front();
     if (!player.hasLocation()) return;
     const Plan::LocationId location = player.location().Name;
-    const bool travelling = ::GetEntityWithName(_map, PlayerPoint) != nullptr;
+    const bool travelling = ::GetEntityWithName(_map, MapKeys::PlayerPoint) != nullptr;
     _locations.GetEntities(_buffer);
     const auto isPlace = [](const MapEntity& entity) {
         const EMapPointType type = entity.mapPointType().Type;

@@ -20,9 +20,6 @@ public:
         Platform::Di::Injection<Platform::Di::Interfaces<Platform::Ecs::ISystem, Platform::Ecs::IReactiveSystem>,
                                 MapContext&, ::Shared::SharedContextProvider&>;
 
-    // The traveller's point on the road.
-    static constexpr const char* PlayerPoint = "PlayerPoint";
-
     MarkLocationSelectedSystem(MapContext& map, ::Shared::SharedContextProvider& shared);
 
     using ReactiveSystem::Execute;

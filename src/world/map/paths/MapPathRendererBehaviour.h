@@ -7,6 +7,7 @@
 #include "ecs/keys/Ecs/Maps/Path.h"
 #include "platform/engine/SceneObject.h"
 #include "platform/math/Color.h"
+#include "world/map/MapKeys.h"
 
 #include <string>
 #include <unordered_map>
@@ -42,7 +43,7 @@ public:
 class MapPathRendererBehaviour final : public Platform::Engine::ABehaviour {
 public:
     // The scene Map entity whose Behaviour is the map's renderer.
-    static constexpr const char* EntityName = "PathRenderer";
+    static constexpr const char* EntityName = MapKeys::PathRenderer;
 
     // The renderer of the scene's "PathRenderer" entity; throws when the scene has none.
     static MapPathRendererBehaviour& Find(MapContext& scene);

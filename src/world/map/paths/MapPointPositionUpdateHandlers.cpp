@@ -24,15 +24,15 @@ float TimeLeft(std::int32_t duration, float progress) { return (1.0f - progress)
 void PlayerPointPositionUpdateHandler::UpdatePointPosition(MapEntity&, const Platform::Vector3& position,
                                                            std::int32_t duration, float progress) {
     for (WorldCanvasEntity* point : ::GetEntitiesWithElementType(_worldCanvas, EWorldCanvasUiType::PlayerPoint)) {
-        _elements.ReplaceWorldPosition(*point, position);
-        _elements.ReplaceFloat(*point, TimeLeft(duration, progress));
+        point->ReplaceWorldPosition(position);
+        point->ReplaceFloat(TimeLeft(duration, progress));
     }
 }
 
 void MutantAttackPositionUpdateHandler::UpdatePointPosition(MapEntity& path, const Platform::Vector3& position,
                                                             std::int32_t duration, float progress) {
     for (WorldCanvasEntity* point : ::GetEntitiesWithElementType(_worldCanvas, EWorldCanvasUiType::MutantAttackPoint)) {
-        _elements.ReplaceFloat(*point, TimeLeft(duration, progress));
+        point->ReplaceFloat(TimeLeft(duration, progress));
     }
     const std::string& name = path.departure().Location.Value();
     MapEntity* attack = ::GetEntityWithName(_scene, name);
@@ -55,11 +55,11 @@ void MapPathSystemVisibilitySetter::ChangeVisible(MapEntity& path) {
     switch (type) {
     case EMapPointPathType::MutantAttack:
         if (WorldCanvasEntity* point = GetEntityByType(EWorldCanvasUiType::MutantAttackPoint))
-            _elements.IsVisible(*point, !path.isComplete());
+            point->isVisible(!path.isComplete());
         return;
     case EMapPointPathType::Player:
         if (WorldCanvasEntity* point = GetEntityByType(EWorldCanvasUiType::PlayerPoint))
-            _elements.ReplaceBoolean(*point, !path.isComplete());
+            point->ReplaceBoolean(!path.isComplete());
         return;
     }
     throw Platform::Exception("Type '" + std::to_string(static_cast<int>(type)) + "' not found!");

@@ -8,7 +8,6 @@
 #include "ecs/keys/Ecs/WorldCanvas/EWorldCanvasUiType.h"
 #include "platform/di/Injection.h"
 #include "platform/math/Vector3.h"
-#include "world/map/paths/MapPointElements.h"
 
 #include <cstdint>
 
@@ -45,11 +44,8 @@ public:
                              float progress) override;
     void UpdatePathRenderer(MapEntity&, const Platform::Vector3&, const Path&) override {}
 
-    const MapPointElements& Elements() const { return _elements; }
-
 private:
     WorldCanvasContext& _worldCanvas;
-    MapPointElements _elements;
 };
 
 // A mutant attack's point shows its time left while the attack's own map point moves along the
@@ -69,13 +65,10 @@ public:
                              float progress) override;
     void UpdatePathRenderer(MapEntity& path, const Platform::Vector3& position, const Path& route) override;
 
-    const MapPointElements& Elements() const { return _elements; }
-
 private:
     MapContext& _scene;
     SimpleMapPathCalculator& _calculator;
     WorldCanvasContext& _worldCanvas;
-    MapPointElements _elements;
 };
 
 // Shows a path's moving point while the path is not complete and hides it once it is.
@@ -91,11 +84,8 @@ public:
     // The first element of the type, or nullptr.
     WorldCanvasEntity* GetEntityByType(WorldCanvas::EWorldCanvasUiType type);
 
-    const MapPointElements& Elements() const { return _elements; }
-
 private:
     WorldCanvasContext& _worldCanvas;
-    MapPointElements _elements;
 };
 
 } // namespace Ecs::Maps

@@ -54,9 +54,9 @@ bool CreateLocationButtonSystem::Filter(MapEntity* entity) {
 void CreateLocationButtonSystem::Execute(std::vector<MapEntity*>& entities) {
     for (MapEntity* entity : entities) {
         Platform::Engine::ABehaviour* icon = entity->iconBehaviour().Component.Get();
-        if (const auto* buttons = dynamic_cast<const IMapEnterButtons*>(icon)) {
+        if (const auto* marker = dynamic_cast<const BuildingMapElementBehaviour*>(icon)) {
             const InstanceId id = entity->id().Value;
-            for (const auto& slot : buttons->EnterButtons()) {
+            for (const auto& slot : marker->EnterButtons) {
                 Platform::Ui::Button* button = slot.Get();
                 if (button == nullptr) continue;
                 const auto token = button->OnClick().Subscribe([this, id] { Click(id); });

@@ -11,6 +11,7 @@
 #include "platform/di/Kernel.h"
 #include "platform/ecs/ReactiveSystem.h"
 #include "platform/engine/SceneObject.h"
+#include "world/map/MapMarkerInterfaces.h"
 
 #include <vector>
 
@@ -25,26 +26,6 @@ class RectTransform;
 } // namespace Platform::Ui
 
 namespace Ecs::Maps {
-
-// What the map's start needs of the pool of location markers; the markers' pool provides it.
-class ILocationMarkerPool {
-public:
-    // A marker from the pool under parent, linked to the location, which adds the location's
-    // IconBehaviour and LocationPanel.
-    virtual void SpawnLinked(Platform::Ui::RectTransform& parent, MapEntity& location) = 0;
-
-protected:
-    ~ILocationMarkerPool() = default;
-};
-
-// The buttons of a marker's icon that open its location; the marker's icon provides them.
-class IMapEnterButtons {
-public:
-    virtual const std::vector<Platform::Engine::Ref<Platform::Ui::Button>>& EnterButtons() const = 0;
-
-protected:
-    ~IMapEnterButtons() = default;
-};
 
 using MarkerStartInterfaces = Platform::Di::Interfaces<Platform::Ecs::ISystem, Platform::Ecs::IReactiveSystem>;
 

@@ -13,6 +13,8 @@
 #include "platform/tasks/Task.h"
 #include "startup/scenes/keys/LocationId.h"
 #include "world/map/IOnMapInitializedListener.h"
+#include "world/map/MapKeys.h"
+#include "world/map/MapMarkerInterfaces.h"
 
 #include <functional>
 #include <vector>
@@ -24,26 +26,6 @@ class MainThreadScheduler;
 }
 
 namespace Ecs::Maps {
-
-// What the map's start needs of a location marker on the plan; the marker behaviour implements it.
-class IMapLocationMarker {
-public:
-    virtual const Plan::LocationId& LocationId() const = 0;
-    // Links the marker to its Map entity, then each of its children in list order.
-    virtual void Link(MapEntity& entity) = 0;
-
-protected:
-    ~IMapLocationMarker() = default;
-};
-
-// The names the map scene gives its own entities.
-struct MapKeys {
-    // The traveller's entity in the scene Map context while the player travels.
-    static constexpr const char* PlayerPoint = "PlayerPoint";
-    static constexpr const char* MutantAttackPoint = "MutantAttack";
-    // The zoom entity.
-    static constexpr const char* CameraZoom = "CameraZoom";
-};
 
 // The authored layout of the world map. When the scene starts it waits a frame, then once per frame
 // looks whether the project bus has the plan-loaded signal declared with a handler listening, and

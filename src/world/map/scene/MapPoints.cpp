@@ -1,5 +1,8 @@
 #include "world/map/scene/MapPoints.h"
 
+#include "ecs/Incident/IncidentContext.h"
+#include "ecs/Incident/IncidentEntity.h"
+#include "ecs/Incident/IncidentMatcher.h"
 #include "ecs/Map/MapContext.h"
 #include "ecs/Map/MapEntity.h"
 #include "ecs/Map/MapMatcher.h"
@@ -28,6 +31,16 @@ using WorldCanvas::WorldCanvasExtensions;
 namespace {
 
 constexpr const char* Base = "Location.Base";
+
+using Incidents::EIncidentType;
+
+bool HasPlace(const IncidentEntity& incident) {
+    return incident.hasLocation() && !incident.location().Name.Value().empty();
+}
+
+bool IsActive(const IncidentEntity& incident, EIncidentType type) {
+    return incident.isActive() && incident.hasIncidentType() && incident.incidentType().Type == type;
+}
 
 bool IsLocationOrPoint(const MapEntity& entity) {
     return entity.hasMapPointType() && (entity.mapPointType().Type == EMapPointType::Location ||
@@ -153,6 +166,73 @@ bool CreateConvoyPointSystem::Filter(MapEntity* entity) {
 
 void CreateConvoyPointSystem::Execute(std::vector<MapEntity*>& entities) {
     for (MapEntity* entity : entities) CreatePoint(_worldCanvas, _icons, *entity);
+}
+
+CreateConvoyPointByActiveSystem::CreateConvoyPointByActiveSystem(::Shared::IncidentContextProvider& incidents,
+                                                                 MapContext& scene, WorldCanvasContext& worldCanvas,
+                                                                 const Ui::IIconDatabase& icons)
+    : ReactiveSystem(incidents.Context().CreateCollector(IncidentMatcher::Location(), GroupEvent::AddedOrRemoved)),
+      _scene(scene), _worldCanvas(worldCanvas), _icons(icons) {}
+
+bool CreateConvoyPointByActiveSystem::Filter(IncidentEntity* entity) {
+    return IsActive(*entity, EIncidentType::Escort) && HasPlace(*entity);
+}
+
+void CreateConvoyPointByActiveSystem::Execute(std::vector<IncidentEntity*>& entities) {
+    for (IncidentEntity* incident : entities) {
+        if (MapEntity* location = ::GetEntityWithName(_scene, incident->location().Name.ToString())) {
+            CreateConvoyPointSystem::CreatePoint(_worldCanvas, _icons, *location);
+        }
+    }
+}
+
+bool NestPoint::Shows(const IncidentEntity& incident) {
+    return IsActive(incident, EIncidentType::Nest) && !incident.hasCooldown();
+}
+
+WorldCanvasEntity& NestPoint::Create(WorldCanvasContext& worldCanvas, const Ui::IIconDatabase& icons,
+                                     const MapEntity& location) {
+    WorldCanvasEntity& point = WorldCanvasExtensions::CreateMapHomePoint(worldCanvas, location);
+    point.AddBorderMark(EBorderMarkType::Incident);
+    point.AddIcon(icons.Find(std::string(Icon)));
+    point.AddColorId(Ui::Styles::ETextType::GrayB7B7B7);
+    return point;
+}
+
+CreateNestPointByLoadSystem::CreateNestPointByLoadSystem(MapContext& scene, WorldCanvasContext& worldCanvas,
+                                                         const Ui::IIconDatabase& icons,
+                                                         ::Shared::IncidentContextProvider& incidents)
+    : ReactiveSystem(scene.CreateCollector(MapMatcher::Location(), GroupEvent::Added)), _worldCanvas(worldCanvas),
+      _icons(icons), _incidents(incidents.Context()) {}
+
+bool CreateNestPointByLoadSystem::Filter(MapEntity* entity) {
+    return entity->hasLocation() && IsLocationOrPoint(*entity);
+}
+
+void CreateNestPointByLoadSystem::Execute(std::vector<MapEntity*>& entities) {
+    for (MapEntity* entity : entities) {
+        const auto& incidents = ::GetEntitiesWithLocation(_incidents, entity->location().Name);
+        if (incidents.Count() == 0) continue;
+        if (NestPoint::Shows(**incidents.begin())) NestPoint::Create(_worldCanvas, _icons, *entity);
+    }
+}
+
+CreateNestPointByActiveSystem::CreateNestPointByActiveSystem(::Shared::IncidentContextProvider& incidents,
+                                                             MapContext& scene, WorldCanvasContext& worldCanvas,
+                                                             const Ui::IIconDatabase& icons)
+    : ReactiveSystem(incidents.Context().CreateCollector(IncidentMatcher::Location(), GroupEvent::AddedOrRemoved)),
+      _scene(scene), _worldCanvas(worldCanvas), _icons(icons) {}
+
+bool CreateNestPointByActiveSystem::Filter(IncidentEntity* entity) {
+    return NestPoint::Shows(*entity) && HasPlace(*entity);
+}
+
+void CreateNestPointByActiveSystem::Execute(std::vector<IncidentEntity*>& entities) {
+    for (IncidentEntity* incident : entities) {
+        if (MapEntity* location = ::GetEntityWithName(_scene, incident->location().Name.ToString())) {
+            NestPoint::Create(_worldCanvas, _icons, *location);
+        }
+    }
 }
 
 UpdatePlayerHomePointSystem::UpdatePlayerHomePointSystem(MapContext& scene, WorldCanvasContext& worldCanvas,

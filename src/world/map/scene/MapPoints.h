@@ -5,6 +5,7 @@
 // and the home point following the player's current location.
 
 #include "ecs/ContextProviders.h"
+#include "ecs/Incident/IncidentFwd.h"
 #include "ecs/Map/MapFwd.h"
 #include "ecs/Npc/NpcFwd.h"
 #include "ecs/ProjectContextProviders.h"
@@ -136,6 +137,82 @@ protected:
     void Execute(std::vector<MapEntity*>& entities) override;
 
 private:
+    WorldCanvasContext& _worldCanvas;
+    const Ui::IIconDatabase& _icons;
+};
+
+// The convoy's point at the location an active escort moves to. An incident whose location the scene
+// lacks makes none.
+class CreateConvoyPointByActiveSystem final : public Platform::Ecs::ReactiveSystem<IncidentEntity> {
+public:
+    using Injection = Platform::Di::Injection<PointReactiveInterfaces, ::Shared::IncidentContextProvider&, MapContext&,
+                                              WorldCanvasContext&, const Ui::IIconDatabase&>;
+
+    CreateConvoyPointByActiveSystem(::Shared::IncidentContextProvider& incidents, MapContext& scene,
+                                    WorldCanvasContext& worldCanvas, const Ui::IIconDatabase& icons);
+
+    using ReactiveSystem::Execute;
+
+protected:
+    bool Filter(IncidentEntity* entity) override;
+    void Execute(std::vector<IncidentEntity*>& entities) override;
+
+private:
+    MapContext& _scene;
+    WorldCanvasContext& _worldCanvas;
+    const Ui::IIconDatabase& _icons;
+};
+
+// A nest's point: an active nest that is not cooling down shows it over its location.
+struct NestPoint {
+    static constexpr const char* Icon = "Incident.Nest.Preview";
+
+    // Whether the incident shows a nest point.
+    static bool Shows(const IncidentEntity& incident);
+    static WorldCanvasEntity& Create(WorldCanvasContext& worldCanvas, const Ui::IIconDatabase& icons,
+                                     const MapEntity& location);
+};
+
+// A nest's point as its location or map point appears, when the first incident at that location is
+// an active nest not cooling down.
+class CreateNestPointByLoadSystem final : public Platform::Ecs::ReactiveSystem<MapEntity> {
+public:
+    using Injection = Platform::Di::Injection<PointReactiveInterfaces, MapContext&, WorldCanvasContext&,
+                                              const Ui::IIconDatabase&, ::Shared::IncidentContextProvider&>;
+
+    CreateNestPointByLoadSystem(MapContext& scene, WorldCanvasContext& worldCanvas, const Ui::IIconDatabase& icons,
+                                ::Shared::IncidentContextProvider& incidents);
+
+    using ReactiveSystem::Execute;
+
+protected:
+    bool Filter(MapEntity* entity) override;
+    void Execute(std::vector<MapEntity*>& entities) override;
+
+private:
+    WorldCanvasContext& _worldCanvas;
+    const Ui::IIconDatabase& _icons;
+    IncidentContext& _incidents;
+};
+
+// A nest's point at the location an active nest, not cooling down, moves to. An incident whose
+// location the scene lacks makes none.
+class CreateNestPointByActiveSystem final : public Platform::Ecs::ReactiveSystem<IncidentEntity> {
+public:
+    using Injection = Platform::Di::Injection<PointReactiveInterfaces, ::Shared::IncidentContextProvider&, MapContext&,
+                                              WorldCanvasContext&, const Ui::IIconDatabase&>;
+
+    CreateNestPointByActiveSystem(::Shared::IncidentContextProvider& incidents, MapContext& scene,
+                                  WorldCanvasContext& worldCanvas, const Ui::IIconDatabase& icons);
+
+    using ReactiveSystem::Execute;
+
+protected:
+    bool Filter(IncidentEntity* entity) override;
+    void Execute(std::vector<IncidentEntity*>& entities) override;
+
+private:
+    MapContext& _scene;
     WorldCanvasContext& _worldCanvas;
     const Ui::IIconDatabase& _icons;
 };

@@ -49,7 +49,7 @@ Platform::Engine::SceneObject& Required(const Platform::Engine::Ref<Platform::En
 MapEntity& MapBuilder::BuildRenderer(const MapPlanBehaviour& plan) {
     MapEntity& entity = *_scene.CreateEntity();
     entity.AddBehaviour(plan.PathRenderer);
-    entity.AddName(PathRenderer);
+    entity.AddName(MapKeys::PathRenderer);
     return entity;
 }
 

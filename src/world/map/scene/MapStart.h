@@ -31,8 +31,6 @@ class MapBuilder {
 public:
     using Injection = Platform::Di::Injection<Platform::Di::Interfaces<>, MapContext&>;
 
-    static constexpr const char* PathRenderer = "PathRenderer";
-
     explicit MapBuilder(MapContext& scene) : _scene(scene) {}
 
     // The "PathRenderer" entity, holding the plan's path renderer.

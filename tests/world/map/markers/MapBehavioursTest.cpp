@@ -162,6 +162,38 @@ TEST_F(LocationBehaviour, ALocationIsVisibleAndAPointIsNot) {
     EXPECT_FALSE(camp.ActiveSelf());
 }
 
+// Records the entities it was linked to, with the order of all the children's links.
+class RecordingChild final : public Ecs::Maps::AMapChildBehaviour {
+public:
+    RecordingChild(std::vector<std::string>& order, std::string name) : _order(order), _name(std::move(name)) {}
+    void Link(MapEntity& entity) override {
+        _order.push_back(_name);
+        linked = &entity;
+    }
+    MapEntity* linked = nullptr;
+
+private:
+    std::vector<std::string>& _order;
+    std::string _name;
+};
+
+TEST_F(LocationBehaviour, ItsChildrenAreLinkedAfterItInListOrder) {
+    std::vector<std::string> order;
+    auto& second = place.CreateChild("Second").AddBehaviour<RecordingChild>(order, "second");
+    auto& first = place.CreateChild("First").AddBehaviour<RecordingChild>(order, "first");
+    Platform::Engine::SceneObject& gone = place.CreateChild("Gone");
+    auto& destroyed = gone.AddBehaviour<RecordingChild>(order, "gone");
+    behaviour._children = {first.Owner().GetBehaviourRefTo<Ecs::Maps::AMapChildBehaviour>(first),
+                           gone.GetBehaviourRefTo<Ecs::Maps::AMapChildBehaviour>(destroyed),
+                           second.Owner().GetBehaviourRefTo<Ecs::Maps::AMapChildBehaviour>(second)};
+    gone.Destroy();
+    Ecs::Maps::IMapLocationMarker& marker = behaviour;
+    marker.Link(entity);
+    EXPECT_EQ(order, (std::vector<std::string>{"first", "second"})) << "a child destroyed since is skipped";
+    EXPECT_EQ(first.linked, &entity);
+    EXPECT_EQ(entity.onVisibleChangedListener().Reference, &behaviour) << "the location itself first";
+}
+
 TEST_F(LocationBehaviour, AnInvisibleLocationHidesItselfAndItsMarker) {
     behaviour.Link(entity);
     systems.Execute();

@@ -160,6 +160,7 @@ TEST(PathProgress, ThePlayersPointFollowsTheClockWithTheTimeLeft) {
         PathWorld world;
         const WorldCanvasEntity& point = world.Element(EWorldCanvasUiType::PlayerPoint);
         const WorldCanvasEntity& other = world.Element(EWorldCanvasUiType::HousePoint);
+        const WorldCanvasEntity& attack = world.Element(EWorldCanvasUiType::MutantAttackPoint);
         const auto trip =
             world.Point("PlayerPoint", EMapPointPathType::Player, PathWorld::Base, PathWorld::Forest, test.duration);
         world.Queue({trip});
@@ -167,13 +168,14 @@ TEST(PathProgress, ThePlayersPointFollowsTheClockWithTheTimeLeft) {
         world.clock.now += test.elapsed;
         world.update.Execute();
 
-        const auto position = world.player.Elements().WorldPosition(point);
-        ASSERT_TRUE(position.has_value());
-        ExpectNear(*position, trip.Reference->GetPosition(test.share * trip.Reference->Length()));
-        EXPECT_EQ(world.player.Elements().Float(point), test.left);
-        EXPECT_FALSE(world.player.Elements().Float(other).has_value()) << "only the player's point moves";
+        ASSERT_TRUE(point.hasWorldPosition());
+        ExpectNear(point.worldPosition().Vector, trip.Reference->GetPosition(test.share * trip.Reference->Length()));
+        ASSERT_TRUE(point.hasFloat());
+        EXPECT_EQ(point.float_().Value, test.left);
+        EXPECT_FALSE(other.hasFloat()) << "only the player's point moves";
+        EXPECT_FALSE(other.hasWorldPosition());
         EXPECT_EQ(world.Path("PlayerPoint")->isComplete(), test.complete);
-        EXPECT_FALSE(world.attack.Elements().Float(point).has_value()) << "an attack's handler leaves it";
+        EXPECT_FALSE(attack.hasFloat()) << "an attack's point is left alone";
     }
 }
 
@@ -219,18 +221,18 @@ TEST(PathTrip, ACompletedTripPutsItsLineAwayForTheNextTrip) {
     ASSERT_NE(world.Path("PlayerPoint"), nullptr);
     const Ecs::Duderos::MovableLineRenderer* line = world.renderer.behaviour->Shown("PlayerPoint");
     ASSERT_NE(line, nullptr);
-    EXPECT_EQ(world.setter.Elements().Boolean(point), true) << "the timer shows while the trip runs";
+    EXPECT_TRUE(point.hasBoolean() && point.boolean().Value) << "the timer shows while the trip runs";
 
     world.clock.now += 2.0;
     world.Frame();
-    EXPECT_EQ(world.player.Elements().Float(point), 2.0f);
+    EXPECT_TRUE(point.hasFloat() && point.float_().Value == 2.0f);
     EXPECT_EQ(world.shared.playerEntity()->location().Name.Value(), PathWorld::Base);
 
     world.clock.now += 2.0;
     world.Frame();
     EXPECT_EQ(world.Path("PlayerPoint"), nullptr) << "the completed path is destroyed in its frame";
     EXPECT_EQ(world.shared.playerEntity()->location().Name.Value(), PathWorld::Forest);
-    EXPECT_EQ(world.setter.Elements().Boolean(point), false);
+    EXPECT_TRUE(point.hasBoolean() && !point.boolean().Value);
     EXPECT_EQ(world.renderer.behaviour->Shown("PlayerPoint"), nullptr);
     EXPECT_EQ(world.renderer.behaviour->IdleCount(), 1u);
     EXPECT_FALSE(line->Owner().ActiveSelf());
@@ -240,7 +242,7 @@ TEST(PathTrip, ACompletedTripPutsItsLineAwayForTheNextTrip) {
     EXPECT_EQ(world.renderer.behaviour->Shown("PlayerPoint"), line) << "the same line, taken from the stack";
     EXPECT_TRUE(line->Owner().ActiveSelf());
     EXPECT_EQ(world.renderer.Copies(), 1u);
-    EXPECT_EQ(world.setter.Elements().Boolean(point), true);
+    EXPECT_TRUE(point.hasBoolean() && point.boolean().Value);
 }
 
 TEST(PathTrip, AnAttacksPointMovesItsMapPointAndHidesAtTheEnd) {
@@ -250,19 +252,18 @@ TEST(PathTrip, AnAttacksPointMovesItsMapPointAndHidesAtTheEnd) {
         world.Point("Attack", EMapPointPathType::MutantAttack, PathWorld::AttackPoint, PathWorld::Base, 10);
     world.Queue({attack});
     world.Frame();
-    EXPECT_EQ(world.setter.Elements().IsVisible(point), true);
+    EXPECT_TRUE(point.isVisible());
     EXPECT_TRUE(world.renderer.behaviour->Shown("Attack")->IsMoving());
 
     world.clock.now += 5.0;
     world.Frame();
     ExpectNear(::GetEntityWithName(world.scene, PathWorld::AttackPoint)->position().Vector,
                attack.Reference->GetPosition(0.5 * attack.Reference->Length()));
-    EXPECT_EQ(world.attack.Elements().Float(point), 5.0f);
-    EXPECT_FALSE(world.player.Elements().Float(point).has_value());
+    EXPECT_TRUE(point.hasFloat() && point.float_().Value == 5.0f);
 
     world.clock.now += 5.0;
     world.Frame();
-    EXPECT_EQ(world.setter.Elements().IsVisible(point), false);
+    EXPECT_FALSE(point.isVisible());
     EXPECT_EQ(world.Path("Attack"), nullptr);
     EXPECT_EQ(world.renderer.behaviour->IdleCount(), 1u);
     EXPECT_EQ(world.shared.playerEntity()->location().Name.Value(), PathWorld::Base) << "only the player travels";
@@ -278,7 +279,7 @@ TEST(PathTrip, AnAttackWithoutItsMapPointStillCountsDown) {
     Platform::LogCapture capture;
     world.update.Execute();
     EXPECT_EQ(capture.Count(Platform::ELogLevel::Error), 1u);
-    EXPECT_EQ(world.attack.Elements().Float(point), 6.0f);
+    EXPECT_TRUE(point.hasFloat() && point.float_().Value == 6.0f);
 }
 
 TEST(PathPoints, TheMovingPointShowsByTheKindOfPath) {
@@ -294,12 +295,12 @@ TEST(PathPoints, TheMovingPointShowsByTheKindOfPath) {
     EXPECT_EQ(world.setter.GetEntityByType(EWorldCanvasUiType::IncidentPoint), nullptr);
 
     world.setter.ChangeVisible(path);
-    EXPECT_EQ(world.setter.Elements().Boolean(first), true);
-    EXPECT_FALSE(world.setter.Elements().Boolean(second).has_value()) << "only the first point";
+    EXPECT_TRUE(first.hasBoolean() && first.boolean().Value);
+    EXPECT_FALSE(second.hasBoolean()) << "only the first point";
     path.isComplete(true);
     world.setter.ChangeVisible(path);
-    EXPECT_EQ(world.setter.Elements().Boolean(first), false);
-    EXPECT_FALSE(world.setter.Elements().IsVisible(attack).has_value());
+    EXPECT_TRUE(first.hasBoolean() && !first.boolean().Value);
+    EXPECT_FALSE(attack.isVisible());
 
     path.ReplaceMapPathType(static_cast<EMapPointPathType>(7));
     try {

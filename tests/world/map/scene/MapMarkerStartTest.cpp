@@ -26,14 +26,11 @@ using Ecs::Maps::CreateLocationButtonSystem;
 using Ecs::Maps::CreateUiLocationSystem;
 using Ecs::Maps::EMapPointType;
 
-// A marker's icon with its enter buttons.
-class MarkerIcon final : public Ecs::Maps::BuildingMapElementBehaviour, public Ecs::Maps::IMapEnterButtons {
-public:
-    const std::vector<Platform::Engine::Ref<Platform::Ui::Button>>& EnterButtons() const override { return Buttons; }
-    std::vector<Platform::Engine::Ref<Platform::Ui::Button>> Buttons;
-};
+// A marker's icon; its enter buttons are set by each test.
+using MarkerIcon = Ecs::Maps::BuildingMapElementBehaviour;
 
-// Hands out markers that link as the real ones do: the icon and the panel on the location.
+// Hands out markers that link as the real ones do, as far as these systems look: the icon on the
+// location.
 class Pool final : public Ecs::Maps::ILocationMarkerPool {
 public:
     explicit Pool(Platform::Engine::SceneHost& host) : _host(host) {}
@@ -41,9 +38,7 @@ public:
         Platform::Engine::SceneObject& object = _host.CreateObject("Marker");
         object.SetParent(&parent.Owner());
         auto& icon = object.AddBehaviour<MarkerIcon>();
-        auto& panel = object.AddBehaviour<Ecs::Maps::BuildingMapElement>();
         location.AddIconBehaviour(object.GetBehaviourRefTo(icon), {});
-        location.AddLocationPanel(object.GetBehaviourRefTo(panel));
         Parents.push_back(&parent);
         Icons.push_back(&icon);
     }
@@ -127,7 +122,8 @@ TEST_F(MarkerStart, AnEnterButtonPlaysTheSoundAndFlagsTheLocationClicked) {
         CreateLocationButtonSystem buttons(map, soundProvider, sounds);
         MapEntity& forest = Location("Location.Forest", EMapPointType::Location);
         markers.Execute();
-        pool.Icons[0]->Buttons = {first.Owner().GetBehaviourRefTo(first), second.Owner().GetBehaviourRefTo(second)};
+        pool.Icons[0]->EnterButtons = {first.Owner().GetBehaviourRefTo(first),
+                                       second.Owner().GetBehaviourRefTo(second)};
         forest.isNeedRefresh(false);
         buttons.Execute();
         EXPECT_TRUE(forest.isNeedRefresh());

@@ -3,6 +3,10 @@
 
 #include "MapSceneWorld.h"
 
+#include "ecs/Contexts.h"
+#include "ecs/Incident/IncidentContext.h"
+#include "ecs/Incident/IncidentEntity.h"
+#include "ecs/ProjectContextProviders.h"
 #include "ecs/WorldCanvas/WorldCanvasExtensions.h"
 #include "world/map/scene/MapPoints.h"
 #include "world/map/scene/MapStart.h"
@@ -15,8 +19,12 @@
 namespace MapSceneTests {
 namespace {
 
+using Ecs::Incidents::EIncidentType;
+using Ecs::Maps::CreateConvoyPointByActiveSystem;
 using Ecs::Maps::CreateConvoyPointSystem;
 using Ecs::Maps::CreateHomePointSystem;
+using Ecs::Maps::CreateNestPointByActiveSystem;
+using Ecs::Maps::CreateNestPointByLoadSystem;
 using Ecs::Maps::CreatePlayerHomePointSystem;
 using Ecs::Maps::CreatePlayerPointSystem;
 using Ecs::Maps::EMapPointType;
@@ -56,7 +64,20 @@ struct MapPoints : MapSceneWorld {
         return points;
     }
 
+    // An incident of the project-wide context; an empty location leaves Location out.
+    IncidentEntity& Incident(EIncidentType type, const std::string& location, bool active = true,
+                             bool cooling = false) {
+        IncidentEntity& incident = *contexts.incident().CreateEntity();
+        incident.AddIncidentType(type);
+        incident.isActive(active);
+        if (cooling) incident.AddCooldown(1'700'000'000);
+        if (!location.empty()) incident.AddLocation(Plan::LocationId(location));
+        return incident;
+    }
+
     std::int32_t nextId = 100;
+    ::Contexts contexts;
+    ::Shared::IncidentContextProvider incidentsProvider{contexts};
 };
 
 // What every map home point carries.
@@ -220,6 +241,122 @@ TEST_F(MapPoints, TheConvoyGetsItsPointOnlyWhenItsLocationAppearsVisible) {
     EXPECT_EQ(point.float_().Value, 2.0f);
     EXPECT_EQ(point.colorId().Value, ETextType::GrayB7B7B7);
     EXPECT_EQ(point.icon().Sprite.lock(), escort);
+}
+
+TEST_F(MapPoints, AConvoyLocationHiddenAtLoadGetsItsPointFromItsActiveEscort) {
+    const Ui::IconSprite escort = icons.Add("Incident.Escort");
+    CreateConvoyPointSystem byLoad(map, canvas, icons);
+    CreateConvoyPointByActiveSystem byActive(incidentsProvider, map, canvas, icons);
+    MapEntity& convoy = Location(CreateConvoyPointSystem::Convoy, {2, 0, 9}, EMapPointType::Point, false);
+    byLoad.Execute();
+    ASSERT_TRUE(Points().empty());
+
+    // Neither an idle escort, a nest, nor an escort headed to no location or to one the scene lacks.
+    Incident(EIncidentType::Escort, CreateConvoyPointSystem::Convoy, false);
+    Incident(EIncidentType::Nest, CreateConvoyPointSystem::Convoy);
+    Incident(EIncidentType::Escort, "");
+    Incident(EIncidentType::Escort, "Location.Nowhere");
+    byActive.Execute();
+    EXPECT_TRUE(Points().empty());
+
+    IncidentEntity& active = Incident(EIncidentType::Escort, "");
+    active.AddLocation(Plan::LocationId(CreateConvoyPointSystem::Convoy));
+    byActive.Execute();
+    ASSERT_EQ(Points().size(), 1u);
+    WorldCanvasEntity& point = *Points()[0];
+    ExpectHomePoint(point, convoy);
+    EXPECT_EQ(point.borderMark().Type, EBorderMarkType::Incident);
+    EXPECT_EQ(point.float_().Value, 2.0f);
+    EXPECT_EQ(point.colorId().Value, ETextType::GrayB7B7B7);
+    EXPECT_EQ(point.icon().Sprite.lock(), escort);
+
+    // Leaving its location is heard, but makes no point.
+    active.RemoveLocation();
+    byActive.Execute();
+    EXPECT_EQ(Points().size(), 1u);
+}
+
+TEST_F(MapPoints, ANestShowsItsPointAsItsLocationLoadsOnlyWhileActiveAndNotCoolingDown) {
+    const Ui::IconSprite nest = icons.Add(Ecs::Maps::NestPoint::Icon);
+    CreateNestPointByLoadSystem system(map, canvas, icons, incidentsProvider);
+    struct Case {
+        const char* name;
+        EMapPointType type;
+        EIncidentType incident;
+        bool active;
+        bool cooling;
+        bool point;
+    };
+    const Case cases[] = {
+        {"an active nest at a location", EMapPointType::Location, EIncidentType::Nest, true, false, true},
+        {"an active nest at a map point", EMapPointType::Point, EIncidentType::Nest, true, false, true},
+        {"on a path", EMapPointType::Path, EIncidentType::Nest, true, false, false},
+        {"at a raid", EMapPointType::Raid, EIncidentType::Nest, true, false, false},
+        {"an idle nest", EMapPointType::Location, EIncidentType::Nest, false, false, false},
+        {"a nest cooling down", EMapPointType::Location, EIncidentType::Nest, true, true, false},
+        {"an escort", EMapPointType::Location, EIncidentType::Escort, true, false, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        canvas.DestroyAllEntities();
+        map.DestroyAllEntities();
+        contexts.incident().DestroyAllEntities();
+        Incident(c.incident, "Location.Forest", c.active, c.cooling);
+        MapEntity& forest = Location("Location.Forest", {4, 0, 4}, c.type);
+        system.Execute();
+        const std::vector<WorldCanvasEntity*> points = Points();
+        ASSERT_EQ(points.size(), c.point ? 1u : 0u);
+        if (!c.point) continue;
+        ExpectHomePoint(*points[0], forest);
+        EXPECT_EQ(points[0]->borderMark().Type, EBorderMarkType::Incident);
+        EXPECT_EQ(points[0]->colorId().Value, ETextType::GrayB7B7B7);
+        EXPECT_EQ(points[0]->icon().Sprite.lock(), nest);
+        EXPECT_FALSE(points[0]->hasFloat());
+    }
+
+    // A location without incidents gets none.
+    canvas.DestroyAllEntities();
+    contexts.incident().DestroyAllEntities();
+    Location("Location.Base", {0, 0, 0});
+    system.Execute();
+    EXPECT_TRUE(Points().empty());
+}
+
+TEST_F(MapPoints, ANestActivatedAtALocationShowsItsPointThere) {
+    const Ui::IconSprite nest = icons.Add(Ecs::Maps::NestPoint::Icon);
+    MapEntity& forest = Location("Location.Forest", {4, 0, 4});
+    struct Case {
+        const char* name;
+        EIncidentType type;
+        const char* location;
+        bool active;
+        bool cooling;
+        bool point;
+    };
+    const Case cases[] = {
+        {"an active nest", EIncidentType::Nest, "Location.Forest", true, false, true},
+        {"an idle nest", EIncidentType::Nest, "Location.Forest", false, false, false},
+        {"a nest cooling down", EIncidentType::Nest, "Location.Forest", true, true, false},
+        {"an escort", EIncidentType::Escort, "Location.Forest", true, false, false},
+        {"the empty location", EIncidentType::Nest, "", true, false, false},
+        {"a location the scene lacks", EIncidentType::Nest, "Location.Nowhere", true, false, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        canvas.DestroyAllEntities();
+        contexts.incident().DestroyAllEntities();
+        // A system of its own per case: it hears the incidents leave their locations as they go.
+        CreateNestPointByActiveSystem system(incidentsProvider, map, canvas, icons);
+        IncidentEntity& incident = Incident(c.type, "", c.active, c.cooling);
+        incident.AddLocation(Plan::LocationId(c.location));
+        system.Execute();
+        const std::vector<WorldCanvasEntity*> points = Points();
+        ASSERT_EQ(points.size(), c.point ? 1u : 0u);
+        if (!c.point) continue;
+        ExpectHomePoint(*points[0], forest);
+        EXPECT_EQ(points[0]->borderMark().Type, EBorderMarkType::Incident);
+        EXPECT_EQ(points[0]->icon().Sprite.lock(), nest);
+    }
 }
 
 TEST_F(MapPoints, WithoutThePlayersHomePointAChangeOfLocationMakesNone) {

@@ -63,7 +63,7 @@ TEST_F(MapStart, BothRoundsRunInBindingOrderTheSecondInsideTheInitializer) {
     StructureEntity* holder = ::GetEntityWithName(structures, MapInitializer::CameraHolder);
     ASSERT_NE(holder, nullptr);
     EXPECT_EQ(holder->position().Vector, (Platform::Vector3{1, 30, -2}));
-    MapEntity* renderer = ::GetEntityWithName(map, MapBuilder::PathRenderer);
+    MapEntity* renderer = ::GetEntityWithName(map, Ecs::Maps::MapKeys::PathRenderer);
     ASSERT_NE(renderer, nullptr);
     EXPECT_EQ(renderer->behaviour().Component.Get(), plan.PathRenderer.Get());
 
