@@ -22,7 +22,6 @@
 #include "startup/scenes/LocationsDatabase.h"
 #include "support/engine/TempFolder.h"
 #include "world/structures/plan/PlanContent.h"
-#include "world/structures/presets/LocationContainersDatabase.h"
 
 #include <gtest/gtest.h>
 
@@ -41,17 +40,11 @@ const Ecs::Npc::NpcId Walker("Walker");
 // One start of the game over a data folder, walked into the City.
 struct CreaturesCity final : Support::Startup::CityScene {
     explicit CreaturesCity(const std::filesystem::path& data = {}) : CityScene(data) {
-        // The City's presets, as the game reads them beside its plan, with a street of two walkers in
-        // its regular preset.
-        Ecs::Structures::PlanContent& city = plans.at("City");
-        city.LoadPresets(VARNHOLT_CONTENT_DIR, "City",
-                         Plan::LocationsDatabase::Load(std::filesystem::path(VARNHOLT_CONTENT_DIR) / "locations" /
-                                                       "locations.json"));
-        auto presets = std::make_shared<Plan::LocationContainersDatabase>(*city.Containers);
-        for (auto& preset : presets->Presets) {
-            if (preset.Id == "City.Regular") preset.Creatures.push_back({"Street", ETeam::Mutants, {{Walker, 2, 3}}});
-        }
-        city.Containers = presets;
+        // The City's presets, as the game reads them beside its plan: its regular preset names a street of
+        // two or three walkers.
+        plans.at("City").LoadPresets(VARNHOLT_CONTENT_DIR, "City",
+                                     Plan::LocationsDatabase::Load(std::filesystem::path(VARNHOLT_CONTENT_DIR) /
+                                                                   "locations" / "locations.json"));
         gameplay = EnterCity();
         if (gameplay == nullptr) return;
         game = &gameplay->Resolve<GameContext>();
