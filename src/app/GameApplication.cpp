@@ -3,10 +3,9 @@
 #include "app/LocationWorld.h"
 #include "platform/nav/ActiveNavigation.h"
 
-#include "combat/weapons/WeaponModelTemplates.h"
-#include "commands/loot/LootTemplates.h"
 #include "composition/AllInstallerManifests.h"
 #include "composition/ContentLocalization.h"
+#include "composition/GameAssets.h"
 #include "composition/GameContent.h"
 #include "composition/InstallerManifest.h"
 #include "composition/LocationPlans.h"
@@ -34,7 +33,6 @@
 #include "platform/core/LogSink.h"
 #include "platform/di/ProjectTemplate.h"
 #include "platform/engine/Files.h"
-#include "progression/dialogues/runtime/window/DialoguePanelTemplate.h"
 #include "services/aliases/AliasInstaller.h"
 #include "services/localization/ILocalization.h"
 #include "startup/project/ContainerHost.h"
@@ -45,9 +43,6 @@
 #include "startup/splash/SplashScreenTemplate.h"
 #include "startup/splash/SplashState.h"
 #include "startup/upgrade/UpgradeDataService.h"
-#include "ui/hud/HudPanelTemplates.h"
-#include "ui/hud/screens/ScreenPanelTemplates.h"
-#include "ui/stations/StationPanelTemplates.h"
 
 #include <exception>
 #include <memory>
@@ -157,16 +152,8 @@ private:
         // Each location's plan is built into its scene as it loads; it announces itself on the project bus.
         // The player's model walks on the content's clips.
         const Views::PlayerAnimation playerAnimation{_engine.animations, _engine.scheduler, content.Animations};
-        // The weapons' models, which the creatures instantiate by their asset references.
-        Games::Weapons::RegisterWeaponModelTemplates(_engine.assets, *content.Project.AssetReferences);
-        // The loot piles dropped on the ground and the visual of an item without one of its own.
-        Loot::RegisterLootTemplates(_engine.assets);
-        // The interface panels the scenes' interface asset names by address.
-        ::Dialogs::RegisterDialoguePanel(_engine.assets, _engine.tweens, _engine.scheduler, _engine.loop,
-                                         content.Project.Styles);
-        ::Ui::Hud::RegisterHudPanels(_engine.assets, _engine.tweens, _engine.scheduler, _engine.loop);
-        ::Ui::Hud::RegisterScreenPanels(_engine.assets, _engine.tweens, _engine.scheduler);
-        Stations::Ui::RegisterStationPanels(_engine.assets, _engine.tweens, _engine.scheduler);
+        // The weapons' models, the loot piles and the interface panels the scenes' interface assets name.
+        Scenes::RegisterGameAssets(_engine.assets, _engine.tweens, _engine.scheduler, _engine.loop, content.Project);
         const auto projectBus = [this]() -> Platform::Di::SignalBus* {
             Platform::Di::Container* project = _containers.Project();
             return project != nullptr ? &project->Bus() : nullptr;

@@ -4,19 +4,14 @@
 // installers themselves: the project's tables with the build's compiled dialogue scripts, what the
 // game registers with the asset system before its scenes, and the scenes' settings assets.
 
-#include "combat/weapons/WeaponModelTemplates.h"
-#include "commands/loot/LootTemplates.h"
+#include "composition/GameAssets.h"
 #include "composition/GameContent.h"
 #include "composition/ProjectContent.h"
 #include "composition/SceneRegistration.h"
 #include "composition/SettingsAssets.h"
 #include "platform/core/Exception.h"
 #include "platform/di/Installer.h"
-#include "progression/dialogues/runtime/window/DialoguePanelTemplate.h"
 #include "support/startup/StartupEngine.h"
-#include "ui/hud/HudPanelTemplates.h"
-#include "ui/hud/screens/ScreenPanelTemplates.h"
-#include "ui/stations/StationPanelTemplates.h"
 
 #include <filesystem>
 #include <memory>
@@ -37,12 +32,7 @@ inline Ecs::Bootstrap::ProjectContent ProjectFromContent() {
 // What the game registers with the engine's asset system before its scenes: the weapons' models,
 // the loot piles' templates and the interface panels the interface assets name by address.
 inline void RegisterGameAssets(StartupEngine& engine, const Ecs::Bootstrap::ProjectContent& project) {
-    Ecs::Games::Weapons::RegisterWeaponModelTemplates(engine.assets, *project.AssetReferences);
-    Ecs::Loot::RegisterLootTemplates(engine.assets);
-    ::Dialogs::RegisterDialoguePanel(engine.assets, engine.tweens, engine.scheduler, engine.loop, project.Styles);
-    ::Ui::Hud::RegisterHudPanels(engine.assets, engine.tweens, engine.scheduler, engine.loop);
-    ::Ui::Hud::RegisterScreenPanels(engine.assets, engine.tweens, engine.scheduler);
-    Stations::Ui::RegisterStationPanels(engine.assets, engine.tweens, engine.scheduler);
+    Ecs::Scenes::RegisterGameAssets(engine.assets, engine.tweens, engine.scheduler, engine.loop, project);
 }
 
 // The shipped settings assets over the shipped project tables, as the game makes them.
@@ -61,8 +51,8 @@ class SceneSettingsFromContent {
 public:
     explicit SceneSettingsFromContent(StartupEngine& engine,
                                       const Ecs::Bootstrap::ProjectContent& project = ProjectFromContent())
-        : _settings(SettingsAssetsFromContent(project)), _style(project.Styles),
-          _interface{&engine.animations, _style.get()},
+        : _settings(SettingsAssetsFromContent(project)),
+          _style(project.Styles), _interface{&engine.animations, _style.get()},
           _scenes(Ecs::Scenes::SceneRegistration::Load(ScenesContentFolder() / "scenes" / "scenes.json")) {}
 
     // The maker the scene registration asks by id; it keeps the assets alive.

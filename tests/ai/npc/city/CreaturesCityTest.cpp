@@ -88,11 +88,13 @@ struct CreaturesCity final : Support::Startup::CityScene {
         player->ReplacePosition(
             Platform::Vector3{at.x - std::sin(radians) * distance, at.y, at.z - std::cos(radians) * distance});
     }
-    // The player far out of the walker's senses until it has forgotten the player altogether.
-    bool Forgotten(const GameEntity& walker) {
+    // The player (and `other`, when given) far out of the walker's senses until it has forgotten them
+    // altogether.
+    bool Forgotten(const GameEntity& walker, GameEntity* other = nullptr) {
         for (int frame = 0; frame < 600; ++frame) {
             const Platform::Vector3 at = walker.position().Vector;
             player->ReplacePosition(Platform::Vector3{at.x + 40.0f, at.y, at.z});
+            if (other != nullptr) other->ReplacePosition(Platform::Vector3{at.x - 40.0f, at.y, at.z});
             engine.loop.RunFrames(1);
             if (Ecs::Npc::WarinessExtensions::GetWarinessMaximum(walker) == 0.0f) return true;
         }
@@ -248,7 +250,7 @@ TEST(CreaturesCity, AWalkerHearingThePlayerAndACreatureOfAnotherSideWeightsThePl
     GameEntity& pursuer = *walkers[0];
     GameEntity& survivor = *walkers[1];
     survivor.ReplaceTeam(ETeam::Survivors);
-    ASSERT_TRUE(city.Forgotten(pursuer));
+    ASSERT_TRUE(city.Forgotten(pursuer, &survivor));
 
     const ::InstanceId pursuerId = pursuer.id().Value;
     const ::InstanceId survivorId = survivor.id().Value;

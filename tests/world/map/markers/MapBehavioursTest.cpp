@@ -187,8 +187,8 @@ TEST_F(LocationBehaviour, ItsChildrenAreLinkedAfterItInListOrder) {
                            gone.GetBehaviourRefTo<Ecs::Maps::AMapChildBehaviour>(destroyed),
                            second.Owner().GetBehaviourRefTo<Ecs::Maps::AMapChildBehaviour>(second)};
     gone.Destroy();
-    Ecs::Maps::IMapLocationMarker& marker = behaviour;
-    marker.Link(entity);
+    Ecs::Maps::IMapLocationMarker& asMarker = behaviour;
+    asMarker.Link(entity);
     EXPECT_EQ(order, (std::vector<std::string>{"first", "second"})) << "a child destroyed since is skipped";
     EXPECT_EQ(first.linked, &entity);
     EXPECT_EQ(entity.onVisibleChangedListener().Reference, &behaviour) << "the location itself first";

@@ -1,0 +1,23 @@
+#include "composition/GameAssets.h"
+
+#include "combat/weapons/WeaponModelTemplates.h"
+#include "commands/loot/LootTemplates.h"
+#include "progression/dialogues/runtime/window/DialoguePanelTemplate.h"
+#include "ui/hud/HudPanelTemplates.h"
+#include "ui/hud/screens/ScreenPanelTemplates.h"
+#include "ui/stations/StationPanelTemplates.h"
+
+namespace Ecs::Scenes {
+
+void RegisterGameAssets(Platform::Engine::AssetSystem& assets, Platform::Tween::TweenManager& tweens,
+                        Platform::Tasks::MainThreadScheduler& scheduler, Platform::Engine::FrameLoop& loop,
+                        const Bootstrap::ProjectContent& project) {
+    Games::Weapons::RegisterWeaponModelTemplates(assets, *project.AssetReferences);
+    Loot::RegisterLootTemplates(assets);
+    ::Dialogs::RegisterDialoguePanel(assets, tweens, scheduler, loop, project.Styles);
+    ::Ui::Hud::RegisterHudPanels(assets, tweens, scheduler, loop);
+    ::Ui::Hud::RegisterScreenPanels(assets, tweens, scheduler);
+    Stations::Ui::RegisterStationPanels(assets, tweens, scheduler);
+}
+
+} // namespace Ecs::Scenes
