@@ -260,6 +260,7 @@ GameContent GameContent::Load(const std::filesystem::path& folder, std::string_v
         Zelk::Localization::LoadLocalizationData(folder / "localization" / "localization.json"));
     content.Plans = LoadPlans(folder, content.Scenes, content.Layers, *content.Project.Locations);
     content.MapPlans = Scenes::LoadMapPlans(folder, content.Scenes);
+    content.CheckReferences(firstScene);
     // A marker of a location the table lacks would be left off the map.
     for (const auto& [scene, plan] : content.MapPlans) {
         const std::vector<Plan::LocationId> unknown = plan.Unknown(*content.Project.Locations);
@@ -269,7 +270,6 @@ GameContent GameContent::Load(const std::filesystem::path& folder, std::string_v
                                           std::string(LocationsFile));
         }
     }
-    content.CheckReferences(firstScene);
     return content;
 }
 

@@ -18,6 +18,22 @@
 
 namespace CompositionTests {
 
+// For a list of rows that differs from the one a test expects: each row only the actual list holds
+// ("+ row") and each row only the expected list holds ("- row"), one per line, so a failure names
+// the rows that started or stopped binding.
+inline std::string ListDifference(const std::vector<std::string>& actual, const std::vector<std::string>& expected) {
+    std::ostringstream text;
+    const std::multiset<std::string> wanted(expected.begin(), expected.end());
+    const std::multiset<std::string> got(actual.begin(), actual.end());
+    for (const std::string& row : actual) {
+        if (wanted.count(row) < got.count(row)) text << "+ " << row << "\n";
+    }
+    for (const std::string& row : expected) {
+        if (got.count(row) < wanted.count(row)) text << "- " << row << "\n";
+    }
+    return text.str();
+}
+
 // The probes of a container in binding order.
 inline std::vector<std::string> ProbeNames(Platform::Di::Container& container) {
     std::vector<std::string> names;

@@ -28,10 +28,16 @@
 #include "ui/framework/styles/StyleConfig.h"
 #include "ui/framework/styles/UiColoredBehaviour.h"
 #include "ui/framework/windows/panels/AsyncPanelFactory.h"
+#include "ui/hud/panels/ActionsHudPanel.h"
+#include "ui/hud/screens/BlackFadePanel.h"
+#include "ui/hud/screens/MovieModePanel.h"
+#include "ui/hud/screens/PlainPanels.h"
 #include "ui/stations/StationBlueprintPanels.h"
 #include "ui/stations/StationPanel.h"
 #include "ui/stations/StationPanelTemplates.h"
 #include "ui/stations/StationUiStandIns.h"
+#include "ui/touch/MoveJoystickPanel.h"
+#include "ui/touch/TapToGoPanel.h"
 #include "world/map/MapLocationButtonStyles.h"
 
 #include <gtest/gtest.h>
@@ -92,6 +98,13 @@ TEST_F(SettingsAssetsTest, EachShippedInstallerFilledFromContentBindsItsExisting
     const std::string lootSpawn{TypeName<Ecs::Loot::LootSpawnConfig>()};
     const std::string panelFactory{TypeName<Tarvesk::Windows::AsyncPanelFactory>()};
     const std::string dialoguePanel{TypeName<Dialogs::DialoguePanel>()};
+    // The play screen's panels, each after the factory of its view.
+    const std::string characteristics{TypeName<Ui::Hud::PlayerCharacteristicPanel>()};
+    const std::string joystick{TypeName<Ui::Hud::MoveJoystickPanel>()};
+    const std::string blackFade{TypeName<Ui::Hud::BlackFadePanel>()};
+    const std::string actionsPanel{TypeName<Ui::Hud::ActionsHudPanel>()};
+    const std::string tapToGo{TypeName<Ui::Hud::TapToGoPanel>()};
+    const std::string movieMode{TypeName<Ui::Hud::MovieModePanel>()};
     // The base's and the raid's station panel and upgrade panel, each with the factory of its view,
     // then the templates of the recipe list's headers and rows.
     const std::vector<std::string> stationScreens{std::string(TypeName<Tarvesk::Windows::AsyncPanelFactory>()),
@@ -105,10 +118,14 @@ TEST_F(SettingsAssetsTest, EachShippedInstallerFilledFromContentBindsItsExisting
     // and where loot lands. A panel binds its factory and itself.
     const std::map<std::string, std::vector<std::string>> cases{
         {"GameplayPrefabs", {icons, dialogues, locations, updateInfo, popupPresenter, assetReferences, lootSpawn}},
-        {"GameplayUiPrefabs", {panelFactory, dialoguePanel, purchaseCover, canvases}},
+        {"GameplayUiPrefabs",
+         {panelFactory, dialoguePanel, purchaseCover, panelFactory, characteristics, panelFactory, joystick,
+          panelFactory, blackFade, panelFactory, actionsPanel, panelFactory, tapToGo, panelFactory, movieMode,
+          canvases}},
         {"PopupUiPrefabs", {popupPresenter}},
         {"MapPrefabs", {icons, dialogues, locations, markerStyles, popupPresenter, assetReferences}},
-        {"MapUiPrefabs", {purchaseCover, canvases}},
+        {"MapUiPrefabs",
+         {purchaseCover, panelFactory, movieMode, panelFactory, tapToGo, panelFactory, blackFade, canvases}},
         {"BaseUiPrefabs", stationScreens},
         {"RaidUiPrefabs", stationScreens},
         {"CityUiPrefabs", {}},
@@ -121,7 +138,8 @@ TEST_F(SettingsAssetsTest, EachShippedInstallerFilledFromContentBindsItsExisting
         Platform::Di::Container container{"Scene"};
         ASSERT_NE(shipped.Make(id), nullptr);
         container.Install(shipped.Make(id));
-        EXPECT_EQ(CompositionTests::DumpedClasses(container), expected);
+        const std::vector<std::string> bound = CompositionTests::DumpedClasses(container);
+        EXPECT_EQ(bound, expected) << CompositionTests::ListDifference(bound, expected);
     }
     EXPECT_EQ(shipped.Make("Unknown"), nullptr);
 }

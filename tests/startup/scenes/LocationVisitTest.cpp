@@ -47,6 +47,21 @@ private:
     std::tuple<std::unique_ptr<FixtureSystem<Names>>...> _systems;
 };
 
+// Two installers, one after the other.
+class InstallersInOrder final : public Platform::Di::IInstaller {
+public:
+    InstallersInOrder(std::shared_ptr<Platform::Di::IInstaller> first, std::shared_ptr<Platform::Di::IInstaller> second)
+        : _first(std::move(first)), _second(std::move(second)) {}
+    void InstallBindings(Platform::Di::Container& container) override {
+        container.Install(_first);
+        container.Install(_second);
+    }
+
+private:
+    std::shared_ptr<Platform::Di::IInstaller> _first;
+    std::shared_ptr<Platform::Di::IInstaller> _second;
+};
+
 // Made before the project, which makes the locations' installers as it registers the scenes.
 struct VisitState {
     explicit VisitState(std::string templateName) : baseTemplate(std::move(templateName)) {}
@@ -68,8 +83,12 @@ struct LocationVisit : VisitState, Support::Startup::BootedProject {
                             if (name == "CityTutorialEcsInstaller")
                                 return std::make_shared<FixtureInstaller<"CityTutorial.Step", "CityTutorial.Last">>(
                                     journal);
+                            // The base's interface asset shows panels over the base's own bindings, so
+                            // its stand-in installs those before its systems.
                             if (name == "BaseEcsInstaller")
-                                return std::make_shared<FixtureInstaller<"Base.First", "Base.Second">>(journal);
+                                return std::make_shared<InstallersInOrder>(
+                                    Ecs::Scenes::MakeLocationInstaller(name, std::move(records)),
+                                    std::make_shared<FixtureInstaller<"Base.First", "Base.Second">>(journal));
                             if (name == "BaseTutorialEcsInstaller")
                                 return std::make_shared<FixtureInstaller<"BaseTutorial.Step">>(journal);
                             if (name == "BaseEcsPrefabsInstaller") {

@@ -17,6 +17,13 @@
 #include "ui/framework/popups/PopupPanel.h"
 #include "ui/framework/simpleui/CanvasProvider.h"
 #include "ui/framework/windows/panels/AsyncPanelFactory.h"
+#include "ui/hud/panels/ActionsHudPanel.h"
+#include "ui/hud/screens/BlackFadePanel.h"
+#include "ui/hud/screens/MovieModePanel.h"
+#include "ui/hud/screens/PlainPanels.h"
+#include "ui/touch/MoveJoystickPanel.h"
+#include "ui/touch/TapToGoPanel.h"
+#include "world/map/MapLocationButtonStyles.h"
 
 #include <gtest/gtest.h>
 
@@ -55,9 +62,18 @@ TEST_F(SceneSettings, EachManagerBindsItsSettingsAssetsAfterItsRunnerForEveryVis
     const std::string lootSpawn{TypeName<Ecs::Loot::LootSpawnConfig>()};
     const std::string panelFactory{TypeName<Tarvesk::Windows::AsyncPanelFactory>()};
     const std::string dialoguePanel{TypeName<Dialogs::DialoguePanel>()};
-    const std::vector<std::string> gameplay{icons,          dialogues,       locations, updateInfo,
-                                            popupPresenter, assetReferences, lootSpawn, panelFactory,
-                                            dialoguePanel,  purchaseCover,   canvases};
+    const std::string markerStyles{TypeName<Ecs::Maps::MapLocationButtonStyles>()};
+    const std::string characteristics{TypeName<Ui::Hud::PlayerCharacteristicPanel>()};
+    const std::string joystick{TypeName<Ui::Hud::MoveJoystickPanel>()};
+    const std::string blackFade{TypeName<Ui::Hud::BlackFadePanel>()};
+    const std::string actionsPanel{TypeName<Ui::Hud::ActionsHudPanel>()};
+    const std::string tapToGo{TypeName<Ui::Hud::TapToGoPanel>()};
+    const std::string movieMode{TypeName<Ui::Hud::MovieModePanel>()};
+    const std::vector<std::string> gameplay{
+        icons,        dialogues,    locations,     updateInfo,    popupPresenter, assetReferences,
+        lootSpawn,    panelFactory, dialoguePanel, purchaseCover, panelFactory,   characteristics,
+        panelFactory, joystick,     panelFactory,  blackFade,     panelFactory,   actionsPanel,
+        panelFactory, tapToGo,      panelFactory,  movieMode,     canvases};
     const struct {
         const char* location;
         const char* manager;
@@ -65,13 +81,15 @@ TEST_F(SceneSettings, EachManagerBindsItsSettingsAssetsAfterItsRunnerForEveryVis
     } cases[] = {
         // The gameplay's template asset (its popup asset binding only the popup panel's presenter yet)
         // with its dialogues, the update reward (the gameplay's only), asset references and where loot
-        // lands, then its interface: the dialogue panel with its factory, the purchase cover, the canvases.
+        // lands, then its interface: the dialogue panel with its factory, the purchase cover, the play
+        // screen's panels each after its factory, the canvases. The map's interface has three of them.
         {"Location.City", "Main", gameplay},
         {"Location.Base", "Main", gameplay},
         {"Location.Forest", "Main", gameplay},
         {"Location.MapWorld",
          "MapManager",
-         {icons, dialogues, locations, popupPresenter, assetReferences, purchaseCover, canvases}},
+         {icons, dialogues, locations, markerStyles, popupPresenter, assetReferences, purchaseCover, panelFactory,
+          movieMode, panelFactory, tapToGo, panelFactory, blackFade, canvases}},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.location);
