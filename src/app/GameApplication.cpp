@@ -48,6 +48,7 @@
 #include "ui/hud/HudPanelTemplates.h"
 #include "ui/hud/screens/ScreenPanelTemplates.h"
 #include "ui/stations/StationPanelTemplates.h"
+#include "world/map/ui/MapIconsPanel.h"
 
 #include <exception>
 #include <memory>
@@ -167,6 +168,7 @@ private:
         ::Ui::Hud::RegisterHudPanels(_engine.assets, _engine.tweens, _engine.scheduler, _engine.loop);
         ::Ui::Hud::RegisterScreenPanels(_engine.assets, _engine.tweens, _engine.scheduler);
         Stations::Ui::RegisterStationPanels(_engine.assets, _engine.tweens, _engine.scheduler);
+        ::Map::Ui::RegisterMapPanels(_engine.assets, _engine.tweens, _engine.scheduler);
         const auto projectBus = [this]() -> Platform::Di::SignalBus* {
             Platform::Di::Container* project = _containers.Project();
             return project != nullptr ? &project->Bus() : nullptr;

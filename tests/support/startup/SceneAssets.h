@@ -17,6 +17,7 @@
 #include "ui/hud/HudPanelTemplates.h"
 #include "ui/hud/screens/ScreenPanelTemplates.h"
 #include "ui/stations/StationPanelTemplates.h"
+#include "world/map/ui/MapIconsPanel.h"
 
 #include <filesystem>
 #include <memory>
@@ -43,6 +44,7 @@ inline void RegisterGameAssets(StartupEngine& engine, const Ecs::Bootstrap::Proj
     ::Ui::Hud::RegisterHudPanels(engine.assets, engine.tweens, engine.scheduler, engine.loop);
     ::Ui::Hud::RegisterScreenPanels(engine.assets, engine.tweens, engine.scheduler);
     Stations::Ui::RegisterStationPanels(engine.assets, engine.tweens, engine.scheduler);
+    ::Map::Ui::RegisterMapPanels(engine.assets, engine.tweens, engine.scheduler);
 }
 
 // The shipped settings assets over the shipped project tables, as the game makes them.
@@ -61,8 +63,8 @@ class SceneSettingsFromContent {
 public:
     explicit SceneSettingsFromContent(StartupEngine& engine,
                                       const Ecs::Bootstrap::ProjectContent& project = ProjectFromContent())
-        : _settings(SettingsAssetsFromContent(project)), _style(project.Styles),
-          _interface{&engine.animations, _style.get()},
+        : _settings(SettingsAssetsFromContent(project)),
+          _style(project.Styles), _interface{&engine.animations, _style.get()},
           _scenes(Ecs::Scenes::SceneRegistration::Load(ScenesContentFolder() / "scenes" / "scenes.json")) {}
 
     // The maker the scene registration asks by id; it keeps the assets alive.
