@@ -6,6 +6,7 @@
 #include "ui/hud/HudPanelTemplates.h"
 #include "ui/hud/screens/ScreenPanelTemplates.h"
 #include "ui/stations/StationPanelTemplates.h"
+#include "world/map/ui/MapIconsPanel.h"
 
 namespace Ecs::Scenes {
 
@@ -18,6 +19,7 @@ void RegisterGameAssets(Platform::Engine::AssetSystem& assets, Platform::Tween::
     ::Ui::Hud::RegisterHudPanels(assets, tweens, scheduler, loop);
     ::Ui::Hud::RegisterScreenPanels(assets, tweens, scheduler);
     Stations::Ui::RegisterStationPanels(assets, tweens, scheduler);
+    ::Map::Ui::RegisterMapPanels(assets, tweens, scheduler);
 }
 
 } // namespace Ecs::Scenes

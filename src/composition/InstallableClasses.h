@@ -108,6 +108,7 @@
 #include "world/map/paths/MapPathsInstallables.h"
 #include "world/map/saves/MapSavesInstallables.h"
 #include "world/map/scene/MapSceneInstallables.h"
+#include "world/map/ui/MapUiInstallables.h"
 #include "world/results/LocationResultsInstallables.h"
 #include "world/stations/StationsInstallables.h"
 #include "world/structures/StructuresInstallables.h"

@@ -4,6 +4,7 @@
 // includes this file into its registry (composition/InstallableClasses.h).
 
 #include "composition/catalog/Installable.h"
+#include "world/map/BuildingMapElement.h"
 #include "world/map/EnergyAnalytics.h"
 #include "world/map/LocationAvailability.h"
 #include "world/map/LocationTimerSystems.h"
@@ -33,3 +34,9 @@ VARNHOLT_INSTALLABLE("RunPathControllerFacade", Ecs::Maps::RunPathControllerFaca
 VARNHOLT_INSTALLABLE("PathCompleteSystem", Ecs::Maps::PathCompleteSystem);
 VARNHOLT_INSTALLABLE("PathClearOnCompleteSystem", Ecs::Maps::PathClearOnCompleteSystem);
 VARNHOLT_INSTALLABLE("MapLocationButtonStyles", Ecs::Maps::MapLocationButtonStyles);
+// The location markers: the view template the map's interface asset ships, the marker riding on
+// each view, and the pool the map's start takes them from.
+VARNHOLT_INSTALLABLE("BuildingMapElementBehaviour", Ecs::Maps::BuildingMapElementBehaviour);
+VARNHOLT_INSTALLABLE("BuildingMapElement", Ecs::Maps::BuildingMapElement);
+VARNHOLT_INSTALLABLE("BuildingMapElement.Factory", Ecs::Maps::BuildingMapElement::Factory);
+VARNHOLT_INSTALLABLE("BuildingMapElement.Pool", Ecs::Maps::BuildingMapElement::Pool);

@@ -7,6 +7,8 @@
 #include "ecs/Building/BuildingContext.h"
 #include "ecs/Building/BuildingEntity.h"
 #include "ecs/ContextProviders.h"
+#include "ecs/Dudero/DuderoContext.h"
+#include "ecs/Dudero/DuderoEntity.h"
 #include "ecs/Map/MapContext.h"
 #include "ecs/Map/MapEntity.h"
 #include "ecs/Map/MapMatcher.h"
@@ -21,6 +23,8 @@
 #include "platform/core/TypeText.h"
 #include "platform/engine/SceneHost.h"
 #include "support/startup/BootedProject.h"
+#include "ui/elements/DuderoContextExtensions.h"
+#include "world/map/BuildingMapElement.h"
 #include "world/map/SimpleMapPathCalculator.h"
 #include "world/map/markers/MapLocationBehaviour.h"
 #include "world/map/paths/MapPathRendererBehaviour.h"
@@ -106,6 +110,27 @@ TEST_F(MapWorldStart, ThePlanMakesTheLocationsPointsAndCameraBounds) {
         EXPECT_EQ(entity->isCurrentLocation(), location.Id.ToString() == "Location.City");
         EXPECT_TRUE(entity->hasOnPositionChangedListener()) << "its marker follows it";
     }
+    // Each location's marker on the map window's icon layer, with its element under "Root.Map".
+    DuderoContext& dudero = map->Resolve<DuderoContext>();
+    DuderoEntity* layer = Ecs::Duderos::DuderoContextExtensions::Find(dudero, "Root.Map.MapIcon");
+    ASSERT_NE(layer, nullptr) << "the map window's icon layer";
+    ASSERT_TRUE(layer->hasRectTransform());
+    int markers = 0;
+    for (MapEntity* entity : scene.GetEntities()) {
+        if (!entity->hasLocation() || !entity->hasMapPointType() ||
+            entity->mapPointType().Type != Ecs::Maps::EMapPointType::Location)
+            continue;
+        SCOPED_TRACE(entity->name().Value);
+        ++markers;
+        ASSERT_TRUE(entity->hasIconBehaviour());
+        auto* view = dynamic_cast<Ecs::Maps::BuildingMapElementBehaviour*>(entity->iconBehaviour().Component.Get());
+        ASSERT_NE(view, nullptr);
+        EXPECT_EQ(view->Owner().Parent(), &layer->rectTransform().Reference.Get()->Owner());
+        ASSERT_TRUE(entity->hasLocationPanel());
+        EXPECT_NE(entity->locationPanel().Reference.Get(), nullptr);
+        EXPECT_NE(Ecs::Duderos::DuderoContextExtensions::Find(dudero, "Root.Map." + entity->name().Value), nullptr);
+    }
+    EXPECT_GT(markers, 0);
     EXPECT_NO_THROW(Ecs::Maps::MapPathRendererBehaviour::Find(scene));
     ASSERT_TRUE(scene.hasDeathLocation());
     EXPECT_EQ(scene.deathLocation().Location, "None");
@@ -133,7 +158,8 @@ TEST_F(MapWorldStart, ThePlanMakesTheLocationsPointsAndCameraBounds) {
     EXPECT_EQ(home->worldPosition().Vector, city.position().Vector);
     std::vector<std::string> prefabs;
     for (WorldCanvasEntity* point : canvas.GetEntities()) {
-        if (point->hasPrefab()) prefabs.push_back(point->prefab().Name + " " + point->label().Value);
+        if (point->hasPrefab())
+            prefabs.push_back(point->prefab().Name + " " + (point->hasLabel() ? point->label().Value : ""));
     }
     std::sort(prefabs.begin(), prefabs.end());
     EXPECT_EQ(prefabs, (std::vector<std::string>{"MapHomePoint Location.Base", "MapHomePoint Location.City",
@@ -150,7 +176,8 @@ TEST_F(MapWorldStart, BothRoundsOfTheStartHaveTheirListenersInBindingOrder) {
                                         "Ecs::Maps::CreatePlayerHomePointSystem", "Ecs::Maps::CreatePlayerPointSystem",
                                         "Ecs::Maps::MapInitializer"}));
     EXPECT_EQ(Kinds(map->ResolveAll<Ecs::Maps::IOnMapInitializedListener>()),
-              (std::vector<std::string>{"Ecs::Maps::QuestLocationSystem"}));
+              (std::vector<std::string>{"Saves::ResetLocationOnChangePreset", "Ecs::Maps::QuestLocationSystem",
+                                        "Saves::Processors::MapMovementSaveProcessor"}));
 }
 
 TEST_F(MapWorldStart, AQueuedTripShowsItsLineAndMovingPointAndCompletes) {

@@ -23,6 +23,7 @@ VARNHOLT_INSTALLABLE("OnWindowChangeListener", Tarvesk::Windows::Listeners::OnWi
 VARNHOLT_INSTALLABLE("WindowsInitializer", Tarvesk::Windows::WindowsInitializer);
 VARNHOLT_INSTALLABLE("PrebuildWindowsInitializer", Tarvesk::Windows::PrebuildWindowsInitializer);
 VARNHOLT_INSTALLABLE("MainWindowOpener", Tarvesk::Windows::MainWindowOpener);
+VARNHOLT_INSTALLABLE("MapMainWindowOpener", Tarvesk::Windows::MapMainWindowOpener);
 VARNHOLT_INSTALLABLE("PanelObjectBuilderProvider", Tarvesk::Windows::PanelObjectBuilderProvider);
 VARNHOLT_INSTALLABLE("MessagePanelParentInitializer", Tarvesk::Windows::MessagePanelParentInitializer);
 VARNHOLT_INSTALLABLE("OpenWindowSoundSystem", Ecs::Systems::OpenWindowSoundSystem);

@@ -23,5 +23,6 @@ VARNHOLT_INSTALLABLE("CreateHomePointSystem", Ecs::Maps::CreateHomePointSystem);
 VARNHOLT_INSTALLABLE("CreateConvoyPointSystem", Ecs::Maps::CreateConvoyPointSystem);
 VARNHOLT_INSTALLABLE("UpdatePlayerHomePointSystem", Ecs::Maps::UpdatePlayerHomePointSystem);
 VARNHOLT_INSTALLABLE("CreateLocationButtonSystem", Ecs::Maps::CreateLocationButtonSystem);
+VARNHOLT_INSTALLABLE("CreateUiLocationSystem", Ecs::Maps::CreateUiLocationSystem);
 // The manifests name the world canvas's camera-update pass by its older name.
 VARNHOLT_INSTALLABLE("VirtualCameraUpdateSystem", Ecs::WorldCanvas::CameraRigUpdateSystem);

@@ -1,0 +1,40 @@
+#include "world/map/ui/MapWindow.h"
+
+#include "world/map/ui/MapIconsPanel.h"
+
+namespace Map::Ui {
+
+template <typename TPanel>
+void MapWindow::Add(MapWindow& window) {
+    window.AddController<TPanel>();
+}
+
+const std::array<MapPanelRow, MapWindow::RowCount>& MapWindow::Rows() {
+    static const std::array<MapPanelRow, RowCount> rows{{
+        {"MapIconsPanel", &Add<MapIconsPanel>},
+        {"WorldCanvasPanel"},
+        {"MapTouchPanel"},
+        {"TopBorderPanel"},
+        {"TopLabelPanel"},
+        {"HudTrackingPanel"},
+        {"CurrencyPanel"},
+        {"OptionButtonPanel"},
+        {"TutorialMessagePanel"},
+        {"DownloadButtonPanel"},
+    }};
+    return rows;
+}
+
+std::vector<std::string_view> MapWindow::MissingPanels() {
+    std::vector<std::string_view> missing;
+    for (const MapPanelRow& row : Rows())
+        if (row.Add == nullptr) missing.push_back(row.Panel);
+    return missing;
+}
+
+void MapWindow::AddControllers() {
+    for (const MapPanelRow& row : Rows())
+        if (row.Add != nullptr) row.Add(*this);
+}
+
+} // namespace Map::Ui
