@@ -25,12 +25,19 @@ inline std::string ListDifference(const std::vector<std::string>& actual, const 
     std::ostringstream text;
     const std::multiset<std::string> wanted(expected.begin(), expected.end());
     const std::multiset<std::string> got(actual.begin(), actual.end());
-    for (const std::string& row : actual) {
-        if (wanted.count(row) < got.count(row)) text << "+ " << row << "\n";
-    }
-    for (const std::string& row : expected) {
-        if (got.count(row) < wanted.count(row)) text << "- " << row << "\n";
-    }
+    std::set<std::string> told;
+    const auto tell = [&](const std::vector<std::string>& rows, const std::multiset<std::string>& more,
+                          const std::multiset<std::string>& fewer, const char* sign) {
+        for (const std::string& row : rows) {
+            const std::size_t surplus = more.count(row) - std::min(more.count(row), fewer.count(row));
+            if (surplus == 0 || !told.insert(sign + row).second) continue;
+            text << sign << " " << row;
+            if (surplus > 1) text << " (" << surplus << " times)";
+            text << "\n";
+        }
+    };
+    tell(actual, got, wanted, "+");
+    tell(expected, wanted, got, "-");
     return text.str();
 }
 

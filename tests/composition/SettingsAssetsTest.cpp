@@ -38,7 +38,9 @@
 #include "ui/stations/StationUiStandIns.h"
 #include "ui/touch/MoveJoystickPanel.h"
 #include "ui/touch/TapToGoPanel.h"
+#include "world/map/BuildingMapElement.h"
 #include "world/map/MapLocationButtonStyles.h"
+#include "world/map/ui/MapIconsPanel.h"
 
 #include <gtest/gtest.h>
 
@@ -105,6 +107,9 @@ TEST_F(SettingsAssetsTest, EachShippedInstallerFilledFromContentBindsItsExisting
     const std::string actionsPanel{TypeName<Ui::Hud::ActionsHudPanel>()};
     const std::string tapToGo{TypeName<Ui::Hud::TapToGoPanel>()};
     const std::string movieMode{TypeName<Ui::Hud::MovieModePanel>()};
+    // The map's location marker template and the icon layer the markers stand on.
+    const std::string locationMarker{TypeName<Ecs::Maps::BuildingMapElementBehaviour>()};
+    const std::string mapIcons{TypeName<Map::Ui::MapIconsPanel>()};
     // The base's and the raid's station panel and upgrade panel, each with the factory of its view,
     // then the templates of the recipe list's headers and rows.
     const std::vector<std::string> stationScreens{std::string(TypeName<Tarvesk::Windows::AsyncPanelFactory>()),
@@ -125,7 +130,8 @@ TEST_F(SettingsAssetsTest, EachShippedInstallerFilledFromContentBindsItsExisting
         {"PopupUiPrefabs", {popupPresenter}},
         {"MapPrefabs", {icons, dialogues, locations, markerStyles, popupPresenter, assetReferences}},
         {"MapUiPrefabs",
-         {purchaseCover, panelFactory, movieMode, panelFactory, tapToGo, panelFactory, blackFade, canvases}},
+         {purchaseCover, panelFactory, movieMode, panelFactory, tapToGo, panelFactory, blackFade, canvases,
+          locationMarker, panelFactory, mapIcons}},
         {"BaseUiPrefabs", stationScreens},
         {"RaidUiPrefabs", stationScreens},
         {"CityUiPrefabs", {}},
