@@ -17,6 +17,12 @@
 #include "ui/framework/popups/PopupPanel.h"
 #include "ui/framework/simpleui/CanvasProvider.h"
 #include "ui/framework/windows/panels/AsyncPanelFactory.h"
+#include "ui/hud/screens/BlackFadePanel.h"
+#include "ui/hud/screens/MovieModePanel.h"
+#include "ui/touch/TapToGoPanel.h"
+#include "world/map/BuildingMapElement.h"
+#include "world/map/MapLocationButtonStyles.h"
+#include "world/map/ui/MapIconsPanel.h"
 
 #include <gtest/gtest.h>
 
@@ -69,9 +75,17 @@ TEST_F(SceneSettings, EachManagerBindsItsSettingsAssetsAfterItsRunnerForEveryVis
         {"Location.City", "Main", gameplay},
         {"Location.Base", "Main", gameplay},
         {"Location.Forest", "Main", gameplay},
+        // The map's: its marker styles beside the locations, then its interface: the purchase cover,
+        // the movie mode, tap-to-go and black-fade panels with their factories, the canvases, the
+        // location marker's template and the map window's icon layer with its factory.
         {"Location.MapWorld",
          "MapManager",
-         {icons, dialogues, locations, popupPresenter, assetReferences, purchaseCover, canvases}},
+         {icons, dialogues, locations, std::string(TypeName<Ecs::Maps::MapLocationButtonStyles>()), popupPresenter,
+          assetReferences, purchaseCover, panelFactory, std::string(TypeName<Ui::Hud::MovieModePanel>()), panelFactory,
+          std::string(TypeName<Ui::Hud::TapToGoPanel>()), panelFactory,
+          std::string(TypeName<Ui::Hud::BlackFadePanel>()), canvases,
+          std::string(TypeName<Ecs::Maps::BuildingMapElementBehaviour>()), panelFactory,
+          std::string(TypeName<Map::Ui::MapIconsPanel>())}},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.location);
