@@ -60,6 +60,12 @@
 #include "world/map/MapMarkerSystems.h"
 #include "world/map/MapStateSystems.h"
 #include "world/map/PathSystems.h"
+#include "world/map/markers/MapListenerSystems.h"
+#include "world/map/markers/MarkLocationSelectedSystem.h"
+#include "world/map/markers/OutOfScreenIconsSystem.h"
+#include "world/map/paths/MapPathSystems.h"
+#include "world/map/scene/MapMarkerStart.h"
+#include "world/map/scene/MapPoints.h"
 #include "world/structures/plan/UpdateStructureComponents.h"
 
 #include <gtest/gtest.h>
@@ -144,6 +150,7 @@ TEST_F(MapScene, TheRunnerRunsTheBoundSystemsInListOrder) {
         &map->Resolve<Tarvesk::Windows::WindowsInitializer>(),
         &map->Resolve<Tarvesk::Windows::WindowChangeControllerSystem>(),
         &map->Resolve<Tarvesk::Windows::PrebuildWindowsInitializer>(),
+        &map->Resolve<Tarvesk::Windows::MapMainWindowOpener>(),
         &map->Resolve<Ecs::Maps::LocationLockCheckAllLocationsSystem>(),
         &map->Resolve<Ecs::Views::InstantiateGameSystem>(), &map->Resolve<Ecs::Duderos::SceneUiElementViewSystem>(),
         &map->Resolve<Ecs::Games::Agents::PositionTransformSystem>(),
@@ -155,11 +162,15 @@ TEST_F(MapScene, TheRunnerRunsTheBoundSystemsInListOrder) {
         &map->Resolve<Ecs::Npc::SetQuestDoneStateOnConditionSystem>(),
         &map->Resolve<Ecs::Npc::SetQuestDoneStateSystem>(), &map->Resolve<Ecs::Npc::SetQuestInProgressStateSystem>(),
         &map->Resolve<Ecs::Maps::MapLocationRefreshSystem>(), &map->Resolve<Ecs::Storekeeper::OnStorageChangedSystem>(),
-        &map->Resolve<TradeImplementation::ResetCohortSystem>(), &map->Resolve<Ecs::Maps::CheckLocationTimeoutSystem>(),
+        &map->Resolve<TradeImplementation::ResetCohortSystem>(), &map->Resolve<Ecs::Maps::CreateConvoyPointSystem>(),
+        &map->Resolve<Ecs::Maps::CreateHomePointSystem>(), &map->Resolve<Ecs::Maps::CreateMapPathSystem>(),
+        &map->Resolve<Ecs::Maps::ButtonPathAddedSystem>(), &map->Resolve<Ecs::Maps::CheckLocationTimeoutSystem>(),
+        &map->Resolve<Ecs::Maps::CreateLocationButtonSystem>(), &map->Resolve<Ecs::Maps::CreateUiLocationSystem>(),
         &map->Resolve<Ecs::Maps::LocationClearSystem>(), &map->Resolve<Ecs::Maps::LocationDepartureSystem>(),
         &map->Resolve<Ecs::Maps::LocationLockSystem>(), &map->Resolve<Ecs::Maps::MapCurrentLocationChangeSystem>(),
-        &map->Resolve<Ecs::Maps::UpdateLocationTimerSystem>(), &map->Resolve<Ecs::Views::CameraFollowSystem>(),
-        &map->Resolve<Ecs::Games::GameReparentSystem>(),
+        &map->Resolve<Ecs::Maps::UpdateLocationTimerSystem>(), &map->Resolve<Ecs::Maps::OutOfScreenIconsSystem>(),
+        &map->Resolve<Ecs::Maps::UpdateMapPathSystem>(), &map->Resolve<Ecs::Maps::UpdatePlayerHomePointSystem>(),
+        &map->Resolve<Ecs::Views::CameraFollowSystem>(), &map->Resolve<Ecs::Games::GameReparentSystem>(),
         &map->Resolve<Ecs::Games::UpdateGameComponentsAfterInitializePrefabSystem>(),
         &map->Resolve<Ecs::DeferredMessage::UpdateMessageDelaySystem>(),
         &map->Resolve<Ecs::DeferredMessage::ActivateDeferredMessageSystem>(),
@@ -174,6 +185,8 @@ TEST_F(MapScene, TheRunnerRunsTheBoundSystemsInListOrder) {
         &map->Resolve<Tarvesk::Windows::MessagePanelParentInitializer>(),
         &map->Resolve<Dialogs::DialogueExecuteSystem>(), &map->Resolve<Ecs::Maps::PathCompleteSystem>(),
         &map->Resolve<Ecs::Maps::ActualizeLocationSystem>(), &map->Resolve<Ecs::Maps::ChangeAvailableSystem>(),
+        &map->Resolve<Ecs::Maps::SetInvisiblePathSystem>(), &map->Resolve<Ecs::Maps::VisiblePathSystem>(),
+        &map->Resolve<Ecs::Maps::MarkLocationSelectedSystem>(),
         &map->Resolve<Ecs::DeferredMessage::DeferredMessageDestroyedSystem>(),
         &map->Resolve<Ecs::Duderos::TimerProgressDuderoSystem>(),
         &map->Resolve<Ecs::Duderos::OnChangeSubscribersDuderoSystem>(),
@@ -200,6 +213,10 @@ TEST_F(MapScene, TheRunnerRunsTheBoundSystemsInListOrder) {
         &map->Resolve<Ecs::Duderos::OnMutationIdChangedDuderoSystem>(),
         &map->Resolve<Ecs::Duderos::OnFloatRangeChangedDuderoSystem>(),
         &map->Resolve<Ecs::Duderos::OnPurchaseMethodChangedDuderoSystem>(),
+        &map->Resolve<Ecs::Maps::OnColorMapChangedSystem>(),
+        &map->Resolve<Ecs::Maps::OnQuestLocationMapChangedSystem>(),
+        &map->Resolve<Ecs::Maps::OnSelectedMapChangedSystem>(), &map->Resolve<Ecs::Maps::OnVisibleChangedMapSystem>(),
+        &map->Resolve<Ecs::Maps::OnPositionChangedMapSystem>(),
         &map->Resolve<Ecs::Duderos::OnVisibleChangedDuderoSystem>(),
         &map->Resolve<Ecs::Duderos::OnVectorSubscribersDuderoSystem>(),
         &map->Resolve<Ecs::Duderos::OnNotificationChangedDuderoSystem>(),
@@ -218,7 +235,7 @@ TEST_F(MapScene, TheRunnerRunsTheBoundSystemsInListOrder) {
         &map->Resolve<Ecs::Duderos::OnIconIdChangedDuderoSystem>(),
         &map->Resolve<Ecs::Duderos::OnGradeChangedDuderoSystem>(),
         &map->Resolve<Ecs::Duderos::OnIconChangedDuderoSystem>(),
-        &map->Resolve<TradeImplementation::PurchaseOverlaySystem>(),
+        &map->Resolve<TradeImplementation::PurchaseOverlaySystem>(), &map->Resolve<Ecs::Maps::HidePathSystem>(),
         &map->Resolve<Ecs::Maps::PathClearOnCompleteSystem>(), &map->Resolve<Ecs::Games::GameDestroyedSystem>(),
         &map->Resolve<Ecs::Maps::MapEntityCleanerSystem>(),
         // The item layer's installer, a settings asset of the scene, runs after the map's.
