@@ -48,6 +48,7 @@
 #include "commands/states/weapons/WeaponStatesInstallables.h"
 #include "composition/ImraUiSceneInstaller.h"
 #include "composition/IncidentInstaller.h"
+#include "composition/LootboxInstaller.h"
 #include "composition/NpcSpawnInstaller.h"
 #include "composition/PopupMonoInstaller.h"
 #include "composition/PopupUiPrefabsInstaller.h"
@@ -124,6 +125,7 @@ VARNHOLT_INSTALLABLE("ProjectEcsWorldInstaller", Ecs::Installers::ProjectEcsWorl
 VARNHOLT_INSTALLABLE("ProjectParentInstaller", Ecs::Installers::ProjectParentInstaller);
 VARNHOLT_INSTALLABLE("SharedMapInstaller", Ecs::Maps::SharedMapInstaller);
 VARNHOLT_INSTALLABLE("IncidentInstaller", Ecs::Incidents::IncidentInstaller);
+VARNHOLT_INSTALLABLE("LootboxInstaller", Ecs::Lootbox::LootboxInstaller);
 VARNHOLT_INSTALLABLE("StatisticsInstaller", Zelk::Statistics::StatisticsInstaller);
 VARNHOLT_INSTALLABLE("PopupMonoInstaller", Ecs::PopupMonoInstaller);
 VARNHOLT_INSTALLABLE("PopupUiPrefabsInstaller", Ecs::PopupUiPrefabsInstaller);

@@ -5,22 +5,34 @@
 // the animator lands the visual at once and hands it back to the pool.
 
 #include "ecs/Structure/StructureFwd.h"
+#include "ecs/keys/Ecs/Radar/RadarIconId.h"
+#include "ecs/keys/Ecs/Structures/EPointOfView.h"
 #include "platform/engine/SceneObject.h"
 #include "platform/math/Vector3.h"
+#include "world/structures/containers/Shelves.h"
 #include "world/structures/plan/StructureBehaviours.h"
 
 namespace Ecs::Loot {
 
 class LootAnimatorBehaviour;
 
-// A loot pile: a structure of kind Loot that is never saved by name (the loot save keeps it), and
-// whose additional behaviours are the animators on its object.
-class LootBehaviour final : public Structures::StructureBehaviour {
+// A loot pile: a structure of kind Loot with the pile's action and a one-cell container, never saved
+// by name (the loot save keeps it), and whose additional behaviours are the animators on its object.
+class LootBehaviour final : public Structures::StructureBehaviour, public Structures::IPickUpBehaviour {
 public:
     LootBehaviour() : StructureBehaviour(Structures::EStructureType::Loot, {}, false) {}
 
     void Link(StructureEntity& entity) override;
     using StructureBehaviour::Link;
+    // Every animator of the pile hands back the visual it still holds.
+    void OnPickUp() override;
+
+    Structures::InteractionPlacement _placement = Structures::InteractionPlacement::WithoutPointOfInterest();
+    float _backlightRadius = 1.0f;
+    Platform::Vector3 _backlightOffset{};
+    Structures::EPointOfView _pointOfView = Structures::EPointOfView::Any;
+    Platform::Vector3 _offset{};
+    Radar::RadarIconId _radarIcon;
 };
 
 class LootAnimatorBehaviour final : public Platform::Engine::ABehaviour {
@@ -31,6 +43,8 @@ public:
     // Lands the visual on the spot at once, unlocks the pile and hands the visual back.
     void StartSpawnAnimation(StructureEntity& structure, float delay, const Platform::Vector3& from,
                              const Platform::Vector3& to);
+    // Asks the pool to take back the visual still held, if any.
+    void Return(StructureEntity& structure);
 
     // The last request, for whoever watches the pile land.
     float Delay() const { return _delay; }

@@ -2,9 +2,11 @@
 
 #include "commands/loot/LootBehaviours.h"
 #include "ecs/Storekeeper/StorekeeperEntity.h"
+#include "ecs/Storekeeper/StorekeeperMatcher.h"
 #include "ecs/Structure/StructureEntity.h"
 #include "ecs/Structure/StructureMatcher.h"
 #include "items/entities/builders/ItemsContextFactory.h"
+#include "items/storekeeper/EContainerType.h"
 #include "platform/core/Exception.h"
 #include "platform/physics/Collider.h"
 
@@ -140,6 +142,22 @@ void LootFiller::Fill(StorekeeperEntity& container, StructureEntity& structure) 
     const ::Blueprints::Ingredient& stack = structure.storedItems().Items->front();
     ItemsEntity& item = _items.Create(stack.Item);
     container.cells().Array->front()->Set(item.itemInstanceId().Value, stack.Quantity);
+}
+
+LootItemCreatedSystem::LootItemCreatedSystem(StorekeeperContext& storekeeper, StructureContext& structures,
+                                             LootFiller& filler)
+    : ReactiveSystem(storekeeper.CreateCollector(StorekeeperMatcher::Container())), _structures(structures),
+      _filler(filler) {}
+
+bool LootItemCreatedSystem::Filter(StorekeeperEntity* entity) {
+    return entity->hasContainerType() && entity->containerType().Value == Storekeeper::EContainerType::EnemyLoot;
+}
+
+void LootItemCreatedSystem::Execute(std::vector<StorekeeperEntity*>& entities) {
+    for (StorekeeperEntity* container : entities) {
+        StructureEntity* pile = container->hasOwner() ? GetEntityWithId(_structures, container->owner().Id) : nullptr;
+        if (pile != nullptr && pile->hasStoredItems()) _filler.Fill(*container, *pile);
+    }
 }
 
 ReturnPrefabSystem::ReturnPrefabSystem(StructureContext& structures, IInstanceByIdPool& pool)

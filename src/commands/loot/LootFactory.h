@@ -5,7 +5,7 @@
 // the pool.
 
 #include "core/ids/InstanceId.h"
-#include "ecs/Storekeeper/StorekeeperFwd.h"
+#include "ecs/Storekeeper/StorekeeperContext.h"
 #include "ecs/Structure/StructureContext.h"
 #include "items/storekeeper/ItemId.h"
 #include "platform/di/Injection.h"
@@ -105,6 +105,26 @@ public:
 
 private:
     Storekeeper::IStorekeeperItemsFactory& _items;
+};
+
+// A pile's container, once made, gets the pile's stack.
+class LootItemCreatedSystem final : public Platform::Ecs::ReactiveSystem<StorekeeperEntity> {
+public:
+    using Injection =
+        Platform::Di::Injection<Platform::Di::Interfaces<Platform::Ecs::ISystem, Platform::Ecs::IReactiveSystem>,
+                                StorekeeperContext&, StructureContext&, LootFiller&>;
+
+    LootItemCreatedSystem(StorekeeperContext& storekeeper, StructureContext& structures, LootFiller& filler);
+
+    using ReactiveSystem::Execute;
+
+protected:
+    bool Filter(StorekeeperEntity* entity) override;
+    void Execute(std::vector<StorekeeperEntity*>& entities) override;
+
+private:
+    StructureContext& _structures;
+    LootFiller& _filler;
 };
 
 // Gives each visual a pile handed back to the pool and clears the request.

@@ -13,6 +13,7 @@ VARNHOLT_INSTALLABLE("LootLocationSaveProcessor", Ecs::Loot::LootLocationSavePro
 VARNHOLT_INSTALLABLE("LootLoadProcessor", Ecs::Loot::LootLoadProcessor);
 VARNHOLT_INSTALLABLE("LootFiller", Ecs::Loot::LootFiller);
 VARNHOLT_INSTALLABLE("LootFactory", Ecs::Loot::LootFactory);
+VARNHOLT_INSTALLABLE("LootItemCreatedSystem", Ecs::Loot::LootItemCreatedSystem);
 VARNHOLT_INSTALLABLE("ReturnPrefabSystem", Ecs::Loot::ReturnPrefabSystem);
 VARNHOLT_INSTALLABLE("LootDropMok", Ecs::Loot::LootDropMok);
 VARNHOLT_INSTALLABLE("LootSpawnConfig", Ecs::Loot::LootSpawnConfig);

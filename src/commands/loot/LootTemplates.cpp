@@ -2,6 +2,7 @@
 
 #include "commands/loot/LootBehaviours.h"
 #include "commands/loot/LootFactory.h"
+#include "world/structures/keys/ActionId.h"
 
 #include <string>
 
@@ -9,7 +10,9 @@ namespace Ecs::Loot {
 
 void RegisterLootTemplates(Platform::Engine::AssetSystem& assets) {
     assets.RegisterTemplate(std::string(EnemyLootTemplateKey), [](Platform::Engine::SceneObject& object) {
-        object.AddBehaviour<LootBehaviour>();
+        auto& pile = object.AddBehaviour<LootBehaviour>();
+        pile._placement._actionId = Structures::ActionId(std::string(LootActionId));
+        pile._placement._actionRadius = LootActionRadius;
         object.AddBehaviour<LootAnimatorBehaviour>();
     });
     assets.RegisterTemplate(std::string(DefaultLootTemplateKey),

@@ -12,8 +12,12 @@ namespace Ecs::Loot {
 
 inline constexpr std::string_view EnemyLootTemplateKey = "Prefabs/Loot/EnemyLoot";
 inline constexpr std::string_view DefaultLootTemplateKey = "Prefabs/Loot/DefaultLoot";
+// The pile's action set in the actions table, and how near the player must come to take it.
+inline constexpr std::string_view LootActionId = "Action.Loot";
+inline constexpr float LootActionRadius = 1.5f;
 
-// "EnemyLoot": a loot behaviour with one animator; "DefaultLoot": a plain visual with a mesh.
+// "EnemyLoot": a loot behaviour offering the pile's action, with one animator; "DefaultLoot": a plain visual with a
+// mesh.
 void RegisterLootTemplates(Platform::Engine::AssetSystem& assets);
 // The records naming them, for the template lists of the scenes that drop loot.
 PrefabRecordArray LootTemplateRecords();

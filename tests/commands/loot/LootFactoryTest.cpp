@@ -202,6 +202,57 @@ TEST_F(FactoryTest, TheFillerLaysThePilesStackIntoTheFirstCellAsANewItem) {
     EXPECT_THROW(filler.Fill(cellless, *pile), Platform::Exception);
 }
 
+TEST_F(FactoryTest, AMadePilesContainerGetsItsStackAndNoOtherContainerDoes) {
+    world.pool.Known = {};
+    StructureEntity* pile = Create("Item.Bolt", 4, {});
+    ASSERT_NE(pile, nullptr);
+    StructureEntity& shelf = *world.structures.CreateEntity();
+    shelf.AddId(InstanceId(77));
+    CountingItems items{world.contexts.items()};
+    Ecs::Loot::LootFiller filler{items};
+    Ecs::Loot::LootItemCreatedSystem system{world.storekeeper, world.structures, filler};
+    const auto container = [&](Ecs::Storekeeper::EContainerType type, InstanceId owner, std::int32_t id) {
+        StorekeeperEntity& made = *world.storekeeper.CreateEntity();
+        auto cells = std::make_shared<std::vector<Zelk::Storekeeper::CellPtr>>();
+        cells->push_back(std::make_shared<Zelk::Storekeeper::CellModel>(Zelk::Storekeeper::CellId(id),
+                                                                        Zelk::Storekeeper::ContainerId(id), 0));
+        made.AddCells(cells);
+        made.AddContainerType(type);
+        made.AddOwner(owner);
+        made.AddContainer(Zelk::Storekeeper::ContainerId(id));
+        return cells;
+    };
+    const auto pileCells = container(Ecs::Storekeeper::EContainerType::EnemyLoot, pile->id().Value, 1);
+    // A loot container of a structure without a stack, and another kind of container of the pile.
+    const auto shelfCells = container(Ecs::Storekeeper::EContainerType::EnemyLoot, shelf.id().Value, 2);
+    const auto otherCells = container(Ecs::Storekeeper::EContainerType::Shelf, pile->id().Value, 3);
+    system.Execute();
+    EXPECT_EQ(items.made, std::vector<std::string>{"Item.Bolt"});
+    EXPECT_EQ(pileCells->front()->Quantity(), 4);
+    EXPECT_TRUE(shelfCells->front()->IsEmpty());
+    EXPECT_TRUE(otherCells->front()->IsEmpty());
+}
+
+TEST_F(FactoryTest, APickedUpPileHandsBackTheVisualItsAnimatorStillHolds) {
+    world.pool.Known = {};
+    StructureEntity* pile = Create("Item.Bolt", 1, {});
+    ASSERT_NE(pile, nullptr);
+    auto* behaviour = dynamic_cast<LootBehaviour*>(pile->behaviour().Component.Get());
+    ASSERT_NE(behaviour, nullptr);
+    auto* animator = dynamic_cast<LootAnimatorBehaviour*>(pile->additionalBehaviours().References->front().Get());
+    ASSERT_NE(animator, nullptr);
+    ASSERT_NE(animator->Visual(), nullptr);
+    const std::int32_t visual = animator->Visual()->InstanceId();
+    behaviour->OnPickUp();
+    ASSERT_TRUE(pile->hasReturnToPool());
+    EXPECT_EQ(pile->returnToPool().PrefabId, visual);
+    EXPECT_EQ(animator->Visual(), nullptr);
+    // Nothing more to hand back.
+    pile->RemoveReturnToPool();
+    behaviour->OnPickUp();
+    EXPECT_FALSE(pile->hasReturnToPool());
+}
+
 TEST_F(FactoryTest, TheLootTemplatesMakeAPileWithItsAnimatorAndAPlainVisual) {
     Platform::Engine::AssetSystem assets{world.physics.host};
     assets.DefaultFrames(0);
@@ -223,6 +274,15 @@ TEST_F(FactoryTest, TheLootTemplatesMakeAPileWithItsAnimatorAndAPlainVisual) {
     ASSERT_EQ(entity.additionalBehaviours().References->size(), 1u);
     EXPECT_NE(dynamic_cast<LootAnimatorBehaviour*>(entity.additionalBehaviours().References->front().Get()), nullptr);
     EXPECT_EQ(entity.structure().Type, Ecs::Structures::EStructureType::Loot);
+    // The pile offers its action and asks for its one-cell container.
+    ASSERT_TRUE(entity.hasActionId());
+    EXPECT_EQ(entity.actionId().Value.Value(), "Action.Loot");
+    ASSERT_TRUE(entity.hasCreateContainer());
+    EXPECT_EQ(entity.createContainer().Size, 1);
+    EXPECT_TRUE(entity.hasActionRadius());
+    EXPECT_TRUE(entity.isIgnoreRotation());
+    EXPECT_FALSE(entity.isVisibleActionIcon());
+    EXPECT_FALSE(entity.isPersistent()) << "the loot save keeps piles, not the structure save";
 
     auto visual = assets.InstantiateAsync(records[1].Reference.Key);
     ASSERT_TRUE(visual.IsDone());

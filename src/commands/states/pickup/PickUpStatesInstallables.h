@@ -1,8 +1,8 @@
 #pragma once
 
 // The pick-up, container and lootbox-chest states and the gathering listener, as the gameplay
-// scene binds them, with the least form of the help-message helper. The composition includes this
-// file into its registry.
+// scene binds them, with the least form of the help-message helper (the least lootbox slots come
+// with the project's LootboxInstaller). The composition includes this file into its registry.
 
 #include "commands/states/pickup/GatheringListener.h"
 #include "commands/states/pickup/LootboxStates.h"
@@ -18,3 +18,5 @@ VARNHOLT_INSTALLABLE("StatisticsPickupHumanState", Ecs::Humans::States::Statisti
 VARNHOLT_INSTALLABLE("CheckInventorySpacesHumanState", Ecs::Humans::States::CheckInventorySpacesHumanState);
 VARNHOLT_INSTALLABLE("GatheringListener", Ecs::Handlers::GatheringListener);
 VARNHOLT_INSTALLABLE("HelpMessageHelper", Ui::HelpMessage::Systems::HelpMessageHelper);
+VARNHOLT_INSTALLABLE("LootboxCheckHumanState", Ecs::Humans::States::LootboxCheckHumanState);
+VARNHOLT_INSTALLABLE("LootboxPickupHumanState", Ecs::Humans::States::LootboxPickupHumanState);

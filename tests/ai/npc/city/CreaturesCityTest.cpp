@@ -19,9 +19,8 @@
 #include "ecs/Umpire/UmpireEntity.h"
 #include "persistence/saves/ISaveBridge.h"
 #include "persistence/saves/SaveDataServiceProcessor.h"
-#include "startup/scenes/LocationsDatabase.h"
 #include "support/engine/TempFolder.h"
-#include "world/structures/plan/PlanContent.h"
+#include "support/startup/CityWalkers.h"
 
 #include <gtest/gtest.h>
 
@@ -35,16 +34,12 @@ namespace {
 
 using Ecs::Umpire::ETeam;
 
-const Ecs::Npc::NpcId Walker("Walker");
+const Ecs::Npc::NpcId& Walker = Support::Startup::StreetWalker;
 
 // One start of the game over a data folder, walked into the City.
 struct CreaturesCity final : Support::Startup::CityScene {
     explicit CreaturesCity(const std::filesystem::path& data = {}) : CityScene(data) {
-        // The City's presets, as the game reads them beside its plan: its regular preset names a street of
-        // two or three walkers.
-        plans.at("City").LoadPresets(VARNHOLT_CONTENT_DIR, "City",
-                                     Plan::LocationsDatabase::Load(std::filesystem::path(VARNHOLT_CONTENT_DIR) /
-                                                                   "locations" / "locations.json"));
+        Support::Startup::LoadCityPresetsWithWalkers(plans.at("City"));
         gameplay = EnterCity();
         if (gameplay == nullptr) return;
         game = &gameplay->Resolve<GameContext>();
