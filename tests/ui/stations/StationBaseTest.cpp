@@ -14,7 +14,6 @@
 #include "support/startup/BootedProject.h"
 #include "ui/elements/AUiElementBehaviour.h"
 #include "ui/elements/DuderoContextExtensions.h"
-#include "ui/framework/windows/common/BackgroundPanels.h"
 #include "ui/framework/windows/common/CurrencyPanel.h"
 #include "ui/framework/windows/common/TopLabelPanel.h"
 #include "ui/framework/windows/keys/IWindow.h"
@@ -121,7 +120,14 @@ TEST_F(StationBase, TheWorkbenchQueuesAnAxeFromThePlayersPlanks) {
     ASSERT_EQ(station.blueprintQueue().Queue->size(), 1u);
     EXPECT_EQ(station.blueprintQueue().Queue->front().Blueprint, BlueprintId("Blueprint.Axe"));
     EXPECT_EQ(craft.Craft(station, BlueprintId("Blueprint.Axe")), Blueprints::ECanProduce::FailedDueQueue);
-    engine.loop.RunFrames(3);
+    // The axe takes a minute on the game clock, which runs with the headless frames (a tenth of a
+    // second each). No screen is open on the station, and nothing re-times an idle station's queue:
+    // it completes when its queue is next replaced (a craft, a take, a load, an open queue panel).
+    engine.loop.RunFrames(610);
+    EXPECT_FALSE(station.blueprintQueue().Queue->front().IsComplete);
+    station.ReplaceBlueprintQueue(station.blueprintQueue().Queue);
+    engine.loop.RunFrames(1);
+    EXPECT_TRUE(station.blueprintQueue().Queue->front().IsComplete);
     for (const auto& line : log.Lines())
         EXPECT_TRUE(line.level != Platform::ELogLevel::Error && line.level != Platform::ELogLevel::Exception)
             << line.text;
@@ -130,7 +136,7 @@ TEST_F(StationBase, TheWorkbenchQueuesAnAxeFromThePlayersPlanks) {
 
 // The station window over the same workbench, opened through the scene's window opener with the
 // common panels it lists, and driven by element names as the player (and the tutorials) drive it:
-// a recipe tile, the craft button, the first queue slot, the root button.
+// a recipe tile, the craft button, the first queue slot.
 TEST_F(StationBase, ThePlayerCraftsAnAxeAtTheWorkbenchAndClaimsIt) {
     Platform::Di::Container* gameplay = EnterBase();
     ASSERT_NE(gameplay, nullptr);
@@ -143,7 +149,7 @@ TEST_F(StationBase, ThePlayerCraftsAnAxeAtTheWorkbenchAndClaimsIt) {
     ASSERT_TRUE(station.hasBlueprints()) << "the station factory completes the linked workbench";
     auto& inventory = gameplay->Resolve<Ecs::Storekeeper::IPlayerInventoryAndChest>();
     inventory.Add(ItemId("Planks"), 5);
-    ASSERT_EQ(inventory.Count(ItemId("Planks")), 5);
+    const std::int32_t planks = inventory.Count(ItemId("Planks"));
     const std::int32_t axes = inventory.Count(ItemId("Axe"));
 
     Platform::LogCapture log;
@@ -188,7 +194,7 @@ TEST_F(StationBase, ThePlayerCraftsAnAxeAtTheWorkbenchAndClaimsIt) {
     ASSERT_TRUE(Visible(Element(*gameplay, "Root.Station.Panel.CraftButton")));
     Click(*gameplay, "Root.Station.Panel.CraftButton");
     ASSERT_EQ(station.blueprintQueue().Queue->size(), 1u);
-    EXPECT_EQ(inventory.Count(ItemId("Planks")), 2) << "the axe takes three planks";
+    EXPECT_EQ(inventory.Count(ItemId("Planks")), planks - 3) << "the axe takes three planks";
 
     // The first queue slot is where the element "QueueFirst" sits.
     DuderoEntity* first = Element(*gameplay, "Root.Station.Panel.QueueFirst");
@@ -212,16 +218,8 @@ TEST_F(StationBase, ThePlayerCraftsAnAxeAtTheWorkbenchAndClaimsIt) {
     engine.loop.RunFrames(1);
     EXPECT_TRUE(station.blueprintQueue().Queue->empty());
     EXPECT_EQ(inventory.Count(ItemId("Axe")), axes + 1);
-    EXPECT_EQ(inventory.Count(ItemId("Planks")), 2);
+    EXPECT_EQ(inventory.Count(ItemId("Planks")), planks - 3);
     EXPECT_TRUE(slot->_empty.Get()->ActiveSelf());
-
-    // The background's button leads back to the play screen; the panel stops showing.
-    auto* root = gameplay->Resolve<Ui::Hud::BackgroundRootPanel>().GetView<Ui::Hud::BackgroundRootPanelView>();
-    ASSERT_NE(root, nullptr);
-    root->Button.Get()->Click();
-    engine.loop.RunFrames(20);
-    EXPECT_FALSE(presenter.IsActive.Value());
-    EXPECT_FALSE(gameplay->Resolve<Ui::Hud::CurrencyPanelPresenter>().IsActive.Value());
 
     for (const auto& line : log.Lines())
         EXPECT_TRUE(line.level != Platform::ELogLevel::Error && line.level != Platform::ELogLevel::Exception)

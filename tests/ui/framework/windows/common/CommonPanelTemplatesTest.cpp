@@ -29,11 +29,16 @@ using Platform::Engine::SceneObject;
 
 const std::filesystem::path UiFolder = std::filesystem::path(VARNHOLT_CONTENT_DIR) / "ui";
 
-// Whether the part sits on a child of that name below the view.
+const SceneObject* ObjectOf(const SceneObject* object) { return object; }
+const SceneObject* ObjectOf(const Platform::Engine::ABehaviour* part) {
+    return part != nullptr ? &part->Owner() : nullptr;
+}
+
+// Whether the part sits on (or is) a child of that name below the view.
 template <typename T>
 bool On(const Platform::Engine::Ref<T>& part, const char* name) {
-    const T* live = part.Get();
-    return live != nullptr && live->Owner().Name() == name;
+    const SceneObject* object = ObjectOf(part.Get());
+    return object != nullptr && object->Name() == name;
 }
 
 struct Shipped {
