@@ -3,6 +3,7 @@
 #include "combat/weapons/WeaponModelTemplates.h"
 #include "commands/loot/LootTemplates.h"
 #include "progression/dialogues/runtime/window/DialoguePanelTemplate.h"
+#include "ui/framework/windows/common/CommonPanelTemplates.h"
 #include "ui/hud/HudPanelTemplates.h"
 #include "ui/hud/screens/ScreenPanelTemplates.h"
 #include "ui/stations/StationPanelTemplates.h"
@@ -20,6 +21,7 @@ void RegisterGameAssets(Platform::Engine::AssetSystem& assets, Platform::Tween::
     ::Ui::Hud::RegisterScreenPanels(assets, tweens, scheduler);
     Stations::Ui::RegisterStationPanels(assets, tweens, scheduler);
     ::Map::Ui::RegisterMapPanels(assets, tweens, scheduler);
+    ::Ui::Hud::RegisterCommonPanels(assets, project.CommonPanelViews, tweens, scheduler);
 }
 
 } // namespace Ecs::Scenes

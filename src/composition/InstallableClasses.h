@@ -64,6 +64,7 @@
 #include "creatures/stealth/StealthInstallables.h"
 #include "creatures/views/CreatureViewsInstallables.h"
 #include "economy/adverts/AdvertsInstallables.h"
+#include "economy/offers/OffersInstallables.h"
 #include "economy/store/StoreInstallables.h"
 #include "economy/store/purchase/PurchaseInstallables.h"
 #include "ecs/EcsInstallables.h"

@@ -22,7 +22,9 @@
 #include "creatures/sound/SoundDatabaseAsset.h"
 #include "creatures/views/animation/AnimationsDatabase.h"
 #include "economy/adverts/AdvertSettings.h"
+#include "economy/offers/refilling/RefillingItemDatabase.h"
 #include "economy/store/assets/ProductsDatabaseAsset.h"
+#include "economy/store/keys/TradeKeys.h"
 #include "ecs/keys/Ecs/Duderos/Tutorial/TutorialStepsData.h"
 #include "ecs/keys/Ui/PlayTimeReward/PlayTimeRewardsDatabase.h"
 #include "items/configuration/InventoryDatabase.h"
@@ -31,6 +33,7 @@
 #include "platform/anim/AnimationTable.h"
 #include "platform/core/Exception.h"
 #include "platform/engine/Resources.h"
+#include "platform/ui/ViewTemplate.h"
 #include "progression/dialogues/runtime/DialogsDatabase.h"
 #include "progression/quests/QuestsDatabase.h"
 #include "services/aliases/AliasConfig.h"
@@ -43,6 +46,7 @@
 #include "startup/upgrade/LegacyStoreSettings.h"
 #include "ui/controls/MoveDoubleAxis.h"
 #include "ui/framework/styles/StyleConfig.h"
+#include "ui/framework/windows/common/CommonPanelTemplates.h"
 #include "ui/framework/windows/keys/OptionsLinks.h"
 #include "world/map/MapLocationButtonStyles.h"
 #include "world/map/markers/LocationPreviewSettings.h"
@@ -117,6 +121,10 @@ struct ProjectContent {
     std::shared_ptr<::Map::Configs::LocationPreviewSettings> LocationPreviews;
     // "items/loot_spawn.json": where loot of a death or a throw lands.
     std::shared_ptr<Ecs::Loot::LootSpawnConfig> LootSpawn;
+    // "offers/refilling_items.json": the trade items that refill by themselves; the energy must be there.
+    std::shared_ptr<RefillingItems::RefillingItemDatabase> RefillingItems;
+    // "ui/<Panel>.json": the views of the panels the full-screen windows share.
+    std::shared_ptr<const Platform::Ui::ViewTemplates> CommonPanelViews;
 
     static ProjectContent Load(const std::filesystem::path& content, const std::filesystem::path& resources = {}) {
         ProjectContent loaded;
@@ -198,6 +206,11 @@ struct ProjectContent {
         loaded.LocationPreviews = ::Map::Configs::LocationPreviewSettings::Load(
             content / "locations" / ::Map::Configs::LocationPreviewSettings::FileName);
         loaded.LootSpawn = Ecs::Loot::LootSpawnConfig::Load(content / "items" / Ecs::Loot::LootSpawnConfig::FileName);
+        const std::filesystem::path refills =
+            content / "offers" / std::string(RefillingItems::RefillingItemDatabase::FileName);
+        loaded.RefillingItems = RefillingItems::RefillingItemDatabase::Read(
+            ::Databases::Content::ReadFile(refills), refills.generic_string(), {Trade::TradeItemIdKeys::EnergyId});
+        loaded.CommonPanelViews = Ui::Hud::LoadCommonPanelViews(content / "ui");
         return loaded;
     }
 
@@ -262,6 +275,7 @@ struct ProjectContent {
         settings.Set("_locationPreviewSettings", LocationPreviews);
         settings.Set("_mediationSettings", Adverts.Mediation);
         settings.Set("_adNetworkSettings", Adverts.AdNetwork);
+        settings.Set("_refillingItems", RefillingItems);
         // The class's own values: the content ships no walking settings of its own.
         settings.Set("_goToPointSettings", std::make_shared<Ecs::Games::Agents::GoToPointSettings>());
         // Nor any locomotion blends: the class's own.

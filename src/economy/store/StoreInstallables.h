@@ -5,6 +5,8 @@
 
 #include "composition/catalog/Installable.h"
 #include "economy/store/OnlyShopWindow.h"
+#include "economy/store/OrganizerBackgroundPanel.h"
+#include "economy/store/ShopPanelPresenter.h"
 #include "economy/store/assets/AssetDatabases.h"
 #include "economy/store/assets/ProductsDatabaseAsset.h"
 #include "economy/store/cohorts/CohortHandler.h"
@@ -47,3 +49,8 @@ VARNHOLT_INSTALLABLE("RefreshLatestPurchaseTimestampListener", Ecs::Shared::Refr
 VARNHOLT_INSTALLABLE("SetShopCohortByCountrySystem", Ecs::Shared::SetShopCohortByCountrySystem);
 VARNHOLT_INSTALLABLE("ResetCohortSystem", TradeImplementation::ResetCohortSystem);
 VARNHOLT_INSTALLABLE("OnlyShopWindow", Ui::Store::OnlyShopWindow);
+// The full-screen windows' background, over its shipped view.
+VARNHOLT_INSTALLABLE("OrganizerBackgroundPanel", Ui::Store::OrganizerBackgroundPanel);
+// The shop panel's presenter as far as the other panels read it: the shop shows nowhere yet, so
+// its tab requests go unheard until the shop panel completes it.
+VARNHOLT_INSTALLABLE("ShopPanelPresenter", Ui::Store::ShopPanelPresenter);

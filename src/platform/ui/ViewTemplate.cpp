@@ -491,6 +491,13 @@ Engine::SceneObject& ViewTemplates::Instantiate(std::string_view name, Engine::S
     return object;
 }
 
+void ViewTemplates::BuildOn(std::string_view name, Engine::SceneObject& object) const {
+    const ViewNode& node = Find(name);
+    const std::string kept = object.Name();
+    Build(node, object);
+    object.Name(kept);
+}
+
 void ViewTemplates::RegisterWith(Engine::AssetSystem& assets) const {
     for (const auto& [name, node] : _templates) {
         assets.RegisterTemplate(name, [node = node](Engine::SceneObject& object) { Build(*node, object); });

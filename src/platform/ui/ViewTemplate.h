@@ -40,6 +40,9 @@ public:
     // local to the parent or, with worldPositionStays, kept in the world.
     Engine::SceneObject& Instantiate(std::string_view name, Engine::SceneObject* parent = nullptr,
                                      bool worldPositionStays = false) const;
+    // The template's components and children on an object made elsewhere (an object template of
+    // the asset system), which keeps its name; a fault leaves the object half built and throws.
+    void BuildOn(std::string_view name, Engine::SceneObject& object) const;
     // Registers every template with the asset system, so instantiating one completes on a later frame.
     void RegisterWith(Engine::AssetSystem& assets) const;
 

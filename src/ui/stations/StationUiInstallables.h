@@ -10,6 +10,7 @@
 #include "ui/stations/StationPanel.h"
 #include "ui/stations/StationPanelSystems.h"
 #include "ui/stations/StationUiStandIns.h"
+#include "ui/stations/StationWindow.h"
 
 VARNHOLT_INSTALLABLE("ClearStationPanelSystem", Ecs::Duderos::ClearStationPanelSystem);
 VARNHOLT_INSTALLABLE("IngredientPanel", Stations::Ui::IngredientPanel);
@@ -19,6 +20,7 @@ VARNHOLT_INSTALLABLE("StationForceUpdateSystem", Ecs::Duderos::Npc::StationForce
 VARNHOLT_INSTALLABLE("StationPanelPresenter", Stations::Ui::StationPanelPresenter);
 VARNHOLT_INSTALLABLE("UpdateStationPanelSystem", Ecs::Duderos::UpdateStationPanelSystem);
 VARNHOLT_INSTALLABLE("WhereToFindPanelPresenter", Stations::Ui::WhereToFindPanelPresenter);
+VARNHOLT_INSTALLABLE("StationWindow", Stations::Ui::StationWindow);
 VARNHOLT_INSTALLABLE("StationPanel", Stations::Ui::StationPanel);
 VARNHOLT_INSTALLABLE("StationPanelListener", Stations::Ui::StationPanelListener);
 VARNHOLT_INSTALLABLE("StationPanelProcessor", Stations::Ui::StationPanelProcessor);

@@ -14,6 +14,8 @@
 #include "support/startup/BootedProject.h"
 #include "ui/elements/AUiElementBehaviour.h"
 #include "ui/elements/DuderoContextExtensions.h"
+#include "ui/framework/windows/common/CurrencyPanel.h"
+#include "ui/framework/windows/common/TopLabelPanel.h"
 #include "ui/framework/windows/keys/IWindow.h"
 #include "ui/framework/windows/keys/IWindowOpener.h"
 #include "ui/stations/StationBlueprintPanels.h"
@@ -118,30 +120,36 @@ TEST_F(StationBase, TheWorkbenchQueuesAnAxeFromThePlayersPlanks) {
     ASSERT_EQ(station.blueprintQueue().Queue->size(), 1u);
     EXPECT_EQ(station.blueprintQueue().Queue->front().Blueprint, BlueprintId("Blueprint.Axe"));
     EXPECT_EQ(craft.Craft(station, BlueprintId("Blueprint.Axe")), Blueprints::ECanProduce::FailedDueQueue);
-    engine.loop.RunFrames(3);
+    // The axe takes a minute on the game clock, which runs with the headless frames (a tenth of a
+    // second each). No screen is open on the station, and nothing re-times an idle station's queue:
+    // it completes when its queue is next replaced (a craft, a take, a load, an open queue panel).
+    engine.loop.RunFrames(610);
+    EXPECT_FALSE(station.blueprintQueue().Queue->front().IsComplete);
+    station.ReplaceBlueprintQueue(station.blueprintQueue().Queue);
+    engine.loop.RunFrames(1);
+    EXPECT_TRUE(station.blueprintQueue().Queue->front().IsComplete);
     for (const auto& line : log.Lines())
         EXPECT_TRUE(line.level != Platform::ELogLevel::Error && line.level != Platform::ELogLevel::Exception)
             << line.text;
     EXPECT_EQ(containers.ExitCode(), 0);
 }
 
-// The station window over the same workbench, opened through the scene's window opener and
-// driven by its elements and buttons as the player drives them. The window joins the base once
-// the common panels it lists (background, borders, title, currency) bind in the scene.
+// The station window over the same workbench, opened through the scene's window opener with the
+// common panels it lists, and driven by element names as the player (and the tutorials) drive it:
+// a recipe tile, the craft button, the first queue slot.
 TEST_F(StationBase, ThePlayerCraftsAnAxeAtTheWorkbenchAndClaimsIt) {
     Platform::Di::Container* gameplay = EnterBase();
     ASSERT_NE(gameplay, nullptr);
     const auto windows = gameplay->ResolveAll<Tarvesk::Windows::IWindow>();
-    if (std::none_of(windows.begin(), windows.end(), [](Tarvesk::Windows::IWindow* window) {
-            return dynamic_cast<Stations::Ui::StationWindow*>(window) != nullptr;
-        }))
-        GTEST_SKIP() << "the base binds no station window yet";
+    ASSERT_TRUE(std::any_of(windows.begin(), windows.end(), [](Tarvesk::Windows::IWindow* window) {
+        return dynamic_cast<Stations::Ui::StationWindow*>(window) != nullptr;
+    })) << "the base binds the station window";
     StructureEntity& station = Workbench(*gameplay);
     engine.loop.RunFrames(2);
     ASSERT_TRUE(station.hasBlueprints()) << "the station factory completes the linked workbench";
     auto& inventory = gameplay->Resolve<Ecs::Storekeeper::IPlayerInventoryAndChest>();
     inventory.Add(ItemId("Planks"), 5);
-    ASSERT_EQ(inventory.Count(ItemId("Planks")), 5);
+    const std::int32_t planks = inventory.Count(ItemId("Planks"));
     const std::int32_t axes = inventory.Count(ItemId("Axe"));
 
     Platform::LogCapture log;
@@ -150,6 +158,11 @@ TEST_F(StationBase, ThePlayerCraftsAnAxeAtTheWorkbenchAndClaimsIt) {
     engine.loop.RunFrames(20);
     auto& presenter = gameplay->Resolve<Stations::Ui::StationPanelPresenter>();
     ASSERT_TRUE(presenter.IsActive.Value()) << "the station panel shows";
+    // The window's title and the currency show with it.
+    auto& title = gameplay->Resolve<Ui::Hud::TopLabelPanelPresenter>();
+    EXPECT_EQ(title.Icon.Value(), Stations::Ui::StationWindow::TopIcon);
+    EXPECT_EQ(title.LocalizationKey.Value(), Stations::Ui::StationWindow::TopKey);
+    EXPECT_TRUE(gameplay->Resolve<Ui::Hud::CurrencyPanelPresenter>().IsActive.Value());
     DuderoEntity* window = Element(*gameplay, "Root.Station");
     ASSERT_NE(window, nullptr);
     ASSERT_TRUE(window->hasLinkStructure());
@@ -181,26 +194,32 @@ TEST_F(StationBase, ThePlayerCraftsAnAxeAtTheWorkbenchAndClaimsIt) {
     ASSERT_TRUE(Visible(Element(*gameplay, "Root.Station.Panel.CraftButton")));
     Click(*gameplay, "Root.Station.Panel.CraftButton");
     ASSERT_EQ(station.blueprintQueue().Queue->size(), 1u);
-    EXPECT_EQ(inventory.Count(ItemId("Planks")), 2) << "the axe takes three planks";
+    EXPECT_EQ(inventory.Count(ItemId("Planks")), planks - 3) << "the axe takes three planks";
 
-    auto& panelBuilder = gameplay->Resolve<Stations::Ui::StationPanel>();
-    auto* view = panelBuilder.GetView<Stations::Ui::StationPanelView>();
-    ASSERT_NE(view, nullptr);
-    Stations::Ui::BlueprintQueueElementBehaviour& slot =
-        *view->BlueprintQueuePanel.Get()->BlueprintQueueElements.front().Get();
+    // The first queue slot is where the element "QueueFirst" sits.
+    DuderoEntity* first = Element(*gameplay, "Root.Station.Panel.QueueFirst");
+    ASSERT_NE(first, nullptr);
+    ASSERT_TRUE(first->hasRectTransform());
+    ASSERT_NE(first->rectTransform().Reference.Get(), nullptr);
+    auto* slot = first->rectTransform().Reference->Owner().GetBehaviour<Stations::Ui::BlueprintQueueElementBehaviour>();
+    ASSERT_NE(slot, nullptr);
+    // A second and a half later the slot shows the axe under way.
+    engine.loop.RunFrames(15);
+    EXPECT_TRUE(slot->_progressBarRoot.Get()->ActiveSelf()) << "the slot shows the axe under way";
+    EXPECT_FALSE(station.blueprintQueue().Queue->front().IsComplete);
     // The axe takes a minute; the headless frame lasts a tenth of a second.
     for (int i = 0; i < 700 && !station.blueprintQueue().Queue->front().IsComplete; ++i) engine.loop.RunFrames(1);
     ASSERT_TRUE(station.blueprintQueue().Queue->front().IsComplete);
     engine.loop.RunFrames(2);
-    EXPECT_TRUE(slot._getButton.Get()->ActiveSelf()) << "the slot offers the axe";
+    EXPECT_TRUE(slot->_getButton.Get()->ActiveSelf()) << "the slot offers the axe";
     EXPECT_EQ(inventory.Count(ItemId("Axe")), axes);
 
-    slot._claimButton.Get()->Click();
+    slot->_claimButton.Get()->Click();
     engine.loop.RunFrames(1);
     EXPECT_TRUE(station.blueprintQueue().Queue->empty());
     EXPECT_EQ(inventory.Count(ItemId("Axe")), axes + 1);
-    EXPECT_EQ(inventory.Count(ItemId("Planks")), 2);
-    EXPECT_TRUE(slot._empty.Get()->ActiveSelf());
+    EXPECT_EQ(inventory.Count(ItemId("Planks")), planks - 3);
+    EXPECT_TRUE(slot->_empty.Get()->ActiveSelf());
 
     for (const auto& line : log.Lines())
         EXPECT_TRUE(line.level != Platform::ELogLevel::Error && line.level != Platform::ELogLevel::Exception)

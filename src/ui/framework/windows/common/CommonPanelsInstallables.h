@@ -4,6 +4,7 @@
 // (composition/InstallableClasses.h).
 
 #include "composition/catalog/Installable.h"
+#include "ui/framework/windows/common/BackgroundPanels.h"
 #include "ui/framework/windows/common/CharacterPanel.h"
 #include "ui/framework/windows/common/CurrencyPanel.h"
 #include "ui/framework/windows/common/PopupController.h"
@@ -18,3 +19,9 @@ VARNHOLT_INSTALLABLE("GameShopPreOpener", Ui::GameShopPreOpener);
 VARNHOLT_INSTALLABLE("MapShopPreOpener", Ui::MapShopPreOpener);
 // The character panel's presenter; the panel itself waits for its view template.
 VARNHOLT_INSTALLABLE("CharacterPanelPresenter", Ui::Organizers::CharacterPanelPresenter);
+// The full-screen windows' top border, title, currency panel and the background that leads to the
+// root window, over their shipped views (CommonPanelTemplates.h).
+VARNHOLT_INSTALLABLE("TopBorderPanel", Ui::Hud::TopBorderPanel);
+VARNHOLT_INSTALLABLE("TopLabelPanel", Ui::Hud::TopLabelPanel);
+VARNHOLT_INSTALLABLE("CurrencyPanel", Ui::Hud::CurrencyPanel);
+VARNHOLT_INSTALLABLE("BackgroundRootPanel", Ui::Hud::BackgroundRootPanel);

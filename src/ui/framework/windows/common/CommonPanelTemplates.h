@@ -1,0 +1,55 @@
+#pragma once
+
+// The views of the panels the full-screen windows share, as their shipped files lay them out
+// ("<Panel>.json" in the interface folder), registered at the addresses the gameplay and map
+// scenes' interface settings give them: the organizer background, the top border, the title, the
+// currency panel and the background whose button leads to the root window.
+
+#include <filesystem>
+#include <memory>
+#include <string_view>
+
+namespace Platform::Engine {
+class AssetSystem;
+class SceneObject;
+} // namespace Platform::Engine
+namespace Platform::Tasks {
+class MainThreadScheduler;
+}
+namespace Platform::Tween {
+class TweenManager;
+}
+namespace Platform::Ui {
+class ViewTemplates;
+}
+
+namespace Ui::Hud {
+
+inline constexpr std::string_view OrganizerBackgroundPanelAddress = "Ui/OrganizerBackgroundPanel";
+inline constexpr std::string_view TopBorderPanelAddress = "Ui/TopBorderPanel";
+inline constexpr std::string_view TopLabelPanelAddress = "Ui/TopLabelPanel";
+inline constexpr std::string_view CurrencyPanelAddress = "Ui/CurrencyPanel";
+inline constexpr std::string_view BackgroundRootPanelAddress = "Ui/BackgroundRootPanel";
+
+// The panels' view files, each named after its panel's class.
+inline constexpr std::string_view CommonPanelViewNames[] = {"OrganizerBackgroundPanel", "TopBorderPanel",
+                                                            "TopLabelPanel", "CurrencyPanel", "BackgroundRootPanel"};
+
+// Reads every file of CommonPanelViewNames from the folder; a missing or bad file throws a data
+// error naming it.
+std::shared_ptr<const Platform::Ui::ViewTemplates> LoadCommonPanelViews(const std::filesystem::path& folder);
+
+// Builds the panel's file onto the object and puts the panel's view on it, each field set to the
+// part of the child named after it; a file without such a child, or a child without the part,
+// throws naming the panel and the field.
+void BuildCommonPanel(std::string_view name, Platform::Engine::SceneObject& object,
+                      const Platform::Ui::ViewTemplates& views, Platform::Tween::TweenManager& tweens,
+                      Platform::Tasks::MainThreadScheduler& scheduler);
+
+// Registers the five templates at their addresses; the views fade on the tweens and wait on the
+// scheduler, which outlive every scene, and the files are kept as long as the registrations.
+void RegisterCommonPanels(Platform::Engine::AssetSystem& assets,
+                          std::shared_ptr<const Platform::Ui::ViewTemplates> views,
+                          Platform::Tween::TweenManager& tweens, Platform::Tasks::MainThreadScheduler& scheduler);
+
+} // namespace Ui::Hud
