@@ -254,6 +254,7 @@ TEST(MapInstallerTest, TheBoundRowsAreTheListsFilteredToExistingClasses) {
         "None 530 100000 PointAtTalmisFunctions",
         "None 531 100000 ColorizeTalmisFunctions",
         "None 540 100000 VipChestUnlockCellsProcessor",
+        "None 554 100000 ShopPanelPresenter",
         "None 561 100000 BuyNotificatorController",
         "None 564 100000 MapStorageEntryClaimProcessor",
         "None 572 100000 OnlyShopWindow",

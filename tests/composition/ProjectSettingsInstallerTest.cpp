@@ -7,6 +7,7 @@
 #include "creatures/motion/RootMotionSystems.h"
 #include "economy/adverts/AdNetworkSettings.h"
 #include "economy/adverts/MediationAdvertise.h"
+#include "economy/offers/refilling/RefillingItemDatabase.h"
 #include "startup/inventory/ContainerSettings.h"
 #include "ui/controls/MoveDoubleAxis.h"
 #include "ui/framework/windows/keys/OptionsLinks.h"
@@ -55,6 +56,7 @@ TEST(ProjectSettingsInstallerTest, HoldsAFieldPerExistingClassAndBindsThem) {
     auto switchWeapon = std::make_shared<Ui::Controls::SwitchWeaponSettings>();
     auto movement = std::make_shared<Ui::Controls::MoveDoubleAxis::Settings>();
     auto previews = std::make_shared<Map::Configs::LocationPreviewSettings>();
+    auto refills = std::make_shared<RefillingItems::RefillingItemDatabase>();
     Platform::Di::Container project("Project");
     const struct {
         std::string_view field;
@@ -80,6 +82,8 @@ TEST(ProjectSettingsInstallerTest, HoldsAFieldPerExistingClassAndBindsThem) {
          [&] { return &project.Resolve<Ui::Controls::MoveDoubleAxis::Settings>(); }, movement.get()},
         {"_locationPreviewSettings", [&] { installer->Set("_locationPreviewSettings", previews); },
          [&] { return &project.Resolve<Map::Configs::LocationPreviewSettings>(); }, previews.get()},
+        {"_refillingItems", [&] { installer->Set("_refillingItems", refills); },
+         [&] { return &project.Resolve<RefillingItems::RefillingItemDatabase>(); }, refills.get()},
     };
     for (const auto& field : installer->Fields()) {
         const auto* known = std::find_if(std::begin(assets), std::end(assets),

@@ -10,6 +10,7 @@
 #include "composition/MapPrefabsInstaller.h"
 #include "composition/PopupUiPrefabsInstaller.h"
 #include "composition/ProjectContent.h"
+#include "economy/store/OrganizerBackgroundPanel.h"
 #include "economy/store/purchase/PurchaseOverlay.h"
 #include "items/configuration/icons/IconRecord.h"
 #include "platform/anim/AnimationClock.h"
@@ -27,6 +28,9 @@
 #include "ui/framework/simpleui/CanvasProvider.h"
 #include "ui/framework/styles/StyleConfig.h"
 #include "ui/framework/styles/UiColoredBehaviour.h"
+#include "ui/framework/windows/common/BackgroundPanels.h"
+#include "ui/framework/windows/common/CurrencyPanel.h"
+#include "ui/framework/windows/common/TopLabelPanel.h"
 #include "ui/framework/windows/panels/AsyncPanelFactory.h"
 #include "ui/hud/panels/ActionsHudPanel.h"
 #include "ui/hud/screens/BlackFadePanel.h"
@@ -107,6 +111,12 @@ TEST_F(SettingsAssetsTest, EachShippedInstallerFilledFromContentBindsItsExisting
     const std::string actionsPanel{TypeName<Ui::Hud::ActionsHudPanel>()};
     const std::string tapToGo{TypeName<Ui::Hud::TapToGoPanel>()};
     const std::string movieMode{TypeName<Ui::Hud::MovieModePanel>()};
+    // The full-screen windows' shared panels, each after the factory of its view.
+    const std::string organizerBackground{TypeName<Ui::Store::OrganizerBackgroundPanel>()};
+    const std::string currency{TypeName<Ui::Hud::CurrencyPanel>()};
+    const std::string backgroundRoot{TypeName<Ui::Hud::BackgroundRootPanel>()};
+    const std::string topBorder{TypeName<Ui::Hud::TopBorderPanel>()};
+    const std::string topLabel{TypeName<Ui::Hud::TopLabelPanel>()};
     // The map's location marker template and the icon layer the markers stand on.
     const std::string locationMarker{TypeName<Ecs::Maps::BuildingMapElementBehaviour>()};
     const std::string mapIcons{TypeName<Map::Ui::MapIconsPanel>()};
@@ -124,14 +134,17 @@ TEST_F(SettingsAssetsTest, EachShippedInstallerFilledFromContentBindsItsExisting
     const std::map<std::string, std::vector<std::string>> cases{
         {"GameplayPrefabs", {icons, dialogues, locations, updateInfo, popupPresenter, assetReferences, lootSpawn}},
         {"GameplayUiPrefabs",
-         {panelFactory, dialoguePanel, purchaseCover, panelFactory, characteristics, panelFactory, joystick,
-          panelFactory, blackFade, panelFactory, actionsPanel, panelFactory, tapToGo, panelFactory, movieMode,
-          canvases}},
+         {panelFactory,    dialoguePanel, panelFactory, organizerBackground, purchaseCover,  panelFactory,
+          characteristics, panelFactory,  joystick,     panelFactory,        blackFade,      panelFactory,
+          currency,        panelFactory,  actionsPanel, panelFactory,        backgroundRoot, panelFactory,
+          tapToGo,         panelFactory,  topBorder,    panelFactory,        topLabel,       panelFactory,
+          movieMode,       canvases}},
         {"PopupUiPrefabs", {popupPresenter}},
         {"MapPrefabs", {icons, dialogues, locations, markerStyles, popupPresenter, assetReferences}},
         {"MapUiPrefabs",
-         {purchaseCover, panelFactory, movieMode, panelFactory, tapToGo, panelFactory, blackFade, canvases,
-          locationMarker, panelFactory, mapIcons}},
+         {panelFactory, organizerBackground, purchaseCover, panelFactory, topBorder,      panelFactory, currency,
+          panelFactory, backgroundRoot,      panelFactory,  movieMode,    panelFactory,   tapToGo,      panelFactory,
+          blackFade,    panelFactory,        topLabel,      canvases,     locationMarker, panelFactory, mapIcons}},
         {"BaseUiPrefabs", stationScreens},
         {"RaidUiPrefabs", stationScreens},
         {"CityUiPrefabs", {}},

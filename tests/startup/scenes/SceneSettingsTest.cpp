@@ -5,6 +5,7 @@
 #include "commands/loot/LootSpawnConfig.h"
 #include "commands/states/interaction/UpdateGameVersionInfoDatabase.h"
 #include "composition/ManifestReading.h"
+#include "economy/store/OrganizerBackgroundPanel.h"
 #include "economy/store/purchase/PurchaseOverlay.h"
 #include "items/configuration/icons/IconRecord.h"
 #include "platform/ui/Canvas.h"
@@ -16,6 +17,9 @@
 #include "support/startup/BootedProject.h"
 #include "ui/framework/popups/PopupPanel.h"
 #include "ui/framework/simpleui/CanvasProvider.h"
+#include "ui/framework/windows/common/BackgroundPanels.h"
+#include "ui/framework/windows/common/CurrencyPanel.h"
+#include "ui/framework/windows/common/TopLabelPanel.h"
 #include "ui/framework/windows/panels/AsyncPanelFactory.h"
 #include "ui/hud/panels/ActionsHudPanel.h"
 #include "ui/hud/screens/BlackFadePanel.h"
@@ -69,11 +73,18 @@ TEST_F(SceneSettings, EachManagerBindsItsSettingsAssetsAfterItsRunnerForEveryVis
     const std::string actionsPanel{TypeName<Ui::Hud::ActionsHudPanel>()};
     const std::string tapToGo{TypeName<Ui::Hud::TapToGoPanel>()};
     const std::string movieMode{TypeName<Ui::Hud::MovieModePanel>()};
+    const std::string organizerBackground{TypeName<Ui::Store::OrganizerBackgroundPanel>()};
+    const std::string currency{TypeName<Ui::Hud::CurrencyPanel>()};
+    const std::string backgroundRoot{TypeName<Ui::Hud::BackgroundRootPanel>()};
+    const std::string topBorder{TypeName<Ui::Hud::TopBorderPanel>()};
+    const std::string topLabel{TypeName<Ui::Hud::TopLabelPanel>()};
     const std::vector<std::string> gameplay{
-        icons,        dialogues,    locations,     updateInfo,    popupPresenter, assetReferences,
-        lootSpawn,    panelFactory, dialoguePanel, purchaseCover, panelFactory,   characteristics,
-        panelFactory, joystick,     panelFactory,  blackFade,     panelFactory,   actionsPanel,
-        panelFactory, tapToGo,      panelFactory,  movieMode,     canvases};
+        icons,        dialogues,       locations,     updateInfo,   popupPresenter,      assetReferences,
+        lootSpawn,    panelFactory,    dialoguePanel, panelFactory, organizerBackground, purchaseCover,
+        panelFactory, characteristics, panelFactory,  joystick,     panelFactory,        blackFade,
+        panelFactory, currency,        panelFactory,  actionsPanel, panelFactory,        backgroundRoot,
+        panelFactory, tapToGo,         panelFactory,  topBorder,    panelFactory,        topLabel,
+        panelFactory, movieMode,       canvases};
     const struct {
         const char* location;
         const char* manager;
@@ -82,14 +93,17 @@ TEST_F(SceneSettings, EachManagerBindsItsSettingsAssetsAfterItsRunnerForEveryVis
         // The gameplay's template asset (its popup asset binding only the popup panel's presenter yet)
         // with its dialogues, the update reward (the gameplay's only), asset references and where loot
         // lands, then its interface: the dialogue panel with its factory, the purchase cover, the play
-        // screen's panels each after its factory, the canvases. The map's interface has three of them.
+        // screen's panels and the full-screen windows' shared panels each after its factory, the canvases. The
+        // map's interface has three of the play screen's panels and all the shared ones.
         {"Location.City", "Main", gameplay},
         {"Location.Base", "Main", gameplay},
         {"Location.Forest", "Main", gameplay},
         {"Location.MapWorld",
          "MapManager",
-         {icons, dialogues, locations, markerStyles, popupPresenter, assetReferences, purchaseCover, panelFactory,
-          movieMode, panelFactory, tapToGo, panelFactory, blackFade, canvases}},
+         {icons,        dialogues,           locations,      markerStyles, popupPresenter, assetReferences,
+          panelFactory, organizerBackground, purchaseCover,  panelFactory, topBorder,      panelFactory,
+          currency,     panelFactory,        backgroundRoot, panelFactory, movieMode,      panelFactory,
+          tapToGo,      panelFactory,        blackFade,      panelFactory, topLabel,       canvases}},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.location);
