@@ -10,6 +10,7 @@
 #include "composition/MapPrefabsInstaller.h"
 #include "composition/PopupUiPrefabsInstaller.h"
 #include "composition/ProjectContent.h"
+#include "composition/ShippedSettingsAssetClasses.h"
 #include "economy/store/OrganizerBackgroundPanel.h"
 #include "economy/store/purchase/PurchaseOverlay.h"
 #include "items/configuration/icons/IconRecord.h"
@@ -92,66 +93,7 @@ protected:
 
 TEST_F(SettingsAssetsTest, EachShippedInstallerFilledFromContentBindsItsExistingRowsInListOrder) {
     SettingsAssets shipped = Shipped();
-    const std::string icons{TypeName<Ui::IconRecords>()};
-    const std::string locations{TypeName<Plan::LocationsDatabase>()};
-    const std::string canvases{TypeName<Ecs::CanvasProvider>()};
-    const std::string popupPresenter{TypeName<Ui::Popup::PopupPanelPresenter>()};
-    const std::string assetReferences{TypeName<Ecs::RemoteContent::AssetReferencesDatabaseAsset>()};
-    const std::string dialogues{TypeName<Dialogs::DialogsDatabase>()};
-    const std::string purchaseCover{TypeName<TradeImplementation::PurchaseOverlayWidget>()};
-    const std::string updateInfo{TypeName<Ui::UpdateGameVersionInfo::UpdateGameVersionInfoDatabase>()};
-    const std::string markerStyles{TypeName<Ecs::Maps::MapLocationButtonStyles>()};
-    const std::string lootSpawn{TypeName<Ecs::Loot::LootSpawnConfig>()};
-    const std::string panelFactory{TypeName<Tarvesk::Windows::AsyncPanelFactory>()};
-    const std::string dialoguePanel{TypeName<Dialogs::DialoguePanel>()};
-    // The play screen's panels, each after the factory of its view.
-    const std::string characteristics{TypeName<Ui::Hud::PlayerCharacteristicPanel>()};
-    const std::string joystick{TypeName<Ui::Hud::MoveJoystickPanel>()};
-    const std::string blackFade{TypeName<Ui::Hud::BlackFadePanel>()};
-    const std::string actionsPanel{TypeName<Ui::Hud::ActionsHudPanel>()};
-    const std::string tapToGo{TypeName<Ui::Hud::TapToGoPanel>()};
-    const std::string movieMode{TypeName<Ui::Hud::MovieModePanel>()};
-    // The full-screen windows' shared panels, each after the factory of its view.
-    const std::string organizerBackground{TypeName<Ui::Store::OrganizerBackgroundPanel>()};
-    const std::string currency{TypeName<Ui::Hud::CurrencyPanel>()};
-    const std::string backgroundRoot{TypeName<Ui::Hud::BackgroundRootPanel>()};
-    const std::string topBorder{TypeName<Ui::Hud::TopBorderPanel>()};
-    const std::string topLabel{TypeName<Ui::Hud::TopLabelPanel>()};
-    // The map's location marker template and the icon layer the markers stand on.
-    const std::string locationMarker{TypeName<Ecs::Maps::BuildingMapElementBehaviour>()};
-    const std::string mapIcons{TypeName<Map::Ui::MapIconsPanel>()};
-    // The base's and the raid's station panel and upgrade panel, each with the factory of its view,
-    // then the templates of the recipe list's headers and rows.
-    const std::vector<std::string> stationScreens{std::string(TypeName<Tarvesk::Windows::AsyncPanelFactory>()),
-                                                  std::string(TypeName<Stations::Ui::StationPanel>()),
-                                                  std::string(TypeName<Tarvesk::Windows::AsyncPanelFactory>()),
-                                                  std::string(TypeName<Stations::Ui::UpgradeStationPanel>()),
-                                                  std::string(TypeName<Stations::Ui::StationBlueprintLevelPanelView>()),
-                                                  std::string(TypeName<Stations::Ui::StationBlueprintTilePanelView>())};
-    // The item icons bind what their asset binds; of the popup asset's rows (which the scenes' assets
-    // take in as a sub-installer) only the panel's presenter binds yet; then the scene's asset references
-    // and where loot lands. A panel binds its factory and itself.
-    const std::map<std::string, std::vector<std::string>> cases{
-        {"GameplayPrefabs", {icons, dialogues, locations, updateInfo, popupPresenter, assetReferences, lootSpawn}},
-        {"GameplayUiPrefabs",
-         {panelFactory,    dialoguePanel, panelFactory, organizerBackground, purchaseCover,  panelFactory,
-          characteristics, panelFactory,  joystick,     panelFactory,        blackFade,      panelFactory,
-          currency,        panelFactory,  actionsPanel, panelFactory,        backgroundRoot, panelFactory,
-          tapToGo,         panelFactory,  topBorder,    panelFactory,        topLabel,       panelFactory,
-          movieMode,       canvases}},
-        {"PopupUiPrefabs", {popupPresenter}},
-        {"MapPrefabs", {icons, dialogues, locations, markerStyles, popupPresenter, assetReferences}},
-        {"MapUiPrefabs",
-         {panelFactory, organizerBackground, purchaseCover, panelFactory, topBorder,      panelFactory, currency,
-          panelFactory, backgroundRoot,      panelFactory,  movieMode,    panelFactory,   tapToGo,      panelFactory,
-          blackFade,    panelFactory,        topLabel,      canvases,     locationMarker, panelFactory, mapIcons}},
-        {"BaseUiPrefabs", stationScreens},
-        {"RaidUiPrefabs", stationScreens},
-        {"CityUiPrefabs", {}},
-        {"RegularUiPrefabs", {}},
-        {"DebugUiPrefabs", {}},
-        {"ComicsUiPrefab", {}},
-    };
+    const std::map<std::string, std::vector<std::string>> cases = CompositionTests::ShippedSettingsAssetClasses();
     for (const auto& [id, expected] : cases) {
         SCOPED_TRACE(id);
         Platform::Di::Container container{"Scene"};

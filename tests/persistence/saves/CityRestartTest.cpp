@@ -17,8 +17,6 @@
 #include "items/entities/containers/ContainerCells.h"
 #include "items/entities/containers/StorekeeperContextExtension.h"
 #include "items/entities/inventory/PlayerInventories.h"
-#include "persistence/saves/ISaveBridge.h"
-#include "persistence/saves/SaveDataServiceProcessor.h"
 #include "platform/core/LogSink.h"
 #include "platform/math/Vector3.h"
 #include "support/engine/TempFolder.h"
@@ -74,14 +72,6 @@ struct CityRun final : Support::Startup::CityScene {
             described[type] = Support::Items::Describe(Zelk::Storekeeper::ContainerCells::Visible(container));
         }
         return described;
-    }
-
-    // As the game saves before it quits: a forced pass, then the quit's frame.
-    void SaveAndQuit() {
-        Project().Resolve<Saves::ISaveBridge>().Save(true);
-        EXPECT_FALSE(Project().Resolve<Saves::SaveDataServiceProcessor>().SkippedLastSave());
-        engine.application.Quit();
-        engine.loop.RunFrames(1);
     }
 
     Platform::Di::Container* gameplay = nullptr;

@@ -2,32 +2,13 @@
 // after its entity world, runner and interface asset, filled from content, whatever location the visit is for;
 // every row whose class exists binds, and the canvas provider they bind serves the scene's panels.
 
-#include "commands/loot/LootSpawnConfig.h"
-#include "commands/states/interaction/UpdateGameVersionInfoDatabase.h"
 #include "composition/ManifestReading.h"
-#include "economy/store/OrganizerBackgroundPanel.h"
-#include "economy/store/purchase/PurchaseOverlay.h"
-#include "items/configuration/icons/IconRecord.h"
+#include "composition/ShippedSettingsAssetClasses.h"
 #include "platform/ui/Canvas.h"
-#include "progression/dialogues/runtime/DialogsDatabase.h"
-#include "progression/dialogues/runtime/window/DialoguePanel.h"
 #include "startup/MainBootstrap.h"
-#include "startup/pools/AssetReferencesDatabase.h"
 #include "startup/scenes/LocationsDatabase.h"
 #include "support/startup/BootedProject.h"
-#include "ui/framework/popups/PopupPanel.h"
 #include "ui/framework/simpleui/CanvasProvider.h"
-#include "ui/framework/windows/common/BackgroundPanels.h"
-#include "ui/framework/windows/common/CurrencyPanel.h"
-#include "ui/framework/windows/common/TopLabelPanel.h"
-#include "ui/framework/windows/panels/AsyncPanelFactory.h"
-#include "ui/hud/panels/ActionsHudPanel.h"
-#include "ui/hud/screens/BlackFadePanel.h"
-#include "ui/hud/screens/MovieModePanel.h"
-#include "ui/hud/screens/PlainPanels.h"
-#include "ui/touch/MoveJoystickPanel.h"
-#include "ui/touch/TapToGoPanel.h"
-#include "world/map/MapLocationButtonStyles.h"
 
 #include <gtest/gtest.h>
 
@@ -55,55 +36,25 @@ struct SceneSettings : Support::Startup::BootedProject {
 };
 
 TEST_F(SceneSettings, EachManagerBindsItsSettingsAssetsAfterItsRunnerForEveryVisit) {
-    const std::string icons{TypeName<Ui::IconRecords>()};
-    const std::string locations{TypeName<Plan::LocationsDatabase>()};
-    const std::string canvases{TypeName<Ecs::CanvasProvider>()};
-    const std::string popupPresenter{TypeName<Ui::Popup::PopupPanelPresenter>()};
-    const std::string assetReferences{TypeName<Ecs::RemoteContent::AssetReferencesDatabaseAsset>()};
-    const std::string dialogues{TypeName<Dialogs::DialogsDatabase>()};
-    const std::string purchaseCover{TypeName<TradeImplementation::PurchaseOverlayWidget>()};
-    const std::string updateInfo{TypeName<Ui::UpdateGameVersionInfo::UpdateGameVersionInfoDatabase>()};
-    const std::string lootSpawn{TypeName<Ecs::Loot::LootSpawnConfig>()};
-    const std::string panelFactory{TypeName<Tarvesk::Windows::AsyncPanelFactory>()};
-    const std::string dialoguePanel{TypeName<Dialogs::DialoguePanel>()};
-    const std::string markerStyles{TypeName<Ecs::Maps::MapLocationButtonStyles>()};
-    const std::string characteristics{TypeName<Ui::Hud::PlayerCharacteristicPanel>()};
-    const std::string joystick{TypeName<Ui::Hud::MoveJoystickPanel>()};
-    const std::string blackFade{TypeName<Ui::Hud::BlackFadePanel>()};
-    const std::string actionsPanel{TypeName<Ui::Hud::ActionsHudPanel>()};
-    const std::string tapToGo{TypeName<Ui::Hud::TapToGoPanel>()};
-    const std::string movieMode{TypeName<Ui::Hud::MovieModePanel>()};
-    const std::string organizerBackground{TypeName<Ui::Store::OrganizerBackgroundPanel>()};
-    const std::string currency{TypeName<Ui::Hud::CurrencyPanel>()};
-    const std::string backgroundRoot{TypeName<Ui::Hud::BackgroundRootPanel>()};
-    const std::string topBorder{TypeName<Ui::Hud::TopBorderPanel>()};
-    const std::string topLabel{TypeName<Ui::Hud::TopLabelPanel>()};
-    const std::vector<std::string> gameplay{
-        icons,        dialogues,       locations,     updateInfo,   popupPresenter,      assetReferences,
-        lootSpawn,    panelFactory,    dialoguePanel, panelFactory, organizerBackground, purchaseCover,
-        panelFactory, characteristics, panelFactory,  joystick,     panelFactory,        blackFade,
-        panelFactory, currency,        panelFactory,  actionsPanel, panelFactory,        backgroundRoot,
-        panelFactory, tapToGo,         panelFactory,  topBorder,    panelFactory,        topLabel,
-        panelFactory, movieMode,       canvases};
+    const auto shipped = CompositionTests::ShippedSettingsAssetClasses();
+    // A manager's own assets, then its interface's.
+    const auto both = [&](const std::string& assets, const std::string& interface) {
+        std::vector<std::string> classes = shipped.at(assets);
+        classes.insert(classes.end(), shipped.at(interface).begin(), shipped.at(interface).end());
+        return classes;
+    };
+    const std::vector<std::string> gameplay = both("GameplayPrefabs", "GameplayUiPrefabs");
     const struct {
         const char* location;
         const char* manager;
         std::vector<std::string> settings;
     } cases[] = {
-        // The gameplay's template asset (its popup asset binding only the popup panel's presenter yet)
-        // with its dialogues, the update reward (the gameplay's only), asset references and where loot
-        // lands, then its interface: the dialogue panel with its factory, the purchase cover, the play
-        // screen's panels and the full-screen windows' shared panels each after its factory, the canvases. The
-        // map's interface has three of the play screen's panels and all the shared ones.
+        // The gameplay's and the map's template assets, then their interfaces, as the assets bind
+        // them on their own.
         {"Location.City", "Main", gameplay},
         {"Location.Base", "Main", gameplay},
         {"Location.Forest", "Main", gameplay},
-        {"Location.MapWorld",
-         "MapManager",
-         {icons,        dialogues,           locations,      markerStyles, popupPresenter, assetReferences,
-          panelFactory, organizerBackground, purchaseCover,  panelFactory, topBorder,      panelFactory,
-          currency,     panelFactory,        backgroundRoot, panelFactory, movieMode,      panelFactory,
-          tapToGo,      panelFactory,        blackFade,      panelFactory, topLabel,       canvases}},
+        {"Location.MapWorld", "MapManager", both("MapPrefabs", "MapUiPrefabs")},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.location);

@@ -7,6 +7,8 @@
 #include "creatures/views/GameTemplates.h"
 #include "ecs/Scene/SceneContext.h"
 #include "ecs/Scene/SceneEntity.h"
+#include "persistence/saves/ISaveBridge.h"
+#include "persistence/saves/SaveDataServiceProcessor.h"
 #include "platform/anim/AnimationTable.h"
 #include "platform/core/Exception.h"
 #include "startup/project/ContainerHost.h"
@@ -73,6 +75,14 @@ struct BootedProject : ::testing::Test {
     Platform::Di::Container* ManagerContainer(const std::string& address = "Main") {
         Platform::Engine::Scene* scene = engine.host.FindLoadedScene(address);
         return scene != nullptr ? containers.SceneContainer(*scene) : nullptr;
+    }
+
+    // As the game saves before it quits: a forced pass, then the quit's frame.
+    void SaveAndQuit() {
+        Project().Resolve<Saves::ISaveBridge>().Save(true);
+        EXPECT_FALSE(Project().Resolve<Saves::SaveDataServiceProcessor>().SkippedLastSave());
+        engine.application.Quit();
+        engine.loop.RunFrames(1);
     }
 
     StartupEngine engine;

@@ -17,8 +17,6 @@
 #include "ecs/Game/GameEntity.h"
 #include "ecs/Umpire/UmpireContext.h"
 #include "ecs/Umpire/UmpireEntity.h"
-#include "persistence/saves/ISaveBridge.h"
-#include "persistence/saves/SaveDataServiceProcessor.h"
 #include "support/engine/TempFolder.h"
 #include "support/startup/CityWalkers.h"
 
@@ -108,13 +106,6 @@ struct CreaturesCity final : Support::Startup::CityScene {
             if (record.Id == id) return true;
         }
         return false;
-    }
-    // As the game saves before it quits: a forced pass, then the quit's frame.
-    void SaveAndQuit() {
-        Project().Resolve<Saves::ISaveBridge>().Save(true);
-        EXPECT_FALSE(Project().Resolve<Saves::SaveDataServiceProcessor>().SkippedLastSave());
-        engine.application.Quit();
-        engine.loop.RunFrames(1);
     }
     void TestBody() override {}
 

@@ -28,8 +28,6 @@
 #include "items/entities/builders/ItemsContextFactory.h"
 #include "items/entities/containers/ContainerCells.h"
 #include "items/entities/inventory/PlayerInventories.h"
-#include "persistence/saves/ISaveBridge.h"
-#include "persistence/saves/SaveDataServiceProcessor.h"
 #include "support/commands/StateBatches.h"
 #include "support/engine/TempFolder.h"
 #include "support/items/FakeItems.h"
@@ -118,13 +116,6 @@ struct LootCity : Support::Startup::CityScene {
         return nullptr;
     }
 
-    // As the game saves before it quits: a forced pass, then the quit's frame.
-    void SaveAndQuit() {
-        Project().Resolve<Saves::ISaveBridge>().Save(true);
-        EXPECT_FALSE(Project().Resolve<Saves::SaveDataServiceProcessor>().SkippedLastSave());
-        engine.application.Quit();
-        engine.loop.RunFrames(1);
-    }
     void TestBody() override {}
 
     Platform::Di::Container* gameplay = nullptr;

@@ -1,0 +1,104 @@
+#pragma once
+
+// What each shipped settings asset binds when filled from content, by id, in binding order: for the
+// tests of the assets themselves and of the scenes that install them.
+
+#include "commands/loot/LootSpawnConfig.h"
+#include "commands/states/interaction/UpdateGameVersionInfoDatabase.h"
+#include "economy/store/OrganizerBackgroundPanel.h"
+#include "economy/store/purchase/PurchaseOverlay.h"
+#include "items/configuration/icons/IconRecord.h"
+#include "platform/di/TypeName.h"
+#include "progression/dialogues/runtime/DialogsDatabase.h"
+#include "progression/dialogues/runtime/window/DialoguePanel.h"
+#include "startup/pools/AssetReferencesDatabase.h"
+#include "startup/scenes/LocationsDatabase.h"
+#include "ui/framework/popups/PopupPanel.h"
+#include "ui/framework/simpleui/CanvasProvider.h"
+#include "ui/framework/windows/common/BackgroundPanels.h"
+#include "ui/framework/windows/common/CurrencyPanel.h"
+#include "ui/framework/windows/common/TopLabelPanel.h"
+#include "ui/framework/windows/panels/AsyncPanelFactory.h"
+#include "ui/hud/panels/ActionsHudPanel.h"
+#include "ui/hud/screens/BlackFadePanel.h"
+#include "ui/hud/screens/MovieModePanel.h"
+#include "ui/hud/screens/PlainPanels.h"
+#include "ui/stations/StationBlueprintPanels.h"
+#include "ui/stations/StationPanel.h"
+#include "ui/touch/MoveJoystickPanel.h"
+#include "ui/touch/TapToGoPanel.h"
+#include "world/map/BuildingMapElement.h"
+#include "world/map/MapLocationButtonStyles.h"
+#include "world/map/ui/MapIconsPanel.h"
+
+#include <map>
+#include <string>
+#include <vector>
+
+namespace CompositionTests {
+
+inline std::map<std::string, std::vector<std::string>> ShippedSettingsAssetClasses() {
+    using Platform::Di::TypeName;
+    const std::string icons{TypeName<Ui::IconRecords>()};
+    const std::string locations{TypeName<Plan::LocationsDatabase>()};
+    const std::string canvases{TypeName<Ecs::CanvasProvider>()};
+    const std::string popupPresenter{TypeName<Ui::Popup::PopupPanelPresenter>()};
+    const std::string assetReferences{TypeName<Ecs::RemoteContent::AssetReferencesDatabaseAsset>()};
+    const std::string dialogues{TypeName<Dialogs::DialogsDatabase>()};
+    const std::string purchaseCover{TypeName<TradeImplementation::PurchaseOverlayWidget>()};
+    const std::string updateInfo{TypeName<Ui::UpdateGameVersionInfo::UpdateGameVersionInfoDatabase>()};
+    const std::string markerStyles{TypeName<Ecs::Maps::MapLocationButtonStyles>()};
+    const std::string lootSpawn{TypeName<Ecs::Loot::LootSpawnConfig>()};
+    const std::string panelFactory{TypeName<Tarvesk::Windows::AsyncPanelFactory>()};
+    const std::string dialoguePanel{TypeName<Dialogs::DialoguePanel>()};
+    // The play screen's panels, each after the factory of its view.
+    const std::string characteristics{TypeName<Ui::Hud::PlayerCharacteristicPanel>()};
+    const std::string joystick{TypeName<Ui::Hud::MoveJoystickPanel>()};
+    const std::string blackFade{TypeName<Ui::Hud::BlackFadePanel>()};
+    const std::string actionsPanel{TypeName<Ui::Hud::ActionsHudPanel>()};
+    const std::string tapToGo{TypeName<Ui::Hud::TapToGoPanel>()};
+    const std::string movieMode{TypeName<Ui::Hud::MovieModePanel>()};
+    // The full-screen windows' shared panels, each after the factory of its view.
+    const std::string organizerBackground{TypeName<Ui::Store::OrganizerBackgroundPanel>()};
+    const std::string currency{TypeName<Ui::Hud::CurrencyPanel>()};
+    const std::string backgroundRoot{TypeName<Ui::Hud::BackgroundRootPanel>()};
+    const std::string topBorder{TypeName<Ui::Hud::TopBorderPanel>()};
+    const std::string topLabel{TypeName<Ui::Hud::TopLabelPanel>()};
+    // The map's location marker template and the icon layer the markers stand on.
+    const std::string locationMarker{TypeName<Ecs::Maps::BuildingMapElementBehaviour>()};
+    const std::string mapIcons{TypeName<Map::Ui::MapIconsPanel>()};
+    // The base's and the raid's station panel and upgrade panel, each with the factory of its view,
+    // then the templates of the recipe list's headers and rows.
+    const std::vector<std::string> stationScreens{std::string(TypeName<Tarvesk::Windows::AsyncPanelFactory>()),
+                                                  std::string(TypeName<Stations::Ui::StationPanel>()),
+                                                  std::string(TypeName<Tarvesk::Windows::AsyncPanelFactory>()),
+                                                  std::string(TypeName<Stations::Ui::UpgradeStationPanel>()),
+                                                  std::string(TypeName<Stations::Ui::StationBlueprintLevelPanelView>()),
+                                                  std::string(TypeName<Stations::Ui::StationBlueprintTilePanelView>())};
+    // The item icons bind what their asset binds; of the popup asset's rows (which the scenes' assets
+    // take in as a sub-installer) only the panel's presenter binds yet; then the scene's asset references
+    // and where loot lands. A panel binds its factory and itself.
+    return {
+        {"GameplayPrefabs", {icons, dialogues, locations, updateInfo, popupPresenter, assetReferences, lootSpawn}},
+        {"GameplayUiPrefabs",
+         {panelFactory,    dialoguePanel, panelFactory, organizerBackground, purchaseCover,  panelFactory,
+          characteristics, panelFactory,  joystick,     panelFactory,        blackFade,      panelFactory,
+          currency,        panelFactory,  actionsPanel, panelFactory,        backgroundRoot, panelFactory,
+          tapToGo,         panelFactory,  topBorder,    panelFactory,        topLabel,       panelFactory,
+          movieMode,       canvases}},
+        {"PopupUiPrefabs", {popupPresenter}},
+        {"MapPrefabs", {icons, dialogues, locations, markerStyles, popupPresenter, assetReferences}},
+        {"MapUiPrefabs",
+         {panelFactory, organizerBackground, purchaseCover, panelFactory, topBorder,      panelFactory, currency,
+          panelFactory, backgroundRoot,      panelFactory,  movieMode,    panelFactory,   tapToGo,      panelFactory,
+          blackFade,    panelFactory,        topLabel,      canvases,     locationMarker, panelFactory, mapIcons}},
+        {"BaseUiPrefabs", stationScreens},
+        {"RaidUiPrefabs", stationScreens},
+        {"CityUiPrefabs", {}},
+        {"RegularUiPrefabs", {}},
+        {"DebugUiPrefabs", {}},
+        {"ComicsUiPrefab", {}},
+    };
+}
+
+} // namespace CompositionTests
