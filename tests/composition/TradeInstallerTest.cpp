@@ -88,6 +88,7 @@ TEST(TradeInstallerTest, RowsKeepTheirOrderAndTheBuiltClassesBind) {
                                                "VipHandler",
                                                "InventoryEcsController",
                                                "StoreController",
+                                               "InventoryAnalytics",
                                                "CohortAnalytics",
                                                "MotorcycleAnalytics",
                                                "MediationAdvertise",

@@ -81,7 +81,9 @@ TEST(QuestInstallerTest, ListsTheFortyEightBindingsInOrder) {
     EXPECT_EQ(bound,
               (std::vector<std::string>{"QuestContextProvider", "EnsureThatThereOnlyOneTrackedQuestPostFactory",
                                         "ConditionsQuestSubFactory", "RewardsQuestSubFactory", "RadioQuestSubFactory",
-                                        "QuestFactory", "QuestConditionCreateProcessor", "QuestPriorityComparer"}));
+                                        "QuestFactory", "QuestConditionCreateProcessor", "QuestConditionChangedSystem",
+                                        "QuestConditionRefreshedSystem", "QuestRefreshedSystem",
+                                        "QuestCreateNextSystem", "QuestPriorityComparer"}));
 }
 
 TEST(QuestInstallerTest, TheProjectRunnerBuildsQueuedQuestsWithTheSubFactoriesInOrder) {
@@ -120,6 +122,65 @@ TEST(QuestInstallerTest, TheProjectRunnerBuildsQueuedQuestsWithTheSubFactoriesIn
     EXPECT_TRUE(quest->isRadio() && quest->isTracked());
     EXPECT_EQ(quest->experienceReward().Amount, 7);
     EXPECT_EQ(GetEntitiesWithConditionOwner(contexts.quest(), Ecs::Quests::QuestId(std::string("R.A"))).Count(), 2);
+}
+
+// One tick of the project runner: its execute and reactive systems, then its clean-up systems.
+void Tick(Platform::Di::Container& container) {
+    const auto systems = container.ResolveAll<Platform::Ecs::ISystem>();
+    for (auto* system : systems)
+        if (auto* execute = dynamic_cast<Platform::Ecs::IExecuteSystem*>(system)) execute->Execute();
+    for (auto* system : systems)
+        if (auto* cleanup = dynamic_cast<Platform::Ecs::ICleanupSystem*>(system)) cleanup->Cleanup();
+}
+
+TEST(QuestInstallerTest, ACountedValueReadiesItsQuestInOneTickAndTheCompletedQuestChainsItsNext) {
+    ::Contexts contexts;
+    Ecs::Quests::QuestsDatabase database;
+    Ecs::Quests::Quest npc;
+    npc.Id = Ecs::Quests::QuestId(std::string("Q.Npc"));
+    npc.Type = Ecs::Quests::EQuestType::Npc;
+    npc.Claimer = "Ellie";
+    Ecs::Quests::QuestCondition kills;
+    kills.Key = "Kill.Walker";
+    kills.Type = Ecs::Quests::EQuestCondition::Statistics;
+    kills.Demand = 2;
+    kills.IsBaseStep = true;
+    npc.Conditions = {kills};
+    npc.Next = {Ecs::Quests::QuestId(std::string("Q.Next"))};
+    Ecs::Quests::Quest next;
+    next.Id = Ecs::Quests::QuestId(std::string("Q.Next"));
+    database.Quests = {npc, next};
+
+    Platform::Di::Container container{"Project"};
+    container.BindInstance<::Contexts>(contexts);
+    container.BindInstance<Ecs::Quests::QuestsDatabase>(database);
+    Ecs::QuestInstaller::Install(container);
+    container.Build();
+    Tick(container); // the runner's systems exist before any quest, as in the game
+    container.Resolve<Ecs::Quests::IQuestFactory>().ForceCreate(
+        Ecs::Quests::CreateQuestEntry(Ecs::Quests::QuestId(std::string("Q.Npc")), false));
+    QuestEntity* quest = GetEntityWithQuestId(contexts.quest(), npc.Id);
+    ASSERT_NE(quest, nullptr);
+    QuestEntity* condition = nullptr;
+    for (QuestEntity* entity : GetEntitiesWithConditionOwner(contexts.quest(), npc.Id))
+        if (entity->hasKey() && entity->key().Value == "Kill.Walker") condition = entity;
+    ASSERT_NE(condition, nullptr);
+    Tick(container);
+
+    condition->ReplaceValue(2);
+    Tick(container);
+    EXPECT_TRUE(condition->isComplete());
+    EXPECT_TRUE(quest->isReadyToComplete());
+    EXPECT_DOUBLE_EQ(quest->progress().Value, 1.0);
+    EXPECT_EQ(GetEntityWithQuestId(contexts.quest(), next.Id), nullptr);
+
+    quest->isComplete(true);
+    Tick(container); // the clean-up queues the next quest
+    Tick(container); // the factory builds it
+    QuestEntity* chained = GetEntityWithQuestId(contexts.quest(), next.Id);
+    ASSERT_NE(chained, nullptr);
+    EXPECT_TRUE(chained->isTracked());
+    EXPECT_FALSE(quest->hasNextQuest());
 }
 
 } // namespace

@@ -1,0 +1,80 @@
+#include "progression/quests/QuestCompletionSystems.h"
+
+#include "ecs/Quest/QuestEntity.h"
+#include "ecs/Quest/QuestMatcher.h"
+#include "ecs/Umpire/UmpireEntity.h"
+#include "services/logging/D.h"
+
+namespace Ecs::Quests {
+
+// --- Decisive condition ---
+
+DecisiveConditionIsCompleteSystem::DecisiveConditionIsCompleteSystem(QuestContextProvider& quests)
+    : ReactiveSystem(quests.Context().CreateCollector(QuestMatcher::Complete())), _context(quests.Context()) {}
+
+bool DecisiveConditionIsCompleteSystem::Filter(QuestEntity* entity) {
+    return entity->isComplete() && entity->isDecisiveCondition();
+}
+
+void DecisiveConditionIsCompleteSystem::Execute(std::vector<QuestEntity*>& entities) {
+    for (QuestEntity* condition : entities) {
+        QuestEntity* quest = condition->hasConditionOwner()
+                                 ? GetEntityWithQuestId(_context, condition->conditionOwner().Quest)
+                                 : nullptr;
+        if (quest == nullptr) {
+            D::Error("[DecisiveConditionIsCompleteSystem]",
+                     "No quest " +
+                         (condition->hasConditionOwner() ? condition->conditionOwner().Quest.Value()
+                                                         : std::string("(none)")) +
+                         " for the decisive condition" + (condition->hasKey() ? " " + condition->key().Value : ""));
+            continue;
+        }
+        quest->isComplete(true);
+        quest->isDestroyed(true);
+    }
+}
+
+// --- Completes by itself ---
+
+QuestAutoCompleteSystem::QuestAutoCompleteSystem(QuestContextProvider& quests)
+    : ReactiveSystem(quests.Context().CreateCollector(QuestMatcher::ReadyToComplete())) {}
+
+bool QuestAutoCompleteSystem::Filter(QuestEntity* entity) { return entity->hasQuestId() && entity->isAutoComplete(); }
+
+void QuestAutoCompleteSystem::Execute(std::vector<QuestEntity*>& entities) {
+    for (QuestEntity* quest : entities) quest->isComplete(true);
+}
+
+// --- Completion commands ---
+
+QuestCompleteSystem::QuestCompleteSystem(QuestContextProvider& quests, QuestCompletedStrategy& strategy)
+    : ReactiveSystem(quests.Context().CreateCollector(QuestMatcher::Complete())), _strategy(strategy) {}
+
+bool QuestCompleteSystem::Filter(QuestEntity* entity) { return entity->hasQuestId() && entity->isComplete(); }
+
+void QuestCompleteSystem::Execute(std::vector<QuestEntity*>& entities) {
+    for (QuestEntity* quest : entities) _strategy.Execute(*quest);
+}
+
+// --- Delayed rewards ---
+
+QuestDelayedSystem::QuestDelayedSystem(UmpireContext& umpire, QuestContextProvider& quests)
+    : _umpire(umpire), _delayed(quests.Context().GetGroup(QuestMatcher::Delayed())) {}
+
+void QuestDelayedSystem::Execute() {
+    if (_umpire.playerEntity() == nullptr) return;
+    // Clearing Delayed takes the quest out of the group: the walk goes over a copy.
+    struct Clear {
+        std::vector<QuestEntity*>& buffer;
+        ~Clear() { buffer.clear(); }
+    } clear{_buffer};
+    for (QuestEntity* quest : _delayed.GetEntities(_buffer)) {
+        quest->isDelayed(false);
+        // The very flag object handed back: a replacement, which its watchers see as added.
+        if (quest->isComplete())
+            quest->ReplaceComponent(QuestComponentsLookup::Complete,
+                                    quest->GetComponent(QuestComponentsLookup::Complete));
+    }
+}
+
+} // namespace Ecs::Quests

@@ -1,0 +1,82 @@
+#pragma once
+
+// What completes a quest in a scene and what follows: the decisive condition, completion by itself,
+// the completion commands and the retry of rewards that waited for the player's character.
+
+#include "core/strategies/GenericStrategies.h"
+#include "ecs/Quest/QuestContext.h"
+#include "ecs/Umpire/UmpireContext.h"
+#include "platform/di/Injection.h"
+#include "platform/ecs/ReactiveSystem.h"
+#include "platform/ecs/Systems.h"
+#include "progression/quests/QuestContextProvider.h"
+#include "progression/quests/QuestEvaluationSystems.h"
+
+#include <vector>
+
+namespace Ecs::Quests {
+
+// A complete decisive condition completes its quest and removes it (a tracked blueprint once
+// crafted). A condition whose quest is gone is logged and skipped.
+class DecisiveConditionIsCompleteSystem final : public Platform::Ecs::ReactiveSystem<QuestEntity> {
+public:
+    using Injection = Platform::Di::Injection<QuestReactiveInterfaces, QuestContextProvider&>;
+    explicit DecisiveConditionIsCompleteSystem(QuestContextProvider& quests);
+
+    using ReactiveSystem::Execute;
+
+protected:
+    bool Filter(QuestEntity* entity) override;
+    void Execute(std::vector<QuestEntity*>& entities) override;
+
+private:
+    QuestContext& _context;
+};
+
+// A quest that completes by itself does so once it is ready.
+class QuestAutoCompleteSystem final : public Platform::Ecs::ReactiveSystem<QuestEntity> {
+public:
+    using Injection = Platform::Di::Injection<QuestReactiveInterfaces, QuestContextProvider&>;
+    explicit QuestAutoCompleteSystem(QuestContextProvider& quests);
+
+    using ReactiveSystem::Execute;
+
+protected:
+    bool Filter(QuestEntity* entity) override;
+    void Execute(std::vector<QuestEntity*>& entities) override;
+};
+
+// Runs every completion command that accepts a completed quest, in binding order.
+class QuestCompleteSystem final : public Platform::Ecs::ReactiveSystem<QuestEntity> {
+public:
+    using Injection = Platform::Di::Injection<QuestReactiveInterfaces, QuestContextProvider&, QuestCompletedStrategy&>;
+    QuestCompleteSystem(QuestContextProvider& quests, QuestCompletedStrategy& strategy);
+
+    using ReactiveSystem::Execute;
+
+protected:
+    bool Filter(QuestEntity* entity) override;
+    void Execute(std::vector<QuestEntity*>& entities) override;
+
+private:
+    QuestCompletedStrategy& _strategy;
+};
+
+// Once the player's character exists, every quest whose reward waited for it announces its Complete
+// again, so the systems that wake on Complete (the automatic reward among them) run once more.
+class QuestDelayedSystem final : public Platform::Ecs::IExecuteSystem {
+public:
+    using Injection =
+        Platform::Di::Injection<Platform::Di::Interfaces<Platform::Ecs::ISystem, Platform::Ecs::IExecuteSystem>,
+                                UmpireContext&, QuestContextProvider&>;
+    QuestDelayedSystem(UmpireContext& umpire, QuestContextProvider& quests);
+
+    void Execute() override;
+
+private:
+    UmpireContext& _umpire;
+    Platform::Ecs::Group<QuestEntity>& _delayed;
+    std::vector<QuestEntity*> _buffer;
+};
+
+} // namespace Ecs::Quests

@@ -1,0 +1,36 @@
+#pragma once
+
+#include "ecs/Umpire/UmpireFwd.h"
+#include "platform/di/Injection.h"
+
+#include <utility>
+#include <vector>
+
+namespace Zelk::Statistics {
+class IStatistics;
+}
+
+namespace Ecs::Quests {
+
+struct Quest;
+struct QuestCondition;
+
+// Whether a quest row's requirements hold: the first statistics or player-level row decides; other
+// kinds are passed over. The row that failed comes back with false, null with true.
+class QuestRequiredConditionsChecker {
+public:
+    using Injection =
+        Platform::Di::Injection<Platform::Di::Interfaces<>, const Zelk::Statistics::IStatistics&, UmpireContext&>;
+    QuestRequiredConditionsChecker(const Zelk::Statistics::IStatistics& statistics, UmpireContext& umpire)
+        : _statistics(statistics), _umpire(umpire) {}
+
+    std::pair<bool, const QuestCondition*> CheckRequiredConditions(const Quest& quest) const;
+    // Throws "Need to add inventory to RequiredConditionsChecker!" for an inventory row it reaches.
+    std::pair<bool, const QuestCondition*> CheckRequiredConditions(const std::vector<QuestCondition>& rows) const;
+
+private:
+    const Zelk::Statistics::IStatistics& _statistics;
+    UmpireContext& _umpire;
+};
+
+} // namespace Ecs::Quests

@@ -1,0 +1,61 @@
+#pragma once
+
+// The scripted events of quests and conditions: dialogue nodes run without the dialogue window, at
+// the start, while open and on completion, each retried until its script reports success.
+
+#include "ecs/Quest/QuestContext.h"
+#include "platform/di/Injection.h"
+#include "platform/ecs/Systems.h"
+#include "progression/quests/QuestContextProvider.h"
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+namespace Dialogs {
+class DialogueExecuteSystem;
+}
+
+namespace Ecs::Quests {
+
+class QuestEventTest;
+
+class QuestCommandWorker {
+public:
+    using Injection =
+        Platform::Di::Injection<Platform::Di::Interfaces<>, QuestEventTest&, Dialogs::DialogueExecuteSystem&>;
+    QuestCommandWorker(QuestEventTest& test, Dialogs::DialogueExecuteSystem& dialogue)
+        : _test(test), _dialogue(dialogue) {}
+
+    // Runs the entity's due events: the start event, the update event while the entity is not
+    // complete, the complete event once it is. An event that succeeds is removed.
+    void Update(QuestEntity& entity);
+    // Runs the node of the address "Script.Node"; true when the node set the state Complete through
+    // "QuestState". An address without a node is logged and fails.
+    bool Execute(const std::string& address);
+
+private:
+    QuestEventTest& _test;
+    Dialogs::DialogueExecuteSystem& _dialogue;
+};
+
+// Runs the due events of every quest and condition that has any, on every tenth tick.
+class QuestCommandsExecuteSystem final : public Platform::Ecs::IExecuteSystem {
+public:
+    static constexpr std::int32_t Period = 10;
+
+    using Injection =
+        Platform::Di::Injection<Platform::Di::Interfaces<Platform::Ecs::ISystem, Platform::Ecs::IExecuteSystem>,
+                                QuestCommandWorker&, QuestContextProvider&>;
+    QuestCommandsExecuteSystem(QuestCommandWorker& worker, QuestContextProvider& quests);
+
+    void Execute() override;
+
+private:
+    QuestCommandWorker& _worker;
+    Platform::Ecs::Group<QuestEntity>& _group;
+    std::vector<QuestEntity*> _buffer;
+    std::int32_t _countdown = Period;
+};
+
+} // namespace Ecs::Quests

@@ -1,0 +1,39 @@
+#pragma once
+
+#include "ecs/DeferredMessage/DeferredMessageContext.h"
+#include "ecs/Quest/QuestContext.h"
+#include "platform/di/Injection.h"
+#include "platform/ecs/ReactiveSystem.h"
+#include "progression/quests/QuestContextProvider.h"
+#include "progression/quests/QuestEvaluationSystems.h"
+
+#include <vector>
+
+namespace Dialogs {
+class DialogsDatabase;
+}
+
+namespace Ecs::Quests {
+
+// A quest rewarded through a dialogue puts its dialogue at the head of the deferred queue once it
+// is ready, so it opens as soon as the player is free. One dialogue message waits at a time. A quest
+// without an open-dialogue entry is logged and skipped.
+class QuestCompleteOpenDialogueWindowSystem final : public Platform::Ecs::ReactiveSystem<QuestEntity> {
+public:
+    using Injection = Platform::Di::Injection<QuestReactiveInterfaces, QuestContextProvider&,
+                                              const Dialogs::DialogsDatabase&, DeferredMessageContext&>;
+    QuestCompleteOpenDialogueWindowSystem(QuestContextProvider& quests, const Dialogs::DialogsDatabase& dialogs,
+                                          DeferredMessageContext& deferred);
+
+    using ReactiveSystem::Execute;
+
+protected:
+    bool Filter(QuestEntity* entity) override;
+    void Execute(std::vector<QuestEntity*>& entities) override;
+
+private:
+    const Dialogs::DialogsDatabase& _dialogs;
+    DeferredMessageContext& _deferred;
+};
+
+} // namespace Ecs::Quests

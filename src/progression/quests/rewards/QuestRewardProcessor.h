@@ -1,0 +1,85 @@
+#pragma once
+
+// Giving a complete quest its reward, once: items to the player's character, structures, boosters
+// and currencies to the trade inventory, experience to the character sheet; then the reward
+// listeners, the finish analytics of NPC quests, and the quest goes.
+
+#include "ecs/Quest/QuestContext.h"
+#include "ecs/Umpire/UmpireContext.h"
+#include "platform/di/Injection.h"
+#include "platform/ecs/ReactiveSystem.h"
+#include "progression/quests/QuestContextProvider.h"
+#include "progression/quests/QuestEvaluationSystems.h"
+#include "progression/quests/keys/QuestId.h"
+
+#include <vector>
+
+namespace Saves {
+class ISaveBridge;
+}
+namespace Storekeeper::PickingUp {
+class NotifyGiveProcessorProxy;
+}
+namespace Trade {
+class IInventory;
+}
+namespace Zelk::Analytics {
+class IAnalytics;
+class InventoryAnalytics;
+} // namespace Zelk::Analytics
+namespace Zelk::Storekeeper {
+class IItemsDatabase;
+}
+
+namespace Ecs::Quests {
+
+class IQuestRewardListener;
+
+class QuestRewardProcessor {
+public:
+    using Injection = Platform::Di::Injection<
+        Platform::Di::Interfaces<>, Zelk::Analytics::InventoryAnalytics&, UmpireContext&, QuestContextProvider&,
+        Zelk::Analytics::IAnalytics&, const Zelk::Storekeeper::IItemsDatabase&, Saves::ISaveBridge&, Trade::IInventory&,
+        ::Storekeeper::PickingUp::NotifyGiveProcessorProxy&, std::vector<IQuestRewardListener*>>;
+
+    QuestRewardProcessor(Zelk::Analytics::InventoryAnalytics& inventoryAnalytics, UmpireContext& umpire,
+                         QuestContextProvider& quests, Zelk::Analytics::IAnalytics& analytics,
+                         const Zelk::Storekeeper::IItemsDatabase& items, Saves::ISaveBridge& save,
+                         Trade::IInventory& inventory, ::Storekeeper::PickingUp::NotifyGiveProcessorProxy& give,
+                         std::vector<IQuestRewardListener*> listeners);
+
+    // Nothing for an unknown quest, one not complete or one rewarded already. Without the player's
+    // character the quest only gets Delayed, and is claimed again once the character exists.
+    void Claim(const QuestId& questId);
+
+private:
+    void GiveReward(QuestEntity& quest, UmpireEntity& player);
+
+    Zelk::Analytics::InventoryAnalytics& _inventoryAnalytics;
+    UmpireContext& _umpire;
+    QuestContext& _quests;
+    Zelk::Analytics::IAnalytics& _analytics;
+    const Zelk::Storekeeper::IItemsDatabase& _items;
+    Saves::ISaveBridge& _save;
+    Trade::IInventory& _inventory;
+    ::Storekeeper::PickingUp::NotifyGiveProcessorProxy& _give;
+    std::vector<IQuestRewardListener*> _listeners;
+};
+
+// Claims the reward of a quest marked for an automatic reward as soon as it is complete.
+class QuestAutoRewardSystem final : public Platform::Ecs::ReactiveSystem<QuestEntity> {
+public:
+    using Injection = Platform::Di::Injection<QuestReactiveInterfaces, QuestContextProvider&, QuestRewardProcessor&>;
+    QuestAutoRewardSystem(QuestContextProvider& quests, QuestRewardProcessor& processor);
+
+    using ReactiveSystem::Execute;
+
+protected:
+    bool Filter(QuestEntity* entity) override;
+    void Execute(std::vector<QuestEntity*>& entities) override;
+
+private:
+    QuestRewardProcessor& _processor;
+};
+
+} // namespace Ecs::Quests
