@@ -4,10 +4,16 @@
 // The composition includes this file into its registry (composition/InstallableClasses.h).
 
 #include "composition/catalog/Installable.h"
+#include "core/strategies/GenericStrategies.h"
+#include "progression/quests/QuestAutotrackedSystem.h"
+#include "progression/quests/QuestCleanerSystem.h"
 #include "progression/quests/QuestConditionCreateProcessor.h"
 #include "progression/quests/QuestContextProvider.h"
 #include "progression/quests/QuestFactory.h"
+#include "progression/quests/QuestFailedSystems.h"
+#include "progression/quests/QuestNotificationSystems.h"
 #include "progression/quests/QuestPriorityComparer.h"
+#include "progression/quests/QuestReturnToGiverCompleteSystem.h"
 #include "progression/quests/QuestSubFactories.h"
 #include "progression/quests/QuestsDatabase.h"
 
@@ -21,3 +27,13 @@ VARNHOLT_INSTALLABLE("QuestFactory", Ecs::Quests::QuestFactory);
 VARNHOLT_INSTALLABLE("QuestConditionCreateProcessor", Ecs::Quests::QuestConditionCreateProcessor);
 VARNHOLT_INSTALLABLE("QuestPriorityComparer", Ecs::Quests::QuestPriorityComparer);
 VARNHOLT_INSTALLABLE("QuestsDatabase", Ecs::Quests::QuestsDatabase);
+VARNHOLT_INSTALLABLE("QuestReturnToGiverCompleteSystem", Ecs::Quests::QuestReturnToGiverCompleteSystem);
+VARNHOLT_INSTALLABLE("QuestAutotrackedSystem", Ecs::Quests::QuestAutotrackedSystem);
+VARNHOLT_INSTALLABLE("QuestCleanerSystem", Ecs::Quests::QuestCleanerSystem);
+VARNHOLT_INSTALLABLE("QuestAddedSystem", Ecs::Quests::QuestAddedSystem);
+VARNHOLT_INSTALLABLE("QuestChangedSystem", Ecs::Quests::QuestChangedSystem);
+VARNHOLT_INSTALLABLE("QuestChangedCleanupSystem", Ecs::Quests::QuestChangedCleanupSystem);
+VARNHOLT_INSTALLABLE("QuestFailedSystem", Ecs::Quests::QuestFailedSystem);
+VARNHOLT_INSTALLABLE("QuestFailedConditionsSystem", Ecs::Quests::QuestFailedConditionsSystem);
+// The failure system runs it; its command list may be empty.
+VARNHOLT_INSTALLABLE("QuestFailedStrategy", Ecs::QuestFailedStrategy);

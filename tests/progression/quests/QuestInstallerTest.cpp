@@ -1,5 +1,6 @@
 #include "composition/QuestInstaller.h"
 #include "composition/InstallerManifest.h"
+#include "ecs/ContextProviders.h"
 #include "ecs/Contexts.h"
 #include "ecs/Quest/QuestEntity.h"
 #include "platform/di/Container.h"
@@ -78,10 +79,11 @@ TEST(QuestInstallerTest, ListsTheFortyEightBindingsInOrder) {
         if (row.bound != nullptr) bound.emplace_back(row.className);
     }
     EXPECT_EQ(listed, ListedBindings);
-    EXPECT_EQ(bound,
-              (std::vector<std::string>{"QuestContextProvider", "EnsureThatThereOnlyOneTrackedQuestPostFactory",
-                                        "ConditionsQuestSubFactory", "RewardsQuestSubFactory", "RadioQuestSubFactory",
-                                        "QuestFactory", "QuestConditionCreateProcessor", "QuestPriorityComparer"}));
+    EXPECT_EQ(bound, (std::vector<std::string>{"QuestContextProvider", "EnsureThatThereOnlyOneTrackedQuestPostFactory",
+                                               "ConditionsQuestSubFactory", "RewardsQuestSubFactory",
+                                               "RadioQuestSubFactory", "QuestFactory", "QuestConditionCreateProcessor",
+                                               "QuestReturnToGiverCompleteSystem", "QuestAutotrackedSystem",
+                                               "QuestCleanerSystem", "QuestPriorityComparer"}));
 }
 
 TEST(QuestInstallerTest, TheProjectRunnerBuildsQueuedQuestsWithTheSubFactoriesInOrder) {
@@ -100,6 +102,9 @@ TEST(QuestInstallerTest, TheProjectRunnerBuildsQueuedQuestsWithTheSubFactoriesIn
     Platform::Di::Container container{"Project"};
     container.BindInstance<::Contexts>(contexts);
     container.BindInstance<Ecs::Quests::QuestsDatabase>(database);
+    // The project ECS installer binds it before the quest installer runs.
+    Shared::SharedContextProvider shared(contexts.shared());
+    container.BindInstance(shared);
     Ecs::QuestInstaller::Install(container);
     container.Build();
 
