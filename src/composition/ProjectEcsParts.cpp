@@ -12,6 +12,7 @@
 #include "platform/engine/Application.h"
 #include "platform/engine/SceneHost.h"
 #include "platform/nav/ActiveNavigation.h"
+#include "progression/quests/PendingQuests.h"
 #include "services/analytics/DebugConsole.h"
 #include "services/localization/tags/QuestInfoBbFormatter.h"
 #include "startup/MainBootstrap.h"
@@ -42,6 +43,10 @@ void ProjectEcsWorldInstaller::Install(Platform::Di::Container& container) {
     // The incident tag's quests until incidents keep their quest and the quests table can be asked.
     container.Bind<Zelk::BbCode::NoIncidentQuests>();
     container.Bind<Zelk::BbCode::NoQuestConditions>();
+    // The quests waiting to be announced as added and as changed: one list each, shared by every
+    // scene's instance of the systems that keep them.
+    container.Bind<Quests::QuestAddedPendingQuests>();
+    container.Bind<Quests::QuestChangedPendingQuests>();
     // The creatures that spotted the player, one set for the whole run; the result screen's
     // incidents and raid host until those features keep them.
     container.Bind<Saves::StealthEnemies>();

@@ -6,13 +6,19 @@
 #include "composition/catalog/Installable.h"
 #include "progression/quests/IncidentCompleteCommand.h"
 #include "progression/quests/QuestCompletionSystems.h"
+#include "core/strategies/GenericStrategies.h"
+#include "progression/quests/QuestAutotrackedSystem.h"
+#include "progression/quests/QuestCleanerSystem.h"
 #include "progression/quests/QuestConditionCreateProcessor.h"
 #include "progression/quests/QuestContextProvider.h"
 #include "progression/quests/QuestEvaluationSystems.h"
 #include "progression/quests/QuestEventTest.h"
 #include "progression/quests/QuestFactory.h"
+#include "progression/quests/QuestFailedSystems.h"
+#include "progression/quests/QuestNotificationSystems.h"
 #include "progression/quests/QuestPriorityComparer.h"
 #include "progression/quests/QuestRequiredConditionsChecker.h"
+#include "progression/quests/QuestReturnToGiverCompleteSystem.h"
 #include "progression/quests/QuestSubFactories.h"
 #include "progression/quests/QuestsDatabase.h"
 
@@ -39,3 +45,12 @@ VARNHOLT_INSTALLABLE("QuestEventTest", Ecs::Quests::QuestEventTest);
 VARNHOLT_INSTALLABLE("QuestCompletedStrategy", Ecs::QuestCompletedStrategy);
 VARNHOLT_INSTALLABLE("QuestFailedStrategy", Ecs::QuestFailedStrategy);
 VARNHOLT_INSTALLABLE("IncidentCompleteCommand", Ecs::Incidents::IncidentCompleteCommand);
+VARNHOLT_INSTALLABLE("QuestReturnToGiverCompleteSystem", Ecs::Quests::QuestReturnToGiverCompleteSystem);
+VARNHOLT_INSTALLABLE("QuestAutotrackedSystem", Ecs::Quests::QuestAutotrackedSystem);
+VARNHOLT_INSTALLABLE("QuestCleanerSystem", Ecs::Quests::QuestCleanerSystem);
+VARNHOLT_INSTALLABLE("QuestAddedSystem", Ecs::Quests::QuestAddedSystem);
+VARNHOLT_INSTALLABLE("QuestChangedSystem", Ecs::Quests::QuestChangedSystem);
+VARNHOLT_INSTALLABLE("QuestChangedCleanupSystem", Ecs::Quests::QuestChangedCleanupSystem);
+VARNHOLT_INSTALLABLE("QuestFailedSystem", Ecs::Quests::QuestFailedSystem);
+VARNHOLT_INSTALLABLE("QuestFailedConditionsSystem", Ecs::Quests::QuestFailedConditionsSystem);
+// The failure system runs it; its command list may be empty.

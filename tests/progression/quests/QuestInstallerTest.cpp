@@ -1,5 +1,6 @@
 #include "composition/QuestInstaller.h"
 #include "composition/InstallerManifest.h"
+#include "ecs/ContextProviders.h"
 #include "ecs/Contexts.h"
 #include "ecs/Quest/QuestEntity.h"
 #include "platform/di/Container.h"
@@ -83,7 +84,8 @@ TEST(QuestInstallerTest, ListsTheFortyEightBindingsInOrder) {
                                         "ConditionsQuestSubFactory", "RewardsQuestSubFactory", "RadioQuestSubFactory",
                                         "QuestFactory", "QuestConditionCreateProcessor", "QuestConditionChangedSystem",
                                         "QuestConditionRefreshedSystem", "QuestRefreshedSystem",
-                                        "QuestCreateNextSystem", "QuestPriorityComparer"}));
+                                        "QuestReturnToGiverCompleteSystem", "QuestAutotrackedSystem",
+                                        "QuestCreateNextSystem", "QuestCleanerSystem", "QuestPriorityComparer"}));
 }
 
 TEST(QuestInstallerTest, TheProjectRunnerBuildsQueuedQuestsWithTheSubFactoriesInOrder) {
@@ -102,6 +104,9 @@ TEST(QuestInstallerTest, TheProjectRunnerBuildsQueuedQuestsWithTheSubFactoriesIn
     Platform::Di::Container container{"Project"};
     container.BindInstance<::Contexts>(contexts);
     container.BindInstance<Ecs::Quests::QuestsDatabase>(database);
+    // The project ECS installer binds it before the quest installer runs.
+    Shared::SharedContextProvider shared(contexts.shared());
+    container.BindInstance(shared);
     Ecs::QuestInstaller::Install(container);
     container.Build();
 

@@ -1,0 +1,46 @@
+#include "progression/quests/QuestFailedSystems.h"
+
+#include "ecs/Dudero/DuderoContext.h"
+#include "ecs/Dudero/DuderoEntity.h"
+#include "ecs/Quest/QuestContext.h"
+#include "ecs/Quest/QuestEntity.h"
+#include "ecs/Quest/QuestMatcher.h"
+
+namespace Ecs::Quests {
+
+// --- QuestFailedSystem ---
+
+QuestFailedSystem::QuestFailedSystem(QuestContextProvider& quests, DuderoContext& dudero,
+                                     ::Ecs::QuestFailedStrategy& strategy)
+    : ReactiveSystem(quests.Context().CreateCollector(QuestMatcher::Fail())), _dudero(dudero), _strategy(strategy) {}
+
+bool QuestFailedSystem::Filter(QuestEntity* entity) { return entity->hasQuestId(); }
+
+void QuestFailedSystem::Execute(std::vector<QuestEntity*>& entities) {
+    for (QuestEntity* quest : entities) {
+        // Kept aside: a failure command may take the quest apart.
+        const QuestId id = quest->questId().Value;
+        _strategy.Execute(*quest);
+        // Clearing a flag leaves the index alone, so the set can be walked while it happens.
+        for (DuderoEntity* element : GetEntitiesWithQuestIdValue(_dudero, id)) {
+            if (element->isHint()) element->isHint(false);
+        }
+        if (quest->isEnabled()) quest->isDestroyed(true);
+    }
+}
+
+// --- QuestFailedConditionsSystem ---
+
+QuestFailedConditionsSystem::QuestFailedConditionsSystem(QuestContextProvider& quests)
+    : ReactiveSystem(quests.Context().CreateCollector(QuestMatcher::Fail())), _quests(quests.Context()) {}
+
+bool QuestFailedConditionsSystem::Filter(QuestEntity* entity) { return entity->hasQuestId(); }
+
+void QuestFailedConditionsSystem::Execute(std::vector<QuestEntity*>& entities) {
+    for (QuestEntity* quest : entities) {
+        for (QuestEntity* condition : GetEntitiesWithConditionOwner(_quests, quest->questId().Value))
+            condition->isFail(true);
+    }
+}
+
+} // namespace Ecs::Quests

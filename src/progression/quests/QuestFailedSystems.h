@@ -1,0 +1,52 @@
+#pragma once
+
+// How a failed quest is wound up in a scene: its failure commands run, the hints of its interface
+// elements go out, it is flagged for removal, and its conditions fail with it.
+
+#include "core/strategies/GenericStrategies.h"
+#include "ecs/Dudero/DuderoFwd.h"
+#include "ecs/Quest/QuestFwd.h"
+#include "platform/di/Injection.h"
+#include "platform/ecs/ReactiveSystem.h"
+#include "progression/quests/QuestContextProvider.h"
+
+#include <vector>
+
+namespace Ecs::Quests {
+
+class QuestFailedSystem final : public Platform::Ecs::ReactiveSystem<QuestEntity> {
+public:
+    using Injection =
+        Platform::Di::Injection<Platform::Di::Interfaces<Platform::Ecs::ISystem, Platform::Ecs::IReactiveSystem>,
+                                QuestContextProvider&, DuderoContext&, ::Ecs::QuestFailedStrategy&>;
+
+    QuestFailedSystem(QuestContextProvider& quests, DuderoContext& dudero, ::Ecs::QuestFailedStrategy& strategy);
+    using ReactiveSystem::Execute;
+
+protected:
+    bool Filter(QuestEntity* entity) override;
+    void Execute(std::vector<QuestEntity*>& entities) override;
+
+private:
+    DuderoContext& _dudero;
+    ::Ecs::QuestFailedStrategy& _strategy;
+};
+
+class QuestFailedConditionsSystem final : public Platform::Ecs::ReactiveSystem<QuestEntity> {
+public:
+    using Injection =
+        Platform::Di::Injection<Platform::Di::Interfaces<Platform::Ecs::ISystem, Platform::Ecs::IReactiveSystem>,
+                                QuestContextProvider&>;
+
+    explicit QuestFailedConditionsSystem(QuestContextProvider& quests);
+    using ReactiveSystem::Execute;
+
+protected:
+    bool Filter(QuestEntity* entity) override;
+    void Execute(std::vector<QuestEntity*>& entities) override;
+
+private:
+    QuestContext& _quests;
+};
+
+} // namespace Ecs::Quests

@@ -1,0 +1,78 @@
+#pragma once
+
+// How the rest of a scene learns of quests: each quest added is announced once to the scene's
+// added-listeners, and each quest that changed in a tick (itself or one of its conditions) is
+// announced once, at the end of that tick, to its changed-listeners.
+
+#include "ecs/Quest/QuestFwd.h"
+#include "platform/di/Injection.h"
+#include "platform/ecs/ReactiveSystem.h"
+#include "platform/ecs/Systems.h"
+#include "progression/quests/IOnQuestAddedListener.h"
+#include "progression/quests/IOnQuestChangedListener.h"
+#include "progression/quests/PendingQuests.h"
+#include "progression/quests/QuestContextProvider.h"
+
+#include <vector>
+
+namespace Ecs::Quests {
+
+// Announces every quest that got AddNoticeShowed (set when a quest is built or loaded); a
+// condition stands for its quest.
+class QuestAddedSystem final : public Platform::Ecs::ReactiveSystem<QuestEntity> {
+public:
+    using Injection =
+        Platform::Di::Injection<Platform::Di::Interfaces<Platform::Ecs::ISystem, Platform::Ecs::IReactiveSystem>,
+                                QuestContextProvider&, QuestAddedPendingQuests&, std::vector<IOnQuestAddedListener*>>;
+
+    QuestAddedSystem(QuestContextProvider& quests, QuestAddedPendingQuests& pending,
+                     std::vector<IOnQuestAddedListener*> listeners);
+    using ReactiveSystem::Execute;
+
+protected:
+    bool Filter(QuestEntity*) override { return true; }
+    void Execute(std::vector<QuestEntity*>& entities) override;
+
+private:
+    QuestContext& _quests;
+    QuestAddedPendingQuests& _pending;
+    std::vector<IOnQuestAddedListener*> _listeners;
+};
+
+// Gathers, in the execute phase, the quests whose Active, OnScreen or Viewed flag came or went, or
+// that got Destroyed or Refreshed, or whose condition did; QuestChangedCleanupSystem tells them.
+class QuestChangedSystem final : public Platform::Ecs::ReactiveSystem<QuestEntity> {
+public:
+    using Injection =
+        Platform::Di::Injection<Platform::Di::Interfaces<Platform::Ecs::ISystem, Platform::Ecs::IReactiveSystem>,
+                                QuestContextProvider&, QuestChangedPendingQuests&>;
+
+    QuestChangedSystem(QuestContextProvider& quests, QuestChangedPendingQuests& pending);
+    using ReactiveSystem::Execute;
+
+protected:
+    bool Filter(QuestEntity*) override { return true; }
+    void Execute(std::vector<QuestEntity*>& entities) override;
+
+private:
+    QuestContext& _quests;
+    QuestChangedPendingQuests& _pending;
+};
+
+// Tells the changed-listeners, in the clean-up phase, of each quest gathered this tick.
+class QuestChangedCleanupSystem final : public Platform::Ecs::ICleanupSystem {
+public:
+    using Injection =
+        Platform::Di::Injection<Platform::Di::Interfaces<Platform::Ecs::ISystem, Platform::Ecs::ICleanupSystem>,
+                                QuestChangedPendingQuests&, std::vector<IOnQuestChangedListener*>>;
+
+    QuestChangedCleanupSystem(QuestChangedPendingQuests& pending, std::vector<IOnQuestChangedListener*> listeners);
+
+    void Cleanup() override;
+
+private:
+    QuestChangedPendingQuests& _pending;
+    std::vector<IOnQuestChangedListener*> _listeners;
+};
+
+} // namespace Ecs::Quests

@@ -1,0 +1,33 @@
+#pragma once
+
+#include "ecs/ContextProviders.h"
+#include "ecs/Quest/QuestFwd.h"
+#include "ecs/Shared/SharedFwd.h"
+#include "platform/di/Injection.h"
+#include "platform/ecs/Group.h"
+#include "platform/ecs/Systems.h"
+#include "progression/quests/QuestContextProvider.h"
+
+#include <vector>
+
+namespace Ecs::Quests {
+
+// Lets the player's guidance go when the handed-in quest it leads to is being removed: a
+// complete, ready quest flagged Destroyed whose destination names the player's target.
+class QuestReturnToGiverCompleteSystem final : public Platform::Ecs::ICleanupSystem {
+public:
+    using Injection =
+        Platform::Di::Injection<Platform::Di::Interfaces<Platform::Ecs::ISystem, Platform::Ecs::ICleanupSystem>,
+                                QuestContextProvider&, ::Shared::SharedContextProvider&>;
+
+    QuestReturnToGiverCompleteSystem(QuestContextProvider& quests, ::Shared::SharedContextProvider& shared);
+
+    void Cleanup() override;
+
+private:
+    SharedContext& _shared;
+    Platform::Ecs::Group<QuestEntity>& _destroyed;
+    std::vector<QuestEntity*> _buffer;
+};
+
+} // namespace Ecs::Quests
