@@ -17,6 +17,7 @@
 #include "ui/framework/simpleui/CanvasProvider.h"
 #include "ui/framework/windows/common/BackgroundPanels.h"
 #include "ui/framework/windows/common/CurrencyPanel.h"
+#include "ui/framework/windows/common/StorageButtonPanel.h"
 #include "ui/framework/windows/common/TopLabelPanel.h"
 #include "ui/framework/windows/panels/AsyncPanelFactory.h"
 #include "ui/hud/panels/ActionsHudPanel.h"
@@ -64,6 +65,7 @@ inline std::map<std::string, std::vector<std::string>> ShippedSettingsAssetClass
     const std::string backgroundRoot{TypeName<Ui::Hud::BackgroundRootPanel>()};
     const std::string topBorder{TypeName<Ui::Hud::TopBorderPanel>()};
     const std::string topLabel{TypeName<Ui::Hud::TopLabelPanel>()};
+    const std::string storageButton{TypeName<Ui::Hud::StorageButtonPanel>()};
     // The map's location marker template and the icon layer the markers stand on.
     const std::string locationMarker{TypeName<Ecs::Maps::BuildingMapElementBehaviour>()};
     const std::string mapIcons{TypeName<Map::Ui::MapIconsPanel>()};
@@ -84,13 +86,14 @@ inline std::map<std::string, std::vector<std::string>> ShippedSettingsAssetClass
          {panelFactory,    dialoguePanel, panelFactory, organizerBackground, purchaseCover,  panelFactory,
           characteristics, panelFactory,  joystick,     panelFactory,        blackFade,      panelFactory,
           currency,        panelFactory,  actionsPanel, panelFactory,        backgroundRoot, panelFactory,
-          tapToGo,         panelFactory,  topBorder,    panelFactory,        topLabel,       panelFactory,
+          storageButton,   panelFactory,  tapToGo,      panelFactory,  topBorder,    panelFactory,        topLabel,       panelFactory,
           movieMode,       canvases}},
         {"PopupUiPrefabs", {popupPresenter}},
         {"MapPrefabs", {icons, dialogues, locations, markerStyles, popupPresenter, assetReferences}},
         {"MapUiPrefabs",
          {panelFactory, organizerBackground, purchaseCover, panelFactory, topBorder,      panelFactory, currency,
-          panelFactory, backgroundRoot,      panelFactory,  movieMode,    panelFactory,   tapToGo,      panelFactory,
+          panelFactory, backgroundRoot,      panelFactory,  movieMode,    panelFactory,   storageButton, panelFactory,
+          tapToGo,      panelFactory,
           blackFade,    panelFactory,        topLabel,      canvases,     locationMarker, panelFactory, mapIcons}},
         {"BaseUiPrefabs", stationScreens},
         {"RaidUiPrefabs", stationScreens},
