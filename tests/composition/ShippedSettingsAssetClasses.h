@@ -24,6 +24,7 @@
 #include "ui/hud/screens/BlackFadePanel.h"
 #include "ui/hud/screens/MovieModePanel.h"
 #include "ui/hud/screens/PlainPanels.h"
+#include "ui/hud/world/WorldIconsPanel.h"
 #include "ui/stations/StationBlueprintPanels.h"
 #include "ui/stations/StationPanel.h"
 #include "ui/touch/MoveJoystickPanel.h"
@@ -59,6 +60,7 @@ inline std::map<std::string, std::vector<std::string>> ShippedSettingsAssetClass
     const std::string actionsPanel{TypeName<Ui::Hud::ActionsHudPanel>()};
     const std::string tapToGo{TypeName<Ui::Hud::TapToGoPanel>()};
     const std::string movieMode{TypeName<Ui::Hud::MovieModePanel>()};
+    const std::string worldIcons{TypeName<Ui::WorldIcons::WorldIconsPanel>()};
     // The full-screen windows' shared panels, each after the factory of its view.
     const std::string organizerBackground{TypeName<Ui::Store::OrganizerBackgroundPanel>()};
     const std::string currency{TypeName<Ui::Hud::CurrencyPanel>()};
@@ -86,15 +88,16 @@ inline std::map<std::string, std::vector<std::string>> ShippedSettingsAssetClass
          {panelFactory,    dialoguePanel, panelFactory, organizerBackground, purchaseCover,  panelFactory,
           characteristics, panelFactory,  joystick,     panelFactory,        blackFade,      panelFactory,
           currency,        panelFactory,  actionsPanel, panelFactory,        backgroundRoot, panelFactory,
-          storageButton,   panelFactory,  tapToGo,      panelFactory,  topBorder,    panelFactory,        topLabel,       panelFactory,
-          movieMode,       canvases}},
+          storageButton,   panelFactory,  tapToGo,      panelFactory,        topBorder,      panelFactory,
+          topLabel,        panelFactory,  worldIcons,   panelFactory,        movieMode,      canvases}},
         {"PopupUiPrefabs", {popupPresenter}},
         {"MapPrefabs", {icons, dialogues, locations, markerStyles, popupPresenter, assetReferences}},
-        {"MapUiPrefabs",
-         {panelFactory, organizerBackground, purchaseCover, panelFactory, topBorder,      panelFactory, currency,
-          panelFactory, backgroundRoot,      panelFactory,  movieMode,    panelFactory,   storageButton, panelFactory,
-          tapToGo,      panelFactory,
-          blackFade,    panelFactory,        topLabel,      canvases,     locationMarker, panelFactory, mapIcons}},
+        {"MapUiPrefabs", {panelFactory,   organizerBackground, purchaseCover, panelFactory,
+                          topBorder,      panelFactory,        currency,      panelFactory,
+                          backgroundRoot, panelFactory,        movieMode,     panelFactory,
+                          storageButton,  panelFactory,        tapToGo,       panelFactory,
+                          blackFade,      panelFactory,        topLabel,      canvases,
+                          locationMarker, panelFactory,        mapIcons}},
         {"BaseUiPrefabs", stationScreens},
         {"RaidUiPrefabs", stationScreens},
         {"CityUiPrefabs", {}},

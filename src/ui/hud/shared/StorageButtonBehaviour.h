@@ -33,7 +33,8 @@ class StorageButtonBehaviour final : public Platform::Engine::ABehaviour {
 public:
     // Scene assets set the parts.
     void SetParts(Platform::Engine::Ref<Ui::Styles::StyledButtonBehaviour> claimButton,
-                  Platform::Engine::Ref<IconCountableViewBehaviour> item, Platform::Engine::Ref<Platform::Ui::Label> caption,
+                  Platform::Engine::Ref<IconCountableViewBehaviour> item,
+                  Platform::Engine::Ref<Platform::Ui::Label> caption,
                   Platform::Engine::Ref<Platform::Ui::Label> description) {
         _claimButton = std::move(claimButton);
         _item = std::move(item);

@@ -212,7 +212,6 @@ TEST_F(ButtonWorld, EveryWeaponCellChangeOfThePlayerHoldingAWeaponPulsesTheRefre
     EXPECT_EQ(refresh.values.size(), 2u) << "nothing in hand, no refresh";
 }
 
-
 // The rounds shown when the player takes a weapon in hand ------------------------------------------
 
 struct VisibilityWorld : AmmoWorld {

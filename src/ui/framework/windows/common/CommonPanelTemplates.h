@@ -33,9 +33,9 @@ inline constexpr std::string_view BackgroundRootPanelAddress = "Ui/BackgroundRoo
 inline constexpr std::string_view StorageButtonPanelAddress = "Ui/StorageButtonPanel";
 
 // The panels' view files, each named after its panel's class.
-inline constexpr std::string_view CommonPanelViewNames[] = {"OrganizerBackgroundPanel", "TopBorderPanel",
-                                                            "TopLabelPanel",            "CurrencyPanel",
-                                                            "BackgroundRootPanel",      "StorageButtonPanel"};
+inline constexpr std::string_view CommonPanelViewNames[] = {
+    "OrganizerBackgroundPanel", "TopBorderPanel",    "TopLabelPanel", "CurrencyPanel",
+    "BackgroundRootPanel",      "StorageButtonPanel"};
 
 // Reads every file of CommonPanelViewNames from the folder; a missing or bad file throws a data
 // error naming it.

@@ -11,9 +11,9 @@ DuderoEntity* StorageButtonPanel::BuildHierarchy(DuderoContext& context, DuderoE
     if (DuderoEntity* built = UiElement()) return built;
     StorageButtonPanelView& view = Detail::LoadedView<StorageButtonPanelView>(*this);
     Detail::Part(view.NewMark, *this, "NewMark").SetActive(false);
-    Zelk::Extensions::UiReactiveExtension::OnClickSubscribeDisposable(Detail::Part(view.Button, *this, "Button"), [this] {
-        OnStorage();
-    }).AddTo(_disposable);
+    Zelk::Extensions::UiReactiveExtension::OnClickSubscribeDisposable(Detail::Part(view.Button, *this, "Button"),
+                                                                      [this] { OnStorage(); })
+        .AddTo(_disposable);
     // A value set before this first build shows only at its next change.
     _presenter.StorageButtonBlocked.Subscribe(
         Dudero::Delegate<void(const bool&)>::Of(

@@ -253,15 +253,14 @@ public:
                 rootView = &view;
             });
 
-        scene.engine.assets.RegisterTemplate(
-            "Ui/StorageButtonPanel", [&, this](Platform::Engine::SceneObject& object) {
-                object.AddBehaviour<Platform::Ui::RectTransform>();
-                auto& view = object.AddBehaviour<Ui::Hud::StorageButtonPanelView>(tweens, scheduler);
-                Platform::Engine::SceneObject& button = object.CreateChild("Button");
-                view.Button = RefTo(button.AddBehaviour<Platform::Ui::Button>());
-                view.NewMark = button.CreateChild("NewMark").GetRef();
-                storageView = &view;
-            });
+        scene.engine.assets.RegisterTemplate("Ui/StorageButtonPanel", [&, this](Platform::Engine::SceneObject& object) {
+            object.AddBehaviour<Platform::Ui::RectTransform>();
+            auto& view = object.AddBehaviour<Ui::Hud::StorageButtonPanelView>(tweens, scheduler);
+            Platform::Engine::SceneObject& button = object.CreateChild("Button");
+            view.Button = RefTo(button.AddBehaviour<Platform::Ui::Button>());
+            view.NewMark = button.CreateChild("NewMark").GetRef();
+            storageView = &view;
+        });
 
         auto& container = scene.container;
         container.BindInstance<Trade::IInventory>(inventory);

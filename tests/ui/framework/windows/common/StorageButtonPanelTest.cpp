@@ -1,10 +1,10 @@
 // The storage button in a window that carries it: hidden new-item mark, the shop on its mail
 // category, and no press while a drop box blocks it.
 
+#include "ui/framework/windows/common/StorageButtonPanel.h"
 #include "economy/store/OnlyShopWindow.h"
 #include "support/ui/framework/windows/CommonPanelScene.h"
 #include "ui/elements/DuderoContextExtensions.h"
-#include "ui/framework/windows/common/StorageButtonPanel.h"
 
 #include <gtest/gtest.h>
 
