@@ -16,8 +16,8 @@
 namespace {
 
 using Ecs::Structures::EActionIcon;
-using HudTests::HudScene;
 using Ecs::Structures::EOwnerType;
+using HudTests::HudScene;
 using Plan::EActionType;
 using Ui::Hud::ActionIconDrawerBehaviour;
 using Ui::WorldIcons::WorldIconsPanelPresenter;
