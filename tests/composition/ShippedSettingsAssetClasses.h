@@ -17,12 +17,14 @@
 #include "ui/framework/simpleui/CanvasProvider.h"
 #include "ui/framework/windows/common/BackgroundPanels.h"
 #include "ui/framework/windows/common/CurrencyPanel.h"
+#include "ui/framework/windows/common/StorageButtonPanel.h"
 #include "ui/framework/windows/common/TopLabelPanel.h"
 #include "ui/framework/windows/panels/AsyncPanelFactory.h"
 #include "ui/hud/panels/ActionsHudPanel.h"
 #include "ui/hud/screens/BlackFadePanel.h"
 #include "ui/hud/screens/MovieModePanel.h"
 #include "ui/hud/screens/PlainPanels.h"
+#include "ui/hud/world/WorldIconsPanel.h"
 #include "ui/stations/StationBlueprintPanels.h"
 #include "ui/stations/StationPanel.h"
 #include "ui/touch/MoveJoystickPanel.h"
@@ -58,12 +60,14 @@ inline std::map<std::string, std::vector<std::string>> ShippedSettingsAssetClass
     const std::string actionsPanel{TypeName<Ui::Hud::ActionsHudPanel>()};
     const std::string tapToGo{TypeName<Ui::Hud::TapToGoPanel>()};
     const std::string movieMode{TypeName<Ui::Hud::MovieModePanel>()};
+    const std::string worldIcons{TypeName<Ui::WorldIcons::WorldIconsPanel>()};
     // The full-screen windows' shared panels, each after the factory of its view.
     const std::string organizerBackground{TypeName<Ui::Store::OrganizerBackgroundPanel>()};
     const std::string currency{TypeName<Ui::Hud::CurrencyPanel>()};
     const std::string backgroundRoot{TypeName<Ui::Hud::BackgroundRootPanel>()};
     const std::string topBorder{TypeName<Ui::Hud::TopBorderPanel>()};
     const std::string topLabel{TypeName<Ui::Hud::TopLabelPanel>()};
+    const std::string storageButton{TypeName<Ui::Hud::StorageButtonPanel>()};
     // The map's location marker template and the icon layer the markers stand on.
     const std::string locationMarker{TypeName<Ecs::Maps::BuildingMapElementBehaviour>()};
     const std::string mapIcons{TypeName<Map::Ui::MapIconsPanel>()};
@@ -84,14 +88,16 @@ inline std::map<std::string, std::vector<std::string>> ShippedSettingsAssetClass
          {panelFactory,    dialoguePanel, panelFactory, organizerBackground, purchaseCover,  panelFactory,
           characteristics, panelFactory,  joystick,     panelFactory,        blackFade,      panelFactory,
           currency,        panelFactory,  actionsPanel, panelFactory,        backgroundRoot, panelFactory,
-          tapToGo,         panelFactory,  topBorder,    panelFactory,        topLabel,       panelFactory,
-          movieMode,       canvases}},
+          storageButton,   panelFactory,  tapToGo,      panelFactory,        topBorder,      panelFactory,
+          topLabel,        panelFactory,  worldIcons,   panelFactory,        movieMode,      canvases}},
         {"PopupUiPrefabs", {popupPresenter}},
         {"MapPrefabs", {icons, dialogues, locations, markerStyles, popupPresenter, assetReferences}},
-        {"MapUiPrefabs",
-         {panelFactory, organizerBackground, purchaseCover, panelFactory, topBorder,      panelFactory, currency,
-          panelFactory, backgroundRoot,      panelFactory,  movieMode,    panelFactory,   tapToGo,      panelFactory,
-          blackFade,    panelFactory,        topLabel,      canvases,     locationMarker, panelFactory, mapIcons}},
+        {"MapUiPrefabs", {panelFactory,   organizerBackground, purchaseCover, panelFactory,
+                          topBorder,      panelFactory,        currency,      panelFactory,
+                          backgroundRoot, panelFactory,        movieMode,     panelFactory,
+                          storageButton,  panelFactory,        tapToGo,       panelFactory,
+                          blackFade,      panelFactory,        topLabel,      canvases,
+                          locationMarker, panelFactory,        mapIcons}},
         {"BaseUiPrefabs", stationScreens},
         {"RaidUiPrefabs", stationScreens},
         {"CityUiPrefabs", {}},

@@ -16,6 +16,7 @@
 #include "ui/hud/panels/PlayerNamePanel.h"
 #include "ui/hud/panels/PowerBarPanel.h"
 #include "ui/hud/shared/SharedWidgets.h"
+#include "ui/hud/world/WorldIconsPanel.h"
 
 VARNHOLT_INSTALLABLE("RefreshUmpirePlayerSystem", Ui::Hud::RefreshUmpirePlayerSystem);
 VARNHOLT_INSTALLABLE("RefreshNameSystem", Ui::Hud::RefreshNameSystem);
@@ -41,3 +42,5 @@ VARNHOLT_INSTALLABLE("ActionsHudPanel", Ui::Hud::ActionsHudPanel);
 VARNHOLT_INSTALLABLE("PlayerGoToExitPresenter", Ui::Hud::PlayerGoToExitPresenter);
 VARNHOLT_INSTALLABLE("ChangeWeaponPresenter", Ui::Hud::ChangeWeaponPresenter);
 VARNHOLT_INSTALLABLE("TurretHudPanelPresenter", Ui::TurretHud::TurretHudPanelPresenter);
+VARNHOLT_INSTALLABLE("WorldIconsPanelModel", Ui::WorldIcons::WorldIconsPanelModel);
+VARNHOLT_INSTALLABLE("WorldIconsPanel", Ui::WorldIcons::WorldIconsPanel);

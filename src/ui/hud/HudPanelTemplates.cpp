@@ -12,6 +12,8 @@
 #include "ui/elements/widgets/TouchWidgets.h"
 #include "ui/elements/widgets/VisibilityWidgets.h"
 #include "ui/hud/panels/ActionsHudPanel.h"
+#include "ui/hud/world/ActionIconDrawerBehaviour.h"
+#include "ui/hud/world/WorldIconsPanel.h"
 #include "ui/touch/MoveJoystickPanel.h"
 #include "ui/touch/TapToGoPanel.h"
 
@@ -83,6 +85,19 @@ void BuildTapToGoPanel(SceneObject& object, Platform::Tween::TweenManager& tween
     view.Panel = RefTo(surface.AddBehaviour<Ui::Controls::DragBehaviour>(loop));
 }
 
+void BuildWorldIconsPanel(SceneObject& object, Platform::Tween::TweenManager& tweens,
+                          Platform::Tasks::MainThreadScheduler& scheduler) {
+    auto& rect = object.AddBehaviour<Platform::Ui::RectTransform>();
+    rect.AnchorMin({0.0f, 0.0f});
+    rect.AnchorMax({1.0f, 1.0f});
+    object.AddBehaviour<WorldIcons::WorldIconsPanelView>(tweens, scheduler);
+}
+
+void BuildActionIconDrawer(SceneObject& object) {
+    object.AddBehaviour<Platform::Ui::RectTransform>();
+    object.AddBehaviour<ActionIconDrawerBehaviour>();
+}
+
 void RegisterHudPanels(Platform::Engine::AssetSystem& assets, Platform::Tween::TweenManager& tweens,
                        Platform::Tasks::MainThreadScheduler& scheduler, Platform::Engine::FrameLoop& loop) {
     assets.RegisterTemplate(std::string(ActionsHudPanelAddress), [&tweens, &scheduler](SceneObject& object) {
@@ -94,6 +109,11 @@ void RegisterHudPanels(Platform::Engine::AssetSystem& assets, Platform::Tween::T
     assets.RegisterTemplate(std::string(TapToGoPanelAddress), [&tweens, &scheduler, &loop](SceneObject& object) {
         BuildTapToGoPanel(object, tweens, scheduler, loop);
     });
+    assets.RegisterTemplate(std::string(WorldIconsPanelAddress), [&tweens, &scheduler](SceneObject& object) {
+        BuildWorldIconsPanel(object, tweens, scheduler);
+    });
+    assets.RegisterTemplate(std::string(ActionIconDrawerAddress),
+                            [](SceneObject& object) { BuildActionIconDrawer(object); });
 }
 
 } // namespace Ui::Hud

@@ -2,7 +2,8 @@
 
 // The play screen's panels as the interface asset lays them out, registered at the addresses the
 // gameplay and map scenes' interface settings give them: the actions panel with its buttons and
-// readouts, the movement joystick with its knob, and the free screen's touch surface.
+// readouts, the movement joystick with its knob, the free screen's touch surface and the world
+// icons panel, and the action icon the world icons panel makes.
 
 #include <string_view>
 
@@ -23,6 +24,9 @@ namespace Ui::Hud {
 inline constexpr std::string_view ActionsHudPanelAddress = "Ui/ActionsHudPanel";
 inline constexpr std::string_view MoveJoystickPanelAddress = "Ui/MoveJoystickPanel";
 inline constexpr std::string_view TapToGoPanelAddress = "Ui/TapToGoPanel";
+inline constexpr std::string_view WorldIconsPanelAddress = "Ui/WorldIconsPanel";
+// The action icon's template, which the scenes' template lists name "ActionIconDrawer".
+inline constexpr std::string_view ActionIconDrawerAddress = "Prefabs/Ui/ActionIconDrawer";
 
 // The actions panel's children: the buttons (the attack button reports every touch, the others
 // clicks) and the readouts, which show and hide with their elements.
@@ -43,7 +47,13 @@ void BuildMoveJoystickPanel(Platform::Engine::SceneObject& object, Platform::Twe
 void BuildTapToGoPanel(Platform::Engine::SceneObject& object, Platform::Tween::TweenManager& tweens,
                        Platform::Tasks::MainThreadScheduler& scheduler, Platform::Engine::FrameLoop& loop);
 
-// Registers the three templates; the views fade on the tweens and wait on the scheduler, the touch
+// The world icons panel: a view over the whole screen, the parent of the action icons.
+void BuildWorldIconsPanel(Platform::Engine::SceneObject& object, Platform::Tween::TweenManager& tweens,
+                          Platform::Tasks::MainThreadScheduler& scheduler);
+// An action icon: its rectangle and its behaviour.
+void BuildActionIconDrawer(Platform::Engine::SceneObject& object);
+
+// Registers the five templates; the views fade on the tweens and wait on the scheduler, the touch
 // surface hands its touches over in the loop's frames. All outlive every scene.
 void RegisterHudPanels(Platform::Engine::AssetSystem& assets, Platform::Tween::TweenManager& tweens,
                        Platform::Tasks::MainThreadScheduler& scheduler, Platform::Engine::FrameLoop& loop);

@@ -5,6 +5,7 @@
 #include "ui/hud/panels/HealthBarPanel.h"
 #include "ui/hud/panels/PlayerNamePanel.h"
 #include "ui/hud/panels/PowerBarPanel.h"
+#include "ui/hud/world/WorldIconsPanel.h"
 #include "ui/touch/MoveJoystickPanel.h"
 #include "ui/touch/TapToGoPanel.h"
 
@@ -26,7 +27,7 @@ const std::array<HudPanelRow, HudWindow::RowCount>& HudWindow::Rows() {
     static const std::array<HudPanelRow, RowCount> rows{{
         {"TapToGoPanel", "TapToGoPanel", false, &Add<TapToGoPanel>},
         {"BloodPanel", "BloodPanel"},
-        {"WorldIconsPanel", "WorldIconsPanel"},
+        {"WorldIconsPanel", "WorldIconsPanel", false, &Add<WorldIcons::WorldIconsPanel>},
         {"WorldCanvasPanel", "WorldCanvasPanel"},
         {"MoveJoystickPanel", "MoveJoystickPanel", false, &Add<MoveJoystickPanel>},
         {"PlayerGoToExitPanel", "PlayerGoToExitPanel"},

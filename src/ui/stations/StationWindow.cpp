@@ -6,6 +6,7 @@
 #include "platform/core/Exception.h"
 #include "ui/framework/windows/common/BackgroundPanels.h"
 #include "ui/framework/windows/common/CurrencyPanel.h"
+#include "ui/framework/windows/common/StorageButtonPanel.h"
 #include "ui/framework/windows/common/TopLabelPanel.h"
 #include "ui/stations/StationPanel.h"
 #include "ui/stations/StationUiStandIns.h"
@@ -16,13 +17,14 @@ StationWindow::StationWindow(InventoryFlipper& flipper) : _inventoryFlipper(flip
 
 StationWindow::~StationWindow() = default;
 
-// The storage button and the temporary message panel join the list when their panels exist.
+// The temporary message panel joins the list when its panel exists.
 void StationWindow::AddControllers() {
     AddController<::Ui::Store::OrganizerBackgroundPanel>();
     AddController<::Ui::Hud::TopBorderPanel>();
     _topLabelPanel = &AddController<::Ui::Hud::TopLabelPanel>();
     _stationPanel = &AddController<StationPanel>();
     AddController<::Ui::Hud::CurrencyPanel>();
+    AddController<::Ui::Hud::StorageButtonPanel>();
     AddController<::Ui::Hud::BackgroundRootPanel>();
 }
 

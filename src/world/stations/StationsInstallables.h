@@ -12,6 +12,7 @@
 #include "world/stations/databases/BlueprintDatabase.h"
 #include "world/stations/databases/StationsDatabase.h"
 #include "world/stations/factory/StationFactorySystems.h"
+#include "world/stations/queue/ClockCraftSystem.h"
 #include "world/stations/queue/StationQueueSystems.h"
 #include "world/stations/upgrade/BuildStationBlockers.h"
 #include "world/stations/upgrade/StationUpgradeSystems.h"
@@ -20,6 +21,7 @@ VARNHOLT_INSTALLABLE("StationsDatabaseAsset", Stations::StationsDatabaseAsset);
 VARNHOLT_INSTALLABLE("StationsDatabase", Stations::StationsDatabase);
 VARNHOLT_INSTALLABLE("StationQueueChangedSystem", Stations::StationQueueChangedSystem);
 VARNHOLT_INSTALLABLE("ReplaceBlueprintQueueSystem", Stations::ReplaceBlueprintQueueSystem);
+VARNHOLT_INSTALLABLE("ClockCraftSystem", Stations::ClockCraftSystem);
 VARNHOLT_INSTALLABLE("StationFactorySystem", Stations::StationFactorySystem);
 VARNHOLT_INSTALLABLE("StationQueueCapacitySystem", Stations::StationQueueCapacitySystem);
 VARNHOLT_INSTALLABLE("UpdateStationLockedSlotsSystem", Stations::UpdateStationLockedSlotsSystem);

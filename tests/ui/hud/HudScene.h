@@ -16,6 +16,7 @@
 #include "platform/tween/Gradient.h"
 #include "platform/ui/Label.h"
 #include "platform/ui/RectTransform.h"
+#include "startup/pools/CompoundPrefabProvider.h"
 #include "support/ui/framework/windows/PanelScene.h"
 #include "ui/controls/MoveDoubleAxis.h"
 #include "ui/elements/AWidget.h"
@@ -38,8 +39,10 @@
 #include "ui/hud/panels/HealthBarPanel.h"
 #include "ui/hud/panels/PlayerNamePanel.h"
 #include "ui/hud/panels/PowerBarPanel.h"
+#include "ui/hud/world/WorldIconsPanel.h"
 #include "ui/touch/MoveJoystickPanel.h"
 #include "ui/touch/TapToGoPanel.h"
+#include "world/structures/actions/ActionsDatabase.h"
 
 #include <memory>
 #include <stdexcept>
@@ -134,6 +137,19 @@ public:
             std::string(Ui::Hud::TapToGoPanelAddress), [this](Platform::Engine::SceneObject& object) {
                 Ui::Hud::BuildTapToGoPanel(object, scene.tweens, scene.scheduler, scene.engine.loop);
             });
+        // The world icons panel over the scene's actions, its icons from the shipped template.
+        scene.engine.assets.RegisterTemplate(std::string(Ui::Hud::WorldIconsPanelAddress),
+                                             [this](Platform::Engine::SceneObject& object) {
+                                                 Ui::Hud::BuildWorldIconsPanel(object, scene.tweens, scene.scheduler);
+                                             });
+        scene.engine.assets.RegisterTemplate(
+            std::string(Ui::Hud::ActionIconDrawerAddress),
+            [](Platform::Engine::SceneObject& object) { Ui::Hud::BuildActionIconDrawer(object); });
+        container.BindInstance<Ecs::Structures::ActionsDatabase>(actionTypes);
+        container.BindInstance<Ecs::IPrefabProvider>(prefabs);
+        container.Bind<Ui::WorldIcons::WorldIconsPanelPresenter>();
+        container.Bind<Ui::WorldIcons::WorldIconsPanelModel>();
+        scene.BindPanel<Ui::WorldIcons::WorldIconsPanel>(std::string(Ui::Hud::WorldIconsPanelAddress));
         container.BindInstance<Platform::Engine::ITime>(scene.engine.time);
         container.BindInstance(axisSettings);
         container.BindInstance<Imra::SimpleUi::IInputModule>(input);
@@ -239,6 +255,9 @@ public:
     }
 
     ::Contexts contexts;
+    Ecs::Structures::ActionsDatabase actionTypes;
+    Ecs::PrefabRecordArray prefabRecords{{"ActionIconDrawer", {std::string(Ui::Hud::ActionIconDrawerAddress)}}};
+    Ecs::CompoundPrefabProvider prefabs{{&prefabRecords}};
     Shared::SharedContextProvider sharedProvider{contexts.shared()};
     Shared::SoundContextProvider soundProvider{contexts};
     Ecs::Sound::SoundContextExtensions sounds;

@@ -14,6 +14,13 @@ namespace {
 
 using namespace Ecs::Structures;
 
+// An action icon as the world icons panel holds one.
+class IconDrawer final : public Platform::Engine::ABehaviour, public Ecs::Games::IEcsActionBehaviour {
+public:
+    void Link(ActionsEntity&) override {}
+    void Unlink() override {}
+};
+
 struct Destruction : ContextsFixture {
     ~Destruction() override {
         engine.host.UnloadSceneImmediate(scene);
@@ -122,23 +129,28 @@ TEST_F(Destruction, AnActionsIconLeavesThePanelAndItsParametersGo) {
     StructureEntity& chest = Structure("Outdoor.Chest");
     ActionsEntity& search = ActionOn(chest.id().Value, EStructureOperate::None, EStructureOperate::None);
     Platform::Engine::SceneObject& icon = scene.CreateObject("Icon");
-    auto& drawer = icon.AddBehaviour<OfferShowStructureBehaviour>();
+    auto& drawer = icon.AddBehaviour<IconDrawer>();
     Platform::Engine::SceneObject& kept = scene.CreateObject("KeptIcon");
-    auto& keptDrawer = kept.AddBehaviour<OfferShowStructureBehaviour>();
-    presenter.Instances({kept.GetBehaviourRef(keptDrawer), icon.GetBehaviourRef(drawer)});
+    auto& keptDrawer = kept.AddBehaviour<IconDrawer>();
+    presenter.Instances.Value({kept.GetBehaviourRef<Ecs::Games::IEcsActionBehaviour>(),
+                               icon.GetBehaviourRef<Ecs::Games::IEcsActionBehaviour>()});
+    std::size_t changes = 0;
+    presenter.Instances.Subscribe(
+        Dudero::MutableProperty<std::vector<Ui::WorldIcons::ActionBehaviourRef>>::Listener::Of(
+            *this, [&changes](const auto&) { ++changes; }),
+        false);
     search.AddIconBehaviour(icon.GetBehaviourRef(drawer), {});
     auto parameters = std::make_shared<std::vector<Storekeeper::ConsumableParameter>>(1);
     search.AddConsumeParameters(parameters);
     search.AddRewardParameters(parameters);
-    const std::size_t changes = presenter.Changes();
     const auto iconRef = icon.GetRef();
     chest.isDestroyed(true);
     EndOfPass();
     engine.host.CollectDestroyed();
     EXPECT_EQ(actions.count(), 0u);
-    ASSERT_EQ(presenter.Instances().size(), 1u);
-    EXPECT_EQ(presenter.Instances()[0].Get(), &keptDrawer);
-    EXPECT_EQ(presenter.Changes(), changes + 1);
+    ASSERT_EQ(presenter.Instances.Value().size(), 1u);
+    EXPECT_EQ(presenter.Instances.Value()[0].Get(), &keptDrawer);
+    EXPECT_EQ(changes, 1u);
     EXPECT_FALSE(iconRef.IsAlive());
     // The parameter indices no longer hold the destroyed action.
     EXPECT_TRUE(GetEntitiesWithConsumeParameters(actions, parameters).Empty());

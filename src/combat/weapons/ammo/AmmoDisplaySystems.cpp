@@ -11,6 +11,7 @@
 #include "ecs/Storekeeper/StorekeeperEntity.h"
 #include "ecs/Storekeeper/StorekeeperMatcher.h"
 #include "items/entities/inventory/PlayerInventories.h"
+#include "platform/core/Exception.h"
 #include "ui/elements/DuderoContextExtensions.h"
 #include "ui/hud/ActionHudPanelPresenter.h"
 #include "ui/hud/ChangeWeaponPresenter.h"
@@ -110,6 +111,32 @@ void WeaponChangeAmmoSystem::Execute(std::vector<ItemsEntity*>& entities) {
         const std::int32_t extra = weapon->isActiveItemBuff() ? ExtraMagazine(*weapon).Value : 0;
         _presenter.AmmoCurrent.Value(AddRounds(MainMagazine(*weapon).Value, extra));
         _presenter.AmmoTotal.Value(_inventory.Count(weapon->weaponAmmo().Item));
+    }
+}
+
+AmmoVisibilitySystem::AmmoVisibilitySystem(GameContext& game, ItemsContext& items,
+                                           Ecs::Storekeeper::IPlayerInventory& inventory,
+                                           Ui::Hud::ActionHudPanelPresenter& presenter)
+    : ReactiveSystem(game.CreateCollector(GameMatcher::WeaponActive())), _items(items), _inventory(inventory),
+      _presenter(presenter) {}
+
+bool AmmoVisibilitySystem::Filter(GameEntity* entity) { return entity->hasWeaponActive() && entity->isPlayer(); }
+
+void AmmoVisibilitySystem::Execute(std::vector<GameEntity*>& entities) {
+    for (GameEntity* player : entities) {
+        const auto& active = player->weaponActive().Id;
+        const ItemsEntity* weapon = GetEntityWithItemInstanceId(_items, active);
+        if (weapon == nullptr) {
+            throw Platform::Exception("[AmmoVisibilitySystem] The active weapon " + active.ToString() +
+                                      " has no item entity");
+        }
+        _presenter.ShowAmmo.Value(weapon->hasWeaponMagazine());
+        if (!weapon->hasWeaponMagazine()) continue;
+        const std::int32_t extra =
+            weapon->isActiveItemBuff() && weapon->hasAdditionalWeaponMagazine() ? ExtraMagazine(*weapon).Value : 0;
+        _presenter.AmmoCurrent.Value(AddRounds(MainMagazine(*weapon).Value, extra));
+        // A magazine without named ammunition has nothing to carry.
+        _presenter.AmmoTotal.Value(weapon->hasWeaponAmmo() ? _inventory.Count(weapon->weaponAmmo().Item) : 0);
     }
 }
 

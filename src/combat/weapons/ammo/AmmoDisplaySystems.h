@@ -107,6 +107,29 @@ private:
     Ui::Hud::ActionHudPanelPresenter& _presenter;
 };
 
+// The player took a weapon in hand: the HUD shows its rounds when it has a magazine (the extra
+// magazine while the weapon's buffs are active) and the matching ammunition carried; a weapon
+// without a magazine hides the counter and leaves the counts as they were.
+class AmmoVisibilitySystem final : public Platform::Ecs::ReactiveSystem<GameEntity> {
+public:
+    using Injection = Platform::Di::Injection<ReactiveInterfaces, GameContext&, ItemsContext&,
+                                              Ecs::Storekeeper::IPlayerInventory&, Ui::Hud::ActionHudPanelPresenter&>;
+    AmmoVisibilitySystem(GameContext& game, ItemsContext& items, Ecs::Storekeeper::IPlayerInventory& inventory,
+                         Ui::Hud::ActionHudPanelPresenter& presenter);
+
+    using ReactiveSystem::Execute;
+
+protected:
+    bool Filter(GameEntity* entity) override;
+    // An active weapon without its item entity is broken data: it fails naming the weapon.
+    void Execute(std::vector<GameEntity*>& entities) override;
+
+private:
+    ItemsContext& _items;
+    Ecs::Storekeeper::IPlayerInventory& _inventory;
+    Ui::Hud::ActionHudPanelPresenter& _presenter;
+};
+
 // The rounds of a turret's weapon changed: the turret window, while it is linked to that turret,
 // shows both magazines. The pass stops at the first turret the window is not linked to.
 class TurretWeaponChangeAmmoSystem final : public Platform::Ecs::ReactiveSystem<ItemsEntity> {

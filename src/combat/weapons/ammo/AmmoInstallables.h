@@ -20,5 +20,6 @@ VARNHOLT_INSTALLABLE("AgentReloadWeaponSystem", Ecs::Systems::AgentReloadWeaponS
 VARNHOLT_INSTALLABLE("WeaponIsEmptyMagazineSystem", Ecs::Systems::WeaponIsEmptyMagazineSystem);
 VARNHOLT_INSTALLABLE("UpdateWeaponIconsSystem", Ecs::Systems::UpdateWeaponIconsSystem);
 VARNHOLT_INSTALLABLE("WeaponChangeAmmoSystem", Ecs::Systems::WeaponChangeAmmoSystem);
+VARNHOLT_INSTALLABLE("AmmoVisibilitySystem", Ecs::Systems::AmmoVisibilitySystem);
 VARNHOLT_INSTALLABLE("TurretWeaponChangeAmmoSystem", Ecs::Systems::TurretWeaponChangeAmmoSystem);
 // UpdateAmmoIconsSystem refreshes the character panel, which waits for its view template.

@@ -36,50 +36,6 @@ void Write(const Platform::Engine::Ref<Platform::Ui::Label>& label, const std::s
 
 } // namespace
 
-// The countable icon ----------------------------------------------------------------------------
-
-void IconCountableViewBehaviour::Count(std::int32_t value) {
-    ShowObject(_count, value >= 0);
-    if (Platform::Ui::Label* count = _count.Get()) count->Text(std::to_string(value));
-}
-
-const Platform::Ui::SpriteRef& IconCountableViewBehaviour::Image() const {
-    const Platform::Ui::Image* image = _image.Get();
-    return image != nullptr ? image->GetSprite() : _none;
-}
-
-void IconCountableViewBehaviour::Image(Platform::Ui::SpriteRef sprite) {
-    ShowObject(_image, sprite != nullptr);
-    if (Platform::Ui::Image* image = _image.Get()) image->SetSprite(std::move(sprite));
-}
-
-void IconCountableViewBehaviour::ShowAdditive() { Owner().SetActive(true); }
-
-void IconCountableViewBehaviour::ShowLabel(const std::string& text) {
-    Write(_label, text);
-    ShowObject(_label, true);
-    ShowAdditive();
-}
-
-void IconCountableViewBehaviour::Hide() {
-    Image(nullptr);
-    ShowObject(_label, false);
-    Owner().SetActive(false);
-}
-
-void IconCountableExtensions::SetCell(IconCountableViewBehaviour& icon, bool isAvailable, std::int32_t quantity,
-                                      Platform::Ui::SpriteRef sprite) {
-    icon.Count(isAvailable ? quantity : -1);
-    icon.Image(std::move(sprite));
-    icon.ShowAdditive();
-}
-
-void IconCountableExtensions::SetLabelCell(IconCountableViewBehaviour& icon, std::int32_t quantity) {
-    icon.Image(nullptr);
-    icon.Count(-1);
-    icon.ShowLabel("+" + std::to_string(quantity));
-}
-
 void RewardItemsFiller::Fill(std::span<const Platform::Engine::Ref<IconCountableViewBehaviour>> icons,
                              std::span<const ::Blueprints::Ingredient> items, bool isAvailable) const {
     for (const auto& icon : icons)

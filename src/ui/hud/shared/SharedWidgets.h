@@ -17,6 +17,7 @@
 #include "platform/ui/RectTransform.h"
 #include "ui/framework/styles/keys/ETextType.h"
 #include "ui/framework/windows/panels/APanelView.h"
+#include "ui/hud/shared/IconCountableViewBehaviour.h"
 #include "ui/hud/widgets/StatusWidgets.h"
 #include "world/stations/keys/Ingredient.h"
 
@@ -47,43 +48,6 @@ class LocalizationBehaviour;
 }
 
 namespace Ui::Hud {
-
-// Least form of the countable item icon: a picture, a count and a label on one object; the
-// storage button's screens complete it.
-class IconCountableViewBehaviour final : public Platform::Engine::ABehaviour {
-public:
-    void SetParts(Platform::Engine::Ref<Platform::Ui::Image> image, Platform::Engine::Ref<Platform::Ui::Label> count,
-                  Platform::Engine::Ref<Platform::Ui::Label> label) {
-        _image = std::move(image);
-        _count = std::move(count);
-        _label = std::move(label);
-    }
-
-    // Shown from 0 up, hidden when negative.
-    void Count(std::int32_t value);
-    const Platform::Ui::SpriteRef& Image() const;
-    // The picture's object shows only with a picture.
-    void Image(Platform::Ui::SpriteRef sprite);
-    void ShowAdditive();
-    void ShowLabel(const std::string& text);
-    void Hide();
-
-private:
-    Platform::Engine::Ref<Platform::Ui::Image> _image;
-    Platform::Engine::Ref<Platform::Ui::Label> _count;
-    Platform::Engine::Ref<Platform::Ui::Label> _label;
-    Platform::Ui::SpriteRef _none;
-};
-
-struct IconCountableExtensions final {
-    IconCountableExtensions() = delete;
-
-    // An item: its picture, and its quantity as the count when available.
-    static void SetCell(IconCountableViewBehaviour& icon, bool isAvailable, std::int32_t quantity,
-                        Platform::Ui::SpriteRef sprite);
-    // The cell standing for the items that did not fit: "+" and their number, no picture.
-    static void SetLabelCell(IconCountableViewBehaviour& icon, std::int32_t quantity);
-};
 
 // Lays reward items into a row of icons; when there are more items than icons, the last icon
 // stands for the rest.

@@ -86,7 +86,7 @@ ActionsDestroyedSystem::ActionsDestroyedSystem(ActionsContext& actions, RadarCon
 bool ActionsDestroyedSystem::Filter(ActionsEntity* entity) { return entity->isDestroyed(); }
 
 void ActionsDestroyedSystem::Execute(std::vector<ActionsEntity*>& entities) {
-    std::vector<Games::SceneBehaviourRef> instances = std::move(_presenter.Instances());
+    std::vector<Ui::WorldIcons::ActionBehaviourRef> instances = _presenter.Instances.Value();
     for (ActionsEntity* action : entities) {
         // Radar icons of actions: as for structures, nothing to mark until the Radar context has
         // its Destroyed flag.
@@ -98,7 +98,7 @@ void ActionsDestroyedSystem::Execute(std::vector<ActionsEntity*>& entities) {
         }
         if (action->hasIconBehaviour()) {
             auto& icon = action->iconBehaviour();
-            if (Platform::Engine::ABehaviour* drawer = icon.Component.Get()) {
+            if (auto* drawer = dynamic_cast<Games::IEcsActionBehaviour*>(icon.Component.Get())) {
                 const auto found = std::find_if(instances.begin(), instances.end(),
                                                 [drawer](const auto& instance) { return instance.Get() == drawer; });
                 if (found != instances.end()) instances.erase(found);
@@ -116,7 +116,7 @@ void ActionsDestroyedSystem::Execute(std::vector<ActionsEntity*>& entities) {
             action->RemoveRewardParameters();
         }
     }
-    _presenter.Instances(std::move(instances));
+    _presenter.Instances.Value(std::move(instances));
 }
 
 StructureFinallyDestroyedSystem::StructureFinallyDestroyedSystem(StructureContext& structures, ActionsContext& actions)

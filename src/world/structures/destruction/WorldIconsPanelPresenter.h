@@ -1,30 +1,47 @@
 #pragma once
 
-#include "ecs/keys/Ecs/Games/ViewReferences.h"
+#include "core/ids/InstanceId.h"
+#include "ecs/keys/Ecs/Games/IEcsActionBehaviour.h"
 #include "platform/di/Injection.h"
+#include "platform/di/Kernel.h"
+#include "platform/engine/SceneObject.h"
+#include "platform/ui/RectTransform.h"
+#include "ui/framework/properties/EventProperty.h"
+#include "ui/framework/properties/MutableProperty.h"
 
-#include <cstddef>
-#include <utility>
+#include <memory>
 #include <vector>
 
 namespace Ui::WorldIcons {
 
-// Least form of the world icons panel's presenter until the panel exists: the icon drawers it
-// shows. Setting the list counts as a change for its observers.
-class WorldIconsPanelPresenter final {
+using ActionBehaviourRef = Platform::Engine::Ref<Ecs::Games::IEcsActionBehaviour>;
+// One list shared by its writers and readers: appending to it and then setting the property
+// tells the listeners.
+using ActionIds = std::shared_ptr<std::vector<InstanceId>>;
+
+// What the world icons panel holds: the actions that wait for an icon, the icons it made that are
+// still alive, the rectangle the icons stand in, and the call to re-check their visibility.
+class WorldIconsPanelPresenter final : public Platform::Di::IDisposable {
 public:
-    using Injection = Platform::Di::Injection<Platform::Di::Interfaces<>>;
+    using Injection = Platform::Di::Injection<Platform::Di::Interfaces<Platform::Di::IDisposable>>;
 
-    std::vector<Ecs::Games::SceneBehaviourRef>& Instances() { return _instances; }
-    void Instances(std::vector<Ecs::Games::SceneBehaviourRef> instances) {
-        _instances = std::move(instances);
-        ++_changes;
+    Dudero::MutableProperty<ActionIds> CreateActions{std::make_shared<std::vector<InstanceId>>()};
+    Dudero::MutableProperty<std::vector<ActionBehaviourRef>> Instances;
+    Dudero::MutableProperty<Platform::Engine::Ref<Platform::Ui::RectTransform>> Container;
+    Dudero::EventProperty<void> OnShowIcons;
+
+    // Unlinks every icon still held, then forgets the lists and every listener. The waiting list
+    // stays a list, so a late writer appends to nothing that is read.
+    void Dispose() override {
+        for (const ActionBehaviourRef& instance : Instances.Value())
+            if (Ecs::Games::IEcsActionBehaviour* live = instance.Get()) live->Unlink();
+        Instances.Value({});
+        CreateActions.Dispose();
+        CreateActions.Value(std::make_shared<std::vector<InstanceId>>());
+        Instances.Dispose();
+        Container.Dispose();
+        OnShowIcons.Dispose();
     }
-    std::size_t Changes() const { return _changes; }
-
-private:
-    std::vector<Ecs::Games::SceneBehaviourRef> _instances;
-    std::size_t _changes = 0;
 };
 
 } // namespace Ui::WorldIcons

@@ -6,6 +6,7 @@
 #include "combat/weapons/ammo/AmmoDisplaySystems.h"
 #include "ecs/Dudero/DuderoContext.h"
 #include "ecs/Dudero/DuderoEntity.h"
+#include "platform/core/Exception.h"
 
 #include <string>
 
@@ -209,6 +210,69 @@ TEST_F(ButtonWorld, EveryWeaponCellChangeOfThePlayerHoldingAWeaponPulsesTheRefre
     melee.isChanged(true);
     system.Execute();
     EXPECT_EQ(refresh.values.size(), 2u) << "nothing in hand, no refresh";
+}
+
+// The rounds shown when the player takes a weapon in hand ------------------------------------------
+
+struct VisibilityWorld : AmmoWorld {
+    AmmoVisibilitySystem system{game, items, inventory, hud};
+};
+
+TEST_F(VisibilityWorld, TakingAWeaponInHandShowsItsRoundsAndTheExtraMagazineOnlyWhileBuffed) {
+    GameEntity& player = Creature(true);
+    system.Execute(); // the fists taken in hand at the start
+    inventory.counts["Ammo.9mm"] = 12;
+    const struct {
+        const char* name;
+        bool buffed;
+        bool extraMagazine;
+        std::int32_t current;
+    } cases[] = {
+        {"buffed: both magazines", true, true, 8},
+        {"not buffed: the main magazine", false, true, 5},
+        {"buffed without an extra magazine", true, false, 5},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        ItemsEntity& gun = Gun(5, 3);
+        if (!c.extraMagazine) gun.RemoveAdditionalWeaponMagazine();
+        gun.isActiveItemBuff(c.buffed);
+        Hold(player, gun, EWeaponType::Ranged);
+        system.Execute();
+        EXPECT_TRUE(hud.ShowAmmo.Value());
+        EXPECT_EQ(hud.AmmoCurrent.Value(), c.current);
+        EXPECT_EQ(hud.AmmoTotal.Value(), 12);
+    }
+}
+
+TEST_F(VisibilityWorld, AWeaponWithoutAMagazineHidesTheCounterAndLeavesTheCounts) {
+    GameEntity& player = Creature(true);
+    GameEntity& other = Creature(false);
+    inventory.counts["Ammo.9mm"] = 7;
+    Hold(player, Gun(4, 0), EWeaponType::Ranged);
+    system.Execute();
+    ASSERT_TRUE(hud.ShowAmmo.Value());
+
+    Hold(player, Weapon("Knife", EWeaponType::Melee), EWeaponType::Melee);
+    // Another creature's weapon is not the HUD's.
+    Hold(other, Gun(9, 9), EWeaponType::Ranged);
+    system.Execute();
+    EXPECT_FALSE(hud.ShowAmmo.Value());
+    EXPECT_EQ(hud.AmmoCurrent.Value(), 4);
+    EXPECT_EQ(hud.AmmoTotal.Value(), 7);
+}
+
+TEST_F(VisibilityWorld, AnActiveWeaponWithoutItsItemFailsNamingIt) {
+    GameEntity& player = Creature(true);
+    system.Execute();
+    player.ReplaceWeaponActive(9999, ItemId("Gone"), EWeaponType::Ranged);
+    try {
+        system.Execute();
+        ADD_FAILURE() << "accepted";
+    } catch (const Platform::Exception& error) {
+        EXPECT_NE(std::string(error.what()).find("9999"), std::string::npos) << error.what();
+        EXPECT_NE(std::string(error.what()).find("Gone"), std::string::npos) << error.what();
+    }
 }
 
 } // namespace

@@ -10,6 +10,7 @@
 #include "services/localization/LocalizedBehaviours.h"
 #include "ui/framework/windows/common/BackgroundPanels.h"
 #include "ui/framework/windows/common/CurrencyPanel.h"
+#include "ui/framework/windows/common/StorageButtonPanel.h"
 #include "ui/framework/windows/common/TopLabelPanel.h"
 #include "ui/framework/windows/panels/APanelView.h"
 
@@ -90,6 +91,10 @@ void BuildCommonPanel(std::string_view name, SceneObject& object, const Platform
     } else if (name == "BackgroundRootPanel") {
         auto& view = object.AddBehaviour<BackgroundRootPanelView>(tweens, scheduler);
         view.Button = fields.Part<Platform::Ui::Button>("Button");
+    } else if (name == "StorageButtonPanel") {
+        auto& view = object.AddBehaviour<StorageButtonPanelView>(tweens, scheduler);
+        view.Button = fields.Part<Platform::Ui::Button>("Button");
+        view.NewMark = fields.Object("NewMark");
     } else if (name == "TopBorderPanel") {
         object.AddBehaviour<TopBorderPanelView>(tweens, scheduler);
     } else if (name == "OrganizerBackgroundPanel") {
@@ -110,6 +115,7 @@ void RegisterCommonPanels(Platform::Engine::AssetSystem& assets,
         {TopLabelPanelAddress, "TopLabelPanel"},
         {CurrencyPanelAddress, "CurrencyPanel"},
         {BackgroundRootPanelAddress, "BackgroundRootPanel"},
+        {StorageButtonPanelAddress, "StorageButtonPanel"},
     };
     for (const auto& [address, name] : panels) {
         assets.RegisterTemplate(std::string(address), [views, name, &tweens, &scheduler](SceneObject& object) {

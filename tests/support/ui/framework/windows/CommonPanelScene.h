@@ -20,6 +20,7 @@
 #include "ui/framework/windows/common/BackgroundPanels.h"
 #include "ui/framework/windows/common/CurrencyPanel.h"
 #include "ui/framework/windows/common/IShopOpener.h"
+#include "ui/framework/windows/common/StorageButtonPanel.h"
 #include "ui/framework/windows/common/TopLabelPanel.h"
 #include "ui/icons/IIconDatabase.h"
 
@@ -138,7 +139,8 @@ public:
     float delta = 0.0f;
 };
 
-// A test window of the background, title and currency panels, as the organizer windows list them.
+// A test window of the background, title, currency and storage button panels, as the organizer
+// windows list them.
 class TestWindow final : public Tarvesk::Windows::AWindow {
 public:
     using Injection = Platform::Di::Injection<Platform::Di::Interfaces<Tarvesk::Windows::IWindow>>;
@@ -150,6 +152,7 @@ protected:
         AddController<Ui::Hud::BackgroundBackPanel>();
         title = &AddController<Ui::Hud::TopLabelPanel>();
         AddController<Ui::Hud::CurrencyPanel>();
+        AddController<Ui::Hud::StorageButtonPanel>();
     }
     // The title each open gives; none keeps the title as it was set.
     void Open() override {
@@ -250,6 +253,15 @@ public:
                 rootView = &view;
             });
 
+        scene.engine.assets.RegisterTemplate("Ui/StorageButtonPanel", [&, this](Platform::Engine::SceneObject& object) {
+            object.AddBehaviour<Platform::Ui::RectTransform>();
+            auto& view = object.AddBehaviour<Ui::Hud::StorageButtonPanelView>(tweens, scheduler);
+            Platform::Engine::SceneObject& button = object.CreateChild("Button");
+            view.Button = RefTo(button.AddBehaviour<Platform::Ui::Button>());
+            view.NewMark = button.CreateChild("NewMark").GetRef();
+            storageView = &view;
+        });
+
         auto& container = scene.container;
         container.BindInstance<Trade::IInventory>(inventory);
         container.BindInstance<Zelk::Localization::ILocalization>(localization);
@@ -260,6 +272,7 @@ public:
         container.BindInstance(currencyPresenter);
         container.BindInstance(titlePresenter);
         container.BindInstance(shopPresenter);
+        container.BindInstance(storagePresenter);
         container.BindInstance<Platform::Engine::ITime>(time);
         container.BindInstance<Tarvesk::Windows::IWindowsController>(controller);
         container.Bind<Dudero::WindowOpenerFacade>();
@@ -267,9 +280,11 @@ public:
         scene.BindPanel<Ui::Hud::TopLabelPanel>("Ui/TopLabelPanel");
         scene.BindPanel<Ui::Hud::BackgroundBackPanel>("Ui/BackgroundBackPanel");
         scene.BindPanel<Ui::Hud::BackgroundRootPanel>("Ui/BackgroundRootPanel");
+        scene.BindPanel<Ui::Hud::StorageButtonPanel>("Ui/StorageButtonPanel");
         container.Bind<HudWindow>();
         container.Bind<TestWindow>();
         container.Bind<RootTestWindow>();
+        container.Bind<Ui::Store::OnlyShopWindow>();
         Tarvesk::Windows::WindowsInitializer(controller, container.ResolveAll<Tarvesk::Windows::IWindow>(), container,
                                              scene.dudero)
             .Initialize();
@@ -301,6 +316,7 @@ public:
     Ui::Hud::CurrencyPanelPresenter currencyPresenter;
     Ui::Hud::TopLabelPanelPresenter titlePresenter;
     Ui::Store::ShopPanelPresenter shopPresenter;
+    Ui::Hud::StorageButtonPresenter storagePresenter;
     FakeTime time;
     Support::Windows::PanelScene scene{0.01};
     Tarvesk::Windows::WindowsController controller{scene.scheduler};
@@ -308,6 +324,7 @@ public:
     Ui::Hud::TopLabelPanelView* titleView = nullptr;
     Ui::Hud::BackgroundBackPanelView* backView = nullptr;
     Ui::Hud::BackgroundRootPanelView* rootView = nullptr;
+    Ui::Hud::StorageButtonPanelView* storageView = nullptr;
 };
 
 } // namespace CommonPanels

@@ -14,6 +14,7 @@
 #include "support/ui/framework/windows/PanelScene.h"
 #include "ui/framework/windows/common/BackgroundPanels.h"
 #include "ui/framework/windows/common/CurrencyPanel.h"
+#include "ui/framework/windows/common/StorageButtonPanel.h"
 #include "ui/framework/windows/common/TopLabelPanel.h"
 
 #include <gtest/gtest.h>
@@ -98,6 +99,13 @@ TEST(CommonPanelTemplates, EachAddressMakesItsPanelsViewWithEveryFieldOnItsChild
              ASSERT_NE(root, nullptr);
              EXPECT_TRUE(On(root->Button, "Button"));
          }},
+        {Ui::Hud::StorageButtonPanelAddress,
+         [](SceneObject& view) {
+             auto* storage = view.GetBehaviour<Ui::Hud::StorageButtonPanelView>();
+             ASSERT_NE(storage, nullptr);
+             EXPECT_TRUE(On(storage->Button, "Button"));
+             EXPECT_TRUE(On(storage->NewMark, "NewMark"));
+         }},
     };
     for (const auto& row : rows) {
         SCOPED_TRACE(std::string(row.address));
@@ -127,6 +135,9 @@ TEST(CommonPanelTemplates, AFileWithoutAFieldsChildOrPartIsRefusedNamingThePanel
         {"CurrencyPanel",
          R"({"name": "CurrencyPanel", "children": [{"name": "Coins", "components": [{"kind": "Label"}]}]})",
          "[CurrencyPanel] The view's field \"EnergyContainer\": no child of that name"},
+        {"StorageButtonPanel",
+         R"({"name": "StorageButtonPanel", "children": [{"name": "Button", "components": [{"kind": "Button"}]}]})",
+         "[StorageButtonPanel] The view's field \"NewMark\": no child of that name"},
     };
     Support::Windows::PanelScene scene;
     for (const auto& row : rows) {

@@ -146,6 +146,7 @@ TEST(ContentEntries, ThePanelsViewTemplatesHoldEveryFieldOfTheirViews) {
           {"Energy", Carries<Platform::Ui::Label>()},
           {"EnergyRemain", Carries<Platform::Ui::Label>()},
           {"AddCoinsButton", Carries<Platform::Ui::Button>()}}},
+        {"StorageButtonPanel", {{"Button", Carries<Platform::Ui::Button>()}, {"NewMark", AnObject}}},
     };
     Platform::Engine::SceneHost host;
     Platform::Ui::ViewTemplates templates;

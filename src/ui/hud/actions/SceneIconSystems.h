@@ -1,0 +1,119 @@
+#pragma once
+
+// Markers of the world kept in step with game state: the highlight, visibility and command outcome
+// of actions reach their scene objects, inactive actions hide, creatures get their visual effects,
+// and the actions panel learns whether the player can execute the creature under attack.
+
+#include "ecs/Actions/ActionsContext.h"
+#include "ecs/Game/GameContext.h"
+#include "platform/di/Injection.h"
+#include "platform/ecs/ReactiveSystem.h"
+#include "platform/ecs/Systems.h"
+
+#include <vector>
+
+namespace Ecs::Combat {
+class AttackHelper;
+}
+namespace Ui::Hud {
+class ActionHudPanelPresenter;
+}
+
+namespace Ui::Hud {
+
+using SceneIconReactiveInterfaces = Platform::Di::Interfaces<Platform::Ecs::ISystem, Platform::Ecs::IReactiveSystem>;
+using SceneIconExecuteInterfaces = Platform::Di::Interfaces<Platform::Ecs::ISystem, Platform::Ecs::IExecuteSystem>;
+
+// Each change of a creature's effect adds one more effect object under it.
+class CharacterEffectSystem final : public Platform::Ecs::ReactiveSystem<GameEntity> {
+public:
+    using Injection = Platform::Di::Injection<SceneIconReactiveInterfaces, GameContext&>;
+    explicit CharacterEffectSystem(GameContext& game);
+    using ReactiveSystem::Execute;
+
+protected:
+    bool Filter(GameEntity* entity) override;
+    void Execute(std::vector<GameEntity*>& entities) override;
+
+private:
+    GameContext& _game;
+};
+
+// The highlight of an action lights its backlights; a backlight that is not a highlight behaviour
+// is a configuration error.
+class HighlightIconSystem final : public Platform::Ecs::ReactiveSystem<ActionsEntity> {
+public:
+    using Injection = Platform::Di::Injection<SceneIconReactiveInterfaces, ActionsContext&, GameContext&>;
+    HighlightIconSystem(ActionsContext& actions, GameContext& game);
+    using ReactiveSystem::Execute;
+
+protected:
+    bool Filter(ActionsEntity* entity) override;
+    void Execute(std::vector<ActionsEntity*>& entities) override;
+
+private:
+    GameContext& _game;
+};
+
+// An action without a HUD icon shows or hides its icon views by its visibility and its
+// VisibleActionIcon mark.
+class HideIconSystem final : public Platform::Ecs::ReactiveSystem<ActionsEntity> {
+public:
+    using Injection = Platform::Di::Injection<SceneIconReactiveInterfaces, ActionsContext&, GameContext&>;
+    HideIconSystem(ActionsContext& actions, GameContext& game);
+    using ReactiveSystem::Execute;
+
+protected:
+    bool Filter(ActionsEntity* entity) override;
+    void Execute(std::vector<ActionsEntity*>& entities) override;
+
+private:
+    GameContext& _game;
+};
+
+// How the last command on an action ended reaches its icon views.
+class CommandResultIconSystem final : public Platform::Ecs::ReactiveSystem<ActionsEntity> {
+public:
+    using Injection = Platform::Di::Injection<SceneIconReactiveInterfaces, ActionsContext&, GameContext&>;
+    CommandResultIconSystem(ActionsContext& actions, GameContext& game);
+    using ReactiveSystem::Execute;
+
+protected:
+    bool Filter(ActionsEntity* entity) override;
+    void Execute(std::vector<ActionsEntity*>& entities) override;
+
+private:
+    GameContext& _game;
+};
+
+// An action that stops being active gains the Room reason to hide, one that becomes active loses it.
+class IsActiveVisibilitySystem final : public Platform::Ecs::ReactiveSystem<ActionsEntity> {
+public:
+    using Injection = Platform::Di::Injection<SceneIconReactiveInterfaces, ActionsContext&>;
+    explicit IsActiveVisibilitySystem(ActionsContext& actions);
+    using ReactiveSystem::Execute;
+
+protected:
+    bool Filter(ActionsEntity* entity) override;
+    void Execute(std::vector<ActionsEntity*>& entities) override;
+};
+
+// Every frame: whether the player's attack on its target, one of the perceiving creatures, would be
+// an execution; false while the player attacks none of them.
+class CanBeExecutedUpdateHudIconSystem final : public Platform::Ecs::IExecuteSystem {
+public:
+    using Injection = Platform::Di::Injection<SceneIconExecuteInterfaces, GameContext&, Ecs::Combat::AttackHelper&,
+                                              ActionHudPanelPresenter&>;
+    CanBeExecutedUpdateHudIconSystem(GameContext& game, Ecs::Combat::AttackHelper& attacks,
+                                     ActionHudPanelPresenter& presenter);
+
+    void Execute() override;
+
+private:
+    GameContext& _game;
+    Platform::Ecs::Group<GameEntity>& _perceiving;
+    Ecs::Combat::AttackHelper& _attacks;
+    ActionHudPanelPresenter& _presenter;
+};
+
+} // namespace Ui::Hud

@@ -1,0 +1,40 @@
+#pragma once
+
+#include "core/ids/InstanceId.h"
+#include "ecs/Structure/StructureContext.h"
+#include "platform/di/Injection.h"
+#include "platform/ecs/Systems.h"
+#include "world/stations/keys/BlueprintId.h"
+
+#include <utility>
+#include <vector>
+
+namespace Stations {
+
+// Every frame, a station that shows a craft clock counts down to the end of its first queued
+// craft: its Timestamp becomes the recipe's duration at the station, from the craft's start, less
+// what boosts took off. It is replaced only when it moved by more than a millisecond, so its
+// listeners don't churn; an empty queue keeps the last one.
+class ClockCraftSystem final : public Platform::Ecs::IExecuteSystem {
+public:
+    static constexpr double Tolerance = 0.001;
+
+    using Injection =
+        Platform::Di::Injection<Platform::Di::Interfaces<Platform::Ecs::ISystem, Platform::Ecs::IExecuteSystem>,
+                                StructureContext&>;
+
+    explicit ClockCraftSystem(StructureContext& structures);
+
+    // A first craft whose blueprint the station lacks, or that has no level entry, leaves the clock
+    // alone; the error naming station and blueprint is logged once.
+    void Execute() override;
+
+private:
+    void Report(const StructureEntity& station, const ::Blueprints::BlueprintId& blueprint, const char* what);
+
+    Platform::Ecs::Group<StructureEntity>& _clocks;
+    std::vector<StructureEntity*> _buffer;
+    std::vector<std::pair<InstanceId, ::Blueprints::BlueprintId>> _reported;
+};
+
+} // namespace Stations
