@@ -7,6 +7,7 @@
 #include "ui/hud/ActionHudPanelPresenter.h"
 #include "ui/hud/ChangeWeaponPresenter.h"
 #include "ui/hud/PlayerGoToExitPresenter.h"
+#include "ui/hud/StandInWindows.h"
 #include "ui/hud/TurretHudPanelPresenter.h"
 #include "ui/hud/feed/HudPresenters.h"
 #include "ui/hud/feed/PlayerStatusFeed.h"
@@ -41,3 +42,5 @@ VARNHOLT_INSTALLABLE("ActionsHudPanel", Ui::Hud::ActionsHudPanel);
 VARNHOLT_INSTALLABLE("PlayerGoToExitPresenter", Ui::Hud::PlayerGoToExitPresenter);
 VARNHOLT_INSTALLABLE("ChangeWeaponPresenter", Ui::Hud::ChangeWeaponPresenter);
 VARNHOLT_INSTALLABLE("TurretHudPanelPresenter", Ui::TurretHud::TurretHudPanelPresenter);
+VARNHOLT_INSTALLABLE("InventoryWindow", Ui::InventoryWindow);
+VARNHOLT_INSTALLABLE("PlayerMutationWindow", Ui::PlayerMutationWindow);
