@@ -24,9 +24,9 @@ struct OrganizerMarksSave {
     static constexpr const char* Key = "NewItemsMarks";
     // The stored types, in stored order.
     static constexpr std::array<Ecs::Shared::EHudOrganizerButton, 7> TypesList{
-        Ecs::Shared::EHudOrganizerButton::Inventory, Ecs::Shared::EHudOrganizerButton::Shop,
+        Ecs::Shared::EHudOrganizerButton::Inventory,  Ecs::Shared::EHudOrganizerButton::Shop,
         Ecs::Shared::EHudOrganizerButton::Blueprints, Ecs::Shared::EHudOrganizerButton::Storage,
-        Ecs::Shared::EHudOrganizerButton::Quests, Ecs::Shared::EHudOrganizerButton::Directory,
+        Ecs::Shared::EHudOrganizerButton::Quests,     Ecs::Shared::EHudOrganizerButton::Directory,
         Ecs::Shared::EHudOrganizerButton::Mutations};
 
     // A new record: one unmarked entry per member of TypesList.

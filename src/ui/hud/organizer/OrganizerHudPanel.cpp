@@ -72,10 +72,9 @@ void OrganizerHudPanel::BindViews(DuderoContext& context) {
         Ecs::Duderos::DuderoContextExtensions::SubscribeOnClick(*button, [this, live = _live, kind](DuderoEntity&) {
             if (*live) _presenter.OnClick.Fire(kind);
         });
-        Ecs::Duderos::DuderoContextExtensions::SubscribeOnClick(
-            *button, [this, live = _live](DuderoEntity& clicked) {
-                if (*live) _presenter.OnAnimate.Fire(&clicked);
-            });
+        Ecs::Duderos::DuderoContextExtensions::SubscribeOnClick(*button, [this, live = _live](DuderoEntity& clicked) {
+            if (*live) _presenter.OnAnimate.Fire(&clicked);
+        });
     }
     _presenter.Buttons.Subscribe(Dudero::Delegate<void(const OrganizerButtonElements&)>::Of(
                                      *this,
@@ -83,8 +82,8 @@ void OrganizerHudPanel::BindViews(DuderoContext& context) {
                                          if (*live) OnButtons(buttons);
                                      }),
                                  false);
-    _presenter.OnAnimate.Subscribe(Dudero::Delegate<void(DuderoEntity* const&)>::Of(
-        *this, [this, live = _live](DuderoEntity* const& element) {
+    _presenter.OnAnimate.Subscribe(
+        Dudero::Delegate<void(DuderoEntity* const&)>::Of(*this, [this, live = _live](DuderoEntity* const& element) {
             if (*live && element != nullptr)
                 _animator.AddAnimationById(*element, Ui::Styles::EButtonAnimationType::Spring, 0.0f, 0.5f);
         }));
@@ -93,16 +92,16 @@ void OrganizerHudPanel::BindViews(DuderoContext& context) {
 void OrganizerHudPanel::BindModels() {
     OrganizerHudPanelModel& model = _model;
     const std::shared_ptr<bool>& live = _live;
-    _presenter.OnClick.Subscribe(Dudero::Delegate<void(const EHudOrganizerButton&)>::Of(
-        model, [live, &model](const EHudOrganizerButton& type) {
+    _presenter.OnClick.Subscribe(
+        Dudero::Delegate<void(const EHudOrganizerButton&)>::Of(model, [live, &model](const EHudOrganizerButton& type) {
             if (*live) model.OnClick(type);
         }));
-    _presenter.Marks.Subscribe(Dudero::Delegate<void(const HudOrganizerButtonSet&)>::Of(
-                                   model,
-                                   [live, &model](const HudOrganizerButtonSet& marks) {
-                                       if (*live) model.OnMarks(marks);
-                                   }),
-                               false);
+    _presenter.Marks.Subscribe(
+        Dudero::Delegate<void(const HudOrganizerButtonSet&)>::Of(model,
+                                                                 [live, &model](const HudOrganizerButtonSet& marks) {
+                                                                     if (*live) model.OnMarks(marks);
+                                                                 }),
+        false);
 }
 
 void OrganizerHudPanel::Activate() { _presenter.Marks.Fire(); }

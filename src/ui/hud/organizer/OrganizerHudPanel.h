@@ -10,10 +10,10 @@
 #include "platform/di/Kernel.h"
 #include "ui/framework/properties/EventProperty.h"
 #include "ui/framework/properties/MutableProperty.h"
+#include "ui/framework/windows/keys/IOnLocationLoadedListener.h"
 #include "ui/framework/windows/panels/APanelBuilder.h"
 #include "ui/framework/windows/panels/APanelView.h"
 #include "ui/hud/organizer/IOrganizerButton.h"
-#include "ui/services/SmallServices.h"
 
 #include <memory>
 #include <string>
@@ -87,10 +87,10 @@ class OrganizerHudPanel final : public Tarvesk::Windows::APanelBuilder,
                                 public Platform::Di::IDisposable,
                                 public Ui::IOnLocationLoadedListener {
 public:
-    using Injection = Platform::Di::Injection<
-        Platform::Di::Interfaces<Platform::Di::IDisposable, Ui::IOnLocationLoadedListener>,
-        ::Shared::SharedContextProvider&, OrganizerHudPanelModel&, OrganizerHudPanelPresenter&,
-        Dudero::DuderoButtonAnimator&>;
+    using Injection =
+        Platform::Di::Injection<Platform::Di::Interfaces<Platform::Di::IDisposable, Ui::IOnLocationLoadedListener>,
+                                ::Shared::SharedContextProvider&, OrganizerHudPanelModel&, OrganizerHudPanelPresenter&,
+                                Dudero::DuderoButtonAnimator&>;
 
     OrganizerHudPanel(::Shared::SharedContextProvider& shared, OrganizerHudPanelModel& model,
                       OrganizerHudPanelPresenter& presenter, Dudero::DuderoButtonAnimator& animator);

@@ -1,11 +1,11 @@
-#include "ui/hud/organizer/OrganizerButtons.h"
+#include "ui/hud/organizer/buttons/OrganizerButtons.h"
 
 #include "core/ids/InstanceIdGenerator.h"
+#include "economy/store/OnlyShopWindow.h"
+#include "economy/store/keys/EProductCategory.h"
 #include "ecs/Command/CommandEntity.h"
 #include "ecs/Game/GameEntity.h"
 #include "ecs/keys/Plan/EActionType.h"
-#include "economy/store/OnlyShopWindow.h"
-#include "economy/store/keys/EProductCategory.h"
 #include "items/use/BlueprintsWindow.h"
 #include "ui/framework/windows/common/IShopOpener.h"
 #include "ui/framework/windows/keys/IWindowOpener.h"
@@ -27,9 +27,7 @@ void StorageOrganizerButton::OnClick() {
                                                                            EOpenWindowType::Default);
 }
 
-void MutationsOrganizerButton::OnClick() {
-    _opener.OpenWindow<Ui::PlayerMutationWindow>(EOpenWindowType::Default);
-}
+void MutationsOrganizerButton::OnClick() { _opener.OpenWindow<Ui::PlayerMutationWindow>(EOpenWindowType::Default); }
 
 void QuestOrganizerButton::OnClick() { _opener.Open(); }
 

@@ -1,0 +1,112 @@
+// The HUD organizer as a new game composes it in the City: its buttons in the gameplay scene's
+// binding order, each tap opening its screen through the window opener, and the new-item marks
+// saved under "NewItemsMarks" and back after a restart.
+
+#include "ecs/Shared/SharedContext.h"
+#include "ecs/Shared/SharedContextExtensions.h"
+#include "persistence/dataservice/IDataService.h"
+#include "support/engine/TempFolder.h"
+#include "support/startup/CityScene.h"
+#include "ui/framework/windows/keys/IWindow.h"
+#include "ui/framework/windows/keys/IWindowsController.h"
+#include "ui/hud/organizer/IOrganizerButton.h"
+#include "ui/hud/organizer/OrganizerHudPanel.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <string>
+#include <vector>
+
+namespace {
+
+using Ecs::Shared::EHudOrganizerButton;
+
+constexpr const char* InventoryAndStorageText =
+    R"({"Entries":[{"Type":0,"IsMarked":true,"HasCounter":false,"Counter":0},)"
+    R"({"Type":4,"IsMarked":false,"HasCounter":false,"Counter":0},)"
+    R"({"Type":1,"IsMarked":false,"HasCounter":false,"Counter":0},)"
+    R"({"Type":3,"IsMarked":true,"HasCounter":false,"Counter":0},)"
+    R"({"Type":2,"IsMarked":false,"HasCounter":false,"Counter":0},)"
+    R"({"Type":6,"IsMarked":false,"HasCounter":false,"Counter":0},)"
+    R"({"Type":5,"IsMarked":false,"HasCounter":false,"Counter":0}]})";
+
+struct OrganizerCity final : Support::Startup::CityScene {
+    explicit OrganizerCity(const std::filesystem::path& folder) : CityScene(folder) {
+        gameplay = EnterCity();
+        if (gameplay == nullptr) return;
+        engine.loop.RunFrames(3);
+        gameplay->Resolve<Tarvesk::Windows::IOnChangeWindowController>().SubscribeWindowChange(
+            [this](Tarvesk::Windows::IWindow* window) { windows.push_back(window ? window->Name() : "<none>"); });
+    }
+    void TestBody() override {}
+
+    SharedContext& Shared() { return Project().Resolve<SharedContext>(); }
+    std::vector<EHudOrganizerButton> Marks() {
+        std::vector<EHudOrganizerButton> marks;
+        if (Shared().hasHudMarks())
+            for (const EHudOrganizerButton kind : Shared().hudMarks().HashSet) marks.push_back(kind);
+        return marks;
+    }
+
+    Platform::Di::Container* gameplay = nullptr;
+    std::vector<std::string> windows;
+};
+
+struct OrganizerCityTest : ::testing::Test {
+    Support::Engine::TempFolder data;
+};
+
+TEST_F(OrganizerCityTest, TheButtonsOpenTheirScreensAndTheMarksSurviveARestart) {
+    {
+        OrganizerCity first(data.Path());
+        ASSERT_NE(first.gameplay, nullptr);
+        std::vector<EHudOrganizerButton> kinds;
+        for (Ui::Hud::IOrganizerButton* button : first.gameplay->ResolveAll<Ui::Hud::IOrganizerButton>())
+            kinds.push_back(button->Type());
+        EXPECT_EQ(kinds, (std::vector<EHudOrganizerButton>{
+                             EHudOrganizerButton::Storage, EHudOrganizerButton::Quests, EHudOrganizerButton::Mutations,
+                             EHudOrganizerButton::Inventory, EHudOrganizerButton::Blueprints}))
+            << "the building button is the base's";
+
+        // A fresh game starts without marks; the features set theirs.
+        EXPECT_TRUE(first.Marks().empty());
+        for (const EHudOrganizerButton kind : {EHudOrganizerButton::Inventory, EHudOrganizerButton::Storage,
+                                               EHudOrganizerButton::Quests, EHudOrganizerButton::Building})
+            Ecs::Shared::SharedContextExtensions::SetHudMark(first.Shared(), kind, true);
+        first.engine.loop.RunFrames(2);
+        const auto& entries = first.gameplay->Resolve<Ui::Hud::OrganizerHudPanelPresenter>().Buttons.Value();
+        ASSERT_NE(entries.Find(EHudOrganizerButton::Quests), nullptr);
+        EXPECT_TRUE(entries.Find(EHudOrganizerButton::Quests)->Mark) << "the marks reach the organizer's entries";
+        EXPECT_FALSE(entries.Find(EHudOrganizerButton::Mutations)->Mark);
+
+        // Each tap opens its screen through the window opener; the quest book clears its mark.
+        auto& model = first.gameplay->Resolve<Ui::Hud::OrganizerHudPanelModel>();
+        auto& windows = first.gameplay->Resolve<Tarvesk::Windows::IWindowsController>();
+        for (const EHudOrganizerButton kind :
+             {EHudOrganizerButton::Quests, EHudOrganizerButton::Mutations, EHudOrganizerButton::Storage}) {
+            model.OnClick(kind);
+            first.engine.loop.RunFrames(20);
+            Platform::Tasks::Task<> root = windows.OnRoot();
+            first.engine.loop.RunFrames(20);
+        }
+        EXPECT_EQ(first.windows,
+                  (std::vector<std::string>{"Quests", "<none>", "PlayerMutation", "<none>", "OnlyShop", "<none>"}));
+        EXPECT_EQ(first.Marks(),
+                  (std::vector<EHudOrganizerButton>{EHudOrganizerButton::Inventory, EHudOrganizerButton::Storage,
+                                                    EHudOrganizerButton::Building}));
+        first.SaveAndQuit();
+        EXPECT_EQ(first.engine.loop.UnhandledErrorCount(), 0);
+    }
+
+    OrganizerCity second(data.Path());
+    ASSERT_NE(second.gameplay, nullptr);
+    EXPECT_EQ(second.Project().Resolve<Zelk::DataService::IDataService>().GetString("NewItemsMarks"),
+              InventoryAndStorageText);
+    // The building mark lived for the first run only.
+    EXPECT_EQ(second.Marks(),
+              (std::vector<EHudOrganizerButton>{EHudOrganizerButton::Inventory, EHudOrganizerButton::Storage}));
+    EXPECT_EQ(second.engine.loop.UnhandledErrorCount(), 0);
+}
+
+} // namespace
