@@ -7,8 +7,8 @@
 #include "persistence/dataservice/IDataService.h"
 #include "support/engine/TempFolder.h"
 #include "support/startup/CityScene.h"
+#include "ui/framework/windows/WindowsController.h"
 #include "ui/framework/windows/keys/IWindow.h"
-#include "ui/framework/windows/keys/IWindowsController.h"
 #include "ui/hud/organizer/IOrganizerButton.h"
 #include "ui/hud/organizer/OrganizerHudPanel.h"
 
@@ -36,8 +36,6 @@ struct OrganizerCity final : Support::Startup::CityScene {
         gameplay = EnterCity();
         if (gameplay == nullptr) return;
         engine.loop.RunFrames(3);
-        gameplay->Resolve<Tarvesk::Windows::IOnChangeWindowController>().SubscribeWindowChange(
-            [this](Tarvesk::Windows::IWindow* window) { windows.push_back(window ? window->Name() : "<none>"); });
     }
     void TestBody() override {}
 
@@ -50,7 +48,6 @@ struct OrganizerCity final : Support::Startup::CityScene {
     }
 
     Platform::Di::Container* gameplay = nullptr;
-    std::vector<std::string> windows;
 };
 
 struct OrganizerCityTest : ::testing::Test {
@@ -75,23 +72,23 @@ TEST_F(OrganizerCityTest, TheButtonsOpenTheirScreensAndTheMarksSurviveARestart) 
                                                EHudOrganizerButton::Quests, EHudOrganizerButton::Building})
             Ecs::Shared::SharedContextExtensions::SetHudMark(first.Shared(), kind, true);
         first.engine.loop.RunFrames(2);
-        const auto& entries = first.gameplay->Resolve<Ui::Hud::OrganizerHudPanelPresenter>().Buttons.Value();
-        ASSERT_NE(entries.Find(EHudOrganizerButton::Quests), nullptr);
-        EXPECT_TRUE(entries.Find(EHudOrganizerButton::Quests)->Mark) << "the marks reach the organizer's entries";
-        EXPECT_FALSE(entries.Find(EHudOrganizerButton::Mutations)->Mark);
+        // The scene's mark system hands them to the organizer in the same pass.
+        const auto& marks = first.gameplay->Resolve<Ui::Hud::OrganizerHudPanelPresenter>().Marks.Value();
+        EXPECT_TRUE(marks.Contains(EHudOrganizerButton::Quests));
+        EXPECT_EQ(marks.Count(), 4u);
 
-        // Each tap opens its screen through the window opener; the quest book clears its mark.
+        // Each tap opens its screen through the window opener, over the one before; the quest book
+        // clears its mark.
         auto& model = first.gameplay->Resolve<Ui::Hud::OrganizerHudPanelModel>();
-        auto& windows = first.gameplay->Resolve<Tarvesk::Windows::IWindowsController>();
+        auto& windows = first.gameplay->Resolve<Tarvesk::Windows::WindowsController>();
+        std::vector<std::string> opened;
         for (const EHudOrganizerButton kind :
              {EHudOrganizerButton::Quests, EHudOrganizerButton::Mutations, EHudOrganizerButton::Storage}) {
             model.OnClick(kind);
             first.engine.loop.RunFrames(20);
-            Platform::Tasks::Task<> root = windows.OnRoot();
-            first.engine.loop.RunFrames(20);
+            opened.push_back(windows.Stack().empty() ? std::string() : windows.Stack().back()->Name());
         }
-        EXPECT_EQ(first.windows,
-                  (std::vector<std::string>{"Quests", "<none>", "PlayerMutation", "<none>", "OnlyShop", "<none>"}));
+        EXPECT_EQ(opened, (std::vector<std::string>{"Quests", "PlayerMutation", "OnlyShop"}));
         EXPECT_EQ(first.Marks(),
                   (std::vector<EHudOrganizerButton>{EHudOrganizerButton::Inventory, EHudOrganizerButton::Storage,
                                                     EHudOrganizerButton::Building}));
