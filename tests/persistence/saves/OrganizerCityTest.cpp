@@ -1,7 +1,12 @@
 // The HUD organizer as a new game composes it in the City: its buttons in the gameplay scene's
-// binding order, each tap opening its screen through the window opener, and the new-item marks
-// saved under "NewItemsMarks" and back after a restart.
+// binding order, each tap opening its screen through the window opener, the new-item marks saved
+// under "NewItemsMarks" and back after a restart, and the base's building button.
 
+#include "ecs/Command/CommandContext.h"
+#include "ecs/Command/CommandEntity.h"
+#include "ecs/Game/GameContext.h"
+#include "ecs/Game/GameEntity.h"
+#include "ecs/Scene/SceneEntity.h"
 #include "ecs/Shared/SharedContext.h"
 #include "ecs/Shared/SharedContextExtensions.h"
 #include "persistence/dataservice/IDataService.h"
@@ -103,6 +108,32 @@ TEST_F(OrganizerCityTest, TheButtonsOpenTheirScreensAndTheMarksSurviveARestart) 
     // The building mark lived for the first run only.
     EXPECT_EQ(second.Marks(),
               (std::vector<EHudOrganizerButton>{EHudOrganizerButton::Inventory, EHudOrganizerButton::Storage}));
+
+    // A mark cleared in the City stays cleared at the base, whose organizer also has the building
+    // button; its tap gives the player the building command.
+    Ecs::Shared::SharedContextExtensions::SetHudMark(second.Shared(), EHudOrganizerButton::Inventory, false);
+    SceneEntity& base = second.SceneOf("Location.Base");
+    base.isMarkToLoad(true);
+    ASSERT_TRUE(second.RunUntilCurrent(base));
+    Platform::Di::Container* atBase = second.ManagerContainer();
+    ASSERT_NE(atBase, nullptr);
+    EXPECT_EQ(second.Marks(), std::vector<EHudOrganizerButton>{EHudOrganizerButton::Storage});
+    std::vector<EHudOrganizerButton> kinds;
+    for (Ui::Hud::IOrganizerButton* button : atBase->ResolveAll<Ui::Hud::IOrganizerButton>())
+        kinds.push_back(button->Type());
+    ASSERT_FALSE(kinds.empty());
+    EXPECT_EQ(kinds.back(), EHudOrganizerButton::Building);
+    EXPECT_EQ(kinds.size(), 6u);
+    GameEntity* player = atBase->Resolve<GameContext>().playerEntity();
+    ASSERT_NE(player, nullptr);
+    atBase->Resolve<Ui::Hud::OrganizerHudPanelModel>().OnClick(EHudOrganizerButton::Building);
+    std::size_t building = 0;
+    for (CommandEntity* command : atBase->Resolve<CommandContext>().GetEntities()) {
+        if (command->hasInteractAction() && command->interactAction().Type == Plan::EActionType::Building &&
+            command->owner().Id == player->id().Value)
+            ++building;
+    }
+    EXPECT_EQ(building, 1u);
     EXPECT_EQ(second.engine.loop.UnhandledErrorCount(), 0);
 }
 
