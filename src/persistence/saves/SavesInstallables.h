@@ -15,6 +15,7 @@
 #include "persistence/saves/SaveSharedPlayerSystem.h"
 #include "persistence/saves/records/FeatureStateProcessors.h"
 #include "persistence/saves/records/OpenedStateProcessors.h"
+#include "persistence/saves/records/OrganizersMarksProcessors.h"
 #include "persistence/saves/settings/GlobalTimeProcessors.h"
 #include "persistence/saves/settings/SettingsProcessors.h"
 
@@ -46,6 +47,8 @@ VARNHOLT_INSTALLABLE("BlueprintLevelLoadProcessor", Saves::BlueprintLevelLoadPro
 VARNHOLT_INSTALLABLE("BlueprintLevelSaveProcessor", Saves::BlueprintLevelSaveProcessor);
 VARNHOLT_INSTALLABLE("MotorcycleLoadProcessor", Saves::MotorcycleLoadProcessor);
 VARNHOLT_INSTALLABLE("MotorcycleSaveProcessor", Saves::MotorcycleSaveProcessor);
+VARNHOLT_INSTALLABLE("OrganizersMarksLoadProcessor", Saves::OrganizersMarksLoadProcessor);
+VARNHOLT_INSTALLABLE("OrganizersMarksSaveProcessor", Saves::OrganizersMarksSaveProcessor);
 // The least forms of the two tables the processors above read, until their features land.
 VARNHOLT_INSTALLABLE("PlayTimeRewardsDatabase", Ui::PlayTimeReward::PlayTimeRewardsDatabase);
 VARNHOLT_INSTALLABLE("TutorialStepsData", Ecs::Duderos::Tutorial::TutorialStepsData);

@@ -7,9 +7,13 @@
 #include "ui/hud/ActionHudPanelPresenter.h"
 #include "ui/hud/ChangeWeaponPresenter.h"
 #include "ui/hud/PlayerGoToExitPresenter.h"
+#include "ui/hud/StandInWindows.h"
 #include "ui/hud/TurretHudPanelPresenter.h"
 #include "ui/hud/feed/HudPresenters.h"
 #include "ui/hud/feed/PlayerStatusFeed.h"
+#include "ui/hud/organizer/OrganizerHudPanel.h"
+#include "ui/hud/organizer/OrganizerSystems.h"
+#include "ui/hud/organizer/OrganizersMarksController.h"
 #include "ui/hud/panels/ActionsHudPanel.h"
 #include "ui/hud/panels/GraphicStatusPanel.h"
 #include "ui/hud/panels/HealthBarPanel.h"
@@ -44,3 +48,12 @@ VARNHOLT_INSTALLABLE("ChangeWeaponPresenter", Ui::Hud::ChangeWeaponPresenter);
 VARNHOLT_INSTALLABLE("TurretHudPanelPresenter", Ui::TurretHud::TurretHudPanelPresenter);
 VARNHOLT_INSTALLABLE("WorldIconsPanelModel", Ui::WorldIcons::WorldIconsPanelModel);
 VARNHOLT_INSTALLABLE("WorldIconsPanel", Ui::WorldIcons::WorldIconsPanel);
+VARNHOLT_INSTALLABLE("InventoryWindow", Ui::InventoryWindow);
+VARNHOLT_INSTALLABLE("PlayerMutationWindow", Ui::PlayerMutationWindow);
+VARNHOLT_INSTALLABLE("OrganizerHudPanelPresenter", Ui::Hud::OrganizerHudPanelPresenter);
+VARNHOLT_INSTALLABLE("OrganizerHudPanelModel", Ui::Hud::OrganizerHudPanelModel);
+VARNHOLT_INSTALLABLE("HudOrganizersNewMarkChangedSystem", Ui::Hud::HudOrganizersNewMarkChangedSystem);
+VARNHOLT_INSTALLABLE("UpgradeArrowActiveChangedSystem", Ui::Hud::UpgradeArrowActiveChangedSystem);
+VARNHOLT_INSTALLABLE("UpgradeArrowActiveOnContainersChangedSystem",
+                     Ui::Hud::UpgradeArrowActiveOnContainersChangedSystem);
+VARNHOLT_INSTALLABLE("OrganizersMarksController", Ui::Organizers::OrganizersMarksController);

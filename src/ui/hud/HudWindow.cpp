@@ -1,5 +1,6 @@
 #include "ui/hud/HudWindow.h"
 
+#include "ui/hud/organizer/OrganizerHudPanel.h"
 #include "ui/hud/panels/ActionsHudPanel.h"
 #include "ui/hud/panels/GraphicStatusPanel.h"
 #include "ui/hud/panels/HealthBarPanel.h"
@@ -45,7 +46,7 @@ const std::array<HudPanelRow, HudWindow::RowCount>& HudWindow::Rows() {
         {"PlayerNamePanel", "StatePanel", true, &Add<PlayerNamePanel>},
         {"AuraPanel", "AuraPanel"},
         {"OptionButtonPanel", "OptionButtonPanel"},
-        {"OrganizerHudPanel", "OrganizersPanel"},
+        {"OrganizerHudPanel", "OrganizersPanel", false, &Add<OrganizerHudPanel>},
         {"HorizontalHintPanel", "HorizontalHint"},
         {"TrackingHorizontalHintPanel", "TrackingHorizontalHint"},
         {"DownloadButtonPanel", "DownloadButton"},

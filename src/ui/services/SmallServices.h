@@ -1,18 +1,13 @@
 #pragma once
 
 #include "platform/di/Injection.h"
+#include "ui/framework/windows/keys/IOnLocationLoadedListener.h"
 
 #include <vector>
 
 // Relays that hand one event to every listener of their container, in binding order.
 
 namespace Ui {
-
-class IOnLocationLoadedListener {
-public:
-    virtual ~IOnLocationLoadedListener() = default;
-    virtual void OnLocationLoaded() = 0;
-};
 
 // Told once per location load, after the location was built or loaded from its save.
 class OnLocationLoadedHandler final {

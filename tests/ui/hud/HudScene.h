@@ -3,7 +3,7 @@
 // A gameplay scene's HUD on the headless engine: the window stack with its opener, the contexts the
 // status feed reads, the HUD's presenters, models, listeners and panels bound as the scene binds
 // them, and the panels' views built as their assets build them, with an element widget for every
-// child the panels write (the attack button a touch widget).
+// child the panels write (the attack button a touch widget, the organizer's buttons click widgets).
 
 #include "creatures/sound/SoundContextExtensions.h"
 #include "ecs/ContextProviders.h"
@@ -34,6 +34,7 @@
 #include "ui/hud/StandInWindows.h"
 #include "ui/hud/feed/HudPresenters.h"
 #include "ui/hud/feed/PlayerStatusFeed.h"
+#include "ui/hud/organizer/OrganizerHudPanel.h"
 #include "ui/hud/panels/ActionsHudPanel.h"
 #include "ui/hud/panels/GraphicStatusPanel.h"
 #include "ui/hud/panels/HealthBarPanel.h"
@@ -44,6 +45,8 @@
 #include "ui/touch/TapToGoPanel.h"
 #include "world/structures/actions/ActionsDatabase.h"
 
+#include <cstdint>
+#include <functional>
 #include <memory>
 #include <stdexcept>
 #include <string>
@@ -87,7 +90,8 @@ private:
 
 class HudScene {
 public:
-    HudScene() {
+    // `bind` adds what a test needs (the organizer's buttons, say) before the windows are set up.
+    explicit HudScene(const std::function<void(Platform::Di::Container&)>& bind = {}) {
         contexts.shared().SetCharacterNames({});
         Template<Ui::Hud::HealthBarPanelView>("Ui/HealthBarPanel", {"HealthProgress", "HealthMaximum", "HealthCurrent"},
                                               &healthView);
@@ -101,6 +105,21 @@ public:
              "AmmoCurrentColor", "AmmoTotalColor", "BulletColor", "ReloadProgress", "ExecuteIcon"},
             &actionsView);
 
+        scene.engine.assets.RegisterTemplate("Ui/OrganizersPanel", [this](Platform::Engine::SceneObject& object) {
+            object.AddBehaviour<Platform::Ui::RectTransform>();
+            organizerView = &object.AddBehaviour<Ui::Hud::OrganizerHudPanelView>(scene.tweens, scene.scheduler);
+            for (std::int32_t kind = 0; kind <= 7; ++kind) {
+                const std::string name = ToString(static_cast<Ecs::Shared::EHudOrganizerButton>(kind));
+                Platform::Engine::SceneObject& button = object.CreateChild(name);
+                button.AddBehaviour<Platform::Ui::RectTransform>();
+                auto& widget = button.AddBehaviour<Dudero::ButtonWidget>();
+                widget.SetButton(button.AddBehaviour<Platform::Ui::Button>());
+                organizerView->Elements.push_back(RefTo<Dudero::AUiElementBehaviour>(widget));
+                Platform::Engine::SceneObject& mark = object.CreateChild(name + "Mark");
+                mark.AddBehaviour<Platform::Ui::RectTransform>();
+                organizerView->Elements.push_back(RefTo<Dudero::AUiElementBehaviour>(mark.AddBehaviour<PlainWidget>()));
+            }
+        });
         scene.engine.assets.RegisterTemplate("Ui/GraphicStatusPanel", [this](Platform::Engine::SceneObject& object) {
             object.AddBehaviour<Platform::Ui::RectTransform>();
             object.AddBehaviour<Ui::UiElementsView>(scene.tweens, scene.scheduler);
@@ -163,6 +182,10 @@ public:
         scene.BindPanel<Ui::Hud::HealthBarPanel>("Ui/HealthBarPanel");
         scene.BindPanel<Ui::Hud::PlayerNamePanel>("Ui/StatePanel");
         scene.BindPanel<Ui::Hud::PowerBarPanel>("Ui/PowerBarPanel");
+        container.Bind<Ui::Hud::OrganizerHudPanelPresenter>();
+        container.Bind<Ui::Hud::OrganizerHudPanelModel>();
+        scene.BindPanel<Ui::Hud::OrganizerHudPanel>("Ui/OrganizersPanel");
+        if (bind) bind(container);
         container.Bind<Ui::Hud::HudWindow>();
         container.Bind<LocationResultWindow>();
         container.Bind<Ui::EnterNameWindow>();
@@ -271,6 +294,7 @@ public:
     Ui::Hud::PowerBarPanelView* powerView = nullptr;
     Ui::Hud::GraphicStatusPanelView* statusView = nullptr;
     Ui::Hud::ActionsHudPanelView* actionsView = nullptr;
+    Ui::Hud::OrganizerHudPanelView* organizerView = nullptr;
 
 private:
     // A view with a Container child and one element widget per named child.

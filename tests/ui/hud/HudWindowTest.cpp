@@ -63,8 +63,9 @@ TEST(HudWindowRows, ReportsTheRowsWhosePanelsDoNotExistYet) {
     for (std::string_view missing : HudWindow::MissingPanels()) report.append(missing).append(" ");
     RecordProperty("MissingHudPanels", report);
     const std::vector<std::string_view> missing = HudWindow::MissingPanels();
-    for (std::string_view built : {"TapToGoPanel", "MoveJoystickPanel", "ActionsHudPanel", "GraphicStatusPanel",
-                                   "HealthBarPanel", "PlayerNamePanel", "PowerBarPanel", "WorldIconsPanel"})
+    for (std::string_view built :
+         {"TapToGoPanel", "MoveJoystickPanel", "ActionsHudPanel", "GraphicStatusPanel", "HealthBarPanel",
+          "PlayerNamePanel", "OrganizerHudPanel", "PowerBarPanel", "WorldIconsPanel"})
         EXPECT_EQ(std::find(missing.begin(), missing.end(), built), missing.end()) << built;
     for (std::string_view waiting : {"BloodPanel", "TutorialMessagePanel"})
         EXPECT_NE(std::find(missing.begin(), missing.end(), waiting), missing.end()) << waiting;
@@ -85,10 +86,10 @@ TEST_F(HudWindowScene, PrebuildsItsPanelsUnderRootHudInTheirRows) {
         ASSERT_NE(panel->UiElement(), nullptr);
         built.push_back(panel->UiElement()->name().Value);
     }
-    EXPECT_EQ(built, (std::vector<std::string>{"Root.Hud.TapToGoPanel", "Root.Hud.WorldIconsPanel",
-                                               "Root.Hud.MoveJoystickPanel", "Root.Hud.ActionsHudPanel",
-                                               "Root.Hud.GraphicStatusPanel", "Root.Hud.HealthBarPanel",
-                                               "Root.Hud.StatePanel", "Root.Hud.PowerBarPanel"}));
+    EXPECT_EQ(built, (std::vector<std::string>{
+                         "Root.Hud.TapToGoPanel", "Root.Hud.WorldIconsPanel", "Root.Hud.MoveJoystickPanel",
+                         "Root.Hud.ActionsHudPanel", "Root.Hud.GraphicStatusPanel", "Root.Hud.HealthBarPanel",
+                         "Root.Hud.StatePanel", "Root.Hud.OrganizersPanel", "Root.Hud.PowerBarPanel"}));
     EXPECT_EQ(hud.Hud().MovablePanels().size(), 3u);
     EXPECT_NE(hud.Find("Root.Hud.StatePanel.ChangeNameButton"), nullptr);
 }

@@ -1,0 +1,30 @@
+#pragma once
+
+// Least stand-in of the gameplay scenes' quest-book opener: it opens the book at once, without
+// asking whether an incident under way forbids it; the quest screens complete it.
+
+#include "platform/di/Injection.h"
+#include "ui/framework/windows/keys/IWindowOpener.h"
+#include "ui/guidance/quests/IQuestBookOpener.h"
+#include "ui/guidance/quests/QuestsWindow.h"
+
+namespace Ui::Guidance {
+
+class QuestOpener final : public IQuestBookOpener {
+public:
+    using Injection =
+        Platform::Di::Injection<Platform::Di::Interfaces<IQuestBookOpener>, Tarvesk::Windows::IWindowOpener&>;
+
+    explicit QuestOpener(Tarvesk::Windows::IWindowOpener& opener) : _opener(opener) {}
+
+    void Open() override { _opener.OpenWindow<QuestsWindow>(Tarvesk::Windows::EOpenWindowType::Default); }
+    void Open(const Ecs::Quests::QuestId& quest) override {
+        _opener.OpenWindow<QuestsWindow, Ecs::Quests::QuestId>(quest, Tarvesk::Windows::EOpenWindowType::Default);
+    }
+    bool CanOpen() override { return true; }
+
+private:
+    Tarvesk::Windows::IWindowOpener& _opener;
+};
+
+} // namespace Ui::Guidance

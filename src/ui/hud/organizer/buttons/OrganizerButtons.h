@@ -1,0 +1,111 @@
+#pragma once
+
+// The HUD organizer's buttons, one per screen behind it. Each tap opens its screen or, for the
+// building mode, asks the player's commands to enter it.
+
+#include "ecs/Command/CommandContext.h"
+#include "ecs/Game/GameContext.h"
+#include "platform/di/Injection.h"
+#include "ui/hud/organizer/IOrganizerButton.h"
+
+namespace Tarvesk::Windows {
+class IWindowOpener;
+}
+namespace Ui {
+class IShopOpener;
+}
+namespace Ui::Guidance {
+class IQuestBookOpener;
+}
+
+namespace Ui::Hud::OrganizersButtons {
+
+// The buttons that open one window through the opener.
+class AWindowOrganizerButton : public IOrganizerButton {
+public:
+    using Injection =
+        Platform::Di::Injection<Platform::Di::Interfaces<IOrganizerButton>, Tarvesk::Windows::IWindowOpener&>;
+
+    explicit AWindowOrganizerButton(Tarvesk::Windows::IWindowOpener& opener) : _opener(opener) {}
+
+protected:
+    Tarvesk::Windows::IWindowOpener& _opener;
+};
+
+class InventoryOrganizerButton final : public AWindowOrganizerButton {
+public:
+    using AWindowOrganizerButton::AWindowOrganizerButton;
+    Ecs::Shared::EHudOrganizerButton Type() const override { return Ecs::Shared::EHudOrganizerButton::Inventory; }
+    void OnClick() override;
+};
+
+class BlueprintsOrganizerButton final : public AWindowOrganizerButton {
+public:
+    using AWindowOrganizerButton::AWindowOrganizerButton;
+    Ecs::Shared::EHudOrganizerButton Type() const override { return Ecs::Shared::EHudOrganizerButton::Blueprints; }
+    void OnClick() override;
+};
+
+// The storage opens the full shop on its mail.
+class StorageOrganizerButton final : public AWindowOrganizerButton {
+public:
+    using AWindowOrganizerButton::AWindowOrganizerButton;
+    Ecs::Shared::EHudOrganizerButton Type() const override { return Ecs::Shared::EHudOrganizerButton::Storage; }
+    void OnClick() override;
+};
+
+class MutationsOrganizerButton final : public AWindowOrganizerButton {
+public:
+    using AWindowOrganizerButton::AWindowOrganizerButton;
+    Ecs::Shared::EHudOrganizerButton Type() const override { return Ecs::Shared::EHudOrganizerButton::Mutations; }
+    void OnClick() override;
+};
+
+// The quest book without a chosen quest.
+class QuestOrganizerButton final : public IOrganizerButton {
+public:
+    using Injection =
+        Platform::Di::Injection<Platform::Di::Interfaces<IOrganizerButton>, Ui::Guidance::IQuestBookOpener&>;
+
+    explicit QuestOrganizerButton(Ui::Guidance::IQuestBookOpener& opener) : _opener(opener) {}
+
+    Ecs::Shared::EHudOrganizerButton Type() const override { return Ecs::Shared::EHudOrganizerButton::Quests; }
+    void OnClick() override;
+
+private:
+    Ui::Guidance::IQuestBookOpener& _opener;
+};
+
+// The shop on its hot offers, with nothing to call on the way back. No scene binds it.
+class ShopOrganizerButton final : public IOrganizerButton {
+public:
+    using Injection = Platform::Di::Injection<Platform::Di::Interfaces<IOrganizerButton>, Ui::IShopOpener&>;
+
+    explicit ShopOrganizerButton(Ui::IShopOpener& opener) : _opener(opener) {}
+
+    Ecs::Shared::EHudOrganizerButton Type() const override { return Ecs::Shared::EHudOrganizerButton::Shop; }
+    void OnClick() override;
+
+private:
+    Ui::IShopOpener& _opener;
+};
+
+// The building mode, bound at the base only: a command of the player's, which the command part
+// turns into the building mode. Nothing happens without a player or while the player already has
+// a command pending.
+class BuildingOrganizerButton final : public IOrganizerButton {
+public:
+    using Injection =
+        Platform::Di::Injection<Platform::Di::Interfaces<IOrganizerButton>, GameContext&, CommandContext&>;
+
+    BuildingOrganizerButton(GameContext& game, CommandContext& commands) : _game(game), _commands(commands) {}
+
+    Ecs::Shared::EHudOrganizerButton Type() const override { return Ecs::Shared::EHudOrganizerButton::Building; }
+    void OnClick() override;
+
+private:
+    GameContext& _game;
+    CommandContext& _commands;
+};
+
+} // namespace Ui::Hud::OrganizersButtons
