@@ -47,6 +47,12 @@ std::int32_t CeilToInt(double value) {
     return static_cast<std::int32_t>(up);
 }
 
+// A price as the integer it is shown as: the fraction dropped, saturating, no number reads 0.
+std::int32_t WholeAmount(double value) {
+    if (std::isnan(value)) return 0;
+    return CeilToInt(std::trunc(value));
+}
+
 std::string Percent(std::int32_t value) { return std::to_string(value) + "%"; }
 
 void SetText(const Platform::Engine::Ref<Platform::Ui::Label>& label, std::string text) {
@@ -208,7 +214,7 @@ void MapNoEnergyDrawer::Redraw(MapEntity& location, LocationPanelView& view) {
     for (const Trade::IProduct* product : _aliases.GetProducts(Trade::ProductAliasIdKeys::EnergyAliasId)) {
         switch (product->Price().PurchaseMethod()) {
         case EPurchaseMethod::Currency:
-            SetCount(view.BuyEnergyButton, CeilToInt(product->Price().Amount()));
+            SetCount(view.BuyEnergyButton, WholeAmount(product->Price().Amount()));
             ShowButton(view.BuyEnergyButton, true);
             SetText(view.BuyEnergyCount, std::to_string(FirstQuantity(*product)));
             if (!advertMet) SetText(view.NoEnergyDescription, _localization.Find(PayerKey).Str());

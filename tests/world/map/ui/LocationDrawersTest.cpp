@@ -423,6 +423,30 @@ TEST_F(LocationDrawersTest, ANestsHeaderAndAMutantAttackWithNone) {
     EXPECT_EQ(Text(view->TargetLabel), "NEST");
 }
 
+// The whole way on the map: a tap opens the window drawn by the battle drawer with its header, Run
+// buys the trip; a tap on where the player stands then enters it.
+TEST_F(LocationDrawersTest, ATapOpensTheDrawnWindowRunStartsTheTripAndTheOwnLocationIsEntered) {
+    Start();
+    Tap("Location.Forest");
+    ASSERT_TRUE(WindowShows());
+    EXPECT_EQ(DrawerName(), "MapBattleDrawer");
+    EXPECT_EQ(Text(view->TargetLabel), "DARK FOREST");
+    ASSERT_TRUE(Shows(view->RunButton));
+    view->RunButton->Button->Click();
+    ASSERT_TRUE(world.project.hasMapPathPoints());
+    EXPECT_EQ(world.project.mapPathPoints().Points.size(), 1u);
+    scene.Frames(30);
+    EXPECT_FALSE(WindowShows());
+
+    world.Player("Location.Forest");
+    world.project.ReplaceMapPathPoints({});
+    scene.engine.time.TimeScale(0.0f);
+    Tap("Location.Forest", 60);
+    EXPECT_FALSE(WindowShows());
+    EXPECT_EQ(loadingScreen->SceneName->Key(), "Map.Location.Forest");
+    EXPECT_EQ(gotos, std::vector<std::string>{"Location.Forest"});
+}
+
 TEST(NestCount, OnlyTheNestsAmongTheCreaturesCount) {
     const auto npcs = LocationWindowTests::Npcs();
     const std::vector<Map::Ui::NestNpc> nest{
