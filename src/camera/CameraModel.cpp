@@ -124,6 +124,12 @@ void CameraModel::Refresh() {
     }
 }
 
+void CameraModel::Stop() {
+    _inertia = false;
+    _velocity = Platform::Vector3();
+    _speed.Set(0.0f);
+}
+
 void CameraModel::Twist() {
     const Platform::Vector3 a = ToWorld(_anchor);
     const Platform::Vector3 b = ToWorld(_anchorB);

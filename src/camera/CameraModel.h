@@ -46,6 +46,8 @@ public:
     void PutAnchor(const Ui::Hud::TouchEvent& touch);
     // One step of the glide after a drag.
     void Refresh();
+    // Ends the glide and the drag's smoothing, so the camera stays where something else puts it.
+    void Stop();
 
     bool IsGliding() const { return _inertia; }
     const Platform::Vector3& Velocity() const { return _velocity; }

@@ -266,6 +266,24 @@ TEST_F(CameraModelTest, AfterADragTheCameraGlidesOnAtTwiceTheMeanOfTheLastTwoSte
     ExpectNear(model.Velocity(), {0.0f, 0.0f, 0.0f});
 }
 
+TEST_F(CameraModelTest, AStopEndsTheGlideWhereTheCameraIs) {
+    AddTopDownCamera();
+    model.BeginDrag(TouchAt({500.0f, 500.0f}));
+    model.Drag(TouchAt({540.0f, 500.0f}));
+    model.EndDrag(TouchAt({540.0f, 500.0f}));
+    ASSERT_TRUE(model.IsGliding());
+    const Platform::Vector3 stopped = CameraPosition();
+    model.Stop();
+    EXPECT_FALSE(model.IsGliding());
+    time.BeginFrame(1.0);
+    model.Refresh();
+    ExpectNear(CameraPosition(), stopped);
+    // The next drag's glide starts from no speed.
+    model.BeginDrag(TouchAt({500.0f, 500.0f}));
+    model.EndDrag(TouchAt({500.0f, 500.0f}));
+    ExpectNear(model.Velocity(), {0.0f, 0.0f, 0.0f});
+}
+
 TEST_F(CameraModelTest, AShiftDragTwistsAboutTheControlAnchor) {
     AddTopDownCamera();
     input.SetKey(Behaviours::EKeyCode::LeftControl, true);

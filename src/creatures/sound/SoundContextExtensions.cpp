@@ -20,6 +20,12 @@ std::string_view TypeName(ESoundType type) {
 
 } // namespace
 
+void SoundContextExtensions::StopAllSounds(SoundContext&) {
+    _requests.clear();
+    ++_stops;
+    D::Log("[Sound]", "StopAll");
+}
+
 void SoundContextExtensions::Play(SoundContext&, const ::Audio::SoundId& clip, ESoundType type, float delay) {
     if (_requests.size() == Kept) _requests.pop_front();
     _requests.push_back({clip, type, delay, std::nullopt});

@@ -5,6 +5,7 @@
 #include "platform/math/Vector3.h"
 
 #include <cstddef>
+#include <cstdint>
 #include <deque>
 #include <optional>
 
@@ -33,12 +34,20 @@ public:
     void Play(SoundContext& context, const ::Audio::SoundId& clip, ESoundType type, const Platform::Vector3& position,
               float delay);
 
+    // Nothing plays yet: the requests still waiting are dropped, and the stop is counted.
+    void StopAllSounds(SoundContext& context);
+    std::int32_t Stops() const { return _stops; }
+
     // Oldest first.
     const std::deque<SoundRequest>& Requests() const { return _requests; }
-    void Reset() { _requests.clear(); }
+    void Reset() {
+        _requests.clear();
+        _stops = 0;
+    }
 
 private:
     std::deque<SoundRequest> _requests;
+    std::int32_t _stops = 0;
 };
 
 } // namespace Ecs::Sound

@@ -55,6 +55,16 @@ TEST_F(SoundRequests, OnlyTheMostRecentRequestsAreKept) {
     EXPECT_EQ(sounds.Requests().back().Clip, SoundId("Click." + std::to_string(SoundContextExtensions::Kept + 2)));
 }
 
+TEST_F(SoundRequests, StoppingAllSoundsDropsTheWaitingRequests) {
+    sounds.Play(sound, SoundId("Theme.Map"), ESoundType::Music, 0.0f);
+    sounds.StopAllSounds(sound);
+    EXPECT_TRUE(sounds.Requests().empty());
+    EXPECT_EQ(sounds.Stops(), 1);
+    sounds.Play(sound, SoundId("MapBtn"), ESoundType::Sound, 0.0f);
+    ASSERT_EQ(sounds.Requests().size(), 1u) << "sounds asked for later still play";
+    EXPECT_EQ(capture.Lines().at(1).text, "[Sound] StopAll\n");
+}
+
 TEST(WindowSoundTable, FindsAWindowsOpenSoundByItsName) {
     const auto asset = SoundDatabaseAsset::Read(nlohmann::json::parse(R"({"WindowSounds": [
         {"Window": "Inventory", "Open": "Ui.Inventory.Open"},

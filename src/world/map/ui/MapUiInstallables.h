@@ -4,8 +4,16 @@
 // its registry (composition/InstallableClasses.h).
 
 #include "composition/catalog/Installable.h"
+#include "world/map/ui/DownloadWindow.h"
+#include "world/map/ui/LocationPanel.h"
 #include "world/map/ui/MapIconsPanel.h"
 #include "world/map/ui/MapWindow.h"
 
 VARNHOLT_INSTALLABLE("MapIconsPanel", Map::Ui::MapIconsPanel);
 VARNHOLT_INSTALLABLE("MapWindow", Map::Ui::MapWindow);
+// The location window's header listeners and its presenter; its panel, the taps and the entry wait
+// for their collaborators (composition/manifests/waiting.txt).
+VARNHOLT_INSTALLABLE("LocationPanelDrawerProvider", Map::Ui::LocationPanelDrawerProvider);
+VARNHOLT_INSTALLABLE("LocationPanelPresenter", Map::Ui::LocationPanelPresenter);
+// The download screen, which the taps open while content downloads.
+VARNHOLT_INSTALLABLE("DownloadWindow", Map::Ui::DownloadWindow);

@@ -1,5 +1,6 @@
 #include "world/map/ui/MapWindow.h"
 
+#include "ui/framework/windows/common/TopLabelPanel.h"
 #include "world/map/ui/MapIconsPanel.h"
 
 namespace Map::Ui {
@@ -35,6 +36,12 @@ std::vector<std::string_view> MapWindow::MissingPanels() {
 void MapWindow::AddControllers() {
     for (const MapPanelRow& row : Rows())
         if (row.Add != nullptr) row.Add(*this);
+}
+
+void MapWindow::Open() {
+    for (Tarvesk::Windows::IPanelBuilder* builder : Builders()) {
+        if (auto* top = dynamic_cast<::Ui::Hud::TopLabelPanel*>(builder)) top->Set(TopIcon, TopKey);
+    }
 }
 
 } // namespace Map::Ui

@@ -25,7 +25,7 @@ struct MapPanelRow {
 
 // The map scene's root window "Map": built at scene start, kept by root transitions, the map goes on
 // while it is current and it takes several touches. For now it holds the icon layer the location
-// markers stand on; the other rows join as their panels can be bound.
+// markers stand on; the other rows (the tracked quests among them) join as their panels can be bound.
 class MapWindow final : public Tarvesk::Windows::APrebuildWindow,
                         public Tarvesk::Windows::IMainWindow,
                         public Tarvesk::Windows::INoPauseWindow,
@@ -36,6 +36,8 @@ public:
         Tarvesk::Windows::INoPauseWindow, Tarvesk::Windows::IMultitouchWindow>>;
 
     static constexpr std::size_t RowCount = 10;
+    static constexpr const char* TopIcon = "UiIcons.Map";
+    static constexpr const char* TopKey = "Ui.TopPanel.Map";
 
     // The map screen's panels, in table order.
     static const std::array<MapPanelRow, RowCount>& Rows();
@@ -46,6 +48,8 @@ public:
 
 protected:
     void AddControllers() override;
+    // Titles the screen, once its top label row is built.
+    void Open() override;
 
 private:
     template <typename TPanel>

@@ -1,0 +1,96 @@
+#pragma once
+
+// Entering a location from the map: the loading splash shows the location and the player's needs,
+// the camera flies to the marker, and a moment later the location is asked for. Once per map scene.
+
+#include "ecs/ContextProviders.h"
+#include "ecs/ProjectContextProviders.h"
+#include "platform/di/Injection.h"
+#include "startup/splash/PlayerStats.h"
+
+#include <memory>
+#include <string>
+
+class GameContext;
+class MapContext;
+class MapEntity;
+class SharedContext;
+
+namespace Behaviours {
+class CameraModel;
+}
+namespace Ecs::Sound {
+class SoundContextExtensions;
+}
+namespace Ecs::Umpire {
+class CharacterDatabase;
+}
+namespace Map::Configs {
+class LocationPreviewSettings;
+}
+namespace Platform::Di {
+class SignalBus;
+}
+namespace Platform::Tween {
+class TweenManager;
+}
+namespace Zelk {
+class SplashScreenProvider;
+}
+
+namespace Map::Ui {
+
+// The player's saved needs, with the maxima of the player's character row at the saved level (the
+// first row below level 1, the last past the table). All zero without a saved character.
+Ecs::Umpire::PlayerStats GetPlayerStats(SharedContext& shared, const Ecs::Umpire::CharacterDatabase& characters);
+
+class EnterNodeController final {
+public:
+    using Injection =
+        Platform::Di::Injection<Platform::Di::Interfaces<>, Platform::Di::SignalBus&, Zelk::SplashScreenProvider&,
+                                ::Shared::SoundContextProvider&, Ecs::Sound::SoundContextExtensions&, MapContext&,
+                                ::Shared::MapContextProvider&, GameContext&, Behaviours::CameraModel&,
+                                ::Shared::SharedContextProvider&, const Ecs::Umpire::CharacterDatabase&,
+                                const Map::Configs::LocationPreviewSettings&, Platform::Tween::TweenManager&>;
+
+    static constexpr const char* NearCamera = "MapNear";
+    static constexpr int NearPriority = 1000;
+    static constexpr float FlightDuration = 0.45f;
+    // After the flight, in real time, so a paused map still goes.
+    static constexpr float GotoDelay = 0.5f;
+
+    EnterNodeController(Platform::Di::SignalBus& bus, Zelk::SplashScreenProvider& splash,
+                        ::Shared::SoundContextProvider& sound, Ecs::Sound::SoundContextExtensions& sounds,
+                        MapContext& scene, ::Shared::MapContextProvider& map, GameContext& game,
+                        Behaviours::CameraModel& camera, ::Shared::SharedContextProvider& shared,
+                        const Ecs::Umpire::CharacterDatabase& characters,
+                        const Map::Configs::LocationPreviewSettings& previews, Platform::Tween::TweenManager& tweens)
+        : _bus(bus), _splash(splash), _sound(sound), _sounds(sounds), _scene(scene), _map(map), _game(game),
+          _camera(camera), _shared(shared.Context()), _characters(characters), _previews(previews), _tweens(tweens) {}
+
+    // Enters the location of that name; ignored once an entry is under way. A name without its
+    // markers on both maps is logged and enters nothing.
+    void Open(const std::string& name);
+    bool IsEntering() const { return _entering; }
+
+private:
+    void Fly(MapEntity& marker);
+
+    bool _entering = false;
+    // Tells the flight and the delayed signal, which outlive a scene, that this controller is gone.
+    std::shared_ptr<int> _alive = std::make_shared<int>(0);
+    Platform::Di::SignalBus& _bus;
+    Zelk::SplashScreenProvider& _splash;
+    ::Shared::SoundContextProvider& _sound;
+    Ecs::Sound::SoundContextExtensions& _sounds;
+    MapContext& _scene;
+    ::Shared::MapContextProvider& _map;
+    GameContext& _game;
+    Behaviours::CameraModel& _camera;
+    SharedContext& _shared;
+    const Ecs::Umpire::CharacterDatabase& _characters;
+    const Map::Configs::LocationPreviewSettings& _previews;
+    Platform::Tween::TweenManager& _tweens;
+};
+
+} // namespace Map::Ui

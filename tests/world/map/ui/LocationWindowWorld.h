@@ -1,0 +1,532 @@
+#pragma once
+
+// A headless map scene with its location window: the project-wide and scene maps of three
+// locations with their markers, the store and its products, the popups' queue, the loading cover,
+// the camera with its near virtual camera, and the window stack. Everything the window's classes
+// need is bound in one container, as the map scene binds them.
+
+#include "../MapStoreFakes.h"
+#include "../MapWorld.h"
+
+#include "ai/npc/NpcDatabase.h"
+#include "camera/CameraModel.h"
+#include "character/CharacterDatabase.h"
+#include "creatures/sound/SoundContextExtensions.h"
+#include "ecs/DeferredMessage/DeferredMessageContext.h"
+#include "ecs/DeferredMessage/DeferredMessageEntity.h"
+#include "ecs/Game/GameContext.h"
+#include "ecs/Game/GameEntity.h"
+#include "ecs/Offers/OffersContext.h"
+#include "ecs/Sound/SoundContext.h"
+#include "platform/camera/VirtualCamera.h"
+#include "platform/di/SignalBus.h"
+#include "platform/engine/Input.h"
+#include "platform/ui/Controls.h"
+#include "platform/ui/Image.h"
+#include "platform/ui/Label.h"
+#include "platform/ui/Layout.h"
+#include "platform/ui/RectTransform.h"
+#include "services/analytics/AnalyticsController.h"
+#include "services/localization/IBbCodeFormatter.h"
+#include "services/localization/LocalizedBehaviours.h"
+#include "services/notifications/LocalNotifications.h"
+#include "startup/splash/GdprPanel.h"
+#include "startup/splash/LoadedSplashScreen.h"
+#include "startup/splash/LocationLoadingScreenBehaviour.h"
+#include "startup/splash/SplashScreenBehaviour.h"
+#include "startup/splash/SplashScreenController.h"
+#include "startup/splash/SplashScreenProvider.h"
+#include "startup/splash/SplashWidgets.h"
+#include "support/services/analytics/NullStatistics.h"
+#include "support/services/analytics/RecordingAnalyticsProvider.h"
+#include "support/startup/FixedVersionProvider.h"
+#include "support/ui/framework/windows/CommonPanelScene.h"
+#include "support/ui/framework/windows/PanelScene.h"
+#include "ui/elements/WindowOpenerFacade.h"
+#include "ui/elements/widgets/AdvertiseButtonBehaviour.h"
+#include "ui/framework/popups/filler/MapLocationWindow.h"
+#include "ui/framework/popups/filler/PopupFiller.h"
+#include "ui/framework/popups/filler/PopupFillerProcessor.h"
+#include "ui/framework/popups/filler/StoreStandIns.h"
+#include "ui/framework/styles/UiButtonBehaviour.h"
+#include "ui/framework/windows/WindowStartup.h"
+#include "ui/framework/windows/WindowsController.h"
+#include "ui/framework/windows/common/BackgroundPanels.h"
+#include "ui/hud/shared/SharedWidgets.h"
+#include "ui/hud/widgets/StatusWidgets.h"
+#include "world/map/EnergyAnalytics.h"
+#include "world/map/MapLocationDataModel.h"
+#include "world/map/PlayerPathCreator.h"
+#include "world/map/RunController.h"
+#include "world/map/SimpleMapPathCalculator.h"
+#include "world/map/markers/LocationPreviewSettings.h"
+#include "world/map/ui/DownloadWindow.h"
+#include "world/map/ui/EnterNodeController.h"
+#include "world/map/ui/LocationPanel.h"
+#include "world/map/ui/MapIconsPanel.h"
+#include "world/map/ui/MapWindow.h"
+#include "world/map/ui/OpenMapLocationWindowController.h"
+#include "world/structures/signals/location/ExitCommands.h"
+
+#include <nlohmann/json.hpp>
+
+#include <map>
+#include <memory>
+#include <set>
+#include <string>
+#include <utility>
+#include <vector>
+
+namespace LocationWindowTests {
+
+inline constexpr const char* PanelAddress = "Ui/LocationPanel";
+inline constexpr const char* BackgroundAddress = "Ui/BackgroundPanel";
+
+// Two rows of the player: level 1 and level 2.
+inline constexpr const char* Characters = R"({"Characters": [{"Id": "Player", "Character": [
+  {"Level": 1, "HealthMaximum": 100, "HungerMaximum": 80, "ThirstMaximum": 60, "Psyche": 50},
+  {"Level": 2, "HealthMaximum": 120, "HungerMaximum": 90, "ThirstMaximum": 70, "Psyche": 55}]}]})";
+
+template <typename T>
+Platform::Engine::Ref<T> RefTo(T& behaviour) {
+    return behaviour.Owner().GetBehaviourRefTo(behaviour);
+}
+
+inline Platform::Engine::SceneObject& Child(Platform::Engine::SceneObject& parent, const std::string& name) {
+    Platform::Engine::SceneObject& child = parent.CreateChild(name);
+    child.AddBehaviour<Platform::Ui::RectTransform>();
+    return child;
+}
+
+// A styled button with every part its template carries.
+inline Ui::Styles::UiButtonBehaviour& MakeButton(Platform::Engine::SceneObject& parent, const std::string& name) {
+    Platform::Engine::SceneObject& object = Child(parent, name);
+    auto& view = object.AddBehaviour<Ui::Styles::UiButtonBehaviour>();
+    view.Button = RefTo(object.AddBehaviour<Platform::Ui::Button>());
+    view._background = RefTo(Child(object, "Background").AddBehaviour<Platform::Ui::Image>());
+    view._border = RefTo(Child(object, "Border").AddBehaviour<Platform::Ui::Image>());
+    view._image = RefTo(Child(object, "Icon").AddBehaviour<Platform::Ui::Image>());
+    view._countText = RefTo(Child(object, "Count").AddBehaviour<Platform::Ui::Label>());
+    view._buttonText = RefTo(Child(object, "Label").AddBehaviour<Platform::Ui::Label>());
+    view._group = RefTo(object.AddBehaviour<Platform::Ui::HorizontalLayoutGroup>());
+    return view;
+}
+
+inline Ui::Hud::SimpleIconBehaviour& MakeSlot(Platform::Engine::SceneObject& parent, const std::string& name) {
+    Platform::Engine::SceneObject& object = Child(parent, name);
+    auto& slot = object.AddBehaviour<Ui::Hud::SimpleIconBehaviour>();
+    slot.Icon = RefTo(object.AddBehaviour<Platform::Ui::Image>());
+    slot.Quantity = RefTo(Child(object, "Quantity").AddBehaviour<Platform::Ui::Label>());
+    return slot;
+}
+
+// The panel's view as its asset lays it out: three trophy slots, two tool slots, three state
+// elements (battle, battle or incident, no energy), one advert button.
+inline Map::Ui::LocationPanelView& BuildLocationPanelView(Platform::Engine::SceneObject& object,
+                                                          Platform::Tween::TweenManager& tweens,
+                                                          Platform::Tasks::MainThreadScheduler& scheduler) {
+    using Map::Ui::ELocationElementType;
+    object.AddBehaviour<Platform::Ui::RectTransform>();
+    auto& view = object.AddBehaviour<Map::Ui::LocationPanelView>(tweens, scheduler);
+    const auto label = [&object](const std::string& name) {
+        return RefTo(Child(object, name).AddBehaviour<Platform::Ui::Label>());
+    };
+    const auto key = [&object](const std::string& name) {
+        return RefTo(Child(object, name).AddBehaviour<Zelk::Localization::LocalizationBehaviour>());
+    };
+    view.Dangerous = RefTo(Child(object, "Dangerous").AddBehaviour<Ui::Hud::Behaviours::LevelMeterBehaviour>());
+    view.TargetLabel = label("TargetLabel");
+    for (int i = 0; i < 3; ++i) view.Trophies.push_back(RefTo(MakeSlot(object, "Trophy" + std::to_string(i))));
+    for (int i = 0; i < 2; ++i) view.Tools.push_back(RefTo(MakeSlot(object, "Tool" + std::to_string(i))));
+    view.WalkButton = RefTo(MakeButton(object, "WalkButton"));
+    view.RunButton = RefTo(MakeButton(object, "RunButton"));
+    view.RunFreeButton = RefTo(MakeButton(object, "RunFreeButton"));
+    view.EnterButton = RefTo(MakeButton(object, "EnterButton"));
+    view.ResetLocationButton = RefTo(MakeButton(object, "ResetLocationButton"));
+    view.BuyEnergyButton = RefTo(MakeButton(object, "BuyEnergyButton"));
+    view.FreeEnergyButton = RefTo(MakeButton(object, "FreeEnergyButton"));
+    view.ResetAdsLocationButton = RefTo(MakeButton(object, "ResetAdsLocationButton"));
+    view.CloseWindowButton = RefTo(Child(object, "CloseWindowButton").AddBehaviour<Platform::Ui::Button>());
+    view.RunEnergyCostText = label("RunEnergyCostText");
+    view.LocationElements = {{ELocationElementType::BattleZone, Child(object, "Battle").GetRef()},
+                             {ELocationElementType::BattleZone | ELocationElementType::IncidentZone,
+                              Child(object, "BattleOrIncident").GetRef()},
+                             {ELocationElementType::NoEnergyZone, Child(object, "NoEnergy").GetRef()},
+                             {ELocationElementType::None, Child(object, "Always").GetRef()}};
+    view.LocationPreview = RefTo(Child(object, "LocationPreview").AddBehaviour<Platform::Ui::Image>());
+    view.TimeToUpdate = label("TimeToUpdate");
+    view.NeedLevel = label("NeedLevel");
+    view.NeedQuest = key("NeedQuest");
+    view.TrophiesAtLocation = label("TrophiesAtLocation");
+    view.EnemyAlive = label("EnemyAlive");
+    view.NestValue = label("NestValue");
+    view.LocationDescription = key("LocationDescription");
+    view.LocationIconContainer = Child(object, "LocationIconContainer").GetRef();
+    view.LocationDescriptionIcon = RefTo(Child(object, "LocationDescriptionIcon").AddBehaviour<Platform::Ui::Image>());
+    view.NoEnergyDescription = label("NoEnergyDescription");
+    view.BuyEnergyCount = label("BuyEnergyCount");
+    view.RunButtonImage = RefTo(Child(object, "RunButtonImage").AddBehaviour<Platform::Ui::Image>());
+    view.RunButtonLabel = key("RunButtonLabel");
+    view.buttons = {view.ResetLocationButton, view.ResetAdsLocationButton, view.BuyEnergyButton, view.FreeEnergyButton};
+    Platform::Engine::SceneObject& advertObject = Child(object, "AdvertButton");
+    auto& advert = advertObject.AddBehaviour<Ecs::Duderos::AdvertiseButtonBehaviour>();
+    advert.Button = RefTo(advertObject.AddBehaviour<Platform::Ui::Button>());
+    view.AdsButtons.push_back(RefTo(advert));
+    return view;
+}
+
+// A picture for every name it was given.
+class NamedIcons final : public Ui::IIconDatabase {
+public:
+    void Add(const std::string& name) { _names.insert(name); }
+    Ui::IconSprite Find(const ::Zelk::Storekeeper::ItemId& id) const override { return Find(id.Value()); }
+    Ui::IconSprite Find(const ::Trade::TradeItemId& id) const override { return Find(id.Value()); }
+    Ui::IconSprite Find(const std::string& name) const override {
+        if (!_names.contains(name)) return nullptr;
+        return std::make_shared<const Platform::Ui::Sprite>(name, 10.0f, 10.0f);
+    }
+    bool Has(const ::Zelk::Storekeeper::ItemId& id) const override { return Has(id.Value()); }
+    bool Has(const ::Trade::TradeItemId& id) const override { return Has(id.Value()); }
+    bool Has(const std::string& name) const override { return _names.contains(name); }
+
+private:
+    std::set<std::string> _names;
+};
+
+inline std::unique_ptr<Ecs::Npc::NpcDatabase> Npcs() {
+    Ecs::Npc::NpcDatabase::Tables tables;
+    for (const auto& [id, type] : {std::pair{"Nest.Spider", Ecs::Games::ECharacterType::Nest},
+                                   std::pair{"Spider", Ecs::Games::ECharacterType::Mutant}}) {
+        Ecs::Npc::NpcEntry entry;
+        entry.Id = Ecs::Npc::NpcId(id);
+        entry.Type = type;
+        tables.List.push_back(entry);
+    }
+    return std::make_unique<Ecs::Npc::NpcDatabase>(std::move(tables));
+}
+
+// Says yes at once.
+class NoConsent final : public Ui::Windows::GdprPanel {
+public:
+    void TryShow() override {}
+};
+
+class NullCurrencyAnalytics final : public Ui::Windows::IPurchaseCurrencyAnalytics {
+public:
+    void SendNoShop(Ui::Windows::ECoinsAnalyticsKeys, const Trade::IProduct&) override {}
+    void SendPriceTotal(Ui::Windows::ECoinsAnalyticsKeys, const Trade::IProduct&) override {}
+};
+
+class NullBlueprints final : public Ui::Windows::IBlueprintWindowOpener {
+public:
+    void OpenBlueprintOf(const std::string&) override {}
+};
+
+class PlainBbCode final : public Zelk::BbCode::IBbCodeFormatter {
+public:
+    std::string Parse(std::string_view value) override { return std::string(value); }
+    std::string Localize(std::string_view domainKey) override { return std::string(domainKey); }
+    std::string Localize(std::string_view domain, std::string_view key) override {
+        return std::string(domain) + "." + std::string(key);
+    }
+};
+
+struct IndexedDeferred : DeferredMessageContext {
+    IndexedDeferred() { InitializeEntityIndices(); }
+};
+struct IndexedOffers : OffersContext {
+    IndexedOffers() { InitializeEntityIndices(); }
+};
+struct IndexedGame : GameContext {
+    IndexedGame() { InitializeEntityIndices(); }
+};
+
+// A drawer that records its calls; it takes what its rule accepts.
+class RecordingDrawer final : public Map::Ui::IMapLocationDrawer {
+public:
+    RecordingDrawer(std::string name, std::vector<std::string>& calls) : _name(std::move(name)), _calls(calls) {}
+    bool IsAccept(MapEntity& location) override { return accepts && accepts(location); }
+    void Redraw(MapEntity& location, Map::Ui::LocationPanelView&) override {
+        _calls.push_back(_name + ".Redraw " + location.name().Value);
+    }
+    void Tick(MapEntity& location, Map::Ui::LocationPanelView&) override {
+        _calls.push_back(_name + ".Tick " + location.name().Value);
+        if (throws) throw Platform::Exception("Unknown PurchaseMethod [Coins] for [Map.Movement]");
+    }
+    std::function<bool(MapEntity&)> accepts;
+    bool throws = false;
+
+private:
+    std::string _name;
+    std::vector<std::string>& _calls;
+};
+
+class RecordingHeader final : public Map::Ui::ILocationPanelDrawerListener {
+public:
+    RecordingHeader(std::string name, std::vector<std::string>& calls) : _name(std::move(name)), _calls(calls) {}
+    bool Accept(MapEntity& location) override { return accepts && accepts(location); }
+    void Apply(MapEntity& location, Map::Ui::LocationPanelView&) override {
+        _calls.push_back(_name + ".Apply " + location.name().Value);
+    }
+    std::function<bool(MapEntity&)> accepts;
+
+private:
+    std::string _name;
+    std::vector<std::string>& _calls;
+};
+
+class LocationWindowWorld {
+public:
+    LocationWindowWorld() {
+        world.Player("Location.Base");
+        world.Fill();
+        inventory.Add(Trade::TradeItemIdKeys::Energy, 10);
+        // The markers, each with an id the taps name.
+        markers["Location.Base"] = &world.Marker("Location.Base");
+        markers["Location.Forest"] = &world.Marker("Location.Forest", Platform::Vector3(4, 0, 0));
+        markers["Location.House"] = &world.Marker("Location.House", Platform::Vector3(0, 0, 6));
+        int next = 1;
+        for (auto& [name, marker] : markers) marker->AddId(InstanceId(next++));
+
+        BuildCover();
+        BuildCamera();
+    }
+
+    virtual ~LocationWindowWorld() = default;
+
+    // The classes of the window, bound in the map scene's order, over the window stack.
+    void Bind() {
+        Platform::Di::Container& c = scene.container;
+        c.BindInstance(world.scene);
+        c.BindInstance(world.provider);
+        c.BindInstance(world.sharedProvider);
+        c.BindInstance<SharedContext>(world.shared);
+        c.BindInstance<Zelk::DataService::IDataService>(world.data);
+        c.BindInstance<Ecs::IClock>(world.clock);
+        c.BindInstance(world.saves);
+        c.BindInstance<Trade::IStore>(store);
+        c.BindInstance<Ui::IShopOpener>(shop);
+        c.BindInstance<TradeImplementation::IProductDatabase>(catalogue.products);
+        c.BindInstance<TradeImplementation::IProductAliasController>(catalogue);
+        c.BindInstance<Trade::IInventory>(inventory);
+        c.BindInstance<Zelk::Notifications::ILocalNotifications>(notifications);
+        c.BindInstance<Zelk::Analytics::IAnalytics>(analytics);
+        c.BindInstance<Zelk::Statistics::IStatistics>(statistics);
+        c.BindInstance<Ui::IIconDatabase>(icons);
+        c.BindInstance<Zelk::Localization::ILocalization>(localization);
+        c.BindInstance(incidentProvider);
+        c.BindInstance(*npcs);
+        c.BindInstance(splashProvider);
+        c.BindInstance(soundProvider);
+        c.BindInstance(sounds);
+        c.BindInstance<GameContext>(game);
+        c.BindInstance(cameraModel);
+        c.BindInstance(*characters);
+        c.BindInstance(*previews);
+        c.BindInstance<DeferredMessageContext>(deferred);
+        c.BindInstance(popupFiller);
+        c.Bind<Tarvesk::Windows::WindowsController>();
+        c.Bind<Dudero::WindowOpenerFacade>();
+        c.Bind<Ecs::Maps::PurchaseCurrencyAnalytics>();
+        c.Bind<Ecs::Maps::CohortAnalytics>();
+        c.Bind<Ecs::Maps::EnergyAnalytics>();
+        c.Bind<Ecs::Maps::MapLocationDataModel>();
+        c.Bind<Ecs::Maps::SimpleMapPathCalculator>();
+        c.Bind<Ecs::Maps::PlayerPathCreator>();
+        c.Bind<Ecs::Maps::RunController>();
+        c.Bind<Map::Ui::OpenMapLocationWindowController>();
+        c.Bind<Map::Ui::OpenLocationWindowSystem>();
+        c.Bind<Map::Ui::LocationPanelDrawerProvider>();
+        c.Bind<Map::Ui::EnterNodeController>();
+        BindHeaders(c);
+        c.Bind<Map::Ui::MapLocationWindow>();
+        c.Bind<Map::Ui::DownloadWindow>();
+        BindDrawers(c);
+        c.Bind<Map::Ui::LocationPanelPresenter>();
+        // The map's main window, which the window goes back to.
+        Map::Ui::RegisterMapPanels(scene.engine.assets, scene.tweens, scene.scheduler);
+        scene.BindPanel<Map::Ui::MapIconsPanel>(std::string(Map::Ui::MapIconsPanelAddress));
+        c.Bind<Map::Ui::MapWindow>();
+        scene.BindPanel<Ui::Hud::BackgroundPanel>(BackgroundAddress);
+        scene.BindPanel<Map::Ui::LocationPanel>(PanelAddress);
+        scene.engine.assets.RegisterTemplate(BackgroundAddress, [this](Platform::Engine::SceneObject& object) {
+            object.AddBehaviour<Platform::Ui::RectTransform>();
+            object.AddBehaviour<Tarvesk::Windows::PanelView>(scene.tweens, scene.scheduler);
+        });
+        scene.engine.assets.RegisterTemplate(PanelAddress, [this](Platform::Engine::SceneObject& object) {
+            view = &BuildLocationPanelView(object, scene.tweens, scene.scheduler);
+        });
+    }
+
+    // The drawers and header listeners; the window's tests record, the drawers' tests bind the real ones.
+    virtual void BindHeaders(Platform::Di::Container& c) {
+        c.BindInstance<Map::Ui::ILocationPanelDrawerListener>(header);
+    }
+    virtual void BindDrawers(Platform::Di::Container& c) {
+        c.BindInstance<Map::Ui::IMapLocationDrawer>(battle);
+        c.BindInstance<Map::Ui::IMapLocationDrawer>(update);
+    }
+
+    // Builds the container, registers the windows and starts the window stack.
+    void Start() {
+        // Trips cost energy, or nothing while travel is free.
+        if (freeTravel) {
+            catalogue.Add(Trade::ProductAliasIdKeys::MapMovement, "Map.Movement.Free", MapTests::Catalogue::Free(),
+                          "Currency.Energy", 1);
+        } else {
+            catalogue.Add(Trade::ProductAliasIdKeys::MapMovement, "Map.Movement", MapTests::Catalogue::Energy(1),
+                          "Currency.Energy", 1);
+        }
+        Bind();
+        scene.container.Build();
+        Tarvesk::Windows::WindowsInitializer(Controller(), scene.container.ResolveAll<Tarvesk::Windows::IWindow>(),
+                                             scene.container, scene.dudero)
+            .Initialize();
+        Tarvesk::Windows::PrebuildWindowsInitializer(Controller(),
+                                                     scene.container.ResolveAll<Tarvesk::Windows::IPrebuildWindow>())
+            .Initialize();
+        Tarvesk::Windows::MapMainWindowOpener(Controller(), scene.container.Resolve<Tarvesk::Windows::IMainWindow>())
+            .Initialize();
+        scene.Frames(5);
+        Platform::Di::SignalBus& bus = scene.container.Bus();
+        bus.DeclareSignal<Ui::Hud::OnGotoLocation>();
+        bus.Subscribe<Ui::Hud::OnGotoLocation>(
+            [this](const Ui::Hud::OnGotoLocation& signal) { gotos.push_back(signal.Location.ToString()); });
+        Run().Initialize();
+        // The taps are collected from now on.
+        (void)scene.container.Resolve<Map::Ui::OpenLocationWindowSystem>();
+    }
+
+    Tarvesk::Windows::WindowsController& Controller() {
+        return scene.container.Resolve<Tarvesk::Windows::WindowsController>();
+    }
+    Map::Ui::OpenMapLocationWindowController& Taps() {
+        return scene.container.Resolve<Map::Ui::OpenMapLocationWindowController>();
+    }
+    Map::Ui::EnterNodeController& Enter() { return scene.container.Resolve<Map::Ui::EnterNodeController>(); }
+    Map::Ui::MapLocationWindow& Window() { return scene.container.Resolve<Map::Ui::MapLocationWindow>(); }
+    Map::Ui::LocationPanel& Panel() { return scene.container.Resolve<Map::Ui::LocationPanel>(); }
+    Map::Ui::LocationPanelPresenter& Presenter() { return scene.container.Resolve<Map::Ui::LocationPanelPresenter>(); }
+    Ecs::Maps::RunController& Run() { return scene.container.Resolve<Ecs::Maps::RunController>(); }
+    std::int32_t IdOf(const std::string& name) { return static_cast<std::int32_t>(markers.at(name)->id().Value); }
+    MapEntity& Location(const std::string& name) { return world.Location(name); }
+
+    // The tap as the marker reports it, then frames for the window's transition.
+    void Tap(const std::string& name, int frames = 30) {
+        markers.at(name)->isClicked(true);
+        scene.container.Resolve<Map::Ui::OpenLocationWindowSystem>().Execute();
+        scene.Frames(frames);
+    }
+    bool WindowShows() {
+        const auto& stack = Controller().Stack();
+        if (stack.empty()) return false;
+        return !stack.empty() && stack.back() == &Window() && Window().IsVisible();
+    }
+    std::vector<DeferredMessageEntity*> Popups() {
+        std::vector<DeferredMessageEntity*> popups;
+        for (DeferredMessageEntity* message : deferred.GetEntities())
+            if (message->hasPopupFillData()) popups.push_back(message);
+        return popups;
+    }
+    // A click on a button a drawer has shown.
+    void Click(const Platform::Engine::Ref<Ui::Styles::UiButtonBehaviour>& button) {
+        button.Get()->Owner().SetActive(true);
+        button.Get()->Button->Click();
+    }
+
+    void BuildCover() {
+        Platform::Engine::SceneObject& cover = scene.engine.host.CreateObject("Splash");
+        Zelk::SplashScreenParts parts;
+        Platform::Engine::SceneObject& screen = cover.CreateChild("LocationLoading");
+        loadingScreen = &screen.AddBehaviour<Zelk::LocationLoadingScreenBehaviour>();
+        loadingScreen->LocationBackground = RefTo(Child(screen, "Background").AddBehaviour<Platform::Ui::Image>());
+        loadingScreen->SceneName =
+            RefTo(screen.CreateChild("Name").AddBehaviour<Zelk::Localization::LocalizationBehaviour>());
+        loadingScreen->SceneDescription =
+            RefTo(screen.CreateChild("Description").AddBehaviour<Zelk::Localization::LocalizationBehaviour>());
+        loadingScreen->DangerLevel = RefTo(screen.CreateChild("Danger").AddBehaviour<Zelk::Widgets::LevelMeter>());
+        loadingContainer = &cover.CreateChild("LoadingContainer");
+        gameName = &cover.CreateChild("GameName");
+        parts.LoadingContainer = loadingContainer->GetRef();
+        parts.GameNameContainer = gameName->GetRef();
+        parts.LocationLoading = RefTo(*loadingScreen);
+        cover.AddBehaviour<Zelk::SplashScreenBehaviour>(scene.engine.loop, std::move(parts));
+        loaded = std::make_unique<Zelk::LoadedSplashScreen>(scene.engine.host);
+        splash = std::make_unique<Zelk::SplashScreenController>(projectBus, *loaded, splashProvider, consent, versions);
+    }
+
+    void BuildCamera() {
+        Platform::Engine::SceneObject& near = scene.engine.host.CreateObject("MapNear");
+        nearCamera = &near.AddBehaviour<Platform::Cameras::VirtualCamera>();
+        GameEntity* cameras = game.CreateEntity();
+        cameras->AddVirtualCameras({});
+        cameras->virtualCameras().Cameras.Set("MapNear", RefTo(*nearCamera));
+        camera = game.CreateEntity();
+        camera->isCamera(true);
+        camera->AddPosition(Platform::Vector3(0, 10, -5));
+    }
+
+    // The maps outlive the scene's container, whose systems collect from them.
+    MapTests::ProjectMap world;
+    Support::Windows::PanelScene scene;
+    MapTests::Catalogue catalogue;
+    MapTests::RecordingStore store;
+    MapTests::RecordingShopOpener shop;
+    TradeImplementation::InventoryController inventory{world.data};
+    Zelk::Notifications::RecordingLocalNotifications notifications;
+    Support::Analytics::RecordingAnalyticsProvider analyticsProvider;
+    Zelk::Analytics::AnalyticsController analytics{analyticsProvider, scene.engine.time};
+    Support::Analytics::NullStatistics statistics;
+    // The project's bus, which the cover tells its states.
+    Platform::Di::SignalBus projectBus{"Project"};
+    Zelk::SplashScreenProvider splashProvider;
+    NoConsent consent;
+    Support::Startup::FixedVersionProvider versions;
+    std::unique_ptr<Zelk::LoadedSplashScreen> loaded;
+    std::unique_ptr<Zelk::SplashScreenController> splash;
+    Zelk::LocationLoadingScreenBehaviour* loadingScreen = nullptr;
+    Platform::Engine::SceneObject* loadingContainer = nullptr;
+    Platform::Engine::SceneObject* gameName = nullptr;
+    ::Shared::SoundContextProvider soundProvider{world.contexts};
+    Ecs::Sound::SoundContextExtensions sounds;
+    IndexedGame game;
+    GameEntity* camera = nullptr;
+    Platform::Cameras::VirtualCamera* nearCamera = nullptr;
+    Behaviours::HeadlessInput keys;
+    Behaviours::CameraModel cameraModel{scene.engine.host, scene.engine.time, keys};
+    std::unique_ptr<Ecs::Umpire::CharacterDatabase> characters =
+        Ecs::Umpire::CharacterDatabase::Parse(Characters, "characters.json");
+    std::shared_ptr<Map::Configs::LocationPreviewSettings> previews =
+        Map::Configs::LocationPreviewSettings::Parse(nlohmann::json::parse(R"({"PreviewData": [
+            {"LocationId": "Location.Base", "PreviewYPosition": -3},
+            {"LocationId": "Location.Forest", "PreviewYPosition": 12.5},
+            {"LocationId": "Location.House", "PreviewYPosition": 4}]})"),
+                                                     "previews.json");
+    IndexedDeferred deferred;
+    IndexedOffers offers;
+    PlainBbCode bbCode;
+    CommonPanels::FakeLocalization localization;
+    NullCurrencyAnalytics currencyAnalytics;
+    NullBlueprints blueprints;
+    TradeImplementation::PaidProductsDatabase paid;
+    Ui::Windows::PopupFillerProcessor popupProcessor{
+        shop, store, catalogue.products, blueprints, currencyAnalytics, offers, catalogue};
+    // The popups' own window opener; the records here open no window.
+    MapTests::RecordingWindowOpener popupWindows;
+    Ui::Windows::PopupFiller popupFiller{deferred,       bbCode,      popupWindows, catalogue.products, paid,
+                                         popupProcessor, world.clock, localization, world.shared};
+
+    bool freeTravel = false;
+    NamedIcons icons;
+    ::Shared::IncidentContextProvider& incidentProvider = world.incidents;
+    std::unique_ptr<Ecs::Npc::NpcDatabase> npcs = Npcs();
+    std::map<std::string, MapEntity*> markers;
+    Map::Ui::LocationPanelView* view = nullptr;
+    std::vector<std::string> calls;
+    RecordingDrawer battle{"Battle", calls};
+    RecordingDrawer update{"Update", calls};
+    RecordingHeader header{"Header", calls};
+    std::vector<std::string> gotos;
+};
+
+} // namespace LocationWindowTests
