@@ -112,7 +112,6 @@
 #include "world/map/scene/MapSceneInstallables.h"
 #include "world/map/ui/MapUiInstallables.h"
 #include "world/map/camera/MapCameraInstallables.h"
-#include "ui/hud/exit/HudExitInstallables.h"
 #include "world/results/LocationResultsInstallables.h"
 #include "world/stations/StationsInstallables.h"
 #include "world/structures/StructuresInstallables.h"

@@ -11,6 +11,7 @@
 #include "ui/elements/widgets/ButtonWidgets.h"
 #include "ui/elements/widgets/TouchWidgets.h"
 #include "ui/elements/widgets/VisibilityWidgets.h"
+#include "ui/hud/exit/PlayerGoToExitPanel.h"
 #include "ui/hud/panels/ActionsHudPanel.h"
 #include "ui/touch/MoveJoystickPanel.h"
 #include "ui/touch/TapToGoPanel.h"
@@ -83,6 +84,19 @@ void BuildTapToGoPanel(SceneObject& object, Platform::Tween::TweenManager& tween
     view.Panel = RefTo(surface.AddBehaviour<Ui::Controls::DragBehaviour>(loop));
 }
 
+void BuildPlayerGoToExitPanel(SceneObject& object, Platform::Tween::TweenManager& tweens,
+                              Platform::Tasks::MainThreadScheduler& scheduler) {
+    object.AddBehaviour<Platform::Ui::RectTransform>();
+    auto& view = object.AddBehaviour<PlayerGoToExitPanelView>(tweens, scheduler);
+    SceneObject& button = Child(object, "Button");
+    view.Button = RefTo(button.AddBehaviour<Platform::Ui::Button>());
+    view.ButtonElement = RefTo(button.AddBehaviour<UiButtonElement>());
+    auto& colored = button.AddBehaviour<Ui::Styles::UiColoredBehaviour>();
+    colored.Type = Ui::Styles::ETextType::GrayDBDBDB;
+    colored.Initialize();
+    view.Colored = RefTo(colored);
+}
+
 void RegisterHudPanels(Platform::Engine::AssetSystem& assets, Platform::Tween::TweenManager& tweens,
                        Platform::Tasks::MainThreadScheduler& scheduler, Platform::Engine::FrameLoop& loop) {
     assets.RegisterTemplate(std::string(ActionsHudPanelAddress), [&tweens, &scheduler](SceneObject& object) {
@@ -93,6 +107,9 @@ void RegisterHudPanels(Platform::Engine::AssetSystem& assets, Platform::Tween::T
     });
     assets.RegisterTemplate(std::string(TapToGoPanelAddress), [&tweens, &scheduler, &loop](SceneObject& object) {
         BuildTapToGoPanel(object, tweens, scheduler, loop);
+    });
+    assets.RegisterTemplate(std::string(PlayerGoToExitPanelAddress), [&tweens, &scheduler](SceneObject& object) {
+        BuildPlayerGoToExitPanel(object, tweens, scheduler);
     });
 }
 

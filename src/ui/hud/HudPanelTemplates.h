@@ -23,6 +23,7 @@ namespace Ui::Hud {
 inline constexpr std::string_view ActionsHudPanelAddress = "Ui/ActionsHudPanel";
 inline constexpr std::string_view MoveJoystickPanelAddress = "Ui/MoveJoystickPanel";
 inline constexpr std::string_view TapToGoPanelAddress = "Ui/TapToGoPanel";
+inline constexpr std::string_view PlayerGoToExitPanelAddress = "Ui/PlayerGoToExitPanel";
 
 // The actions panel's children: the buttons (the attack button reports every touch, the others
 // clicks) and the readouts, which show and hide with their elements.
@@ -43,7 +44,11 @@ void BuildMoveJoystickPanel(Platform::Engine::SceneObject& object, Platform::Twe
 void BuildTapToGoPanel(Platform::Engine::SceneObject& object, Platform::Tween::TweenManager& tweens,
                        Platform::Tasks::MainThreadScheduler& scheduler, Platform::Engine::FrameLoop& loop);
 
-// Registers the three templates; the views fade on the tweens and wait on the scheduler, the touch
+// The go-to-exit button ("Button"): the engine button, its element and its colour role.
+void BuildPlayerGoToExitPanel(Platform::Engine::SceneObject& object, Platform::Tween::TweenManager& tweens,
+                              Platform::Tasks::MainThreadScheduler& scheduler);
+
+// Registers the four templates; the views fade on the tweens and wait on the scheduler, the touch
 // surface hands its touches over in the loop's frames. All outlive every scene.
 void RegisterHudPanels(Platform::Engine::AssetSystem& assets, Platform::Tween::TweenManager& tweens,
                        Platform::Tasks::MainThreadScheduler& scheduler, Platform::Engine::FrameLoop& loop);

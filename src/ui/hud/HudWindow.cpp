@@ -1,5 +1,6 @@
 #include "ui/hud/HudWindow.h"
 
+#include "ui/hud/exit/PlayerGoToExitPanel.h"
 #include "ui/hud/panels/ActionsHudPanel.h"
 #include "ui/hud/panels/GraphicStatusPanel.h"
 #include "ui/hud/panels/HealthBarPanel.h"
@@ -29,7 +30,7 @@ const std::array<HudPanelRow, HudWindow::RowCount>& HudWindow::Rows() {
         {"WorldIconsPanel", "WorldIconsPanel"},
         {"WorldCanvasPanel", "WorldCanvasPanel"},
         {"MoveJoystickPanel", "MoveJoystickPanel", false, &Add<MoveJoystickPanel>},
-        {"PlayerGoToExitPanel", "PlayerGoToExitPanel"},
+        {"PlayerGoToExitPanel", "PlayerGoToExitPanel", false, &Add<PlayerGoToExitPanel>},
         {"HudPaidButtonsPanel", "HudPaidButtonsPanel"},
         {"ActionsHudPanel", "ActionsHudPanel", false, &Add<ActionsHudPanel>},
         {"QuickUsePanel", "QuickUse"},

@@ -64,7 +64,7 @@ TEST(HudWindowRows, ReportsTheRowsWhosePanelsDoNotExistYet) {
     RecordProperty("MissingHudPanels", report);
     const std::vector<std::string_view> missing = HudWindow::MissingPanels();
     for (std::string_view built : {"TapToGoPanel", "MoveJoystickPanel", "ActionsHudPanel", "GraphicStatusPanel",
-                                   "HealthBarPanel", "PlayerNamePanel", "PowerBarPanel"})
+                                   "HealthBarPanel", "PlayerNamePanel", "PowerBarPanel", "PlayerGoToExitPanel"})
         EXPECT_EQ(std::find(missing.begin(), missing.end(), built), missing.end()) << built;
     for (std::string_view waiting : {"BloodPanel", "WorldIconsPanel", "TutorialMessagePanel"})
         EXPECT_NE(std::find(missing.begin(), missing.end(), waiting), missing.end()) << waiting;
@@ -85,10 +85,10 @@ TEST_F(HudWindowScene, PrebuildsItsPanelsUnderRootHudInTheirRows) {
         ASSERT_NE(panel->UiElement(), nullptr);
         built.push_back(panel->UiElement()->name().Value);
     }
-    EXPECT_EQ(built,
-              (std::vector<std::string>{"Root.Hud.TapToGoPanel", "Root.Hud.MoveJoystickPanel",
-                                        "Root.Hud.ActionsHudPanel", "Root.Hud.GraphicStatusPanel",
-                                        "Root.Hud.HealthBarPanel", "Root.Hud.StatePanel", "Root.Hud.PowerBarPanel"}));
+    EXPECT_EQ(built, (std::vector<std::string>{"Root.Hud.TapToGoPanel", "Root.Hud.MoveJoystickPanel",
+                                               "Root.Hud.PlayerGoToExitPanel", "Root.Hud.ActionsHudPanel",
+                                               "Root.Hud.GraphicStatusPanel", "Root.Hud.HealthBarPanel",
+                                               "Root.Hud.StatePanel", "Root.Hud.PowerBarPanel"}));
     EXPECT_EQ(hud.Hud().MovablePanels().size(), 3u);
     EXPECT_NE(hud.Find("Root.Hud.StatePanel.ChangeNameButton"), nullptr);
 }
