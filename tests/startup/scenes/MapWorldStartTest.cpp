@@ -177,7 +177,8 @@ TEST_F(MapWorldStart, BothRoundsOfTheStartHaveTheirListenersInBindingOrder) {
                                         "Ecs::Maps::MapInitializer"}));
     EXPECT_EQ(Kinds(map->ResolveAll<Ecs::Maps::IOnMapInitializedListener>()),
               (std::vector<std::string>{"Saves::ResetLocationOnChangePreset", "Ecs::Maps::QuestLocationSystem",
-                                        "Saves::Processors::MapMovementSaveProcessor"}));
+                                        "Saves::Processors::MapMovementSaveProcessor",
+                                        "Ecs::Maps::MapCameraInitialize"}));
 }
 
 TEST_F(MapWorldStart, AQueuedTripShowsItsLineAndMovingPointAndCompletes) {
