@@ -19,6 +19,7 @@
 #include "ui/framework/windows/common/CurrencyPanel.h"
 #include "ui/framework/windows/common/TopLabelPanel.h"
 #include "ui/framework/windows/panels/AsyncPanelFactory.h"
+#include "ui/hud/exit/PlayerGoToExitPanel.h"
 #include "ui/hud/panels/ActionsHudPanel.h"
 #include "ui/hud/screens/BlackFadePanel.h"
 #include "ui/hud/screens/MovieModePanel.h"
@@ -30,7 +31,6 @@
 #include "world/map/BuildingMapElement.h"
 #include "world/map/MapLocationButtonStyles.h"
 #include "world/map/camera/MapConfig.h"
-#include "ui/hud/exit/PlayerGoToExitPanel.h"
 #include "world/map/ui/MapIconsPanel.h"
 
 #include <map>
@@ -85,12 +85,13 @@ inline std::map<std::string, std::vector<std::string>> ShippedSettingsAssetClass
     return {
         {"GameplayPrefabs",
          {icons, dialogues, locations, updateInfo, mapConfig, popupPresenter, assetReferences, lootSpawn}},
-        {"GameplayUiPrefabs",
-         {panelFactory,    dialoguePanel, panelFactory, organizerBackground, purchaseCover,  panelFactory,
-          characteristics, panelFactory,  joystick,     panelFactory,        blackFade,      panelFactory,
-          currency,        panelFactory,  actionsPanel, panelFactory,        backgroundRoot, panelFactory,
-          goToExit,        panelFactory,  tapToGo,      panelFactory,        topBorder,      panelFactory,
-          topLabel,        panelFactory,  movieMode,    canvases}},
+        {"GameplayUiPrefabs", {panelFactory,   dialoguePanel, panelFactory,    organizerBackground,
+                               purchaseCover,  panelFactory,  characteristics, panelFactory,
+                               joystick,       panelFactory,  blackFade,       panelFactory,
+                               currency,       panelFactory,  actionsPanel,    panelFactory,
+                               backgroundRoot, panelFactory,  goToExit,        panelFactory,
+                               tapToGo,        panelFactory,  topBorder,       panelFactory,
+                               topLabel,       panelFactory,  movieMode,       canvases}},
         {"PopupUiPrefabs", {popupPresenter}},
         {"MapPrefabs", {icons, dialogues, locations, markerStyles, mapConfig, popupPresenter, assetReferences}},
         {"MapUiPrefabs",

@@ -65,8 +65,7 @@ struct MapCameraStart : Support::Startup::BootedProject {
         Platform::Engine::Scene* scene = engine.host.FindLoadedScene("MapWorld");
         if (scene == nullptr) return false;
         for (Platform::Engine::SceneObject* root : scene->RootObjects()) {
-            if (auto* plan = root->GetBehaviourInChildren<Ecs::Maps::MapPlanBehaviour>(true))
-                return plan->Announced();
+            if (auto* plan = root->GetBehaviourInChildren<Ecs::Maps::MapPlanBehaviour>(true)) return plan->Announced();
         }
         return false;
     }
