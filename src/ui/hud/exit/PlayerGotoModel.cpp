@@ -90,6 +90,12 @@ void PlayerGotoModelDieListener::OnCreatePlayer() {
     player->ReplaceOnDeadChangedListener(Ecs::Games::ListenerRef<IOnDeadChangedListener>(this));
 }
 
+void PlayerGotoModelDieListener::Dispose() {
+    GameEntity* player = _game.playerEntity();
+    if (player != nullptr && player->hasOnDeadChangedListener() && player->onDeadChangedListener().Reference.Is(this))
+        player->RemoveOnDeadChangedListener();
+}
+
 void PlayerGotoModelDieListener::OnDeadChanged(GameEntity& entity) {
     if (entity.isDead()) _presenter.IsMoving.Value(false);
 }

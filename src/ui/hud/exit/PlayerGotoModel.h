@@ -11,6 +11,7 @@
 #include "ecs/Game/GameListeners.h"
 #include "ecs/ProjectContextProviders.h"
 #include "platform/di/Injection.h"
+#include "platform/di/Kernel.h"
 #include "platform/math/Vector3.h"
 #include "ui/hud/PlayerGoToExitPresenter.h"
 
@@ -86,16 +87,21 @@ private:
 };
 
 // A player who dies on the way is no longer walking out.
-class PlayerGotoModelDieListener final : public Ecs::Games::IOnCreatePlayerListener, public IOnDeadChangedListener {
+class PlayerGotoModelDieListener final : public Ecs::Games::IOnCreatePlayerListener,
+                                         public IOnDeadChangedListener,
+                                         public Platform::Di::IDisposable {
 public:
-    using Injection = Platform::Di::Injection<Platform::Di::Interfaces<Ecs::Games::IOnCreatePlayerListener>,
-                                              PlayerGoToExitPresenter&, GameContext&>;
+    using Injection = Platform::Di::Injection<
+        Platform::Di::Interfaces<Ecs::Games::IOnCreatePlayerListener, Platform::Di::IDisposable>,
+        PlayerGoToExitPresenter&, GameContext&>;
 
     PlayerGotoModelDieListener(PlayerGoToExitPresenter& presenter, GameContext& game)
         : _presenter(presenter), _game(game) {}
 
     void OnCreatePlayer() override;
     void OnDeadChanged(GameEntity& entity) override;
+    // The player's registration is taken out while it is still this listener's.
+    void Dispose() override;
 
 private:
     PlayerGoToExitPresenter& _presenter;

@@ -261,6 +261,8 @@ TEST_F(GotoModelWorld, DeathOnTheWayGreysTheButton) {
     player.isDead(true);
     player.onDeadChangedListener().Reference->OnDeadChanged(player);
     EXPECT_FALSE(presenter.IsMoving.Value());
+    dying.Dispose();
+    EXPECT_FALSE(player.hasOnDeadChangedListener()) << "no registration outlives the listener";
 }
 
 } // namespace
