@@ -13,6 +13,7 @@
 #include "ecs/Npc/NpcEntity.h"
 #include "ecs/Quest/QuestContext.h"
 #include "ecs/Quest/QuestEntity.h"
+#include "platform/camera/Camera.h"
 #include "platform/camera/VirtualCamera.h"
 #include "platform/engine/SceneHost.h"
 #include "platform/ui/RectTransform.h"
@@ -27,6 +28,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <functional>
 
 namespace {
@@ -46,19 +48,24 @@ struct MapCameraStart : Support::Startup::BootedProject {
         if (!RunUntilCurrent(SceneOf("Location.City"))) throw Platform::Exception("the City did not load");
     }
 
-    // The map's manager container once the map is current and, before its plan announced itself,
-    // the scene's own quests are made; then frames until the map has started.
+    // The map's manager container once the map has started; beforeStart runs on it in the first
+    // frame it exists, before the plan announces itself.
     Platform::Di::Container* Load(const std::function<void(Platform::Di::Container&)>& beforeStart = {}) {
         SceneEntity& entity = SceneOf("Location.MapWorld");
         entity.isMarkToLoad(true);
-        if (!RunUntilCurrent(entity)) return nullptr;
-        Platform::Di::Container* map = ManagerContainer("MapManager");
-        if (map == nullptr || Announced()) return nullptr;
-        if (beforeStart) beforeStart(*map);
+        bool prepared = !beforeStart;
+        const bool current = RunUntilCurrent(entity, [&] {
+            if (prepared) return;
+            Platform::Di::Container* map = ManagerContainer("MapManager");
+            if (map == nullptr || Announced()) return;
+            beforeStart(*map);
+            prepared = true;
+        });
+        if (!current || !prepared) return nullptr;
         for (int i = 0; i < 20 && !Announced(); ++i) engine.loop.RunFrames(1);
         if (!Announced()) return nullptr;
         engine.loop.RunFrames(4);
-        return map;
+        return ManagerContainer("MapManager");
     }
 
     bool Announced() const {
@@ -85,7 +92,7 @@ TEST_F(MapCameraStart, WithoutAQuestTheCameraStartsOverThePlayerAndItsViewMakesT
     GameEntity* camera = game.cameraEntity();
     ASSERT_NE(camera, nullptr);
     const Platform::Vector3 city = PositionOf(*map, "Location.City");
-    EXPECT_EQ(camera->position().Vector, city + Platform::Vector3{0.0f, 1.5f, 0.0f});
+    EXPECT_EQ(camera->position().Vector, (city + Platform::Vector3{0.0f, 1.5f, 0.0f}));
     EXPECT_EQ(::GetEntityWithName(game, "BuildingTarget")->position().Vector, city);
 
     ASSERT_TRUE(camera->hasBehaviour()) << "the map camera's view is linked";
@@ -113,7 +120,7 @@ TEST_F(MapCameraStart, ATrackedNpcQuestStartsTheCameraOverItsPlace) {
     ASSERT_NE(map, nullptr);
     GameEntity* camera = map->Resolve<GameContext>().cameraEntity();
     ASSERT_NE(camera, nullptr);
-    EXPECT_EQ(camera->position().Vector, PositionOf(*map, "Location.Forest") + Platform::Vector3{0.0f, 1.5f, 0.0f});
+    EXPECT_EQ(camera->position().Vector, (PositionOf(*map, "Location.Forest") + Platform::Vector3{0.0f, 1.5f, 0.0f}));
     EXPECT_EQ(containers.ExitCode(), 0);
 }
 
@@ -133,6 +140,12 @@ TEST_F(MapCameraStart, APinchMovesTheCameraLimitsAndTheMarkersSizes) {
     ASSERT_NE(marker, nullptr);
     auto* view = dynamic_cast<Ecs::Maps::BuildingMapElementBehaviour*>(marker->iconBehaviour().Component.Get());
     ASSERT_NE(view, nullptr);
+
+    // The output camera high over the map looking down, so the fingers' ground points differ.
+    Platform::Cameras::Camera* lens = Platform::Cameras::Camera::Main(engine.host);
+    ASSERT_NE(lens, nullptr);
+    lens->Owner().LocalPosition({0.0f, 40.0f, 0.0f});
+    lens->Owner().LocalRotation(Platform::Quaternion::AngleAxis(90.0f, Platform::Vector3::Right()));
 
     // Two fingers spread apart by 200 pixels lower the zoom.
     const float height = ::GetEntityWithName(game, MapKeys::CameraZoom)->position().Vector.y;
