@@ -73,9 +73,6 @@ void GotoHumanState::Exit(GameEntity& agent, CommandEntity& command) { EndWalk(a
 
 void GotoExitHumanState::Enter(GameEntity& agent, CommandEntity& command) {
     StartWalk(agent, command.position().Vector);
-    // The go-to-exit button hears the walk begin and end through the command's listener.
-    if (command.hasStateListener() && command.stateListener().Value)
-        command.stateListener().Value->Enter(agent, command);
 }
 
 bool GotoExitHumanState::UntilComplete(GameEntity& agent, CommandEntity& command) {
@@ -86,14 +83,7 @@ bool GotoExitHumanState::UntilComplete(GameEntity& agent, CommandEntity& command
     return done;
 }
 
-void GotoExitHumanState::Exit(GameEntity& agent, CommandEntity& command) {
-    EndWalk(agent, command);
-    if (command.hasStateListener() && command.stateListener().Value) {
-        const bool success =
-            command.hasStateStatus() && command.stateStatus().Value == Ecs::Humans::Enums::EStateStatus::Success;
-        command.stateListener().Value->Exit(agent, command, success);
-    }
-}
+void GotoExitHumanState::Exit(GameEntity& agent, CommandEntity& command) { EndWalk(agent, command); }
 
 // --- Follow ---
 

@@ -1,6 +1,5 @@
-// The go-to-exit button's model in the headless City: a press sends the player walking to the point
-// the exit finder gives, through the go-to-exit command, and the walk's state marks the player as
-// walking out, which the button's colour follows.
+// The go-to-exit button's model in the headless City: a press becomes the player's go-to-exit walk
+// towards the point the exit finder gives.
 
 #include "composition/LocationPlans.h"
 #include "ecs/Command/CommandContext.h"
@@ -11,14 +10,10 @@
 #include "support/startup/BootedProject.h"
 #include "support/startup/CityScene.h"
 #include "ui/elements/DuderoContextExtensions.h"
-#include "ui/hud/PlayerGoToExitPresenter.h"
 #include "ui/hud/exit/PlayerGotoModel.h"
 #include "world/structures/signals/location/OptimalExitFinder.h"
 
 #include <gtest/gtest.h>
-
-#include <string>
-#include <vector>
 
 namespace {
 
@@ -34,7 +29,7 @@ struct CityGoToExit : Support::Startup::CityPlan, Support::Startup::BootedProjec
                         false, {}, &world) {}
 };
 
-TEST_F(CityGoToExit, APressWalksThePlayerOutAndMarksTheWalkWhileItRuns) {
+TEST_F(CityGoToExit, APressBecomesThePlayersWalkToTheExitFindersPoint) {
     ASSERT_TRUE(RunUntilCurrent(SceneOf("Location.City")));
     Platform::Di::Container* manager = ManagerContainer();
     ASSERT_NE(manager, nullptr);
@@ -42,29 +37,15 @@ TEST_F(CityGoToExit, APressWalksThePlayerOutAndMarksTheWalkWhileItRuns) {
     GameContext& game = manager->Resolve<GameContext>();
     GameEntity* player = game.playerEntity();
     ASSERT_NE(player, nullptr);
-    auto& presenter = manager->Resolve<Ui::Hud::PlayerGoToExitPresenter>();
     const Platform::Vector3 exit = manager->Resolve<Ecs::Structures::OptimalExitFinder>().FindOptimalExit(*player);
-    // Every change of the walk's mark, as the button's colour hears it.
-    std::vector<bool> marks;
-    const auto record =
-        Dudero::Delegate<void(const bool&)>::Of(marks, [&marks](const bool& moving) { marks.push_back(moving); });
-    presenter.IsMoving.Subscribe(record, false);
     manager->Resolve<Ui::Hud::PlayerGotoModel>().GoToOptimalExit();
-    for (int i = 0; i < 60 && marks.empty(); ++i) engine.loop.RunFrames(1);
-    std::string commandsText;
-    for (CommandEntity* command : manager->Resolve<CommandContext>().GetEntities())
-        commandsText += command->ToString() + "\n";
-    // No path reaches the City's exit yet, so the point is the zero point; the walk starts all the
-    // same and the button turns orange.
-    ASSERT_FALSE(marks.empty()) << "the go-to-exit state started; commands:\n" << commandsText;
-    EXPECT_TRUE(marks.front()) << "orange while the walk runs";
+    engine.loop.RunFrames(3);
     bool towards = false;
     for (CommandEntity* command : manager->Resolve<CommandContext>().GetEntities()) {
         if (command->isPlayerGoToExit() && command->hasPosition()) towards = command->position().Vector == exit;
     }
-    EXPECT_TRUE(towards) << "the walk goes to the exit finder's point";
+    EXPECT_TRUE(towards) << "the player's go-to-exit walk goes to the exit finder's point";
 
-    presenter.IsMoving.Unsubscribe(record);
     EXPECT_EQ(containers.ExitCode(), 0);
 }
 
