@@ -236,6 +236,7 @@ Scenes::NamedAssets GameContent::SettingsAssetsOf(const ProjectContent& project)
         {"Dialogues", Scenes::Named(project.Dialogues)},
         {"UpdateGameVersionInfo", Scenes::Named(project.UpdateGameVersionInfo)},
         {"MapLocationButtonStyles", Scenes::Named(project.MapLocationButtonStyles)},
+        {"MapConfig", Scenes::Named(project.MapConfig)},
         {"LootSpawnConfig", Scenes::Named(project.LootSpawn)},
     };
 }

@@ -109,6 +109,7 @@
 #include "ui/stations/StationUiInstallables.h"
 #include "ui/touch/TouchInstallables.h"
 #include "world/map/MapInstallables.h"
+#include "world/map/camera/MapCameraInstallables.h"
 #include "world/map/markers/MapMarkersInstallables.h"
 #include "world/map/paths/MapPathsInstallables.h"
 #include "world/map/saves/MapSavesInstallables.h"

@@ -49,6 +49,7 @@
 #include "ui/framework/windows/common/CommonPanelTemplates.h"
 #include "ui/framework/windows/keys/OptionsLinks.h"
 #include "world/map/MapLocationButtonStyles.h"
+#include "world/map/camera/MapConfig.h"
 #include "world/map/markers/LocationPreviewSettings.h"
 #include "world/stations/databases/BlueprintDatabase.h"
 #include "world/stations/databases/StationsDatabase.h"
@@ -117,6 +118,8 @@ struct ProjectContent {
     std::shared_ptr<Ui::UpdateGameVersionInfo::UpdateGameVersionInfoDatabase> UpdateGameVersionInfo;
     // "ui/map_location_button_styles.json": the map's marker style of each location state.
     std::shared_ptr<Ecs::Maps::MapLocationButtonStyles> MapLocationButtonStyles;
+    // "ui/map_config.json": the map's zoom range and speed and the markers' sizes along it.
+    std::shared_ptr<Ecs::Maps::MapConfig> MapConfig;
     // "locations/location_preview_settings.json": where each location's picture sits on its splash.
     std::shared_ptr<::Map::Configs::LocationPreviewSettings> LocationPreviews;
     // "items/loot_spawn.json": where loot of a death or a throw lands.
@@ -203,6 +206,7 @@ struct ProjectContent {
             content / "ui" / std::string(Ui::UpdateGameVersionInfo::UpdateGameVersionInfoDatabase::FileName));
         loaded.MapLocationButtonStyles =
             Ecs::Maps::MapLocationButtonStyles::Load(content / "ui" / Ecs::Maps::MapLocationButtonStyles::FileName);
+        loaded.MapConfig = Ecs::Maps::MapConfig::Load(content / "ui" / Ecs::Maps::MapConfig::FileName);
         loaded.LocationPreviews = ::Map::Configs::LocationPreviewSettings::Load(
             content / "locations" / ::Map::Configs::LocationPreviewSettings::FileName);
         loaded.LootSpawn = Ecs::Loot::LootSpawnConfig::Load(content / "items" / Ecs::Loot::LootSpawnConfig::FileName);

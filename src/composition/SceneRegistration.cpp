@@ -8,6 +8,7 @@
 #include "services/databases/ContentTable.h"
 #include "startup/pools/EcsPrefabsInstallers.h"
 #include "startup/project/ContainerHost.h"
+#include "world/map/camera/MapCameraTemplate.h"
 
 #include <algorithm>
 #include <memory>
@@ -111,7 +112,8 @@ std::shared_ptr<Platform::Di::IInstaller> EcsInstallerOf(const SceneDescription&
 std::shared_ptr<Platform::Di::IInstaller> ManagerTemplatesOf(const SceneDescription& scene) {
     if (scene.Kind == "Gameplay")
         return std::make_shared<Installers::EcsPrefabsInstaller>(Views::GameTemplateRecords());
-    return std::make_shared<Installers::MapEcsPrefabsInstaller>(Views::GameTemplateRecords());
+    // The map's camera has a view of its own.
+    return std::make_shared<Installers::MapEcsPrefabsInstaller>(Maps::WithMapCamera(Views::GameTemplateRecords()));
 }
 
 // The settings assets a scene names, in its order.
@@ -193,6 +195,7 @@ void SceneRegistration::Register(Platform::Engine::AssetSystem& assets, const st
         Require(scenes, row.Manager, true, row);
     }
     Views::RegisterGameTemplates(assets, playerAnimation, Games::Weapons::AddWeaponHandling);
+    Maps::RegisterMapCameraTemplate(assets);
     for (const SceneDescription& scene : scenes) {
         Platform::Engine::SceneDescription description;
         if (IsManager(scene.Kind)) {

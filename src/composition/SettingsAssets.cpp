@@ -130,6 +130,11 @@ void BuildLocationMarker(Platform::Engine::SceneObject& object) {
     auto& button = enter.AddBehaviour<Platform::Ui::Button>();
     marker.EnterButton = enter.GetBehaviourRefTo(button);
     marker.EnterButtons = {marker.EnterButton};
+    // The spacer above the marker and its body, which the zoom sizes.
+    Platform::Engine::SceneObject& spacer = object.CreateChild("VerticalSpace");
+    marker.VerticalSpace = spacer.GetBehaviourRefTo(spacer.AddBehaviour<Platform::Ui::RectTransform>());
+    Platform::Engine::SceneObject& body = object.CreateChild("Width");
+    marker.Width = body.GetBehaviourRefTo(body.AddBehaviour<Platform::Ui::RectTransform>());
 }
 
 } // namespace

@@ -118,9 +118,9 @@ protected:
 };
 
 TEST_F(GameplayWindows, TheMainWindowOpensWithThePlayerAndTransitionsRunOneAtATime) {
-    // The main window's opener and the deferred queue's switch.
+    // The main window's opener, the deferred queue's switch and the go-to-exit button's death watch.
     const auto listeners = scene.ResolveAll<Ecs::Games::IOnCreatePlayerListener>();
-    ASSERT_EQ(listeners.size(), 2u);
+    ASSERT_EQ(listeners.size(), 3u);
     EXPECT_TRUE(log.empty()); // nothing opens before the player exists
     for (Ecs::Games::IOnCreatePlayerListener* listener : listeners) listener->OnCreatePlayer();
     Frames();

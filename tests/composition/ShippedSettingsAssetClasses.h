@@ -20,6 +20,7 @@
 #include "ui/framework/windows/common/StorageButtonPanel.h"
 #include "ui/framework/windows/common/TopLabelPanel.h"
 #include "ui/framework/windows/panels/AsyncPanelFactory.h"
+#include "ui/hud/exit/PlayerGoToExitPanel.h"
 #include "ui/hud/panels/ActionsHudPanel.h"
 #include "ui/hud/screens/BlackFadePanel.h"
 #include "ui/hud/screens/MovieModePanel.h"
@@ -31,6 +32,7 @@
 #include "ui/touch/TapToGoPanel.h"
 #include "world/map/BuildingMapElement.h"
 #include "world/map/MapLocationButtonStyles.h"
+#include "world/map/camera/MapConfig.h"
 #include "world/map/ui/MapIconsPanel.h"
 
 #include <map>
@@ -51,6 +53,7 @@ inline std::map<std::string, std::vector<std::string>> ShippedSettingsAssetClass
     const std::string updateInfo{TypeName<Ui::UpdateGameVersionInfo::UpdateGameVersionInfoDatabase>()};
     const std::string markerStyles{TypeName<Ecs::Maps::MapLocationButtonStyles>()};
     const std::string lootSpawn{TypeName<Ecs::Loot::LootSpawnConfig>()};
+    const std::string mapConfig{TypeName<Ecs::Maps::MapConfig>()};
     const std::string panelFactory{TypeName<Tarvesk::Windows::AsyncPanelFactory>()};
     const std::string dialoguePanel{TypeName<Dialogs::DialoguePanel>()};
     // The play screen's panels, each after the factory of its view.
@@ -59,6 +62,7 @@ inline std::map<std::string, std::vector<std::string>> ShippedSettingsAssetClass
     const std::string blackFade{TypeName<Ui::Hud::BlackFadePanel>()};
     const std::string actionsPanel{TypeName<Ui::Hud::ActionsHudPanel>()};
     const std::string tapToGo{TypeName<Ui::Hud::TapToGoPanel>()};
+    const std::string goToExit{TypeName<Ui::Hud::PlayerGoToExitPanel>()};
     const std::string movieMode{TypeName<Ui::Hud::MovieModePanel>()};
     const std::string worldIcons{TypeName<Ui::WorldIcons::WorldIconsPanel>()};
     // The full-screen windows' shared panels, each after the factory of its view.
@@ -83,15 +87,17 @@ inline std::map<std::string, std::vector<std::string>> ShippedSettingsAssetClass
     // take in as a sub-installer) only the panel's presenter binds yet; then the scene's asset references
     // and where loot lands. A panel binds its factory and itself.
     return {
-        {"GameplayPrefabs", {icons, dialogues, locations, updateInfo, popupPresenter, assetReferences, lootSpawn}},
+        {"GameplayPrefabs",
+         {icons, dialogues, locations, updateInfo, mapConfig, popupPresenter, assetReferences, lootSpawn}},
         {"GameplayUiPrefabs",
-         {panelFactory,    dialoguePanel, panelFactory, organizerBackground, purchaseCover,  panelFactory,
-          characteristics, panelFactory,  joystick,     panelFactory,        blackFade,      panelFactory,
-          currency,        panelFactory,  actionsPanel, panelFactory,        backgroundRoot, panelFactory,
-          storageButton,   panelFactory,  tapToGo,      panelFactory,        topBorder,      panelFactory,
-          topLabel,        panelFactory,  worldIcons,   panelFactory,        movieMode,      canvases}},
+         {panelFactory,    dialoguePanel, panelFactory,  organizerBackground, purchaseCover,  panelFactory,
+          characteristics, panelFactory,  joystick,      panelFactory,        blackFade,      panelFactory,
+          currency,        panelFactory,  actionsPanel,  panelFactory,        backgroundRoot, panelFactory,
+          goToExit,        panelFactory,  storageButton, panelFactory,        tapToGo,        panelFactory,
+          topBorder,       panelFactory,  topLabel,      panelFactory,        worldIcons,     panelFactory,
+          movieMode,       canvases}},
         {"PopupUiPrefabs", {popupPresenter}},
-        {"MapPrefabs", {icons, dialogues, locations, markerStyles, popupPresenter, assetReferences}},
+        {"MapPrefabs", {icons, dialogues, locations, markerStyles, mapConfig, popupPresenter, assetReferences}},
         {"MapUiPrefabs", {panelFactory,   organizerBackground, purchaseCover, panelFactory,
                           topBorder,      panelFactory,        currency,      panelFactory,
                           backgroundRoot, panelFactory,        movieMode,     panelFactory,

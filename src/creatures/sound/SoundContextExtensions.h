@@ -20,6 +20,8 @@ struct SoundRequest {
     float Delay = 0.0f;
     // Where the sound plays; none for a sound heard everywhere alike.
     std::optional<Platform::Vector3> Position;
+    // Stopped by a stop of every sound since it was asked for.
+    bool Stopped = false;
 };
 
 // How features ask for a sound. Until the sound systems that play requests from the Sound context
@@ -34,9 +36,9 @@ public:
     void Play(SoundContext& context, const ::Audio::SoundId& clip, ESoundType type, const Platform::Vector3& position,
               float delay);
 
-    // Nothing plays yet: the requests still waiting are dropped, and the stop is counted.
-    void StopAllSounds(SoundContext& context);
-    std::int32_t Stops() const { return _stops; }
+    // Every playing sound is stopped: each kept request is marked so, and the stop is counted.
+    void StopAll(SoundContext& context);
+    std::size_t StopCount() const { return _stops; }
 
     // Oldest first.
     const std::deque<SoundRequest>& Requests() const { return _requests; }
@@ -47,7 +49,7 @@ public:
 
 private:
     std::deque<SoundRequest> _requests;
-    std::int32_t _stops = 0;
+    std::size_t _stops = 0;
 };
 
 } // namespace Ecs::Sound

@@ -9,6 +9,9 @@
 #include "ui/hud/PlayerGoToExitPresenter.h"
 #include "ui/hud/StandInWindows.h"
 #include "ui/hud/TurretHudPanelPresenter.h"
+#include "ui/hud/exit/GotoLocationListener.h"
+#include "ui/hud/exit/PlayerGoToExitPanel.h"
+#include "ui/hud/exit/PlayerGotoModel.h"
 #include "ui/hud/feed/HudPresenters.h"
 #include "ui/hud/feed/PlayerStatusFeed.h"
 #include "ui/hud/organizer/OrganizerHudPanel.h"
@@ -44,6 +47,11 @@ VARNHOLT_INSTALLABLE("ActionHudPanelPresenter", Ui::Hud::ActionHudPanelPresenter
 VARNHOLT_INSTALLABLE("ActionHudPanelModel", Ui::Hud::ActionHudPanelModel);
 VARNHOLT_INSTALLABLE("ActionsHudPanel", Ui::Hud::ActionsHudPanel);
 VARNHOLT_INSTALLABLE("PlayerGoToExitPresenter", Ui::Hud::PlayerGoToExitPresenter);
+VARNHOLT_INSTALLABLE("PlayerGoToExitPanel", Ui::Hud::PlayerGoToExitPanel);
+VARNHOLT_INSTALLABLE("PlayerGotoModel", Ui::Hud::PlayerGotoModel);
+VARNHOLT_INSTALLABLE("PlayerGotoModelDieListener", Ui::Hud::PlayerGotoModelDieListener);
+VARNHOLT_INSTALLABLE("GotoLocationListener", Ui::Hud::GotoLocationListener);
+VARNHOLT_INSTALLABLE("FindExitPathAnalytics", Ui::Hud::FindExitPathAnalytics);
 VARNHOLT_INSTALLABLE("ChangeWeaponPresenter", Ui::Hud::ChangeWeaponPresenter);
 VARNHOLT_INSTALLABLE("TurretHudPanelPresenter", Ui::TurretHud::TurretHudPanelPresenter);
 VARNHOLT_INSTALLABLE("WorldIconsPanelModel", Ui::WorldIcons::WorldIconsPanelModel);

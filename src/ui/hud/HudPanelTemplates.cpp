@@ -11,6 +11,7 @@
 #include "ui/elements/widgets/ButtonWidgets.h"
 #include "ui/elements/widgets/TouchWidgets.h"
 #include "ui/elements/widgets/VisibilityWidgets.h"
+#include "ui/hud/exit/PlayerGoToExitPanel.h"
 #include "ui/hud/panels/ActionsHudPanel.h"
 #include "ui/hud/world/ActionIconDrawerBehaviour.h"
 #include "ui/hud/world/WorldIconsPanel.h"
@@ -98,6 +99,19 @@ void BuildActionIconDrawer(SceneObject& object) {
     object.AddBehaviour<ActionIconDrawerBehaviour>();
 }
 
+void BuildPlayerGoToExitPanel(SceneObject& object, Platform::Tween::TweenManager& tweens,
+                              Platform::Tasks::MainThreadScheduler& scheduler) {
+    object.AddBehaviour<Platform::Ui::RectTransform>();
+    auto& view = object.AddBehaviour<PlayerGoToExitPanelView>(tweens, scheduler);
+    SceneObject& button = Child(object, "Button");
+    view.Button = RefTo(button.AddBehaviour<Platform::Ui::Button>());
+    view.ButtonElement = RefTo(button.AddBehaviour<UiButtonElement>());
+    auto& colored = button.AddBehaviour<Ui::Styles::UiColoredBehaviour>();
+    colored.Type = Ui::Styles::ETextType::GrayDBDBDB;
+    colored.Initialize();
+    view.Colored = RefTo(colored);
+}
+
 void RegisterHudPanels(Platform::Engine::AssetSystem& assets, Platform::Tween::TweenManager& tweens,
                        Platform::Tasks::MainThreadScheduler& scheduler, Platform::Engine::FrameLoop& loop) {
     assets.RegisterTemplate(std::string(ActionsHudPanelAddress), [&tweens, &scheduler](SceneObject& object) {
@@ -114,6 +128,9 @@ void RegisterHudPanels(Platform::Engine::AssetSystem& assets, Platform::Tween::T
     });
     assets.RegisterTemplate(std::string(ActionIconDrawerAddress),
                             [](SceneObject& object) { BuildActionIconDrawer(object); });
+    assets.RegisterTemplate(std::string(PlayerGoToExitPanelAddress), [&tweens, &scheduler](SceneObject& object) {
+        BuildPlayerGoToExitPanel(object, tweens, scheduler);
+    });
 }
 
 } // namespace Ui::Hud

@@ -24,9 +24,17 @@ namespace Ui::Hud {
 inline constexpr std::string_view ActionsHudPanelAddress = "Ui/ActionsHudPanel";
 inline constexpr std::string_view MoveJoystickPanelAddress = "Ui/MoveJoystickPanel";
 inline constexpr std::string_view TapToGoPanelAddress = "Ui/TapToGoPanel";
-inline constexpr std::string_view WorldIconsPanelAddress = "Ui/WorldIconsPanel";
-// The action icon's template, which the scenes' template lists name "ActionIconDrawer".
-inline constexpr std::string_view ActionIconDrawerAddress = "Prefabs/Ui/ActionIconDrawer";
+// The world icons panel: a view over the whole screen, the parent of the action icons.
+void BuildWorldIconsPanel(Platform::Engine::SceneObject& object, Platform::Tween::TweenManager& tweens,
+                          Platform::Tasks::MainThreadScheduler& scheduler);
+// An action icon: its rectangle and its behaviour.
+void BuildActionIconDrawer(Platform::Engine::SceneObject& object);
+
+// The go-to-exit button ("Button"): the engine button, its element and its colour role.
+void BuildPlayerGoToExitPanel(Platform::Engine::SceneObject& object, Platform::Tween::TweenManager& tweens,
+                              Platform::Tasks::MainThreadScheduler& scheduler);
+
+// Registers the six templates; the views fade on the tweens and wait on the scheduler, the touch
 
 // The actions panel's children: the buttons (the attack button reports every touch, the others
 // clicks) and the readouts, which show and hide with their elements.
@@ -47,13 +55,10 @@ void BuildMoveJoystickPanel(Platform::Engine::SceneObject& object, Platform::Twe
 void BuildTapToGoPanel(Platform::Engine::SceneObject& object, Platform::Tween::TweenManager& tweens,
                        Platform::Tasks::MainThreadScheduler& scheduler, Platform::Engine::FrameLoop& loop);
 
-// The world icons panel: a view over the whole screen, the parent of the action icons.
-void BuildWorldIconsPanel(Platform::Engine::SceneObject& object, Platform::Tween::TweenManager& tweens,
-                          Platform::Tasks::MainThreadScheduler& scheduler);
-// An action icon: its rectangle and its behaviour.
-void BuildActionIconDrawer(Platform::Engine::SceneObject& object);
-
-// Registers the five templates; the views fade on the tweens and wait on the scheduler, the touch
+inline constexpr std::string_view WorldIconsPanelAddress = "Ui/WorldIconsPanel";
+// The action icon's template, which the scenes' template lists name "ActionIconDrawer".
+inline constexpr std::string_view ActionIconDrawerAddress = "Prefabs/Ui/ActionIconDrawer";
+inline constexpr std::string_view PlayerGoToExitPanelAddress = "Ui/PlayerGoToExitPanel";
 // surface hands its touches over in the loop's frames. All outlive every scene.
 void RegisterHudPanels(Platform::Engine::AssetSystem& assets, Platform::Tween::TweenManager& tweens,
                        Platform::Tasks::MainThreadScheduler& scheduler, Platform::Engine::FrameLoop& loop);

@@ -1,5 +1,6 @@
 #include "ui/hud/HudWindow.h"
 
+#include "ui/hud/exit/PlayerGoToExitPanel.h"
 #include "ui/hud/organizer/OrganizerHudPanel.h"
 #include "ui/hud/panels/ActionsHudPanel.h"
 #include "ui/hud/panels/GraphicStatusPanel.h"
@@ -31,7 +32,7 @@ const std::array<HudPanelRow, HudWindow::RowCount>& HudWindow::Rows() {
         {"WorldIconsPanel", "WorldIconsPanel", false, &Add<WorldIcons::WorldIconsPanel>},
         {"WorldCanvasPanel", "WorldCanvasPanel"},
         {"MoveJoystickPanel", "MoveJoystickPanel", false, &Add<MoveJoystickPanel>},
-        {"PlayerGoToExitPanel", "PlayerGoToExitPanel"},
+        {"PlayerGoToExitPanel", "PlayerGoToExitPanel", false, &Add<PlayerGoToExitPanel>},
         {"HudPaidButtonsPanel", "HudPaidButtonsPanel"},
         {"ActionsHudPanel", "ActionsHudPanel", false, &Add<ActionsHudPanel>},
         {"QuickUsePanel", "QuickUse"},

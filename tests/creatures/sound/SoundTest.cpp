@@ -55,13 +55,15 @@ TEST_F(SoundRequests, OnlyTheMostRecentRequestsAreKept) {
     EXPECT_EQ(sounds.Requests().back().Clip, SoundId("Click." + std::to_string(SoundContextExtensions::Kept + 2)));
 }
 
-TEST_F(SoundRequests, StoppingAllSoundsDropsTheWaitingRequests) {
+TEST_F(SoundRequests, StoppingAllSoundsStopsTheKeptRequestsOnly) {
     sounds.Play(sound, SoundId("Theme.Map"), ESoundType::Music, 0.0f);
-    sounds.StopAllSounds(sound);
-    EXPECT_TRUE(sounds.Requests().empty());
-    EXPECT_EQ(sounds.Stops(), 1);
+    sounds.StopAll(sound);
+    ASSERT_EQ(sounds.Requests().size(), 1u);
+    EXPECT_TRUE(sounds.Requests().front().Stopped);
+    EXPECT_EQ(sounds.StopCount(), 1u);
     sounds.Play(sound, SoundId("MapBtn"), ESoundType::Sound, 0.0f);
-    ASSERT_EQ(sounds.Requests().size(), 1u) << "sounds asked for later still play";
+    ASSERT_EQ(sounds.Requests().size(), 2u);
+    EXPECT_FALSE(sounds.Requests().back().Stopped) << "sounds asked for later still play";
     EXPECT_EQ(capture.Lines().at(1).text, "[Sound] StopAll\n");
 }
 

@@ -175,9 +175,10 @@ TEST_F(MapWorldStart, BothRoundsOfTheStartHaveTheirListenersInBindingOrder) {
               (std::vector<std::string>{"Saves::SaveEnabler", "Ecs::Maps::CreateLocationsSystem",
                                         "Ecs::Maps::CreatePlayerHomePointSystem", "Ecs::Maps::CreatePlayerPointSystem",
                                         "Ecs::Maps::MapInitializer"}));
-    EXPECT_EQ(Kinds(map->ResolveAll<Ecs::Maps::IOnMapInitializedListener>()),
-              (std::vector<std::string>{"Saves::ResetLocationOnChangePreset", "Ecs::Maps::QuestLocationSystem",
-                                        "Saves::Processors::MapMovementSaveProcessor"}));
+    EXPECT_EQ(
+        Kinds(map->ResolveAll<Ecs::Maps::IOnMapInitializedListener>()),
+        (std::vector<std::string>{"Saves::ResetLocationOnChangePreset", "Ecs::Maps::QuestLocationSystem",
+                                  "Saves::Processors::MapMovementSaveProcessor", "Ecs::Maps::MapCameraInitialize"}));
 }
 
 TEST_F(MapWorldStart, AQueuedTripShowsItsLineAndMovingPointAndCompletes) {

@@ -16,7 +16,10 @@
 #include "platform/tween/Gradient.h"
 #include "platform/ui/Label.h"
 #include "platform/ui/RectTransform.h"
+#include "services/analytics/AnalyticsController.h"
 #include "startup/pools/CompoundPrefabProvider.h"
+#include "support/services/analytics/NullStatistics.h"
+#include "support/services/analytics/RecordingAnalyticsProvider.h"
 #include "support/ui/framework/windows/PanelScene.h"
 #include "ui/controls/MoveDoubleAxis.h"
 #include "ui/elements/AWidget.h"
@@ -32,6 +35,8 @@
 #include "ui/hud/HudPanelTemplates.h"
 #include "ui/hud/HudWindow.h"
 #include "ui/hud/StandInWindows.h"
+#include "ui/hud/exit/PlayerGoToExitPanel.h"
+#include "ui/hud/exit/PlayerGotoModel.h"
 #include "ui/hud/feed/HudPresenters.h"
 #include "ui/hud/feed/PlayerStatusFeed.h"
 #include "ui/hud/organizer/OrganizerHudPanel.h"
@@ -44,6 +49,7 @@
 #include "ui/touch/MoveJoystickPanel.h"
 #include "ui/touch/TapToGoPanel.h"
 #include "world/structures/actions/ActionsDatabase.h"
+#include "world/structures/signals/location/OptimalExitFinder.h"
 
 #include <cstdint>
 #include <functional>
@@ -177,6 +183,20 @@ public:
         scene.BindPanel<Ui::Hud::MoveJoystickPanel>(std::string(Ui::Hud::MoveJoystickPanelAddress));
         scene.BindPanel<Ui::Hud::TapToGoPanel>(std::string(Ui::Hud::TapToGoPanelAddress));
         container.Bind<Ui::Hud::JoystickPanelClosedStopMovementSystem>();
+        // The go-to-exit button over a location whose exits no path reaches.
+        scene.engine.assets.RegisterTemplate(
+            std::string(Ui::Hud::PlayerGoToExitPanelAddress), [this](Platform::Engine::SceneObject& object) {
+                Ui::Hud::BuildPlayerGoToExitPanel(object, scene.tweens, scene.scheduler);
+            });
+        container.BindInstance(contexts.structure());
+        container.BindInstance<Zelk::Statistics::IStatistics>(statistics);
+        container.BindInstance<Zelk::Analytics::IAnalytics>(analytics);
+        container.Bind<Ecs::Structures::LocationPathfinder>();
+        container.Bind<Ecs::Structures::OptimalExitFinder>();
+        container.Bind<Ui::Hud::FindExitPathAnalytics>();
+        container.Bind<Ui::Hud::PlayerGoToExitPresenter>();
+        container.Bind<Ui::Hud::PlayerGotoModel>();
+        scene.BindPanel<Ui::Hud::PlayerGoToExitPanel>(std::string(Ui::Hud::PlayerGoToExitPanelAddress));
         scene.BindPanel<Ui::Hud::ActionsHudPanel>("Ui/ActionsHudPanel");
         scene.BindPanel<Ui::Hud::GraphicStatusPanel>("Ui/GraphicStatusPanel");
         scene.BindPanel<Ui::Hud::HealthBarPanel>("Ui/HealthBarPanel");
@@ -284,6 +304,10 @@ public:
     Shared::SharedContextProvider sharedProvider{contexts.shared()};
     Shared::SoundContextProvider soundProvider{contexts};
     Ecs::Sound::SoundContextExtensions sounds;
+    Support::Analytics::NullStatistics statistics;
+    Support::Analytics::RecordingAnalyticsProvider analyticsProvider;
+    Platform::Engine::EngineTime analyticsTime;
+    Zelk::Analytics::AnalyticsController analytics{analyticsProvider, analyticsTime};
     Support::Windows::PanelScene scene{0.05};
     Tarvesk::Windows::WindowsController controller{scene.scheduler};
     Ui::Controls::MoveDoubleAxis::Settings axisSettings;

@@ -65,7 +65,7 @@ TEST(HudWindowRows, ReportsTheRowsWhosePanelsDoNotExistYet) {
     const std::vector<std::string_view> missing = HudWindow::MissingPanels();
     for (std::string_view built :
          {"TapToGoPanel", "MoveJoystickPanel", "ActionsHudPanel", "GraphicStatusPanel", "HealthBarPanel",
-          "PlayerNamePanel", "OrganizerHudPanel", "PowerBarPanel", "WorldIconsPanel"})
+          "PlayerNamePanel", "OrganizerHudPanel", "PowerBarPanel", "WorldIconsPanel", "PlayerGoToExitPanel"})
         EXPECT_EQ(std::find(missing.begin(), missing.end(), built), missing.end()) << built;
     for (std::string_view waiting : {"BloodPanel", "TutorialMessagePanel"})
         EXPECT_NE(std::find(missing.begin(), missing.end(), waiting), missing.end()) << waiting;
@@ -86,10 +86,11 @@ TEST_F(HudWindowScene, PrebuildsItsPanelsUnderRootHudInTheirRows) {
         ASSERT_NE(panel->UiElement(), nullptr);
         built.push_back(panel->UiElement()->name().Value);
     }
-    EXPECT_EQ(built, (std::vector<std::string>{
-                         "Root.Hud.TapToGoPanel", "Root.Hud.WorldIconsPanel", "Root.Hud.MoveJoystickPanel",
-                         "Root.Hud.ActionsHudPanel", "Root.Hud.GraphicStatusPanel", "Root.Hud.HealthBarPanel",
-                         "Root.Hud.StatePanel", "Root.Hud.OrganizersPanel", "Root.Hud.PowerBarPanel"}));
+    EXPECT_EQ(built, (std::vector<std::string>{"Root.Hud.TapToGoPanel", "Root.Hud.WorldIconsPanel",
+                                               "Root.Hud.MoveJoystickPanel", "Root.Hud.PlayerGoToExitPanel",
+                                               "Root.Hud.ActionsHudPanel", "Root.Hud.GraphicStatusPanel",
+                                               "Root.Hud.HealthBarPanel", "Root.Hud.StatePanel",
+                                               "Root.Hud.OrganizersPanel", "Root.Hud.PowerBarPanel"}));
     EXPECT_EQ(hud.Hud().MovablePanels().size(), 3u);
     EXPECT_NE(hud.Find("Root.Hud.StatePanel.ChangeNameButton"), nullptr);
 }

@@ -338,7 +338,7 @@ TEST_F(LocationWindowTest, EnteringShowsTheCoverWithTheLocationAndThePlayersNeed
     EXPECT_EQ(loadingScreen->DangerLevel->Level(), 3);
     EXPECT_TRUE(loadingContainer->ActiveSelf());
     EXPECT_FALSE(gameName->ActiveSelf());
-    EXPECT_EQ(sounds.Stops(), 1);
+    EXPECT_EQ(sounds.StopCount(), 1u);
 }
 
 TEST_F(LocationWindowTest, EnteringFliesTheCameraAndAsksForTheLocationHalfASecondLaterInRealTime) {
@@ -366,7 +366,7 @@ TEST_F(LocationWindowTest, ASecondEntryDoesNothingButTapsStillReachTheController
     Enter().Open("Location.House");
     scene.Frames(60);
     EXPECT_EQ(gotos, std::vector<std::string>{"Location.Forest"});
-    EXPECT_EQ(sounds.Stops(), 1);
+    EXPECT_EQ(sounds.StopCount(), 1u);
     world.Player("Location.House");
     Tap("Location.Forest");
     EXPECT_TRUE(WindowShows()) << "other markers still open the window";

@@ -1,0 +1,82 @@
+#pragma once
+
+// The go-to-exit button on the play screen ("Root.Hud.PlayerGoToExitPanel.Button"): orange while
+// the player walks out, grey otherwise; a press sends the player to the nearest exit.
+
+#include "ecs/Dudero/DuderoListeners.h"
+#include "platform/di/Injection.h"
+#include "platform/di/Kernel.h"
+#include "platform/engine/SceneObject.h"
+#include "platform/ui/Controls.h"
+#include "ui/elements/ElementHandle.h"
+#include "ui/framework/styles/UiColoredBehaviour.h"
+#include "ui/framework/windows/panels/APanelBuilder.h"
+#include "ui/framework/windows/panels/APanelView.h"
+
+#include <string>
+
+class DuderoContext;
+class DuderoEntity;
+
+namespace Ui::Hud {
+
+class PlayerGoToExitPresenter;
+class PlayerGotoModel;
+
+// A button's element as guidance finds it: a Button element named after its object. The least
+// form the go-to-exit button needs until the guidance screens bring theirs.
+class UiButtonElement final : public Platform::Engine::ABehaviour {
+public:
+    // Once; later calls hand back the element built.
+    DuderoEntity* BuildHierarchy(DuderoContext& context, DuderoEntity& parent);
+    // Shows or hides the button's object, and marks its element so.
+    void SetActive(bool active);
+    DuderoEntity* Element() const { return _element.Get(); }
+
+private:
+    Dudero::ElementHandle _element;
+};
+
+class PlayerGoToExitPanelView : public Ui::UiElementsView {
+public:
+    using UiElementsView::UiElementsView;
+
+    Platform::Engine::Ref<Platform::Ui::Button> Button;
+    Platform::Engine::Ref<UiButtonElement> ButtonElement;
+    Platform::Engine::Ref<Ui::Styles::UiColoredBehaviour> Colored;
+};
+
+class PlayerGoToExitPanel final : public Tarvesk::Windows::APanelBuilder,
+                                  public Platform::Di::IDisposable,
+                                  public Ecs::Duderos::IOnBooleanChangedListener {
+public:
+    using Injection = Platform::Di::Injection<Platform::Di::Interfaces<Platform::Di::IDisposable>, PlayerGotoModel&,
+                                              PlayerGoToExitPresenter&>;
+
+    static constexpr float Angle = 225.0f;
+    static constexpr float Scale = 1.4f;
+
+    PlayerGoToExitPanel(PlayerGotoModel& model, PlayerGoToExitPresenter& presenter)
+        : _model(model), _presenter(presenter) {}
+    ~PlayerGoToExitPanel() override;
+
+    // Once: the panel's element under the parent and the button's under it, pointed at by guidance
+    // from the right and forward, clicks going to the model.
+    DuderoEntity* BuildHierarchy(DuderoContext& context, DuderoEntity* parent) override;
+    // The button shows exactly while its element is active and its Boolean true.
+    void OnBooleanChanged(DuderoEntity& element) override;
+    void Dispose() override;
+
+private:
+    void OnClicked(DuderoEntity& element);
+    void Recolor(const bool& moving);
+    PlayerGoToExitPanelView& RequiredView() const;
+
+    PlayerGotoModel& _model;
+    PlayerGoToExitPresenter& _presenter;
+    Platform::Event<>::Token _clickToken = 0;
+    Platform::Engine::Ref<Platform::Ui::Button> _button;
+    bool _subscribed = false;
+};
+
+} // namespace Ui::Hud

@@ -1,0 +1,111 @@
+#pragma once
+
+// The go-to-exit button's logic: the walk to the nearest exit by path, its search's analytics, and
+// the button's state going grey when the player dies on the way.
+
+#include "creatures/IOnCreatePlayerListener.h"
+#include "ecs/Actions/ActionsFwd.h"
+#include "ecs/Command/CommandFwd.h"
+#include "ecs/Dudero/DuderoFwd.h"
+#include "ecs/Game/GameFwd.h"
+#include "ecs/Game/GameListeners.h"
+#include "ecs/ProjectContextProviders.h"
+#include "platform/di/Injection.h"
+#include "platform/di/Kernel.h"
+#include "platform/math/Vector3.h"
+#include "ui/hud/PlayerGoToExitPresenter.h"
+
+#include <string>
+
+namespace Ecs::Structures {
+class OptimalExitFinder;
+}
+namespace Zelk::Analytics {
+class IAnalytics;
+}
+namespace Zelk::Statistics {
+class IStatistics;
+}
+
+namespace Ui::Hud {
+
+// Counts the exit searches and reports the first few of them. Its own analytics event comes with
+// the analytics events; until then it is sent as "FindExitPath" with the count.
+class FindExitPathAnalytics {
+public:
+    using Injection = Platform::Di::Injection<Platform::Di::Interfaces<>, Zelk::Statistics::IStatistics&,
+                                              Zelk::Analytics::IAnalytics&>;
+
+    static constexpr const char* Key = "FindExitPath";
+    static constexpr int Reported = 5;
+
+    FindExitPathAnalytics(Zelk::Statistics::IStatistics& statistics, Zelk::Analytics::IAnalytics& analytics)
+        : _statistics(statistics), _analytics(analytics) {}
+    virtual ~FindExitPathAnalytics() = default;
+
+    virtual void Send();
+
+private:
+    Zelk::Statistics::IStatistics& _statistics;
+    Zelk::Analytics::IAnalytics& _analytics;
+};
+
+class PlayerGotoModel {
+public:
+    using Injection =
+        Platform::Di::Injection<Platform::Di::Interfaces<>, GameContext&, CommandContext&,
+                                ::Shared::SharedContextProvider&, DuderoContext&, ActionsContext&,
+                                Ecs::Structures::OptimalExitFinder&, FindExitPathAnalytics&, PlayerGoToExitPresenter&>;
+
+    static constexpr const char* MoveToExit = "Messages.Log.MoveToExit";
+    static constexpr float MessageDuration = 2.0f;
+
+    PlayerGotoModel(GameContext& game, CommandContext& commands, ::Shared::SharedContextProvider& shared,
+                    DuderoContext& dudero, ActionsContext& actions, Ecs::Structures::OptimalExitFinder& exits,
+                    FindExitPathAnalytics& analytics, PlayerGoToExitPresenter& presenter);
+
+    // Nothing while the walk is under way. Otherwise the player says so and walks to the nearest
+    // exit's point, which is the zero point when no exit can be reached.
+    void GoToOptimalExit();
+    // The walk to the point (the tutorial's auto-player walks this way).
+    void GoToPoint(const Platform::Vector3& point);
+    // The walk to the guidance arrow's point or the player's destination; nothing without either.
+    void GoToTarget();
+    Platform::Vector3 GetPoint() const;
+
+private:
+    void CreateCommand(const Platform::Vector3& point);
+
+    GameContext& _game;
+    CommandContext& _commands;
+    SharedContext& _shared;
+    DuderoContext& _dudero;
+    ActionsContext& _actions;
+    Ecs::Structures::OptimalExitFinder& _exits;
+    FindExitPathAnalytics& _analytics;
+    PlayerGoToExitPresenter& _presenter;
+};
+
+// A player who dies on the way is no longer walking out.
+class PlayerGotoModelDieListener final : public Ecs::Games::IOnCreatePlayerListener,
+                                         public IOnDeadChangedListener,
+                                         public Platform::Di::IDisposable {
+public:
+    using Injection = Platform::Di::Injection<
+        Platform::Di::Interfaces<Ecs::Games::IOnCreatePlayerListener, Platform::Di::IDisposable>,
+        PlayerGoToExitPresenter&, GameContext&>;
+
+    PlayerGotoModelDieListener(PlayerGoToExitPresenter& presenter, GameContext& game)
+        : _presenter(presenter), _game(game) {}
+
+    void OnCreatePlayer() override;
+    void OnDeadChanged(GameEntity& entity) override;
+    // The player's registration is taken out while it is still this listener's.
+    void Dispose() override;
+
+private:
+    PlayerGoToExitPresenter& _presenter;
+    GameContext& _game;
+};
+
+} // namespace Ui::Hud

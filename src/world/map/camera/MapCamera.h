@@ -1,0 +1,195 @@
+#pragma once
+
+// The world map's camera: where it starts, the zoom entity that carries its height, and the two
+// listeners a zoom change reaches (the camera limits and the location markers' size).
+
+#include "ecs/Building/BuildingFwd.h"
+#include "ecs/ContextProviders.h"
+#include "ecs/Game/GameContext.h"
+#include "ecs/Map/MapFwd.h"
+#include "ecs/Npc/NpcFwd.h"
+#include "ecs/Quest/QuestFwd.h"
+#include "ecs/keys/Ecs/Games/ViewReferences.h"
+#include "platform/di/Injection.h"
+#include "platform/ecs/Group.h"
+#include "platform/ecs/ReactiveSystem.h"
+#include "platform/engine/SceneObject.h"
+#include "progression/quests/keys/EQuestType.h"
+#include "startup/pools/AEcsBehaviour.h"
+#include "startup/scenes/keys/LocationId.h"
+#include "startup/views/IGameBehaviour.h"
+#include "world/map/IOnMapInitializedListener.h"
+
+#include <optional>
+#include <vector>
+
+namespace Platform::Cameras {
+class VirtualCamera;
+}
+
+namespace Ecs::Maps {
+
+class MapConfig;
+
+// The map camera's view: the rig's virtual cameras, handed to its entity by object name.
+class MapCameraBehaviour final : public AEcsBehaviour, public IGameBehaviour {
+public:
+    using AEcsBehaviour::Link;
+
+    // The name of the camera that the map makes live.
+    static constexpr const char* MainCamera = "MapMain";
+    // The priority that makes it live.
+    static constexpr int MainPriority = 750;
+
+    const ChildList& Children() const override { return _children; }
+    const std::vector<Games::VirtualCameraRef>& Cameras() const { return _cameras; }
+
+    // Adds VirtualCameras: each camera by its object's name, a later one of a name replacing an
+    // earlier one. A camera whose object went is left out.
+    void Link(GameEntity& entity) override;
+
+    // Template set-up.
+    void AddCamera(Platform::Cameras::VirtualCamera& camera);
+    void AddChild(Platform::Engine::SceneObject& object);
+
+protected:
+    // The cameras stay with the entity until it goes.
+    void Unlink() override {}
+
+private:
+    ChildList _children;
+    std::vector<Games::VirtualCameraRef> _cameras;
+};
+
+// Where the map camera starts: over the tracked NPC quest's place, else the first open NPC quest's
+// destination, else where the player stands, else the base. Makes the camera entity and moves the
+// camera model's target there.
+class MapCameraInitialize final : public IOnMapInitializedListener {
+public:
+    using Injection =
+        Platform::Di::Injection<Platform::Di::Interfaces<IOnMapInitializedListener>, GameContext&,
+                                ::Shared::SharedContextProvider&, QuestContext&, NpcContext&, MapContext&>;
+
+    static constexpr const char* CameraPrefab = "Camera";
+    static constexpr const char* BuildingTarget = "BuildingTarget";
+    static constexpr const char* BaseLocation = "Location.Base";
+    // The camera stands this high above the location.
+    static constexpr float Height = 1.5f;
+
+    MapCameraInitialize(GameContext& game, ::Shared::SharedContextProvider& shared, QuestContext& quests,
+                        NpcContext& npcs, MapContext& scene);
+
+    void OnMapInitialized() override;
+
+private:
+    std::optional<Plan::LocationId> GetQuestLocation();
+    bool GetTrackedQuestLocation(Plan::LocationId& location);
+    bool GetOtherQuestLocation(Plan::LocationId& location);
+    bool GetDestinationAddressLocation(QuestEntity& quest, Plan::LocationId& location);
+    bool Counts(const QuestEntity& quest) const;
+
+    GameContext& _game;
+    SharedContext& _shared;
+    QuestContext& _quests;
+    NpcContext& _npcs;
+    MapContext& _scene;
+    Platform::Ecs::Group<QuestEntity>& _group;
+    std::vector<QuestEntity*> _buffer;
+    const std::vector<Quests::EQuestType> _types{Quests::EQuestType::Npc};
+};
+
+// Once the camera's view is linked: the zoom entity "CameraZoom" at the first virtual camera's
+// local position, and the rig's "MapMain" camera made live.
+class MapCreateZoomPointSystem final : public Platform::Ecs::ReactiveSystem<GameEntity> {
+public:
+    using Injection =
+        Platform::Di::Injection<Platform::Di::Interfaces<Platform::Ecs::ISystem, Platform::Ecs::IReactiveSystem>,
+                                GameContext&>;
+
+    explicit MapCreateZoomPointSystem(GameContext& game);
+
+    using ReactiveSystem::Execute;
+
+protected:
+    bool Filter(GameEntity* entity) override { return entity->isCamera(); }
+    void Execute(std::vector<GameEntity*>& entities) override;
+
+private:
+    void CreateZoom(GameEntity& camera);
+    static void MakeMainLive(GameEntity& camera);
+
+    GameContext& _game;
+};
+
+// Told the zoom height whenever the zoom entity moves.
+class IOnCameraZoom {
+public:
+    virtual ~IOnCameraZoom() = default;
+    virtual void OnZoom(float zoom) = 0;
+};
+
+// Hands every move of the zoom entity to the zoom listeners, in binding order.
+class MapOnZoomSystem final : public Platform::Ecs::ReactiveSystem<GameEntity> {
+public:
+    using Injection =
+        Platform::Di::Injection<Platform::Di::Interfaces<Platform::Ecs::ISystem, Platform::Ecs::IReactiveSystem>,
+                                GameContext&, std::vector<IOnCameraZoom*>>;
+
+    MapOnZoomSystem(GameContext& game, std::vector<IOnCameraZoom*> listeners);
+
+    using ReactiveSystem::Execute;
+
+protected:
+    bool Filter(GameEntity* entity) override;
+    void Execute(std::vector<GameEntity*>& entities) override;
+
+private:
+    std::vector<IOnCameraZoom*> _listeners;
+};
+
+// The camera's roaming rectangle follows the zoom: the Max rectangle at the lowest height, the Min
+// one at the highest.
+class CameraLimitActualizerProcessor final : public IOnCameraZoom {
+public:
+    using Injection =
+        Platform::Di::Injection<Platform::Di::Interfaces<IOnCameraZoom>, BuildingContext&, const MapConfig&>;
+
+    CameraLimitActualizerProcessor(BuildingContext& building, const MapConfig& config)
+        : _building(building), _config(config) {}
+
+    void OnZoom(float zoom) override;
+
+private:
+    BuildingContext& _building;
+    const MapConfig& _config;
+};
+
+// The location markers as the camera sees them.
+class IMapElementsProcessor {
+public:
+    virtual ~IMapElementsProcessor() = default;
+    // The enter buttons of every marker.
+    virtual void SetInteractable(bool interactable) = 0;
+};
+
+// Sizes the markers by the zoom and switches their enter buttons.
+class MapElementsProcessor final : public IMapElementsProcessor, public IOnCameraZoom {
+public:
+    using Injection = Platform::Di::Injection<Platform::Di::Interfaces<IMapElementsProcessor, IOnCameraZoom>,
+                                              MapContext&, const MapConfig&>;
+
+    MapElementsProcessor(MapContext& scene, const MapConfig& config);
+
+    void OnZoom(float zoom) override;
+    void SetInteractable(bool interactable) override;
+
+private:
+    void Fill();
+
+    const MapConfig& _config;
+    Platform::Ecs::Group<MapEntity>& _markers;
+    // Both operations copy the group here first and clear it after.
+    std::vector<MapEntity*> _buffer;
+};
+
+} // namespace Ecs::Maps

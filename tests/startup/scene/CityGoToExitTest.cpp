@@ -1,0 +1,52 @@
+// The go-to-exit button's model in the headless City: a press becomes the player's go-to-exit walk
+// towards the point the exit finder gives.
+
+#include "composition/LocationPlans.h"
+#include "ecs/Command/CommandContext.h"
+#include "ecs/Command/CommandEntity.h"
+#include "ecs/Dudero/DuderoContext.h"
+#include "ecs/Game/GameContext.h"
+#include "ecs/Game/GameEntity.h"
+#include "support/startup/BootedProject.h"
+#include "support/startup/CityScene.h"
+#include "ui/elements/DuderoContextExtensions.h"
+#include "ui/hud/exit/PlayerGotoModel.h"
+#include "world/structures/signals/location/OptimalExitFinder.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+struct CityGoToExit : Support::Startup::CityPlan, Support::Startup::BootedProject {
+    CityGoToExit()
+        : BootedProject([](Support::Startup::StartupEngine&) {}, Ecs::Scenes::MakeLocationInstaller,
+                        [this](const Ecs::Scenes::SceneDescription& scene, Platform::Engine::Scene& loaded) {
+                            Ecs::Scenes::PlanPopulator(
+                                plans, world, engine.scheduler, [this]() -> Platform::Di::SignalBus* {
+                                    return containers.Project() != nullptr ? &containers.Project()->Bus() : nullptr;
+                                })(scene, loaded);
+                        },
+                        false, {}, &world) {}
+};
+
+TEST_F(CityGoToExit, APressBecomesThePlayersWalkToTheExitFindersPoint) {
+    ASSERT_TRUE(RunUntilCurrent(SceneOf("Location.City")));
+    Platform::Di::Container* manager = ManagerContainer();
+    ASSERT_NE(manager, nullptr);
+    engine.loop.RunFrames(5);
+    GameContext& game = manager->Resolve<GameContext>();
+    GameEntity* player = game.playerEntity();
+    ASSERT_NE(player, nullptr);
+    const Platform::Vector3 exit = manager->Resolve<Ecs::Structures::OptimalExitFinder>().FindOptimalExit(*player);
+    manager->Resolve<Ui::Hud::PlayerGotoModel>().GoToOptimalExit();
+    engine.loop.RunFrames(3);
+    bool towards = false;
+    for (CommandEntity* command : manager->Resolve<CommandContext>().GetEntities()) {
+        if (command->isPlayerGoToExit() && command->hasPosition()) towards = command->position().Vector == exit;
+    }
+    EXPECT_TRUE(towards) << "the player's go-to-exit walk goes to the exit finder's point";
+
+    EXPECT_EQ(containers.ExitCode(), 0);
+}
+
+} // namespace

@@ -1,0 +1,165 @@
+// The map's drag camera: the target it makes, the pinch that moves the zoom entity inside the
+// map's range, the pan clamped to the camera limit, and the coasting that slows frame by frame.
+
+#include "world/map/camera/BuildingCameraModel.h"
+
+#include "camera/CameraModel.h"
+#include "ecs/Building/BuildingContext.h"
+#include "ecs/Building/BuildingEntity.h"
+#include "ecs/Game/GameContext.h"
+#include "ecs/Game/GameEntity.h"
+#include "platform/camera/Camera.h"
+#include "platform/engine/Input.h"
+#include "platform/engine/SceneHost.h"
+#include "platform/engine/Time.h"
+#include "ui/controls/TouchController.h"
+#include "world/map/camera/MapConfig.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+
+namespace {
+
+using Ecs::Building::Ui::BuildingCameraModel;
+using Platform::Vector2;
+using Platform::Vector3;
+using Ui::Hud::TouchEvent;
+
+TouchEvent Touch(int finger, Vector2 position, Vector2 delta = {}) {
+    TouchEvent touch;
+    touch.Finger = finger;
+    touch.State = Ui::Hud::ETouchState::Drag;
+    touch.Position = position;
+    touch.Delta = delta;
+    return touch;
+}
+
+struct BuildingCameraModelTest : ::testing::Test {
+    BuildingCameraModelTest() {
+        host.AddScene("MapWorld");
+        game.InitializeEntityIndices();
+        building.InitializeEntityIndices();
+        // Ten units up, looking straight down with a 90-degree field over 1000 pixels: 0.02 units
+        // of ground per pixel.
+        Platform::Engine::SceneObject& lens = host.CreateObject("Main");
+        lens.LocalPosition({0.0f, 10.0f, 0.0f});
+        lens.LocalRotation(Platform::Quaternion::AngleAxis(90.0f, Vector3::Right()));
+        auto& main = lens.AddBehaviour<Platform::Cameras::Camera>();
+        main.FieldOfView = 90.0f;
+        main.PixelWidth = main.PixelHeight = 1000;
+        main.IsMain = true;
+        config.Zoom = {20, 60};
+        config.ZoomSpeed = 0.05f;
+        bounds().AddBuildingSettings(false, Platform::Vector2Int{0, 0},
+                                     Ecs::Building::CameraLimit{{-5.0f, -5.0f}, {5.0f, 5.0f}});
+        time.BeginFrame(0.1);
+        model.Initialize();
+        camera.isCamera(true);
+        camera.AddPosition(Vector3{});
+    }
+
+    BuildingEntity& bounds() {
+        if (_bounds == nullptr) _bounds = building.CreateEntity();
+        return *_bounds;
+    }
+
+    GameEntity& Zoom(const Vector3& position, float radius) {
+        GameEntity& zoom = *game.CreateEntity();
+        zoom.AddName(BuildingCameraModel::Zoom);
+        zoom.AddPosition(position);
+        zoom.AddRadius(radius);
+        return zoom;
+    }
+
+    // Finger 0 held still at the left, finger 1 moved by the delta to the right of it.
+    void Pinch(float spread) {
+        touches.SetTouch(Touch(0, {400.0f, 500.0f}));
+        model.Drag(Touch(1, {600.0f + spread, 500.0f}, {spread, 0.0f}));
+    }
+
+    Platform::Engine::SceneHost host;
+    Behaviours::HeadlessInput input;
+    Platform::Engine::EngineTime time;
+    GameContext game;
+    BuildingContext building;
+    Ecs::Maps::MapConfig config;
+    Behaviours::CameraModel cameras{host, time, input};
+    Ecs::Building::Ui::MapCameraClampPosition clamp{building};
+    Ui::Controls::TouchController touches{input};
+    BuildingCameraModel model{game, cameras, clamp, config, touches, time};
+    GameEntity& camera = *game.CreateEntity();
+    BuildingEntity* _bounds = nullptr;
+};
+
+TEST_F(BuildingCameraModelTest, StartMakesTheTargetAtTheOrigin) {
+    GameEntity* target = ::GetEntityWithName(game, BuildingCameraModel::Target);
+    ASSERT_NE(target, nullptr);
+    EXPECT_EQ(target->position().Vector, Vector3{});
+    EXPECT_TRUE(target->hasId());
+}
+
+TEST_F(BuildingCameraModelTest, APinchMovesTheZoomAlongItsLineWithinTheMapsRange) {
+    struct Case {
+        float start, spread, height;
+    };
+    // Spreading by 100 pixels at 0.05 lowers the height by 5; the ends of the range stop it.
+    GameEntity& zoom = Zoom({1.0f, 40.0f, -20.0f}, -2.0f);
+    for (const Case& c : {Case{40.0f, 100.0f, 35.0f}, Case{40.0f, -100.0f, 45.0f}, Case{22.0f, 100.0f, 20.0f},
+                          Case{58.0f, -100.0f, 60.0f}}) {
+        SCOPED_TRACE(c.spread);
+        zoom.ReplacePosition({1.0f, c.start, c.start / -2.0f});
+        Pinch(c.spread);
+        EXPECT_EQ(zoom.position().Vector, (Vector3{1.0f, c.height, c.height / -2.0f}));
+        touches.RemoveTouch(Touch(0, {}));
+        touches.RemoveTouch(Touch(1, {}));
+    }
+}
+
+TEST_F(BuildingCameraModelTest, WithoutAZoomEntityOrWithTheZoomLockedAPinchChangesNothing) {
+    EXPECT_NO_THROW(Pinch(100.0f));
+    GameEntity& zoom = Zoom({0.0f, 40.0f, -20.0f}, -2.0f);
+    camera.isZoomLocked(true);
+    Pinch(100.0f);
+    EXPECT_EQ(zoom.position().Vector, (Vector3{0.0f, 40.0f, -20.0f}));
+}
+
+TEST_F(BuildingCameraModelTest, APanPastTheLimitStopsOnItsEdgeAndTheCameraFollows) {
+    model.BeginDrag(Touch(0, {500.0f, 500.0f}));
+    // 1000 pixels is 20 units: the target would go 20 units, the limit holds it at 5.
+    model.Drag(Touch(0, {1500.0f, 500.0f}, {1000.0f, 0.0f}));
+    const Vector3 target = ::GetEntityWithName(game, BuildingCameraModel::Target)->position().Vector;
+    EXPECT_FLOAT_EQ(std::fabs(target.x), 5.0f);
+    EXPECT_FLOAT_EQ(target.y, 0.0f);
+    EXPECT_EQ(camera.position().Vector, target);
+}
+
+TEST_F(BuildingCameraModelTest, AfterADragTheTargetCoastsSlowingEachFrameUntilItStops) {
+    model.BeginDrag(Touch(0, {500.0f, 500.0f}));
+    model.Drag(Touch(0, {510.0f, 500.0f}, {10.0f, 0.0f}));
+    model.Drag(Touch(0, {520.0f, 500.0f}, {10.0f, 0.0f}));
+    model.EndDrag(Touch(0, {520.0f, 500.0f}));
+    ASSERT_TRUE(model.IsCoasting());
+    // The steps were 0.2 and 0.4 units (the ground under the still main camera stays put): twice
+    // their mean.
+    EXPECT_NEAR(model.Velocity().Magnitude(), 0.6f, 1e-4f);
+    float speed = model.Velocity().Magnitude();
+    int frames = 0;
+    while (model.IsCoasting() && frames < 1000) {
+        model.Refresh(false);
+        if (model.IsCoasting()) {
+            EXPECT_NEAR(model.Velocity().Magnitude(), speed * BuildingCameraModel::Damping, 1e-5f);
+            speed = model.Velocity().Magnitude();
+        }
+        ++frames;
+    }
+    EXPECT_FALSE(model.IsCoasting());
+    EXPECT_LE(model.Velocity().Magnitude(), BuildingCameraModel::StopSpeed);
+    EXPECT_GT(frames, 50);
+    // Without coasting or force, a refresh moves nothing.
+    const Vector3 still = camera.position().Vector;
+    model.Refresh(false);
+    EXPECT_EQ(camera.position().Vector, still);
+}
+
+} // namespace
