@@ -4,11 +4,11 @@
 // The composition includes this file into its registry (composition/InstallableClasses.h).
 
 #include "composition/catalog/Installable.h"
-#include "progression/quests/IncidentCompleteCommand.h"
-#include "progression/quests/QuestCompletionSystems.h"
 #include "core/strategies/GenericStrategies.h"
+#include "progression/quests/IncidentCompleteCommand.h"
 #include "progression/quests/QuestAutotrackedSystem.h"
 #include "progression/quests/QuestCleanerSystem.h"
+#include "progression/quests/QuestCompletionSystems.h"
 #include "progression/quests/QuestConditionCreateProcessor.h"
 #include "progression/quests/QuestContextProvider.h"
 #include "progression/quests/QuestEvaluationSystems.h"
