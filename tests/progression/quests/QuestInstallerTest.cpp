@@ -159,6 +159,8 @@ TEST(QuestInstallerTest, ACountedValueReadiesItsQuestInOneTickAndTheCompletedQue
     Platform::Di::Container container{"Project"};
     container.BindInstance<::Contexts>(contexts);
     container.BindInstance<Ecs::Quests::QuestsDatabase>(database);
+    Shared::SharedContextProvider shared(contexts.shared());
+    container.BindInstance(shared);
     Ecs::QuestInstaller::Install(container);
     container.Build();
     Tick(container); // the runner's systems exist before any quest, as in the game
