@@ -1,13 +1,11 @@
 // The go-to-exit button's model in the headless City: a press becomes the player's go-to-exit walk
 // towards the point the exit finder gives.
 
-#include "composition/LocationPlans.h"
 #include "ecs/Command/CommandContext.h"
 #include "ecs/Command/CommandEntity.h"
 #include "ecs/Dudero/DuderoContext.h"
 #include "ecs/Game/GameContext.h"
 #include "ecs/Game/GameEntity.h"
-#include "support/startup/BootedProject.h"
 #include "support/startup/CityScene.h"
 #include "ui/elements/DuderoContextExtensions.h"
 #include "ui/hud/exit/PlayerGotoModel.h"
@@ -17,16 +15,9 @@
 
 namespace {
 
-struct CityGoToExit : Support::Startup::CityPlan, Support::Startup::BootedProject {
-    CityGoToExit()
-        : BootedProject([](Support::Startup::StartupEngine&) {}, Ecs::Scenes::MakeLocationInstaller,
-                        [this](const Ecs::Scenes::SceneDescription& scene, Platform::Engine::Scene& loaded) {
-                            Ecs::Scenes::PlanPopulator(
-                                plans, world, engine.scheduler, [this]() -> Platform::Di::SignalBus* {
-                                    return containers.Project() != nullptr ? &containers.Project()->Bus() : nullptr;
-                                })(scene, loaded);
-                        },
-                        false, {}, &world) {}
+// The player's model stands still: nothing here needs its clips.
+struct CityGoToExit : Support::Startup::CityScene {
+    CityGoToExit() : CityScene({}, false) {}
 };
 
 TEST_F(CityGoToExit, APressBecomesThePlayersWalkToTheExitFindersPoint) {

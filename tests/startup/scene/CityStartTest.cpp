@@ -1,28 +1,19 @@
 // A new game in the headless City, its plan built as the game builds it: the player starts at the
 // plan's starting position and its inventory double stands high above the origin.
 
-#include "composition/LocationPlans.h"
 #include "ecs/Game/GameContext.h"
 #include "ecs/Game/GameEntity.h"
 #include "ecs/Structure/StructureContext.h"
 #include "ecs/Structure/StructureEntity.h"
-#include "support/startup/BootedProject.h"
 #include "support/startup/CityScene.h"
 
 #include <gtest/gtest.h>
 
 namespace {
 
-struct CityStart : Support::Startup::CityPlan, Support::Startup::BootedProject {
-    CityStart()
-        : BootedProject([](Support::Startup::StartupEngine&) {}, Ecs::Scenes::MakeLocationInstaller,
-                        [this](const Ecs::Scenes::SceneDescription& scene, Platform::Engine::Scene& loaded) {
-                            Ecs::Scenes::PlanPopulator(
-                                plans, world, engine.scheduler, [this]() -> Platform::Di::SignalBus* {
-                                    return containers.Project() != nullptr ? &containers.Project()->Bus() : nullptr;
-                                })(scene, loaded);
-                        },
-                        false, {}, &world) {}
+// The player's model stands still: nothing here needs its clips.
+struct CityStart : Support::Startup::CityScene {
+    CityStart() : CityScene({}, false) {}
 };
 
 TEST_F(CityStart, ThePlayerStartsAtThePlansStartingPositionWithItsInventoryDouble) {

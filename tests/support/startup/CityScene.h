@@ -33,8 +33,9 @@ struct CityPlan {
 };
 
 struct CityScene : CityPlan, BootedProject {
-    // `dataFolder`: as BootedProject's, for a game started again over what an earlier run saved.
-    explicit CityScene(const std::filesystem::path& dataFolder = {})
+    // `dataFolder`: as BootedProject's, for a game started again over what an earlier run saved;
+    // `animatedPlayer` as BootedProject's.
+    explicit CityScene(const std::filesystem::path& dataFolder = {}, bool animatedPlayer = true)
         : BootedProject([](StartupEngine&) {}, Ecs::Scenes::MakeLocationInstaller,
                         [this](const Ecs::Scenes::SceneDescription& scene, Platform::Engine::Scene& loaded) {
                             Ecs::Scenes::PlanPopulator(
@@ -42,7 +43,7 @@ struct CityScene : CityPlan, BootedProject {
                                     return containers.Project() != nullptr ? &containers.Project()->Bus() : nullptr;
                                 })(scene, loaded);
                         },
-                        true, dataFolder, &world) {}
+                        animatedPlayer, dataFolder, &world) {}
 
     // Frames until the City is current, then the gameplay scene's container; a failed expectation
     // and nullptr when it did not load.
