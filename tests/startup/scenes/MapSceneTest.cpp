@@ -143,8 +143,9 @@ TEST_F(MapScene, TheRunnerRunsTheBoundSystemsInListOrder) {
     const std::vector<std::string> named{
         "Tarvesk::Windows::WindowsInitializer", "Tarvesk::Windows::WindowChangeControllerSystem",
         "Tarvesk::Windows::PrebuildWindowsInitializer", "Tarvesk::Windows::MapMainWindowOpener",
-        "Ecs::Maps::LocationLockCheckAllLocationsSystem", "Ecs::Views::InstantiateGameSystem",
-        "Ecs::Quests::QuestCommandsExecuteSystem", "Ecs::Duderos::SceneUiElementViewSystem",
+        "Ecs::Maps::LocationLockCheckAllLocationsSystem", "Ui::Hud::CharacterEffectSystem",
+        "Ecs::Views::InstantiateGameSystem", "Ecs::Quests::QuestCommandsExecuteSystem",
+        "Ecs::Duderos::SceneUiElementViewSystem", "Stations::ClockCraftSystem",
         "Ecs::Games::Agents::PositionTransformSystem", "Ecs::Games::Agents::RotationTransformSystem",
         "Ecs::Storekeeper::ResizeContainerSystem", "Ecs::Duderos::OnLocalizationFormatChangedDuderoSystem",
         "Ecs::Duderos::OnLocalizationKeyChangedDuderoSystem", "Ecs::Npc::SetQuestDoneStateOnConditionSystem",
