@@ -4,6 +4,7 @@
 #include "services/logging/D.h"
 
 #include <cmath>
+#include <limits>
 #include <string>
 
 namespace Dialogs {
@@ -44,8 +45,13 @@ const Value& ArgumentAt(const std::vector<Value>& values, std::size_t index) {
 
 std::int32_t IntegerAt(const std::vector<Value>& values, std::size_t index) {
     const double number = std::trunc(ArgumentAt(values, index).AsNumber());
-    // NaN fails both tests.
-    if (!(number >= -2147483648.0 && number <= 2147483647.0)) throw ArgumentOutOfRangeException("value");
+    if (std::isnan(number)) return 0;
+    if (number <= static_cast<double>(std::numeric_limits<std::int32_t>::min())) {
+        return std::numeric_limits<std::int32_t>::min();
+    }
+    if (number >= static_cast<double>(std::numeric_limits<std::int32_t>::max())) {
+        return std::numeric_limits<std::int32_t>::max();
+    }
     return static_cast<std::int32_t>(number);
 }
 

@@ -24,8 +24,9 @@ struct TalmisFunctionExtensions {
 const Orvantis::Languages::Talmis::Value& ArgumentAt(const std::vector<Orvantis::Languages::Talmis::Value>& values,
                                                      std::size_t index);
 
-// An argument read as an integer: the number truncated toward zero to 32 bits. A number outside
-// that range is refused with the out-of-range error rather than left to an undefined conversion.
+// An argument read as an integer: the number truncated toward zero to 32 bits. A plain cast of NaN
+// or of a number beyond 32 bits is undefined, so NaN reads 0 and a number beyond the range stops
+// at its bound.
 std::int32_t IntegerAt(const std::vector<Orvantis::Languages::Talmis::Value>& values, std::size_t index);
 
 } // namespace Dialogs

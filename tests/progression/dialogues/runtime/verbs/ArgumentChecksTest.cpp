@@ -9,6 +9,7 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <limits>
 #include <optional>
 #include <string>
 
@@ -70,29 +71,36 @@ TEST(ArgumentAtTest, APositionPastTheCallIsTheOutOfRangeError) {
     EXPECT_THROW(Dialogs::ArgumentAt(Values{}, 0), ArgumentOutOfRangeException);
 }
 
-TEST(IntegerAtTest, NumbersTruncateTowardZeroAndOnesBeyond32BitsAreRefused) {
+TEST(IntegerAtTest, NumbersTruncateTowardZeroNaNReadsZeroAndOnesBeyond32BitsSaturate) {
+    constexpr std::int32_t max = std::numeric_limits<std::int32_t>::max();
+    constexpr std::int32_t min = std::numeric_limits<std::int32_t>::min();
+    constexpr double infinity = std::numeric_limits<double>::infinity();
     struct Case {
         double number;
-        std::optional<std::int32_t> integer;
+        std::int32_t integer;
     };
     const Case cases[] = {
         {2.9, 2},
         {-2.9, -2},
-        {2147483647.5, 2147483647},
-        {-2147483648.0, -2147483648},
-        {2147483648.0, std::nullopt},
-        {-2147483649.0, std::nullopt},
-        {1e300, std::nullopt},
-        {std::numeric_limits<double>::quiet_NaN(), std::nullopt},
+        {-0.5, 0},
+        {2147483647.5, max},
+        {-2147483648.0, min},
+        {-2147483648.9, min},
+        {2147483648.0, max},
+        {-2147483649.0, min},
+        {1e300, max},
+        {-1e300, min},
+        {infinity, max},
+        {-infinity, min},
+        {std::numeric_limits<double>::quiet_NaN(), 0},
+        {-std::numeric_limits<double>::quiet_NaN(), 0},
     };
     for (const Case& c : cases) {
-        const Values values{Value(c.number)};
-        if (c.integer) {
-            EXPECT_EQ(Dialogs::IntegerAt(values, 0), *c.integer) << c.number;
-        } else {
-            EXPECT_THROW(Dialogs::IntegerAt(values, 0), ArgumentOutOfRangeException) << c.number;
-        }
+        EXPECT_EQ(Dialogs::IntegerAt(Values{Value(c.number)}, 0), c.integer) << c.number;
     }
+    // The position is still checked, and a text is still no number.
+    EXPECT_THROW(Dialogs::IntegerAt(Values{}, 0), ArgumentOutOfRangeException);
+    EXPECT_THROW(Dialogs::IntegerAt(Values{Value("5")}, 0), Platform::Exception);
 }
 
 // Every verb that reads a position, called with one argument too few: the out-of-range error, and
