@@ -10,6 +10,7 @@
 #include "world/stations/craft/DrawingsLearnProcessor.h"
 #include "world/stations/craft/StationCraft.h"
 #include "world/stations/databases/BlueprintDatabase.h"
+#include "world/stations/databases/FreeBoostDatabase.h"
 #include "world/stations/databases/StationsDatabase.h"
 #include "world/stations/factory/StationFactorySystems.h"
 #include "world/stations/queue/ClockCraftSystem.h"
@@ -42,3 +43,5 @@ VARNHOLT_INSTALLABLE("LevelBuildStationBlocker", Stations::LevelBuildStationBloc
 VARNHOLT_INSTALLABLE("BoostStationBlueprintProcessor", Stations::NoBoostStationBlueprint);
 // Until drawings exist no blueprint needs one.
 VARNHOLT_INSTALLABLE("DrawingsLearnProcessor", Blueprints::NoDrawingsLearnProcessor);
+// The free crafts scripts grant, counted only: the crafts do not spend them yet.
+VARNHOLT_INSTALLABLE("FreeBoostDatabase", Stations::FreeBoostDatabase);

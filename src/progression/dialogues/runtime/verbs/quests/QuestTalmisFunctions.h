@@ -1,0 +1,185 @@
+#pragma once
+
+// The verbs over quests: starting, completing and tracking them, testing their state, and the
+// outcome of a quest's scripted event. A quest is the project Quest context's entity with that
+// quest id; a missing one is never an error, it only answers false (or 0).
+
+#include "ecs/Quest/QuestFwd.h"
+#include "platform/di/Injection.h"
+#include "progression/dialogues/runtime/verbs/ATalmisFunction.h"
+
+#include <string>
+#include <utility>
+#include <vector>
+
+namespace Ecs::Quests {
+class IQuestFactory;
+class QuestContextProvider;
+class QuestEventTest;
+} // namespace Ecs::Quests
+
+namespace Shared {
+class SharedContextProvider;
+}
+
+namespace Dialogs::Quests {
+
+using QuestVerbValues = std::vector<Orvantis::Languages::Talmis::Value>;
+using QuestVerbInterfaces = Platform::Di::Interfaces<Orvantis::Languages::Talmis::ITalmisFunction>;
+
+// "StartQuest" (quest id): asks the factory for the quest, tracked; true. A quest that runs
+// already is asked for again, and the factory refuses it.
+class StartQuestTalmisFunction final : public ATalmisFunction {
+public:
+    using Injection = Platform::Di::Injection<QuestVerbInterfaces, Ecs::Quests::IQuestFactory&>;
+
+    explicit StartQuestTalmisFunction(Ecs::Quests::IQuestFactory& factory)
+        : ATalmisFunction("StartQuest"), _factory(factory) {}
+
+    Orvantis::Languages::Talmis::Value Execute(const QuestVerbValues& values) override;
+
+private:
+    Ecs::Quests::IQuestFactory& _factory;
+};
+
+// "StartQuestSafe" (quest id): as "StartQuest" when the quest has no entity yet; false, asking
+// nothing, when it has.
+class StartQuestSafeTalmisFunction final : public ATalmisFunction {
+public:
+    using Injection =
+        Platform::Di::Injection<QuestVerbInterfaces, Ecs::Quests::QuestContextProvider&, Ecs::Quests::IQuestFactory&>;
+
+    StartQuestSafeTalmisFunction(Ecs::Quests::QuestContextProvider& quests, Ecs::Quests::IQuestFactory& factory)
+        : ATalmisFunction("StartQuestSafe"), _quests(quests), _factory(factory) {}
+
+    Orvantis::Languages::Talmis::Value Execute(const QuestVerbValues& values) override;
+
+private:
+    Ecs::Quests::QuestContextProvider& _quests;
+    Ecs::Quests::IQuestFactory& _factory;
+};
+
+// The verbs that take one quest by its id and only need the Quest context.
+class AQuestTalmisFunction : public ATalmisFunction {
+public:
+    using Injection = Platform::Di::Injection<QuestVerbInterfaces, Ecs::Quests::QuestContextProvider&>;
+
+protected:
+    AQuestTalmisFunction(std::string name, Ecs::Quests::QuestContextProvider& quests)
+        : ATalmisFunction(std::move(name)), _quests(quests) {}
+
+    // The quest of the first argument's id; null when it has no entity.
+    QuestEntity* QuestOf(const QuestVerbValues& values) const;
+
+    Ecs::Quests::QuestContextProvider& _quests;
+};
+
+// "CompleteQuest" (quest id): sets Complete; the player still claims the reward. False without
+// a quest.
+class CompleteQuestTalmisFunction final : public AQuestTalmisFunction {
+public:
+    explicit CompleteQuestTalmisFunction(Ecs::Quests::QuestContextProvider& quests)
+        : AQuestTalmisFunction("CompleteQuest", quests) {}
+
+    Orvantis::Languages::Talmis::Value Execute(const QuestVerbValues& values) override;
+};
+
+// "CompleteAndRewardQuest" (quest id): sets AutoReward, then Complete, so the reward is given
+// without the player; false without a quest.
+class CompleteAndRewardQuestTalmisFunction final : public AQuestTalmisFunction {
+public:
+    explicit CompleteAndRewardQuestTalmisFunction(Ecs::Quests::QuestContextProvider& quests)
+        : AQuestTalmisFunction("CompleteAndRewardQuest", quests) {}
+
+    Orvantis::Languages::Talmis::Value Execute(const QuestVerbValues& values) override;
+};
+
+// "IsQuestActive" (quest id): the quest runs, neither complete nor ready to complete.
+class IsQuestActiveTalmisFunction final : public AQuestTalmisFunction {
+public:
+    explicit IsQuestActiveTalmisFunction(Ecs::Quests::QuestContextProvider& quests)
+        : AQuestTalmisFunction("IsQuestActive", quests) {}
+
+    Orvantis::Languages::Talmis::Value Execute(const QuestVerbValues& values) override;
+};
+
+// "IsQuestComplete" (quest id).
+class IsQuestCompleteTalmisFunction final : public AQuestTalmisFunction {
+public:
+    explicit IsQuestCompleteTalmisFunction(Ecs::Quests::QuestContextProvider& quests)
+        : AQuestTalmisFunction("IsQuestComplete", quests) {}
+
+    Orvantis::Languages::Talmis::Value Execute(const QuestVerbValues& values) override;
+};
+
+// "IsQuestReady" (quest id): ready to complete.
+class IsQuestReadyTalmisFunction final : public AQuestTalmisFunction {
+public:
+    explicit IsQuestReadyTalmisFunction(Ecs::Quests::QuestContextProvider& quests)
+        : AQuestTalmisFunction("IsQuestReady", quests) {}
+
+    Orvantis::Languages::Talmis::Value Execute(const QuestVerbValues& values) override;
+};
+
+// "IsQuestTrackedAndReady" (quest id): tracked and ready to complete.
+class IsQuestTrackedAndReadyTalmisFunction final : public AQuestTalmisFunction {
+public:
+    explicit IsQuestTrackedAndReadyTalmisFunction(Ecs::Quests::QuestContextProvider& quests)
+        : AQuestTalmisFunction("IsQuestTrackedAndReady", quests) {}
+
+    Orvantis::Languages::Talmis::Value Execute(const QuestVerbValues& values) override;
+};
+
+// "SetQuestTracked" (quest id): the named quest becomes the only tracked one; false, with no flag
+// changed, without a quest.
+class SetQuestTrackedTalmisFunction final : public AQuestTalmisFunction {
+public:
+    explicit SetQuestTrackedTalmisFunction(Ecs::Quests::QuestContextProvider& quests)
+        : AQuestTalmisFunction("SetQuestTracked", quests) {}
+
+    Orvantis::Languages::Talmis::Value Execute(const QuestVerbValues& values) override;
+};
+
+// "GetQuestProgress" (quest id): the quest's progress; 0 without a quest.
+class GetQuestProgressTalmisFunction final : public AQuestTalmisFunction {
+public:
+    explicit GetQuestProgressTalmisFunction(Ecs::Quests::QuestContextProvider& quests)
+        : AQuestTalmisFunction("GetQuestProgress", quests) {}
+
+    Orvantis::Languages::Talmis::Value Execute(const QuestVerbValues& values) override;
+};
+
+// "IsQuestLastInHistory" (quest id): the quest was the last one added to the history. Obsolete:
+// kept for the scripts that still call it; new scripts test the quest itself.
+class IsQuestLastInHistoryTalmisFunction final : public ATalmisFunction {
+public:
+    using Injection = Platform::Di::Injection<QuestVerbInterfaces, ::Shared::SharedContextProvider&>;
+
+    explicit IsQuestLastInHistoryTalmisFunction(::Shared::SharedContextProvider& shared)
+        : ATalmisFunction("IsQuestLastInHistory"), _shared(shared) {}
+
+    Orvantis::Languages::Talmis::Value Execute(const QuestVerbValues& values) override;
+
+private:
+    ::Shared::SharedContextProvider& _shared;
+};
+
+} // namespace Dialogs::Quests
+
+namespace Dialogs {
+
+// "QuestState" (state): "Complete" or "Error" reports the outcome of the quest event that runs the
+// script; any other text, other cases included, changes nothing.
+class QuestStateTalmisFunction final : public ATalmisFunction {
+public:
+    using Injection = Platform::Di::Injection<Quests::QuestVerbInterfaces, Ecs::Quests::QuestEventTest&>;
+
+    explicit QuestStateTalmisFunction(Ecs::Quests::QuestEventTest& test) : ATalmisFunction("QuestState"), _test(test) {}
+
+    Orvantis::Languages::Talmis::Value Execute(const Quests::QuestVerbValues& values) override;
+
+private:
+    Ecs::Quests::QuestEventTest& _test;
+};
+
+} // namespace Dialogs
