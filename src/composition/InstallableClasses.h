@@ -78,6 +78,8 @@
 #include "progression/dialogues/runtime/DialoguesInstallables.h"
 #include "progression/dialogues/runtime/items/DialogueItemsInstallables.h"
 #include "progression/dialogues/runtime/verbs/DialogueVerbsInstallables.h"
+#include "progression/dialogues/runtime/verbs/items/ItemVerbsInstallables.h"
+#include "progression/dialogues/runtime/verbs/world/WorldVerbsInstallables.h"
 #include "progression/dialogues/runtime/window/DialogueWindowInstallables.h"
 #include "progression/quests/QuestInstallables.h"
 #include "progression/quests/deferred/activation/DeferredInstallables.h"
