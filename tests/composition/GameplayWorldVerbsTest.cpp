@@ -5,6 +5,7 @@
 #include "ai/npc/entities/NpcContextProvider.h"
 #include "character/entities/UmpireContextExtension.h"
 #include "composition/GameplayInstaller.h"
+#include "composition/MapInstaller.h"
 #include "composition/TalmisInstaller.h"
 #include "ecs/Contexts.h"
 #include "ecs/ContextsInstaller.h"
@@ -218,6 +219,69 @@ TEST_F(GameplayWorldVerbs, ARefusedVerbEndsTheRunWithALoggedError) {
             line.text.find("No operate for [Incident]!") != std::string::npos)
             logged = true;
     EXPECT_TRUE(logged);
+}
+
+// The world map binds every verb of these areas but the four blueprint verbs and two others; a
+// script there that calls one of those takes the interpreter's path for an unknown verb.
+TEST(MapWorldVerbs, TheMapLibraryHoldsTheVerbsItsRowsBind) {
+    Support::Startup::StartupEngine engine;
+    const Ecs::Bootstrap::ProjectContent content = Support::Startup::ProjectFromContent();
+    const Support::Startup::SceneSettingsFromContent settings{engine, content};
+    std::unique_ptr<Platform::Di::Container> project = Support::Startup::ProjectTemplate(engine)->Build();
+    Platform::Di::Container& scene = project->CreateChild("Map");
+    Ecs::Bootstrap::ContextsInstaller::InstallBindings(scene, "Map");
+    scene.Bus()
+        .DeclareSignal<Imra::SimpleUi::SignalActiveWindow>(Imra::SimpleUi::EWindowLayer::Local)
+        .OptionalSubscriber();
+    Ecs::MapInstaller::Install(scene);
+    Ecs::TalmisInstaller::Install(scene);
+    Support::Startup::RegisterGameAssets(engine, content);
+    for (const auto& installer : settings.Of("MapManager")) scene.Install(installer);
+    (void)scene.Resolve<Contexts>();
+
+    const Talmis::ITalmisLibrary& library = scene.Resolve<Talmis::TalmisLibrary>();
+    for (const char* name : {"Give",
+                             "Take",
+                             "Has",
+                             "Count",
+                             "Items",
+                             "ShowQuestRequired",
+                             "ShowQuestReward",
+                             "ItemsFromInventory",
+                             "RequiredFromInventory",
+                             "GetStationLevel",
+                             "SetStationBuilt",
+                             "SetStationLevel",
+                             "UpgradeDogStation",
+                             "NpcAddHostileTeam",
+                             "NpcRemoveHostileTeam",
+                             "NpcSetTeam",
+                             "NpcMoveTo",
+                             "NpcSayData",
+                             "NpcSetImmune",
+                             "NpcSetOperate",
+                             "NpcSetPushForce",
+                             "NpcSetState",
+                             "NpcGoToPoint",
+                             "NpcGoToScene",
+                             "NpcGoToSceneHidden",
+                             "NpcChangeWeaponTo",
+                             "IsNpcExist",
+                             "IsNpcState",
+                             "GetNpcHealthPercent",
+                             "CheckHealthFunction",
+                             "DogHeal",
+                             "IsInRoom",
+                             "ChangePreset",
+                             "SetOperate",
+                             "SetSignal",
+                             "HideObject"}) {
+        EXPECT_TRUE(library.Has(name)) << name;
+    }
+    for (const char* name : {"GiveByBlueprint", "TakeByBlueprint", "HasItemForBlueprint", "RequiredByBlueprint",
+                             "SetSkin", "IsCurrentLocation"}) {
+        EXPECT_FALSE(library.Has(name)) << name;
+    }
 }
 
 } // namespace
