@@ -1,0 +1,128 @@
+#pragma once
+
+// The verbs that show lists of items in the dialogue window: rewards, or required items against
+// what the player holds. They change no inventory; the window's item drawers show what they ask.
+
+#include "platform/di/Injection.h"
+#include "platform/di/SignalBus.h"
+#include "progression/dialogues/runtime/verbs/ATalmisFunction.h"
+#include "progression/dialogues/runtime/verbs/items/ItemTalmisFunctions.h"
+#include "progression/quests/QuestsDatabase.h"
+#include "ui/framework/styles/keys/ETextType.h"
+#include "world/stations/keys/Ingredient.h"
+
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace Dialogs {
+
+// "Items" (item, quantity, ...): the pairs as rewards; an odd count shows nothing. Also the base of
+// the quest lists, which set their own key.
+class AItemsTalmisFunction : public ATalmisFunction {
+public:
+    using Injection = Platform::Di::Injection<ItemVerbInterfaces, Platform::Di::SignalBus&>;
+
+    explicit AItemsTalmisFunction(Platform::Di::SignalBus& bus) : AItemsTalmisFunction("Items", bus, std::string()) {}
+
+    Orvantis::Languages::Talmis::Value Execute(const ItemVerbValues& values) override;
+
+    const std::string& Key() const { return _key; }
+
+protected:
+    AItemsTalmisFunction(std::string name, Platform::Di::SignalBus& bus, std::string key);
+
+    Orvantis::Languages::Talmis::Value InnerExecute(std::vector<Blueprints::Ingredient> items,
+                                                    Ui::Styles::ETextType color);
+    // The quest's rewards; a quest the table lacks is refused.
+    std::vector<Blueprints::Ingredient> Rewards(const Ecs::Quests::QuestsDatabase& quests,
+                                                const std::string& quest) const;
+
+    Platform::Di::SignalBus& _bus;
+    std::string _key;
+};
+
+// "ShowQuestRequired" (quest): the quest's rewards under the required label.
+class ShowQuestRequiredTalmisFunction final : public AItemsTalmisFunction {
+public:
+    using Injection =
+        Platform::Di::Injection<ItemVerbInterfaces, Platform::Di::SignalBus&, const Ecs::Quests::QuestsDatabase&>;
+
+    ShowQuestRequiredTalmisFunction(Platform::Di::SignalBus& bus, const Ecs::Quests::QuestsDatabase& quests)
+        : AItemsTalmisFunction("ShowQuestRequired", bus, "Ui.Share.Required"), _quests(quests) {}
+
+    Orvantis::Languages::Talmis::Value Execute(const ItemVerbValues& values) override;
+
+private:
+    const Ecs::Quests::QuestsDatabase& _quests;
+};
+
+// "ShowQuestReward" (quest, colour word, key): the quest's rewards under the given label.
+class ShowQuestRewardTalmisFunction final : public AItemsTalmisFunction {
+public:
+    using Injection =
+        Platform::Di::Injection<ItemVerbInterfaces, Platform::Di::SignalBus&, const Ecs::Quests::QuestsDatabase&>;
+
+    ShowQuestRewardTalmisFunction(Platform::Di::SignalBus& bus, const Ecs::Quests::QuestsDatabase& quests)
+        : AItemsTalmisFunction("ShowQuestReward", bus, "Ui.Share.Reward"), _quests(quests) {}
+
+    // "Gray" alone is grey, exactly so; every other word is orange.
+    static Ui::Styles::ETextType GetColor(std::string_view word);
+
+    Orvantis::Languages::Talmis::Value Execute(const ItemVerbValues& values) override;
+
+private:
+    const Ecs::Quests::QuestsDatabase& _quests;
+};
+
+// "ItemsFromInventory" (quest) the quest's rewards; (item, quantity, ...) the pairs against the
+// player's counts. Also the base of "RequiredFromInventory".
+class AItemsFromInventoryTalmisFunction : public ATalmisFunction {
+public:
+    using Injection = Platform::Di::Injection<ItemVerbInterfaces, Platform::Di::SignalBus&>;
+
+    explicit AItemsFromInventoryTalmisFunction(Platform::Di::SignalBus& bus)
+        : AItemsFromInventoryTalmisFunction("ItemsFromInventory", bus, std::string()) {}
+
+    Orvantis::Languages::Talmis::Value Execute(const ItemVerbValues& values) override;
+
+    const std::string& Key() const { return _key; }
+
+protected:
+    AItemsFromInventoryTalmisFunction(std::string name, Platform::Di::SignalBus& bus, std::string key);
+
+private:
+    Platform::Di::SignalBus& _bus;
+    std::string _key;
+};
+
+// "RequiredFromInventory": as "ItemsFromInventory" under the required label.
+class RequiredFromInventoryTalmisFunction final : public AItemsFromInventoryTalmisFunction {
+public:
+    using Injection = Platform::Di::Injection<ItemVerbInterfaces, Platform::Di::SignalBus&>;
+
+    explicit RequiredFromInventoryTalmisFunction(Platform::Di::SignalBus& bus)
+        : AItemsFromInventoryTalmisFunction("RequiredFromInventory", bus, "Ui.Share.Required") {}
+};
+
+// "RequiredByBlueprint" (blueprint): the first level's ingredients against the player's counts.
+class RequireByBlueprintTalmisFunction final : public ATalmisFunction {
+public:
+    using Injection =
+        Platform::Di::Injection<ItemVerbInterfaces, Platform::Di::SignalBus&, const Stations::IStationsDatabase&,
+                                const Blueprints::IBlueprintDatabase&>;
+
+    RequireByBlueprintTalmisFunction(Platform::Di::SignalBus& bus, const Stations::IStationsDatabase& stations,
+                                     const Blueprints::IBlueprintDatabase& blueprints);
+
+    Orvantis::Languages::Talmis::Value Execute(const ItemVerbValues& values) override;
+
+    const std::string& Key() const { return _key; }
+
+private:
+    Platform::Di::SignalBus& _bus;
+    BlueprintArguments _blueprint;
+    std::string _key = "Ui.Share.Required";
+};
+
+} // namespace Dialogs

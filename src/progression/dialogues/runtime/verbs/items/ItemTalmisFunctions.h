@@ -1,0 +1,164 @@
+#pragma once
+
+// The verbs over the player's items: giving, taking, counting and testing them singly, by a
+// quest's rewards or by a blueprint's first level.
+
+#include "economy/store/keys/IInventory.h"
+#include "items/entities/inventory/PlayerInventories.h"
+#include "items/entities/storage/GiveStrategies.h"
+#include "platform/di/Injection.h"
+#include "progression/dialogues/runtime/verbs/ATalmisFunction.h"
+#include "progression/quests/QuestsDatabase.h"
+#include "world/stations/databases/BlueprintDatabase.h"
+#include "world/stations/databases/StationsDatabase.h"
+
+#include <string>
+#include <vector>
+
+class UmpireContext;
+
+namespace Dialogs {
+
+using ItemVerbValues = std::vector<Orvantis::Languages::Talmis::Value>;
+using ItemVerbInterfaces = Platform::Di::Interfaces<Orvantis::Languages::Talmis::ITalmisFunction>;
+
+// "Give" (quest id) hands out the quest's rewards without touching the quest; (item, quantity = 1)
+// one item. Experience and coins have their own stores; the rest goes to the player, or to the
+// storage when it does not fit.
+class GiveItemTalmisFunction final : public ATalmisFunction {
+public:
+    using Injection =
+        Platform::Di::Injection<ItemVerbInterfaces, UmpireContext&, Trade::IInventory&,
+                                ::Storekeeper::PickingUp::ISafeGiveStrategy&, const Ecs::Quests::QuestsDatabase&>;
+
+    GiveItemTalmisFunction(UmpireContext& umpire, Trade::IInventory& inventory,
+                           ::Storekeeper::PickingUp::ISafeGiveStrategy& give, const Ecs::Quests::QuestsDatabase& quests)
+        : ATalmisFunction("Give"), _umpire(umpire), _inventory(inventory), _give(give), _quests(quests) {}
+
+    Orvantis::Languages::Talmis::Value Execute(const ItemVerbValues& values) override;
+
+private:
+    void Give(const std::string& item, std::int32_t quantity);
+
+    UmpireContext& _umpire;
+    Trade::IInventory& _inventory;
+    ::Storekeeper::PickingUp::ISafeGiveStrategy& _give;
+    const Ecs::Quests::QuestsDatabase& _quests;
+};
+
+// "Take" (item, quantity = 1): the number 0.
+class TakeItemTalmisFunction final : public ATalmisFunction {
+public:
+    using Injection = Platform::Di::Injection<ItemVerbInterfaces, Ecs::Storekeeper::IPlayerInventory&>;
+
+    explicit TakeItemTalmisFunction(Ecs::Storekeeper::IPlayerInventory& inventory)
+        : ATalmisFunction("Take"), _inventory(inventory) {}
+
+    Orvantis::Languages::Talmis::Value Execute(const ItemVerbValues& values) override;
+
+private:
+    Ecs::Storekeeper::IPlayerInventory& _inventory;
+};
+
+// "Has" (item) any of it; (item, count) at least count.
+class HasItemTalmisFunction final : public ATalmisFunction {
+public:
+    using Injection = Platform::Di::Injection<ItemVerbInterfaces, Ecs::Storekeeper::IPlayerInventory&>;
+
+    explicit HasItemTalmisFunction(Ecs::Storekeeper::IPlayerInventory& inventory)
+        : ATalmisFunction("Has"), _inventory(inventory) {}
+
+    Orvantis::Languages::Talmis::Value Execute(const ItemVerbValues& values) override;
+
+private:
+    Ecs::Storekeeper::IPlayerInventory& _inventory;
+};
+
+// "Count" (item): how many the player carries.
+class CountItemTalmisFunction final : public ATalmisFunction {
+public:
+    using Injection = Platform::Di::Injection<ItemVerbInterfaces, Ecs::Storekeeper::IPlayerInventory&>;
+
+    explicit CountItemTalmisFunction(Ecs::Storekeeper::IPlayerInventory& inventory)
+        : ATalmisFunction("Count"), _inventory(inventory) {}
+
+    Orvantis::Languages::Talmis::Value Execute(const ItemVerbValues& values) override;
+
+private:
+    Ecs::Storekeeper::IPlayerInventory& _inventory;
+};
+
+// The blueprint a blueprint verb names: (station, blueprint) or (blueprint). A station the table
+// lacks, a blueprint of neither, or another count is refused here, so no verb reads a blueprint
+// that is not there.
+class BlueprintArguments final {
+public:
+    BlueprintArguments(const Stations::IStationsDatabase& stations, const Blueprints::IBlueprintDatabase& blueprints)
+        : _stations(stations), _blueprints(blueprints) {}
+
+    // The first level's ingredients: only that level counts, whatever the station's level.
+    const std::vector<Blueprints::Ingredient>& FirstLevel(const std::string& tag, const ItemVerbValues& values) const;
+
+private:
+    const Stations::IStationsDatabase& _stations;
+    const Blueprints::IBlueprintDatabase& _blueprints;
+};
+
+// "GiveByBlueprint" (blueprint): the first level's ingredients into the inventory.
+class GiveByBlueprintTalmisFunction final : public ATalmisFunction {
+public:
+    using Injection =
+        Platform::Di::Injection<ItemVerbInterfaces, const Stations::IStationsDatabase&,
+                                const Blueprints::IBlueprintDatabase&, Ecs::Storekeeper::IPlayerInventory&>;
+
+    GiveByBlueprintTalmisFunction(const Stations::IStationsDatabase& stations,
+                                  const Blueprints::IBlueprintDatabase& blueprints,
+                                  Ecs::Storekeeper::IPlayerInventory& inventory)
+        : ATalmisFunction("GiveByBlueprint"), _blueprint(stations, blueprints), _inventory(inventory) {}
+
+    Orvantis::Languages::Talmis::Value Execute(const ItemVerbValues& values) override;
+
+private:
+    BlueprintArguments _blueprint;
+    Ecs::Storekeeper::IPlayerInventory& _inventory;
+};
+
+// "TakeByBlueprint" (blueprint): the first level's ingredients out of the inventory.
+class TakeByBlueprintTalmisFunction final : public ATalmisFunction {
+public:
+    using Injection =
+        Platform::Di::Injection<ItemVerbInterfaces, const Stations::IStationsDatabase&,
+                                const Blueprints::IBlueprintDatabase&, Ecs::Storekeeper::IPlayerInventory&>;
+
+    TakeByBlueprintTalmisFunction(const Stations::IStationsDatabase& stations,
+                                  const Blueprints::IBlueprintDatabase& blueprints,
+                                  Ecs::Storekeeper::IPlayerInventory& inventory)
+        : ATalmisFunction("TakeByBlueprint"), _blueprint(stations, blueprints), _inventory(inventory) {}
+
+    Orvantis::Languages::Talmis::Value Execute(const ItemVerbValues& values) override;
+
+private:
+    BlueprintArguments _blueprint;
+    Ecs::Storekeeper::IPlayerInventory& _inventory;
+};
+
+// "HasItemForBlueprint" (blueprint): whether the player holds the first level's ingredients.
+class HasItemForBlueprintTalmisFunction final : public ATalmisFunction {
+public:
+    using Injection =
+        Platform::Di::Injection<ItemVerbInterfaces, const Stations::IStationsDatabase&,
+                                const Blueprints::IBlueprintDatabase&, Ecs::Storekeeper::IPlayerInventory&>;
+
+    HasItemForBlueprintTalmisFunction(const Stations::IStationsDatabase& stations,
+                                      const Blueprints::IBlueprintDatabase& blueprints,
+                                      Ecs::Storekeeper::IPlayerInventory& inventory)
+        : ATalmisFunction("HasItemForBlueprint"), _blueprint(stations, blueprints), _inventory(inventory) {}
+
+    Orvantis::Languages::Talmis::Value Execute(const ItemVerbValues& values) override;
+
+private:
+    BlueprintArguments _blueprint;
+    Ecs::Storekeeper::IPlayerInventory& _inventory;
+};
+
+} // namespace Dialogs

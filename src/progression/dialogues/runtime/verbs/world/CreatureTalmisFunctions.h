@@ -1,0 +1,178 @@
+#pragma once
+
+// The verbs over the creatures of the location: teams and hostility, pursuit, operate flags,
+// immunity, push force, skin and health. Most take the dialogue partner with one argument and the
+// named creature with more, the value they apply last.
+
+#include "platform/di/Injection.h"
+#include "progression/dialogues/runtime/verbs/ATalmisFunction.h"
+
+#include <string>
+#include <vector>
+
+class GameContext;
+class GameEntity;
+class UmpireContext;
+class UmpireEntity;
+
+namespace Dialogs {
+
+using WorldVerbValues = std::vector<Orvantis::Languages::Talmis::Value>;
+using WorldVerbInterfaces = Platform::Di::Interfaces<Orvantis::Languages::Talmis::ITalmisFunction>;
+
+// How the creature verbs find their creature.
+struct CreatureArguments {
+    // The named creature; a name no creature has is refused.
+    static GameEntity& Named(GameContext& game, const std::string& name, const std::string& verb);
+    // The dialogue partner with exactly one argument, else the creature the first one names.
+    static GameEntity& PartnerOrNamed(GameContext& game, const WorldVerbValues& values, const std::string& verb);
+    // The creature's character, the Umpire entity of its id.
+    static UmpireEntity& CharacterOf(UmpireContext& umpire, const GameEntity& creature, const std::string& verb);
+};
+
+// A verb over the Game context alone.
+class AGameTalmisFunction : public ATalmisFunction {
+public:
+    using Injection = Platform::Di::Injection<WorldVerbInterfaces, GameContext&>;
+
+protected:
+    AGameTalmisFunction(std::string name, GameContext& game) : ATalmisFunction(std::move(name)), _game(game) {}
+
+    GameContext& _game;
+};
+
+// "NpcAddHostileTeam" (partner-or-named, team): one more entry of the team, even when it is there.
+class NpcAddHostileTeamTalmisFunction final : public AGameTalmisFunction {
+public:
+    explicit NpcAddHostileTeamTalmisFunction(GameContext& game) : AGameTalmisFunction("NpcAddHostileTeam", game) {}
+    Orvantis::Languages::Talmis::Value Execute(const WorldVerbValues& values) override;
+};
+
+// "NpcRemoveHostileTeam" (partner-or-named, team): every entry of the team; a vigilance on a target
+// of that team ends.
+class NpcRemoveHostileTeamTalmisFunction final : public AGameTalmisFunction {
+public:
+    explicit NpcRemoveHostileTeamTalmisFunction(GameContext& game)
+        : AGameTalmisFunction("NpcRemoveHostileTeam", game) {}
+    Orvantis::Languages::Talmis::Value Execute(const WorldVerbValues& values) override;
+};
+
+// "NpcSetTeam" (partner-or-named, team).
+class NpcSetTeamTalmisFunction final : public AGameTalmisFunction {
+public:
+    explicit NpcSetTeamTalmisFunction(GameContext& game) : AGameTalmisFunction("NpcSetTeam", game) {}
+    Orvantis::Languages::Talmis::Value Execute(const WorldVerbValues& values) override;
+};
+
+// "NpcMoveTo" (partner-or-named, "Player" or "Stop"): follow the player, or stop following.
+class NpcMoveToTalmisFunction final : public AGameTalmisFunction {
+public:
+    explicit NpcMoveToTalmisFunction(GameContext& game) : AGameTalmisFunction("NpcMoveTo", game) {}
+    Orvantis::Languages::Talmis::Value Execute(const WorldVerbValues& values) override;
+};
+
+// "NpcSetOperate" (name, operate flag, on).
+class NpcSetOperateTalmisFunction final : public AGameTalmisFunction {
+public:
+    explicit NpcSetOperateTalmisFunction(GameContext& game) : AGameTalmisFunction("NpcSetOperate", game) {}
+    Orvantis::Languages::Talmis::Value Execute(const WorldVerbValues& values) override;
+};
+
+// "NpcSetPushForce" (name, force).
+class NpcSetPushForceTalmisFunction final : public AGameTalmisFunction {
+public:
+    explicit NpcSetPushForceTalmisFunction(GameContext& game) : AGameTalmisFunction("NpcSetPushForce", game) {}
+    Orvantis::Languages::Talmis::Value Execute(const WorldVerbValues& values) override;
+};
+
+// "IsNpcExist" (name).
+class IsNpcExistTalmisFunction final : public AGameTalmisFunction {
+public:
+    explicit IsNpcExistTalmisFunction(GameContext& game) : AGameTalmisFunction("IsNpcExist", game) {}
+    Orvantis::Languages::Talmis::Value Execute(const WorldVerbValues& values) override;
+};
+
+// "IsNpcState" (name, operate flag): every bit of the flag is set; a creature without operate flags
+// has None.
+class IsNpcStateTalmisFunction final : public AGameTalmisFunction {
+public:
+    explicit IsNpcStateTalmisFunction(GameContext& game) : AGameTalmisFunction("IsNpcState", game) {}
+    Orvantis::Languages::Talmis::Value Execute(const WorldVerbValues& values) override;
+};
+
+// "SetSkin" (NPC id, body mask, model): the first creature of the NPC puts the model into every
+// person's slot; each holder of its clothes hears of it.
+class SetSkinFunction final : public AGameTalmisFunction {
+public:
+    explicit SetSkinFunction(GameContext& game) : AGameTalmisFunction("SetSkin", game) {}
+    Orvantis::Languages::Talmis::Value Execute(const WorldVerbValues& values) override;
+};
+
+// A verb over the Game context and the characters.
+class ACharacterTalmisFunction : public ATalmisFunction {
+public:
+    using Injection = Platform::Di::Injection<WorldVerbInterfaces, GameContext&, UmpireContext&>;
+
+protected:
+    ACharacterTalmisFunction(std::string name, GameContext& game, UmpireContext& umpire)
+        : ATalmisFunction(std::move(name)), _game(game), _umpire(umpire) {}
+
+    GameContext& _game;
+    UmpireContext& _umpire;
+};
+
+// "NpcSayData" (partner, or name first): one log line of who the creature is.
+class NpcSayDataTalmisFunction final : public ACharacterTalmisFunction {
+public:
+    NpcSayDataTalmisFunction(GameContext& game, UmpireContext& umpire)
+        : ACharacterTalmisFunction("NpcSayData", game, umpire) {}
+    Orvantis::Languages::Talmis::Value Execute(const WorldVerbValues& values) override;
+};
+
+// "NpcSetImmune" (name, death-proof, execution-proof).
+class NpcSetImmuneTalmisFunction final : public ACharacterTalmisFunction {
+public:
+    NpcSetImmuneTalmisFunction(GameContext& game, UmpireContext& umpire)
+        : ACharacterTalmisFunction("NpcSetImmune", game, umpire) {}
+    Orvantis::Languages::Talmis::Value Execute(const WorldVerbValues& values) override;
+};
+
+// "GetNpcHealthPercent" (the partner, or name): health over its maximum, 1 at full.
+class GetNpcHealthPercentTalmisFunction final : public ACharacterTalmisFunction {
+public:
+    GetNpcHealthPercentTalmisFunction(GameContext& game, UmpireContext& umpire)
+        : ACharacterTalmisFunction("GetNpcHealthPercent", game, umpire) {}
+    Orvantis::Languages::Talmis::Value Execute(const WorldVerbValues& values) override;
+};
+
+// "CheckHealthFunction" (name, threshold): the character's health is below the threshold.
+class CheckHealthFunction final : public ATalmisFunction {
+public:
+    using Injection = Platform::Di::Injection<WorldVerbInterfaces, UmpireContext&>;
+
+    explicit CheckHealthFunction(UmpireContext& umpire) : ATalmisFunction("CheckHealthFunction"), _umpire(umpire) {}
+    Orvantis::Languages::Talmis::Value Execute(const WorldVerbValues& values) override;
+
+private:
+    UmpireContext& _umpire;
+};
+
+// "NpcChangeWeaponTo": kept for old scripts; does nothing.
+class NpcChangeWeaponToTalmisFunction final : public ATalmisFunction {
+public:
+    using Injection = Platform::Di::Injection<WorldVerbInterfaces>;
+
+    NpcChangeWeaponToTalmisFunction() : ATalmisFunction("NpcChangeWeaponTo") {}
+    Orvantis::Languages::Talmis::Value Execute(const WorldVerbValues& values) override;
+};
+
+// "HideObject": kept for old scripts; hides nothing and says so.
+class HideObjectTalmisFunction final : public ATalmisFunction {
+public:
+    using Injection = Platform::Di::Injection<WorldVerbInterfaces>;
+
+    HideObjectTalmisFunction() : ATalmisFunction("HideObject") {}
+    Orvantis::Languages::Talmis::Value Execute(const WorldVerbValues& values) override;
+};
+
+} // namespace Dialogs
