@@ -105,9 +105,7 @@ TEST_F(MapVerbs, TheLibraryLacksExactlyTheVerbsTheMapLeavesOut) {
             continue;
         }
         EXPECT_NE(row, 0) << "the map lists every other verb";
-        if (QuestVerbsTest::IsMade(verb)) {
-            EXPECT_EQ(row, 2);
-        }
+        EXPECT_EQ(row, 2) << "every verb is built and bound";
         EXPECT_EQ(library.Has(verb.name), row == 2);
     }
 }

@@ -220,9 +220,7 @@ TEST_F(SceneVerbs, TheLibraryHoldsEveryBoundVerbByItsScriptName) {
         SCOPED_TRACE(verb.name);
         const int row = QuestVerbsTest::RowState(Ecs::GameplayInstallerManifest(), verb.className);
         EXPECT_NE(row, 0) << "the gameplay scene lists every verb";
-        if (QuestVerbsTest::IsMade(verb)) {
-            EXPECT_EQ(row, 2);
-        }
+        EXPECT_EQ(row, 2) << "every verb is built and bound";
         EXPECT_EQ(library.Has(verb.name), row == 2);
     }
 }

@@ -113,16 +113,6 @@ inline const std::vector<VerbName>& AllVerbs() {
     return verbs;
 }
 
-// The general verbs and those over quests, the tutorial and statistics lead the list; their classes
-// are made, so they are bound wherever their rows are.
-inline bool IsMade(const VerbName& verb) {
-    const auto& verbs = AllVerbs();
-    for (std::size_t i = 0; i < verbs.size() && i < 26 + 19; ++i) {
-        if (std::string_view(verbs[i].name) == verb.name) return true;
-    }
-    return false;
-}
-
 // The verbs the world map does not bind.
 inline bool MapLacks(std::string_view name) {
     static const std::vector<std::string_view> names{"EnterNameVisibleCloseButton",
