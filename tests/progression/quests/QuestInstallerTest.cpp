@@ -9,6 +9,7 @@
 #include "progression/quests/QuestFactory.h"
 #include "progression/quests/QuestSubFactories.h"
 #include "progression/quests/QuestsDatabase.h"
+#include "support/services/analytics/NullStatistics.h"
 
 #include <gtest/gtest.h>
 
@@ -79,13 +80,38 @@ TEST(QuestInstallerTest, ListsTheFortyEightBindingsInOrder) {
         if (row.bound != nullptr) bound.emplace_back(row.className);
     }
     EXPECT_EQ(listed, ListedBindings);
-    EXPECT_EQ(bound,
-              (std::vector<std::string>{"QuestContextProvider", "EnsureThatThereOnlyOneTrackedQuestPostFactory",
-                                        "ConditionsQuestSubFactory", "RewardsQuestSubFactory", "RadioQuestSubFactory",
-                                        "QuestFactory", "QuestConditionCreateProcessor", "QuestConditionChangedSystem",
-                                        "QuestConditionRefreshedSystem", "QuestRefreshedSystem",
-                                        "QuestReturnToGiverCompleteSystem", "QuestAutotrackedSystem",
-                                        "QuestCreateNextSystem", "QuestCleanerSystem", "QuestPriorityComparer"}));
+    EXPECT_EQ(bound, (std::vector<std::string>{"QuestContextProvider",
+                                               "EnsureThatThereOnlyOneTrackedQuestPostFactory",
+                                               "ConditionsQuestSubFactory",
+                                               "RewardsQuestSubFactory",
+                                               "RadioQuestSubFactory",
+                                               "QuestFactory",
+                                               "QuestConditionCreateProcessor",
+                                               "QuestStatisticsConditionSystem",
+                                               "QuestStatisticsChangedListener",
+                                               "QuestInventoryConditionSystem",
+                                               "QuestInventoryChangedListener",
+                                               "QuestInventoryOnlyChangedListener",
+                                               "QuestStructureConditionSystem",
+                                               "QuestStructureChangedListener",
+                                               "QuestRoomConditionSystem",
+                                               "QuestRoomChangedListener",
+                                               "QuestConditionChangedSystem",
+                                               "QuestConditionRefreshedSystem",
+                                               "QuestRefreshedSystem",
+                                               "QuestReturnToGiverCompleteSystem",
+                                               "QuestAutotrackedSystem",
+                                               "QuestInventoryDestroyedConditionSystem",
+                                               "QuestStatisticsConditionDestroyedSystem",
+                                               "QuestStructureDestroyedConditionSystem",
+                                               "QuestRoomDestroyedConditionSystem",
+                                               "QuestCreateNextSystem",
+                                               "QuestCleanerSystem",
+                                               "QuestStatisticsHooks",
+                                               "QuestItemsHooks",
+                                               "QuestStructureHooks",
+                                               "QuestRoomHooks",
+                                               "QuestPriorityComparer"}));
 }
 
 TEST(QuestInstallerTest, TheProjectRunnerBuildsQueuedQuestsWithTheSubFactoriesInOrder) {
@@ -107,6 +133,9 @@ TEST(QuestInstallerTest, TheProjectRunnerBuildsQueuedQuestsWithTheSubFactoriesIn
     // The project ECS installer binds it before the quest installer runs.
     Shared::SharedContextProvider shared(contexts.shared());
     container.BindInstance(shared);
+    // The statistics service, bound by the project installer, that statistics conditions start from.
+    Support::Analytics::NullStatistics statistics;
+    container.BindInstance<Zelk::Statistics::IStatistics>(statistics);
     Ecs::QuestInstaller::Install(container);
     container.Build();
 
@@ -161,6 +190,9 @@ TEST(QuestInstallerTest, ACountedValueReadiesItsQuestInOneTickAndTheCompletedQue
     container.BindInstance<Ecs::Quests::QuestsDatabase>(database);
     Shared::SharedContextProvider shared(contexts.shared());
     container.BindInstance(shared);
+    // The statistics service, bound by the project installer, that statistics conditions start from.
+    Support::Analytics::NullStatistics statistics;
+    container.BindInstance<Zelk::Statistics::IStatistics>(statistics);
     Ecs::QuestInstaller::Install(container);
     container.Build();
     Tick(container); // the runner's systems exist before any quest, as in the game

@@ -1,0 +1,146 @@
+#pragma once
+
+// The project runner's registration of conditions with the hook sets: a condition registers its
+// Key when it gets its Condition and takes its count away when it is flagged Destroyed.
+
+#include "ecs/Quest/QuestContext.h"
+#include "platform/di/Injection.h"
+#include "platform/ecs/ReactiveSystem.h"
+#include "progression/quests/QuestContextProvider.h"
+#include "progression/quests/QuestEvaluationSystems.h"
+#include "progression/quests/hooks/QuestHooks.h"
+#include "progression/quests/keys/EQuestCondition.h"
+#include "services/analytics/statistics/IStatistics.h"
+
+#include <vector>
+
+namespace Ecs::Quests {
+
+// The kinds each hook set serves.
+bool IsStatisticsCondition(EQuestCondition type);
+bool IsStructureCondition(EQuestCondition type);
+bool IsRoomCondition(EQuestCondition type);
+bool IsInventoryCondition(EQuestCondition type);
+
+// A statistics condition counts from the statistic's value at registration (0 for the latest
+// increment), unless it already has a start, as a Total-keyed one does from its factory.
+class QuestStatisticsConditionSystem final : public Platform::Ecs::ReactiveSystem<QuestEntity> {
+public:
+    using Injection = Platform::Di::Injection<QuestReactiveInterfaces, QuestContextProvider&, QuestStatisticsHooks&,
+                                              Zelk::Statistics::IStatistics&>;
+    QuestStatisticsConditionSystem(QuestContextProvider& quests, QuestStatisticsHooks& hooks,
+                                   Zelk::Statistics::IStatistics& statistics);
+
+    using ReactiveSystem::Execute;
+
+protected:
+    bool Filter(QuestEntity* entity) override;
+    void Execute(std::vector<QuestEntity*>& entities) override;
+
+private:
+    QuestStatisticsHooks& _hooks;
+    Zelk::Statistics::IStatistics& _statistics;
+};
+
+// Structure, Room and Floor conditions start at 0 (also one restored from a save): the scene's
+// structures give them their state again.
+class QuestStructureConditionSystem final : public Platform::Ecs::ReactiveSystem<QuestEntity> {
+public:
+    using Injection = Platform::Di::Injection<QuestReactiveInterfaces, QuestContextProvider&, QuestStructureHooks&>;
+    QuestStructureConditionSystem(QuestContextProvider& quests, QuestStructureHooks& hooks);
+
+    using ReactiveSystem::Execute;
+
+protected:
+    bool Filter(QuestEntity* entity) override;
+    void Execute(std::vector<QuestEntity*>& entities) override;
+
+private:
+    QuestStructureHooks& _hooks;
+};
+
+class QuestRoomConditionSystem final : public Platform::Ecs::ReactiveSystem<QuestEntity> {
+public:
+    using Injection = Platform::Di::Injection<QuestReactiveInterfaces, QuestContextProvider&, QuestRoomHooks&>;
+    QuestRoomConditionSystem(QuestContextProvider& quests, QuestRoomHooks& hooks);
+
+    using ReactiveSystem::Execute;
+
+protected:
+    bool Filter(QuestEntity* entity) override;
+    void Execute(std::vector<QuestEntity*>& entities) override;
+
+private:
+    QuestRoomHooks& _hooks;
+};
+
+// The inventory kinds keep a non-zero value restored from a save; the scene recounts them.
+class QuestInventoryConditionSystem final : public Platform::Ecs::ReactiveSystem<QuestEntity> {
+public:
+    using Injection = Platform::Di::Injection<QuestReactiveInterfaces, QuestContextProvider&, QuestItemsHooks&>;
+    QuestInventoryConditionSystem(QuestContextProvider& quests, QuestItemsHooks& hooks);
+
+    using ReactiveSystem::Execute;
+
+protected:
+    bool Filter(QuestEntity* entity) override;
+    void Execute(std::vector<QuestEntity*>& entities) override;
+
+private:
+    QuestItemsHooks& _hooks;
+};
+
+// A destroyed condition of the served kinds gives its key's count back.
+template <typename THooks, bool (*Served)(EQuestCondition)>
+class AQuestConditionDestroyedSystem : public Platform::Ecs::ReactiveSystem<QuestEntity> {
+public:
+    using ReactiveSystem::Execute;
+
+protected:
+    AQuestConditionDestroyedSystem(QuestContextProvider& quests, THooks& hooks);
+
+    bool Filter(QuestEntity* entity) override;
+    void Execute(std::vector<QuestEntity*>& entities) override;
+
+private:
+    THooks& _hooks;
+};
+
+class QuestStatisticsConditionDestroyedSystem final
+    : public AQuestConditionDestroyedSystem<QuestStatisticsHooks, &IsStatisticsCondition> {
+public:
+    using Injection = Platform::Di::Injection<QuestReactiveInterfaces, QuestContextProvider&, QuestStatisticsHooks&>;
+    QuestStatisticsConditionDestroyedSystem(QuestContextProvider& quests, QuestStatisticsHooks& hooks)
+        : AQuestConditionDestroyedSystem(quests, hooks) {}
+};
+
+class QuestStructureDestroyedConditionSystem final
+    : public AQuestConditionDestroyedSystem<QuestStructureHooks, &IsStructureCondition> {
+public:
+    using Injection = Platform::Di::Injection<QuestReactiveInterfaces, QuestContextProvider&, QuestStructureHooks&>;
+    QuestStructureDestroyedConditionSystem(QuestContextProvider& quests, QuestStructureHooks& hooks)
+        : AQuestConditionDestroyedSystem(quests, hooks) {}
+};
+
+class QuestRoomDestroyedConditionSystem final
+    : public AQuestConditionDestroyedSystem<QuestRoomHooks, &IsRoomCondition> {
+public:
+    using Injection = Platform::Di::Injection<QuestReactiveInterfaces, QuestContextProvider&, QuestRoomHooks&>;
+    QuestRoomDestroyedConditionSystem(QuestContextProvider& quests, QuestRoomHooks& hooks)
+        : AQuestConditionDestroyedSystem(quests, hooks) {}
+};
+
+class QuestInventoryDestroyedConditionSystem final
+    : public AQuestConditionDestroyedSystem<QuestItemsHooks, &IsInventoryCondition> {
+public:
+    using Injection = Platform::Di::Injection<QuestReactiveInterfaces, QuestContextProvider&, QuestItemsHooks&>;
+    QuestInventoryDestroyedConditionSystem(QuestContextProvider& quests, QuestItemsHooks& hooks)
+        : AQuestConditionDestroyedSystem(quests, hooks) {}
+};
+
+extern template class AQuestConditionDestroyedSystem<QuestStatisticsHooks, &IsStatisticsCondition>;
+extern template class AQuestConditionDestroyedSystem<QuestStructureHooks, &IsStructureCondition>;
+extern template class AQuestConditionDestroyedSystem<QuestRoomHooks, &IsRoomCondition>;
+extern template class AQuestConditionDestroyedSystem<QuestItemsHooks, &IsInventoryCondition>;
+
+} // namespace Ecs::Quests

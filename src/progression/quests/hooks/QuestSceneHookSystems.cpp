@@ -1,0 +1,172 @@
+#include "progression/quests/hooks/QuestSceneHookSystems.h"
+
+#include "ecs/Quest/QuestEntity.h"
+#include "ecs/Quest/QuestMatcher.h"
+#include "ecs/Storekeeper/StorekeeperEntity.h"
+#include "ecs/Storekeeper/StorekeeperMatcher.h"
+#include "ecs/Structure/StructureEntity.h"
+#include "ecs/Structure/StructureMatcher.h"
+#include "ecs/Umpire/UmpireEntity.h"
+#include "items/entities/containers/StorekeeperContextExtension.h"
+#include "items/storekeeper/ItemId.h"
+
+#include <cmath>
+#include <cstdint>
+#include <limits>
+
+namespace Ecs::Quests {
+
+using Ecs::Storekeeper::EContainerType;
+using Ecs::Storekeeper::StorekeeperContextExtension;
+using Ecs::Structures::EStructureType;
+
+// --- Structures ---
+
+QuestStructureRefresh::QuestStructureRefresh(StructureContext& structures, QuestStructureChangedListener& listener)
+    : ReactiveSystem(structures.CreateCollector(StructureMatcher::Signal())), _listener(listener) {}
+
+bool QuestStructureRefresh::Filter(StructureEntity* entity) {
+    return entity->hasSignal() && entity->hasName() && _listener.Has(entity->name().Value);
+}
+
+void QuestStructureRefresh::Execute(std::vector<StructureEntity*>& entities) {
+    for (StructureEntity* structure : entities) _listener.OnSignalChanged(*structure);
+}
+
+// --- Rooms ---
+
+QuestRoomRefresh::QuestRoomRefresh(StructureContext& structures, QuestRoomChangedListener& listener)
+    : ReactiveSystem(structures.CreateCollector(StructureMatcher::Active())), _listener(listener) {}
+
+bool QuestRoomRefresh::Filter(StructureEntity* entity) {
+    if (!entity->isActive() || !entity->hasName() || !_listener.Has(entity->name().Value)) return false;
+    if (!entity->hasStructure()) return false;
+    const EStructureType type = entity->structure().Type;
+    return type == EStructureType::Room || type == EStructureType::Outdoor || type == EStructureType::Floor;
+}
+
+void QuestRoomRefresh::Execute(std::vector<StructureEntity*>& entities) {
+    for (StructureEntity* room : entities) _listener.OnRoomActivate(*room);
+}
+
+// --- The player's containers ---
+
+QuestInventoryRefresh::QuestInventoryRefresh(StorekeeperContext& storekeeper, UmpireContext& umpire,
+                                             Ecs::Storekeeper::IPlayerInventoryAndChest& inventory,
+                                             Platform::Di::Container& container)
+    : ReactiveSystem(storekeeper.CreateCollector(StorekeeperMatcher::Changed())), _umpire(umpire),
+      _inventory(inventory), _listeners(ListenersOf(container)) {}
+
+std::vector<IOnQuestInventoryChangedListener*> QuestInventoryRefresh::ListenersOf(Platform::Di::Container& container) {
+    std::vector<Platform::Di::Container*> levels;
+    for (Platform::Di::Container* at = &container; at != nullptr; at = at->Parent()) levels.push_back(at);
+    std::vector<IOnQuestInventoryChangedListener*> listeners;
+    for (auto level = levels.rbegin(); level != levels.rend(); ++level) {
+        for (IOnQuestInventoryChangedListener* listener : (*level)->ResolveAll<IOnQuestInventoryChangedListener>())
+            listeners.push_back(listener);
+    }
+    return listeners;
+}
+
+bool QuestInventoryRefresh::Filter(StorekeeperEntity* entity) {
+    UmpireEntity* player = _umpire.playerEntity();
+    if (player == nullptr || !player->hasId()) return false;
+    if (!entity->hasContainerType() || !entity->isSharedContainer() || !entity->hasOwner()) return false;
+    const EContainerType type = entity->containerType().Value;
+    if (type != EContainerType::Pockets && type != EContainerType::Backpack && type != EContainerType::Chest)
+        return false;
+    return entity->owner().Id == player->id().Value;
+}
+
+void QuestInventoryRefresh::Execute(std::vector<StorekeeperEntity*>& entities) {
+    for (StorekeeperEntity* container : entities) {
+        const EContainerType type = container->containerType().Value;
+        for (IOnQuestInventoryChangedListener* listener : _listeners) {
+            if (!listener->Apply(type)) continue;
+            for (const Zelk::Storekeeper::ItemId& item : listener->Demand())
+                listener->OnInventoryChanged(item, _inventory.Count(item));
+        }
+    }
+}
+
+// --- Counting what a new quest watches ---
+
+QuestStartActivateInventoryRefreshSystem::QuestStartActivateInventoryRefreshSystem(QuestContextProvider& quests,
+                                                                                   UmpireContext& umpire,
+                                                                                   StorekeeperContext& storekeeper)
+    : ReactiveSystem(quests.Context().CreateCollector(QuestMatcher::Demand())), _umpire(umpire),
+      _storekeeper(storekeeper) {}
+
+bool QuestStartActivateInventoryRefreshSystem::Filter(QuestEntity* entity) {
+    return _umpire.isPlayer() && entity->hasDemand();
+}
+
+void QuestStartActivateInventoryRefreshSystem::Execute(std::vector<QuestEntity*>&) {
+    UmpireEntity* player = _umpire.playerEntity();
+    if (player == nullptr || !player->hasId()) return;
+    const ::InstanceId id = player->id().Value;
+    StorekeeperContextExtension::GetContainer(_storekeeper, id, EContainerType::Pockets).isChanged(true);
+    StorekeeperContextExtension::GetContainer(_storekeeper, id, EContainerType::Backpack).isChanged(true);
+}
+
+// --- Consumed on completion ---
+
+QuestInventoryRemoveItemsSystem::QuestInventoryRemoveItemsSystem(QuestContextProvider& quests,
+                                                                 Ecs::Storekeeper::IPlayerInventoryAndChest& inventory)
+    : ReactiveSystem(quests.Context().CreateCollector(QuestMatcher::Complete())), _context(quests.Context()),
+      _inventory(inventory) {}
+
+std::int32_t QuestInventoryRemoveItemsSystem::Quantity(double demand) {
+    if (!(demand >= 1.0)) return 0; // also a non-number
+    constexpr double most = static_cast<double>(std::numeric_limits<std::int32_t>::max());
+    return demand >= most ? std::numeric_limits<std::int32_t>::max() : static_cast<std::int32_t>(std::trunc(demand));
+}
+
+bool QuestInventoryRemoveItemsSystem::Filter(QuestEntity* entity) {
+    return entity->isComplete() && entity->hasQuestId();
+}
+
+void QuestInventoryRemoveItemsSystem::Execute(std::vector<QuestEntity*>& quests) {
+    for (QuestEntity* quest : quests) {
+        for (QuestEntity* condition : GetEntitiesWithConditionOwner(_context, quest->questId().Value)) {
+            if (!condition->hasCondition() || !condition->hasKey() || !condition->hasDemand()) continue;
+            const EQuestCondition type = condition->condition().Type;
+            if (type != EQuestCondition::ConsumeFromInventory && type != EQuestCondition::ConsumeFromInventoryOnly)
+                continue;
+            const std::int32_t quantity = Quantity(condition->demand().Value);
+            if (quantity > 0) _inventory.Remove(Zelk::Storekeeper::ItemId(condition->key().Value), quantity);
+        }
+    }
+}
+
+// --- Hooks applied on start ---
+
+template <typename TListener>
+AQuestHookRefresh<TListener>::~AQuestHookRefresh() {
+    // A scene torn down without its dispose must not leave the hook set calling into it.
+    if (_subscribed) _listener.Unsubscribe();
+}
+
+template <typename TListener>
+void AQuestHookRefresh<TListener>::Initialize() {
+    _listener.Subscribe([this](const std::string& name) { OnHooksAdded(name); });
+    _subscribed = true;
+    for (const std::string& name : _listener.AllHooks()) OnHooksAdded(name);
+}
+
+template <typename TListener>
+void AQuestHookRefresh<TListener>::Dispose() {
+    if (!_subscribed) return;
+    _listener.Unsubscribe();
+    _subscribed = false;
+}
+
+template <typename TListener>
+void AQuestHookRefresh<TListener>::OnHooksAdded(const std::string& name) {
+    if (const StructureEntity* structure = GetEntityWithName(_structures, name)) Apply(_listener, *structure);
+}
+
+template class AQuestHookRefresh<QuestRoomChangedListener>;
+template class AQuestHookRefresh<QuestStructureChangedListener>;
+
+} // namespace Ecs::Quests

@@ -1,0 +1,182 @@
+#pragma once
+
+// The scene side of the condition hooks: the location's structures, rooms and the player's
+// containers feed the project's conditions, and a completed quest takes the items it consumes.
+
+#include "ecs/Quest/QuestContext.h"
+#include "ecs/Storekeeper/StorekeeperContext.h"
+#include "ecs/Structure/StructureContext.h"
+#include "ecs/Umpire/UmpireContext.h"
+#include "items/entities/inventory/PlayerInventories.h"
+#include "platform/di/Container.h"
+#include "platform/di/Injection.h"
+#include "platform/di/Kernel.h"
+#include "platform/ecs/ReactiveSystem.h"
+#include "platform/ecs/Systems.h"
+#include "progression/quests/QuestContextProvider.h"
+#include "progression/quests/QuestEvaluationSystems.h"
+#include "progression/quests/hooks/IOnQuestInventoryChangedListener.h"
+#include "progression/quests/hooks/QuestChangedListeners.h"
+
+#include <string>
+#include <vector>
+
+namespace Ecs::Quests {
+
+// A watched structure's signal was set.
+class QuestStructureRefresh final : public Platform::Ecs::ReactiveSystem<StructureEntity> {
+public:
+    using Injection =
+        Platform::Di::Injection<QuestReactiveInterfaces, StructureContext&, QuestStructureChangedListener&>;
+    QuestStructureRefresh(StructureContext& structures, QuestStructureChangedListener& listener);
+
+    using ReactiveSystem::Execute;
+
+protected:
+    bool Filter(StructureEntity* entity) override;
+    void Execute(std::vector<StructureEntity*>& entities) override;
+
+private:
+    QuestStructureChangedListener& _listener;
+};
+
+// A watched room, floor or outdoor area became active.
+class QuestRoomRefresh final : public Platform::Ecs::ReactiveSystem<StructureEntity> {
+public:
+    using Injection = Platform::Di::Injection<QuestReactiveInterfaces, StructureContext&, QuestRoomChangedListener&>;
+    QuestRoomRefresh(StructureContext& structures, QuestRoomChangedListener& listener);
+
+    using ReactiveSystem::Execute;
+
+protected:
+    bool Filter(StructureEntity* entity) override;
+    void Execute(std::vector<StructureEntity*>& entities) override;
+
+private:
+    QuestRoomChangedListener& _listener;
+};
+
+// One of the player's pockets, backpack or chests changed: every inventory listener that cares
+// about that kind of container is told the whole count of each item it watches.
+class QuestInventoryRefresh final : public Platform::Ecs::ReactiveSystem<StorekeeperEntity> {
+public:
+    using Injection = Platform::Di::Injection<QuestReactiveInterfaces, StorekeeperContext&, UmpireContext&,
+                                              Ecs::Storekeeper::IPlayerInventoryAndChest&, Platform::Di::Container&>;
+    QuestInventoryRefresh(StorekeeperContext& storekeeper, UmpireContext& umpire,
+                          Ecs::Storekeeper::IPlayerInventoryAndChest& inventory, Platform::Di::Container& container);
+
+    using ReactiveSystem::Execute;
+
+    // The listeners bound in the project container and then in the scene's, each in binding order:
+    // the container's list injection gives one level only.
+    static std::vector<IOnQuestInventoryChangedListener*> ListenersOf(Platform::Di::Container& container);
+    const std::vector<IOnQuestInventoryChangedListener*>& Listeners() const { return _listeners; }
+
+protected:
+    bool Filter(StorekeeperEntity* entity) override;
+    void Execute(std::vector<StorekeeperEntity*>& entities) override;
+
+private:
+    UmpireContext& _umpire;
+    Ecs::Storekeeper::IPlayerInventoryAndChest& _inventory;
+    std::vector<IOnQuestInventoryChangedListener*> _listeners;
+};
+
+// A quest got a Demand while the player is there: the player's pockets and backpack are marked
+// changed, so the refresh bound after this counts every watched item.
+class QuestStartActivateInventoryRefreshSystem final : public Platform::Ecs::ReactiveSystem<QuestEntity> {
+public:
+    using Injection =
+        Platform::Di::Injection<QuestReactiveInterfaces, QuestContextProvider&, UmpireContext&, StorekeeperContext&>;
+    QuestStartActivateInventoryRefreshSystem(QuestContextProvider& quests, UmpireContext& umpire,
+                                             StorekeeperContext& storekeeper);
+
+    using ReactiveSystem::Execute;
+
+protected:
+    bool Filter(QuestEntity* entity) override;
+    void Execute(std::vector<QuestEntity*>& entities) override;
+
+private:
+    UmpireContext& _umpire;
+    StorekeeperContext& _storekeeper;
+};
+
+// A completed quest takes the items its consume conditions ask for, the demand truncated.
+class QuestInventoryRemoveItemsSystem final : public Platform::Ecs::ReactiveSystem<QuestEntity> {
+public:
+    using Injection = Platform::Di::Injection<QuestReactiveInterfaces, QuestContextProvider&,
+                                              Ecs::Storekeeper::IPlayerInventoryAndChest&>;
+    QuestInventoryRemoveItemsSystem(QuestContextProvider& quests,
+                                    Ecs::Storekeeper::IPlayerInventoryAndChest& inventory);
+
+    using ReactiveSystem::Execute;
+
+    // The whole items of a demand: truncated toward zero, nothing for a negative or non-number
+    // demand, at most the largest count a container holds.
+    static std::int32_t Quantity(double demand);
+
+protected:
+    bool Filter(QuestEntity* entity) override;
+    void Execute(std::vector<QuestEntity*>& entities) override;
+
+private:
+    QuestContext& _context;
+    Ecs::Storekeeper::IPlayerInventoryAndChest& _inventory;
+};
+
+// While a scene lives, a room or structure condition registered anywhere takes the state of this
+// location's structure of that name at once; on start, every watched name is applied.
+template <typename TListener>
+class AQuestHookRefresh : public Platform::Ecs::IInitializeSystem, public Platform::Di::IDisposable {
+public:
+    using HookInterfaces =
+        Platform::Di::Interfaces<Platform::Ecs::ISystem, Platform::Ecs::IInitializeSystem, Platform::Di::IDisposable>;
+
+    void Initialize() override;
+    void Dispose() override;
+    void OnHooksAdded(const std::string& name);
+
+protected:
+    AQuestHookRefresh(StructureContext& structures, TListener& listener)
+        : _structures(structures), _listener(listener) {}
+    ~AQuestHookRefresh() override;
+
+    virtual void Apply(TListener& listener, const StructureEntity& structure) = 0;
+
+private:
+    StructureContext& _structures;
+    TListener& _listener;
+    bool _subscribed = false;
+};
+
+class QuestRoomHookRefresh final : public AQuestHookRefresh<QuestRoomChangedListener> {
+public:
+    using Injection = Platform::Di::Injection<HookInterfaces, StructureContext&, QuestRoomChangedListener&>;
+    QuestRoomHookRefresh(StructureContext& structures, QuestRoomChangedListener& listener)
+        : AQuestHookRefresh(structures, listener) {}
+    ~QuestRoomHookRefresh() override = default;
+
+protected:
+    void Apply(QuestRoomChangedListener& listener, const StructureEntity& structure) override {
+        listener.OnRoomActivate(structure);
+    }
+};
+
+class QuestStructureHookRefresh final : public AQuestHookRefresh<QuestStructureChangedListener> {
+public:
+    using Injection = Platform::Di::Injection<HookInterfaces, StructureContext&, QuestStructureChangedListener&>;
+    QuestStructureHookRefresh(StructureContext& structures, QuestStructureChangedListener& listener)
+        : AQuestHookRefresh(structures, listener) {}
+    ~QuestStructureHookRefresh() override = default;
+
+protected:
+    void Apply(QuestStructureChangedListener& listener, const StructureEntity& structure) override {
+        listener.OnSignalChanged(structure);
+    }
+};
+
+extern template class AQuestHookRefresh<QuestRoomChangedListener>;
+extern template class AQuestHookRefresh<QuestStructureChangedListener>;
+
+} // namespace Ecs::Quests
