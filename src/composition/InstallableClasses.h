@@ -83,6 +83,7 @@
 #include "progression/quests/deferred/activation/DeferredInstallables.h"
 #include "progression/quests/deferred/handlers/DeferredHandlersInstallables.h"
 #include "progression/quests/rewards/QuestRewardInstallables.h"
+#include "progression/quests/saves/QuestSavesInstallables.h"
 #include "services/aliases/AliasInstallables.h"
 #include "services/analytics/AnalyticsInstallables.h"
 #include "services/localization/LocalizationInstallables.h"

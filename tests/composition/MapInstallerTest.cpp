@@ -101,6 +101,8 @@ TEST(MapInstallerTest, TheBoundRowsAreTheListsFilteredToExistingClasses) {
         "None 67 100000 QuestRewardProcessor",
         "None 68 100000 QuestCompletedStrategy",
         "None 69 100000 QuestFailedStrategy",
+        "None 70 100000 QuestHistoryLoadProcessor",
+        "None 71 100000 QuestHistorySaveProcessor",
         "None 79 100000 QuestAddedSystem",
         "None 80 100000 QuestAutoCompleteSystem",
         "None 87 100000 ResetCohortSystem",

@@ -79,13 +79,13 @@ TEST(QuestInstallerTest, ListsTheFortyEightBindingsInOrder) {
         if (row.bound != nullptr) bound.emplace_back(row.className);
     }
     EXPECT_EQ(listed, ListedBindings);
-    EXPECT_EQ(bound,
-              (std::vector<std::string>{"QuestContextProvider", "EnsureThatThereOnlyOneTrackedQuestPostFactory",
-                                        "ConditionsQuestSubFactory", "RewardsQuestSubFactory", "RadioQuestSubFactory",
-                                        "QuestFactory", "QuestConditionCreateProcessor", "QuestConditionChangedSystem",
-                                        "QuestConditionRefreshedSystem", "QuestRefreshedSystem",
-                                        "QuestReturnToGiverCompleteSystem", "QuestAutotrackedSystem",
-                                        "QuestCreateNextSystem", "QuestCleanerSystem", "QuestPriorityComparer"}));
+    EXPECT_EQ(bound, (std::vector<std::string>{
+                         "QuestContextProvider", "QuestLoader", "EnsureThatThereOnlyOneTrackedQuestPostFactory",
+                         "ConditionsQuestSubFactory", "RewardsQuestSubFactory", "RadioQuestSubFactory", "QuestFactory",
+                         "QuestConditionCreateProcessor", "QuestConditionChangedSystem",
+                         "QuestConditionRefreshedSystem", "QuestRefreshedSystem", "QuestReturnToGiverCompleteSystem",
+                         "QuestAutotrackedSystem", "QuestCreateNextSystem", "QuestCleanerSystem", "QuestResetProcessor",
+                         "QuestPriorityComparer", "QuestSaveProcessor", "QuestLoadProcessor"}));
 }
 
 TEST(QuestInstallerTest, TheProjectRunnerBuildsQueuedQuestsWithTheSubFactoriesInOrder) {
