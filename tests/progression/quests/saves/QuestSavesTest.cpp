@@ -22,6 +22,7 @@
 
 #include <limits>
 #include <memory>
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -324,6 +325,7 @@ struct DamagedRecord {
     const char* name;
     const char* text;
 };
+void PrintTo(const DamagedRecord& record, std::ostream* out) { *out << record.text; }
 
 class DamagedQuestsRecordTest : public QuestSavesTest, public ::testing::WithParamInterface<DamagedRecord> {};
 
