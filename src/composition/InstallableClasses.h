@@ -87,6 +87,7 @@
 #include "progression/quests/deferred/handlers/DeferredHandlersInstallables.h"
 #include "progression/quests/hooks/QuestHooksInstallables.h"
 #include "progression/quests/rewards/QuestRewardInstallables.h"
+#include "progression/quests/saves/QuestSavesInstallables.h"
 #include "services/aliases/AliasInstallables.h"
 #include "services/analytics/AnalyticsInstallables.h"
 #include "services/localization/LocalizationInstallables.h"

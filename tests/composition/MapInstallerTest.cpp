@@ -101,6 +101,8 @@ TEST(MapInstallerTest, TheBoundRowsAreTheListsFilteredToExistingClasses) {
         "None 67 100000 QuestRewardProcessor",
         "None 68 100000 QuestCompletedStrategy",
         "None 69 100000 QuestFailedStrategy",
+        "None 70 100000 QuestHistoryLoadProcessor",
+        "None 71 100000 QuestHistorySaveProcessor",
         "None 72 100000 BlueprintInventoryChangedListener",
         "None 73 100000 QuestInventoryRefresh",
         "None 74 100000 QuestInventoryRemoveItemsSystem",

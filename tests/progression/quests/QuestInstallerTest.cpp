@@ -81,6 +81,7 @@ TEST(QuestInstallerTest, ListsTheFortyEightBindingsInOrder) {
     }
     EXPECT_EQ(listed, ListedBindings);
     EXPECT_EQ(bound, (std::vector<std::string>{"QuestContextProvider",
+                                               "QuestLoader",
                                                "EnsureThatThereOnlyOneTrackedQuestPostFactory",
                                                "ConditionsQuestSubFactory",
                                                "RewardsQuestSubFactory",
@@ -111,7 +112,10 @@ TEST(QuestInstallerTest, ListsTheFortyEightBindingsInOrder) {
                                                "QuestItemsHooks",
                                                "QuestStructureHooks",
                                                "QuestRoomHooks",
-                                               "QuestPriorityComparer"}));
+                                               "QuestResetProcessor",
+                                               "QuestPriorityComparer",
+                                               "QuestSaveProcessor",
+                                               "QuestLoadProcessor"}));
 }
 
 TEST(QuestInstallerTest, TheProjectRunnerBuildsQueuedQuestsWithTheSubFactoriesInOrder) {

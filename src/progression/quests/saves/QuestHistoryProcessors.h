@@ -1,0 +1,63 @@
+#pragma once
+
+// The save and load of the quest history, record "QuestHistorySave". Both run in every gameplay
+// location's container and in the map's; the history itself lives on the project's Shared context.
+
+#include "persistence/saves/ASaveProcess.h"
+#include "platform/di/Injection.h"
+#include "platform/di/Kernel.h"
+
+#include <cstdint>
+
+namespace Shared {
+class SharedContextProvider;
+}
+namespace Zelk::DataService {
+class IDataService;
+}
+class SharedContext;
+
+namespace Ecs::Quests {
+
+// Writes the Shared QuestHistory's ids; nothing while no history has been loaded, so a stored one is
+// never replaced by an empty list.
+class QuestHistorySaveProcessor final : public ::Saves::ASaveProcess {
+public:
+    static constexpr std::int32_t SaveOrder = 200000;
+
+    using Injection = Platform::Di::Injection<
+        Platform::Di::Interfaces<::Saves::ISaveProcess, Platform::Di::IInitializable, Platform::Di::IDisposable>,
+        ::Saves::ISaveFacade&, Zelk::DataService::IDataService&, ::Shared::SharedContextProvider&>;
+
+    QuestHistorySaveProcessor(::Saves::ISaveFacade& facade, Zelk::DataService::IDataService& dataService,
+                              ::Shared::SharedContextProvider& shared);
+
+    std::int32_t Order() const override { return SaveOrder; }
+    void Save() override;
+
+private:
+    Zelk::DataService::IDataService& _dataService;
+    SharedContext& _shared;
+};
+
+// Puts the stored history on the Shared entity named "QuestHistorySave" at every scene start,
+// replacing the one in memory.
+class QuestHistoryLoadProcessor final : public Platform::Di::IInitializable {
+public:
+    static constexpr const char* EntityName = "QuestHistorySave";
+
+    using Injection = Platform::Di::Injection<Platform::Di::Interfaces<Platform::Di::IInitializable>,
+                                              Zelk::DataService::IDataService&, ::Shared::SharedContextProvider&>;
+
+    QuestHistoryLoadProcessor(Zelk::DataService::IDataService& dataService, ::Shared::SharedContextProvider& shared);
+
+    // Nothing stored gives an empty history. A record that cannot be read is logged, kept once under
+    // its key with ".bak" and gives an empty history, so the scene still starts.
+    void Initialize() override;
+
+private:
+    Zelk::DataService::IDataService& _dataService;
+    SharedContext& _shared;
+};
+
+} // namespace Ecs::Quests

@@ -1,0 +1,46 @@
+#pragma once
+
+#include "ecs/Quest/QuestFwd.h"
+#include "platform/di/Injection.h"
+#include "progression/quests/QuestContextProvider.h"
+#include "progression/quests/saves/IQuestLoader.h"
+
+#include <vector>
+
+namespace Zelk::DataService {
+class IDataService;
+}
+
+namespace Ecs::Quests {
+
+class IQuestFactory;
+class QuestsDatabase;
+struct QuestConditionSave;
+struct QuestSave;
+
+// Rebuilds the saved quests from "Quests.SaveData" through the factory and puts their saved state
+// back on them and their conditions.
+class QuestLoadProcessor final : public IQuestLoader {
+public:
+    using Injection = Platform::Di::Injection<Platform::Di::Interfaces<IQuestLoader>, QuestContextProvider&,
+                                              Zelk::DataService::IDataService&, QuestsDatabase&, IQuestFactory&>;
+
+    QuestLoadProcessor(QuestContextProvider& quests, Zelk::DataService::IDataService& dataService,
+                       QuestsDatabase& database, IQuestFactory& factory);
+
+    // Nothing stored restores nothing; a quest whose row is gone is skipped. A record that cannot
+    // be read is logged, kept once under its key with ".bak" and restores nothing, so the start goes
+    // on and the next save does not silently replace the player's quests.
+    void Load() override;
+
+private:
+    void Restore(const QuestSave& save);
+    void RestoreConditions(const QuestEntity& quest, const std::vector<QuestConditionSave>& saved);
+
+    QuestContext& _quests;
+    Zelk::DataService::IDataService& _dataService;
+    QuestsDatabase& _database;
+    IQuestFactory& _factory;
+};
+
+} // namespace Ecs::Quests
