@@ -82,6 +82,7 @@
 #include "progression/quests/QuestInstallables.h"
 #include "progression/quests/deferred/activation/DeferredInstallables.h"
 #include "progression/quests/deferred/handlers/DeferredHandlersInstallables.h"
+#include "progression/quests/guidance/QuestGuidanceInstallables.h"
 #include "progression/quests/rewards/QuestRewardInstallables.h"
 #include "services/aliases/AliasInstallables.h"
 #include "services/analytics/AnalyticsInstallables.h"
