@@ -1,7 +1,9 @@
 #include "composition/QuestInstaller.h"
+#include "ai/npc/entities/NpcContextProvider.h"
 #include "composition/InstallerManifest.h"
 #include "ecs/ContextProviders.h"
 #include "ecs/Contexts.h"
+#include "ecs/ProjectContextProviders.h"
 #include "ecs/Quest/QuestEntity.h"
 #include "platform/di/Container.h"
 #include "platform/ecs/Systems.h"
@@ -9,6 +11,8 @@
 #include "progression/quests/QuestFactory.h"
 #include "progression/quests/QuestSubFactories.h"
 #include "progression/quests/QuestsDatabase.h"
+#include "support/persistence/MemoryDataService.h"
+#include "world/map/MapLocationSaveProcessor.h"
 
 #include <gtest/gtest.h>
 
@@ -69,6 +73,25 @@ const std::vector<std::string> ListedBindings = {
     "RadioLoadProcessor",
 };
 
+// What the project ECS installer binds around the quest installer and the quests' systems use:
+// the project contexts' providers and the map locations' saves.
+struct ProjectNeighbours {
+    ProjectNeighbours(Platform::Di::Container& container, ::Contexts& contexts)
+        : shared(contexts.shared()), map(contexts.map()), incidents(contexts), npcs(contexts), saves(data) {
+        container.BindInstance(shared);
+        container.BindInstance(map);
+        container.BindInstance(incidents);
+        container.BindInstance(npcs);
+        container.BindInstance(saves);
+    }
+    Support::Persistence::MemoryDataService data;
+    Shared::SharedContextProvider shared;
+    Shared::MapContextProvider map;
+    Shared::IncidentContextProvider incidents;
+    Ecs::Npc::NpcContextProvider npcs;
+    Ecs::Maps::MapLocationSaveProcessor saves;
+};
+
 TEST(QuestInstallerTest, ListsTheFortyEightBindingsInOrder) {
     const Composition::InstallerManifest& manifest = Ecs::QuestInstallerManifest();
     EXPECT_EQ(manifest.installer, "QuestInstaller");
@@ -79,13 +102,28 @@ TEST(QuestInstallerTest, ListsTheFortyEightBindingsInOrder) {
         if (row.bound != nullptr) bound.emplace_back(row.className);
     }
     EXPECT_EQ(listed, ListedBindings);
-    EXPECT_EQ(bound,
-              (std::vector<std::string>{"QuestContextProvider", "EnsureThatThereOnlyOneTrackedQuestPostFactory",
-                                        "ConditionsQuestSubFactory", "RewardsQuestSubFactory", "RadioQuestSubFactory",
-                                        "QuestFactory", "QuestConditionCreateProcessor", "QuestConditionChangedSystem",
-                                        "QuestConditionRefreshedSystem", "QuestRefreshedSystem",
-                                        "QuestReturnToGiverCompleteSystem", "QuestAutotrackedSystem",
-                                        "QuestCreateNextSystem", "QuestCleanerSystem", "QuestPriorityComparer"}));
+    EXPECT_EQ(bound, (std::vector<std::string>{"QuestContextProvider",
+                                               "EnsureThatThereOnlyOneTrackedQuestPostFactory",
+                                               "ConditionsQuestSubFactory",
+                                               "RewardsQuestSubFactory",
+                                               "RadioQuestSubFactory",
+                                               "QuestFactory",
+                                               "QuestConditionCreateProcessor",
+                                               "QuestOnScreenSystem",
+                                               "QuestAddBlockedLocationsSystem",
+                                               "QuestRemoveBlockedLocationsSystem",
+                                               "QuestConditionChangedSystem",
+                                               "QuestConditionRefreshedSystem",
+                                               "QuestRefreshedSystem",
+                                               "QuestChangeVisibleSystem",
+                                               "QuestConditionArrowSystem",
+                                               "QuestReturnToGiverCompleteSystem",
+                                               "QuestArrowChangeDestinationHandler",
+                                               "QuestTrackedArrowSystem",
+                                               "QuestAutotrackedSystem",
+                                               "QuestCreateNextSystem",
+                                               "QuestCleanerSystem",
+                                               "QuestPriorityComparer"}));
 }
 
 TEST(QuestInstallerTest, TheProjectRunnerBuildsQueuedQuestsWithTheSubFactoriesInOrder) {
@@ -104,9 +142,7 @@ TEST(QuestInstallerTest, TheProjectRunnerBuildsQueuedQuestsWithTheSubFactoriesIn
     Platform::Di::Container container{"Project"};
     container.BindInstance<::Contexts>(contexts);
     container.BindInstance<Ecs::Quests::QuestsDatabase>(database);
-    // The project ECS installer binds it before the quest installer runs.
-    Shared::SharedContextProvider shared(contexts.shared());
-    container.BindInstance(shared);
+    ProjectNeighbours neighbours(container, contexts);
     Ecs::QuestInstaller::Install(container);
     container.Build();
 
@@ -159,8 +195,7 @@ TEST(QuestInstallerTest, ACountedValueReadiesItsQuestInOneTickAndTheCompletedQue
     Platform::Di::Container container{"Project"};
     container.BindInstance<::Contexts>(contexts);
     container.BindInstance<Ecs::Quests::QuestsDatabase>(database);
-    Shared::SharedContextProvider shared(contexts.shared());
-    container.BindInstance(shared);
+    ProjectNeighbours neighbours(container, contexts);
     Ecs::QuestInstaller::Install(container);
     container.Build();
     Tick(container); // the runner's systems exist before any quest, as in the game
