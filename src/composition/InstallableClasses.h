@@ -85,6 +85,7 @@
 #include "progression/quests/QuestInstallables.h"
 #include "progression/quests/deferred/activation/DeferredInstallables.h"
 #include "progression/quests/deferred/handlers/DeferredHandlersInstallables.h"
+#include "progression/quests/guidance/QuestGuidanceInstallables.h"
 #include "progression/quests/hooks/QuestHooksInstallables.h"
 #include "progression/quests/rewards/QuestRewardInstallables.h"
 #include "progression/quests/saves/QuestSavesInstallables.h"

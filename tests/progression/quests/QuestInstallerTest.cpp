@@ -1,7 +1,9 @@
 #include "composition/QuestInstaller.h"
+#include "ai/npc/entities/NpcContextProvider.h"
 #include "composition/InstallerManifest.h"
 #include "ecs/ContextProviders.h"
 #include "ecs/Contexts.h"
+#include "ecs/ProjectContextProviders.h"
 #include "ecs/Quest/QuestEntity.h"
 #include "platform/di/Container.h"
 #include "platform/ecs/Systems.h"
@@ -9,7 +11,9 @@
 #include "progression/quests/QuestFactory.h"
 #include "progression/quests/QuestSubFactories.h"
 #include "progression/quests/QuestsDatabase.h"
+#include "support/persistence/MemoryDataService.h"
 #include "support/services/analytics/NullStatistics.h"
+#include "world/map/MapLocationSaveProcessor.h"
 
 #include <gtest/gtest.h>
 
@@ -70,6 +74,28 @@ const std::vector<std::string> ListedBindings = {
     "RadioLoadProcessor",
 };
 
+// What the project ECS installer binds around the quest installer and the quests' systems use:
+// the project contexts' providers and the map locations' saves.
+struct ProjectNeighbours {
+    ProjectNeighbours(Platform::Di::Container& container, ::Contexts& contexts)
+        : shared(contexts.shared()), map(contexts.map()), incidents(contexts), npcs(contexts), saves(data) {
+        container.BindInstance(shared);
+        container.BindInstance(map);
+        container.BindInstance(incidents);
+        container.BindInstance(npcs);
+        container.BindInstance(saves);
+        // The statistics service, bound by the project installer, that statistics conditions start from.
+        container.BindInstance<Zelk::Statistics::IStatistics>(statistics);
+    }
+    Support::Persistence::MemoryDataService data;
+    Shared::SharedContextProvider shared;
+    Shared::MapContextProvider map;
+    Shared::IncidentContextProvider incidents;
+    Ecs::Npc::NpcContextProvider npcs;
+    Ecs::Maps::MapLocationSaveProcessor saves;
+    Support::Analytics::NullStatistics statistics;
+};
+
 TEST(QuestInstallerTest, ListsTheFortyEightBindingsInOrder) {
     const Composition::InstallerManifest& manifest = Ecs::QuestInstallerManifest();
     EXPECT_EQ(manifest.installer, "QuestInstaller");
@@ -88,6 +114,9 @@ TEST(QuestInstallerTest, ListsTheFortyEightBindingsInOrder) {
                                                "RadioQuestSubFactory",
                                                "QuestFactory",
                                                "QuestConditionCreateProcessor",
+                                               "QuestOnScreenSystem",
+                                               "QuestAddBlockedLocationsSystem",
+                                               "QuestRemoveBlockedLocationsSystem",
                                                "QuestStatisticsConditionSystem",
                                                "QuestStatisticsChangedListener",
                                                "QuestInventoryConditionSystem",
@@ -100,7 +129,11 @@ TEST(QuestInstallerTest, ListsTheFortyEightBindingsInOrder) {
                                                "QuestConditionChangedSystem",
                                                "QuestConditionRefreshedSystem",
                                                "QuestRefreshedSystem",
+                                               "QuestChangeVisibleSystem",
+                                               "QuestConditionArrowSystem",
                                                "QuestReturnToGiverCompleteSystem",
+                                               "QuestArrowChangeDestinationHandler",
+                                               "QuestTrackedArrowSystem",
                                                "QuestAutotrackedSystem",
                                                "QuestInventoryDestroyedConditionSystem",
                                                "QuestStatisticsConditionDestroyedSystem",
@@ -134,12 +167,7 @@ TEST(QuestInstallerTest, TheProjectRunnerBuildsQueuedQuestsWithTheSubFactoriesIn
     Platform::Di::Container container{"Project"};
     container.BindInstance<::Contexts>(contexts);
     container.BindInstance<Ecs::Quests::QuestsDatabase>(database);
-    // The project ECS installer binds it before the quest installer runs.
-    Shared::SharedContextProvider shared(contexts.shared());
-    container.BindInstance(shared);
-    // The statistics service, bound by the project installer, that statistics conditions start from.
-    Support::Analytics::NullStatistics statistics;
-    container.BindInstance<Zelk::Statistics::IStatistics>(statistics);
+    ProjectNeighbours neighbours(container, contexts);
     Ecs::QuestInstaller::Install(container);
     container.Build();
 
@@ -192,11 +220,7 @@ TEST(QuestInstallerTest, ACountedValueReadiesItsQuestInOneTickAndTheCompletedQue
     Platform::Di::Container container{"Project"};
     container.BindInstance<::Contexts>(contexts);
     container.BindInstance<Ecs::Quests::QuestsDatabase>(database);
-    Shared::SharedContextProvider shared(contexts.shared());
-    container.BindInstance(shared);
-    // The statistics service, bound by the project installer, that statistics conditions start from.
-    Support::Analytics::NullStatistics statistics;
-    container.BindInstance<Zelk::Statistics::IStatistics>(statistics);
+    ProjectNeighbours neighbours(container, contexts);
     Ecs::QuestInstaller::Install(container);
     container.Build();
     Tick(container); // the runner's systems exist before any quest, as in the game

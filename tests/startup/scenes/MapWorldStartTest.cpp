@@ -178,6 +178,7 @@ TEST_F(MapWorldStart, BothRoundsOfTheStartHaveTheirListenersInBindingOrder) {
     EXPECT_EQ(
         Kinds(map->ResolveAll<Ecs::Maps::IOnMapInitializedListener>()),
         (std::vector<std::string>{"Saves::ResetLocationOnChangePreset", "Ecs::Maps::QuestLocationSystem",
+                                  "Ecs::Quests::Systems::VisibleQuestInitializedSystem",
                                   "Saves::Processors::MapMovementSaveProcessor", "Ecs::Maps::MapCameraInitialize"}));
 }
 

@@ -1,0 +1,92 @@
+#pragma once
+
+// When the guidance arrow's destination is worked out again, and when the path to it goes off.
+
+#include "ecs/ContextProviders.h"
+#include "ecs/Quest/QuestFwd.h"
+#include "ecs/Shared/SharedFwd.h"
+#include "platform/di/Injection.h"
+#include "platform/ecs/Group.h"
+#include "platform/ecs/ReactiveSystem.h"
+#include "progression/quests/QuestContextProvider.h"
+#include "progression/quests/guidance/QuestVisibilitySystems.h"
+
+#include <vector>
+
+namespace Ecs::Quests {
+
+class QuestArrowChangeDestinationHandler;
+
+// A shown quest that came on screen, became active or was refreshed moves the arrow, once per run.
+class QuestTrackedArrowSystem final : public Platform::Ecs::ReactiveSystem<QuestEntity> {
+public:
+    using Injection =
+        Platform::Di::Injection<GuidanceReactiveInterfaces, QuestContextProvider&, QuestArrowChangeDestinationHandler&>;
+    QuestTrackedArrowSystem(QuestContextProvider& quests, QuestArrowChangeDestinationHandler& handler);
+    using ReactiveSystem::Execute;
+
+protected:
+    bool Filter(QuestEntity* entity) override;
+    void Execute(std::vector<QuestEntity*>& entities) override;
+
+private:
+    QuestArrowChangeDestinationHandler& _handler;
+};
+
+// Any refreshed quest or condition moves the arrow, once per run.
+class QuestConditionArrowSystem final : public Platform::Ecs::ReactiveSystem<QuestEntity> {
+public:
+    using Injection =
+        Platform::Di::Injection<GuidanceReactiveInterfaces, QuestContextProvider&, QuestArrowChangeDestinationHandler&>;
+    QuestConditionArrowSystem(QuestContextProvider& quests, QuestArrowChangeDestinationHandler& handler);
+    using ReactiveSystem::Execute;
+
+protected:
+    bool Filter(QuestEntity*) override { return true; }
+    void Execute(std::vector<QuestEntity*>& entities) override;
+
+private:
+    QuestArrowChangeDestinationHandler& _handler;
+};
+
+// When the last quest leaves the screen (blueprint entries don't count), the player has no
+// destination any more.
+class DisableQuestPathSystem final : public Platform::Ecs::ReactiveSystem<QuestEntity> {
+public:
+    using Injection =
+        Platform::Di::Injection<GuidanceReactiveInterfaces, QuestContextProvider&, ::Shared::SharedContextProvider&>;
+    DisableQuestPathSystem(QuestContextProvider& quests, ::Shared::SharedContextProvider& shared);
+    using ReactiveSystem::Execute;
+
+protected:
+    bool Filter(QuestEntity*) override { return true; }
+    void Execute(std::vector<QuestEntity*>& entities) override;
+
+private:
+    Platform::Ecs::Group<QuestEntity>& _onScreen;
+    ::Shared::SharedContextProvider& _shared;
+    // What is still on screen, gathered per run; held by the scene's one instance and reused.
+    std::vector<QuestEntity*> _buffer;
+};
+
+} // namespace Ecs::Quests
+
+namespace Ecs::Quests::Systems {
+
+// The path to the player's destination is hidden while a tutorial step runs: from the first step
+// until the tutorial is complete. The last tutorial entity of a run decides.
+class ActivateQuestPathArrowsSystem final : public Platform::Ecs::ReactiveSystem<SharedEntity> {
+public:
+    using Injection = Platform::Di::Injection<GuidanceReactiveInterfaces, ::Shared::SharedContextProvider&>;
+    explicit ActivateQuestPathArrowsSystem(::Shared::SharedContextProvider& shared);
+    using ReactiveSystem::Execute;
+
+protected:
+    bool Filter(SharedEntity* entity) override;
+    void Execute(std::vector<SharedEntity*>& entities) override;
+
+private:
+    SharedContext& _shared;
+};
+
+} // namespace Ecs::Quests::Systems

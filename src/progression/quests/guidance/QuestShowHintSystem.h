@@ -1,0 +1,31 @@
+#pragma once
+
+#include "ecs/Dudero/DuderoFwd.h"
+#include "ecs/Quest/QuestFwd.h"
+#include "platform/di/Injection.h"
+#include "platform/ecs/ReactiveSystem.h"
+#include "progression/quests/QuestContextProvider.h"
+#include "progression/quests/guidance/QuestVisibilitySystems.h"
+
+#include <vector>
+
+namespace Ecs::Quests {
+
+// A condition that made progress shows the hint of its quest's card: the blueprint tracking card
+// of a blueprint entry, the task card of any other quest.
+class QuestShowHintSystem final : public Platform::Ecs::ReactiveSystem<QuestEntity> {
+public:
+    using Injection = Platform::Di::Injection<GuidanceReactiveInterfaces, QuestContextProvider&, DuderoContext&>;
+    QuestShowHintSystem(QuestContextProvider& quests, DuderoContext& dudero);
+    using ReactiveSystem::Execute;
+
+protected:
+    bool Filter(QuestEntity* entity) override;
+    void Execute(std::vector<QuestEntity*>& entities) override;
+
+private:
+    QuestContext& _quests;
+    DuderoContext& _dudero;
+};
+
+} // namespace Ecs::Quests

@@ -1,0 +1,134 @@
+#include "progression/quests/guidance/QuestVisibilitySystems.h"
+
+#include "ecs/Incident/IncidentContext.h"
+#include "ecs/Map/MapContext.h"
+#include "ecs/Quest/QuestContext.h"
+#include "ecs/Quest/QuestEntity.h"
+#include "ecs/Quest/QuestMatcher.h"
+#include "ecs/Shared/SharedContext.h"
+#include "ecs/Shared/SharedEntity.h"
+#include "ecs/Shared/SharedMatcher.h"
+#include "progression/quests/QuestContextExtensions.h"
+#include "progression/quests/QuestPooledList.h"
+#include "progression/quests/guidance/QuestGuidancePlace.h"
+
+namespace Ecs::Quests {
+
+namespace {
+
+Platform::Ecs::Group<QuestEntity>& QuestsWithId(QuestContext& quests) {
+    return quests.GetGroup(QuestMatcher::QuestId());
+}
+
+bool IsOutsideArena(SharedContext& shared) {
+    return !shared.hasArenaState() || shared.arenaState().Value == Shared::EArenaState::None;
+}
+
+} // namespace
+
+// --- QuestOnScreenSystem ---
+
+QuestOnScreenSystem::QuestOnScreenSystem(QuestContextProvider& quests, ::Shared::SharedContextProvider& shared,
+                                         ::Shared::MapContextProvider& map,
+                                         ::Shared::IncidentContextProvider& incidents)
+    : ReactiveSystem(
+          quests.Context().CreateCollector(QuestMatcher::Tracked(), Platform::Ecs::GroupEvent::AddedOrRemoved)),
+      _shared(shared), _map(map), _incidents(incidents) {}
+
+bool QuestOnScreenSystem::Filter(QuestEntity* entity) { return entity->hasQuestType(); }
+
+void QuestOnScreenSystem::Execute(std::vector<QuestEntity*>& entities) {
+    const IncidentEntity* incident =
+        QuestGuidancePlace::FindPlayerIncident(_shared.Context(), _map.Context(), _incidents.Context());
+    for (QuestEntity* quest : entities) QuestGuidancePlace::ActualizeOnScreen(*quest, incident);
+}
+
+// --- QuestChangeVisibleSystem ---
+
+QuestChangeVisibleSystem::QuestChangeVisibleSystem(QuestContextProvider& quests)
+    : ReactiveSystem(
+          quests.Context().CreateCollector(QuestMatcher::Visible(), Platform::Ecs::GroupEvent::AddedOrRemoved)) {}
+
+bool QuestChangeVisibleSystem::Filter(QuestEntity* entity) { return entity->hasQuestType(); }
+
+void QuestChangeVisibleSystem::Execute(std::vector<QuestEntity*>& entities) {
+    for (QuestEntity* quest : entities)
+        quest->isActive(QuestContextExtensions::IsActiveQuest(*quest, quest->hasIncident()));
+}
+
+// --- QuestAtArenaChangeVisibleSystem ---
+
+QuestAtArenaChangeVisibleSystem::QuestAtArenaChangeVisibleSystem(QuestContextProvider& quests,
+                                                                 ::Shared::SharedContextProvider& shared)
+    : ReactiveSystem(
+          shared.Context().CreateCollector(SharedMatcher::ArenaState(), Platform::Ecs::GroupEvent::AddedOrRemoved)),
+      _quests(QuestsWithId(quests.Context())) {}
+
+bool QuestAtArenaChangeVisibleSystem::Filter(SharedEntity* entity) { return entity->hasArenaState(); }
+
+void QuestAtArenaChangeVisibleSystem::Execute(std::vector<SharedEntity*>& entities) {
+    // The arena state is unique: the first entity speaks for it.
+    const bool outsideArena = entities.front()->arenaState().Value == Shared::EArenaState::None;
+    // Active is no part of the group, so the walk is undisturbed.
+    for (QuestEntity* quest : _quests)
+        quest->isActive(QuestContextExtensions::IsActiveQuest(*quest, false) && outsideArena);
+}
+
+} // namespace Ecs::Quests
+
+namespace Ecs::Quests::Systems {
+
+// --- VisibleQuestInitializedSystem ---
+
+VisibleQuestInitializedSystem::VisibleQuestInitializedSystem(QuestContextProvider& quests,
+                                                             ::Shared::SharedContextProvider& shared,
+                                                             ::Shared::MapContextProvider& map)
+    : _quests(QuestsWithId(quests.Context())), _shared(shared), _map(map) {}
+
+void VisibleQuestInitializedSystem::Initialize() {
+    const bool isEvent = QuestGuidancePlace::IsEventAtPlayerLocation(_shared.Context(), _map.Context());
+    // A listener of another quest change may add or remove quests while Active changes.
+    struct Clear {
+        std::vector<QuestEntity*>& buffer;
+        ~Clear() { buffer.clear(); }
+    } clear{_buffer};
+    for (QuestEntity* quest : _quests) _buffer.push_back(quest);
+    for (QuestEntity* quest : _buffer) quest->isActive(QuestContextExtensions::IsActiveQuest(*quest, isEvent));
+}
+
+// --- VisibleQuestSystem ---
+
+VisibleQuestSystem::VisibleQuestSystem(QuestContextProvider& quests, ::Shared::SharedContextProvider& shared,
+                                       ::Shared::MapContextProvider& map)
+    : ReactiveSystem(quests.Context().CreateCollector(QuestMatcher::QuestId())), _shared(shared), _map(map) {}
+
+bool VisibleQuestSystem::Filter(QuestEntity* entity) { return entity->hasQuestId(); }
+
+void VisibleQuestSystem::Execute(std::vector<QuestEntity*>& entities) {
+    const bool isEvent = QuestGuidancePlace::IsEventAtPlayerLocation(_shared.Context(), _map.Context());
+    const bool outsideArena = IsOutsideArena(_shared.Context());
+    for (QuestEntity* quest : entities)
+        quest->isActive(QuestContextExtensions::IsActiveQuest(*quest, isEvent) && outsideArena);
+}
+
+// --- ActualizeOnScreenQuestSystem ---
+
+ActualizeOnScreenQuestSystem::ActualizeOnScreenQuestSystem(QuestContextProvider& quests,
+                                                           ::Shared::SharedContextProvider& shared,
+                                                           ::Shared::MapContextProvider& map,
+                                                           ::Shared::IncidentContextProvider& incidents)
+    : _quests(quests.Context().GetGroup(Platform::Ecs::Matcher()
+                                            .AllOf({QuestComponentsLookup::QuestId, QuestComponentsLookup::QuestType})
+                                            .WithComponentNames(&QuestComponentsLookup::componentNames()))),
+      _shared(shared), _map(map), _incidents(incidents) {}
+
+void ActualizeOnScreenQuestSystem::Initialize() {
+    const IncidentEntity* incident =
+        QuestGuidancePlace::FindPlayerIncident(_shared.Context(), _map.Context(), _incidents.Context());
+    // OnScreen wakes listeners that may change other quests; walk a copy.
+    QuestPooledList::Scope quests(QuestPooledList::Spawn());
+    for (QuestEntity* quest : _quests) quests.List().push_back(quest);
+    for (QuestEntity* quest : quests.List()) QuestGuidancePlace::ActualizeOnScreen(*quest, incident);
+}
+
+} // namespace Ecs::Quests::Systems

@@ -1,0 +1,138 @@
+#pragma once
+
+// Which quests are active (shown) at the player's place and which tracked ones are on screen there.
+
+#include "ecs/ContextProviders.h"
+#include "ecs/ProjectContextProviders.h"
+#include "ecs/Quest/QuestFwd.h"
+#include "ecs/Shared/SharedFwd.h"
+#include "platform/di/Injection.h"
+#include "platform/ecs/Group.h"
+#include "platform/ecs/ReactiveSystem.h"
+#include "progression/quests/QuestContextProvider.h"
+#include "world/map/IOnMapInitializedListener.h"
+#include "world/structures/plan/PlanBehaviours.h"
+
+#include <vector>
+
+namespace Ecs::Quests {
+
+using GuidanceReactiveInterfaces = Platform::Di::Interfaces<Platform::Ecs::ISystem, Platform::Ecs::IReactiveSystem>;
+
+// A quest whose tracking changed goes on or off screen by the location filter: with an active
+// incident at the player's place only that incident's quest, elsewhere the Npc, Radio and
+// Blueprint ones.
+class QuestOnScreenSystem final : public Platform::Ecs::ReactiveSystem<QuestEntity> {
+public:
+    using Injection =
+        Platform::Di::Injection<GuidanceReactiveInterfaces, QuestContextProvider&, ::Shared::SharedContextProvider&,
+                                ::Shared::MapContextProvider&, ::Shared::IncidentContextProvider&>;
+    QuestOnScreenSystem(QuestContextProvider& quests, ::Shared::SharedContextProvider& shared,
+                        ::Shared::MapContextProvider& map, ::Shared::IncidentContextProvider& incidents);
+    using ReactiveSystem::Execute;
+
+protected:
+    bool Filter(QuestEntity* entity) override;
+    void Execute(std::vector<QuestEntity*>& entities) override;
+
+private:
+    ::Shared::SharedContextProvider& _shared;
+    ::Shared::MapContextProvider& _map;
+    ::Shared::IncidentContextProvider& _incidents;
+};
+
+// A quest shown or hidden by its Visible is active when it is an incident's quest of incident kind,
+// or no incident's quest and of any other kind.
+class QuestChangeVisibleSystem final : public Platform::Ecs::ReactiveSystem<QuestEntity> {
+public:
+    using Injection = Platform::Di::Injection<GuidanceReactiveInterfaces, QuestContextProvider&>;
+    explicit QuestChangeVisibleSystem(QuestContextProvider& quests);
+    using ReactiveSystem::Execute;
+
+protected:
+    bool Filter(QuestEntity* entity) override;
+    void Execute(std::vector<QuestEntity*>& entities) override;
+};
+
+// In the arena every quest is hidden while a run is under way; once the state is None again the
+// visible quests that are no incident's return, and incident quests wait for their Visible to change.
+class QuestAtArenaChangeVisibleSystem final : public Platform::Ecs::ReactiveSystem<SharedEntity> {
+public:
+    using Injection =
+        Platform::Di::Injection<GuidanceReactiveInterfaces, QuestContextProvider&, ::Shared::SharedContextProvider&>;
+    QuestAtArenaChangeVisibleSystem(QuestContextProvider& quests, ::Shared::SharedContextProvider& shared);
+    using ReactiveSystem::Execute;
+
+protected:
+    bool Filter(SharedEntity* entity) override;
+    void Execute(std::vector<SharedEntity*>& entities) override;
+
+private:
+    Platform::Ecs::Group<QuestEntity>& _quests;
+};
+
+} // namespace Ecs::Quests
+
+namespace Ecs::Quests::Systems {
+
+// Once a location's plan or the world map is built, every quest is active by the kind of the
+// player's place: at an incident's location only incident quests, elsewhere only the others.
+// The arena's state is not looked at here.
+class VisibleQuestInitializedSystem final : public Maps::IOnMapInitializedListener,
+                                            public Structures::IOnPlanInitializedListener {
+public:
+    using Injection = Platform::Di::Injection<
+        Platform::Di::Interfaces<Maps::IOnMapInitializedListener, Structures::IOnPlanInitializedListener>,
+        QuestContextProvider&, ::Shared::SharedContextProvider&, ::Shared::MapContextProvider&>;
+    VisibleQuestInitializedSystem(QuestContextProvider& quests, ::Shared::SharedContextProvider& shared,
+                                  ::Shared::MapContextProvider& map);
+
+    void OnMapInitialized() override { Initialize(); }
+    void OnPlanInitialized() override { Initialize(); }
+    void Initialize();
+
+private:
+    Platform::Ecs::Group<QuestEntity>& _quests;
+    std::vector<QuestEntity*> _buffer;
+    ::Shared::SharedContextProvider& _shared;
+    ::Shared::MapContextProvider& _map;
+};
+
+// A new quest is active by the kind of the player's place, and never while an arena run is on.
+class VisibleQuestSystem final : public Platform::Ecs::ReactiveSystem<QuestEntity> {
+public:
+    using Injection = Platform::Di::Injection<GuidanceReactiveInterfaces, QuestContextProvider&,
+                                              ::Shared::SharedContextProvider&, ::Shared::MapContextProvider&>;
+    VisibleQuestSystem(QuestContextProvider& quests, ::Shared::SharedContextProvider& shared,
+                       ::Shared::MapContextProvider& map);
+    using ReactiveSystem::Execute;
+
+protected:
+    bool Filter(QuestEntity* entity) override;
+    void Execute(std::vector<QuestEntity*>& entities) override;
+
+private:
+    ::Shared::SharedContextProvider& _shared;
+    ::Shared::MapContextProvider& _map;
+};
+
+// When a location's systems start, every quest's OnScreen is worked out anew for that place.
+class ActualizeOnScreenQuestSystem final : public Platform::Ecs::IInitializeSystem {
+public:
+    using Injection =
+        Platform::Di::Injection<Platform::Di::Interfaces<Platform::Ecs::ISystem, Platform::Ecs::IInitializeSystem>,
+                                QuestContextProvider&, ::Shared::SharedContextProvider&, ::Shared::MapContextProvider&,
+                                ::Shared::IncidentContextProvider&>;
+    ActualizeOnScreenQuestSystem(QuestContextProvider& quests, ::Shared::SharedContextProvider& shared,
+                                 ::Shared::MapContextProvider& map, ::Shared::IncidentContextProvider& incidents);
+
+    void Initialize() override;
+
+private:
+    Platform::Ecs::Group<QuestEntity>& _quests;
+    ::Shared::SharedContextProvider& _shared;
+    ::Shared::MapContextProvider& _map;
+    ::Shared::IncidentContextProvider& _incidents;
+};
+
+} // namespace Ecs::Quests::Systems

@@ -1,0 +1,131 @@
+#pragma once
+
+// The project's contexts as the quest guidance sees them, with the player, the world map's
+// locations, incidents, named characters and quests made in a line each.
+
+#include "ai/npc/entities/NpcContextProvider.h"
+#include "ecs/ContextProviders.h"
+#include "ecs/Contexts.h"
+#include "ecs/Incident/IncidentContext.h"
+#include "ecs/Incident/IncidentEntity.h"
+#include "ecs/Map/MapContext.h"
+#include "ecs/Map/MapEntity.h"
+#include "ecs/Npc/NpcContext.h"
+#include "ecs/Npc/NpcEntity.h"
+#include "ecs/ProjectContextProviders.h"
+#include "ecs/Quest/QuestContext.h"
+#include "ecs/Quest/QuestEntity.h"
+#include "ecs/Shared/SharedContext.h"
+#include "ecs/Shared/SharedEntity.h"
+#include "progression/quests/QuestContextExtensions.h"
+#include "progression/quests/QuestContextProvider.h"
+#include "progression/quests/QuestPriorityComparer.h"
+#include "progression/quests/guidance/QuestArrowChangeDestinationHandler.h"
+
+#include <gtest/gtest.h>
+
+#include <optional>
+#include <string>
+#include <tuple>
+
+namespace GuidanceTests {
+
+using Ecs::Incidents::EIncidentState;
+using Ecs::Incidents::EIncidentType;
+using Ecs::Quests::EQuestType;
+using Ecs::Shared::EAddressType;
+
+// A destination as the tests compare it: location, target, kind.
+using Address = std::tuple<std::string, std::string, EAddressType>;
+
+// Names each case of a table by its name field.
+struct NameOfCaseT {
+    template <typename T>
+    std::string operator()(const ::testing::TestParamInfo<T>& caseInfo) const {
+        return caseInfo.param.name;
+    }
+};
+inline constexpr NameOfCaseT NameOfCase{};
+
+struct GuidanceWorld {
+    ::Contexts contexts;
+    QuestContext& quests = contexts.quest();
+    SharedContext& shared = contexts.shared();
+    MapContext& map = contexts.map();
+    IncidentContext& incidents = contexts.incident();
+    NpcContext& npcs = contexts.npc();
+
+    Ecs::Quests::QuestContextProvider questProvider{quests};
+    Shared::SharedContextProvider sharedProvider{shared};
+    Shared::MapContextProvider mapProvider{map};
+    Shared::IncidentContextProvider incidentProvider{contexts};
+    Ecs::Npc::NpcContextProvider npcProvider{contexts};
+    Ecs::Quests::QuestPriorityComparer comparer;
+    Ecs::Quests::QuestArrowChangeDestinationHandler handler{questProvider,    sharedProvider, npcProvider,
+                                                            incidentProvider, mapProvider,    comparer};
+
+    // The player at a location; the location's Map entity is made unless withMapEntity is false.
+    SharedEntity& Player(const std::string& location, bool withMapEntity = true) {
+        shared.isPlayer(true);
+        SharedEntity& player = *shared.playerEntity();
+        player.ReplaceCurrentLocation(Plan::LocationId(location));
+        if (withMapEntity && GetEntityWithName(map, location) == nullptr) Location(location);
+        return player;
+    }
+    MapEntity& Location(const std::string& name) {
+        MapEntity& entity = *map.CreateEntity();
+        entity.AddName(name);
+        return entity;
+    }
+    IncidentEntity& Incident(const std::string& location, EIncidentState state,
+                             EIncidentType type = EIncidentType::Nest) {
+        IncidentEntity& incident = *incidents.CreateEntity();
+        incident.AddIncidentType(type);
+        incident.AddLocation(Plan::LocationId(location));
+        incident.AddIncidentState(EIncidentState::None, state);
+        return incident;
+    }
+    NpcEntity& Npc(const std::string& name, const std::string& location) {
+        NpcEntity& npc = *npcs.CreateEntity();
+        npc.AddName(name);
+        npc.AddWhereabouts(Plan::LocationId(location), "Point");
+        return npc;
+    }
+
+    QuestEntity& Quest(const std::string& id, EQuestType type, const std::string& claimer = "") {
+        return Ecs::Quests::QuestContextExtensions::CreateQuest(*quests.CreateEntity(), Ecs::Quests::QuestId(id),
+                                                                "Icon", type, claimer);
+    }
+    // A quest that is shown at the player's place: active, tracked and on screen.
+    QuestEntity& Shown(const std::string& id, EQuestType type, const std::string& claimer = "") {
+        QuestEntity& quest = Quest(id, type, claimer);
+        quest.isActive(true);
+        quest.isTracked(true);
+        quest.isOnScreen(true);
+        return quest;
+    }
+    QuestEntity& Condition(const QuestEntity& quest, const std::string& key) {
+        return Ecs::Quests::QuestContextExtensions::CreateCondition(quests, quest, key, 1,
+                                                                    Ecs::Quests::EQuestCondition::Inventory);
+    }
+    QuestEntity& Condition(const QuestEntity& quest, const Address& address) {
+        QuestEntity& condition = Condition(quest, std::get<1>(address));
+        condition.AddDestinationAddress(Plan::LocationId(std::get<0>(address)), std::get<1>(address),
+                                        std::get<2>(address));
+        return condition;
+    }
+    QuestEntity* Find(const std::string& id) { return GetEntityWithQuestId(quests, Ecs::Quests::QuestId(id)); }
+
+    std::optional<Address> Destination() {
+        SharedEntity* player = shared.playerEntity();
+        if (player == nullptr || !player->hasDestinationAddress()) return std::nullopt;
+        const auto& address = player->destinationAddress();
+        return Address{address.Location.Value(), address.Target, address.Type};
+    }
+    void SetDestination(const Address& address) {
+        shared.playerEntity()->ReplaceDestinationAddress(Plan::LocationId(std::get<0>(address)), std::get<1>(address),
+                                                         std::get<2>(address));
+    }
+};
+
+} // namespace GuidanceTests
