@@ -6,6 +6,7 @@
 
 #include <algorithm>
 #include <cstddef>
+#include <memory>
 #include <optional>
 #include <utility>
 
@@ -31,12 +32,14 @@ void HudTrackingModel::Refresh() {
 }
 
 void HudTrackingModel::OnChange(const std::vector<TrackedQuest>& quests) {
-    // The cards' handlers may refresh again; copy what each card gets first.
-    const std::size_t cards = _presenter.Presenters.size();
-    for (std::size_t index = 0; index < cards && index < _presenter.Presenters.size(); ++index) {
+    // The list is the presenter's own: a card's handler that refreshed again would replace it under
+    // this loop, so the cards read a copy.
+    const std::vector<TrackedQuest> shown = quests;
+    const std::vector<std::shared_ptr<TrackedQuestPanelPresenter>> cards = _presenter.Presenters;
+    for (std::size_t index = 0; index < cards.size(); ++index) {
         std::optional<TrackedQuest> quest;
-        if (index < quests.size()) quest = quests[index];
-        _presenter.Presenters[index]->Quest.Value(std::move(quest));
+        if (index < shown.size()) quest = shown[index];
+        cards[index]->Quest.Value(std::move(quest));
     }
 }
 
