@@ -110,6 +110,7 @@
 #include "ui/hud/organizer/buttons/OrganizerButtonsInstallables.h"
 #include "ui/hud/screens/ScreensInstallables.h"
 #include "ui/hud/screens/presets/PresetsInstallables.h"
+#include "ui/hud/tracking/HudTrackingInstallables.h"
 #include "ui/icons/IconsInstallables.h"
 #include "ui/services/UiServicesInstallables.h"
 #include "ui/stations/StationUiInstallables.h"

@@ -25,6 +25,7 @@
 #include "ui/hud/screens/BlackFadePanel.h"
 #include "ui/hud/screens/MovieModePanel.h"
 #include "ui/hud/screens/PlainPanels.h"
+#include "ui/hud/tracking/HudTrackingPanel.h"
 #include "ui/hud/world/WorldIconsPanel.h"
 #include "ui/stations/StationBlueprintPanels.h"
 #include "ui/stations/StationPanel.h"
@@ -65,6 +66,7 @@ inline std::map<std::string, std::vector<std::string>> ShippedSettingsAssetClass
     const std::string goToExit{TypeName<Ui::Hud::PlayerGoToExitPanel>()};
     const std::string movieMode{TypeName<Ui::Hud::MovieModePanel>()};
     const std::string worldIcons{TypeName<Ui::WorldIcons::WorldIconsPanel>()};
+    const std::string questColumn{TypeName<Ui::Hud::Tracking::HudTrackingPanel>()};
     // The full-screen windows' shared panels, each after the factory of its view.
     const std::string organizerBackground{TypeName<Ui::Store::OrganizerBackgroundPanel>()};
     const std::string currency{TypeName<Ui::Hud::CurrencyPanel>()};
@@ -89,21 +91,22 @@ inline std::map<std::string, std::vector<std::string>> ShippedSettingsAssetClass
     return {
         {"GameplayPrefabs",
          {icons, dialogues, locations, updateInfo, mapConfig, popupPresenter, assetReferences, lootSpawn}},
-        {"GameplayUiPrefabs",
-         {panelFactory,    dialoguePanel, panelFactory,  organizerBackground, purchaseCover,  panelFactory,
-          characteristics, panelFactory,  joystick,      panelFactory,        blackFade,      panelFactory,
-          currency,        panelFactory,  actionsPanel,  panelFactory,        backgroundRoot, panelFactory,
-          goToExit,        panelFactory,  storageButton, panelFactory,        tapToGo,        panelFactory,
-          topBorder,       panelFactory,  topLabel,      panelFactory,        worldIcons,     panelFactory,
-          movieMode,       canvases}},
+        {"GameplayUiPrefabs", {panelFactory,   dialoguePanel, panelFactory,    organizerBackground,
+                               purchaseCover,  panelFactory,  characteristics, panelFactory,
+                               joystick,       panelFactory,  blackFade,       panelFactory,
+                               currency,       panelFactory,  actionsPanel,    panelFactory,
+                               backgroundRoot, panelFactory,  goToExit,        panelFactory,
+                               storageButton,  panelFactory,  tapToGo,         panelFactory,
+                               topBorder,      panelFactory,  topLabel,        panelFactory,
+                               worldIcons,     panelFactory,  questColumn,     panelFactory,
+                               movieMode,      canvases}},
         {"PopupUiPrefabs", {popupPresenter}},
         {"MapPrefabs", {icons, dialogues, locations, markerStyles, mapConfig, popupPresenter, assetReferences}},
-        {"MapUiPrefabs", {panelFactory,   organizerBackground, purchaseCover, panelFactory,
-                          topBorder,      panelFactory,        currency,      panelFactory,
-                          backgroundRoot, panelFactory,        movieMode,     panelFactory,
-                          storageButton,  panelFactory,        tapToGo,       panelFactory,
-                          blackFade,      panelFactory,        topLabel,      canvases,
-                          locationMarker, panelFactory,        mapIcons}},
+        {"MapUiPrefabs",
+         {panelFactory, organizerBackground, purchaseCover, panelFactory, topBorder,    panelFactory,  currency,
+          panelFactory, backgroundRoot,      panelFactory,  movieMode,    panelFactory, storageButton, panelFactory,
+          tapToGo,      panelFactory,        blackFade,     panelFactory, topLabel,     canvases,      panelFactory,
+          questColumn,  locationMarker,      panelFactory,  mapIcons}},
         {"BaseUiPrefabs", stationScreens},
         {"RaidUiPrefabs", stationScreens},
         {"CityUiPrefabs", {}},

@@ -13,6 +13,7 @@
 #include "ui/elements/widgets/VisibilityWidgets.h"
 #include "ui/hud/exit/PlayerGoToExitPanel.h"
 #include "ui/hud/panels/ActionsHudPanel.h"
+#include "ui/hud/tracking/HudTrackingTemplates.h"
 #include "ui/hud/world/ActionIconDrawerBehaviour.h"
 #include "ui/hud/world/WorldIconsPanel.h"
 #include "ui/touch/MoveJoystickPanel.h"
@@ -131,6 +132,7 @@ void RegisterHudPanels(Platform::Engine::AssetSystem& assets, Platform::Tween::T
     assets.RegisterTemplate(std::string(PlayerGoToExitPanelAddress), [&tweens, &scheduler](SceneObject& object) {
         BuildPlayerGoToExitPanel(object, tweens, scheduler);
     });
+    Tracking::RegisterHudTrackingPanel(assets, tweens, scheduler);
 }
 
 } // namespace Ui::Hud

@@ -7,6 +7,7 @@
 #include "ui/hud/panels/HealthBarPanel.h"
 #include "ui/hud/panels/PlayerNamePanel.h"
 #include "ui/hud/panels/PowerBarPanel.h"
+#include "ui/hud/tracking/HudTrackingPanel.h"
 #include "ui/hud/world/WorldIconsPanel.h"
 #include "ui/touch/MoveJoystickPanel.h"
 #include "ui/touch/TapToGoPanel.h"
@@ -38,7 +39,7 @@ const std::array<HudPanelRow, HudWindow::RowCount>& HudWindow::Rows() {
         {"QuickUsePanel", "QuickUse"},
         {"ChangeWeaponButtonPanel", "ChangeWeaponPanel"},
         {"EquipmentsStatusPanel", "EquipmentsStatus"},
-        {"HudTrackingPanel", "HudTrackingPanel"},
+        {"HudTrackingPanel", "HudTrackingPanel", false, &Add<Tracking::HudTrackingPanel>},
         {"OpenPetPanel", "OpenPet"},
         {"RadarPanel", "RadarPanel"},
         {"ExperiencePanel", "ExperiencePanel"},

@@ -1,6 +1,8 @@
 #include "composition/QuestInstaller.h"
 #include "ai/npc/entities/NpcContextProvider.h"
+#include "composition/GameplayInstaller.h"
 #include "composition/InstallerManifest.h"
+#include "composition/MapInstaller.h"
 #include "ecs/ContextProviders.h"
 #include "ecs/Contexts.h"
 #include "ecs/ProjectContextProviders.h"
@@ -17,7 +19,10 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cstddef>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace {
@@ -248,6 +253,143 @@ TEST(QuestInstallerTest, ACountedValueReadiesItsQuestInOneTickAndTheCompletedQue
     ASSERT_NE(chained, nullptr);
     EXPECT_TRUE(chained->isTracked());
     EXPECT_FALSE(quest->hasNextQuest());
+}
+
+// Where each listed class stands among the manifest's rows, in its group; npos when it has no row.
+std::size_t RowOf(const Composition::InstallerManifest& manifest, std::string_view name,
+                  Zelk::InstallerGenerator::ExecutionPriority group) {
+    for (std::size_t index = 0; index < manifest.rows.size(); ++index) {
+        const Composition::ManifestRow& row = manifest.rows[index];
+        if (row.className == name && (!manifest.grouped || row.group == group)) return index;
+    }
+    return std::string::npos;
+}
+
+// Every class of the list has its row, in the list's order, and is bound; the classes another part
+// of the game still builds are reported (and expected) unbound until they land.
+void ExpectInOrder(const Composition::InstallerManifest& manifest, Zelk::InstallerGenerator::ExecutionPriority group,
+                   const std::vector<std::string_view>& listed, const std::vector<std::string_view>& unbound,
+                   const std::string& report) {
+    std::size_t previous = 0;
+    std::string seenUnbound;
+    for (std::size_t index = 0; index < listed.size(); ++index) {
+        SCOPED_TRACE(std::string(listed[index]));
+        const std::size_t row = RowOf(manifest, listed[index], group);
+        ASSERT_NE(row, std::string::npos) << "no row in " << manifest.file;
+        if (index > 0) {
+            EXPECT_GT(row, previous) << "out of the listed order";
+        }
+        previous = row;
+        const bool waits = std::find(unbound.begin(), unbound.end(), listed[index]) != unbound.end();
+        EXPECT_EQ(manifest.rows[row].bound == nullptr, waits) << (waits ? "now bound" : "not bound");
+        if (manifest.rows[row].bound == nullptr) seenUnbound.append(listed[index]).append(" ");
+    }
+    ::testing::Test::RecordProperty(report, seenUnbound);
+}
+
+using Zelk::InstallerGenerator::ExecutionPriority;
+
+// Scene rows whose classes other parts of the game still build (the incidents' mutant attack, the
+// radio's chests); each leaves this list when it binds.
+const std::vector<std::string_view> GameplayWaiting = {"QuestMutantAttackCompleteCommand", "RadioChestDatabase"};
+const std::vector<std::string_view> MapWaiting = {};
+
+// The injected lists run in their rows' order: the sub-factories (checked by their instances above)
+// and the quest loaders: quests, then tracking and radio, whose rows wait for their classes.
+TEST(QuestInstallerTest, TheQuestLoadersAreListedQuestsTrackingRadio) {
+    ExpectInOrder(Ecs::QuestInstallerManifest(), ExecutionPriority::None,
+                  {"QuestLoader", "ConditionsQuestSubFactory", "RewardsQuestSubFactory", "RadioQuestSubFactory",
+                   "QuestLoadProcessor", "TrackingLoadProcessor", "RadioLoadProcessor"},
+                  {"TrackingLoadProcessor", "RadioLoadProcessor"}, "UnboundQuestLoaderRows");
+}
+
+// In one tick of the project runner the factory builds a queued quest before the evaluation looks
+// at its conditions: the new condition and its quest are evaluated in that same tick.
+TEST(QuestInstallerTest, AQueuedQuestIsBuiltAndEvaluatedInOneTick) {
+    ::Contexts contexts;
+    Ecs::Quests::QuestsDatabase database;
+    Ecs::Quests::Quest quest;
+    quest.Id = Ecs::Quests::QuestId(std::string("Q.Walk"));
+    quest.Type = Ecs::Quests::EQuestType::Regular;
+    Ecs::Quests::QuestCondition steps;
+    steps.Key = "Walk.Steps";
+    steps.Type = Ecs::Quests::EQuestCondition::Statistics;
+    steps.Demand = 3;
+    quest.Conditions = {steps};
+    database.Quests = {quest};
+
+    Platform::Di::Container container{"Project"};
+    container.BindInstance<::Contexts>(contexts);
+    container.BindInstance<Ecs::Quests::QuestsDatabase>(database);
+    ProjectNeighbours neighbours(container, contexts);
+    Ecs::QuestInstaller::Install(container);
+    container.Build();
+    Tick(container);
+
+    container.Resolve<Ecs::Quests::IQuestFactory>().Create(Ecs::Quests::CreateQuestEntry(quest.Id, false));
+    ASSERT_EQ(GetEntityWithQuestId(contexts.quest(), quest.Id), nullptr) << "queued, not built yet";
+    Tick(container);
+    QuestEntity* built = GetEntityWithQuestId(contexts.quest(), quest.Id);
+    ASSERT_NE(built, nullptr);
+    QuestEntity* condition = nullptr;
+    for (QuestEntity* entity : GetEntitiesWithConditionOwner(contexts.quest(), quest.Id))
+        if (entity->hasKey() && entity->key().Value == "Walk.Steps") condition = entity;
+    ASSERT_NE(condition, nullptr);
+    EXPECT_TRUE(condition->hasProgress()) << "the condition evaluation ran after the factory";
+    EXPECT_TRUE(built->hasProgress()) << "the quest evaluation ran after the condition's";
+    EXPECT_FALSE(built->isReadyToComplete());
+}
+
+TEST(QuestInstallerTest, TheGameplaySceneBindsTheQuestRowsInTheirOrder) {
+    const Composition::InstallerManifest& gameplay = Ecs::GameplayInstallerManifest();
+    ExpectInOrder(gameplay, ExecutionPriority::Normal, {"QuestCommandWorker", "QuestCommandsExecuteSystem"}, {},
+                  "UnboundGameplayNormalQuestRows");
+    // The automatic reward runs before the automatic completion, and the completion commands (run
+    // by the completion system near the end of the group) after both.
+    ExpectInOrder(gameplay, ExecutionPriority::None,
+                  {"QuestMutantAttackCompleteCommand",
+                   "UpdateQuestClaimerStateProcessor",
+                   "QuestCompleteUpdateNpcStateCommand",
+                   "IncidentCompleteCommand",
+                   "QuestRequiredConditionsChecker",
+                   "QuestCompleteOpenDialogueWindowSystem",
+                   "QuestHistorySaveProcessor",
+                   "QuestHistoryLoadProcessor",
+                   "QuestFailedStrategy",
+                   "QuestCompletedStrategy",
+                   "RadioChestDatabase",
+                   "QuestSaver",
+                   "QuestChangedSystem",
+                   "QuestChangedCleanupSystem",
+                   "QuestAutoRewardSystem",
+                   "QuestAutoCompleteSystem",
+                   "DecisiveConditionIsCompleteSystem",
+                   "QuestAddedSystem",
+                   "QuestRewardProcessor",
+                   "QuestEventTest",
+                   "QuestDelayedSystem",
+                   "QuestFailedSystem",
+                   "QuestFailedConditionsSystem",
+                   "QuestCompleteSystem"},
+                  GameplayWaiting, "UnboundGameplayNoneQuestRows");
+}
+
+TEST(QuestInstallerTest, TheMapSceneBindsItsQuestRowsInTheirOrderAndLeavesOutTheGameplayOnes) {
+    const Composition::InstallerManifest& map = Ecs::MapInstallerManifest();
+    ExpectInOrder(map, ExecutionPriority::Normal, {"QuestCommandWorker", "QuestCommandsExecuteSystem"}, {},
+                  "UnboundMapNormalQuestRows");
+    ExpectInOrder(map, ExecutionPriority::None,
+                  {"UpdateQuestClaimerStateProcessor", "QuestCompleteUpdateNpcStateCommand", "IncidentCompleteCommand",
+                   "QuestEventTest", "QuestRewardProcessor", "QuestCompletedStrategy", "QuestFailedStrategy",
+                   "QuestHistoryLoadProcessor", "QuestHistorySaveProcessor", "QuestAddedSystem",
+                   "QuestAutoCompleteSystem", "QuestAutoRewardSystem", "QuestChangedCleanupSystem",
+                   "QuestDelayedSystem", "QuestChangedSystem", "QuestFailedConditionsSystem", "QuestFailedSystem",
+                   "QuestCompleteSystem"},
+                  MapWaiting, "UnboundMapNoneQuestRows");
+    for (std::string_view gameplayOnly :
+         {"QuestMutantAttackCompleteCommand", "QuestRequiredConditionsChecker", "QuestCompleteOpenDialogueWindowSystem",
+          "DecisiveConditionIsCompleteSystem", "QuestSaver", "RadioChestDatabase"})
+        EXPECT_EQ(RowOf(map, gameplayOnly, ExecutionPriority::None), std::string::npos) << gameplayOnly;
 }
 
 } // namespace

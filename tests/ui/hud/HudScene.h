@@ -5,11 +5,13 @@
 // them, and the panels' views built as their assets build them, with an element widget for every
 // child the panels write (the attack button a touch widget, the organizer's buttons click widgets).
 
+#include "core/time/Clock.h"
 #include "creatures/sound/SoundContextExtensions.h"
 #include "ecs/ContextProviders.h"
 #include "ecs/Contexts.h"
 #include "ecs/Dudero/DuderoEntity.h"
 #include "ecs/ProjectContextProviders.h"
+#include "ecs/Quest/QuestEntity.h"
 #include "ecs/Shared/SharedContextExtensions.h"
 #include "ecs/Umpire/UmpireEntity.h"
 #include "platform/tasks/Task.h"
@@ -30,6 +32,7 @@
 #include "ui/elements/widgets/ButtonWidgets.h"
 #include "ui/elements/widgets/TouchWidgets.h"
 #include "ui/framework/simpleui/InputModule.h"
+#include "ui/framework/styles/StyleConfig.h"
 #include "ui/framework/windows/WindowStartup.h"
 #include "ui/framework/windows/WindowsController.h"
 #include "ui/hud/HudPanelTemplates.h"
@@ -45,6 +48,9 @@
 #include "ui/hud/panels/HealthBarPanel.h"
 #include "ui/hud/panels/PlayerNamePanel.h"
 #include "ui/hud/panels/PowerBarPanel.h"
+#include "ui/hud/tracking/HudTrackingModel.h"
+#include "ui/hud/tracking/HudTrackingPanel.h"
+#include "ui/hud/tracking/HudTrackingTemplates.h"
 #include "ui/hud/world/WorldIconsPanel.h"
 #include "ui/touch/MoveJoystickPanel.h"
 #include "ui/touch/TapToGoPanel.h"
@@ -205,6 +211,25 @@ public:
         container.Bind<Ui::Hud::OrganizerHudPanelPresenter>();
         container.Bind<Ui::Hud::OrganizerHudPanelModel>();
         scene.BindPanel<Ui::Hud::OrganizerHudPanel>("Ui/OrganizersPanel");
+        // The quest column over the project's quests, as the gameplay scene binds it.
+        for (auto type : {Ui::Styles::ETextType::Orange, Ui::Styles::ETextType::GrayC3C3C3, Ui::Styles::ETextType::Red,
+                          Ui::Styles::ETextType::LightGreen})
+            style.WindowStyle.LabelStyles.push_back({type, {1.0f, 1.0f, 1.0f, 1.0f}});
+        Ui::Hud::Tracking::RegisterHudTrackingPanel(scene.engine.assets, scene.tweens, scene.scheduler);
+        container.BindInstance(questProvider);
+        container.BindInstance(style);
+        container.BindInstance<Ecs::IClock>(clock);
+        container.Bind<Ui::Hud::Tracking::DeadlineTrackedQuestConditionDrawer>();
+        container.Bind<Ui::Hud::Tracking::DefaultTrackedQuestConditionDrawer>();
+        container.Bind<Ui::Hud::Tracking::ResourceTrackedQuestConditionDrawer>();
+        container.Bind<Ui::Hud::Tracking::DemandTrackedQuestConditionDrawer>();
+        container.Bind<Ui::Hud::Tracking::HudTrackingPresenter>();
+        container.Bind<Ui::Hud::Tracking::TrackedQuestPanelFactory>();
+        container.Bind<Ui::Hud::Tracking::TrackedQuestOnClickListener>();
+        container.Bind<Ui::Hud::Tracking::TrackedQuestFactory>();
+        container.Bind<Ui::Hud::Tracking::HudTrackingModel>();
+        container.Bind<Ui::Hud::Tracking::HudTrackingListener>();
+        scene.BindPanel<Ui::Hud::Tracking::HudTrackingPanel>(std::string(Ui::Hud::Tracking::HudTrackingPanelAddress));
         if (bind) bind(container);
         container.Bind<Ui::Hud::HudWindow>();
         container.Bind<LocationResultWindow>();
@@ -302,6 +327,8 @@ public:
     Ecs::PrefabRecordArray prefabRecords{{"ActionIconDrawer", {std::string(Ui::Hud::ActionIconDrawerAddress)}}};
     Ecs::CompoundPrefabProvider prefabs{{&prefabRecords}};
     Shared::SharedContextProvider sharedProvider{contexts.shared()};
+    Ecs::Quests::QuestContextProvider questProvider{contexts.quest()};
+    Ui::Styles::StyleConfig style;
     Shared::SoundContextProvider soundProvider{contexts};
     Ecs::Sound::SoundContextExtensions sounds;
     Support::Analytics::NullStatistics statistics;
@@ -309,6 +336,7 @@ public:
     Platform::Engine::EngineTime analyticsTime;
     Zelk::Analytics::AnalyticsController analytics{analyticsProvider, analyticsTime};
     Support::Windows::PanelScene scene{0.05};
+    Ecs::Clock clock{scene.engine.time};
     Tarvesk::Windows::WindowsController controller{scene.scheduler};
     Ui::Controls::MoveDoubleAxis::Settings axisSettings;
     Imra::SimpleUi::InputModule input{*scene.canvases};

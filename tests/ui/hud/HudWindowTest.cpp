@@ -63,9 +63,9 @@ TEST(HudWindowRows, ReportsTheRowsWhosePanelsDoNotExistYet) {
     for (std::string_view missing : HudWindow::MissingPanels()) report.append(missing).append(" ");
     RecordProperty("MissingHudPanels", report);
     const std::vector<std::string_view> missing = HudWindow::MissingPanels();
-    for (std::string_view built :
-         {"TapToGoPanel", "MoveJoystickPanel", "ActionsHudPanel", "GraphicStatusPanel", "HealthBarPanel",
-          "PlayerNamePanel", "OrganizerHudPanel", "PowerBarPanel", "WorldIconsPanel", "PlayerGoToExitPanel"})
+    for (std::string_view built : {"TapToGoPanel", "MoveJoystickPanel", "ActionsHudPanel", "GraphicStatusPanel",
+                                   "HealthBarPanel", "PlayerNamePanel", "OrganizerHudPanel", "PowerBarPanel",
+                                   "WorldIconsPanel", "PlayerGoToExitPanel", "HudTrackingPanel"})
         EXPECT_EQ(std::find(missing.begin(), missing.end(), built), missing.end()) << built;
     for (std::string_view waiting : {"BloodPanel", "TutorialMessagePanel"})
         EXPECT_NE(std::find(missing.begin(), missing.end(), waiting), missing.end()) << waiting;
@@ -86,13 +86,31 @@ TEST_F(HudWindowScene, PrebuildsItsPanelsUnderRootHudInTheirRows) {
         ASSERT_NE(panel->UiElement(), nullptr);
         built.push_back(panel->UiElement()->name().Value);
     }
-    EXPECT_EQ(built, (std::vector<std::string>{"Root.Hud.TapToGoPanel", "Root.Hud.WorldIconsPanel",
-                                               "Root.Hud.MoveJoystickPanel", "Root.Hud.PlayerGoToExitPanel",
-                                               "Root.Hud.ActionsHudPanel", "Root.Hud.GraphicStatusPanel",
-                                               "Root.Hud.HealthBarPanel", "Root.Hud.StatePanel",
-                                               "Root.Hud.OrganizersPanel", "Root.Hud.PowerBarPanel"}));
+    EXPECT_EQ(built, (std::vector<std::string>{
+                         "Root.Hud.TapToGoPanel", "Root.Hud.WorldIconsPanel", "Root.Hud.MoveJoystickPanel",
+                         "Root.Hud.PlayerGoToExitPanel", "Root.Hud.ActionsHudPanel", "Root.Hud.HudTrackingPanel",
+                         "Root.Hud.GraphicStatusPanel", "Root.Hud.HealthBarPanel", "Root.Hud.StatePanel",
+                         "Root.Hud.OrganizersPanel", "Root.Hud.PowerBarPanel"}));
     EXPECT_EQ(hud.Hud().MovablePanels().size(), 3u);
     EXPECT_NE(hud.Find("Root.Hud.StatePanel.ChangeNameButton"), nullptr);
+    // The quest column's cards from its shipped template, hidden while no quest is on screen.
+    DuderoEntity* card = hud.Find("Root.Hud.HudTrackingPanel.TrackedQuestPanel0.Button");
+    ASSERT_NE(card, nullptr);
+}
+
+TEST_F(HudWindowScene, TheQuestColumnShowsTheOnScreenQuestsWhenTheHudOpens) {
+    QuestEntity* quest = hud.contexts.quest().CreateEntity();
+    quest->AddQuestId(Ecs::Quests::QuestId(std::string("Q.Fire")));
+    quest->AddQuestType(Ecs::Quests::EQuestType::Npc);
+    quest->isOnScreen(true);
+    quest->isActive(true);
+    hud.Open<HudWindow>();
+    DuderoEntity* button = hud.Find("Root.Hud.HudTrackingPanel.TrackedQuestPanel0.Button");
+    ASSERT_NE(button, nullptr);
+    EXPECT_TRUE(button->isVisible());
+    EXPECT_FALSE(hud.Find("Root.Hud.HudTrackingPanel.TrackedQuestPanel1.Button")->isVisible());
+    EXPECT_EQ(hud.Find("Root.Hud.HudTrackingPanel.TrackedQuestPanel0.QuestCaption")->localizationKey().Value,
+              "Q.Fire.Name");
 }
 
 TEST_F(HudWindowScene, LaterRowsAreStackedOverEarlierOnes) {

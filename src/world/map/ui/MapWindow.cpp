@@ -1,6 +1,7 @@
 #include "world/map/ui/MapWindow.h"
 
 #include "ui/framework/windows/common/TopLabelPanel.h"
+#include "ui/hud/tracking/HudTrackingPanel.h"
 #include "world/map/ui/MapIconsPanel.h"
 
 namespace Map::Ui {
@@ -17,7 +18,7 @@ const std::array<MapPanelRow, MapWindow::RowCount>& MapWindow::Rows() {
         {"MapTouchPanel"},
         {"TopBorderPanel"},
         {"TopLabelPanel"},
-        {"HudTrackingPanel"},
+        {"HudTrackingPanel", &Add<::Ui::Hud::Tracking::HudTrackingPanel>},
         {"CurrencyPanel"},
         {"OptionButtonPanel"},
         {"TutorialMessagePanel"},

@@ -26,6 +26,7 @@
 #include "platform/ui/Label.h"
 #include "platform/ui/Layout.h"
 #include "platform/ui/RectTransform.h"
+#include "progression/quests/QuestContextProvider.h"
 #include "services/analytics/AnalyticsController.h"
 #include "services/localization/IBbCodeFormatter.h"
 #include "services/localization/LocalizedBehaviours.h"
@@ -48,11 +49,15 @@
 #include "ui/framework/popups/filler/PopupFiller.h"
 #include "ui/framework/popups/filler/PopupFillerProcessor.h"
 #include "ui/framework/popups/filler/StoreStandIns.h"
+#include "ui/framework/styles/StyleConfig.h"
 #include "ui/framework/styles/UiButtonBehaviour.h"
 #include "ui/framework/windows/WindowStartup.h"
 #include "ui/framework/windows/WindowsController.h"
 #include "ui/framework/windows/common/BackgroundPanels.h"
 #include "ui/hud/shared/SharedWidgets.h"
+#include "ui/hud/tracking/HudTrackingModel.h"
+#include "ui/hud/tracking/HudTrackingPanel.h"
+#include "ui/hud/tracking/HudTrackingTemplates.h"
 #include "ui/hud/widgets/StatusWidgets.h"
 #include "world/map/EnergyAnalytics.h"
 #include "world/map/MapLocationDataModel.h"
@@ -347,6 +352,7 @@ public:
         Map::Ui::RegisterMapPanels(scene.engine.assets, scene.tweens, scene.scheduler);
         scene.BindPanel<Map::Ui::MapIconsPanel>(std::string(Map::Ui::MapIconsPanelAddress));
         c.Bind<Map::Ui::MapWindow>();
+        BindQuestColumn(c);
         scene.BindPanel<Ui::Hud::BackgroundPanel>(BackgroundAddress);
         scene.BindPanel<Map::Ui::LocationPanel>(PanelAddress);
         scene.engine.assets.RegisterTemplate(BackgroundAddress, [this](Platform::Engine::SceneObject& object) {
@@ -356,6 +362,28 @@ public:
         scene.engine.assets.RegisterTemplate(PanelAddress, [this](Platform::Engine::SceneObject& object) {
             view = &BuildLocationPanelView(object, scene.tweens, scene.scheduler);
         });
+    }
+
+    // The map window's quest column as the map scene binds it, over the project's quests.
+    void BindQuestColumn(Platform::Di::Container& c) {
+        namespace Tracking = Ui::Hud::Tracking;
+        for (auto type : {Ui::Styles::ETextType::Orange, Ui::Styles::ETextType::GrayC3C3C3, Ui::Styles::ETextType::Red,
+                          Ui::Styles::ETextType::LightGreen})
+            style.WindowStyle.LabelStyles.push_back({type, {1.0f, 1.0f, 1.0f, 1.0f}});
+        Tracking::RegisterHudTrackingPanel(scene.engine.assets, scene.tweens, scene.scheduler);
+        c.BindInstance(questProvider);
+        c.BindInstance(style);
+        c.Bind<Tracking::HudTrackingPresenter>();
+        c.Bind<Tracking::TrackedQuestPanelFactory>();
+        c.Bind<Tracking::DeadlineTrackedQuestConditionDrawer>();
+        c.Bind<Tracking::DefaultTrackedQuestConditionDrawer>();
+        c.Bind<Tracking::DemandTrackedQuestConditionDrawer>();
+        c.Bind<Tracking::ResourceTrackedQuestConditionDrawer>();
+        c.Bind<Tracking::HudTrackingListener>();
+        c.Bind<Tracking::HudTrackingModel>();
+        c.Bind<Tracking::TrackedQuestFactory>();
+        c.Bind<Tracking::TrackedQuestOnClickListenerStub>();
+        scene.BindPanel<Tracking::HudTrackingPanel>(std::string(Tracking::HudTrackingPanelAddress));
     }
 
     // The drawers and header listeners; the window's tests record, the drawers' tests bind the real ones.
@@ -488,6 +516,8 @@ public:
     Platform::Engine::SceneObject* loadingContainer = nullptr;
     Platform::Engine::SceneObject* gameName = nullptr;
     ::Shared::SoundContextProvider soundProvider{world.contexts};
+    Ecs::Quests::QuestContextProvider questProvider{world.contexts};
+    Ui::Styles::StyleConfig style;
     Ecs::Sound::SoundContextExtensions sounds;
     IndexedGame game;
     GameEntity* camera = nullptr;

@@ -3,13 +3,20 @@
 // location markers are placed under.
 
 #include "world/map/ui/MapWindow.h"
+#include "core/time/Clock.h"
+#include "ecs/Contexts.h"
 #include "ecs/Dudero/DuderoEntity.h"
+#include "ecs/Quest/QuestEntity.h"
 #include "platform/core/Exception.h"
 #include "platform/ui/RectTransform.h"
 #include "support/ui/framework/windows/PanelScene.h"
 #include "ui/elements/DuderoContextExtensions.h"
+#include "ui/framework/styles/StyleConfig.h"
 #include "ui/framework/windows/WindowStartup.h"
 #include "ui/framework/windows/WindowsController.h"
+#include "ui/hud/tracking/HudTrackingModel.h"
+#include "ui/hud/tracking/HudTrackingPanel.h"
+#include "ui/hud/tracking/HudTrackingTemplates.h"
 #include "world/map/ui/MapIconsPanel.h"
 
 #include <gtest/gtest.h>
@@ -24,7 +31,7 @@ using Map::Ui::MapIconsPanel;
 using Map::Ui::MapIconsPanelView;
 using Map::Ui::MapWindow;
 
-TEST(MapWindowRows, TheTenPanelsInTableOrderOnlyTheIconLayerBuiltSoFar) {
+TEST(MapWindowRows, TheTenPanelsInTableOrderTheIconLayerAndTheQuestColumnBuiltSoFar) {
     const std::vector<std::string_view> expected{
         "MapIconsPanel",    "WorldCanvasPanel", "MapTouchPanel",     "TopBorderPanel",       "TopLabelPanel",
         "HudTrackingPanel", "CurrencyPanel",    "OptionButtonPanel", "TutorialMessagePanel", "DownloadButtonPanel"};
@@ -32,7 +39,9 @@ TEST(MapWindowRows, TheTenPanelsInTableOrderOnlyTheIconLayerBuiltSoFar) {
     for (const Map::Ui::MapPanelRow& row : MapWindow::Rows()) panels.push_back(row.Panel);
     EXPECT_EQ(panels, expected);
     // The report of the rows still skipped: a list that shrinks as the panels arrive.
-    const std::vector<std::string_view> missing(expected.begin() + 1, expected.end());
+    const std::vector<std::string_view> missing{"WorldCanvasPanel",     "MapTouchPanel",      "TopBorderPanel",
+                                                "TopLabelPanel",        "CurrencyPanel",      "OptionButtonPanel",
+                                                "TutorialMessagePanel", "DownloadButtonPanel"};
     EXPECT_EQ(MapWindow::MissingPanels(), missing);
 }
 
@@ -43,6 +52,7 @@ protected:
     MapWindowScene() {
         Map::Ui::RegisterMapPanels(scene.engine.assets, scene.tweens, scene.scheduler);
         scene.BindPanel<MapIconsPanel>(std::string(Map::Ui::MapIconsPanelAddress));
+        BindQuestColumn();
         scene.container.Bind<MapWindow>();
         Tarvesk::Windows::WindowsInitializer(controller, scene.container.ResolveAll<Tarvesk::Windows::IWindow>(),
                                              scene.container, scene.dudero)
@@ -59,12 +69,40 @@ protected:
         scene.Frames(5);
     }
 
+    // The quest column as the map scene binds it: the cards open nothing there.
+    void BindQuestColumn() {
+        namespace Tracking = Ui::Hud::Tracking;
+        for (auto type : {Ui::Styles::ETextType::Orange, Ui::Styles::ETextType::GrayC3C3C3, Ui::Styles::ETextType::Red,
+                          Ui::Styles::ETextType::LightGreen})
+            style.WindowStyle.LabelStyles.push_back({type, {1.0f, 1.0f, 1.0f, 1.0f}});
+        Tracking::RegisterHudTrackingPanel(scene.engine.assets, scene.tweens, scene.scheduler);
+        auto& container = scene.container;
+        container.BindInstance(quests);
+        container.BindInstance(style);
+        container.BindInstance<Ecs::IClock>(clock);
+        container.Bind<Tracking::HudTrackingPresenter>();
+        container.Bind<Tracking::TrackedQuestPanelFactory>();
+        container.Bind<Tracking::DeadlineTrackedQuestConditionDrawer>();
+        container.Bind<Tracking::DefaultTrackedQuestConditionDrawer>();
+        container.Bind<Tracking::DemandTrackedQuestConditionDrawer>();
+        container.Bind<Tracking::ResourceTrackedQuestConditionDrawer>();
+        container.Bind<Tracking::HudTrackingListener>();
+        container.Bind<Tracking::HudTrackingModel>();
+        container.Bind<Tracking::TrackedQuestFactory>();
+        container.Bind<Tracking::TrackedQuestOnClickListenerStub>();
+        scene.BindPanel<Tracking::HudTrackingPanel>(std::string(Tracking::HudTrackingPanelAddress));
+    }
+
     DuderoEntity* Find(const std::string& name) {
         return Ecs::Duderos::DuderoContextExtensions::Find(scene.dudero, name);
     }
     MapIconsPanel& Icons() { return scene.container.Resolve<MapIconsPanel>(); }
 
+    ::Contexts contexts;
+    Ecs::Quests::QuestContextProvider quests{contexts.quest()};
+    Ui::Styles::StyleConfig style;
     Support::Windows::PanelScene scene;
+    Ecs::Clock clock{scene.engine.time};
     Tarvesk::Windows::WindowsController controller{scene.scheduler};
 };
 
@@ -75,7 +113,8 @@ TEST_F(MapWindowScene, OpensAtStartAsTheMainWindowWithItsIconLayerUnderRootMap) 
     ASSERT_FALSE(controller.Stack().empty());
     EXPECT_EQ(controller.Stack().back(), &window);
     EXPECT_TRUE(window.IsVisible());
-    EXPECT_EQ(window.Builders(), (std::vector<Tarvesk::Windows::IPanelBuilder*>{&Icons()}));
+    EXPECT_EQ(window.Builders(), (std::vector<Tarvesk::Windows::IPanelBuilder*>{
+                                     &Icons(), &scene.container.Resolve<Ui::Hud::Tracking::HudTrackingPanel>()}));
 
     DuderoEntity* root = Find("Root.Map");
     ASSERT_NE(root, nullptr);
@@ -91,6 +130,24 @@ TEST_F(MapWindowScene, OpensAtStartAsTheMainWindowWithItsIconLayerUnderRootMap) 
     EXPECT_EQ(layer->rectTransform().Reference.Get(), view->Owner().GetBehaviour<Platform::Ui::RectTransform>());
     EXPECT_EQ(scene.capture.Count(Platform::ELogLevel::Error) + scene.capture.Count(Platform::ELogLevel::Exception),
               0u);
+}
+
+TEST_F(MapWindowScene, TheQuestColumnShowsTheOnScreenQuestsInTheMapWindow) {
+    QuestEntity* quest = contexts.quest().CreateEntity();
+    quest->AddQuestId(Ecs::Quests::QuestId(std::string("Q.Road")));
+    quest->AddQuestType(Ecs::Quests::EQuestType::Regular);
+    quest->isOnScreen(true);
+    quest->isActive(true);
+    Start();
+    DuderoEntity* button = Find("Root.Map.HudTrackingPanel.TrackedQuestPanel0.Button");
+    ASSERT_NE(button, nullptr);
+    EXPECT_TRUE(button->isVisible());
+    EXPECT_FALSE(Find("Root.Map.HudTrackingPanel.TrackedQuestPanel1.Button")->isVisible());
+
+    // A quest that leaves the screen leaves its card once the map has loaded again.
+    quest->isOnScreen(false);
+    scene.container.Resolve<Ui::Hud::Tracking::HudTrackingListener>().OnLocationLoaded();
+    EXPECT_FALSE(button->isVisible());
 }
 
 TEST_F(MapWindowScene, TheIconLayerIsBuiltOnceAndAgainOnlyOnceItsElementIsGone) {

@@ -1,0 +1,64 @@
+#pragma once
+
+// Which quests the cards show: the model gathers the on-screen quests, the listener asks it to
+// whenever quests or the scene change.
+
+#include "ecs/Dudero/DuderoListeners.h"
+#include "ecs/Quest/QuestFwd.h"
+#include "ecs/keys/Ecs/Maps/IOnMapLoadedListener.h"
+#include "platform/di/Injection.h"
+#include "platform/ecs/Group.h"
+#include "progression/quests/IOnQuestChangedListener.h"
+#include "progression/quests/QuestContextProvider.h"
+#include "ui/framework/windows/keys/IOnLocationLoadedListener.h"
+#include "ui/hud/tracking/HudTrackingPresenter.h"
+#include "ui/hud/tracking/TrackedQuestFactory.h"
+
+#include <vector>
+
+namespace Ui::Hud::Tracking {
+
+class HudTrackingModel final {
+public:
+    using Injection = Platform::Di::Injection<Platform::Di::Interfaces<>, HudTrackingPresenter&,
+                                              Ecs::Quests::QuestContextProvider&, TrackedQuestFactory&>;
+
+    HudTrackingModel(HudTrackingPresenter& presenter, Ecs::Quests::QuestContextProvider& quests,
+                     TrackedQuestFactory& factory);
+
+    // The active on-screen quests, sorted by card kind (no order among one kind), into Tracking.
+    void Refresh();
+    void OnShow() { Refresh(); }
+    // Card i shows quest i; cards beyond the list show none, quests beyond the cards are not shown.
+    void OnChange(const std::vector<TrackedQuest>& quests);
+
+private:
+    HudTrackingPresenter& _presenter;
+    Platform::Ecs::Group<QuestEntity>& _onScreen;
+    TrackedQuestFactory& _factory;
+};
+
+// Every entry point asks for a refresh. Changed quests come once each in the frame's clean-up.
+class HudTrackingListener final : public Ecs::Quests::IOnQuestChangedListener,
+                                  public Ui::IOnLocationLoadedListener,
+                                  public Ecs::Maps::IOnMapLoadedListener,
+                                  public Ecs::Duderos::IOnActiveChangedListener {
+public:
+    using Injection = Platform::Di::Injection<
+        Platform::Di::Interfaces<Ecs::Quests::IOnQuestChangedListener, Ui::IOnLocationLoadedListener,
+                                 Ecs::Maps::IOnMapLoadedListener>,
+        HudTrackingPresenter&>;
+
+    explicit HudTrackingListener(HudTrackingPresenter& presenter) : _presenter(presenter) {}
+
+    void OnQuestChanged(QuestEntity&) override { _presenter.Refresh.Fire(); }
+    void OnLocationLoaded() override { _presenter.Refresh.Fire(); }
+    void OnMapLoaded(Ecs::Maps::MapPlanBehaviour&) override { _presenter.Refresh.Fire(); }
+    // No element registers it.
+    void OnActiveChanged(DuderoEntity&) override { _presenter.Refresh.Fire(); }
+
+private:
+    HudTrackingPresenter& _presenter;
+};
+
+} // namespace Ui::Hud::Tracking

@@ -1,0 +1,128 @@
+#pragma once
+
+// The condition lines of a quest card. Each drawer is one instance of the scene serving every card:
+// a card clears all drawers, then draws its conditions one after another, each drawer filling its
+// rows from its counter. A condition beyond its drawer's rows is skipped.
+
+#include "platform/di/Injection.h"
+#include "ui/hud/tracking/TrackedQuest.h"
+
+#include <cstdint>
+#include <string>
+
+class DuderoContext;
+class DuderoEntity;
+
+namespace Ecs {
+class IClock;
+}
+namespace Ui::Styles {
+class StyleConfig;
+}
+
+namespace Ui::Hud::Tracking {
+
+class ITrackedQuestConditionDrawer {
+public:
+    virtual ~ITrackedQuestConditionDrawer() = default;
+    virtual ETackedQuestConditionDrawerType Type() const = 0;
+    // cardName is the card element's full dotted name.
+    virtual void Draw(const std::string& cardName, const TrackedQuestCondition& condition) = 0;
+    virtual void Clear(const std::string& cardName) = 0;
+};
+
+// The row the default and demand drawers fill next; one per scene, held by the default drawer and
+// shared with the demand drawer, so the two kinds of lines share the card's three rows.
+struct TrackedQuestRowCounter {
+    std::int32_t LastIndex = 0;
+};
+
+// "<color=#{hex}>{current}</color>/{demand}", light green once complete, red before.
+std::string TrackedQuestProgressText(const Ui::Styles::StyleConfig& style, const TrackedQuestCondition& condition);
+
+// A single-step condition: caption and complete mark, no count.
+class DefaultTrackedQuestConditionDrawer : public ITrackedQuestConditionDrawer {
+public:
+    using Injection = Platform::Di::Injection<Platform::Di::Interfaces<ITrackedQuestConditionDrawer>, DuderoContext&>;
+
+    static constexpr std::int32_t TotalCondtionLinesInPrefab = 3;
+
+    explicit DefaultTrackedQuestConditionDrawer(DuderoContext& context);
+
+    ETackedQuestConditionDrawerType Type() const override { return ETackedQuestConditionDrawerType::Default; }
+    void Draw(const std::string& cardName, const TrackedQuestCondition& condition) override;
+    // Hides the three rows and starts the counter again.
+    void Clear(const std::string& cardName) override;
+
+    TrackedQuestRowCounter& Counter() { return _counter; }
+
+protected:
+    // Shares the rows and the counter of the default drawer.
+    DefaultTrackedQuestConditionDrawer(DuderoContext& context, TrackedQuestRowCounter& counter);
+    virtual std::string ProgressText(const TrackedQuestCondition&) const { return {}; }
+
+    DuderoContext& _context;
+
+private:
+    TrackedQuestRowCounter _ownCounter;
+    TrackedQuestRowCounter& _counter;
+};
+
+// A counted condition: the default line with "current/demand" as its progress.
+class DemandTrackedQuestConditionDrawer final : public DefaultTrackedQuestConditionDrawer {
+public:
+    using Injection = Platform::Di::Injection<Platform::Di::Interfaces<ITrackedQuestConditionDrawer>, DuderoContext&,
+                                              DefaultTrackedQuestConditionDrawer&, const Ui::Styles::StyleConfig&>;
+
+    DemandTrackedQuestConditionDrawer(DuderoContext& context, DefaultTrackedQuestConditionDrawer& rows,
+                                      const Ui::Styles::StyleConfig& style);
+
+    ETackedQuestConditionDrawerType Type() const override { return ETackedQuestConditionDrawerType::Demand; }
+    // The default drawer clears the shared rows.
+    void Clear(const std::string&) override {}
+
+protected:
+    std::string ProgressText(const TrackedQuestCondition& condition) const override;
+
+private:
+    const Ui::Styles::StyleConfig& _style;
+};
+
+// A blueprint's ingredient: an item icon with its count inside ".ResourceContainer".
+class ResourceTrackedQuestConditionDrawer final : public ITrackedQuestConditionDrawer {
+public:
+    using Injection = Platform::Di::Injection<Platform::Di::Interfaces<ITrackedQuestConditionDrawer>, DuderoContext&>;
+
+    static constexpr std::int32_t TotalCondtionLinesInPrefab = 5;
+
+    explicit ResourceTrackedQuestConditionDrawer(DuderoContext& context);
+
+    ETackedQuestConditionDrawerType Type() const override { return ETackedQuestConditionDrawerType::Resource; }
+    void Draw(const std::string& cardName, const TrackedQuestCondition& condition) override;
+    void Clear(const std::string& cardName) override;
+
+private:
+    DuderoContext& _context;
+    std::int32_t _lastIndex = 0;
+};
+
+// A condition with a deadline: its one line and the countdown beside it.
+class DeadlineTrackedQuestConditionDrawer final : public ITrackedQuestConditionDrawer {
+public:
+    using Injection = Platform::Di::Injection<Platform::Di::Interfaces<ITrackedQuestConditionDrawer>, DuderoContext&,
+                                              const Ui::Styles::StyleConfig&, const Ecs::IClock&>;
+
+    DeadlineTrackedQuestConditionDrawer(DuderoContext& context, const Ui::Styles::StyleConfig& style,
+                                        const Ecs::IClock& clock);
+
+    ETackedQuestConditionDrawerType Type() const override { return ETackedQuestConditionDrawerType::Deadline; }
+    void Draw(const std::string& cardName, const TrackedQuestCondition& condition) override;
+    void Clear(const std::string& cardName) override;
+
+private:
+    DuderoContext& _context;
+    const Ui::Styles::StyleConfig& _style;
+    const Ecs::IClock& _clock;
+};
+
+} // namespace Ui::Hud::Tracking
