@@ -1,6 +1,6 @@
-// The item, station, creature, NPC and world verbs bound through the gameplay installer's own rows
-// under the game's project: the scene's verb library holds each of them, and a dialogue script run
-// over that library reaches the scene's creatures, records, structures and signals.
+// The verbs bound through the gameplay and map installers' own rows under the game's project: each
+// scene's verb library holds every verb its rows name, and a dialogue script run over the gameplay
+// library reaches the scene's creatures, records, structures and signals.
 
 #include "ai/npc/entities/NpcContextProvider.h"
 #include "character/entities/UmpireContextExtension.h"
@@ -33,6 +33,7 @@
 #include "progression/dialogues/runtime/DialogueRuntime.h"
 #include "progression/dialogues/runtime/TalmisDialogueCompiler.h"
 #include "progression/dialogues/runtime/verbs/items/ItemListTalmisFunctions.h"
+#include "progression/dialogues/runtime/verbs/quests/VerbLists.h"
 #include "services/localization/IBbCodeFormatter.h"
 #include "support/startup/ProjectFixture.h"
 #include "support/startup/SceneAssets.h"
@@ -113,51 +114,10 @@ protected:
     Platform::Di::Container& scene = project.CreateChild("Gameplay");
 };
 
-TEST_F(GameplayWorldVerbs, TheSceneLibraryHoldsEveryItemStationCreatureNpcAndWorldVerb) {
+TEST_F(GameplayWorldVerbs, TheSceneLibraryHoldsEveryVerb) {
     const Talmis::ITalmisLibrary& library = scene.Resolve<Talmis::TalmisLibrary>();
-    for (const char* name : {"Give",
-                             "Take",
-                             "Has",
-                             "Count",
-                             "GiveByBlueprint",
-                             "TakeByBlueprint",
-                             "HasItemForBlueprint",
-                             "RequiredByBlueprint",
-                             "Items",
-                             "ShowQuestRequired",
-                             "ShowQuestReward",
-                             "ItemsFromInventory",
-                             "RequiredFromInventory",
-                             "GetStationLevel",
-                             "SetStationBuilt",
-                             "SetStationLevel",
-                             "UpgradeDogStation",
-                             "NpcAddHostileTeam",
-                             "NpcRemoveHostileTeam",
-                             "NpcSetTeam",
-                             "NpcMoveTo",
-                             "NpcSayData",
-                             "NpcSetImmune",
-                             "NpcSetOperate",
-                             "NpcSetPushForce",
-                             "NpcSetState",
-                             "NpcGoToPoint",
-                             "NpcGoToScene",
-                             "NpcGoToSceneHidden",
-                             "NpcChangeWeaponTo",
-                             "IsNpcExist",
-                             "IsNpcState",
-                             "GetNpcHealthPercent",
-                             "CheckHealthFunction",
-                             "SetSkin",
-                             "DogHeal",
-                             "IsInRoom",
-                             "IsCurrentLocation",
-                             "ChangePreset",
-                             "SetOperate",
-                             "SetSignal",
-                             "HideObject"}) {
-        EXPECT_TRUE(library.Has(name)) << name;
+    for (const QuestVerbsTest::VerbName& verb : QuestVerbsTest::AllVerbs()) {
+        EXPECT_TRUE(library.Has(verb.name)) << verb.name;
     }
     // Each base of the item lists is its own verb beside its subclasses.
     EXPECT_NE(&scene.Resolve<Dialogs::AItemsTalmisFunction>(),
@@ -223,7 +183,7 @@ TEST_F(GameplayWorldVerbs, ARefusedVerbEndsTheRunWithALoggedError) {
 
 // The world map binds every verb of these areas but the four blueprint verbs and two others; a
 // script there that calls one of those takes the interpreter's path for an unknown verb.
-TEST(MapWorldVerbs, TheMapLibraryHoldsTheVerbsItsRowsBind) {
+TEST(MapWorldVerbs, TheMapLibraryHoldsEveryVerbButThoseItLeavesOut) {
     Support::Startup::StartupEngine engine;
     const Ecs::Bootstrap::ProjectContent content = Support::Startup::ProjectFromContent();
     const Support::Startup::SceneSettingsFromContent settings{engine, content};
@@ -240,47 +200,8 @@ TEST(MapWorldVerbs, TheMapLibraryHoldsTheVerbsItsRowsBind) {
     (void)scene.Resolve<Contexts>();
 
     const Talmis::ITalmisLibrary& library = scene.Resolve<Talmis::TalmisLibrary>();
-    for (const char* name : {"Give",
-                             "Take",
-                             "Has",
-                             "Count",
-                             "Items",
-                             "ShowQuestRequired",
-                             "ShowQuestReward",
-                             "ItemsFromInventory",
-                             "RequiredFromInventory",
-                             "GetStationLevel",
-                             "SetStationBuilt",
-                             "SetStationLevel",
-                             "UpgradeDogStation",
-                             "NpcAddHostileTeam",
-                             "NpcRemoveHostileTeam",
-                             "NpcSetTeam",
-                             "NpcMoveTo",
-                             "NpcSayData",
-                             "NpcSetImmune",
-                             "NpcSetOperate",
-                             "NpcSetPushForce",
-                             "NpcSetState",
-                             "NpcGoToPoint",
-                             "NpcGoToScene",
-                             "NpcGoToSceneHidden",
-                             "NpcChangeWeaponTo",
-                             "IsNpcExist",
-                             "IsNpcState",
-                             "GetNpcHealthPercent",
-                             "CheckHealthFunction",
-                             "DogHeal",
-                             "IsInRoom",
-                             "ChangePreset",
-                             "SetOperate",
-                             "SetSignal",
-                             "HideObject"}) {
-        EXPECT_TRUE(library.Has(name)) << name;
-    }
-    for (const char* name : {"GiveByBlueprint", "TakeByBlueprint", "HasItemForBlueprint", "RequiredByBlueprint",
-                             "SetSkin", "IsCurrentLocation"}) {
-        EXPECT_FALSE(library.Has(name)) << name;
+    for (const QuestVerbsTest::VerbName& verb : QuestVerbsTest::AllVerbs()) {
+        EXPECT_EQ(library.Has(verb.name), !QuestVerbsTest::MapLacks(verb.name)) << verb.name;
     }
 }
 
