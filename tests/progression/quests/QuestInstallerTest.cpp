@@ -111,49 +111,14 @@ TEST(QuestInstallerTest, ListsTheFortyEightBindingsInOrder) {
         if (row.bound != nullptr) bound.emplace_back(row.className);
     }
     EXPECT_EQ(listed, ListedBindings);
-    EXPECT_EQ(bound, (std::vector<std::string>{"QuestContextProvider",
-                                               "QuestLoader",
-                                               "EnsureThatThereOnlyOneTrackedQuestPostFactory",
-                                               "ConditionsQuestSubFactory",
-                                               "RewardsQuestSubFactory",
-                                               "RadioQuestSubFactory",
-                                               "QuestFactory",
-                                               "QuestConditionCreateProcessor",
-                                               "QuestOnScreenSystem",
-                                               "QuestAddBlockedLocationsSystem",
-                                               "QuestRemoveBlockedLocationsSystem",
-                                               "QuestStatisticsConditionSystem",
-                                               "QuestStatisticsChangedListener",
-                                               "QuestInventoryConditionSystem",
-                                               "QuestInventoryChangedListener",
-                                               "QuestInventoryOnlyChangedListener",
-                                               "QuestStructureConditionSystem",
-                                               "QuestStructureChangedListener",
-                                               "QuestRoomConditionSystem",
-                                               "QuestRoomChangedListener",
-                                               "QuestConditionChangedSystem",
-                                               "QuestConditionRefreshedSystem",
-                                               "QuestRefreshedSystem",
-                                               "QuestChangeVisibleSystem",
-                                               "QuestConditionArrowSystem",
-                                               "QuestReturnToGiverCompleteSystem",
-                                               "QuestArrowChangeDestinationHandler",
-                                               "QuestTrackedArrowSystem",
-                                               "QuestAutotrackedSystem",
-                                               "QuestInventoryDestroyedConditionSystem",
-                                               "QuestStatisticsConditionDestroyedSystem",
-                                               "QuestStructureDestroyedConditionSystem",
-                                               "QuestRoomDestroyedConditionSystem",
-                                               "QuestCreateNextSystem",
-                                               "QuestCleanerSystem",
-                                               "QuestStatisticsHooks",
-                                               "QuestItemsHooks",
-                                               "QuestStructureHooks",
-                                               "QuestRoomHooks",
-                                               "QuestResetProcessor",
-                                               "QuestPriorityComparer",
-                                               "QuestSaveProcessor",
-                                               "QuestLoadProcessor"}));
+    // Every listed row is bound but those whose classes later parts of the game bring: the radio's
+    // timestamps and the tracking and radio saves.
+    const std::vector<std::string> waiting = {"RadioTimestampSystem", "TrackingSaveProcessor", "TrackingLoadProcessor",
+                                              "RadioSaveProcessor", "RadioLoadProcessor"};
+    std::vector<std::string> expected;
+    for (const std::string& name : ListedBindings)
+        if (std::find(waiting.begin(), waiting.end(), name) == waiting.end()) expected.push_back(name);
+    EXPECT_EQ(bound, expected);
 }
 
 TEST(QuestInstallerTest, TheProjectRunnerBuildsQueuedQuestsWithTheSubFactoriesInOrder) {
