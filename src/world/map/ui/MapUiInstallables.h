@@ -7,10 +7,14 @@
 #include "world/map/ui/DownloadWindow.h"
 #include "world/map/ui/LocationPanel.h"
 #include "world/map/ui/MapIconsPanel.h"
+#include "world/map/ui/MapTouchPanel.h"
 #include "world/map/ui/MapWindow.h"
 
 VARNHOLT_INSTALLABLE("MapIconsPanel", Map::Ui::MapIconsPanel);
 VARNHOLT_INSTALLABLE("MapWindow", Map::Ui::MapWindow);
+// The touch surface that moves the map camera, and whether it shows.
+VARNHOLT_INSTALLABLE("MapTouchPanel", Map::Ui::MapTouchPanel);
+VARNHOLT_INSTALLABLE("MapTouchPanelPresenter", Map::Ui::MapTouchPanelPresenter);
 // The location window's header listeners and its presenter; its panel, the taps and the entry wait
 // for their collaborators (composition/manifests/waiting.txt).
 VARNHOLT_INSTALLABLE("LocationPanelDrawerProvider", Map::Ui::LocationPanelDrawerProvider);

@@ -2,6 +2,7 @@
 
 #include "ui/framework/windows/common/TopLabelPanel.h"
 #include "world/map/ui/MapIconsPanel.h"
+#include "world/map/ui/MapTouchPanel.h"
 
 namespace Map::Ui {
 
@@ -14,7 +15,7 @@ const std::array<MapPanelRow, MapWindow::RowCount>& MapWindow::Rows() {
     static const std::array<MapPanelRow, RowCount> rows{{
         {"MapIconsPanel", &Add<MapIconsPanel>},
         {"WorldCanvasPanel"},
-        {"MapTouchPanel"},
+        {"MapTouchPanel", &Add<MapTouchPanel>},
         {"TopBorderPanel"},
         {"TopLabelPanel"},
         {"HudTrackingPanel"},
