@@ -34,6 +34,7 @@
 #include "world/map/MapLocationButtonStyles.h"
 #include "world/map/camera/MapConfig.h"
 #include "world/map/ui/MapIconsPanel.h"
+#include "world/map/ui/MapTouchPanel.h"
 
 #include <map>
 #include <string>
@@ -72,9 +73,10 @@ inline std::map<std::string, std::vector<std::string>> ShippedSettingsAssetClass
     const std::string topBorder{TypeName<Ui::Hud::TopBorderPanel>()};
     const std::string topLabel{TypeName<Ui::Hud::TopLabelPanel>()};
     const std::string storageButton{TypeName<Ui::Hud::StorageButtonPanel>()};
-    // The map's location marker template and the icon layer the markers stand on.
+    // The map's location marker template, the icon layer the markers stand on and the touch panel.
     const std::string locationMarker{TypeName<Ecs::Maps::BuildingMapElementBehaviour>()};
     const std::string mapIcons{TypeName<Map::Ui::MapIconsPanel>()};
+    const std::string mapTouch{TypeName<Map::Ui::MapTouchPanel>()};
     // The base's and the raid's station panel and upgrade panel, each with the factory of its view,
     // then the templates of the recipe list's headers and rows.
     const std::vector<std::string> stationScreens{std::string(TypeName<Tarvesk::Windows::AsyncPanelFactory>()),
@@ -103,7 +105,8 @@ inline std::map<std::string, std::vector<std::string>> ShippedSettingsAssetClass
                           backgroundRoot, panelFactory,        movieMode,     panelFactory,
                           storageButton,  panelFactory,        tapToGo,       panelFactory,
                           blackFade,      panelFactory,        topLabel,      canvases,
-                          locationMarker, panelFactory,        mapIcons}},
+                          locationMarker, panelFactory,        mapIcons,      panelFactory,
+                          mapTouch}},
         {"BaseUiPrefabs", stationScreens},
         {"RaidUiPrefabs", stationScreens},
         {"CityUiPrefabs", {}},
