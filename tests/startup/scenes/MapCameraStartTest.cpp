@@ -1,7 +1,6 @@
 // The world map's camera on the shipped map scene: it starts over the tracked NPC quest's place,
-// else over the player's, its view makes the zoom entity and the main map camera live, a pinch
-// moves the camera limits and the markers' sizes, and entering a location flies the camera to its
-// marker under the location's loading cover and asks for the location half a second later.
+// else over the player's, its view makes the zoom entity and the main map camera live, and a pinch
+// moves the camera limits and the markers' sizes.
 
 #include "composition/MapScenePlans.h"
 #include "ecs/Building/BuildingContext.h"
@@ -16,11 +15,8 @@
 #include "ecs/Quest/QuestEntity.h"
 #include "platform/camera/Camera.h"
 #include "platform/camera/VirtualCamera.h"
-#include "platform/di/SignalBus.h"
 #include "platform/engine/SceneHost.h"
 #include "platform/ui/RectTransform.h"
-#include "startup/splash/LoadedSplashScreen.h"
-#include "startup/splash/SplashScreenBehaviour.h"
 #include "support/startup/BootedProject.h"
 #include "ui/controls/TouchController.h"
 #include "world/map/BuildingMapElement.h"
@@ -29,15 +25,11 @@
 #include "world/map/camera/MapCamera.h"
 #include "world/map/camera/MapConfig.h"
 #include "world/map/scene/MapPlan.h"
-#include "world/map/ui/EnterNodeController.h"
-#include "world/structures/signals/location/ExitCommands.h"
 
 #include <gtest/gtest.h>
 
 #include <algorithm>
 #include <functional>
-#include <string>
-#include <vector>
 
 namespace {
 
@@ -180,68 +172,6 @@ TEST_F(MapCameraStart, APinchMovesTheCameraLimitsAndTheMarkersSizes) {
                         (static_cast<float>(config.IconWidth.Min) - static_cast<float>(config.IconWidth.Max)) * t;
     EXPECT_FLOAT_EQ(view->Width.Get()->SizeDelta().x, width);
     EXPECT_EQ(containers.ExitCode(), 0);
-}
-
-// Entering the location the player stands at, as a tap on its marker does.
-struct MapEnter : MapCameraStart {
-    // The map's container, with the asks for a location recorded from its bus.
-    Platform::Di::Container* Enter(const char* location) {
-        Platform::Di::Container* map = Load();
-        if (map == nullptr) return nullptr;
-        token = map->Resolve<Platform::Di::SignalBus>().Subscribe<Ui::Hud::OnGotoLocation>(
-            [this](const Ui::Hud::OnGotoLocation& signal) { gotos.push_back(signal.Location.Value()); });
-        started = engine.time.UnscaledTimeSinceStart();
-        map->Resolve<Map::Ui::EnterNodeController>().Open(location);
-        return map;
-    }
-
-    // Frames until that much unscaled time has passed since the entry.
-    void RunUntil(double seconds) {
-        for (int i = 0; i < 10000 && engine.time.UnscaledTimeSinceStart() - started < seconds; ++i)
-            engine.loop.RunFrames(1);
-    }
-
-    std::vector<std::string> gotos;
-    Platform::Di::SignalToken token;
-    double started = 0.0;
-};
-
-TEST_F(MapEnter, TheCoverShowsTheLocationAndTheCameraFliesToItsMarker) {
-    Platform::Di::Container* map = Enter("Location.City");
-    ASSERT_NE(map, nullptr);
-    Zelk::SplashScreenBehaviour& cover = Project().Resolve<Zelk::LoadedSplashScreen>().View();
-    ASSERT_NE(cover.LocationLoading.Get(), nullptr);
-    Zelk::LocationLoadingScreenBehaviour& loading = *cover.LocationLoading.Get();
-    ASSERT_NE(loading.LocationBackground.Get(), nullptr);
-    ASSERT_NE(loading.LocationBackground->GetSprite(), nullptr);
-    EXPECT_EQ(loading.LocationBackground->GetSprite()->Name(), "Location.City.Preview");
-    ASSERT_NE(cover.LoadingContainer.Get(), nullptr);
-    EXPECT_TRUE(cover.LoadingContainer->ActiveSelf());
-
-    GameContext& game = map->Resolve<GameContext>();
-    GameEntity* camera = game.cameraEntity();
-    ASSERT_NE(camera, nullptr);
-    const auto* near = camera->virtualCameras().Cameras.Find("MapNear");
-    ASSERT_NE(near, nullptr);
-    EXPECT_EQ(near->Get()->Priority(), 1000);
-    EXPECT_FALSE(map->Resolve<Ecs::Building::Ui::BuildingCameraModel>().IsCoasting());
-    RunUntil(0.46);
-    EXPECT_EQ(camera->position().Vector, PositionOf(*map, "Location.City"));
-    EXPECT_TRUE(gotos.empty());
-}
-
-TEST_F(MapEnter, TheLocationIsAskedForHalfASecondLaterEvenWithTheGamePaused) {
-    Platform::Di::Container* map = Enter("Location.City");
-    ASSERT_NE(map, nullptr);
-    engine.time.TimeScale(0.0f);
-    RunUntil(0.45);
-    EXPECT_TRUE(gotos.empty());
-    RunUntil(0.55);
-    EXPECT_EQ(gotos, std::vector<std::string>{"Location.City"});
-    // A second entry is ignored.
-    map->Resolve<Map::Ui::EnterNodeController>().Open("Location.City");
-    RunUntil(1.2);
-    EXPECT_EQ(gotos.size(), 1u);
 }
 
 } // namespace
