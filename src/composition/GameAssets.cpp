@@ -20,7 +20,7 @@ void RegisterGameAssets(Platform::Engine::AssetSystem& assets, Platform::Tween::
     ::Ui::Hud::RegisterHudPanels(assets, tweens, scheduler, loop);
     ::Ui::Hud::RegisterScreenPanels(assets, tweens, scheduler);
     Stations::Ui::RegisterStationPanels(assets, tweens, scheduler);
-    ::Map::Ui::RegisterMapPanels(assets, tweens, scheduler);
+    ::Map::Ui::RegisterMapPanels(assets, tweens, scheduler, loop);
     ::Ui::Hud::RegisterCommonPanels(assets, project.CommonPanelViews, tweens, scheduler);
 }
 

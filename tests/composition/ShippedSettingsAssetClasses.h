@@ -35,6 +35,7 @@
 #include "world/map/MapLocationButtonStyles.h"
 #include "world/map/camera/MapConfig.h"
 #include "world/map/ui/MapIconsPanel.h"
+#include "world/map/ui/MapTouchPanel.h"
 
 #include <map>
 #include <string>
@@ -74,9 +75,10 @@ inline std::map<std::string, std::vector<std::string>> ShippedSettingsAssetClass
     const std::string topBorder{TypeName<Ui::Hud::TopBorderPanel>()};
     const std::string topLabel{TypeName<Ui::Hud::TopLabelPanel>()};
     const std::string storageButton{TypeName<Ui::Hud::StorageButtonPanel>()};
-    // The map's location marker template and the icon layer the markers stand on.
+    // The map's location marker template, the icon layer the markers stand on and the touch panel.
     const std::string locationMarker{TypeName<Ecs::Maps::BuildingMapElementBehaviour>()};
     const std::string mapIcons{TypeName<Map::Ui::MapIconsPanel>()};
+    const std::string mapTouch{TypeName<Map::Ui::MapTouchPanel>()};
     // The base's and the raid's station panel and upgrade panel, each with the factory of its view,
     // then the templates of the recipe list's headers and rows.
     const std::vector<std::string> stationScreens{std::string(TypeName<Tarvesk::Windows::AsyncPanelFactory>()),
@@ -106,7 +108,7 @@ inline std::map<std::string, std::vector<std::string>> ShippedSettingsAssetClass
          {panelFactory, organizerBackground, purchaseCover, panelFactory, topBorder,    panelFactory,  currency,
           panelFactory, backgroundRoot,      panelFactory,  movieMode,    panelFactory, storageButton, panelFactory,
           tapToGo,      panelFactory,        blackFade,     panelFactory, topLabel,     canvases,      panelFactory,
-          questColumn,  locationMarker,      panelFactory,  mapIcons}},
+          questColumn,  locationMarker,      panelFactory,  mapIcons,     panelFactory, mapTouch}},
         {"BaseUiPrefabs", stationScreens},
         {"RaidUiPrefabs", stationScreens},
         {"CityUiPrefabs", {}},

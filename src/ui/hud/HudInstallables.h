@@ -42,6 +42,7 @@ VARNHOLT_INSTALLABLE("ExperiencePanelPresenter", Ui::Hud::ExperiencePanelPresent
 VARNHOLT_INSTALLABLE("EquipmentsStatusPanelPresenter", Ui::Hud::EquipmentsStatusPanelPresenter);
 VARNHOLT_INSTALLABLE("QuickUsePanelPresenter", Ui::Hud::QuickUsePanelPresenter);
 VARNHOLT_INSTALLABLE("GraphicStatusPanelPresenter", Ui::Hud::GraphicStatusPanelPresenter);
+VARNHOLT_INSTALLABLE("GraphicStatusPanelListener", Ui::Hud::GraphicStatusPanelListener);
 VARNHOLT_INSTALLABLE("RewardItemsFiller", Ui::Hud::RewardItemsFiller);
 VARNHOLT_INSTALLABLE("ActionHudPanelPresenter", Ui::Hud::ActionHudPanelPresenter);
 VARNHOLT_INSTALLABLE("ActionHudPanelModel", Ui::Hud::ActionHudPanelModel);

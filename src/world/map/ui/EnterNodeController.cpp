@@ -1,6 +1,5 @@
 #include "world/map/ui/EnterNodeController.h"
 
-#include "camera/CameraModel.h"
 #include "character/CharacterDatabase.h"
 #include "creatures/sound/SoundContextExtensions.h"
 #include "ecs/Game/GameContext.h"
@@ -15,6 +14,7 @@
 #include "services/logging/D.h"
 #include "startup/splash/SplashScreenController.h"
 #include "startup/splash/SplashScreenProvider.h"
+#include "world/map/camera/BuildingCameraModel.h"
 #include "world/map/markers/LocationPreviewSettings.h"
 #include "world/structures/signals/location/ExitCommands.h"
 
@@ -73,6 +73,7 @@ void EnterNodeController::Fly(MapEntity& marker) {
             if (Platform::Cameras::VirtualCamera* camera = near->Get()) camera->Priority(NearPriority);
         }
     }
+    // The map's drag camera coasts no more, so it does not pull the flight back.
     _camera.Stop();
     GameEntity* camera = _game.cameraEntity();
     if (camera == nullptr || !camera->hasPosition() || !marker.hasPosition()) {

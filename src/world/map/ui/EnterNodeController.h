@@ -16,8 +16,8 @@ class MapContext;
 class MapEntity;
 class SharedContext;
 
-namespace Behaviours {
-class CameraModel;
+namespace Ecs::Building::Ui {
+class BuildingCameraModel;
 }
 namespace Ecs::Sound {
 class SoundContextExtensions;
@@ -49,7 +49,7 @@ public:
     using Injection =
         Platform::Di::Injection<Platform::Di::Interfaces<>, Platform::Di::SignalBus&, Zelk::SplashScreenProvider&,
                                 ::Shared::SoundContextProvider&, Ecs::Sound::SoundContextExtensions&, MapContext&,
-                                ::Shared::MapContextProvider&, GameContext&, Behaviours::CameraModel&,
+                                ::Shared::MapContextProvider&, GameContext&, Ecs::Building::Ui::BuildingCameraModel&,
                                 ::Shared::SharedContextProvider&, const Ecs::Umpire::CharacterDatabase&,
                                 const Map::Configs::LocationPreviewSettings&, Platform::Tween::TweenManager&>;
 
@@ -62,7 +62,7 @@ public:
     EnterNodeController(Platform::Di::SignalBus& bus, Zelk::SplashScreenProvider& splash,
                         ::Shared::SoundContextProvider& sound, Ecs::Sound::SoundContextExtensions& sounds,
                         MapContext& scene, ::Shared::MapContextProvider& map, GameContext& game,
-                        Behaviours::CameraModel& camera, ::Shared::SharedContextProvider& shared,
+                        Ecs::Building::Ui::BuildingCameraModel& camera, ::Shared::SharedContextProvider& shared,
                         const Ecs::Umpire::CharacterDatabase& characters,
                         const Map::Configs::LocationPreviewSettings& previews, Platform::Tween::TweenManager& tweens)
         : _bus(bus), _splash(splash), _sound(sound), _sounds(sounds), _scene(scene), _map(map), _game(game),
@@ -86,7 +86,7 @@ private:
     MapContext& _scene;
     ::Shared::MapContextProvider& _map;
     GameContext& _game;
-    Behaviours::CameraModel& _camera;
+    Ecs::Building::Ui::BuildingCameraModel& _camera;
     SharedContext& _shared;
     const Ecs::Umpire::CharacterDatabase& _characters;
     const Map::Configs::LocationPreviewSettings& _previews;

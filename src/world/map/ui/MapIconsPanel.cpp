@@ -7,6 +7,7 @@
 #include "platform/engine/SceneObject.h"
 #include "platform/ui/RectTransform.h"
 #include "ui/elements/DuderoContextExtensions.h"
+#include "world/map/ui/MapTouchPanel.h"
 
 namespace Map::Ui {
 
@@ -32,10 +33,14 @@ void BuildMapIconsPanel(Platform::Engine::SceneObject& object, Platform::Tween::
 }
 
 void RegisterMapPanels(Platform::Engine::AssetSystem& assets, Platform::Tween::TweenManager& tweens,
-                       Platform::Tasks::MainThreadScheduler& scheduler) {
+                       Platform::Tasks::MainThreadScheduler& scheduler, Platform::Engine::FrameLoop& loop) {
     assets.RegisterTemplate(std::string(MapIconsPanelAddress),
                             [&tweens, &scheduler](Platform::Engine::SceneObject& object) {
                                 BuildMapIconsPanel(object, tweens, scheduler);
+                            });
+    assets.RegisterTemplate(std::string(MapTouchPanelAddress),
+                            [&tweens, &scheduler, &loop](Platform::Engine::SceneObject& object) {
+                                BuildMapTouchPanel(object, tweens, scheduler, loop);
                             });
 }
 

@@ -12,6 +12,7 @@
 
 namespace Platform::Engine {
 class AssetSystem;
+class FrameLoop;
 class SceneObject;
 } // namespace Platform::Engine
 namespace Platform::Tasks {
@@ -55,8 +56,8 @@ void BuildMapIconsPanel(Platform::Engine::SceneObject& object, Platform::Tween::
                         Platform::Tasks::MainThreadScheduler& scheduler);
 
 // Registers the map window's panel templates at their addresses; the views fade on the tweens and
-// wait on the scheduler, which outlive every scene.
+// wait on the scheduler, and the touch surface steps on the frame loop, which outlive every scene.
 void RegisterMapPanels(Platform::Engine::AssetSystem& assets, Platform::Tween::TweenManager& tweens,
-                       Platform::Tasks::MainThreadScheduler& scheduler);
+                       Platform::Tasks::MainThreadScheduler& scheduler, Platform::Engine::FrameLoop& loop);
 
 } // namespace Map::Ui

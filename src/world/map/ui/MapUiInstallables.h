@@ -5,15 +5,22 @@
 
 #include "composition/catalog/Installable.h"
 #include "world/map/ui/DownloadWindow.h"
+#include "world/map/ui/EnterNodeController.h"
 #include "world/map/ui/LocationPanel.h"
 #include "world/map/ui/MapIconsPanel.h"
+#include "world/map/ui/MapTouchPanel.h"
 #include "world/map/ui/MapWindow.h"
 
 VARNHOLT_INSTALLABLE("MapIconsPanel", Map::Ui::MapIconsPanel);
 VARNHOLT_INSTALLABLE("MapWindow", Map::Ui::MapWindow);
-// The location window's header listeners and its presenter; its panel, the taps and the entry wait
-// for their collaborators (composition/manifests/waiting.txt).
+// The touch surface that moves the map camera, and whether it shows.
+VARNHOLT_INSTALLABLE("MapTouchPanel", Map::Ui::MapTouchPanel);
+VARNHOLT_INSTALLABLE("MapTouchPanelPresenter", Map::Ui::MapTouchPanelPresenter);
+// The location window's header listeners and its presenter; its panel and the taps wait for their
+// collaborators (composition/manifests/waiting.txt).
 VARNHOLT_INSTALLABLE("LocationPanelDrawerProvider", Map::Ui::LocationPanelDrawerProvider);
 VARNHOLT_INSTALLABLE("LocationPanelPresenter", Map::Ui::LocationPanelPresenter);
+// Entering a location: the splash, the camera flight and the signal that loads it.
+VARNHOLT_INSTALLABLE("EnterNodeController", Map::Ui::EnterNodeController);
 // The download screen, which the taps open while content downloads.
 VARNHOLT_INSTALLABLE("DownloadWindow", Map::Ui::DownloadWindow);

@@ -3,6 +3,7 @@
 #include "ui/framework/windows/common/TopLabelPanel.h"
 #include "ui/hud/tracking/HudTrackingPanel.h"
 #include "world/map/ui/MapIconsPanel.h"
+#include "world/map/ui/MapTouchPanel.h"
 
 namespace Map::Ui {
 
@@ -15,7 +16,7 @@ const std::array<MapPanelRow, MapWindow::RowCount>& MapWindow::Rows() {
     static const std::array<MapPanelRow, RowCount> rows{{
         {"MapIconsPanel", &Add<MapIconsPanel>},
         {"WorldCanvasPanel"},
-        {"MapTouchPanel"},
+        {"MapTouchPanel", &Add<MapTouchPanel>},
         {"TopBorderPanel"},
         {"TopLabelPanel"},
         {"HudTrackingPanel", &Add<::Ui::Hud::Tracking::HudTrackingPanel>},

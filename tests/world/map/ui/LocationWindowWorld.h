@@ -8,6 +8,7 @@
 #include "../MapStoreFakes.h"
 #include "../MapWorld.h"
 
+#include "MapCameraRig.h"
 #include "ai/npc/NpcDatabase.h"
 #include "camera/CameraModel.h"
 #include "character/CharacterDatabase.h"
@@ -69,6 +70,7 @@
 #include "world/map/ui/EnterNodeController.h"
 #include "world/map/ui/LocationPanel.h"
 #include "world/map/ui/MapIconsPanel.h"
+#include "world/map/ui/MapTouchPanel.h"
 #include "world/map/ui/MapWindow.h"
 #include "world/map/ui/OpenMapLocationWindowController.h"
 #include "world/structures/signals/location/ExitCommands.h"
@@ -297,7 +299,8 @@ public:
         BuildCamera();
     }
 
-    virtual ~LocationWindowWorld() = default;
+    // The container goes first: it disposes the map camera, which the fixture holds.
+    virtual ~LocationWindowWorld() { scene.EndScene(); }
 
     // The classes of the window, bound in the map scene's order, over the window stack.
     void Bind() {
@@ -325,7 +328,7 @@ public:
         c.BindInstance(soundProvider);
         c.BindInstance(sounds);
         c.BindInstance<GameContext>(game);
-        c.BindInstance(cameraModel);
+        mapCamera.Bind(c);
         c.BindInstance(*characters);
         c.BindInstance(*previews);
         c.BindInstance<DeferredMessageContext>(deferred);
@@ -349,8 +352,10 @@ public:
         BindDrawers(c);
         c.Bind<Map::Ui::LocationPanelPresenter>();
         // The map's main window, which the window goes back to.
-        Map::Ui::RegisterMapPanels(scene.engine.assets, scene.tweens, scene.scheduler);
+        Map::Ui::RegisterMapPanels(scene.engine.assets, scene.tweens, scene.scheduler, scene.engine.loop);
         scene.BindPanel<Map::Ui::MapIconsPanel>(std::string(Map::Ui::MapIconsPanelAddress));
+        c.Bind<Map::Ui::MapTouchPanelPresenter>();
+        scene.BindPanel<Map::Ui::MapTouchPanel>(std::string(Map::Ui::MapTouchPanelAddress));
         c.Bind<Map::Ui::MapWindow>();
         BindQuestColumn(c);
         scene.BindPanel<Ui::Hud::BackgroundPanel>(BackgroundAddress);
@@ -524,6 +529,7 @@ public:
     Platform::Cameras::VirtualCamera* nearCamera = nullptr;
     Behaviours::HeadlessInput keys;
     Behaviours::CameraModel cameraModel{scene.engine.host, scene.engine.time, keys};
+    Support::MapUi::MapCameraRig mapCamera{game, cameraModel, scene.engine.time};
     std::unique_ptr<Ecs::Umpire::CharacterDatabase> characters =
         Ecs::Umpire::CharacterDatabase::Parse(Characters, "characters.json");
     std::shared_ptr<Map::Configs::LocationPreviewSettings> previews =

@@ -1,13 +1,21 @@
-// The world map's main window and its icon layer: the rows in table order, the window opened as the
-// scene's main window at start, and the "MapIcon" element over the icon view's rectangle that the
-// location markers are placed under.
+// The world map's main window, its icon layer and its touch panel: the rows in table order, the
+// window opened as the scene's main window at start, the "MapIcon" element over the icon view's
+// rectangle that the location markers are placed under, and the touches on the map's surface that
+// move the map camera, pinch it, anchor a tap and switch the markers' buttons.
 
 #include "world/map/ui/MapWindow.h"
+
+#include "MapCameraRig.h"
+#include "camera/CameraModel.h"
 #include "core/time/Clock.h"
 #include "ecs/Contexts.h"
 #include "ecs/Dudero/DuderoEntity.h"
+#include "ecs/Game/GameEntity.h"
 #include "ecs/Quest/QuestEntity.h"
+#include "platform/camera/Camera.h"
 #include "platform/core/Exception.h"
+#include "platform/engine/Input.h"
+#include "platform/ui/PointerEvents.h"
 #include "platform/ui/RectTransform.h"
 #include "support/ui/framework/windows/PanelScene.h"
 #include "ui/elements/DuderoContextExtensions.h"
@@ -18,6 +26,7 @@
 #include "ui/hud/tracking/HudTrackingPanel.h"
 #include "ui/hud/tracking/HudTrackingTemplates.h"
 #include "world/map/ui/MapIconsPanel.h"
+#include "world/map/ui/MapTouchPanel.h"
 
 #include <gtest/gtest.h>
 
@@ -29,9 +38,14 @@ namespace {
 
 using Map::Ui::MapIconsPanel;
 using Map::Ui::MapIconsPanelView;
+using Map::Ui::MapTouchPanel;
+using Map::Ui::MapTouchPanelView;
 using Map::Ui::MapWindow;
+using Platform::Vector2;
+using Platform::Vector3;
+using Ui::Hud::ETouchState;
 
-TEST(MapWindowRows, TheTenPanelsInTableOrderTheIconLayerAndTheQuestColumnBuiltSoFar) {
+TEST(MapWindowRows, TheTenPanelsInTableOrderTheIconLayerTheTouchPanelAndTheQuestColumnBuiltSoFar) {
     const std::vector<std::string_view> expected{
         "MapIconsPanel",    "WorldCanvasPanel", "MapTouchPanel",     "TopBorderPanel",       "TopLabelPanel",
         "HudTrackingPanel", "CurrencyPanel",    "OptionButtonPanel", "TutorialMessagePanel", "DownloadButtonPanel"};
@@ -39,25 +53,48 @@ TEST(MapWindowRows, TheTenPanelsInTableOrderTheIconLayerAndTheQuestColumnBuiltSo
     for (const Map::Ui::MapPanelRow& row : MapWindow::Rows()) panels.push_back(row.Panel);
     EXPECT_EQ(panels, expected);
     // The report of the rows still skipped: a list that shrinks as the panels arrive.
-    const std::vector<std::string_view> missing{"WorldCanvasPanel",     "MapTouchPanel",      "TopBorderPanel",
-                                                "TopLabelPanel",        "CurrencyPanel",      "OptionButtonPanel",
-                                                "TutorialMessagePanel", "DownloadButtonPanel"};
+    const std::vector<std::string_view> missing{"WorldCanvasPanel",  "TopBorderPanel",       "TopLabelPanel",
+                                                "CurrencyPanel",     "OptionButtonPanel",    "TutorialMessagePanel",
+                                                "DownloadButtonPanel"};
     EXPECT_EQ(MapWindow::MissingPanels(), missing);
 }
 
-// The map scene's windows as its container binds them: the icon layer's view from its registered
-// template, the window, and the scene's window start-up.
+struct IndexedGame : GameContext {
+    IndexedGame() { InitializeEntityIndices(); }
+};
+
+// The map scene's windows as its container binds them: the icon layer's and the touch panel's views
+// from their registered templates, the window, and the scene's window start-up. The map camera looks
+// straight down from ten units over 1000 pixels with a 90-degree field: 0.02 units of ground per
+// pixel, the screen's centre over the origin.
 class MapWindowScene : public ::testing::Test {
 protected:
     MapWindowScene() {
-        Map::Ui::RegisterMapPanels(scene.engine.assets, scene.tweens, scene.scheduler);
+        Platform::Engine::SceneObject& lens = scene.engine.host.CreateObject("Main");
+        lens.LocalPosition({0.0f, 10.0f, 0.0f});
+        lens.LocalRotation(Platform::Quaternion::AngleAxis(90.0f, Vector3::Right()));
+        auto& main = lens.AddBehaviour<Platform::Cameras::Camera>();
+        main.FieldOfView = 90.0f;
+        main.PixelWidth = main.PixelHeight = 1000;
+        main.IsMain = true;
+        camera.model.Initialize();
+        GameEntity& lensEntity = *game.CreateEntity();
+        lensEntity.isCamera(true);
+        lensEntity.AddPosition(Vector3{});
+        camera.Bind(scene.container);
+        Map::Ui::RegisterMapPanels(scene.engine.assets, scene.tweens, scene.scheduler, scene.engine.loop);
         scene.BindPanel<MapIconsPanel>(std::string(Map::Ui::MapIconsPanelAddress));
         BindQuestColumn();
+        scene.container.Bind<Map::Ui::MapTouchPanelPresenter>();
+        scene.BindPanel<MapTouchPanel>(std::string(Map::Ui::MapTouchPanelAddress));
         scene.container.Bind<MapWindow>();
         Tarvesk::Windows::WindowsInitializer(controller, scene.container.ResolveAll<Tarvesk::Windows::IWindow>(),
                                              scene.container, scene.dudero)
             .Initialize();
     }
+
+    // The container goes first: it disposes the map camera, which the fixture holds.
+    ~MapWindowScene() override { scene.EndScene(); }
 
     // The scene's start: prebuild, then the main window's opener, then a few frames.
     void Start() {
@@ -97,12 +134,18 @@ protected:
         return Ecs::Duderos::DuderoContextExtensions::Find(scene.dudero, name);
     }
     MapIconsPanel& Icons() { return scene.container.Resolve<MapIconsPanel>(); }
+    MapTouchPanel& Touch() { return scene.container.Resolve<MapTouchPanel>(); }
+    Vector3 CameraPosition() { return game.cameraEntity()->position().Vector; }
 
     ::Contexts contexts;
     Ecs::Quests::QuestContextProvider quests{contexts.quest()};
     Ui::Styles::StyleConfig style;
     Support::Windows::PanelScene scene;
     Ecs::Clock clock{scene.engine.time};
+    IndexedGame game;
+    Behaviours::HeadlessInput input;
+    Behaviours::CameraModel cameras{scene.engine.host, scene.engine.time, input};
+    Support::MapUi::MapCameraRig camera{game, cameras, scene.engine.time};
     Tarvesk::Windows::WindowsController controller{scene.scheduler};
 };
 
@@ -113,8 +156,9 @@ TEST_F(MapWindowScene, OpensAtStartAsTheMainWindowWithItsIconLayerUnderRootMap) 
     ASSERT_FALSE(controller.Stack().empty());
     EXPECT_EQ(controller.Stack().back(), &window);
     EXPECT_TRUE(window.IsVisible());
-    EXPECT_EQ(window.Builders(), (std::vector<Tarvesk::Windows::IPanelBuilder*>{
-                                     &Icons(), &scene.container.Resolve<Ui::Hud::Tracking::HudTrackingPanel>()}));
+    EXPECT_EQ(window.Builders(),
+              (std::vector<Tarvesk::Windows::IPanelBuilder*>{
+                  &Icons(), &Touch(), &scene.container.Resolve<Ui::Hud::Tracking::HudTrackingPanel>()}));
 
     DuderoEntity* root = Find("Root.Map");
     ASSERT_NE(root, nullptr);
@@ -180,6 +224,151 @@ TEST_F(MapWindowScene, TheIconLayerRefusesToBuildWithoutAParentOrBeforeItsViewIs
     ASSERT_TRUE(load.IsDone());
     EXPECT_THROW(Icons().BuildHierarchy(scene.dudero, nullptr), Platform::Exception);
     EXPECT_TRUE(Icons().ElementFullName().empty());
+}
+
+// The touches on the map's surface, as the surface hands them over at the next frame.
+class MapTouches : public MapWindowScene {
+protected:
+    MapTouches() { Start(); }
+
+    void Send(ETouchState state, int finger, Vector2 position, Vector2 delta = {}) {
+        auto* view = Touch().GetView<MapTouchPanelView>();
+        ASSERT_NE(view, nullptr);
+        Ui::Controls::DragBehaviour* surface = view->Drag.Get();
+        ASSERT_NE(surface, nullptr);
+        Platform::Ui::PointerEventData data;
+        data.pointerId = finger;
+        data.position = position;
+        data.delta = delta;
+        switch (state) {
+        case ETouchState::Released:
+            surface->OnPointerUp(data);
+            break;
+        case ETouchState::Pressed:
+            surface->OnPointerDown(data);
+            break;
+        case ETouchState::Click:
+            surface->OnPointerClick(data);
+            break;
+        case ETouchState::BeginDrag:
+            surface->OnBeginDrag(data);
+            break;
+        case ETouchState::Drag:
+            surface->OnDrag(data);
+            break;
+        case ETouchState::EndDrag:
+            surface->OnEndDrag(data);
+            break;
+        case ETouchState::Exit:
+            FAIL() << "the surface records no exit";
+        }
+        scene.Frames(1);
+    }
+
+    // One finger pressed at the centre and dragged right by 100 pixels, then lifted: the surface
+    // reports the lift, the click and the drag's end, in that order.
+    void DragRight() {
+        Send(ETouchState::Pressed, 0, {500.0f, 500.0f});
+        Send(ETouchState::BeginDrag, 0, {500.0f, 500.0f});
+        Send(ETouchState::Drag, 0, {600.0f, 500.0f}, {100.0f, 0.0f});
+        Send(ETouchState::Released, 0, {600.0f, 500.0f});
+        Send(ETouchState::Click, 0, {600.0f, 500.0f});
+        Send(ETouchState::EndDrag, 0, {600.0f, 500.0f});
+    }
+
+    GameEntity& Zoom(float height) {
+        GameEntity& zoom = *game.CreateEntity();
+        zoom.AddName(Ecs::Building::Ui::BuildingCameraModel::Zoom);
+        zoom.AddPosition(Vector3{0.0f, height, height / -2.0f});
+        zoom.AddRadius(-2.0f);
+        return zoom;
+    }
+
+    const std::vector<bool>& Interactable() const { return camera.elements.calls; }
+};
+
+TEST_F(MapTouches, TheWindowBuildsTheTouchElementOnceAndShowsThePanel) {
+    DuderoEntity* element = Find("Root.Map.MapTouchPanel");
+    ASSERT_NE(element, nullptr);
+    EXPECT_EQ(element->uiType().Value, Ecs::Duderos::EUiType::Panel);
+    EXPECT_EQ(Touch().BuildHierarchy(scene.dudero, Find("Root.Map")), element);
+    EXPECT_TRUE(scene.container.Resolve<Map::Ui::MapTouchPanelPresenter>().IsActive->Value());
+}
+
+TEST_F(MapTouches, ADragMovesTheCameraAgainstTheFingerAndSwitchesTheMarkersOffUntilTheFingerLifts) {
+    Send(ETouchState::Pressed, 0, {500.0f, 500.0f});
+    Send(ETouchState::BeginDrag, 0, {500.0f, 500.0f});
+    Send(ETouchState::Drag, 0, {600.0f, 500.0f}, {100.0f, 0.0f});
+    // 100 pixels to the right drag the ground with the finger: the camera goes 2 units left.
+    EXPECT_NEAR(CameraPosition().x, -2.0f, 1e-3f);
+    EXPECT_NEAR(CameraPosition().z, 0.0f, 1e-3f);
+    EXPECT_TRUE(Touch().IsDragging());
+    EXPECT_EQ(Interactable(), std::vector<bool>{false});
+    EXPECT_EQ(camera.touches.Count(), 1);
+
+    // Lifting the last finger frees the markers; the click that closes the drag anchors nothing.
+    Send(ETouchState::Released, 0, {600.0f, 500.0f});
+    EXPECT_EQ(camera.touches.Count(), 0);
+    EXPECT_EQ(Interactable(), (std::vector<bool>{false, true}));
+    Send(ETouchState::Click, 0, {600.0f, 500.0f});
+    EXPECT_TRUE(camera.touches.anchors.empty());
+    EXPECT_FALSE(Touch().IsDragging());
+    Send(ETouchState::EndDrag, 0, {600.0f, 500.0f});
+    EXPECT_FALSE(Touch().IsDragging());
+    EXPECT_TRUE(camera.model.IsCoasting());
+}
+
+TEST_F(MapTouches, TheClickThatEndsADragOnlyEndsItAndThenAPlainTapAnchors) {
+    Send(ETouchState::BeginDrag, 0, {500.0f, 500.0f});
+    ASSERT_TRUE(Touch().IsDragging());
+    // The surface may report the click before the drag's end: it clears the drag and anchors nothing.
+    Send(ETouchState::Click, 0, {500.0f, 500.0f});
+    EXPECT_FALSE(Touch().IsDragging());
+    EXPECT_TRUE(camera.touches.anchors.empty());
+
+    Send(ETouchState::Pressed, 3, {250.0f, 700.0f});
+    Send(ETouchState::Click, 3, {250.0f, 700.0f});
+    ASSERT_EQ(camera.touches.anchors.size(), 1u);
+    EXPECT_EQ(camera.touches.anchors[0].Finger, 3);
+    EXPECT_EQ(camera.touches.anchors[0].Position, (Vector2{250.0f, 700.0f}));
+}
+
+TEST_F(MapTouches, ATwoFingerPinchZoomsAndReleasingOneFingerKeepsTheMarkersOff) {
+    GameEntity& zoom = Zoom(40.0f);
+    Send(ETouchState::BeginDrag, 0, {400.0f, 500.0f});
+    Send(ETouchState::Drag, 0, {400.0f, 500.0f});
+    // The second finger spreads 100 pixels away from the first: the view closes in by 100 x 0.05.
+    Send(ETouchState::Drag, 1, {700.0f, 500.0f}, {100.0f, 0.0f});
+    EXPECT_FLOAT_EQ(zoom.position().Vector.y, 35.0f);
+    EXPECT_EQ(camera.touches.Count(), 2);
+
+    Send(ETouchState::Released, 1, {700.0f, 500.0f});
+    EXPECT_EQ(camera.touches.Count(), 1);
+    EXPECT_EQ(Interactable(), std::vector<bool>{false});
+    Send(ETouchState::EndDrag, 0, {400.0f, 500.0f});
+    Send(ETouchState::Released, 0, {400.0f, 500.0f});
+    EXPECT_EQ(camera.touches.Count(), 0);
+    EXPECT_EQ(Interactable(), (std::vector<bool>{false, true}));
+}
+
+TEST_F(MapTouches, AfterADragTheCameraCoastsOnlyWhileThePanelShows) {
+    DragRight();
+    ASSERT_TRUE(camera.model.IsCoasting());
+    const Vector3 released = camera.model.TargetEntity()->position().Vector;
+    Touch().Tick();
+    const Vector3 coasted = camera.model.TargetEntity()->position().Vector;
+    EXPECT_LT(coasted.x, released.x);
+
+    scene.container.Resolve<Map::Ui::MapTouchPanelPresenter>().IsActive->Value(false);
+    Touch().Tick();
+    EXPECT_EQ(camera.model.TargetEntity()->position().Vector, coasted);
+}
+
+TEST_F(MapTouches, AStateTheSurfaceNeverReportsIsRefused) {
+    Ui::Hud::TouchEvent exit;
+    exit.State = ETouchState::Exit;
+    EXPECT_THROW(Touch().OnTouch(exit), Platform::Exception);
+    EXPECT_TRUE(Interactable().empty());
 }
 
 } // namespace
