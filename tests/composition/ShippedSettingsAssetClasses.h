@@ -33,6 +33,7 @@
 #include "world/map/BuildingMapElement.h"
 #include "world/map/MapLocationButtonStyles.h"
 #include "world/map/camera/MapConfig.h"
+#include "world/map/ui/LocationPanel.h"
 #include "world/map/ui/MapIconsPanel.h"
 
 #include <map>
@@ -68,6 +69,7 @@ inline std::map<std::string, std::vector<std::string>> ShippedSettingsAssetClass
     // The full-screen windows' shared panels, each after the factory of its view.
     const std::string organizerBackground{TypeName<Ui::Store::OrganizerBackgroundPanel>()};
     const std::string currency{TypeName<Ui::Hud::CurrencyPanel>()};
+    const std::string background{TypeName<Ui::Hud::BackgroundPanel>()};
     const std::string backgroundRoot{TypeName<Ui::Hud::BackgroundRootPanel>()};
     const std::string topBorder{TypeName<Ui::Hud::TopBorderPanel>()};
     const std::string topLabel{TypeName<Ui::Hud::TopLabelPanel>()};
@@ -75,6 +77,8 @@ inline std::map<std::string, std::vector<std::string>> ShippedSettingsAssetClass
     // The map's location marker template and the icon layer the markers stand on.
     const std::string locationMarker{TypeName<Ecs::Maps::BuildingMapElementBehaviour>()};
     const std::string mapIcons{TypeName<Map::Ui::MapIconsPanel>()};
+    // The location window's panel.
+    const std::string locationPanel{TypeName<Map::Ui::LocationPanel>()};
     // The base's and the raid's station panel and upgrade panel, each with the factory of its view,
     // then the templates of the recipe list's headers and rows.
     const std::vector<std::string> stationScreens{std::string(TypeName<Tarvesk::Windows::AsyncPanelFactory>()),
@@ -89,21 +93,22 @@ inline std::map<std::string, std::vector<std::string>> ShippedSettingsAssetClass
     return {
         {"GameplayPrefabs",
          {icons, dialogues, locations, updateInfo, mapConfig, popupPresenter, assetReferences, lootSpawn}},
-        {"GameplayUiPrefabs",
-         {panelFactory,    dialoguePanel, panelFactory,  organizerBackground, purchaseCover,  panelFactory,
-          characteristics, panelFactory,  joystick,      panelFactory,        blackFade,      panelFactory,
-          currency,        panelFactory,  actionsPanel,  panelFactory,        backgroundRoot, panelFactory,
-          goToExit,        panelFactory,  storageButton, panelFactory,        tapToGo,        panelFactory,
-          topBorder,       panelFactory,  topLabel,      panelFactory,        worldIcons,     panelFactory,
-          movieMode,       canvases}},
+        {"GameplayUiPrefabs", {panelFactory,  dialoguePanel, panelFactory,    organizerBackground,
+                               purchaseCover, panelFactory,  characteristics, panelFactory,
+                               joystick,      panelFactory,  blackFade,       panelFactory,
+                               currency,      panelFactory,  actionsPanel,    panelFactory,
+                               background,    panelFactory,  backgroundRoot,  panelFactory,
+                               goToExit,      panelFactory,  storageButton,   panelFactory,
+                               tapToGo,       panelFactory,  topBorder,       panelFactory,
+                               topLabel,      panelFactory,  worldIcons,      panelFactory,
+                               movieMode,     canvases}},
         {"PopupUiPrefabs", {popupPresenter}},
         {"MapPrefabs", {icons, dialogues, locations, markerStyles, mapConfig, popupPresenter, assetReferences}},
-        {"MapUiPrefabs", {panelFactory,   organizerBackground, purchaseCover, panelFactory,
-                          topBorder,      panelFactory,        currency,      panelFactory,
-                          backgroundRoot, panelFactory,        movieMode,     panelFactory,
-                          storageButton,  panelFactory,        tapToGo,       panelFactory,
-                          blackFade,      panelFactory,        topLabel,      canvases,
-                          locationMarker, panelFactory,        mapIcons}},
+        {"MapUiPrefabs",
+         {panelFactory,  organizerBackground, purchaseCover, panelFactory,   topBorder,    panelFactory, currency,
+          panelFactory,  background,          panelFactory,  backgroundRoot, panelFactory, movieMode,    panelFactory,
+          storageButton, panelFactory,        tapToGo,       panelFactory,   blackFade,    panelFactory, topLabel,
+          canvases,      locationMarker,      panelFactory,  locationPanel,  panelFactory, mapIcons}},
         {"BaseUiPrefabs", stationScreens},
         {"RaidUiPrefabs", stationScreens},
         {"CityUiPrefabs", {}},

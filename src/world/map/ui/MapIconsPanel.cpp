@@ -7,6 +7,7 @@
 #include "platform/engine/SceneObject.h"
 #include "platform/ui/RectTransform.h"
 #include "ui/elements/DuderoContextExtensions.h"
+#include "world/map/ui/LocationPanelTemplate.h"
 
 namespace Map::Ui {
 
@@ -37,6 +38,7 @@ void RegisterMapPanels(Platform::Engine::AssetSystem& assets, Platform::Tween::T
                             [&tweens, &scheduler](Platform::Engine::SceneObject& object) {
                                 BuildMapIconsPanel(object, tweens, scheduler);
                             });
+    RegisterLocationPanelTemplate(assets, tweens, scheduler);
 }
 
 } // namespace Map::Ui

@@ -4,16 +4,27 @@
 // its registry (composition/InstallableClasses.h).
 
 #include "composition/catalog/Installable.h"
+#include "ui/framework/popups/filler/MapLocationWindow.h"
 #include "world/map/ui/DownloadWindow.h"
+#include "world/map/ui/LocationDrawers.h"
+#include "world/map/ui/LocationHeaders.h"
 #include "world/map/ui/LocationPanel.h"
 #include "world/map/ui/MapIconsPanel.h"
 #include "world/map/ui/MapWindow.h"
 
 VARNHOLT_INSTALLABLE("MapIconsPanel", Map::Ui::MapIconsPanel);
 VARNHOLT_INSTALLABLE("MapWindow", Map::Ui::MapWindow);
-// The location window's header listeners and its presenter; its panel, the taps and the entry wait
-// for their collaborators (composition/manifests/waiting.txt).
+// The location window's panel, its header listeners, its presenter and the drawers that fill it;
+// the taps and the entry wait for their collaborators (composition/manifests/waiting.txt).
+VARNHOLT_INSTALLABLE("MapLocationWindow", Map::Ui::MapLocationWindow);
+VARNHOLT_INSTALLABLE("LocationPanel", Map::Ui::LocationPanel);
 VARNHOLT_INSTALLABLE("LocationPanelDrawerProvider", Map::Ui::LocationPanelDrawerProvider);
+VARNHOLT_INSTALLABLE("LocationDrawerListener", Map::Ui::LocationDrawerListener);
+VARNHOLT_INSTALLABLE("NestLocationDrawerListener", Map::Ui::NestLocationDrawerListener);
 VARNHOLT_INSTALLABLE("LocationPanelPresenter", Map::Ui::LocationPanelPresenter);
+VARNHOLT_INSTALLABLE("MapBattleDrawer", Map::Ui::MapBattleDrawer);
+VARNHOLT_INSTALLABLE("MapIncidentDrawer", Map::Ui::MapIncidentDrawer);
+VARNHOLT_INSTALLABLE("MapNoEnergyDrawer", Map::Ui::MapNoEnergyDrawer);
+VARNHOLT_INSTALLABLE("MapUpdateDrawer", Map::Ui::MapUpdateDrawer);
 // The download screen, which the taps open while content downloads.
 VARNHOLT_INSTALLABLE("DownloadWindow", Map::Ui::DownloadWindow);
