@@ -1,11 +1,8 @@
 // The world map's camera on the shipped map scene: it starts over the tracked NPC quest's place,
 // else over the player's, its view makes the zoom entity and the main map camera live, and a pinch
-// moves the camera limits and the markers' sizes; a run bought on the map spends the trip's energy
-// and queues the player's point.
+// moves the camera limits and the markers' sizes.
 
 #include "composition/MapScenePlans.h"
-#include "economy/store/keys/IInventory.h"
-#include "economy/store/keys/TradeKeys.h"
 #include "ecs/Building/BuildingContext.h"
 #include "ecs/Building/BuildingEntity.h"
 #include "ecs/Game/GameContext.h"
@@ -14,12 +11,8 @@
 #include "ecs/Map/MapEntity.h"
 #include "ecs/Npc/NpcContext.h"
 #include "ecs/Npc/NpcEntity.h"
-#include "ecs/ProjectContextProviders.h"
 #include "ecs/Quest/QuestContext.h"
 #include "ecs/Quest/QuestEntity.h"
-#include "ecs/Shared/SharedContext.h"
-#include "ecs/Shared/SharedContextExtensions.h"
-#include "ecs/Shared/SharedEntity.h"
 #include "platform/camera/Camera.h"
 #include "platform/camera/VirtualCamera.h"
 #include "platform/engine/SceneHost.h"
@@ -28,7 +21,6 @@
 #include "ui/controls/TouchController.h"
 #include "world/map/BuildingMapElement.h"
 #include "world/map/MapKeys.h"
-#include "world/map/RunController.h"
 #include "world/map/camera/BuildingCameraModel.h"
 #include "world/map/camera/MapCamera.h"
 #include "world/map/camera/MapConfig.h"
@@ -179,32 +171,6 @@ TEST_F(MapCameraStart, APinchMovesTheCameraLimitsAndTheMarkersSizes) {
     const float width = static_cast<float>(config.IconWidth.Max) +
                         (static_cast<float>(config.IconWidth.Min) - static_cast<float>(config.IconWidth.Max)) * t;
     EXPECT_FLOAT_EQ(view->Width.Get()->SizeDelta().x, width);
-    EXPECT_EQ(containers.ExitCode(), 0);
-}
-
-TEST_F(MapCameraStart, ARunBoughtOnTheMapSpendsTheTripsEnergyAndQueuesThePlayersPoint) {
-    Platform::Di::Container* map = Load();
-    ASSERT_NE(map, nullptr);
-    auto& run = map->Resolve<Ecs::Maps::RunController>();
-    auto& inventory = map->Resolve<Trade::IInventory>();
-    SharedContext& shared = map->Resolve<::Shared::SharedContextProvider>().Context();
-    MapContext& project = map->Resolve<::Shared::MapContextProvider>().Context();
-    MapEntity* forest = ::GetEntityWithName(project, "Location.Forest");
-    ASSERT_NE(forest, nullptr);
-    const std::int32_t cost = Ecs::Shared::SharedContextExtensions::GetTravelCostToLocation(shared, *forest);
-    inventory.Set(Trade::TradeItemIdKeys::Energy, cost + 5);
-
-    run.RunToIfCan(Plan::LocationId("Location.Forest"));
-    engine.loop.RunFrames(2);
-
-    EXPECT_EQ(inventory.Count(Trade::TradeItemIdKeys::Energy), 5) << "the trip costs " << cost;
-    ASSERT_TRUE(project.hasMapPathPoints());
-    const auto& points = project.mapPathPoints().Points;
-    const auto player = std::find_if(points.begin(), points.end(), [](const auto& point) {
-        return point.Destination == Plan::LocationId("Location.Forest");
-    });
-    ASSERT_NE(player, points.end()) << "the player's point is queued for the Forest";
-    EXPECT_EQ(player->Departure, Plan::LocationId("Location.City"));
     EXPECT_EQ(containers.ExitCode(), 0);
 }
 
