@@ -170,7 +170,6 @@ TEST(MapInstallerTest, TheBoundRowsAreTheListsFilteredToExistingClasses) {
         "None 178 100000 UpdatePlayerHomePointSystem",
         "None 181 100000 LocationDrawerListener",
         "None 182 100000 NestLocationDrawerListener",
-        "None 183 100000 MapLocationWindow",
         "None 184 100000 MapWindow",
         "None 185 100000 MapBattleDrawer",
         "None 186 100000 MapIncidentDrawer",

@@ -33,7 +33,6 @@
 #include "world/map/BuildingMapElement.h"
 #include "world/map/MapLocationButtonStyles.h"
 #include "world/map/camera/MapConfig.h"
-#include "world/map/ui/LocationPanel.h"
 #include "world/map/ui/MapIconsPanel.h"
 
 #include <map>
@@ -77,8 +76,6 @@ inline std::map<std::string, std::vector<std::string>> ShippedSettingsAssetClass
     // The map's location marker template and the icon layer the markers stand on.
     const std::string locationMarker{TypeName<Ecs::Maps::BuildingMapElementBehaviour>()};
     const std::string mapIcons{TypeName<Map::Ui::MapIconsPanel>()};
-    // The location window's panel.
-    const std::string locationPanel{TypeName<Map::Ui::LocationPanel>()};
     // The base's and the raid's station panel and upgrade panel, each with the factory of its view,
     // then the templates of the recipe list's headers and rows.
     const std::vector<std::string> stationScreens{std::string(TypeName<Tarvesk::Windows::AsyncPanelFactory>()),
@@ -108,7 +105,7 @@ inline std::map<std::string, std::vector<std::string>> ShippedSettingsAssetClass
          {panelFactory,  organizerBackground, purchaseCover, panelFactory,   topBorder,    panelFactory, currency,
           panelFactory,  background,          panelFactory,  backgroundRoot, panelFactory, movieMode,    panelFactory,
           storageButton, panelFactory,        tapToGo,       panelFactory,   blackFade,    panelFactory, topLabel,
-          canvases,      locationMarker,      panelFactory,  locationPanel,  panelFactory, mapIcons}},
+          canvases,      locationMarker,      panelFactory,  mapIcons}},
         {"BaseUiPrefabs", stationScreens},
         {"RaidUiPrefabs", stationScreens},
         {"CityUiPrefabs", {}},

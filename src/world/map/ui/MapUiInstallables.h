@@ -4,7 +4,6 @@
 // its registry (composition/InstallableClasses.h).
 
 #include "composition/catalog/Installable.h"
-#include "ui/framework/popups/filler/MapLocationWindow.h"
 #include "world/map/ui/DownloadWindow.h"
 #include "world/map/ui/LocationDrawers.h"
 #include "world/map/ui/LocationHeaders.h"
@@ -14,10 +13,8 @@
 
 VARNHOLT_INSTALLABLE("MapIconsPanel", Map::Ui::MapIconsPanel);
 VARNHOLT_INSTALLABLE("MapWindow", Map::Ui::MapWindow);
-// The location window's panel, its header listeners, its presenter and the drawers that fill it;
+// The location window's header listeners, its presenter and the drawers that fill it;
 // the taps and the entry wait for their collaborators (composition/manifests/waiting.txt).
-VARNHOLT_INSTALLABLE("MapLocationWindow", Map::Ui::MapLocationWindow);
-VARNHOLT_INSTALLABLE("LocationPanel", Map::Ui::LocationPanel);
 VARNHOLT_INSTALLABLE("LocationPanelDrawerProvider", Map::Ui::LocationPanelDrawerProvider);
 VARNHOLT_INSTALLABLE("LocationDrawerListener", Map::Ui::LocationDrawerListener);
 VARNHOLT_INSTALLABLE("NestLocationDrawerListener", Map::Ui::NestLocationDrawerListener);
