@@ -15,7 +15,9 @@
 #include "progression/quests/PendingQuests.h"
 #include "services/analytics/DebugConsole.h"
 #include "services/localization/tags/QuestInfoBbFormatter.h"
+#include "services/notifications/LocalNotifications.h"
 #include "startup/MainBootstrap.h"
+#include "world/map/EnergyAnalytics.h"
 #include "world/results/LocationResultSources.h"
 
 namespace Ecs::Installers {
@@ -52,6 +54,12 @@ void ProjectEcsWorldInstaller::Install(Platform::Di::Container& container) {
     container.Bind<Saves::StealthEnemies>();
     container.Bind<Saves::NoActiveIncidents>();
     container.Bind<Saves::NoRaidHost>();
+    // The phone's local notifications: headless there is no phone, so what would be scheduled is
+    // recorded.
+    container.Bind<Zelk::Notifications::RecordingLocalNotifications>().As<Zelk::Notifications::ILocalNotifications>();
+    // The coin-spending reports the map's energy purchases send, until the store's analytics bind
+    // them with the shop's own.
+    container.Bind<Maps::PurchaseCurrencyAnalytics>();
     // Until the consent screen starts the advert service, the project starts it.
     container.Bind<Advertising::ConsentAdsInitializer>();
     container.Bind<Bootstrap::MainBootstrap>()

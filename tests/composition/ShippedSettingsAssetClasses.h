@@ -71,6 +71,7 @@ inline std::map<std::string, std::vector<std::string>> ShippedSettingsAssetClass
     // The full-screen windows' shared panels, each after the factory of its view.
     const std::string organizerBackground{TypeName<Ui::Store::OrganizerBackgroundPanel>()};
     const std::string currency{TypeName<Ui::Hud::CurrencyPanel>()};
+    const std::string background{TypeName<Ui::Hud::BackgroundPanel>()};
     const std::string backgroundRoot{TypeName<Ui::Hud::BackgroundRootPanel>()};
     const std::string topBorder{TypeName<Ui::Hud::TopBorderPanel>()};
     const std::string topLabel{TypeName<Ui::Hud::TopLabelPanel>()};
@@ -97,18 +98,19 @@ inline std::map<std::string, std::vector<std::string>> ShippedSettingsAssetClass
                                purchaseCover,  panelFactory,  characteristics, panelFactory,
                                joystick,       panelFactory,  blackFade,       panelFactory,
                                currency,       panelFactory,  actionsPanel,    panelFactory,
-                               backgroundRoot, panelFactory,  goToExit,        panelFactory,
-                               storageButton,  panelFactory,  tapToGo,         panelFactory,
-                               topBorder,      panelFactory,  topLabel,        panelFactory,
-                               worldIcons,     panelFactory,  questColumn,     panelFactory,
-                               movieMode,      canvases}},
+                               background,     panelFactory,  backgroundRoot,  panelFactory,
+                               goToExit,       panelFactory,  storageButton,   panelFactory,
+                               tapToGo,        panelFactory,  topBorder,       panelFactory,
+                               topLabel,       panelFactory,  worldIcons,      panelFactory,
+                               questColumn,    panelFactory,  movieMode,       canvases}},
         {"PopupUiPrefabs", {popupPresenter}},
         {"MapPrefabs", {icons, dialogues, locations, markerStyles, mapConfig, popupPresenter, assetReferences}},
         {"MapUiPrefabs",
-         {panelFactory, organizerBackground, purchaseCover, panelFactory, topBorder,    panelFactory,  currency,
-          panelFactory, backgroundRoot,      panelFactory,  movieMode,    panelFactory, storageButton, panelFactory,
-          tapToGo,      panelFactory,        blackFade,     panelFactory, topLabel,     canvases,      panelFactory,
-          questColumn,  locationMarker,      panelFactory,  mapIcons,     panelFactory, mapTouch}},
+         {panelFactory,  organizerBackground, purchaseCover, panelFactory,   topBorder,    panelFactory, currency,
+          panelFactory,  background,          panelFactory,  backgroundRoot, panelFactory, movieMode,    panelFactory,
+          storageButton, panelFactory,        tapToGo,       panelFactory,   blackFade,    panelFactory, topLabel,
+          canvases,      panelFactory,        questColumn,   locationMarker, panelFactory, mapIcons,     panelFactory,
+          mapTouch}},
         {"BaseUiPrefabs", stationScreens},
         {"RaidUiPrefabs", stationScreens},
         {"CityUiPrefabs", {}},

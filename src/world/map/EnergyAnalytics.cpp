@@ -1,17 +1,43 @@
 #include "world/map/EnergyAnalytics.h"
 
 #include "economy/store/IProduct.h"
+#include "economy/store/TradeExtensions.h"
 #include "economy/store/products/ProductDatabases.h"
 #include "services/analytics/IAnalytics.h"
+#include "services/analytics/IAttribution.h"
 #include "services/analytics/statistics/IStatistics.h"
 
+#include <cstdint>
+#include <limits>
 #include <string>
 
 namespace Ecs::Maps {
 
 namespace {
 
-std::string KeyText(Ui::Windows::ECoinsAnalyticsKeys key) { return std::to_string(static_cast<int>(key)); }
+// The key's name, which names the event parameter and the statistics counter.
+std::string KeyName(Ui::Windows::ECoinsAnalyticsKeys key) {
+    using Ui::Windows::ECoinsAnalyticsKeys;
+    switch (key) {
+    case ECoinsAnalyticsKeys::ToolsWindow:
+        return "ToolsWindow";
+    case ECoinsAnalyticsKeys::ToolsCoinsSpent:
+        return "ToolsCoinsSpent";
+    case ECoinsAnalyticsKeys::EnergyBuy:
+        return "EnergyBuy";
+    case ECoinsAnalyticsKeys::EnergySpent:
+        return "EnergySpent";
+    }
+    return std::to_string(static_cast<std::int32_t>(key));
+}
+
+// A total as the whole number the event carries; out-of-range totals saturate.
+std::int32_t WholeCoins(double total) {
+    if (!(total > 0.0)) return 0;
+    if (total >= static_cast<double>(std::numeric_limits<std::int32_t>::max()))
+        return std::numeric_limits<std::int32_t>::max();
+    return static_cast<std::int32_t>(total);
+}
 
 // The first outcome entry's quantity, 0 for an outcome without entries.
 std::int32_t FirstQuantity(const Trade::IProduct& product) {
@@ -23,11 +49,34 @@ std::int32_t FirstQuantity(const Trade::IProduct& product) {
 
 void PurchaseCurrencyAnalytics::SendNoShop(Ui::Windows::ECoinsAnalyticsKeys key, const Trade::IProduct& product,
                                            const std::string& value) {
-    _calls.push_back("SendNoShop(" + KeyText(key) + ", " + product.Id().Value() + ", " + value + ")");
+    if (!Trade::TradeExtensions::IsCoins(product)) return;
+    SendCoinsSpent(KeyName(key), value);
+    AllCoinsSpent(product);
 }
 
 void PurchaseCurrencyAnalytics::SendPriceTotal(Ui::Windows::ECoinsAnalyticsKeys key, const Trade::IProduct& product) {
-    _calls.push_back("SendPriceTotal(" + KeyText(key) + ", " + product.Id().Value() + ")");
+    if (!Trade::TradeExtensions::IsCoins(product)) return;
+    const std::string name = KeyName(key);
+    _statistics.IncrementValue(name, product.Price().Amount());
+    SendCoinsSpent(name, std::to_string(WholeCoins(_statistics.GetEntry(name).Total)));
+}
+
+void PurchaseCurrencyAnalytics::AllCoinsSpent(const Trade::IProduct& product) {
+    _statistics.IncrementValue(AllCoinsSpentKey, product.Price().Amount());
+    const double total = _statistics.GetEntry(AllCoinsSpentKey).Total;
+    // An absent counter reads as zero: no threshold reported yet.
+    const double last = _statistics.GetEntry(LastAllCoinsSpentKey).Last;
+    SendCoinsSpent(AllCoinsSpentKey, std::to_string(WholeCoins(total)));
+    // Each threshold is reported once: the last one reported is kept as the counter's last amount.
+    for (const double threshold : Thresholds) {
+        if (total < threshold || last >= threshold) continue;
+        _attribution.Create("coins.spent." + std::to_string(static_cast<std::int32_t>(threshold))).Flush();
+        _statistics.IncrementValue(LastAllCoinsSpentKey, threshold);
+    }
+}
+
+void PurchaseCurrencyAnalytics::SendCoinsSpent(const std::string& parameter, const std::string& value) {
+    _analytics.Create("CoinsBalance").SubEvent("CoinsSpent").SetParameter(parameter, value).Flush();
 }
 
 void CohortAnalytics::Add(const Trade::ProductId& product, Trade::EPurchaseMethod method, double amount) {

@@ -1,8 +1,7 @@
 #pragma once
 
-// The analytics of buying energy and of shortening a location's countdown, and the two coin
-// reports they go through. The coin and cohort reports are kept as calls until the analytics
-// events send them.
+// The analytics of buying energy and of shortening a location's countdown, and the two reports
+// they go through. The cohort report is kept as calls until the store's analytics send it.
 
 #include "economy/store/IStore.h"
 #include "economy/store/keys/EPurchaseMethod.h"
@@ -21,27 +20,44 @@ class IProductDatabase;
 }
 namespace Zelk::Analytics {
 class IAnalytics;
-}
+class IAttribution;
+} // namespace Zelk::Analytics
 namespace Zelk::Statistics {
 class IStatistics;
 }
 
 namespace Ecs::Maps {
 
-// The coin-spending reports of a purchase; kept as lines of text.
+// The coin-spending reports of a purchase, as far as the map's energy needs them; the store's
+// analytics bring the shop's own reports. Only coin-priced products are reported.
 class PurchaseCurrencyAnalytics {
 public:
-    using Injection = Platform::Di::Injection<Platform::Di::Interfaces<>>;
+    static constexpr const char* AllCoinsSpentKey = "AllCoinsSpent";
+    static constexpr const char* LastAllCoinsSpentKey = "LastAllCoinsSpent";
+    // The coins-spent thresholds reported once each, ascending.
+    static constexpr double Thresholds[] = {50, 100, 250, 500, 1000, 10000, 50000};
 
+    using Injection = Platform::Di::Injection<Platform::Di::Interfaces<>, Zelk::Analytics::IAnalytics&,
+                                              Zelk::Statistics::IStatistics&, Zelk::Analytics::IAttribution&>;
+
+    PurchaseCurrencyAnalytics(Zelk::Analytics::IAnalytics& analytics, Zelk::Statistics::IStatistics& statistics,
+                              Zelk::Analytics::IAttribution& attribution)
+        : _analytics(analytics), _statistics(statistics), _attribution(attribution) {}
     virtual ~PurchaseCurrencyAnalytics() = default;
+
+    // "CoinsBalance" / "CoinsSpent" with the key's name holding the value, then the all-coins report.
     virtual void SendNoShop(Ui::Windows::ECoinsAnalyticsKeys key, const Trade::IProduct& product,
                             const std::string& value);
+    // Adds the price to the key's counter and reports the counter's total.
     virtual void SendPriceTotal(Ui::Windows::ECoinsAnalyticsKeys key, const Trade::IProduct& product);
-
-    const std::vector<std::string>& Calls() const { return _calls; }
+    void AllCoinsSpent(const Trade::IProduct& product);
 
 private:
-    std::vector<std::string> _calls;
+    void SendCoinsSpent(const std::string& parameter, const std::string& value);
+
+    Zelk::Analytics::IAnalytics& _analytics;
+    Zelk::Statistics::IStatistics& _statistics;
+    Zelk::Analytics::IAttribution& _attribution;
 };
 
 // The coins and adverts a cohort spends; kept as lines of text.

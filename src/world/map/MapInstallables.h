@@ -9,9 +9,12 @@
 #include "world/map/LocationAvailability.h"
 #include "world/map/LocationTimerSystems.h"
 #include "world/map/MapLocationButtonStyles.h"
+#include "world/map/MapLocationDataModel.h"
 #include "world/map/MapMarkerSystems.h"
 #include "world/map/MapStateSystems.h"
 #include "world/map/PathSystems.h"
+#include "world/map/PlayerPathCreator.h"
+#include "world/map/RunController.h"
 #include "world/map/RunPathController.h"
 #include "world/map/SimpleMapPathCalculator.h"
 
@@ -29,6 +32,11 @@ VARNHOLT_INSTALLABLE("MapCurrentLocationChangeSystem", Ecs::Maps::MapCurrentLoca
 VARNHOLT_INSTALLABLE("ActualizeLocationSystem", Ecs::Maps::ActualizeLocationSystem);
 VARNHOLT_INSTALLABLE("ChangeAvailableSystem", Ecs::Maps::ChangeAvailableSystem);
 VARNHOLT_INSTALLABLE("CohortAnalytics", Ecs::Maps::CohortAnalytics);
+VARNHOLT_INSTALLABLE("EnergyAnalytics", Ecs::Maps::EnergyAnalytics);
+VARNHOLT_INSTALLABLE("MapLocationDataModel", Ecs::Maps::MapLocationDataModel);
+// The trip: the player's path point and its arrival notice, and the run the location window starts.
+VARNHOLT_INSTALLABLE("PlayerPathCreator", Ecs::Maps::PlayerPathCreator);
+VARNHOLT_INSTALLABLE("RunController", Ecs::Maps::RunController);
 VARNHOLT_INSTALLABLE("SimpleMapPathCalculator", Ecs::Maps::SimpleMapPathCalculator);
 VARNHOLT_INSTALLABLE("RunPathControllerFacade", Ecs::Maps::RunPathControllerFacade);
 VARNHOLT_INSTALLABLE("PathCompleteSystem", Ecs::Maps::PathCompleteSystem);

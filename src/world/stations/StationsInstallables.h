@@ -14,6 +14,7 @@
 #include "world/stations/databases/StationsDatabase.h"
 #include "world/stations/factory/StationFactorySystems.h"
 #include "world/stations/queue/ClockCraftSystem.h"
+#include "world/stations/queue/StationNotifications.h"
 #include "world/stations/queue/StationQueueSystems.h"
 #include "world/stations/upgrade/BuildStationBlockers.h"
 #include "world/stations/upgrade/StationUpgradeSystems.h"
@@ -45,3 +46,7 @@ VARNHOLT_INSTALLABLE("BoostStationBlueprintProcessor", Stations::NoBoostStationB
 VARNHOLT_INSTALLABLE("DrawingsLearnProcessor", Blueprints::NoDrawingsLearnProcessor);
 // The free crafts scripts grant, counted only: the crafts do not spend them yet.
 VARNHOLT_INSTALLABLE("FreeBoostDatabase", Stations::FreeBoostDatabase);
+// The phone notices of a finished craft and a finished upgrade.
+VARNHOLT_INSTALLABLE("StationLastCraftKeeper", Stations::StationLastCraftKeeper);
+VARNHOLT_INSTALLABLE("StationCraftNotificationSystem", Stations::StationCraftNotificationSystem);
+VARNHOLT_INSTALLABLE("StationUpdateNotificationSystem", Stations::StationUpdateNotificationSystem);

@@ -12,6 +12,7 @@
 
 #include "platform/engine/Time.h"
 #include "services/analytics/AnalyticsController.h"
+#include "services/analytics/IAttribution.h"
 #include "support/services/analytics/NullStatistics.h"
 #include "support/services/analytics/RecordingAnalyticsProvider.h"
 #include "ui/framework/popups/filler/MapLocationWindow.h"
@@ -41,6 +42,7 @@ public:
         entry.Last = amount;
         ++entry.Count;
     }
+    bool HasEntry(const std::string& key) const override { return entries.contains(key); }
     Zelk::Statistics::StatisticsEntry GetEntry(const std::string& key) const override {
         const auto found = entries.find(key);
         return found == entries.end() ? Zelk::Statistics::StatisticsEntry{} : found->second;
@@ -77,12 +79,13 @@ protected:
     MapTests::RecordingShopOpener shop;
     MapTests::RecordingWindowOpener windows;
     TradeImplementation::InventoryController inventory{world.data};
-    Ecs::Maps::PurchaseCurrencyAnalytics currency;
     Ecs::Maps::CohortAnalytics cohorts;
     Support::Analytics::RecordingAnalyticsProvider provider;
     Platform::Engine::EngineTime time;
     Zelk::Analytics::AnalyticsController analytics{provider, time};
     CountingStatistics statistics;
+    Zelk::Analytics::RecordingAttribution attribution;
+    Ecs::Maps::PurchaseCurrencyAnalytics currency{analytics, statistics, attribution};
     Ecs::Maps::EnergyAnalytics energy{catalogue.products, currency, cohorts, analytics, statistics};
     Ecs::Maps::MapLocationDataModel model{world.provider,      world.clock, world.saves, store,     shop,
                                           catalogue.products,  windows,     catalogue,   inventory, energy,
@@ -279,9 +282,12 @@ TEST_F(Timers, EnergyBoughtByAdvertIsCountedAndReported) {
     ASSERT_FALSE(provider.calls.empty());
     EXPECT_EQ(provider.calls.back(), R"(Log(Ads, {"Energy": {"Count": "2"}}))");
 
+    provider.calls.clear();
     model.BuyEnergy(EPurchaseMethod::Currency);
-    EXPECT_EQ(currency.Calls(),
-              (std::vector<std::string>{"SendNoShop(14, Energy.Coins, 10)", "SendPriceTotal(15, Energy.Coins)"}));
+    EXPECT_EQ(provider.calls,
+              (std::vector<std::string>{R"(Log(CoinsBalance, {"CoinsSpent": {"EnergyBuy": "10"}}))",
+                                        R"(Log(CoinsBalance, {"CoinsSpent": {"AllCoinsSpent": "20"}}))",
+                                        R"(Log(CoinsBalance, {"CoinsSpent": {"EnergySpent": "20"}}))"}));
     EXPECT_EQ(cohorts.Calls(), std::vector<std::string>{"Add(Energy.Coins, Currency, 20)"});
     EXPECT_EQ(windows.opened.size(), 3u);
 
@@ -289,6 +295,53 @@ TEST_F(Timers, EnergyBoughtByAdvertIsCountedAndReported) {
     model.BuyEnergy(EPurchaseMethod::Currency);
     EXPECT_EQ(shop.categories, std::vector<Trade::EProductCategory>{Trade::EProductCategory::Coins});
     EXPECT_EQ(windows.opened.size(), 3u);
+}
+
+TEST_F(Timers, OnlyCoinPricedProductsReportTheirSpending) {
+    const Trade::IProduct& advert =
+        catalogue.Add(Keys::EnergyAliasId, "Energy.Advert", MapTests::Catalogue::Advert(), "Currency.Energy", 5);
+    const Trade::IProduct& energyPriced =
+        catalogue.Add(Keys::EnergyAliasId, "Energy.Energy", MapTests::Catalogue::Energy(3), "Currency.Energy", 5);
+    for (const Trade::IProduct* each : {&advert, &energyPriced}) {
+        SCOPED_TRACE(each->Id().Value());
+        currency.SendNoShop(Ui::Windows::ECoinsAnalyticsKeys::EnergyBuy, *each, "5");
+        currency.SendPriceTotal(Ui::Windows::ECoinsAnalyticsKeys::EnergySpent, *each);
+    }
+    EXPECT_TRUE(provider.calls.empty());
+    EXPECT_FALSE(statistics.HasEntry("EnergySpent"));
+    EXPECT_FALSE(statistics.HasEntry(Ecs::Maps::PurchaseCurrencyAnalytics::AllCoinsSpentKey));
+}
+
+TEST_F(Timers, ThePriceTotalAddsUpAndEachCoinsSpentThresholdIsAttributedOnce) {
+    const Trade::IProduct& small =
+        catalogue.Add(Keys::EnergyAliasId, "Energy.Small", MapTests::Catalogue::Coins(60), "Currency.Energy", 1);
+    const Trade::IProduct& big =
+        catalogue.Add(Keys::EnergyAliasId, "Energy.Big", MapTests::Catalogue::Coins(400), "Currency.Energy", 9);
+    currency.SendPriceTotal(Ui::Windows::ECoinsAnalyticsKeys::EnergySpent, small);
+    currency.SendPriceTotal(Ui::Windows::ECoinsAnalyticsKeys::EnergySpent, small);
+    EXPECT_EQ(provider.calls.back(), R"(Log(CoinsBalance, {"CoinsSpent": {"EnergySpent": "120"}}))");
+    // The price total alone never counts towards all coins spent.
+    EXPECT_TRUE(attribution.Sent().empty());
+
+    struct Step {
+        const Trade::IProduct* product;
+        const char* allCoins;
+        std::vector<std::string> attributed;
+    };
+    const Step steps[] = {
+        {&small, "60", {"coins.spent.50"}},
+        {&small, "120", {"coins.spent.50", "coins.spent.100"}},
+        // One purchase past several thresholds reports each of them, ascending.
+        {&big, "520", {"coins.spent.50", "coins.spent.100", "coins.spent.250", "coins.spent.500"}},
+        {&small, "580", {"coins.spent.50", "coins.spent.100", "coins.spent.250", "coins.spent.500"}},
+    };
+    for (const Step& step : steps) {
+        SCOPED_TRACE(step.allCoins);
+        currency.SendNoShop(Ui::Windows::ECoinsAnalyticsKeys::EnergyBuy, *step.product, "1");
+        EXPECT_EQ(provider.calls.back(),
+                  std::string(R"(Log(CoinsBalance, {"CoinsSpent": {"AllCoinsSpent": ")") + step.allCoins + R"("}}))");
+        EXPECT_EQ(attribution.Sent(), step.attributed);
+    }
 }
 
 TEST_F(Timers, CanTravelFollowsTheTripsPrice) {

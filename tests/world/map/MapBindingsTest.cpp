@@ -19,6 +19,7 @@
 #include "platform/di/Container.h"
 #include "platform/engine/Time.h"
 #include "services/analytics/AnalyticsController.h"
+#include "services/analytics/IAttribution.h"
 #include "services/notifications/LocalNotifications.h"
 #include "support/services/analytics/NullStatistics.h"
 #include "support/services/analytics/RecordingAnalyticsProvider.h"
@@ -59,6 +60,7 @@ TEST(MapBindings, TheProjectFillsItsMapAndTheMapSceneResolvesEverySystem) {
     project.Bind<Ecs::Maps::SharedMapLoadProcessor>();
     project.Bind<Ecs::Maps::MapLocationSaveProcessor>();
     project.Bind<Ecs::Maps::MapEntitiesCleanerSystem>();
+    project.Bind<Zelk::Analytics::RecordingAttribution>().As<Zelk::Analytics::IAttribution>();
     project.Bind<Ecs::Maps::PurchaseCurrencyAnalytics>();
     project.Bind<Ecs::Maps::CohortAnalytics>();
     project.Build();

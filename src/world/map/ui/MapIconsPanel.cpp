@@ -7,6 +7,7 @@
 #include "platform/engine/SceneObject.h"
 #include "platform/ui/RectTransform.h"
 #include "ui/elements/DuderoContextExtensions.h"
+#include "world/map/ui/LocationPanelTemplate.h"
 #include "world/map/ui/MapTouchPanel.h"
 
 namespace Map::Ui {
@@ -42,6 +43,7 @@ void RegisterMapPanels(Platform::Engine::AssetSystem& assets, Platform::Tween::T
                             [&tweens, &scheduler, &loop](Platform::Engine::SceneObject& object) {
                                 BuildMapTouchPanel(object, tweens, scheduler, loop);
                             });
+    RegisterLocationPanelTemplate(assets, tweens, scheduler);
 }
 
 } // namespace Map::Ui

@@ -6,6 +6,8 @@
 #include "composition/catalog/Installable.h"
 #include "world/map/ui/DownloadWindow.h"
 #include "world/map/ui/EnterNodeController.h"
+#include "world/map/ui/LocationDrawers.h"
+#include "world/map/ui/LocationHeaders.h"
 #include "world/map/ui/LocationPanel.h"
 #include "world/map/ui/MapIconsPanel.h"
 #include "world/map/ui/MapTouchPanel.h"
@@ -16,11 +18,17 @@ VARNHOLT_INSTALLABLE("MapWindow", Map::Ui::MapWindow);
 // The touch surface that moves the map camera, and whether it shows.
 VARNHOLT_INSTALLABLE("MapTouchPanel", Map::Ui::MapTouchPanel);
 VARNHOLT_INSTALLABLE("MapTouchPanelPresenter", Map::Ui::MapTouchPanelPresenter);
-// The location window's header listeners and its presenter; its panel and the taps wait for their
-// collaborators (composition/manifests/waiting.txt).
+// The location window's header listeners, its presenter and the drawers that fill it;
+// the taps wait for their collaborators (composition/manifests/waiting.txt).
 VARNHOLT_INSTALLABLE("LocationPanelDrawerProvider", Map::Ui::LocationPanelDrawerProvider);
+VARNHOLT_INSTALLABLE("LocationDrawerListener", Map::Ui::LocationDrawerListener);
+VARNHOLT_INSTALLABLE("NestLocationDrawerListener", Map::Ui::NestLocationDrawerListener);
 VARNHOLT_INSTALLABLE("LocationPanelPresenter", Map::Ui::LocationPanelPresenter);
 // Entering a location: the splash, the camera flight and the signal that loads it.
 VARNHOLT_INSTALLABLE("EnterNodeController", Map::Ui::EnterNodeController);
+VARNHOLT_INSTALLABLE("MapBattleDrawer", Map::Ui::MapBattleDrawer);
+VARNHOLT_INSTALLABLE("MapIncidentDrawer", Map::Ui::MapIncidentDrawer);
+VARNHOLT_INSTALLABLE("MapNoEnergyDrawer", Map::Ui::MapNoEnergyDrawer);
+VARNHOLT_INSTALLABLE("MapUpdateDrawer", Map::Ui::MapUpdateDrawer);
 // The download screen, which the taps open while content downloads.
 VARNHOLT_INSTALLABLE("DownloadWindow", Map::Ui::DownloadWindow);

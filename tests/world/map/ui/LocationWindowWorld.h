@@ -29,6 +29,7 @@
 #include "platform/ui/RectTransform.h"
 #include "progression/quests/QuestContextProvider.h"
 #include "services/analytics/AnalyticsController.h"
+#include "services/analytics/IAttribution.h"
 #include "services/localization/IBbCodeFormatter.h"
 #include "services/localization/LocalizedBehaviours.h"
 #include "services/notifications/LocalNotifications.h"
@@ -69,6 +70,7 @@
 #include "world/map/ui/DownloadWindow.h"
 #include "world/map/ui/EnterNodeController.h"
 #include "world/map/ui/LocationPanel.h"
+#include "world/map/ui/LocationPanelTemplate.h"
 #include "world/map/ui/MapIconsPanel.h"
 #include "world/map/ui/MapTouchPanel.h"
 #include "world/map/ui/MapWindow.h"
@@ -103,83 +105,6 @@ inline Platform::Engine::SceneObject& Child(Platform::Engine::SceneObject& paren
     Platform::Engine::SceneObject& child = parent.CreateChild(name);
     child.AddBehaviour<Platform::Ui::RectTransform>();
     return child;
-}
-
-// A styled button with every part its template carries.
-inline Ui::Styles::UiButtonBehaviour& MakeButton(Platform::Engine::SceneObject& parent, const std::string& name) {
-    Platform::Engine::SceneObject& object = Child(parent, name);
-    auto& view = object.AddBehaviour<Ui::Styles::UiButtonBehaviour>();
-    view.Button = RefTo(object.AddBehaviour<Platform::Ui::Button>());
-    view._background = RefTo(Child(object, "Background").AddBehaviour<Platform::Ui::Image>());
-    view._border = RefTo(Child(object, "Border").AddBehaviour<Platform::Ui::Image>());
-    view._image = RefTo(Child(object, "Icon").AddBehaviour<Platform::Ui::Image>());
-    view._countText = RefTo(Child(object, "Count").AddBehaviour<Platform::Ui::Label>());
-    view._buttonText = RefTo(Child(object, "Label").AddBehaviour<Platform::Ui::Label>());
-    view._group = RefTo(object.AddBehaviour<Platform::Ui::HorizontalLayoutGroup>());
-    return view;
-}
-
-inline Ui::Hud::SimpleIconBehaviour& MakeSlot(Platform::Engine::SceneObject& parent, const std::string& name) {
-    Platform::Engine::SceneObject& object = Child(parent, name);
-    auto& slot = object.AddBehaviour<Ui::Hud::SimpleIconBehaviour>();
-    slot.Icon = RefTo(object.AddBehaviour<Platform::Ui::Image>());
-    slot.Quantity = RefTo(Child(object, "Quantity").AddBehaviour<Platform::Ui::Label>());
-    return slot;
-}
-
-// The panel's view as its asset lays it out: three trophy slots, two tool slots, three state
-// elements (battle, battle or incident, no energy), one advert button.
-inline Map::Ui::LocationPanelView& BuildLocationPanelView(Platform::Engine::SceneObject& object,
-                                                          Platform::Tween::TweenManager& tweens,
-                                                          Platform::Tasks::MainThreadScheduler& scheduler) {
-    using Map::Ui::ELocationElementType;
-    object.AddBehaviour<Platform::Ui::RectTransform>();
-    auto& view = object.AddBehaviour<Map::Ui::LocationPanelView>(tweens, scheduler);
-    const auto label = [&object](const std::string& name) {
-        return RefTo(Child(object, name).AddBehaviour<Platform::Ui::Label>());
-    };
-    const auto key = [&object](const std::string& name) {
-        return RefTo(Child(object, name).AddBehaviour<Zelk::Localization::LocalizationBehaviour>());
-    };
-    view.Dangerous = RefTo(Child(object, "Dangerous").AddBehaviour<Ui::Hud::Behaviours::LevelMeterBehaviour>());
-    view.TargetLabel = label("TargetLabel");
-    for (int i = 0; i < 3; ++i) view.Trophies.push_back(RefTo(MakeSlot(object, "Trophy" + std::to_string(i))));
-    for (int i = 0; i < 2; ++i) view.Tools.push_back(RefTo(MakeSlot(object, "Tool" + std::to_string(i))));
-    view.WalkButton = RefTo(MakeButton(object, "WalkButton"));
-    view.RunButton = RefTo(MakeButton(object, "RunButton"));
-    view.RunFreeButton = RefTo(MakeButton(object, "RunFreeButton"));
-    view.EnterButton = RefTo(MakeButton(object, "EnterButton"));
-    view.ResetLocationButton = RefTo(MakeButton(object, "ResetLocationButton"));
-    view.BuyEnergyButton = RefTo(MakeButton(object, "BuyEnergyButton"));
-    view.FreeEnergyButton = RefTo(MakeButton(object, "FreeEnergyButton"));
-    view.ResetAdsLocationButton = RefTo(MakeButton(object, "ResetAdsLocationButton"));
-    view.CloseWindowButton = RefTo(Child(object, "CloseWindowButton").AddBehaviour<Platform::Ui::Button>());
-    view.RunEnergyCostText = label("RunEnergyCostText");
-    view.LocationElements = {{ELocationElementType::BattleZone, Child(object, "Battle").GetRef()},
-                             {ELocationElementType::BattleZone | ELocationElementType::IncidentZone,
-                              Child(object, "BattleOrIncident").GetRef()},
-                             {ELocationElementType::NoEnergyZone, Child(object, "NoEnergy").GetRef()},
-                             {ELocationElementType::None, Child(object, "Always").GetRef()}};
-    view.LocationPreview = RefTo(Child(object, "LocationPreview").AddBehaviour<Platform::Ui::Image>());
-    view.TimeToUpdate = label("TimeToUpdate");
-    view.NeedLevel = label("NeedLevel");
-    view.NeedQuest = key("NeedQuest");
-    view.TrophiesAtLocation = label("TrophiesAtLocation");
-    view.EnemyAlive = label("EnemyAlive");
-    view.NestValue = label("NestValue");
-    view.LocationDescription = key("LocationDescription");
-    view.LocationIconContainer = Child(object, "LocationIconContainer").GetRef();
-    view.LocationDescriptionIcon = RefTo(Child(object, "LocationDescriptionIcon").AddBehaviour<Platform::Ui::Image>());
-    view.NoEnergyDescription = label("NoEnergyDescription");
-    view.BuyEnergyCount = label("BuyEnergyCount");
-    view.RunButtonImage = RefTo(Child(object, "RunButtonImage").AddBehaviour<Platform::Ui::Image>());
-    view.RunButtonLabel = key("RunButtonLabel");
-    view.buttons = {view.ResetLocationButton, view.ResetAdsLocationButton, view.BuyEnergyButton, view.FreeEnergyButton};
-    Platform::Engine::SceneObject& advertObject = Child(object, "AdvertButton");
-    auto& advert = advertObject.AddBehaviour<Ecs::Duderos::AdvertiseButtonBehaviour>();
-    advert.Button = RefTo(advertObject.AddBehaviour<Platform::Ui::Button>());
-    view.AdsButtons.push_back(RefTo(advert));
-    return view;
 }
 
 // A picture for every name it was given.
@@ -335,6 +260,7 @@ public:
         c.BindInstance(popupFiller);
         c.Bind<Tarvesk::Windows::WindowsController>();
         c.Bind<Dudero::WindowOpenerFacade>();
+        c.Bind<Zelk::Analytics::RecordingAttribution>().As<Zelk::Analytics::IAttribution>();
         c.Bind<Ecs::Maps::PurchaseCurrencyAnalytics>();
         c.Bind<Ecs::Maps::CohortAnalytics>();
         c.Bind<Ecs::Maps::EnergyAnalytics>();
@@ -352,7 +278,16 @@ public:
         BindDrawers(c);
         c.Bind<Map::Ui::LocationPanelPresenter>();
         // The map's main window, which the window goes back to.
-        Map::Ui::RegisterMapPanels(scene.engine.assets, scene.tweens, scene.scheduler, scene.engine.loop);
+        // The icon layer's and the touch panel's templates; the location panel's is the fixture's own.
+        scene.engine.assets.RegisterTemplate(std::string(Map::Ui::MapIconsPanelAddress),
+                                             [this](Platform::Engine::SceneObject& object) {
+                                                 Map::Ui::BuildMapIconsPanel(object, scene.tweens, scene.scheduler);
+                                             });
+        scene.engine.assets.RegisterTemplate(std::string(Map::Ui::MapTouchPanelAddress),
+                                             [this](Platform::Engine::SceneObject& object) {
+                                                 Map::Ui::BuildMapTouchPanel(object, scene.tweens, scene.scheduler,
+                                                                             scene.engine.loop);
+                                             });
         scene.BindPanel<Map::Ui::MapIconsPanel>(std::string(Map::Ui::MapIconsPanelAddress));
         c.Bind<Map::Ui::MapTouchPanelPresenter>();
         scene.BindPanel<Map::Ui::MapTouchPanel>(std::string(Map::Ui::MapTouchPanelAddress));
@@ -365,7 +300,7 @@ public:
             object.AddBehaviour<Tarvesk::Windows::PanelView>(scene.tweens, scene.scheduler);
         });
         scene.engine.assets.RegisterTemplate(PanelAddress, [this](Platform::Engine::SceneObject& object) {
-            view = &BuildLocationPanelView(object, scene.tweens, scene.scheduler);
+            view = &Map::Ui::BuildLocationPanelView(object, scene.tweens, scene.scheduler);
         });
     }
 

@@ -97,7 +97,7 @@ void BuildCommonPanel(std::string_view name, SceneObject& object, const Platform
         view.NewMark = fields.Object("NewMark");
     } else if (name == "TopBorderPanel") {
         object.AddBehaviour<TopBorderPanelView>(tweens, scheduler);
-    } else if (name == "OrganizerBackgroundPanel") {
+    } else if (name == "OrganizerBackgroundPanel" || name == "BackgroundPanel") {
         // Its view is all the panel has.
         object.AddBehaviour<Tarvesk::Windows::PanelView>(tweens, scheduler);
     } else {
@@ -116,6 +116,7 @@ void RegisterCommonPanels(Platform::Engine::AssetSystem& assets,
         {CurrencyPanelAddress, "CurrencyPanel"},
         {BackgroundRootPanelAddress, "BackgroundRootPanel"},
         {StorageButtonPanelAddress, "StorageButtonPanel"},
+        {BackgroundPanelAddress, "BackgroundPanel"},
     };
     for (const auto& [address, name] : panels) {
         assets.RegisterTemplate(std::string(address), [views, name, &tweens, &scheduler](SceneObject& object) {

@@ -31,11 +31,12 @@ inline constexpr std::string_view TopLabelPanelAddress = "Ui/TopLabelPanel";
 inline constexpr std::string_view CurrencyPanelAddress = "Ui/CurrencyPanel";
 inline constexpr std::string_view BackgroundRootPanelAddress = "Ui/BackgroundRootPanel";
 inline constexpr std::string_view StorageButtonPanelAddress = "Ui/StorageButtonPanel";
+inline constexpr std::string_view BackgroundPanelAddress = "Ui/BackgroundPanel";
 
 // The panels' view files, each named after its panel's class.
 inline constexpr std::string_view CommonPanelViewNames[] = {
-    "OrganizerBackgroundPanel", "TopBorderPanel",    "TopLabelPanel", "CurrencyPanel",
-    "BackgroundRootPanel",      "StorageButtonPanel"};
+    "OrganizerBackgroundPanel", "TopBorderPanel",     "TopLabelPanel",  "CurrencyPanel",
+    "BackgroundRootPanel",      "StorageButtonPanel", "BackgroundPanel"};
 
 // Reads every file of CommonPanelViewNames from the folder; a missing or bad file throws a data
 // error naming it.

@@ -69,6 +69,11 @@ TEST(CommonPanelTemplates, EachAddressMakesItsPanelsViewWithEveryFieldOnItsChild
              EXPECT_NE(view.GetBehaviour<Tarvesk::Windows::PanelView>(), nullptr);
              EXPECT_NE(view.GetBehaviour<Platform::Ui::Image>(), nullptr) << "the background itself";
          }},
+        {Ui::Hud::BackgroundPanelAddress,
+         [](SceneObject& view) {
+             EXPECT_NE(view.GetBehaviour<Tarvesk::Windows::PanelView>(), nullptr);
+             EXPECT_NE(view.GetBehaviour<Platform::Ui::Image>(), nullptr) << "the dimmed background itself";
+         }},
         {Ui::Hud::TopBorderPanelAddress,
          [](SceneObject& view) { EXPECT_NE(view.GetBehaviour<Ui::Hud::TopBorderPanelView>(), nullptr); }},
         {Ui::Hud::TopLabelPanelAddress,
