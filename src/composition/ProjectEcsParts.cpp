@@ -17,6 +17,7 @@
 #include "services/localization/tags/QuestInfoBbFormatter.h"
 #include "services/notifications/LocalNotifications.h"
 #include "startup/MainBootstrap.h"
+#include "ui/framework/popups/filler/StoreStandIns.h"
 #include "world/map/EnergyAnalytics.h"
 #include "world/results/LocationResultSources.h"
 
@@ -60,6 +61,8 @@ void ProjectEcsWorldInstaller::Install(Platform::Di::Container& container) {
     // The coin-spending reports the map's energy purchases send, until the store's analytics bind
     // them with the shop's own.
     container.Bind<Maps::PurchaseCurrencyAnalytics>();
+    // The popups' way to a blueprint, refused and logged until the blueprints window is built.
+    container.Bind<Ui::Windows::RefusingBlueprintWindowOpener>();
     // Until the consent screen starts the advert service, the project starts it.
     container.Bind<Advertising::ConsentAdsInitializer>();
     container.Bind<Bootstrap::MainBootstrap>()

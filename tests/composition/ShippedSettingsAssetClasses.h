@@ -34,6 +34,7 @@
 #include "world/map/BuildingMapElement.h"
 #include "world/map/MapLocationButtonStyles.h"
 #include "world/map/camera/MapConfig.h"
+#include "world/map/ui/LocationPanel.h"
 #include "world/map/ui/MapIconsPanel.h"
 #include "world/map/ui/MapTouchPanel.h"
 
@@ -79,6 +80,7 @@ inline std::map<std::string, std::vector<std::string>> ShippedSettingsAssetClass
     // The map's location marker template, the icon layer the markers stand on and the touch panel.
     const std::string locationMarker{TypeName<Ecs::Maps::BuildingMapElementBehaviour>()};
     const std::string mapIcons{TypeName<Map::Ui::MapIconsPanel>()};
+    const std::string locationPanel{TypeName<Map::Ui::LocationPanel>()};
     const std::string mapTouch{TypeName<Map::Ui::MapTouchPanel>()};
     // The base's and the raid's station panel and upgrade panel, each with the factory of its view,
     // then the templates of the recipe list's headers and rows.
@@ -94,23 +96,21 @@ inline std::map<std::string, std::vector<std::string>> ShippedSettingsAssetClass
     return {
         {"GameplayPrefabs",
          {icons, dialogues, locations, updateInfo, mapConfig, popupPresenter, assetReferences, lootSpawn}},
-        {"GameplayUiPrefabs", {panelFactory,   dialoguePanel, panelFactory,    organizerBackground,
-                               purchaseCover,  panelFactory,  characteristics, panelFactory,
-                               joystick,       panelFactory,  blackFade,       panelFactory,
-                               currency,       panelFactory,  actionsPanel,    panelFactory,
-                               background,     panelFactory,  backgroundRoot,  panelFactory,
-                               goToExit,       panelFactory,  storageButton,   panelFactory,
-                               tapToGo,        panelFactory,  topBorder,       panelFactory,
-                               topLabel,       panelFactory,  worldIcons,      panelFactory,
-                               questColumn,    panelFactory,  movieMode,       canvases}},
+        {"GameplayUiPrefabs",
+         {panelFactory,    dialoguePanel, panelFactory, organizerBackground, purchaseCover, panelFactory,
+          characteristics, panelFactory,  joystick,     panelFactory,        blackFade,     panelFactory,
+          currency,        panelFactory,  actionsPanel, panelFactory,        background,    panelFactory,
+          backgroundRoot,  panelFactory,  goToExit,     panelFactory,        storageButton, panelFactory,
+          tapToGo,         panelFactory,  topBorder,    panelFactory,        topLabel,      panelFactory,
+          worldIcons,      panelFactory,  questColumn,  panelFactory,        movieMode,     canvases}},
         {"PopupUiPrefabs", {popupPresenter}},
         {"MapPrefabs", {icons, dialogues, locations, markerStyles, mapConfig, popupPresenter, assetReferences}},
         {"MapUiPrefabs",
-         {panelFactory,  organizerBackground, purchaseCover, panelFactory,   topBorder,    panelFactory, currency,
-          panelFactory,  background,          panelFactory,  backgroundRoot, panelFactory, movieMode,    panelFactory,
-          storageButton, panelFactory,        tapToGo,       panelFactory,   blackFade,    panelFactory, topLabel,
-          canvases,      panelFactory,        questColumn,   locationMarker, panelFactory, mapIcons,     panelFactory,
-          mapTouch}},
+         {panelFactory,  organizerBackground, purchaseCover, panelFactory,   topBorder,    panelFactory,  currency,
+          panelFactory,  background,          panelFactory,  backgroundRoot, panelFactory, movieMode,     panelFactory,
+          storageButton, panelFactory,        tapToGo,       panelFactory,   blackFade,    panelFactory,  topLabel,
+          canvases,      panelFactory,        questColumn,   locationMarker, panelFactory, locationPanel, panelFactory,
+          mapIcons,      panelFactory,        mapTouch}},
         {"BaseUiPrefabs", stationScreens},
         {"RaidUiPrefabs", stationScreens},
         {"CityUiPrefabs", {}},

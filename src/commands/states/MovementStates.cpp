@@ -71,8 +71,12 @@ void GotoHumanState::Exit(GameEntity& agent, CommandEntity& command) { EndWalk(a
 
 // --- GotoExit ---
 
+// The listener hears the walk's start and end as well as its completion test: the go-to-exit
+// button's listener turns the button orange on the way out and back when the walk ends.
 void GotoExitHumanState::Enter(GameEntity& agent, CommandEntity& command) {
     StartWalk(agent, command.position().Vector);
+    if (command.hasStateListener() && command.stateListener().Value)
+        command.stateListener().Value->Enter(agent, command);
 }
 
 bool GotoExitHumanState::UntilComplete(GameEntity& agent, CommandEntity& command) {
@@ -83,7 +87,13 @@ bool GotoExitHumanState::UntilComplete(GameEntity& agent, CommandEntity& command
     return done;
 }
 
-void GotoExitHumanState::Exit(GameEntity& agent, CommandEntity& command) { EndWalk(agent, command); }
+void GotoExitHumanState::Exit(GameEntity& agent, CommandEntity& command) {
+    EndWalk(agent, command);
+    if (command.hasStateListener() && command.stateListener().Value) {
+        command.stateListener().Value->Exit(agent, command,
+                                            command.stateStatus().Value != Enums::EStateStatus::Failure);
+    }
+}
 
 // --- Follow ---
 

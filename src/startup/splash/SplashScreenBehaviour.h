@@ -64,6 +64,8 @@ public:
     void OnProgress(float value) override { _targetProgress = value; }
 
     bool IsSplashScreen() const { return _isSplashScreen; }
+    // The cover's parts as its template wired them, for what reads the shown screen.
+    const SplashScreenParts& Parts() const { return _parts; }
     float CurrentProgress() const { return _currentProgress; }
     float TargetProgress() const { return _targetProgress; }
     bool HasCallback() const { return static_cast<bool>(_callback); }

@@ -47,6 +47,10 @@ std::int32_t FirstQuantity(const Trade::IProduct& product) {
 
 } // namespace
 
+void PurchaseCurrencyAnalytics::SendNoShop(Ui::Windows::ECoinsAnalyticsKeys key, const Trade::IProduct& product) {
+    SendNoShop(key, product, product.Id().Value());
+}
+
 void PurchaseCurrencyAnalytics::SendNoShop(Ui::Windows::ECoinsAnalyticsKeys key, const Trade::IProduct& product,
                                            const std::string& value) {
     if (!Trade::TradeExtensions::IsCoins(product)) return;

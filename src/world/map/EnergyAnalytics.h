@@ -28,28 +28,32 @@ class IStatistics;
 
 namespace Ecs::Maps {
 
-// The coin-spending reports of a purchase, as far as the map's energy needs them; the store's
-// analytics bring the shop's own reports. Only coin-priced products are reported.
-class PurchaseCurrencyAnalytics {
+// The coin-spending reports of a purchase, as far as the map's energy and the location window's
+// tools need them; the store's analytics bring the shop's own reports. Only coin-priced products
+// are reported.
+class PurchaseCurrencyAnalytics : public Ui::Windows::IPurchaseCurrencyAnalytics {
 public:
     static constexpr const char* AllCoinsSpentKey = "AllCoinsSpent";
     static constexpr const char* LastAllCoinsSpentKey = "LastAllCoinsSpent";
     // The coins-spent thresholds reported once each, ascending.
     static constexpr double Thresholds[] = {50, 100, 250, 500, 1000, 10000, 50000};
 
-    using Injection = Platform::Di::Injection<Platform::Di::Interfaces<>, Zelk::Analytics::IAnalytics&,
-                                              Zelk::Statistics::IStatistics&, Zelk::Analytics::IAttribution&>;
+    using Injection = Platform::Di::Injection<Platform::Di::Interfaces<Ui::Windows::IPurchaseCurrencyAnalytics>,
+                                              Zelk::Analytics::IAnalytics&, Zelk::Statistics::IStatistics&,
+                                              Zelk::Analytics::IAttribution&>;
 
     PurchaseCurrencyAnalytics(Zelk::Analytics::IAnalytics& analytics, Zelk::Statistics::IStatistics& statistics,
                               Zelk::Analytics::IAttribution& attribution)
         : _analytics(analytics), _statistics(statistics), _attribution(attribution) {}
-    virtual ~PurchaseCurrencyAnalytics() = default;
+    ~PurchaseCurrencyAnalytics() override = default;
 
+    // "CoinsBalance" / "CoinsSpent" with the key's name holding the product's id.
+    void SendNoShop(Ui::Windows::ECoinsAnalyticsKeys key, const Trade::IProduct& product) override;
     // "CoinsBalance" / "CoinsSpent" with the key's name holding the value, then the all-coins report.
     virtual void SendNoShop(Ui::Windows::ECoinsAnalyticsKeys key, const Trade::IProduct& product,
                             const std::string& value);
     // Adds the price to the key's counter and reports the counter's total.
-    virtual void SendPriceTotal(Ui::Windows::ECoinsAnalyticsKeys key, const Trade::IProduct& product);
+    void SendPriceTotal(Ui::Windows::ECoinsAnalyticsKeys key, const Trade::IProduct& product) override;
     void AllCoinsSpent(const Trade::IProduct& product);
 
 private:

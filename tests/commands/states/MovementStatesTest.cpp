@@ -8,6 +8,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <vector>
 
 namespace StatesTest {
 namespace {
@@ -73,13 +74,15 @@ TEST_F(StatesWorld, ASupersededGotoStopsTheWalk) {
 
 TEST_F(StatesWorld, TheGoToExitListenerDecidesWhenTheWalkIsDone) {
     struct Listener final : Ecs::Humans::IStateListener {
-        void Enter(GameEntity&, CommandEntity&) override { ++calls; }
-        void Exit(GameEntity&, CommandEntity&, bool) override { ++calls; }
+        void Enter(GameEntity&, CommandEntity&) override { calls.push_back("Enter"); }
+        void Exit(GameEntity&, CommandEntity&, bool success) override {
+            calls.push_back(success ? "Exit success" : "Exit failure");
+        }
         bool UntilComplete(GameEntity&, CommandEntity&, bool complete) override {
             seen.push_back(complete);
             return complete && release;
         }
-        int calls = 0;
+        std::vector<std::string> calls;
         bool release = false;
         std::vector<bool> seen;
     };
@@ -89,6 +92,8 @@ TEST_F(StatesWorld, TheGoToExitListenerDecidesWhenTheWalkIsDone) {
     exit.AddPosition(Vector3{10.0f, 0.0f, 1.0f});
     exit.AddStateListener(listener);
     Frame();
+    // The walk's start reaches the listener, so the go-to-exit button shows the player on the way.
+    EXPECT_EQ(listener->calls, std::vector<std::string>{"Enter"});
     agent.isDestinationReached(true);
     Frame();
     EXPECT_EQ(StatusOf(exit), EStateStatus::Running);
@@ -96,7 +101,7 @@ TEST_F(StatesWorld, TheGoToExitListenerDecidesWhenTheWalkIsDone) {
     Frame();
     EXPECT_EQ(StatusOf(exit), EStateStatus::Success);
     EXPECT_EQ(listener->seen, (std::vector<bool>{false, true, true}));
-    EXPECT_EQ(listener->calls, 0);
+    EXPECT_EQ(listener->calls, (std::vector<std::string>{"Enter", "Exit success"}));
 }
 
 // --- WalkTrough ---

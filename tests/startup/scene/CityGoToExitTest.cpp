@@ -1,5 +1,6 @@
 // The go-to-exit button's model in the headless City: a press becomes the player's go-to-exit walk
-// towards the point the exit finder gives.
+// towards the point the exit finder gives, and the button's state says the player is walking out
+// (the button is orange while it does).
 
 #include "ecs/Command/CommandContext.h"
 #include "ecs/Command/CommandEntity.h"
@@ -8,6 +9,7 @@
 #include "ecs/Game/GameEntity.h"
 #include "support/startup/CityScene.h"
 #include "ui/elements/DuderoContextExtensions.h"
+#include "ui/hud/PlayerGoToExitPresenter.h"
 #include "ui/hud/exit/PlayerGotoModel.h"
 #include "world/structures/signals/location/OptimalExitFinder.h"
 
@@ -36,6 +38,9 @@ TEST_F(CityGoToExit, APressBecomesThePlayersWalkToTheExitFindersPoint) {
         if (command->isPlayerGoToExit() && command->hasPosition()) towards = command->position().Vector == exit;
     }
     EXPECT_TRUE(towards) << "the player's go-to-exit walk goes to the exit finder's point";
+    auto& button = manager->Resolve<Ui::Hud::PlayerGoToExitPresenter>();
+    for (int i = 0; i < 60 && !button.IsMoving.Value(); ++i) engine.loop.RunFrames(1);
+    EXPECT_TRUE(button.IsMoving.Value()) << "the walk out has begun";
 
     EXPECT_EQ(containers.ExitCode(), 0);
 }

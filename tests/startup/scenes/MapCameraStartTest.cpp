@@ -1,8 +1,13 @@
 // The world map's camera on the shipped map scene: it starts over the tracked NPC quest's place,
-// else over the player's, its view makes the zoom entity and the main map camera live, and a pinch
-// moves the camera limits and the markers' sizes.
+// else over the player's, its view makes the zoom entity and the main map camera live, a pinch
+// moves the camera limits and the markers' sizes; a tap on another location opens its window, whose
+// Run starts the trip, and a tap on the player's own location flies the camera to its marker under
+// the location's loading cover and asks for the location half a second later, at any time scale.
 
 #include "composition/MapScenePlans.h"
+#include "economy/store/IStore.h"
+#include "economy/store/keys/IInventory.h"
+#include "economy/store/keys/TradeKeys.h"
 #include "ecs/Building/BuildingContext.h"
 #include "ecs/Building/BuildingEntity.h"
 #include "ecs/Game/GameContext.h"
@@ -15,21 +20,34 @@
 #include "ecs/Quest/QuestEntity.h"
 #include "platform/camera/Camera.h"
 #include "platform/camera/VirtualCamera.h"
+#include "platform/di/SignalBus.h"
 #include "platform/engine/SceneHost.h"
+#include "platform/ui/Controls.h"
 #include "platform/ui/RectTransform.h"
+#include "startup/splash/LoadedSplashScreen.h"
+#include "startup/splash/LocationLoadingScreenBehaviour.h"
+#include "startup/splash/SplashScreenBehaviour.h"
 #include "support/startup/BootedProject.h"
 #include "ui/controls/TouchController.h"
+#include "ui/framework/popups/filler/MapLocationWindow.h"
+#include "ui/framework/styles/UiButtonBehaviour.h"
+#include "ui/framework/windows/WindowsController.h"
 #include "world/map/BuildingMapElement.h"
 #include "world/map/MapKeys.h"
 #include "world/map/camera/BuildingCameraModel.h"
 #include "world/map/camera/MapCamera.h"
 #include "world/map/camera/MapConfig.h"
 #include "world/map/scene/MapPlan.h"
+#include "world/map/ui/EnterNodeController.h"
+#include "world/map/ui/LocationPanel.h"
+#include "world/structures/signals/location/ExitCommands.h"
 
 #include <gtest/gtest.h>
 
 #include <algorithm>
 #include <functional>
+#include <string>
+#include <vector>
 
 namespace {
 
@@ -171,6 +189,100 @@ TEST_F(MapCameraStart, APinchMovesTheCameraLimitsAndTheMarkersSizes) {
     const float width = static_cast<float>(config.IconWidth.Max) +
                         (static_cast<float>(config.IconWidth.Min) - static_cast<float>(config.IconWidth.Max)) * t;
     EXPECT_FLOAT_EQ(view->Width.Get()->SizeDelta().x, width);
+    EXPECT_EQ(containers.ExitCode(), 0);
+}
+
+// Taps on the map's markers, with the asks for a location recorded from the map's bus.
+struct MapTaps : MapCameraStart {
+    Platform::Di::Container* Start() {
+        Platform::Di::Container* map = Load();
+        if (map == nullptr) return nullptr;
+        token = map->Bus().Subscribe<Ui::Hud::OnGotoLocation>(
+            [this](const Ui::Hud::OnGotoLocation& signal) { gotos.push_back(signal.Location.Value()); });
+        return map;
+    }
+
+    // A tap on the marker, as its button marks it, and the frame that hands it on.
+    void Tap(Platform::Di::Container& map, const char* location) {
+        ::GetEntityWithName(map.Resolve<MapContext>(), location)->isClicked(true);
+        started = engine.time.UnscaledTimeSinceStart();
+        engine.loop.RunFrames(1);
+    }
+
+    // Frames until that much unscaled time has passed since the tap.
+    void RunUntil(double seconds) {
+        for (int i = 0; i < 10000 && engine.time.UnscaledTimeSinceStart() - started < seconds; ++i)
+            engine.loop.RunFrames(1);
+    }
+
+    static Tarvesk::Windows::IWindow* Current(Platform::Di::Container& map) {
+        const auto& stack = map.Resolve<Tarvesk::Windows::WindowsController>().Stack();
+        return stack.empty() ? nullptr : stack.back();
+    }
+
+    std::vector<std::string> gotos;
+    Platform::Di::SignalToken token;
+    double started = 0.0;
+};
+
+TEST_F(MapTaps, AnotherLocationOpensItsWindowWhoseRunStartsTheTrip) {
+    Platform::Di::Container* map = Start();
+    ASSERT_NE(map, nullptr);
+    // Enough coins and energy for whichever a trip is priced in, so the purchase goes through.
+    auto& inventory = Project().Resolve<Trade::IInventory>();
+    inventory.Add(Trade::TradeItemIdKeys::Coins, 1000);
+    inventory.Add(Trade::TradeItemIdKeys::Energy, 1000);
+    Tap(*map, "Location.Forest");
+    engine.loop.RunFrames(30);
+    auto& window = map->Resolve<Map::Ui::MapLocationWindow>();
+    EXPECT_EQ(Current(*map), &window);
+    auto* view = map->Resolve<Map::Ui::LocationPanel>().GetView<Map::Ui::LocationPanelView>();
+    ASSERT_NE(view, nullptr);
+    ASSERT_NE(view->RunButton.Get(), nullptr);
+    EXPECT_TRUE(view->RunButton->Owner().ActiveInHierarchy()) << "the first accepting drawer shows Run";
+    view->RunButton->Button->Click();
+    MapContext& project = Project().Resolve<::Shared::MapContextProvider>().Context();
+    ASSERT_TRUE(project.hasMapPathPoints());
+    ASSERT_EQ(project.mapPathPoints().Points.size(), 1u);
+    EXPECT_EQ(project.mapPathPoints().Points[0].Destination.ToString(), "Location.Forest");
+    engine.loop.RunFrames(30);
+    EXPECT_NE(Current(*map), &window) << "the window closes for the trip";
+    EXPECT_TRUE(gotos.empty());
+    EXPECT_EQ(containers.ExitCode(), 0);
+}
+
+TEST_F(MapTaps, ThePlayersLocationShowsItsCoverFliesTheCameraThereAndIsAskedForHalfASecondLater) {
+    Platform::Di::Container* map = Start();
+    ASSERT_NE(map, nullptr);
+    Tap(*map, "Location.City");
+    Zelk::SplashScreenBehaviour& cover = Project().Resolve<Zelk::LoadedSplashScreen>().View();
+    ASSERT_NE(cover.Parts().LocationLoading.Get(), nullptr);
+    Zelk::LocationLoadingScreenBehaviour& loading = *cover.Parts().LocationLoading.Get();
+    ASSERT_NE(loading.LocationBackground.Get(), nullptr);
+    ASSERT_NE(loading.LocationBackground->GetSprite(), nullptr);
+    EXPECT_EQ(loading.LocationBackground->GetSprite()->Name(), "Location.City.Preview");
+    ASSERT_NE(cover.Parts().LoadingContainer.Get(), nullptr);
+    EXPECT_TRUE(cover.Parts().LoadingContainer->ActiveSelf());
+
+    GameEntity* camera = map->Resolve<GameContext>().cameraEntity();
+    ASSERT_NE(camera, nullptr);
+    const auto* near = camera->virtualCameras().Cameras.Find("MapNear");
+    ASSERT_NE(near, nullptr) << "the shipped rig has the close camera";
+    EXPECT_EQ(near->Get()->Priority(), 1000);
+    EXPECT_FALSE(map->Resolve<Ecs::Building::Ui::BuildingCameraModel>().IsCoasting());
+    RunUntil(0.46);
+    EXPECT_EQ(camera->position().Vector, PositionOf(*map, "Location.City"));
+    EXPECT_TRUE(gotos.empty());
+    // The ask comes in real time: a paused game still goes.
+    engine.time.TimeScale(0.0f);
+    RunUntil(0.55);
+    EXPECT_EQ(gotos, std::vector<std::string>{"Location.City"});
+    // A second tap while the location loads asks nothing more.
+    map->Resolve<Map::Ui::EnterNodeController>().Open("Location.City");
+    RunUntil(1.2);
+    EXPECT_EQ(gotos.size(), 1u);
+    engine.time.TimeScale(1.0f);
+    EXPECT_TRUE(RunUntilCurrent(SceneOf("Location.City"))) << "the City loads again";
     EXPECT_EQ(containers.ExitCode(), 0);
 }
 

@@ -40,6 +40,8 @@ public:
     static constexpr const char* MainCamera = "MapMain";
     // The priority that makes it live.
     static constexpr int MainPriority = 750;
+    // The close camera that entering a location makes live.
+    static constexpr const char* NearCamera = "MapNear";
 
     const ChildList& Children() const override { return _children; }
     const std::vector<Games::VirtualCameraRef>& Cameras() const { return _cameras; }

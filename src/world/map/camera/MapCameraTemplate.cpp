@@ -18,6 +18,13 @@ void BuildMapCamera(Platform::Engine::SceneObject& object) {
     // Not live until the map's zoom is set up.
     camera.Priority(0);
     view.AddCamera(camera);
+    // The close camera that entering a location makes live; after the main one, which the zoom reads.
+    Platform::Engine::SceneObject& nearLens = object.CreateChild(MapCameraBehaviour::NearCamera);
+    nearLens.LocalPosition(MapNearCameraOffset);
+    auto& nearCamera = nearLens.AddBehaviour<Platform::Cameras::VirtualCamera>();
+    nearCamera.LookAt = object.GetRef();
+    nearCamera.Priority(0);
+    view.AddCamera(nearCamera);
 }
 
 void RegisterMapCameraTemplate(Platform::Engine::AssetSystem& assets) {

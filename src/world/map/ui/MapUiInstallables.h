@@ -4,6 +4,7 @@
 // its registry (composition/InstallableClasses.h).
 
 #include "composition/catalog/Installable.h"
+#include "ui/framework/popups/filler/MapLocationWindow.h"
 #include "world/map/ui/DownloadWindow.h"
 #include "world/map/ui/EnterNodeController.h"
 #include "world/map/ui/LocationDrawers.h"
@@ -12,18 +13,23 @@
 #include "world/map/ui/MapIconsPanel.h"
 #include "world/map/ui/MapTouchPanel.h"
 #include "world/map/ui/MapWindow.h"
+#include "world/map/ui/OpenMapLocationWindowController.h"
 
 VARNHOLT_INSTALLABLE("MapIconsPanel", Map::Ui::MapIconsPanel);
 VARNHOLT_INSTALLABLE("MapWindow", Map::Ui::MapWindow);
 // The touch surface that moves the map camera, and whether it shows.
 VARNHOLT_INSTALLABLE("MapTouchPanel", Map::Ui::MapTouchPanel);
 VARNHOLT_INSTALLABLE("MapTouchPanelPresenter", Map::Ui::MapTouchPanelPresenter);
-// The location window's header listeners, its presenter and the drawers that fill it;
-// the taps wait for their collaborators (composition/manifests/waiting.txt).
+// The location window: its header listeners, its presenter, its panel and the drawers that fill it,
+// and the taps on the markers that open it.
 VARNHOLT_INSTALLABLE("LocationPanelDrawerProvider", Map::Ui::LocationPanelDrawerProvider);
 VARNHOLT_INSTALLABLE("LocationDrawerListener", Map::Ui::LocationDrawerListener);
 VARNHOLT_INSTALLABLE("NestLocationDrawerListener", Map::Ui::NestLocationDrawerListener);
 VARNHOLT_INSTALLABLE("LocationPanelPresenter", Map::Ui::LocationPanelPresenter);
+VARNHOLT_INSTALLABLE("LocationPanel", Map::Ui::LocationPanel);
+VARNHOLT_INSTALLABLE("MapLocationWindow", Map::Ui::MapLocationWindow);
+VARNHOLT_INSTALLABLE("OpenMapLocationWindowController", Map::Ui::OpenMapLocationWindowController);
+VARNHOLT_INSTALLABLE("OpenLocationWindowSystem", Map::Ui::OpenLocationWindowSystem);
 // Entering a location: the splash, the camera flight and the signal that loads it.
 VARNHOLT_INSTALLABLE("EnterNodeController", Map::Ui::EnterNodeController);
 VARNHOLT_INSTALLABLE("MapBattleDrawer", Map::Ui::MapBattleDrawer);

@@ -283,11 +283,10 @@ public:
                                              [this](Platform::Engine::SceneObject& object) {
                                                  Map::Ui::BuildMapIconsPanel(object, scene.tweens, scene.scheduler);
                                              });
-        scene.engine.assets.RegisterTemplate(std::string(Map::Ui::MapTouchPanelAddress),
-                                             [this](Platform::Engine::SceneObject& object) {
-                                                 Map::Ui::BuildMapTouchPanel(object, scene.tweens, scene.scheduler,
-                                                                             scene.engine.loop);
-                                             });
+        scene.engine.assets.RegisterTemplate(
+            std::string(Map::Ui::MapTouchPanelAddress), [this](Platform::Engine::SceneObject& object) {
+                Map::Ui::BuildMapTouchPanel(object, scene.tweens, scene.scheduler, scene.engine.loop);
+            });
         scene.BindPanel<Map::Ui::MapIconsPanel>(std::string(Map::Ui::MapIconsPanelAddress));
         c.Bind<Map::Ui::MapTouchPanelPresenter>();
         scene.BindPanel<Map::Ui::MapTouchPanel>(std::string(Map::Ui::MapTouchPanelAddress));

@@ -53,8 +53,8 @@ TEST(MapWindowRows, TheTenPanelsInTableOrderTheIconLayerTheTouchPanelAndTheQuest
     for (const Map::Ui::MapPanelRow& row : MapWindow::Rows()) panels.push_back(row.Panel);
     EXPECT_EQ(panels, expected);
     // The report of the rows still skipped: a list that shrinks as the panels arrive.
-    const std::vector<std::string_view> missing{"WorldCanvasPanel",  "TopBorderPanel",       "TopLabelPanel",
-                                                "CurrencyPanel",     "OptionButtonPanel",    "TutorialMessagePanel",
+    const std::vector<std::string_view> missing{"WorldCanvasPanel",   "TopBorderPanel",    "TopLabelPanel",
+                                                "CurrencyPanel",      "OptionButtonPanel", "TutorialMessagePanel",
                                                 "DownloadButtonPanel"};
     EXPECT_EQ(MapWindow::MissingPanels(), missing);
 }

@@ -1,7 +1,8 @@
 #pragma once
 
-// What the filler's buttons reach of the coin analytics and the blueprints that is not built yet:
-// interfaces with stand-ins that refuse and say so in the log.
+// What the filler's buttons reach of the coin analytics and the blueprints: their interfaces, and a
+// stand-in for the blueprints window that refuses and says so in the log until that window is built.
+// The coin reports are the map's PurchaseCurrencyAnalytics.
 
 #include "platform/di/Injection.h"
 
@@ -34,14 +35,6 @@ class IBlueprintWindowOpener {
 public:
     virtual ~IBlueprintWindowOpener() = default;
     virtual void OpenBlueprintOf(const std::string& itemId) = 0;
-};
-
-// Writes the reports it would send to the log.
-class LoggingPurchaseCurrencyAnalytics final : public IPurchaseCurrencyAnalytics {
-public:
-    using Injection = Platform::Di::Injection<Platform::Di::Interfaces<IPurchaseCurrencyAnalytics>>;
-    void SendNoShop(ECoinsAnalyticsKeys key, const Trade::IProduct& product) override;
-    void SendPriceTotal(ECoinsAnalyticsKeys key, const Trade::IProduct& product) override;
 };
 
 // Opens nothing, logged, until the blueprints are built.
