@@ -204,17 +204,16 @@ private:
     // The station table's loader refuses a blueprint it can't find at the first one; read here with
     // a look-up that always answers, each missing blueprint is reported on its own.
     void CheckStations() {
-        if (!_inventory) return;
-        std::vector<std::string> missing;
-        const auto stations = Shared(Try(StationsFile, [&] {
-            return ::Stations::StationsDatabaseAsset::Load(PathOf(StationsFile),
-                                                           [&](const ::Blueprints::BlueprintId& id) {
-                                                               for (const auto& blueprint : *_inventory->_blueprints)
-                                                                   if (blueprint->Id == id) return blueprint;
-                                                               return std::make_shared<::Blueprints::Blueprint>();
-                                                           });
-        }));
-        if (!stations) return;
+        // Without the item tables the rows are still read, so a table that does not load is reported.
+        const auto find = [&](const ::Blueprints::BlueprintId& id) {
+            if (_inventory)
+                for (const auto& blueprint : *_inventory->_blueprints)
+                    if (blueprint->Id == id) return blueprint;
+            return std::make_shared<::Blueprints::Blueprint>();
+        };
+        const auto stations = Shared(
+            Try(StationsFile, [&] { return ::Stations::StationsDatabaseAsset::Load(PathOf(StationsFile), find); }));
+        if (!stations || !_inventory) return;
         for (const auto& station : stations->Stations) {
             for (std::size_t i = 0; i < station->Blueprints.size(); ++i) {
                 const std::string& blueprint = station->Blueprints[i]->Id.Value();
@@ -259,13 +258,22 @@ private:
                 if (condition.Type == Ecs::Quests::EQuestCondition::Inventory ||
                     condition.Type == Ecs::Quests::EQuestCondition::ConsumeFromInventory)
                     RequireItem(QuestsFile, id, field + ".Key", condition.Key);
+                // The tracked quest's line shows the condition under its own key, or its key's.
+                if (!condition.IsHidden)
+                    RequireText(QuestsFile, id, field + (condition.Localization.empty() ? ".Key" : ".Localization"),
+                                condition.Localization.empty() ? condition.Key : condition.Localization,
+                                "the condition's caption");
                 if (condition.HasArrow && !condition.ArrowLocation.ToString().empty())
                     RequireLocation(QuestsFile, id, field + ".ArrowLocation", condition.ArrowLocation.ToString());
             }
         };
         conditions(quest.Conditions, "Conditions");
         conditions(quest.RequiredConditions, "RequiredConditions");
-        if (!quest.Claimer.empty()) RequireNpc(QuestsFile, id, at + "Claimer", quest.Claimer);
+        if (!quest.Claimer.empty()) {
+            RequireNpc(QuestsFile, id, at + "Claimer", quest.Claimer);
+            RequireText(QuestsFile, id, at + "Claimer", "Ui.Tasks.ReturnTo.Npc." + quest.Claimer,
+                        "the label that sends the player back to the claimer");
+        }
         for (std::size_t i = 0; i < quest.Next.size(); ++i) {
             if (_questIds.contains(quest.Next[i].Value())) continue;
             Report(QuestsFile, id, at + Indexed("Next", i),

@@ -120,8 +120,13 @@ Json Quest(const std::string& id) {
     return quest;
 }
 
+// A quest with the texts its tracked line shows: its name, its conditions' captions and the label
+// back to its claimer.
 void AddQuest(const ContentCopy& copy, const Json& quest) {
     copy.AddText(quest.at("Id").get<std::string>() + ".Name");
+    for (const Json& condition : quest.at("Conditions"))
+        copy.AddText(condition.value("Localization", condition.at("Key").get<std::string>()));
+    if (quest.contains("Claimer")) copy.AddText("Ui.Tasks.ReturnTo.Npc." + quest.at("Claimer").get<std::string>());
     copy.Edit("quests/quests.json", [&](Json& table) { table["Quests"].push_back(quest); });
 }
 
@@ -225,6 +230,39 @@ const std::vector<BrokenReference>& BrokenReferences() {
              copy.Edit("quests/quests.json", [](Json& table) { table["Quests"].push_back(Quest("Quest.Fixture")); });
          },
          Fixed("quests/quests.json"), "Quest.Fixture", "Quests.Id", "Quest.Fixture.Name"},
+        {"condition caption",
+         [](const ContentCopy& copy) {
+             copy.AddText("Quest.Fixture.Name");
+             Json quest = Quest("Quest.Fixture");
+             quest["Conditions"].push_back(
+                 J(R"({"Key": "Kill.Walker", "Type": "Statistics", "Demand": 1, "Localization": "Fixture.Caption"})"));
+             copy.Edit("quests/quests.json", [&](Json& table) { table["Quests"].push_back(quest); });
+         },
+         Fixed("quests/quests.json"), "Quest.Fixture", "Quests.Conditions[0].Localization", "Fixture.Caption"},
+        {"label back to the claimer",
+         [](const ContentCopy& copy) {
+             const std::string npc = copy.Read("npc/npcs.json").at("List").at(0).at("Id");
+             copy.AddText("Quest.Fixture.Name");
+             Json quest = Quest("Quest.Fixture");
+             quest["Type"] = "Npc";
+             quest["Claimer"] = npc;
+             copy.Edit("quests/quests.json", [&](Json& table) { table["Quests"].push_back(quest); });
+         },
+         Fixed("quests/quests.json"), "Quest.Fixture", "Quests.Claimer", "Ui.Tasks.ReturnTo.Npc."},
+        {"travel currency",
+         [](const ContentCopy& copy) {
+             copy.Edit("store/products.json", [](Json& table) {
+                 Json kept = Json::array();
+                 for (const Json& entry : table["TradeItemEntries"])
+                     if (entry.at("Id") != "Currency.Energy") kept.push_back(entry);
+                 table["TradeItemEntries"] = kept;
+             });
+             copy.Edit("locations/locations.json", [](Json& rows) {
+                 for (Json& row : rows) row["TravelCost"] = 0;
+                 rows.at(0)["TravelCost"] = 5;
+             });
+         },
+         Fixed("locations/locations.json"), nullptr, "TravelCost", "Currency.Energy"},
         {"item name",
          [](const ContentCopy& copy) {
              copy.Edit("items/items.json", [](Json& rows) {
@@ -295,6 +333,11 @@ const std::vector<BrokenReference>& BrokenReferences() {
                             "## Fixture\n== Start ==\n~{NpcSetTeam(\"Nobody\", \"Enemy\")}\nHi.\n-> Bye. | End\n===\n");
          },
          Fixed("dialogues/Fixture.talmis"), "Start", "NpcSetTeam", "Nobody"},
+        {"line text",
+         [](const ContentCopy& copy) {
+             copy.AddScript("Fixture", "## Fixture\n== Start ==\nHi. $Fixture_Line\n-> Bye. | End\n===\n");
+         },
+         Fixed("dialogues/Fixture.talmis"), "Start", "Text", "Fixture.Line"},
         {"open-dialogue script",
          [](const ContentCopy& copy) {
              copy.Edit("dialogues/dialogues.json", [](Json& list) {
