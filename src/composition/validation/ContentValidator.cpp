@@ -22,6 +22,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include <algorithm>
 #include <exception>
 #include <functional>
 #include <map>
@@ -142,8 +143,10 @@ private:
         }));
         if (_locations)
             for (const auto& location : _locations->Locations) _locationIds.insert(location.Id.ToString());
-        if (auto scenes = Try(ScenesFile, [&] { return Scenes::SceneRegistration::Load(PathOf(ScenesFile)); }))
+        if (auto scenes = Try(ScenesFile, [&] { return Scenes::SceneRegistration::Load(PathOf(ScenesFile)); })) {
             _scenes = std::move(*scenes);
+            _scenesLoaded = true;
+        }
         _layers = Try(LayersFile, [&] { return Platform::Physics::LoadLayerTableFile(PathOf(LayersFile).string()); });
     }
 
@@ -306,6 +309,20 @@ private:
                 Report(LocationsFile, location.Id.ToString(), "TravelCost",
                        "a travel costs " + Quoted(Trade::TradeItemIdKeys::EnergyId) + ", which " +
                            std::string(ProductsFile) + " does not list as a trade item");
+            }
+        }
+        // A location's own scene is one the scene table describes as a location's.
+        if (_scenesLoaded) {
+            for (const auto& location : _locations->Locations) {
+                const std::string scene = location.Scene.ToString();
+                if (scene.empty()) continue;
+                const auto described = std::find_if(_scenes.begin(), _scenes.end(), [&](const auto& row) {
+                    return row.Address == scene && row.Kind == "Location";
+                });
+                if (described == _scenes.end())
+                    Report(LocationsFile, location.Id.ToString(), "Scene",
+                           "names the scene " + Quoted(scene) + ", which " + std::string(ScenesFile) +
+                               " does not describe as a location's");
             }
         }
         for (const auto& database : _locations->_databases) {
@@ -525,6 +542,7 @@ private:
     std::shared_ptr<Plan::LocationsDatabase> _locations;
     Ids _locationIds;
     std::vector<Scenes::SceneDescription> _scenes;
+    bool _scenesLoaded = false;
     std::optional<Platform::Physics::LayerTable> _layers;
     bool _textsTried = false;
     std::unique_ptr<Zelk::Localization::ResourceLocalizationData> _texts;

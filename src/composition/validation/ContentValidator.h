@@ -13,9 +13,9 @@ namespace Ecs::Bootstrap::Validation {
 // quests and starting sets; the stations' blueprints; the creatures of spawn points and scripts; the
 // quests' claimers and follow-ups; the open-dialogue entries against the compiled scripts and their
 // nodes; every verb a script calls against the scene library's verbs; the locations of the map,
-// the plans' exits and the quests' arrows; the travel currency; and the text keys the screens
-// show. Every table is read by the game's own loader; one that does not load is a problem of its
-// file, and the checks that need it are left out.
+// the plans' exits and the quests' arrows, and the locations' scenes; the travel currency; and the text keys the
+// screens show. Every table is read by the game's own loader; one that does not load is a problem of its file, and the
+// checks that need it are left out.
 class ContentValidator {
 public:
     // The verbs the scripts may call (GameplayVerbs() for the game's gameplay scenes).

@@ -263,6 +263,12 @@ const std::vector<BrokenReference>& BrokenReferences() {
              });
          },
          Fixed("locations/locations.json"), nullptr, "TravelCost", "Currency.Energy"},
+        {"location scene",
+         [](const ContentCopy& copy) {
+             copy.Edit("locations/locations.json",
+                       [](Json& rows) { rows.push_back(J(R"({"Id": "Location.Fixture", "Scene": "Nowhere"})")); });
+         },
+         Fixed("locations/locations.json"), "Location.Fixture", "Scene", "Nowhere"},
         {"item name",
          [](const ContentCopy& copy) {
              copy.Edit("items/items.json", [](Json& rows) {
