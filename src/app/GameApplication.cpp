@@ -18,8 +18,7 @@
 #include "composition/SceneRegistration.h"
 #include "composition/ScenesInstaller.h"
 #include "composition/TradeInstaller.h"
-#include "composition/validation/ContentValidator.h"
-#include "composition/validation/GameplayVerbs.h"
+#include "composition/validation/ContentCheck.h"
 #include "creatures/GameContextExtensions.h"
 #include "ecs/Dudero/DuderoContext.h"
 #include "ecs/Dudero/DuderoEntity.h"
@@ -37,7 +36,6 @@
 #include "platform/engine/Files.h"
 #include "services/aliases/AliasInstaller.h"
 #include "services/localization/ILocalization.h"
-#include "services/logging/D.h"
 #include "startup/project/ContainerHost.h"
 #include "startup/project/GameEngine.h"
 #include "startup/project/LoadSceneBehaviour.h"
@@ -93,7 +91,7 @@ public:
         _hadSave = Platform::Engine::Files::Exists(_savePath);
         Step(_hadSave ? "save file found: " + _savePath.string() : std::string("no save file: a new game"));
         _contentFolder = content.Folder;
-        CheckContent(content.Folder);
+        Step(Validation::CheckContentAtStart(content.Folder, _resourcesFolder));
         _world = std::make_unique<LocationWorld>(_engine.host, _engine.loop, content.Layers);
         RegisterProject(content);
         RegisterScenes(content);
@@ -109,15 +107,6 @@ public:
     }
 
 private:
-    // Each broken reference of the content is logged as an error, so a checked run fails on it.
-    void CheckContent(const std::filesystem::path& folder) {
-        const auto problems = Validation::ContentValidator(Validation::GameplayVerbs()).Check(folder, _resourcesFolder);
-        for (const Validation::ContentProblem& problem : problems) D::Error("[ContentValidator]", problem.ToString());
-        Step(problems.empty() ? std::string("content check passed")
-                              : "content check: " + std::to_string(problems.size()) +
-                                    (problems.size() == 1 ? " problem" : " problems"));
-    }
-
     void RegisterProject(const GameContent& content) {
         auto projectTemplate =
             std::make_shared<Platform::Di::ProjectTemplate>(std::string(Zelk::LoadSceneBehaviour::ProjectTemplateKey));
