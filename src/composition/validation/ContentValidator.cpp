@@ -98,9 +98,20 @@ private:
         try {
             return load();
         } catch (const std::exception& failure) {
-            Report(file, {}, {}, std::string("does not load: ") + failure.what());
+            Report(FileOf(failure.what(), file), {}, {}, std::string("does not load: ") + failure.what());
             return std::nullopt;
         }
+    }
+
+    // The loaders name the file they stopped at first; one table's loader may read several files
+    // (the item tables, a location's containers), so that file is the one reported.
+    std::string FileOf(std::string_view message, std::string_view fallback) const {
+        const std::string prefix = _content.generic_string() + "/";
+        if (!message.starts_with(prefix)) return std::string(fallback);
+        const std::string_view rest = message.substr(prefix.size());
+        const std::size_t end = rest.find(':');
+        if (end == std::string_view::npos || end == 0) return std::string(fallback);
+        return std::string(rest.substr(0, end));
     }
 
     template <typename T>

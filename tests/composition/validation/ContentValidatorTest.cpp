@@ -424,6 +424,16 @@ TEST_F(ContentValidatorTest, ATableThatDoesNotLoadIsReportedAndTheRestIsStillChe
         << Describe(found);
 }
 
+// A table read from several files reports the one that stopped it.
+TEST_F(ContentValidatorTest, ALoaderReadingSeveralFilesReportsTheOneThatStoppedIt) {
+    ContentCopy copy;
+    copy.Write("items/cloth.json", "[{]");
+    const std::vector<ContentProblem> found = Added(copy.Check(), ShippedProblems());
+    ASSERT_FALSE(found.empty());
+    EXPECT_EQ(found.front().File, "items/cloth.json") << Describe(found);
+    EXPECT_NE(found.front().Message.find("does not load"), std::string::npos);
+}
+
 // Missing compiled scripts or text tables are reported, not thrown.
 TEST_F(ContentValidatorTest, MissingResourcesAreProblemsOfTheirTables) {
     Support::Engine::TempFolder empty;
