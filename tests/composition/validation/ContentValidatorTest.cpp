@@ -296,6 +296,29 @@ const std::vector<BrokenReference>& BrokenReferences() {
          },
          [](const ContentCopy& copy) { return copy.LocationFile(".plan.json"); }, "FixtureSpawn",
          "Children[0].NpcList[0]", "Nobody"},
+        {"named spawn point creature",
+         [](const ContentCopy& copy) {
+             copy.Edit(copy.LocationFile(".plan.json"), [](Json& plan) {
+                 plan["Outdoor"]["Objects"].push_back(J(R"({"Kind": "NpcPosition", "Name": "FixturePost",
+                     "Position": [0, 0, 0], "Settings": {"Group": "Fixture", "Npc": "Nobody"}})"));
+             });
+         },
+         [](const ContentCopy& copy) { return copy.LocationFile(".plan.json"); }, "FixturePost", "Settings.Npc",
+         "Nobody"},
+        {"location creature group",
+         [](const ContentCopy& copy) {
+             copy.Edit(copy.LocationFile(".containers.json"), [](Json& table) {
+                 table["Presets"].at(0)["Creatures"].push_back(J(R"({"Id": "Fixture", "Team": "Mutants",
+                     "List": [{"Id": "Nobody", "Minimum": 1, "Maximum": 1}]})"));
+             });
+         },
+         [](const ContentCopy& copy) { return copy.LocationFile(".containers.json"); }, "Fixture", nullptr, "Nobody"},
+        {"loot of no creature",
+         [](const ContentCopy& copy) {
+             copy.Edit("npc/npcs.json",
+                       [](Json& table) { table["Loot"].push_back(J(R"({"Id": "Nobody", "Levels": []})")); });
+         },
+         Fixed("npc/npcs.json"), "Nobody", "Loot.Id", "List"},
         {"exit destination",
          [](const ContentCopy& copy) {
              copy.Edit(copy.LocationFile(".plan.json"), [](Json& plan) {
@@ -388,7 +411,9 @@ TEST_F(ContentValidatorTest, EachBrokenReferenceIsReportedWithItsFileRowAndField
         ContentCopy copy;
         broken.breakIt(copy);
         const std::vector<ContentProblem> added = Added(copy.Check(), ShippedProblems());
-        ASSERT_EQ(added.size(), 1u) << "added:" << Describe(added);
+        // One case's miss does not hide the others'.
+        EXPECT_EQ(added.size(), 1u) << "added:" << Describe(added);
+        if (added.size() != 1) continue;
         const ContentProblem& problem = added.front();
         EXPECT_EQ(problem.File, broken.file(copy));
         if (broken.row != nullptr) {
