@@ -18,6 +18,7 @@
 #include "composition/SceneRegistration.h"
 #include "composition/ScenesInstaller.h"
 #include "composition/TradeInstaller.h"
+#include "composition/validation/ContentCheck.h"
 #include "creatures/GameContextExtensions.h"
 #include "ecs/Dudero/DuderoContext.h"
 #include "ecs/Dudero/DuderoEntity.h"
@@ -90,6 +91,7 @@ public:
         _hadSave = Platform::Engine::Files::Exists(_savePath);
         Step(_hadSave ? "save file found: " + _savePath.string() : std::string("no save file: a new game"));
         _contentFolder = content.Folder;
+        Step(Validation::CheckContentAtStart(content.Folder, _resourcesFolder));
         _world = std::make_unique<LocationWorld>(_engine.host, _engine.loop, content.Layers);
         RegisterProject(content);
         RegisterScenes(content);

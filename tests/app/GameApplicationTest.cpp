@@ -82,6 +82,7 @@ TEST_F(MainJob, FirstStartReachesTheCitySavesAndQuitsInFrameOrder) {
 
     const std::vector<std::string_view> order = {"varnholt 0.1.0 starts",
                                                  "no save file",
+                                                 "content check",
                                                  "start scene loaded",
                                                  "project started",
                                                  "texts in English",

@@ -1,0 +1,21 @@
+#pragma once
+
+#include <string>
+
+namespace Ecs::Bootstrap::Validation {
+
+// One broken reference of the content: the file (relative to the content folder), the row (its id,
+// or its index where rows have none), the field, and what is wrong.
+struct ContentProblem {
+    std::string File;
+    std::string Row;
+    std::string Field;
+    std::string Message;
+
+    // "file: row "id": field "F": message", leaving out the parts that are empty.
+    std::string ToString() const;
+
+    bool operator==(const ContentProblem&) const = default;
+};
+
+} // namespace Ecs::Bootstrap::Validation
