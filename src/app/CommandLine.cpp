@@ -40,8 +40,8 @@ CommandLine CommandLine::Parse(std::span<const std::string_view> arguments) {
                 name = name.substr(0, equals);
             }
         }
-        const bool takesValue =
-            name == "--frames" || name == "--data-dir" || name == "--content-dir" || name == "--clock" || name == "--script";
+        const bool takesValue = name == "--frames" || name == "--data-dir" || name == "--content-dir" ||
+                                name == "--clock" || name == "--script";
         if (!takesValue) {
             if (value) return Refused("option '" + std::string(name) + "' takes no value");
             if (name == "--help" || name == "-h") {

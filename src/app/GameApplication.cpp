@@ -49,8 +49,8 @@
 #include "startup/upgrade/UpgradeDataService.h"
 
 #include <exception>
-#include <optional>
 #include <memory>
+#include <optional>
 #include <utility>
 #include <vector>
 
@@ -487,11 +487,10 @@ int GameApplication::Play(const GameOptions& options) {
     std::string logProblem = log.Open(logFile);
     if (!logProblem.empty()) logProblem = logFile.string() + ": " + logProblem;
     std::string loggedError;
-    const Platform::ScopedLogOutput logOutput(
-        [&log, &loggedError](Platform::ELogLevel level, std::string_view text) {
-            if (level >= Platform::ELogLevel::Error && loggedError.empty()) loggedError = text.empty() ? "(no text)" : text;
-            log.Write(level, text);
-        });
+    const Platform::ScopedLogOutput logOutput([&log, &loggedError](Platform::ELogLevel level, std::string_view text) {
+        if (level >= Platform::ELogLevel::Error && loggedError.empty()) loggedError = text.empty() ? "(no text)" : text;
+        log.Write(level, text);
+    });
     try {
         Session session(_settings, options, dataFolder, _out, loggedError);
         return session.Run(content, logProblem, script ? &*script : nullptr);

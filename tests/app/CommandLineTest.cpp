@@ -180,9 +180,10 @@ TEST(CommandLineTest, HelpListsEveryOptionAndVersionPrintsIt) {
     std::ostringstream out;
     std::ostringstream err;
     EXPECT_EQ(GameApplication::Main(help, {"0.1.0", "/nonexistent", false, {}}, out, err), GameApplication::ExitPlayed);
-    for (const char* option : {"--frames N", "--data-dir DIR", "--content-dir DIR", "--clock KIND", "headless", "paced",
-                               "--strict", "--verbose", "--bindings", "--help", "--version", "--script FILE", "walk-to NAME [RADIUS]",
-                               "wait-until CHECK TIMEOUT", "save-and-quit", "creature ID dead"}) {
+    for (const char* option :
+         {"--frames N", "--data-dir DIR", "--content-dir DIR", "--clock KIND", "headless", "paced", "--strict",
+          "--verbose", "--bindings", "--help", "--version", "--script FILE", "walk-to NAME [RADIUS]",
+          "wait-until CHECK TIMEOUT", "save-and-quit", "creature ID dead"}) {
         EXPECT_NE(out.str().find(option), std::string::npos) << option;
     }
     EXPECT_EQ(err.str(), "");

@@ -28,11 +28,11 @@ namespace {
 
 using Storekeeper::EContainerType;
 
-// What the player carries and wears, in the order the digest lists them.
+// What the player carries and wears, in the order the digest lists them. Not the compound, which
+// joins the pockets' and the backpack's very cells: they would count twice.
 constexpr EContainerType PlayerContainerTypes[] = {
-    EContainerType::Pockets, EContainerType::Backpack,    EContainerType::Compound,
-    EContainerType::Cloth,   EContainerType::MeleeWeapon, EContainerType::RangedWeapon,
-    EContainerType::Belt,    EContainerType::Spine,       EContainerType::Fists,
+    EContainerType::Pockets,      EContainerType::Backpack, EContainerType::Cloth, EContainerType::MeleeWeapon,
+    EContainerType::RangedWeapon, EContainerType::Belt,     EContainerType::Spine, EContainerType::Fists,
 };
 
 } // namespace
@@ -100,9 +100,10 @@ bool QuestFlag(const QuestEntity& quest, std::string_view flag) {
     return false;
 }
 
-std::string QuestFlags(const QuestEntity& quest) {
+std::string QuestFlags(const QuestEntity& quest, EFlags which) {
     std::string flags;
     for (const std::string_view flag : Script::QuestFlags) {
+        if (which == EFlags::Kept && (flag == "OnScreen" || flag == "New")) continue;
         if (QuestFlag(quest, flag)) flags += (flags.empty() ? "" : " ") + std::string(flag);
     }
     return flags;

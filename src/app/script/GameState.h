@@ -45,8 +45,14 @@ std::optional<Progress> PlayerProgress(Platform::Di::Container& gameplay);
 QuestEntity* FindQuest(Platform::Di::Container& project, std::string_view id);
 // Whether the flag of that name (one of QuestFlags) is set.
 bool QuestFlag(const QuestEntity& quest, std::string_view flag);
+enum class EFlags : std::uint8_t {
+    All,
+    // Without what the interface sets for the moment: the quest shown on screen and its "new"
+    // mark, which a loaded game sets afresh.
+    Kept,
+};
 // The flags set, in QuestFlags' order, space-separated.
-std::string QuestFlags(const QuestEntity& quest);
+std::string QuestFlags(const QuestEntity& quest, EFlags which = EFlags::All);
 // A creature by its NPC id or its name.
 bool IsCreature(const GameEntity& creature, std::string_view id);
 // A number as the digest and the checks print it: whole numbers without a fraction.

@@ -42,8 +42,8 @@ std::optional<std::int64_t> WholeNumber(std::string_view text) {
 
 // A plain decimal ("2", "-0.5", "1.25"): no exponent, no "inf" or "nan".
 std::optional<double> Decimal(std::string_view text) {
-    if (text.empty() || !std::all_of(text.begin(), text.end(),
-                                     [](char c) { return (c >= '0' && c <= '9') || c == '.' || c == '-'; })) {
+    if (text.empty() ||
+        !std::all_of(text.begin(), text.end(), [](char c) { return (c >= '0' && c <= '9') || c == '.' || c == '-'; })) {
         return std::nullopt;
     }
     double value = 0.0;
@@ -259,17 +259,25 @@ Platform::Result<std::vector<Line>> Parse(std::string_view text) {
 
 std::string Describe(const Check& check) {
     switch (check.Kind) {
-    case ECheck::Location: return "location " + check.Id;
-    case ECheck::Destination: return "destination " + check.Id;
+    case ECheck::Location:
+        return "location " + check.Id;
+    case ECheck::Destination:
+        return "destination " + check.Id;
     case ECheck::Item:
         return "item " + check.Id + " " + std::to_string(check.Count) +
                (check.Container.empty() ? "" : " " + check.Container);
-    case ECheck::Trade: return "trade " + check.Id + " " + std::to_string(check.Count);
-    case ECheck::Quest: return "quest " + check.Id + " " + (check.Flag.empty() ? "absent" : check.Flag);
-    case ECheck::Element: return "element " + check.Id + (check.Active ? " active" : " inactive");
-    case ECheck::CreatureDead: return "creature " + check.Id + " dead";
-    case ECheck::Experience: return "experience " + std::to_string(check.Count);
-    case ECheck::Level: return "level " + std::to_string(check.Count);
+    case ECheck::Trade:
+        return "trade " + check.Id + " " + std::to_string(check.Count);
+    case ECheck::Quest:
+        return "quest " + check.Id + " " + (check.Flag.empty() ? "absent" : check.Flag);
+    case ECheck::Element:
+        return "element " + check.Id + (check.Active ? " active" : " inactive");
+    case ECheck::CreatureDead:
+        return "creature " + check.Id + " dead";
+    case ECheck::Experience:
+        return "experience " + std::to_string(check.Count);
+    case ECheck::Level:
+        return "level " + std::to_string(check.Count);
     }
     return {};
 }

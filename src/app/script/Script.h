@@ -64,9 +64,9 @@ struct Line {
 // The default walk-to radius: near enough that the target's action is offered.
 inline constexpr float DefaultWalkRadius = 1.5f;
 // Quest flags a check may name; "absent" stands for a quest that is not there.
-inline constexpr std::string_view QuestFlags[] = {"Active",   "Tracked",  "OnScreen", "ReadyToComplete",
-                                                  "Complete", "Fail",     "New",      "Rewarded",
-                                                  "Hidden",   "Viewed",   "Delayed",  "BaseStep"};
+inline constexpr std::string_view QuestFlags[] = {"Active",   "Tracked", "OnScreen", "ReadyToComplete",
+                                                  "Complete", "Fail",    "New",      "Rewarded",
+                                                  "Hidden",   "Viewed",  "Delayed",  "BaseStep"};
 
 // One command a line; "#" starts a comment and blank lines are skipped. The first line that does
 // not parse fails the whole script: "line N: why".

@@ -3,6 +3,7 @@
 #include "app/script/GameState.h"
 #include "app/script/ScriptGame.h"
 
+#include "economy/store/keys/IInventory.h"
 #include "ecs/Dudero/DuderoContext.h"
 #include "ecs/Dudero/DuderoEntity.h"
 #include "ecs/Game/GameContext.h"
@@ -11,7 +12,6 @@
 #include "ecs/Shared/SharedContext.h"
 #include "ecs/Shared/SharedEntity.h"
 #include "ecs/Umpire/UmpireEntity.h"
-#include "economy/store/keys/IInventory.h"
 #include "items/storekeeper/EContainerType.h"
 #include "platform/di/Container.h"
 #include "ui/elements/DuderoContextExtensions.h"
@@ -30,15 +30,23 @@ const char* NoLocation = "no location loaded";
 
 CheckResult ScriptChecks::Evaluate(const Check& check) {
     switch (check.Kind) {
-    case ECheck::Location: return Location(check);
-    case ECheck::Item: return Item(check);
-    case ECheck::Trade: return Trade(check);
-    case ECheck::Quest: return Quest(check);
-    case ECheck::Destination: return Destination(check);
-    case ECheck::Element: return Element(check);
-    case ECheck::CreatureDead: return CreatureDead(check);
+    case ECheck::Location:
+        return Location(check);
+    case ECheck::Item:
+        return Item(check);
+    case ECheck::Trade:
+        return Trade(check);
+    case ECheck::Quest:
+        return Quest(check);
+    case ECheck::Destination:
+        return Destination(check);
+    case ECheck::Element:
+        return Element(check);
+    case ECheck::CreatureDead:
+        return CreatureDead(check);
     case ECheck::Experience:
-    case ECheck::Level: return Progress(check);
+    case ECheck::Level:
+        return Progress(check);
     }
     return Saw("an unknown check");
 }

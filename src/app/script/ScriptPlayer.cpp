@@ -12,6 +12,7 @@
 #include "platform/di/Container.h"
 #include "platform/math/Vector2.h"
 #include "platform/math/Vector3.h"
+#include "platform/ui/PointerEvents.h"
 #include "platform/ui/RectTransform.h"
 #include "ui/controls/TouchAnchoredJoystickPanel.h"
 #include "ui/elements/DuderoContextExtensions.h"
@@ -19,6 +20,7 @@
 
 #include <cmath>
 #include <exception>
+#include <memory>
 
 namespace Ecs::Bootstrap::Script {
 
@@ -64,6 +66,8 @@ bool ScriptPlayer::Play(const std::vector<Line>& lines) {
             const std::string logged = _game.LoggedError();
             if (!logged.empty()) failure = "an error was logged: " + logged;
         }
+        // A logged line brings its own line end.
+        while (!failure.empty() && (failure.back() == '\n' || failure.back() == '\r')) failure.pop_back();
         if (!failure.empty()) {
             _report("line " + std::to_string(line.Number) + " failed: " + line.Text + ": " + failure);
             return false;
@@ -76,13 +80,20 @@ bool ScriptPlayer::Play(const std::vector<Line>& lines) {
 
 std::string ScriptPlayer::Run(const Command& command) {
     switch (command.Kind) {
-    case ECommand::WalkTo: return WalkTo(command);
-    case ECommand::Joystick: return Joystick(command);
-    case ECommand::TapAction: return TapAction(command);
-    case ECommand::Tap: return Tap(command.Name);
-    case ECommand::Wait: return Wait(command.Seconds);
-    case ECommand::WaitUntil: return WaitUntil(command);
-    case ECommand::Expect: return Expect(command.Condition);
+    case ECommand::WalkTo:
+        return WalkTo(command);
+    case ECommand::Joystick:
+        return Joystick(command);
+    case ECommand::TapAction:
+        return TapAction(command);
+    case ECommand::Tap:
+        return Tap(command.Name);
+    case ECommand::Wait:
+        return Wait(command.Seconds);
+    case ECommand::WaitUntil:
+        return WaitUntil(command);
+    case ECommand::Expect:
+        return Expect(command.Condition);
     case ECommand::SaveAndQuit: {
         std::string failure = _game.SaveAndQuit();
         _quitted = failure.empty();
@@ -119,7 +130,8 @@ std::string ScriptPlayer::ScreenPoint(std::string_view name, Platform::Vector2& 
     DuderoEntity* element = FindElement(*gameplay, name);
     if (element == nullptr) return "no element " + std::string(name);
     if (!element->isActive()) return "element " + std::string(name) + " inactive";
-    Platform::Ui::RectTransform* rect = element->hasRectTransform() ? element->rectTransform().Reference.Get() : nullptr;
+    Platform::Ui::RectTransform* rect =
+        element->hasRectTransform() ? element->rectTransform().Reference.Get() : nullptr;
     if (rect == nullptr) return "element " + std::string(name) + " has no rectangle";
     const auto corners = rect->GetWorldCorners();
     centre = {(corners[0].x + corners[2].x) / 2.0f, (corners[0].y + corners[2].y) / 2.0f};
@@ -203,8 +215,8 @@ std::string ScriptPlayer::WalkTo(const Command& command) {
         }
     }
     if (pressed) Frame({{finger, Behaviours::ETouchPhase::Ended, 0, {}}});
-    return "still " + Metres(distance) + " m from " + command.Name + " after " +
-           GameState::Number(WalkTimeoutSeconds) + " s";
+    return "still " + Metres(distance) + " m from " + command.Name + " after " + GameState::Number(WalkTimeoutSeconds) +
+           " s";
 }
 
 std::string ScriptPlayer::Joystick(const Command& command) {
@@ -213,7 +225,10 @@ std::string ScriptPlayer::Joystick(const Command& command) {
     if (std::string failure = ScreenPoint(JoystickElement, centre, scale); !failure.empty()) return failure;
     float radius = 80.0f * scale;
     DuderoEntity* element = FindElement(*_game.Gameplay(), JoystickElement);
-    if (auto* view = element->rectTransform().Reference.Get()->Owner().GetBehaviour<Ui::Controls::TouchAnchoredJoystickPanelView>()) {
+    if (auto* view = element->rectTransform()
+                         .Reference.Get()
+                         ->Owner()
+                         .GetBehaviour<Ui::Controls::TouchAnchoredJoystickPanelView>()) {
         radius = view->Radius() * scale;
     }
     const Platform::Vector2 finger{centre.x + command.X * radius, centre.y + command.Y * radius};
@@ -237,21 +252,47 @@ std::string ScriptPlayer::TapAction(const Command& command) {
         if (gameplay == nullptr) return "no location loaded";
         const ActionsEntity* primary = gameplay->Resolve<Ui::Hud::ActionHudPanelModel>().Primary();
         if (primary != nullptr && IsActionOf(*primary, command.Name)) return Tap(std::string(PrimaryActionElement));
-        if (primary != nullptr) offered = "the action offered is " + (primary->hasName() ? primary->name().Value : "unnamed");
+        if (primary != nullptr)
+            offered = "the action offered is " + (primary->hasName() ? primary->name().Value : "unnamed");
         if (i == frames) break;
         if (std::string failure = Frame({}); !failure.empty()) return failure;
     }
     return offered;
 }
 
+// The finger goes down on the element and comes up a frame later, as the input module would send it
+// to what it hit: down to the first handler up from the element, up and click to what took the
+// down. The element is aimed at by name rather than hit by a point, so elements that overlap on
+// the screen (the headless interface lays few of them out) take the tap meant for them.
 std::string ScriptPlayer::Tap(const std::string& element) {
     Platform::Vector2 centre;
     float scale = 1.0f;
     if (std::string failure = ScreenPoint(element, centre, scale); !failure.empty()) return failure;
-    if (std::string failure = Frame({{centre, Behaviours::ETouchPhase::Began, 0, {}}}); !failure.empty()) {
-        return failure;
+    Platform::Engine::SceneObject* target =
+        &FindElement(*_game.Gameplay(), element)->rectTransform().Reference.Get()->Owner();
+    using namespace Platform::Ui;
+    auto data = std::make_shared<PointerEventData>();
+    data->position = centre;
+    data->pressPosition = centre;
+    data->eligibleForClick = true;
+    data->clickCount = 1;
+    data->pointerCurrentRaycast.gameObject = target;
+    data->pointerCurrentRaycast.screenPosition = centre;
+    data->pointerPressRaycast = data->pointerCurrentRaycast;
+    Platform::Engine::SceneObject* pressed = ExecuteEvents::ExecuteHierarchy<IPointerDownHandler>(
+        target, [&](IPointerDownHandler& handler) { handler.OnPointerDown(*data); });
+    if (pressed == nullptr) pressed = ExecuteEvents::GetEventHandler<IPointerClickHandler>(target);
+    if (pressed == nullptr) return "element " + element + " takes no press";
+    // What the press did shows in this frame; the element may have gone with it.
+    if (std::string failure = Frame({}); !failure.empty()) return failure;
+    target = FindElement(*_game.Gameplay(), element) != nullptr ? target : nullptr;
+    if (target == nullptr) return {};
+    ExecuteEvents::Execute<IPointerUpHandler>(pressed, [&](IPointerUpHandler& handler) { handler.OnPointerUp(*data); });
+    if (ExecuteEvents::GetEventHandler<IPointerClickHandler>(target) == pressed) {
+        ExecuteEvents::Execute<IPointerClickHandler>(
+            pressed, [&](IPointerClickHandler& handler) { handler.OnPointerClick(*data); });
     }
-    return Frame({{centre, Behaviours::ETouchPhase::Ended, 0, {}}});
+    return Frame({});
 }
 
 std::string ScriptPlayer::Wait(double seconds) {

@@ -4,6 +4,7 @@
 #include "app/script/ScriptGame.h"
 
 #include "ai/npc/entities/NpcContextProvider.h"
+#include "economy/store/keys/IInventory.h"
 #include "ecs/Game/GameContext.h"
 #include "ecs/Game/GameEntity.h"
 #include "ecs/Npc/NpcContext.h"
@@ -14,7 +15,6 @@
 #include "ecs/Storekeeper/StorekeeperEntity.h"
 #include "ecs/Structure/StructureContext.h"
 #include "ecs/Structure/StructureEntity.h"
-#include "economy/store/keys/IInventory.h"
 #include "items/entities/containers/ContainerCells.h"
 #include "items/storekeeper/EContainerType.h"
 #include "platform/di/Container.h"
@@ -62,7 +62,7 @@ void Quests(std::string& digest, Platform::Di::Container& project) {
         }
         std::sort(conditions.begin(), conditions.end());
         std::string line = "digest quest " + id + ":";
-        const std::string flags = GameState::QuestFlags(*quest);
+        const std::string flags = GameState::QuestFlags(*quest, GameState::EFlags::Kept);
         line += flags.empty() ? std::string(" -") : " " + flags;
         for (const std::string& condition : conditions) line += "; " + condition;
         lines.push_back(std::move(line));
@@ -76,7 +76,11 @@ void LocationContainers(std::string& digest, Platform::Di::Container& gameplay) 
     StructureContext& structures = gameplay.Resolve<StructureContext>();
     std::vector<std::string> lines;
     for (StorekeeperEntity* container : gameplay.Resolve<StorekeeperContext>().GetEntities()) {
-        if (!container->hasContainerType() || container->isDestroyed()) continue;
+        // Virtual containers are the game's scratch space, named after their instance.
+        if (!container->hasContainerType() || container->isDestroyed() ||
+            container->containerType().Value == Storekeeper::EContainerType::Virtual) {
+            continue;
+        }
         if (container->hasOwner() && player != nullptr && player->hasId() &&
             container->owner().Id == player->id().Value) {
             continue;
@@ -86,8 +90,8 @@ void LocationContainers(std::string& digest, Platform::Di::Container& gameplay) 
             const StructureEntity* structure = GetEntityWithId(structures, container->owner().Id);
             if (structure != nullptr && structure->hasName()) owner = structure->name().Value;
         }
-        // A container nobody named or owns is the game's own (the loot piles' pool, say).
-        if (owner.empty()) continue;
+        // A container nobody named or owns, or named after its instance ("#12"), is the game's own.
+        if (owner.empty() || owner.front() == '#') continue;
         std::vector<GameState::Cell> cells;
         for (const auto& cell : Zelk::Storekeeper::ContainerCells::Visible(*container)) {
             if (cell == nullptr || cell->IsEmpty()) {
@@ -96,8 +100,8 @@ void LocationContainers(std::string& digest, Platform::Di::Container& gameplay) 
                 cells.push_back({cell->Item().Target.Value(), cell->Quantity()});
             }
         }
-        lines.push_back("digest stored " + owner + " " + Storekeeper::ToString(container->containerType().Value) +
-                        ":" + Cells(cells));
+        lines.push_back("digest stored " + owner + " " + Storekeeper::ToString(container->containerType().Value) + ":" +
+                        Cells(cells));
     }
     for (StructureEntity* station : structures.GetEntities()) {
         if (!station->hasBlueprintQueue() || !station->hasName()) continue;
@@ -151,11 +155,13 @@ std::string StateDigest(IScriptedGame& game) {
         }
     }
     if (project != nullptr) {
-        auto items = project->Resolve<::Trade::IInventory>().Items();
+        // The ids as last written (a change is written by the next frame), each with its count now.
+        const ::Trade::IInventory& inventory = project->Resolve<::Trade::IInventory>();
+        auto items = inventory.Items();
         std::sort(items.begin(), items.end(),
                   [](const auto& a, const auto& b) { return a.first.Value() < b.first.Value(); });
         std::string trade = "digest trade:";
-        for (const auto& [id, count] : items) trade += " " + id.Value() + ":" + std::to_string(count);
+        for (const auto& [id, written] : items) trade += " " + id.Value() + ":" + std::to_string(inventory.Count(id));
         digest += trade + '\n';
         Quests(digest, *project);
     }
