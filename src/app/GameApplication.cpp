@@ -456,20 +456,10 @@ GameApplication::GameApplication(Settings settings, std::ostream& out, std::ostr
     : _settings(std::move(settings)), _out(out), _err(err) {}
 
 int GameApplication::Play(const GameOptions& options) {
-    std::filesystem::path dataFolder;
-    GameContent content;
-    try {
-        dataFolder = Platform::Engine::ResolvePersistentDataPath(options.DataDir, std::string(AppName));
-        content = GameContent::Load(options.ContentDir.value_or(_settings.ContentFolder), FirstScene,
-                                    _settings.ResourcesFolder);
-    } catch (const std::exception& error) {
-        _out << "[frame 0] start-up failed: " << error.what() << '\n' << std::flush;
-        return ExitFailed;
-    }
     // A script that does not read or parse fails before anything plays.
     std::optional<std::vector<Script::Line>> script;
     if (options.Script) {
-        const auto text = Platform::Engine::Files::ReadWhole(*options.Script);
+        const auto text = Platform::Engine::Files::ReadWhole(*options.Script, MaxScriptBytes);
         if (!text) {
             _out << "[frame 0] script " << options.Script->string() << " cannot be read: " << text.Error() << '\n'
                  << std::flush;
@@ -481,6 +471,16 @@ int GameApplication::Play(const GameOptions& options) {
             return ExitFailed;
         }
         script = std::move(*lines);
+    }
+    std::filesystem::path dataFolder;
+    GameContent content;
+    try {
+        dataFolder = Platform::Engine::ResolvePersistentDataPath(options.DataDir, std::string(AppName));
+        content = GameContent::Load(options.ContentDir.value_or(_settings.ContentFolder), FirstScene,
+                                    _settings.ResourcesFolder);
+    } catch (const std::exception& error) {
+        _out << "[frame 0] start-up failed: " << error.what() << '\n' << std::flush;
+        return ExitFailed;
     }
     Platform::LogFileOutput log(_err, options.Verbose ? Platform::ELogLevel::Log : Platform::ELogLevel::Warning);
     const std::filesystem::path logFile = dataFolder / LogFileName;
