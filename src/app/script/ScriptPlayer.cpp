@@ -283,10 +283,13 @@ std::string ScriptPlayer::Tap(const std::string& element) {
         target, [&](IPointerDownHandler& handler) { handler.OnPointerDown(*data); });
     if (pressed == nullptr) pressed = ExecuteEvents::GetEventHandler<IPointerClickHandler>(target);
     if (pressed == nullptr) return "element " + element + " takes no press";
-    // What the press did shows in this frame; the element may have gone with it.
+    // Held by handle across the frame: the press may close the element's window, or leave the location.
+    const Platform::Engine::Ref<Platform::Engine::SceneObject> targetRef = target->GetRef();
+    const Platform::Engine::Ref<Platform::Engine::SceneObject> pressedRef = pressed->GetRef();
     if (std::string failure = Frame({}); !failure.empty()) return failure;
-    target = FindElement(*_game.Gameplay(), element) != nullptr ? target : nullptr;
-    if (target == nullptr) return {};
+    target = targetRef.Get();
+    pressed = pressedRef.Get();
+    if (target == nullptr || pressed == nullptr) return {};
     ExecuteEvents::Execute<IPointerUpHandler>(pressed, [&](IPointerUpHandler& handler) { handler.OnPointerUp(*data); });
     if (ExecuteEvents::GetEventHandler<IPointerClickHandler>(target) == pressed) {
         ExecuteEvents::Execute<IPointerClickHandler>(
