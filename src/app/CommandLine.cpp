@@ -30,6 +30,7 @@ std::optional<std::int64_t> ParseCount(std::string_view text) {
 
 CommandLine CommandLine::Parse(std::span<const std::string_view> arguments) {
     CommandLine result;
+    bool framesGiven = false;
     for (std::size_t i = 0; i < arguments.size(); ++i) {
         std::string_view name = arguments[i];
         std::optional<std::string_view> value;
@@ -39,8 +40,8 @@ CommandLine CommandLine::Parse(std::span<const std::string_view> arguments) {
                 name = name.substr(0, equals);
             }
         }
-        const bool takesValue =
-            name == "--frames" || name == "--data-dir" || name == "--content-dir" || name == "--clock";
+        const bool takesValue = name == "--frames" || name == "--data-dir" || name == "--content-dir" ||
+                                name == "--clock" || name == "--script";
         if (!takesValue) {
             if (value) return Refused("option '" + std::string(name) + "' takes no value");
             if (name == "--help" || name == "-h") {
@@ -77,6 +78,10 @@ CommandLine CommandLine::Parse(std::span<const std::string_view> arguments) {
                                std::string(*value) + "'");
             }
             result.Options.Frames = *frames;
+            framesGiven = true;
+        } else if (name == "--script") {
+            if (value->empty()) return Refused("option '--script' needs a file");
+            result.Options.Script = std::filesystem::path(*value);
         } else if (name == "--data-dir") {
             if (value->empty()) return Refused("option '--data-dir' needs a folder");
             result.Options.DataDir = std::filesystem::path(*value);
@@ -91,6 +96,8 @@ CommandLine CommandLine::Parse(std::span<const std::string_view> arguments) {
             return Refused("option '--clock' is 'headless' or 'paced', got '" + std::string(*value) + "'");
         }
     }
+    // A script decides how long the game plays.
+    if (framesGiven && result.Options.Script) return Refused("options '--frames' and '--script' exclude each other");
     return result;
 }
 
@@ -104,6 +111,13 @@ std::string CommandLine::HelpText() {
            "  --frames N        frames to play once the first scene has loaded (default " +
            std::to_string(GameOptions::DefaultFrames) +
            ")\n"
+           "  --script FILE     play the script's player inputs and checks instead of the frames, one\n"
+           "                    command a line ('#' starts a comment): walk-to NAME [RADIUS],\n"
+           "                    joystick X Y SECONDS, tap-action NAME, tap ELEMENT, wait SECONDS,\n"
+           "                    wait-until CHECK TIMEOUT, expect CHECK, save-and-quit; the checks:\n"
+           "                    location ID, item ID COUNT [CONTAINER], trade ID COUNT,\n"
+           "                    quest ID FLAG|absent, destination LOCATION, element NAME\n"
+           "                    active|inactive, creature ID dead, experience N, level N\n"
            "  --data-dir DIR    folder of the save file and preferences (default: the user's data\n"
            "                    folder, $XDG_DATA_HOME/varnholt or ~/.local/share/varnholt)\n"
            "  --content-dir DIR the game's data tables and scenes (default: the content folder\n"
@@ -119,7 +133,8 @@ std::string CommandLine::HelpText() {
            "  --help            show this text and exit\n"
            "  --version         print the version and exit\n"
            "\n"
-           "Exit codes: 0 played and saved, 1 the game failed, 2 a bad command line.\n";
+           "Exit codes: 0 played and saved (or the whole script passed), 1 the game or a line of the\n"
+           "script failed, 2 a bad command line.\n";
 }
 
 } // namespace Ecs::Bootstrap

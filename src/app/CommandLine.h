@@ -28,6 +28,8 @@ struct GameOptions {
     bool Strict = false;
     // Every log line on the error stream, not only warnings and errors.
     bool Verbose = false;
+    // A script of player inputs and checks, played after the start instead of the fixed frames.
+    std::optional<std::filesystem::path> Script;
 };
 
 // What the command line asks for. Options take their value as the next argument or after "=".

@@ -1,6 +1,10 @@
 #include "app/GameApplication.h"
 
 #include "app/LocationWorld.h"
+#include "app/script/Script.h"
+#include "app/script/ScriptGame.h"
+#include "app/script/ScriptPlayer.h"
+#include "app/script/StateDigest.h"
 #include "platform/nav/ActiveNavigation.h"
 
 #include "composition/AllInstallerManifests.h"
@@ -47,6 +51,7 @@
 
 #include <exception>
 #include <memory>
+#include <optional>
 #include <utility>
 #include <vector>
 
@@ -64,6 +69,12 @@ std::unique_ptr<Platform::Engine::IFrameClock> MakeClock(EGameClock clock) {
     return std::make_unique<Platform::Engine::HeadlessFrameClock>();
 }
 
+// The game time one frame takes: the headless clock's fixed step, or the paced frame rate's.
+double FrameSeconds(EGameClock clock) {
+    if (clock == EGameClock::Paced) return 1.0 / GameApplication::TargetFrameRate;
+    return Platform::Engine::HeadlessFrameClock::DefaultStepSeconds;
+}
+
 std::string_view ClockName(EGameClock clock) { return clock == EGameClock::Paced ? "paced" : "headless"; }
 
 // The key the animation content table is loaded by through the asset system.
@@ -72,11 +83,12 @@ constexpr std::string_view AnimationTableKey = "Animation/Clips";
 } // namespace
 
 // One run of the game: the engine, the containers over it, and the steps of the run.
-class GameApplication::Session {
+class GameApplication::Session final : public Script::IScriptedGame {
 public:
     Session(const GameApplication::Settings& settings, const GameOptions& options,
-            const std::filesystem::path& dataFolder, std::ostream& out)
+            const std::filesystem::path& dataFolder, std::ostream& out, const std::string& loggedError)
         : _version(settings.Version), _resourcesFolder(settings.ResourcesFolder), _options(options), _out(out),
+          _loggedError(loggedError),
           _engine(
               Platform::Engine::ApplicationSettings{settings.Version, settings.DebugBuild, dataFolder, TargetFrameRate},
               MakeClock(options.Clock)),
@@ -84,7 +96,8 @@ public:
         _engine.loop.IsStrict(options.Strict);
     }
 
-    int Run(const GameContent& content, const std::string& logProblem) {
+    // `script`: the lines to play after the start instead of the fixed frames; null for none.
+    int Run(const GameContent& content, const std::string& logProblem, const std::vector<Script::Line>* script) {
         Step("varnholt " + _version + " starts: data folder " + _savePath.parent_path().string() + ", " +
              std::string(ClockName(_options.Clock)) + " clock");
         if (!logProblem.empty()) Step("no log file: " + logProblem);
@@ -96,7 +109,7 @@ public:
         RegisterProject(content);
         RegisterScenes(content);
         Platform::Anim::AnimationTable::Register(_engine.assets, std::string(AnimationTableKey), content.Animations);
-        const bool played = Start() && PlayFrames() && Save() && Quit();
+        const bool played = Start() && (script != nullptr ? PlayScript(*script) : PlayFrames() && Save() && Quit());
         const std::int64_t errors = _engine.loop.UnhandledErrorCount();
         Step(std::to_string(errors) + (errors == 1 ? " unhandled error" : " unhandled errors"));
         return played ? ExitPlayed : ExitFailed;
@@ -106,7 +119,50 @@ public:
         _out << "[frame " << _engine.time.FrameCount() << "] " << text << '\n' << std::flush;
     }
 
+    // What the script plays on.
+    bool Frame() override { return RunFrame("the game stopped"); }
+    std::string StopReason() const override { return _stopReason; }
+    double FrameSeconds() const override { return Bootstrap::FrameSeconds(_options.Clock); }
+    Platform::Di::Container* Project() override { return _containers.Project(); }
+    Platform::Di::Container* Gameplay() override {
+        Platform::Di::Container* project = _containers.Project();
+        if (project == nullptr) return nullptr;
+        SceneEntity* current = project->Resolve<::Shared::SceneContextProvider>().Context().currentEntity();
+        if (current == nullptr || current->sceneState().Value != Zelk::Scenes::ESceneState::Loaded) return nullptr;
+        Platform::Engine::Scene* manager = _engine.host.FindLoadedScene(current->sceneEntry().Manager);
+        return manager != nullptr ? _containers.SceneContainer(*manager) : nullptr;
+    }
+    std::string SaveAndQuit() override {
+        if (!Save()) return "the save failed";
+        PrintDigest();
+        if (!Quit()) return "quitting failed";
+        return {};
+    }
+    std::string LoggedError() const override { return _loggedError; }
+
 private:
+    // The script's lines, each reported as it ends; a game loaded from a save shows its state first.
+    bool PlayScript(const std::vector<Script::Line>& script) {
+        if (_hadSave) PrintDigest();
+        Script::ScriptPlayer player(*this, [this](const std::string& text) { Step(text); });
+        if (!player.Play(script)) return false;
+        if (player.Quitted()) return true;
+        // The script did not ask for a save: the game quits as it is.
+        Step("script played: quitting without a save");
+        PrintDigest();
+        return Quit();
+    }
+
+    void PrintDigest() {
+        const std::string digest = Script::StateDigest(*this);
+        std::size_t start = 0;
+        while (start < digest.size()) {
+            const std::size_t end = digest.find('\n', start);
+            Step(digest.substr(start, end - start));
+            start = end == std::string::npos ? digest.size() : end + 1;
+        }
+    }
+
     void RegisterProject(const GameContent& content) {
         auto projectTemplate =
             std::make_shared<Platform::Di::ProjectTemplate>(std::string(Zelk::LoadSceneBehaviour::ProjectTemplateKey));
@@ -354,17 +410,12 @@ private:
         try {
             ran = _engine.loop.RunFrame();
         } catch (const std::exception& error) {
-            Step(std::string(failure) + ": " + error.what());
-            return false;
+            return Stopped(failure, std::string(": ") + error.what());
         }
         if (_containers.ExitCode() != 0) {
-            Step(std::string(failure) + " (exit code " + std::to_string(_containers.ExitCode()) + ")");
-            return false;
+            return Stopped(failure, " (exit code " + std::to_string(_containers.ExitCode()) + ")");
         }
-        if (!ran) {
-            Step(std::string(failure) + ": the game quit by itself");
-            return false;
-        }
+        if (!ran) return Stopped(failure, ": the game quit by itself");
         if (!_splashHidden && _splashHideEnded) {
             _splashHidden = true;
             Step("splash hidden");
@@ -372,10 +423,19 @@ private:
         return true;
     }
 
+    bool Stopped(std::string_view failure, const std::string& why) {
+        _stopReason = std::string(failure) + why;
+        Step(_stopReason);
+        return false;
+    }
+
     std::string _version;
     std::filesystem::path _resourcesFolder;
     const GameOptions& _options;
     std::ostream& _out;
+    // The first error logged in this run, which fails a script.
+    const std::string& _loggedError;
+    std::string _stopReason;
     bool _splashHideEnded = false; // before the containers, whose bus sets it
     GameEngine<> _engine;
     // Over the engine's scenes and frames; before the containers, so their objects (the active
@@ -398,6 +458,22 @@ GameApplication::GameApplication(Settings settings, std::ostream& out, std::ostr
     : _settings(std::move(settings)), _out(out), _err(err) {}
 
 int GameApplication::Play(const GameOptions& options) {
+    // A script that does not read or parse fails before anything plays.
+    std::optional<std::vector<Script::Line>> script;
+    if (options.Script) {
+        const auto text = Platform::Engine::Files::ReadWhole(*options.Script, MaxScriptBytes);
+        if (!text) {
+            _out << "[frame 0] script " << options.Script->string() << " cannot be read: " << text.Error() << '\n'
+                 << std::flush;
+            return ExitFailed;
+        }
+        auto lines = Script::Parse(*text);
+        if (!lines) {
+            _out << "[frame 0] script " << options.Script->string() << ": " << lines.Error() << '\n' << std::flush;
+            return ExitFailed;
+        }
+        script = std::move(*lines);
+    }
     std::filesystem::path dataFolder;
     GameContent content;
     try {
@@ -412,11 +488,14 @@ int GameApplication::Play(const GameOptions& options) {
     const std::filesystem::path logFile = dataFolder / LogFileName;
     std::string logProblem = log.Open(logFile);
     if (!logProblem.empty()) logProblem = logFile.string() + ": " + logProblem;
-    const Platform::ScopedLogOutput logOutput(
-        [&log](Platform::ELogLevel level, std::string_view text) { log.Write(level, text); });
+    std::string loggedError;
+    const Platform::ScopedLogOutput logOutput([&log, &loggedError](Platform::ELogLevel level, std::string_view text) {
+        if (level >= Platform::ELogLevel::Error && loggedError.empty()) loggedError = text.empty() ? "(no text)" : text;
+        log.Write(level, text);
+    });
     try {
-        Session session(_settings, options, dataFolder, _out);
-        return session.Run(content, logProblem);
+        Session session(_settings, options, dataFolder, _out, loggedError);
+        return session.Run(content, logProblem, script ? &*script : nullptr);
     } catch (const std::exception& error) {
         _out << "[frame 0] start-up failed: " << error.what() << '\n' << std::flush;
         return ExitFailed;

@@ -27,6 +27,8 @@ public:
     static constexpr std::int64_t MaxStartFrames = 600;
     static constexpr int TargetFrameRate = 30;
     static constexpr std::string_view LogFileName = "varnholt.log";
+    // A script is typed by hand: anything near this size is the wrong file.
+    static constexpr std::uintmax_t MaxScriptBytes = 1024 * 1024;
 
     struct Settings {
         std::string Version;

@@ -94,6 +94,10 @@ TEST(CommandLineTest, RefusedFormsExitWithTwoAndSayWhy) {
         {{"--strict=1"}, "option '--strict' takes no value"},
         {{"--bindings=all"}, "option '--bindings' takes no value"},
         {{"--frames", "5", "--oops"}, "unknown option '--oops'"},
+        {{"--script"}, "option '--script' needs a value"},
+        {{"--script="}, "option '--script' needs a file"},
+        {{"--script", "a.script", "--frames", "5"}, "options '--frames' and '--script' exclude each other"},
+        {{"--frames=0", "--script=a.script"}, "options '--frames' and '--script' exclude each other"},
     };
     for (const Refused& c : cases) {
         std::string shown;
@@ -146,13 +150,40 @@ TEST(CommandLineTest, ContentDirNamesTheFolderTheGameReads) {
     }
 }
 
+TEST(CommandLineTest, ScriptNamesTheFileOfPlayerInputsThatReplacesTheFrames) {
+    struct Case {
+        std::vector<std::string_view> arguments;
+        std::string script; // empty: none
+    };
+    const std::vector<Case> cases = {
+        {{}, ""},
+        {{"--script", "content/scripts/loop.script"}, "content/scripts/loop.script"},
+        {{"--script=after.script", "--data-dir", "/tmp/d"}, "after.script"},
+        {{"--script", "a", "--script", "b"}, "b"},
+    };
+    for (const Case& c : cases) {
+        std::string shown;
+        for (auto a : c.arguments) shown += std::string(a) + " ";
+        SCOPED_TRACE(shown);
+        const CommandLine parsed = CommandLine::Parse(c.arguments);
+        ASSERT_EQ(parsed.Action, EAction::Play) << parsed.Error;
+        EXPECT_EQ(parsed.Options.Script.has_value(), !c.script.empty());
+        if (parsed.Options.Script) {
+            EXPECT_EQ(parsed.Options.Script->string(), c.script);
+        }
+        EXPECT_EQ(parsed.Options.Frames, GameOptions::DefaultFrames);
+    }
+}
+
 TEST(CommandLineTest, HelpListsEveryOptionAndVersionPrintsIt) {
     const std::vector<std::string_view> help = {"--help"};
     std::ostringstream out;
     std::ostringstream err;
     EXPECT_EQ(GameApplication::Main(help, {"0.1.0", "/nonexistent", false, {}}, out, err), GameApplication::ExitPlayed);
-    for (const char* option : {"--frames N", "--data-dir DIR", "--content-dir DIR", "--clock KIND", "headless", "paced",
-                               "--strict", "--verbose", "--bindings", "--help", "--version"}) {
+    for (const char* option :
+         {"--frames N", "--data-dir DIR", "--content-dir DIR", "--clock KIND", "headless", "paced", "--strict",
+          "--verbose", "--bindings", "--help", "--version", "--script FILE", "walk-to NAME [RADIUS]",
+          "wait-until CHECK TIMEOUT", "save-and-quit", "creature ID dead"}) {
         EXPECT_NE(out.str().find(option), std::string::npos) << option;
     }
     EXPECT_EQ(err.str(), "");

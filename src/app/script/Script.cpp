@@ -1,0 +1,285 @@
+#include "app/script/Script.h"
+
+#include "items/storekeeper/EContainerType.h"
+
+#include <algorithm>
+#include <charconv>
+#include <cmath>
+#include <limits>
+#include <optional>
+#include <span>
+#include <utility>
+
+namespace Ecs::Bootstrap::Script {
+
+namespace {
+
+// Longer waits are typing mistakes, and a frame count that big would never end.
+constexpr double MaxSeconds = 24.0 * 60.0 * 60.0;
+
+std::vector<std::string_view> Words(std::string_view text) {
+    std::vector<std::string_view> words;
+    std::size_t i = 0;
+    while (i < text.size()) {
+        while (i < text.size() && (text[i] == ' ' || text[i] == '\t')) ++i;
+        const std::size_t start = i;
+        while (i < text.size() && text[i] != ' ' && text[i] != '\t') ++i;
+        if (i > start) words.push_back(text.substr(start, i - start));
+    }
+    return words;
+}
+
+// Digits only: from_chars alone would take "-1" and stop at "1x".
+std::optional<std::int64_t> WholeNumber(std::string_view text) {
+    if (text.empty() || !std::all_of(text.begin(), text.end(), [](char c) { return c >= '0' && c <= '9'; })) {
+        return std::nullopt;
+    }
+    std::int64_t value = 0;
+    const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
+    if (error != std::errc() || end != text.data() + text.size()) return std::nullopt;
+    return value;
+}
+
+// A plain decimal ("2", "-0.5", "1.25"): no exponent, no "inf" or "nan".
+std::optional<double> Decimal(std::string_view text) {
+    if (text.empty() ||
+        !std::all_of(text.begin(), text.end(), [](char c) { return (c >= '0' && c <= '9') || c == '.' || c == '-'; })) {
+        return std::nullopt;
+    }
+    double value = 0.0;
+    const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
+    if (error != std::errc() || end != text.data() + text.size() || !std::isfinite(value)) return std::nullopt;
+    return value;
+}
+
+Platform::Failure Bad(std::string why) { return Platform::Fail(std::move(why)); }
+
+std::string Quoted(std::string_view text) { return "'" + std::string(text) + "'"; }
+
+Platform::Result<double> Seconds(std::string_view what, std::string_view text) {
+    const auto value = Decimal(text);
+    if (!value || *value < 0.0 || *value > MaxSeconds) {
+        return Bad(std::string(what) + " needs seconds from 0 to " + std::to_string(static_cast<int>(MaxSeconds)) +
+                   ", got " + Quoted(text));
+    }
+    return *value;
+}
+
+Platform::Result<std::int64_t> Count(std::string_view what, std::string_view text) {
+    const auto value = WholeNumber(text);
+    if (!value) return Bad(std::string(what) + " needs a whole number from 0, got " + Quoted(text));
+    return *value;
+}
+
+Platform::Result<Check> ParseCheck(std::span<const std::string_view> words) {
+    if (words.empty()) return Bad("a check is missing");
+    const std::string_view kind = words[0];
+    const std::size_t arguments = words.size() - 1;
+    const auto arity = [&](std::size_t least, std::size_t most, std::string_view usage) -> Platform::Result<void> {
+        if (arguments < least || arguments > most) return Bad("the check is '" + std::string(usage) + "'");
+        return {};
+    };
+    Check check;
+    if (kind == "location" || kind == "destination") {
+        if (auto ok = arity(1, 1, std::string(kind) + " ID"); !ok) return Bad(ok.Error());
+        check.Kind = kind == "location" ? ECheck::Location : ECheck::Destination;
+        check.Id = std::string(words[1]);
+        return check;
+    }
+    if (kind == "item" || kind == "trade") {
+        const bool item = kind == "item";
+        if (auto ok = arity(2, item ? 3 : 2, item ? "item ID COUNT [CONTAINER]" : "trade ID COUNT"); !ok) {
+            return Bad(ok.Error());
+        }
+        const auto count = Count(kind, words[2]);
+        if (!count) return Bad(count.Error());
+        check.Kind = item ? ECheck::Item : ECheck::Trade;
+        check.Id = std::string(words[1]);
+        check.Count = *count;
+        if (arguments == 3) {
+            Storekeeper::EContainerType type{};
+            if (!Storekeeper::TryParse(words[3], type) || type == Storekeeper::EContainerType::None) {
+                return Bad("no container type " + Quoted(words[3]));
+            }
+            check.Container = std::string(words[3]);
+        }
+        return check;
+    }
+    if (kind == "quest") {
+        if (auto ok = arity(2, 2, "quest ID FLAG|absent"); !ok) return Bad(ok.Error());
+        check.Kind = ECheck::Quest;
+        check.Id = std::string(words[1]);
+        if (words[2] != "absent") {
+            if (std::find(std::begin(QuestFlags), std::end(QuestFlags), words[2]) == std::end(QuestFlags)) {
+                return Bad("no quest flag " + Quoted(words[2]));
+            }
+            check.Flag = std::string(words[2]);
+        }
+        return check;
+    }
+    if (kind == "element") {
+        if (auto ok = arity(2, 2, "element NAME active|inactive"); !ok) return Bad(ok.Error());
+        if (words[2] != "active" && words[2] != "inactive") {
+            return Bad("an element is 'active' or 'inactive', got " + Quoted(words[2]));
+        }
+        check.Kind = ECheck::Element;
+        check.Id = std::string(words[1]);
+        check.Active = words[2] == "active";
+        return check;
+    }
+    if (kind == "creature") {
+        if (auto ok = arity(2, 2, "creature ID dead"); !ok) return Bad(ok.Error());
+        if (words[2] != "dead") return Bad("a creature check is 'dead', got " + Quoted(words[2]));
+        check.Kind = ECheck::CreatureDead;
+        check.Id = std::string(words[1]);
+        return check;
+    }
+    if (kind == "experience" || kind == "level") {
+        if (auto ok = arity(1, 1, std::string(kind) + " N"); !ok) return Bad(ok.Error());
+        const auto count = Count(kind, words[1]);
+        if (!count) return Bad(count.Error());
+        check.Kind = kind == "level" ? ECheck::Level : ECheck::Experience;
+        check.Count = *count;
+        return check;
+    }
+    return Bad("no check " + Quoted(kind));
+}
+
+Platform::Result<Command> ParseCommand(const std::vector<std::string_view>& words) {
+    const std::string_view name = words[0];
+    const std::size_t arguments = words.size() - 1;
+    const auto usage = [](std::string_view text) { return Bad("the command is '" + std::string(text) + "'"); };
+    Command command;
+    if (name == "walk-to") {
+        if (arguments < 1 || arguments > 2) return usage("walk-to NAME [RADIUS]");
+        command.Kind = ECommand::WalkTo;
+        command.Name = std::string(words[1]);
+        command.Radius = DefaultWalkRadius;
+        if (arguments == 2) {
+            const auto radius = Decimal(words[2]);
+            if (!radius || *radius <= 0.0 || *radius > 1000.0) {
+                return Bad("walk-to needs a radius above 0 and up to 1000 metres, got " + Quoted(words[2]));
+            }
+            command.Radius = static_cast<float>(*radius);
+        }
+        return command;
+    }
+    if (name == "joystick") {
+        if (arguments != 3) return usage("joystick X Y SECONDS");
+        float axes[2] = {};
+        for (int i = 0; i < 2; ++i) {
+            const auto value = Decimal(words[1 + i]);
+            if (!value || *value < -1.0 || *value > 1.0) {
+                return Bad("joystick needs X and Y from -1 to 1, got " + Quoted(words[1 + i]));
+            }
+            axes[i] = static_cast<float>(*value);
+        }
+        const auto seconds = Seconds("joystick", words[3]);
+        if (!seconds) return Bad(seconds.Error());
+        command.Kind = ECommand::Joystick;
+        command.X = axes[0];
+        command.Y = axes[1];
+        command.Seconds = *seconds;
+        return command;
+    }
+    if (name == "tap-action" || name == "tap") {
+        if (arguments != 1) return usage(name == "tap" ? "tap ELEMENT" : "tap-action NAME");
+        command.Kind = name == "tap" ? ECommand::Tap : ECommand::TapAction;
+        command.Name = std::string(words[1]);
+        return command;
+    }
+    if (name == "wait") {
+        if (arguments != 1) return usage("wait SECONDS");
+        const auto seconds = Seconds("wait", words[1]);
+        if (!seconds) return Bad(seconds.Error());
+        command.Kind = ECommand::Wait;
+        command.Seconds = *seconds;
+        return command;
+    }
+    if (name == "wait-until") {
+        // The timeout is the last word; the check is everything between.
+        if (arguments < 2) return usage("wait-until CHECK TIMEOUT");
+        const auto seconds = Seconds("wait-until", words.back());
+        if (!seconds) return Bad(seconds.Error());
+        auto check = ParseCheck(std::span(words).subspan(1, words.size() - 2));
+        if (!check) return Bad(check.Error());
+        command.Kind = ECommand::WaitUntil;
+        command.Seconds = *seconds;
+        command.Condition = std::move(*check);
+        return command;
+    }
+    if (name == "expect") {
+        auto check = ParseCheck(std::span(words).subspan(1));
+        if (!check) return Bad(check.Error());
+        command.Kind = ECommand::Expect;
+        command.Condition = std::move(*check);
+        return command;
+    }
+    if (name == "save-and-quit") {
+        if (arguments != 0) return usage("save-and-quit");
+        command.Kind = ECommand::SaveAndQuit;
+        return command;
+    }
+    return Bad("no command " + Quoted(name));
+}
+
+} // namespace
+
+Platform::Result<std::vector<Line>> Parse(std::string_view text) {
+    std::vector<Line> lines;
+    int number = 0;
+    std::size_t start = 0;
+    while (start <= text.size()) {
+        const std::size_t end = std::min(text.find('\n', start), text.size());
+        std::string_view raw = text.substr(start, end - start);
+        start = end + 1;
+        ++number;
+        if (const std::size_t hash = raw.find('#'); hash != std::string_view::npos) raw = raw.substr(0, hash);
+        if (!raw.empty() && raw.back() == '\r') raw.remove_suffix(1);
+        const std::vector<std::string_view> words = Words(raw);
+        if (words.empty()) {
+            if (end == text.size()) break;
+            continue;
+        }
+        const auto failed = [number](const std::string& why) {
+            return Platform::Fail("line " + std::to_string(number) + ": " + why);
+        };
+        if (!lines.empty() && lines.back().Step.Kind == ECommand::SaveAndQuit) {
+            return failed("nothing can follow save-and-quit: the game has quit");
+        }
+        auto command = ParseCommand(words);
+        if (!command) return failed(command.Error());
+        std::string shown;
+        for (const std::string_view word : words) shown += (shown.empty() ? "" : " ") + std::string(word);
+        lines.push_back(Line{number, std::move(shown), std::move(*command)});
+        if (end == text.size()) break;
+    }
+    return lines;
+}
+
+std::string Describe(const Check& check) {
+    switch (check.Kind) {
+    case ECheck::Location:
+        return "location " + check.Id;
+    case ECheck::Destination:
+        return "destination " + check.Id;
+    case ECheck::Item:
+        return "item " + check.Id + " " + std::to_string(check.Count) +
+               (check.Container.empty() ? "" : " " + check.Container);
+    case ECheck::Trade:
+        return "trade " + check.Id + " " + std::to_string(check.Count);
+    case ECheck::Quest:
+        return "quest " + check.Id + " " + (check.Flag.empty() ? "absent" : check.Flag);
+    case ECheck::Element:
+        return "element " + check.Id + (check.Active ? " active" : " inactive");
+    case ECheck::CreatureDead:
+        return "creature " + check.Id + " dead";
+    case ECheck::Experience:
+        return "experience " + std::to_string(check.Count);
+    case ECheck::Level:
+        return "level " + std::to_string(check.Count);
+    }
+    return {};
+}
+
+} // namespace Ecs::Bootstrap::Script

@@ -1,0 +1,78 @@
+#pragma once
+
+#include "platform/core/Result.h"
+
+#include <cstdint>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace Ecs::Bootstrap::Script {
+
+// What a check reads of the game's state.
+enum class ECheck : std::uint8_t {
+    Location,     // location ID
+    Item,         // item ID COUNT [CONTAINER]
+    Trade,        // trade ID COUNT
+    Quest,        // quest ID FLAG, or quest ID absent
+    Destination,  // destination LOCATION
+    Element,      // element NAME active|inactive
+    CreatureDead, // creature ID dead
+    Experience,   // experience N
+    Level,        // level N
+};
+
+struct Check {
+    ECheck Kind = ECheck::Location;
+    // The location, item, quest, element or creature named; empty for experience and level.
+    std::string Id;
+    // Item, trade, experience and level: the number expected.
+    std::int64_t Count = 0;
+    // Item: one container of the player's by its type name ("Pockets"); empty for all of them.
+    std::string Container;
+    // Quest: the flag expected set; empty when the quest must be absent.
+    std::string Flag;
+    // Element: active (true) or inactive.
+    bool Active = false;
+};
+
+enum class ECommand : std::uint8_t { WalkTo, Joystick, TapAction, Tap, Wait, WaitUntil, Expect, SaveAndQuit };
+
+struct Command {
+    ECommand Kind = ECommand::Wait;
+    // Walk-to and tap-action: the target; tap: the element's dotted name.
+    std::string Name;
+    // Walk-to: how near counts as there, in metres.
+    float Radius = 0.0f;
+    // Joystick: the stick's deflection, each from -1 to 1.
+    float X = 0.0f;
+    float Y = 0.0f;
+    // Joystick and wait: how long; wait-until: the timeout.
+    double Seconds = 0.0;
+    // Expect and wait-until.
+    Check Condition;
+};
+
+struct Line {
+    // From 1, as an editor counts them.
+    int Number = 0;
+    // The line without its comment and outer spaces, as the run prints it.
+    std::string Text;
+    Command Step;
+};
+
+// The default walk-to radius: near enough that the target's action is offered.
+inline constexpr float DefaultWalkRadius = 1.5f;
+// Quest flags a check may name; "absent" stands for a quest that is not there.
+inline constexpr std::string_view QuestFlags[] = {"Active",   "Tracked", "OnScreen", "ReadyToComplete",
+                                                  "Complete", "Fail",    "New",      "Rewarded",
+                                                  "Hidden",   "Viewed",  "Delayed",  "BaseStep"};
+
+// One command a line; "#" starts a comment and blank lines are skipped. The first line that does
+// not parse fails the whole script: "line N: why".
+Platform::Result<std::vector<Line>> Parse(std::string_view text);
+
+// A check as a script writes it ("item Food.RawMeat 1 Pockets"), for the lines the run prints.
+std::string Describe(const Check& check);
+
+} // namespace Ecs::Bootstrap::Script

@@ -1,0 +1,40 @@
+#pragma once
+
+#include "app/script/Script.h"
+
+#include <set>
+#include <string>
+
+namespace Ecs::Bootstrap::Script {
+
+class IScriptedGame;
+
+struct CheckResult {
+    bool Passed = false;
+    // What the game showed, for a failed check ("saw 2 Food.RawMeat").
+    std::string Saw;
+};
+
+// Reads the game's state for the checks. Remembers the creatures it saw, so one that was there and
+// has since been taken away after its death still counts as dead.
+class ScriptChecks {
+public:
+    explicit ScriptChecks(IScriptedGame& game) : _game(game) {}
+
+    CheckResult Evaluate(const Check& check);
+
+private:
+    CheckResult Location(const Check& check);
+    CheckResult Item(const Check& check);
+    CheckResult Trade(const Check& check);
+    CheckResult Quest(const Check& check);
+    CheckResult Destination(const Check& check);
+    CheckResult Element(const Check& check);
+    CheckResult CreatureDead(const Check& check);
+    CheckResult Progress(const Check& check);
+
+    IScriptedGame& _game;
+    std::set<std::string, std::less<>> _seenCreatures;
+};
+
+} // namespace Ecs::Bootstrap::Script

@@ -1,0 +1,35 @@
+#pragma once
+
+#include <string>
+
+namespace Behaviours {
+class HeadlessInput;
+}
+namespace Platform::Di {
+class Container;
+}
+
+namespace Ecs::Bootstrap::Script {
+
+// The game a script plays: its frames, its containers and its end. The main job plays the shipped
+// game through it; tests play a scene of their own.
+class IScriptedGame {
+public:
+    virtual ~IScriptedGame() = default;
+
+    // One frame; false when the game stopped, with why in StopReason().
+    virtual bool Frame() = 0;
+    virtual std::string StopReason() const = 0;
+    // The clock's fixed step, in seconds of game time.
+    virtual double FrameSeconds() const = 0;
+    // The project container; null before it started.
+    virtual Platform::Di::Container* Project() = 0;
+    // The current location's gameplay container; null while none is loaded.
+    virtual Platform::Di::Container* Gameplay() = 0;
+    // Saves as the game saves before it quits, then quits; empty on success, else why not.
+    virtual std::string SaveAndQuit() = 0;
+    // The first error logged since the script began; empty while there is none.
+    virtual std::string LoggedError() const = 0;
+};
+
+} // namespace Ecs::Bootstrap::Script

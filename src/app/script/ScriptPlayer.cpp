@@ -1,0 +1,325 @@
+#include "app/script/ScriptPlayer.h"
+
+#include "app/script/GameState.h"
+#include "app/script/ScriptGame.h"
+
+#include "ecs/Actions/ActionsContext.h"
+#include "ecs/Actions/ActionsEntity.h"
+#include "ecs/Dudero/DuderoContext.h"
+#include "ecs/Dudero/DuderoEntity.h"
+#include "ecs/Game/GameContext.h"
+#include "ecs/Game/GameEntity.h"
+#include "platform/di/Container.h"
+#include "platform/math/Vector2.h"
+#include "platform/math/Vector3.h"
+#include "platform/ui/PointerEvents.h"
+#include "platform/ui/RectTransform.h"
+#include "ui/controls/TouchAnchoredJoystickPanel.h"
+#include "ui/elements/DuderoContextExtensions.h"
+#include "ui/hud/panels/ActionsHudPanel.h"
+
+#include <cmath>
+#include <exception>
+#include <memory>
+
+namespace Ecs::Bootstrap::Script {
+
+namespace {
+
+constexpr float Pi = 3.14159265358979f;
+
+std::string Metres(float value) {
+    char text[32];
+    std::snprintf(text, sizeof text, "%.2f", static_cast<double>(value));
+    return text;
+}
+
+Platform::Vector2 Turned(Platform::Vector2 v, float angle) {
+    const float c = std::cos(angle);
+    const float s = std::sin(angle);
+    return {v.x * c - v.y * s, v.y * c + v.x * s};
+}
+
+DuderoEntity* FindElement(Platform::Di::Container& gameplay, std::string_view name) {
+    return Duderos::DuderoContextExtensions::Find(gameplay.Resolve<DuderoContext>(), std::string(name));
+}
+
+// An action's name is its target's, then "#" and the kind of action.
+bool IsActionOf(const ActionsEntity& action, std::string_view target) {
+    if (!action.hasName()) return false;
+    const std::string& name = action.name().Value;
+    if (name == target) return true;
+    return name.size() > target.size() && name.compare(0, target.size(), target) == 0 && name[target.size()] == '#';
+}
+
+} // namespace
+
+bool ScriptPlayer::Play(const std::vector<Line>& lines) {
+    for (const Line& line : lines) {
+        std::string failure;
+        try {
+            failure = Run(line.Step);
+        } catch (const std::exception& error) {
+            failure = error.what();
+        }
+        if (failure.empty()) {
+            const std::string logged = _game.LoggedError();
+            if (!logged.empty()) failure = "an error was logged: " + logged;
+        }
+        // A logged line brings its own line end.
+        while (!failure.empty() && (failure.back() == '\n' || failure.back() == '\r')) failure.pop_back();
+        if (!failure.empty()) {
+            _report("line " + std::to_string(line.Number) + " failed: " + line.Text + ": " + failure);
+            return false;
+        }
+        _report("line " + std::to_string(line.Number) + " ok: " + line.Text);
+        if (_quitted) break;
+    }
+    return true;
+}
+
+std::string ScriptPlayer::Run(const Command& command) {
+    switch (command.Kind) {
+    case ECommand::WalkTo:
+        return WalkTo(command);
+    case ECommand::Joystick:
+        return Joystick(command);
+    case ECommand::TapAction:
+        return TapAction(command);
+    case ECommand::Tap:
+        return Tap(command.Name);
+    case ECommand::Wait:
+        return Wait(command.Seconds);
+    case ECommand::WaitUntil:
+        return WaitUntil(command);
+    case ECommand::Expect:
+        return Expect(command.Condition);
+    case ECommand::SaveAndQuit: {
+        std::string failure = _game.SaveAndQuit();
+        _quitted = failure.empty();
+        return failure;
+    }
+    }
+    return "an unknown command";
+}
+
+std::string ScriptPlayer::Frame(std::vector<Behaviours::Touch> touches) {
+    Platform::Di::Container* project = _game.Project();
+    if (project == nullptr) return "no project started";
+    auto& input = project->Resolve<Behaviours::HeadlessInput>();
+    input.SetTouches(std::move(touches));
+    const bool ran = _game.Frame();
+    input.SetTouches({});
+    input.NextFrame();
+    if (!ran) return "the game stopped: " + _game.StopReason();
+    const std::string logged = _game.LoggedError();
+    if (!logged.empty()) return "an error was logged: " + logged;
+    return {};
+}
+
+std::int64_t ScriptPlayer::FramesFor(double seconds) const {
+    const double step = _game.FrameSeconds();
+    if (!(step > 0.0)) return 0;
+    // A hair under a whole frame is that frame: 0.5 s at 1/60 s is 30 frames, not 31.
+    return static_cast<std::int64_t>(std::ceil(seconds / step - 1e-6));
+}
+
+std::string ScriptPlayer::ScreenPoint(std::string_view name, Platform::Vector2& centre, float& scale) {
+    Platform::Di::Container* gameplay = _game.Gameplay();
+    if (gameplay == nullptr) return "no location loaded";
+    DuderoEntity* element = FindElement(*gameplay, name);
+    if (element == nullptr) return "no element " + std::string(name);
+    if (!element->isActive()) return "element " + std::string(name) + " inactive";
+    Platform::Ui::RectTransform* rect =
+        element->hasRectTransform() ? element->rectTransform().Reference.Get() : nullptr;
+    if (rect == nullptr) return "element " + std::string(name) + " has no rectangle";
+    const auto corners = rect->GetWorldCorners();
+    centre = {(corners[0].x + corners[2].x) / 2.0f, (corners[0].y + corners[2].y) / 2.0f};
+    const float width = rect->Size().x;
+    scale = width > 0.0f ? std::fabs(corners[2].x - corners[0].x) / width : 1.0f;
+    return {};
+}
+
+bool ScriptPlayer::TargetPosition(const std::string& name, Platform::Vector3& position) {
+    Platform::Di::Container* gameplay = _game.Gameplay();
+    if (gameplay == nullptr) return false;
+    for (ActionsEntity* action : gameplay->Resolve<ActionsContext>().GetEntities()) {
+        if (IsActionOf(*action, name) && action->hasPosition()) {
+            position = action->position().Vector;
+            return true;
+        }
+    }
+    for (GameEntity* creature : gameplay->Resolve<GameContext>().GetEntities()) {
+        if (GameState::IsCreature(*creature, name) && creature->hasPosition()) {
+            position = creature->position().Vector;
+            return true;
+        }
+    }
+    return false;
+}
+
+std::string ScriptPlayer::WalkTo(const Command& command) {
+    Platform::Vector2 centre;
+    float scale = 1.0f;
+    if (std::string failure = ScreenPoint(JoystickElement, centre, scale); !failure.empty()) return failure;
+    float radius = 80.0f * scale;
+    if (Platform::Di::Container* gameplay = _game.Gameplay()) {
+        DuderoEntity* element = FindElement(*gameplay, JoystickElement);
+        Platform::Ui::RectTransform* rect = element->rectTransform().Reference.Get();
+        if (auto* view = rect->Owner().GetBehaviour<Ui::Controls::TouchAnchoredJoystickPanelView>()) {
+            radius = view->Radius() * scale;
+        }
+    }
+    const std::int64_t frames = FramesFor(WalkTimeoutSeconds);
+    bool pressed = false;
+    Platform::Vector2 finger = centre;
+    float distance = 0.0f;
+    for (std::int64_t i = 0; i <= frames; ++i) {
+        Platform::Vector3 target;
+        if (!TargetPosition(command.Name, target)) {
+            if (pressed) Frame({{finger, Behaviours::ETouchPhase::Ended, 0, {}}});
+            return "no structure or creature " + command.Name;
+        }
+        GameEntity* player = _game.Gameplay()->Resolve<GameContext>().playerEntity();
+        if (player == nullptr || !player->hasPosition()) return "no player";
+        const Platform::Vector3 at = player->position().Vector;
+        const Platform::Vector2 way{target.x - at.x, target.z - at.z};
+        distance = std::sqrt(way.x * way.x + way.y * way.y);
+        if (distance <= command.Radius) {
+            if (pressed) return Frame({{finger, Behaviours::ETouchPhase::Ended, 0, {}}});
+            return {};
+        }
+        if (i == frames) break;
+        if (!pressed) {
+            pressed = true;
+            if (std::string failure = Frame({{centre, Behaviours::ETouchPhase::Began, 0, {}}}); !failure.empty()) {
+                return failure;
+            }
+            continue;
+        }
+        // The interface turns the stick's axes by the camera's angle: the stick is turned back by
+        // what the last frame showed, so the player heads for the target whatever the camera does.
+        const Platform::Vector2 stick = Turned({way.x / distance, way.y / distance}, -_joystickTurn);
+        finger = {centre.x + stick.x * radius, centre.y + stick.y * radius};
+        if (std::string failure = Frame({{finger, Behaviours::ETouchPhase::Moved, 0, {}}}); !failure.empty()) {
+            return failure;
+        }
+        if (player->hasMovementDesire()) {
+            const Platform::Vector2 moved = player->movementDesire().Direction;
+            if (moved.x != 0.0f || moved.y != 0.0f) {
+                float turn = std::atan2(moved.y, moved.x) - std::atan2(stick.y, stick.x) + _joystickTurn;
+                while (turn > Pi) turn -= 2.0f * Pi;
+                while (turn < -Pi) turn += 2.0f * Pi;
+                _joystickTurn = turn;
+            }
+        }
+    }
+    if (pressed) Frame({{finger, Behaviours::ETouchPhase::Ended, 0, {}}});
+    return "still " + Metres(distance) + " m from " + command.Name + " after " + GameState::Number(WalkTimeoutSeconds) +
+           " s";
+}
+
+std::string ScriptPlayer::Joystick(const Command& command) {
+    Platform::Vector2 centre;
+    float scale = 1.0f;
+    if (std::string failure = ScreenPoint(JoystickElement, centre, scale); !failure.empty()) return failure;
+    float radius = 80.0f * scale;
+    DuderoEntity* element = FindElement(*_game.Gameplay(), JoystickElement);
+    if (auto* view = element->rectTransform()
+                         .Reference.Get()
+                         ->Owner()
+                         .GetBehaviour<Ui::Controls::TouchAnchoredJoystickPanelView>()) {
+        radius = view->Radius() * scale;
+    }
+    const Platform::Vector2 finger{centre.x + command.X * radius, centre.y + command.Y * radius};
+    if (std::string failure = Frame({{centre, Behaviours::ETouchPhase::Began, 0, {}}}); !failure.empty()) {
+        return failure;
+    }
+    const std::int64_t frames = FramesFor(command.Seconds);
+    for (std::int64_t i = 0; i < frames; ++i) {
+        if (std::string failure = Frame({{finger, Behaviours::ETouchPhase::Moved, 0, {}}}); !failure.empty()) {
+            return failure;
+        }
+    }
+    return Frame({{finger, Behaviours::ETouchPhase::Ended, 0, {}}});
+}
+
+std::string ScriptPlayer::TapAction(const Command& command) {
+    const std::int64_t frames = FramesFor(ActionTimeoutSeconds);
+    std::string offered = "no action offered";
+    for (std::int64_t i = 0; i <= frames; ++i) {
+        Platform::Di::Container* gameplay = _game.Gameplay();
+        if (gameplay == nullptr) return "no location loaded";
+        const ActionsEntity* primary = gameplay->Resolve<Ui::Hud::ActionHudPanelModel>().Primary();
+        if (primary != nullptr && IsActionOf(*primary, command.Name)) return Tap(std::string(PrimaryActionElement));
+        if (primary != nullptr)
+            offered = "the action offered is " + (primary->hasName() ? primary->name().Value : "unnamed");
+        if (i == frames) break;
+        if (std::string failure = Frame({}); !failure.empty()) return failure;
+    }
+    return offered;
+}
+
+// The finger goes down on the element and comes up a frame later, as the input module would send it
+// to what it hit: down to the first handler up from the element, up and click to what took the
+// down. The element is aimed at by name rather than hit by a point, so elements that overlap on
+// the screen (the headless interface lays few of them out) take the tap meant for them.
+std::string ScriptPlayer::Tap(const std::string& element) {
+    Platform::Vector2 centre;
+    float scale = 1.0f;
+    if (std::string failure = ScreenPoint(element, centre, scale); !failure.empty()) return failure;
+    Platform::Engine::SceneObject* target =
+        &FindElement(*_game.Gameplay(), element)->rectTransform().Reference.Get()->Owner();
+    using namespace Platform::Ui;
+    auto data = std::make_shared<PointerEventData>();
+    data->position = centre;
+    data->pressPosition = centre;
+    data->eligibleForClick = true;
+    data->clickCount = 1;
+    data->pointerCurrentRaycast.gameObject = target;
+    data->pointerCurrentRaycast.screenPosition = centre;
+    data->pointerPressRaycast = data->pointerCurrentRaycast;
+    Platform::Engine::SceneObject* pressed = ExecuteEvents::ExecuteHierarchy<IPointerDownHandler>(
+        target, [&](IPointerDownHandler& handler) { handler.OnPointerDown(*data); });
+    if (pressed == nullptr) pressed = ExecuteEvents::GetEventHandler<IPointerClickHandler>(target);
+    if (pressed == nullptr) return "element " + element + " takes no press";
+    // Held by handle across the frame: the press may close the element's window, or leave the location.
+    const Platform::Engine::Ref<Platform::Engine::SceneObject> targetRef = target->GetRef();
+    const Platform::Engine::Ref<Platform::Engine::SceneObject> pressedRef = pressed->GetRef();
+    if (std::string failure = Frame({}); !failure.empty()) return failure;
+    target = targetRef.Get();
+    pressed = pressedRef.Get();
+    if (target == nullptr || pressed == nullptr) return {};
+    ExecuteEvents::Execute<IPointerUpHandler>(pressed, [&](IPointerUpHandler& handler) { handler.OnPointerUp(*data); });
+    if (ExecuteEvents::GetEventHandler<IPointerClickHandler>(target) == pressed) {
+        ExecuteEvents::Execute<IPointerClickHandler>(
+            pressed, [&](IPointerClickHandler& handler) { handler.OnPointerClick(*data); });
+    }
+    return Frame({});
+}
+
+std::string ScriptPlayer::Wait(double seconds) {
+    const std::int64_t frames = FramesFor(seconds);
+    for (std::int64_t i = 0; i < frames; ++i) {
+        if (std::string failure = Frame({}); !failure.empty()) return failure;
+    }
+    return {};
+}
+
+std::string ScriptPlayer::WaitUntil(const Command& command) {
+    const std::int64_t frames = FramesFor(command.Seconds);
+    CheckResult result = _checks.Evaluate(command.Condition);
+    for (std::int64_t i = 0; i < frames && !result.Passed; ++i) {
+        if (std::string failure = Frame({}); !failure.empty()) return failure;
+        result = _checks.Evaluate(command.Condition);
+    }
+    if (result.Passed) return {};
+    return "saw " + result.Saw + " after " + GameState::Number(command.Seconds) + " s";
+}
+
+std::string ScriptPlayer::Expect(const Check& check) {
+    const CheckResult result = _checks.Evaluate(check);
+    return result.Passed ? std::string() : "saw " + result.Saw;
+}
+
+} // namespace Ecs::Bootstrap::Script

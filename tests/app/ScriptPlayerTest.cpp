@@ -1,0 +1,196 @@
+// The scripted player's commands and checks on a new game in the City: each check passing and
+// failing with what it saw, the waits counted in frames of the fixed step, the touches reaching the
+// interface, and an error logged on the way failing the line.
+
+#include "ScriptedCity.h"
+
+#include "character/entities/UmpireContextExtension.h"
+#include "economy/store/keys/IInventory.h"
+#include "ecs/Dudero/DuderoContext.h"
+#include "ecs/Dudero/DuderoEntity.h"
+#include "ecs/Game/GameContext.h"
+#include "ecs/Game/GameEntity.h"
+#include "ecs/Shared/SharedContext.h"
+#include "ecs/Shared/SharedEntity.h"
+#include "ecs/Umpire/UmpireContext.h"
+#include "ecs/Umpire/UmpireEntity.h"
+#include "items/entities/inventory/PlayerInventories.h"
+#include "progression/dialogues/runtime/DialogueRuntime.h"
+#include "progression/dialogues/runtime/window/DialoguePanel.h"
+#include "progression/dialogues/runtime/window/DialogueWindow.h"
+#include "progression/quests/IQuestFactory.h"
+#include "services/logging/D.h"
+#include "ui/framework/windows/keys/IWindowOpener.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <utility>
+
+namespace {
+
+using Tests::Script::ScriptedCity;
+
+class ScriptPlayerTest : public ScriptedCity {
+protected:
+    void SetUp() override { ASSERT_NE(gameplay, nullptr); }
+    void TestBody() override {}
+
+    GameContext& Game() { return gameplay->Resolve<GameContext>(); }
+};
+
+TEST_F(ScriptPlayerTest, EachLinePrintsItsNumberAndOk) {
+    EXPECT_TRUE(Play("# a new game\n"
+                     "expect location Location.City\n"
+                     "\n"
+                     "expect quest Quest.None absent\n"));
+    EXPECT_EQ(reports, (std::vector<std::string>{"line 2 ok: expect location Location.City",
+                                                 "line 4 ok: expect quest Quest.None absent"}));
+}
+
+// One game, each check failing once: the first failure ends the play with what the check saw.
+TEST_F(ScriptPlayerTest, AFailedCheckPrintsWhatItSawAndEndsThePlay) {
+    auto& inventory = gameplay->Resolve<Ecs::Storekeeper::IPlayerInventory>();
+    ASSERT_TRUE(inventory.IsEnoughSpace(Zelk::Storekeeper::ItemId("Ammo.9mm"), 20));
+    inventory.Add(Zelk::Storekeeper::ItemId("Ammo.9mm"), 20);
+    ProjectRef().Resolve<Trade::IInventory>().Set(Trade::TradeItemId(std::string("Currency.Energy")), 7);
+    UmpireEntity* body = gameplay->Resolve<UmpireContext>().playerEntity();
+    ASSERT_NE(body, nullptr);
+    // Enough for the second level, with 30 over.
+    Ecs::Umpire::UmpireContextExtension::ApplyExperience(*body, 130.0f);
+    GameEntity& mutant = *Game().CreateEntity();
+    mutant.AddName("Test.Mutant");
+    engine.loop.RunFrames(2);
+
+    struct Case {
+        std::string passes;
+        std::string fails;
+        std::string saw;
+    };
+    const Case cases[] = {
+        {"location Location.City", "location Location.Base", "saw location Location.City"},
+        {"item Ammo.9mm 20", "item Ammo.9mm 3", "saw 20 Ammo.9mm in the player's containers"},
+        {"item Food.RawMeat 0", "item Food.RawMeat 1 Pockets", "saw 0 Food.RawMeat in Pockets"},
+        {"trade Currency.Energy 7", "trade Currency.Energy 15", "saw 7 Currency.Energy"},
+        {"quest Quest.None absent", "quest Quest.None Tracked", "saw no quest Quest.None"},
+        {"element Root.Dialogue inactive", "element Root.Dialogue active", "saw element Root.Dialogue inactive"},
+        {"element Root.Dialogue inactive", "element Root.Nowhere active", "saw no element Root.Nowhere"},
+        {"level 2", "level 3", "saw level 2"},
+        {"experience 30", "experience 20", "saw experience 30"},
+        {"quest Quest.None absent", "destination Location.City", "saw no destination"},
+        {"quest Quest.None absent", "creature Test.Mutant dead", "saw 1 Test.Mutant alive"},
+        {"quest Quest.None absent", "creature Npc.Nobody dead", "saw no creature Npc.Nobody"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.fails);
+        EXPECT_FALSE(Play("expect " + c.passes + "\nexpect " + c.fails + "\nexpect level 2\n"));
+        EXPECT_EQ(reports, (std::vector<std::string>{"line 1 ok: expect " + c.passes,
+                                                     "line 2 failed: expect " + c.fails + ": " + c.saw}));
+    }
+}
+
+TEST_F(ScriptPlayerTest, QuestDestinationAndCreatureChecksFollowTheGame) {
+    const std::string fire = "Quest.Base.FirstFire";
+    ProjectRef().Resolve<Ecs::Quests::IQuestFactory>().ForceCreate(
+        Ecs::Quests::CreateQuestEntry(Ecs::Quests::QuestId(fire), true));
+    engine.loop.RunFrames(2);
+    EXPECT_TRUE(Play("expect quest " + fire + " Active")) << Last();
+    EXPECT_FALSE(Play("expect quest " + fire + " absent"));
+    EXPECT_TRUE(Last().starts_with("line 1 failed: expect quest " + fire + " absent: saw quest " + fire + " Active"))
+        << Last();
+
+    SharedEntity* player = ProjectRef().Resolve<SharedContext>().playerEntity();
+    ASSERT_NE(player, nullptr);
+    player->ReplaceDestinationAddress(Plan::LocationId(std::string("Location.Base")), "Station.Radio",
+                                      player->hasDestinationAddress() ? player->destinationAddress().Type
+                                                                      : decltype(player->destinationAddress().Type){});
+    EXPECT_TRUE(Play("expect destination Location.Base")) << Last();
+    EXPECT_FALSE(Play("expect destination Location.City"));
+    EXPECT_EQ(Last(), "line 1 failed: expect destination Location.City: saw destination Location.Base");
+
+    // Dead, and still dead once its body is taken away.
+    GameEntity& mutant = *Game().CreateEntity();
+    mutant.AddNpc(Ecs::Npc::NpcId(std::string("Npc.Test")));
+    EXPECT_FALSE(Play("expect creature Npc.Test dead"));
+    EXPECT_EQ(Last(), "line 1 failed: expect creature Npc.Test dead: saw 1 Npc.Test alive");
+    mutant.isDead(true);
+    afterFrame = [&mutant, gone = false]() mutable {
+        if (!gone) mutant.Destroy();
+        gone = true;
+    };
+    EXPECT_TRUE(Play("expect creature Npc.Test dead\nwait 0.2\nexpect creature Npc.Test dead")) << Last();
+}
+
+TEST_F(ScriptPlayerTest, WaitsRunFramesOfTheFixedStep) {
+    const std::int64_t before = engine.time.FrameCount();
+    EXPECT_TRUE(Play("wait 0.25\nwait 0\nwait 1"));
+    // 0.25 s at 0.1 s a frame is 3 frames; 1 s is 10, not 11, whatever the rounding of the step.
+    EXPECT_EQ(engine.time.FrameCount() - before, 13);
+}
+
+TEST_F(ScriptPlayerTest, WaitUntilEndsAsSoonAsItsCheckPassesOrFailsAtItsTimeout) {
+    GameEntity& mutant = *Game().CreateEntity();
+    mutant.AddName("Test.Mutant");
+    int frames = 0;
+    afterFrame = [&] {
+        if (++frames == 4) mutant.isDead(true);
+    };
+    EXPECT_TRUE(Play("wait-until creature Test.Mutant dead 10")) << Last();
+    EXPECT_EQ(frames, 4);
+
+    frames = 0;
+    EXPECT_FALSE(Play("wait-until level 9 0.5"));
+    EXPECT_EQ(frames, 5);
+    EXPECT_EQ(Last(), "line 1 failed: wait-until level 9 0.5: saw level 1 after 0.5 s");
+}
+
+TEST_F(ScriptPlayerTest, AnErrorLoggedDuringTheRunFailsTheLine) {
+    afterFrame = [] { D::Error("[Test] Something broke"); };
+    EXPECT_FALSE(Play("wait 0.1\nexpect level 1"));
+    ASSERT_EQ(reports.size(), 1u);
+    EXPECT_EQ(reports[0], "line 1 failed: wait 0.1: an error was logged: [Test] Something broke");
+}
+
+TEST_F(ScriptPlayerTest, TouchCommandsNameTheElementTheyCannotReach) {
+    struct Case {
+        std::string line;
+        std::string failure;
+    };
+    const Case cases[] = {
+        {"tap Root.Nowhere", "no element Root.Nowhere"},
+        {"tap Root.Dialogue.Dialogue.UiButton0", "element Root.Dialogue.Dialogue.UiButton0 inactive"},
+        {"walk-to Nothing.Here", "element Root.Hud.MoveJoystickPanel.Joystick"},
+        {"joystick 1 0 1", "element Root.Hud.MoveJoystickPanel.Joystick"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.line);
+        EXPECT_FALSE(Play(c.line));
+        EXPECT_TRUE(Last().starts_with("line 1 failed: " + c.line + ": ")) << Last();
+        EXPECT_NE(Last().find(c.failure), std::string::npos) << Last();
+    }
+}
+
+// A tap is a finger down and up on the element, as the interface takes a player's: the dialogue's
+// first reply button, which takes no tap in the pause after a node is shown, moves on after it.
+TEST_F(ScriptPlayerTest, TapPressesAndReleasesTheElement) {
+    gameplay->Resolve<Tarvesk::Windows::IWindowOpener>().OpenWindow<Dialogs::DialogueWindow>(
+        std::pair<std::string, std::string>("Dider", "Start"), Tarvesk::Windows::EOpenWindowType::Default);
+    ASSERT_TRUE(Play("wait-until element Root.Dialogue.Dialogue.UiButton0 active 2")) << Last();
+    const Dialogs::DialoguePanelState& state = gameplay->Resolve<Dialogs::DialoguePanel>().Runtime().State;
+    const auto start = state.Current;
+    ASSERT_NE(start, nullptr);
+    // Within the pause.
+    EXPECT_TRUE(Play("tap Root.Dialogue.Dialogue.UiButton0")) << Last();
+    EXPECT_EQ(state.Current, start);
+    EXPECT_TRUE(Play("wait 0.5\ntap Root.Dialogue.Dialogue.UiButton0")) << Last();
+    EXPECT_NE(state.Current, start);
+}
+
+TEST_F(ScriptPlayerTest, SaveAndQuitSavesAndEndsThePlay) {
+    EXPECT_TRUE(Play("expect level 1\nsave-and-quit"));
+    EXPECT_TRUE(quitted);
+    EXPECT_EQ(Last(), "line 2 ok: save-and-quit");
+    EXPECT_EQ(containers.ExitCode(), 0);
+}
+
+} // namespace

@@ -1,0 +1,178 @@
+// The script's lines as the scripted player reads them: every command and check, comments and
+// blank lines, and the bad lines with their numbers.
+
+#include "app/script/Script.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+namespace {
+
+using namespace Ecs::Bootstrap::Script;
+
+Line Only(const std::string& text) {
+    auto lines = Parse(text);
+    EXPECT_TRUE(lines.Ok()) << lines.Error();
+    if (!lines || lines->size() != 1) {
+        ADD_FAILURE() << "one line expected from '" << text << "'";
+        return {};
+    }
+    return lines->front();
+}
+
+TEST(ScriptTest, CommandsReadTheirArguments) {
+    const Line walk = Only("walk-to Shelf.Base");
+    EXPECT_EQ(walk.Step.Kind, ECommand::WalkTo);
+    EXPECT_EQ(walk.Step.Name, "Shelf.Base");
+    EXPECT_FLOAT_EQ(walk.Step.Radius, DefaultWalkRadius);
+    EXPECT_FLOAT_EQ(Only("walk-to Npc.Mutant 2.5").Step.Radius, 2.5f);
+
+    const Line stick = Only("joystick -1 0.5 2");
+    EXPECT_EQ(stick.Step.Kind, ECommand::Joystick);
+    EXPECT_FLOAT_EQ(stick.Step.X, -1.0f);
+    EXPECT_FLOAT_EQ(stick.Step.Y, 0.5f);
+    EXPECT_DOUBLE_EQ(stick.Step.Seconds, 2.0);
+
+    const Line action = Only("tap-action Dider");
+    EXPECT_EQ(action.Step.Kind, ECommand::TapAction);
+    EXPECT_EQ(action.Step.Name, "Dider");
+    const Line tap = Only("tap Root.Dialogue.Dialogue.UiButton0");
+    EXPECT_EQ(tap.Step.Kind, ECommand::Tap);
+    EXPECT_EQ(tap.Step.Name, "Root.Dialogue.Dialogue.UiButton0");
+
+    const Line wait = Only("wait 0.25");
+    EXPECT_EQ(wait.Step.Kind, ECommand::Wait);
+    EXPECT_DOUBLE_EQ(wait.Step.Seconds, 0.25);
+
+    // The timeout is the last word, whatever the check's length.
+    const Line until = Only("wait-until item Food.RawMeat 1 Pockets 30");
+    EXPECT_EQ(until.Step.Kind, ECommand::WaitUntil);
+    EXPECT_DOUBLE_EQ(until.Step.Seconds, 30.0);
+    EXPECT_EQ(until.Step.Condition.Kind, ECheck::Item);
+    EXPECT_EQ(until.Step.Condition.Count, 1);
+    EXPECT_EQ(until.Step.Condition.Container, "Pockets");
+
+    EXPECT_EQ(Only("save-and-quit").Step.Kind, ECommand::SaveAndQuit);
+}
+
+TEST(ScriptTest, ChecksReadTheirArgumentsAndPrintAsWritten) {
+    struct Case {
+        const char* text;
+        ECheck kind;
+        const char* id;
+        std::int64_t count;
+        const char* container;
+        const char* flag;
+        bool active;
+    };
+    const Case cases[] = {
+        {"location Location.Base", ECheck::Location, "Location.Base", 0, "", "", false},
+        {"item Resource.ScrapMetal 2", ECheck::Item, "Resource.ScrapMetal", 2, "", "", false},
+        {"item Weapon.Machete 1 MeleeWeapon", ECheck::Item, "Weapon.Machete", 1, "MeleeWeapon", "", false},
+        {"item Food.RawMeat 0", ECheck::Item, "Food.RawMeat", 0, "", "", false},
+        {"trade Currency.Energy 15", ECheck::Trade, "Currency.Energy", 15, "", "", false},
+        {"quest Quest.Dider.Meat Tracked", ECheck::Quest, "Quest.Dider.Meat", 0, "", "Tracked", false},
+        {"quest Quest.Dider.Meat absent", ECheck::Quest, "Quest.Dider.Meat", 0, "", "", false},
+        {"destination Location.City", ECheck::Destination, "Location.City", 0, "", "", false},
+        {"element Root.Dialogue active", ECheck::Element, "Root.Dialogue", 0, "", "", true},
+        {"element Root.Dialogue inactive", ECheck::Element, "Root.Dialogue", 0, "", "", false},
+        {"creature Npc.Mutant dead", ECheck::CreatureDead, "Npc.Mutant", 0, "", "", false},
+        {"experience 20", ECheck::Experience, "", 20, "", "", false},
+        {"level 1", ECheck::Level, "", 1, "", "", false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.text);
+        const Line line = Only(std::string("expect ") + c.text);
+        EXPECT_EQ(line.Step.Kind, ECommand::Expect);
+        const Check& check = line.Step.Condition;
+        EXPECT_EQ(check.Kind, c.kind);
+        EXPECT_EQ(check.Id, c.id);
+        EXPECT_EQ(check.Count, c.count);
+        EXPECT_EQ(check.Container, c.container);
+        EXPECT_EQ(check.Flag, c.flag);
+        EXPECT_EQ(check.Active, c.active);
+        EXPECT_EQ(Describe(check), c.text);
+    }
+}
+
+TEST(ScriptTest, CommentsBlankLinesAndSpacesAreSkippedAndLinesKeepTheirNumbers) {
+    const auto lines = Parse("# the loop\n"
+                             "\n"
+                             "   wait   1   # a second\n"
+                             "\t\r\n"
+                             "expect level 1\r\n"
+                             "#save-and-quit\n"
+                             "save-and-quit");
+    ASSERT_TRUE(lines.Ok()) << lines.Error();
+    ASSERT_EQ(lines->size(), 3u);
+    EXPECT_EQ((*lines)[0].Number, 3);
+    EXPECT_EQ((*lines)[0].Text, "wait 1");
+    EXPECT_EQ((*lines)[1].Number, 5);
+    EXPECT_EQ((*lines)[1].Text, "expect level 1");
+    EXPECT_EQ((*lines)[2].Number, 7);
+    EXPECT_EQ((*lines)[2].Step.Kind, ECommand::SaveAndQuit);
+
+    const auto empty = Parse("");
+    ASSERT_TRUE(empty.Ok());
+    EXPECT_TRUE(empty->empty());
+}
+
+TEST(ScriptTest, ABadLineFailsTheScriptWithItsNumberAndWhy) {
+    struct Case {
+        const char* script;
+        const char* error;
+    };
+    const Case cases[] = {
+        {"dance", "line 1: no command 'dance'"},
+        {"wait 1\n\nWAIT 1", "line 3: no command 'WAIT'"},
+        {"walk-to", "line 1: the command is 'walk-to NAME [RADIUS]'"},
+        {"walk-to A 1 2", "line 1: the command is 'walk-to NAME [RADIUS]'"},
+        {"walk-to A 0", "line 1: walk-to needs a radius above 0 and up to 1000 metres, got '0'"},
+        {"walk-to A -2", "got '-2'"},
+        {"walk-to A nan", "got 'nan'"},
+        {"joystick 1 0", "line 1: the command is 'joystick X Y SECONDS'"},
+        {"joystick 1.5 0 1", "line 1: joystick needs X and Y from -1 to 1, got '1.5'"},
+        {"joystick 0 x 1", "got 'x'"},
+        {"joystick 0 0 -1", "line 1: joystick needs seconds from 0 to 86400, got '-1'"},
+        {"wait", "line 1: the command is 'wait SECONDS'"},
+        {"wait 1e3", "got '1e3'"},
+        {"wait inf", "got 'inf'"},
+        {"wait 100000", "got '100000'"},
+        {"wait 1 2", "the command is 'wait SECONDS'"},
+        {"tap", "line 1: the command is 'tap ELEMENT'"},
+        {"tap-action a b", "line 1: the command is 'tap-action NAME'"},
+        // The last word is the timeout, so this check lacks its number.
+        {"wait-until level 1", "line 1: the check is 'level N'"},
+        {"wait-until level 1 soon", "line 1: wait-until needs seconds from 0 to 86400, got 'soon'"},
+        {"wait-until 5", "line 1: the command is 'wait-until CHECK TIMEOUT'"},
+        {"wait-until color red 5", "line 1: no check 'color'"},
+        {"expect", "line 1: a check is missing"},
+        {"expect location", "line 1: the check is 'location ID'"},
+        {"expect item A", "line 1: the check is 'item ID COUNT [CONTAINER]'"},
+        {"expect item A -1", "line 1: item needs a whole number from 0, got '-1'"},
+        {"expect item A 1.5", "got '1.5'"},
+        {"expect item A 99999999999999999999", "got '99999999999999999999'"},
+        {"expect item A 1 Pocket", "line 1: no container type 'Pocket'"},
+        {"expect item A 1 None", "line 1: no container type 'None'"},
+        {"expect trade A 1 Pockets", "line 1: the check is 'trade ID COUNT'"},
+        {"expect quest Q", "line 1: the check is 'quest ID FLAG|absent'"},
+        {"expect quest Q Finished", "line 1: no quest flag 'Finished'"},
+        {"expect element Root shown", "line 1: an element is 'active' or 'inactive', got 'shown'"},
+        {"expect creature Npc.Mutant alive", "line 1: a creature check is 'dead', got 'alive'"},
+        {"expect level", "line 1: the check is 'level N'"},
+        {"expect experience -5", "line 1: experience needs a whole number from 0, got '-5'"},
+        {"save-and-quit now", "line 1: the command is 'save-and-quit'"},
+        // Nothing runs once the game has quit.
+        {"save-and-quit\n# done\nwait 1", "line 3: nothing can follow save-and-quit: the game has quit"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.script);
+        const auto lines = Parse(c.script);
+        ASSERT_FALSE(lines.Ok());
+        EXPECT_NE(lines.Error().find(c.error), std::string::npos) << lines.Error();
+    }
+}
+
+} // namespace

@@ -1,0 +1,135 @@
+// The main job with a script: the script is read before anything plays, its lines run after the
+// start instead of the fixed frames, the first failure ends the run with exit 1, save-and-quit
+// saves, and the state digest printed at the quit comes back after the next start loads the save.
+
+#include "MainJob.h"
+
+#include "platform/engine/Files.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <string>
+#include <vector>
+
+namespace {
+
+using Ecs::Bootstrap::GameApplication;
+using Tests::App::GameRun;
+using Tests::App::MainJob;
+using Tests::App::Step;
+
+class ScriptedRun : public MainJob {
+protected:
+    // The script written beside the data folder (never into it, which a run may clear).
+    std::string Script(const std::string& name, const std::string& text) {
+        const std::filesystem::path path = scripts.Path() / name;
+        EXPECT_TRUE(Platform::Engine::Files::WriteAtomically(path, text).Ok());
+        return path.string();
+    }
+
+    // The digest blocks of a run, in order: each a run of consecutive "digest ..." steps.
+    static std::vector<std::vector<std::string>> Digests(const GameRun& run) {
+        std::vector<std::vector<std::string>> blocks;
+        bool inside = false;
+        for (const Step& step : run.steps) {
+            const bool digest = step.text.starts_with("digest ");
+            if (digest && !inside) blocks.emplace_back();
+            if (digest) blocks.back().push_back(step.text);
+            inside = digest;
+        }
+        return blocks;
+    }
+
+    static std::vector<std::string> Lines(const GameRun& run) {
+        std::vector<std::string> lines;
+        for (const Step& step : run.steps) {
+            if (step.text.starts_with("line ")) lines.push_back(step.text);
+        }
+        return lines;
+    }
+
+    Support::Engine::TempFolder scripts;
+};
+
+TEST_F(ScriptedRun, AScriptThatDoesNotReadOrParseFailsBeforeAnythingPlays) {
+    const std::string bad = Script("bad.script", "# a loop\nwait 1\ndance\n");
+    GameRun run = Play({"--script", bad});
+    EXPECT_EQ(run.exitCode, GameApplication::ExitFailed);
+    ASSERT_EQ(run.steps.size(), 1u);
+    EXPECT_EQ(run.steps[0].frame, 0);
+    EXPECT_EQ(run.steps[0].text, "script " + bad + ": line 3: no command 'dance'");
+    EXPECT_FALSE(std::filesystem::exists(SavePath()));
+
+    const std::string missing = (scripts.Path() / "missing.script").string();
+    run = Play({"--script", missing});
+    EXPECT_EQ(run.exitCode, GameApplication::ExitFailed);
+    ASSERT_EQ(run.steps.size(), 1u);
+    EXPECT_TRUE(run.steps[0].text.starts_with("script " + missing + " cannot be read: ")) << run.steps[0].text;
+}
+
+TEST_F(ScriptedRun, LinesRunAfterTheStartAndTheFirstFailureEndsTheRunBeforeTheSave) {
+    const GameRun run = Play({"--script", Script("fail.script", "expect location Location.City\n"
+                                                                "wait 0.5\n"
+                                                                "expect level 7\n"
+                                                                "wait 1\n")});
+    EXPECT_EQ(run.exitCode, GameApplication::ExitFailed);
+    EXPECT_EQ(Lines(run), (std::vector<std::string>{"line 1 ok: expect location Location.City", "line 2 ok: wait 0.5",
+                                                    "line 3 failed: expect level 7: saw level 1"}));
+    // Half a second of the headless clock's fixed step, from the hidden splash on.
+    EXPECT_EQ(run.Find("line 2 ok").frame, run.Find("splash hidden").frame + 30);
+    EXPECT_FALSE(run.Has("played "));
+    EXPECT_FALSE(run.Has("save written"));
+    EXPECT_EQ(run.steps.back().text, "0 unhandled errors");
+}
+
+TEST_F(ScriptedRun, SaveAndQuitSavesAndTheNextStartShowsTheSameDigestAfterLoading) {
+    const std::string script = Script("save.script", "expect location Location.City\nsave-and-quit\n");
+    const GameRun first = Play({"--script", script});
+    ASSERT_EQ(first.exitCode, GameApplication::ExitPlayed);
+    EXPECT_EQ(Lines(first),
+              (std::vector<std::string>{"line 1 ok: expect location Location.City", "line 2 ok: save-and-quit"}));
+    EXPECT_TRUE(first.Has("save written"));
+    EXPECT_GT(first.Find("line 2 ok").frame, first.Find("save written").frame);
+    // A new game prints its digest only at its quit.
+    const auto saved = Digests(first);
+    ASSERT_EQ(saved.size(), 1u);
+    EXPECT_EQ(saved[0].front(), "digest location Location.City");
+
+    const GameRun second = Play({"--script", script});
+    ASSERT_EQ(second.exitCode, GameApplication::ExitPlayed);
+    EXPECT_TRUE(second.Has("save file loaded"));
+    const auto loaded = Digests(second);
+    ASSERT_EQ(loaded.size(), 2u);
+    EXPECT_EQ(loaded[0], saved[0]) << "after loading";
+    EXPECT_EQ(loaded[1], saved[0]) << "at the second quit";
+}
+
+// The game's first loop on the shipped content, both scripts over one data folder, under the
+// sanitizers: every step checked, nothing logged as an error, the digests equal across the restart.
+// It waits for the loop's content (the base, its shelf and workbench, Dider's quests, the mutant,
+// the map's trips) and the HUD the loop plays through.
+TEST_F(ScriptedRun, DISABLED_TheLoopPlaysOnTheShippedContentAndResumesAfterARestart) {
+    const std::filesystem::path content = VARNHOLT_CONTENT_DIR;
+    const GameRun loop = Play({"--script", (content / "scripts" / "loop.script").string()});
+    EXPECT_EQ(loop.exitCode, GameApplication::ExitPlayed);
+    for (const std::string& line : Lines(loop)) EXPECT_NE(line.find(" ok: "), std::string::npos) << line;
+    ASSERT_TRUE(loop.Has("save written"));
+
+    const GameRun after = Play({"--script", (content / "scripts" / "after-restart.script").string()});
+    EXPECT_EQ(after.exitCode, GameApplication::ExitPlayed);
+    for (const std::string& line : Lines(after)) EXPECT_NE(line.find(" ok: "), std::string::npos) << line;
+    EXPECT_TRUE(after.Has("save file loaded"));
+
+    const auto saved = Digests(loop);
+    const auto loaded = Digests(after);
+    ASSERT_EQ(saved.size(), 1u);
+    ASSERT_EQ(loaded.size(), 2u);
+    EXPECT_EQ(loaded[0], saved[0]);
+    EXPECT_EQ(loaded[1], saved[0]);
+    EXPECT_EQ(logs.Count(Platform::ELogLevel::Error) + logs.Count(Platform::ELogLevel::Exception), 0u);
+    EXPECT_EQ(loop.steps.back().text, "0 unhandled errors");
+    EXPECT_EQ(after.steps.back().text, "0 unhandled errors");
+}
+
+} // namespace

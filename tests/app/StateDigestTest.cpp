@@ -1,0 +1,101 @@
+// The canonical state digest: its lines and their order, the same text for the same state however
+// often it is taken, and the same text after a save is loaded in a new start of the game.
+
+#include "ScriptedCity.h"
+
+#include "app/script/StateDigest.h"
+#include "character/entities/UmpireContextExtension.h"
+#include "economy/store/keys/IInventory.h"
+#include "ecs/Umpire/UmpireContext.h"
+#include "ecs/Umpire/UmpireEntity.h"
+#include "items/entities/inventory/PlayerInventories.h"
+#include "progression/quests/IQuestFactory.h"
+#include "support/engine/TempFolder.h"
+
+#include <gtest/gtest.h>
+
+#include <sstream>
+#include <string>
+#include <vector>
+
+namespace {
+
+using Ecs::Bootstrap::Script::StateDigest;
+using Tests::Script::ScriptedCity;
+
+std::vector<std::string> Lines(const std::string& text) {
+    std::vector<std::string> lines;
+    std::istringstream in(text);
+    for (std::string line; std::getline(in, line);) lines.push_back(line);
+    return lines;
+}
+
+struct City final : ScriptedCity {
+    using ScriptedCity::ScriptedCity;
+    void TestBody() override {}
+
+    // A game played a little: goods picked up, coins earned, a quest taken, a level gained.
+    void Play() {
+        gameplay->Resolve<Ecs::Storekeeper::IPlayerInventory>().Add(Zelk::Storekeeper::ItemId("Ammo.9mm"), 20);
+        ProjectRef().Resolve<Trade::IInventory>().Add(Trade::TradeItemId(std::string("Currency.Coins")), 50);
+        ProjectRef().Resolve<Ecs::Quests::IQuestFactory>().ForceCreate(
+            Ecs::Quests::CreateQuestEntry(Ecs::Quests::QuestId(std::string("Quest.Base.FirstFire")), true));
+        Ecs::Umpire::UmpireContextExtension::ApplyExperience(*gameplay->Resolve<UmpireContext>().playerEntity(),
+                                                             130.0f);
+        engine.loop.RunFrames(3);
+    }
+};
+
+struct StateDigestTest : ::testing::Test {
+    Support::Engine::TempFolder data;
+};
+
+TEST_F(StateDigestTest, TheDigestListsTheStateInAFixedOrder) {
+    City city(data.Path());
+    ASSERT_NE(city.gameplay, nullptr);
+    city.Play();
+    const std::vector<std::string> lines = Lines(StateDigest(city));
+    ASSERT_FALSE(lines.empty());
+    EXPECT_EQ(lines.front(), "digest location Location.City");
+    // The sections in their order: each kind's first line after the one before.
+    std::size_t at = 0;
+    for (const char* section : {"digest player Pockets:", "digest level 2 experience 30",
+                                "digest trade:", "digest quest Quest.Base.FirstFire:"}) {
+        SCOPED_TRACE(section);
+        std::size_t found = at;
+        while (found < lines.size() && !lines[found].starts_with(section)) ++found;
+        ASSERT_LT(found, lines.size()) << StateDigest(city);
+        at = found;
+    }
+    for (const std::string& line : lines) EXPECT_TRUE(line.starts_with("digest ")) << line;
+
+    const std::string digest = StateDigest(city);
+    EXPECT_NE(digest.find("Ammo.9mm:20"), std::string::npos) << digest;
+    EXPECT_NE(digest.find(" Currency.Coins:50"), std::string::npos) << digest;
+    EXPECT_NE(digest.find("digest quest Quest.Base.FirstFire: Active"), std::string::npos) << digest;
+    // Taken again without a frame between, and again after frames that change nothing.
+    EXPECT_EQ(StateDigest(city), digest);
+    city.engine.loop.RunFrames(5);
+    EXPECT_EQ(StateDigest(city), digest);
+}
+
+// The digest is what the end-to-end run compares across a restart: a state that is saved and
+// loaded must read the same, and a difference must show.
+TEST_F(StateDigestTest, ASavedGameLoadedAgainHasTheSameDigest) {
+    std::string saved;
+    {
+        City first(data.Path());
+        ASSERT_NE(first.gameplay, nullptr);
+        first.Play();
+        saved = StateDigest(first);
+        first.SaveAndQuit();
+    }
+    City second(data.Path());
+    ASSERT_NE(second.gameplay, nullptr);
+    EXPECT_EQ(StateDigest(second), saved);
+
+    second.ProjectRef().Resolve<Trade::IInventory>().Add(Trade::TradeItemId(std::string("Currency.Coins")), 1);
+    EXPECT_NE(StateDigest(second), saved);
+}
+
+} // namespace
