@@ -117,7 +117,7 @@ protected:
 TEST_F(GameplayWorldVerbs, TheSceneLibraryHoldsEveryVerb) {
     const Talmis::ITalmisLibrary& library = scene.Resolve<Talmis::TalmisLibrary>();
     for (const QuestVerbsTest::VerbName& verb : QuestVerbsTest::AllVerbs()) {
-        EXPECT_TRUE(library.Has(verb.name)) << verb.name;
+        EXPECT_TRUE(library.Has(std::string(verb.Name))) << verb.Name;
     }
     // Each base of the item lists is its own verb beside its subclasses.
     EXPECT_NE(&scene.Resolve<Dialogs::AItemsTalmisFunction>(),
@@ -201,7 +201,7 @@ TEST(MapWorldVerbs, TheMapLibraryHoldsEveryVerbButThoseItLeavesOut) {
 
     const Talmis::ITalmisLibrary& library = scene.Resolve<Talmis::TalmisLibrary>();
     for (const QuestVerbsTest::VerbName& verb : QuestVerbsTest::AllVerbs()) {
-        EXPECT_EQ(library.Has(verb.name), !QuestVerbsTest::MapLacks(verb.name)) << verb.name;
+        EXPECT_EQ(library.Has(std::string(verb.Name)), !QuestVerbsTest::MapLacks(verb.Name)) << verb.Name;
     }
 }
 

@@ -47,8 +47,8 @@ TEST(GameplayVerbs, AreTheVerbsOfTheGameplaySceneLibrary) {
     const auto verbs = GameplayVerbs();
     for (const std::string& verb : verbs) EXPECT_TRUE(library.Has(verb)) << verb;
     for (const QuestVerbsTest::VerbName& verb : QuestVerbsTest::AllVerbs())
-        if (library.Has(verb.name)) {
-            EXPECT_TRUE(verbs.contains(verb.name)) << verb.name;
+        if (library.Has(std::string(verb.Name))) {
+            EXPECT_TRUE(verbs.contains(verb.Name)) << verb.Name;
         }
     EXPECT_FALSE(verbs.contains("NoSuchVerb"));
 }

@@ -270,12 +270,13 @@ TEST_F(MapTaps, ThePlayersLocationShowsItsCoverFliesTheCameraThereAndIsAskedForH
     ASSERT_NE(near, nullptr) << "the shipped rig has the close camera";
     EXPECT_EQ(near->Get()->Priority(), 1000);
     EXPECT_FALSE(map->Resolve<Ecs::Building::Ui::BuildingCameraModel>().IsCoasting());
-    RunUntil(0.46);
+    // The flight and the ask both start in the tap's frame: the flight is over before the ask.
+    RunUntil(0.5);
     EXPECT_EQ(camera->position().Vector, PositionOf(*map, "Location.City"));
     EXPECT_TRUE(gotos.empty());
     // The ask comes in real time: a paused game still goes.
     engine.time.TimeScale(0.0f);
-    RunUntil(0.55);
+    RunUntil(0.6);
     EXPECT_EQ(gotos, std::vector<std::string>{"Location.City"});
     // A second tap while the location loads asks nothing more.
     map->Resolve<Map::Ui::EnterNodeController>().Open("Location.City");

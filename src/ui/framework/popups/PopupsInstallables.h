@@ -7,8 +7,6 @@
 #include "ui/framework/popups/PopupBuilder.h"
 #include "ui/framework/popups/PopupPanel.h"
 #include "ui/framework/popups/PopupWindow.h"
-#include "ui/framework/popups/filler/PopupFiller.h"
-#include "ui/framework/popups/filler/PopupFillerProcessor.h"
 #include "ui/framework/popups/pools/ElementPools.h"
 #include "ui/framework/popups/pools/PopupWidgetPoolProvider.h"
 #include "ui/framework/popups/pools/PopupWidgetPools.h"
@@ -16,9 +14,6 @@
 VARNHOLT_INSTALLABLE("PopupBuilder", Ui::Popup::PopupBuilder);
 VARNHOLT_INSTALLABLE("PopupPanelPresenter", Ui::Popup::PopupPanelPresenter);
 VARNHOLT_INSTALLABLE("PopupWindow", Ui::Popup::PopupWindow);
-// What a location's popups say of its state and what their buttons buy.
-VARNHOLT_INSTALLABLE("PopupFiller", Ui::Windows::PopupFiller);
-VARNHOLT_INSTALLABLE("PopupFillerProcessor", Ui::Windows::PopupFillerProcessor);
 VARNHOLT_INSTALLABLE("PopupWidgetPoolProvider", Ui::Popup::PopupWidgetPoolProvider);
 VARNHOLT_INSTALLABLE("TextWidgetPool", Ui::Popup::TextWidgetPool);
 VARNHOLT_INSTALLABLE("TextWidgetFactory", Ui::Popup::TextWidgetFactory);

@@ -5,6 +5,8 @@
 
 #include "composition/catalog/Installable.h"
 #include "ui/framework/popups/filler/MapLocationWindow.h"
+#include "ui/framework/popups/filler/PopupFiller.h"
+#include "ui/framework/popups/filler/PopupFillerProcessor.h"
 #include "world/map/ui/DownloadWindow.h"
 #include "world/map/ui/EnterNodeController.h"
 #include "world/map/ui/LocationDrawers.h"
@@ -36,5 +38,8 @@ VARNHOLT_INSTALLABLE("MapBattleDrawer", Map::Ui::MapBattleDrawer);
 VARNHOLT_INSTALLABLE("MapIncidentDrawer", Map::Ui::MapIncidentDrawer);
 VARNHOLT_INSTALLABLE("MapNoEnergyDrawer", Map::Ui::MapNoEnergyDrawer);
 VARNHOLT_INSTALLABLE("MapUpdateDrawer", Map::Ui::MapUpdateDrawer);
+// What a location's popups say of its state and what their buttons buy, on the map and in play.
+VARNHOLT_INSTALLABLE("PopupFiller", Ui::Windows::PopupFiller);
+VARNHOLT_INSTALLABLE("PopupFillerProcessor", Ui::Windows::PopupFillerProcessor);
 // The download screen, which the taps open while content downloads.
 VARNHOLT_INSTALLABLE("DownloadWindow", Map::Ui::DownloadWindow);

@@ -97,16 +97,16 @@ TEST_F(MapVerbs, EveryVerbTheMapBindsRunsFromADialogueScript) {
 TEST_F(MapVerbs, TheLibraryLacksExactlyTheVerbsTheMapLeavesOut) {
     Orvantis::Languages::Talmis::ITalmisLibrary& library = Library();
     for (const QuestVerbsTest::VerbName& verb : QuestVerbsTest::AllVerbs()) {
-        SCOPED_TRACE(verb.name);
-        const int row = QuestVerbsTest::RowState(Ecs::MapInstallerManifest(), verb.className);
-        if (QuestVerbsTest::MapLacks(verb.name)) {
+        SCOPED_TRACE(verb.Name);
+        const int row = QuestVerbsTest::RowState(Ecs::MapInstallerManifest(), verb.ClassName);
+        if (QuestVerbsTest::MapLacks(verb.Name)) {
             EXPECT_EQ(row, 0) << "the map lists no row of it";
-            EXPECT_FALSE(library.Has(verb.name));
+            EXPECT_FALSE(library.Has(std::string(verb.Name)));
             continue;
         }
         EXPECT_NE(row, 0) << "the map lists every other verb";
         EXPECT_EQ(row, 2) << "every verb is built and bound";
-        EXPECT_EQ(library.Has(verb.name), row == 2);
+        EXPECT_EQ(library.Has(std::string(verb.Name)), row == 2);
     }
 }
 

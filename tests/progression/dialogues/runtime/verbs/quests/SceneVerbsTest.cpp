@@ -217,11 +217,11 @@ TEST_F(SceneVerbs, EveryVerbRunsFromADialogueScript) {
 TEST_F(SceneVerbs, TheLibraryHoldsEveryBoundVerbByItsScriptName) {
     Orvantis::Languages::Talmis::ITalmisLibrary& library = Library();
     for (const QuestVerbsTest::VerbName& verb : QuestVerbsTest::AllVerbs()) {
-        SCOPED_TRACE(verb.name);
-        const int row = QuestVerbsTest::RowState(Ecs::GameplayInstallerManifest(), verb.className);
+        SCOPED_TRACE(verb.Name);
+        const int row = QuestVerbsTest::RowState(Ecs::GameplayInstallerManifest(), verb.ClassName);
         EXPECT_NE(row, 0) << "the gameplay scene lists every verb";
         EXPECT_EQ(row, 2) << "every verb is built and bound";
-        EXPECT_EQ(library.Has(verb.name), row == 2);
+        EXPECT_EQ(library.Has(std::string(verb.Name)), row == 2);
     }
 }
 

@@ -3,6 +3,7 @@
 // Every verb a script can call, by its script name and the class that the manifests' rows name.
 
 #include "composition/InstallerManifest.h"
+#include "progression/dialogues/runtime/verbs/VerbClasses.h"
 
 #include <string>
 #include <string_view>
@@ -10,108 +11,11 @@
 
 namespace QuestVerbsTest {
 
-struct VerbName {
-    const char* name;
-    const char* className;
-};
+using VerbName = Dialogs::Verbs::VerbClass;
 
 // The general verbs, those over quests, the tutorial and statistics, those over NPCs and the world,
-// and those over items, stations and the player.
-inline const std::vector<VerbName>& AllVerbs() {
-    static const std::vector<VerbName> verbs{
-        {"NewScope", "NewScopeTalmisFunction"},
-        {"HasVariable", "HasVariableTalmisFunction"},
-        {"Random", "RandomTalmisFunction"},
-        {"RandomRange", "RandomRangeTalmisFunction"},
-        {"BinaryOr", "BinaryOrTalmisFunction"},
-        {"Log", "LogTalmisFunction"},
-        {"Localize", "LocalizationTalmisFunction"},
-        {"Analytics", "AnalyticsFunction"},
-        {"Colorize", "ColorizeTalmisFunctions"},
-        {"ColorizeIfElse", "ColorizeIfElseTalmisFunctions"},
-        {"Icon", "IconTalmisFunctions"},
-        {"PointAt", "PointAtTalmisFunctions"},
-        {"SetSkip", "SetSkipTalmisFunction"},
-        {"SetActiveSkip", "SetActiveSkipButtonTalmisFunction"},
-        {"ShowTextPrompt", "ShowTextPromptFunction"},
-        {"GetTextPromptResult", "GetTextPromptResultFunction"},
-        {"EnterNameVisibleCloseButton", "EnterNameVisibleCloseButtonFunction"},
-        {"SetPromptResultAsPlayerName", "SetPromptResultAsPlayerNameFunction"},
-        {"SetPromptResultAsDogName", "SetPromptResultAsDogNameFunction"},
-        {"Photo", "PhotoTalmisFunction"},
-        {"Meet", "MeetTalmisFunction"},
-        {"Acknowledged", "AcknowledgedTalmisFunction"},
-        {"Visited", "VisitedNodesTalmisFunction"},
-        {"OpenDialogue", "OpenDialogueTalmisFunction"},
-        {"OpenArenaWindow", "OpenArenaWindowTalmisFunction"},
-        {"StartAuto", "StartAutoTalmisFunction"},
-
-        {"StartQuest", "StartQuestTalmisFunction"},
-        {"StartQuestSafe", "StartQuestSafeTalmisFunction"},
-        {"CompleteQuest", "CompleteQuestTalmisFunction"},
-        {"CompleteAndRewardQuest", "CompleteAndRewardQuestTalmisFunction"},
-        {"IsQuestActive", "IsQuestActiveTalmisFunction"},
-        {"IsQuestComplete", "IsQuestCompleteTalmisFunction"},
-        {"IsQuestReady", "IsQuestReadyTalmisFunction"},
-        {"IsQuestTrackedAndReady", "IsQuestTrackedAndReadyTalmisFunction"},
-        {"IsQuestLastInHistory", "IsQuestLastInHistoryTalmisFunction"},
-        {"SetQuestTracked", "SetQuestTrackedTalmisFunction"},
-        {"GetQuestProgress", "GetQuestProgressTalmisFunction"},
-        {"QuestState", "QuestStateTalmisFunction"},
-        {"GetTutorialIndex", "GetTutorialIndexTalmisFunction"},
-        {"GetTutorialKey", "GetTutorialKeyTalmisFunction"},
-        {"IsScene", "IsSceneTalmisFunction"},
-        {"AddFreeCraft", "AddFreeCraftTalmisFunction"},
-        {"SetStatistic", "SetStatisticTalmisFunction"},
-        {"NpcDefeatStatistics", "NpcStatisticsDefeatFunction"},
-        {"NpcTalkStatistics", "NpcStatisticsTalkFunction"},
-
-        {"NpcAddHostileTeam", "NpcAddHostileTeamTalmisFunction"},
-        {"NpcRemoveHostileTeam", "NpcRemoveHostileTeamTalmisFunction"},
-        {"NpcSetTeam", "NpcSetTeamTalmisFunction"},
-        {"NpcMoveTo", "NpcMoveToTalmisFunction"},
-        {"NpcSayData", "NpcSayDataTalmisFunction"},
-        {"NpcSetImmune", "NpcSetImmuneTalmisFunction"},
-        {"NpcSetOperate", "NpcSetOperateTalmisFunction"},
-        {"NpcSetPushForce", "NpcSetPushForceTalmisFunction"},
-        {"NpcSetState", "NpcSetStateTalmisFunction"},
-        {"NpcGoToPoint", "NpcGoToPointTalmisFunction"},
-        {"NpcGoToScene", "NpcGoToSceneTalmisFunction"},
-        {"NpcGoToSceneHidden", "NpcGoToSceneHiddenTalmisFunction"},
-        {"NpcChangeWeaponTo", "NpcChangeWeaponToTalmisFunction"},
-        {"IsNpcExist", "IsNpcExistTalmisFunction"},
-        {"IsNpcState", "IsNpcStateTalmisFunction"},
-        {"GetNpcHealthPercent", "GetNpcHealthPercentTalmisFunction"},
-        {"CheckHealthFunction", "CheckHealthFunction"},
-        {"SetSkin", "SetSkinFunction"},
-        {"DogHeal", "DogHealTalmisFunction"},
-        {"IsInRoom", "IsInRoomTalmisFunction"},
-        {"IsCurrentLocation", "IsCurrentLocationTalmisFunction"},
-        {"ChangePreset", "ChangePresetTalmisFunction"},
-        {"SetOperate", "SetOperateTalmisFunction"},
-        {"SetSignal", "SetSignalTalmisFunction"},
-        {"HideObject", "HideObjectTalmisFunction"},
-
-        {"Give", "GiveItemTalmisFunction"},
-        {"Take", "TakeItemTalmisFunction"},
-        {"Has", "HasItemTalmisFunction"},
-        {"Count", "CountItemTalmisFunction"},
-        {"GiveByBlueprint", "GiveByBlueprintTalmisFunction"},
-        {"TakeByBlueprint", "TakeByBlueprintTalmisFunction"},
-        {"HasItemForBlueprint", "HasItemForBlueprintTalmisFunction"},
-        {"RequiredByBlueprint", "RequireByBlueprintTalmisFunction"},
-        {"Items", "AItemsTalmisFunction"},
-        {"ShowQuestRequired", "ShowQuestRequiredTalmisFunction"},
-        {"ShowQuestReward", "ShowQuestRewardTalmisFunction"},
-        {"ItemsFromInventory", "AItemsFromInventoryTalmisFunction"},
-        {"RequiredFromInventory", "RequiredFromInventoryTalmisFunction"},
-        {"GetStationLevel", "GetStationLevelTalmisFunction"},
-        {"SetStationBuilt", "SetStationBuiltTalmisFunction"},
-        {"SetStationLevel", "SetStationLevelTalmisFunction"},
-        {"UpgradeDogStation", "UpgradeDogStationTalmisFunction"},
-    };
-    return verbs;
-}
+// and those over items, stations and the player: the runtime's own table.
+inline const std::vector<VerbName>& AllVerbs() { return Dialogs::Verbs::AllVerbClasses(); }
 
 // The verbs the world map does not bind.
 inline bool MapLacks(std::string_view name) {
