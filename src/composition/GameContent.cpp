@@ -7,6 +7,7 @@
 #include "platform/engine/Files.h"
 #include "services/databases/ContentTable.h"
 #include "startup/scenes/SceneNames.h"
+#include "world/stations/plan/StationPlanKinds.h"
 #include "world/structures/spawn/SpawnPlanKinds.h"
 
 #include <cstddef>
@@ -81,7 +82,7 @@ private:
 
     void CheckLocations() const {
         const auto& locations = _content.Project.Locations->Locations;
-        const std::string_view start = Ecs::Databases::LocationName::City;
+        const std::string_view start = Saves::PlayerLoaderProcessor::NewPlayerLocation;
         bool hasStart = false;
         for (std::size_t i = 0; i < locations.size(); ++i) {
             const Plan::LocationData& location = locations[i];
@@ -218,9 +219,9 @@ GameContent::LoadPlans(const std::filesystem::path& folder, const std::vector<Sc
         }
         const std::filesystem::path path = Structures::PlanPath(folder, scene.Address);
         if (!Platform::Engine::Files::Exists(path)) continue;
-        // The spawn structures sit above the plan's own kinds, so the plan is read with them.
-        Structures::PlanContent plan =
-            Structures::PlanContent::Load(path, layers, {&Structures::SpawnPlanKinds::Instance()});
+        // The spawn structures and the stations sit above the plan's own kinds, so the plan is read with them.
+        Structures::PlanContent plan = Structures::PlanContent::Load(
+            path, layers, {&Structures::SpawnPlanKinds::Instance(), &::Stations::StationPlanKinds::Instance()});
         plan.LoadPresets(folder, scene.Address, locations);
         plans.emplace(scene.Address, std::move(plan));
     }

@@ -56,7 +56,7 @@ struct GameContent {
                             const std::filesystem::path& resources = {});
 
     // The cross-table checks alone, for content already read: the location a new game starts in
-    // ("Location.City") and its scenes, every location's and scene list row's scenes, the first
+    // ("Location.Base") and its scenes, every location's and scene list row's scenes, the first
     // scene's kind, the player's character row and every settings asset a scene names.
     void CheckReferences(std::string_view firstScene) const;
 };

@@ -49,7 +49,7 @@ TEST_F(GameContentTest, TheDialogueScriptsComeFromTheBuildsResourcesAndWithoutTh
     const GameContent built = GameContent::Load(VARNHOLT_CONTENT_DIR, FirstScene, VARNHOLT_RESOURCES_DIR);
     const Dialogs::DialogsDatabase& dialogues = *built.Project.Dialogues;
     // One compiled script per listed name, in list order, and the open-dialogue entries.
-    ASSERT_EQ(dialogues.Dialogs.size(), 4u);
+    ASSERT_EQ(dialogues.Dialogs.size(), 3u);
     for (const auto& script : dialogues.Dialogs) EXPECT_FALSE(script.Data.empty());
     EXPECT_EQ(dialogues.GetDialog("Quest.City.Ellie").Script, "Ellie");
 
@@ -111,8 +111,8 @@ TEST_F(GameContentTest, EveryBrokenReferenceNamesBothFilesTheRowAndTheField) {
     };
     const Case cases[] = {
         // The location a new game starts in: missing, on an unknown or a manager scene, not listed.
-        {locations, R"([{"Id": "Location.Base", "Scene": "Base"}])",
-         File(locations) + R"(: no row has the id "Location.City", the location a new game starts in)"},
+        {locations, R"([{"Id": "Location.City", "Scene": "City"}])",
+         File(locations) + R"(: no row has the id "Location.Base", the location a new game starts in)"},
         {locations, R"([{"Id": "Location.City", "Scene": "Town"}])",
          File(locations) + R"(: row [0] (id "Location.City"), field "Scene": names the scene "Town", which )" +
              File(scenes) + " does not describe"},
@@ -122,8 +122,8 @@ TEST_F(GameContentTest, EveryBrokenReferenceNamesBothFilesTheRowAndTheField) {
         {locations, R"([{"Id": "Location.City", "Scene": "City"}, {"Id": "Location.Base", "Scene": "Loading"}])",
          File(locations) + R"(: row [1] (id "Location.Base"), field "Scene": names the scene "Loading", which )" +
              File(scenes) + R"( describes as a "Loading" scene, not a "Location" scene)"},
-        {sceneList, R"([{"Scene": "Base", "Manager": "Main"}])",
-         File(locations) + R"(: row [0] (id "Location.City"), field "Scene": the scene "City" has no row in )" +
+        {sceneList, R"([{"Scene": "City", "Manager": "Main"}])",
+         File(locations) + R"(: row [1] (id "Location.Base"), field "Scene": the scene "Base" has no row in )" +
              File(sceneList) + ", so a new game could not load the location it starts in"},
         // Each scene list row: a described location scene under a described manager scene.
         {sceneList, R"([{"Scene": "City", "Manager": "Main"}, {"Scene": "Nowhere", "Manager": "Main"}])",

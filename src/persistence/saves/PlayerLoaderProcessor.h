@@ -27,7 +27,7 @@ class PlayerSave;
 
 class PlayerLoaderProcessor final : public Platform::Di::IInitializable {
 public:
-    static constexpr const char* NewPlayerLocation = "Location.City";
+    static constexpr const char* NewPlayerLocation = "Location.Base";
     static constexpr const char* NewPlayerPreset = "Default";
     static constexpr const char* PlayerCharacter = "Player";
 

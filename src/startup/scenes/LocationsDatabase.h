@@ -81,7 +81,7 @@ public:
     // "MinEnemyLevelMultiplier", "MaxEnemyLevelMultiplier", "Quest", "Type" (a map point kind) and
     // "Presets": [{"Id", "Next"?, "IsInitial"?, "Infection"?, "Danger"?, "Trophies"?, "ResetDuration"?,
     // "Progress"?, "Requirement"?, "Tools"?: [{"Id"}], "IsUpdatable"?}]}]. Each "Scene" that is not empty
-    // names a "Location" scene of scenes.json, and "Location.City" has a row whose scene the scene list
+    // names a "Location" scene of scenes.json, and "Location.Base" has a row whose scene the scene list
     // holds: the game's content checks those with the other tables.
     // Load also reads "<scene>/<scene>.containers.json" beside the table for each location that has one.
     static LocationsDatabase Load(const std::filesystem::path& file);

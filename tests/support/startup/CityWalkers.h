@@ -1,7 +1,8 @@
 #pragma once
 
-// The City's presets as the game reads them beside its plan, for the tests whose City needs
-// creatures to meet: its regular preset names a street of two or three walkers.
+// The City's presets for the tests whose City needs creatures to meet: a fixture beside this file
+// keeps the City's regular preset with a street of two or three walkers (the shipped City holds a
+// single mutant for the first loop), read the way the game reads the shipped presets.
 
 #include "ai/npc/keys/NpcId.h"
 #include "startup/scenes/LocationsDatabase.h"
@@ -13,10 +14,13 @@ namespace Support::Startup {
 
 inline const Ecs::Npc::NpcId StreetWalker("Walker");
 
+inline std::filesystem::path CityWalkersFolder() {
+    return std::filesystem::path(VARNHOLT_CONTENT_DIR).parent_path() / "tests" / "support" / "startup" / "citywalkers";
+}
+
 inline void LoadCityPresetsWithWalkers(Ecs::Structures::PlanContent& city) {
-    city.LoadPresets(
-        VARNHOLT_CONTENT_DIR, "City",
-        Plan::LocationsDatabase::Load(std::filesystem::path(VARNHOLT_CONTENT_DIR) / "locations" / "locations.json"));
+    city.LoadPresets(CityWalkersFolder(), "City",
+                     Plan::LocationsDatabase::Load(CityWalkersFolder() / "locations" / "locations.json"));
 }
 
 } // namespace Support::Startup

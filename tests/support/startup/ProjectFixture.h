@@ -19,6 +19,7 @@
 #include "startup_test/ProjectPrefabsInstaller.h"
 #include "startup_test/ProjectSettingsInstaller.h"
 #include "startup_test/TradeInstaller.h"
+#include "support/startup/NewPlayerInTheCity.h"
 #include "support/startup/ScenesFromContent.h"
 #include "support/startup/StartupEngine.h"
 
@@ -143,6 +144,8 @@ ProjectTemplate(StartupEngine& engine, std::shared_ptr<Platform::Di::IInstaller>
     projectTemplate->Add(Ecs::Bootstrap::ProjectContent::Load(ContentFolder()).Animations);
     // Scene loading outlives every location, so the project holds it.
     projectTemplate->Add(std::make_shared<ScenesFromContentInstaller>(engine));
+    // The tests' projects start their new player in the City (see NewPlayerInTheCity.h).
+    projectTemplate->Add(std::make_shared<NewPlayerInTheCityInstaller>());
     if (extra) projectTemplate->Add(std::move(extra));
     return projectTemplate;
 }

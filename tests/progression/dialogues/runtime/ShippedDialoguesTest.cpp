@@ -69,7 +69,7 @@ TEST(ShippedDialoguesTest, ThePrewarmRunAndAQuestDialogueShowTheirNodes) {
     ASSERT_NE(runtime.State.Current, nullptr);
     EXPECT_EQ(runtime.State.Current->Name, "PrewarmDialogue");
 
-    // A node of the second Dider asset, reached through the first asset's scope.
+    // A quest's open-dialogue entry leads to its node of the Dider script.
     const Dialogs::OpenDialogEntry& entry = world.database.GetDialog("Quest.Base.FirstFire");
     runtime.Run(entry.Script, entry.Node);
     ASSERT_NE(runtime.State.Current, nullptr);
