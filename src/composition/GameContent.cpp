@@ -206,6 +206,10 @@ private:
 
 } // namespace
 
+Structures::PlanKindsList GameContent::PlanKinds() {
+    return {&Structures::SpawnPlanKinds::Instance(), &::Stations::StationPlanKinds::Instance()};
+}
+
 std::map<std::string, Structures::PlanContent, std::less<>>
 GameContent::LoadPlans(const std::filesystem::path& folder, const std::vector<Scenes::SceneDescription>& scenes,
                        const Platform::Physics::LayerTable& layers, const Plan::LocationsDatabase& locations) {
@@ -220,8 +224,7 @@ GameContent::LoadPlans(const std::filesystem::path& folder, const std::vector<Sc
         const std::filesystem::path path = Structures::PlanPath(folder, scene.Address);
         if (!Platform::Engine::Files::Exists(path)) continue;
         // The spawn structures and the stations sit above the plan's own kinds, so the plan is read with them.
-        Structures::PlanContent plan = Structures::PlanContent::Load(
-            path, layers, {&Structures::SpawnPlanKinds::Instance(), &::Stations::StationPlanKinds::Instance()});
+        Structures::PlanContent plan = Structures::PlanContent::Load(path, layers, PlanKinds());
         plan.LoadPresets(folder, scene.Address, locations);
         plans.emplace(scene.Address, std::move(plan));
     }

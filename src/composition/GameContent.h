@@ -44,6 +44,9 @@ struct GameContent {
     // "Inventory", "AssetReferences", "Dialogues", "UpdateGameVersionInfo".
     static Scenes::NamedAssets SettingsAssetsOf(const ProjectContent& project);
 
+    // The kinds of plan children beyond the plan's own: spawn points and stations.
+    static Structures::PlanKindsList PlanKinds();
+
     // The plans of the location scenes that ship one, with their presets; a plan that is there but
     // bad throws.
     static std::map<std::string, Structures::PlanContent, std::less<>>

@@ -29,7 +29,7 @@ using Tests::App::GameRun;
 using Tests::App::MainJob;
 using Tests::App::Step;
 
-TEST_F(MainJob, FirstStartReachesTheCitySavesAndQuitsInFrameOrder) {
+TEST_F(MainJob, FirstStartReachesTheBaseSavesAndQuitsInFrameOrder) {
     const GameRun run = Play({"--frames", "30"});
     ASSERT_EQ(run.exitCode, GameApplication::ExitPlayed);
 
@@ -39,9 +39,9 @@ TEST_F(MainJob, FirstStartReachesTheCitySavesAndQuitsInFrameOrder) {
                                                  "start scene loaded",
                                                  "project started",
                                                  "texts in English",
-                                                 "location \"Location.City\" requested",
-                                                 "location \"Location.City\" loaded: scenes \"City\" and \"Main\"",
-                                                 "walkable mesh of \"City\": 1 graph, 4 triangles from ",
+                                                 "location \"Location.Base\" requested",
+                                                 "location \"Location.Base\" loaded: scenes \"Base\" and \"Main\"",
+                                                 "walkable mesh of \"Base\": 1 graph, 2 triangles from ",
                                                  "main camera ready",
                                                  "interface root and scene element built",
                                                  "player and camera shown",
@@ -59,8 +59,8 @@ TEST_F(MainJob, FirstStartReachesTheCitySavesAndQuitsInFrameOrder) {
     }
     // The scene loader's change takes frames of its own; then exactly the asked frames between the
     // hidden splash and the save; the quit takes one more.
-    EXPECT_GT(run.Find("location \"Location.City\" loaded").frame,
-              run.Find("location \"Location.City\" requested").frame + 10);
+    EXPECT_GT(run.Find("location \"Location.Base\" loaded").frame,
+              run.Find("location \"Location.Base\" requested").frame + 10);
     EXPECT_EQ(run.Find("played").frame, run.Find("splash hidden").frame + 30);
     EXPECT_EQ(run.Find("quit").frame, run.Find("save written").frame + 1);
     // The player made at start is a creature body like any other.
@@ -77,9 +77,9 @@ TEST_F(MainJob, FirstStartReachesTheCitySavesAndQuitsInFrameOrder) {
     EXPECT_NO_THROW(save.Load());
 }
 
-// The City's scene carries its shipped plan: once the gameplay container is up, the plan is handed
+// The Base's scene carries its shipped plan: once the gameplay container is up, the plan is handed
 // to it and the location's structures are built, with nothing failing on the way.
-TEST_F(MainJob, TheCitysPlanIsBuiltWhenTheCityLoads) {
+TEST_F(MainJob, TheBasesPlanIsBuiltWhenTheBaseLoads) {
     const GameRun run = Play({"--frames", "5"});
     ASSERT_EQ(run.exitCode, GameApplication::ExitPlayed);
     std::size_t built = 0;
@@ -169,7 +169,8 @@ TEST_F(MainJob, ABadWalkableMeshOrLayerTableStopsTheStart) {
         std::string failure;
         bool atFrameZero;
     };
-    const std::string mesh = "locations/City/City.navcache.json";
+    // The walkable mesh of the Base, where a new game starts.
+    const std::string mesh = "locations/Base/Base.navcache.json";
     const Case cases[] = {
         {"a key twice", mesh, R"({"format": "varnholt.navcache", "format": "varnholt.navcache"})",
          "start-up failed: the walkable mesh \"", false},

@@ -69,12 +69,12 @@ TEST_F(ScriptedRun, AScriptThatDoesNotReadOrParseFailsBeforeAnythingPlays) {
 }
 
 TEST_F(ScriptedRun, LinesRunAfterTheStartAndTheFirstFailureEndsTheRunBeforeTheSave) {
-    const GameRun run = Play({"--script", Script("fail.script", "expect location Location.City\n"
+    const GameRun run = Play({"--script", Script("fail.script", "expect location Location.Base\n"
                                                                 "wait 0.5\n"
                                                                 "expect level 7\n"
                                                                 "wait 1\n")});
     EXPECT_EQ(run.exitCode, GameApplication::ExitFailed);
-    EXPECT_EQ(Lines(run), (std::vector<std::string>{"line 1 ok: expect location Location.City", "line 2 ok: wait 0.5",
+    EXPECT_EQ(Lines(run), (std::vector<std::string>{"line 1 ok: expect location Location.Base", "line 2 ok: wait 0.5",
                                                     "line 3 failed: expect level 7: saw level 1"}));
     // Half a second of the headless clock's fixed step, from the hidden splash on.
     EXPECT_EQ(run.Find("line 2 ok").frame, run.Find("splash hidden").frame + 30);
@@ -84,17 +84,17 @@ TEST_F(ScriptedRun, LinesRunAfterTheStartAndTheFirstFailureEndsTheRunBeforeTheSa
 }
 
 TEST_F(ScriptedRun, SaveAndQuitSavesAndTheNextStartShowsTheSameDigestAfterLoading) {
-    const std::string script = Script("save.script", "expect location Location.City\nsave-and-quit\n");
+    const std::string script = Script("save.script", "expect location Location.Base\nsave-and-quit\n");
     const GameRun first = Play({"--script", script});
     ASSERT_EQ(first.exitCode, GameApplication::ExitPlayed);
     EXPECT_EQ(Lines(first),
-              (std::vector<std::string>{"line 1 ok: expect location Location.City", "line 2 ok: save-and-quit"}));
+              (std::vector<std::string>{"line 1 ok: expect location Location.Base", "line 2 ok: save-and-quit"}));
     EXPECT_TRUE(first.Has("save written"));
     EXPECT_GT(first.Find("line 2 ok").frame, first.Find("save written").frame);
     // A new game prints its digest only at its quit.
     const auto saved = Digests(first);
     ASSERT_EQ(saved.size(), 1u);
-    EXPECT_EQ(saved[0].front(), "digest location Location.City");
+    EXPECT_EQ(saved[0].front(), "digest location Location.Base");
 
     const GameRun second = Play({"--script", script});
     ASSERT_EQ(second.exitCode, GameApplication::ExitPlayed);

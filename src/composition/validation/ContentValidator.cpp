@@ -1,6 +1,7 @@
 #include "composition/validation/ContentValidator.h"
 
 #include "ai/npc/NpcDatabase.h"
+#include "composition/GameContent.h"
 #include "composition/SceneRegistration.h"
 #include "composition/validation/ScriptFacts.h"
 #include "economy/store/assets/ProductsDatabaseAsset.h"
@@ -18,7 +19,6 @@
 #include "world/map/scene/MapPlanContent.h"
 #include "world/stations/databases/StationsDatabase.h"
 #include "world/structures/plan/PlanContent.h"
-#include "world/structures/spawn/SpawnPlanKinds.h"
 
 #include <nlohmann/json.hpp>
 
@@ -402,9 +402,8 @@ private:
             const std::filesystem::path path = Structures::PlanPath(_content, scene.Address);
             if (!Platform::Engine::Files::Exists(path)) continue;
             const std::string file = "locations/" + scene.Address + "/" + scene.Address + ".plan.json";
-            const auto plan = Try(file, [&] {
-                return Structures::PlanContent::Load(path, *_layers, {&Structures::SpawnPlanKinds::Instance()});
-            });
+            const auto plan =
+                Try(file, [&] { return Structures::PlanContent::Load(path, *_layers, GameContent::PlanKinds()); });
             if (!plan) continue;
             for (std::size_t i = 0; i < plan->OutdoorObjects.size(); ++i)
                 CheckPlanObject(file, plan->OutdoorObjects[i], "Outdoor." + Index(i));

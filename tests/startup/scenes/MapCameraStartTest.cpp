@@ -270,20 +270,32 @@ TEST_F(MapTaps, ThePlayersLocationShowsItsCoverFliesTheCameraThereAndIsAskedForH
     ASSERT_NE(near, nullptr) << "the shipped rig has the close camera";
     EXPECT_EQ(near->Get()->Priority(), 1000);
     EXPECT_FALSE(map->Resolve<Ecs::Building::Ui::BuildingCameraModel>().IsCoasting());
-    // The flight and the ask both start in the tap's frame: the flight is over before the ask.
-    RunUntil(0.5);
-    EXPECT_EQ(camera->position().Vector, PositionOf(*map, "Location.City"));
+    RunUntil(0.4);
     EXPECT_TRUE(gotos.empty());
-    // The ask comes in real time: a paused game still goes.
-    engine.time.TimeScale(0.0f);
-    RunUntil(0.6);
+    // The flight (0.45 s) is over when the ask comes (0.5 s).
+    for (int i = 0; i < 60 && gotos.empty(); ++i) engine.loop.RunFrames(1);
     EXPECT_EQ(gotos, std::vector<std::string>{"Location.City"});
+    EXPECT_EQ(camera->position().Vector, PositionOf(*map, "Location.City"));
     // A second tap while the location loads asks nothing more.
     map->Resolve<Map::Ui::EnterNodeController>().Open("Location.City");
     RunUntil(1.2);
     EXPECT_EQ(gotos.size(), 1u);
-    engine.time.TimeScale(1.0f);
     EXPECT_TRUE(RunUntilCurrent(SceneOf("Location.City"))) << "the City loads again";
+    EXPECT_EQ(containers.ExitCode(), 0);
+}
+
+TEST_F(MapTaps, TheAskComesHalfASecondAfterTheTapEvenWithTheGamePaused) {
+    Platform::Di::Container* map = Start();
+    ASSERT_NE(map, nullptr);
+    engine.time.TimeScale(0.0f);
+    Tap(*map, "Location.City");
+    RunUntil(0.4);
+    EXPECT_TRUE(gotos.empty());
+    RunUntil(0.6);
+    EXPECT_EQ(gotos, std::vector<std::string>{"Location.City"});
+    // The load runs on the game's clock: the game goes on so the City takes over from the map.
+    engine.time.TimeScale(1.0f);
+    EXPECT_TRUE(RunUntilCurrent(SceneOf("Location.City")));
     EXPECT_EQ(containers.ExitCode(), 0);
 }
 
