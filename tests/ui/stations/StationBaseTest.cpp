@@ -5,9 +5,13 @@
 #include "core/ids/InstanceIdGenerator.h"
 #include "ecs/Dudero/DuderoContext.h"
 #include "ecs/Dudero/DuderoEntity.h"
+#include "ecs/Game/GameContext.h"
+#include "ecs/Game/GameEntity.h"
+#include "ecs/Items/ItemsEntity.h"
 #include "ecs/Scene/SceneEntity.h"
 #include "ecs/Structure/StructureContext.h"
 #include "ecs/Structure/StructureEntity.h"
+#include "items/entities/durability/WearServices.h"
 #include "items/entities/inventory/PlayerInventories.h"
 #include "platform/core/LogSink.h"
 #include "platform/ui/Controls.h"
@@ -215,9 +219,16 @@ TEST_F(StationBase, ThePlayerCraftsAnAxeAtTheWorkbenchAndClaimsIt) {
     EXPECT_EQ(inventory.Count(ItemId("Axe")), axes);
 
     slot->_claimButton.Get()->Click();
-    engine.loop.RunFrames(1);
+    engine.loop.RunFrames(2);
     EXPECT_TRUE(station.blueprintQueue().Queue->empty());
-    EXPECT_EQ(inventory.Count(ItemId("Axe")), axes + 1);
+    // A new player carries no melee weapon, so the claimed axe goes straight into the hands.
+    GameEntity* player = gameplay->Resolve<GameContext>().playerEntity();
+    ASSERT_NE(player, nullptr);
+    ItemsEntity* held = gameplay->Resolve<Trade::IEquipmentProvider>().GetEquippedWeapon(
+        player->id().Value, Ecs::Shared::EWeaponType::Melee);
+    ASSERT_NE(held, nullptr);
+    EXPECT_EQ(held->itemId().Id.Value(), "Axe");
+    EXPECT_EQ(inventory.Count(ItemId("Axe")), axes);
     EXPECT_EQ(inventory.Count(ItemId("Planks")), planks - 3);
     EXPECT_TRUE(slot->_empty.Get()->ActiveSelf());
 

@@ -234,7 +234,8 @@ TEST(LocationsTable, TheShippedTableLoadsTheCitysContentAndPresets) {
     for (const Plan::LocationPresetData& preset : database.GetLocation("Location.City")->Presets) {
         EXPECT_EQ(city->GetPreset(preset.Id)->Id, preset.Id);
     }
-    EXPECT_EQ(database.FindDatabase("Location.Base"), nullptr);
+    // A location that ships no content of its own has none.
+    EXPECT_EQ(database.FindDatabase("Location.Forest"), nullptr);
     const LocationPresetFile presets = LocationPresetFile::Load(PresetsPath(content, "City"));
     ASSERT_NE(presets.Plan, nullptr);
     EXPECT_NE(presets.Plan->GetPreset("Outdoor", city->Presets.front().Id), nullptr);
