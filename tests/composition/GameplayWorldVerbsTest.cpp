@@ -123,8 +123,11 @@ TEST_F(GameplayWorldVerbs, TheSceneLibraryHoldsEveryVerb) {
     // The content check allows exactly the verbs of this library.
     const auto allowed = Ecs::Bootstrap::Validation::GameplayVerbs();
     for (const std::string& verb : allowed) EXPECT_TRUE(library.Has(verb)) << verb;
-    for (const QuestVerbsTest::VerbName& verb : QuestVerbsTest::AllVerbs())
-        if (library.Has(std::string(verb.Name))) EXPECT_TRUE(allowed.contains(verb.Name)) << verb.Name;
+    for (const QuestVerbsTest::VerbName& verb : QuestVerbsTest::AllVerbs()) {
+        if (library.Has(std::string(verb.Name))) {
+            EXPECT_TRUE(allowed.contains(verb.Name)) << verb.Name;
+        }
+    }
     EXPECT_FALSE(allowed.contains("NoSuchVerb"));
     // Each base of the item lists is its own verb beside its subclasses.
     EXPECT_NE(&scene.Resolve<Dialogs::AItemsTalmisFunction>(),
