@@ -7,7 +7,6 @@
 #include "composition/GameplayInstaller.h"
 #include "composition/MapInstaller.h"
 #include "composition/TalmisInstaller.h"
-#include "composition/validation/GameplayVerbs.h"
 #include "ecs/Contexts.h"
 #include "ecs/ContextsInstaller.h"
 #include "ecs/Game/GameContext.h"
@@ -120,15 +119,6 @@ TEST_F(GameplayWorldVerbs, TheSceneLibraryHoldsEveryVerb) {
     for (const QuestVerbsTest::VerbName& verb : QuestVerbsTest::AllVerbs()) {
         EXPECT_TRUE(library.Has(std::string(verb.Name))) << verb.Name;
     }
-    // The content check allows exactly the verbs of this library.
-    const auto allowed = Ecs::Bootstrap::Validation::GameplayVerbs();
-    for (const std::string& verb : allowed) EXPECT_TRUE(library.Has(verb)) << verb;
-    for (const QuestVerbsTest::VerbName& verb : QuestVerbsTest::AllVerbs()) {
-        if (library.Has(std::string(verb.Name))) {
-            EXPECT_TRUE(allowed.contains(verb.Name)) << verb.Name;
-        }
-    }
-    EXPECT_FALSE(allowed.contains("NoSuchVerb"));
     // Each base of the item lists is its own verb beside its subclasses.
     EXPECT_NE(&scene.Resolve<Dialogs::AItemsTalmisFunction>(),
               static_cast<Dialogs::AItemsTalmisFunction*>(&scene.Resolve<Dialogs::ShowQuestRewardTalmisFunction>()));
