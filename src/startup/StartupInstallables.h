@@ -99,6 +99,7 @@ VARNHOLT_INSTALLABLE("SplashScreenProvider", Zelk::SplashScreenProvider);
 // Runs the pool-object processors on each new interface object; the interface installer binds it.
 VARNHOLT_INSTALLABLE("PoolFactoryProcessor", Zelk::PoolFactoryProcessor);
 VARNHOLT_INSTALLABLE("CreateInventoryPlayerSystem", Ecs::Games::CreateInventoryPlayerSystem);
+VARNHOLT_INSTALLABLE("OnCreatePlayerSystem", Ecs::Games::OnCreatePlayerSystem);
 VARNHOLT_INSTALLABLE("InventoryPlayerChangeLayerSystem", Ecs::Games::InventoryPlayerChangeLayerSystem);
 VARNHOLT_INSTALLABLE("SetPlayerLastWeaponTypeSystem", Ecs::Games::SetPlayerLastWeaponTypeSystem);
 VARNHOLT_INSTALLABLE("UpdatePlayerInCombatSystem", Ecs::Games::UpdatePlayerInCombatSystem);

@@ -13,6 +13,7 @@
 #include "persistence/saves/SaveFacade.h"
 #include "persistence/saves/SaveManager.h"
 #include "persistence/saves/SaveSharedPlayerSystem.h"
+#include "persistence/saves/records/CharacterNamesProcessors.h"
 #include "persistence/saves/records/FeatureStateProcessors.h"
 #include "persistence/saves/records/OpenedStateProcessors.h"
 #include "persistence/saves/records/OrganizersMarksProcessors.h"
@@ -31,6 +32,8 @@ VARNHOLT_INSTALLABLE("SettingsSaveProcessor", Saves::SettingsSaveProcessor);
 VARNHOLT_INSTALLABLE("SaveSettingsSystem", Saves::SaveSettingsSystem);
 VARNHOLT_INSTALLABLE("GlobalTimeLoadProcessor", Saves::GlobalTimeLoadProcessor);
 VARNHOLT_INSTALLABLE("GlobalTimeSaveProcessor", Saves::GlobalTimeSaveProcessor);
+VARNHOLT_INSTALLABLE("CharacterNamesLoadProcessor", Saves::CharacterNamesLoadProcessor);
+VARNHOLT_INSTALLABLE("CharacterNamesSaveProcessor", Saves::CharacterNamesSaveProcessor);
 VARNHOLT_INSTALLABLE("OpenedBlueprintsLoadProcessor", Saves::OpenedBlueprintsLoadProcessor);
 VARNHOLT_INSTALLABLE("OpenedBlueprintsSaveProcessor", Saves::OpenedBlueprintsSaveProcessor);
 VARNHOLT_INSTALLABLE("OpenedBuildingsLoadProcessor", Saves::OpenedBuildingsLoadProcessor);

@@ -6,6 +6,7 @@
 #include "composition/catalog/Installable.h"
 #include "ui/hud/ActionHudPanelPresenter.h"
 #include "ui/hud/ChangeWeaponPresenter.h"
+#include "ui/hud/HudWindow.h"
 #include "ui/hud/PlayerGoToExitPresenter.h"
 #include "ui/hud/StandInWindows.h"
 #include "ui/hud/TurretHudPanelPresenter.h"
@@ -47,6 +48,12 @@ VARNHOLT_INSTALLABLE("RewardItemsFiller", Ui::Hud::RewardItemsFiller);
 VARNHOLT_INSTALLABLE("ActionHudPanelPresenter", Ui::Hud::ActionHudPanelPresenter);
 VARNHOLT_INSTALLABLE("ActionHudPanelModel", Ui::Hud::ActionHudPanelModel);
 VARNHOLT_INSTALLABLE("ActionsHudPanel", Ui::Hud::ActionsHudPanel);
+VARNHOLT_INSTALLABLE("HealthBarPanel", Ui::Hud::HealthBarPanel);
+VARNHOLT_INSTALLABLE("PlayerNamePanel", Ui::Hud::PlayerNamePanel);
+VARNHOLT_INSTALLABLE("PowerBarPanel", Ui::Hud::PowerBarPanel);
+VARNHOLT_INSTALLABLE("GraphicStatusPanel", Ui::Hud::GraphicStatusPanel);
+VARNHOLT_INSTALLABLE("OrganizerHudPanel", Ui::Hud::OrganizerHudPanel);
+VARNHOLT_INSTALLABLE("HudWindow", Ui::Hud::HudWindow);
 VARNHOLT_INSTALLABLE("PlayerGoToExitPresenter", Ui::Hud::PlayerGoToExitPresenter);
 VARNHOLT_INSTALLABLE("PlayerGoToExitPanel", Ui::Hud::PlayerGoToExitPanel);
 VARNHOLT_INSTALLABLE("PlayerGotoModel", Ui::Hud::PlayerGotoModel);

@@ -1,24 +1,34 @@
 #include "ui/hud/HudPanelTemplates.h"
 
+#include "ecs/keys/Ecs/Shared/EHudOrganizerButton.h"
 #include "platform/engine/AssetSystem.h"
 #include "platform/engine/SceneObject.h"
 #include "platform/ui/Canvas.h"
 #include "platform/ui/Controls.h"
 #include "platform/ui/Image.h"
+#include "platform/ui/Label.h"
 #include "platform/ui/RectTransform.h"
 #include "ui/controls/DragBehaviour.h"
 #include "ui/controls/TouchAnchoredJoystickPanel.h"
 #include "ui/elements/widgets/ButtonWidgets.h"
+#include "ui/elements/widgets/TextWidgets.h"
 #include "ui/elements/widgets/TouchWidgets.h"
 #include "ui/elements/widgets/VisibilityWidgets.h"
 #include "ui/hud/exit/PlayerGoToExitPanel.h"
+#include "ui/hud/organizer/OrganizerHudPanel.h"
 #include "ui/hud/panels/ActionsHudPanel.h"
+#include "ui/hud/panels/GraphicStatusPanel.h"
+#include "ui/hud/panels/HealthBarPanel.h"
+#include "ui/hud/panels/PlayerNamePanel.h"
+#include "ui/hud/panels/PowerBarPanel.h"
 #include "ui/hud/tracking/HudTrackingTemplates.h"
+#include "ui/hud/widgets/StatusWidgets.h"
 #include "ui/hud/world/ActionIconDrawerBehaviour.h"
 #include "ui/hud/world/WorldIconsPanel.h"
 #include "ui/touch/MoveJoystickPanel.h"
 #include "ui/touch/TapToGoPanel.h"
 
+#include <cstdint>
 #include <string>
 
 namespace Ui::Hud {
@@ -38,7 +48,111 @@ SceneObject& Child(SceneObject& parent, std::string_view name) {
     return child;
 }
 
+// A child whose element holds what the panel writes; the view draws nothing of it.
+void Holder(Ui::UiElementsView& view, SceneObject& parent, std::string_view name) {
+    view.Elements.push_back(
+        RefTo<Dudero::AUiElementBehaviour>(Child(parent, name).AddBehaviour<Dudero::VisibleWidget>()));
+}
+
+void Button(Ui::UiElementsView& view, SceneObject& parent, std::string_view name) {
+    SceneObject& part = Child(parent, name);
+    auto& widget = part.AddBehaviour<Dudero::ButtonWidget>();
+    widget.SetButton(part.AddBehaviour<Platform::Ui::Button>());
+    view.Elements.push_back(RefTo<Dudero::AUiElementBehaviour>(widget));
+}
+
+// A text child showing its element's label.
+void Text(Ui::UiElementsView& view, SceneObject& parent, std::string_view name) {
+    SceneObject& part = Child(parent, name);
+    auto& widget = part.AddBehaviour<Dudero::TextWidget>();
+    widget.SetLabel(part.AddBehaviour<Platform::Ui::Label>());
+    view.Elements.push_back(RefTo<Dudero::AUiElementBehaviour>(widget));
+}
+
+// A text child showing its element's string.
+void StringText(Ui::UiElementsView& view, SceneObject& parent, std::string_view name) {
+    SceneObject& part = Child(parent, name);
+    auto& widget = part.AddBehaviour<Dudero::StringLabelWidget>();
+    widget.SetLabel(part.AddBehaviour<Platform::Ui::Label>());
+    view.Elements.push_back(RefTo<Dudero::AUiElementBehaviour>(widget));
+}
+
+// The rectangle a movable panel's places move.
+template <typename TView>
+void Container(TView& view, SceneObject& object) {
+    SceneObject& container = object.CreateChild("Container");
+    view.Container = RefTo(container.AddBehaviour<Platform::Ui::RectTransform>());
+}
+
+Platform::Engine::Ref<Behaviours::StatusIconViewBehaviour> StatusIcon(SceneObject& parent, std::string_view name) {
+    SceneObject& object = Child(parent, name);
+    auto& icon = object.AddBehaviour<Behaviours::StatusIconViewBehaviour>();
+    auto& value = Child(object, "Value").AddBehaviour<Platform::Ui::Label>();
+    icon.SetParts({}, RefTo(value), RefTo(object.AddBehaviour<Platform::Ui::Image>()));
+    return RefTo(icon);
+}
+
 } // namespace
+
+HealthBarPanelView& BuildHealthBarPanel(SceneObject& object, Platform::Tween::TweenManager& tweens,
+                                        Platform::Tasks::MainThreadScheduler& scheduler) {
+    object.AddBehaviour<Platform::Ui::RectTransform>();
+    auto& view = object.AddBehaviour<HealthBarPanelView>(tweens, scheduler);
+    Container(view, object);
+    Holder(view, object, "HealthProgress");
+    StringText(view, object, "HealthMaximum");
+    StringText(view, object, "HealthCurrent");
+    return view;
+}
+
+PlayerNamePanelView& BuildPlayerNamePanel(SceneObject& object, Platform::Tween::TweenManager& tweens,
+                                          Platform::Tasks::MainThreadScheduler& scheduler) {
+    object.AddBehaviour<Platform::Ui::RectTransform>();
+    auto& view = object.AddBehaviour<PlayerNamePanelView>(tweens, scheduler);
+    Container(view, object);
+    Button(view, object, "ChangeNameButton");
+    Text(view, object, "PlayerName");
+    return view;
+}
+
+PowerBarPanelView& BuildPowerBarPanel(SceneObject& object, Platform::Tween::TweenManager& tweens,
+                                      Platform::Tasks::MainThreadScheduler& scheduler) {
+    object.AddBehaviour<Platform::Ui::RectTransform>();
+    auto& view = object.AddBehaviour<PowerBarPanelView>(tweens, scheduler);
+    Text(view, object, "Power");
+    Holder(view, object, "UpgradeArrow");
+    Holder(view, object, "ArrowScale");
+    Button(view, object, "OpenPowerWindowButton");
+    return view;
+}
+
+GraphicStatusPanelView& BuildGraphicStatusPanel(SceneObject& object, Platform::Tween::TweenManager& tweens,
+                                                Platform::Tasks::MainThreadScheduler& scheduler) {
+    object.AddBehaviour<Platform::Ui::RectTransform>();
+    object.AddBehaviour<Ui::UiElementsView>(tweens, scheduler);
+    auto& view = object.AddBehaviour<GraphicStatusPanelView>();
+    view.Amount = Platform::Tween::Gradient({{{1.0f, 0.0f, 0.0f, 1.0f}, 0.0f}, {{0.0f, 1.0f, 0.0f, 1.0f}, 1.0f}}, {});
+    Container(view, object);
+    view.HungerViewBehaviour = StatusIcon(object, "Hunger");
+    view.ThirstViewBehaviour = StatusIcon(object, "Thirst");
+    view.ImmunityViewBehaviour = StatusIcon(object, "Immunity");
+    view.PsycheViewBehaviour = StatusIcon(object, "Psyche");
+    return view;
+}
+
+OrganizerHudPanelView& BuildOrganizerHudPanel(SceneObject& object, Platform::Tween::TweenManager& tweens,
+                                              Platform::Tasks::MainThreadScheduler& scheduler) {
+    using Ecs::Shared::EHudOrganizerButton;
+    object.AddBehaviour<Platform::Ui::RectTransform>();
+    auto& view = object.AddBehaviour<OrganizerHudPanelView>(tweens, scheduler);
+    for (auto kind = static_cast<std::int32_t>(EHudOrganizerButton::Inventory);
+         kind <= static_cast<std::int32_t>(EHudOrganizerButton::Building); ++kind) {
+        const std::string name = ToString(static_cast<EHudOrganizerButton>(kind));
+        Button(view, object, name);
+        Holder(view, object, name + "Mark");
+    }
+    return view;
+}
 
 void BuildActionsHudPanel(SceneObject& object, Platform::Tween::TweenManager& tweens,
                           Platform::Tasks::MainThreadScheduler& scheduler) {
@@ -131,6 +245,21 @@ void RegisterHudPanels(Platform::Engine::AssetSystem& assets, Platform::Tween::T
                             [](SceneObject& object) { BuildActionIconDrawer(object); });
     assets.RegisterTemplate(std::string(PlayerGoToExitPanelAddress), [&tweens, &scheduler](SceneObject& object) {
         BuildPlayerGoToExitPanel(object, tweens, scheduler);
+    });
+    assets.RegisterTemplate(std::string(HealthBarPanelAddress), [&tweens, &scheduler](SceneObject& object) {
+        BuildHealthBarPanel(object, tweens, scheduler);
+    });
+    assets.RegisterTemplate(std::string(PlayerNamePanelAddress), [&tweens, &scheduler](SceneObject& object) {
+        BuildPlayerNamePanel(object, tweens, scheduler);
+    });
+    assets.RegisterTemplate(std::string(PowerBarPanelAddress), [&tweens, &scheduler](SceneObject& object) {
+        BuildPowerBarPanel(object, tweens, scheduler);
+    });
+    assets.RegisterTemplate(std::string(GraphicStatusPanelAddress), [&tweens, &scheduler](SceneObject& object) {
+        BuildGraphicStatusPanel(object, tweens, scheduler);
+    });
+    assets.RegisterTemplate(std::string(OrganizerHudPanelAddress), [&tweens, &scheduler](SceneObject& object) {
+        BuildOrganizerHudPanel(object, tweens, scheduler);
     });
     Tracking::RegisterHudTrackingPanel(assets, tweens, scheduler);
 }

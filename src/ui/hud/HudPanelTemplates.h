@@ -2,8 +2,9 @@
 
 // The play screen's panels as the interface asset lays them out, registered at the addresses the
 // gameplay and map scenes' interface settings give them: the actions panel with its buttons and
-// readouts, the movement joystick with its knob, the free screen's touch surface and the world
-// icons panel, and the action icon the world icons panel makes.
+// readouts, the movement joystick with its knob, the free screen's touch surface, the world icons
+// panel and the action icon it makes, the go-to-exit button, the player's state panels and the
+// organizer's buttons.
 
 #include <string_view>
 
@@ -21,6 +22,12 @@ class TweenManager;
 
 namespace Ui::Hud {
 
+class GraphicStatusPanelView;
+class HealthBarPanelView;
+class OrganizerHudPanelView;
+class PlayerNamePanelView;
+class PowerBarPanelView;
+
 inline constexpr std::string_view ActionsHudPanelAddress = "Ui/ActionsHudPanel";
 inline constexpr std::string_view MoveJoystickPanelAddress = "Ui/MoveJoystickPanel";
 inline constexpr std::string_view TapToGoPanelAddress = "Ui/TapToGoPanel";
@@ -33,8 +40,6 @@ void BuildActionIconDrawer(Platform::Engine::SceneObject& object);
 // The go-to-exit button ("Button"): the engine button, its element and its colour role.
 void BuildPlayerGoToExitPanel(Platform::Engine::SceneObject& object, Platform::Tween::TweenManager& tweens,
                               Platform::Tasks::MainThreadScheduler& scheduler);
-
-// Registers the six templates; the views fade on the tweens and wait on the scheduler, the touch
 
 // The actions panel's children: the buttons (the attack button reports every touch, the others
 // clicks) and the readouts, which show and hide with their elements.
@@ -59,7 +64,35 @@ inline constexpr std::string_view WorldIconsPanelAddress = "Ui/WorldIconsPanel";
 // The action icon's template, which the scenes' template lists name "ActionIconDrawer".
 inline constexpr std::string_view ActionIconDrawerAddress = "Prefabs/Ui/ActionIconDrawer";
 inline constexpr std::string_view PlayerGoToExitPanelAddress = "Ui/PlayerGoToExitPanel";
-// surface hands its touches over in the loop's frames. All outlive every scene.
+
+// The player's state panels, each with the children its panel writes by name.
+inline constexpr std::string_view HealthBarPanelAddress = "Ui/HealthBarPanel";
+inline constexpr std::string_view PlayerNamePanelAddress = "Ui/StatePanel";
+inline constexpr std::string_view PowerBarPanelAddress = "Ui/PowerBarPanel";
+inline constexpr std::string_view GraphicStatusPanelAddress = "Ui/GraphicStatusPanel";
+inline constexpr std::string_view OrganizerHudPanelAddress = "Ui/OrganizersPanel";
+// The bar ("HealthProgress"), the two numbers ("HealthCurrent", "HealthMaximum") and the "Container"
+// the panel moves.
+HealthBarPanelView& BuildHealthBarPanel(Platform::Engine::SceneObject& object, Platform::Tween::TweenManager& tweens,
+                                        Platform::Tasks::MainThreadScheduler& scheduler);
+// The name ("PlayerName"), the rename button ("ChangeNameButton") and the "Container".
+PlayerNamePanelView& BuildPlayerNamePanel(Platform::Engine::SceneObject& object, Platform::Tween::TweenManager& tweens,
+                                          Platform::Tasks::MainThreadScheduler& scheduler);
+// The power ("Power"), its upgrade arrow ("UpgradeArrow", "ArrowScale") and the window's button.
+PowerBarPanelView& BuildPowerBarPanel(Platform::Engine::SceneObject& object, Platform::Tween::TweenManager& tweens,
+                                      Platform::Tasks::MainThreadScheduler& scheduler);
+// The four needs' icons ("Hunger", "Thirst", "Immunity", "Psyche"), each with its "Value", coloured
+// from red (empty) to green (full), and the "Container" the panel moves.
+GraphicStatusPanelView& BuildGraphicStatusPanel(Platform::Engine::SceneObject& object,
+                                                Platform::Tween::TweenManager& tweens,
+                                                Platform::Tasks::MainThreadScheduler& scheduler);
+// One button per organizer kind, named after the kind, and its mark ("<Kind>Mark").
+OrganizerHudPanelView& BuildOrganizerHudPanel(Platform::Engine::SceneObject& object,
+                                              Platform::Tween::TweenManager& tweens,
+                                              Platform::Tasks::MainThreadScheduler& scheduler);
+
+// Registers the play screen's templates; the views fade on the tweens and wait on the scheduler,
+// the touch surface hands its touches over in the loop's frames. All outlive every scene.
 void RegisterHudPanels(Platform::Engine::AssetSystem& assets, Platform::Tween::TweenManager& tweens,
                        Platform::Tasks::MainThreadScheduler& scheduler, Platform::Engine::FrameLoop& loop);
 

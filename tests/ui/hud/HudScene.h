@@ -71,12 +71,6 @@ Platform::Engine::Ref<T> RefTo(T& behaviour) {
     return behaviour.Owner().GetBehaviourRefTo(behaviour);
 }
 
-// An element widget of a template's child, as the panels' templates have them.
-class PlainWidget final : public Dudero::AWidget {
-public:
-    Ecs::Duderos::EUiType Type() const override { return Ecs::Duderos::EUiType::Label; }
-};
-
 // The location-result window as far as the HUD sees it: the same movable panels, moved to the
 // top centre whenever it opens.
 class LocationResultWindow final : public Tarvesk::Windows::AWindow {
@@ -105,37 +99,14 @@ public:
     // `bind` adds what a test needs (the organizer's buttons, say) before the windows are set up.
     explicit HudScene(const std::function<void(Platform::Di::Container&)>& bind = {}) {
         contexts.shared().SetCharacterNames({});
-        Template<Ui::Hud::HealthBarPanelView>("Ui/HealthBarPanel", {"HealthProgress", "HealthMaximum", "HealthCurrent"},
-                                              &healthView);
-        Template<Ui::Hud::PlayerNamePanelView>("Ui/StatePanel", {"ChangeNameButton", "PlayerName"}, &nameView);
-        Template<Ui::Hud::PowerBarPanelView>(
-            "Ui/PowerBarPanel", {"Power", "UpgradeArrow", "ArrowScale", "OpenPowerWindowButton"}, &powerView);
-        Template<Ui::Hud::ActionsHudPanelView>(
-            "Ui/ActionsHudPanel",
-            {"AttackButton", "SwitchTargetButton", "CrouchButton", "PrimaryButton", "PrimaryIcon", "PrimaryIconDefault",
-             "PrimaryProgress", "WeaponIcon", "WeaponDurability", "AmmoContainer", "AmmoCurrent", "AmmoTotal",
-             "AmmoCurrentColor", "AmmoTotalColor", "BulletColor", "ReloadProgress", "ExecuteIcon"},
-            &actionsView);
-
-        scene.engine.assets.RegisterTemplate("Ui/OrganizersPanel", [this](Platform::Engine::SceneObject& object) {
-            object.AddBehaviour<Platform::Ui::RectTransform>();
-            organizerView = &object.AddBehaviour<Ui::Hud::OrganizerHudPanelView>(scene.tweens, scene.scheduler);
-            for (std::int32_t kind = 0; kind <= 7; ++kind) {
-                const std::string name = ToString(static_cast<Ecs::Shared::EHudOrganizerButton>(kind));
-                Platform::Engine::SceneObject& button = object.CreateChild(name);
-                button.AddBehaviour<Platform::Ui::RectTransform>();
-                auto& widget = button.AddBehaviour<Dudero::ButtonWidget>();
-                widget.SetButton(button.AddBehaviour<Platform::Ui::Button>());
-                organizerView->Elements.push_back(RefTo<Dudero::AUiElementBehaviour>(widget));
-                Platform::Engine::SceneObject& mark = object.CreateChild(name + "Mark");
-                mark.AddBehaviour<Platform::Ui::RectTransform>();
-                organizerView->Elements.push_back(RefTo<Dudero::AUiElementBehaviour>(mark.AddBehaviour<PlainWidget>()));
-            }
-        });
-        scene.engine.assets.RegisterTemplate("Ui/GraphicStatusPanel", [this](Platform::Engine::SceneObject& object) {
-            object.AddBehaviour<Platform::Ui::RectTransform>();
-            object.AddBehaviour<Ui::UiElementsView>(scene.tweens, scene.scheduler);
-            statusView = &BuildStatusView(object);
+        RegisterView("Ui/HealthBarPanel", &healthView, &Ui::Hud::BuildHealthBarPanel);
+        RegisterView("Ui/StatePanel", &nameView, &Ui::Hud::BuildPlayerNamePanel);
+        RegisterView("Ui/PowerBarPanel", &powerView, &Ui::Hud::BuildPowerBarPanel);
+        RegisterView("Ui/OrganizersPanel", &organizerView, &Ui::Hud::BuildOrganizerHudPanel);
+        RegisterView("Ui/GraphicStatusPanel", &statusView, &Ui::Hud::BuildGraphicStatusPanel);
+        scene.engine.assets.RegisterTemplate("Ui/ActionsHudPanel", [this](Platform::Engine::SceneObject& object) {
+            Ui::Hud::BuildActionsHudPanel(object, scene.tweens, scene.scheduler);
+            actionsView = object.GetBehaviour<Ui::Hud::ActionsHudPanelView>();
         });
 
         auto& container = scene.container;
@@ -349,34 +320,13 @@ public:
     Ui::Hud::OrganizerHudPanelView* organizerView = nullptr;
 
 private:
-    // A view with a Container child and one element widget per named child.
+    // The shipped template at key, noting the view it made.
     template <typename TView>
-    void Template(const std::string& key, std::vector<std::string> children, TView** made) {
-        scene.engine.assets.RegisterTemplate(key, [this, children, made](Platform::Engine::SceneObject& object) {
-            object.AddBehaviour<Platform::Ui::RectTransform>();
-            auto& view = object.AddBehaviour<TView>(scene.tweens, scene.scheduler);
-            if constexpr (requires { view.Container; }) {
-                Platform::Engine::SceneObject& container = object.CreateChild("Container");
-                view.Container = RefTo(container.AddBehaviour<Platform::Ui::RectTransform>());
-            }
-            for (const std::string& child : children) {
-                Platform::Engine::SceneObject& part = object.CreateChild(child);
-                part.AddBehaviour<Platform::Ui::RectTransform>();
-                // The attack button reports every touch, not only clicks.
-                if (child == "AttackButton") {
-                    view.Elements.push_back(
-                        RefTo<Dudero::AUiElementBehaviour>(part.AddBehaviour<Dudero::DragAndDropWidget>()));
-                    continue;
-                }
-                if (child.ends_with("Button")) {
-                    auto& widget = part.AddBehaviour<Dudero::ButtonWidget>();
-                    widget.SetButton(part.AddBehaviour<Platform::Ui::Button>());
-                    view.Elements.push_back(RefTo<Dudero::AUiElementBehaviour>(widget));
-                    continue;
-                }
-                view.Elements.push_back(RefTo<Dudero::AUiElementBehaviour>(part.AddBehaviour<PlainWidget>()));
-            }
-            *made = &view;
+    void RegisterView(const std::string& key, TView** made,
+                      TView& (*build)(Platform::Engine::SceneObject&, Platform::Tween::TweenManager&,
+                                      Platform::Tasks::MainThreadScheduler&)) {
+        scene.engine.assets.RegisterTemplate(key, [this, made, build](Platform::Engine::SceneObject& object) {
+            *made = &build(object, scene.tweens, scene.scheduler);
         });
     }
 };
