@@ -21,9 +21,12 @@
 #include "platform/engine/SceneObject.h"
 #include "platform/ui/Canvas.h"
 #include "platform/ui/Controls.h"
+#include "platform/ui/EventSystem.h"
 #include "platform/ui/RectTransform.h"
 #include "services/databases/ContentTable.h"
 #include "ui/framework/simpleui/CanvasProvider.h"
+#include "ui/framework/simpleui/InputModuleBehaviour.h"
+#include "ui/framework/simpleui/UiFilter.h"
 #include "ui/stations/StationPanelTemplates.h"
 #include "world/map/BuildingMapElement.h"
 
@@ -87,17 +90,27 @@ bool IsReference(Platform::Di::TypeKey type) {
 bool IsTemplate(Platform::Di::TypeKey type) { return type == Platform::Di::TypeOf<Composition::ObjectTemplateAsset>(); }
 
 // The canvases every panel factory and overlay puts its objects under: the interface canvas and,
-// drawn above it, the message canvas.
-void BuildCanvasProvider(Platform::Engine::SceneObject& object) {
+// drawn above it, the message canvas, each with its raycaster.
+// With the engine's interface, also the scene's event system and its input module, which hand
+// the touches to what lies under them.
+void BuildCanvasProvider(Platform::Engine::SceneObject& object, const InterfaceServices& services) {
     const auto canvas = [&object](const std::string& name) {
         Platform::Engine::SceneObject& child = object.CreateChild(name);
         child.AddBehaviour<Platform::Ui::RectTransform>();
-        return child.GetBehaviourRefTo(child.AddBehaviour<Platform::Ui::Canvas>());
+        auto& made = child.AddBehaviour<Platform::Ui::Canvas>();
+        // Touches find what they hit through it; the tutorial's steps filter them there.
+        child.AddBehaviour<Imra::SimpleUi::CustomGraphicRaycaster>();
+        return child.GetBehaviourRefTo(made);
     };
     auto ui = canvas("Canvas");
     auto message = canvas("MessageCanvas");
-    object.AddBehaviour<Ecs::CanvasProvider>(std::move(ui), std::move(message),
-                                             Platform::Engine::Ref<Imra::SimpleUi::InputModuleBehaviour>{});
+    Platform::Engine::Ref<Imra::SimpleUi::InputModuleBehaviour> input;
+    if (services.Ui != nullptr && services.Input != nullptr) {
+        Platform::Engine::SceneObject& events = object.CreateChild("EventSystem");
+        events.AddBehaviour<Platform::Ui::EventSystem>(*services.Ui);
+        input = events.GetBehaviourRefTo(events.AddBehaviour<Imra::SimpleUi::InputModuleBehaviour>(*services.Input));
+    }
+    object.AddBehaviour<Ecs::CanvasProvider>(std::move(ui), std::move(message), std::move(input));
 }
 
 // The purchase cover: stretched over the interface, its animator's "Visible" shows it and its exit
@@ -141,8 +154,8 @@ void BuildLocationMarker(Platform::Engine::SceneObject& object) {
 
 const InterfaceTemplates& GameInterfaceTemplates() {
     static const InterfaceTemplates templates{
-        {"Ui/CanvasProvider",
-         [](Platform::Engine::SceneObject& object, const InterfaceServices&) { BuildCanvasProvider(object); }},
+        {"Ui/CanvasProvider", [](Platform::Engine::SceneObject& object,
+                                 const InterfaceServices& services) { BuildCanvasProvider(object, services); }},
         {"Ui/PurchaseOverlay", &BuildPurchaseOverlay},
         {std::string(Stations::Ui::StationBlueprintTilePanelAddress),
          [](Platform::Engine::SceneObject& object, const InterfaceServices&) {

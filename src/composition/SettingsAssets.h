@@ -19,6 +19,12 @@ class ASettingsAssetInstaller;
 namespace Platform::Anim {
 class AnimationClock;
 }
+namespace Platform::Ui {
+class UiSystem;
+}
+namespace Behaviours {
+class IInput;
+}
 namespace Ui::Styles {
 class StyleConfig;
 }
@@ -53,6 +59,10 @@ struct InterfaceServices {
     Platform::Anim::AnimationClock* Animations = nullptr;
     // The colours of the templates' text roles; a template with a coloured text refuses to build without it.
     const Ui::Styles::StyleConfig* Style = nullptr;
+    // The engine's interface and its touches: with both, the canvases bring the scene's event system
+    // and input module; without, the interface takes no touches.
+    Platform::Ui::UiSystem* Ui = nullptr;
+    const Behaviours::IInput* Input = nullptr;
 };
 
 // The object templates interface fields can name by address, which the scene's editor would make.

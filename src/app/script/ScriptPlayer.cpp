@@ -19,8 +19,10 @@
 #include "ui/hud/panels/ActionsHudPanel.h"
 
 #include <cmath>
+#include <cstdio>
 #include <exception>
 #include <memory>
+#include <optional>
 
 namespace Ecs::Bootstrap::Script {
 
@@ -32,6 +34,18 @@ std::string Metres(float value) {
     char text[32];
     std::snprintf(text, sizeof text, "%.2f", static_cast<double>(value));
     return text;
+}
+
+// Sticks this close in angle are one stick held.
+constexpr float HeldStickAngle = 0.02f;
+
+float Angle(Platform::Vector2 v) { return std::atan2(v.y, v.x); }
+
+// The angle brought into -pi..pi.
+float Wrapped(float angle) {
+    while (angle > Pi) angle -= 2.0f * Pi;
+    while (angle < -Pi) angle += 2.0f * Pi;
+    return angle;
 }
 
 Platform::Vector2 Turned(Platform::Vector2 v, float angle) {
@@ -172,6 +186,7 @@ std::string ScriptPlayer::WalkTo(const Command& command) {
     }
     const std::int64_t frames = FramesFor(WalkTimeoutSeconds);
     bool pressed = false;
+    std::optional<Platform::Vector2> heldStick;
     Platform::Vector2 finger = centre;
     float distance = 0.0f;
     for (std::int64_t i = 0; i <= frames; ++i) {
@@ -204,14 +219,13 @@ std::string ScriptPlayer::WalkTo(const Command& command) {
         if (std::string failure = Frame({{finger, Behaviours::ETouchPhase::Moved, 0, {}}}); !failure.empty()) {
             return failure;
         }
-        if (player->hasMovementDesire()) {
+        // The player's wish follows the stick a frame late, so it is read only after the stick has
+        // stood still for a frame: then it shows what the interface made of that very stick.
+        const bool held = heldStick && std::fabs(Wrapped(Angle(stick) - Angle(*heldStick))) < HeldStickAngle;
+        heldStick = stick;
+        if (held && player->hasMovementDesire()) {
             const Platform::Vector2 moved = player->movementDesire().Direction;
-            if (moved.x != 0.0f || moved.y != 0.0f) {
-                float turn = std::atan2(moved.y, moved.x) - std::atan2(stick.y, stick.x) + _joystickTurn;
-                while (turn > Pi) turn -= 2.0f * Pi;
-                while (turn < -Pi) turn += 2.0f * Pi;
-                _joystickTurn = turn;
-            }
+            if (moved.x != 0.0f || moved.y != 0.0f) _joystickTurn = Wrapped(Angle(moved) - Angle(stick));
         }
     }
     if (pressed) Frame({{finger, Behaviours::ETouchPhase::Ended, 0, {}}});

@@ -3,6 +3,7 @@
 #include "ai/navigation/NavGraphPathExtensions.h"
 #include "commands/keys/Ecs/Humans/Enums/EHumanState.h"
 #include "ecs/Actions/ActionsEntity.h"
+#include "ecs/Actions/ActionsMatcher.h"
 #include "ecs/Command/CommandEntity.h"
 #include "ecs/Command/CommandMatcher.h"
 #include "ecs/Game/GameEntity.h"
@@ -16,10 +17,12 @@
 #include "platform/tasks/Scheduler.h"
 #include "world/structures/actions/ActionsDatabase.h"
 #include "world/structures/creatures/Doors.h"
+#include "world/structures/destruction/WorldIconsPanelPresenter.h"
 #include "world/structures/plan/StructureTransforms.h"
 
 #include <algorithm>
 #include <array>
+#include <memory>
 #include <string>
 #include <utility>
 
@@ -328,6 +331,19 @@ void GameActionsFactorySystem::Execute(std::vector<GameEntity*>& entities) {
             }
         }
     }
+}
+
+ActionIconFactorySystem::ActionIconFactorySystem(ActionsContext& actions,
+                                                 Ui::WorldIcons::WorldIconsPanelPresenter& presenter)
+    : ReactiveSystem(actions.CreateCollector(ActionsMatcher::Action())), _presenter(presenter) {}
+
+bool ActionIconFactorySystem::Filter(ActionsEntity* entity) { return entity->hasAction() && entity->hasId(); }
+
+void ActionIconFactorySystem::Execute(std::vector<ActionsEntity*>& entities) {
+    Ui::WorldIcons::ActionIds ids = _presenter.CreateActions.Value();
+    if (!ids) ids = std::make_shared<std::vector<InstanceId>>();
+    for (ActionsEntity* action : entities) ids->push_back(action->id().Value);
+    _presenter.CreateActions.Value(ids);
 }
 
 } // namespace Ecs::Structures

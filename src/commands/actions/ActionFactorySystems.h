@@ -26,6 +26,9 @@ class ActiveNavigation;
 namespace Platform::Tasks {
 class MainThreadScheduler;
 }
+namespace Ui::WorldIcons {
+class WorldIconsPanelPresenter;
+}
 
 namespace Ecs::Structures {
 
@@ -145,6 +148,22 @@ private:
     NpcContext& _npcs;
     ActionsDatabase& _database;
     std::vector<ActionsEntity*> _buffer;
+};
+
+// Every new action asks the world icons panel for its icon: its id joins the panel's waiting list,
+// which is set again so the panel hears of it.
+class ActionIconFactorySystem final : public Platform::Ecs::ReactiveSystem<ActionsEntity> {
+public:
+    using Injection =
+        Platform::Di::Injection<ReactiveInterfaces, ActionsContext&, Ui::WorldIcons::WorldIconsPanelPresenter&>;
+    ActionIconFactorySystem(ActionsContext& actions, Ui::WorldIcons::WorldIconsPanelPresenter& presenter);
+
+protected:
+    bool Filter(ActionsEntity* entity) override;
+    void Execute(std::vector<ActionsEntity*>& entities) override;
+
+private:
+    Ui::WorldIcons::WorldIconsPanelPresenter& _presenter;
 };
 
 } // namespace Ecs::Structures

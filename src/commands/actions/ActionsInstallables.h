@@ -5,6 +5,7 @@
 #include "commands/actions/ActionFactorySystems.h"
 #include "composition/catalog/Installable.h"
 
+VARNHOLT_INSTALLABLE("ActionIconFactorySystem", Ecs::Structures::ActionIconFactorySystem);
 VARNHOLT_INSTALLABLE("ActionsFactorySystem", Ecs::Structures::ActionsFactorySystem);
 VARNHOLT_INSTALLABLE("DoorActionsFactorySystem", Ecs::Structures::DoorActionsFactorySystem);
 VARNHOLT_INSTALLABLE("GameActionsFactorySystem", Ecs::Structures::GameActionsFactorySystem);

@@ -3,6 +3,7 @@
 // Highlight changes of actions reach their icon views and the other listeners.
 
 #include "ecs/Actions/ActionsContext.h"
+#include "ecs/keys/Ecs/Structures/IHighlightBehaviour.h"
 #include "platform/di/Injection.h"
 #include "platform/ecs/ReactiveSystem.h"
 
@@ -10,13 +11,6 @@
 #include <vector>
 
 namespace Ecs::Structures {
-
-// A view that lights up while its action is the highlighted one (the action icon, an outline).
-class IHighlightBehaviour {
-public:
-    virtual ~IHighlightBehaviour() = default;
-    virtual void SetHighlight(bool value) = 0;
-};
 
 // Told of the actions whose highlight changed; each reads the action's Highlighted flag.
 class IHighlightedActionListener {

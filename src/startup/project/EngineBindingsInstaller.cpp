@@ -24,7 +24,7 @@ void EngineBindingsInstaller::InstallBindings(Platform::Di::Container& container
     container.BindInstance(_services.device);
     container.BindInstance(_services.tweens);
     container.Bind<Zelk::Extensions::SceneObjectExtensions>();
-    container.Bind<Behaviours::HeadlessInput>().As<Behaviours::IInput>();
+    container.BindInstance(_services.input).As<Behaviours::IInput>();
     container.Bind<Platform::Analytics::HeadlessProductAnalytics>().As<Platform::Analytics::IProductAnalyticsSdk>();
     container.Bind<Platform::Engine::HeadlessUrlOpener>().As<Platform::Engine::IUrlOpener>();
     container.Bind<Zelk::Analytics::RecordingAttribution>().As<Zelk::Analytics::IAttribution>();

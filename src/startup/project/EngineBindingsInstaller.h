@@ -7,6 +7,7 @@
 #include "platform/engine/Application.h"
 #include "platform/engine/AssetSystem.h"
 #include "platform/engine/DeviceStatus.h"
+#include "platform/engine/Input.h"
 #include "platform/engine/Preferences.h"
 #include "platform/engine/SceneHost.h"
 #include "platform/engine/Time.h"
@@ -34,13 +35,16 @@ struct EngineServices {
     Platform::Engine::IDeviceInfo& device;
     // The interface's tweens, which the loop steps: panels that animate over game time run on them.
     Platform::Tween::TweenManager& tweens;
+    // The touches and keys the interface's input module and the camera kit read.
+    Behaviours::HeadlessInput& input;
 };
 
 class EngineBindingsInstaller final : public Platform::Di::IInstaller {
 public:
     explicit EngineBindingsInstaller(EngineServices services) : _services(services) {}
-    // Also the run-long scene-object helpers (the main scene's name), the input the camera kit
-    // reads, which nothing on the headless engine types into, and the headless stand-ins of the
+    // Also the run-long scene-object helpers (the main scene's name), the engine's input under
+    // its interface (what the scripted player touches, the interface and the camera kit read),
+    // and the headless stand-ins of the
     // product-analytics SDK, of the attribution SDK, of the consent geo look-up and of the device's
     // opening of web addresses.
     void InstallBindings(Platform::Di::Container& container) override;

@@ -9,12 +9,14 @@
 #include "platform/engine/DeviceStatus.h"
 #include "platform/engine/FrameClock.h"
 #include "platform/engine/FrameLoop.h"
+#include "platform/engine/Input.h"
 #include "platform/engine/Preferences.h"
 #include "platform/engine/SceneHost.h"
 #include "platform/engine/SeededRandom.h"
 #include "platform/engine/Time.h"
 #include "platform/tasks/Scheduler.h"
 #include "platform/tween/TweenManager.h"
+#include "platform/ui/UiSystem.h"
 #include "startup/project/EngineBindingsInstaller.h"
 #include "startup/project/StoreSdkSettings.h"
 
@@ -25,9 +27,10 @@
 namespace Ecs::Bootstrap {
 
 // The engine stand-ins wired as the main job runs them, over the application's data folder:
-// assets advance at frame begin, waiting tasks resume and the store SDKs answer in the update
-// phase, destroyed objects go at frame end; animation players, animators and sequence players
-// update in the animation pass. The asset system is a parameter so tests can script its operations.
+// assets advance at frame begin; the interface takes the frame's touches first in the update
+// phase, then waiting tasks resume and the store SDKs answer; destroyed objects go at frame end; animation players,
+// animators and sequence players update in the animation pass. The asset system is a parameter so tests can script its
+// operations.
 template <typename TAssets = Platform::Engine::AssetSystem>
 struct GameEngine {
     static constexpr std::uint64_t DefaultSeed = 11;
@@ -39,9 +42,10 @@ struct GameEngine {
           assets(host, &network, nullptr), preferences(application.PersistentDataPath()), scheduler(time), random(seed),
           mediation(time, std::move(store.adverts)), billingStore(time, std::move(store.billing)),
           billing(billingStore, time), device(application.PersistentDataPath()), animations(loop), tweens(time),
-          cameraRig(loop, host, time) {
+          cameraRig(loop, host, time), ui(host, input, time) {
         loop.Tweens(&tweens);
         loop.OnFrameBegin().Subscribe([this] { assets.Advance(); });
+        loop.OnUpdate().Subscribe([this] { ui.Update(); });
         loop.OnUpdate().Subscribe([this] { scheduler.Update(); });
         loop.OnUpdate().Subscribe([this] { mediation.Update(); });
         loop.OnUpdate().Subscribe([this] { billing.Update(); });
@@ -51,8 +55,8 @@ struct GameEngine {
     GameEngine& operator=(const GameEngine&) = delete;
 
     EngineServices Services() {
-        return {application, time,    host,      assets,  preferences, scheduler,
-                random,      network, mediation, billing, device,      tweens};
+        return {application, time,      host,    assets, preferences, scheduler, random,
+                network,     mediation, billing, device, tweens,      input};
     }
 
     std::unique_ptr<Platform::Engine::IFrameClock> clock;
@@ -74,6 +78,10 @@ struct GameEngine {
     Platform::Tween::TweenManager tweens;
     // Runs the main camera's brain after every late tick.
     Platform::Cameras::CameraRig cameraRig;
+    // What a player would touch; the scripted player and the tests set it.
+    Behaviours::HeadlessInput input;
+    // Sends the touches to the scenes' interface, through the event system the canvases bring.
+    Platform::Ui::UiSystem ui;
 
 private:
     static std::unique_ptr<Platform::Engine::IFrameClock> Checked(std::unique_ptr<Platform::Engine::IFrameClock> c) {

@@ -61,11 +61,19 @@ void Button(Ui::UiElementsView& view, SceneObject& parent, std::string_view name
     view.Elements.push_back(RefTo<Dudero::AUiElementBehaviour>(widget));
 }
 
+// A graphic that only shows: touches pass through it to what lies below (the joystick, say).
+template <typename TGraphic>
+TGraphic& Shown(SceneObject& object) {
+    auto& graphic = object.AddBehaviour<TGraphic>();
+    graphic.RaycastTarget(false);
+    return graphic;
+}
+
 // A text child showing its element's label.
 void Text(Ui::UiElementsView& view, SceneObject& parent, std::string_view name) {
     SceneObject& part = Child(parent, name);
     auto& widget = part.AddBehaviour<Dudero::TextWidget>();
-    widget.SetLabel(part.AddBehaviour<Platform::Ui::Label>());
+    widget.SetLabel(Shown<Platform::Ui::Label>(part));
     view.Elements.push_back(RefTo<Dudero::AUiElementBehaviour>(widget));
 }
 
@@ -73,7 +81,7 @@ void Text(Ui::UiElementsView& view, SceneObject& parent, std::string_view name) 
 void StringText(Ui::UiElementsView& view, SceneObject& parent, std::string_view name) {
     SceneObject& part = Child(parent, name);
     auto& widget = part.AddBehaviour<Dudero::StringLabelWidget>();
-    widget.SetLabel(part.AddBehaviour<Platform::Ui::Label>());
+    widget.SetLabel(Shown<Platform::Ui::Label>(part));
     view.Elements.push_back(RefTo<Dudero::AUiElementBehaviour>(widget));
 }
 
@@ -87,8 +95,8 @@ void Container(TView& view, SceneObject& object) {
 Platform::Engine::Ref<Behaviours::StatusIconViewBehaviour> StatusIcon(SceneObject& parent, std::string_view name) {
     SceneObject& object = Child(parent, name);
     auto& icon = object.AddBehaviour<Behaviours::StatusIconViewBehaviour>();
-    auto& value = Child(object, "Value").AddBehaviour<Platform::Ui::Label>();
-    icon.SetParts({}, RefTo(value), RefTo(object.AddBehaviour<Platform::Ui::Image>()));
+    SceneObject& value = Child(object, "Value");
+    icon.SetParts({}, RefTo(Shown<Platform::Ui::Label>(value)), RefTo(Shown<Platform::Ui::Image>(object)));
     return RefTo(icon);
 }
 
