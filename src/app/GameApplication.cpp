@@ -229,8 +229,9 @@ private:
             // The interface's templates animate on the engine's clock and take the shipped style table.
             [settings = content.Settings,
              interface = Scenes::InterfaceServices{&_engine.animations, content.Project.Styles.get(), &_engine.ui,
-                                                  &_engine.input}](
-                std::string_view id) { return settings->Make(id, interface); });
+                                                   &_engine.input}](std::string_view id) {
+                return settings->Make(id, interface);
+            });
         _engine.assets.RegisterScene(std::string(StartScene),
                                      {{}, [this](Platform::Engine::Scene& scene) { BuildStartScene(scene); }});
     }
