@@ -301,10 +301,10 @@ void StashActionFactorySystem::Execute(std::vector<StructureEntity*>& entities) 
     for (const StructureEntity* stash : entities) CreateSetActions(_actions, _database, *stash, _snap);
 }
 
-GameActionsFactorySystem::GameActionsFactorySystem(GameContext& game, ActionsContext& actions, NpcContext& npcs,
-                                                   ActionsDatabase& database)
-    : ReactiveSystem(game.CreateCollector(GameMatcher::Action())), _actions(actions), _npcs(npcs), _database(database) {
-}
+GameActionsFactorySystem::GameActionsFactorySystem(GameContext& game, ActionsContext& actions,
+                                                   Npc::NpcContextProvider& records, ActionsDatabase& database)
+    : ReactiveSystem(game.CreateCollector(GameMatcher::Action())), _actions(actions), _npcs(records.Context()),
+      _database(database) {}
 
 bool GameActionsFactorySystem::Filter(GameEntity* entity) { return entity->hasAction() && entity->hasId(); }
 

@@ -3,6 +3,7 @@
 // The systems that give structures and creatures their actions from the actions table, record the
 // rooms a passage joins, and release an action's use when an animation command ends.
 
+#include "ai/npc/entities/NpcContextProvider.h"
 #include "ecs/Actions/ActionsContext.h"
 #include "ecs/Command/CommandContext.h"
 #include "ecs/Game/GameContext.h"
@@ -135,9 +136,11 @@ private:
 // ones; a character's follow its story state.
 class GameActionsFactorySystem final : public Platform::Ecs::ReactiveSystem<GameEntity> {
 public:
-    using Injection =
-        Platform::Di::Injection<ReactiveInterfaces, GameContext&, ActionsContext&, NpcContext&, ActionsDatabase&>;
-    GameActionsFactorySystem(GameContext& game, ActionsContext& actions, NpcContext& npcs, ActionsDatabase& database);
+    using Injection = Platform::Di::Injection<ReactiveInterfaces, GameContext&, ActionsContext&,
+                                              Npc::NpcContextProvider&, ActionsDatabase&>;
+    // The characters' story states are in the project's records, which outlive every location.
+    GameActionsFactorySystem(GameContext& game, ActionsContext& actions, Npc::NpcContextProvider& records,
+                             ActionsDatabase& database);
 
 protected:
     bool Filter(GameEntity* entity) override;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "ai/npc/entities/NpcContextProvider.h"
 #include "ecs/Actions/ActionsFwd.h"
 #include "ecs/Game/GameFwd.h"
 #include "ecs/Npc/NpcFwd.h"
@@ -41,11 +42,12 @@ private:
 // Actions on creatures: a dialogue, or the creature's own NPC actions, by the NPC's state.
 class GameActionOpener final : public IActionOpener {
 public:
-    using Injection =
-        Platform::Di::Injection<Platform::Di::Interfaces<IActionOpener>, GameContext&, NpcContext&, NpcActionProvider&>;
+    using Injection = Platform::Di::Injection<Platform::Di::Interfaces<IActionOpener>, GameContext&,
+                                              Npc::NpcContextProvider&, NpcActionProvider&>;
 
-    GameActionOpener(GameContext& game, NpcContext& npcs, NpcActionProvider& provider)
-        : _game(game), _npcs(npcs), _provider(provider) {}
+    // The characters' records are the project's, which outlive every location.
+    GameActionOpener(GameContext& game, Npc::NpcContextProvider& records, NpcActionProvider& provider)
+        : _game(game), _npcs(records.Context()), _provider(provider) {}
 
     bool Accepts(ActionsEntity& action) override;
     void Open(ActionsEntity& action) override;

@@ -364,7 +364,8 @@ struct Opening : ListenersWorld {
     RecordingNpcAction follows{Ecs::Npc::ENpcState::Follow};
     RecordingNpcAction injured{Ecs::Npc::ENpcState::Injured};
     NpcActionProvider npcActions{{&follows, &injured}};
-    GameActionOpener opener{game, contexts.npc(), npcActions};
+    Ecs::Npc::NpcContextProvider records{contexts};
+    GameActionOpener opener{game, records, npcActions};
 };
 
 TEST_F(Opening, ADogsStateChoosesBetweenItsOwnActionsAndADialogue) {

@@ -4,9 +4,11 @@
 #include "ContextsFixture.h"
 
 #include "ai/navigation/NavGraphPathExtensions.h"
+#include "ai/npc/entities/NpcContextProvider.h"
 #include "commands/actions/ActionFactorySystems.h"
 #include "ecs/Command/CommandContext.h"
 #include "ecs/Command/CommandEntity.h"
+#include "ecs/Contexts.h"
 #include "ecs/Npc/NpcContext.h"
 #include "ecs/Npc/NpcEntity.h"
 #include "platform/core/Exception.h"
@@ -61,10 +63,7 @@ public:
 };
 
 struct Factories : ContextsFixture {
-    Factories() : database(ActionsDatabase::Parse(Table, "actions.json")) {
-        commands.InitializeEntityIndices();
-        npcs.InitializeEntityIndices();
-    }
+    Factories() : database(ActionsDatabase::Parse(Table, "actions.json")) { commands.InitializeEntityIndices(); }
     ~Factories() override { host.CollectDestroyed(); }
 
     StructureEntity& Room(const std::string& name) {
@@ -110,7 +109,10 @@ struct Factories : ContextsFixture {
     Platform::Engine::EngineTime time;
     Platform::Tasks::MainThreadScheduler scheduler{time};
     CommandContext commands;
-    NpcContext npcs;
+    // The project's contexts: their Npc context holds the characters' records.
+    ::Contexts project;
+    NpcContext& npcs = project.npc();
+    Ecs::Npc::NpcContextProvider records{project};
     std::vector<Platform::Engine::SceneObject*> roomObjects;
     FakeConnection* last = nullptr;
 };
@@ -290,7 +292,7 @@ TEST_F(Factories, TheActivationComesAfterAHundredMillisecondsAndNeverForAGonePar
 }
 
 TEST_F(Factories, ACreaturesActionsAreRebuiltAndACharacterWithoutAStoryStateIsInactive) {
-    GameActionsFactorySystem factory(game, actions, npcs, *database);
+    GameActionsFactorySystem factory(game, actions, records, *database);
     GameEntity& trader = *game.CreateEntity();
     trader.AddId(Gaming::InstanceIdGenerator::GetNext());
     trader.AddName("Trader");
