@@ -261,16 +261,17 @@ TEST(RefillingItemSystem, FillsAtMostOncePerClockSecond) {
     EXPECT_EQ(refills.shared.refilling().Timestamp, refills.clock.now);
 }
 
-// A period of 500 s: the delay of a refill from N is N x 500 s. A delay within 600 s of the one
-// last scheduled for the kind leaves that one in place, and is not recorded either.
+// A period of 300 s: the delay of a refill from N is N x 300 s. A delay less than 600 s from the
+// one last scheduled for the kind leaves that one in place, and is not recorded either; 600 s
+// away is far enough.
 TEST(RefillingItemSystem, ANotificationIsScheduledAgainOnlyWhenItsDelayMovesByThePause) {
     Refills refills;
-    refills.database.Items = {Item(Energy, 10, 500)};
+    refills.database.Items = {Item(Energy, 10, 300)};
     refills.database.Items[0].Notifications.push_back(
         {"Push.Other.Title", "Push.Other.Body", ENotificationType::PetFoodRefill, ""});
     const std::int64_t now = refills.clock.now;
     refills.inventory.counts["Currency.Energy"] = 3;
-    refills.Stored(now, {{"Currency.Energy", now - 500}});
+    refills.Stored(now, {{"Currency.Energy", now - 300}});
     refills.Start();
     refills.system->Execute();
     auto delays = [&] {
@@ -280,19 +281,21 @@ TEST(RefillingItemSystem, ANotificationIsScheduledAgainOnlyWhenItsDelayMovesByTh
         return result;
     };
     using Delays = std::vector<std::pair<ENotificationType, std::int32_t>>;
-    EXPECT_EQ(delays(), (Delays{{ENotificationType::EnergyFill, 1500}, {ENotificationType::PetFoodRefill, 1500}}));
+    EXPECT_EQ(delays(), (Delays{{ENotificationType::EnergyFill, 900}, {ENotificationType::PetFoodRefill, 900}}));
 
     const struct {
         std::int32_t count;
         Delays expected;
     } steps[] = {
-        {2, {{ENotificationType::EnergyFill, 1500}, {ENotificationType::PetFoodRefill, 1500}}}, // 1000: kept
-        {1, {{ENotificationType::EnergyFill, 500}, {ENotificationType::PetFoodRefill, 500}}},   // 500 from 1500
+        {2,
+         {{ENotificationType::EnergyFill, 900}, {ENotificationType::PetFoodRefill, 900}}}, // 600 s, 300 from 900: kept
+        {1,
+         {{ENotificationType::EnergyFill, 300}, {ENotificationType::PetFoodRefill, 300}}}, // 300 s, 600 from 900: again
     };
     for (const auto& step : steps) {
         SCOPED_TRACE(step.count);
         refills.inventory.counts["Currency.Energy"] = step.count;
-        refills.Advance(500);
+        refills.Advance(300);
         refills.system->Execute(); // the fill queues the request
         refills.system->Execute(); // the next frame schedules it
         EXPECT_EQ(refills.inventory.Count(Energy), step.count + 1);
