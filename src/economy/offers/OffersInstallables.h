@@ -5,6 +5,9 @@
 
 #include "composition/catalog/Installable.h"
 #include "economy/offers/refilling/RefillingItemDatabase.h"
+#include "economy/offers/refilling/RefillingItemSystem.h"
 
 // The project settings' refill table, read from the content's offers folder.
 VARNHOLT_INSTALLABLE("RefillingItems.RefillingItemDatabase", RefillingItems::RefillingItemDatabase);
+// Refills the refilling trade items over time, whatever location is loaded.
+VARNHOLT_INSTALLABLE("RefillingItemSystem", RefillingItems::RefillingItemSystem);

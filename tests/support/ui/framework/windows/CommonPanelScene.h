@@ -212,7 +212,7 @@ public:
         aliases.Entries.push_back({});
         aliases.Entries.back().Alias = Trade::ProductAliasId("Map.Movement");
         aliases.Entries.back().Product = Trade::ProductId("Map.Movement.Energy");
-        refills.Items.push_back({Trade::TradeItemId("Currency.Energy"), true, 10, 90, 1});
+        refills.Items.push_back({Trade::TradeItemId("Currency.Energy"), true, 10, 90, 1, {}});
 
         auto& tweens = scene.tweens;
         auto& scheduler = scene.scheduler;
