@@ -7,6 +7,7 @@
 #include "ecs/Npc/NpcContext.h"
 #include "ecs/Npc/NpcEntity.h"
 #include "platform/core/Exception.h"
+#include "progression/dialogues/runtime/window/DialogueWindow.h"
 #include "services/logging/D.h"
 
 #include <stdexcept>
@@ -69,8 +70,8 @@ void GameActionOpener::Open(ActionsEntity& action) {
 
 void GameActionOpener::OpenDialogue(GameEntity& creature) {
     creature.isCurrentDialogue(true);
-    // The dialogue window is not part of the game yet: the request is refused, and said so.
-    D::Warning("[GameActionOpener] No dialogue window to open for " + creature.npc().Id.Value());
+    _windows.OpenWindow<Dialogs::DialogueWindow, std::string>(creature.npc().Id.Value(),
+                                                              Tarvesk::Windows::EOpenWindowType::Default);
 }
 
 } // namespace Ecs::Handlers

@@ -5,6 +5,7 @@
 #include "ecs/Game/GameFwd.h"
 #include "ecs/Npc/NpcFwd.h"
 #include "platform/di/Injection.h"
+#include "ui/framework/windows/keys/IWindowOpener.h"
 
 #include <vector>
 
@@ -42,12 +43,14 @@ private:
 // Actions on creatures: a dialogue, or the creature's own NPC actions, by the NPC's state.
 class GameActionOpener final : public IActionOpener {
 public:
-    using Injection = Platform::Di::Injection<Platform::Di::Interfaces<IActionOpener>, GameContext&,
-                                              Npc::NpcContextProvider&, NpcActionProvider&>;
+    using Injection =
+        Platform::Di::Injection<Platform::Di::Interfaces<IActionOpener>, GameContext&, Npc::NpcContextProvider&,
+                                NpcActionProvider&, Tarvesk::Windows::IWindowOpener&>;
 
     // The characters' records are the project's, which outlive every location.
-    GameActionOpener(GameContext& game, Npc::NpcContextProvider& records, NpcActionProvider& provider)
-        : _game(game), _npcs(records.Context()), _provider(provider) {}
+    GameActionOpener(GameContext& game, Npc::NpcContextProvider& records, NpcActionProvider& provider,
+                     Tarvesk::Windows::IWindowOpener& windows)
+        : _game(game), _npcs(records.Context()), _provider(provider), _windows(windows) {}
 
     bool Accepts(ActionsEntity& action) override;
     void Open(ActionsEntity& action) override;
@@ -58,6 +61,7 @@ private:
     GameContext& _game;
     NpcContext& _npcs;
     NpcActionProvider& _provider;
+    Tarvesk::Windows::IWindowOpener& _windows;
 };
 
 } // namespace Ecs::Handlers

@@ -3,12 +3,18 @@
 
 #include "ListenersWorld.h"
 
+#include "ai/npc/entities/NpcContextProvider.h"
 #include "ecs/DeferredMessage/DeferredMessageContext.h"
 #include "ecs/DeferredMessage/DeferredMessageEntity.h"
 #include "platform/core/LogSink.h"
+#include "platform/core/TypeText.h"
+#include "progression/dialogues/runtime/window/DialogueWindow.h"
+#include "support/ui/framework/windows/RecordingWindowOpener.h"
 
 #include <cmath>
 #include <stdexcept>
+#include <string>
+#include <typeinfo>
 
 namespace ListenersTests {
 namespace {
@@ -365,7 +371,8 @@ struct Opening : ListenersWorld {
     RecordingNpcAction injured{Ecs::Npc::ENpcState::Injured};
     NpcActionProvider npcActions{{&follows, &injured}};
     Ecs::Npc::NpcContextProvider records{contexts};
-    GameActionOpener opener{game, records, npcActions};
+    Support::Windows::RecordingWindowOpener windows;
+    GameActionOpener opener{game, records, npcActions, windows};
 };
 
 TEST_F(Opening, ADogsStateChoosesBetweenItsOwnActionsAndADialogue) {
@@ -383,13 +390,19 @@ TEST_F(Opening, ADogsStateChoosesBetweenItsOwnActionsAndADialogue) {
     EXPECT_EQ(injured.runs, 1);
     EXPECT_FALSE(dog.isCurrentDialogue());
 
-    // A quest to give: the creature's dialogue, straight away.
+    EXPECT_TRUE(windows.requests.empty());
+
+    // A quest to give: the creature's dialogue window, straight away, opened with its NPC id.
     record.ReplaceNpcState(Ecs::Npc::ENpcState::QuestAvailable);
     Platform::LogCapture log;
     opener.Open(action);
     EXPECT_TRUE(dog.isCurrentDialogue());
     EXPECT_EQ(injured.runs, 1);
-    EXPECT_EQ(log.Count(Platform::ELogLevel::Warning), 1u);
+    EXPECT_TRUE(log.Lines().empty());
+    ASSERT_EQ(windows.requests.size(), 1u);
+    EXPECT_EQ(windows.requests[0].type, Ui::WindowTypeKey::Of<Dialogs::DialogueWindow>());
+    EXPECT_EQ(windows.requests[0].argumentType, Platform::TypeText(typeid(std::string)));
+    EXPECT_EQ(windows.requests[0].openType, Tarvesk::Windows::EOpenWindowType::Default);
 }
 
 TEST_F(Opening, StateNoneThrowsAndAValueBeyondTheStatesIsOutOfRange) {
