@@ -121,6 +121,20 @@ TEST_F(Floors, EnteringARoomFromOutsideMakesItsFloorAndBuildingLiveAndHidesTheFl
     EXPECT_TRUE(floors[0]->isActive());
 }
 
+// A shelf placed in the building itself, outside its floors, is searched from outside: it and its
+// actions come alive with the outdoor and are not reset like a floor.
+TEST_F(Floors, WhatStandsInABuildingOutsideItsFloorsIsLiveFromTheOutdoor) {
+    ActionsEntity& signAction = ActionUnder(*building);
+    MoveTo(rooms[1]->id().Value, InstanceId::None());
+    EXPECT_FALSE(sign->isActive()) << "the floor's activation takes the building's other children";
+    MoveTo(outdoor.id().Value, rooms[1]->id().Value);
+    EXPECT_TRUE(outdoor.isActive());
+    EXPECT_TRUE(sign->isActive());
+    EXPECT_TRUE(signAction.isActive());
+    EXPECT_TRUE(Drawn(*sign));
+    for (const StructureEntity* floor : floors) EXPECT_FALSE(floor->isActive());
+}
+
 TEST_F(Floors, ARoomThatGoesInactiveKeepsItsFloor) {
     MoveTo(rooms[1]->id().Value, InstanceId::None());
     rooms[1]->isActive(false);

@@ -91,11 +91,19 @@ void BuildingDeactivationSystem::Execute(std::vector<StructureEntity*>& entities
         }
         child->isActive(true);
         if (!isBuilding) continue;
-        for (StructureEntity* floor : GetEntitiesWithParent(_structures, child->id().Value)) {
-            floor->isActive(false);
-            ShowSceneObject(*floor, true);
-            for (StructureEntity* room : GetEntitiesWithParent(_structures, floor->id().Value)) room->isActive(false);
+        for (StructureEntity* part : GetEntitiesWithParent(_structures, child->id().Value)) {
+            // An object placed in the building itself, outside its floors, is live from the outdoor
+            // with its actions; only floors (and their rooms) wait for the player to come in.
+            if (!IsKind(*part, EStructureType::Floor)) {
+                part->isActive(true);
+                for (ActionsEntity* action : GetEntitiesWithParent(_actions, part->id().Value)) action->isActive(true);
+                continue;
+            }
+            part->isActive(false);
+            ShowSceneObject(*part, true);
+            for (StructureEntity* room : GetEntitiesWithParent(_structures, part->id().Value)) room->isActive(false);
         }
+        for (ActionsEntity* action : GetEntitiesWithParent(_actions, child->id().Value)) action->isActive(true);
     }
     for (ActionsEntity* action : GetEntitiesWithParent(_actions, outdoor.id().Value)) action->isActive(active);
 }

@@ -46,7 +46,8 @@ private:
 };
 
 // The outdoor active: everything under it active and every building reset to all floors inactive
-// but drawn. Inactive: its own structures and actions inactive, buildings as they are.
+// but drawn, while what stands in a building outside its floors is live with its actions. Inactive: its own structures
+// and actions inactive, buildings as they are.
 class BuildingDeactivationSystem final : public Platform::Ecs::ReactiveSystem<StructureEntity> {
 public:
     using Injection = Platform::Di::Injection<ViewSystemInterfaces, StructureContext&, ActionsContext&>;
