@@ -1,6 +1,8 @@
 #include "ui/hud/HudPanelTemplates.h"
 
 #include "ecs/keys/Ecs/Shared/EHudOrganizerButton.h"
+#include "platform/anim/AnimationClip.h"
+#include "platform/anim/AnimationPlayer.h"
 #include "platform/engine/AssetSystem.h"
 #include "platform/engine/SceneObject.h"
 #include "platform/ui/Canvas.h"
@@ -23,13 +25,17 @@
 #include "ui/hud/panels/PowerBarPanel.h"
 #include "ui/hud/tracking/HudTrackingTemplates.h"
 #include "ui/hud/widgets/StatusWidgets.h"
+#include "ui/hud/world/ActionIconAnimatorBehaviour.h"
 #include "ui/hud/world/ActionIconDrawerBehaviour.h"
 #include "ui/hud/world/WorldIconsPanel.h"
 #include "ui/touch/MoveJoystickPanel.h"
 #include "ui/touch/TapToGoPanel.h"
 
 #include <cstdint>
+#include <memory>
 #include <string>
+#include <utility>
+#include <vector>
 
 namespace Ui::Hud {
 
@@ -217,9 +223,72 @@ void BuildWorldIconsPanel(SceneObject& object, Platform::Tween::TweenManager& tw
     object.AddBehaviour<WorldIcons::WorldIconsPanelView>(tweens, scheduler);
 }
 
-void BuildActionIconDrawer(SceneObject& object) {
+// The icon's own clips: a quick pop in and out, a longer nod for a result.
+Platform::Anim::AnimationClipPtr IconClip(std::string name, float length) {
+    Platform::Anim::AnimationClipData data;
+    data.name = std::move(name);
+    data.length = length;
+    return std::make_shared<const Platform::Anim::AnimationClip>(std::move(data));
+}
+
+Platform::Ui::Image& FilledImage(SceneObject& object, Platform::Ui::EFillMethod method) {
+    auto& image = Shown<Platform::Ui::Image>(object);
+    image.Type(Platform::Ui::EImageType::Filled);
+    image.FillMethod(method);
+    image.FillOrigin(0);
+    image.FillAmount(0.0f);
+    return image;
+}
+
+void BuildActionIconDrawer(SceneObject& object, Platform::Tween::TweenManager& tweens,
+                           Platform::Engine::FrameLoop& loop) {
     object.AddBehaviour<Platform::Ui::RectTransform>();
-    object.AddBehaviour<ActionIconDrawerBehaviour>();
+    auto& animator = object.AddBehaviour<ActionIconAnimatorBehaviour>(loop);
+    auto& player = object.AddBehaviour<Platform::Anim::AnimationPlayer>(
+        animator.Clock(), std::vector<Platform::Anim::AnimationClipPtr>{}, false);
+    player.UsesUnscaledTime(true);
+    animator._animationPlayer = RefTo(player);
+    animator._show = IconClip("ActionIconShow", 0.2f);
+    animator._hide = IconClip("ActionIconHide", 0.2f);
+    animator._success = IconClip("ActionIconSuccess", 0.5f);
+    animator._reject = IconClip("ActionIconReject", 0.5f);
+    auto& drawer = object.AddBehaviour<ActionIconDrawerBehaviour>(tweens, loop);
+    drawer._animator = RefTo(animator);
+
+    SceneObject& background = Child(object, "Background");
+    drawer._backgroundContainer = background.GetRef();
+    drawer._background = RefTo(Shown<Platform::Ui::Image>(background));
+    drawer._icon = RefTo(Shown<Platform::Ui::Image>(Child(background, "Icon")));
+    drawer._progressBar = RefTo(FilledImage(Child(background, "ProgressBar"), Platform::Ui::EFillMethod::Radial360));
+    SceneObject& craft = Child(background, "CraftProgress");
+    drawer._craftProgressBarParent = craft.GetRef();
+    drawer._craftProgressBar = RefTo(FilledImage(Child(craft, "Bar"), Platform::Ui::EFillMethod::Horizontal));
+    craft.SetActive(false);
+
+    SceneObject& onlyIcon = Child(object, "OnlyIcon");
+    drawer._onlyIconContainer = onlyIcon.GetRef();
+    drawer._onlyIcon = RefTo(Shown<Platform::Ui::Image>(Child(onlyIcon, "Icon")));
+    onlyIcon.SetActive(false);
+
+    auto& active = Shown<Platform::Ui::Image>(Child(object, "Active"));
+    active.SetColor({1.0f, 1.0f, 1.0f, 0.0f});
+    drawer._active = RefTo(active);
+
+    // The tap area over the whole icon, drawn last so it takes the touch.
+    SceneObject& button = Child(object, "Button");
+    auto& hit = button.AddBehaviour<Platform::Ui::Image>();
+    hit.SetColor({1.0f, 1.0f, 1.0f, 0.0f});
+    drawer._button = RefTo(button.AddBehaviour<Platform::Ui::Button>());
+
+    SceneObject& timerGroup = Child(object, "Timer");
+    auto& group = timerGroup.AddBehaviour<Platform::Ui::CanvasGroup>();
+    group.Alpha(0.0f);
+    drawer._timerGroup = RefTo(group);
+    drawer._timer = RefTo(Shown<Platform::Ui::Label>(Child(timerGroup, "Text")));
+
+    // Grey while nothing is made, warming to green as the craft completes.
+    drawer._gradient = Platform::Tween::Gradient(
+        {{{0.6f, 0.6f, 0.6f, 1.0f}, 0.0f}, {{0.95f, 0.8f, 0.3f, 1.0f}, 0.5f}, {{0.4f, 0.85f, 0.4f, 1.0f}, 1.0f}}, {});
 }
 
 void BuildPlayerGoToExitPanel(SceneObject& object, Platform::Tween::TweenManager& tweens,
@@ -250,7 +319,7 @@ void RegisterHudPanels(Platform::Engine::AssetSystem& assets, Platform::Tween::T
         BuildWorldIconsPanel(object, tweens, scheduler);
     });
     assets.RegisterTemplate(std::string(ActionIconDrawerAddress),
-                            [](SceneObject& object) { BuildActionIconDrawer(object); });
+                            [&tweens, &loop](SceneObject& object) { BuildActionIconDrawer(object, tweens, loop); });
     assets.RegisterTemplate(std::string(PlayerGoToExitPanelAddress), [&tweens, &scheduler](SceneObject& object) {
         BuildPlayerGoToExitPanel(object, tweens, scheduler);
     });

@@ -34,8 +34,10 @@ inline constexpr std::string_view TapToGoPanelAddress = "Ui/TapToGoPanel";
 // The world icons panel: a view over the whole screen, the parent of the action icons.
 void BuildWorldIconsPanel(Platform::Engine::SceneObject& object, Platform::Tween::TweenManager& tweens,
                           Platform::Tasks::MainThreadScheduler& scheduler);
-// An action icon: its rectangle and its behaviour.
-void BuildActionIconDrawer(Platform::Engine::SceneObject& object);
+// An action icon: the background and the icon-only containers with their pictures, the hold and
+// craft bars, the highlight, the tap button, the timer and the animator with its clips.
+void BuildActionIconDrawer(Platform::Engine::SceneObject& object, Platform::Tween::TweenManager& tweens,
+                           Platform::Engine::FrameLoop& loop);
 
 // The go-to-exit button ("Button"): the engine button, its element and its colour role.
 void BuildPlayerGoToExitPanel(Platform::Engine::SceneObject& object, Platform::Tween::TweenManager& tweens,

@@ -145,8 +145,9 @@ public:
                                                  Ui::Hud::BuildWorldIconsPanel(object, scene.tweens, scene.scheduler);
                                              });
         scene.engine.assets.RegisterTemplate(
-            std::string(Ui::Hud::ActionIconDrawerAddress),
-            [](Platform::Engine::SceneObject& object) { Ui::Hud::BuildActionIconDrawer(object); });
+            std::string(Ui::Hud::ActionIconDrawerAddress), [this](Platform::Engine::SceneObject& object) {
+                Ui::Hud::BuildActionIconDrawer(object, scene.tweens, scene.engine.loop);
+            });
         container.BindInstance<Ecs::Structures::ActionsDatabase>(actionTypes);
         container.BindInstance<Ecs::IPrefabProvider>(prefabs);
         container.Bind<Ui::WorldIcons::WorldIconsPanelPresenter>();

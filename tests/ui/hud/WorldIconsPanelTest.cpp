@@ -5,7 +5,10 @@
 #include "HudScene.h"
 
 #include "ecs/Actions/ActionsEntity.h"
+#include "platform/anim/AnimationPlayer.h"
+#include "platform/anim/AnimationState.h"
 #include "platform/core/Exception.h"
+#include "ui/hud/world/ActionIconAnimatorBehaviour.h"
 #include "ui/hud/world/ActionIconDrawerBehaviour.h"
 
 #include <gtest/gtest.h>
@@ -158,11 +161,18 @@ TEST_F(WorldIconsPanelTest, AnUnknownActionTypeFailsForItsActionOnlyAndTheListIs
 TEST_F(WorldIconsPanelTest, EveryShowingOfTheHudMakesEveryIconCheckItsVisibility) {
     hud.Prebuild();
     ActionsEntity& shelf = Action(60, EOwnerType::Structure, EActionType::SearchShelf, "Shelf");
+    shelf.isVisibleActionIcon(true);
     Queue({60});
     hud.scene.Frames(5);
     ASSERT_NE(Drawer(shelf), nullptr);
+    ASSERT_TRUE(Drawer(shelf)->IsVisible());
+    auto* animator = Drawer(shelf)->Owner().GetBehaviour<Ui::Hud::ActionIconAnimatorBehaviour>();
+    auto* player = Drawer(shelf)->Owner().GetBehaviour<Platform::Anim::AnimationPlayer>();
+    ASSERT_NE(animator, nullptr);
+    ASSERT_NE(player, nullptr);
+    EXPECT_FALSE(player->GetOrCreateState(animator->_show)->IsPlaying()) << "linking a visible icon shows nothing";
     hud.Open<Ui::Hud::HudWindow>();
-    EXPECT_EQ(Drawer(shelf)->Calls, (std::vector<std::string>{"Link #60", "UpdateVisibility"}));
+    EXPECT_TRUE(player->GetOrCreateState(animator->_show)->IsPlaying()) << "the show clip replays";
 }
 
 TEST_F(WorldIconsPanelTest, TheSceneEndCancelsCreationsInFlightAndReleasesTheirInstances) {
@@ -179,7 +189,9 @@ TEST_F(WorldIconsPanelTest, TheSceneEndCancelsCreationsInFlightAndReleasesTheirI
 
     Presenter().Dispose();
     Model().Dispose();
-    EXPECT_EQ(drawer->Calls.back(), "Unlink");
+    EXPECT_EQ(drawer->Linked(), InstanceId::None());
+    EXPECT_FALSE(done.hasOnIconChangedListener()) << "the icon took its listeners off the action";
+    EXPECT_FALSE(done.hasOnHideBackgroundIconChangedListener());
     EXPECT_TRUE(Presenter().Instances.Value().empty());
     hud.scene.Frames(5);
     hud.scene.engine.host.CollectDestroyed();
