@@ -21,7 +21,12 @@
 #include "ui/framework/windows/common/TopLabelPanel.h"
 #include "ui/framework/windows/panels/AsyncPanelFactory.h"
 #include "ui/hud/exit/PlayerGoToExitPanel.h"
+#include "ui/hud/organizer/OrganizerHudPanel.h"
 #include "ui/hud/panels/ActionsHudPanel.h"
+#include "ui/hud/panels/GraphicStatusPanel.h"
+#include "ui/hud/panels/HealthBarPanel.h"
+#include "ui/hud/panels/PlayerNamePanel.h"
+#include "ui/hud/panels/PowerBarPanel.h"
 #include "ui/hud/screens/BlackFadePanel.h"
 #include "ui/hud/screens/MovieModePanel.h"
 #include "ui/hud/screens/PlainPanels.h"
@@ -69,6 +74,11 @@ inline std::map<std::string, std::vector<std::string>> ShippedSettingsAssetClass
     const std::string movieMode{TypeName<Ui::Hud::MovieModePanel>()};
     const std::string worldIcons{TypeName<Ui::WorldIcons::WorldIconsPanel>()};
     const std::string questColumn{TypeName<Ui::Hud::Tracking::HudTrackingPanel>()};
+    const std::string graphicStatus{TypeName<Ui::Hud::GraphicStatusPanel>()};
+    const std::string healthBar{TypeName<Ui::Hud::HealthBarPanel>()};
+    const std::string playerName{TypeName<Ui::Hud::PlayerNamePanel>()};
+    const std::string powerBar{TypeName<Ui::Hud::PowerBarPanel>()};
+    const std::string organizer{TypeName<Ui::Hud::OrganizerHudPanel>()};
     // The full-screen windows' shared panels, each after the factory of its view.
     const std::string organizerBackground{TypeName<Ui::Store::OrganizerBackgroundPanel>()};
     const std::string currency{TypeName<Ui::Hud::CurrencyPanel>()};
@@ -96,21 +106,26 @@ inline std::map<std::string, std::vector<std::string>> ShippedSettingsAssetClass
     return {
         {"GameplayPrefabs",
          {icons, dialogues, locations, updateInfo, mapConfig, popupPresenter, assetReferences, lootSpawn}},
-        {"GameplayUiPrefabs",
-         {panelFactory,    dialoguePanel, panelFactory, organizerBackground, purchaseCover, panelFactory,
-          characteristics, panelFactory,  joystick,     panelFactory,        blackFade,     panelFactory,
-          currency,        panelFactory,  actionsPanel, panelFactory,        background,    panelFactory,
-          backgroundRoot,  panelFactory,  goToExit,     panelFactory,        storageButton, panelFactory,
-          tapToGo,         panelFactory,  topBorder,    panelFactory,        topLabel,      panelFactory,
-          worldIcons,      panelFactory,  questColumn,  panelFactory,        movieMode,     canvases}},
+        {"GameplayUiPrefabs", {panelFactory,  dialoguePanel, panelFactory,    organizerBackground,
+                               purchaseCover, panelFactory,  characteristics, panelFactory,
+                               joystick,      panelFactory,  blackFade,       panelFactory,
+                               currency,      panelFactory,  actionsPanel,    panelFactory,
+                               background,    panelFactory,  backgroundRoot,  panelFactory,
+                               graphicStatus, panelFactory,  healthBar,       panelFactory,
+                               goToExit,      panelFactory,  playerName,      panelFactory,
+                               powerBar,      panelFactory,  storageButton,   panelFactory,
+                               tapToGo,       panelFactory,  topBorder,       panelFactory,
+                               topLabel,      panelFactory,  worldIcons,      panelFactory,
+                               questColumn,   panelFactory,  organizer,       panelFactory,
+                               movieMode,     canvases}},
         {"PopupUiPrefabs", {popupPresenter}},
         {"MapPrefabs", {icons, dialogues, locations, markerStyles, mapConfig, popupPresenter, assetReferences}},
-        {"MapUiPrefabs",
-         {panelFactory,  organizerBackground, purchaseCover, panelFactory,   topBorder,    panelFactory,  currency,
-          panelFactory,  background,          panelFactory,  backgroundRoot, panelFactory, movieMode,     panelFactory,
-          storageButton, panelFactory,        tapToGo,       panelFactory,   blackFade,    panelFactory,  topLabel,
-          canvases,      panelFactory,        questColumn,   locationMarker, panelFactory, locationPanel, panelFactory,
-          mapIcons,      panelFactory,        mapTouch}},
+        {"MapUiPrefabs", {panelFactory, organizerBackground, purchaseCover,  panelFactory, topBorder,      panelFactory,
+                          currency,     panelFactory,        background,     panelFactory, backgroundRoot, panelFactory,
+                          movieMode,    panelFactory,        organizer,      panelFactory, storageButton,  panelFactory,
+                          tapToGo,      panelFactory,        blackFade,      panelFactory, topLabel,       canvases,
+                          panelFactory, questColumn,         locationMarker, panelFactory, locationPanel,  panelFactory,
+                          mapIcons,     panelFactory,        mapTouch}},
         {"BaseUiPrefabs", stationScreens},
         {"RaidUiPrefabs", stationScreens},
         {"CityUiPrefabs", {}},

@@ -59,7 +59,7 @@ TEST(UiInstallerTest, DeclaresTheLocalWindowSignalsThenBindsTheExistingClassesIn
 
     EXPECT_EQ(DumpedClasses(scene), CompositionTests::BoundClasses(Ecs::UiBindingsInstallerManifest()));
     EXPECT_EQ(DumpedClasses(scene),
-              (std::vector<std::string>{"Ui::InventoryWindow", "Ui::Guidance::QuestsWindow",
+              (std::vector<std::string>{"Ui::Hud::HudWindow", "Ui::InventoryWindow", "Ui::Guidance::QuestsWindow",
                                         "Imra::SimpleUi::UiFilterManager", "Imra::SimpleUi::UiViewFactory",
                                         "Zelk::PoolFactoryProcessor"}));
     EXPECT_TRUE(scene.Bus().IsDeclared<Imra::SimpleUi::SignalOpenWindow>(EWindowLayer::Local));
