@@ -7,6 +7,7 @@
 #include "persistence/saves/records/CharacterNamesProcessors.h"
 #include "platform/core/LogSink.h"
 #include "support/persistence/MemoryDataService.h"
+#include "support/persistence/NullSaveFacade.h"
 
 #include <gtest/gtest.h>
 
@@ -19,20 +20,13 @@ namespace {
 using Ecs::Shared::CharacterName;
 using Saves::CharacterNamesSave;
 
-class NoFacade final : public Saves::ISaveFacade {
-public:
-    bool Save() override { return true; }
-    void Register(Saves::ISaveProcess&) override {}
-    void Unregister(Saves::ISaveProcess&) override {}
-};
-
 // One run of the game: its Shared context over the store that outlives it.
 struct GameRun {
     explicit GameRun(Support::Persistence::MemoryDataService& store) : data(store) {}
 
     void Start() { Saves::CharacterNamesLoadProcessor(data, shared).Initialize(); }
     void Save() {
-        NoFacade facade;
+        Support::Persistence::NullSaveFacade facade;
         Saves::CharacterNamesSaveProcessor(facade, data, shared).Save();
     }
     std::vector<CharacterName> Names() { return shared.characterNames().List; }

@@ -10,6 +10,7 @@
 #include "platform/core/Exception.h"
 #include "platform/core/LogSink.h"
 #include "support/persistence/MemoryDataService.h"
+#include "support/persistence/NullSaveFacade.h"
 
 #include <gtest/gtest.h>
 
@@ -37,13 +38,6 @@ constexpr const char* InventoryMarkedText = R"({"Entries":[{"Type":0,"IsMarked":
                                             R"({"Type":6,"IsMarked":false,"HasCounter":false,"Counter":0},)"
                                             R"({"Type":5,"IsMarked":false,"HasCounter":false,"Counter":0}]})";
 
-class NoFacade final : public Saves::ISaveFacade {
-public:
-    bool Save() override { return true; }
-    void Register(Saves::ISaveProcess&) override {}
-    void Unregister(Saves::ISaveProcess&) override {}
-};
-
 // One run of the game: its project Shared context over the store that outlives it.
 struct GameRun {
     explicit GameRun(Support::Persistence::MemoryDataService& store) : data(store) {}
@@ -51,7 +45,7 @@ struct GameRun {
     // What every location's container does when it starts.
     void EnterLocation() { Saves::OrganizersMarksLoadProcessor(data, provider).Initialize(); }
     void Save() {
-        NoFacade facade;
+        Support::Persistence::NullSaveFacade facade;
         Saves::OrganizersMarksSaveProcessor(facade, data, provider).Save();
     }
     std::vector<EHudOrganizerButton> Marks() {

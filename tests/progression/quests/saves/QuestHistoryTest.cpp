@@ -8,6 +8,7 @@
 #include "platform/core/LogSink.h"
 #include "progression/quests/saves/QuestHistoryProcessors.h"
 #include "support/persistence/MemoryDataService.h"
+#include "support/persistence/NullSaveFacade.h"
 
 #include <gtest/gtest.h>
 
@@ -19,13 +20,6 @@ namespace {
 using Ecs::Quests::QuestId;
 
 constexpr const char* Key = "QuestHistorySave";
-
-class NullFacade final : public Saves::ISaveFacade {
-public:
-    bool Save() override { return true; }
-    void Register(Saves::ISaveProcess&) override {}
-    void Unregister(Saves::ISaveProcess&) override {}
-};
 
 std::vector<std::string> Texts(const std::vector<QuestId>& ids) {
     std::vector<std::string> texts;
@@ -53,7 +47,7 @@ protected:
 
     SharedContext shared;
     Shared::SharedContextProvider provider{shared};
-    NullFacade facade;
+    Support::Persistence::NullSaveFacade facade;
     Support::Persistence::MemoryDataService store;
 };
 

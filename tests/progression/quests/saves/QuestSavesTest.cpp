@@ -17,6 +17,7 @@
 #include "progression/quests/saves/QuestSaveProcessor.h"
 #include "progression/quests/saves/QuestSaver.h"
 #include "support/persistence/MemoryDataService.h"
+#include "support/persistence/NullSaveFacade.h"
 
 #include <gtest/gtest.h>
 
@@ -33,13 +34,6 @@ using Ecs::Quests::EQuestType;
 using Ecs::Quests::QuestId;
 
 constexpr const char* Key = "Quests.SaveData";
-
-class NullFacade final : public Saves::ISaveFacade {
-public:
-    bool Save() override { return true; }
-    void Register(Saves::ISaveProcess&) override {}
-    void Unregister(Saves::ISaveProcess&) override {}
-};
 
 Ecs::Quests::QuestCondition ConditionRow(const std::string& key, EQuestCondition type, double demand) {
     Ecs::Quests::QuestCondition row;
@@ -110,7 +104,7 @@ struct QuestRun : IndexedQuests {
     Ecs::Quests::QuestConditionCreateProcessor conditionProcessor;
     Ecs::Quests::ConditionsQuestSubFactory conditions{quests, conditionProcessor};
     Ecs::Quests::QuestFactory factory;
-    NullFacade facade;
+    Support::Persistence::NullSaveFacade facade;
     Ecs::Quests::QuestSaveProcessor saver;
     Ecs::Quests::QuestLoadProcessor loader;
     Ecs::Quests::QuestResetProcessor reset;
