@@ -35,6 +35,7 @@
 #include "combat/weapons/ammo/AmmoInstallables.h"
 #include "commands/CommandsInstallables.h"
 #include "commands/actions/ActionsInstallables.h"
+#include "commands/icons/ActionIconsInstallables.h"
 #include "commands/listeners/ListenersInstallables.h"
 #include "commands/loot/LootInstallables.h"
 #include "commands/planners/PlannersInstallables.h"

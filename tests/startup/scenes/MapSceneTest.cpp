@@ -200,10 +200,12 @@ TEST_F(MapScene, TheRunnerRunsTheBoundSystemsInListOrder) {
         "Ecs::Duderos::OnSelectedChangedDuderoSystem", "Ecs::Duderos::OnTimeChangedDuderoSystem",
         "Ecs::Duderos::OnColorIdChangedDuderoSystem", "Ecs::Duderos::OnLocalizationIdChangedDuderoSystem",
         "Ecs::Duderos::OnColorValueChangedDuderoSystem", "Ecs::Duderos::OnLocalizationValueChangedDuderoSystem",
-        "Ecs::Duderos::OnIconIdChangedDuderoSystem", "Ecs::Duderos::OnGradeChangedDuderoSystem",
-        "Ecs::Duderos::OnIconChangedDuderoSystem", "TradeImplementation::PurchaseOverlaySystem",
-        "Ecs::Maps::HidePathSystem", "Ecs::Maps::PathClearOnCompleteSystem", "Ecs::Games::GameDestroyedSystem",
-        "Ecs::Maps::MapEntityCleanerSystem",
+        "Ecs::Duderos::OnIconIdChangedDuderoSystem", "Ecs::Structures::OnIconIdChangedActionsSystem",
+        "Ecs::Structures::OnHideBackgroundIconIdChangedActionsSystem", "Ecs::Duderos::OnGradeChangedDuderoSystem",
+        "Ecs::Actions::OnNoBackgroundIconChangedActionSystem", "Ecs::Actions::OnHideBackgroundIconChangedSystem",
+        "Ecs::Actions::OnIconChangedActionsSystem", "Ecs::Duderos::OnIconChangedDuderoSystem",
+        "TradeImplementation::PurchaseOverlaySystem", "Ecs::Maps::HidePathSystem",
+        "Ecs::Maps::PathClearOnCompleteSystem", "Ecs::Games::GameDestroyedSystem", "Ecs::Maps::MapEntityCleanerSystem",
         // The item layer's installer, a settings asset of the scene, runs after the map's.
         "Ecs::Storekeeper::OnContainerRefreshSystem"};
     std::vector<std::string> runner;

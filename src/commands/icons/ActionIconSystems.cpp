@@ -1,0 +1,203 @@
+#include "commands/icons/ActionIconSystems.h"
+
+#include "camera/CameraModel.h"
+#include "ecs/Actions/ActionsEntity.h"
+#include "ecs/Actions/ActionsMatcher.h"
+#include "platform/ui/RectTransform.h"
+#include "ui/hud/keys/IIconView.h"
+#include "ui/icons/IIconDatabase.h"
+
+#include <algorithm>
+#include <array>
+
+namespace Ecs::Structures {
+
+namespace {
+
+using ::Plan::EActionType;
+using Platform::Ecs::GroupEvent;
+
+Ui::Hud::IIconView* ViewOf(const ActionsEntity& action) {
+    if (!action.hasIconBehaviour()) return nullptr;
+    return dynamic_cast<Ui::Hud::IIconView*>(action.iconBehaviour().Component.Get());
+}
+
+bool MayBeSeen(const ActionsEntity& action) {
+    return action.isVisibleActionIcon() &&
+           (!action.hasActionVisibility() || static_cast<std::int32_t>(action.actionVisibility().Type) == 0);
+}
+
+} // namespace
+
+WorldIconRefreshPositionSystem::WorldIconRefreshPositionSystem(ActionsContext& actions, Behaviours::CameraModel& camera)
+    : _icons(actions.GetGroup(ActionsMatcher::IconBehaviour())), _camera(camera) {}
+
+void WorldIconRefreshPositionSystem::CameraUpdate(const Platform::Rect& canvas) {
+    const float width = canvas.width;
+    const float height = canvas.height;
+    // A snapshot: an icon that hides may unlink itself and leave the group.
+    for (ActionsEntity* action : _icons.GetEntities(_buffer)) {
+        if (!action->hasIconBehaviour()) continue;
+        const bool anchored = action->hasActionIconPosition();
+        if (!anchored && !action->hasPosition()) continue;
+        const Platform::Vector3 anchor = anchored ? action->actionIconPosition().Position : action->position().Vector;
+        const Platform::Vector3 viewport = _camera.GetScreenPositionAndVisibility(anchor).Position;
+        const bool onScreen = Behaviours::CameraModel::IsVisible(viewport);
+        if (Ui::Hud::IIconView* view = ViewOf(*action)) view->OnActive(onScreen && MayBeSeen(*action));
+        if (!onScreen) continue;
+        if (Platform::Ui::RectTransform* rect = action->iconBehaviour().Transform.Get()) {
+            rect->AnchoredPosition({width * viewport.x, height * viewport.y + IconLift});
+        }
+    }
+    _buffer.clear();
+}
+
+ActionBacklightSystem::ActionBacklightSystem(ActionsContext& actions)
+    : ReactiveSystem(actions.CreateCollector(ActionsMatcher::Action())) {}
+
+bool ActionBacklightSystem::HasBacklight(EActionType type) {
+    static constexpr std::array Lit{EActionType::DoorOpening,
+                                    EActionType::PickUpFloor,
+                                    EActionType::PickUpShelf,
+                                    EActionType::SearchShelf,
+                                    EActionType::LockpickDoor,
+                                    EActionType::KickDoor,
+                                    EActionType::RemovePile,
+                                    EActionType::RemovePileHand,
+                                    EActionType::RemovePlanks,
+                                    EActionType::RemovePlanksHand,
+                                    EActionType::Mining,
+                                    EActionType::StationOpen,
+                                    EActionType::StationRepair,
+                                    EActionType::MailboxOpen,
+                                    EActionType::DailyDropOpen,
+                                    EActionType::DailyDropUnavailable,
+                                    EActionType::Dialogue,
+                                    EActionType::Sleep,
+                                    EActionType::BreakingDoorByCrowbar,
+                                    EActionType::BreakingDoorByPickaxe,
+                                    EActionType::UnblockByCrowbar,
+                                    EActionType::UnblockByWirecutter,
+                                    EActionType::UnblockByPicklock,
+                                    EActionType::UnblockByPickaxe,
+                                    EActionType::UnblockByAxe,
+                                    EActionType::Stash,
+                                    EActionType::MiningOreVein,
+                                    EActionType::FellingTrees,
+                                    EActionType::GatherBrushwood,
+                                    EActionType::GatherScrapMetal,
+                                    EActionType::GatherBerries,
+                                    EActionType::Dig,
+                                    EActionType::ScoutOpen,
+                                    EActionType::RemoveBarricadeBySpade,
+                                    EActionType::LootboxPickup,
+                                    EActionType::Turret,
+                                    EActionType::ChestOpen};
+    return std::find(Lit.begin(), Lit.end(), type) != Lit.end();
+}
+
+bool ActionBacklightSystem::Filter(ActionsEntity* entity) { return entity->hasAction(); }
+
+void ActionBacklightSystem::Execute(std::vector<ActionsEntity*>& entities) {
+    for (ActionsEntity* action : entities) {
+        // A creature's actions never light up its body.
+        if (action->hasOwnerType() && action->ownerType().Type == EOwnerType::Game) continue;
+        if (HasBacklight(action->action().Type)) action->isBacklight(true);
+    }
+}
+
+CommandResultIconUiSystem::CommandResultIconUiSystem(ActionsContext& actions)
+    : ReactiveSystem(actions.CreateCollector(ActionsMatcher::CommandResult())) {}
+
+bool CommandResultIconUiSystem::Filter(ActionsEntity* entity) {
+    return entity->hasCommandResult() && entity->hasIconBehaviour();
+}
+
+void CommandResultIconUiSystem::Execute(std::vector<ActionsEntity*>& entities) {
+    for (const ActionsEntity* action : entities) {
+        if (Ui::Hud::IIconView* view = ViewOf(*action)) view->SetCommand(action->commandResult().Success);
+    }
+}
+
+OnIconIdChangedActionsSystem::OnIconIdChangedActionsSystem(ActionsContext& actions, const Ui::IIconDatabase& icons)
+    : ReactiveSystem(actions.CreateCollector(ActionsMatcher::IconId(), GroupEvent::AddedOrRemoved)), _icons(icons) {}
+
+bool OnIconIdChangedActionsSystem::Filter(ActionsEntity* entity) { return entity->hasIconId(); }
+
+void OnIconIdChangedActionsSystem::Execute(std::vector<ActionsEntity*>& entities) {
+    for (ActionsEntity* action : entities) {
+        const std::string& id = action->iconId().Value;
+        action->ReplaceIcon(_icons.Has(id) ? Ecs::Duderos::SpriteRef(_icons.Find(id)) : Ecs::Duderos::SpriteRef());
+    }
+}
+
+OnHideBackgroundIconIdChangedActionsSystem::OnHideBackgroundIconIdChangedActionsSystem(ActionsContext& actions,
+                                                                                       const Ui::IIconDatabase& icons)
+    : ReactiveSystem(actions.CreateCollector(ActionsMatcher::NoBackgroundIconId(), GroupEvent::AddedOrRemoved)),
+      _icons(icons) {}
+
+bool OnHideBackgroundIconIdChangedActionsSystem::Filter(ActionsEntity* entity) {
+    return entity->hasNoBackgroundIconId();
+}
+
+void OnHideBackgroundIconIdChangedActionsSystem::Execute(std::vector<ActionsEntity*>& entities) {
+    for (ActionsEntity* action : entities) {
+        const std::string& id = action->noBackgroundIconId().Id;
+        action->ReplaceNoBackgroundIcon(_icons.Has(id) ? Ecs::Duderos::SpriteRef(_icons.Find(id))
+                                                       : Ecs::Duderos::SpriteRef());
+    }
+}
+
+} // namespace Ecs::Structures
+
+namespace Ecs::Actions {
+
+using Platform::Ecs::GroupEvent;
+
+OnIconChangedActionsSystem::OnIconChangedActionsSystem(ActionsContext& actions)
+    : ReactiveSystem(actions.CreateCollector(ActionsMatcher::Icon(), GroupEvent::AddedOrRemoved)) {}
+
+bool OnIconChangedActionsSystem::Filter(ActionsEntity* entity) { return entity->hasOnIconChangedListener(); }
+
+void OnIconChangedActionsSystem::Execute(std::vector<ActionsEntity*>& entities) {
+    for (ActionsEntity* action : entities) {
+        // A listener may unlink its view, and with it the component, while an earlier one is told.
+        if (!action->hasOnIconChangedListener()) continue;
+        if (Events::IOnIconChangedListener* listener = action->onIconChangedListener().Reference)
+            listener->OnIconChanged(*action);
+    }
+}
+
+OnHideBackgroundIconChangedSystem::OnHideBackgroundIconChangedSystem(ActionsContext& actions)
+    : ReactiveSystem(actions.CreateCollector(ActionsMatcher::HideBackgroundIcon(), GroupEvent::AddedOrRemoved)) {}
+
+bool OnHideBackgroundIconChangedSystem::Filter(ActionsEntity* entity) {
+    return entity->hasOnHideBackgroundIconChangedListener();
+}
+
+void OnHideBackgroundIconChangedSystem::Execute(std::vector<ActionsEntity*>& entities) {
+    for (ActionsEntity* action : entities) {
+        if (!action->hasOnHideBackgroundIconChangedListener()) continue;
+        if (Events::IOnHideBackgroundIconChangedListener* listener =
+                action->onHideBackgroundIconChangedListener().Reference)
+            listener->OnHideBackgroundChanged(*action);
+    }
+}
+
+OnNoBackgroundIconChangedActionSystem::OnNoBackgroundIconChangedActionSystem(ActionsContext& actions)
+    : ReactiveSystem(actions.CreateCollector(ActionsMatcher::NoBackgroundIcon(), GroupEvent::AddedOrRemoved)) {}
+
+bool OnNoBackgroundIconChangedActionSystem::Filter(ActionsEntity* entity) {
+    return entity->hasOnNoBackgroundIconChangedListener();
+}
+
+void OnNoBackgroundIconChangedActionSystem::Execute(std::vector<ActionsEntity*>& entities) {
+    for (ActionsEntity* action : entities) {
+        if (!action->hasOnNoBackgroundIconChangedListener()) continue;
+        if (Events::IOnNoBackgroundIconChangedListener* listener =
+                action->onNoBackgroundIconChangedListener().Reference)
+            listener->OnNoBackgroundIconChanged(*action);
+    }
+}
+
+} // namespace Ecs::Actions

@@ -1,0 +1,135 @@
+#pragma once
+
+// The systems behind the actions' world icons: their place on screen after each camera move, the
+// outline marks of the actions that light up their object, the result of a finished command, the
+// pictures of icon ids and the icon views' change listeners.
+
+#include "ecs/Actions/ActionsContext.h"
+#include "platform/di/Injection.h"
+#include "platform/ecs/Group.h"
+#include "platform/ecs/ReactiveSystem.h"
+#include "ui/hud/keys/ICameraUpdatedListener.h"
+
+#include <vector>
+
+namespace Behaviours {
+class CameraModel;
+}
+namespace Ui {
+class IIconDatabase;
+}
+
+namespace Ecs::Structures {
+
+using IconReactiveInterfaces = Platform::Di::Interfaces<Platform::Ecs::ISystem, Platform::Ecs::IReactiveSystem>;
+
+// Places every action's icon above its anchor point and shows it only while the point is on
+// screen (a 10 % margin around the viewport) and the action may be seen.
+class WorldIconRefreshPositionSystem final : public WorldCanvas::ICameraUpdatedListener {
+public:
+    using Injection = Platform::Di::Injection<Platform::Di::Interfaces<WorldCanvas::ICameraUpdatedListener>,
+                                              ActionsContext&, Behaviours::CameraModel&>;
+    // The icon stands this far above its anchor point, in canvas units.
+    static constexpr float IconLift = 25.0f;
+
+    WorldIconRefreshPositionSystem(ActionsContext& actions, Behaviours::CameraModel& camera);
+
+    void CameraUpdate(const Platform::Rect& canvas) override;
+
+private:
+    Platform::Ecs::Group<ActionsEntity>& _icons;
+    Behaviours::CameraModel& _camera;
+    std::vector<ActionsEntity*> _buffer;
+};
+
+// A new action of a structure or view whose verb lights up its object gets Backlight.
+class ActionBacklightSystem final : public Platform::Ecs::ReactiveSystem<ActionsEntity> {
+public:
+    using Injection = Platform::Di::Injection<IconReactiveInterfaces, ActionsContext&>;
+    explicit ActionBacklightSystem(ActionsContext& actions);
+
+    static bool HasBacklight(::Plan::EActionType type);
+
+protected:
+    bool Filter(ActionsEntity* entity) override;
+    void Execute(std::vector<ActionsEntity*>& entities) override;
+};
+
+// The icon view of an action hears how the command that reported to it ended.
+class CommandResultIconUiSystem final : public Platform::Ecs::ReactiveSystem<ActionsEntity> {
+public:
+    using Injection = Platform::Di::Injection<IconReactiveInterfaces, ActionsContext&>;
+    explicit CommandResultIconUiSystem(ActionsContext& actions);
+
+protected:
+    bool Filter(ActionsEntity* entity) override;
+    void Execute(std::vector<ActionsEntity*>& entities) override;
+};
+
+// IconId added, replaced or removed, acted on while the action has one: the database's picture of
+// the id, or an Icon without a picture for an id it lacks.
+class OnIconIdChangedActionsSystem final : public Platform::Ecs::ReactiveSystem<ActionsEntity> {
+public:
+    using Injection = Platform::Di::Injection<IconReactiveInterfaces, ActionsContext&, const Ui::IIconDatabase&>;
+    OnIconIdChangedActionsSystem(ActionsContext& actions, const Ui::IIconDatabase& icons);
+
+protected:
+    bool Filter(ActionsEntity* entity) override;
+    void Execute(std::vector<ActionsEntity*>& entities) override;
+
+private:
+    const Ui::IIconDatabase& _icons;
+};
+
+// The same for the badge shown in place of the background: NoBackgroundIconId to NoBackgroundIcon.
+class OnHideBackgroundIconIdChangedActionsSystem final : public Platform::Ecs::ReactiveSystem<ActionsEntity> {
+public:
+    using Injection = Platform::Di::Injection<IconReactiveInterfaces, ActionsContext&, const Ui::IIconDatabase&>;
+    OnHideBackgroundIconIdChangedActionsSystem(ActionsContext& actions, const Ui::IIconDatabase& icons);
+
+protected:
+    bool Filter(ActionsEntity* entity) override;
+    void Execute(std::vector<ActionsEntity*>& entities) override;
+
+private:
+    const Ui::IIconDatabase& _icons;
+};
+
+} // namespace Ecs::Structures
+
+namespace Ecs::Actions {
+
+// The icon view linked to an action hears of a new Icon picture.
+class OnIconChangedActionsSystem final : public Platform::Ecs::ReactiveSystem<ActionsEntity> {
+public:
+    using Injection = Platform::Di::Injection<Structures::IconReactiveInterfaces, ActionsContext&>;
+    explicit OnIconChangedActionsSystem(ActionsContext& actions);
+
+protected:
+    bool Filter(ActionsEntity* entity) override;
+    void Execute(std::vector<ActionsEntity*>& entities) override;
+};
+
+// ... of HideBackgroundIcon set or cleared.
+class OnHideBackgroundIconChangedSystem final : public Platform::Ecs::ReactiveSystem<ActionsEntity> {
+public:
+    using Injection = Platform::Di::Injection<Structures::IconReactiveInterfaces, ActionsContext&>;
+    explicit OnHideBackgroundIconChangedSystem(ActionsContext& actions);
+
+protected:
+    bool Filter(ActionsEntity* entity) override;
+    void Execute(std::vector<ActionsEntity*>& entities) override;
+};
+
+// ... of a new badge picture.
+class OnNoBackgroundIconChangedActionSystem final : public Platform::Ecs::ReactiveSystem<ActionsEntity> {
+public:
+    using Injection = Platform::Di::Injection<Structures::IconReactiveInterfaces, ActionsContext&>;
+    explicit OnNoBackgroundIconChangedActionSystem(ActionsContext& actions);
+
+protected:
+    bool Filter(ActionsEntity* entity) override;
+    void Execute(std::vector<ActionsEntity*>& entities) override;
+};
+
+} // namespace Ecs::Actions

@@ -1,0 +1,142 @@
+#pragma once
+
+// The badge of the radio station's icons: a done radio quest to claim, a radio quest to take, or
+// none. Worked out again on every change that may alter it; nothing is kept between calls.
+
+#include "ecs/Actions/ActionsContext.h"
+#include "ecs/Structure/StructureContext.h"
+#include "platform/di/Injection.h"
+#include "platform/di/Kernel.h"
+#include "platform/ecs/Group.h"
+#include "platform/ecs/ReactiveSystem.h"
+#include "services/analytics/statistics/StatisticsEventHandler.h"
+
+#include <optional>
+#include <string>
+#include <vector>
+
+class QuestContext;
+class QuestEntity;
+namespace Ecs::Quests {
+class QuestContextProvider;
+}
+namespace Zelk::Statistics {
+class IStatistics;
+}
+
+namespace Ecs::Structures {
+
+class RadioActionSetter final {
+public:
+    using Injection = Platform::Di::Injection<Platform::Di::Interfaces<>, StructureContext&, ActionsContext&,
+                                              Quests::QuestContextProvider&, const Zelk::Statistics::IStatistics&>;
+    static constexpr const char* RadioStation = "Station.Radio";
+    // The radio opens with the quest that hands it over.
+    static constexpr const char* AvailableStatistic = "Quest.Complete.Quest.8";
+    static constexpr const char* QuestDoneIcon = "ActionIcon.QuestDone";
+    static constexpr const char* QuestAvailableIcon = "ActionIcon.QuestAvailable";
+
+    RadioActionSetter(StructureContext& structures, ActionsContext& actions, Quests::QuestContextProvider& quests,
+                      const Zelk::Statistics::IStatistics& statistics);
+
+    // The first radio station structure, null when the location has none.
+    StructureEntity* GetRadioStation() const;
+    bool IsRadioAvailable() const;
+    // Sets the badge of the radio station's actions from the radio quests and the radio queue.
+    void SetAction();
+    // Every action at the station hides its background when the flag is set, showing the badge;
+    // the badge is left in place when the flag is cleared.
+    void SetRadioActions(InstanceId station, bool hideBackground, const std::optional<std::string>& badge);
+
+private:
+    StructureContext& _structures;
+    ActionsContext& _actions;
+    Platform::Ecs::Group<QuestEntity>& _quests;
+    QuestContext& _questContext;
+    const Zelk::Statistics::IStatistics& _statistics;
+    std::vector<ActionsEntity*> _buffer;
+};
+
+using RadioReactiveInterfaces = Platform::Di::Interfaces<Platform::Ecs::ISystem, Platform::Ecs::IReactiveSystem>;
+
+// A radio quest taken out of the list.
+class RadioQuestCompletedActionSystem final : public Platform::Ecs::ReactiveSystem<QuestEntity> {
+public:
+    using Injection =
+        Platform::Di::Injection<RadioReactiveInterfaces, Quests::QuestContextProvider&, RadioActionSetter&>;
+    RadioQuestCompletedActionSystem(Quests::QuestContextProvider& quests, RadioActionSetter& setter);
+
+protected:
+    bool Filter(QuestEntity* entity) override;
+    void Execute(std::vector<QuestEntity*>& entities) override;
+
+private:
+    RadioActionSetter& _setter;
+};
+
+// A radio quest done and claimed, waiting to be handed in.
+class RadioQuestReadyToCompleteActionSystem final : public Platform::Ecs::ReactiveSystem<QuestEntity> {
+public:
+    using Injection =
+        Platform::Di::Injection<RadioReactiveInterfaces, Quests::QuestContextProvider&, RadioActionSetter&>;
+    RadioQuestReadyToCompleteActionSystem(Quests::QuestContextProvider& quests, RadioActionSetter& setter);
+
+protected:
+    bool Filter(QuestEntity* entity) override;
+    void Execute(std::vector<QuestEntity*>& entities) override;
+
+private:
+    RadioActionSetter& _setter;
+};
+
+// The radio queue's states changed.
+class RadioStateUpdatedRadioActionsSystem final : public Platform::Ecs::ReactiveSystem<QuestEntity> {
+public:
+    using Injection =
+        Platform::Di::Injection<RadioReactiveInterfaces, Quests::QuestContextProvider&, RadioActionSetter&>;
+    RadioStateUpdatedRadioActionsSystem(Quests::QuestContextProvider& quests, RadioActionSetter& setter);
+
+protected:
+    bool Filter(QuestEntity* entity) override;
+    void Execute(std::vector<QuestEntity*>& entities) override;
+
+private:
+    RadioActionSetter& _setter;
+};
+
+// New actions at the radio station get the badge.
+class RadioActionAddedUpdateSystem final : public Platform::Ecs::ReactiveSystem<ActionsEntity> {
+public:
+    using Injection = Platform::Di::Injection<RadioReactiveInterfaces, ActionsContext&, RadioActionSetter&>;
+    RadioActionAddedUpdateSystem(ActionsContext& actions, RadioActionSetter& setter);
+
+protected:
+    bool Filter(ActionsEntity* entity) override;
+    void Execute(std::vector<ActionsEntity*>& entities) override;
+
+private:
+    RadioActionSetter& _setter;
+};
+
+// The quest that opens the radio, once completed, gives the first badge.
+class RadioAvailableUpdateActionsListener final : public Zelk::Statistics::IStatisticsChangedListener,
+                                                  public Platform::Di::IInitializable,
+                                                  public Platform::Di::IDisposable {
+public:
+    using Injection =
+        Platform::Di::Injection<Platform::Di::Interfaces<Platform::Di::IInitializable, Platform::Di::IDisposable>,
+                                Zelk::Statistics::IStatisticsHandler&, RadioActionSetter&>;
+    RadioAvailableUpdateActionsListener(Zelk::Statistics::IStatisticsHandler& handler, RadioActionSetter& setter);
+
+    void Initialize() override;
+    void Dispose() override;
+    bool Accepts(const std::string& parameter) const override;
+    void OnStatisticsChanged(const std::string& parameter, const Zelk::Statistics::StatisticsEntry& entry) override;
+
+private:
+    Zelk::Statistics::IStatisticsHandler& _handler;
+    RadioActionSetter& _setter;
+    bool _subscribed = false;
+};
+
+} // namespace Ecs::Structures
