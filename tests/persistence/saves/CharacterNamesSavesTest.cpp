@@ -7,7 +7,7 @@
 #include "persistence/saves/records/CharacterNamesProcessors.h"
 #include "platform/core/LogSink.h"
 #include "support/persistence/MemoryDataService.h"
-#include "support/persistence/NullSaveFacade.h"
+#include "support/persistence/saves/NullSaveFacade.h"
 
 #include <gtest/gtest.h>
 

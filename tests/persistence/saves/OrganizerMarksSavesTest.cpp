@@ -10,7 +10,7 @@
 #include "platform/core/Exception.h"
 #include "platform/core/LogSink.h"
 #include "support/persistence/MemoryDataService.h"
-#include "support/persistence/NullSaveFacade.h"
+#include "support/persistence/saves/NullSaveFacade.h"
 
 #include <gtest/gtest.h>
 

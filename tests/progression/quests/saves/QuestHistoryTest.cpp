@@ -8,7 +8,7 @@
 #include "platform/core/LogSink.h"
 #include "progression/quests/saves/QuestHistoryProcessors.h"
 #include "support/persistence/MemoryDataService.h"
-#include "support/persistence/NullSaveFacade.h"
+#include "support/persistence/saves/NullSaveFacade.h"
 
 #include <gtest/gtest.h>
 

@@ -17,7 +17,7 @@
 #include "progression/quests/saves/QuestSaveProcessor.h"
 #include "progression/quests/saves/QuestSaver.h"
 #include "support/persistence/MemoryDataService.h"
-#include "support/persistence/NullSaveFacade.h"
+#include "support/persistence/saves/NullSaveFacade.h"
 
 #include <gtest/gtest.h>
 
