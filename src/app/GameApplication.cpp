@@ -109,6 +109,8 @@ public:
         RegisterProject(content);
         RegisterScenes(content);
         Platform::Anim::AnimationTable::Register(_engine.assets, std::string(AnimationTableKey), content.Animations);
+        // Only the scripted player touches the interface.
+        if (script != nullptr) _engine.ui.Attach(_engine.loop);
         const bool played = Start() && (script != nullptr ? PlayScript(*script) : PlayFrames() && Save() && Quit());
         const std::int64_t errors = _engine.loop.UnhandledErrorCount();
         Step(std::to_string(errors) + (errors == 1 ? " unhandled error" : " unhandled errors"));

@@ -159,7 +159,7 @@ TEST_F(ScriptPlayerTest, TouchCommandsNameTheElementTheyCannotReach) {
     const Case cases[] = {
         {"tap Root.Nowhere", "no element Root.Nowhere"},
         {"tap Root.Dialogue.Dialogue.UiButton0", "element Root.Dialogue.Dialogue.UiButton0 inactive"},
-        {"walk-to Nothing.Here", "element Root.Hud.MoveJoystickPanel.Joystick"},
+        {"walk-to Nothing.Here", "no structure or creature Nothing.Here"},
         {"joystick 1 0 1", "element Root.Hud.MoveJoystickPanel.Joystick"},
     };
     for (const Case& c : cases) {

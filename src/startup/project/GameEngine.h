@@ -27,8 +27,8 @@
 namespace Ecs::Bootstrap {
 
 // The engine stand-ins wired as the main job runs them, over the application's data folder:
-// assets advance at frame begin; the interface takes the frame's touches first in the update
-// phase, then waiting tasks resume and the store SDKs answer; destroyed objects go at frame end; animation players,
+// assets advance at frame begin; waiting tasks resume and the store SDKs answer in the update
+// phase; destroyed objects go at frame end; animation players,
 // animators and sequence players update in the animation pass. The asset system is a parameter so tests can script its
 // operations.
 template <typename TAssets = Platform::Engine::AssetSystem>
@@ -45,7 +45,6 @@ struct GameEngine {
           cameraRig(loop, host, time), ui(host, input, time) {
         loop.Tweens(&tweens);
         loop.OnFrameBegin().Subscribe([this] { assets.Advance(); });
-        loop.OnUpdate().Subscribe([this] { ui.Update(); });
         loop.OnUpdate().Subscribe([this] { scheduler.Update(); });
         loop.OnUpdate().Subscribe([this] { mediation.Update(); });
         loop.OnUpdate().Subscribe([this] { billing.Update(); });
@@ -80,7 +79,8 @@ struct GameEngine {
     Platform::Cameras::CameraRig cameraRig;
     // What a player would touch; the scripted player and the tests set it.
     Behaviours::HeadlessInput input;
-    // Sends the touches to the scenes' interface, through the event system the canvases bring.
+    // Sends the touches to the scenes' interface, through the event system the canvases bring, once
+    // attached to the loop: only a run that touches (the scripted player) pays for its frames.
     Platform::Ui::UiSystem ui;
 
 private:
