@@ -160,7 +160,6 @@ TEST_F(ScriptPlayerTest, TouchCommandsNameTheElementTheyCannotReach) {
         {"tap Root.Nowhere", "no element Root.Nowhere"},
         {"tap Root.Dialogue.Dialogue.UiButton0", "element Root.Dialogue.Dialogue.UiButton0 inactive"},
         {"walk-to Nothing.Here", "no structure or creature Nothing.Here"},
-        {"joystick 1 0 1", "element Root.Hud.MoveJoystickPanel.Joystick"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.line);
@@ -168,6 +167,8 @@ TEST_F(ScriptPlayerTest, TouchCommandsNameTheElementTheyCannotReach) {
         EXPECT_TRUE(Last().starts_with("line 1 failed: " + c.line + ": ")) << Last();
         EXPECT_NE(Last().find(c.failure), std::string::npos) << Last();
     }
+    // The shown play screen's joystick takes the finger.
+    EXPECT_TRUE(Play("joystick 1 0 1")) << Last();
 }
 
 // A tap is a finger down and up on the element, as the interface takes a player's: the dialogue's
