@@ -15,11 +15,16 @@
 #include "ecs/Umpire/UmpireContext.h"
 #include "ecs/Umpire/UmpireEntity.h"
 #include "items/entities/inventory/PlayerInventories.h"
+#include "platform/engine/SceneHost.h"
+#include "platform/engine/SceneObject.h"
+#include "platform/ui/Controls.h"
+#include "platform/ui/RectTransform.h"
 #include "progression/dialogues/runtime/DialogueRuntime.h"
 #include "progression/dialogues/runtime/window/DialoguePanel.h"
 #include "progression/dialogues/runtime/window/DialogueWindow.h"
 #include "progression/quests/IQuestFactory.h"
 #include "services/logging/D.h"
+#include "ui/elements/DuderoContextExtensions.h"
 #include "ui/framework/windows/keys/IWindowOpener.h"
 
 #include <gtest/gtest.h>
@@ -74,7 +79,7 @@ TEST_F(ScriptPlayerTest, AFailedCheckPrintsWhatItSawAndEndsThePlay) {
         {"trade Currency.Energy 7", "trade Currency.Energy 15", "saw 7 Currency.Energy"},
         {"quest Quest.None absent", "quest Quest.None Tracked", "saw no quest Quest.None"},
         {"element Root.Dialogue inactive", "element Root.Dialogue active", "saw element Root.Dialogue inactive"},
-        {"element Root.Dialogue inactive", "element Root.Nowhere active", "saw no element Root.Nowhere"},
+        {"element Root.Dialogue inactive", "element Nowhere active", "saw no element Nowhere"},
         {"level 2", "level 3", "saw level 2"},
         {"experience 30", "experience 20", "saw experience 30"},
         {"quest Quest.None absent", "destination Location.City", "saw no destination"},
@@ -87,6 +92,18 @@ TEST_F(ScriptPlayerTest, AFailedCheckPrintsWhatItSawAndEndsThePlay) {
         EXPECT_EQ(reports, (std::vector<std::string>{"line 1 ok: expect " + c.passes,
                                                      "line 2 failed: expect " + c.fails + ": " + c.saw}));
     }
+}
+
+// A name that is not there shows what is under the nearest element that is.
+TEST_F(ScriptPlayerTest, AMissingElementShowsTheNamesUnderItsNearestParent) {
+    EXPECT_FALSE(Play("expect element Root.Dialogue.Dialogue.Nowhere.Deeper active"));
+    const std::string under = "saw no element Root.Dialogue.Dialogue.Nowhere.Deeper; under Root.Dialogue.Dialogue: ";
+    ASSERT_TRUE(
+        Last().starts_with("line 1 failed: expect element Root.Dialogue.Dialogue.Nowhere.Deeper active: " + under))
+        << Last();
+    // Only the names one step down, without their parent's.
+    EXPECT_NE(Last().find("UiButton0"), std::string::npos) << Last();
+    EXPECT_EQ(Last().find("Root.Dialogue.Dialogue.UiButton0"), std::string::npos) << Last();
 }
 
 TEST_F(ScriptPlayerTest, QuestDestinationAndCreatureChecksFollowTheGame) {
@@ -159,7 +176,8 @@ TEST_F(ScriptPlayerTest, TouchCommandsNameTheElementTheyCannotReach) {
     const Case cases[] = {
         {"tap Root.Nowhere", "no element Root.Nowhere"},
         {"tap Root.Dialogue.Dialogue.UiButton0", "element Root.Dialogue.Dialogue.UiButton0 inactive"},
-        {"walk-to Nothing.Here", "no structure or creature Nothing.Here"},
+        // A missing target names the actions the location has.
+        {"walk-to Nothing.Here", "no structure or creature Nothing.Here; actions: "},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.line);
@@ -185,6 +203,31 @@ TEST_F(ScriptPlayerTest, TapPressesAndReleasesTheElement) {
     EXPECT_EQ(state.Current, start);
     EXPECT_TRUE(Play("wait 0.5\ntap Root.Dialogue.Dialogue.UiButton0")) << Last();
     EXPECT_NE(state.Current, start);
+}
+
+// An element placed on an object that takes no touch itself (a queue slot) is tapped on what is
+// drawn on top inside it: the shown button, not the hidden one.
+TEST_F(ScriptPlayerTest, TapOnAnElementWhoseObjectTakesNoPressReachesTheShownButtonInside) {
+    Platform::Engine::SceneObject& slot = engine.host.ActiveScene()->CreateObject("Slot");
+    slot.AddBehaviour<Platform::Ui::RectTransform>().SizeDelta({100.0f, 100.0f});
+    int claims = 0;
+    int unlocks = 0;
+    Platform::Engine::SceneObject& claim = slot.CreateChild("Claim");
+    claim.AddBehaviour<Platform::Ui::Button>().OnClick().Subscribe([&claims] { ++claims; });
+    Platform::Engine::SceneObject& unlock = slot.CreateChild("Unlock");
+    unlock.AddBehaviour<Platform::Ui::Button>().OnClick().Subscribe([&unlocks] { ++unlocks; });
+    unlock.SetActive(false);
+    DuderoEntity* element = Ecs::Duderos::DuderoContextExtensions::Create(
+        gameplay->Resolve<DuderoContext>(), "Root.Test.Slot", Ecs::Duderos::EUiType::Button, {}, &slot);
+    element->isActive(true);
+
+    EXPECT_TRUE(Play("tap Root.Test.Slot")) << Last();
+    EXPECT_EQ(claims, 1);
+    EXPECT_EQ(unlocks, 0);
+    // Nothing inside takes a press: the tap says so.
+    claim.SetActive(false);
+    EXPECT_FALSE(Play("tap Root.Test.Slot"));
+    EXPECT_EQ(Last(), "line 1 failed: tap Root.Test.Slot: element Root.Test.Slot takes no press");
 }
 
 TEST_F(ScriptPlayerTest, SaveAndQuitSavesAndEndsThePlay) {

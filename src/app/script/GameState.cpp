@@ -3,6 +3,8 @@
 #include "app/script/Script.h"
 #include "app/script/ScriptGame.h"
 
+#include "ecs/Dudero/DuderoContext.h"
+#include "ecs/Dudero/DuderoEntity.h"
 #include "ecs/Game/GameContext.h"
 #include "ecs/Game/GameEntity.h"
 #include "ecs/Quest/QuestContext.h"
@@ -113,6 +115,29 @@ bool IsCreature(const GameEntity& creature, std::string_view id) {
     if (creature.isPlayer()) return false;
     if (creature.hasNpc() && creature.npc().Id.Value() == id) return true;
     return creature.hasName() && creature.name().Value == id;
+}
+
+std::string NoElement(Platform::Di::Container& gameplay, std::string_view name) {
+    std::string failure = "no element " + std::string(name);
+    DuderoContext& elements = gameplay.Resolve<DuderoContext>();
+    std::string parent(name);
+    for (;;) {
+        const std::size_t dot = parent.rfind('.');
+        if (dot == std::string::npos) return failure;
+        parent.resize(dot);
+        if (GetEntityWithName(elements, parent) != nullptr) break;
+    }
+    std::string children;
+    for (DuderoEntity* element : elements.GetEntities()) {
+        if (!element->hasName()) continue;
+        const std::string& full = element->name().Value;
+        if (full.size() <= parent.size() + 1 || !full.starts_with(parent) || full[parent.size()] != '.') continue;
+        const std::string_view last = std::string_view(full).substr(parent.size() + 1);
+        if (last.find('.') != std::string_view::npos) continue;
+        children += children.empty() ? "" : ", ";
+        children += last;
+    }
+    return failure + "; under " + parent + ": " + (children.empty() ? "nothing" : children);
 }
 
 std::string Number(double value) {

@@ -55,6 +55,9 @@ enum class EFlags : std::uint8_t {
 std::string QuestFlags(const QuestEntity& quest, EFlags which = EFlags::All);
 // A creature by its NPC id or its name.
 bool IsCreature(const GameEntity& creature, std::string_view id);
+// What a check or a touch that finds no element of that dotted name shows: "no element NAME", and
+// the names under the nearest element that exists, so a script's author sees what is there.
+std::string NoElement(Platform::Di::Container& gameplay, std::string_view name);
 // A number as the digest and the checks print it: whole numbers without a fraction.
 std::string Number(double value);
 

@@ -113,7 +113,7 @@ CheckResult ScriptChecks::Element(const Check& check) {
     Platform::Di::Container* gameplay = _game.Gameplay();
     if (gameplay == nullptr) return Saw(NoLocation);
     DuderoEntity* element = Duderos::DuderoContextExtensions::Find(gameplay->Resolve<DuderoContext>(), check.Id);
-    if (element == nullptr) return Saw("no element " + check.Id);
+    if (element == nullptr) return Saw(GameState::NoElement(*gameplay, check.Id));
     if (element->isActive() == check.Active) return Pass();
     return Saw("element " + check.Id + (element->isActive() ? " active" : " inactive"));
 }

@@ -9,6 +9,8 @@
 #include "ecs/Dudero/DuderoEntity.h"
 #include "ecs/Game/GameContext.h"
 #include "ecs/Game/GameEntity.h"
+#include "ecs/Structure/StructureContext.h"
+#include "ecs/Structure/StructureEntity.h"
 #include "platform/di/Container.h"
 #include "platform/math/Vector2.h"
 #include "platform/math/Vector3.h"
@@ -64,6 +66,28 @@ bool IsActionOf(const ActionsEntity& action, std::string_view target) {
     const std::string& name = action.name().Value;
     if (name == target) return true;
     return name.size() > target.size() && name.compare(0, target.size(), target) == 0 && name[target.size()] == '#';
+}
+
+bool TakesPress(Platform::Engine::SceneObject* object) {
+    using namespace Platform::Ui;
+    return ExecuteEvents::GetEventHandler<IPointerDownHandler>(object) != nullptr ||
+           ExecuteEvents::GetEventHandler<IPointerClickHandler>(object) != nullptr;
+}
+
+// The topmost shown object inside an element that takes a press itself: where a finger on an element
+// whose own object takes none lands (a queue slot, under its claim button). Later children are drawn
+// above the earlier ones and children above their parent.
+Platform::Engine::SceneObject* PressableInside(Platform::Engine::SceneObject& object) {
+    for (std::size_t i = object.ChildCount(); i-- > 0;) {
+        Platform::Engine::SceneObject& child = object.Child(i);
+        if (!child.ActiveInHierarchy()) continue;
+        if (Platform::Engine::SceneObject* found = PressableInside(child)) return found;
+        using namespace Platform::Ui;
+        if (ExecuteEvents::GetEventHandler<IPointerDownHandler>(&child) == &child ||
+            ExecuteEvents::GetEventHandler<IPointerClickHandler>(&child) == &child)
+            return &child;
+    }
+    return nullptr;
 }
 
 } // namespace
@@ -142,7 +166,7 @@ std::string ScriptPlayer::ScreenPoint(std::string_view name, Platform::Vector2& 
     Platform::Di::Container* gameplay = _game.Gameplay();
     if (gameplay == nullptr) return "no location loaded";
     DuderoEntity* element = FindElement(*gameplay, name);
-    if (element == nullptr) return "no element " + std::string(name);
+    if (element == nullptr) return GameState::NoElement(*gameplay, name);
     if (!element->isActive()) return "element " + std::string(name) + " inactive";
     Platform::Ui::RectTransform* rect =
         element->hasRectTransform() ? element->rectTransform().Reference.Get() : nullptr;
@@ -169,7 +193,27 @@ bool ScriptPlayer::TargetPosition(const std::string& name, Platform::Vector3& po
             return true;
         }
     }
+    // A structure without an action of its own: an exit, walked into.
+    for (StructureEntity* structure : gameplay->Resolve<StructureContext>().GetEntities()) {
+        if (structure->hasName() && structure->name().Value == name && structure->hasPosition()) {
+            position = structure->position().Vector;
+            return true;
+        }
+    }
     return false;
+}
+
+// What the failure of a missing target shows: the names of the actions the location has.
+std::string ScriptPlayer::ActionNamesSeen() {
+    Platform::Di::Container* gameplay = _game.Gameplay();
+    if (gameplay == nullptr) return {};
+    std::string seen;
+    for (ActionsEntity* action : gameplay->Resolve<ActionsContext>().GetEntities()) {
+        if (!action->hasName()) continue;
+        seen += seen.empty() ? "; actions: " : ", ";
+        seen += action->name().Value;
+    }
+    return seen;
 }
 
 std::string ScriptPlayer::WalkTo(const Command& command) {
@@ -193,7 +237,7 @@ std::string ScriptPlayer::WalkTo(const Command& command) {
         Platform::Vector3 target;
         if (!TargetPosition(command.Name, target)) {
             if (pressed) Frame({{finger, Behaviours::ETouchPhase::Ended, 0, {}}});
-            return "no structure or creature " + command.Name;
+            return "no structure or creature " + command.Name + ActionNamesSeen();
         }
         GameEntity* player = _game.Gameplay()->Resolve<GameContext>().playerEntity();
         if (player == nullptr || !player->hasPosition()) return "no player";
@@ -285,6 +329,8 @@ std::string ScriptPlayer::Tap(const std::string& element) {
     Platform::Engine::SceneObject* target =
         &FindElement(*_game.Gameplay(), element)->rectTransform().Reference.Get()->Owner();
     using namespace Platform::Ui;
+    if (!TakesPress(target))
+        if (Platform::Engine::SceneObject* inside = PressableInside(*target)) target = inside;
     auto data = std::make_shared<PointerEventData>();
     data->position = centre;
     data->pressPosition = centre;

@@ -58,6 +58,7 @@ private:
     std::string ScreenPoint(std::string_view element, Platform::Vector2& centre, float& scale);
     // Where the target stands: its action's point, else the creature; false when there is none.
     bool TargetPosition(const std::string& name, Platform::Vector3& position);
+    std::string ActionNamesSeen();
 
     IScriptedGame& _game;
     Report _report;

@@ -62,7 +62,9 @@ void Scene::Compact() {
 SceneHost::SceneHost()
     : _persistent(std::make_unique<Scene>(*this, std::string(PersistentSceneName), _nextSceneHandle++, std::any{})) {}
 
-SceneHost::~SceneHost() {
+SceneHost::~SceneHost() { DestroyAll(); }
+
+void SceneHost::DestroyAll() {
     // Views are told their objects go away at shutdown too.
     for (auto& scene : _scenes) DestroyRoots(*scene);
     DestroyRoots(*_persistent);

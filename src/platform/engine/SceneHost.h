@@ -69,6 +69,9 @@ public:
 
     SceneHost();
     ~SceneHost();
+    // Destroys every object of every scene, the persistent one too: what the destructor does, for an
+    // owner whose services the objects' behaviours still use when they go (tweens, schedulers).
+    void DestroyAll();
     SceneHost(const SceneHost&) = delete;
     SceneHost& operator=(const SceneHost&) = delete;
 

@@ -50,6 +50,9 @@ struct GameEngine {
         loop.OnUpdate().Subscribe([this] { billing.Update(); });
         loop.OnFrameEnd().Subscribe([this] { host.CollectDestroyed(); });
     }
+    // The scenes' objects go first, while the tweens, the scheduler and the clocks their behaviours
+    // stop on the way out are still here (members go in reverse order, and the host is early).
+    ~GameEngine() { host.DestroyAll(); }
     GameEngine(const GameEngine&) = delete;
     GameEngine& operator=(const GameEngine&) = delete;
 

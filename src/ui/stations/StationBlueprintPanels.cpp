@@ -80,9 +80,17 @@ bool StationBlueprintTilePanel::Build(const Blueprint& blueprint, bool available
     button.IsAvailable(available);
     button.Owner().SetActive(true);
     button.BlueprintId(blueprint.Id);
-    if (DuderoContextExtensions::Find(_dudero, TileName(blueprint.Id)) == nullptr) {
-        DuderoEntity* tile =
-            DuderoContextExtensions::Create(_dudero, TileName(blueprint.Id), Ecs::Duderos::EUiType::Button);
+    // The tile's element carries the rectangle of the button that shows the blueprint now, so a
+    // touch on the element lands on that button; a rebuild may give the blueprint another button.
+    Platform::Engine::SceneObject& node = button.Owner();
+    if (DuderoEntity* kept = DuderoContextExtensions::Find(_dudero, TileName(blueprint.Id))) {
+        Ecs::Duderos::RectTransformRef rect = node.GetBehaviourRef<Platform::Ui::RectTransform>();
+        if (rect && (!kept->hasRectTransform() || kept->rectTransform().Reference.Get() != rect.Get()))
+            kept->ReplaceRectTransform(rect);
+    } else {
+        DuderoEntity* tile = DuderoContextExtensions::Create(
+            _dudero, TileName(blueprint.Id), Ecs::Duderos::EUiType::Button, {},
+            node.GetBehaviour<Platform::Ui::RectTransform>() != nullptr ? &node : nullptr);
         tile->AddBlueprintId(blueprint.Id);
         tile->ReplaceQuadrant(Zelk::Extensions::EQuadrant::RightForward, 225.0f);
         tile->ReplacePointerType(Ecs::Duderos::EPointerType::Arrow);

@@ -55,14 +55,17 @@ BlueprintQueueElementBehaviour& MakeSlot(SceneObject& parent, const std::string&
     slot._buttonLabel = RefTo(Part<Platform::Ui::Label>(object, "ButtonLabel"));
     slot._timeRemain = RefTo(Part<Platform::Ui::Label>(object, "TimeRemain"));
     slot._lockedLabel = Child(object, "LockedLabel").GetRef();
-    slot._claimButton = RefTo(Part<Platform::Ui::Button>(object, "Claim"));
-    slot._unlockButton = RefTo(Part<Platform::Ui::Button>(object, "Unlock"));
     SceneObject& progress = Child(object, "ProgressBar");
     slot._progressBarRoot = progress.GetRef();
     slot._progressBar = RefTo(Part<Platform::Ui::Slider>(progress, "Slider"));
-    slot._inUse = Child(object, "InUse").GetRef();
+    // A slot's face takes its touches: the claim while it holds a recipe, the unlock while locked.
+    SceneObject& inUse = Child(object, "InUse");
+    slot._inUse = inUse.GetRef();
+    slot._claimButton = RefTo(Part<Platform::Ui::Button>(inUse, "Claim"));
     slot._empty = Child(object, "Empty").GetRef();
-    slot._lock = Child(object, "Lock").GetRef();
+    SceneObject& lock = Child(object, "Lock");
+    slot._lock = lock.GetRef();
+    slot._unlockButton = RefTo(Part<Platform::Ui::Button>(lock, "Unlock"));
     slot._adBoosterContainer = Child(object, "AdBooster").GetRef();
     slot._getButton = Child(object, "GetButton").GetRef();
     slot._notEnoughSpace = Child(object, "NotEnoughSpace").GetRef();

@@ -4,6 +4,7 @@
 
 #include "core/text/TimeFormatExtensions.h"
 #include "platform/core/LogSink.h"
+#include "platform/ui/RectTransform.h"
 #include "world/stations/StationFixtures.h"
 
 #include <gtest/gtest.h>
@@ -85,6 +86,29 @@ TEST_F(StationBlueprintListTest, ANewLevelStartsAHeaderAndARow) {
     EXPECT_EQ(tile->pointerType().Value, Ecs::Duderos::EPointerType::Arrow);
     EXPECT_TRUE(tile->isBlueprintButton());
     EXPECT_TRUE(tile->isSelectable());
+}
+
+// A touch on a tile's element must land on the button that shows its blueprint now, also when
+// another station shows that blueprint on another button.
+TEST_F(StationBlueprintListTest, ATileElementLiesOnTheButtonThatShowsItsBlueprint) {
+    const auto rectOf = [this](const std::string& id) -> Platform::Ui::RectTransform* {
+        DuderoEntity* tile = Ecs::Duderos::DuderoContextExtensions::Find(dudero, "StationBlueprint." + id);
+        return tile != nullptr && tile->hasRectTransform() ? tile->rectTransform().Reference.Get() : nullptr;
+    };
+    const auto buttonRect = [this](const std::string& id) -> Platform::Ui::RectTransform* {
+        Stations::Ui::BlueprintButtonBehaviour* button = Tile(id);
+        return button != nullptr ? button->Owner().GetBehaviour<Platform::Ui::RectTransform>() : nullptr;
+    };
+    Open({AtLevel("Axe", 1), AtLevel("Saw", 1)}, 1);
+    Platform::Ui::RectTransform* second = buttonRect("Saw");
+    ASSERT_NE(second, nullptr);
+    EXPECT_EQ(rectOf("Saw"), second);
+    EXPECT_EQ(rectOf("Axe"), buttonRect("Axe"));
+
+    Open({AtLevel("Saw", 1)}, 1, "Station.Bench");
+    ASSERT_NE(buttonRect("Saw"), nullptr);
+    EXPECT_NE(buttonRect("Saw"), second);
+    EXPECT_EQ(rectOf("Saw"), buttonRect("Saw"));
 }
 
 TEST_F(StationBlueprintListTest, SixRecipesOfOneLevelFillTwoRowsOfFour) {

@@ -106,9 +106,17 @@ TEST_F(StationTemplatesTest, TheStationPanelTemplateHoldsTheListAndAQueueOfFiveS
     ASSERT_EQ(shownQueue->BlueprintQueueElements.size(), Stations::Ui::StationQueueSlots);
     for (const auto& slot : shownQueue->BlueprintQueueElements) {
         ASSERT_NE(slot.Get(), nullptr);
-        EXPECT_NE(slot.Get()->ClaimButton(), nullptr);
-        EXPECT_NE(slot.Get()->UnlockButton(), nullptr);
+        ASSERT_NE(slot.Get()->ClaimButton(), nullptr);
+        ASSERT_NE(slot.Get()->UnlockButton(), nullptr);
     }
+    // Only the face a slot shows takes a touch: the unlock of a locked slot, the claim of a used one.
+    Stations::Ui::BlueprintQueueElementBehaviour& first = *shownQueue->BlueprintQueueElements.front().Get();
+    first.Lock();
+    EXPECT_TRUE(first.UnlockButton()->Owner().ActiveInHierarchy());
+    EXPECT_FALSE(first.ClaimButton()->Owner().ActiveInHierarchy());
+    first.Fill(nullptr, true, 1.0f, 0, true);
+    EXPECT_TRUE(first.ClaimButton()->Owner().ActiveInHierarchy());
+    EXPECT_FALSE(first.UnlockButton()->Owner().ActiveInHierarchy());
     // The craft and track widgets build the elements the panel's state names.
     ASSERT_NE(shownQueue->CraftWidget.Get(), nullptr);
     EXPECT_EQ(shownQueue->CraftWidget.Get()->Name(), "CraftButton");
