@@ -6,6 +6,7 @@
 #include "platform/core/Exception.h"
 #include "ui/framework/windows/common/BackgroundPanels.h"
 #include "ui/framework/windows/common/CurrencyPanel.h"
+#include "ui/framework/windows/common/RootButtonPanels.h"
 #include "ui/framework/windows/common/StorageButtonPanel.h"
 #include "ui/framework/windows/common/TopLabelPanel.h"
 #include "ui/stations/StationPanel.h"
@@ -25,7 +26,7 @@ void StationWindow::AddControllers() {
     _stationPanel = &AddController<StationPanel>();
     AddController<::Ui::Hud::CurrencyPanel>();
     AddController<::Ui::Hud::StorageButtonPanel>();
-    AddController<::Ui::Hud::BackgroundRootPanel>();
+    AddController<::Ui::Organizers::RootButtonPanel>();
 }
 
 void StationWindow::Open() {

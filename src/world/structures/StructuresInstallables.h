@@ -89,6 +89,8 @@ VARNHOLT_INSTALLABLE("OnTriggerEnterHandlerSystem", Ecs::Structures::OnTriggerEn
 VARNHOLT_INSTALLABLE("ShowExitStrategy", Ecs::Structures::ShowExitStrategy);
 VARNHOLT_INSTALLABLE("ArenaShowExitCommand", Ecs::Structures::ArenaShowExitCommand);
 VARNHOLT_INSTALLABLE("ExitEnabler", Ecs::Structures::ExitEnabler);
+// Leaving by an exit: the player stepping into one shows the way out (the map from the base).
+VARNHOLT_INSTALLABLE("ShowExitWindowSystem", Ecs::Structures::ShowExitWindowSystem);
 // Structure animation, over the resource state machine's least stand-in.
 VARNHOLT_INSTALLABLE("ResourceFsm", Ecs::Structures::ResourceFsm);
 VARNHOLT_INSTALLABLE("StructurePassAnimationExecuteEventToStateSystem",

@@ -43,7 +43,6 @@ protected:
             panelView = &view;
         });
         auto& container = scene.container;
-        container.BindInstance<Saves::ISaveBridge>(parts.save);
         container.BindInstance<Zelk::Statistics::IStatistics>(parts.statistics);
         container.BindInstance(parts.structures);
         container.BindInstance(parts.queue);
@@ -154,6 +153,16 @@ TEST_F(StationWindowTest, ThePlayerCraftsWaitsAndClaimsThroughTheWindow) {
     EXPECT_EQ(parts.inventory.held["Saw"], 1);
     Frame();
     EXPECT_TRUE(parts.Slot(0)._empty.Get()->ActiveSelf()) << "the slots are redrawn every frame";
+
+    // The root button closes the window, asking for a save first (the panel asks again as it hides).
+    ASSERT_NE(Ecs::Duderos::DuderoContextExtensions::Find(scene.dudero, "Root.Station.ClosePanel.CloseButton"),
+              nullptr);
+    saves.calls.clear();
+    rootButtonView->RootButton.Get()->Click();
+    Frame(60);
+    EXPECT_EQ(Top(), "Hud");
+    ASSERT_FALSE(saves.calls.empty());
+    EXPECT_EQ(saves.calls.front(), "save");
 }
 
 } // namespace

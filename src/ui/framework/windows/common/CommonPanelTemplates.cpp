@@ -6,10 +6,12 @@
 #include "platform/ui/Controls.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/Label.h"
+#include "platform/ui/RectTransform.h"
 #include "platform/ui/ViewTemplate.h"
 #include "services/localization/LocalizedBehaviours.h"
 #include "ui/framework/windows/common/BackgroundPanels.h"
 #include "ui/framework/windows/common/CurrencyPanel.h"
+#include "ui/framework/windows/common/RootButtonPanels.h"
 #include "ui/framework/windows/common/StorageButtonPanel.h"
 #include "ui/framework/windows/common/TopLabelPanel.h"
 #include "ui/framework/windows/panels/APanelView.h"
@@ -95,6 +97,14 @@ void BuildCommonPanel(std::string_view name, SceneObject& object, const Platform
         auto& view = object.AddBehaviour<StorageButtonPanelView>(tweens, scheduler);
         view.Button = fields.Part<Platform::Ui::Button>("Button");
         view.NewMark = fields.Object("NewMark");
+    } else if (name == "RootButtonPanel") {
+        auto& view = object.AddBehaviour<Organizers::RootButtonPanelView>(tweens, scheduler);
+        view.RootButton = fields.Part<Platform::Ui::Button>("RootButton");
+        // The close panel's element lies on the whole view.
+        view.Transform = object.GetBehaviourRef<Platform::Ui::RectTransform>();
+    } else if (name == "RootButtonSimplePanel") {
+        auto& view = object.AddBehaviour<Organizers::RootButtonSimplePanelView>(tweens, scheduler);
+        view.RootButton = fields.Part<Platform::Ui::Button>("RootButton");
     } else if (name == "TopBorderPanel") {
         object.AddBehaviour<TopBorderPanelView>(tweens, scheduler);
     } else if (name == "OrganizerBackgroundPanel" || name == "BackgroundPanel") {
@@ -117,6 +127,8 @@ void RegisterCommonPanels(Platform::Engine::AssetSystem& assets,
         {BackgroundRootPanelAddress, "BackgroundRootPanel"},
         {StorageButtonPanelAddress, "StorageButtonPanel"},
         {BackgroundPanelAddress, "BackgroundPanel"},
+        {RootButtonPanelAddress, "RootButtonPanel"},
+        {RootButtonSimplePanelAddress, "RootButtonSimplePanel"},
     };
     for (const auto& [address, name] : panels) {
         assets.RegisterTemplate(std::string(address), [views, name, &tweens, &scheduler](SceneObject& object) {

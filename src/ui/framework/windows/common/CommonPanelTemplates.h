@@ -3,7 +3,8 @@
 // The views of the panels the full-screen windows share, as their shipped files lay them out
 // ("<Panel>.json" in the interface folder), registered at the addresses the gameplay and map
 // scenes' interface settings give them: the organizer background, the top border, the title, the
-// currency panel, the storage button and the background whose button leads to the root window.
+// currency panel, the storage button, the background whose button leads to the root window and the
+// organiser windows' close buttons.
 
 #include <filesystem>
 #include <memory>
@@ -32,11 +33,14 @@ inline constexpr std::string_view CurrencyPanelAddress = "Ui/CurrencyPanel";
 inline constexpr std::string_view BackgroundRootPanelAddress = "Ui/BackgroundRootPanel";
 inline constexpr std::string_view StorageButtonPanelAddress = "Ui/StorageButtonPanel";
 inline constexpr std::string_view BackgroundPanelAddress = "Ui/BackgroundPanel";
+inline constexpr std::string_view RootButtonPanelAddress = "Ui/RootButtonPanel";
+inline constexpr std::string_view RootButtonSimplePanelAddress = "Ui/RootButtonSimplePanel";
 
 // The panels' view files, each named after its panel's class.
 inline constexpr std::string_view CommonPanelViewNames[] = {
-    "OrganizerBackgroundPanel", "TopBorderPanel",     "TopLabelPanel",  "CurrencyPanel",
-    "BackgroundRootPanel",      "StorageButtonPanel", "BackgroundPanel"};
+    "OrganizerBackgroundPanel", "TopBorderPanel",     "TopLabelPanel",   "CurrencyPanel",
+    "BackgroundRootPanel",      "StorageButtonPanel", "BackgroundPanel", "RootButtonPanel",
+    "RootButtonSimplePanel"};
 
 // Reads every file of CommonPanelViewNames from the folder; a missing or bad file throws a data
 // error naming it.
@@ -49,7 +53,7 @@ void BuildCommonPanel(std::string_view name, Platform::Engine::SceneObject& obje
                       const Platform::Ui::ViewTemplates& views, Platform::Tween::TweenManager& tweens,
                       Platform::Tasks::MainThreadScheduler& scheduler);
 
-// Registers the six templates at their addresses; the views fade on the tweens and wait on the
+// Registers the templates at their addresses; the views fade on the tweens and wait on the
 // scheduler, which outlive every scene, and the files are kept as long as the registrations.
 void RegisterCommonPanels(Platform::Engine::AssetSystem& assets,
                           std::shared_ptr<const Platform::Ui::ViewTemplates> views,

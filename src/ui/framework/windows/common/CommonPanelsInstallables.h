@@ -8,6 +8,7 @@
 #include "ui/framework/windows/common/CharacterPanel.h"
 #include "ui/framework/windows/common/CurrencyPanel.h"
 #include "ui/framework/windows/common/PopupController.h"
+#include "ui/framework/windows/common/RootButtonPanels.h"
 #include "ui/framework/windows/common/ShopPreOpener.h"
 #include "ui/framework/windows/common/StorageButtonPanel.h"
 #include "ui/framework/windows/common/TopLabelPanel.h"
@@ -30,3 +31,6 @@ VARNHOLT_INSTALLABLE("CurrencyPanel", Ui::Hud::CurrencyPanel);
 VARNHOLT_INSTALLABLE("BackgroundRootPanel", Ui::Hud::BackgroundRootPanel);
 VARNHOLT_INSTALLABLE("StorageButtonPanel", Ui::Hud::StorageButtonPanel);
 VARNHOLT_INSTALLABLE("BackgroundPanel", Ui::Hud::BackgroundPanel);
+// The organiser windows' close buttons: a save request, then the root window (or back).
+VARNHOLT_INSTALLABLE("RootButtonPanel", Ui::Organizers::RootButtonPanel);
+VARNHOLT_INSTALLABLE("RootButtonSimplePanel", Ui::Organizers::RootButtonSimplePanel);

@@ -19,7 +19,9 @@
 #include "ui/framework/windows/WindowsController.h"
 #include "ui/framework/windows/common/BackgroundPanels.h"
 #include "ui/framework/windows/common/CurrencyPanel.h"
+#include "persistence/saves/ISaveBridge.h"
 #include "ui/framework/windows/common/IShopOpener.h"
+#include "ui/framework/windows/common/RootButtonPanels.h"
 #include "ui/framework/windows/common/StorageButtonPanel.h"
 #include "ui/framework/windows/common/TopLabelPanel.h"
 #include "ui/icons/IIconDatabase.h"
@@ -192,6 +194,43 @@ private:
     std::string _name = "RootTest";
 };
 
+// Writes down each save asked for: "save" or "forced save".
+class RecordingSaveBridge final : public Saves::ISaveBridge {
+public:
+    void Save(bool force) override { calls.push_back(force ? "forced save" : "save"); }
+    std::vector<std::string> calls;
+};
+
+// Organiser windows closed by their root button panel; two of them share the one panel.
+template <typename TPanel>
+class OrganizerTestWindow : public Tarvesk::Windows::AWindow {
+public:
+    using Injection = Platform::Di::Injection<Platform::Di::Interfaces<Tarvesk::Windows::IWindow>>;
+    explicit OrganizerTestWindow(std::string name) : _name(std::move(name)) {}
+    const std::string& Name() const override { return _name; }
+
+protected:
+    void AddControllers() override {
+        AddController<Ui::Hud::TopLabelPanel>();
+        AddController<TPanel>();
+    }
+
+private:
+    std::string _name;
+};
+class OrganizerWindow final : public OrganizerTestWindow<Ui::Organizers::RootButtonPanel> {
+public:
+    OrganizerWindow() : OrganizerTestWindow("Organizer") {}
+};
+class OtherOrganizerWindow final : public OrganizerTestWindow<Ui::Organizers::RootButtonPanel> {
+public:
+    OtherOrganizerWindow() : OrganizerTestWindow("OtherOrganizer") {}
+};
+class SimpleOrganizerWindow final : public OrganizerTestWindow<Ui::Organizers::RootButtonSimplePanel> {
+public:
+    SimpleOrganizerWindow() : OrganizerTestWindow("SimpleOrganizer") {}
+};
+
 // Views as their assets make them: every field the Part lists, on a child named after it.
 inline Platform::Ui::Label& AddLabel(Platform::Engine::SceneObject& parent, const char* name) {
     Platform::Engine::SceneObject& child = parent.CreateChild(name);
@@ -262,6 +301,25 @@ public:
             storageView = &view;
         });
 
+        const auto rootButton = [&, this](Platform::Engine::SceneObject& object, auto& view) {
+            Platform::Engine::SceneObject& button = object.CreateChild("RootButton");
+            button.AddBehaviour<Platform::Ui::RectTransform>();
+            view.RootButton = RefTo(button.AddBehaviour<Platform::Ui::Button>());
+        };
+        scene.engine.assets.RegisterTemplate("Ui/RootButtonPanel", [&, this](Platform::Engine::SceneObject& object) {
+            auto& view = object.AddBehaviour<Ui::Organizers::RootButtonPanelView>(tweens, scheduler);
+            view.Transform = RefTo(object.AddBehaviour<Platform::Ui::RectTransform>());
+            rootButton(object, view);
+            rootButtonView = &view;
+        });
+        scene.engine.assets.RegisterTemplate(
+            "Ui/RootButtonSimplePanel", [&, this](Platform::Engine::SceneObject& object) {
+                object.AddBehaviour<Platform::Ui::RectTransform>();
+                auto& view = object.AddBehaviour<Ui::Organizers::RootButtonSimplePanelView>(tweens, scheduler);
+                rootButton(object, view);
+                rootButtonSimpleView = &view;
+            });
+
         auto& container = scene.container;
         container.BindInstance<Trade::IInventory>(inventory);
         container.BindInstance<Zelk::Localization::ILocalization>(localization);
@@ -275,15 +333,21 @@ public:
         container.BindInstance(storagePresenter);
         container.BindInstance<Platform::Engine::ITime>(time);
         container.BindInstance<Tarvesk::Windows::IWindowsController>(controller);
+        container.BindInstance<Saves::ISaveBridge>(saves);
         container.Bind<Dudero::WindowOpenerFacade>();
         scene.BindPanel<Ui::Hud::CurrencyPanel>("Ui/CurrencyPanel");
         scene.BindPanel<Ui::Hud::TopLabelPanel>("Ui/TopLabelPanel");
         scene.BindPanel<Ui::Hud::BackgroundBackPanel>("Ui/BackgroundBackPanel");
         scene.BindPanel<Ui::Hud::BackgroundRootPanel>("Ui/BackgroundRootPanel");
         scene.BindPanel<Ui::Hud::StorageButtonPanel>("Ui/StorageButtonPanel");
+        scene.BindPanel<Ui::Organizers::RootButtonPanel>("Ui/RootButtonPanel");
+        scene.BindPanel<Ui::Organizers::RootButtonSimplePanel>("Ui/RootButtonSimplePanel");
         container.Bind<HudWindow>();
         container.Bind<TestWindow>();
         container.Bind<RootTestWindow>();
+        container.Bind<OrganizerWindow>();
+        container.Bind<OtherOrganizerWindow>();
+        container.Bind<SimpleOrganizerWindow>();
         container.Bind<Ui::Store::OnlyShopWindow>();
         Tarvesk::Windows::WindowsInitializer(controller, container.ResolveAll<Tarvesk::Windows::IWindow>(), container,
                                              scene.dudero)
@@ -318,6 +382,7 @@ public:
     Ui::Store::ShopPanelPresenter shopPresenter;
     Ui::Hud::StorageButtonPresenter storagePresenter;
     FakeTime time;
+    RecordingSaveBridge saves;
     Support::Windows::PanelScene scene{0.01};
     Tarvesk::Windows::WindowsController controller{scene.scheduler};
     Ui::Hud::CurrencyPanelView* currencyView = nullptr;
@@ -325,6 +390,8 @@ public:
     Ui::Hud::BackgroundBackPanelView* backView = nullptr;
     Ui::Hud::BackgroundRootPanelView* rootView = nullptr;
     Ui::Hud::StorageButtonPanelView* storageView = nullptr;
+    Ui::Organizers::RootButtonPanelView* rootButtonView = nullptr;
+    Ui::Organizers::RootButtonSimplePanelView* rootButtonSimpleView = nullptr;
 };
 
 } // namespace CommonPanels

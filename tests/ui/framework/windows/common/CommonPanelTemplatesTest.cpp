@@ -3,17 +3,20 @@
 // naming the panel and the field.
 
 #include "ui/framework/windows/common/CommonPanelTemplates.h"
+
 #include "platform/core/Exception.h"
 #include "platform/engine/AssetSystem.h"
 #include "platform/engine/SceneObject.h"
 #include "platform/ui/Controls.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/Label.h"
+#include "platform/ui/RectTransform.h"
 #include "platform/ui/ViewTemplate.h"
 #include "services/localization/LocalizedBehaviours.h"
 #include "support/ui/framework/windows/PanelScene.h"
 #include "ui/framework/windows/common/BackgroundPanels.h"
 #include "ui/framework/windows/common/CurrencyPanel.h"
+#include "ui/framework/windows/common/RootButtonPanels.h"
 #include "ui/framework/windows/common/StorageButtonPanel.h"
 #include "ui/framework/windows/common/TopLabelPanel.h"
 
@@ -110,6 +113,20 @@ TEST(CommonPanelTemplates, EachAddressMakesItsPanelsViewWithEveryFieldOnItsChild
              ASSERT_NE(storage, nullptr);
              EXPECT_TRUE(On(storage->Button, "Button"));
              EXPECT_TRUE(On(storage->NewMark, "NewMark"));
+         }},
+        {Ui::Hud::RootButtonPanelAddress,
+         [](SceneObject& view) {
+             auto* root = view.GetBehaviour<Ui::Organizers::RootButtonPanelView>();
+             ASSERT_NE(root, nullptr);
+             EXPECT_TRUE(On(root->RootButton, "RootButton"));
+             // The close panel's element lies on the whole view.
+             EXPECT_EQ(root->Transform.Get(), view.GetBehaviour<Platform::Ui::RectTransform>());
+         }},
+        {Ui::Hud::RootButtonSimplePanelAddress,
+         [](SceneObject& view) {
+             auto* root = view.GetBehaviour<Ui::Organizers::RootButtonSimplePanelView>();
+             ASSERT_NE(root, nullptr);
+             EXPECT_TRUE(On(root->RootButton, "RootButton"));
          }},
     };
     for (const auto& row : rows) {

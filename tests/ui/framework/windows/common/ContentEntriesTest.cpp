@@ -147,6 +147,8 @@ TEST(ContentEntries, ThePanelsViewTemplatesHoldEveryFieldOfTheirViews) {
           {"EnergyRemain", Carries<Platform::Ui::Label>()},
           {"AddCoinsButton", Carries<Platform::Ui::Button>()}}},
         {"StorageButtonPanel", {{"Button", Carries<Platform::Ui::Button>()}, {"NewMark", AnObject}}},
+        {"RootButtonPanel", {{"RootButton", Carries<Platform::Ui::Button>()}}},
+        {"RootButtonSimplePanel", {{"RootButton", Carries<Platform::Ui::Button>()}}},
     };
     Platform::Engine::SceneHost host;
     Platform::Ui::ViewTemplates templates;
