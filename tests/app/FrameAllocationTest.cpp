@@ -49,9 +49,7 @@ CountedRun PlayCounted(const std::filesystem::path& dataFolder, std::string_view
     return run;
 }
 
-// Disabled while the shown play screen allocates once a frame (found when it came up on the shipped
-// scenes); the frames must allocate nothing again before it is enabled.
-TEST(MainJobFrames, DISABLED_ThreeHundredMoreFramesAllocateNothing) {
+TEST(MainJobFrames, ThreeHundredMoreFramesAllocateNothing) {
     const Support::Engine::TempFolder folder;
     const std::filesystem::path data = folder.Path() / "data";
     // A first run pays for what is made once per process (function statics, the manifests).

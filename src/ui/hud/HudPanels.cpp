@@ -24,11 +24,19 @@ void StatePositions::Follow(const Tarvesk::Windows::APanelBuilder& panel,
         false);
 }
 
-DuderoEntity* HudElements::Child(DuderoContext& context, const std::string& panel, std::string_view child) {
+namespace {
+
+std::string FullName(std::string_view panel, std::string_view child) {
     std::string name;
     name.reserve(panel.size() + 1 + child.size());
     name.append(panel).append(".").append(child);
-    return Ecs::Duderos::DuderoContextExtensions::Find(context, name);
+    return name;
+}
+
+} // namespace
+
+DuderoEntity* HudElements::Child(DuderoContext& context, const std::string& panel, std::string_view child) {
+    return Ecs::Duderos::DuderoContextExtensions::Find(context, FullName(panel, child));
 }
 
 void HudElements::SetFloat(DuderoContext& context, const std::string& panel, std::string_view child, float value) {
@@ -47,6 +55,19 @@ void HudElements::SetLabel(DuderoContext& context, const std::string& panel, std
 
 void HudElements::SetBoolean(DuderoContext& context, const std::string& panel, std::string_view child, bool value) {
     if (DuderoEntity* element = Child(context, panel, child)) element->ReplaceBoolean(value);
+}
+
+void HudChildNames::Panel(std::string_view panel) {
+    if (panel == _panel) return;
+    _panel = panel;
+    _names.clear();
+}
+
+const std::string& HudChildNames::Of(std::string_view child) {
+    for (const Named& named : _names) {
+        if (named.Child == child) return named.FullName;
+    }
+    return _names.emplace_back(Named{std::string(child), FullName(_panel, child)}).FullName;
 }
 
 } // namespace Ui::Hud

@@ -1,7 +1,7 @@
 #pragma once
 
 // What the HUD's panels share: the places a movable panel stands in, the element writes of the
-// presenter bindings, and the HUD's own (unused) panel view.
+// presenter bindings, the kept names of a panel's children, and the HUD's own (unused) panel view.
 
 #include "platform/engine/SceneObject.h"
 #include "platform/ui/Controls.h"
@@ -10,6 +10,7 @@
 #include "ui/framework/windows/panels/APanelView.h"
 
 #include <cstdint>
+#include <deque>
 #include <functional>
 #include <string>
 #include <string_view>
@@ -60,6 +61,26 @@ struct HudElements final {
     static void SetLabel(DuderoContext& context, const std::string& panel, std::string_view child,
                          const std::string& value);
     static void SetBoolean(DuderoContext& context, const std::string& panel, std::string_view child, bool value);
+};
+
+// The full names of one panel's children, each made on its first use and kept, so that a binding
+// fired every frame (with its value unchanged, too) finds its element without building the name.
+class HudChildNames final {
+public:
+    // The panel whose children are named from now on; the names of another panel are forgotten.
+    void Panel(std::string_view panel);
+    const std::string& Panel() const { return _panel; }
+    // The panel's name, ".", the child's name. The reference stays valid until the panel changes.
+    const std::string& Of(std::string_view child);
+
+private:
+    struct Named {
+        std::string Child;
+        std::string FullName;
+    };
+    std::string _panel;
+    // A deque keeps the names in place as more are added; a panel has a handful of children.
+    std::deque<Named> _names;
 };
 
 // The HUD's panel view with an inventory and a recipes button; no panel of the HUD uses it.

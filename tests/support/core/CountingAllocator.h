@@ -1,30 +1,14 @@
 #pragma once
 
 // Counting replacement of the global allocator, for checks that a path allocates nothing.
-// Include it in exactly one source file of a program: it defines the global operators.
+// Include it in exactly one source file of a program: it defines the global operators. The other
+// files of that program count through CountingScope.h.
+
+#include "support/core/CountingScope.h"
 
 #include <cstddef>
 #include <cstdlib>
 #include <new>
-
-namespace Support::Counting {
-
-// Every allocation of the program since it started (single-threaded programs only).
-inline std::size_t allocations = 0;
-
-// The allocations made while it lives.
-class Scope {
-public:
-    Scope() : _start(allocations) {}
-    Scope(const Scope&) = delete;
-    Scope& operator=(const Scope&) = delete;
-    std::size_t Count() const { return allocations - _start; }
-
-private:
-    std::size_t _start;
-};
-
-} // namespace Support::Counting
 
 // Kept out of line, so that the compiler never pairs an inlined new with the free below.
 #pragma GCC diagnostic push

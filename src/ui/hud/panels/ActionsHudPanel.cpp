@@ -152,8 +152,8 @@ ActionsHudPanel::ActionsHudPanel(ActionHudPanelPresenter& presenter, ActionHudPa
 
 ActionsHudPanel::~ActionsHudPanel() { *_live = false; }
 
-DuderoEntity* ActionsHudPanel::Child(std::string_view child) const {
-    return _context != nullptr ? HudElements::Child(*_context, _name, child) : nullptr;
+DuderoEntity* ActionsHudPanel::Child(std::string_view child) {
+    return _context != nullptr ? Ecs::Duderos::DuderoContextExtensions::Find(*_context, _children.Of(child)) : nullptr;
 }
 
 void ActionsHudPanel::Spring(std::string_view child) {
@@ -170,7 +170,7 @@ void ActionsHudPanel::Click(std::string_view child, Dudero::EventProperty<void>&
 
 void ActionsHudPanel::BindViews(DuderoContext& context) {
     _context = &context;
-    _name = UiElement() != nullptr ? UiElement()->name().Value : std::string();
+    _children.Panel(UiElement() != nullptr ? std::string_view(UiElement()->name().Value) : std::string_view());
 
     DuderoEntity* attack = Child("AttackButton");
     if (attack != nullptr && attack->hasOnTouchSubscribers()) {

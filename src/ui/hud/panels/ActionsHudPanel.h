@@ -11,6 +11,7 @@
 #include "ui/framework/windows/panels/APanelBuilder.h"
 #include "ui/framework/windows/panels/APanelView.h"
 #include "ui/hud/ActionHudPanelPresenter.h"
+#include "ui/hud/HudPanels.h"
 
 #include <memory>
 #include <span>
@@ -98,7 +99,7 @@ protected:
     void OnHideBegin() override;
 
 private:
-    DuderoEntity* Child(std::string_view child) const;
+    DuderoEntity* Child(std::string_view child);
     // The spring the buttons play when their picture changes.
     void Spring(std::string_view child);
     void Click(std::string_view child, Dudero::EventProperty<void>& event);
@@ -106,7 +107,8 @@ private:
     Platform::CompositeDisposable _disposable;
     // Whether the bindings still act; shared with each of them, which may outlive the panel.
     std::shared_ptr<bool> _live = std::make_shared<bool>(true);
-    std::string _name;
+    // Kept: several of the presenter's values are written every frame.
+    HudChildNames _children;
     ActionHudPanelPresenter& _presenter;
     ActionHudPanelModel& _model;
     Dudero::DuderoButtonAnimator& _animator;

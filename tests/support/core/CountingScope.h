@@ -1,0 +1,25 @@
+#pragma once
+
+// The count kept by the counting allocator (CountingAllocator.h), for the files of a program whose
+// allocator is replaced in another of its files.
+
+#include <cstddef>
+
+namespace Support::Counting {
+
+// Every allocation of the program since it started (single-threaded programs only).
+inline std::size_t allocations = 0;
+
+// The allocations made while it lives.
+class Scope {
+public:
+    Scope() : _start(allocations) {}
+    Scope(const Scope&) = delete;
+    Scope& operator=(const Scope&) = delete;
+    std::size_t Count() const { return allocations - _start; }
+
+private:
+    std::size_t _start;
+};
+
+} // namespace Support::Counting
