@@ -6,6 +6,7 @@
 #include "ui/framework/windows/common/CommonPanelTemplates.h"
 #include "ui/hud/HudPanelTemplates.h"
 #include "ui/hud/screens/ScreenPanelTemplates.h"
+#include "ui/inventory/crate/CratePanelTemplates.h"
 #include "ui/stations/StationPanelTemplates.h"
 #include "world/map/ui/MapIconsPanel.h"
 
@@ -20,6 +21,7 @@ void RegisterGameAssets(Platform::Engine::AssetSystem& assets, Platform::Tween::
     ::Ui::Hud::RegisterHudPanels(assets, tweens, scheduler, loop);
     ::Ui::Hud::RegisterScreenPanels(assets, tweens, scheduler);
     Stations::Ui::RegisterStationPanels(assets, tweens, scheduler);
+    ::Ui::Organizers::RegisterCratePanels(assets, tweens, scheduler);
     ::Map::Ui::RegisterMapPanels(assets, tweens, scheduler, loop);
     ::Ui::Hud::RegisterCommonPanels(assets, project.CommonPanelViews, tweens, scheduler);
 }

@@ -113,6 +113,7 @@
 #include "ui/hud/screens/presets/PresetsInstallables.h"
 #include "ui/hud/tracking/HudTrackingInstallables.h"
 #include "ui/icons/IconsInstallables.h"
+#include "ui/inventory/crate/CrateUiInstallables.h"
 #include "ui/services/UiServicesInstallables.h"
 #include "ui/stations/StationUiInstallables.h"
 #include "ui/touch/TouchInstallables.h"

@@ -201,6 +201,7 @@ TEST(MapInstallerTest, TheBoundRowsAreTheListsFilteredToExistingClasses) {
         "None 208 100000 UpdateGameComponentsStrategy",
         "None 219 100000 BuildingCameraModel",
         "None 220 100000 MapCameraClampPosition",
+        "None 222 100000 CrateAnalytics",
         "None 251 100000 TouchAnchoredJoystickPanel.Factory (factory of TouchAnchoredJoystickPanel; "
         "TouchAnchoredJoystickPanelView, IDoubleAxis)",
         "None 274 100000 QuestChangedSystem",

@@ -32,6 +32,8 @@
 #include "ui/hud/screens/PlainPanels.h"
 #include "ui/hud/tracking/HudTrackingPanel.h"
 #include "ui/hud/world/WorldIconsPanel.h"
+#include "ui/inventory/crate/CratePanel.h"
+#include "ui/inventory/crate/InventoryPanel.h"
 #include "ui/stations/StationBlueprintPanels.h"
 #include "ui/stations/StationPanel.h"
 #include "ui/touch/MoveJoystickPanel.h"
@@ -79,6 +81,9 @@ inline std::map<std::string, std::vector<std::string>> ShippedSettingsAssetClass
     const std::string playerName{TypeName<Ui::Hud::PlayerNamePanel>()};
     const std::string powerBar{TypeName<Ui::Hud::PowerBarPanel>()};
     const std::string organizer{TypeName<Ui::Hud::OrganizerHudPanel>()};
+    // The crate screen's panel and the organizer windows' inventory panel.
+    const std::string crate{TypeName<Ui::Organizers::CratePanel>()};
+    const std::string inventory{TypeName<Ui::Organizers::InventoryPanel>()};
     // The full-screen windows' shared panels, each after the factory of its view.
     const std::string organizerBackground{TypeName<Ui::Store::OrganizerBackgroundPanel>()};
     const std::string currency{TypeName<Ui::Hud::CurrencyPanel>()};
@@ -106,18 +111,15 @@ inline std::map<std::string, std::vector<std::string>> ShippedSettingsAssetClass
     return {
         {"GameplayPrefabs",
          {icons, dialogues, locations, updateInfo, mapConfig, popupPresenter, assetReferences, lootSpawn}},
-        {"GameplayUiPrefabs", {panelFactory,  dialoguePanel, panelFactory,    organizerBackground,
-                               purchaseCover, panelFactory,  characteristics, panelFactory,
-                               joystick,      panelFactory,  blackFade,       panelFactory,
-                               currency,      panelFactory,  actionsPanel,    panelFactory,
-                               background,    panelFactory,  backgroundRoot,  panelFactory,
-                               graphicStatus, panelFactory,  healthBar,       panelFactory,
-                               goToExit,      panelFactory,  playerName,      panelFactory,
-                               powerBar,      panelFactory,  storageButton,   panelFactory,
-                               tapToGo,       panelFactory,  topBorder,       panelFactory,
-                               topLabel,      panelFactory,  worldIcons,      panelFactory,
-                               questColumn,   panelFactory,  organizer,       panelFactory,
-                               movieMode,     canvases}},
+        {"GameplayUiPrefabs",
+         {panelFactory, dialoguePanel,  panelFactory, organizerBackground, purchaseCover, panelFactory, crate,
+          panelFactory, inventory,      panelFactory, characteristics,     panelFactory,  joystick,     panelFactory,
+          blackFade,    panelFactory,   currency,     panelFactory,        actionsPanel,  panelFactory, background,
+          panelFactory, backgroundRoot, panelFactory, graphicStatus,       panelFactory,  healthBar,    panelFactory,
+          goToExit,     panelFactory,   playerName,   panelFactory,        powerBar,      panelFactory, storageButton,
+          panelFactory, tapToGo,        panelFactory, topBorder,           panelFactory,  topLabel,     panelFactory,
+          worldIcons,   panelFactory,   questColumn,  panelFactory,        organizer,     panelFactory, movieMode,
+          canvases}},
         {"PopupUiPrefabs", {popupPresenter}},
         {"MapPrefabs", {icons, dialogues, locations, markerStyles, mapConfig, popupPresenter, assetReferences}},
         {"MapUiPrefabs", {panelFactory, organizerBackground, purchaseCover,  panelFactory, topBorder,      panelFactory,

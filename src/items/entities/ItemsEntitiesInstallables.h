@@ -208,3 +208,4 @@ VARNHOLT_INSTALLABLE("DropboxPlayerInventoryInteraction", Ecs::Storekeeper::Drop
 VARNHOLT_INSTALLABLE("PlayerInventoryInteraction", Ecs::Storekeeper::PlayerInventoryInteraction);
 VARNHOLT_INSTALLABLE("PlayerTradeInventory", Trade::PlayerTradeInventory);
 VARNHOLT_INSTALLABLE("TemporaryMessagePanelPresenter", Ui::InventoryUi::TemporaryMessagePanelPresenter);
+VARNHOLT_INSTALLABLE("TakeAllEntityContainer", Ecs::Storekeeper::TakeAllEntityContainer);

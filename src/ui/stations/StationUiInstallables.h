@@ -4,6 +4,7 @@
 // (composition/InstallableClasses.h).
 
 #include "composition/catalog/Installable.h"
+#include "ui/stations/CrateWindows.h"
 #include "ui/stations/IngredientPanel.h"
 #include "ui/stations/StationBlueprintPanels.h"
 #include "ui/stations/StationBlueprintQueuePanel.h"
@@ -37,3 +38,4 @@ VARNHOLT_INSTALLABLE("StationBlueprintQueuePanel", Stations::Ui::StationBlueprin
 VARNHOLT_INSTALLABLE("BlueprintTrackingProcessor", Stations::Ui::NoBlueprintTrackingProcessor);
 VARNHOLT_INSTALLABLE("StationBlueprintTilePanel", Stations::Ui::StationBlueprintTilePanel);
 VARNHOLT_INSTALLABLE("StationBlueprintLevelPanel", Stations::Ui::StationBlueprintLevelPanel);
+VARNHOLT_INSTALLABLE("CrateWindow", Stations::Ui::CrateWindow);

@@ -4,16 +4,14 @@
 // classes under their names, so the opener names the window it means. No scene registers them yet,
 // so the window opener refuses them with a log; their own screens replace them.
 
+#include "ui/stations/CrateWindows.h"
 #include "ui/stations/StationWindow.h"
 
-// A working station's window, opened with its Structure entity, is ui/stations' StationWindow.
+// A working station's window, opened with its Structure entity, is ui/stations' StationWindow; a
+// crate's and a corpse's are its CrateWindow and CorpseLootWindow.
 
 namespace Stations::Ui {
 
-// A crate's contents, opened with its Structure entity.
-class CrateWindow {};
-// A corpse's loot, opened with its Structure entity.
-class CorpseLootWindow {};
 // The storage chest station, opened with its Structure entity.
 class ChestStationWindow {};
 // A unique station, opened with its Structure entity.

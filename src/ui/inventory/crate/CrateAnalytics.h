@@ -1,0 +1,35 @@
+#pragma once
+
+// What the crate screens report: a bonus loot taken through its product, and every close of a
+// container's screen.
+
+#include "ecs/Storekeeper/StorekeeperFwd.h"
+#include "platform/di/Injection.h"
+
+namespace Zelk::Analytics {
+class IAnalytics;
+}
+namespace Zelk::Statistics {
+class IStatistics;
+}
+
+namespace Zelk::Analytics {
+
+class CrateAnalytics {
+public:
+    using Injection = Platform::Di::Injection<Platform::Di::Interfaces<>, IAnalytics&, Zelk::Statistics::IStatistics&>;
+
+    CrateAnalytics(IAnalytics& analytics, Zelk::Statistics::IStatistics& statistics)
+        : _analytics(analytics), _statistics(statistics) {}
+
+    // "Ads" / "BonusLoot", its one parameter named after the current scene, valued the container's name.
+    void BonusLoot(const StorekeeperEntity& container);
+    // One more close of the container's screen, counted under "{name}.HolderClosed".
+    void HolderClosedStatistics(const StorekeeperEntity& container);
+
+private:
+    IAnalytics& _analytics;
+    Zelk::Statistics::IStatistics& _statistics;
+};
+
+} // namespace Zelk::Analytics

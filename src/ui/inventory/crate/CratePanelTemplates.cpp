@@ -1,0 +1,94 @@
+#include "ui/inventory/crate/CratePanelTemplates.h"
+
+#include "platform/engine/AssetSystem.h"
+#include "platform/ui/Canvas.h"
+#include "platform/ui/Controls.h"
+#include "platform/ui/Label.h"
+#include "platform/ui/RectTransform.h"
+#include "ui/elements/widgets/ButtonWidgets.h"
+#include "ui/inventory/crate/CorpseLootPanel.h"
+#include "ui/inventory/crate/CratePanel.h"
+
+#include <string>
+
+namespace Ui::Organizers {
+
+namespace {
+
+using Platform::Engine::SceneObject;
+
+template <typename T>
+Platform::Engine::Ref<T> RefTo(T& behaviour) {
+    return behaviour.Owner().GetBehaviourRefTo(behaviour);
+}
+
+SceneObject& Child(SceneObject& parent, const std::string& name) {
+    SceneObject& child = parent.CreateChild(name);
+    child.AddBehaviour<Platform::Ui::RectTransform>();
+    return child;
+}
+
+Platform::Engine::Ref<Platform::Ui::RectTransform> Place(SceneObject& parent, const std::string& name) {
+    return RefTo(*Child(parent, name).GetBehaviour<Platform::Ui::RectTransform>());
+}
+
+// A button whose element, named after its object, the panel's view builds with the panel's.
+Platform::Engine::Ref<Platform::Ui::Button> MakeButton(Tarvesk::Windows::PanelView& view, SceneObject& parent,
+                                                       const std::string& name) {
+    SceneObject& object = Child(parent, name);
+    auto& button = object.AddBehaviour<Platform::Ui::Button>();
+    auto& widget = object.AddBehaviour<Dudero::ButtonWidget>();
+    widget.SetButton(button);
+    view.Elements.push_back(object.GetBehaviourRef<Dudero::AUiElementBehaviour>());
+    Child(object, "Label").AddBehaviour<Platform::Ui::Label>();
+    return RefTo(button);
+}
+
+} // namespace
+
+void BuildCratePanel(SceneObject& object, Platform::Tween::TweenManager& tweens,
+                     Platform::Tasks::MainThreadScheduler& scheduler) {
+    object.AddBehaviour<Platform::Ui::RectTransform>();
+    auto& view = object.AddBehaviour<CratePanelView>(tweens, scheduler);
+    view.Container = Place(object, "Container");
+    view.TakeAll = MakeButton(view, object, "TakeAll");
+    view.PutAll = MakeButton(view, object, "PutAll");
+    SceneObject& title = Child(object, "AdvertiseTitle");
+    view.AdvertiseTitle = RefTo(*title.GetBehaviour<Platform::Ui::RectTransform>());
+    view.CanBeFoundText = RefTo(Child(title, "CanBeFound").AddBehaviour<Platform::Ui::Label>());
+    view.FoundText = RefTo(Child(title, "Found").AddBehaviour<Platform::Ui::Label>());
+    SceneObject& controls = Child(object, "AdvertiseControls");
+    view.AdvertiseControls = RefTo(*controls.GetBehaviour<Platform::Ui::RectTransform>());
+    SceneObject& cells = Child(controls, "AdvertiseContainer");
+    view.AdvertiseContainer = RefTo(*cells.GetBehaviour<Platform::Ui::RectTransform>());
+    view.AdvertiseGroup = RefTo(cells.AddBehaviour<Platform::Ui::CanvasGroup>());
+    view.FreeButton = MakeButton(view, controls, "FreeButton");
+    view.AdvertiseUIElements.push_back(Child(controls, "AdvertiseIcon").GetRef());
+    // Hidden until a crate with a bonus shows it.
+    title.SetActive(false);
+    controls.SetActive(false);
+}
+
+void BuildCorpseLootPanel(SceneObject& object, Platform::Tween::TweenManager& tweens,
+                          Platform::Tasks::MainThreadScheduler& scheduler) {
+    object.AddBehaviour<Platform::Ui::RectTransform>();
+    auto& view = object.AddBehaviour<CorpseLootPanelView>(tweens, scheduler);
+    view.Container = Place(object, "Container");
+    view.TakeAll = MakeButton(view, object, "TakeAll");
+    view.PutAll = MakeButton(view, object, "PutAll");
+}
+
+void RegisterCratePanels(Platform::Engine::AssetSystem& assets, Platform::Tween::TweenManager& tweens,
+                         Platform::Tasks::MainThreadScheduler& scheduler) {
+    assets.RegisterTemplate(std::string(CratePanelAddress),
+                            [&tweens, &scheduler](SceneObject& object) { BuildCratePanel(object, tweens, scheduler); });
+    assets.RegisterTemplate(std::string(CorpseLootPanelAddress), [&tweens, &scheduler](SceneObject& object) {
+        BuildCorpseLootPanel(object, tweens, scheduler);
+    });
+    assets.RegisterTemplate(std::string(InventoryPanelAddress), [&tweens, &scheduler](SceneObject& object) {
+        object.AddBehaviour<Platform::Ui::RectTransform>();
+        object.AddBehaviour<Tarvesk::Windows::PanelView>(tweens, scheduler);
+    });
+}
+
+} // namespace Ui::Organizers
