@@ -17,6 +17,7 @@
 #include "ui/framework/simpleui/CanvasProvider.h"
 #include "ui/framework/windows/common/BackgroundPanels.h"
 #include "ui/framework/windows/common/CurrencyPanel.h"
+#include "ui/framework/windows/common/RootButtonPanels.h"
 #include "ui/framework/windows/common/StorageButtonPanel.h"
 #include "ui/framework/windows/common/TopLabelPanel.h"
 #include "ui/framework/windows/panels/AsyncPanelFactory.h"
@@ -92,6 +93,8 @@ inline std::map<std::string, std::vector<std::string>> ShippedSettingsAssetClass
     const std::string topBorder{TypeName<Ui::Hud::TopBorderPanel>()};
     const std::string topLabel{TypeName<Ui::Hud::TopLabelPanel>()};
     const std::string storageButton{TypeName<Ui::Hud::StorageButtonPanel>()};
+    const std::string rootButton{TypeName<Ui::Organizers::RootButtonPanel>()};
+    const std::string rootButtonSimple{TypeName<Ui::Organizers::RootButtonSimplePanel>()};
     // The map's location marker template, the icon layer the markers stand on and the touch panel.
     const std::string locationMarker{TypeName<Ecs::Maps::BuildingMapElementBehaviour>()};
     const std::string mapIcons{TypeName<Map::Ui::MapIconsPanel>()};
@@ -112,22 +115,25 @@ inline std::map<std::string, std::vector<std::string>> ShippedSettingsAssetClass
         {"GameplayPrefabs",
          {icons, dialogues, locations, updateInfo, mapConfig, popupPresenter, assetReferences, lootSpawn}},
         {"GameplayUiPrefabs",
-         {panelFactory, dialoguePanel,  panelFactory, organizerBackground, purchaseCover, panelFactory, crate,
-          panelFactory, inventory,      panelFactory, characteristics,     panelFactory,  joystick,     panelFactory,
-          blackFade,    panelFactory,   currency,     panelFactory,        actionsPanel,  panelFactory, background,
-          panelFactory, backgroundRoot, panelFactory, graphicStatus,       panelFactory,  healthBar,    panelFactory,
-          goToExit,     panelFactory,   playerName,   panelFactory,        powerBar,      panelFactory, storageButton,
-          panelFactory, tapToGo,        panelFactory, topBorder,           panelFactory,  topLabel,     panelFactory,
-          worldIcons,   panelFactory,   questColumn,  panelFactory,        organizer,     panelFactory, movieMode,
-          canvases}},
+         {panelFactory,  dialoguePanel, panelFactory,    rootButtonSimple, panelFactory,  organizerBackground,
+          purchaseCover, panelFactory,  crate,           panelFactory,     inventory,     panelFactory,
+          rootButton,    panelFactory,  characteristics, panelFactory,     joystick,      panelFactory,
+          blackFade,     panelFactory,  currency,        panelFactory,     actionsPanel,  panelFactory,
+          background,    panelFactory,  backgroundRoot,  panelFactory,     graphicStatus, panelFactory,
+          healthBar,     panelFactory,  goToExit,        panelFactory,     playerName,    panelFactory,
+          powerBar,      panelFactory,  storageButton,   panelFactory,     tapToGo,       panelFactory,
+          topBorder,     panelFactory,  topLabel,        panelFactory,     worldIcons,    panelFactory,
+          questColumn,   panelFactory,  organizer,       panelFactory,     movieMode,     canvases}},
         {"PopupUiPrefabs", {popupPresenter}},
         {"MapPrefabs", {icons, dialogues, locations, markerStyles, mapConfig, popupPresenter, assetReferences}},
-        {"MapUiPrefabs", {panelFactory, organizerBackground, purchaseCover,  panelFactory, topBorder,      panelFactory,
-                          currency,     panelFactory,        background,     panelFactory, backgroundRoot, panelFactory,
-                          movieMode,    panelFactory,        organizer,      panelFactory, storageButton,  panelFactory,
-                          tapToGo,      panelFactory,        blackFade,      panelFactory, topLabel,       canvases,
-                          panelFactory, questColumn,         locationMarker, panelFactory, locationPanel,  panelFactory,
-                          mapIcons,     panelFactory,        mapTouch}},
+        {"MapUiPrefabs",
+         {panelFactory,     organizerBackground, purchaseCover,  panelFactory, rootButton,   panelFactory,
+          rootButtonSimple, panelFactory,        topBorder,      panelFactory, currency,     panelFactory,
+          background,       panelFactory,        backgroundRoot, panelFactory, movieMode,    panelFactory,
+          organizer,        panelFactory,        storageButton,  panelFactory, tapToGo,      panelFactory,
+          blackFade,        panelFactory,        topLabel,       canvases,     panelFactory, questColumn,
+          locationMarker,   panelFactory,        locationPanel,  panelFactory, mapIcons,     panelFactory,
+          mapTouch}},
         {"BaseUiPrefabs", stationScreens},
         {"RaidUiPrefabs", stationScreens},
         {"CityUiPrefabs", {}},

@@ -6,6 +6,7 @@
 #include "platform/core/Exception.h"
 #include "ui/framework/windows/common/BackgroundPanels.h"
 #include "ui/framework/windows/common/CurrencyPanel.h"
+#include "ui/framework/windows/common/RootButtonPanels.h"
 #include "ui/framework/windows/common/StorageButtonPanel.h"
 #include "ui/framework/windows/common/TopLabelPanel.h"
 #include "ui/inventory/crate/CorpseLootPanel.h"
@@ -42,7 +43,7 @@ void CrateWindow::AddControllers() {
     _topLabelPanel = &AddController<::Ui::Hud::TopLabelPanel>();
     AddController<::Ui::Hud::CurrencyPanel>();
     AddController<::Ui::Hud::StorageButtonPanel>();
-    AddController<::Ui::Hud::BackgroundRootPanel>();
+    AddController<::Ui::Organizers::RootButtonPanel>();
 }
 
 void CrateWindow::Open() {
@@ -79,7 +80,7 @@ void CorpseLootWindow::AddControllers() {
     _topLabelPanel = &AddController<::Ui::Hud::TopLabelPanel>();
     AddController<::Ui::Hud::CurrencyPanel>();
     AddController<::Ui::Hud::StorageButtonPanel>();
-    AddController<::Ui::Hud::BackgroundRootPanel>();
+    AddController<::Ui::Organizers::RootButtonPanel>();
 }
 
 void CorpseLootWindow::Open() {

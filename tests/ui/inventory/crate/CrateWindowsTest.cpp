@@ -40,15 +40,15 @@ TEST_F(CrateWindowsTest, TheCrateWindowShowsTheCrateAndLinksItsElement) {
     EXPECT_EQ(window->linkStructure().Name, "Shelf.Base");
     for (const char* name :
          {"Root.Crate.CratePanel", "Root.Crate.CratePanel.TakeAll", "Root.Crate.CratePanel.PutAll",
-          "Root.Crate.CratePanel.Container", "Root.Crate.InventoryPanel", "Root.Crate.BackgroundRootPanel"})
+          "Root.Crate.CratePanel.Container", "Root.Crate.InventoryPanel", "Root.Crate.ClosePanel.CloseButton"})
         EXPECT_NE(Element(name), nullptr) << name;
 
     std::vector<std::string> panels;
     for (auto* builder : scene.container.Resolve<Stations::Ui::CrateWindow>().Builders())
         panels.push_back(dynamic_cast<Tarvesk::Windows::APanelBuilder&>(*builder).PanelName());
-    EXPECT_EQ(panels, (std::vector<std::string>{"OrganizerBackgroundPanel", "InventoryPanel", "CratePanel",
-                                                "TopBorderPanel", "TopLabelPanel", "CurrencyPanel",
-                                                "StorageButtonPanel", "BackgroundRootPanel"}));
+    EXPECT_EQ(panels,
+              (std::vector<std::string>{"OrganizerBackgroundPanel", "InventoryPanel", "CratePanel", "TopBorderPanel",
+                                        "TopLabelPanel", "CurrencyPanel", "StorageButtonPanel", "ClosePanel"}));
 
     // A second crate relinks the element that exists by now.
     Close();

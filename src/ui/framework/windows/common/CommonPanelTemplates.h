@@ -38,9 +38,8 @@ inline constexpr std::string_view RootButtonSimplePanelAddress = "Ui/RootButtonS
 
 // The panels' view files, each named after its panel's class.
 inline constexpr std::string_view CommonPanelViewNames[] = {
-    "OrganizerBackgroundPanel", "TopBorderPanel",     "TopLabelPanel",   "CurrencyPanel",
-    "BackgroundRootPanel",      "StorageButtonPanel", "BackgroundPanel", "RootButtonPanel",
-    "RootButtonSimplePanel"};
+    "OrganizerBackgroundPanel", "TopBorderPanel",  "TopLabelPanel",   "CurrencyPanel",        "BackgroundRootPanel",
+    "StorageButtonPanel",       "BackgroundPanel", "RootButtonPanel", "RootButtonSimplePanel"};
 
 // Reads every file of CommonPanelViewNames from the folder; a missing or bad file throws a data
 // error naming it.

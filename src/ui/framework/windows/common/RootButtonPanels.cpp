@@ -14,7 +14,8 @@ using Ecs::Duderos::EUiType;
 
 DuderoEntity* ARootButtonPanel::BuildHierarchy(DuderoContext& context, DuderoEntity* parent) {
     if (parent != nullptr)
-        if (DuderoEntity* built = DuderoContextExtensions::Find(context, DuderoContextExtensions::ChildName(*parent, ElementName)))
+        if (DuderoEntity* built =
+                DuderoContextExtensions::Find(context, DuderoContextExtensions::ChildName(*parent, ElementName)))
             return built;
     OnBuild();
     DuderoEntity* panel = CreateOwnElement(context, parent, PanelObject());
@@ -34,8 +35,9 @@ Platform::Ui::Button& ARootButtonPanel::Button(const Platform::Engine::Ref<Platf
 }
 
 void ARootButtonPanel::Subscribe(Platform::Ui::Button& button) {
-    Zelk::Extensions::UiReactiveExtension::OnClickSubscribeDisposable(button, [this] { OnButton(); })
-        .AddTo(_disposable);
+    Zelk::Extensions::UiReactiveExtension::OnClickSubscribeDisposable(button, [this] {
+        OnButton();
+    }).AddTo(_disposable);
 }
 
 void ARootButtonPanel::Close(ECloseType type) {
