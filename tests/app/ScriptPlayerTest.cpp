@@ -5,6 +5,7 @@
 #include "ScriptedCity.h"
 
 #include "character/entities/UmpireContextExtension.h"
+#include "core/ids/InstanceIdGenerator.h"
 #include "economy/store/keys/IInventory.h"
 #include "ecs/Dudero/DuderoContext.h"
 #include "ecs/Dudero/DuderoEntity.h"
@@ -136,6 +137,26 @@ TEST_F(ScriptPlayerTest, QuestDestinationAndCreatureChecksFollowTheGame) {
         gone = true;
     };
     EXPECT_TRUE(Play("expect creature Npc.Test dead\nwait 0.2\nexpect creature Npc.Test dead")) << Last();
+}
+
+// A creature with no talk or search of its own is fought: the attack button stays down until it
+// falls, and comes up then.
+TEST_F(ScriptPlayerTest, TapActionOnACreatureWithoutActionsHoldsTheAttackUntilItFalls) {
+    GameEntity& foe = *Game().CreateEntity();
+    foe.AddId(Gaming::InstanceIdGenerator::GetNext());
+    foe.AddNpc(Ecs::Npc::NpcId(std::string("Npc.Test")));
+    int frames = 0;
+    int held = 0;
+    afterFrame = [&] {
+        GameEntity* player = Game().playerEntity();
+        if (player != nullptr && player->isAutoAttack()) ++held;
+        if (++frames == 5) foe.isDead(true);
+    };
+    EXPECT_TRUE(Play("tap-action Npc.Test")) << Last();
+    EXPECT_GE(held, 4);
+    ASSERT_NE(Game().playerEntity(), nullptr);
+    EXPECT_FALSE(Game().playerEntity()->isAutoAttack());
+    EXPECT_LT(frames, 10) << "the button comes up once the creature is dead";
 }
 
 TEST_F(ScriptPlayerTest, WaitsRunFramesOfTheFixedStep) {
