@@ -37,6 +37,7 @@
 #include "ui/inventory/crate/InventoryPanel.h"
 #include "ui/stations/StationBlueprintPanels.h"
 #include "ui/stations/StationPanel.h"
+#include "world/map/ui/results/LocationResultPanel.h"
 #include "ui/touch/MoveJoystickPanel.h"
 #include "ui/touch/TapToGoPanel.h"
 #include "world/map/BuildingMapElement.h"
@@ -85,6 +86,8 @@ inline std::map<std::string, std::vector<std::string>> ShippedSettingsAssetClass
     // The crate screen's panel and the organizer windows' inventory panel.
     const std::string crate{TypeName<Ui::Organizers::CratePanel>()};
     const std::string inventory{TypeName<Ui::Organizers::InventoryPanel>()};
+    // The location result screen's panel.
+    const std::string locationResult{TypeName<Ui::LocationResult::LocationResultPanel>()};
     // The full-screen windows' shared panels, each after the factory of its view.
     const std::string organizerBackground{TypeName<Ui::Store::OrganizerBackgroundPanel>()};
     const std::string currency{TypeName<Ui::Hud::CurrencyPanel>()};
@@ -115,7 +118,7 @@ inline std::map<std::string, std::vector<std::string>> ShippedSettingsAssetClass
         {"GameplayPrefabs",
          {icons, dialogues, locations, updateInfo, mapConfig, popupPresenter, assetReferences, lootSpawn}},
         {"GameplayUiPrefabs",
-         {panelFactory,  dialoguePanel, panelFactory,    rootButtonSimple, panelFactory,  organizerBackground,
+         {panelFactory,  dialoguePanel, panelFactory,    locationResult,   panelFactory,  rootButtonSimple, panelFactory,  organizerBackground,
           purchaseCover, panelFactory,  crate,           panelFactory,     inventory,     panelFactory,
           rootButton,    panelFactory,  characteristics, panelFactory,     joystick,      panelFactory,
           blackFade,     panelFactory,  currency,        panelFactory,     actionsPanel,  panelFactory,
