@@ -37,7 +37,6 @@
 #include "ui/inventory/crate/InventoryPanel.h"
 #include "ui/stations/StationBlueprintPanels.h"
 #include "ui/stations/StationPanel.h"
-#include "world/map/ui/results/LocationResultPanel.h"
 #include "ui/touch/MoveJoystickPanel.h"
 #include "ui/touch/TapToGoPanel.h"
 #include "world/map/BuildingMapElement.h"
@@ -46,6 +45,7 @@
 #include "world/map/ui/LocationPanel.h"
 #include "world/map/ui/MapIconsPanel.h"
 #include "world/map/ui/MapTouchPanel.h"
+#include "world/map/ui/results/LocationResultPanel.h"
 
 #include <map>
 #include <string>
@@ -117,16 +117,20 @@ inline std::map<std::string, std::vector<std::string>> ShippedSettingsAssetClass
     return {
         {"GameplayPrefabs",
          {icons, dialogues, locations, updateInfo, mapConfig, popupPresenter, assetReferences, lootSpawn}},
-        {"GameplayUiPrefabs",
-         {panelFactory,  dialoguePanel, panelFactory,    locationResult,   panelFactory,  rootButtonSimple, panelFactory,  organizerBackground,
-          purchaseCover, panelFactory,  crate,           panelFactory,     inventory,     panelFactory,
-          rootButton,    panelFactory,  characteristics, panelFactory,     joystick,      panelFactory,
-          blackFade,     panelFactory,  currency,        panelFactory,     actionsPanel,  panelFactory,
-          background,    panelFactory,  backgroundRoot,  panelFactory,     graphicStatus, panelFactory,
-          healthBar,     panelFactory,  goToExit,        panelFactory,     playerName,    panelFactory,
-          powerBar,      panelFactory,  storageButton,   panelFactory,     tapToGo,       panelFactory,
-          topBorder,     panelFactory,  topLabel,        panelFactory,     worldIcons,    panelFactory,
-          questColumn,   panelFactory,  organizer,       panelFactory,     movieMode,     canvases}},
+        {"GameplayUiPrefabs", {panelFactory,    dialoguePanel,    panelFactory,  locationResult,
+                               panelFactory,    rootButtonSimple, panelFactory,  organizerBackground,
+                               purchaseCover,   panelFactory,     crate,         panelFactory,
+                               inventory,       panelFactory,     rootButton,    panelFactory,
+                               characteristics, panelFactory,     joystick,      panelFactory,
+                               blackFade,       panelFactory,     currency,      panelFactory,
+                               actionsPanel,    panelFactory,     background,    panelFactory,
+                               backgroundRoot,  panelFactory,     graphicStatus, panelFactory,
+                               healthBar,       panelFactory,     goToExit,      panelFactory,
+                               playerName,      panelFactory,     powerBar,      panelFactory,
+                               storageButton,   panelFactory,     tapToGo,       panelFactory,
+                               topBorder,       panelFactory,     topLabel,      panelFactory,
+                               worldIcons,      panelFactory,     questColumn,   panelFactory,
+                               organizer,       panelFactory,     movieMode,     canvases}},
         {"PopupUiPrefabs", {popupPresenter}},
         {"MapPrefabs", {icons, dialogues, locations, markerStyles, mapConfig, popupPresenter, assetReferences}},
         {"MapUiPrefabs",

@@ -26,7 +26,6 @@ namespace {
 
 constexpr Platform::Color White{1.0f, 1.0f, 1.0f, 1.0f};
 
-
 } // namespace
 
 LocationResultItemsPanelListener::~LocationResultItemsPanelListener() { Dispose(); }
@@ -50,12 +49,13 @@ void LocationResultItemsPanelListener::OnScroll(LocationResultPanelView& view) {
     Platform::Ui::ScrollRect* scroll = view.Scroll.Get();
     Platform::Ui::Image* image = view.ScrollButtonImage.Get();
     if (scroll == nullptr || image == nullptr) return;
-    image->SetSprite(_icons.Find(std::string(scroll->HorizontalNormalizedPosition() > 0.5f ? "UiIcons.ArrowDown"
-                                                                                            : "UiIcons.ArrowUp")));
+    image->SetSprite(_icons.Find(
+        std::string(scroll->HorizontalNormalizedPosition() > 0.5f ? "UiIcons.ArrowDown" : "UiIcons.ArrowUp")));
 }
 
 std::int32_t LocationResultItemsPanelListener::MaxSlots() const {
-    const StorekeeperEntity* spine = StorekeeperContextExtension::FindContainerByType(_storekeeper, EContainerType::Spine);
+    const StorekeeperEntity* spine =
+        StorekeeperContextExtension::FindContainerByType(_storekeeper, EContainerType::Spine);
     if (spine == nullptr) return 0;
     std::int32_t slots = 0;
     for (const auto& cell : Zelk::Storekeeper::ContainerCells::Visible(*spine)) {
@@ -70,11 +70,12 @@ std::int32_t LocationResultItemsPanelListener::MaxSlots() const {
     return slots;
 }
 
-LocationResultItemsPanelListener::Counts LocationResultItemsPanelListener::DrawContainer(
-    LocationResultPanelView& view, const StorekeeperEntity& container) {
+LocationResultItemsPanelListener::Counts
+LocationResultItemsPanelListener::DrawContainer(LocationResultPanelView& view, const StorekeeperEntity& container) {
     Counts counts;
     for (const auto& cell : Zelk::Storekeeper::ContainerCells::Visible(container)) {
-        const ItemsEntity* item = cell && !cell->IsEmpty() ? GetEntityWithItemInstanceId(_items, cell->Item()) : nullptr;
+        const ItemsEntity* item =
+            cell && !cell->IsEmpty() ? GetEntityWithItemInstanceId(_items, cell->Item()) : nullptr;
         if (item == nullptr) {
             ++counts.Empty;
             continue;
@@ -88,7 +89,7 @@ LocationResultItemsPanelListener::Counts LocationResultItemsPanelListener::DrawC
             durability = item->durability().Value / item->durability().Max;
         cellView->SetDurability(durability);
         cellView->Refresh(item->hasItemId() ? _icons.Find(item->itemId().Id) : nullptr, false, item->isStackable(),
-                       item->hasQuantity() ? item->quantity().Value : cell->Quantity());
+                          item->hasQuantity() ? item->quantity().Value : cell->Quantity());
         cellView->SetColor(White);
     }
     return counts;
@@ -100,7 +101,8 @@ void LocationResultItemsPanelListener::OnShow(LocationResultPanelView& view) {
     const StorekeeperEntity* backpack = nullptr;
     if (player != nullptr && player->hasId()) {
         pockets = StorekeeperContextExtension::FindContainer(_storekeeper, player->id().Value, EContainerType::Pockets);
-        backpack = StorekeeperContextExtension::FindContainer(_storekeeper, player->id().Value, EContainerType::Backpack);
+        backpack =
+            StorekeeperContextExtension::FindContainer(_storekeeper, player->id().Value, EContainerType::Backpack);
     }
     const std::int32_t maxSlots = MaxSlots();
     Counts carried;

@@ -29,7 +29,8 @@ LocationResultPanelView& LocationResultPanel::View() const {
 DuderoEntity* LocationResultPanel::BuildHierarchy(DuderoContext& context, DuderoEntity* parent) {
     if (DuderoEntity* built = UiElement()) return built;
     if (parent != nullptr)
-        if (DuderoEntity* found = DuderoContextExtensions::Find(context, DuderoContextExtensions::ChildName(*parent, PanelName())))
+        if (DuderoEntity* found =
+                DuderoContextExtensions::Find(context, DuderoContextExtensions::ChildName(*parent, PanelName())))
             return found;
     LocationResultPanelView& view = View();
     for (ILocationResultSubPanel* subPanel : _subPanels) subPanel->Initialize(view);

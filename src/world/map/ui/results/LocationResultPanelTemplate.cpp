@@ -44,7 +44,7 @@ Zelk::Localization::LocalizationBehaviour& LocalizedLabel(SceneObject& parent, c
 
 // A localized styled button with its engine button and, when it has one, its element.
 Platform::Engine::Ref<::Ui::Styles::UiButtonLocalizedBehaviour> MakeButton(SceneObject& parent, const std::string& name,
-                                                                            bool withElement) {
+                                                                           bool withElement) {
     SceneObject& object = Child(parent, name);
     auto& button = object.AddBehaviour<::Ui::Styles::UiButtonLocalizedBehaviour>();
     button.Button = RefTo(object.AddBehaviour<Platform::Ui::Button>());
@@ -89,7 +89,8 @@ void BuildLocationResultPanel(SceneObject& object, Platform::Tween::TweenManager
     }
 
     SceneObject& loot = Child(object, "Loot");
-    view.LootDiscoverBackground = RefTo(*Child(loot, "LootDiscoverBackground").GetBehaviour<Platform::Ui::RectTransform>());
+    view.LootDiscoverBackground =
+        RefTo(*Child(loot, "LootDiscoverBackground").GetBehaviour<Platform::Ui::RectTransform>());
     view.LootDiscoverBackgroundFullY = -40.0f;
     view.LootDiscoverBackgroundNotFilledY = -120.0f;
     SceneObject& scroll = Child(loot, "Scroll");

@@ -220,8 +220,8 @@ void RegularReturnToBaseAnalyticsProcessor::OnReturn() {
     const auto count = static_cast<std::int64_t>(_statistics.GetEntry(counter).Total);
     _analytics.Create("Scene" + scene)
         .SubEvent("Reset")
-        .SetParameter(std::to_string(count), _rank.GetParameter(::Saves::ELocationResultParameterType::LootFound) * 100.0f,
-                      2)
+        .SetParameter(std::to_string(count),
+                      _rank.GetParameter(::Saves::ELocationResultParameterType::LootFound) * 100.0f, 2)
         .Flush();
 }
 

@@ -46,11 +46,13 @@ class LocationParameterAnimatedBehaviour;
 // the first build: the kind of location does not change within a scene.
 class LocationResultRankSubPanel final : public ILocationResultSubPanel, public Platform::Di::IDisposable {
 public:
-    using Injection = Platform::Di::Injection<
-        Platform::Di::Interfaces<ILocationResultSubPanel, Platform::Di::IDisposable>, ::Saves::LocationResultProvider&,
-        std::vector<::Saves::ILocationResult*>, ::Saves::Location::LocationRankCalculator&>;
+    using Injection =
+        Platform::Di::Injection<Platform::Di::Interfaces<ILocationResultSubPanel, Platform::Di::IDisposable>,
+                                ::Saves::LocationResultProvider&, std::vector<::Saves::ILocationResult*>,
+                                ::Saves::Location::LocationRankCalculator&>;
 
-    LocationResultRankSubPanel(::Saves::LocationResultProvider& provider, std::vector<::Saves::ILocationResult*> results,
+    LocationResultRankSubPanel(::Saves::LocationResultProvider& provider,
+                               std::vector<::Saves::ILocationResult*> results,
                                ::Saves::Location::LocationRankCalculator& calculator);
 
     void Initialize(LocationResultPanelView& view) override;
@@ -138,10 +140,11 @@ public:
     static constexpr const char* BaseLocation = "Location.Base";
     static constexpr const char* MapLocation = "Location.MapWorld";
 
-    using Injection = Platform::Di::Injection<
-        Platform::Di::Interfaces<ILocationResultSubPanel, Platform::Di::IDisposable>,
-        std::vector<IReturnToBaseAnalytics*>, std::vector<::Saves::ILocationResultButtonBlocker*>,
-        Tarvesk::Windows::IWindowOpener&, Platform::Di::SignalBus&>;
+    using Injection =
+        Platform::Di::Injection<Platform::Di::Interfaces<ILocationResultSubPanel, Platform::Di::IDisposable>,
+                                std::vector<IReturnToBaseAnalytics*>,
+                                std::vector<::Saves::ILocationResultButtonBlocker*>, Tarvesk::Windows::IWindowOpener&,
+                                Platform::Di::SignalBus&>;
 
     LocationResultButtonsProvider(std::vector<IReturnToBaseAnalytics*> analytics,
                                   std::vector<::Saves::ILocationResultButtonBlocker*> blockers,

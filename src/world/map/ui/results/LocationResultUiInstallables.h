@@ -17,4 +17,5 @@ VARNHOLT_INSTALLABLE("RankIconSubPanel", Ui::LocationResult::RankIconSubPanel);
 VARNHOLT_INSTALLABLE("RaidIconSubPanel", Ui::LocationResult::RaidIconSubPanel);
 VARNHOLT_INSTALLABLE("LocationResultItemsPanelListener", Ui::LocationResult::LocationResultItemsPanelListener);
 VARNHOLT_INSTALLABLE("LocationResultButtonsProvider", Ui::LocationResult::LocationResultButtonsProvider);
-VARNHOLT_INSTALLABLE("RegularReturnToBaseAnalyticsProcessor", Ui::LocationResult::RegularReturnToBaseAnalyticsProcessor);
+VARNHOLT_INSTALLABLE("RegularReturnToBaseAnalyticsProcessor",
+                     Ui::LocationResult::RegularReturnToBaseAnalyticsProcessor);

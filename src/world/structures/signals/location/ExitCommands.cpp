@@ -35,7 +35,8 @@ void DefaultShowExitCommand::Apply(MapEntity& map) {
     const std::string location = map.hasLocation() ? map.location().Name.ToString() : std::string();
     if (location != Ecs::Databases::LocationName::Base) {
         if (_results.empty() || _results.front() == nullptr)
-            throw Platform::Exception("[DefaultShowExitCommand] No location result window is bound to leave " + location);
+            throw Platform::Exception("[DefaultShowExitCommand] No location result window is bound to leave " +
+                                      location);
         _opener.OpenWindow(Ui::WindowTypeKey::OfObject(*_results.front()), Tarvesk::Windows::EOpenWindowType::Default);
         return;
     }

@@ -42,10 +42,9 @@ namespace Ecs::Structures {
 // result screen.
 class DefaultShowExitCommand final : public IShowExitCommand {
 public:
-    using Injection =
-        Platform::Di::Injection<Platform::Di::Interfaces<IShowExitCommand>, Tarvesk::Windows::IWindowOpener&,
-                                Platform::Di::SignalBus&, DuderoContext&,
-                                std::vector<Ui::LocationResult::ILocationResultWindow*>>;
+    using Injection = Platform::Di::Injection<Platform::Di::Interfaces<IShowExitCommand>,
+                                              Tarvesk::Windows::IWindowOpener&, Platform::Di::SignalBus&,
+                                              DuderoContext&, std::vector<Ui::LocationResult::ILocationResultWindow*>>;
     DefaultShowExitCommand(Tarvesk::Windows::IWindowOpener& opener, Platform::Di::SignalBus& signals,
                            DuderoContext& dudero, std::vector<Ui::LocationResult::ILocationResultWindow*> results);
     bool Accept(MapEntity& map) override;

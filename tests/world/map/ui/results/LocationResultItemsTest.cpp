@@ -50,8 +50,8 @@ struct LootGrid : ::testing::Test {
         ItemsEntity& bag = world.Put(spine, 0, "Rucksack", 1);
         auto row = std::make_shared<::Storekeeper::Clothes::ClothItem>();
         row->TypeId = Ecs::Shared::ECloth::Bag;
-        row->Parameters.push_back({::Storekeeper::Clothes::EClothParameter::InventorySlotsMax,
-                                   static_cast<float>(slots), 0.0f});
+        row->Parameters.push_back(
+            {::Storekeeper::Clothes::EClothParameter::InventorySlotsMax, static_cast<float>(slots), 0.0f});
         bag.AddCloth(row);
     }
     // The cells as shown: "item" (white, its icon), "free" (grey, available), "locked" (grey, locked).
@@ -96,7 +96,8 @@ TEST_F(LootGrid, ItemsComeFirstThenFreeCellsThenTheCellsTheBagCouldAdd) {
     WearBag(5);
     ShowGrid();
 
-    EXPECT_EQ(Shown(), (std::vector<std::string>{"item", "item", "free", "free", "free", "locked", "locked", "locked"}));
+    EXPECT_EQ(Shown(),
+              (std::vector<std::string>{"item", "item", "free", "free", "free", "locked", "locked", "locked"}));
     ColorableCellDrawerView& first = *view.Cells[0].Get();
     EXPECT_EQ(first.Sprite(), screen.icons.sprites["Item.Resource.Cloth"]);
     EXPECT_TRUE(first.IsStackable());

@@ -123,7 +123,8 @@ public:
         Result(Type::LocationExplored, Value::Percent, 0.8f, share);
     }
     Ui::LocationResult::LocationResultRankSubPanel& Rank() {
-        if (!rank) rank = std::make_unique<Ui::LocationResult::LocationResultRankSubPanel>(provider, Results(), calculator);
+        if (!rank)
+            rank = std::make_unique<Ui::LocationResult::LocationResultRankSubPanel>(provider, Results(), calculator);
         return *rank;
     }
     std::vector<Ui::LocationResult::LocationParameterAnimatedBehaviour*> ShownLines() const {

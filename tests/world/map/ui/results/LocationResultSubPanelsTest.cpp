@@ -50,9 +50,9 @@ TEST(LocationResultRank, ARegularLocationShowsItsFourLinesAndTheRankIcon) {
     Show(screen, rankIcon);
 
     const auto lines = screen.ShownLines();
-    EXPECT_EQ(Names(lines), (std::vector<std::string>{"Ui.LocationResult.EnemyKills", "Ui.LocationResult.Stealth",
-                                                      "Ui.LocationResult.LootFound",
-                                                      "Ui.LocationResult.LocationExplored"}));
+    EXPECT_EQ(Names(lines),
+              (std::vector<std::string>{"Ui.LocationResult.EnemyKills", "Ui.LocationResult.Stealth",
+                                        "Ui.LocationResult.LootFound", "Ui.LocationResult.LocationExplored"}));
     ASSERT_EQ(lines.size(), 4u);
     EXPECT_EQ(lines[0]->ValueText(), "3");
     EXPECT_EQ(lines[1]->ValueText(), "50%");
@@ -119,9 +119,9 @@ TEST(LocationResultRank, TheRankComesFromThisShowingsShares) {
 
 TEST(LocationResultRank, RanksZeroAndOneMakeRankZero) {
     ResultScreen screen;
-    screen.Result(Type::EnemyKills, Value::Number, 1.0f, 0.7f);        // rank 0
-    screen.Result(Type::Stealth, Value::Percent, 0.5f, 0.5f);          // rank 1
-    screen.Result(Type::LootFound, Value::Percent, 0.0f, 0.7f);        // rank 0
+    screen.Result(Type::EnemyKills, Value::Number, 1.0f, 0.7f);         // rank 0
+    screen.Result(Type::Stealth, Value::Percent, 0.5f, 0.5f);           // rank 1
+    screen.Result(Type::LootFound, Value::Percent, 0.0f, 0.7f);         // rank 0
     screen.Result(Type::LocationExplored, Value::Percent, 0.0f, 0.45f); // rank 1
     screen.Rank().Initialize(*screen.view);
     screen.Rank().OnShow(*screen.view);
@@ -134,11 +134,11 @@ TEST(LocationResultRank, AForcingResultAboveZeroAloneDecidesTheRank) {
         int rank;
     };
     const Case cases[] = {
-        {{}, 0},             // the four lines at rank 0
-        {{0.0f}, 0},         // a forcing result of 0 changes nothing
-        {{1.0f}, 2},         // share 0.3: rank 2, whatever the lines show
-        {{1.0f, 1.0f}, 1},   // the later one wins: share 0.6 is rank 1
-        {{1.0f, 0.0f}, 2},   // a later one of 0 leaves the earlier one
+        {{}, 0},           // the four lines at rank 0
+        {{0.0f}, 0},       // a forcing result of 0 changes nothing
+        {{1.0f}, 2},       // share 0.3: rank 2, whatever the lines show
+        {{1.0f, 1.0f}, 1}, // the later one wins: share 0.6 is rank 1
+        {{1.0f, 0.0f}, 2}, // a later one of 0 leaves the earlier one
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.forces.size());
@@ -245,8 +245,8 @@ struct Buttons : ::testing::Test {
         signals.DeclareSignal<Ui::Hud::OnGotoLocation>();
         signals.Subscribe<Ui::Hud::OnGotoLocation>(
             [this](const Ui::Hud::OnGotoLocation& signal) { log.push_back("go " + signal.Location.ToString()); });
-        provider = std::make_unique<LocationResultButtonsProvider>(std::vector<IReturnToBaseAnalytics*>{&first, &second},
-                                                                   std::move(blockers), opener, signals);
+        provider = std::make_unique<LocationResultButtonsProvider>(
+            std::vector<IReturnToBaseAnalytics*>{&first, &second}, std::move(blockers), opener, signals);
         provider->Initialize(*screen.view);
         provider->OnShow(*screen.view);
     }
