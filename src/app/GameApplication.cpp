@@ -233,7 +233,8 @@ private:
              interface = Scenes::InterfaceServices{&_engine.animations, content.Project.Styles.get(), &_engine.ui,
                                                    &_engine.input}](std::string_view id) {
                 return settings->Make(id, interface);
-            });
+            },
+            &_world->Physics());
         _engine.assets.RegisterScene(std::string(StartScene),
                                      {{}, [this](Platform::Engine::Scene& scene) { BuildStartScene(scene); }});
     }

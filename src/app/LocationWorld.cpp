@@ -1,6 +1,7 @@
 #include "app/LocationWorld.h"
 
 #include "platform/engine/Files.h"
+#include "platform/engine/FrameLoop.h"
 #include "platform/nav/NavCache.h"
 
 #include <utility>
@@ -23,7 +24,12 @@ bool IsPlainName(std::string_view name) {
 
 LocationWorld::LocationWorld(Platform::Engine::SceneHost& host, Platform::Engine::FrameLoop& loop,
                              Platform::Physics::LayerTable layers)
-    : _physics(std::move(layers)), _navigation(host, _physics.Layers()), _hook(loop, _navigation) {}
+    : _loop(loop), _physics(std::move(layers)), _contacts(_physics), _navigation(host, _physics.Layers()),
+      _hook(loop, _navigation) {
+    _loop.AddKernel(_contacts);
+}
+
+LocationWorld::~LocationWorld() { _loop.RemoveKernel(_contacts); }
 
 std::filesystem::path LocationWorld::CachePath(const std::filesystem::path& content, std::string_view scene) {
     const std::string name(scene);

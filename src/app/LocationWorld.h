@@ -18,12 +18,14 @@ class SceneHost;
 namespace Ecs::Bootstrap {
 
 // The physics and navigation of the location being played: the physics world over the content's
-// layer table, and the navigation service stepped at every frame's end, whose graphs come from the
-// location's walkable mesh in the content folder ("locations/<scene>/<scene>.navcache.json").
+// layer table, whose contacts (trigger enters and exits) step with the frame loop's fixed steps, and
+// the navigation service stepped at every frame's end, whose graphs come from the location's
+// walkable mesh in the content folder ("locations/<scene>/<scene>.navcache.json").
 class LocationWorld {
 public:
     LocationWorld(Platform::Engine::SceneHost& host, Platform::Engine::FrameLoop& loop,
                   Platform::Physics::LayerTable layers);
+    ~LocationWorld();
     LocationWorld(const LocationWorld&) = delete;
     LocationWorld& operator=(const LocationWorld&) = delete;
 
@@ -40,7 +42,9 @@ public:
     static std::filesystem::path CachePath(const std::filesystem::path& content, std::string_view scene);
 
 private:
+    Platform::Engine::FrameLoop& _loop;
     Platform::Physics::PhysicsWorld _physics;
+    Platform::Physics::PhysicsKernel _contacts;
     Platform::Nav::NavigationService _navigation;
     Platform::Nav::NavigationFrameHook _hook;
 };

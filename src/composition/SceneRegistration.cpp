@@ -187,14 +187,15 @@ std::vector<SceneDescription> SceneRegistration::Parse(std::string_view text, st
 void SceneRegistration::Register(Platform::Engine::AssetSystem& assets, const std::vector<SceneDescription>& scenes,
                                  const Installers::ScenesDatabaseAsset& list, const LocationInstallerMaker& make,
                                  const LocationPopulator& populate, const Views::PlayerAnimation* playerAnimation,
-                                 InterfaceAssets interfaceAssets, const SettingsAssetMaker& settings) {
+                                 InterfaceAssets interfaceAssets, const SettingsAssetMaker& settings,
+                                 Platform::Physics::PhysicsWorld* physics) {
     if (!make) throw Platform::Exception("[SceneRegistration] No maker of the locations' installers given");
     if (!interfaceAssets.Ui) interfaceAssets.Ui = std::make_shared<UiPrefabs>();
     for (const Installers::SceneEntry& row : list.List) {
         Require(scenes, row.Scene.ToString(), false, row);
         Require(scenes, row.Manager, true, row);
     }
-    Views::RegisterGameTemplates(assets, playerAnimation, Games::Weapons::AddWeaponHandling);
+    Views::RegisterGameTemplates(assets, playerAnimation, Games::Weapons::AddWeaponHandling, physics);
     Maps::RegisterMapCameraTemplate(assets);
     for (const SceneDescription& scene : scenes) {
         Platform::Engine::SceneDescription description;

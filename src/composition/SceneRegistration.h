@@ -63,13 +63,13 @@ public:
     // described; registers nothing then. A location's installers are made by `make`.
     // A location's installers are made by `make`; `populate`, when given, fills each location scene.
     // The settings assets the scenes name are made by `settings`; a scene naming one it can't make
-    // throws, naming both.
+    // throws, naming both. Given the locations' physics, the player's view has its body.
     static void Register(Platform::Engine::AssetSystem& assets, const std::vector<SceneDescription>& scenes,
                          const Installers::ScenesDatabaseAsset& list,
                          const LocationInstallerMaker& make = MakeLocationInstaller,
                          const LocationPopulator& populate = {},
                          const Views::PlayerAnimation* playerAnimation = nullptr, InterfaceAssets interfaceAssets = {},
-                         const SettingsAssetMaker& settings = {});
+                         const SettingsAssetMaker& settings = {}, Platform::Physics::PhysicsWorld* physics = nullptr);
 };
 
 } // namespace Ecs::Scenes

@@ -20,6 +20,7 @@
 #include "ui/elements/DuderoContextExtensions.h"
 #include "ui/hud/panels/ActionsHudPanel.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstdio>
 #include <exception>
@@ -60,12 +61,15 @@ DuderoEntity* FindElement(Platform::Di::Container& gameplay, std::string_view na
     return Duderos::DuderoContextExtensions::Find(gameplay.Resolve<DuderoContext>(), std::string(name));
 }
 
-// An action's name is its target's, then "#" and the kind of action.
+// An action's name is its target's, then "#" and the kind of action. A pile of loot is named after
+// its item, then where it dropped from ("Food.RawMeat.EnemyLoot.#1914"): the item's id names it.
 bool IsActionOf(const ActionsEntity& action, std::string_view target) {
     if (!action.hasName()) return false;
     const std::string& name = action.name().Value;
     if (name == target) return true;
-    return name.size() > target.size() && name.compare(0, target.size(), target) == 0 && name[target.size()] == '#';
+    if (name.size() <= target.size() || name.compare(0, target.size(), target) != 0) return false;
+    const char next = name[target.size()];
+    return next == '#' || next == '.';
 }
 
 bool TakesPress(Platform::Engine::SceneObject* object) {
@@ -236,7 +240,10 @@ std::string ScriptPlayer::WalkTo(const Command& command) {
     for (std::int64_t i = 0; i <= frames; ++i) {
         Platform::Vector3 target;
         if (!TargetPosition(command.Name, target)) {
+            // Walked into an exit: the location is being left, and the walk ends with it.
+            const bool left = pressed && _game.Gameplay() == nullptr;
             if (pressed) Frame({{finger, Behaviours::ETouchPhase::Ended, 0, {}}});
+            if (left) return {};
             return "no structure or creature " + command.Name + ActionNamesSeen();
         }
         GameEntity* player = _game.Gameplay()->Resolve<GameContext>().playerEntity();
@@ -303,6 +310,18 @@ std::string ScriptPlayer::Joystick(const Command& command) {
 }
 
 std::string ScriptPlayer::TapAction(const Command& command) {
+    // A creature that offers no action of its own (no talk, no search) is fought.
+    if (Platform::Di::Container* gameplay = _game.Gameplay()) {
+        const auto actions = gameplay->Resolve<ActionsContext>().GetEntities();
+        const bool offers = std::any_of(actions.begin(), actions.end(),
+                                        [&](const ActionsEntity* action) { return IsActionOf(*action, command.Name); });
+        const auto creatures = gameplay->Resolve<GameContext>().GetEntities();
+        if (!offers && std::any_of(creatures.begin(), creatures.end(), [&](const GameEntity* creature) {
+                return !creature->isPlayer() && GameState::IsCreature(*creature, command.Name);
+            })) {
+            return Fight(command.Name);
+        }
+    }
     const std::int64_t frames = FramesFor(ActionTimeoutSeconds);
     std::string offered = "no action offered";
     for (std::int64_t i = 0; i <= frames; ++i) {
@@ -318,11 +337,30 @@ std::string ScriptPlayer::TapAction(const Command& command) {
     return offered;
 }
 
+// Holds the attack button while a creature of that id still lives; the player's own rule picks the
+// target and strikes whenever its weapon is free.
+std::string ScriptPlayer::Fight(const std::string& creature) {
+    const auto alive = [this, &creature] {
+        Platform::Di::Container* gameplay = _game.Gameplay();
+        if (gameplay == nullptr) return false;
+        for (GameEntity* entity : gameplay->Resolve<GameContext>().GetEntities()) {
+            if (GameState::IsCreature(*entity, creature) && !entity->isDead()) return true;
+        }
+        return false;
+    };
+    if (std::string failure = Tap(std::string(AttackElement), alive, FramesFor(FightTimeoutSeconds));
+        !failure.empty()) {
+        return failure;
+    }
+    if (alive()) return creature + " still alive after " + GameState::Number(FightTimeoutSeconds) + " s";
+    return {};
+}
+
 // The finger goes down on the element and comes up a frame later, as the input module would send it
 // to what it hit: down to the first handler up from the element, up and click to what took the
 // down. The element is aimed at by name rather than hit by a point, so elements that overlap on
 // the screen (the headless interface lays few of them out) take the tap meant for them.
-std::string ScriptPlayer::Tap(const std::string& element) {
+std::string ScriptPlayer::Tap(const std::string& element, const std::function<bool()>& hold, std::int64_t frames) {
     Platform::Vector2 centre;
     float scale = 1.0f;
     if (std::string failure = ScreenPoint(element, centre, scale); !failure.empty()) return failure;
@@ -346,7 +384,10 @@ std::string ScriptPlayer::Tap(const std::string& element) {
     // Held by handle across the frame: the press may close the element's window, or leave the location.
     const Platform::Engine::Ref<Platform::Engine::SceneObject> targetRef = target->GetRef();
     const Platform::Engine::Ref<Platform::Engine::SceneObject> pressedRef = pressed->GetRef();
-    if (std::string failure = Frame({}); !failure.empty()) return failure;
+    for (std::int64_t i = 0; i < frames; ++i) {
+        if (std::string failure = Frame({}); !failure.empty()) return failure;
+        if (!hold || !hold()) break;
+    }
     target = targetRef.Get();
     pressed = pressedRef.Get();
     if (target == nullptr || pressed == nullptr) return {};

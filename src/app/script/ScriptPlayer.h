@@ -29,8 +29,11 @@ public:
     static constexpr double WalkTimeoutSeconds = 120.0;
     // A target's action takes a few frames to be offered once the player stands by it.
     static constexpr double ActionTimeoutSeconds = 5.0;
+    // A creature's action is the fight: the attack button is held until it falls, for this long at most.
+    static constexpr double FightTimeoutSeconds = 60.0;
     static constexpr std::string_view JoystickElement = "Root.Hud.MoveJoystickPanel.Joystick";
     static constexpr std::string_view PrimaryActionElement = "Root.Hud.ActionsHudPanel.PrimaryButton";
+    static constexpr std::string_view AttackElement = "Root.Hud.ActionsHudPanel.AttackButton";
 
     ScriptPlayer(IScriptedGame& game, Report report) : _game(game), _report(std::move(report)), _checks(game) {}
 
@@ -45,7 +48,9 @@ private:
     std::string WalkTo(const Command& command);
     std::string Joystick(const Command& command);
     std::string TapAction(const Command& command);
-    std::string Tap(const std::string& element);
+    // The finger stays down while `hold` says so (one frame without it), for `frames` at most.
+    std::string Tap(const std::string& element, const std::function<bool()>& hold = {}, std::int64_t frames = 1);
+    std::string Fight(const std::string& creature);
     std::string Wait(double seconds);
     std::string WaitUntil(const Command& command);
     std::string Expect(const Check& check);

@@ -1,10 +1,14 @@
 #include "creatures/views/GameTemplates.h"
 
 #include "creatures/views/CharacterAnimationPlayerBehaviour.h"
+#include "creatures/views/CharacterTrigger.h"
 #include "creatures/views/GameBehaviours.h"
 #include "platform/anim/AnimationPlayer.h"
 #include "platform/camera/Camera.h"
 #include "platform/camera/CameraBrain.h"
+#include "platform/physics/Collider.h"
+#include "platform/physics/PhysicsWorld.h"
+#include "platform/physics/RigidBody.h"
 
 #include <optional>
 #include <string>
@@ -16,6 +20,8 @@ namespace Ecs::Views {
 namespace {
 
 using Platform::Engine::SceneObject;
+
+constexpr std::string_view CreaturesLayer = "Creatures";
 
 struct GameTemplate {
     const char* Name;
@@ -86,14 +92,28 @@ void AddPlayerModel(SceneObject& view, const PlayerAnimation& animation) {
     if (auto* creature = view.GetBehaviour<Games::Behaviours::PlayerBehaviour>()) creature->AddChild(model);
 }
 
+void AddPlayerBody(SceneObject& view, Platform::Physics::PhysicsWorld& physics) {
+    // On the creatures' layer, which lines of sight and the camera's rays look through.
+    if (const int layer = physics.Layers().NameToLayer(CreaturesLayer); layer >= 0) view.Layer(layer);
+    auto& body = view.AddBehaviour<Platform::Physics::RigidBody>(physics);
+    body.isKinematic(true);
+    body.Constraints(Platform::Physics::FreezeRotationX | Platform::Physics::FreezeRotationZ);
+    constexpr float Height = 1.8f;
+    view.AddBehaviour<Platform::Physics::CapsuleCollider>(physics, Platform::Vector3{0.0f, Height * 0.5f, 0.0f}, 0.35f,
+                                                          Height);
+    auto& trigger = view.AddBehaviour<Games::Behaviours::CharacterTrigger>();
+    if (auto* player = view.GetBehaviour<Games::Behaviours::PlayerBehaviour>()) player->SetTrigger(trigger);
+}
+
 void RegisterGameTemplates(Platform::Engine::AssetSystem& assets, const PlayerAnimation* animation,
-                           PlayerViewParts playerParts) {
+                           PlayerViewParts playerParts, Platform::Physics::PhysicsWorld* physics) {
     for (const GameTemplate& entry : Templates) {
-        if (std::string_view(entry.Name) == "Player" && (animation != nullptr || playerParts)) {
+        if (std::string_view(entry.Name) == "Player" && (animation != nullptr || playerParts || physics != nullptr)) {
             std::optional<PlayerAnimation> copy;
             if (animation != nullptr) copy.emplace(*animation);
-            assets.RegisterTemplate(entry.Key, [entry, copy, parts = playerParts](SceneObject& object) {
+            assets.RegisterTemplate(entry.Key, [entry, copy, parts = playerParts, physics](SceneObject& object) {
                 entry.Build(object);
+                if (physics != nullptr) AddPlayerBody(object, *physics);
                 if (copy) AddPlayerModel(object, *copy);
                 if (parts) parts(object);
             });

@@ -12,6 +12,9 @@
 namespace Platform::Anim {
 class AnimationClock;
 }
+namespace Platform::Physics {
+class PhysicsWorld;
+}
 namespace Platform::Tasks {
 class MainThreadScheduler;
 }
@@ -40,11 +43,17 @@ using PlayerViewParts = std::function<void(Platform::Engine::SceneObject& view)>
 //
 // RegisterGameTemplates makes them all assets; GameTemplateRecords is the template list naming them,
 // for the template provider of the scene that shows them. Given the player's animation, the
-// player's view gets a model with its animation player as its child part.
+// player's view gets a model with its animation player as its child part; given the location's
+// physics, it gets its body (AddPlayerBody).
 void RegisterGameTemplates(Platform::Engine::AssetSystem& assets, const PlayerAnimation* animation = nullptr,
-                           PlayerViewParts playerParts = {});
+                           PlayerViewParts playerParts = {}, Platform::Physics::PhysicsWorld* physics = nullptr);
 // The player's model under its view: its animation player and the behaviour that drives it.
 void AddPlayerModel(Platform::Engine::SceneObject& view, const PlayerAnimation& animation);
+// The player's body on its view: a kinematic rigid body turning only about the up axis, a capsule
+// of radius 0.35 and height 1.8 standing on the view's origin, on the "Creatures" layer when the
+// world has one, and the trigger that hands what the
+// capsule touches (exits, rooms, traps) to the player's entity.
+void AddPlayerBody(Platform::Engine::SceneObject& view, Platform::Physics::PhysicsWorld& physics);
 PrefabRecordArray GameTemplateRecords();
 // The keys of the creatures' views, in registration order.
 std::vector<std::string_view> CreatureTemplateKeys();

@@ -1,6 +1,7 @@
 #include "platform/camera/CameraBrain.h"
 
 #include "platform/camera/Camera.h"
+#include "platform/engine/SceneHost.h"
 #include "platform/engine/WorldPose.h"
 #include "platform/math/Mathf.h"
 #include "platform/tween/Rotation.h"
@@ -16,7 +17,25 @@ CameraPose Blend(const CameraPose& from, const CameraPose& to, float t) {
             from.FieldOfView + (to.FieldOfView - from.FieldOfView) * t};
 }
 
+void AddCamerasUnder(CameraBrain& brain, Engine::SceneObject& object) {
+    for (VirtualCamera* camera : object.GetBehaviours<VirtualCamera>()) brain.Add(*camera);
+    for (std::size_t i = 0; i < object.ChildCount(); ++i) AddCamerasUnder(brain, object.Child(i));
+}
+
+void AddCamerasOf(CameraBrain& brain, const Engine::Scene& scene) {
+    scene.FindRoot([&brain](Engine::SceneObject& root) {
+        AddCamerasUnder(brain, root);
+        return false;
+    });
+}
+
 } // namespace
+
+void CameraBrain::OnEnable() {
+    Engine::SceneHost& host = Owner().Host();
+    for (std::size_t i = 0; i < host.SceneCount(); ++i) AddCamerasOf(*this, host.SceneAt(i));
+    AddCamerasOf(*this, host.PersistentScene());
+}
 
 void CameraBrain::Add(VirtualCamera& camera) {
     for (const auto& known : _cameras) {

@@ -51,6 +51,8 @@ public:
 
 private:
     friend class VirtualCamera;
+    // Takes in the virtual cameras of the loaded scenes that came before the brain.
+    void OnEnable() override;
     std::uint64_t NextStamp() { return ++_stamps; }
     VirtualCamera* ChooseLive();
 

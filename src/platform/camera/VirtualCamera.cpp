@@ -19,6 +19,11 @@ void VirtualCamera::Priority(int priority) {
     Changed();
 }
 
+void VirtualCamera::OnEnable() {
+    if (_brain.Get() != nullptr) return;
+    if (CameraBrain* brain = CameraBrain::Main(Owner().Host())) brain->Add(*this);
+}
+
 void VirtualCamera::Changed() {
     if (CameraBrain* brain = _brain.Get()) _changeStamp = brain->NextStamp();
 }

@@ -18,7 +18,9 @@ struct CameraPose {
     float FieldOfView = 60.0f;
 };
 
-// A camera the rig can hand the view to: the brain shows the enabled one of highest priority.
+// A camera the rig can hand the view to: the brain shows the enabled one of highest priority. It
+// joins the main camera's brain as it becomes active; a brain that comes later takes in the
+// cameras already there.
 // Without a follow target or cart it sits where its object is; without a look-at target it faces
 // as its object does.
 class VirtualCamera final : public Engine::ABehaviour {
@@ -45,6 +47,7 @@ public:
 
 private:
     friend class CameraBrain;
+    void OnEnable() override;
     void Changed();
 
     bool _enabled = true;

@@ -118,6 +118,8 @@ public:
 
     // The scene of the hierarchy's root; nullptr once destroyed.
     Scene* GetScene() const;
+    // The host of every scene the object may move between.
+    SceneHost& Host() const { return _host; }
     SceneObject* Parent() const { return _parent; }
     std::size_t ChildCount() const { return _children.size(); }
     SceneObject& Child(std::size_t index) const;

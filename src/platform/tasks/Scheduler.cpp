@@ -101,4 +101,21 @@ void MainThreadScheduler::Update() {
     _ready.clear();
 }
 
+void MainThreadScheduler::DestroyCancelled() {
+    // Taken out first: a destroyed coroutine's destructors may start or cancel other waits.
+    std::vector<Waiter> cancelled;
+    std::size_t kept = 0;
+    for (std::size_t i = 0; i < _waiters.size(); ++i) {
+        Waiter& waiter = _waiters[i];
+        if (IsCancelled(waiter)) {
+            cancelled.push_back(std::move(waiter));
+            continue;
+        }
+        if (kept != i) _waiters[kept] = std::move(waiter);
+        ++kept;
+    }
+    _waiters.resize(kept);
+    for (Waiter& waiter : cancelled) waiter.handle.destroy();
+}
+
 } // namespace Platform::Tasks

@@ -66,6 +66,9 @@ public:
     Awaiter WaitUntil(std::function<bool()> condition, CancellationToken token = {});
 
     void Update();
+    // Destroys the waits whose owner is cancelled now instead of at the next update, so what their
+    // coroutines hold goes with the owner even when no frame runs any more (the game quitting).
+    void DestroyCancelled();
     std::size_t WaitingCount() const { return _waiters.size(); }
 
 private:

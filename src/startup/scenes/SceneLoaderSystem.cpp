@@ -23,7 +23,12 @@ SceneLoaderSystem::SceneLoaderSystem(::Shared::SceneContextProvider& scene, Asyn
     : ReactiveSystem(scene.Context().CreateCollector(SceneMatcher::MarkToLoad())), _scene(scene.Context()),
       _loader(loader), _assets(assets), _scheduler(scheduler), _sceneObjects(sceneObjects) {}
 
-SceneLoaderSystem::~SceneLoaderSystem() { _lifetime.Cancel(); }
+SceneLoaderSystem::~SceneLoaderSystem() {
+    // A change under way holds the scene entities it unloads and loads: it goes now, while their
+    // context still stands, not at a next frame that may never come.
+    _lifetime.Cancel();
+    _scheduler.DestroyCancelled();
+}
 
 void SceneLoaderSystem::Execute(std::vector<SceneEntity*>& entities) {
     if (entities.size() >= 2) {

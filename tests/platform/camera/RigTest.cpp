@@ -55,6 +55,41 @@ protected:
     CameraBrain* brain = nullptr;
 };
 
+// Virtual cameras join the main brain by themselves: the ones a scene brings once the brain is
+// there as they become active, the ones already there when a brain comes.
+TEST(RigJoinTest, VirtualCamerasJoinTheMainBrainWhicheverCameFirst) {
+    Support::Engine::HeadlessEngine engine{0.1};
+    Platform::Cameras::CameraRig rig{engine.loop, engine.host, engine.time};
+    engine.host.AddScene("Map");
+    Platform::Engine::SceneObject& earlyObject = engine.host.CreateObject("Early");
+    earlyObject.LocalPosition({0, 30, -20});
+    auto& early = earlyObject.CreateChild("Lens").AddBehaviour<VirtualCamera>();
+    Platform::Engine::SceneObject& sleeping = engine.host.CreateObject("Sleeping");
+    sleeping.SetActive(false);
+    auto& late = sleeping.AddBehaviour<VirtualCamera>();
+    late.Priority(100);
+
+    Platform::Engine::SceneObject& main = engine.host.CreateObject("Main");
+    auto& camera = main.AddBehaviour<Platform::Cameras::Camera>();
+    camera.IsMain = true;
+    auto& brain = main.AddBehaviour<CameraBrain>();
+    brain.DefaultBlend = 0.0f;
+    engine.loop.RunFrame();
+    EXPECT_EQ(brain.LiveCamera(), &early);
+    EXPECT_VECTOR_NEAR(Platform::Engine::PoseOf(main).position, Vector3(0, 30, -20), 1e-5f);
+
+    sleeping.SetActive(true); // taken in by the walk, live once active
+    engine.loop.RunFrame();
+    EXPECT_EQ(brain.LiveCamera(), &late);
+
+    Platform::Engine::SceneObject& newcomer = engine.host.CreateObject("Newcomer");
+    newcomer.LocalPosition({5, 10, 0});
+    newcomer.AddBehaviour<VirtualCamera>().Priority(200);
+    engine.loop.RunFrame();
+    EXPECT_EQ(brain.LiveCamera()->Owner().Name(), "Newcomer");
+    EXPECT_VECTOR_NEAR(Platform::Engine::PoseOf(main).position, Vector3(5, 10, 0), 1e-5f);
+}
+
 TEST_F(RigTest, TheEnabledCameraOfHighestPriorityIsLive) {
     VirtualCamera& low = Virtual("Low", -1000);
     VirtualCamera& none = Virtual("None", 0);

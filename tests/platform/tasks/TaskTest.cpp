@@ -205,6 +205,29 @@ TEST_F(TaskTest, AWaitWithACancelledTokenIsDroppedAndDestroyingTheSchedulerRelea
     EXPECT_EQ(held.use_count(), 1);
 }
 
+TEST_F(TaskTest, DestroyingTheCancelledWaitsReleasesTheirChainsWithoutAFrame) {
+    CancellationSource owner;
+    auto released = std::make_shared<int>(0);
+    auto kept = std::make_shared<int>(0);
+    auto child = [&](std::shared_ptr<int> held) -> Task<> {
+        co_await scheduler.WaitForFrames(5);
+        (void)held;
+    };
+    auto parent = [&](std::shared_ptr<int> held) -> Task<> { co_await child(held); };
+    auto cancelled = parent(released);
+    cancelled.Own(owner.Token());
+    auto running = parent(kept);
+    owner.Cancel();
+    scheduler.DestroyCancelled(); // no frame runs: the game is quitting
+    EXPECT_TRUE(cancelled.IsCanceled());
+    EXPECT_EQ(released.use_count(), 1);
+    EXPECT_EQ(kept.use_count(), 3); // the other chain waits on, untouched
+    EXPECT_EQ(scheduler.WaitingCount(), 1u);
+    engine.loop.RunFrames(6);
+    EXPECT_TRUE(running.IsDone());
+    EXPECT_EQ(kept.use_count(), 1);
+}
+
 TEST_F(TaskTest, WaitsResumeInTheOrderTheyBegan) {
     std::vector<int> order;
     auto wait = [&](int id, int frames) -> Task<> {
