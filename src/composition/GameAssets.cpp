@@ -9,6 +9,7 @@
 #include "ui/inventory/crate/CratePanelTemplates.h"
 #include "ui/stations/StationPanelTemplates.h"
 #include "world/map/ui/MapIconsPanel.h"
+#include "world/map/ui/results/LocationResultPanelTemplate.h"
 
 namespace Ecs::Scenes {
 
@@ -23,6 +24,7 @@ void RegisterGameAssets(Platform::Engine::AssetSystem& assets, Platform::Tween::
     Stations::Ui::RegisterStationPanels(assets, tweens, scheduler);
     ::Ui::Organizers::RegisterCratePanels(assets, tweens, scheduler);
     ::Map::Ui::RegisterMapPanels(assets, tweens, scheduler, loop);
+    ::Ui::LocationResult::RegisterLocationResultPanel(assets, tweens, scheduler);
     ::Ui::Hud::RegisterCommonPanels(assets, project.CommonPanelViews, tweens, scheduler);
 }
 

@@ -124,6 +124,7 @@
 #include "world/map/saves/MapSavesInstallables.h"
 #include "world/map/scene/MapSceneInstallables.h"
 #include "world/map/ui/MapUiInstallables.h"
+#include "world/map/ui/results/LocationResultUiInstallables.h"
 #include "world/results/LocationResultsInstallables.h"
 #include "world/stations/StationsInstallables.h"
 #include "world/structures/StructuresInstallables.h"

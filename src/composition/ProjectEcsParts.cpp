@@ -19,6 +19,7 @@
 #include "startup/MainBootstrap.h"
 #include "ui/framework/popups/filler/StoreStandIns.h"
 #include "world/map/EnergyAnalytics.h"
+#include "world/map/ui/results/LocationResultRoles.h"
 #include "world/results/LocationResultSources.h"
 
 namespace Ecs::Installers {
@@ -55,6 +56,7 @@ void ProjectEcsWorldInstaller::Install(Platform::Di::Container& container) {
     container.Bind<Saves::StealthEnemies>();
     container.Bind<Saves::NoActiveIncidents>();
     container.Bind<Saves::NoRaidHost>();
+    container.Bind<Ui::LocationResult::NoCurrentRaidCamp>();
     // The phone's local notifications: headless there is no phone, so what would be scheduled is
     // recorded.
     container.Bind<Zelk::Notifications::RecordingLocalNotifications>().As<Zelk::Notifications::ILocalNotifications>();

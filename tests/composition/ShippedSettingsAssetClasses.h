@@ -45,6 +45,7 @@
 #include "world/map/ui/LocationPanel.h"
 #include "world/map/ui/MapIconsPanel.h"
 #include "world/map/ui/MapTouchPanel.h"
+#include "world/map/ui/results/LocationResultPanel.h"
 
 #include <map>
 #include <string>
@@ -85,6 +86,8 @@ inline std::map<std::string, std::vector<std::string>> ShippedSettingsAssetClass
     // The crate screen's panel and the organizer windows' inventory panel.
     const std::string crate{TypeName<Ui::Organizers::CratePanel>()};
     const std::string inventory{TypeName<Ui::Organizers::InventoryPanel>()};
+    // The location result screen's panel.
+    const std::string locationResult{TypeName<Ui::LocationResult::LocationResultPanel>()};
     // The full-screen windows' shared panels, each after the factory of its view.
     const std::string organizerBackground{TypeName<Ui::Store::OrganizerBackgroundPanel>()};
     const std::string currency{TypeName<Ui::Hud::CurrencyPanel>()};
@@ -114,16 +117,20 @@ inline std::map<std::string, std::vector<std::string>> ShippedSettingsAssetClass
     return {
         {"GameplayPrefabs",
          {icons, dialogues, locations, updateInfo, mapConfig, popupPresenter, assetReferences, lootSpawn}},
-        {"GameplayUiPrefabs",
-         {panelFactory,  dialoguePanel, panelFactory,    rootButtonSimple, panelFactory,  organizerBackground,
-          purchaseCover, panelFactory,  crate,           panelFactory,     inventory,     panelFactory,
-          rootButton,    panelFactory,  characteristics, panelFactory,     joystick,      panelFactory,
-          blackFade,     panelFactory,  currency,        panelFactory,     actionsPanel,  panelFactory,
-          background,    panelFactory,  backgroundRoot,  panelFactory,     graphicStatus, panelFactory,
-          healthBar,     panelFactory,  goToExit,        panelFactory,     playerName,    panelFactory,
-          powerBar,      panelFactory,  storageButton,   panelFactory,     tapToGo,       panelFactory,
-          topBorder,     panelFactory,  topLabel,        panelFactory,     worldIcons,    panelFactory,
-          questColumn,   panelFactory,  organizer,       panelFactory,     movieMode,     canvases}},
+        {"GameplayUiPrefabs", {panelFactory,    dialoguePanel,    panelFactory,  locationResult,
+                               panelFactory,    rootButtonSimple, panelFactory,  organizerBackground,
+                               purchaseCover,   panelFactory,     crate,         panelFactory,
+                               inventory,       panelFactory,     rootButton,    panelFactory,
+                               characteristics, panelFactory,     joystick,      panelFactory,
+                               blackFade,       panelFactory,     currency,      panelFactory,
+                               actionsPanel,    panelFactory,     background,    panelFactory,
+                               backgroundRoot,  panelFactory,     graphicStatus, panelFactory,
+                               healthBar,       panelFactory,     goToExit,      panelFactory,
+                               playerName,      panelFactory,     powerBar,      panelFactory,
+                               storageButton,   panelFactory,     tapToGo,       panelFactory,
+                               topBorder,       panelFactory,     topLabel,      panelFactory,
+                               worldIcons,      panelFactory,     questColumn,   panelFactory,
+                               organizer,       panelFactory,     movieMode,     canvases}},
         {"PopupUiPrefabs", {popupPresenter}},
         {"MapPrefabs", {icons, dialogues, locations, markerStyles, mapConfig, popupPresenter, assetReferences}},
         {"MapUiPrefabs",

@@ -14,13 +14,24 @@
 #include "ecs/Map/MapContext.h"
 #include "ecs/Map/MapEntity.h"
 #include "ecs/ProjectContextProviders.h"
+#include "platform/core/TypeText.h"
 #include "platform/di/Container.h"
 #include "platform/physics/Collider.h"
 #include "startup/scenes/LocationsDatabase.h"
 #include "support/startup/BootedProject.h"
+#include "ui/elements/DuderoContextExtensions.h"
+#include "ui/framework/styles/UiButtonBehaviour.h"
+#include "ui/framework/windows/common/TopLabelPanel.h"
+#include "world/map/ui/results/LocationResultPanel.h"
+#include "world/map/ui/results/LocationResultPanelView.h"
+#include "world/map/ui/results/LocationResultWindow.h"
 #include "world/structures/signals/Exits.h"
+#include "world/structures/signals/location/ExitCommands.h"
 
 #include <filesystem>
+#include <string>
+#include <typeinfo>
+#include <vector>
 
 namespace StructuresTest {
 namespace {
@@ -109,10 +120,37 @@ TEST_F(CitySignals, SteppingIntoTheExitCountsItAndWithTheCitysMapEntityRunsTheSt
     EXPECT_EQ(player.exitCollisions().Quantity, 1);
     EXPECT_EQ(player.exitDestination().Destination.ToString(), "Location.MapWorld");
     RunOnce(showExit);
-    // Away from the base the default strategy asks for the result screen, which no scene has yet.
-    bool asked = false;
-    for (const auto& line : logs.Lines()) asked = asked || line.text.find("LocationResultWindow") != std::string::npos;
-    EXPECT_TRUE(asked);
+    // Away from the base the default strategy opens the result screen: its element, the buttons' and
+    // the panels are built, and nothing refuses it.
+    engine.loop.RunFrames(30);
+    for (const auto& line : logs.Lines())
+        EXPECT_EQ(line.text.find("LocationResultWindow"), std::string::npos) << line.text;
+    const auto find = [&dudero](const std::string& name) {
+        return Ecs::Duderos::DuderoContextExtensions::Find(dudero, name);
+    };
+    DuderoEntity* window = find("Root.LocationResult");
+    ASSERT_NE(window, nullptr);
+    DuderoEntity* goBase = find("Root.LocationResult.LocationResultPanel.GoBaseButton");
+    DuderoEntity* goMap = find("Root.LocationResult.LocationResultPanel.GoMapButton");
+    ASSERT_NE(goBase, nullptr);
+    ASSERT_NE(goMap, nullptr);
+    EXPECT_EQ(find("Root.LocationResult.LocationResultPanel.StayButton"), nullptr) << "staying has no element";
+
+    // The window lists its panels in drawing order and titles the screen by the location.
+    auto& result = manager->Resolve<Ui::LocationResult::LocationResultWindow>();
+    std::vector<std::string> panels;
+    for (const auto* builder : result.Builders()) panels.push_back(Platform::TypeText(typeid(*builder)));
+    EXPECT_EQ(panels,
+              (std::vector<std::string>{"Ui::Store::OrganizerBackgroundPanel",
+                                        "Ui::LocationResult::LocationResultPanel", "Ui::Hud::TopBorderPanel",
+                                        "Ui::Hud::TopLabelPanel", "Ui::Hud::HealthBarPanel", "Ui::Hud::PlayerNamePanel",
+                                        "Ui::Hud::GraphicStatusPanel", "Ui::Organizers::RootButtonPanel"}));
+    auto& title = manager->Resolve<Ui::Hud::TopLabelPanelPresenter>();
+    EXPECT_EQ(title.Icon.Value(), "UiIcons.Map");
+    EXPECT_EQ(title.LocalizationKey.Value(), "Map.Location.City");
+    // The City has no preview picture.
+    Ui::LocationResult::LocationResultPanel& panel = *result.Panel();
+    EXPECT_FALSE(panel.View().PanelBackground.Get()->Owner().ActiveSelf());
 }
 
 } // namespace

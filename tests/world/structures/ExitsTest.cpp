@@ -15,6 +15,7 @@
 #include "ecs/Shared/SharedEntity.h"
 #include "ecs/Tutorial/TutorialContext.h"
 #include "platform/core/ArgumentOutOfRange.h"
+#include "platform/core/Exception.h"
 #include "platform/di/SignalBus.h"
 #include "world/structures/signals/location/ExitCommands.h"
 #include "world/structures/signals/location/OptimalExitFinder.h"
@@ -37,6 +38,9 @@ private:
     bool _accepts;
     std::vector<std::string>& _calls;
 };
+
+// The result screen as the exit sees it: opened by its own class.
+class ResultWindow final : public Ui::LocationResult::ILocationResultWindow {};
 
 class RecordingOpener final : public Tarvesk::Windows::IWindowOpener {
 public:
@@ -174,7 +178,8 @@ TEST_F(Exits, TheDefaultStrategyGoesToTheMapFromTheBaseAndShowsTheResultElsewher
         hud.isActive(row.hudActive);
         Platform::Di::SignalBus signals("Gameplay");
         RecordingOpener opener;
-        DefaultShowExitCommand command(opener, signals, dudero);
+        ResultWindow result;
+        DefaultShowExitCommand command(opener, signals, dudero, {&result});
         std::vector<std::string> travels;
         signals.Subscribe<Ui::Hud::OnGotoLocation>(
             [&travels](const Ui::Hud::OnGotoLocation& signal) { travels.push_back(signal.Location.ToString()); });
@@ -184,10 +189,22 @@ TEST_F(Exits, TheDefaultStrategyGoesToTheMapFromTheBaseAndShowsTheResultElsewher
         only.Execute(map);
         EXPECT_EQ(opener.opened.size(), row.opensResult ? 1u : 0u);
         if (row.opensResult) {
-            EXPECT_TRUE(opener.opened.front().Is<Ui::Map::LocationResultWindow>());
+            EXPECT_TRUE(opener.opened.front().Is<ResultWindow>());
         }
         EXPECT_EQ(travels, row.goesToMap ? std::vector<std::string>{"Location.MapWorld"} : std::vector<std::string>{});
     }
+}
+
+TEST_F(Exits, AwayFromTheBaseWithoutAResultScreenTheExitFails) {
+    DuderoContext dudero;
+    dudero.InitializeEntityIndices();
+    Platform::Di::SignalBus signals("Gameplay");
+    RecordingOpener opener;
+    DefaultShowExitCommand command(opener, signals, dudero, {});
+    MapEntity& map = *project.map().CreateEntity();
+    map.AddLocation(Plan::LocationId(std::string("Location.City")));
+    EXPECT_THROW(command.Apply(map), Platform::Exception);
+    EXPECT_TRUE(opener.opened.empty());
 }
 
 TEST_F(Exits, TheGoToMapButtonFollowsWhetherLeavingIsAllowed) {

@@ -3,10 +3,12 @@
 #include "ecs/Dudero/DuderoContext.h"
 #include "ecs/Map/MapEntity.h"
 #include "ecs/Tutorial/TutorialMatcher.h"
+#include "platform/core/Exception.h"
 #include "startup/scenes/SceneNames.h"
 #include "ui/elements/DuderoContextExtensions.h"
 
 #include <string>
+#include <utility>
 
 namespace Ecs::Structures {
 
@@ -17,8 +19,9 @@ constexpr const char* HudName = "Root.Hud";
 } // namespace
 
 DefaultShowExitCommand::DefaultShowExitCommand(Tarvesk::Windows::IWindowOpener& opener,
-                                               Platform::Di::SignalBus& signals, DuderoContext& dudero)
-    : _opener(opener), _signals(signals), _dudero(dudero) {
+                                               Platform::Di::SignalBus& signals, DuderoContext& dudero,
+                                               std::vector<Ui::LocationResult::ILocationResultWindow*> results)
+    : _opener(opener), _signals(signals), _dudero(dudero), _results(std::move(results)) {
     if (!_signals.IsDeclared<Ui::Hud::OnGotoLocation>()) {
         _signals.DeclareSignal<Ui::Hud::OnGotoLocation>().OptionalSubscriber();
     }
@@ -31,7 +34,10 @@ bool DefaultShowExitCommand::Accept(MapEntity&) {
 void DefaultShowExitCommand::Apply(MapEntity& map) {
     const std::string location = map.hasLocation() ? map.location().Name.ToString() : std::string();
     if (location != Ecs::Databases::LocationName::Base) {
-        _opener.OpenWindow<Ui::Map::LocationResultWindow>(Tarvesk::Windows::EOpenWindowType::Default);
+        if (_results.empty() || _results.front() == nullptr)
+            throw Platform::Exception("[DefaultShowExitCommand] No location result window is bound to leave " +
+                                      location);
+        _opener.OpenWindow(Ui::WindowTypeKey::OfObject(*_results.front()), Tarvesk::Windows::EOpenWindowType::Default);
         return;
     }
     _signals.Fire(Ui::Hud::OnGotoLocation{Plan::LocationId(std::string(Ecs::Databases::LocationName::Map))});

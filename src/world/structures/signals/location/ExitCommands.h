@@ -25,13 +25,16 @@ struct OnGotoLocation {
 
 } // namespace Ui::Hud
 
-namespace Ui::Map {
+namespace Ui::LocationResult {
 
-// Least stand-in for the location result screen, which the world map's screens build: no scene
-// registers it yet, so the window opener refuses it with a log.
-class LocationResultWindow {};
+// The location result screen as the exit knows it: the screen lives above this layer, so the exit
+// opens it by the class of the one bound.
+class ILocationResultWindow {
+public:
+    virtual ~ILocationResultWindow() = default;
+};
 
-} // namespace Ui::Map
+} // namespace Ui::LocationResult
 
 namespace Ecs::Structures {
 
@@ -39,11 +42,11 @@ namespace Ecs::Structures {
 // result screen.
 class DefaultShowExitCommand final : public IShowExitCommand {
 public:
-    using Injection =
-        Platform::Di::Injection<Platform::Di::Interfaces<IShowExitCommand>, Tarvesk::Windows::IWindowOpener&,
-                                Platform::Di::SignalBus&, DuderoContext&>;
+    using Injection = Platform::Di::Injection<Platform::Di::Interfaces<IShowExitCommand>,
+                                              Tarvesk::Windows::IWindowOpener&, Platform::Di::SignalBus&,
+                                              DuderoContext&, std::vector<Ui::LocationResult::ILocationResultWindow*>>;
     DefaultShowExitCommand(Tarvesk::Windows::IWindowOpener& opener, Platform::Di::SignalBus& signals,
-                           DuderoContext& dudero);
+                           DuderoContext& dudero, std::vector<Ui::LocationResult::ILocationResultWindow*> results);
     bool Accept(MapEntity& map) override;
     void Apply(MapEntity& map) override;
 
@@ -51,6 +54,7 @@ private:
     Tarvesk::Windows::IWindowOpener& _opener;
     Platform::Di::SignalBus& _signals;
     DuderoContext& _dudero;
+    std::vector<Ui::LocationResult::ILocationResultWindow*> _results;
 };
 
 // The go-to-map button is selectable exactly while leaving is allowed.

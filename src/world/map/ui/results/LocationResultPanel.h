@@ -1,0 +1,47 @@
+#pragma once
+
+// The body of the location result screen: its sub-panels fill the view at every showing.
+
+#include "ecs/ProjectContextProviders.h"
+#include "platform/di/Injection.h"
+#include "platform/di/Kernel.h"
+#include "ui/framework/windows/panels/APanelBuilder.h"
+#include "world/map/ui/results/LocationResultRoles.h"
+
+#include <vector>
+
+namespace Ui {
+class IIconDatabase;
+}
+
+namespace Ui::LocationResult {
+
+class LocationResultPanel final : public Tarvesk::Windows::APanelBuilder, public Platform::Di::IDisposable {
+public:
+    using Injection = Platform::Di::Injection<Platform::Di::Interfaces<Platform::Di::IDisposable>,
+                                              std::vector<ILocationResultSubPanel*>, const ::Ui::IIconDatabase&,
+                                              ::Shared::SharedContextProvider&>;
+
+    LocationResultPanel(std::vector<ILocationResultSubPanel*> subPanels, const ::Ui::IIconDatabase& icons,
+                        ::Shared::SharedContextProvider& shared)
+        : _subPanels(std::move(subPanels)), _icons(icons), _shared(shared) {}
+
+    // The element under the window's ("{window}.LocationResultPanel"), with the go-to-base and
+    // go-to-map buttons' elements under it; the sub-panels are set up once, before it is built.
+    DuderoEntity* BuildHierarchy(DuderoContext& context, DuderoEntity* parent) override;
+    void Dispose() override {}
+
+    LocationResultPanelView& View() const;
+    const std::vector<ILocationResultSubPanel*>& SubPanels() const { return _subPanels; }
+
+protected:
+    void OnShowBegin() override;
+    void OnHideBegin() override;
+
+private:
+    std::vector<ILocationResultSubPanel*> _subPanels;
+    const ::Ui::IIconDatabase& _icons;
+    ::Shared::SharedContextProvider& _shared;
+};
+
+} // namespace Ui::LocationResult

@@ -1,0 +1,192 @@
+#pragma once
+
+// The parts of the location result screen: the result lines and the rank, the location's icon (by
+// rank in regular and arena locations, the camp's in raids), the leave buttons, and what a return
+// reports.
+
+#include "platform/core/CompositeDisposable.h"
+#include "platform/di/Injection.h"
+#include "platform/di/Kernel.h"
+#include "world/map/ui/results/LocationResultRoles.h"
+#include "world/results/LocationResult.h"
+
+#include <utility>
+#include <vector>
+
+namespace Platform::Di {
+class SignalBus;
+}
+namespace Saves {
+class LocationResultProvider;
+}
+namespace Saves::Location {
+class LocationRankCalculator;
+}
+namespace Tarvesk::Windows {
+class IWindowOpener;
+}
+namespace Ui {
+class IIconDatabase;
+}
+namespace Ui::Styles {
+class StyleConfig;
+}
+namespace Zelk::Analytics {
+class IAnalytics;
+}
+namespace Zelk::Statistics {
+class IStatistics;
+}
+
+namespace Ui::LocationResult {
+
+class LocationParameterAnimatedBehaviour;
+
+// The result lines of the location's kind and the rank they earn. The lines are chosen once, at
+// the first build: the kind of location does not change within a scene.
+class LocationResultRankSubPanel final : public ILocationResultSubPanel, public Platform::Di::IDisposable {
+public:
+    using Injection =
+        Platform::Di::Injection<Platform::Di::Interfaces<ILocationResultSubPanel, Platform::Di::IDisposable>,
+                                ::Saves::LocationResultProvider&, std::vector<::Saves::ILocationResult*>,
+                                ::Saves::Location::LocationRankCalculator&>;
+
+    LocationResultRankSubPanel(::Saves::LocationResultProvider& provider,
+                               std::vector<::Saves::ILocationResult*> results,
+                               ::Saves::Location::LocationRankCalculator& calculator);
+
+    void Initialize(LocationResultPanelView& view) override;
+    void OnShow(LocationResultPanelView& view) override;
+    void OnHide() override;
+    void Dispose() override;
+
+    // Reads every shown line, ranks it and draws it; a forcing result with a value above 0 alone
+    // decides the rank. Throws "No provider for {0}" for a line no result measures.
+    void RefreshRank();
+    // The value of the first result of that kind; throws as RefreshRank.
+    float GetParameter(::Saves::ELocationResultParameterType type) const;
+
+    ::Saves::Location::LocationRankCalculator& Calculator() const { return _calculator; }
+    // The kinds shown, in line order.
+    std::vector<::Saves::ELocationResultParameterType> ShownTypes() const;
+
+private:
+    ::Saves::ILocationResult& ProviderOf(::Saves::ELocationResultParameterType type) const;
+
+    ::Saves::LocationResultProvider& _provider;
+    std::vector<::Saves::ILocationResult*> _results;
+    ::Saves::Location::LocationRankCalculator& _calculator;
+    std::vector<::Saves::ILocationResult*> _forceValueResults;
+    std::vector<std::pair<::Saves::ELocationResultParameterType, LocationParameterAnimatedBehaviour*>> _lines;
+    bool _initialized = false;
+};
+
+// Hides every icon; the location kind's icon sub-panel, asked after it, shows its own.
+class LocationIconSubPanel final : public ILocationResultSubPanel {
+public:
+    using Injection = Platform::Di::Injection<Platform::Di::Interfaces<ILocationResultSubPanel>>;
+
+    void Initialize(LocationResultPanelView&) override {}
+    void OnShow(LocationResultPanelView& view) override;
+    void OnHide() override {}
+};
+
+// Regular and arena locations: the rank's picture on the red style.
+class RankIconSubPanel final : public ILocationResultSubPanel {
+public:
+    using Injection =
+        Platform::Di::Injection<Platform::Di::Interfaces<ILocationResultSubPanel>, LocationResultRankSubPanel&,
+                                const ::Ui::IIconDatabase&, const ::Ui::Styles::StyleConfig&>;
+
+    RankIconSubPanel(LocationResultRankSubPanel& rank, const ::Ui::IIconDatabase& icons,
+                     const ::Ui::Styles::StyleConfig& style)
+        : _rank(rank), _icons(icons), _style(style) {}
+
+    void Initialize(LocationResultPanelView&) override {}
+    void OnShow(LocationResultPanelView& view) override;
+    void OnHide() override {}
+
+private:
+    LocationResultRankSubPanel& _rank;
+    const ::Ui::IIconDatabase& _icons;
+    const ::Ui::Styles::StyleConfig& _style;
+};
+
+// Raid locations: the attacked camp's picture and its host.
+class RaidIconSubPanel final : public ILocationResultSubPanel {
+public:
+    using Injection =
+        Platform::Di::Injection<Platform::Di::Interfaces<ILocationResultSubPanel>, const IRaidCurrentCamp&,
+                                const ::Ui::IIconDatabase&, const ::Ui::Styles::StyleConfig&>;
+
+    RaidIconSubPanel(const IRaidCurrentCamp& raid, const ::Ui::IIconDatabase& icons,
+                     const ::Ui::Styles::StyleConfig& style)
+        : _raid(raid), _icons(icons), _style(style) {}
+
+    void Initialize(LocationResultPanelView&) override {}
+    void OnShow(LocationResultPanelView& view) override;
+    void OnHide() override {}
+
+private:
+    const IRaidCurrentCamp& _raid;
+    const ::Ui::IIconDatabase& _icons;
+    const ::Ui::Styles::StyleConfig& _style;
+};
+
+// The leave buttons: to the base and to the map after the return reports, stay back to the play
+// screen; and the loot's scroll button.
+class LocationResultButtonsProvider final : public ILocationResultSubPanel, public Platform::Di::IDisposable {
+public:
+    static constexpr const char* BaseLocation = "Location.Base";
+    static constexpr const char* MapLocation = "Location.MapWorld";
+
+    using Injection =
+        Platform::Di::Injection<Platform::Di::Interfaces<ILocationResultSubPanel, Platform::Di::IDisposable>,
+                                std::vector<IReturnToBaseAnalytics*>,
+                                std::vector<::Saves::ILocationResultButtonBlocker*>, Tarvesk::Windows::IWindowOpener&,
+                                Platform::Di::SignalBus&>;
+
+    LocationResultButtonsProvider(std::vector<IReturnToBaseAnalytics*> analytics,
+                                  std::vector<::Saves::ILocationResultButtonBlocker*> blockers,
+                                  Tarvesk::Windows::IWindowOpener& opener, Platform::Di::SignalBus& signals);
+    ~LocationResultButtonsProvider() override;
+
+    void Initialize(LocationResultPanelView& view) override;
+    void OnShow(LocationResultPanelView& view) override;
+    void OnHide() override {}
+    void Dispose() override { _disposable.Dispose(); }
+
+    void GoTo(const char* location);
+    void Stay();
+    void FlipScroll(LocationResultPanelView& view);
+
+private:
+    bool IsBlocked(::Saves::ELocationResultButtonType type) const;
+
+    std::vector<IReturnToBaseAnalytics*> _analytics;
+    std::vector<::Saves::ILocationResultButtonBlocker*> _blockers;
+    Tarvesk::Windows::IWindowOpener& _opener;
+    Platform::Di::SignalBus& _signals;
+    Platform::CompositeDisposable _disposable;
+};
+
+// A return from a location: one more result count of the scene, and its loot share.
+class RegularReturnToBaseAnalyticsProcessor final : public IReturnToBaseAnalytics {
+public:
+    using Injection =
+        Platform::Di::Injection<Platform::Di::Interfaces<IReturnToBaseAnalytics>, Zelk::Analytics::IAnalytics&,
+                                Zelk::Statistics::IStatistics&, LocationResultRankSubPanel&>;
+
+    RegularReturnToBaseAnalyticsProcessor(Zelk::Analytics::IAnalytics& analytics,
+                                          Zelk::Statistics::IStatistics& statistics, LocationResultRankSubPanel& rank)
+        : _analytics(analytics), _statistics(statistics), _rank(rank) {}
+
+    void OnReturn() override;
+
+private:
+    Zelk::Analytics::IAnalytics& _analytics;
+    Zelk::Statistics::IStatistics& _statistics;
+    LocationResultRankSubPanel& _rank;
+};
+
+} // namespace Ui::LocationResult
