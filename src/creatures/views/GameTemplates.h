@@ -51,8 +51,8 @@ void RegisterGameTemplates(Platform::Engine::AssetSystem& assets, const PlayerAn
 void AddPlayerModel(Platform::Engine::SceneObject& view, const PlayerAnimation& animation);
 // The player's body on its view: a kinematic rigid body turning only about the up axis, a capsule
 // of radius 0.35 and height 1.8 standing on the view's origin, on the "Creatures" layer when the
-// world has one, and the trigger that hands what the
-// capsule touches (exits, rooms, traps) to the player's entity.
+// world has one, and the trigger that hands what the capsule touches (exits, rooms, traps) to the
+// player's entity.
 void AddPlayerBody(Platform::Engine::SceneObject& view, Platform::Physics::PhysicsWorld& physics);
 PrefabRecordArray GameTemplateRecords();
 // The keys of the creatures' views, in registration order.
