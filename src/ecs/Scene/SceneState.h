@@ -16,11 +16,16 @@ enum class ESceneState : std::int32_t { None = 0, PrepareToLoad = 1, Loaded = 2,
 // number, as the enumeration's own text form would give.
 inline std::string ToString(ESceneState state) {
     switch (state) {
-    case ESceneState::None: return "None";
-    case ESceneState::PrepareToLoad: return "PrepareToLoad";
-    case ESceneState::Loaded: return "Loaded";
-    case ESceneState::PrepareToUnload: return "PrepareToUnload";
-    case ESceneState::Unloaded: return "Unloaded";
+    case ESceneState::None:
+        return "None";
+    case ESceneState::PrepareToLoad:
+        return "PrepareToLoad";
+    case ESceneState::Loaded:
+        return "Loaded";
+    case ESceneState::PrepareToUnload:
+        return "PrepareToUnload";
+    case ESceneState::Unloaded:
+        return "Unloaded";
     }
     return std::to_string(static_cast<std::int32_t>(state));
 }

@@ -63,8 +63,10 @@ void GameplaySceneAnalytics::Dispose() {
 
 void GameplaySceneAnalytics::OnSceneStateChanged(SceneEntity& scene, Zelk::Scenes::ESceneState state) {
     D::Log("[GameplaySceneAnalytics]", ToString(state));
-    if (state == Zelk::Scenes::ESceneState::Loaded) OnLoaded(SceneNameOf(scene));
-    else if (state == Zelk::Scenes::ESceneState::PrepareToUnload) OnPrepareToUnload();
+    if (state == Zelk::Scenes::ESceneState::Loaded)
+        OnLoaded(SceneNameOf(scene));
+    else if (state == Zelk::Scenes::ESceneState::PrepareToUnload)
+        OnPrepareToUnload();
 }
 
 void GameplaySceneAnalytics::OnLoaded(const std::string& scene) {

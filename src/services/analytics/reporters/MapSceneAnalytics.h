@@ -27,10 +27,9 @@ namespace Ecs::Analytics {
 
 class MapSceneAnalytics final : public Zelk::Scenes::IOnSceneStateChangedListener {
 public:
-    using Injection =
-        Platform::Di::Injection<Platform::Di::Interfaces<Zelk::Scenes::IOnSceneStateChangedListener>,
-                                Zelk::Analytics::IAnalytics&, Zelk::Statistics::IStatistics&,
-                                Map::Ui::LocationPanelPresenter&>;
+    using Injection = Platform::Di::Injection<Platform::Di::Interfaces<Zelk::Scenes::IOnSceneStateChangedListener>,
+                                              Zelk::Analytics::IAnalytics&, Zelk::Statistics::IStatistics&,
+                                              Map::Ui::LocationPanelPresenter&>;
 
     static constexpr const char* NoEnergyKey = "Map.NoEnergy";
 

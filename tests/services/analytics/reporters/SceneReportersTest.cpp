@@ -102,8 +102,8 @@ TEST_F(Reporters, TheSceneNameIsSplashFromTheStartAndThenEachSceneThatBeginsToLo
 
     SceneEntity& base = Scene("Base");
     // Only the start of a load names the scene.
-    for (ESceneState state : {ESceneState::None, ESceneState::Loaded, ESceneState::PrepareToUnload,
-                              ESceneState::Unloaded}) {
+    for (ESceneState state :
+         {ESceneState::None, ESceneState::Loaded, ESceneState::PrepareToUnload, ESceneState::Unloaded}) {
         reporter.OnSceneStateChanged(base, state);
         EXPECT_EQ(SceneName(), "Splash") << ToString(state);
     }
@@ -163,8 +163,7 @@ TEST_F(Reporters, LeavingSendsTheVisitInSecondsAndInWholeMinutesHalvesToEven) {
         {10.6, 160.0, "150.00", "2.00"}, // 2.5 minutes: down to the even 2
         {10.6, 110.0, "100.00", "2.00"}, // 1.67 minutes: the nearest
         {0.0, 210.0, "210.00", "4.00"},  // 3.5 minutes: up to the even 4
-        {5.0, 34.0, "29.00", "0.00"},
-        {5.0, 5.25, "0.25", "0.00"},
+        {5.0, 34.0, "29.00", "0.00"},    {5.0, 5.25, "0.25", "0.00"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(testing::Message() << c.loadedAt << " to " << c.leftAt);
@@ -176,9 +175,9 @@ TEST_F(Reporters, LeavingSendsTheVisitInSecondsAndInWholeMinutesHalvesToEven) {
         provider.calls.clear();
         time.now = c.leftAt;
         reporter.OnSceneStateChanged(city, ESceneState::PrepareToUnload);
-        EXPECT_EQ(provider.calls, (std::vector<std::string>{std::string(R"(Log(SceneCity, {"Visit": {"TimeSeconds": ")") +
-                                                            c.seconds + R"(", "TimeMinutes": ")" + c.minutes +
-                                                            R"("}}))"}));
+        EXPECT_EQ(provider.calls,
+                  (std::vector<std::string>{std::string(R"(Log(SceneCity, {"Visit": {"TimeSeconds": ")") + c.seconds +
+                                            R"(", "TimeMinutes": ")" + c.minutes + R"("}}))"}));
     }
 }
 
@@ -199,8 +198,8 @@ TEST_F(Reporters, TheGameplayReporterLogsEveryStateByName) {
     analytics.StoreValue("SceneName", "Base");
     Platform::LogCapture log;
     SceneEntity& base = Scene("Base");
-    for (ESceneState state : {ESceneState::PrepareToLoad, ESceneState::Loaded, ESceneState::PrepareToUnload,
-                              ESceneState::Unloaded}) {
+    for (ESceneState state :
+         {ESceneState::PrepareToLoad, ESceneState::Loaded, ESceneState::PrepareToUnload, ESceneState::Unloaded}) {
         reporter.OnSceneStateChanged(base, state);
     }
     ASSERT_EQ(log.Lines().size(), 4u);
@@ -280,8 +279,8 @@ TEST_F(MapReporters, EachRefusalForWantOfEnergyIsCountedOverRuns) {
     statistics.saved["Map.NoEnergy"] = StatisticsEntry{4.0, 4, 1.0};
     panel.OnNoEnergy->Fire();
     panel.OnNoEnergy->Fire();
-    EXPECT_EQ(provider.calls, (std::vector<std::string>{R"(Log(Map, {"NoEnergy": "5"}))",
-                                                        R"(Log(Map, {"NoEnergy": "6"}))"}));
+    EXPECT_EQ(provider.calls,
+              (std::vector<std::string>{R"(Log(Map, {"NoEnergy": "5"}))", R"(Log(Map, {"NoEnergy": "6"}))"}));
     EXPECT_EQ(statistics.session["Map.NoEnergy"].Count, 2);
 }
 
