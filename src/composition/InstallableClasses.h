@@ -92,6 +92,7 @@
 #include "progression/quests/saves/QuestSavesInstallables.h"
 #include "services/aliases/AliasInstallables.h"
 #include "services/analytics/AnalyticsInstallables.h"
+#include "services/analytics/reporters/ReportersInstallables.h"
 #include "services/localization/LocalizationInstallables.h"
 #include "services/localization/tags/BbCodeTagsInstallables.h"
 #include "services/settings/pause/PauseInstallables.h"

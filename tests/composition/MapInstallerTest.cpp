@@ -194,6 +194,7 @@ TEST(MapInstallerTest, TheBoundRowsAreTheListsFilteredToExistingClasses) {
         "None 190 100000 MapCreateZoomPointSystem",
         "None 191 100000 QuestChangedCleanupSystem",
         "None 193 100000 QuestDelayedSystem",
+        "None 201 100000 MapUpdateLocationSystem",
         "None 204 100000 CameraFollowSystem",
         "None 205 100000 GameReparentSystem",
         "None 206 100000 UpdateGameComponentsAfterInitializePrefabSystem",
@@ -202,6 +203,7 @@ TEST(MapInstallerTest, TheBoundRowsAreTheListsFilteredToExistingClasses) {
         "None 219 100000 BuildingCameraModel",
         "None 220 100000 MapCameraClampPosition",
         "None 222 100000 CrateAnalytics",
+        "None 230 100000 MapSceneAnalytics",
         "None 251 100000 TouchAnchoredJoystickPanel.Factory (factory of TouchAnchoredJoystickPanel; "
         "TouchAnchoredJoystickPanelView, IDoubleAxis)",
         "None 274 100000 QuestChangedSystem",

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <string>
 
 class SceneEntity;
 
@@ -10,6 +11,24 @@ class SceneEntity;
 namespace Zelk::Scenes {
 
 enum class ESceneState : std::int32_t { None = 0, PrepareToLoad = 1, Loaded = 2, PrepareToUnload = 3, Unloaded = 4 };
+
+// The state's enumerator name, as logs and reports show it; a value outside the enumeration is its
+// number, as the enumeration's own text form would give.
+inline std::string ToString(ESceneState state) {
+    switch (state) {
+    case ESceneState::None:
+        return "None";
+    case ESceneState::PrepareToLoad:
+        return "PrepareToLoad";
+    case ESceneState::Loaded:
+        return "Loaded";
+    case ESceneState::PrepareToUnload:
+        return "PrepareToUnload";
+    case ESceneState::Unloaded:
+        return "Unloaded";
+    }
+    return std::to_string(static_cast<std::int32_t>(state));
+}
 
 class IOnSceneStateChangedListener {
 public:

@@ -1,0 +1,73 @@
+#pragma once
+
+// What the world map reports: its visits, each location the player picks on it, each pick refused
+// for want of energy, and each location the player sets out for.
+
+#include "ecs/ContextProviders.h"
+#include "ecs/Scene/SceneState.h"
+#include "ecs/Shared/SharedEntity.h"
+#include "platform/di/Injection.h"
+#include "platform/ecs/ReactiveSystem.h"
+#include "startup/scenes/keys/LocationId.h"
+
+#include <string>
+#include <vector>
+
+namespace Zelk::Analytics {
+class IAnalytics;
+}
+namespace Zelk::Statistics {
+class IStatistics;
+}
+namespace Map::Ui {
+class LocationPanelPresenter;
+}
+
+namespace Ecs::Analytics {
+
+class MapSceneAnalytics final : public Zelk::Scenes::IOnSceneStateChangedListener {
+public:
+    using Injection = Platform::Di::Injection<Platform::Di::Interfaces<Zelk::Scenes::IOnSceneStateChangedListener>,
+                                              Zelk::Analytics::IAnalytics&, Zelk::Statistics::IStatistics&,
+                                              Map::Ui::LocationPanelPresenter&>;
+
+    static constexpr const char* NoEnergyKey = "Map.NoEnergy";
+
+    // Listens to the location panel for as long as the panel's presenter lives.
+    MapSceneAnalytics(Zelk::Analytics::IAnalytics& analytics, Zelk::Statistics::IStatistics& statistics,
+                      Map::Ui::LocationPanelPresenter& locationPanel);
+    MapSceneAnalytics(const MapSceneAnalytics&) = delete;
+    MapSceneAnalytics& operator=(const MapSceneAnalytics&) = delete;
+
+    void OnSceneStateChanged(SceneEntity& scene, Zelk::Scenes::ESceneState state) override;
+    // "Map" with "GoToScene": the player set out for the location.
+    void OnGoToScene(const Plan::LocationId& location);
+
+private:
+    void OnSelectedLocation(const Plan::LocationId& location);
+    void OnNoEnergy();
+
+    Zelk::Analytics::IAnalytics& _analytics;
+    Zelk::Statistics::IStatistics& _statistics;
+};
+
+// Tells the map's analytics each location the player is given on the map, once per change.
+class MapUpdateLocationSystem final : public Platform::Ecs::ReactiveSystem<SharedEntity> {
+public:
+    using Injection =
+        Platform::Di::Injection<Platform::Di::Interfaces<Platform::Ecs::ISystem, Platform::Ecs::IReactiveSystem>,
+                                ::Shared::SharedContextProvider&, MapSceneAnalytics&>;
+
+    MapUpdateLocationSystem(::Shared::SharedContextProvider& shared, MapSceneAnalytics& analytics);
+
+    using ReactiveSystem::Execute;
+
+protected:
+    bool Filter(SharedEntity* entity) override { return entity->hasLocation() && entity->isPlayer(); }
+    void Execute(std::vector<SharedEntity*>& entities) override;
+
+private:
+    MapSceneAnalytics& _analytics;
+};
+
+} // namespace Ecs::Analytics

@@ -1,0 +1,41 @@
+#pragma once
+
+// The name of the scene the player is in, kept for every reporter that names its events after it:
+// "Splash" from the start, then each scene as it begins to load. A trip to the world map is also
+// reported, with the scene the player left.
+
+#include "ecs/Scene/SceneState.h"
+#include "platform/di/Injection.h"
+#include "platform/di/Kernel.h"
+
+#include <string>
+
+namespace Zelk::Analytics {
+class IAnalytics;
+}
+
+namespace Ecs::Analytics {
+
+class SceneAnalytics final : public Platform::Di::IInitializable, public Zelk::Scenes::IOnSceneStateChangedListener {
+public:
+    using Injection = Platform::Di::Injection<
+        Platform::Di::Interfaces<Platform::Di::IInitializable, Zelk::Scenes::IOnSceneStateChangedListener>,
+        Zelk::Analytics::IAnalytics&>;
+
+    // The stored value every "Scene" + name report reads; never removed.
+    static constexpr const char* SceneNameKey = "SceneName";
+    static constexpr const char* SplashScene = "Splash";
+
+    explicit SceneAnalytics(Zelk::Analytics::IAnalytics& analytics) : _analytics(analytics) {}
+
+    void Initialize() override;
+    void OnSceneStateChanged(SceneEntity& scene, Zelk::Scenes::ESceneState state) override;
+
+private:
+    Zelk::Analytics::IAnalytics& _analytics;
+};
+
+// The scene's address as its reports name it; empty for an entity that has no scene entry.
+std::string SceneNameOf(const SceneEntity& scene);
+
+} // namespace Ecs::Analytics
