@@ -17,22 +17,6 @@ namespace Engine = Platform::Engine;
 namespace Physics = Platform::Physics;
 using Platform::Vector3;
 
-// Writes "Enter:Other" / "Exit:Other" of its object into a shared journal.
-class Journal final : public Engine::ABehaviour, public Physics::IContactReceiver {
-public:
-    explicit Journal(std::vector<std::string>& lines) : _lines(lines) {}
-
-    void OnTriggerEnter(Physics::ACollider& other) override {
-        _lines.push_back(Owner().Name() + " Enter:" + other.Owner().Name());
-    }
-    void OnTriggerExit(Physics::ACollider& other) override {
-        _lines.push_back(Owner().Name() + " Exit:" + other.Owner().Name());
-    }
-
-private:
-    std::vector<std::string>& _lines;
-};
-
 using Lines = std::vector<std::string>;
 
 // A location's exit trigger and the player walking into it, played by the frame loop alone: the
@@ -45,7 +29,7 @@ protected:
         Engine::SceneObject& exit = scene.CreateObject("Exit");
         exit.LocalPosition({0, 1, 0});
         exit.AddBehaviour<Physics::BoxCollider>(world->Physics(), Vector3{}, Vector3{2, 2, 2}).isTrigger(true);
-        exit.AddBehaviour<Journal>(lines);
+        exit.AddBehaviour<Support::Physics::ContactJournal>(lines);
         player = &scene.CreateObject("Player");
         player->LocalPosition({6, 0, 0});
         player->AddBehaviour<Physics::RigidBody>(world->Physics()).isKinematic(true);

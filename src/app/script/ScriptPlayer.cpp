@@ -246,6 +246,11 @@ std::string ScriptPlayer::WalkTo(const Command& command) {
             if (left) return {};
             return "no structure or creature " + command.Name + ActionNamesSeen();
         }
+        // Walked into an exit that shows a screen first (a trip's results): the stick is gone with the
+        // play screen, and the walk ends there.
+        DuderoEntity* shown = FindElement(*_game.Gameplay(), JoystickElement);
+        if (pressed && (shown == nullptr || !shown->isActive()))
+            return Frame({{finger, Behaviours::ETouchPhase::Ended, 0, {}}});
         GameEntity* player = _game.Gameplay()->Resolve<GameContext>().playerEntity();
         if (player == nullptr || !player->hasPosition()) return "no player";
         const Platform::Vector3 at = player->position().Vector;

@@ -10,32 +10,16 @@ namespace {
 
 using namespace Support::Physics;
 
-// Writes what its object is told as "Enter:Other" / "Exit:Other" into a shared journal.
-class Journal final : public Engine::ABehaviour, public Physics::IContactReceiver {
-public:
-    explicit Journal(std::vector<std::string>& lines) : _lines(lines) {}
-
-    void OnTriggerEnter(Physics::ACollider& other) override {
-        _lines.push_back(Owner().Name() + " Enter:" + other.Owner().Name());
-    }
-    void OnTriggerExit(Physics::ACollider& other) override {
-        _lines.push_back(Owner().Name() + " Exit:" + other.Owner().Name());
-    }
-
-private:
-    std::vector<std::string>& _lines;
-};
-
 class ContactTest : public ::testing::Test {
 protected:
     Physics::BoxCollider& Zone(const std::string& name, const Vector3& center) {
         auto& zone = t.Zone(name, center, {2, 2, 2});
-        zone.Owner().AddBehaviour<Journal>(lines);
+        zone.Owner().AddBehaviour<ContactJournal>(lines);
         return zone;
     }
     Physics::CapsuleCollider& Player(const Vector3& feet) {
         auto& player = t.Creature("Player", feet);
-        player.Owner().AddBehaviour<Journal>(lines);
+        player.Owner().AddBehaviour<ContactJournal>(lines);
         return player;
     }
     std::vector<std::string> Step() {
@@ -103,16 +87,16 @@ TEST_F(ContactTest, ReceiversOnTheBodyObjectHearOfItsChildColliders) {
     Zone("Room", {0, 1, 0});
     Engine::SceneObject& creature = t.Object("Creature", {0, 0, 0});
     creature.AddBehaviour<Physics::RigidBody>(t.Physics()).isKinematic(true);
-    creature.AddBehaviour<Journal>(lines);
+    creature.AddBehaviour<ContactJournal>(lines);
     Engine::SceneObject& model = creature.CreateChild("Model");
-    model.AddBehaviour<Journal>(lines);
+    model.AddBehaviour<ContactJournal>(lines);
     model.AddBehaviour<Physics::CapsuleCollider>(t.Physics(), Vector3{0, 0.9f, 0}, 0.35f, 1.8f);
     EXPECT_EQ(Step(), (Lines{"Room Enter:Model", "Model Enter:Room", "Creature Enter:Room"}));
 }
 
 TEST_F(ContactTest, NothingWithoutATriggerOrWithoutABody) {
     t.Box("WallA", {0, 0, 0}, {2, 2, 2});
-    t.Box("WallB", {0.5f, 0, 0}, {2, 2, 2}).Owner().AddBehaviour<Journal>(lines);
+    t.Box("WallB", {0.5f, 0, 0}, {2, 2, 2}).Owner().AddBehaviour<ContactJournal>(lines);
     Zone("StaticZone", {0, 0, 0}); // a trigger on a static wall, no body on either side
     auto& crate = t.Box("Crate", {20, 0, 0}, {1, 1, 1});
     crate.Owner().AddBehaviour<Physics::RigidBody>(t.Physics());
@@ -124,12 +108,12 @@ TEST_F(ContactTest, LayersOutsideTheMatrixAndOneBodyForBothSidesGiveNothing) {
     Physics::LayerTable layers = GameLayers();
     layers.IgnoreLayerCollision(layers.NameToLayer("Creatures"), layers.NameToLayer("InteriorTrigger"));
     TestWorld own(layers);
-    own.Zone("Interior", {0, 1, 0}, {2, 2, 2}, "InteriorTrigger").Owner().AddBehaviour<Journal>(lines);
+    own.Zone("Interior", {0, 1, 0}, {2, 2, 2}, "InteriorTrigger").Owner().AddBehaviour<ContactJournal>(lines);
     own.Creature("Player", {0, 0, 0});
     // A trigger under the same body as the capsule it touches.
     auto& self = own.Creature("Dog", {10, 0, 0});
     Engine::SceneObject& sense = self.Owner().CreateChild("Sense");
-    sense.AddBehaviour<Journal>(lines);
+    sense.AddBehaviour<ContactJournal>(lines);
     sense.AddBehaviour<Physics::SphereCollider>(own.Physics(), Vector3{0, 1, 0}, 1.0f).isTrigger(true);
     own.Physics().StepContacts();
     EXPECT_EQ(lines, Lines{});

@@ -31,6 +31,22 @@ inline Physics::LayerTable GameLayers() {
     return table;
 }
 
+// Writes what its object is told as "Name Enter:Other" / "Name Exit:Other" into a shared journal.
+class ContactJournal final : public Engine::ABehaviour, public Physics::IContactReceiver {
+public:
+    explicit ContactJournal(std::vector<std::string>& lines) : _lines(lines) {}
+
+    void OnTriggerEnter(Physics::ACollider& other) override {
+        _lines.push_back(Owner().Name() + " Enter:" + other.Owner().Name());
+    }
+    void OnTriggerExit(Physics::ACollider& other) override {
+        _lines.push_back(Owner().Name() + " Exit:" + other.Owner().Name());
+    }
+
+private:
+    std::vector<std::string>& _lines;
+};
+
 // A scene and a physics world with builders for the small worlds tests need. Objects are roots
 // of the scene; the world goes before the scene.
 class TestWorld {
