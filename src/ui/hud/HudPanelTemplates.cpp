@@ -10,6 +10,7 @@
 #include "platform/ui/Image.h"
 #include "platform/ui/Label.h"
 #include "platform/ui/RectTransform.h"
+#include "platform/ui/TemplateParts.h"
 #include "ui/controls/DragBehaviour.h"
 #include "ui/controls/TouchAnchoredJoystickPanel.h"
 #include "ui/elements/widgets/ButtonWidgets.h"
@@ -42,17 +43,8 @@ namespace Ui::Hud {
 namespace {
 
 using Platform::Engine::SceneObject;
-
-template <typename T>
-Platform::Engine::Ref<T> RefTo(T& behaviour) {
-    return behaviour.Owner().GetBehaviourRefTo(behaviour);
-}
-
-SceneObject& Child(SceneObject& parent, std::string_view name) {
-    SceneObject& child = parent.CreateChild(std::string(name));
-    child.AddBehaviour<Platform::Ui::RectTransform>();
-    return child;
-}
+using Platform::Ui::TemplateParts::Child;
+using Platform::Ui::TemplateParts::RefTo;
 
 // A child whose element holds what the panel writes; the view draws nothing of it.
 void Holder(Ui::UiElementsView& view, SceneObject& parent, std::string_view name) {

@@ -5,6 +5,7 @@
 #include "platform/ui/Image.h"
 #include "platform/ui/Label.h"
 #include "platform/ui/RectTransform.h"
+#include "platform/ui/TemplateParts.h"
 #include "services/localization/LocalizedBehaviours.h"
 #include "ui/elements/widgets/ButtonWidgets.h"
 #include "ui/framework/styles/UiButtonBehaviour.h"
@@ -21,22 +22,9 @@ namespace Stations::Ui {
 namespace {
 
 using Platform::Engine::SceneObject;
-
-template <typename T>
-Platform::Engine::Ref<T> RefTo(T& behaviour) {
-    return behaviour.Owner().GetBehaviourRefTo(behaviour);
-}
-
-SceneObject& Child(SceneObject& parent, const std::string& name) {
-    SceneObject& child = parent.CreateChild(name);
-    child.AddBehaviour<Platform::Ui::RectTransform>();
-    return child;
-}
-
-template <typename T>
-T& Part(SceneObject& parent, const std::string& name) {
-    return Child(parent, name).AddBehaviour<T>();
-}
+using Platform::Ui::TemplateParts::Child;
+using Platform::Ui::TemplateParts::Part;
+using Platform::Ui::TemplateParts::RefTo;
 
 // A styled button whose engine button is on the same object.
 ::Ui::Styles::UiButtonBehaviour& MakeButton(SceneObject& object) {

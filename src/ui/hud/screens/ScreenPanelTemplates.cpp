@@ -5,6 +5,7 @@
 #include "platform/ui/Canvas.h"
 #include "platform/ui/Label.h"
 #include "platform/ui/RectTransform.h"
+#include "platform/ui/TemplateParts.h"
 #include "services/localization/LocalizedBehaviours.h"
 #include "ui/hud/screens/BlackFadePanel.h"
 #include "ui/hud/screens/MovieModePanel.h"
@@ -16,11 +17,7 @@ namespace Ui::Hud {
 namespace {
 
 using Platform::Engine::SceneObject;
-
-template <typename T>
-Platform::Engine::Ref<T> RefTo(T& behaviour) {
-    return behaviour.Owner().GetBehaviourRefTo(behaviour);
-}
+using Platform::Ui::TemplateParts::RefTo;
 
 Platform::Ui::RectTransform& Child(SceneObject& parent, const char* name) {
     return parent.CreateChild(name).AddBehaviour<Platform::Ui::RectTransform>();

@@ -4,6 +4,7 @@
 #include "platform/engine/SceneObject.h"
 #include "platform/ui/Controls.h"
 #include "platform/ui/RectTransform.h"
+#include "platform/ui/TemplateParts.h"
 #include "ui/elements/widgets/ButtonWidgets.h"
 #include "ui/elements/widgets/VisibilityWidgets.h"
 #include "ui/hud/tracking/HudTrackingPanel.h"
@@ -16,11 +17,7 @@ namespace Ui::Hud::Tracking {
 namespace {
 
 using Platform::Engine::SceneObject;
-
-template <typename T>
-Platform::Engine::Ref<T> RefTo(T& behaviour) {
-    return behaviour.Owner().GetBehaviourRefTo(behaviour);
-}
+using Platform::Ui::TemplateParts::RefTo;
 
 // A part named by its path under the card; its object sits directly under the card.
 void AddPart(SceneObject& card, TrackedQuestPanelView& view, const std::string& name) {

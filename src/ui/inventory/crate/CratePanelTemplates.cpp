@@ -5,6 +5,7 @@
 #include "platform/ui/Controls.h"
 #include "platform/ui/Label.h"
 #include "platform/ui/RectTransform.h"
+#include "platform/ui/TemplateParts.h"
 #include "ui/elements/widgets/ButtonWidgets.h"
 #include "ui/inventory/crate/CorpseLootPanel.h"
 #include "ui/inventory/crate/CratePanel.h"
@@ -16,17 +17,8 @@ namespace Ui::Organizers {
 namespace {
 
 using Platform::Engine::SceneObject;
-
-template <typename T>
-Platform::Engine::Ref<T> RefTo(T& behaviour) {
-    return behaviour.Owner().GetBehaviourRefTo(behaviour);
-}
-
-SceneObject& Child(SceneObject& parent, const std::string& name) {
-    SceneObject& child = parent.CreateChild(name);
-    child.AddBehaviour<Platform::Ui::RectTransform>();
-    return child;
-}
+using Platform::Ui::TemplateParts::Child;
+using Platform::Ui::TemplateParts::RefTo;
 
 Platform::Engine::Ref<Platform::Ui::RectTransform> Place(SceneObject& parent, const std::string& name) {
     return RefTo(*Child(parent, name).GetBehaviour<Platform::Ui::RectTransform>());

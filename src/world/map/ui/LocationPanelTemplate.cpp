@@ -7,6 +7,7 @@
 #include "platform/ui/Label.h"
 #include "platform/ui/Layout.h"
 #include "platform/ui/RectTransform.h"
+#include "platform/ui/TemplateParts.h"
 #include "services/localization/LocalizedBehaviours.h"
 #include "ui/elements/widgets/AdvertiseButtonBehaviour.h"
 #include "ui/framework/styles/UiButtonBehaviour.h"
@@ -21,17 +22,8 @@ namespace Map::Ui {
 namespace {
 
 using Platform::Engine::SceneObject;
-
-template <typename T>
-Platform::Engine::Ref<T> RefTo(T& behaviour) {
-    return behaviour.Owner().GetBehaviourRefTo(behaviour);
-}
-
-SceneObject& Child(SceneObject& parent, const std::string& name) {
-    SceneObject& child = parent.CreateChild(name);
-    child.AddBehaviour<Platform::Ui::RectTransform>();
-    return child;
-}
+using Platform::Ui::TemplateParts::Child;
+using Platform::Ui::TemplateParts::RefTo;
 
 // A styled button with every part its template carries.
 ::Ui::Styles::UiButtonBehaviour& MakeButton(SceneObject& parent, const std::string& name) {

@@ -9,6 +9,7 @@
 #include "platform/ui/Label.h"
 #include "platform/ui/Layout.h"
 #include "platform/ui/RectTransform.h"
+#include "platform/ui/TemplateParts.h"
 #include "progression/dialogues/runtime/window/DialogueItemViews.h"
 #include "progression/dialogues/runtime/window/DialoguePanelView.h"
 #include "services/localization/LocalizedBehaviours.h"
@@ -24,22 +25,9 @@ namespace Dialogs {
 namespace {
 
 using Platform::Engine::SceneObject;
-
-template <typename T>
-Platform::Engine::Ref<T> RefTo(T& behaviour) {
-    return behaviour.Owner().GetBehaviourRefTo(behaviour);
-}
-
-SceneObject& Child(SceneObject& parent, const std::string& name) {
-    SceneObject& child = parent.CreateChild(name);
-    child.AddBehaviour<Platform::Ui::RectTransform>();
-    return child;
-}
-
-template <typename T>
-T& Part(SceneObject& parent, const std::string& name) {
-    return Child(parent, name).AddBehaviour<T>();
-}
+using Platform::Ui::TemplateParts::Child;
+using Platform::Ui::TemplateParts::Part;
+using Platform::Ui::TemplateParts::RefTo;
 
 Ui::Styles::UiButtonBehaviour& MakeButton(SceneObject& parent, const std::string& name,
                                           const Ui::Styles::StyleConfig& style) {

@@ -6,6 +6,7 @@
 #include "platform/ui/Label.h"
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/ScrollRect.h"
+#include "platform/ui/TemplateParts.h"
 #include "services/localization/LocalizedBehaviours.h"
 #include "ui/framework/styles/UiButtonBehaviour.h"
 #include "ui/framework/styles/UiColoredBehaviour.h"
@@ -20,22 +21,9 @@ namespace Ui::LocationResult {
 namespace {
 
 using Platform::Engine::SceneObject;
-
-template <typename T>
-Platform::Engine::Ref<T> RefTo(T& behaviour) {
-    return behaviour.Owner().GetBehaviourRefTo(behaviour);
-}
-
-SceneObject& Child(SceneObject& parent, const std::string& name) {
-    SceneObject& child = parent.CreateChild(name);
-    child.AddBehaviour<Platform::Ui::RectTransform>();
-    return child;
-}
-
-template <typename T>
-T& Part(SceneObject& parent, const std::string& name) {
-    return Child(parent, name).AddBehaviour<T>();
-}
+using Platform::Ui::TemplateParts::Child;
+using Platform::Ui::TemplateParts::Part;
+using Platform::Ui::TemplateParts::RefTo;
 
 Zelk::Localization::LocalizationBehaviour& LocalizedLabel(SceneObject& parent, const std::string& name) {
     Platform::Ui::Label& label = Part<Platform::Ui::Label>(parent, name);
