@@ -107,9 +107,7 @@ TEST_F(ScriptedRun, SaveAndQuitSavesAndTheNextStartShowsTheSameDigestAfterLoadin
 
 // The game's first loop on the shipped content, both scripts over one data folder, under the
 // sanitizers: every step checked, nothing logged as an error, the digests equal across the restart.
-// It waits for the loop's content (the base, its shelf and workbench, Dider's quests, the mutant,
-// the map's trips) and the HUD the loop plays through.
-TEST_F(ScriptedRun, DISABLED_TheLoopPlaysOnTheShippedContentAndResumesAfterARestart) {
+TEST_F(ScriptedRun, TheLoopPlaysOnTheShippedContentAndResumesAfterARestart) {
     const std::filesystem::path content = VARNHOLT_CONTENT_DIR;
     const GameRun loop = Play({"--script", (content / "scripts" / "loop.script").string()});
     EXPECT_EQ(loop.exitCode, GameApplication::ExitPlayed);

@@ -386,6 +386,7 @@ TEST(MapInstallerTest, TheBoundRowsAreTheListsFilteredToExistingClasses) {
         "None 577 100000 PopupFillerProcessor",
         "None 578 100000 FullscreenGenericPanelPresenter",
         "None 580 100000 PopupGenericPanelPresenter",
+        "None 582 100000 PopupItemWindow",
         "None 583 100000 BackgroundPopupPart (transient)",
         "None 584 100000 ButtonsPopupPart (transient)",
         "None 585 100000 CloseButtonPopupPart (transient)",

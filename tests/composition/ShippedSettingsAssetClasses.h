@@ -14,6 +14,7 @@
 #include "startup/pools/AssetReferencesDatabase.h"
 #include "startup/scenes/LocationsDatabase.h"
 #include "ui/framework/popups/PopupPanel.h"
+#include "ui/framework/popups/generic/GenericPanels.h"
 #include "ui/framework/simpleui/CanvasProvider.h"
 #include "ui/framework/windows/common/BackgroundPanels.h"
 #include "ui/framework/windows/common/CurrencyPanel.h"
@@ -88,6 +89,8 @@ inline std::map<std::string, std::vector<std::string>> ShippedSettingsAssetClass
     const std::string inventory{TypeName<Ui::Organizers::InventoryPanel>()};
     // The location result screen's panel.
     const std::string locationResult{TypeName<Ui::LocationResult::LocationResultPanel>()};
+    // The centred generic popup's panel.
+    const std::string popupGeneric{TypeName<Ui::Windows::PopupGenericPanel>()};
     // The full-screen windows' shared panels, each after the factory of its view.
     const std::string organizerBackground{TypeName<Ui::Store::OrganizerBackgroundPanel>()};
     const std::string currency{TypeName<Ui::Hud::CurrencyPanel>()};
@@ -117,30 +120,27 @@ inline std::map<std::string, std::vector<std::string>> ShippedSettingsAssetClass
     return {
         {"GameplayPrefabs",
          {icons, dialogues, locations, updateInfo, mapConfig, popupPresenter, assetReferences, lootSpawn}},
-        {"GameplayUiPrefabs", {panelFactory,    dialoguePanel,    panelFactory,  locationResult,
-                               panelFactory,    rootButtonSimple, panelFactory,  organizerBackground,
-                               purchaseCover,   panelFactory,     crate,         panelFactory,
-                               inventory,       panelFactory,     rootButton,    panelFactory,
-                               characteristics, panelFactory,     joystick,      panelFactory,
-                               blackFade,       panelFactory,     currency,      panelFactory,
-                               actionsPanel,    panelFactory,     background,    panelFactory,
-                               backgroundRoot,  panelFactory,     graphicStatus, panelFactory,
-                               healthBar,       panelFactory,     goToExit,      panelFactory,
-                               playerName,      panelFactory,     powerBar,      panelFactory,
-                               storageButton,   panelFactory,     tapToGo,       panelFactory,
-                               topBorder,       panelFactory,     topLabel,      panelFactory,
-                               worldIcons,      panelFactory,     questColumn,   panelFactory,
-                               organizer,       panelFactory,     movieMode,     canvases}},
+        {"GameplayUiPrefabs",
+         {panelFactory,   dialoguePanel,       panelFactory,  locationResult, panelFactory,    rootButtonSimple,
+          panelFactory,   organizerBackground, purchaseCover, panelFactory,   crate,           panelFactory,
+          inventory,      panelFactory,        rootButton,    panelFactory,   characteristics, panelFactory,
+          joystick,       panelFactory,        popupGeneric,  panelFactory,   blackFade,       panelFactory,
+          currency,       panelFactory,        actionsPanel,  panelFactory,   background,      panelFactory,
+          backgroundRoot, panelFactory,        graphicStatus, panelFactory,   healthBar,       panelFactory,
+          goToExit,       panelFactory,        playerName,    panelFactory,   powerBar,        panelFactory,
+          storageButton,  panelFactory,        tapToGo,       panelFactory,   topBorder,       panelFactory,
+          topLabel,       panelFactory,        worldIcons,    panelFactory,   questColumn,     panelFactory,
+          organizer,      panelFactory,        movieMode,     canvases}},
         {"PopupUiPrefabs", {popupPresenter}},
         {"MapPrefabs", {icons, dialogues, locations, markerStyles, mapConfig, popupPresenter, assetReferences}},
         {"MapUiPrefabs",
-         {panelFactory,     organizerBackground, purchaseCover,  panelFactory, rootButton,   panelFactory,
-          rootButtonSimple, panelFactory,        topBorder,      panelFactory, currency,     panelFactory,
-          background,       panelFactory,        backgroundRoot, panelFactory, movieMode,    panelFactory,
-          organizer,        panelFactory,        storageButton,  panelFactory, tapToGo,      panelFactory,
-          blackFade,        panelFactory,        topLabel,       canvases,     panelFactory, questColumn,
-          locationMarker,   panelFactory,        locationPanel,  panelFactory, mapIcons,     panelFactory,
-          mapTouch}},
+         {panelFactory,     organizerBackground, purchaseCover,  panelFactory, rootButton,     panelFactory,
+          rootButtonSimple, panelFactory,        topBorder,      panelFactory, popupGeneric,   panelFactory,
+          currency,         panelFactory,        background,     panelFactory, backgroundRoot, panelFactory,
+          movieMode,        panelFactory,        organizer,      panelFactory, storageButton,  panelFactory,
+          tapToGo,          panelFactory,        blackFade,      panelFactory, topLabel,       canvases,
+          panelFactory,     questColumn,         locationMarker, panelFactory, locationPanel,  panelFactory,
+          mapIcons,         panelFactory,        mapTouch}},
         {"BaseUiPrefabs", stationScreens},
         {"RaidUiPrefabs", stationScreens},
         {"CityUiPrefabs", {}},

@@ -5,6 +5,7 @@
 
 #include "composition/catalog/Installable.h"
 #include "ui/framework/popups/PopupBuilder.h"
+#include "ui/framework/popups/PopupItemWindow.h"
 #include "ui/framework/popups/PopupPanel.h"
 #include "ui/framework/popups/PopupWindow.h"
 #include "ui/framework/popups/pools/ElementPools.h"
@@ -14,6 +15,7 @@
 VARNHOLT_INSTALLABLE("PopupBuilder", Ui::Popup::PopupBuilder);
 VARNHOLT_INSTALLABLE("PopupPanelPresenter", Ui::Popup::PopupPanelPresenter);
 VARNHOLT_INSTALLABLE("PopupWindow", Ui::Popup::PopupWindow);
+VARNHOLT_INSTALLABLE("PopupItemWindow", Ui::Windows::PopupItemWindow);
 VARNHOLT_INSTALLABLE("PopupWidgetPoolProvider", Ui::Popup::PopupWidgetPoolProvider);
 VARNHOLT_INSTALLABLE("TextWidgetPool", Ui::Popup::TextWidgetPool);
 VARNHOLT_INSTALLABLE("TextWidgetFactory", Ui::Popup::TextWidgetFactory);

@@ -10,6 +10,7 @@
 #include "platform/ui/TemplateParts.h"
 #include "services/localization/LocalizedBehaviours.h"
 #include "ui/elements/widgets/AdvertiseButtonBehaviour.h"
+#include "ui/framework/styles/StyledButtonTemplate.h"
 #include "ui/framework/styles/UiButtonBehaviour.h"
 #include "ui/hud/shared/SharedWidgets.h"
 #include "ui/hud/widgets/StatusWidgets.h"
@@ -24,20 +25,6 @@ namespace {
 using Platform::Engine::SceneObject;
 using Platform::Ui::TemplateParts::Child;
 using Platform::Ui::TemplateParts::RefTo;
-
-// A styled button with every part its template carries.
-::Ui::Styles::UiButtonBehaviour& MakeButton(SceneObject& parent, const std::string& name) {
-    SceneObject& object = Child(parent, name);
-    auto& view = object.AddBehaviour<::Ui::Styles::UiButtonBehaviour>();
-    view.Button = RefTo(object.AddBehaviour<Platform::Ui::Button>());
-    view._background = RefTo(Child(object, "Background").AddBehaviour<Platform::Ui::Image>());
-    view._border = RefTo(Child(object, "Border").AddBehaviour<Platform::Ui::Image>());
-    view._image = RefTo(Child(object, "Icon").AddBehaviour<Platform::Ui::Image>());
-    view._countText = RefTo(Child(object, "Count").AddBehaviour<Platform::Ui::Label>());
-    view._buttonText = RefTo(Child(object, "Label").AddBehaviour<Platform::Ui::Label>());
-    view._group = RefTo(object.AddBehaviour<Platform::Ui::HorizontalLayoutGroup>());
-    return view;
-}
 
 ::Ui::Hud::SimpleIconBehaviour& MakeSlot(SceneObject& parent, const std::string& name) {
     SceneObject& object = Child(parent, name);
@@ -63,14 +50,14 @@ LocationPanelView& BuildLocationPanelView(SceneObject& object, Platform::Tween::
     view.TargetLabel = label("TargetLabel");
     for (int i = 0; i < 3; ++i) view.Trophies.push_back(RefTo(MakeSlot(object, "Trophy" + std::to_string(i))));
     for (int i = 0; i < 2; ++i) view.Tools.push_back(RefTo(MakeSlot(object, "Tool" + std::to_string(i))));
-    view.WalkButton = RefTo(MakeButton(object, "WalkButton"));
-    view.RunButton = RefTo(MakeButton(object, "RunButton"));
-    view.RunFreeButton = RefTo(MakeButton(object, "RunFreeButton"));
-    view.EnterButton = RefTo(MakeButton(object, "EnterButton"));
-    view.ResetLocationButton = RefTo(MakeButton(object, "ResetLocationButton"));
-    view.BuyEnergyButton = RefTo(MakeButton(object, "BuyEnergyButton"));
-    view.FreeEnergyButton = RefTo(MakeButton(object, "FreeEnergyButton"));
-    view.ResetAdsLocationButton = RefTo(MakeButton(object, "ResetAdsLocationButton"));
+    view.WalkButton = RefTo(::Ui::Styles::MakeStyledButton(object, "WalkButton"));
+    view.RunButton = RefTo(::Ui::Styles::MakeStyledButton(object, "RunButton"));
+    view.RunFreeButton = RefTo(::Ui::Styles::MakeStyledButton(object, "RunFreeButton"));
+    view.EnterButton = RefTo(::Ui::Styles::MakeStyledButton(object, "EnterButton"));
+    view.ResetLocationButton = RefTo(::Ui::Styles::MakeStyledButton(object, "ResetLocationButton"));
+    view.BuyEnergyButton = RefTo(::Ui::Styles::MakeStyledButton(object, "BuyEnergyButton"));
+    view.FreeEnergyButton = RefTo(::Ui::Styles::MakeStyledButton(object, "FreeEnergyButton"));
+    view.ResetAdsLocationButton = RefTo(::Ui::Styles::MakeStyledButton(object, "ResetAdsLocationButton"));
     view.CloseWindowButton = RefTo(Child(object, "CloseWindowButton").AddBehaviour<Platform::Ui::Button>());
     view.RunEnergyCostText = label("RunEnergyCostText");
     view.LocationElements = {{ELocationElementType::BattleZone, Child(object, "Battle").GetRef()},

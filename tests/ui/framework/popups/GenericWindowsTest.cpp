@@ -3,10 +3,12 @@
 
 #include "progression/quests/deferred/DeferredMessageExtensions.h"
 #include "support/ui/framework/popups/GenericPopupScene.h"
+#include "ui/framework/popups/PopupFillDataExtension.h"
 
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -98,6 +100,54 @@ TEST(GenericWindowsTest, ClosingRunsTheCloseActionOnceAndASecondCloseOnlyGoesBac
     scene.Generic().Close();
     scene.Settle();
     EXPECT_EQ(closes, 2);
+}
+
+// The view the game ships: one slot of every part kind, so each part draws; the location-base
+// popup of the map shows its picture, its texts and its one button, which closes the popup and
+// goes to the location once.
+TEST(GenericWindowsTest, TheShippedViewShowsTheLocationBasePopupAndItsButtonGoesOnce) {
+    namespace Fill = Ui::Windows::PopupFillDataExtension;
+    GenericPopupScene scene{GenericPopupScene::ShippedView{}};
+    scene.texts.texts = {{"Map.Location.Base", "Home"}};
+    int goes = 0;
+    int closes = 0;
+    auto data = Record();
+    Fill::AddPhoto(*data, "Location.Base.Preview");
+    Fill::AddText(*data, "Map.Location.Base", "Map.Location.Base.Description", false);
+    Fill::AddButton(
+        *data, Ui::Windows::PopupDrawers::EPopupFillButtonType::Regular, "Ui.Share.GoTo", [&goes] { ++goes; },
+        "UiIcons.Home", "", true, Ui::Styles::EUiButtonType::Orange);
+    Fill::AddCloseAction(
+        *data, [&closes] { ++closes; }, true, Ui::Organizers::ECloseType::Back);
+    scene.ShowPopup(data);
+    ASSERT_EQ(scene.Top(), "PopupItem");
+
+    std::set<EPopupItemType> drawn;
+    for (const auto* part : scene.Generic().CurrentPanels()) EXPECT_TRUE(drawn.insert(part->Type()).second);
+    EXPECT_EQ(drawn.size(), 13u);
+
+    const auto& view = *scene.Generic().GetView<Ui::Windows::PopupGenericPanelView>();
+    const auto* buttons =
+        view.GetPanel(EPopupItemType::Buttons)->Panel->GetBehaviour<Ui::Windows::PopupDrawers::ButtonsPopupPartView>();
+    ASSERT_NE(buttons, nullptr);
+    EXPECT_TRUE(buttons->Button->Owner().ActiveSelf());
+    EXPECT_FALSE(buttons->PriceButton->Owner().ActiveSelf());
+    EXPECT_FALSE(buttons->OfferButton->Owner().ActiveSelf());
+    EXPECT_FALSE(buttons->AdvertiseButton->Owner().ActiveSelf());
+    EXPECT_NE(buttons->Button->_image->GetSprite(), nullptr);
+    const auto* text =
+        view.GetPanel(EPopupItemType::Text)->Panel->GetBehaviour<Ui::Windows::PopupDrawers::TextPopupPartView>();
+    EXPECT_EQ(text->Caption[0]->Text(), "Home");
+    const auto* picture =
+        view.GetPanel(EPopupItemType::Photo)->Panel->GetBehaviour<Ui::Windows::PopupDrawers::PhotoPopupPartView>();
+    EXPECT_TRUE(picture->Container->ActiveSelf());
+
+    GenericPopupScene::Click(buttons->Button->Button.Get());
+    GenericPopupScene::Click(buttons->Button->Button.Get());
+    scene.Settle();
+    EXPECT_EQ(goes, 1);
+    EXPECT_EQ(closes, 0);
+    EXPECT_EQ(scene.Top(), "Main");
 }
 
 TEST(GenericWindowsTest, APanelShownBeforeAnyRecordDrawsAnEmptyOne) {

@@ -14,6 +14,7 @@
 #include "progression/dialogues/runtime/window/DialoguePanelView.h"
 #include "services/localization/LocalizedBehaviours.h"
 #include "ui/elements/widgets/IconWidgets.h"
+#include "ui/framework/styles/StyledButtonTemplate.h"
 #include "ui/framework/styles/UiButtonBehaviour.h"
 #include "ui/framework/styles/UiColoredBehaviour.h"
 
@@ -28,21 +29,6 @@ using Platform::Engine::SceneObject;
 using Platform::Ui::TemplateParts::Child;
 using Platform::Ui::TemplateParts::Part;
 using Platform::Ui::TemplateParts::RefTo;
-
-Ui::Styles::UiButtonBehaviour& MakeButton(SceneObject& parent, const std::string& name,
-                                          const Ui::Styles::StyleConfig& style) {
-    SceneObject& object = Child(parent, name);
-    auto& button = object.AddBehaviour<Ui::Styles::UiButtonBehaviour>();
-    button.Button = RefTo(object.AddBehaviour<Platform::Ui::Button>());
-    button._background = RefTo(Part<Platform::Ui::Image>(object, "Background"));
-    button._border = RefTo(Part<Platform::Ui::Image>(object, "Border"));
-    button._image = RefTo(Part<Platform::Ui::Image>(object, "Icon"));
-    button._countText = RefTo(Part<Platform::Ui::Label>(object, "Count"));
-    button._buttonText = RefTo(Part<Platform::Ui::Label>(object, "Label"));
-    button._group = RefTo(object.AddBehaviour<Platform::Ui::HorizontalLayoutGroup>());
-    button._style = &style;
-    return button;
-}
 
 // A reward: its picture, "+" and the amount, and the corner mark with its level; hidden until used.
 IconCountableMarkedViewBehaviour& MakeReward(SceneObject& parent, const std::string& name) {
@@ -95,8 +81,8 @@ void BuildPrompt(SceneObject& object, DialoguePanelView& view, const Ui::Styles:
     prompt._group = RefTo(promptObject.AddBehaviour<Platform::Ui::CanvasGroup>());
     prompt._input = RefTo(Part<Platform::Ui::InputField>(promptObject, "Input"));
     prompt._placeholder = RefTo(Part<Platform::Ui::Label>(promptObject, "Placeholder"));
-    prompt.Accept = RefTo(MakeButton(promptObject, "Accept", style));
-    prompt.Close = RefTo(MakeButton(promptObject, "Close", style));
+    prompt.Accept = RefTo(Ui::Styles::MakeStyledButton(promptObject, "Accept", &style));
+    prompt.Close = RefTo(Ui::Styles::MakeStyledButton(promptObject, "Close", &style));
     prompt._header = RefTo(Part<Platform::Ui::Label>(promptObject, "Header"));
     prompt._subheader = RefTo(Part<Platform::Ui::Label>(promptObject, "Subheader"));
     prompt._buttonLabel = RefTo(Part<Platform::Ui::Label>(promptObject, "ButtonLabel"));
@@ -117,7 +103,8 @@ void BuildDialoguePanel(SceneObject& object, const DialoguePanelServices& servic
     view.Message = RefTo(Part<Platform::Ui::Label>(object, "Message"));
     BuildItems(object, view, services.Style);
     for (std::size_t i = 0; i < DialogueReplyButtons; ++i) {
-        Ui::Styles::UiButtonBehaviour& button = MakeButton(object, "UiButton" + std::to_string(i), services.Style);
+        Ui::Styles::UiButtonBehaviour& button =
+            Ui::Styles::MakeStyledButton(object, "UiButton" + std::to_string(i), &services.Style);
         auto& option = button.Owner().AddBehaviour<OptionBehaviour>(services.Loop);
         option._button = RefTo(button);
         // The reply's own label, apart from the styled button text the holders paint.

@@ -21,5 +21,6 @@ VARNHOLT_INSTALLABLE("ButtonsPopupPart", Ui::Windows::PopupDrawers::ButtonsPopup
 VARNHOLT_INSTALLABLE("CloseButtonPopupPart", Ui::Windows::PopupDrawers::CloseButtonPopupPart);
 VARNHOLT_INSTALLABLE("TimeRemainPopupPart", Ui::Windows::PopupDrawers::TimeRemainPopupPart);
 VARNHOLT_INSTALLABLE("BackgroundPopupPart", Ui::Windows::PopupDrawers::BackgroundPopupPart);
+VARNHOLT_INSTALLABLE("PopupGenericPanel", Ui::Windows::PopupGenericPanel);
 VARNHOLT_INSTALLABLE("PopupGenericPanelPresenter", Ui::Windows::PopupGenericPanelPresenter);
 VARNHOLT_INSTALLABLE("FullscreenGenericPanelPresenter", Ui::Windows::FullscreenGenericPanelPresenter);

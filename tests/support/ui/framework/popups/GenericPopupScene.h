@@ -10,14 +10,14 @@
 #include "platform/ui/Controls.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/Label.h"
-#include "platform/ui/Layout.h"
 #include "platform/ui/RectTransform.h"
+#include "platform/ui/TemplateParts.h"
 #include "services/localization/ILocalization.h"
-#include "services/localization/LocalizedBehaviours.h"
 #include "support/ui/framework/popups/PopupScene.h"
 #include "ui/elements/widgets/AdvertiseButtonBehaviour.h"
 #include "ui/framework/popups/PopupItemWindow.h"
 #include "ui/framework/popups/generic/GenericPanels.h"
+#include "ui/framework/popups/generic/GenericPopupTemplates.h"
 #include "ui/framework/popups/generic/GenericWindows.h"
 #include "ui/framework/popups/generic/PopupClosingParts.h"
 #include "ui/framework/popups/generic/PopupParts.h"
@@ -33,12 +33,13 @@
 #include <optional>
 #include <stdexcept>
 #include <string>
-#include <type_traits>
 #include <utility>
 #include <vector>
 
 namespace GenericPopupTests {
 
+using Platform::Ui::TemplateParts::Child;
+using Platform::Ui::TemplateParts::Part;
 using PopupTests::RefTo;
 using Ui::Windows::PopupDrawers::EPopupItemType;
 namespace Parts = Ui::Windows::PopupDrawers;
@@ -177,7 +178,14 @@ class GenericPopupScene {
 public:
     explicit GenericPopupScene(std::vector<EPopupItemType> slots = AllSlots(),
                                EBindingOrder order = EBindingOrder::Gameplay, EOpener opener = EOpener::Real)
-        : _slots(std::move(slots)) {
+        : GenericPopupScene(std::move(slots), order, opener, false) {}
+    // The centred popup's view is the one the game ships; the slot views are not kept.
+    struct ShippedView {};
+    explicit GenericPopupScene(ShippedView) : GenericPopupScene({}, EBindingOrder::Map, EOpener::Real, true) {}
+
+private:
+    GenericPopupScene(std::vector<EPopupItemType> slots, EBindingOrder order, EOpener opener, bool shipped)
+        : _slots(std::move(slots)), _shipped(shipped) {
         RegisterTemplates();
         auto& container = scene.container;
         container.BindInstance<Tarvesk::Windows::IWindowsController>(controller);
@@ -209,7 +217,8 @@ public:
         scene.BindPanel<Ui::Hud::BackgroundBackPanel>("Ui/BackgroundBack");
         scene.BindPanel<Ui::Hud::TopBorderPanel>("Ui/TopBorder");
         scene.BindPanel<Ui::Store::OrganizerBackgroundPanel>("Ui/OrganizerBackground");
-        scene.BindPanel<Ui::Windows::PopupGenericPanel>("Ui/PopupGeneric");
+        scene.BindPanel<Ui::Windows::PopupGenericPanel>(_shipped ? std::string(Ui::Windows::PopupGenericPanelAddress)
+                                                                 : std::string("Ui/PopupGeneric"));
         scene.BindPanel<Ui::Windows::FullscreenGenericPanel>("Ui/FullscreenGeneric");
         scene.BindPanel<Ui::Windows::PopUpPanel>("Ui/PopUp");
         container.Bind<PopupTests::MainWindow>();
@@ -228,6 +237,7 @@ public:
                                        Tarvesk::Windows::EOpenWindowType::Default, Tarvesk::Windows::WindowArgument()));
     }
 
+public:
     void Finish(Platform::Tasks::Task<> transition) {
         scene.Run(transition);
         if (transition.IsFaulted())
@@ -290,160 +300,61 @@ private:
         (scene.container.Bind<TParts>().AsTransient(), ...);
     }
 
-    template <typename T>
-    static T& Part(Platform::Engine::SceneObject& parent, const std::string& name) {
-        Platform::Engine::SceneObject& child = parent.CreateChild(name);
-        child.AddBehaviour<Platform::Ui::RectTransform>();
-        return child.AddBehaviour<T>();
-    }
-    static Platform::Engine::SceneObject& Child(Platform::Engine::SceneObject& parent, const std::string& name) {
-        Platform::Engine::SceneObject& child = parent.CreateChild(name);
-        child.AddBehaviour<Platform::Ui::RectTransform>();
-        return child;
-    }
-
-    // A styled button as its template builds it: every part present.
-    template <typename TButton>
-    TButton& MakeButton(Platform::Engine::SceneObject& parent, const std::string& name) {
-        Platform::Engine::SceneObject& object = Child(parent, name);
-        auto& view = object.AddBehaviour<TButton>();
-        view.Button = RefTo(object.AddBehaviour<Platform::Ui::Button>());
-        view._background = RefTo(Part<Platform::Ui::Image>(object, "Background"));
-        view._border = RefTo(Part<Platform::Ui::Image>(object, "Border"));
-        view._image = RefTo(Part<Platform::Ui::Image>(object, "Icon"));
-        view._countText = RefTo(Part<Platform::Ui::Label>(object, "Count"));
-        auto& label = Part<Platform::Ui::Label>(object, "Label");
-        view._buttonText = RefTo(label);
-        view._group = RefTo(object.AddBehaviour<Platform::Ui::HorizontalLayoutGroup>());
-        view._style = &style;
-        if constexpr (std::is_same_v<TButton, Ui::Styles::UiButtonLocalizedBehaviour>)
-            view._localization = RefTo(label.Owner().AddBehaviour<Zelk::Localization::LocalizationBehaviour>());
-        return view;
-    }
-
-    // Returns the object that carries the part's view.
+    // The slot as the shipped template builds it; the task list gets two condition rows of its own.
     Platform::Engine::SceneObject& BuildSlot(Platform::Engine::SceneObject& slot, EPopupItemType type,
                                              SlotViews& views) {
+        Platform::Engine::SceneObject& drawn = Ui::Windows::BuildPopupSlot(slot, type, style);
         switch (type) {
-        case EPopupItemType::ImageBlock: {
-            auto& view = slot.AddBehaviour<Parts::ImageBlockPopupPartView>();
-            view.Container = Child(slot, "Container").GetRef();
-            views.imageBlock = &view;
+        case EPopupItemType::ImageBlock:
+            views.imageBlock = drawn.GetBehaviour<Parts::ImageBlockPopupPartView>();
             break;
-        }
-        case EPopupItemType::TextBlock: {
-            auto& view = slot.AddBehaviour<Parts::TextBlockPopupPartView>();
-            view.Container = Child(slot, "Container").GetRef();
-            views.textBlock = &view;
+        case EPopupItemType::TextBlock:
+            views.textBlock = drawn.GetBehaviour<Parts::TextBlockPopupPartView>();
             break;
-        }
-        case EPopupItemType::Icon: {
-            auto& view = slot.AddBehaviour<Parts::IconPopupPartView>();
-            view.Icon = RefTo(Part<Platform::Ui::Image>(slot, "Icon"));
-            view.Item = RefTo(Part<Platform::Ui::Label>(slot, "Item"));
-            view.Coins = RefTo(Part<Platform::Ui::Label>(slot, "Coins"));
-            views.icon = &view;
+        case EPopupItemType::Icon:
+            views.icon = drawn.GetBehaviour<Parts::IconPopupPartView>();
             break;
-        }
-        case EPopupItemType::Photo: {
-            auto& view = slot.AddBehaviour<Parts::PhotoPopupPartView>();
-            view.Container = Child(slot, "Container").GetRef();
-            view.Photo = RefTo(Part<Platform::Ui::Image>(*view.Container.Get(), "Photo"));
-            views.photo = &view;
+        case EPopupItemType::Photo:
+            views.photo = drawn.GetBehaviour<Parts::PhotoPopupPartView>();
             break;
-        }
-        case EPopupItemType::Text: {
-            auto& view = slot.AddBehaviour<Parts::TextPopupPartView>();
-            view.Caption = {RefTo(Part<Platform::Ui::Label>(slot, "Caption"))};
-            view.Description = {RefTo(Part<Platform::Ui::Label>(slot, "Description")),
-                                RefTo(Part<Platform::Ui::Label>(slot, "Description2"))};
-            views.text.push_back(&view);
+        case EPopupItemType::Text:
+            views.text.push_back(drawn.GetBehaviour<Parts::TextPopupPartView>());
             break;
-        }
-        case EPopupItemType::Background: {
-            auto& view = slot.AddBehaviour<Parts::BackgroundPopupPartView>();
-            view.Background = RefTo(Part<Platform::Ui::Image>(slot, "Background"));
-            views.background = &view;
+        case EPopupItemType::Background:
+            views.background = drawn.GetBehaviour<Parts::BackgroundPopupPartView>();
             break;
-        }
-        case EPopupItemType::Buttons: {
-            auto& view = slot.AddBehaviour<Parts::ButtonsPopupPartView>();
-            view.Button = RefTo(MakeButton<Ui::Styles::UiButtonLocalizedBehaviour>(slot, "Button"));
-            view.PriceButton = RefTo(MakeButton<Ui::Styles::UiButtonLocalizedBehaviour>(slot, "PriceButton"));
-            view.OfferButton = RefTo(MakeButton<Ui::Styles::UiButtonBehaviour>(slot, "OfferButton"));
-            Platform::Engine::SceneObject& advertObject = Child(slot, "AdvertiseButton");
-            auto& advert = advertObject.AddBehaviour<Ecs::Duderos::AdvertiseButtonBehaviour>();
-            auto& inner = MakeButton<Ui::Styles::UiButtonBehaviour>(advertObject, "Styled");
-            advert._uiButton = RefTo(inner);
-            advert.Button = inner.Button;
-            view.AdvertiseButton = RefTo(advert);
-            views.buttons = &view;
+        case EPopupItemType::Buttons:
+            views.buttons = drawn.GetBehaviour<Parts::ButtonsPopupPartView>();
             break;
-        }
         case EPopupItemType::TimeRemain: {
-            // The timer sits in its own object, moved under the top or bottom place.
-            Platform::Engine::SceneObject& places = Child(slot, "Places");
-            views.timerTop = &Child(places, "Top");
-            views.timerBottom = &Child(places, "Bottom");
-            auto& view = Child(slot, "Timer").AddBehaviour<Parts::TimeRemainPopupPartView>();
-            view.Types = {{Ui::Windows::PopupDrawers::ETimeRemainType::Top, views.timerTop->GetRef()},
-                          {Ui::Windows::PopupDrawers::ETimeRemainType::Bottom, views.timerBottom->GetRef()}};
-            view.Caption = {RefTo(Part<Platform::Ui::Label>(view.Owner(), "Caption"))};
-            view.Timer = {RefTo(Part<Platform::Ui::Label>(view.Owner(), "Time"))};
-            views.timer = &view;
-            return view.Owner();
-        }
-        case EPopupItemType::CloseButton: {
-            auto& view = slot.AddBehaviour<Parts::CloseButtonPopupPartView>();
-            view.CloseButton = RefTo(Part<Platform::Ui::Button>(slot, "Close"));
-            view.CloseBackground = RefTo(Part<Platform::Ui::Button>(slot, "CloseBackground"));
-            views.close = &view;
+            views.timer = drawn.GetBehaviour<Parts::TimeRemainPopupPartView>();
+            views.timerTop = views.timer->Types[0].Transform.Get();
+            views.timerBottom = views.timer->Types[1].Transform.Get();
             break;
         }
-        case EPopupItemType::Header: {
-            auto& view = slot.AddBehaviour<Parts::HeaderPopupPartView>();
-            view.Text = RefTo(Part<Platform::Ui::Label>(slot, "Text"));
-            view.Icon = RefTo(Part<Platform::Ui::Image>(slot, "Icon"));
-            views.header = &view;
+        case EPopupItemType::CloseButton:
+            views.close = drawn.GetBehaviour<Parts::CloseButtonPopupPartView>();
             break;
-        }
-        case EPopupItemType::Dialogue: {
-            auto& view = slot.AddBehaviour<Parts::DialogueBlockPopupPartView>();
-            view.Container = Child(slot, "Container").GetRef();
-            view.Image = RefTo(Part<Platform::Ui::Image>(*view.Container.Get(), "Image"));
-            view.Text = RefTo(Part<Platform::Ui::Label>(*view.Container.Get(), "Text"));
-            views.dialogue = &view;
+        case EPopupItemType::Header:
+            views.header = drawn.GetBehaviour<Parts::HeaderPopupPartView>();
             break;
-        }
+        case EPopupItemType::Dialogue:
+            views.dialogue = drawn.GetBehaviour<Parts::DialogueBlockPopupPartView>();
+            break;
         case EPopupItemType::TaskList: {
-            auto& view = slot.AddBehaviour<Parts::TaskListBlockPopupPartView>();
-            view.Container = Child(slot, "Container").GetRef();
-            view.Header = RefTo(Part<Platform::Ui::Label>(slot, "Header"));
+            views.tasks = drawn.GetBehaviour<Parts::TaskListBlockPopupPartView>();
             for (const char* name : {"Row0", "Row1"}) {
-                auto& row = Part<TestCondition>(*view.Container.Get(), name);
-                view.Conditions.push_back(RefTo<Ui::Guidance::AConditionBehaviour>(row));
+                auto& row = Part<TestCondition>(*views.tasks->Container.Get(), name);
+                views.tasks->Conditions.push_back(RefTo<Ui::Guidance::AConditionBehaviour>(row));
                 views.conditions.push_back(&row);
             }
-            views.tasks = &view;
             break;
         }
-        case EPopupItemType::Reward: {
-            auto& view = slot.AddBehaviour<Parts::RewardBlockPopupPartView>();
-            Platform::Engine::SceneObject& container = Child(slot, "Container");
-            view.Container = container.GetRef();
-            view.Text = RefTo(Part<Platform::Ui::Label>(container, "Text"));
-            view.ItemContainer = Child(container, "Item").GetRef();
-            view.Item = RefTo(Part<Platform::Ui::Image>(*view.ItemContainer.Get(), "Icon"));
-            view.ItemCount = RefTo(Part<Platform::Ui::Label>(*view.ItemContainer.Get(), "Count"));
-            view.XpContainer = Child(container, "Xp").GetRef();
-            view.XpCount = RefTo(Part<Platform::Ui::Label>(*view.XpContainer.Get(), "Count"));
-            view.CoinsContainer = Child(container, "Coins").GetRef();
-            view.CoinsCount = RefTo(Part<Platform::Ui::Label>(*view.CoinsContainer.Get(), "Count"));
-            views.reward = &view;
+        case EPopupItemType::Reward:
+            views.reward = drawn.GetBehaviour<Parts::RewardBlockPopupPartView>();
             break;
         }
-        }
-        return slot;
+        return drawn;
     }
 
     template <typename TView>
@@ -466,6 +377,9 @@ private:
             auto& view = object.AddBehaviour<Ui::Hud::BackgroundBackPanelView>(scene.tweens, scene.scheduler);
             view.Button = RefTo(object.AddBehaviour<Platform::Ui::Button>());
         });
+        Ui::Windows::RegisterGenericPopupPanels(
+            assets, scene.tweens, scene.scheduler,
+            std::shared_ptr<const Ui::Styles::StyleConfig>(std::shared_ptr<void>(), &style));
         assets.RegisterTemplate("Ui/PopupGeneric", [this](Platform::Engine::SceneObject& object) {
             object.AddBehaviour<Platform::Ui::RectTransform>();
             auto& view = object.AddBehaviour<Ui::Windows::PopupGenericPanelView>(scene.tweens, scene.scheduler);
@@ -489,6 +403,7 @@ private:
     }
 
     std::vector<EPopupItemType> _slots;
+    bool _shipped = false;
 };
 
 } // namespace GenericPopupTests
