@@ -9,6 +9,7 @@
 
 #include <memory>
 #include <set>
+#include <stdexcept>
 #include <string>
 #include <vector>
 
@@ -102,6 +103,23 @@ TEST(GenericWindowsTest, ClosingRunsTheCloseActionOnceAndASecondCloseOnlyGoesBac
     EXPECT_EQ(closes, 2);
 }
 
+// Every part kind drew in one slot of its own.
+void ExpectEveryKindDrawnOnce(const Ui::Windows::AGenericPopupPanel& panel) {
+    std::set<EPopupItemType> drawn;
+    for (const auto* part : panel.CurrentPanels()) EXPECT_TRUE(drawn.insert(part->Type()).second);
+    EXPECT_EQ(drawn.size(), 13u);
+}
+
+// The slot of that kind in the view, with the part's view on it.
+template <typename TPartView, typename TPanelView>
+const TPartView& SlotView(const TPanelView& view, EPopupItemType type) {
+    const auto* slot = view.GetPanel(type);
+    if (slot == nullptr || slot->Panel.Get() == nullptr) throw std::runtime_error("no slot of that kind");
+    const TPartView* part = slot->Panel->template GetBehaviour<TPartView>();
+    if (part == nullptr) throw std::runtime_error("the slot has no view of its part");
+    return *part;
+}
+
 // The view the game ships: one slot of every part kind, so each part draws; the location-base
 // popup of the map shows its picture, its texts and its one button, which closes the popup and
 // goes to the location once.
@@ -122,25 +140,18 @@ TEST(GenericWindowsTest, TheShippedViewShowsTheLocationBasePopupAndItsButtonGoes
     scene.ShowPopup(data);
     ASSERT_EQ(scene.Top(), "PopupItem");
 
-    std::set<EPopupItemType> drawn;
-    for (const auto* part : scene.Generic().CurrentPanels()) EXPECT_TRUE(drawn.insert(part->Type()).second);
-    EXPECT_EQ(drawn.size(), 13u);
+    ExpectEveryKindDrawnOnce(scene.Generic());
 
+    namespace Parts = Ui::Windows::PopupDrawers;
     const auto& view = *scene.Generic().GetView<Ui::Windows::PopupGenericPanelView>();
-    const auto* buttons =
-        view.GetPanel(EPopupItemType::Buttons)->Panel->GetBehaviour<Ui::Windows::PopupDrawers::ButtonsPopupPartView>();
-    ASSERT_NE(buttons, nullptr);
+    const auto* buttons = &SlotView<Parts::ButtonsPopupPartView>(view, EPopupItemType::Buttons);
     EXPECT_TRUE(buttons->Button->Owner().ActiveSelf());
     EXPECT_FALSE(buttons->PriceButton->Owner().ActiveSelf());
     EXPECT_FALSE(buttons->OfferButton->Owner().ActiveSelf());
     EXPECT_FALSE(buttons->AdvertiseButton->Owner().ActiveSelf());
     EXPECT_NE(buttons->Button->_image->GetSprite(), nullptr);
-    const auto* text =
-        view.GetPanel(EPopupItemType::Text)->Panel->GetBehaviour<Ui::Windows::PopupDrawers::TextPopupPartView>();
-    EXPECT_EQ(text->Caption[0]->Text(), "Home");
-    const auto* picture =
-        view.GetPanel(EPopupItemType::Photo)->Panel->GetBehaviour<Ui::Windows::PopupDrawers::PhotoPopupPartView>();
-    EXPECT_TRUE(picture->Container->ActiveSelf());
+    EXPECT_EQ(SlotView<Parts::TextPopupPartView>(view, EPopupItemType::Text).Caption[0]->Text(), "Home");
+    EXPECT_TRUE(SlotView<Parts::PhotoPopupPartView>(view, EPopupItemType::Photo).Container->ActiveSelf());
 
     GenericPopupScene::Click(buttons->Button->Button.Get());
     GenericPopupScene::Click(buttons->Button->Button.Get());
@@ -148,6 +159,20 @@ TEST(GenericWindowsTest, TheShippedViewShowsTheLocationBasePopupAndItsButtonGoes
     EXPECT_EQ(goes, 1);
     EXPECT_EQ(closes, 0);
     EXPECT_EQ(scene.Top(), "Main");
+}
+
+TEST(GenericWindowsTest, TheShippedFullscreenViewDrawsEveryPartKindOnce) {
+    GenericPopupScene scene{GenericPopupScene::ShippedView{}};
+    auto data = Record(EPopupWindowType::Fullscreen);
+    data->TopText = {"Season ends", true};
+    scene.Fullscreen().Open(data);
+    scene.Finish(scene.controller.OnOpenWindow(Ui::WindowTypeKey::Of<Ui::Windows::FullscreenGenericWindow>(),
+                                               Tarvesk::Windows::EOpenWindowType::Default, {}));
+    ASSERT_EQ(scene.Top(), "FullscreenGeneric");
+    ExpectEveryKindDrawnOnce(scene.Fullscreen());
+    const auto& view = *scene.Fullscreen().GetView<Ui::Windows::FullscreenGenericPanelView>();
+    EXPECT_EQ(SlotView<Ui::Windows::PopupDrawers::TextPopupPartView>(view, EPopupItemType::Text).Caption[0]->Text(),
+              "Season ends");
 }
 
 TEST(GenericWindowsTest, APanelShownBeforeAnyRecordDrawsAnEmptyOne) {

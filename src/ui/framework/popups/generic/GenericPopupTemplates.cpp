@@ -15,7 +15,6 @@
 #include "ui/framework/styles/StyledButtonTemplate.h"
 
 #include <string>
-#include <utility>
 
 namespace Ui::Windows {
 
@@ -75,6 +74,16 @@ void BuildReward(SceneObject& slot) {
     SceneObject& coins = Child(container, "Coins");
     view.CoinsContainer = coins.GetRef();
     view.CoinsCount = RefTo(Part<Label>(coins, "Count"));
+}
+
+// One slot of every part kind under the view's object, in the kinds' order.
+template <typename TView>
+void BuildSlots(TView& view, const Ui::Styles::StyleConfig& style) {
+    for (int kind = 0; kind < PartKinds; ++kind) {
+        const auto type = static_cast<EPopupItemType>(kind);
+        SceneObject& slot = Child(view.Owner(), "Slot" + std::to_string(kind));
+        view.References.push_back({type, BuildPopupSlot(slot, type, style).GetRef()});
+    }
 }
 
 } // namespace
@@ -153,21 +162,38 @@ void BuildPopupGenericPanel(SceneObject& object, Platform::Tween::TweenManager& 
     object.AddBehaviour<Platform::Ui::RectTransform>();
     auto& view = object.AddBehaviour<PopupGenericPanelView>(tweens, scheduler);
     view.CloseButton = RefTo(Part<Platform::Ui::Button>(object, "CloseButton"));
-    for (int kind = 0; kind < PartKinds; ++kind) {
-        const auto type = static_cast<EPopupItemType>(kind);
-        SceneObject& slot = Child(object, "Slot" + std::to_string(kind));
-        view.References.push_back({type, BuildPopupSlot(slot, type, style).GetRef()});
-    }
+    BuildSlots(view, style);
+}
+
+void BuildFullscreenGenericPanel(SceneObject& object, Platform::Tween::TweenManager& tweens,
+                                 Platform::Tasks::MainThreadScheduler& scheduler,
+                                 const Ui::Styles::StyleConfig& style) {
+    object.AddBehaviour<Platform::Ui::RectTransform>();
+    BuildSlots(object.AddBehaviour<FullscreenGenericPanelView>(tweens, scheduler), style);
+}
+
+void BuildPopUpPanel(SceneObject& object, Platform::Tween::TweenManager& tweens,
+                     Platform::Tasks::MainThreadScheduler& scheduler) {
+    object.AddBehaviour<Platform::Ui::RectTransform>();
+    auto& view = object.AddBehaviour<PopUpPanelView>(tweens, scheduler);
+    view.Message = RefTo(Part<Label>(object, "Message"));
+    view.Reason = RefTo(Part<Label>(object, "Reason"));
+    view.OkButton = RefTo(Part<Platform::Ui::Button>(object, "OkButton"));
 }
 
 void RegisterGenericPopupPanels(Platform::Engine::AssetSystem& assets, Platform::Tween::TweenManager& tweens,
                                 Platform::Tasks::MainThreadScheduler& scheduler,
                                 std::shared_ptr<const Ui::Styles::StyleConfig> style) {
     if (!style) throw Platform::Exception("[PopupGenericPanel] The interface's style table was not given");
-    assets.RegisterTemplate(std::string(PopupGenericPanelAddress),
-                            [&tweens, &scheduler, style = std::move(style)](SceneObject& object) {
-                                BuildPopupGenericPanel(object, tweens, scheduler, *style);
+    assets.RegisterTemplate(std::string(PopupGenericPanelAddress), [&tweens, &scheduler, style](SceneObject& object) {
+        BuildPopupGenericPanel(object, tweens, scheduler, *style);
+    });
+    assets.RegisterTemplate(std::string(FullscreenGenericPanelAddress),
+                            [&tweens, &scheduler, style](SceneObject& object) {
+                                BuildFullscreenGenericPanel(object, tweens, scheduler, *style);
                             });
+    assets.RegisterTemplate(std::string(PopUpPanelAddress),
+                            [&tweens, &scheduler](SceneObject& object) { BuildPopUpPanel(object, tweens, scheduler); });
 }
 
 } // namespace Ui::Windows

@@ -1,8 +1,9 @@
 #pragma once
 
-// The centred generic popup's view as its asset lays it out: the panel's close button and one slot
-// per popup part, each carrying that part's view. The task list's rows are condition behaviours
-// that the guidance screens bring; the slot built here has none.
+// The fixed-layout popups' views as their assets lay them out: the centred popup's close button and,
+// in both the centred and the fullscreen popup, one slot per popup part, each carrying that part's
+// view; and the message box's two texts and its OK button. The task list's rows are condition
+// behaviours that the guidance screens bring; the slot built here has none.
 
 #include "ui/framework/popups/generic/PopupPartInterfaces.h"
 
@@ -26,6 +27,8 @@ class StyleConfig;
 namespace Ui::Windows {
 
 inline constexpr std::string_view PopupGenericPanelAddress = "Ui/PopupGenericPanel";
+inline constexpr std::string_view FullscreenGenericPanelAddress = "Ui/FullscreenGenericPanel";
+inline constexpr std::string_view PopUpPanelAddress = "Ui/PopUpPanel";
 
 // Gives the slot's object the view of the part of that kind, with the objects the view points at
 // as its children. Returns the object that carries the view: the slot itself, except for the timer,
@@ -33,9 +36,13 @@ inline constexpr std::string_view PopupGenericPanelAddress = "Ui/PopupGenericPan
 Platform::Engine::SceneObject& BuildPopupSlot(Platform::Engine::SceneObject& slot, PopupDrawers::EPopupItemType type,
                                               const Ui::Styles::StyleConfig& style);
 
-// The centred popup's view: every part kind, one slot each, in the kinds' order.
+// The centred and the fullscreen popup's views: every part kind, one slot each, in the kinds' order.
 void BuildPopupGenericPanel(Platform::Engine::SceneObject& object, Platform::Tween::TweenManager& tweens,
                             Platform::Tasks::MainThreadScheduler& scheduler, const Ui::Styles::StyleConfig& style);
+void BuildFullscreenGenericPanel(Platform::Engine::SceneObject& object, Platform::Tween::TweenManager& tweens,
+                                 Platform::Tasks::MainThreadScheduler& scheduler, const Ui::Styles::StyleConfig& style);
+void BuildPopUpPanel(Platform::Engine::SceneObject& object, Platform::Tween::TweenManager& tweens,
+                     Platform::Tasks::MainThreadScheduler& scheduler);
 
 // Throws when the style table is not given.
 void RegisterGenericPopupPanels(Platform::Engine::AssetSystem& assets, Platform::Tween::TweenManager& tweens,

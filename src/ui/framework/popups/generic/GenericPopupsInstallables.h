@@ -5,6 +5,7 @@
 
 #include "composition/catalog/Installable.h"
 #include "ui/framework/popups/generic/GenericPanels.h"
+#include "ui/framework/popups/generic/GenericWindows.h"
 #include "ui/framework/popups/generic/PopupClosingParts.h"
 #include "ui/framework/popups/generic/PopupParts.h"
 
@@ -22,5 +23,9 @@ VARNHOLT_INSTALLABLE("CloseButtonPopupPart", Ui::Windows::PopupDrawers::CloseBut
 VARNHOLT_INSTALLABLE("TimeRemainPopupPart", Ui::Windows::PopupDrawers::TimeRemainPopupPart);
 VARNHOLT_INSTALLABLE("BackgroundPopupPart", Ui::Windows::PopupDrawers::BackgroundPopupPart);
 VARNHOLT_INSTALLABLE("PopupGenericPanel", Ui::Windows::PopupGenericPanel);
+VARNHOLT_INSTALLABLE("FullscreenGenericPanel", Ui::Windows::FullscreenGenericPanel);
+VARNHOLT_INSTALLABLE("FullscreenGenericWindow", Ui::Windows::FullscreenGenericWindow);
+VARNHOLT_INSTALLABLE("PopUpPanel", Ui::Windows::PopUpPanel);
+VARNHOLT_INSTALLABLE("PopUpWindow", Ui::Windows::PopUpWindow);
 VARNHOLT_INSTALLABLE("PopupGenericPanelPresenter", Ui::Windows::PopupGenericPanelPresenter);
 VARNHOLT_INSTALLABLE("FullscreenGenericPanelPresenter", Ui::Windows::FullscreenGenericPanelPresenter);

@@ -93,6 +93,9 @@ void BuildCommonPanel(std::string_view name, SceneObject& object, const Platform
     } else if (name == "BackgroundRootPanel") {
         auto& view = object.AddBehaviour<BackgroundRootPanelView>(tweens, scheduler);
         view.Button = fields.Part<Platform::Ui::Button>("Button");
+    } else if (name == "BackgroundBackPanel") {
+        auto& view = object.AddBehaviour<BackgroundBackPanelView>(tweens, scheduler);
+        view.Button = fields.Part<Platform::Ui::Button>("Button");
     } else if (name == "StorageButtonPanel") {
         auto& view = object.AddBehaviour<StorageButtonPanelView>(tweens, scheduler);
         view.Button = fields.Part<Platform::Ui::Button>("Button");
@@ -107,7 +110,7 @@ void BuildCommonPanel(std::string_view name, SceneObject& object, const Platform
         view.RootButton = fields.Part<Platform::Ui::Button>("RootButton");
     } else if (name == "TopBorderPanel") {
         object.AddBehaviour<TopBorderPanelView>(tweens, scheduler);
-    } else if (name == "OrganizerBackgroundPanel" || name == "BackgroundPanel") {
+    } else if (name == "OrganizerBackgroundPanel" || name == "BackgroundPanel" || name == "AnimatedBackgroundPanel") {
         // Its view is all the panel has.
         object.AddBehaviour<Tarvesk::Windows::PanelView>(tweens, scheduler);
     } else {
@@ -129,6 +132,8 @@ void RegisterCommonPanels(Platform::Engine::AssetSystem& assets,
         {BackgroundPanelAddress, "BackgroundPanel"},
         {RootButtonPanelAddress, "RootButtonPanel"},
         {RootButtonSimplePanelAddress, "RootButtonSimplePanel"},
+        {BackgroundBackPanelAddress, "BackgroundBackPanel"},
+        {AnimatedBackgroundPanelAddress, "AnimatedBackgroundPanel"},
     };
     for (const auto& [address, name] : panels) {
         assets.RegisterTemplate(std::string(address), [views, name, &tweens, &scheduler](SceneObject& object) {

@@ -35,11 +35,14 @@ inline constexpr std::string_view StorageButtonPanelAddress = "Ui/StorageButtonP
 inline constexpr std::string_view BackgroundPanelAddress = "Ui/BackgroundPanel";
 inline constexpr std::string_view RootButtonPanelAddress = "Ui/RootButtonPanel";
 inline constexpr std::string_view RootButtonSimplePanelAddress = "Ui/RootButtonSimplePanel";
+inline constexpr std::string_view BackgroundBackPanelAddress = "Ui/BackgroundBackPanel";
+inline constexpr std::string_view AnimatedBackgroundPanelAddress = "Ui/AnimatedBackgroundPanel";
 
 // The panels' view files, each named after its panel's class.
 inline constexpr std::string_view CommonPanelViewNames[] = {
-    "OrganizerBackgroundPanel", "TopBorderPanel",  "TopLabelPanel",   "CurrencyPanel",        "BackgroundRootPanel",
-    "StorageButtonPanel",       "BackgroundPanel", "RootButtonPanel", "RootButtonSimplePanel"};
+    "OrganizerBackgroundPanel", "TopBorderPanel",      "TopLabelPanel",          "CurrencyPanel",
+    "BackgroundRootPanel",      "StorageButtonPanel",  "BackgroundPanel",        "RootButtonPanel",
+    "RootButtonSimplePanel",    "BackgroundBackPanel", "AnimatedBackgroundPanel"};
 
 // Reads every file of CommonPanelViewNames from the folder; a missing or bad file throws a data
 // error naming it.

@@ -23,14 +23,16 @@ VARNHOLT_INSTALLABLE("MapShopPreOpener", Ui::MapShopPreOpener);
 // The character panel's presenter; the panel itself waits for its view template.
 VARNHOLT_INSTALLABLE("CharacterPanelPresenter", Ui::Organizers::CharacterPanelPresenter);
 // The full-screen windows' top border, title, currency panel and the background that leads to the
-// root window, the storage button and the plain background behind a window, over their shipped
-// views (CommonPanelTemplates.h).
+// root window, the storage button, the plain, the animated and the going-back background behind a
+// window, over their shipped views (CommonPanelTemplates.h).
 VARNHOLT_INSTALLABLE("TopBorderPanel", Ui::Hud::TopBorderPanel);
 VARNHOLT_INSTALLABLE("TopLabelPanel", Ui::Hud::TopLabelPanel);
 VARNHOLT_INSTALLABLE("CurrencyPanel", Ui::Hud::CurrencyPanel);
 VARNHOLT_INSTALLABLE("BackgroundRootPanel", Ui::Hud::BackgroundRootPanel);
 VARNHOLT_INSTALLABLE("StorageButtonPanel", Ui::Hud::StorageButtonPanel);
 VARNHOLT_INSTALLABLE("BackgroundPanel", Ui::Hud::BackgroundPanel);
+VARNHOLT_INSTALLABLE("AnimatedBackgroundPanel", Ui::Hud::AnimatedBackgroundPanel);
+VARNHOLT_INSTALLABLE("BackgroundBackPanel", Ui::Hud::BackgroundBackPanel);
 // The organiser windows' close buttons: a save request, then the root window (or back).
 VARNHOLT_INSTALLABLE("RootButtonPanel", Ui::Organizers::RootButtonPanel);
 VARNHOLT_INSTALLABLE("RootButtonSimplePanel", Ui::Organizers::RootButtonSimplePanel);

@@ -179,7 +179,7 @@ public:
     explicit GenericPopupScene(std::vector<EPopupItemType> slots = AllSlots(),
                                EBindingOrder order = EBindingOrder::Gameplay, EOpener opener = EOpener::Real)
         : GenericPopupScene(std::move(slots), order, opener, false) {}
-    // The centred popup's view is the one the game ships; the slot views are not kept.
+    // The popups' views are the ones the game ships; the slot views are not kept.
     struct ShippedView {};
     explicit GenericPopupScene(ShippedView) : GenericPopupScene({}, EBindingOrder::Map, EOpener::Real, true) {}
 
@@ -219,7 +219,8 @@ private:
         scene.BindPanel<Ui::Store::OrganizerBackgroundPanel>("Ui/OrganizerBackground");
         scene.BindPanel<Ui::Windows::PopupGenericPanel>(_shipped ? std::string(Ui::Windows::PopupGenericPanelAddress)
                                                                  : std::string("Ui/PopupGeneric"));
-        scene.BindPanel<Ui::Windows::FullscreenGenericPanel>("Ui/FullscreenGeneric");
+        scene.BindPanel<Ui::Windows::FullscreenGenericPanel>(
+            _shipped ? std::string(Ui::Windows::FullscreenGenericPanelAddress) : std::string("Ui/FullscreenGeneric"));
         scene.BindPanel<Ui::Windows::PopUpPanel>("Ui/PopUp");
         container.Bind<PopupTests::MainWindow>();
         container.Bind<Ui::Windows::PopupItemWindow>();
@@ -393,12 +394,8 @@ private:
             BuildSlots(view, fullscreen);
         });
         assets.RegisterTemplate("Ui/PopUp", [this](Platform::Engine::SceneObject& object) {
-            object.AddBehaviour<Platform::Ui::RectTransform>();
-            auto& view = object.AddBehaviour<Ui::Windows::PopUpPanelView>(scene.tweens, scene.scheduler);
-            view.Message = RefTo(Part<Platform::Ui::Label>(object, "Message"));
-            view.Reason = RefTo(Part<Platform::Ui::Label>(object, "Reason"));
-            view.OkButton = RefTo(Part<Platform::Ui::Button>(object, "Ok"));
-            popUpView = &view;
+            Ui::Windows::BuildPopUpPanel(object, scene.tweens, scene.scheduler);
+            popUpView = object.GetBehaviour<Ui::Windows::PopUpPanelView>();
         });
     }
 
