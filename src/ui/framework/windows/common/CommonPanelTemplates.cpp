@@ -82,6 +82,10 @@ void BuildCommonPanel(std::string_view name, SceneObject& object, const Platform
             throw Platform::DataException("[TopLabelPanel] The view's field \"Label\": its child has no label");
         view.Label = label.GetBehaviourRefTo(label.AddBehaviour<Zelk::Localization::LocalizationBehaviour>());
         view.Icon = fields.Part<Platform::Ui::Image>("Icon");
+    } else if (name == "TopLabelUnlocalizedPanel") {
+        auto& view = object.AddBehaviour<TopLabelUnlocalizedPanelView>(tweens, scheduler);
+        view.Text = fields.Part<Platform::Ui::Label>("Text");
+        view.Icon = fields.Part<Platform::Ui::Image>("Icon");
     } else if (name == "CurrencyPanel") {
         auto& view = object.AddBehaviour<CurrencyPanelView>(tweens, scheduler);
         view.Coins = fields.Part<Platform::Ui::Label>("Coins");
@@ -134,6 +138,7 @@ void RegisterCommonPanels(Platform::Engine::AssetSystem& assets,
         {RootButtonSimplePanelAddress, "RootButtonSimplePanel"},
         {BackgroundBackPanelAddress, "BackgroundBackPanel"},
         {AnimatedBackgroundPanelAddress, "AnimatedBackgroundPanel"},
+        {TopLabelUnlocalizedPanelAddress, "TopLabelUnlocalizedPanel"},
     };
     for (const auto& [address, name] : panels) {
         assets.RegisterTemplate(std::string(address), [views, name, &tweens, &scheduler](SceneObject& object) {

@@ -37,12 +37,13 @@ inline constexpr std::string_view RootButtonPanelAddress = "Ui/RootButtonPanel";
 inline constexpr std::string_view RootButtonSimplePanelAddress = "Ui/RootButtonSimplePanel";
 inline constexpr std::string_view BackgroundBackPanelAddress = "Ui/BackgroundBackPanel";
 inline constexpr std::string_view AnimatedBackgroundPanelAddress = "Ui/AnimatedBackgroundPanel";
+inline constexpr std::string_view TopLabelUnlocalizedPanelAddress = "Ui/TopLabelUnlocalizedPanel";
 
 // The panels' view files, each named after its panel's class.
 inline constexpr std::string_view CommonPanelViewNames[] = {
-    "OrganizerBackgroundPanel", "TopBorderPanel",      "TopLabelPanel",          "CurrencyPanel",
-    "BackgroundRootPanel",      "StorageButtonPanel",  "BackgroundPanel",        "RootButtonPanel",
-    "RootButtonSimplePanel",    "BackgroundBackPanel", "AnimatedBackgroundPanel"};
+    "OrganizerBackgroundPanel", "TopBorderPanel",      "TopLabelPanel",           "CurrencyPanel",
+    "BackgroundRootPanel",      "StorageButtonPanel",  "BackgroundPanel",         "RootButtonPanel",
+    "RootButtonSimplePanel",    "BackgroundBackPanel", "AnimatedBackgroundPanel", "TopLabelUnlocalizedPanel"};
 
 // Reads every file of CommonPanelViewNames from the folder; a missing or bad file throws a data
 // error naming it.

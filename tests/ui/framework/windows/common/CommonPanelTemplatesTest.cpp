@@ -88,6 +88,24 @@ TEST(CommonPanelTemplates, EachAddressMakesItsPanelsViewWithEveryFieldOnItsChild
              // The localized text writes into the label beside it.
              EXPECT_NE(title->Label.Get()->Owner().GetBehaviour<Platform::Ui::Label>(), nullptr);
          }},
+        {Ui::Hud::TopLabelUnlocalizedPanelAddress,
+         [](SceneObject& view) {
+             auto* title = view.GetBehaviour<Ui::Hud::TopLabelUnlocalizedPanelView>();
+             ASSERT_NE(title, nullptr);
+             EXPECT_TRUE(On(title->Text, "Text"));
+             EXPECT_TRUE(On(title->Icon, "Icon"));
+         }},
+        {Ui::Hud::BackgroundBackPanelAddress,
+         [](SceneObject& view) {
+             auto* back = view.GetBehaviour<Ui::Hud::BackgroundBackPanelView>();
+             ASSERT_NE(back, nullptr);
+             EXPECT_TRUE(On(back->Button, "Button"));
+         }},
+        {Ui::Hud::AnimatedBackgroundPanelAddress,
+         [](SceneObject& view) {
+             EXPECT_NE(view.GetBehaviour<Tarvesk::Windows::PanelView>(), nullptr);
+             EXPECT_NE(view.GetBehaviour<Platform::Ui::Image>(), nullptr) << "the background itself";
+         }},
         {Ui::Hud::CurrencyPanelAddress,
          [](SceneObject& view) {
              auto* currency = view.GetBehaviour<Ui::Hud::CurrencyPanelView>();
