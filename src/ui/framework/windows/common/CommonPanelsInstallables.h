@@ -22,9 +22,9 @@ VARNHOLT_INSTALLABLE("GameShopPreOpener", Ui::GameShopPreOpener);
 VARNHOLT_INSTALLABLE("MapShopPreOpener", Ui::MapShopPreOpener);
 // The character panel's presenter; the panel itself waits for its view template.
 VARNHOLT_INSTALLABLE("CharacterPanelPresenter", Ui::Organizers::CharacterPanelPresenter);
-// The full-screen windows' top border, title (from a key or a literal text), currency panel and the background that leads to the
-// root window, the storage button, the plain, the animated and the going-back background behind a
-// window, over their shipped views (CommonPanelTemplates.h).
+// The full-screen windows' top border, title (from a key or a literal text), currency panel and
+// the background that leads to the root window, the storage button, and the plain, the animated
+// and the going-back background behind a window, over their shipped views (CommonPanelTemplates.h).
 VARNHOLT_INSTALLABLE("TopBorderPanel", Ui::Hud::TopBorderPanel);
 VARNHOLT_INSTALLABLE("TopLabelPanel", Ui::Hud::TopLabelPanel);
 VARNHOLT_INSTALLABLE("TopLabelUnlocalizedPanel", Ui::Hud::TopLabelUnlocalizedPanel);
