@@ -1,8 +1,10 @@
 # varnholt_installers(<target> OUT <dir> MANIFESTS <files...>
-#                     [PREFIX <dir>] [NAMESPACE <ns>] [CATALOG <type>] [REGISTRY <header>])
+#                     [PREFIX <dir>] [NAMESPACE <ns>] [CATALOG <function>] [REGISTRY <header>])
 # Generates the installers of the manifests into <dir>/<prefix> at build time and compiles them
-# into <target>, with <dir> on its include path. The manifests are checked when CMake configures
-# and again when they are generated; a bad row stops with its file and line.
+# into <target>, with <dir> on its include path. Their rows bind through the class catalog the
+# function returns (default ::Composition::GameCatalog), which the header declares. The manifests
+# are checked when CMake configures and again when they are generated; a bad row stops with its
+# file and line.
 find_package(Python3 REQUIRED COMPONENTS Interpreter)
 
 function(varnholt_installers target)

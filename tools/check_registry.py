@@ -1,9 +1,9 @@
 #!/usr/bin/env python3
 """Checks the class registry against the installer manifests, both ways.
 
-A manifest row binds its class only once the class's area declares it in its registry file
-(VARNHOLT_INSTALLABLE("Name", Type)); a row whose class is missing there binds nothing and the
-build says nothing. So:
+A manifest row binds its class only once the class's area registers it in its registry file
+(`registry.Add<Type>("Name")` in `<Area>Registry.cpp`, or `AddPanel<Type>(registry, "Name")` for an
+interface panel); a row whose class is missing there binds nothing and the build says nothing. So:
 
 - every class that a manifest row names (bind, factory, install, the rows over a settings field,
   and the product= and into= classes) and that is defined under src/ must have a registry entry; the fault names the
@@ -33,7 +33,7 @@ WAITING = os.path.join(MANIFESTS, "waiting.txt")
 ROW = re.compile(r"\s*(bind|factory|install)\s+(\S+)(.*)")
 ASSET_ROW = re.compile(r"\s*(?:asset|field|panel|template|single|overlay|sub-installer)\s+\S+\s+(\S+)(.*)")
 NAMED_OPTION = re.compile(r"\b(?:product|into)=([A-Za-z_][A-Za-z0-9_.]*)")
-ENTRY = re.compile(r'VARNHOLT_INSTALLABLE\(\s*"([^"]+)"')
+ENTRY = re.compile(r'\b(?:registry\.Add|registry\.AddProduct|AddPanel)<[^;]*?>\(\s*(?:registry,\s*)?"([^"]+)"')
 # What the scan of a source file needs: scopes opened and closed, classes with a body (a forward
 # declaration has none) and aliases. Comments and literals go first, so their braces don't count.
 NAME = r"[A-Za-z_][A-Za-z0-9_]*"

@@ -2,7 +2,7 @@
 """Writes the C++ installers of the containers from their manifests.
 
 Usage:
-  installer_codegen.py --out DIR --prefix DIR --namespace NS --catalog TYPE --registry HEADER MANIFEST...
+  installer_codegen.py --out DIR --prefix DIR --namespace NS --catalog FUNCTION --registry HEADER MANIFEST...
   installer_codegen.py ... --list-outputs MANIFEST...   (checks the manifests, prints the files it would write)
 
 Binding order is run order, so an installer is an ordered list: one manifest per installer, its
@@ -71,21 +71,18 @@ Rows of the prefabs form besides asset (the field's name first, as the asset's e
 `order` (32-bit signed, default 100000) is the order the class declares; inside a group it never
 decreases, and equal orders keep the list order. No class appears twice in one installer.
 
-When a row binds: C++ has no reflection, so a class declares itself bindable with one line in
-the registry header (--registry; the game's is src/composition/InstallableClasses.h):
+When a row binds: C++ has no reflection, so each area registers its bindable classes by name in
+its registry file (`<Name>Registry.cpp`, see src/composition/catalog/Registration.h):
 
-  VARNHOLT_INSTALLABLE("SaveEnabler", Ecs::Saves::SaveEnabler);
+  registry.Add<Saves::SaveEnabler>("SaveEnabler");
 
-which specialises Composition::Installable<Catalog, "SaveEnabler">. Each generated statement is a
-template keyed by the row's class name that compiles to nothing while the name has no
-specialisation, and to the binding once it has one. Adding a class therefore costs that line and
-an include; no manifest or generator change. Each installer also gets its manifest as data
-(rows, bound or not) for the bindings report.
-
-An installer of more than a few hundred rows is written as its main file (Install, the group
-operations, the manifest data) and part files <Class>PartN.cpp of a few hundred rows each, whose
-private static operations the group operations call in row order, so no one file holds the cost
-of every bound row; each part file also holds its rows' entries of the manifest data.
+which makes the class's binder once, in that area's translation unit. A generated installer is
+data: its rows in one constant table (kind, class name, group, order, options, field, product),
+walked in order when it runs; each row looks its class up in the catalog that --catalog names (a
+function returning a Composition::ClassCatalog, declared by the --registry header) and binds
+nothing while the name is not registered. So an installer includes no class header, and adding a
+class costs its registry line; no manifest or generator change. Each installer's manifest as
+data (rows, bound or not) comes from the same table, for the bindings report.
 
 Files under <out>/<prefix> that a run does not write are deleted. Errors name the file and line
 and stop the build.
@@ -401,68 +398,43 @@ def close_ns(ns):
     return f"}} // namespace {ns}\n"
 
 
-# The C++ option of each manifest option that changes the binding.
-OPTION_CPP = {
-    "non-lazy": ".nonLazy = true",
-    "transient": ".transient = true",
-    "interfaces-only": ".interfacesOnly = true",
-    "self-only": ".selfOnly = true",
-    "new-object": ".newObject = true",
-    "debug": ".build = Rows::EBuild::Debug",
-    "release": ".build = Rows::EBuild::Release",
+ROW_KINDS = {"bind": "Bind", "factory": "Factory", "install": "SubInstaller", "asset": "Asset", "panel": "Panel",
+             "template": "Template", "single": "SingleTemplate", "overlay": "Overlay", "sub-installer": "AssetInstaller"}
+# The bit of Composition::Rows::ERowFlag of each manifest option that changes the binding.
+ROW_FLAGS = {
+    "non-lazy": "Rows::NonLazy",
+    "transient": "Rows::Transient",
+    "interfaces-only": "Rows::InterfacesOnly",
+    "self-only": "Rows::SelfOnly",
+    "new-object": "Rows::NewObject",
+    "debug": "Rows::DebugOnly",
+    "release": "Rows::ReleaseOnly",
+    "message": "Rows::Message",
+    "no-callback": "Rows::NoCallback",
 }
-
-
-def options_cpp(row):
-    # Designated initialisers must follow the declaration order of Rows::Options.
-    parts = [cpp for flag, cpp in OPTION_CPP.items() if flag in row.flags]
-    return "Rows::Options{" + ", ".join(parts) + "}"
-
-
-def statement(row):
-    name = cpp_text(row.name)
-    if row.kind == "bind":
-        extra = ""
-        if row.flags or row.into:
-            extra = ", " + options_cpp(row)
-            if row.into:
-                extra += ", " + cpp_text(row.into)
-        return f"Rows::Bind<Catalog, {name}{extra}>(container);"
-    if row.kind == "factory":
-        return f"Rows::BindFactory<Catalog, {name}, {cpp_text(row.product)}, {len(row.params)}>(container);"
-    if row.kind == "install":
-        return f"Rows::InstallSub<Catalog, {name}>(container);"
-    field = cpp_text(row.field)
-    if row.kind == "panel":
-        message = "true" if "message" in row.flags else "false"
-        return f"Rows::BindPanel<Catalog, {name}, {message}>(container, *this, {field});"
-    if row.kind == "template":
-        callback = "false" if "no-callback" in row.flags else "true"
-        return f"Rows::BindTemplate<Catalog, {name}, {callback}>(container, *this, {field});"
-    if row.kind == "single":
-        return f"Rows::BindSingleTemplate<Catalog, {name}>(container, *this, {field});"
-    if row.kind == "overlay":
-        return f"Rows::BindOverlay<Catalog, {name}>(container, *this, {field});"
-    if row.kind == "sub-installer":
-        return f"Rows::InstallAsset<Catalog, {name}>(container, *this, {field});"
-    extra = ", " + options_cpp(row) if row.flags else ""
-    return f"Rows::BindAsset<Catalog, {name}{extra}>(container, *this, {field});"
-
-
-# What a field row's field holds: the class itself unless the kind keeps a template or a reference.
-FIELD_TYPES = {"panel": "Rows::PanelField", "template": "Rows::TemplateField", "single": "Rows::TemplateField",
-               "overlay": "Rows::TemplateField"}
-
-
-def declare_field(row):
-    held = FIELD_TYPES.get(row.kind)
-    held = f", {held}" if held else ""
-    return f"    Rows::DeclareField<Catalog, {cpp_text(row.name)}{held}>(fields, {cpp_text(row.field)});\n"
+# What the field of each field row holds: the class itself unless the kind keeps a reference or a template.
+FIELD_HOLDS = {"panel": "Reference", "template": "Template", "single": "Template", "overlay": "Template"}
 
 
 def bound_rows(manifest):
     """The rows that bind something: a settings installer's plain fields bind nothing."""
     return [r for r in manifest.rows if r.kind != "field"]
+
+
+def flags_cpp(row):
+    bits = [cpp for flag, cpp in ROW_FLAGS.items() if flag in row.flags]
+    return " | ".join(bits) if bits else "0"
+
+
+def row_entry(r):
+    return (f"    {{{r.line}, ERowKind::{ROW_KINDS[r.kind]}, ExecutionPriority::{r.group}, {r.order}, "
+            f"{cpp_text(r.label)}, {cpp_text(r.name)}, {cpp_text(r.detail())}, {flags_cpp(r)}, {cpp_text(r.into)}, "
+            f"{cpp_text(r.field)}, {cpp_text(r.product)}, {len(r.params)}}},\n")
+
+
+def field_entry(r):
+    holds = FIELD_HOLDS.get(r.kind, "Class")
+    return f"    {{{cpp_text(r.field)}, {cpp_text(r.name)}, Rows::EFieldHolds::{holds}}},\n"
 
 
 def write_header(manifest, ns):
@@ -479,8 +451,6 @@ def write_header(manifest, ns):
         includes.append('"composition/GeneratedSettingsAssetInstaller.h"')
     out += [f"#include {i}\n" for i in includes]
     out.append("\n" + open_ns(ns) + "\n")
-    parts = [name for name, _ in split_rows(manifest)]
-    part_decls = [f"    static void {name}(Platform::Di::Container& container);\n" for name in parts]
     if manifest.form == "groups":
         out.append(f"class {cls} {{\npublic:\n    {cls}() = delete;\n\n")
         out.append("    static void Install(Platform::Di::Container& container);\n")
@@ -489,18 +459,13 @@ def write_header(manifest, ns):
             # Public: a location's component calls the group operations it needs directly.
             out.append("\n")
             out += [f"    static void {g}(Platform::Di::Container& container);\n" for g in groups]
-            out += part_decls
     elif manifest.form == "sub":
         out.append(f"class {cls} final : public Zelk::InstallerGenerator::ISubInstaller {{\npublic:\n")
         out.append("    static void Install(Platform::Di::Container& container);\n")
         out.append("    void InstallBindings(Platform::Di::Container& container) override { Install(container); }\n")
-        if part_decls:
-            out += ["\nprivate:\n"] + part_decls
     elif manifest.form == "list":
         out.append(f"class {cls} final : public Platform::Di::IInstaller {{\npublic:\n")
         out.append("    void InstallBindings(Platform::Di::Container& container) override;\n")
-        if part_decls:
-            out += ["\nprivate:\n"] + part_decls
     elif manifest.form == "settings":
         out.append(f"class {cls} final : public Composition::ASettingsAssetInstaller {{\npublic:\n")
         out.append(f"    {cls}();\n")
@@ -518,129 +483,56 @@ def write_header(manifest, ns):
 
 
 def write_source(manifest, options):
+    """The installer as data: its rows in one table, each operation a walk over its slice of it."""
     cls = manifest.cls
     ns = options.namespace
+    catalog = f"{options.catalog}()"
+    rows = bound_rows(manifest)
     out = [HEADER_NOTE.format(file=manifest.file), "\n"]
     out.append(f'#include "{options.prefix}/{cls}.h"\n\n')
-    out.append(f'#include "{options.registry}"\n#include "composition/InstallRows.h"\n\n')
+    out.append(f'#include "{options.registry}"\n#include "composition/InstallRows.h"\n\n#include <array>\n#include <span>\n\n')
     out.append(open_ns(ns) + "\n")
-    out.append(f"namespace {{\nusing Catalog = {options.catalog};\nnamespace Rows = Composition::Rows;\n}} // namespace\n\n")
-
-    parts = split_rows(manifest)
-
-    def body(rows, prefix=""):
-        # Split: the rows are in the part files, each part called in row order.
-        if parts:
-            return "".join(f"    {name}(container);\n" for name, _ in parts if name.startswith(prefix))
-        return "".join(f"    {statement(r)}\n" for r in rows)
+    out.append("namespace {\n\nnamespace Rows = Composition::Rows;\nusing Composition::ERowKind;\n"
+               "using Zelk::InstallerGenerator::ExecutionPriority;\n\n")
+    out.append(f"constexpr Rows::Source kSource{{{cpp_text(cls)}, {cpp_text(manifest.file)}}};\n\n")
+    out.append(f"constexpr std::array<Rows::Row, {len(rows)}> kRows{{{{\n")
+    out += [row_entry(r) for r in rows]
+    out.append("}};\n")
+    fields = [r for r in manifest.rows if r.field]
+    if manifest.form in ("settings", "prefabs"):
+        out.append(f"\nconstexpr std::array<Rows::FieldRow, {len(fields)}> kFields{{{{\n")
+        out += [field_entry(r) for r in fields]
+        out.append("}};\n")
+    out.append("\n} // namespace\n\n")
 
     param = "Platform::Di::Container& container"
-    unused = "[[maybe_unused]] " + param
     if manifest.form == "groups":
         groups = manifest.groups()
-        out.append(f"void {cls}::Install({param if groups else unused}) {{\n")
+        unused = "" if groups else "[[maybe_unused]] "
+        out.append(f"void {cls}::Install({unused}{param}) {{\n")
         out += [f"    {g}(container);\n" for g in groups]
         out.append("}\n")
+        # A group's rows stand together in the table, in the groups' run order.
+        first = 0
         for g in groups:
-            rows = [r for r in manifest.rows if r.group == g]
-            out.append(f"\nvoid {cls}::{g}({param}) {{\n{body(rows, g + 'Part')}}}\n")
-    elif manifest.form == "sub":
-        out.append(f"void {cls}::Install({param if manifest.rows else unused}) {{\n{body(manifest.rows)}}}\n")
-    elif manifest.form == "list":
-        out.append(f"void {cls}::InstallBindings({param if manifest.rows else unused}) {{\n{body(manifest.rows)}}}\n")
+            count = sum(1 for r in rows if r.group == g)
+            out.append(f"\nvoid {cls}::{g}({param}) {{\n"
+                       f"    Rows::Run(container, {catalog}, kSource, std::span(kRows).subspan({first}, {count}));\n}}\n")
+            first += count
+    elif manifest.form in ("sub", "list"):
+        operation = "Install" if manifest.form == "sub" else "InstallBindings"
+        out.append(f"void {cls}::{operation}({param}) {{\n    Rows::Run(container, {catalog}, kSource, kRows);\n}}\n")
     else:
         base = "ASettingsAssetInstaller" if manifest.form == "settings" else "GeneratedSettingsAssetInstaller"
         operation = "InstallBindings" if manifest.form == "settings" else "None"
-        rows = bound_rows(manifest)
-        out.append(f"namespace {{\nstd::vector<Composition::ASettingsAssetInstaller::Field> FieldsOf{cls}() {{\n")
-        out.append("    std::vector<Composition::ASettingsAssetInstaller::Field> fields;\n")
-        out += [declare_field(r) for r in manifest.rows if r.field]
-        out.append("    return fields;\n}\n} // namespace\n\n")
-        out.append(f"{cls}::{cls}() : {base}({cpp_text(cls)}, FieldsOf{cls}()) {{}}\n\n")
-        out.append(f"void {cls}::{operation}({param if rows else unused}) {{\n{body(rows)}}}\n")
+        out.append(f"{cls}::{cls}() : {base}({cpp_text(cls)}, Rows::MakeFields({catalog}, kFields)) {{}}\n\n")
+        out.append(f"void {cls}::{operation}({param}) {{\n    Rows::Run(container, {catalog}, kSource, kRows, this);\n}}\n")
 
     grouped = "true" if manifest.form == "groups" else "false"
-    head = f"{cpp_text(cls)}, {cpp_text(manifest.file)}, {grouped}"
     out.append(f"\nconst Composition::InstallerManifest& {cls}Manifest() {{\n")
-    if parts:
-        # Each part file adds its rows' entries, in row order (the file's order is the groups').
-        out.append(f"    static const Composition::InstallerManifest manifest = [] {{\n")
-        out.append(f"        Composition::InstallerManifest made{{{head}, {{}}}};\n")
-        out.append(f"        made.rows.reserve({len(manifest.rows)});\n")
-        out += [f"        {cls}Rows::{name}(made.rows);\n" for name, _ in parts]
-        out.append("        return made;\n    }();\n    return manifest;\n}\n\n")
-        decls = "".join(f"void {name}(std::vector<Composition::ManifestRow>& rows);\n" for name, _ in parts)
-        out.insert(out.index(open_ns(ns) + "\n") + 1, f"namespace {cls}Rows {{\n{decls}}} // namespace {cls}Rows\n\n")
-    else:
-        out.append(ROW_ENTRY_USES)
-        out.append(f"    static const Composition::InstallerManifest manifest{{{head}, {{\n")
-        out += [row_entry(r) for r in bound_rows(manifest)]
-        out.append("    }};\n    return manifest;\n}\n\n")
+    out.append(f"    static const Composition::InstallerManifest manifest = Rows::MakeManifest({catalog}, kSource, "
+               f"{grouped}, kRows);\n    return manifest;\n}}\n\n")
     out.append(close_ns(ns))
-    return "".join(out)
-
-
-ROW_KINDS = {"bind": "Bind", "factory": "Factory", "install": "SubInstaller", "asset": "Asset", "panel": "Panel",
-             "template": "Template", "single": "SingleTemplate", "overlay": "Overlay", "sub-installer": "AssetInstaller"}
-ROW_ENTRY_USES = "    using Composition::ERowKind;\n    using Zelk::InstallerGenerator::ExecutionPriority;\n"
-
-
-def row_entry(r):
-    bound = f"Rows::BoundType<Catalog, {cpp_text(r.name)}" + (f", {cpp_text(r.into)}" if r.into else "") + ">()"
-    return (f"        {{{r.line}, ERowKind::{ROW_KINDS[r.kind]}, ExecutionPriority::{r.group}, {r.order}, "
-            f"{cpp_text(r.label)}, {cpp_text(r.name)}, {cpp_text(r.detail())}, {bound}}},\n")
-
-
-# Rows per translation unit. A bound row instantiates its binding's templates, so an installer of
-# thousands of bound rows in one file takes minutes and gigabytes to compile; in parts of a few
-# hundred rows the files compile side by side, each in bounded time and memory.
-ROWS_PER_UNIT = 300
-
-
-def split_rows(manifest):
-    """[(part function, rows)] in row order for an installer over ROWS_PER_UNIT rows, else []. A
-    group's rows stay in that group's parts, so the run order is the rows' order as before."""
-    if manifest.form in ("settings", "prefabs") or len(manifest.rows) <= ROWS_PER_UNIT:
-        return []
-    runs = [(g + "Part", [r for r in manifest.rows if r.group == g]) for g in manifest.groups()]
-    if manifest.form != "groups":
-        runs = [("Part", manifest.rows)]
-    parts = []
-    for prefix, rows in runs:
-        for i in range(0, len(rows), ROWS_PER_UNIT):
-            parts.append((f"{prefix}{i // ROWS_PER_UNIT}", rows[i:i + ROWS_PER_UNIT]))
-    return parts
-
-
-def split_units(manifest):
-    """The part functions packed in order into files of at most ROWS_PER_UNIT rows each."""
-    units = []
-    for name, rows in split_rows(manifest):
-        if not units or sum(len(r) for _, r in units[-1]) + len(rows) > ROWS_PER_UNIT:
-            units.append([])
-        units[-1].append((name, rows))
-    return units
-
-
-def write_unit(manifest, options, unit):
-    cls = manifest.cls
-    out = [HEADER_NOTE.format(file=manifest.file), "\n"]
-    out.append(f'#include "{options.prefix}/{cls}.h"\n\n')
-    out.append(f'#include "{options.registry}"\n#include "composition/InstallRows.h"\n\n')
-    out.append(open_ns(options.namespace) + "\n")
-    out.append(f"namespace {{\nusing Catalog = {options.catalog};\nnamespace Rows = Composition::Rows;\n}} // namespace\n\n")
-    decls = "".join(f"void {name}(std::vector<Composition::ManifestRow>& rows);\n" for name, _ in unit)
-    out.append(f"namespace {cls}Rows {{\n{decls}}} // namespace {cls}Rows\n")
-    for name, rows in unit:
-        statements = "".join(f"    {statement(r)}\n" for r in rows)
-        out.append(f"\nvoid {cls}::{name}(Platform::Di::Container& container) {{\n{statements}}}\n")
-    # The same rows' entries of the manifest data, for the main file's manifest.
-    for name, rows in unit:
-        out.append(f"\nvoid {cls}Rows::{name}(std::vector<Composition::ManifestRow>& rows) {{\n{ROW_ENTRY_USES}")
-        out.append("    rows.insert(rows.end(), {\n")
-        out += [row_entry(r) for r in rows]
-        out.append("    });\n}\n")
-    out.append("\n" + close_ns(options.namespace))
     return "".join(out)
 
 
@@ -672,8 +564,6 @@ def outputs(manifests, options):
     for m in manifests:
         files[f"{options.prefix}/{m.cls}.h"] = lambda m=m: write_header(m, options.namespace)
         files[f"{options.prefix}/{m.cls}.cpp"] = lambda m=m: write_source(m, options)
-        for n, unit in enumerate(split_units(m)):
-            files[f"{options.prefix}/{m.cls}Part{n}.cpp"] = lambda m=m, unit=unit: write_unit(m, options, unit)
     files[f"{options.prefix}/AllInstallerManifests.h"] = lambda: write_all_header(manifests, options.namespace)
     files[f"{options.prefix}/AllInstallerManifests.cpp"] = lambda: write_all_source(manifests, options)
     return files
@@ -684,8 +574,8 @@ def main(argv):
     parser.add_argument("--out", required=True, help="output folder (an include root)")
     parser.add_argument("--prefix", default="composition", help="folder of the files under the output folder")
     parser.add_argument("--namespace", default="Ecs", help="namespace of the installers")
-    parser.add_argument("--catalog", default="::Composition::GameCatalog", help="catalog type of the classes")
-    parser.add_argument("--registry", default="composition/InstallableClasses.h", help="header declaring the classes")
+    parser.add_argument("--catalog", default="::Composition::GameCatalog", help="function returning the classes' catalog")
+    parser.add_argument("--registry", default="composition/GameCatalog.h", help="header declaring the catalog function")
     parser.add_argument("--list-outputs", action="store_true", help="print the files that would be written")
     parser.add_argument("manifests", nargs="+")
     options = parser.parse_args(argv)

@@ -40,6 +40,8 @@ public:
     T& AssetOf(std::string_view field) const {
         return *static_cast<T*>(Find(field, Platform::Di::TypeOf<T>()));
     }
+    // The same for a class known by its key (a row's class in the catalog).
+    void* AssetOf(std::string_view field, Platform::Di::TypeKey type) const { return Find(field, type); }
 
     const std::vector<Field>& Fields() const { return _fields; }
 

@@ -4,8 +4,8 @@
 // read binding order (list resolution) and creation (non-lazy) from one place.
 
 #include "composition/FixturePrefabClasses.h"
-#include "composition/catalog/Installable.h"
-#include "composition_fixture/FixtureSubInstaller.h"
+#include "composition/catalog/ClassCatalog.h"
+#include "composition/catalog/FixedName.h"
 
 #include "platform/di/Container.h"
 #include "platform/di/Factory.h"
@@ -17,7 +17,8 @@
 
 namespace CompositionTests {
 
-struct FixtureCatalog {};
+// The fixture manifests' classes by name (FixtureCatalog.cpp).
+const Composition::ClassCatalog& FixtureCatalog();
 
 struct Created {
     std::vector<std::string> names;
@@ -123,46 +124,3 @@ struct SecondSettings final : ISettings {
 };
 
 } // namespace CompositionTests
-
-#define FIXTURE_CLASS(name, ...)                                                                                       \
-    template <>                                                                                                        \
-    struct Composition::Installable<CompositionTests::FixtureCatalog, name> {                                          \
-        using Type = __VA_ARGS__;                                                                                      \
-    }
-#define FIXTURE_ROW(name) FIXTURE_CLASS(name, CompositionTests::Row<name>)
-
-FIXTURE_ROW("Alpha");
-FIXTURE_ROW("Beta");
-FIXTURE_ROW("Gamma");
-FIXTURE_ROW("Delta");
-FIXTURE_ROW("Epsilon");
-FIXTURE_ROW("Zeta");
-FIXTURE_ROW("Eta");
-FIXTURE_ROW("Theta");
-FIXTURE_ROW("Iota");
-FIXTURE_ROW("SubOne");
-FIXTURE_ROW("SubTwo");
-FIXTURE_ROW("DebugOnly");
-FIXTURE_ROW("ReleaseOnly");
-FIXTURE_CLASS("FixtureSub", Fixture::FixtureSubInstaller);
-FIXTURE_CLASS("Widget", CompositionTests::Widget);
-FIXTURE_CLASS("WidgetFactory", CompositionTests::WidgetFactory);
-FIXTURE_CLASS("Service", CompositionTests::Service);
-FIXTURE_CLASS("Wrapper", CompositionTests::Wrapper);
-FIXTURE_CLASS("WrapperConsumer", CompositionTests::WrapperConsumer);
-FIXTURE_CLASS("Orphan", CompositionTests::Wrapper);
-FIXTURE_CLASS("Callbacks", CompositionTests::Callbacks);
-FIXTURE_CLASS("FirstSettings", CompositionTests::FirstSettings);
-FIXTURE_CLASS("SecondSettings", CompositionTests::SecondSettings);
-FIXTURE_CLASS("InstanceSettings", CompositionTests::InstanceSettings);
-FIXTURE_CLASS("TitlePanel", Support::Windows::TitlePanel);
-FIXTURE_CLASS("StashPanel", Support::Windows::StashPanel);
-FIXTURE_CLASS("RowAsset", CompositionTests::RowAsset);
-FIXTURE_CLASS("FixtureWidget", CompositionTests::FixtureBehaviour<"FixtureWidget">);
-FIXTURE_CLASS("RadarIcon", CompositionTests::FixtureBehaviour<"RadarIcon">);
-FIXTURE_CLASS("FixtureSingle", CompositionTests::FixtureBehaviour<"FixtureSingle">);
-FIXTURE_CLASS("FixtureOverlay", CompositionTests::FixtureBehaviour<"FixtureOverlay">);
-FIXTURE_CLASS("CheatPrefabInstaller", CompositionTests::CheatPrefabInstaller);
-
-#undef FIXTURE_ROW
-#undef FIXTURE_CLASS

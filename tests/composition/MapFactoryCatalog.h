@@ -5,7 +5,8 @@
 // holds, so a test can call every factory row and read both back. Only the factory rows' classes
 // exist in this catalog; every other row binds nothing.
 
-#include "composition/catalog/Installable.h"
+#include "composition/catalog/ClassCatalog.h"
+#include "composition/catalog/FixedName.h"
 
 #include "platform/di/Container.h"
 #include "platform/di/Factory.h"
@@ -17,7 +18,8 @@
 
 namespace CompositionTests {
 
-struct MapFactoryCatalog {};
+// The fixture factories by the names of the map's factory rows (MapFactoryCatalog.cpp).
+const Composition::ClassCatalog& MapFactoryCatalog();
 
 // What every product takes from the container: the widget made from its template.
 struct TemplateWidget {};
@@ -97,39 +99,3 @@ public:
 };
 
 } // namespace CompositionTests
-
-#define MAP_FACTORY(name, product)                                                                                     \
-    template <>                                                                                                        \
-    struct Composition::Installable<CompositionTests::MapFactoryCatalog, name> {                                       \
-        using Type = CompositionTests::ParentFactory<name, product>;                                                   \
-    }
-
-MAP_FACTORY("QuestListButton.Factory", "QuestListButton");
-MAP_FACTORY("UiButton.Factory", "UiButton");
-MAP_FACTORY("UiButtonLocalized.Factory", "UiButtonLocalized");
-MAP_FACTORY("MotorcycleDealButton.MotorcycleButtonFactory", "MotorcycleDealButton");
-MAP_FACTORY("Pack3DealButton.Pack3ButtonFactory", "Pack3DealButton");
-MAP_FACTORY("Pack6DealButton.Pack6ButtonFactory", "Pack6DealButton");
-MAP_FACTORY("PetSpecialDealButton.PetSpecialButtonFactory", "PetSpecialDealButton");
-MAP_FACTORY("PurchaseGiftButton.PurchaseGiftButtonFactory", "PurchaseGiftButton");
-MAP_FACTORY("SpecialDealButton.SpecialButtonFactory", "SpecialDealButton");
-MAP_FACTORY("StorageButton.Factory", "StorageButton");
-MAP_FACTORY("SubscriptionDealButton.SubscriptionButtonFactory", "SubscriptionDealButton");
-MAP_FACTORY("ItemDealButton.ItemButtonFactory", "ItemDealButton");
-MAP_FACTORY("FreeDealButton.FreeButtonFactory", "FreeDealButton");
-MAP_FACTORY("SlotMachineItem.Factory", "SlotMachineItem");
-MAP_FACTORY("TaskIcon.Factory", "TaskIcon");
-MAP_FACTORY("BackpackDealButton.BackpackButtonFactory", "BackpackDealButton");
-MAP_FACTORY("ChestVipDealButton.ChestVipButtonFactory", "ChestVipDealButton");
-MAP_FACTORY("CoinsDealButton.CoinsButtonFactory", "CoinsDealButton");
-MAP_FACTORY("DailyDropDealButton.DailyDropButtonFactory", "DailyDropDealButton");
-MAP_FACTORY("DropboxDealButton.DropboxButtonFactory", "DropboxDealButton");
-MAP_FACTORY("EmptyDealButton.MotorcycleButtonFactory", "EmptyDealButton");
-MAP_FACTORY("BuildingMapElement.Factory", "BuildingMapElement");
-
-template <>
-struct Composition::Installable<CompositionTests::MapFactoryCatalog, "TouchAnchoredJoystickPanel.Factory"> {
-    using Type = CompositionTests::JoystickPanelFactory;
-};
-
-#undef MAP_FACTORY

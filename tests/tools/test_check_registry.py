@@ -32,10 +32,11 @@ SOURCES = {
     "src/c/GammaInstaller.h": "#pragma once\nnamespace Ecs::Deep {\nstruct GammaInstaller {};\n}\n",
     # Named but never defined: a forward declaration, a comment and a text are no definition.
     "src/d/Mentions.h": '#pragma once\nclass Missing;\n// class Missing {};\nconst char* t = "class Missing {";\n',
-    "src/a/AInstallables.h": (
-        '#pragma once\nVARNHOLT_INSTALLABLE("Alpha", A::Alpha);\nVARNHOLT_INSTALLABLE("Beta", B::Beta);\n'
-        'VARNHOLT_INSTALLABLE("Beta.Pool", B::Beta::Pool);\nVARNHOLT_INSTALLABLE("Beta.Factory", B::Beta::Factory);\n'
-        'VARNHOLT_INSTALLABLE("Ecs.Deep.GammaInstaller", Ecs::Deep::GammaInstaller);\n'
+    "src/a/ARegistry.cpp": (
+        'namespace Registries {\nvoid RegisterA(Composition::Registry& registry) {\n'
+        '    registry.Add<A::Alpha>("Alpha");\n    Tarvesk::Windows::AddPanel<B::Beta>(registry, "Beta");\n'
+        '    registry.Add<B::Beta::Pool>("Beta.Pool");\n    registry.Add<B::Beta::Factory>(\n        "Beta.Factory");\n'
+        '    registry.Add<Ecs::Deep::GammaInstaller>("Ecs.Deep.GammaInstaller");\n}\n}\n'
     ),
 }
 
@@ -59,12 +60,17 @@ def check(files, drop=(), waiting=None):
         return status, out.getvalue().splitlines()
 
 
-REGISTRY = "src/a/AInstallables.h"
+REGISTRY = "src/a/ARegistry.cpp"
 ROWS = "src/composition/manifests/Scene.manifest"
 
 
 def without_entry(name):
-    return SOURCES[REGISTRY].replace(f'VARNHOLT_INSTALLABLE("{name}",', 'VARNHOLT_INSTALLABLE("Elsewhere",')
+    """The registry with the entry of name gone (its statement, on one line or two)."""
+    text = SOURCES[REGISTRY]
+    quoted = f'"{name}");'
+    at = text.index(quoted)
+    start = text.rindex("\n    ", 0, text.rindex("<", 0, at)) + 1
+    return text[:start] + text[at + len(quoted) + 1 :]
 
 
 class RegistryCheck(unittest.TestCase):
@@ -81,7 +87,7 @@ class RegistryCheck(unittest.TestCase):
         ]
         for name, lines in cases:
             with self.subTest(name=name):
-                registry = without_entry(name).replace('VARNHOLT_INSTALLABLE("Elsewhere",', "// gone (")
+                registry = without_entry(name)
                 status, out = check({REGISTRY: registry})
                 self.assertEqual(status, 1)
                 self.assertEqual(
@@ -89,20 +95,20 @@ class RegistryCheck(unittest.TestCase):
                 )
 
     def test_entry_no_row_names(self):
-        registry = SOURCES[REGISTRY] + 'VARNHOLT_INSTALLABLE("Unnamed", A::Alpha);\n'
+        registry = SOURCES[REGISTRY] + 'void More(Composition::Registry& registry) { registry.Add<A::Alpha>("Unnamed"); }\n'
         self.assertEqual(
             check({REGISTRY: registry}), (1, [f"{REGISTRY}: registry entry Unnamed is named by no manifest row"])
         )
 
     def test_a_class_of_another_scope_is_not_the_named_one(self):
         # Beta.Pool gone from Beta, and a Pool of another class exists: the row names no class.
-        registry = without_entry("Beta.Pool").replace('VARNHOLT_INSTALLABLE("Elsewhere",', "// gone (")
+        registry = without_entry("Beta.Pool")
         beta = SOURCES["src/b/Beta.h"].replace("using Pool =", "using Other =")
         holder = "namespace E {\nstruct Holder {\n    using Pool = int;\n};\n}\n"
         self.assertEqual(check({REGISTRY: registry, "src/b/Beta.h": beta, "src/e/Holder.h": holder}), (0, []))
 
     def test_waiting_list(self):
-        registry = without_entry("Alpha").replace('VARNHOLT_INSTALLABLE("Elsewhere",', "// gone (")
+        registry = without_entry("Alpha")
         waiting = "# what each class waits for\nAlpha   needs a collaborator nothing binds yet\n"
         self.assertEqual(check({REGISTRY: registry}, waiting=waiting), (0, []))
         wait = "src/composition/manifests/waiting.txt"

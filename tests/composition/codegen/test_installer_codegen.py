@@ -2,6 +2,7 @@
 
 import io
 import os
+import re
 import sys
 import tempfile
 import unittest
@@ -162,6 +163,22 @@ class RejectsLocationsThatBreakTheirRules(Generator):
         self.assertEqual(code, 0, errors)
 
 
+ROW = re.compile(r'^\s*\{(\d+), ERowKind::(\w+), ExecutionPriority::(\w+), (-?\d+), "([^"]*)", "([^"]*)", "([^"]*)", '
+                 r'([^,]+), "([^"]*)", "([^"]*)", "([^"]*)", (\d+)\},$')
+FIELD = re.compile(r'^\s*\{"([^"]*)", "([^"]*)", Rows::EFieldHolds::(\w+)\},$')
+
+
+def table(source):
+    """The rows of a generated installer's table: (kind, group, order, label, class, flags, field, product, params)."""
+    rows = []
+    for line in source.splitlines():
+        m = ROW.match(line)
+        if m:
+            line_no, kind, group, order, label, name, _, flags, _, field, product, params = m.groups()
+            rows.append((kind, group, int(order), label, name, flags, field, product, int(params)))
+    return rows
+
+
 class GeneratesInstallers(Generator):
     MANIFEST = (HEAD + "group Urgent\nbind A order=-5\nbind B label=\"Two words\"\n"
                 "group Low\ninstall S\nfactory F product=P params=X,Y order=200000\n")
@@ -184,14 +201,34 @@ class GeneratesInstallers(Generator):
         for empty in ("High", "Normal", "None", "VeryLow"):
             self.assertNotIn(f"static void {empty}(", header)
         self.assertIn("    Urgent(container);\n    Low(container);\n}", source)
-        self.assertIn('Rows::BindFactory<Catalog, "F", "P", 2>(container);', source)
-        self.assertIn('"Two words"', source)
+        # Each group walks its own slice of the one table.
+        self.assertIn("kSource, std::span(kRows).subspan(0, 2));", source.split("::Urgent(")[1])
+        self.assertIn("kSource, std::span(kRows).subspan(2, 2));", source.split("::Low(")[1])
+        # An installer includes no class header: only its own, the catalog's and the rows'.
+        includes = [line for line in source.splitlines() if line.startswith('#include "')]
+        self.assertEqual(includes, ['#include "composition/TestInstaller.h"', '#include "composition/GameCatalog.h"',
+                                    '#include "composition/InstallRows.h"'])
 
-    def test_rows_keep_list_order(self):
+    def test_rows_are_data_in_list_order(self):
         _, _, _, written = self.run_generator(self.MANIFEST)
+        rows = table(written[os.path.join("composition", "TestInstaller.cpp")])
+        self.assertEqual(rows, [
+            ("Bind", "Urgent", -5, "", "A", "0", "", "", 0),
+            ("Bind", "Urgent", 100000, "Two words", "B", "0", "", "", 0),
+            ("SubInstaller", "Low", 100000, "", "S", "0", "", "", 0),
+            ("Factory", "Low", 200000, "", "F", "0", "", "P", 2),
+        ])
+
+    def test_an_installer_of_any_size_is_one_table_in_one_file(self):
+        names = [f"L{i}" for i in range(700)]
+        code, errors, printed, _ = self.run_generator(HEAD + "form list\n" + "".join(f"bind {n}\n" for n in names),
+                                                      list_outputs=True)
+        self.assertEqual(code, 0, errors)
+        self.assertNotIn("Part", printed)
+        _, _, _, written = self.run_generator(HEAD + "form list\n" + "".join(f"bind {n}\n" for n in names))
         source = written[os.path.join("composition", "TestInstaller.cpp")]
-        self.assertLess(source.index('Bind<Catalog, "A">'), source.index('Bind<Catalog, "B">'))
-        self.assertLess(source.index('InstallSub<Catalog, "S">'), source.index('BindFactory<Catalog, "F"'))
+        self.assertEqual([row[4] for row in table(source)], names)
+        self.assertIn("constexpr std::array<Rows::Row, 700> kRows{{", source)
 
 
 class GeneratesPrefabInstallers(Generator):
@@ -205,77 +242,19 @@ class GeneratesPrefabInstallers(Generator):
         source = written[os.path.join("composition", "TestInstaller.cpp")]
         self.assertIn("public Composition::GeneratedSettingsAssetInstaller", header)
         self.assertIn("void InstallBindings(Platform::Di::Container& container) override { None(container); }", header)
-        statements = [line.strip() for line in source.splitlines() if line.strip().startswith("Rows::")
-                      and "DeclareField" not in line and "BoundType" not in line]
-        self.assertEqual(statements, [
-            'Rows::BindAsset<Catalog, "C", Rows::Options{.selfOnly = true}>(container, *this, "_c");',
-            'Rows::BindPanel<Catalog, "P", true>(container, *this, "_p");',
-            'Rows::Bind<Catalog, "B">(container);',
-            'Rows::BindTemplate<Catalog, "W", false>(container, *this, "_w");',
-            'Rows::InstallAsset<Catalog, "S">(container, *this, "_s");',
+        self.assertIn("Rows::Run(container, ::Composition::GameCatalog(), kSource, kRows, this);",
+                      source.split("::None(")[1])
+        self.assertEqual(table(source), [
+            ("Asset", "None", 100000, "", "C", "Rows::SelfOnly", "_c", "", 0),
+            ("Panel", "None", 100000, "", "P", "Rows::Message", "_p", "", 0),
+            ("Bind", "None", 100000, "", "B", "0", "", "", 0),
+            ("Template", "None", 100000, "", "W", "Rows::NoCallback", "_w", "", 0),
+            ("AssetInstaller", "None", 100000, "", "S", "0", "_s", "", 0),
         ])
         # A panel's field holds its reference and a template's the template; the others their class.
-        self.assertIn('Rows::DeclareField<Catalog, "P", Rows::PanelField>(fields, "_p");', source)
-        self.assertIn('Rows::DeclareField<Catalog, "W", Rows::TemplateField>(fields, "_w");', source)
-        self.assertIn('Rows::DeclareField<Catalog, "S">(fields, "_s");', source)
-
-
-class SplitsLargeInstallers(Generator):
-    """Over ROWS_PER_UNIT rows an installer is written in part files; the rows run in the same
-    order and no part file holds more than ROWS_PER_UNIT of them."""
-
-    def setUp(self):
-        self.saved = installer_codegen.ROWS_PER_UNIT
-        installer_codegen.ROWS_PER_UNIT = 3
-
-    def tearDown(self):
-        installer_codegen.ROWS_PER_UNIT = self.saved
-
-    def statements(self, text):
-        return [line.strip() for line in text.splitlines() if line.strip().startswith("Rows::")
-                and "BoundType" not in line]
-
-    def entries(self, text):
-        return [line.split('"')[-2] for line in text.splitlines() if "BoundType" in line]
-
-    def test_cases(self):
-        rows = {"Urgent": ["U1", "U2"], "Normal": ["N1", "N2", "N3", "N4", "N5", "N6", "N7"], "VeryLow": ["V1"]}
-        grouped = HEAD + "".join(f"group {g}\n" + "".join(f"bind {n}\n" for n in names) for g, names in rows.items())
-        listed = HEAD + "form list\n" + "".join(f"bind L{i}\n" for i in range(8))
-        order_of = {"groups": [n for names in rows.values() for n in names], "list": [f"L{i}" for i in range(8)]}
-        for form, text in (("groups", grouped), ("list", listed)):
-            with self.subTest(form=form):
-                code, errors, _, written = self.run_generator(text)
-                self.assertEqual(code, 0, errors)
-                parts = sorted(name for name in written if "TestInstallerPart" in name)
-                self.assertGreater(len(parts), 1)
-                # The part operations in the order the main file calls them, and each one's rows.
-                main = written[os.path.join("composition", "TestInstaller.cpp")]
-                bodies, entries = {}, {}
-                for name in parts:
-                    self.assertLessEqual(len(self.statements(written[name])), 3, name)
-                    for chunk in written[name].split("\nvoid TestInstaller::")[1:]:
-                        bodies[chunk.split("(", 1)[0]] = self.statements(chunk)
-                    for chunk in written[name].split("\nvoid TestInstallerRows::")[1:]:
-                        entries[chunk.split("(", 1)[0]] = self.entries(chunk)
-                # The manifest data: the parts' entries in the order the main file adds them.
-                added = [line.strip().split("::")[1].split("(")[0] for line in main.splitlines()
-                         if line.strip().startswith("TestInstallerRows::")]
-                self.assertEqual([n for call in added for n in entries[call]], order_of[form])
-                self.assertNotIn("BoundType", main)
-                calls = [line.strip().split("(")[0] for line in main.splitlines()
-                         if line.strip().endswith("(container);") and "Part" in line]
-                self.assertEqual(sorted(calls), sorted(bodies))
-                ran = [s.split('"')[1] for call in calls for s in bodies[call]]
-                self.assertEqual(ran, order_of[form])
-                header = written[os.path.join("composition", "TestInstaller.h")]
-                for call in calls:
-                    self.assertIn(f"static void {call}(Platform::Di::Container& container);", header)
-
-    def test_small_installers_keep_one_file(self):
-        code, _, printed, _ = self.run_generator(HEAD + "form list\nbind A\nbind B\nbind C\n", list_outputs=True)
-        self.assertEqual(code, 0)
-        self.assertNotIn("Part", printed)
+        fields = [FIELD.match(line).groups() for line in source.splitlines() if FIELD.match(line)]
+        self.assertEqual(fields, [("_c", "C", "Class"), ("_p", "P", "Reference"), ("_w", "W", "Template"),
+                                  ("_s", "S", "Class")])
 
 
 if __name__ == "__main__":

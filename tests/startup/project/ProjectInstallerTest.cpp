@@ -9,7 +9,6 @@
 #include "services/analytics/statistics/StatisticsEventHandler.h"
 #include "services/analytics/statistics/StatisticsManager.h"
 #include "support/startup/ProjectFixture.h"
-#include "support/startup/StartupCatalog.h"
 #include "ui/framework/styles/StyleConfig.h"
 
 #include <gtest/gtest.h>

@@ -16,7 +16,6 @@
 #include "startup/upgrade/IUpdateVersionProvider.h"
 #include "support/startup/ProjectFixture.h"
 #include "support/startup/SceneAssets.h"
-#include "support/startup/StartupCatalog.h"
 #include "ui/framework/simpleui/EWindowLayer.h"
 #include "ui/framework/simpleui/WindowSignals.h"
 

@@ -1,0 +1,113 @@
+// The installers' start-up binding: the 2,500-binding scene of di_bench made by walking rows through
+// the class catalog, beside the same bindings made by the typed path (Container::Bind<T>) in the
+// same run; and the real gameplay and map installers' tables walked into their containers.
+
+#include "composition_bench_scene.h"
+
+#include "composition/GameplayInstaller.h"
+#include "composition/InstallRows.h"
+#include "composition/MapInstaller.h"
+
+#include "platform/di/Container.h"
+
+#include <benchmark/benchmark.h>
+
+#include <string>
+#include <vector>
+
+namespace {
+
+using namespace DiBench;
+
+// The typed bindings in the groups' order, as di_bench makes them.
+void BindTyped(Di::Container& c) {
+    BindPart0(c);
+    BindPart1(c);
+    BindPart2(c);
+    BindPart3(c);
+    BindPart4(c);
+    BindPart5(c);
+}
+
+// The same classes by name, and rows naming them in the same order.
+struct RowScene {
+    Composition::ClassCatalog catalog;
+    std::vector<std::string> names;
+    std::vector<Composition::Rows::Row> rows;
+
+    RowScene() {
+        Composition::Registry registry(catalog, "bench");
+        RegisterPart0(registry);
+        RegisterPart1(registry);
+        RegisterPart2(registry);
+        const auto systems = [this](int from, int to) {
+            for (int n = from; n < to; ++n) names.push_back(SystemName(n));
+        };
+        const auto services = [this](int from, int to) {
+            for (int n = from; n < to; ++n) names.push_back(ServiceName(n));
+        };
+        systems(0, 800);
+        services(0, 250);
+        systems(800, 1000);
+        services(250, 500);
+        systems(1000, 2000);
+        names.shrink_to_fit();
+        for (const std::string& name : names) {
+            Composition::Rows::Row row;
+            row.className = name;
+            rows.push_back(row);
+        }
+    }
+};
+
+constexpr Composition::Rows::Source kSource{"BenchInstaller", "Bench.manifest"};
+
+template <typename TInstall>
+void BuildScene(benchmark::State& state, TInstall install) {
+    Di::Container project("Project");
+    World world;
+    project.BindInstance(world);
+    project.Build();
+    for (auto _ : state) {
+        Di::Container& scene = project.CreateChild("Gameplay");
+        install(scene);
+        scene.Build();
+        auto systems = scene.ResolveAll<ISystem>();
+        benchmark::DoNotOptimize(systems.data());
+        state.PauseTiming();
+        if (systems.size() != 2000 || scene.BindingCount() != 2500) state.SkipWithError("wrong scene");
+        project.DestroyChild(scene);
+        state.ResumeTiming();
+    }
+}
+
+void BM_TypedBindings(benchmark::State& state) { BuildScene(state, BindTyped); }
+BENCHMARK(BM_TypedBindings)->Unit(benchmark::kMillisecond);
+
+void BM_RowWalk(benchmark::State& state) {
+    const RowScene rows;
+    BuildScene(state, [&rows](Di::Container& scene) {
+        Composition::Rows::Run(scene, rows.catalog, kSource, rows.rows);
+    });
+}
+BENCHMARK(BM_RowWalk)->Unit(benchmark::kMillisecond);
+
+// The shipped gameplay and map installers bound into fresh containers (binding only: building
+// their instances needs the whole game).
+void BM_GameplayAndMapInstallers(benchmark::State& state) {
+    std::size_t bindings = 0;
+    for (auto _ : state) {
+        Platform::Di::Container gameplay("Gameplay");
+        Ecs::GameplayInstaller::Install(gameplay);
+        Platform::Di::Container map("Map");
+        Ecs::MapInstaller::Install(map);
+        bindings = gameplay.BindingCount() + map.BindingCount();
+        benchmark::DoNotOptimize(bindings);
+    }
+    state.counters["bindings"] = static_cast<double>(bindings);
+}
+BENCHMARK(BM_GameplayAndMapInstallers)->Unit(benchmark::kMillisecond);
+
+} // namespace
+
+BENCHMARK_MAIN();

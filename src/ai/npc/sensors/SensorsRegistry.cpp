@@ -1,0 +1,26 @@
+// The sensor runner, hearing, the noise-source systems and the visibility and push systems, as the
+
+#include "ai/npc/sensors/NoiseSourceSystems.h"
+#include "ai/npc/sensors/NpcExecuteSensorSystem.h"
+#include "ai/npc/sensors/NpcHearingSystem.h"
+#include "ai/npc/sensors/NpcPushAwaySystems.h"
+#include "ai/npc/sensors/NpcVisibleSystems.h"
+#include "composition/catalog/Registration.h"
+
+namespace Registries {
+
+void RegisterSensors(Composition::Registry& registry) {
+    registry.Add<Ecs::Npc::NpcExecuteSensorSystem>("NpcExecuteSensorSystem");
+    registry.Add<Ecs::Npc::NpcHearingSystem>("NpcHearingSystem");
+    registry.Add<Ecs::Npc::CheckNoiseSourceLifetimeSystem>("CheckNoiseSourceLifetimeSystem");
+    registry.Add<Ecs::Npc::HearingGameCommand>("HearingGameCommand");
+    registry.Add<Ecs::Npc::NpcVisibleProcessor>("NpcVisibleProcessor");
+    registry.Add<Ecs::Npc::NpcStructurePushAwayPlayerSystem>("NpcStructurePushAwayPlayerSystem");
+    registry.Add<Ecs::Npc::NpcPushAwaySystem>("NpcPushAwaySystem");
+    registry.Add<Ecs::Npc::NpcNearestSystem>("NpcNearestSystem");
+    registry.Add<Ecs::Npc::NpcInCameraSystem>("NpcInCameraSystem");
+    registry.Add<Ecs::Npc::NpcHearingStrategy>("NpcHearingStrategy");
+    registry.Add<Ecs::Npc::NoiseSourceDestroyedCleanUpSystem>("NoiseSourceDestroyedCleanUpSystem");
+}
+
+} // namespace Registries

@@ -1,0 +1,24 @@
+#include "ai/npc/states/CalmStates.h"
+#include "ai/npc/states/CombatStates.h"
+#include "ai/npc/states/RestStates.h"
+#include "ai/npc/states/ScaredStates.h"
+#include "composition/catalog/Registration.h"
+
+namespace Registries {
+
+void RegisterNpcStates(Composition::Registry& registry) {
+    registry.Add<Ecs::Fsm::ScaredState>("ScaredState");
+    registry.Add<Ecs::Fsm::TurningToEnemyState>("TurningToEnemyState");
+    registry.Add<Ecs::Fsm::PursueTargetState>("PursueTargetState");
+    registry.Add<Ecs::Fsm::AttackState>("AttackState");
+    registry.Add<Ecs::Fsm::AfterAttackState>("AfterAttackState");
+    registry.Add<Ecs::Fsm::UseAbilityState>("UseAbilityState");
+    registry.Add<Ecs::Fsm::SpawnMinionsState>("SpawnMinionsState");
+    registry.Add<Ecs::Fsm::SleepingState>("SleepingState");
+    registry.Add<Ecs::Fsm::WakingUpState>("WakingUpState");
+    registry.Add<Ecs::Fsm::ImmobilizedState>("ImmobilizedState");
+    registry.Add<Ecs::Fsm::DeadState>("DeadState");
+    registry.Add<Ecs::Fsm::IdleState>("IdleState");
+}
+
+} // namespace Registries

@@ -1,0 +1,10 @@
+#include "ai/npc/waypoints/WaypointsSetter.h"
+#include "composition/catalog/Registration.h"
+
+namespace Registries {
+
+void RegisterWaypoints(Composition::Registry& registry) {
+    registry.Add<Ecs::Npc::Behaviours::WaypointsSetter>("WaypointsSetter");
+}
+
+} // namespace Registries

@@ -1,0 +1,14 @@
+// Hunger and thirst timers and the health lost per action, as the installers bind them.
+
+#include "character/needs/NeedsSystems.h"
+#include "composition/catalog/Registration.h"
+
+namespace Registries {
+
+void RegisterNeeds(Composition::Registry& registry) {
+    registry.Add<Ecs::Umpire::HungerSystem>("HungerSystem");
+    registry.Add<Ecs::Umpire::ThirstSystem>("ThirstSystem");
+    registry.Add<Ecs::Umpire::HealthLossPerActionSystem>("HealthLossPerActionSystem");
+}
+
+} // namespace Registries

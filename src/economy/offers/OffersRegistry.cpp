@@ -1,0 +1,12 @@
+#include "composition/catalog/Registration.h"
+#include "economy/offers/refilling/RefillingItemDatabase.h"
+#include "economy/offers/refilling/RefillingItemSystem.h"
+
+namespace Registries {
+
+void RegisterOffers(Composition::Registry& registry) {
+    registry.Add<RefillingItems::RefillingItemDatabase>("RefillingItems.RefillingItemDatabase");
+    registry.Add<RefillingItems::RefillingItemSystem>("RefillingItemSystem");
+}
+
+} // namespace Registries

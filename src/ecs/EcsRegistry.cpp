@@ -1,0 +1,20 @@
+// The contexts' bindable classes: the project context providers, the Shared context's clean-up
+// and play time, and the Attack context's clean-up.
+
+#include "composition/catalog/Registration.h"
+#include "ecs/Attack/AttackCleanupSystem.h"
+#include "ecs/ContextProviders.h"
+#include "ecs/Shared/PlayTimeUpdateSystem.h"
+#include "ecs/Shared/SharedCleanSystem.h"
+
+namespace Registries {
+
+void RegisterEcs(Composition::Registry& registry) {
+    registry.Add<Shared::SharedContextProvider>("SharedContextProvider");
+    registry.Add<Shared::StorageContextProvider>("StorageContextProvider");
+    registry.Add<Ecs::Shared::SharedCleanSystem>("SharedCleanSystem");
+    registry.Add<Ecs::Shared::PlayTimeUpdateSystem>("PlayTimeUpdateSystem");
+    registry.Add<Ecs::Attack::AttackCleanupSystem>("AttackCleanupSystem");
+}
+
+} // namespace Registries

@@ -1,0 +1,14 @@
+// The item actions' classes as the installers bind them.
+
+#include "composition/catalog/Registration.h"
+#include "items/use/ItemDestructionProvider.h"
+#include "items/use/ItemUseFacade.h"
+
+namespace Registries {
+
+void RegisterItemUse(Composition::Registry& registry) {
+    registry.Add<Ecs::Storekeeper::ItemUseFacade>("ItemUseFacade");
+    registry.Add<Ecs::Storekeeper::ItemDestructionProvider>("ItemDestructionProvider");
+}
+
+} // namespace Registries

@@ -1,0 +1,14 @@
+// The stored forms' bindable classes: the save file service and the built-in JSON provider.
+
+#include "composition/catalog/Registration.h"
+#include "persistence/dataservice/FileDataService.h"
+#include "persistence/json/BuiltinJsonProvider.h"
+
+namespace Registries {
+
+void RegisterPersistence(Composition::Registry& registry) {
+    registry.Add<Zelk::DataService::BuiltinJsonProvider>("BuiltinJsonProvider");
+    registry.Add<Zelk::DataService::FileDataService>("FileDataService");
+}
+
+} // namespace Registries

@@ -1,0 +1,59 @@
+// The save pipeline's bindable classes.
+
+#include "composition/catalog/Registration.h"
+#include "ecs/keys/Ecs/Duderos/Tutorial/TutorialStepsData.h"
+#include "ecs/keys/Ui/PlayTimeReward/PlayTimeRewardsDatabase.h"
+#include "persistence/saves/PlayerLoaderProcessor.h"
+#include "persistence/saves/PlayerSaveProcessor.h"
+#include "persistence/saves/SaveDataServiceProcessor.h"
+#include "persistence/saves/SaveEnabler.h"
+#include "persistence/saves/SaveFacade.h"
+#include "persistence/saves/SaveManager.h"
+#include "persistence/saves/SaveSharedPlayerSystem.h"
+#include "persistence/saves/records/CharacterNamesProcessors.h"
+#include "persistence/saves/records/FeatureStateProcessors.h"
+#include "persistence/saves/records/OpenedStateProcessors.h"
+#include "persistence/saves/records/OrganizersMarksProcessors.h"
+#include "persistence/saves/settings/GlobalTimeProcessors.h"
+#include "persistence/saves/settings/SettingsProcessors.h"
+
+namespace Registries {
+
+void RegisterSaves(Composition::Registry& registry) {
+    registry.Add<Saves::SaveManager>("SaveManager");
+    registry.Add<Saves::SaveFacade>("SaveFacade");
+    registry.Add<Saves::SaveDataServiceProcessor>("SaveDataServiceProcessor");
+    registry.Add<Saves::SaveSharedPlayerSystem>("SaveSharedPlayerSystem");
+    registry.Add<Saves::SaveEnabler>("SaveEnabler");
+    registry.Add<Saves::PlayerLoaderProcessor>("PlayerLoaderProcessor");
+    registry.Add<Saves::PlayerSaveProcessor>("PlayerSaveProcessor");
+    registry.Add<Saves::SettingsLoadProcessor>("SettingsLoadProcessor");
+    registry.Add<Saves::SettingsSaveProcessor>("SettingsSaveProcessor");
+    registry.Add<Saves::SaveSettingsSystem>("SaveSettingsSystem");
+    registry.Add<Saves::GlobalTimeLoadProcessor>("GlobalTimeLoadProcessor");
+    registry.Add<Saves::GlobalTimeSaveProcessor>("GlobalTimeSaveProcessor");
+    registry.Add<Saves::CharacterNamesLoadProcessor>("CharacterNamesLoadProcessor");
+    registry.Add<Saves::CharacterNamesSaveProcessor>("CharacterNamesSaveProcessor");
+    registry.Add<Saves::OpenedBlueprintsLoadProcessor>("OpenedBlueprintsLoadProcessor");
+    registry.Add<Saves::OpenedBlueprintsSaveProcessor>("OpenedBlueprintsSaveProcessor");
+    registry.Add<Saves::OpenedBuildingsLoadProcessor>("OpenedBuildingsLoadProcessor");
+    registry.Add<Saves::OpenedBuildingsSaveProcessor>("OpenedBuildingsSaveProcessor");
+    registry.Add<Saves::OpenedFiltersLoadProcessor>("OpenedFiltersLoadProcessor");
+    registry.Add<Saves::OpenedFiltersSaveProcessor>("OpenedFiltersSaveProcessor");
+    registry.Add<Saves::PlayTimeLoadProcessor>("PlayTimeLoadProcessor");
+    registry.Add<Saves::PlayTimeSaveProcessor>("PlayTimeSaveProcessor");
+    registry.Add<Saves::PlayTimeRewardsLoadProcessor>("PlayTimeRewardsLoadProcessor");
+    registry.Add<Saves::PlayTimeRewardsSaveProcessor>("PlayTimeRewardsSaveProcessor");
+    registry.Add<Saves::TutorialProgressLoadProcessor>("TutorialProgressLoadProcessor");
+    registry.Add<Saves::TutorialProgressSaveProcessor>("TutorialProgressSaveProcessor");
+    registry.Add<Saves::BlueprintLevelLoadProcessor>("BlueprintLevelLoadProcessor");
+    registry.Add<Saves::BlueprintLevelSaveProcessor>("BlueprintLevelSaveProcessor");
+    registry.Add<Saves::MotorcycleLoadProcessor>("MotorcycleLoadProcessor");
+    registry.Add<Saves::MotorcycleSaveProcessor>("MotorcycleSaveProcessor");
+    registry.Add<Saves::OrganizersMarksLoadProcessor>("OrganizersMarksLoadProcessor");
+    registry.Add<Saves::OrganizersMarksSaveProcessor>("OrganizersMarksSaveProcessor");
+    registry.Add<Ui::PlayTimeReward::PlayTimeRewardsDatabase>("PlayTimeRewardsDatabase");
+    registry.Add<Ecs::Duderos::Tutorial::TutorialStepsData>("TutorialStepsData");
+}
+
+} // namespace Registries

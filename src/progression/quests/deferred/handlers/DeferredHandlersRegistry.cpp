@@ -1,0 +1,28 @@
+// The deferred message handlers and the least windows and prompt they open, as the scene
+
+#include "composition/catalog/Registration.h"
+#include "progression/quests/deferred/handlers/EffectDeferredMessageHandlers.h"
+#include "progression/quests/deferred/handlers/OfferWindows.h"
+#include "progression/quests/deferred/handlers/OpenNeedCraftItemProcessor.h"
+#include "progression/quests/deferred/handlers/RateUsDeferredMessageHandler.h"
+#include "progression/quests/deferred/handlers/WindowDeferredMessageHandlers.h"
+
+namespace Registries {
+
+void RegisterDeferredHandlers(Composition::Registry& registry) {
+    registry.Add<Ecs::DeferredMessage::PopupDeferredMessageHandler>("PopupDeferredMessageHandler");
+    registry.Add<Ecs::DeferredMessage::PopupGenericDeferredMessageHandler>("PopupGenericDeferredMessageHandler");
+    registry.Add<Ecs::DeferredMessage::ShopDeferredMessageHandler>("ShopDeferredMessageHandler");
+    registry.Add<Ecs::DeferredMessage::MotorcycleDeferredHandler>("MotorcycleDeferredHandler");
+    registry.Add<Ecs::DeferredMessage::RateUsDeferredMessageHandler>("RateUsDeferredMessageHandler");
+    registry.Add<Ecs::DeferredMessage::ConvoyFailDeferredMessageHandler>("ConvoyFailDeferredMessageHandler");
+    registry.Add<Ecs::DeferredMessage::NoFreeSpaceDeferredMessageHandler>("NoFreeSpaceDeferredMessageHandler");
+    registry.Add<Ecs::DeferredMessage::OpenNeedCraftDeferredMessageHandler>("OpenNeedCraftDeferredMessageHandler");
+    registry.Add<Ecs::DeferredMessage::LevelUpDeferredMessageHandler>("LevelUpDeferredMessageHandler");
+    registry.Add<Ecs::DeferredMessage::SoundDeferredMessageHandler>("SoundDeferredMessageHandler");
+    registry.Add<Ecs::DeferredMessage::OpenNeedCraftItemProcessor>("OpenNeedCraftItemProcessor");
+    registry.Add<Ui::Offers::RateUsWindow>("RateUsWindow");
+    registry.Add<Ui::Offers::MotorcycleOfferWindow>("MotorcycleOfferWindow");
+}
+
+} // namespace Registries

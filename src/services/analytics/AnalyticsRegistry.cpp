@@ -1,0 +1,18 @@
+#include "composition/catalog/Registration.h"
+#include "services/analytics/AnalyticsController.h"
+#include "services/analytics/CompoundAnalyticsProvider.h"
+#include "services/analytics/DebugAnalyticsController.h"
+#include "services/analytics/InventoryAnalytics.h"
+#include "services/analytics/wrappers/ProductAnalyticsWrapper.h"
+
+namespace Registries {
+
+void RegisterAnalytics(Composition::Registry& registry) {
+    registry.Add<Zelk::Analytics::Wrappers::ProductAnalyticsWrapper>("ProductAnalyticsWrapper");
+    registry.Add<Zelk::Analytics::CompoundAnalyticsProvider>("CompoundAnalyticsProvider");
+    registry.Add<Zelk::Analytics::DebugAnalyticsController>("DebugAnalyticsController");
+    registry.Add<Zelk::Analytics::AnalyticsController>("AnalyticsController");
+    registry.Add<Zelk::Analytics::InventoryAnalytics>("InventoryAnalytics");
+}
+
+} // namespace Registries

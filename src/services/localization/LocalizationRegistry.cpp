@@ -1,0 +1,12 @@
+// Localization's bindable classes for the scene installers: the project binds the service itself
+
+#include "composition/catalog/Registration.h"
+#include "services/localization/LocalizedBehaviours.h"
+
+namespace Registries {
+
+void RegisterLocalization(Composition::Registry& registry) {
+    registry.Add<Zelk::Localization::DisposeBehaviourLocalizationHandlerWhenSceneChanged>("DisposeBehaviourLocalizationHandlerWhenSceneChanged");
+}
+
+} // namespace Registries

@@ -1,0 +1,10 @@
+#include "composition/catalog/Registration.h"
+#include "services/settings/pause/PauseController.h"
+
+namespace Registries {
+
+void RegisterPause(Composition::Registry& registry) {
+    registry.Add<GameSettings::PauseController>("PauseController");
+}
+
+} // namespace Registries

@@ -1,0 +1,15 @@
+// The bindable classes of the element systems that reach into the scene. The composition includes
+
+#include "composition/catalog/Registration.h"
+#include "ecs/Dudero/DuderoEntity.h"
+#include "ui/elements/scene/SceneElementSystems.h"
+
+namespace Registries {
+
+void RegisterSceneElements(Composition::Registry& registry) {
+    registry.Add<Ecs::Duderos::WorldPositionSystem>("WorldPositionSystem");
+    registry.Add<Ecs::Duderos::DuderoJointTypeSelectSystem>("DuderoJointTypeSelectSystem");
+    registry.Add<Ecs::Duderos::SoundClickListener>("SoundClickListener");
+}
+
+} // namespace Registries

@@ -1,0 +1,10 @@
+#include "composition/catalog/Registration.h"
+#include "ui/framework/styles/StyleConfig.h"
+
+namespace Registries {
+
+void RegisterStyles(Composition::Registry& registry) {
+    registry.Add<Ui::Styles::StyleConfig>("StyleConfig");
+}
+
+} // namespace Registries

@@ -1,0 +1,10 @@
+#include "composition/catalog/Registration.h"
+#include "ui/hud/screens/presets/UpdatePresetSystem.h"
+
+namespace Registries {
+
+void RegisterPresets(Composition::Registry& registry) {
+    registry.Add<Ui::Hud::UpdatePresetSystem>("UpdatePresetSystem");
+}
+
+} // namespace Registries

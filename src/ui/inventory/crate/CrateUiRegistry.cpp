@@ -1,0 +1,18 @@
+#include "composition/catalog/Registration.h"
+#include "ui/framework/windows/panels/PanelRegistration.h"
+#include "ui/inventory/crate/ContainerDrawerPanels.h"
+#include "ui/inventory/crate/CrateAnalytics.h"
+#include "ui/inventory/crate/CratePanel.h"
+#include "ui/inventory/crate/InventoryPanel.h"
+
+namespace Registries {
+
+void RegisterCrateUi(Composition::Registry& registry) {
+    registry.Add<Ui::InventoryUi::ContainerDrawerPanelProvider>("ContainerDrawerPanelProvider");
+    registry.Add<Zelk::Analytics::CrateAnalytics>("CrateAnalytics");
+    Tarvesk::Windows::AddPanel<Ui::Organizers::CratePanel>(registry, "CratePanel");
+    registry.Add<Ui::Organizers::CratePanelPresenter>("CratePanelPresenter");
+    Tarvesk::Windows::AddPanel<Ui::Organizers::InventoryPanel>(registry, "InventoryPanel");
+}
+
+} // namespace Registries

@@ -1,0 +1,31 @@
+// The map scene's start and points, as the map scene binds them; the camera-update pass also
+
+#include "composition/catalog/Registration.h"
+#include "ecs/Map/MapEntity.h"
+#include "ecs/Shared/SharedEntity.h"
+#include "world/map/scene/CameraRigUpdateSystem.h"
+#include "world/map/scene/MapMarkerStart.h"
+#include "world/map/scene/MapPlan.h"
+#include "world/map/scene/MapPoints.h"
+#include "world/map/scene/MapStart.h"
+
+namespace Registries {
+
+void RegisterMapScene(Composition::Registry& registry) {
+    registry.Add<Ecs::Maps::OnMapPlanLoadedSignalHandler>("OnMapPlanLoadedSignalHandler");
+    registry.Add<Ecs::Maps::MapBuilder>("MapBuilder");
+    registry.Add<Ecs::Maps::MapInitializer>("MapInitializer");
+    registry.Add<Ecs::Maps::CreateLocationsSystem>("CreateLocationsSystem");
+    registry.Add<Ecs::Maps::DeathPointLoader>("DeathPointLoader");
+    registry.Add<Ecs::Maps::CreatePlayerHomePointSystem>("CreatePlayerHomePointSystem");
+    registry.Add<Ecs::Maps::CreatePlayerPointSystem>("CreatePlayerPointSystem");
+    registry.Add<Ecs::Maps::QuestLocationSystem>("QuestLocationSystem");
+    registry.Add<Ecs::Maps::CreateHomePointSystem>("CreateHomePointSystem");
+    registry.Add<Ecs::Maps::CreateConvoyPointSystem>("CreateConvoyPointSystem");
+    registry.Add<Ecs::Maps::UpdatePlayerHomePointSystem>("UpdatePlayerHomePointSystem");
+    registry.Add<Ecs::Maps::CreateLocationButtonSystem>("CreateLocationButtonSystem");
+    registry.Add<Ecs::Maps::CreateUiLocationSystem>("CreateUiLocationSystem");
+    registry.Add<Ecs::WorldCanvas::CameraRigUpdateSystem>("VirtualCameraUpdateSystem");
+}
+
+} // namespace Registries

@@ -1,0 +1,51 @@
+// The stations' bindable classes: the stations table, the station factory and slots, the craft
+// queue's timing and the upgrade flow.
+
+#include "composition/catalog/Registration.h"
+#include "world/stations/craft/BlueprintCraft.h"
+#include "world/stations/craft/BoostStationBlueprint.h"
+#include "world/stations/craft/DrawingsLearnProcessor.h"
+#include "world/stations/craft/StationCraft.h"
+#include "world/stations/databases/BlueprintDatabase.h"
+#include "world/stations/databases/FreeBoostDatabase.h"
+#include "world/stations/databases/StationsDatabase.h"
+#include "world/stations/factory/StationFactorySystems.h"
+#include "world/stations/queue/ClockCraftSystem.h"
+#include "world/stations/queue/StationNotifications.h"
+#include "world/stations/queue/StationQueueSystems.h"
+#include "world/stations/upgrade/BuildStationBlockers.h"
+#include "world/stations/upgrade/StationUpgradeSystems.h"
+
+namespace Registries {
+
+void RegisterStations(Composition::Registry& registry) {
+    registry.Add<Stations::StationsDatabaseAsset>("StationsDatabaseAsset");
+    registry.Add<Stations::StationsDatabase>("StationsDatabase");
+    registry.Add<Stations::StationQueueChangedSystem>("StationQueueChangedSystem");
+    registry.Add<Stations::ReplaceBlueprintQueueSystem>("ReplaceBlueprintQueueSystem");
+    registry.Add<Stations::ClockCraftSystem>("ClockCraftSystem");
+    registry.Add<Stations::StationFactorySystem>("StationFactorySystem");
+    registry.Add<Stations::StationQueueCapacitySystem>("StationQueueCapacitySystem");
+    registry.Add<Stations::UpdateStationLockedSlotsSystem>("UpdateStationLockedSlotsSystem");
+    registry.Add<Stations::StationUpdateAfterChangeSlotsSystem>("StationUpdateAfterChangeSlotsSystem");
+    registry.Add<Stations::StationEffectCraftSystem>("StationEffectCraftSystem");
+    registry.Add<Stations::StationUpgradeBlueprintQueueChangedSystem>("StationUpgradeBlueprintQueueChangedSystem");
+    registry.Add<Stations::StationUpgradeCompleteSystem>("StationUpgradeCompleteSystem");
+    registry.Add<Stations::UpgradeRepairClockRemovedSystem>("UpgradeRepairClockRemovedSystem");
+    registry.Add<Stations::StationUpgradeStatisticsSystem>("StationUpgradeStatisticsSystem");
+    registry.Add<Stations::OnStationLevelChangedStructureSystem>("OnStationLevelChangedStructureSystem");
+    registry.Add<Stations::UpgradeEventSystem>("UpgradeEventSystem");
+    registry.Add<Stations::QuestBuildStationBlocker>("QuestBuildStationBlocker");
+    registry.Add<Blueprints::BlueprintDatabase>("BlueprintDatabase");
+    registry.Add<Blueprints::BlueprintCraft>("BlueprintCraft");
+    registry.Add<Stations::StationCraft>("StationCraft");
+    registry.Add<Stations::LevelBuildStationBlocker>("LevelBuildStationBlocker");
+    registry.Add<Stations::NoBoostStationBlueprint>("BoostStationBlueprintProcessor");
+    registry.Add<Blueprints::NoDrawingsLearnProcessor>("DrawingsLearnProcessor");
+    registry.Add<Stations::FreeBoostDatabase>("FreeBoostDatabase");
+    registry.Add<Stations::StationLastCraftKeeper>("StationLastCraftKeeper");
+    registry.Add<Stations::StationCraftNotificationSystem>("StationCraftNotificationSystem");
+    registry.Add<Stations::StationUpdateNotificationSystem>("StationUpdateNotificationSystem");
+}
+
+} // namespace Registries
