@@ -19,7 +19,7 @@ function(varnholt_game_catalog target)
     endif()
     list(APPEND seen ${name})
     string(APPEND declarations "void Register${name}(Composition::Registry& registry);\n")
-    string(APPEND calls "        {\n            Composition::Registry registry(catalog, \"${area}\");\n"
+    string(APPEND calls "        {\n            Composition::Registry registry(made, \"${area}\");\n"
                         "            Registries::Register${name}(registry);\n        }\n")
   endforeach()
   file(CONFIGURE OUTPUT ${G_OUT} CONTENT [=[
@@ -35,8 +35,8 @@ namespace Composition {
 
 const ClassCatalog& GameCatalog() {
     static const ClassCatalog catalog = [] {
-        ClassCatalog catalog;
-@calls@        return catalog;
+        ClassCatalog made;
+@calls@        return made;
     }();
     return catalog;
 }

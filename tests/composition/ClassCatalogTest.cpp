@@ -169,8 +169,8 @@ TEST_F(ClassCatalogTest, AFactoryRowBindsTheFactoryUnderItsFactoryBase) {
     Run({factory});
     container.Build();
 
-    EXPECT_EQ(&container.Resolve<Platform::Di::Factory<Part, int>>(),
-              static_cast<Platform::Di::Factory<Part, int>*>(&container.Resolve<PartFactory>()));
+    using Base = Platform::Di::Factory<Part, int>;
+    EXPECT_EQ(&container.Resolve<Base>(), static_cast<Base*>(&container.Resolve<PartFactory>()));
 }
 
 TEST(ClassCatalog, ANameTwoAreasRegisterIsRefusedNamingBoth) {
