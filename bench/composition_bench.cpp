@@ -86,9 +86,8 @@ BENCHMARK(BM_TypedBindings)->Unit(benchmark::kMillisecond);
 
 void BM_RowWalk(benchmark::State& state) {
     const RowScene rows;
-    BuildScene(state, [&rows](Di::Container& scene) {
-        Composition::Rows::Run(scene, rows.catalog, kSource, rows.rows);
-    });
+    BuildScene(state,
+               [&rows](Di::Container& scene) { Composition::Rows::Run(scene, rows.catalog, kSource, rows.rows); });
 }
 BENCHMARK(BM_RowWalk)->Unit(benchmark::kMillisecond);
 

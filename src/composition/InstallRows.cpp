@@ -75,8 +75,9 @@ void BindRow(Container& container, const ClassCatalog& catalog, const Source& so
             Refuse(source, row, "is a factory row: its class derives from Platform::Di::Factory");
         }
         if (binder.factoryParams != row.params) {
-            Refuse(source, row, "takes another number of creation parameters than its row (" +
-                                    std::to_string(binder.factoryParams) + ", not " + std::to_string(row.params) + ")");
+            Refuse(source, row,
+                   "takes another number of creation parameters than its row (" + std::to_string(binder.factoryParams) +
+                       ", not " + std::to_string(row.params) + ")");
         }
         if (const ClassBinder* product = catalog.Find(row.product); product != nullptr) {
             if (product->type != binder.factoryProduct) {
@@ -176,9 +177,15 @@ std::vector<ASettingsAssetInstaller::Field> MakeFields(const ClassCatalog& catal
         const ClassBinder* binder = catalog.Find(field.className);
         if (binder == nullptr) continue;
         switch (field.holds) {
-        case EFieldHolds::Class: declared.push_back({field.field, binder->type, nullptr}); break;
-        case EFieldHolds::Reference: declared.push_back({field.field, Platform::Di::TypeOf<PanelField>(), nullptr}); break;
-        case EFieldHolds::Template: declared.push_back({field.field, Platform::Di::TypeOf<TemplateField>(), nullptr}); break;
+        case EFieldHolds::Class:
+            declared.push_back({field.field, binder->type, nullptr});
+            break;
+        case EFieldHolds::Reference:
+            declared.push_back({field.field, Platform::Di::TypeOf<PanelField>(), nullptr});
+            break;
+        case EFieldHolds::Template:
+            declared.push_back({field.field, Platform::Di::TypeOf<TemplateField>(), nullptr});
+            break;
         }
     }
     return declared;

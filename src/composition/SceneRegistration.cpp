@@ -138,6 +138,10 @@ LocationVisitInstaller::LocationInstallers LocationsOf(const std::vector<SceneDe
     for (const Installers::SceneEntry& row : list.List) {
         if (row.Manager != manager) continue;
         const SceneDescription* location = Find(scenes, row.Scene.ToString());
+        if (location == nullptr) {
+            Require(scenes, row.Scene.ToString(), false, row); // throws: the row names no described scene
+            continue;
+        }
         PrefabRecordArray records;
         for (const auto& record : location->Prefabs) records.push_back({record[0], {record[1]}});
         auto& installers = locations[location->Address];

@@ -37,8 +37,8 @@ const Composition::ClassCatalog& ProbeCatalog() {
     static const Composition::ClassCatalog catalog = [] {
         Composition::ClassCatalog made;
         Composition::Registry registry(made, "tests/composition");
-        AddTyped<"DialogueRuntime", "ItemsCarouselPanel", "DialoguePanelPresenter", "TimeOfDayPanelPresenter", "TextPopupPart",
-                 "PopupFiller", "DialoguePhotoPresenter">(registry);
+        AddTyped<"DialogueRuntime", "ItemsCarouselPanel", "DialoguePanelPresenter", "TimeOfDayPanelPresenter",
+                 "TextPopupPart", "PopupFiller", "DialoguePhotoPresenter">(registry);
         AddFactory<"ItemDealButton.ItemButtonFactory", "ItemDealButton", Transform>(registry);
         AddFactory<"FreeDealButton.FreeButtonFactory", "FreeDealButton", Transform>(registry);
         AddFactory<"EmptyDealButton.MotorcycleButtonFactory", "EmptyDealButton", Transform>(registry);
@@ -51,7 +51,8 @@ const Composition::ClassCatalog& ProbeCatalog() {
         AddFactory<"MotorcycleDealButton.MotorcycleButtonFactory", "MotorcycleDealButton", Transform>(registry);
         AddFactory<"SlotMachineItem.Factory", "SlotMachineItem", Transform>(registry);
         AddFactory<"AuraIcon.Factory", "AuraIcon", Transform>(registry);
-        AddFactory<"TouchAnchoredJoystickPanel.Factory", "TouchAnchoredJoystickPanel", ProbeParam<"TouchAnchoredJoystickPanelView">, ProbeParam<"IDoubleAxis">>(registry);
+        AddFactory<"TouchAnchoredJoystickPanel.Factory", "TouchAnchoredJoystickPanel",
+                   ProbeParam<"TouchAnchoredJoystickPanelView">, ProbeParam<"IDoubleAxis">>(registry);
         AddFactory<"BlueprintCraftButtonDrawer.Factory", "BlueprintCraftButtonDrawer">(registry);
         AddFactory<"SubscriptionDealButton.SubscriptionButtonFactory", "SubscriptionDealButton", Transform>(registry);
         AddFactory<"StorageButton.Factory", "StorageButton", Transform>(registry);

@@ -29,6 +29,7 @@
 #include "platform/engine/SceneObject.h"
 
 #include <cstddef>
+#include <functional>
 #include <string>
 #include <string_view>
 #include <type_traits>
@@ -38,19 +39,26 @@ namespace Composition {
 
 namespace Binders {
 
+// A row visible to one consumer class only: the binding's condition (one function for every class).
+inline std::function<bool(const Platform::Di::InjectContext&)> ConsumerIs(Platform::Di::TypeKey consumer) {
+    return [consumer](const Platform::Di::InjectContext& c) { return c.consumer == consumer; };
+}
+
 template <typename T>
 void Apply(Platform::Di::BindingBuilder<T>& binding, const BindOptions& options) {
     if (options.interfacesOnly) binding.InterfacesOnly();
     if (options.selfOnly) binding.SelfOnly();
     if (options.transient) binding.AsTransient();
     if (options.nonLazy) binding.NonLazy();
-    if (options.into != nullptr) {
-        binding.When([consumer = options.into](const Platform::Di::InjectContext& c) { return c.consumer == consumer; });
-    }
-    if (options.onInstantiated) {
-        binding.OnInstantiated([hook = options.onInstantiated](const Platform::Di::InjectContext& c, T& made) {
-            hook(c, static_cast<void*>(&made));
-        });
+    if (options.into != nullptr) binding.When(ConsumerIs(options.into));
+    // Only the copies of object templates are handed on (to the pool factory); only behaviours are
+    // made from templates, so only their binders carry the hook.
+    if constexpr (std::is_base_of_v<Platform::Engine::ABehaviour, T>) {
+        if (options.onInstantiated) {
+            binding.OnInstantiated([hook = options.onInstantiated](const Platform::Di::InjectContext& c, T& made) {
+                hook(c, static_cast<void*>(&made));
+            });
+        }
     }
 }
 
@@ -131,7 +139,7 @@ ClassBinder MakeBinder(std::string_view name, std::string_view area) {
         binder.factoryProduct = Platform::Di::TypeOf<typename Shape::Product>();
         binder.factoryParams = Shape::ParamCount;
     }
-    if constexpr (requires(Platform::Di::Container& container) { T::Install(container); }) {
+    if constexpr (requires(Platform::Di::Container & container) { T::Install(container); }) {
         binder.install = [](Platform::Di::Container& container) { T::Install(container); };
     }
     if constexpr (std::is_base_of_v<Platform::Di::IInstaller, T>) {

@@ -43,34 +43,6 @@ void RegisterUiElements(Composition::Registry& registry) {
     registry.Add<Ecs::Duderos::OnFloatRangeChangedDuderoSystem>("OnFloatRangeChangedDuderoSystem");
     registry.Add<Ecs::Duderos::OnGenericObjectChangedDuderoSystem>("OnGenericObjectChangedDuderoSystem");
     registry.Add<Ecs::Duderos::OnGradeChangedDuderoSystem>("OnGradeChangedDuderoSystem");
-    registry.Add<Ecs::Duderos::OnIconChangedDuderoSystem>("OnIconChangedDuderoSystem");
-    registry.Add<Ecs::Duderos::OnIndexChangedDuderoSystem>("OnIndexChangedDuderoSystem");
-    registry.Add<Ecs::Duderos::OnIntRangeChangedDuderoSystem>("OnIntRangeChangedDuderoSystem");
-    registry.Add<Ecs::Duderos::OnInteractableChangedDuderoSystem>("OnInteractableChangedDuderoSystem");
-    registry.Add<Ecs::Duderos::OnLabelChangedDuderoSystem>("OnLabelChangedDuderoSystem");
-    registry.Add<Ecs::Duderos::OnLevelChangedDuderoSystem>("OnLevelChangedDuderoSystem");
-    registry.Add<Ecs::Duderos::OnLocalizationValueChangedDuderoSystem>("OnLocalizationValueChangedDuderoSystem");
-    registry.Add<Ecs::Duderos::OnMarkChangedDuderoSystem>("OnMarkChangedDuderoSystem");
-    registry.Add<Ecs::Duderos::OnMutationIdChangedDuderoSystem>("OnMutationIdChangedDuderoSystem");
-    registry.Add<Ecs::Duderos::OnNotificationChangedDuderoSystem>("OnNotificationChangedDuderoSystem");
-    registry.Add<Ecs::Duderos::OnPurchaseMethodChangedDuderoSystem>("OnPurchaseMethodChangedDuderoSystem");
-    registry.Add<Ecs::Duderos::OnSelectedChangedDuderoSystem>("OnSelectedChangedDuderoSystem");
-    registry.Add<Ecs::Duderos::OnSoundIdChangedDuderoSystem>("OnSoundIdChangedDuderoSystem");
-    registry.Add<Ecs::Duderos::OnStringChangedDuderoSystem>("OnStringChangedDuderoSystem");
-    registry.Add<Ecs::Duderos::OnStringListChangedDuderoSystem>("OnStringListChangedDuderoSystem");
-    registry.Add<Ecs::Duderos::OnTimeChangedDuderoSystem>("OnTimeChangedDuderoSystem");
-    registry.Add<Ecs::Duderos::OnVectorChangedDuderoSystem>("OnVectorChangedDuderoSystem");
-    registry.Add<Ecs::Duderos::OnVisibleChangedDuderoSystem>("OnVisibleChangedDuderoSystem");
-    registry.Add<Ecs::Duderos::OnLocalizationKeyChangedDuderoSystem>("OnLocalizationKeyChangedDuderoSystem");
-    registry.Add<Ecs::Duderos::OnLocalizationIdChangedDuderoSystem>("OnLocalizationIdChangedDuderoSystem");
-    registry.Add<Ecs::Duderos::OnLocalizationFormatChangedDuderoSystem>("OnLocalizationFormatChangedDuderoSystem");
-    registry.Add<Ecs::Duderos::OnColorIdChangedDuderoSystem>("OnColorIdChangedDuderoSystem");
-    registry.Add<Ecs::Duderos::OnIconIdChangedDuderoSystem>("OnIconIdChangedDuderoSystem");
-    registry.Add<Ecs::Duderos::TimerProgressDuderoSystem>("TimerProgressDuderoSystem");
-    registry.Add<Ecs::Duderos::Pools::RepairButtonPool::RepairButtonFactory>("RepairButtonPool.RepairButtonFactory");
-    registry.Add<Ecs::Duderos::Pools::ItemParameterFactory>("ItemParameterFactory");
-    registry.Add<Ecs::Duderos::Pools::RepairButtonPool>("RepairButtonPool");
-    registry.Add<Ecs::Duderos::Pools::ItemParameterPool>("ItemParameterPool");
 }
 
 } // namespace Registries

@@ -41,7 +41,8 @@ void RegisterStructures(Composition::Registry& registry) {
     registry.Add<Ecs::Structures::StructureBuilder>("StructureBuilder");
     registry.Add<Ecs::Structures::UpdateStructureEntitiesCommand>("UpdateStructureEntitiesCommand");
     registry.Add<Ecs::Structures::UpdateStructureComponentsStrategy>("UpdateStructureComponentsStrategy");
-    registry.Add<Ecs::Structures::UpdateStructureComponentsAfterInitializePrefabSystem>("UpdateStructureComponentsAfterInitializePrefabSystem");
+    registry.Add<Ecs::Structures::UpdateStructureComponentsAfterInitializePrefabSystem>(
+        "UpdateStructureComponentsAfterInitializePrefabSystem");
     registry.Add<Ecs::Structures::OnBooleanChangedStructureSystem>("OnBooleanChangedStructureSystem");
     registry.Add<Ecs::Structures::OnFloatChangedStructureSystem>("OnFloatChangedStructureSystem");
     registry.Add<Ecs::Structures::OnOperateChangedStructureSystem>("OnOperateChangedStructureSystem");
@@ -59,7 +60,8 @@ void RegisterStructures(Composition::Registry& registry) {
     registry.Add<Ecs::Structures::BuildSystem>("BuildSystem");
     registry.Add<Ecs::Structures::BlockedSystem>("BlockedSystem");
     registry.Add<Ecs::Structures::LockedSystem>("LockedSystem");
-    registry.Add<Ecs::Structures::RecalculateActionPositionOnOffsetChangedSystem>("RecalculateActionPositionOnOffsetChangedSystem");
+    registry.Add<Ecs::Structures::RecalculateActionPositionOnOffsetChangedSystem>(
+        "RecalculateActionPositionOnOffsetChangedSystem");
     registry.Add<Ecs::Structures::StructureDestroyedSystem>("StructureDestroyedSystem");
     registry.Add<Ecs::Structures::ActionsDestroyedSystem>("ActionsDestroyedSystem");
     registry.Add<Ecs::Structures::StructureFinallyDestroyedSystem>("StructureFinallyDestroyedSystem");
@@ -74,50 +76,6 @@ void RegisterStructures(Composition::Registry& registry) {
     registry.Add<Ecs::Structures::SignalEmitterTriggerHandler>("SignalEmitterTriggerHandler");
     registry.Add<Ecs::Structures::TriggerBehaviourHandler>("TriggerBehaviourHandler");
     registry.Add<Ecs::Structures::ExitTriggerHandler>("ExitTriggerHandler");
-    registry.Add<Ecs::Structures::CreateCoordinateTriggerSystem>("CreateCoordinateTriggerSystem");
-    registry.Add<Ecs::Structures::CreateExitTriggerSystem>("CreateExitTriggerSystem");
-    registry.Add<Ecs::Structures::CreateSignalEmitterTriggerSystem>("CreateSignalEmitterTriggerSystem");
-    registry.Add<Ecs::Structures::CreateBehaviourTriggerSystem>("CreateBehaviourTriggerSystem");
-    registry.Add<Ecs::Structures::OnTriggerExitHandlerSystem>("OnTriggerExitHandlerSystem");
-    registry.Add<Ecs::Structures::OnTriggerEnterHandlerSystem>("OnTriggerEnterHandlerSystem");
-    registry.Add<Ecs::Structures::ShowExitStrategy>("ShowExitStrategy");
-    registry.Add<Ecs::Structures::ArenaShowExitCommand>("ArenaShowExitCommand");
-    registry.Add<Ecs::Structures::ExitEnabler>("ExitEnabler");
-    registry.Add<Ecs::Structures::ShowExitWindowSystem>("ShowExitWindowSystem");
-    registry.Add<Ecs::Structures::ResourceFsm>("ResourceFsm");
-    registry.Add<Ecs::Structures::StructurePassAnimationExecuteEventToStateSystem>("StructurePassAnimationExecuteEventToStateSystem");
-    registry.Add<Ecs::Structures::StructureNextAnimationStateSystem>("StructureNextAnimationStateSystem");
-    registry.Add<Ecs::Structures::RoomActivationSystem>("RoomActivationSystem");
-    registry.Add<Ecs::Structures::FloorActivationSystem>("FloorActivationSystem");
-    registry.Add<Ecs::Structures::BuildingDeactivationSystem>("BuildingDeactivationSystem");
-    registry.Add<Ecs::Structures::FloorVisibilitySystem>("FloorVisibilitySystem");
-    registry.Add<Ecs::Structures::OnNpcMoveSystem>("OnNpcMoveSystem");
-    registry.Add<Ecs::Structures::NpcInFloorVisibilitySystem>("NpcInFloorVisibilitySystem");
-    registry.Add<Ecs::Structures::HiddenSystem>("HiddenSystem");
-    registry.Add<Ecs::Structures::OnNpcChangeFloorSystem>("OnNpcChangeFloorSystem");
-    registry.Add<Ecs::Structures::OnVisibleChangedStructureSystem>("OnVisibleChangedStructureSystem");
-    registry.Add<Ecs::Structures::ContainerAddedSystem>("ContainerAddedSystem");
-    registry.Add<Ecs::Structures::ContainerBuilderFacade>("ContainerBuilderFacade");
-    registry.Add<Ecs::Structures::ContainerEntityFactory>("ContainerEntityFactory");
-    registry.Add<Ecs::Structures::ItemContainerBuilder>("ItemContainerBuilder");
-    registry.Add<Ecs::Structures::LootContainerBuilder>("LootContainerBuilder");
-    registry.Add<Ecs::Structures::LootboxContainerBuilder>("LootboxContainerBuilder");
-    registry.Add<Ecs::Structures::NpcStructureContainerBuilder>("NpcStructureContainerBuilder");
-    registry.Add<Ecs::Structures::ShelfContainerBuilder>("ShelfContainerBuilder");
-    registry.Add<Ecs::Structures::ResourceContainerBuilder>("ResourceContainerBuilder");
-    registry.Add<Ecs::Structures::StashContainerBuilder>("StashContainerBuilder");
-    registry.Add<Ecs::Structures::VehicleContainerBuilder>("VehicleContainerBuilder");
-    registry.Add<Ecs::Structures::StationContainerBuilder>("StationContainerBuilder");
-    registry.Add<Ecs::Structures::MotorcycleContainerBuilder>("MotorcycleContainerBuilder");
-    registry.Add<Ecs::Structures::VipChestUnlockCellsProcessor>("VipChestUnlockCellsProcessor");
-    registry.Add<Ecs::Structures::StationBuildContainerFilter>("StationBuildContainerFilter");
-    registry.Add<Ecs::Structures::StationResultContainerFilter>("StationResultContainerFilter");
-    registry.Add<Ecs::Structures::ContainersDestroyedSystem>("ContainersDestroyedSystem");
-    registry.Add<Ecs::Structures::ShelfFillerDatabase>("ShelfFillerDatabase");
-    registry.Add<Ecs::Structures::RegisterShelfFillerSystem>("RegisterShelfFillerSystem");
-    registry.Add<Ecs::Structures::ContentFillerSystem>("ContentFillerSystem");
-    registry.Add<Ecs::Structures::FillBuildingContainerFirstRunSystem>("FillBuildingContainerFirstRunSystem");
-    registry.Add<Ecs::Structures::BrokenSystem>("BrokenSystem");
 }
 
 } // namespace Registries

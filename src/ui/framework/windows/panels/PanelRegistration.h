@@ -16,7 +16,9 @@ template <typename TBuilder>
 Composition::ClassBinder& AddPanel(Composition::Registry& registry, std::string_view name) {
     Composition::ClassBinder& binder = registry.Add<TBuilder>(name);
     binder.bindPanel = [](Platform::Di::Container& container, const Platform::Engine::AssetReference& reference,
-                          bool isMessage) { UiInjectionExtensions::BindUiViewReference<TBuilder>(container, reference, isMessage); };
+                          bool isMessage) {
+        UiInjectionExtensions::BindUiViewReference<TBuilder>(container, reference, isMessage);
+    };
     return binder;
 }
 

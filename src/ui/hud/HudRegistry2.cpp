@@ -1,0 +1,47 @@
+#include "composition/catalog/Registration.h"
+#include "ui/framework/windows/panels/PanelRegistration.h"
+#include "ui/hud/ChangeWeaponPresenter.h"
+#include "ui/hud/HudWindow.h"
+#include "ui/hud/PlayerGoToExitPresenter.h"
+#include "ui/hud/StandInWindows.h"
+#include "ui/hud/TurretHudPanelPresenter.h"
+#include "ui/hud/exit/GotoLocationListener.h"
+#include "ui/hud/exit/PlayerGoToExitPanel.h"
+#include "ui/hud/exit/PlayerGotoModel.h"
+#include "ui/hud/organizer/OrganizerHudPanel.h"
+#include "ui/hud/organizer/OrganizerSystems.h"
+#include "ui/hud/organizer/OrganizersMarksController.h"
+#include "ui/hud/panels/GraphicStatusPanel.h"
+#include "ui/hud/panels/PlayerNamePanel.h"
+#include "ui/hud/panels/PowerBarPanel.h"
+#include "ui/hud/world/WorldIconsPanel.h"
+
+namespace Registries {
+
+void RegisterHud2(Composition::Registry& registry) {
+    Tarvesk::Windows::AddPanel<Ui::Hud::PlayerNamePanel>(registry, "PlayerNamePanel");
+    Tarvesk::Windows::AddPanel<Ui::Hud::PowerBarPanel>(registry, "PowerBarPanel");
+    Tarvesk::Windows::AddPanel<Ui::Hud::GraphicStatusPanel>(registry, "GraphicStatusPanel");
+    Tarvesk::Windows::AddPanel<Ui::Hud::OrganizerHudPanel>(registry, "OrganizerHudPanel");
+    registry.Add<Ui::Hud::HudWindow>("HudWindow");
+    registry.Add<Ui::Hud::PlayerGoToExitPresenter>("PlayerGoToExitPresenter");
+    Tarvesk::Windows::AddPanel<Ui::Hud::PlayerGoToExitPanel>(registry, "PlayerGoToExitPanel");
+    registry.Add<Ui::Hud::PlayerGotoModel>("PlayerGotoModel");
+    registry.Add<Ui::Hud::PlayerGotoModelDieListener>("PlayerGotoModelDieListener");
+    registry.Add<Ui::Hud::GotoLocationListener>("GotoLocationListener");
+    registry.Add<Ui::Hud::FindExitPathAnalytics>("FindExitPathAnalytics");
+    registry.Add<Ui::Hud::ChangeWeaponPresenter>("ChangeWeaponPresenter");
+    registry.Add<Ui::TurretHud::TurretHudPanelPresenter>("TurretHudPanelPresenter");
+    registry.Add<Ui::WorldIcons::WorldIconsPanelModel>("WorldIconsPanelModel");
+    Tarvesk::Windows::AddPanel<Ui::WorldIcons::WorldIconsPanel>(registry, "WorldIconsPanel");
+    registry.Add<Ui::InventoryWindow>("InventoryWindow");
+    registry.Add<Ui::PlayerMutationWindow>("PlayerMutationWindow");
+    registry.Add<Ui::Hud::OrganizerHudPanelPresenter>("OrganizerHudPanelPresenter");
+    registry.Add<Ui::Hud::OrganizerHudPanelModel>("OrganizerHudPanelModel");
+    registry.Add<Ui::Hud::HudOrganizersNewMarkChangedSystem>("HudOrganizersNewMarkChangedSystem");
+    registry.Add<Ui::Hud::UpgradeArrowActiveChangedSystem>("UpgradeArrowActiveChangedSystem");
+    registry.Add<Ui::Hud::UpgradeArrowActiveOnContainersChangedSystem>("UpgradeArrowActiveOnContainersChangedSystem");
+    registry.Add<Ui::Organizers::OrganizersMarksController>("OrganizersMarksController");
+}
+
+} // namespace Registries
