@@ -16,7 +16,8 @@ void RegisterCreatures(Composition::Registry& registry) {
     registry.Add<Ecs::Games::OnFloatChangedGameSystem>("OnFloatChangedGameSystem");
     registry.Add<Ecs::Games::OnCrouchChangedGameSystem>("OnCrouchChangedGameSystem");
     registry.Add<Ecs::Games::OnAttackMomentumChangedGameSystem>("OnAttackMomentumChangedGameSystem");
-    registry.Add<Ecs::Games::OnAnimationClipWithDurationChangedGameSystem>("OnAnimationClipWithDurationChangedGameSystem");
+    registry.Add<Ecs::Games::OnAnimationClipWithDurationChangedGameSystem>(
+        "OnAnimationClipWithDurationChangedGameSystem");
     registry.Add<Ecs::Games::OnAnimationClipLoopChangedGameSystem>("OnAnimationClipLoopChangedGameSystem");
     registry.Add<Ecs::Games::OnAnimationClipChangedGameSystem>("OnAnimationClipChangedGameSystem");
     registry.Add<Ecs::Games::OnRagdollChangedGameSystem>("OnRagdollChangedGameSystem");

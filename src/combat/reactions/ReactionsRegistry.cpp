@@ -11,7 +11,8 @@ void RegisterReactions(Composition::Registry& registry) {
     registry.Add<Ecs::Combat::RemoveStealthFromPlayerOnAttackSystem>("RemoveStealthFromPlayerOnAttackSystem");
     registry.Add<Ecs::Combat::IncreaseWarinessOnAttackSystem>("IncreaseWarinessOnAttackSystem");
     registry.Add<Ecs::Combat::SetFsmAttackedOnAttackSystem>("SetFsmAttackedOnAttackSystem");
-    registry.Add<Ecs::Combat::SetSubordinatesSeniorAttackedOnAttackSystem>("SetSubordinatesSeniorAttackedOnAttackSystem");
+    registry.Add<Ecs::Combat::SetSubordinatesSeniorAttackedOnAttackSystem>(
+        "SetSubordinatesSeniorAttackedOnAttackSystem");
     registry.Add<Ecs::Combat::ApplyDamageTakenMultiplierOnAttackSystem>("ApplyDamageTakenMultiplierOnAttackSystem");
     registry.Add<Ecs::Combat::CriticalDamageBuffSystem>("CriticalDamageBuffSystem");
     registry.Add<Ecs::Combat::DamageClothSystem>("DamageClothSystem");

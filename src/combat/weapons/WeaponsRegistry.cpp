@@ -27,7 +27,8 @@ void RegisterWeapons(Composition::Registry& registry) {
     registry.Add<Ecs::Games::Weapons::FirearmSoundWeaponEventsProcessor>("FirearmSoundWeaponEventsProcessor");
     registry.Add<Ecs::Games::Weapons::IkWeaponEventsProcessor>("IkWeaponEventsProcessor");
     registry.Add<Ecs::Games::Weapons::AgentApplyAnimationEventsSystem>("AgentApplyAnimationEventsSystem");
-    registry.Add<Ecs::Games::Weapons::AgentPassAnimationExecuteEventToStateSystem>("AgentPassAnimationExecuteEventToStateSystem");
+    registry.Add<Ecs::Games::Weapons::AgentPassAnimationExecuteEventToStateSystem>(
+        "AgentPassAnimationExecuteEventToStateSystem");
     registry.Add<Ecs::Games::Weapons::WeaponParametersSetter>("WeaponParametersSetter");
     registry.Add<Ecs::Games::Weapons::WeaponFsm>("WeaponFsm");
     registry.Add<Ecs::Games::Weapons::WeaponEventsMakeNoiseProcessor>("WeaponEventsMakeNoiseProcessor");
@@ -41,7 +42,8 @@ void RegisterWeapons(Composition::Registry& registry) {
     registry.Add<Ecs::Sound::ItemSounds>("ItemSounds");
     registry.Add<Ecs::Games::Weapons::AgentChangeStanceSystem>("AgentChangeStanceSystem");
     registry.Add<Ecs::Games::Weapons::AgentSwitchWeaponFsmSystem>("AgentSwitchWeaponFsmSystem");
-    registry.Add<Ecs::Games::Weapons::InventoryPlayerAnimationStateWeaponSystem>("InventoryPlayerAnimationStateWeaponSystem");
+    registry.Add<Ecs::Games::Weapons::InventoryPlayerAnimationStateWeaponSystem>(
+        "InventoryPlayerAnimationStateWeaponSystem");
     registry.Add<Ecs::Games::Weapons::InventoryPlayerSynchronizeWeaponSystem>("InventoryPlayerSynchronizeWeaponSystem");
     registry.Add<Ecs::Games::Weapons::AgentActivateWeaponSystem>("AgentActivateWeaponSystem");
     registry.Add<Ecs::Games::Weapons::WeaponEquippedSyncAnimationListener>("WeaponEquippedSyncAnimationListener");

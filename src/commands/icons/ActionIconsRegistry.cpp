@@ -12,7 +12,8 @@ void RegisterActionIcons(Composition::Registry& registry) {
     registry.Add<Ecs::Structures::ActionBacklightSystem>("ActionBacklightSystem");
     registry.Add<Ecs::Structures::CommandResultIconUiSystem>("CommandResultIconUiSystem");
     registry.Add<Ecs::Actions::OnHideBackgroundIconChangedSystem>("OnHideBackgroundIconChangedSystem");
-    registry.Add<Ecs::Structures::OnHideBackgroundIconIdChangedActionsSystem>("OnHideBackgroundIconIdChangedActionsSystem");
+    registry.Add<Ecs::Structures::OnHideBackgroundIconIdChangedActionsSystem>(
+        "OnHideBackgroundIconIdChangedActionsSystem");
     registry.Add<Ecs::Actions::OnIconChangedActionsSystem>("OnIconChangedActionsSystem");
     registry.Add<Ecs::Structures::OnIconIdChangedActionsSystem>("OnIconIdChangedActionsSystem");
     registry.Add<Ecs::Actions::OnNoBackgroundIconChangedActionSystem>("OnNoBackgroundIconChangedActionSystem");

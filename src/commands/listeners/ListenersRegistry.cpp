@@ -14,7 +14,8 @@ void RegisterListeners(Composition::Registry& registry) {
     registry.Add<Ecs::Handlers::ToolFinder>("ToolFinder");
     registry.Add<Ecs::Handlers::UnlockWithoutToolListener>("UnlockWithoutToolListener");
     registry.Add<Ecs::Handlers::StructureAnimationListener>("StructureAnimationListener");
-    registry.Add<Ecs::Handlers::ChangeColorPlayerGoToExitButtonStateListener>("ChangeColorPlayerGoToExitButtonStateListener");
+    registry.Add<Ecs::Handlers::ChangeColorPlayerGoToExitButtonStateListener>(
+        "ChangeColorPlayerGoToExitButtonStateListener");
     registry.Add<Ecs::Handlers::GameActionOpener>("GameActionOpener");
     registry.Add<Ecs::Handlers::NpcActionProvider>("NpcActionProvider");
 }

@@ -10,7 +10,8 @@ void RegisterMotion(Composition::Registry& registry) {
     registry.Add<Ecs::Games::Agents::SpeedModificationSystem>("SpeedModificationSystem");
     registry.Add<Ecs::Games::Agents::PlayerMovementJoystickExecuteSystem>("PlayerMovementJoystickExecuteSystem");
     registry.Add<Ecs::Games::Agents::AgentRotateByRootMotionSystem>("AgentRotateByRootMotionSystem");
-    registry.Add<Ecs::Games::Agents::AgentRotateByRootMotionSystem::Settings>("Ecs.Games.Agents.AgentRotateByRootMotionSystem.Settings");
+    registry.Add<Ecs::Games::Agents::AgentRotateByRootMotionSystem::Settings>(
+        "Ecs.Games.Agents.AgentRotateByRootMotionSystem.Settings");
     registry.Add<Ecs::Games::Agents::PositionTransformSystem>("PositionTransformSystem");
     registry.Add<Ecs::Games::Agents::RotationTransformSystem>("RotationTransformSystem");
     registry.Add<Ecs::Games::Agents::CoordinateActivationSystem>("CoordinateActivationSystem");

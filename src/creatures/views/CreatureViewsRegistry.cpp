@@ -17,7 +17,8 @@ void RegisterCreatureViews(Composition::Registry& registry) {
     registry.Add<Ecs::Games::SetLongAnimationEventSystem>("SetLongAnimationEventSystem");
     registry.Add<Ecs::Games::SetAnimationEventSystem>("SetAnimationEventSystem");
     registry.Add<Ecs::Games::PlayAnimationWhenAgentIsDeadSystem>("PlayAnimationWhenAgentIsDeadSystem");
-    registry.Add<Ecs::Games::PlayAgentDeadTweenAnimationIsContainerEmptySystem>("PlayAgentDeadTweenAnimationIsContainerEmptySystem");
+    registry.Add<Ecs::Games::PlayAgentDeadTweenAnimationIsContainerEmptySystem>(
+        "PlayAgentDeadTweenAnimationIsContainerEmptySystem");
     registry.Add<Ecs::Games::NpcSpawnPointAddedSetStartAnimationSystem>("NpcSpawnPointAddedSetStartAnimationSystem");
     registry.Add<Ecs::Games::CharacterAnimationStateProvider>("CharacterAnimationStateProvider");
     registry.Add<Ecs::Games::ChangeCharacterAnimationExecuteEventSystem>("ChangeCharacterAnimationExecuteEventSystem");
@@ -25,7 +26,8 @@ void RegisterCreatureViews(Composition::Registry& registry) {
     registry.Add<Ecs::Games::PlayAnimationWhenAgentIsReviveSystem>("PlayAnimationWhenAgentIsReviveSystem");
     registry.Add<Ecs::Games::IkActivateSystem>("IkActivateSystem");
     registry.Add<Ecs::Games::ActivateRagdollWhenAgentIsDeadSystem>("ActivateRagdollWhenAgentIsDeadSystem");
-    registry.Add<Ecs::Games::UpdateGameComponentsAfterInitializePrefabSystem>("UpdateGameComponentsAfterInitializePrefabSystem");
+    registry.Add<Ecs::Games::UpdateGameComponentsAfterInitializePrefabSystem>(
+        "UpdateGameComponentsAfterInitializePrefabSystem");
     registry.Add<Ecs::Games::UpdateGameComponentsStrategy>("UpdateGameComponentsStrategy");
     registry.Add<Ecs::Games::UpdateGameEntitiesCommand>("UpdateGameEntitiesCommand");
     registry.Add<Ecs::Games::UpdateGameEntitiesInGameCommand>("UpdateGameEntitiesInGameCommand");

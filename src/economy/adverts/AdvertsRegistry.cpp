@@ -20,7 +20,8 @@ void RegisterAdverts(Composition::Registry& registry) {
     registry.Add<TradeImplementation::AdvertiseProvider>("AdvertiseProvider");
     registry.Add<Ecs::Shared::CheckInterstitialAllowanceSystem>("CheckInterstitialAllowanceSystem");
     registry.Add<Advertising::AdNetwork::AdNetworkSettings>("Advertising.AdNetwork.AdNetworkSettings");
-    registry.Add<Advertising::Mediation::MediationAdvertise::Settings>("Advertising.Mediation.MediationAdvertise.Settings");
+    registry.Add<Advertising::Mediation::MediationAdvertise::Settings>(
+        "Advertising.Mediation.MediationAdvertise.Settings");
     registry.Add<Audio::Controllers::MainAudioMixerController>("MainAudioMixerController");
 }
 

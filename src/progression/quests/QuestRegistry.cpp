@@ -23,7 +23,8 @@ namespace Registries {
 
 void RegisterQuest(Composition::Registry& registry) {
     registry.Add<Ecs::Quests::QuestContextProvider>("QuestContextProvider");
-    registry.Add<Ecs::Quests::EnsureThatThereOnlyOneTrackedQuestPostFactory>("EnsureThatThereOnlyOneTrackedQuestPostFactory");
+    registry.Add<Ecs::Quests::EnsureThatThereOnlyOneTrackedQuestPostFactory>(
+        "EnsureThatThereOnlyOneTrackedQuestPostFactory");
     registry.Add<Ecs::Quests::ConditionsQuestSubFactory>("ConditionsQuestSubFactory");
     registry.Add<Ecs::Quests::RewardsQuestSubFactory>("RewardsQuestSubFactory");
     registry.Add<Ecs::Quests::RadioQuestSubFactory>("RadioQuestSubFactory");

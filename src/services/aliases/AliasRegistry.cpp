@@ -5,8 +5,6 @@
 
 namespace Registries {
 
-void RegisterAlias(Composition::Registry& registry) {
-    registry.Add<Aliases::AliasConfig>("AliasConfig");
-}
+void RegisterAlias(Composition::Registry& registry) { registry.Add<Aliases::AliasConfig>("AliasConfig"); }
 
 } // namespace Registries

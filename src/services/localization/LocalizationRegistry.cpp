@@ -6,7 +6,8 @@
 namespace Registries {
 
 void RegisterLocalization(Composition::Registry& registry) {
-    registry.Add<Zelk::Localization::DisposeBehaviourLocalizationHandlerWhenSceneChanged>("DisposeBehaviourLocalizationHandlerWhenSceneChanged");
+    registry.Add<Zelk::Localization::DisposeBehaviourLocalizationHandlerWhenSceneChanged>(
+        "DisposeBehaviourLocalizationHandlerWhenSceneChanged");
 }
 
 } // namespace Registries

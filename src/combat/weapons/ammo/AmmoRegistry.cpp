@@ -10,11 +10,13 @@ namespace Registries {
 void RegisterAmmo(Composition::Registry& registry) {
     registry.Add<Storekeeper::Weapons::Modifications::WeaponsBuffsChangeSystem>("WeaponsBuffsChangeSystem");
     registry.Add<Storekeeper::Weapons::Modifications::WeaponContainerChangedSystem>("WeaponContainerChangedSystem");
-    registry.Add<Storekeeper::Weapons::ReloadWeaponAfterChangeContainerSystem>("ReloadWeaponAfterChangeContainerSystem");
+    registry.Add<Storekeeper::Weapons::ReloadWeaponAfterChangeContainerSystem>(
+        "ReloadWeaponAfterChangeContainerSystem");
     registry.Add<Storekeeper::Weapons::UpdateAmmoCountSystem>("UpdateAmmoCountSystem");
     registry.Add<Storekeeper::Weapons::UpdateAttackSystem>("UpdateAttackSystem");
     registry.Add<Storekeeper::Weapons::ChangeWeaponAdditionalAmmoSystem>("ChangeWeaponAdditionalAmmoSystem");
-    registry.Add<Storekeeper::Weapons::ChangeWeaponIfNotEnoughAmmoAfterAttackSystem>("ChangeWeaponIfNotEnoughAmmoAfterAttackSystem");
+    registry.Add<Storekeeper::Weapons::ChangeWeaponIfNotEnoughAmmoAfterAttackSystem>(
+        "ChangeWeaponIfNotEnoughAmmoAfterAttackSystem");
     registry.Add<Ecs::Systems::AgentReloadWeaponSystem>("AgentReloadWeaponSystem");
     registry.Add<Ecs::Systems::WeaponIsEmptyMagazineSystem>("WeaponIsEmptyMagazineSystem");
     registry.Add<Ecs::Systems::UpdateWeaponIconsSystem>("UpdateWeaponIconsSystem");

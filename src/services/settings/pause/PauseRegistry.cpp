@@ -3,8 +3,6 @@
 
 namespace Registries {
 
-void RegisterPause(Composition::Registry& registry) {
-    registry.Add<GameSettings::PauseController>("PauseController");
-}
+void RegisterPause(Composition::Registry& registry) { registry.Add<GameSettings::PauseController>("PauseController"); }
 
 } // namespace Registries

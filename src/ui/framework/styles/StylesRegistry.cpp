@@ -3,8 +3,6 @@
 
 namespace Registries {
 
-void RegisterStyles(Composition::Registry& registry) {
-    registry.Add<Ui::Styles::StyleConfig>("StyleConfig");
-}
+void RegisterStyles(Composition::Registry& registry) { registry.Add<Ui::Styles::StyleConfig>("StyleConfig"); }
 
 } // namespace Registries

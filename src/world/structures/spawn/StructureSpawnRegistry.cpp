@@ -6,7 +6,8 @@
 namespace Registries {
 
 void RegisterStructureSpawn(Composition::Registry& registry) {
-    registry.Add<Ecs::Structures::AddStartLongAnimationFromSpawnPointSystem>("AddStartLongAnimationFromSpawnPointSystem");
+    registry.Add<Ecs::Structures::AddStartLongAnimationFromSpawnPointSystem>(
+        "AddStartLongAnimationFromSpawnPointSystem");
     registry.Add<Ecs::Structures::SpawnNpcFromStructureSystem>("SpawnNpcFromStructureSystem");
     registry.Add<Ecs::Structures::SpawnPointAngryTargetSetAngrySystem>("SpawnPointAngryTargetSetAngrySystem");
 }
