@@ -7,7 +7,8 @@ cd "$(dirname "$0")"
 
 build=build/release-bench
 cmake -S . -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=Release -DVARNHOLT_TESTS=OFF >/dev/null
-cmake --build "$build" -j "$(nproc)"
+# One job per core, as far as memory holds a Release compiler per job.
+cmake --build "$build" -j "$(./scripts/jobs.sh release)"
 names=("$@")
 if [ ${#names[@]} -eq 0 ]; then
   for b in "$build"/bench/*_bench; do names+=("$(basename "$b")"); done

@@ -7,5 +7,6 @@ cd "$(dirname "$0")"
 
 build=build/release
 cmake -S . -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=Release -DVARNHOLT_TESTS=OFF -DVARNHOLT_BENCH=OFF >/dev/null
-cmake --build "$build" -j "$(nproc)" --target varnholt
+# One job per core, as far as memory holds a Release compiler per job.
+cmake --build "$build" -j "$(./scripts/jobs.sh release)" --target varnholt
 exec "$build/app/varnholt" "$@"

@@ -7,12 +7,8 @@ cd "$(dirname "$0")"
 ./scripts/install-deps.sh
 
 build=build/debug-asan
-# Sanitizer builds of the generated contexts take up to two gigabytes per compiler: keep three gigabytes
-# of memory per job.
-jobs=$(nproc)
-mem_jobs=$(awk '/MemTotal/ {print int($2 / 3145728)}' /proc/meminfo)
-[ "$mem_jobs" -lt 1 ] && mem_jobs=1
-[ "$mem_jobs" -lt "$jobs" ] && jobs=$mem_jobs
+# One job per core, as far as memory holds a sanitizer compiler per job.
+jobs=$(./scripts/jobs.sh sanitize)
 cmake -S . -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=Debug -DVARNHOLT_SANITIZE=ON -DVARNHOLT_WERROR=ON
 cmake --build "$build" -j "$jobs"
 

@@ -5,24 +5,40 @@ An area is a folder under src/ (the longest one listed wins, so an area may hold
 of an area may include its own area and every area its table line reaches, directly or through
 other lines. Tests are held to the area their folder mirrors (tests/support/<area> likewise), or to
 their tests/... line of the table; benchmarks to their bench/... line; the executable (app/) to the
-main job's area. The table itself must have no cycle.
+main job's area. The table itself must have no cycle. Every include names an area, a file beside
+the including one, a test helper under tests/ (from tests and benchmarks), or a header the build
+generates under a prefix the tree's CMake files give (varnholt_installers(... PREFIX <name>)); any
+other, such as one written from the checkout's root ("src/..."), is a fault.
 
 With --links FILE (written by CMake at configure time: "target: linked targets..."), the table is
 also compared with the link graph: an area links only areas its line reaches, and every area its
 line names is reached through what its targets link, so an allowed include always has its library.
 
+With --compile-commands FILE (the build's compile_commands.json), the include folders of every
+compile are checked: a file of an area may search src/ (each include through it names its area and
+is checked above), folders inside its own area, the build folder (generated code) and folders outside
+the checkout; tests and benchmarks also tests/. Any other folder of the checkout, the checkout itself
+or a folder above it lets an include bypass its area, and is a fault naming the target.
+
 Exit status 0 when the tree keeps its layers, 1 with one line per fault otherwise.
 """
 
 import argparse
+import json
 import os
 import re
+import shlex
 import sys
 
 SOURCE_SUFFIXES = (".h", ".hpp", ".inc", ".cpp", ".cc")
 INCLUDE = re.compile(r'\s*#\s*include\s*"([^"]+)"')
 # Folders of the tree whose files are checked.
 CHECKED_ROOTS = ("src", "tests", "bench", "app")
+# The prefix under which varnholt_installers(...) generates its headers.
+INSTALLERS_CALL = re.compile(r"varnholt_installers\s*\(([^)]*)\)", re.S)
+PREFIX_ARGUMENT = re.compile(r"\bPREFIX\s+([A-Za-z0-9_./-]+)")
+# Compiler options that add an include folder, alone or with the folder joined.
+INCLUDE_OPTIONS = ("-I", "-isystem", "-iquote", "-idirafter")
 
 
 class Table:
@@ -137,8 +153,25 @@ def owner_area(table, rel):
     return None, False
 
 
+def generated_prefixes(tree):
+    """The first folders of the headers the build generates, as the tree's CMake files name them."""
+    prefixes = set()
+    for root in CHECKED_ROOTS + ("cmake",):
+        for folder, subfolders, files in os.walk(os.path.join(tree, root)):
+            subfolders.sort()
+            for name in files:
+                if name != "CMakeLists.txt" and not name.endswith(".cmake"):
+                    continue
+                with open(os.path.join(folder, name), encoding="utf-8", errors="replace") as f:
+                    text = f.read()
+                for call in INSTALLERS_CALL.findall(text):
+                    prefixes.update(p.split("/")[0] for p in PREFIX_ARGUMENT.findall(call))
+    return prefixes
+
+
 def check_tree(table, tree):
     faults = []
+    prefixes = generated_prefixes(tree)
     for root in CHECKED_ROOTS:
         top = os.path.join(tree, root)
         for folder, subfolders, files in os.walk(top):
@@ -153,11 +186,36 @@ def check_tree(table, tree):
                     if must_have_area:
                         faults.append(f"{rel}: in no area of the layer table")
                     continue
-                faults.extend(check_file(table, tree, path, rel, area))
+                faults.extend(check_file(table, tree, path, rel, area, prefixes))
     return faults
 
 
-def check_file(table, tree, path, rel, area):
+def inside(path, folder):
+    return path == folder or path.startswith(folder.rstrip(os.sep) + os.sep)
+
+
+def resolve(table, tree, path, rel, included, prefixes):
+    """The area an include names, or "" for a path of no area that is allowed; None when it reaches
+    nothing it may."""
+    target = table.area_of(included)
+    if target is not None:
+        return target
+    root = rel.split("/", 1)[0]
+    src = os.path.join(tree, "src")
+    # A path beside the file (rare) belongs to wherever it resolves.
+    local = os.path.normpath(os.path.join(os.path.dirname(path), included))
+    if os.path.isfile(local):
+        if inside(local, src):
+            return table.area_of(os.path.relpath(local, src).replace(os.sep, "/"))
+        return "" if inside(local, os.path.join(tree, root)) else None
+    if root in ("tests", "bench") and os.path.isfile(os.path.join(tree, "tests", included)):
+        return ""  # a test helper (tests/support/...)
+    if included.split("/", 1)[0] in prefixes:
+        return ""  # a generated header
+    return None
+
+
+def check_file(table, tree, path, rel, area, prefixes=frozenset()):
     faults = []
     with open(path, encoding="utf-8", errors="replace") as f:
         for number, line in enumerate(f, 1):
@@ -165,14 +223,11 @@ def check_file(table, tree, path, rel, area):
             if not match:
                 continue
             included = match.group(1)
-            target = table.area_of(included)
+            target = resolve(table, tree, path, rel, included, prefixes)
             if target is None:
-                # A path beside the file (rare) belongs to wherever it resolves.
-                local = os.path.normpath(os.path.join(os.path.dirname(path), included))
-                src = os.path.join(tree, "src")
-                if os.path.exists(local) and local.startswith(src + os.sep):
-                    target = table.area_of(os.path.relpath(local, src).replace(os.sep, "/"))
-            if target is not None and not table.allows(area, target):
+                faults.append(f"{rel}:{number}: include {included} names no area of the layer table, "
+                              "nor a file beside it")
+            elif target and not table.allows(area, target):
                 faults.append(f"{rel}:{number}: area {area} may not include area {target} ({included})")
     return faults
 
@@ -224,12 +279,84 @@ def check_links(table, links):
     return faults
 
 
+def read_compile_commands(path):
+    """(folder, file, arguments) of every compile of a build's compile_commands.json."""
+    with open(path, encoding="utf-8") as f:
+        entries = json.load(f)
+    for e in entries:
+        args = e.get("arguments") or shlex.split(e["command"])
+        yield e["directory"], e["file"], args
+
+
+def include_folders(args, directory):
+    folders, i = [], 0
+    while i < len(args):
+        arg = args[i]
+        for option in INCLUDE_OPTIONS:
+            if arg == option and i + 1 < len(args):
+                folders.append(args[i + 1])
+                i += 1
+                break
+            if arg.startswith(option) and len(arg) > len(option):
+                folders.append(arg[len(option):])
+                break
+        i += 1
+    return [os.path.realpath(os.path.join(directory, f)) for f in folders]
+
+
+def target_of(args):
+    """The CMake target a compile belongs to, from its object's path (.../CMakeFiles/<target>.dir/...)."""
+    if "-o" in args and args.index("-o") + 1 < len(args):
+        match = re.search(r"CMakeFiles/([^/]+)\.dir/", args[args.index("-o") + 1])
+        if match:
+            return match.group(1)
+    return None
+
+
+def folder_allowed(table, tree, build, folder, area, root):
+    src = os.path.join(tree, "src")
+    if inside(folder, build):
+        return True  # generated code; its includes name their areas
+    if not inside(folder, tree) and not inside(tree, folder):
+        return True  # system and third-party folders
+    if folder == src:
+        return True  # every include through it is written from src/ and checked against the table
+    if inside(folder, src):
+        return table.area_of(os.path.relpath(folder, src).replace(os.sep, "/")) == area
+    return root in ("tests", "bench") and inside(folder, os.path.join(tree, "tests"))
+
+
+def check_include_folders(table, tree, compile_commands):
+    tree = os.path.realpath(tree)
+    build = os.path.realpath(os.path.dirname(compile_commands))
+    area_of_target = {t: a for a in table.areas for t in table.targets[a]}
+    faults = set()
+    for directory, name, args in read_compile_commands(compile_commands):
+        target = target_of(args)
+        path = os.path.realpath(os.path.join(directory, name))
+        # The build folder mirrors the tree, so a generated file is held like one written there.
+        base = build if inside(path, build) else tree
+        rel = os.path.relpath(path, base).replace(os.sep, "/")
+        area, root = area_of_target.get(target), "src"
+        if area is None:
+            area, _ = owner_area(table, rel)
+            root = rel.split("/", 1)[0]
+        if area is None:
+            continue
+        for folder in include_folders(args, directory):
+            if not folder_allowed(table, tree, build, folder, area, root):
+                shown = os.path.relpath(folder, tree) if inside(folder, tree) else folder
+                faults.add(f"{target or rel}: include folder {shown} reaches outside area {area}")
+    return sorted(faults)
+
+
 def main(argv=None):
     parser = argparse.ArgumentParser(description=__doc__.splitlines()[0])
     here = os.path.dirname(os.path.abspath(__file__))
     parser.add_argument("--root", default=os.path.dirname(here), help="the tree to check")
     parser.add_argument("--table", help="the layer table (default: <root>/tools/layers.txt)")
     parser.add_argument("--links", help="the link graph CMake wrote at configure time")
+    parser.add_argument("--compile-commands", help="the build's compile_commands.json")
     args = parser.parse_args(argv)
 
     table = read_table(args.table or os.path.join(args.root, "tools", "layers.txt"))
@@ -237,6 +364,8 @@ def main(argv=None):
     faults.extend(check_tree(table, args.root))
     if args.links:
         faults.extend(check_links(table, read_links(args.links)))
+    if args.compile_commands:
+        faults.extend(check_include_folders(table, args.root, args.compile_commands))
     for fault in faults:
         print(fault)
     if faults:

@@ -1,7 +1,7 @@
 // The compiled form byte for byte: golden records, the cache's order and width, the localized form, and
 // every way damaged bytes fail without reading past their end.
 
-#include "ParseCheck.h"
+#include "../ParseCheck.h"
 
 #include "progression/dialogues/language/talmis/Errors.h"
 #include "progression/dialogues/language/talmis/compiler/ByteFormat.h"

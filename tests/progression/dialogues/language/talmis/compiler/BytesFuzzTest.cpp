@@ -1,7 +1,7 @@
 // Compiled fixtures, mutated, and random bytes through the byte reader and the parser: never a crash nor a
 // read outside the input, always a list ending with its end of file or a failure that says why.
 
-#include "ParseCheck.h"
+#include "../ParseCheck.h"
 
 #include "progression/dialogues/language/talmis/compiler/TalmisCompiler.h"
 #include "support/progression/dialogues/language/talmis/compiler/BytesReady.h"

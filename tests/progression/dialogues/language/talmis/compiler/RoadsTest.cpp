@@ -1,7 +1,7 @@
 // The two roads to a script's tree, text and compiled bytes, give the same tokens (up to what the bytes do
 // not keep), the same tree and the same runs.
 
-#include "RunCheck.h"
+#include "../RunCheck.h"
 
 #include "progression/dialogues/language/talmis/compiler/ByteFormat.h"
 #include "progression/dialogues/language/talmis/compiler/TalmisCompiler.h"

@@ -1,0 +1,145 @@
+#!/usr/bin/env python3
+"""Where a build's time went, from its folder's .ninja_log.
+
+Prints the compile time (the sum of the object files' build times, about the CPU time the compilers
+took), the slowest translation units, the share of each part of the tree and the link steps apart.
+usage: scripts/build-report.py <build folder or .ninja_log> [--top N]
+"""
+
+import argparse
+import os
+import sys
+
+# The parts of the tree a translation unit is counted under, in the order they are printed.
+AREAS = (
+    "generated installers",
+    "generated contexts",
+    "game",
+    "tests",
+    "benchmarks",
+    "other",
+)
+OBJECT_SUFFIXES = (".o", ".obj")
+LIBRARY_SUFFIXES = (".a", ".so")
+
+
+class LogError(Exception):
+    pass
+
+
+def read_log(path):
+    """The last entry of each output: {output: (start ms, end ms, command hash)}. Ninja appends an entry
+    each time it builds an output, so a later one replaces an earlier."""
+    steps = {}
+    with open(path, encoding="utf-8", errors="replace") as f:
+        header = f.readline().strip()
+        if header != "# ninja log v5":
+            raise LogError(f"{path}: not a ninja log of format v5 (first line: {header!r})")
+        for number, line in enumerate(f, 2):
+            fields = line.rstrip("\n").split("\t")
+            if len(fields) != 5:
+                raise LogError(f"{path}:{number}: expected 5 tab-separated fields")
+            try:
+                start, end = int(fields[0]), int(fields[1])
+            except ValueError:
+                raise LogError(f"{path}:{number}: start and end are not whole milliseconds") from None
+            steps[fields[3]] = (start, end, fields[4])
+    return steps
+
+
+def source_of(output):
+    """The file an object was compiled from, relative to the source or build tree: CMake names an
+    object <folder>/CMakeFiles/<target>.dir/<source>.o, with "__" for each step up."""
+    folder, marker, rest = output.partition("/CMakeFiles/")
+    if not marker:
+        if output.startswith("CMakeFiles/"):
+            folder, rest = "", output[len("CMakeFiles/"):]
+        else:
+            return output
+    rest = rest.split("/", 1)[1] if "/" in rest else rest
+    for suffix in OBJECT_SUFFIXES:
+        if rest.endswith(suffix):
+            rest = rest[: -len(suffix)]
+            break
+    parts = [".." if p == "__" else p for p in rest.split("/")]
+    return os.path.normpath(os.path.join(folder, *parts)).replace(os.sep, "/")
+
+
+def area_of(source):
+    if source.startswith("src/composition/") and "/generated/" in source:
+        return "generated installers"
+    if source.startswith("generated/ecs/"):
+        return "generated contexts"
+    if source.startswith("tests/"):
+        return "tests"
+    if source.startswith("bench/"):
+        return "benchmarks"
+    if source.startswith(("src/", "app/")):
+        return "game"
+    return "other"
+
+
+def kind_of(output):
+    name = os.path.basename(output)
+    if name.endswith(OBJECT_SUFFIXES):
+        return "object"
+    if name.endswith(LIBRARY_SUFFIXES) or ".so." in name or "." not in name:
+        return "link"
+    return "other"
+
+
+def report(steps, top=20):
+    objects, links, others = [], [], []
+    # A step with several outputs (a code generator's) has one entry per output, all alike: count it once.
+    seen = set()
+    for output, (start, end, command) in sorted(steps.items()):
+        if (start, end, command) in seen:
+            continue
+        seen.add((start, end, command))
+        seconds = (end - start) / 1000.0
+        kind = kind_of(output)
+        if kind == "object":
+            objects.append((seconds, source_of(output)))
+        elif kind == "link":
+            links.append((seconds, output))
+        else:
+            others.append((seconds, output))
+    objects.sort(key=lambda o: (-o[0], o[1]))
+    links.sort(key=lambda o: (-o[0], o[1]))
+    total = sum(s for s, _ in objects)
+
+    lines = [f"compile time: {total:.1f} s over {len(objects)} translation units (sum of their build times)"]
+    lines.append(f"slowest {min(top, len(objects))}:")
+    lines.extend(f"  {s:8.1f} s  {source}" for s, source in objects[:top])
+    lines.append("by area:")
+    for area in AREAS:
+        times = [s for s, source in objects if area_of(source) == area]
+        if not times:
+            continue
+        share = 100.0 * sum(times) / total if total else 0.0
+        lines.append(f"  {area:22s} {sum(times):9.1f} s  {share:5.1f} %  {len(times):5d} units")
+    link_total = sum(s for s, _ in links)
+    lines.append(f"link steps: {link_total:.1f} s over {len(links)} libraries and programs")
+    lines.extend(f"  {s:8.1f} s  {output}" for s, output in links[:5])
+    if others:
+        lines.append(f"other steps (code generation, copies): {sum(s for s, _ in others):.1f} s over {len(others)}")
+    return lines
+
+
+def main(argv=None):
+    parser = argparse.ArgumentParser(description=__doc__.splitlines()[0])
+    parser.add_argument("build", help="a build folder, or its .ninja_log")
+    parser.add_argument("--top", type=int, default=20, help="how many of the slowest units to name")
+    args = parser.parse_args(argv)
+    path = os.path.join(args.build, ".ninja_log") if os.path.isdir(args.build) else args.build
+    try:
+        steps = read_log(path)
+    except (OSError, LogError) as e:
+        print(f"build-report: {e}", file=sys.stderr)
+        return 1
+    print("\n".join(report(steps, args.top)))
+    return 0
+
+
+if __name__ == "__main__":
+    sys.exit(main())

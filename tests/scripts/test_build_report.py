@@ -1,0 +1,133 @@
+"""The build report on planted ninja logs: the last entry of an output counts, objects are counted by
+the part of the tree they were compiled from, and link and generator steps stay out of the compile
+time."""
+
+import importlib.util
+import io
+import os
+import tempfile
+import unittest
+from contextlib import redirect_stderr, redirect_stdout
+
+HERE = os.path.dirname(os.path.abspath(__file__))
+SPEC = importlib.util.spec_from_file_location(
+    "build_report", os.path.join(HERE, "..", "..", "scripts", "build-report.py"))
+build_report = importlib.util.module_from_spec(SPEC)
+SPEC.loader.exec_module(build_report)
+
+INSTALLER = "src/composition/CMakeFiles/varnholt_composition.dir/generated/composition/CityInstaller.cpp.o"
+CONTEXT = "src/ecs/CMakeFiles/varnholt_contexts.dir/__/__/generated/ecs/Game/GameEntity.cpp.o"
+GAME = "src/items/CMakeFiles/varnholt_items.dir/Storekeeper.cpp.o"
+APP = "app/CMakeFiles/varnholt.dir/main.cpp.o"
+TEST = "tests/items/CMakeFiles/items_tests.dir/StorekeeperTest.cpp.o"
+BENCH = "bench/CMakeFiles/ecs_bench.dir/ecs_bench.cpp.o"
+
+
+def log(*entries):
+    """A v5 log of (start ms, end ms, output[, command hash]) entries."""
+    lines = ["# ninja log v5"]
+    for number, (start, end, output, *command) in enumerate(entries):
+        lines.append(f"{start}\t{end}\t0\t{output}\t{command[0] if command else f'{number:016x}'}")
+    return "\n".join(lines) + "\n"
+
+
+def run(text, *options):
+    with tempfile.TemporaryDirectory() as folder:
+        with open(os.path.join(folder, ".ninja_log"), "w", encoding="utf-8") as f:
+            f.write(text)
+        out, err = io.StringIO(), io.StringIO()
+        with redirect_stdout(out), redirect_stderr(err):
+            status = build_report.main([folder, *options])
+    return status, out.getvalue().splitlines(), err.getvalue()
+
+
+class BuildReportTest(unittest.TestCase):
+    def test_each_object_is_counted_under_the_part_of_the_tree_it_was_compiled_from(self):
+        cases = [
+            (INSTALLER, "src/composition/generated/composition/CityInstaller.cpp", "generated installers"),
+            (CONTEXT, "generated/ecs/Game/GameEntity.cpp", "generated contexts"),
+            ("src/composition/CMakeFiles/varnholt_composition.dir/GameAssets.cpp.o", "src/composition/GameAssets.cpp",
+             "game"),
+            (GAME, "src/items/Storekeeper.cpp", "game"),
+            (APP, "app/main.cpp", "game"),
+            (TEST, "tests/items/StorekeeperTest.cpp", "tests"),
+            ("tests/composition/CMakeFiles/probe.dir/probe/composition_probe/MapInstaller.cpp.o",
+             "tests/composition/probe/composition_probe/MapInstaller.cpp", "tests"),
+            (BENCH, "bench/ecs_bench.cpp", "benchmarks"),
+            ("CMakeFiles/probe.dir/Probe.cpp.o", "Probe.cpp", "other"),
+        ]
+        for output, source, area in cases:
+            with self.subTest(output):
+                self.assertEqual(build_report.source_of(output), source)
+                self.assertEqual(build_report.area_of(source), area)
+
+    def test_totals_shares_and_the_slowest_units(self):
+        status, lines, _ = run(log(
+            (0, 40000, INSTALLER),
+            (0, 10000, CONTEXT),
+            (0, 30000, GAME),
+            (10000, 15000, APP),
+            (0, 10000, TEST),
+            (30000, 35000, BENCH),
+            (40000, 47000, "src/items/libvarnholt_items.a"),
+            (47000, 50000, "tests/items/items_tests"),
+        ))
+        self.assertEqual(status, 0)
+        self.assertEqual(lines[0], "compile time: 100.0 s over 6 translation units (sum of their build times)")
+        self.assertEqual(lines[1], "slowest 6:")
+        self.assertEqual([line.split()[-1] for line in lines[2:8]], [
+            "src/composition/generated/composition/CityInstaller.cpp", "src/items/Storekeeper.cpp",
+            "generated/ecs/Game/GameEntity.cpp", "tests/items/StorekeeperTest.cpp", "app/main.cpp",
+            "bench/ecs_bench.cpp"])
+        shares = {" ".join(line.split()[:-6]): line.split()[-6:] for line in lines[9:14]}
+        self.assertEqual(shares, {
+            "generated installers": ["40.0", "s", "40.0", "%", "1", "units"],
+            "generated contexts": ["10.0", "s", "10.0", "%", "1", "units"],
+            "game": ["35.0", "s", "35.0", "%", "2", "units"],
+            "tests": ["10.0", "s", "10.0", "%", "1", "units"],
+            "benchmarks": ["5.0", "s", "5.0", "%", "1", "units"],
+        })
+        self.assertEqual(lines[14], "link steps: 10.0 s over 2 libraries and programs")
+        self.assertEqual(lines[15].split(), ["7.0", "s", "src/items/libvarnholt_items.a"])
+
+    def test_a_later_entry_of_an_output_replaces_the_earlier(self):
+        # A rebuild of one object after a full build: its second time counts, once.
+        _, lines, _ = run(log((0, 50000, GAME), (0, 10000, TEST), (0, 2000, GAME)))
+        self.assertEqual(lines[0], "compile time: 12.0 s over 2 translation units (sum of their build times)")
+
+    def test_a_step_with_many_outputs_counts_once_and_outside_the_compile_time(self):
+        outputs = [f"generated/ecs/components/Ecs/Games/Component{n}.h" for n in range(50)]
+        _, lines, _ = run(log(*[(0, 3000, o, "abc") for o in outputs], (3000, 4000, GAME)))
+        self.assertEqual(lines[0], "compile time: 1.0 s over 1 translation units (sum of their build times)")
+        self.assertEqual(lines[-1], "other steps (code generation, copies): 3.0 s over 1")
+
+    def test_the_number_of_slowest_units_is_chosen(self):
+        _, lines, _ = run(log((0, 3000, GAME), (0, 2000, TEST), (0, 1000, APP)), "--top", "2")
+        self.assertEqual(lines[1], "slowest 2:")
+        self.assertEqual(lines[4], "by area:")
+
+    def test_a_log_it_cannot_read_is_refused_with_its_place(self):
+        cases = [
+            ("another format", "# ninja log v6\n", "not a ninja log of format v5"),
+            ("a short line", "# ninja log v5\n0\t10\t0\tx.o\n", ".ninja_log:2: expected 5 tab-separated fields"),
+            ("a time that is no number", "# ninja log v5\n0\tsoon\t0\tx.o\tab\n",
+             ".ninja_log:2: start and end are not whole milliseconds"),
+        ]
+        for name, text, expected in cases:
+            with self.subTest(name):
+                status, lines, err = run(text)
+                self.assertEqual(status, 1)
+                self.assertEqual(lines, [])
+                self.assertIn(expected, err)
+
+    def test_a_missing_log_is_refused(self):
+        with tempfile.TemporaryDirectory() as folder:
+            err = io.StringIO()
+            with redirect_stderr(err):
+                status = build_report.main([folder])
+        self.assertEqual(status, 1)
+        self.assertIn(".ninja_log", err.getvalue())
+
+
+if __name__ == "__main__":
+    unittest.main()
