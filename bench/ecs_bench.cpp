@@ -61,6 +61,21 @@ void BM_ReplaceWithThreeGroupsAndAMultiIndex(benchmark::State& state) {
 }
 BENCHMARK(BM_ReplaceWithThreeGroupsAndAMultiIndex);
 
+// Keys that come and go for good, as ids of spent commands do: each new key takes the set its
+// predecessor emptied over, so the index neither grows nor allocates.
+void BM_MultiIndexKeyThatNeverComesBack(benchmark::State& state) {
+    TestContext context;
+    context.AddEntityIndex(std::make_unique<EntityIndex<TestEntity, int>>(
+        "Owner", context.GetGroup(Only(Index::Owner)),
+        [](TestEntity*, IComponent* c) { return static_cast<OwnerComponent*>(c)->Id; }));
+    for (int i = 0; i < 1000; ++i) context.CreateEntity()->AddOwner(i);
+    TestEntity* e = context.CreateEntity();
+    int id = 1000;
+    e->AddOwner(id);
+    for (auto _ : state) e->ReplaceOwner(++id);
+}
+BENCHMARK(BM_MultiIndexKeyThatNeverComesBack);
+
 void BM_IterateGroupOfOneMillion(benchmark::State& state) {
     TestContext context;
     auto& group = context.GetGroup(Only(Index::Position));

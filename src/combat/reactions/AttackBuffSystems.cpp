@@ -24,14 +24,13 @@ bool AAttackCounterSystem::Process(UmpireEntity& entity, const std::string& key,
     // key exists; the count wraps as the stored 32-bit count does.
     if (!entity.hasCounters()) entity.AddCounters({});
     Umpire::CountersComponent& counters = entity.counters();
-    std::int32_t* stored = counters.Dictionary.Find(key);
-    if (stored == nullptr) {
-        counters.Dictionary.Set(key, 1);
-        stored = counters.Dictionary.Find(key);
-    } else {
+    std::int64_t count = 1;
+    if (std::int32_t* stored = counters.Dictionary.Find(key)) {
         *stored = static_cast<std::int32_t>(static_cast<std::uint32_t>(*stored) + 1u);
+        count = *stored;
+    } else {
+        counters.Dictionary.Set(key, 1);
     }
-    const std::int64_t count = *stored;
     entity.ReplaceComponent(UmpireComponentsLookup::Counters, &counters);
     // Wide arithmetic: a wrapped counter and a count of -1 must not overflow the remainder.
     if (count % static_cast<std::int64_t>(byCount) != 0) return false;

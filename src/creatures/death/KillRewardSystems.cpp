@@ -42,7 +42,10 @@ bool AddExperienceAfterPlayerKillSystem::Filter(UmpireEntity* entity) { return I
 
 void AddExperienceAfterPlayerKillSystem::Execute(std::vector<UmpireEntity*>& entities) {
     for (UmpireEntity* entity : entities) {
-        UmpireEntity* killer = GetEntityWithId(_umpire, LastHit(*entity)->Applicator);
+        // Checked again: an earlier reward of the batch may have changed what the filter saw.
+        const Umpire::DamageApplied* hit = LastHit(*entity);
+        if (hit == nullptr) continue;
+        UmpireEntity* killer = GetEntityWithId(_umpire, hit->Applicator);
         if (killer == nullptr || !killer->isPlayer()) continue;
         GiveExperience(*killer, *entity);
     }
@@ -55,7 +58,9 @@ bool AddExperienceAfterCompanionKillSystem::Filter(UmpireEntity* entity) { retur
 
 void AddExperienceAfterCompanionKillSystem::Execute(std::vector<UmpireEntity*>& entities) {
     for (UmpireEntity* entity : entities) {
-        const InstanceId killerId = LastHit(*entity)->Applicator;
+        const Umpire::DamageApplied* hit = LastHit(*entity);
+        if (hit == nullptr) continue;
+        const InstanceId killerId = hit->Applicator;
         const UmpireEntity* killer = GetEntityWithId(_umpire, killerId);
         if (killer == nullptr || killer->isPlayer()) continue;
         const GameEntity* body = GetEntityWithId(_game, killerId);

@@ -298,9 +298,10 @@ private:
             KeyedSet* candidate = _emptied[_emptiedTaken++];
             candidate->listed = false;
             if (!candidate->Empty()) continue;
-            std::unique_ptr<KeyedSet>* found = _index.Find(candidate->key);
-            taken = std::move(*found);
-            _index.Erase(candidate->key);
+            // A listed set stays filed under its key until it is taken here; were it not, it is
+            // left alone rather than taken, and the next candidate is tried.
+            [[maybe_unused]] const bool filed = _index.Take(candidate->key, taken);
+            VARNHOLT_ASSERT(filed, "An emptied set of a multi entity index is missing from the index");
         }
         // Drop the taken front once it is the larger part; the capacity stays.
         if (_emptiedTaken * 2 >= _emptied.size()) {

@@ -38,27 +38,19 @@ public:
     }
 
     bool Erase(const TKey& key) {
-        if (_size == 0) return false;
-        std::size_t i = Home(key);
-        for (;; i = Next(i)) {
-            if (!_buckets[i].used) return false;
-            if (_equal(_buckets[i].key, key)) break;
-        }
-        // Shift later members of the probe run back so no search stops early at the hole.
-        std::size_t hole = i;
-        for (std::size_t j = Next(i); _buckets[j].used; j = Next(j)) {
-            const std::size_t home = Home(_buckets[j].key);
-            const bool movable = hole <= j ? (home <= hole || home > j) : (home <= hole && home > j);
-            if (movable) {
-                _buckets[hole].key = std::move(_buckets[j].key);
-                _buckets[hole].value = std::move(_buckets[j].value);
-                hole = j;
-            }
-        }
-        _buckets[hole].used = false;
-        _buckets[hole].key = TKey();
-        _buckets[hole].value = TValue();
-        --_size;
+        const std::size_t i = SlotOf(key);
+        if (i == NoSlot) return false;
+        EraseAt(i);
+        return true;
+    }
+
+    // Moves the key's value into `into` and erases the key, with one probe; false, with `into`
+    // left as it was, when the map does not hold the key.
+    bool Take(const TKey& key, TValue& into) {
+        const std::size_t i = SlotOf(key);
+        if (i == NoSlot) return false;
+        into = std::move(_buckets[i].value);
+        EraseAt(i);
         return true;
     }
 
@@ -86,6 +78,34 @@ private:
         return static_cast<std::size_t>(h >> _shift);
     }
     std::size_t Next(std::size_t i) const { return (i + 1) & (_buckets.size() - 1); }
+
+    static constexpr std::size_t NoSlot = static_cast<std::size_t>(-1);
+
+    std::size_t SlotOf(const TKey& key) const {
+        if (_size == 0) return NoSlot;
+        for (std::size_t i = Home(key);; i = Next(i)) {
+            if (!_buckets[i].used) return NoSlot;
+            if (_equal(_buckets[i].key, key)) return i;
+        }
+    }
+
+    void EraseAt(std::size_t i) {
+        // Shift later members of the probe run back so no search stops early at the hole.
+        std::size_t hole = i;
+        for (std::size_t j = Next(i); _buckets[j].used; j = Next(j)) {
+            const std::size_t home = Home(_buckets[j].key);
+            const bool movable = hole <= j ? (home <= hole || home > j) : (home <= hole && home > j);
+            if (movable) {
+                _buckets[hole].key = std::move(_buckets[j].key);
+                _buckets[hole].value = std::move(_buckets[j].value);
+                hole = j;
+            }
+        }
+        _buckets[hole].used = false;
+        _buckets[hole].key = TKey();
+        _buckets[hole].value = TValue();
+        --_size;
+    }
 
     TValue& Place(const TKey& key, TValue value) {
         std::size_t i = Home(key);

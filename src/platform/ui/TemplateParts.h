@@ -16,6 +16,12 @@ Engine::Ref<T> RefTo(T& behaviour) {
     return behaviour.Owner().GetBehaviourRefTo(behaviour);
 }
 
+// A new last child of the parent with a rectangle, handed back as that rectangle (its object is
+// its Owner()), so a template keeps a handle to it without looking it up again.
+inline RectTransform& ChildRect(Engine::SceneObject& parent, std::string_view name) {
+    return parent.CreateChild(std::string(name)).AddBehaviour<RectTransform>();
+}
+
 // A new last child of the parent with a rectangle.
 inline Engine::SceneObject& Child(Engine::SceneObject& parent, std::string_view name) {
     Engine::SceneObject& child = parent.CreateChild(std::string(name));

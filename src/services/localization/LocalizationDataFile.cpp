@@ -62,10 +62,9 @@ LocalizationData ParseLocalizationData(std::string_view text, std::string_view f
         TextAtlasElement element;
         element.Languages = Languages(ArrayField(atlas, "languages", fileName, where), fileName, where + "languages");
         auto address = atlas.find("atlas");
-        if (address == atlas.end() || !address->is_string() || address->get_ref<const std::string&>().empty()) {
-            Refuse(fileName, where + "atlas", "must name a font asset");
-        }
-        element.Atlas = address->get<std::string>();
+        const std::string* name = address != atlas.end() ? address->get_ptr<const std::string*>() : nullptr;
+        if (!name || name->empty()) Refuse(fileName, where + "atlas", "must name a font asset");
+        element.Atlas = *name;
         atlases.push_back(std::move(element));
     }
     return LocalizationData(std::move(sheets), std::move(languages), std::move(atlases));

@@ -24,23 +24,25 @@ ResourceLocalizationData::ResourceLocalizationData(const Platform::Engine::IReso
     _uids.reserve(InitialCapacity);
     const auto bytes = _resources.Load(KeysResource);
     QuorvelLib::Utils::NetDataReader reader{std::span<const std::uint8_t>(*bytes)};
-    std::vector<const std::string*> idOrder;
+    // The map's entries, first seen first; its nodes stay put, so each one is found again without
+    // a second look-up and holds the last row of its id.
+    std::vector<const TextMap<std::int32_t>::value_type*> idOrder;
     std::int32_t row = 0;
     while (HasMore(reader)) {
         std::string key = reader.GetStringUntilZero();
         std::string id = reader.GetStringUntilZero();
         _keys.insert_or_assign(std::move(key), row);
         auto [entry, added] = _uids.insert_or_assign(std::move(id), row);
-        if (added) idOrder.push_back(&entry->first);
+        if (added) idOrder.push_back(&*entry);
         ++row;
     }
     reader.Clear();
 
     _values.resize(static_cast<std::size_t>(row));
     _rowIds.assign(static_cast<std::size_t>(row), nullptr);
-    for (const std::string* id : idOrder) {
-        const auto slot = static_cast<std::size_t>(_uids.find(*id)->second);
-        if (_rowIds[slot] == nullptr) _rowIds[slot] = id;
+    for (const auto* entry : idOrder) {
+        const auto slot = static_cast<std::size_t>(entry->second);
+        if (_rowIds[slot] == nullptr) _rowIds[slot] = &entry->first;
     }
 }
 

@@ -23,6 +23,7 @@ namespace {
 
 using Platform::Engine::SceneObject;
 using Platform::Ui::TemplateParts::Child;
+using Platform::Ui::TemplateParts::ChildRect;
 using Platform::Ui::TemplateParts::Part;
 using Platform::Ui::TemplateParts::RefTo;
 
@@ -75,7 +76,7 @@ StationBlueprintQueuePanelView& BuildQueue(SceneObject& object, Platform::Tween:
     view.RecipeDescription = RefTo(Part<Platform::Ui::Label>(object, "RecipeDescription"));
     view.Timer = RefTo(Part<Platform::Ui::Label>(object, "Timer"));
     view.IngredientIcon = RefTo(Part<Platform::Ui::Image>(object, "IngredientIcon"));
-    view.IngredientsContainer = RefTo(*Child(object, "Ingredients").GetBehaviour<Platform::Ui::RectTransform>());
+    view.IngredientsContainer = RefTo(ChildRect(object, "Ingredients"));
     SceneObject& slots = Child(object, "Queue");
     for (std::size_t i = 0; i < StationQueueSlots; ++i)
         view.BlueprintQueueElements.push_back(RefTo(MakeSlot(slots, "Slot" + std::to_string(i), tweens)));
@@ -110,7 +111,7 @@ void BuildStationPanel(SceneObject& object, Platform::Tween::TweenManager& tween
 
     SceneObject& list = Child(object, "BlueprintList");
     auto& listView = list.AddBehaviour<StationBlueprintListPanelView>();
-    listView.BlueprintContainer = RefTo(*Child(list, "Container").GetBehaviour<Platform::Ui::RectTransform>());
+    listView.BlueprintContainer = RefTo(ChildRect(list, "Container"));
     view.BlueprintListPanel = RefTo(listView);
     view.BlueprintQueuePanel = RefTo(BuildQueue(Child(object, "BlueprintQueue"), tweens));
 }

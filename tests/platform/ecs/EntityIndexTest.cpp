@@ -2,10 +2,12 @@
 
 #include "platform/core/Assert.h"
 #include "platform/core/Exception.h"
+#include "platform/ecs/FlatHashMap.h"
 
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cstddef>
 #include <memory>
 #include <vector>
 
@@ -234,6 +236,25 @@ TEST(EntityIndex, ATakenOverIdentityKeyIsLetGo) {
     EXPECT_TRUE(watch.expired());
 }
 
+// Enough keys for long probe runs in the index's table, which each taken-over key must close up.
+TEST(EntityIndex, NewKeysTakingOverEmptiedSetsLeaveEveryOtherKeyFindable) {
+    Indexed world;
+    std::vector<TestEntity*> byKey;
+    for (int key = 0; key < 64; ++key) {
+        byKey.push_back(world.context.CreateEntity());
+        byKey.back()->AddOwner(key);
+    }
+    for (int key = 0; key < 64; key += 2) byKey[key]->RemoveOwner();
+    const auto* firstEmptied = &world.byOwner->GetEntities(0);
+    for (int key = 0; key < 64; key += 2) byKey[key]->AddOwner(1000 + key);
+    EXPECT_EQ(&world.byOwner->GetEntities(1000), firstEmptied);
+    for (int key = 0; key < 64; ++key) {
+        const int filedUnder = key % 2 != 0 ? key : 1000 + key;
+        EXPECT_EQ(world.Owned(filedUnder), std::vector<TestEntity*>{byKey[key]}) << key;
+    }
+    for (int key = 0; key < 64; key += 2) EXPECT_TRUE(world.byOwner->GetEntities(key).Empty()) << key;
+}
+
 TEST(EntityIndex, SwapRemovalKeepsEveryOtherMemberFindable) {
     Indexed world;
     std::vector<TestEntity*> owned;
@@ -283,6 +304,43 @@ TEST(EntityIndex, FilesWhatTheGroupHeldAtCreationAndEmptiesOnReset) {
     TestEntity* again = context.CreateEntity();
     again->AddOwner(5);
     EXPECT_TRUE(byOwner->GetEntities(5).Contains(again));
+}
+
+// Every key in one probe run, so a take has to close the run up behind it.
+struct OneBucket {
+    std::size_t operator()(int) const { return 0; }
+};
+
+TEST(FlatHashMap, TakeMovesTheValueOutAndClosesItsProbeRun) {
+    for (int taken : {0, 3, 7}) { // first, inner and last of the run
+        Platform::Ecs::FlatHashMap<int, std::unique_ptr<int>, OneBucket> map;
+        for (int key = 0; key < 8; ++key) map.Insert(key, std::make_unique<int>(key * 10));
+        std::unique_ptr<int> into;
+        ASSERT_TRUE(map.Take(taken, into)) << taken;
+        ASSERT_NE(into, nullptr) << taken;
+        EXPECT_EQ(*into, taken * 10);
+        EXPECT_EQ(map.size(), 7u);
+        EXPECT_EQ(map.Find(taken), nullptr) << taken;
+        for (int key = 0; key < 8; ++key) {
+            if (key == taken) continue;
+            const std::unique_ptr<int>* found = map.Find(key);
+            ASSERT_NE(found, nullptr) << taken << ", key " << key;
+            EXPECT_EQ(**found, key * 10);
+        }
+    }
+}
+
+TEST(FlatHashMap, TakingAKeyItLacksLeavesMapAndTargetAsTheyWere) {
+    Platform::Ecs::FlatHashMap<int, std::unique_ptr<int>> map;
+    auto into = std::make_unique<int>(5);
+    EXPECT_FALSE(map.Take(1, into)); // nothing held yet
+    map.Insert(2, std::make_unique<int>(20));
+    EXPECT_FALSE(map.Take(1, into));
+    ASSERT_NE(into, nullptr);
+    EXPECT_EQ(*into, 5);
+    EXPECT_EQ(map.size(), 1u);
+    ASSERT_NE(map.Find(2), nullptr);
+    EXPECT_EQ(**map.Find(2), 20);
 }
 
 #if VARNHOLT_ASSERTS

@@ -194,6 +194,18 @@ TEST(FolderResources, NamesThatLeaveTheFolderAreRefused) {
     EXPECT_NO_THROW(resources.Load("Localization/keys"));
 }
 
+TEST(LocalizationDataFile, ReadsTheFontGroups) {
+    const auto data = Zelk::Localization::ParseLocalizationData(
+        R"({"sheets": ["Main"], "languages": ["English"],
+            "atlases": [{"languages": ["English"], "atlas": "Fonts/Latin"}, {"languages": [], "atlas": "Fonts/Other"}]})",
+        "l.json");
+    ASSERT_EQ(data.Atlases().size(), 2u);
+    EXPECT_EQ(data.Atlases()[0].Atlas, "Fonts/Latin");
+    EXPECT_EQ(data.Atlases()[0].Languages, std::vector<Language>{Language::English});
+    EXPECT_EQ(data.Atlases()[1].Atlas, "Fonts/Other");
+    EXPECT_TRUE(data.Atlases()[1].Languages.empty());
+}
+
 TEST(LocalizationDataFile, RefusesWhatItCanNotRead) {
     const struct {
         const char* text;
@@ -202,6 +214,8 @@ TEST(LocalizationDataFile, RefusesWhatItCanNotRead) {
         {R"({"sheets": [], "languages": ["Klingon"], "atlases": []})", "languages[0]"},
         {R"({"sheets": [], "languages": "English", "atlases": []})", "languages"},
         {R"({"sheets": [], "languages": [], "atlases": [{"languages": ["English"]}]})", "atlases[0].atlas"},
+        {R"({"sheets": [], "languages": [], "atlases": [{"languages": [], "atlas": 7}]})", "atlases[0].atlas"},
+        {R"({"sheets": [], "languages": [], "atlases": [{"languages": [], "atlas": ""}]})", "atlases[0].atlas"},
         {R"({"languages": [], "atlases": []})", "sheets"},
     };
     for (const auto& c : cases) {

@@ -90,7 +90,9 @@ bool LocationCreatureFactorySystem::PlaceOrder(std::size_t index) {
     };
 
     bool created = false;
-    const std::int32_t count = order()->Available;
+    const CreatureSpawn* first = order();
+    if (first == nullptr) return false;
+    const std::int32_t count = first->Available;
     for (std::int32_t i = 0; i < count; ++i) {
         // A copy: the builders get the order as it was asked for, whatever happens to the list.
         const CreatureSpawn* current = order();

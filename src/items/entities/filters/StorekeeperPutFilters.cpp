@@ -180,11 +180,13 @@ bool PetBackpackStorekeeperPutFilter::FilterDeparture(const CellEntityModel& dep
     if (occupied > 0) return SpineDepartureWhileOccupied(ECloth::PetBag, occupied, destination);
     if (!destination.IsEmpty()) return SpineDepartureIntoPockets(_storekeeper, ECloth::PetBag, destination);
 
-    const auto type = TypeOf(_storekeeper, destination);
+    // Looked up once: the container whose kind decides is the one whose owner is compared.
+    const StorekeeperEntity* target = GetEntityWithContainer(_storekeeper, destination.Container());
+    if (target == nullptr || !target->hasContainerType()) return Blocked;
+    const EContainerType type = target->containerType().Value;
     if (type == EContainerType::Pockets) return Unblocked;
     if (type != EContainerType::Backpack) return Blocked;
     // Any backpack but the pet's own, which the bag itself opens.
-    const StorekeeperEntity* target = GetEntityWithContainer(_storekeeper, destination.Container());
     if (!target->hasOwner()) return Unblocked;
     return own->hasOwner() && target->owner().Id == own->owner().Id ? Blocked : Unblocked;
 }

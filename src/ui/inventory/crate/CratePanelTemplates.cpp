@@ -18,10 +18,11 @@ namespace {
 
 using Platform::Engine::SceneObject;
 using Platform::Ui::TemplateParts::Child;
+using Platform::Ui::TemplateParts::ChildRect;
 using Platform::Ui::TemplateParts::RefTo;
 
 Platform::Engine::Ref<Platform::Ui::RectTransform> Place(SceneObject& parent, const std::string& name) {
-    return RefTo(*Child(parent, name).GetBehaviour<Platform::Ui::RectTransform>());
+    return RefTo(ChildRect(parent, name));
 }
 
 // A button whose element, named after its object, the panel's view builds with the panel's.
@@ -45,14 +46,17 @@ void BuildCratePanel(SceneObject& object, Platform::Tween::TweenManager& tweens,
     view.Container = Place(object, "Container");
     view.TakeAll = MakeButton(view, object, "TakeAll");
     view.PutAll = MakeButton(view, object, "PutAll");
-    SceneObject& title = Child(object, "AdvertiseTitle");
-    view.AdvertiseTitle = RefTo(*title.GetBehaviour<Platform::Ui::RectTransform>());
+    Platform::Ui::RectTransform& titleRect = ChildRect(object, "AdvertiseTitle");
+    SceneObject& title = titleRect.Owner();
+    view.AdvertiseTitle = RefTo(titleRect);
     view.CanBeFoundText = RefTo(Child(title, "CanBeFound").AddBehaviour<Platform::Ui::Label>());
     view.FoundText = RefTo(Child(title, "Found").AddBehaviour<Platform::Ui::Label>());
-    SceneObject& controls = Child(object, "AdvertiseControls");
-    view.AdvertiseControls = RefTo(*controls.GetBehaviour<Platform::Ui::RectTransform>());
-    SceneObject& cells = Child(controls, "AdvertiseContainer");
-    view.AdvertiseContainer = RefTo(*cells.GetBehaviour<Platform::Ui::RectTransform>());
+    Platform::Ui::RectTransform& controlsRect = ChildRect(object, "AdvertiseControls");
+    SceneObject& controls = controlsRect.Owner();
+    view.AdvertiseControls = RefTo(controlsRect);
+    Platform::Ui::RectTransform& cellsRect = ChildRect(controls, "AdvertiseContainer");
+    SceneObject& cells = cellsRect.Owner();
+    view.AdvertiseContainer = RefTo(cellsRect);
     view.AdvertiseGroup = RefTo(cells.AddBehaviour<Platform::Ui::CanvasGroup>());
     view.FreeButton = MakeButton(view, controls, "FreeButton");
     view.AdvertiseUIElements.push_back(Child(controls, "AdvertiseIcon").GetRef());

@@ -5,12 +5,11 @@
 namespace Stations {
 
 void FreeBoostDatabase::Add(const Blueprints::BlueprintId& blueprint) {
-    std::int32_t* count = _boosts.Find(blueprint);
-    if (count == nullptr) {
-        _boosts.Insert(blueprint, 0);
-        count = _boosts.Find(blueprint);
+    if (std::int32_t* count = _boosts.Find(blueprint)) {
+        if (*count < std::numeric_limits<std::int32_t>::max()) ++*count;
+        return;
     }
-    if (*count < std::numeric_limits<std::int32_t>::max()) ++*count;
+    _boosts.Insert(blueprint, 1); // from 0, one more
 }
 
 } // namespace Stations

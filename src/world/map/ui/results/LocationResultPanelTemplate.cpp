@@ -22,6 +22,7 @@ namespace {
 
 using Platform::Engine::SceneObject;
 using Platform::Ui::TemplateParts::Child;
+using Platform::Ui::TemplateParts::ChildRect;
 using Platform::Ui::TemplateParts::Part;
 using Platform::Ui::TemplateParts::RefTo;
 
@@ -77,8 +78,7 @@ void BuildLocationResultPanel(SceneObject& object, Platform::Tween::TweenManager
     }
 
     SceneObject& loot = Child(object, "Loot");
-    view.LootDiscoverBackground =
-        RefTo(*Child(loot, "LootDiscoverBackground").GetBehaviour<Platform::Ui::RectTransform>());
+    view.LootDiscoverBackground = RefTo(ChildRect(loot, "LootDiscoverBackground"));
     view.LootDiscoverBackgroundFullY = -40.0f;
     view.LootDiscoverBackgroundNotFilledY = -120.0f;
     SceneObject& scroll = Child(loot, "Scroll");
