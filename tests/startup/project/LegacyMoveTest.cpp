@@ -4,6 +4,7 @@
 #include "persistence/dataservice/IDataService.h"
 #include "support/startup/BootedProject.h"
 #include "support/startup/LegacyStore.h"
+#include "support/startup/ProjectFixture.h"
 
 #include <gtest/gtest.h>
 

@@ -4,6 +4,7 @@
 // for the kinds and chapters, so their systems show where they run.
 
 #include "composition/catalog/FixedName.h"
+#include "ecs/Scene/SceneEntity.h"
 #include "platform/core/LogSink.h"
 #include "platform/di/Injection.h"
 #include "platform/ecs/Systems.h"

@@ -18,6 +18,7 @@
 #include "ecs/Npc/NpcEntity.h"
 #include "ecs/Quest/QuestContext.h"
 #include "ecs/Quest/QuestEntity.h"
+#include "ecs/Scene/SceneEntity.h"
 #include "platform/camera/Camera.h"
 #include "platform/camera/VirtualCamera.h"
 #include "platform/di/SignalBus.h"

@@ -19,6 +19,7 @@
 #include "economy/store/purchase/PurchaseOverlay.h"
 #include "ecs/Game/GameContext.h"
 #include "ecs/Game/GameEntity.h"
+#include "ecs/Scene/SceneEntity.h"
 #include "ecs/keys/Audio/IAudioButtonBehaviour.h"
 #include "items/entities/cells/ItemsCleanerSystem.h"
 #include "items/entities/clothes/ClothChangeSystems.h"

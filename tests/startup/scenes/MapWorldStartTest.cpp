@@ -13,6 +13,7 @@
 #include "ecs/Map/MapEntity.h"
 #include "ecs/Map/MapMatcher.h"
 #include "ecs/ProjectContextProviders.h"
+#include "ecs/Scene/SceneEntity.h"
 #include "ecs/Shared/SharedContext.h"
 #include "ecs/Shared/SharedEntity.h"
 #include "ecs/Structure/StructureContext.h"

@@ -5,6 +5,7 @@
 
 #include "ecs/Game/GameContext.h"
 #include "ecs/Scene/SceneContext.h"
+#include "ecs/Shared/SharedContext.h"
 #include "platform/core/LogSink.h"
 #include "platform/engine/DeviceStatus.h"
 #include "platform/engine/FrameLoop.h"

@@ -4,6 +4,7 @@
 
 #include "composition/ManifestReading.h"
 #include "composition/ShippedSettingsAssetClasses.h"
+#include "ecs/Scene/SceneEntity.h"
 #include "platform/ui/Canvas.h"
 #include "startup/MainBootstrap.h"
 #include "startup/scenes/LocationsDatabase.h"

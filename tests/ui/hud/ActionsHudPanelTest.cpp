@@ -6,8 +6,18 @@
 
 #include "ecs/Actions/ActionsEntity.h"
 #include "ecs/Command/CommandEntity.h"
+#include "ecs/Contexts.h"
+#include "ecs/Dudero/DuderoEntity.h"
 #include "ecs/Game/GameEntity.h"
 #include "platform/core/ArgumentOutOfRange.h"
+#include "support/ui/framework/windows/PanelScene.h"
+#include "ui/elements/DuderoButtonAnimator.h"
+#include "ui/elements/subscribers/SubscriberSystems.h"
+#include "ui/framework/styles/keys/ETextType.h"
+#include "ui/framework/windows/WindowsController.h"
+#include "ui/hud/ActionHudPanelPresenter.h"
+#include "ui/hud/HudWindow.h"
+#include "ui/hud/panels/ActionsHudPanel.h"
 
 #include <gtest/gtest.h>
 

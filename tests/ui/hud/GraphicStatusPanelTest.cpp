@@ -2,7 +2,17 @@
 // once, the values kept in the view, refreshes before the view exists, and rolls that end with their
 // view.
 
+#include "ui/hud/panels/GraphicStatusPanel.h"
 #include "HudScene.h"
+#include "ecs/Umpire/UmpireEntity.h"
+#include "platform/engine/SceneObject.h"
+#include "platform/math/Color.h"
+#include "platform/math/Vector2.h"
+#include "platform/tween/Gradient.h"
+#include "support/ui/framework/windows/PanelScene.h"
+#include "ui/framework/windows/WindowsController.h"
+#include "ui/hud/HudWindow.h"
+#include "ui/hud/widgets/StatusWidgets.h"
 
 #include <gtest/gtest.h>
 

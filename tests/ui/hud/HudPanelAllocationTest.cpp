@@ -2,6 +2,11 @@
 // elements without allocating once each has been written; and the kept child names they are found by.
 
 #include "HudScene.h"
+#include "ecs/Dudero/DuderoEntity.h"
+#include "ecs/keys/Ecs/Shared/EWeaponType.h"
+#include "ui/hud/ActionHudPanelPresenter.h"
+#include "ui/hud/HudPanels.h"
+#include "ui/hud/HudWindow.h"
 
 // The program counts through the allocator that IconCountableViewTest.cpp replaces.
 #include "support/core/CountingScope.h"

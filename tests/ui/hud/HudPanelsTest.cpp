@@ -2,6 +2,22 @@
 // in when built, the rename through the name entry, and the combat-power button.
 
 #include "HudScene.h"
+#include "creatures/sound/SoundContextExtensions.h"
+#include "ecs/Contexts.h"
+#include "ecs/Dudero/DuderoEntity.h"
+#include "ecs/Shared/SharedContextExtensions.h"
+#include "ecs/Umpire/UmpireEntity.h"
+#include "ecs/keys/Audio/SoundId.h"
+#include "ecs/keys/Ecs/Sound/ESoundType.h"
+#include "support/ui/framework/windows/PanelScene.h"
+#include "ui/framework/properties/Delegate.h"
+#include "ui/framework/windows/WindowsController.h"
+#include "ui/hud/HudWindow.h"
+#include "ui/hud/StandInWindows.h"
+#include "ui/hud/feed/PlayerStatusFeed.h"
+#include "ui/hud/panels/HealthBarPanel.h"
+#include "ui/hud/panels/PlayerNamePanel.h"
+#include "ui/hud/panels/PowerBarPanel.h"
 
 #include <gtest/gtest.h>
 

@@ -1,7 +1,22 @@
 // The main play window: its rows in table order, the panels it builds under "Root.Hud", their
 // stacking, and the movable panels going back to their places after the location result moved them.
 
+#include "ui/hud/HudWindow.h"
 #include "HudScene.h"
+#include "ecs/Contexts.h"
+#include "ecs/Dudero/DuderoEntity.h"
+#include "ecs/Quest/QuestContext.h"
+#include "ecs/Quest/QuestEntity.h"
+#include "platform/engine/SceneObject.h"
+#include "platform/math/Vector2.h"
+#include "platform/ui/RectTransform.h"
+#include "progression/quests/keys/QuestId.h"
+#include "support/ui/framework/windows/PanelScene.h"
+#include "ui/framework/windows/WindowsController.h"
+#include "ui/framework/windows/panels/IPanel.h"
+#include "ui/hud/panels/HealthBarPanel.h"
+#include "ui/hud/panels/PlayerNamePanel.h"
+#include "ui/hud/panels/PowerBarPanel.h"
 
 #include <gtest/gtest.h>
 

@@ -5,8 +5,18 @@
 
 #include "ecs/Command/CommandContext.h"
 #include "ecs/Command/CommandEntity.h"
+#include "ecs/Contexts.h"
+#include "ecs/Dudero/DuderoEntity.h"
 #include "ecs/Game/GameContext.h"
 #include "ecs/Game/GameEntity.h"
+#include "ecs/keys/Ecs/Duderos/EPointerType.h"
+#include "ecs/keys/Ecs/Duderos/EUiType.h"
+#include "platform/camera/Camera.h"
+#include "platform/ui/Controls.h"
+#include "ui/elements/subscribers/SubscriberSystems.h"
+#include "ui/hud/HudWindow.h"
+#include "ui/hud/PlayerGoToExitPresenter.h"
+#include "ui/hud/exit/PlayerGoToExitPanel.h"
 
 #include <gtest/gtest.h>
 

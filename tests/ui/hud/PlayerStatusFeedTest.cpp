@@ -3,12 +3,22 @@
 
 #include "HudScene.h"
 
+#include "character/Character.h"
+#include "ecs/ContextProviders.h"
+#include "ecs/Contexts.h"
 #include "ecs/Game/GameEntity.h"
 #include "ecs/Items/ItemsContext.h"
 #include "ecs/Items/ItemsEntity.h"
+#include "ecs/Shared/SharedContextExtensions.h"
 #include "ecs/Storekeeper/StorekeeperContext.h"
 #include "ecs/Storekeeper/StorekeeperEntity.h"
+#include "ecs/Umpire/UmpireContext.h"
+#include "ecs/Umpire/UmpireEntity.h"
 #include "items/entities/durability/WearServices.h"
+#include "ui/hud/feed/HudPresenters.h"
+#include "ui/hud/feed/PlayerStatusFeed.h"
+#include "ui/hud/panels/HealthBarPanel.h"
+#include "ui/hud/panels/PlayerNamePanel.h"
 
 #include <gtest/gtest.h>
 

@@ -5,11 +5,18 @@
 #include "HudScene.h"
 
 #include "ecs/Actions/ActionsEntity.h"
+#include "ecs/Contexts.h"
 #include "platform/anim/AnimationPlayer.h"
 #include "platform/anim/AnimationState.h"
 #include "platform/core/Exception.h"
+#include "support/ui/framework/windows/PanelScene.h"
+#include "ui/hud/HudWindow.h"
 #include "ui/hud/world/ActionIconAnimatorBehaviour.h"
 #include "ui/hud/world/ActionIconDrawerBehaviour.h"
+#include "ui/hud/world/WorldIconsPanel.h"
+#include "world/structures/actions/ActionsDatabase.h"
+#include "world/structures/destruction/WorldIconsPanelPresenter.h"
+#include "world/structures/keys/EActionIcon.h"
 
 #include <gtest/gtest.h>
 

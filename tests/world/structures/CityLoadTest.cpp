@@ -17,6 +17,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "ecs/Scene/SceneEntity.h"
 #include "platform/di/Container.h"
 #include "platform/di/Installer.h"
 #include "support/startup/BootedProject.h"

@@ -8,11 +8,17 @@
 #include "creatures/stealth/CrouchSystems.h"
 #include "ecs/Actions/ActionsEntity.h"
 #include "ecs/Command/CommandEntity.h"
+#include "ecs/Contexts.h"
+#include "ecs/Dudero/DuderoEntity.h"
 #include "ecs/Game/GameEntity.h"
 #include "ecs/Items/ItemsContext.h"
 #include "ecs/Items/ItemsEntity.h"
+#include "support/ui/framework/windows/PanelScene.h"
+#include "ui/elements/subscribers/SubscriberSystems.h"
 #include "ui/hud/HudScene.h"
+#include "ui/hud/HudWindow.h"
 #include "ui/hud/actions/WeaponHudPanelListener.h"
+#include "ui/hud/panels/ActionsHudPanel.h"
 
 #include <gtest/gtest.h>
 

@@ -1,0 +1,40 @@
+// The City's scene, compiled once for every test program that walks into it.
+
+#include "support/startup/CityScene.h"
+
+#include "composition/LocationPlans.h"
+#include "platform/physics/LayerTable.h"
+#include "world/structures/spawn/SpawnPlanKinds.h"
+
+#include <gtest/gtest.h>
+
+namespace Support::Startup {
+
+CityPlan::CityPlan()
+    : world(Platform::Physics::LoadLayerTableFile(std::string(VARNHOLT_CONTENT_DIR) + "/physics/layers.json")) {
+    plans.emplace("City",
+                  Ecs::Structures::PlanContent::Load(Ecs::Structures::PlanPath(VARNHOLT_CONTENT_DIR, "City"),
+                                                     world.Layers(), {&Ecs::Structures::SpawnPlanKinds::Instance()}));
+}
+
+CityScene::CityScene(const std::filesystem::path& dataFolder, bool animatedPlayer)
+    : BootedProject([](StartupEngine&) {}, Ecs::Scenes::MakeLocationInstaller,
+                    [this](const Ecs::Scenes::SceneDescription& scene, Platform::Engine::Scene& loaded) {
+                        Ecs::Scenes::PlanPopulator(
+                            plans, world, engine.scheduler, [this]() -> Platform::Di::SignalBus* {
+                                return containers.Project() != nullptr ? &containers.Project()->Bus() : nullptr;
+                            })(scene, loaded);
+                    },
+                    animatedPlayer, dataFolder, &world) {}
+
+Platform::Di::Container* CityScene::EnterCity() {
+    if (!RunUntilCurrent(SceneOf("Location.City"))) {
+        ADD_FAILURE() << "the City did not load";
+        return nullptr;
+    }
+    Platform::Di::Container* gameplay = ManagerContainer();
+    if (gameplay == nullptr) ADD_FAILURE() << "the gameplay scene did not load";
+    return gameplay;
+}
+
+} // namespace Support::Startup
