@@ -3,16 +3,17 @@
 # memory holds them.   usage: scripts/jobs.sh sanitize|release
 set -euo pipefail
 
-# The memory one compiler takes at most, in MiB, per build kind. The heaviest translation units are
-# the generated installers (src/composition/generated/...), and a build compiles them side by side.
-# Maximum resident set of single compiles (/usr/bin/time -v, GCC 12):
-#                                    sanitizer Debug (-g1)   Release (-O3)
-#   GameplayInstallerPart3.cpp             2.13 GiB             1.98 GiB
-#   GameplayUiPrefabsInstaller.cpp         2.12 GiB             1.93 GiB
-#   generated/ecs/Game/GameEntity.cpp      0.58 GiB             0.45 GiB
-# Each figure is the heaviest with a tenth to spare. Lower them as the installers get lighter.
-SANITIZE_MIB_PER_JOB=2400
-RELEASE_MIB_PER_JOB=2200
+# The memory one compiler takes at most, in MiB, per build kind, from the maximum resident set of
+# single compiles (/usr/bin/time -v, GCC 12). The installers are tables now and compile in a
+# fraction of that; the heaviest units are the generated contexts' shared file and the largest
+# registry and fixture files:
+#                                          sanitizer Debug (-g1)   Release (-O3)
+#   generated/ecs/Contexts.cpp                   1.49 GiB             1.22 GiB
+#   items/entities/ItemsEntitiesRegistry3.cpp    0.85 GiB
+#   generated/ecs/Game/GameEntity.cpp            0.58 GiB             0.45 GiB
+# Each figure is the heaviest with a little to spare, for the link steps beside it.
+SANITIZE_MIB_PER_JOB=1800
+RELEASE_MIB_PER_JOB=1400
 
 case "${1:-}" in
 sanitize) per_job=$SANITIZE_MIB_PER_JOB ;;

@@ -10,7 +10,7 @@
 //         registry.Add<Saves::SaveEnabler>("SaveEnabler");
 //     }
 //
-// `registry.AddProduct<T>("Name")` names a class only a factory makes (its constructor takes the
+// `registry.AddProduct<T>(name)` names a class only a factory makes (its constructor takes the
 // factory's creation parameters too), and an interface panel is registered with
 // `Tarvesk::Windows::AddPanel` (ui/framework/windows/panels/PanelRegistration.h).
 //
