@@ -19,16 +19,6 @@ namespace {
 
 using namespace DiBench;
 
-// The typed bindings in the groups' order, as di_bench makes them.
-void BindTyped(Di::Container& c) {
-    BindPart0(c);
-    BindPart1(c);
-    BindPart2(c);
-    BindPart3(c);
-    BindPart4(c);
-    BindPart5(c);
-}
-
 // The same classes by name, and rows naming them in the same order.
 struct RowScene {
     Composition::ClassCatalog catalog;
@@ -62,26 +52,7 @@ struct RowScene {
 
 constexpr Composition::Rows::Source kSource{"BenchInstaller", "Bench.manifest"};
 
-template <typename TInstall>
-void BuildScene(benchmark::State& state, TInstall install) {
-    Di::Container project("Project");
-    World world;
-    project.BindInstance(world);
-    project.Build();
-    for (auto _ : state) {
-        Di::Container& scene = project.CreateChild("Gameplay");
-        install(scene);
-        scene.Build();
-        auto systems = scene.ResolveAll<ISystem>();
-        benchmark::DoNotOptimize(systems.data());
-        state.PauseTiming();
-        if (systems.size() != 2000 || scene.BindingCount() != 2500) state.SkipWithError("wrong scene");
-        project.DestroyChild(scene);
-        state.ResumeTiming();
-    }
-}
-
-void BM_TypedBindings(benchmark::State& state) { BuildScene(state, BindTyped); }
+void BM_TypedBindings(benchmark::State& state) { BuildScene(state, BindAll); }
 BENCHMARK(BM_TypedBindings)->Unit(benchmark::kMillisecond);
 
 void BM_RowWalk(benchmark::State& state) {

@@ -15,33 +15,7 @@ namespace {
 
 using namespace DiBench;
 
-// Urgent, High, Normal, Low, None, VeryLow.
-void InstallGroups(Di::Container& c) {
-    BindPart0(c);
-    BindPart1(c);
-    BindPart2(c);
-    BindPart3(c);
-    BindPart4(c);
-    BindPart5(c);
-}
-
-void BM_BuildSceneAndResolveSystems(benchmark::State& state) {
-    Di::Container project("Project");
-    World world;
-    project.BindInstance(world);
-    project.Build();
-    for (auto _ : state) {
-        Di::Container& scene = project.CreateChild("Gameplay");
-        InstallGroups(scene);
-        scene.Build();
-        auto systems = scene.ResolveAll<ISystem>();
-        benchmark::DoNotOptimize(systems.data());
-        state.PauseTiming();
-        if (systems.size() != 2000 || scene.BindingCount() != 2500) state.SkipWithError("wrong scene");
-        project.DestroyChild(scene);
-        state.ResumeTiming();
-    }
-}
+void BM_BuildSceneAndResolveSystems(benchmark::State& state) { BuildScene(state, BindAll); }
 BENCHMARK(BM_BuildSceneAndResolveSystems)->Unit(benchmark::kMillisecond);
 
 void BM_TickTwoThousandSystems(benchmark::State& state) {
@@ -50,7 +24,7 @@ void BM_TickTwoThousandSystems(benchmark::State& state) {
     project.BindInstance(world);
     project.Build();
     Di::Container& scene = project.CreateChild("Gameplay");
-    InstallGroups(scene);
+    BindAll(scene);
     scene.Build();
     scene.Kernel().Initialize();
     scene.Kernel().Tick(); // warm-up

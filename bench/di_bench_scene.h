@@ -7,6 +7,8 @@
 
 #include "platform/di/Container.h"
 
+#include <benchmark/benchmark.h>
+
 #include <utility>
 
 namespace DiBench {
@@ -63,5 +65,36 @@ void BindPart2(Di::Container& container);
 void BindPart3(Di::Container& container);
 void BindPart4(Di::Container& container);
 void BindPart5(Di::Container& container);
+
+// The 2,500 bindings in the groups' order.
+inline void BindAll(Di::Container& container) {
+    BindPart0(container);
+    BindPart1(container);
+    BindPart2(container);
+    BindPart3(container);
+    BindPart4(container);
+    BindPart5(container);
+}
+
+// Per iteration: a scene container under a built project, its 2,500 bindings made by install, the
+// scene built and its system list resolved.
+template <typename TInstall>
+void BuildScene(benchmark::State& state, TInstall install) {
+    Di::Container project("Project");
+    World world;
+    project.BindInstance(world);
+    project.Build();
+    for (auto _ : state) {
+        Di::Container& scene = project.CreateChild("Gameplay");
+        install(scene);
+        scene.Build();
+        auto systems = scene.ResolveAll<ISystem>();
+        benchmark::DoNotOptimize(systems.data());
+        state.PauseTiming();
+        if (systems.size() != 2000 || scene.BindingCount() != 2500) state.SkipWithError("wrong scene");
+        project.DestroyChild(scene);
+        state.ResumeTiming();
+    }
+}
 
 } // namespace DiBench
