@@ -2,6 +2,7 @@
 
 #include "composition/catalog/Registration.h"
 #include "ecs/ProjectContextProviders.h"
+#include "ecs/Shared/SharedEntity.h"
 #include "startup/pools/PoolFactoryProcessor.h"
 #include "startup/scene/GameInitializeSystem.h"
 #include "startup/scene/ItemApplicatorProvider.h"
