@@ -55,12 +55,22 @@ constexpr Composition::Rows::Source kSource{"BenchInstaller", "Bench.manifest"};
 void BM_TypedBindings(benchmark::State& state) { BuildScene(state, BindAll); }
 BENCHMARK(BM_TypedBindings)->Unit(benchmark::kMillisecond);
 
+// As an installer walks its table at each load of its scene: the binders found once.
 void BM_RowWalk(benchmark::State& state) {
+    const RowScene rows;
+    const std::vector<const Composition::ClassBinder*> binders = Composition::Rows::Resolve(rows.catalog, rows.rows);
+    BuildScene(state,
+               [&](Di::Container& scene) { Composition::Rows::Run(scene, rows.catalog, kSource, rows.rows, binders); });
+}
+BENCHMARK(BM_RowWalk)->Unit(benchmark::kMillisecond);
+
+// The first walk of a table: every row's class looked up in the catalog on the way.
+void BM_RowWalkWithLookups(benchmark::State& state) {
     const RowScene rows;
     BuildScene(state,
                [&rows](Di::Container& scene) { Composition::Rows::Run(scene, rows.catalog, kSource, rows.rows); });
 }
-BENCHMARK(BM_RowWalk)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_RowWalkWithLookups)->Unit(benchmark::kMillisecond);
 
 // The shipped gameplay and map installers bound into fresh containers (binding only: building
 // their instances needs the whole game).

@@ -490,7 +490,7 @@ def write_source(manifest, options):
     rows = bound_rows(manifest)
     out = [HEADER_NOTE.format(file=manifest.file), "\n"]
     out.append(f'#include "{options.prefix}/{cls}.h"\n\n')
-    out.append(f'#include "{options.registry}"\n#include "composition/InstallRows.h"\n\n#include <array>\n#include <span>\n\n')
+    out.append(f'#include "{options.registry}"\n#include "composition/InstallRows.h"\n\n#include <array>\n#include <span>\n#include <vector>\n\n')
     out.append(open_ns(ns) + "\n")
     out.append("namespace {\n\nnamespace Rows = Composition::Rows;\nusing Composition::ERowKind;\n"
                "using Zelk::InstallerGenerator::ExecutionPriority;\n\n")
@@ -503,6 +503,10 @@ def write_source(manifest, options):
         out.append(f"\nconstexpr std::array<Rows::FieldRow, {len(fields)}> kFields{{{{\n")
         out += [field_entry(r) for r in fields]
         out.append("}};\n")
+    out.append(f"\n// The rows' binders, found once: the installer runs at every load of its scene.\n"
+               f"[[maybe_unused]] std::span<const Composition::ClassBinder* const> Binders() {{\n"
+               f"    static const std::vector<const Composition::ClassBinder*> binders = Rows::Resolve({catalog}, kRows);\n"
+               f"    return binders;\n}}\n")
     out.append("\n} // namespace\n\n")
 
     param = "Platform::Di::Container& container"
@@ -517,16 +521,17 @@ def write_source(manifest, options):
         for g in groups:
             count = sum(1 for r in rows if r.group == g)
             out.append(f"\nvoid {cls}::{g}({param}) {{\n"
-                       f"    Rows::Run(container, {catalog}, kSource, std::span(kRows).subspan({first}, {count}));\n}}\n")
+                       f"    Rows::Run(container, {catalog}, kSource, std::span(kRows).subspan({first}, {count}),\n"
+                       f"              Binders().subspan({first}, {count}));\n}}\n")
             first += count
     elif manifest.form in ("sub", "list"):
         operation = "Install" if manifest.form == "sub" else "InstallBindings"
-        out.append(f"void {cls}::{operation}({param}) {{\n    Rows::Run(container, {catalog}, kSource, kRows);\n}}\n")
+        out.append(f"void {cls}::{operation}({param}) {{\n    Rows::Run(container, {catalog}, kSource, kRows, Binders());\n}}\n")
     else:
         base = "ASettingsAssetInstaller" if manifest.form == "settings" else "GeneratedSettingsAssetInstaller"
         operation = "InstallBindings" if manifest.form == "settings" else "None"
         out.append(f"{cls}::{cls}() : {base}({cpp_text(cls)}, Rows::MakeFields({catalog}, kFields)) {{}}\n\n")
-        out.append(f"void {cls}::{operation}({param}) {{\n    Rows::Run(container, {catalog}, kSource, kRows, this);\n}}\n")
+        out.append(f"void {cls}::{operation}({param}) {{\n    Rows::Run(container, {catalog}, kSource, kRows, Binders(), this);\n}}\n")
 
     grouped = "true" if manifest.form == "groups" else "false"
     out.append(f"\nconst Composition::InstallerManifest& {cls}Manifest() {{\n")

@@ -2,6 +2,7 @@
 
 #include "composition/ObjectTemplateAsset.h"
 
+#include "platform/core/Assert.h"
 #include "platform/core/Exception.h"
 #include "platform/di/Container.h"
 #include "platform/engine/Application.h"
@@ -156,6 +157,21 @@ void Run(Container& container, const ClassCatalog& catalog, const Source& source
         if (const ClassBinder* binder = catalog.Find(row.className)) {
             BindRow(container, catalog, source, row, *binder, installer);
         }
+    }
+}
+
+std::vector<const ClassBinder*> Resolve(const ClassCatalog& catalog, std::span<const Row> rows) {
+    std::vector<const ClassBinder*> binders;
+    binders.reserve(rows.size());
+    for (const Row& row : rows) binders.push_back(catalog.Find(row.className));
+    return binders;
+}
+
+void Run(Container& container, const ClassCatalog& catalog, const Source& source, std::span<const Row> rows,
+         std::span<const ClassBinder* const> binders, ASettingsAssetInstaller* installer) {
+    VARNHOLT_ASSERT(binders.size() == rows.size(), "A table's binders are resolved from its own rows");
+    for (std::size_t i = 0; i < rows.size(); ++i) {
+        if (binders[i] != nullptr) BindRow(container, catalog, source, rows[i], *binders[i], installer);
     }
 }
 

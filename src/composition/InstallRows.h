@@ -72,6 +72,15 @@ struct Source {
 void Run(Platform::Di::Container& container, const ClassCatalog& catalog, const Source& source,
          std::span<const Row> rows, ASettingsAssetInstaller* installer = nullptr);
 
+// The binder of each row's class in the catalog, or null, row for row. An installer runs at every
+// load of its scene: it finds its binders once and walks them beside its rows.
+std::vector<const ClassBinder*> Resolve(const ClassCatalog& catalog, std::span<const Row> rows);
+
+// The same walk over binders Resolve found in that catalog for these rows.
+void Run(Platform::Di::Container& container, const ClassCatalog& catalog, const Source& source,
+         std::span<const Row> rows, std::span<const ClassBinder* const> binders,
+         ASettingsAssetInstaller* installer = nullptr);
+
 // The manifest as the catalog binds it: every row, with the type it binds or none.
 InstallerManifest MakeManifest(const ClassCatalog& catalog, const Source& source, bool grouped,
                                std::span<const Row> rows);

@@ -202,8 +202,10 @@ class GeneratesInstallers(Generator):
             self.assertNotIn(f"static void {empty}(", header)
         self.assertIn("    Urgent(container);\n    Low(container);\n}", source)
         # Each group walks its own slice of the one table.
-        self.assertIn("kSource, std::span(kRows).subspan(0, 2));", source.split("::Urgent(")[1])
-        self.assertIn("kSource, std::span(kRows).subspan(2, 2));", source.split("::Low(")[1])
+        self.assertIn("kSource, std::span(kRows).subspan(0, 2),\n              Binders().subspan(0, 2));",
+                      source.split("::Urgent(")[1])
+        self.assertIn("kSource, std::span(kRows).subspan(2, 2),\n              Binders().subspan(2, 2));",
+                      source.split("::Low(")[1])
         # An installer includes no class header: only its own, the catalog's and the rows'.
         includes = [line for line in source.splitlines() if line.startswith('#include "')]
         self.assertEqual(includes, ['#include "composition/TestInstaller.h"', '#include "composition/GameCatalog.h"',
@@ -242,7 +244,7 @@ class GeneratesPrefabInstallers(Generator):
         source = written[os.path.join("composition", "TestInstaller.cpp")]
         self.assertIn("public Composition::GeneratedSettingsAssetInstaller", header)
         self.assertIn("void InstallBindings(Platform::Di::Container& container) override { None(container); }", header)
-        self.assertIn("Rows::Run(container, ::Composition::GameCatalog(), kSource, kRows, this);",
+        self.assertIn("Rows::Run(container, ::Composition::GameCatalog(), kSource, kRows, Binders(), this);",
                       source.split("::None(")[1])
         self.assertEqual(table(source), [
             ("Asset", "None", 100000, "", "C", "Rows::SelfOnly", "_c", "", 0),
