@@ -2,7 +2,8 @@
 
 #include "FinderWorld.h"
 
-#include "combat/detection/DetectionInstallables.h"
+#include "combat/detection/FindEnemiesProcessor.h"
+#include "combat/detection/FindEnemiesVisionSystems.h"
 #include "platform/di/Container.h"
 #include "platform/physics/PhysicsWorld.h"
 

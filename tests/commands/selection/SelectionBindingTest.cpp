@@ -4,7 +4,10 @@
 
 #include "SelectionWorld.h"
 
-#include "commands/selection/SelectionInstallables.h"
+#include "commands/selection/ActionInteractionSystems.h"
+#include "commands/selection/ActionVisionSystem.h"
+#include "commands/selection/CameraSwipeHandler.h"
+#include "commands/selection/HighlightIconUi.h"
 #include "platform/di/Container.h"
 #include "platform/engine/Application.h"
 #include "platform/engine/Input.h"

@@ -3,7 +3,12 @@
 
 #include "DeathWorld.h"
 
-#include "creatures/death/DeathInstallables.h"
+#include "creatures/death/AdrenalineRushSystems.h"
+#include "creatures/death/ContainerRemovalSystems.h"
+#include "creatures/death/DeathKillerNameProvider.h"
+#include "creatures/death/DeathScreenServices.h"
+#include "creatures/death/DeathSystems.h"
+#include "creatures/death/KillRewardSystems.h"
 #include "platform/di/Container.h"
 
 #include <gtest/gtest.h>

@@ -11,7 +11,11 @@
 #include "ecs/Structure/StructureContext.h"
 #include "platform/di/Container.h"
 #include "support/persistence/MemoryDataService.h"
-#include "world/results/LocationResultsInstallables.h"
+#include "world/results/EnemyResults.h"
+#include "world/results/LocationRankCalculator.h"
+#include "world/results/LocationResultBlockers.h"
+#include "world/results/LocationResultProvider.h"
+#include "world/results/LocationResults.h"
 
 #include <gtest/gtest.h>
 
