@@ -30,6 +30,8 @@ struct RowScene {
         RegisterPart0(registry);
         RegisterPart1(registry);
         RegisterPart2(registry);
+        RegisterPart3(registry);
+        RegisterPart4(registry);
         const auto systems = [this](int from, int to) {
             for (int n = from; n < to; ++n) names.push_back(SystemName(n));
         };

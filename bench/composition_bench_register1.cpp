@@ -1,12 +1,11 @@
-// Systems 1000-1999.
+// Systems 400-799.
 
 #include "composition_bench_scene.h"
 
 namespace DiBench {
 
 void RegisterPart1(Composition::Registry& registry) {
-    RegisterSystems<1000>(registry, std::make_integer_sequence<int, 500>{});
-    RegisterSystems<1500>(registry, std::make_integer_sequence<int, 500>{});
+    RegisterSystems<400>(registry, std::make_integer_sequence<int, 400>{});
 }
 
 } // namespace DiBench

@@ -1,11 +1,11 @@
-// Services 0-499.
+// Systems 800-1199.
 
 #include "composition_bench_scene.h"
 
 namespace DiBench {
 
 void RegisterPart2(Composition::Registry& registry) {
-    RegisterServices<0>(registry, std::make_integer_sequence<int, 500>{});
+    RegisterSystems<800>(registry, std::make_integer_sequence<int, 400>{});
 }
 
 } // namespace DiBench
