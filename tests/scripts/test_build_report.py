@@ -2,18 +2,19 @@
 the part of the tree they were compiled from, and link and generator steps stay out of the compile
 time."""
 
-import importlib.util
 import io
 import os
 import tempfile
+import types
 import unittest
 from contextlib import redirect_stderr, redirect_stdout
+from importlib.machinery import SourceFileLoader
 
 HERE = os.path.dirname(os.path.abspath(__file__))
-SPEC = importlib.util.spec_from_file_location(
-    "build_report", os.path.join(HERE, "..", "..", "scripts", "build-report.py"))
-build_report = importlib.util.module_from_spec(SPEC)
-SPEC.loader.exec_module(build_report)
+# The script's name has a dash, so it is loaded from its path.
+LOADER = SourceFileLoader("build_report", os.path.join(HERE, "..", "..", "scripts", "build-report.py"))
+build_report = types.ModuleType(LOADER.name)
+LOADER.exec_module(build_report)
 
 INSTALLER = "src/composition/CMakeFiles/varnholt_composition.dir/generated/composition/CityInstaller.cpp.o"
 CONTEXT = "src/ecs/CMakeFiles/varnholt_contexts.dir/__/__/generated/ecs/Game/GameEntity.cpp.o"
