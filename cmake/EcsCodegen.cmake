@@ -29,7 +29,7 @@ function(varnholt_ecs_contexts library)
     DEPENDS ${generator} ${generator_parts} ${G_SCHEMAS} ${G_TYPES} ${G_ROOT}
     COMMENT "Generating entity contexts into ${G_OUT}"
     VERBATIM)
-  add_library(${library} ${G_OUT}/ecs/AllContexts.cpp ${outputs})
+  add_library(${library} ${outputs})
   target_include_directories(${library} PUBLIC ${G_OUT} ${CMAKE_SOURCE_DIR}/src)
   target_link_libraries(${library} PUBLIC varnholt_ecs ${G_LIBS} PRIVATE varnholt_warnings)
 endfunction()

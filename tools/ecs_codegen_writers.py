@@ -137,20 +137,23 @@ def write_interface(cls):
 
 def write_lookup(schema):
     n = schema.name
+    # The look-up names the components by index only, so the matchers and whoever only counts
+    # components include none of their classes; the names and types are compiled beside the entity.
     out = ["#pragma once\n", HEADER_NOTE]
-    out.append("#include <string>\n#include <typeinfo>\n#include <vector>\n\n")
-    for component in schema.components:
-        out.append(f'#include "{component.cls.header}"\n')
+    out.append("#include <string>\n#include <typeinfo>\n#include <vector>\n")
     out.append(f"\nstruct {n}ComponentsLookup {{\n")
     for i, component in enumerate(schema.components):
         out.append(f"    static constexpr int {component.name} = {i};\n")
     out.append(f"\n    static constexpr int TotalComponents = {len(schema.components)};\n\n")
     names = ", ".join(f'"{c.name}"' for c in schema.components)
     types = ", ".join(f"&typeid({cpp_name(c.cls.full)})" for c in schema.components)
-    out.append("    static const std::vector<std::string>& componentNames() {\n")
-    out.append(f"        static const std::vector<std::string> names{{{names}}};\n        return names;\n    }}\n")
-    out.append("    static const std::vector<const std::type_info*>& componentTypes() {\n")
-    out.append(f"        static const std::vector<const std::type_info*> types{{{types}}};\n        return types;\n    }}\n")
+    schema.lookup_source = (
+        f"\nconst std::vector<std::string>& {n}ComponentsLookup::componentNames() {{\n"
+        f"    static const std::vector<std::string> names{{{names}}};\n    return names;\n}}\n"
+        f"\nconst std::vector<const std::type_info*>& {n}ComponentsLookup::componentTypes() {{\n"
+        f"    static const std::vector<const std::type_info*> types{{{types}}};\n    return types;\n}}\n")
+    out.append("    static const std::vector<std::string>& componentNames();\n")
+    out.append("    static const std::vector<const std::type_info*>& componentTypes();\n")
     out.append("};\n")
     return "".join(out)
 
@@ -182,6 +185,8 @@ def write_entity(schema):
     lookup = f"{n}ComponentsLookup"
     shared = [c for c in schema.components if c.cls.shared]
     out = ["#pragma once\n", HEADER_NOTE, f'#include "ecs/{n}/{lookup}.h"\n', '#include "platform/ecs/Entity.h"\n']
+    for component in schema.components:
+        out.append(f'#include "{component.cls.header}"\n')
     for component in shared:
         out.append(f'#include "{component.cls.interface_header}"\n')
     bases = ["public Platform::Ecs::Entity"] + [f"public {c.cls.interface_cpp}" for c in shared]
@@ -212,7 +217,9 @@ def is_reader(signature):
 def write_entity_source(schema):
     n = schema.name
     lookup = f"{n}ComponentsLookup"
-    out = [HEADER_NOTE, f'#include "ecs/{n}/{n}Entity.h"\n']
+    if not hasattr(schema, "lookup_source"):
+        write_lookup(schema)
+    out = [HEADER_NOTE, f'#include "ecs/{n}/{n}Entity.h"\n', schema.lookup_source]
     for component in schema.components:
         for signature, body in accessor_declarations(component):
             if is_reader(signature):
@@ -243,8 +250,7 @@ def write_context(schema):
                f'    static constexpr const char* name = "{n}";\n}};\n\n')
     out.append(f"class {n}Context : public Platform::Ecs::Context<{n}Entity> {{\npublic:\n")
     out.append("    using Injection = Platform::Di::Injection<Platform::Di::Interfaces<Platform::Ecs::IContext>>;\n\n")
-    out.append(f"    {n}Context()\n        : Context({lookup}::TotalComponents, 0,\n"
-               f'                  Platform::Ecs::ContextInfo{{"{n}", {lookup}::componentNames(), {lookup}::componentTypes()}}) {{}}\n\n')
+    out.append(f"    {n}Context();\n    ~{n}Context() override;\n\n")
     uniques = [c for c in schema.components if c.is_unique]
     for component in uniques:
         name = component.name
@@ -293,7 +299,10 @@ def write_context(schema):
     # Entity indices, built in alphabetical order of their names.
     out.append("    // Builds the entity indices of this context; once, right after construction.\n")
     out.append("    void InitializeEntityIndices();\n\n")
-    initialize = [f"void {n}Context::InitializeEntityIndices() {{\n"]
+    initialize = [f"{n}Context::{n}Context()\n    : Context({lookup}::TotalComponents, 0,\n"
+                  f'              Platform::Ecs::ContextInfo{{"{n}", {lookup}::componentNames(), {lookup}::componentTypes()}}) {{}}\n\n'
+                  f"{n}Context::~{n}Context() = default;\n\n",
+                  f"void {n}Context::InitializeEntityIndices() {{\n"]
     for index in sorted(schema.indices, key=lambda i: i.name):
         component = index.component
         cpp = cpp_name(component.cls.full)
@@ -336,10 +345,46 @@ def write_context(schema):
     return "".join(out)
 
 
-def write_context_source(schema):
+def write_context_source(schema, rooted=False):
     if not hasattr(schema, "initialize_source"):
         write_context(schema)
-    return HEADER_NOTE + f'#include "ecs/{schema.name}/{schema.name}Context.h"\n\n' + schema.initialize_source
+    n = schema.name
+    out = [HEADER_NOTE, f'#include "ecs/{n}/{n}Context.h"\n']
+    if rooted:
+        out.append('\n#include "ecs/ContextMakers.h"\n#include "platform/di/Container.h"\n')
+    out.append("\n" + schema.initialize_source)
+    if rooted:
+        out.append(f"\nnamespace Ecs::Bootstrap {{\n\n"
+                   f"{n}Context& Make{n}Context(std::vector<std::unique_ptr<Platform::Ecs::IContext>>& owned) {{\n"
+                   f"    auto made = std::make_unique<{n}Context>();\n"
+                   f"    {n}Context& context = *made;\n"
+                   f"    owned.push_back(std::move(made));\n"
+                   f"    return context;\n}}\n\n"
+                   f"Platform::Ecs::IContext& AsContext({n}Context& context) {{\n    return context;\n}}\n\n"
+                   f"void InitializeEntityIndices({n}Context& context) {{\n    context.InitializeEntityIndices();\n}}\n\n"
+                   f"void Bind{n}Context(Platform::Di::Container& container) {{\n"
+                   f"    container.Bind<{n}Context>();\n}}\n\n"
+                   "} // namespace Ecs::Bootstrap\n")
+    return "".join(out)
+
+
+def write_makers_header(schemas):
+    out = ["#pragma once\n", HEADER_NOTE, "\n"]
+    for schema in schemas:
+        out.append(f'#include "ecs/{schema.name}/{schema.name}Fwd.h"\n')
+    out.append('#include "platform/ecs/Context.h"\n\n#include <memory>\n#include <vector>\n\n'
+               "namespace Platform::Di {\nclass Container;\n}\n\nnamespace Ecs::Bootstrap {\n\n"
+               "// What the root and its installer need of each context, compiled beside the context, so that\n"
+               "// neither of them compiles any context's class: a new context the root owns, the context as\n"
+               "// the root lists it, its entity indices built, and its binding in a container.\n")
+    for schema in schemas:
+        n = schema.name
+        out.append(f"{n}Context& Make{n}Context(std::vector<std::unique_ptr<Platform::Ecs::IContext>>& owned);\n"
+                   f"Platform::Ecs::IContext& AsContext({n}Context& context);\n"
+                   f"void InitializeEntityIndices({n}Context& context);\n"
+                   f"void Bind{n}Context(Platform::Di::Container& container);\n")
+    out.append("\n} // namespace Ecs::Bootstrap\n")
+    return "".join(out)
 
 
 def write_report(schemas):
@@ -381,12 +426,12 @@ def outputs(schemas, classes, root=None):
         files[base + "Entity.h"] = lambda s=schema: write_entity(s)
         files[base + "Context.h"] = lambda s=schema: write_context(s)
         files[base + "Entity.cpp"] = lambda s=schema: write_entity_source(s)
-        files[base + "Context.cpp"] = lambda s=schema: write_context_source(s)
+        files[base + "Context.cpp"] = lambda s=schema: write_context_source(s, root is not None)
         files[base + "Fwd.h"] = lambda s=schema: write_forward(s)
     files["ecs/ContextSchemaReport.h"] = lambda: write_report(schemas)
     files["ecs/AllContexts.h"] = lambda: write_all_header(schemas)
-    files["ecs/AllContexts.cpp"] = lambda: HEADER_NOTE + '#include "ecs/AllContexts.h"\n'
     if root:
+        files["ecs/ContextMakers.h"] = lambda: write_makers_header(schemas)
         files["ecs/Contexts.h"] = lambda: write_root_header(root, schemas)
         files["ecs/Contexts.cpp"] = lambda: write_root_source(root)
         files["ecs/ContextsInstaller.h"] = lambda: write_root_installer_header(root)
@@ -456,7 +501,7 @@ def write_root_header(root, schemas):
 
 def write_root_source(root):
     holder, _ = root.holder
-    out = [HEADER_NOTE, '#include "ecs/Contexts.h"\n\n#include "ecs/AllContexts.h"\n\n#include <array>\n\n']
+    out = [HEADER_NOTE, '#include "ecs/Contexts.h"\n\n#include "ecs/ContextMakers.h"\n\n#include <array>\n\n']
     out.append("namespace {\n\n// Operations of the root that run once after the post-construction steps; there are none yet.\n"
                "using AfterPostConstructorStep = void (Contexts::*)();\n"
                "constexpr std::array<AfterPostConstructorStep, 0> kAfterPostConstructorSteps{};\n\n} // namespace\n\n")
@@ -467,16 +512,15 @@ def write_root_source(root):
         out.append(f"    _{prop} = &{prop};\n")
     out.append("    InitializeEntityIndices();\n    RunAfterPostConstructorSteps();\n}\n\nContexts::Contexts() {\n")
     for name in root.declaration:
-        out.append(f"    _{root_property(name)} = static_cast<{name}Context*>(\n"
-                   f"        _owned.emplace_back(std::make_unique<{name}Context>()).get());\n")
+        out.append(f"    _{root_property(name)} = &Ecs::Bootstrap::Make{name}Context(_owned);\n")
     out.append("    InitializeEntityIndices();\n}\n\nContexts::~Contexts() = default;\n\n")
-    listed = ", ".join(f"_{root_property(name)}" for name in root.declaration)
+    listed = ",\n            ".join(f"&Ecs::Bootstrap::AsContext(*_{root_property(name)})" for name in root.declaration)
     out.append(f"std::vector<Platform::Ecs::IContext*> Contexts::allContexts() {{\n    return {{{listed}}};\n}}\n\n")
     out.append("void Contexts::Reset() {\n"
                "    for (Platform::Ecs::IContext* context : allContexts()) context->Reset();\n}\n\n")
     out.append("void Contexts::InitializeEntityIndices() {\n")
     for name in root.declaration:
-        out.append(f"    _{root_property(name)}->InitializeEntityIndices();\n")
+        out.append(f"    Ecs::Bootstrap::InitializeEntityIndices(*_{root_property(name)});\n")
     out.append("}\n\nvoid Contexts::RunAfterPostConstructorSteps() {\n"
                "    for (AfterPostConstructorStep step : kAfterPostConstructorSteps) (this->*step)();\n}\n")
     return "".join(out)
@@ -497,11 +541,11 @@ def write_root_installer_header(root):
 
 def write_root_installer_source(root):
     holder, _ = root.holder
-    out = [HEADER_NOTE, '#include "ecs/ContextsInstaller.h"\n\n#include "ecs/AllContexts.h"\n#include "ecs/Contexts.h"\n\n',
+    out = [HEADER_NOTE, '#include "ecs/ContextsInstaller.h"\n\n#include "ecs/ContextMakers.h"\n#include "ecs/Contexts.h"\n\n',
            "namespace Ecs::Bootstrap {\n\n",
            "void ContextsInstaller::InstallBindings(Platform::Di::Container& container, const std::string& name) {\n"]
     for name in root.binding:
-        out.append(f"    container.Bind<{name}Context>();\n")
+        out.append(f"    Bind{name}Context(container);\n")
     out.append(f"    container.Bind<Contexts>().WithArguments({holder}{{name}}).NonLazy();\n}}\n\n"
                "} // namespace Ecs::Bootstrap\n")
     return "".join(out)

@@ -100,6 +100,10 @@ class ChecksTheRootList(unittest.TestCase):
             if code == 0:
                 with open(os.path.join(folder, "out", "ecs", "ContextsInstaller.cpp")) as f:
                     installer = f.read()
+                self.sources = {}
+                for name in ("Contexts.cpp", "A/AContext.cpp", "A/AContext.h"):
+                    with open(os.path.join(folder, "out", "ecs", name)) as f:
+                        self.sources[name] = f.read()
             return code, errors, installer
 
     def test_rejects_incomplete_or_repeated_sections(self):
@@ -125,8 +129,24 @@ class ChecksTheRootList(unittest.TestCase):
         code, errors, installer = self.run_with_root(
             "holder Names::Holder names/Holder.h\n[declaration]\nA\nB\n[binding]\nB\nA\n[arguments]\nA\nB\n")
         self.assertEqual((code, errors), (0, ""))
-        self.assertLess(installer.index("Bind<BContext>"), installer.index("Bind<AContext>"))
+        self.assertLess(installer.index("BindBContext(container)"), installer.index("BindAContext(container)"))
         self.assertIn("WithArguments(Names::Holder{name})", installer)
+
+    def test_the_root_compiles_no_context_class(self):
+        # The root and its installer reach the contexts through functions compiled beside each
+        # context, so neither includes a context's header.
+        code, errors, installer = self.run_with_root(
+            "holder Names::Holder names/Holder.h\n[declaration]\nA\nB\n[binding]\nA\nB\n[arguments]\nA\nB\n")
+        self.assertEqual((code, errors), (0, ""))
+        for source in (installer, self.sources["Contexts.cpp"]):
+            self.assertNotIn("Context.h", source.replace("ecs/ContextMakers.h", ""))
+            self.assertNotIn("AllContexts.h", source)
+        context = self.sources["A/AContext.cpp"]
+        for definition in ("AContext::AContext()", "AContext::~AContext() = default;",
+                           "AContext& MakeAContext(", "AsContext(AContext& context)",
+                           "InitializeEntityIndices(AContext& context)", "container.Bind<AContext>();"):
+            self.assertIn(definition, context)
+        self.assertIn("~AContext() override;", self.sources["A/AContext.h"])
 
 
 class RemovesStaleOutputs(unittest.TestCase):
