@@ -1,4 +1,4 @@
-// The item layer's classes as the installers bind them.
+// The item layer's classes as the installers bind them (part 1 of 5).
 
 #include "composition/catalog/Registration.h"
 #include "items/entities/builders/ClothEntityBuilder.h"
@@ -7,14 +7,10 @@
 #include "items/entities/clothes/BonusSetModel.h"
 #include "items/entities/clothes/ClothBonusSetsChange.h"
 #include "items/entities/clothes/ClothChangeListeners.h"
-#include "items/entities/clothes/ClothChangeSystems.h"
 #include "items/entities/clothes/ClothParameterBuffProvider.h"
 #include "items/entities/containers/ContainerLoader.h"
 #include "items/entities/containers/ContainerUpkeepSystems.h"
 #include "items/entities/containers/ResizeContainerProcessor.h"
-#include "items/entities/durability/BreakReactionSystems.h"
-#include "items/entities/durability/DurabilitySystems.h"
-#include "items/entities/durability/WearServices.h"
 #include "items/entities/equip/EquipSystems.h"
 #include "items/entities/equip/UpgradeItemHelper.h"
 #include "items/entities/filters/BrokenItemFilterBlocked.h"
@@ -50,25 +46,6 @@ void RegisterItemsEntities(Composition::Registry& registry) {
     registry.Add<Ecs::Storekeeper::BonusSetModel>("BonusSetModel");
     registry.Add<Ecs::Storekeeper::ClothBonusSetsChange>("ClothBonusSetsChange");
     registry.Add<Ecs::Storekeeper::PetClothModelChange>("PetClothModelChange");
-    registry.Add<Ecs::Storekeeper::PetClothHealthChange>("PetClothHealthChange");
-    registry.Add<Ecs::Storekeeper::PetClothAnalyticsChange>("PetClothAnalyticsChange");
-    registry.Add<Ecs::Storekeeper::ClothModelChange>("ClothModelChange");
-    registry.Add<Ecs::Storekeeper::ClothBuffsChange>("ClothBuffsChange");
-    registry.Add<Ecs::Storekeeper::BackpackItemOnContainerChange>("BackpackItemOnContainerChange");
-    registry.Add<Ecs::Storekeeper::BuffChangeProcessor>("BuffChangeProcessor");
-    registry.Add<Ecs::Storekeeper::ClothChangedContainerSystem>("ClothChangedContainerSystem");
-    registry.Add<Ecs::Storekeeper::ItemChangedContainerSystem>("ItemChangedContainerSystem");
-    registry.Add<Storekeeper::Weapons::ChangeDurabilitySystem>("ChangeDurabilitySystem");
-    registry.Add<Storekeeper::Weapons::ChangeWeaponAdditionalDurabilitySystem>(
-        "ChangeWeaponAdditionalDurabilitySystem");
-    registry.Add<Storekeeper::Clothes::ChangeClothAdditionalDurabilitySystem>("ChangeClothAdditionalDurabilitySystem");
-    registry.Add<Storekeeper::Tools::ChangeToolAdditionalDurabilitySystem>("ChangeToolAdditionalDurabilitySystem");
-    registry.Add<Storekeeper::Tools::BreakDamagedItemSystem>("BreakDamagedItemSystem");
-    registry.Add<Trade::EquipmentProvider>("EquipmentProvider");
-    registry.Add<Ecs::Analytics::RepairAnalytics>("RepairAnalytics");
-    registry.Add<Storekeeper::UpdateBrokenCellsSystem>("UpdateBrokenCellsSystem");
-    registry.Add<Storekeeper::UpdateBrokenBackpackSystem>("UpdateBrokenBackpackSystem");
-    registry.Add<Storekeeper::Tools::ChangeBrokenWeaponSystem>("ChangeBrokenWeaponSystem");
 }
 
 } // namespace Registries

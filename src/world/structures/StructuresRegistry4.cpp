@@ -1,0 +1,39 @@
+// The structures' classes as the installers bind them: the plan's loading and presets, the structure builder, the
+// action sets, operate flags and destruction, the change listeners and the transform sync, signals, triggers, exits,
+// structure animation, floors and rooms (part 4 of 4).
+
+#include "composition/catalog/Registration.h"
+#include "world/structures/containers/ContainerBuilders.h"
+#include "world/structures/containers/ContainerContent.h"
+#include "world/structures/containers/ContainerEntityFactory.h"
+#include "world/structures/containers/ContainerFilters.h"
+#include "world/structures/containers/Shelves.h"
+
+namespace Registries {
+
+void RegisterStructures4(Composition::Registry& registry) {
+    registry.Add<Ecs::Structures::ContainerAddedSystem>("ContainerAddedSystem");
+    registry.Add<Ecs::Structures::ContainerBuilderFacade>("ContainerBuilderFacade");
+    registry.Add<Ecs::Structures::ContainerEntityFactory>("ContainerEntityFactory");
+    registry.Add<Ecs::Structures::ItemContainerBuilder>("ItemContainerBuilder");
+    registry.Add<Ecs::Structures::LootContainerBuilder>("LootContainerBuilder");
+    registry.Add<Ecs::Structures::LootboxContainerBuilder>("LootboxContainerBuilder");
+    registry.Add<Ecs::Structures::NpcStructureContainerBuilder>("NpcStructureContainerBuilder");
+    registry.Add<Ecs::Structures::ShelfContainerBuilder>("ShelfContainerBuilder");
+    registry.Add<Ecs::Structures::ResourceContainerBuilder>("ResourceContainerBuilder");
+    registry.Add<Ecs::Structures::StashContainerBuilder>("StashContainerBuilder");
+    registry.Add<Ecs::Structures::VehicleContainerBuilder>("VehicleContainerBuilder");
+    registry.Add<Ecs::Structures::StationContainerBuilder>("StationContainerBuilder");
+    registry.Add<Ecs::Structures::MotorcycleContainerBuilder>("MotorcycleContainerBuilder");
+    registry.Add<Ecs::Structures::VipChestUnlockCellsProcessor>("VipChestUnlockCellsProcessor");
+    registry.Add<Ecs::Structures::StationBuildContainerFilter>("StationBuildContainerFilter");
+    registry.Add<Ecs::Structures::StationResultContainerFilter>("StationResultContainerFilter");
+    registry.Add<Ecs::Structures::ContainersDestroyedSystem>("ContainersDestroyedSystem");
+    registry.Add<Ecs::Structures::ShelfFillerDatabase>("ShelfFillerDatabase");
+    registry.Add<Ecs::Structures::RegisterShelfFillerSystem>("RegisterShelfFillerSystem");
+    registry.Add<Ecs::Structures::ContentFillerSystem>("ContentFillerSystem");
+    registry.Add<Ecs::Structures::FillBuildingContainerFirstRunSystem>("FillBuildingContainerFirstRunSystem");
+    registry.Add<Ecs::Structures::BrokenSystem>("BrokenSystem");
+}
+
+} // namespace Registries
