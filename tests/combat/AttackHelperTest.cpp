@@ -1,9 +1,20 @@
 #include "CombatWorld.h"
 
+#include "combat/attack/AttackHelper.h"
+#include "combat/attack/DamageCalculators.h"
+#include "ecs/Attack/AttackContext.h"
+#include "ecs/Attack/AttackEntity.h"
+#include "ecs/Game/GameContext.h"
+#include "ecs/Game/GameEntity.h"
+#include "ecs/Items/ItemsEntity.h"
 #include "ecs/Structure/StructureContext.h"
 #include "ecs/Structure/StructureEntity.h"
+#include "ecs/Umpire/UmpireContext.h"
+#include "ecs/Umpire/UmpireEntity.h"
 #include "platform/core/Exception.h"
 #include "platform/core/LogSink.h"
+#include "platform/tween/AnimationCurve.h"
+#include "support/core/ScriptedRandom.h"
 
 #include <gtest/gtest.h>
 

@@ -1,5 +1,10 @@
 #include "CombatWorld.h"
 
+#include "combat/attack/DamageCalculators.h"
+#include "ecs/Attack/AttackContext.h"
+#include "ecs/Attack/AttackEntity.h"
+#include "ecs/Game/GameEntity.h"
+#include "ecs/Umpire/UmpireEntity.h"
 #include "platform/core/Exception.h"
 
 #include <gtest/gtest.h>

@@ -1,7 +1,15 @@
 #include "CombatWorld.h"
 
+#include "combat/projectiles/ProjectileEffectFactories.h"
 #include "combat/projectiles/ProjectileHelper.h"
+#include "ecs/Combat/CombatContext.h"
+#include "ecs/Combat/CombatEntity.h"
+#include "ecs/Game/GameContext.h"
+#include "ecs/Game/GameEntity.h"
+#include "ecs/Umpire/UmpireEntity.h"
 #include "platform/core/LogSink.h"
+#include "platform/engine/Time.h"
+#include "support/core/ScriptedRandom.h"
 
 #include <gtest/gtest.h>
 

@@ -1,9 +1,29 @@
 #include "CombatWorld.h"
 
+#include "combat/attack/AttackHelper.h"
+#include "combat/projectiles/AddAuraOnDamageListener.h"
+#include "combat/projectiles/OnCompleteCombatSystem.h"
+#include "combat/projectiles/ProjectileDamageFactory.h"
+#include "combat/projectiles/ProjectileDatabase.h"
+#include "combat/projectiles/ProjectileEffectFactories.h"
+#include "combat/projectiles/ProjectileEntry.h"
+#include "combat/projectiles/ProjectileFactoryCombatSystem.h"
+#include "ecs/Aura/AuraContext.h"
+#include "ecs/Combat/CombatContext.h"
+#include "ecs/Combat/CombatEntity.h"
+#include "ecs/Combat/EAreaType.h"
+#include "ecs/Game/GameContext.h"
+#include "ecs/Game/GameEntity.h"
+#include "ecs/Items/ItemsEntity.h"
+#include "ecs/Umpire/UmpireEntity.h"
+#include "ecs/keys/Ecs/Umpire/AuraId.h"
 #include "platform/core/Exception.h"
 #include "platform/core/LogSink.h"
+#include "platform/engine/Time.h"
+#include "support/core/ScriptedRandom.h"
 
 #include <gtest/gtest.h>
+#include <nlohmann/json.hpp>
 
 #include <filesystem>
 #include <string>

@@ -3,6 +3,11 @@
 
 #include "ReactionWorld.h"
 
+#include "combat/reactions/AttackAnalyticsSystem.h"
+#include "ecs/Attack/AttackEntity.h"
+#include "ecs/Game/GameEntity.h"
+#include "ecs/Umpire/UmpireEntity.h"
+
 #include <gtest/gtest.h>
 
 #include <string>

@@ -2,6 +2,17 @@
 
 #include "ReactionWorld.h"
 #include "character/Operation.h"
+#include "character/entities/modifications/ModificationSystems.h"
+#include "combat/attack/AttackHelper.h"
+#include "combat/reactions/AttackAlarmSystems.h"
+#include "combat/reactions/AttackAnalyticsSystem.h"
+#include "combat/reactions/AttackBuffSystems.h"
+#include "combat/reactions/AttackWearSystems.h"
+#include "combat/reactions/DamageSystems.h"
+#include "ecs/Attack/AttackCleanupSystem.h"
+#include "ecs/Attack/AttackEntity.h"
+#include "ecs/Game/GameEntity.h"
+#include "ecs/Umpire/UmpireEntity.h"
 #include "platform/di/Injection.h"
 #include "support/core/CountingAllocator.h"
 

@@ -1,9 +1,19 @@
 // Hits turned into health loss: the cap to the health left, the records of the last half second,
 // lifesteal by weapon, hits on the dead and the player's interrupted commands.
 
+#include "combat/reactions/DamageSystems.h"
 #include "ReactionWorld.h"
+#include "character/entities/modifications/ModificationSystems.h"
+#include "combat/attack/AttackHelper.h"
+#include "combat/attack/DamageCalculators.h"
 #include "commands/keys/Ecs/Humans/Enums/EStateStatus.h"
+#include "ecs/Attack/AttackCleanupSystem.h"
+#include "ecs/Attack/AttackContext.h"
+#include "ecs/Attack/AttackEntity.h"
+#include "ecs/Command/CommandContext.h"
 #include "ecs/Command/CommandEntity.h"
+#include "ecs/Game/GameEntity.h"
+#include "ecs/Umpire/UmpireEntity.h"
 #include "platform/core/Exception.h"
 
 #include <gtest/gtest.h>

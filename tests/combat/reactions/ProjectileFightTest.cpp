@@ -17,8 +17,12 @@
 #include "combat/projectiles/ProjectileDamageFactory.h"
 #include "combat/projectiles/ProjectileDatabase.h"
 #include "combat/projectiles/ProjectileFactoryCombatSystem.h"
+#include "ecs/Attack/AttackEntity.h"
 #include "ecs/Aura/AuraEntity.h"
 #include "ecs/Combat/CombatEntity.h"
+#include "ecs/Contexts.h"
+#include "ecs/Game/GameEntity.h"
+#include "ecs/Umpire/UmpireEntity.h"
 #include "support/core/ManualTime.h"
 
 #include <gtest/gtest.h>

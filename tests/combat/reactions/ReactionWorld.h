@@ -3,36 +3,23 @@
 // A headless fight for the attack reaction chain: the contexts, a clock the test steps, a roll
 // the test sets, analytics and statistics that remember, and the chain in the scene's run order
 // with the health rule between the damage and the weapon wear.
+//
+// The chain is wired once in the reaction tests' fixture library; this header names only what
+// tests reach, so a test includes the fight and the systems it checks, not the whole chain.
 
 #include "character/Character.h"
-#include "character/entities/UmpireContextExtension.h"
-#include "character/entities/modifications/ModificationSystems.h"
-#include "combat/attack/AttackHelper.h"
-#include "combat/attack/DamageCalculators.h"
-#include "combat/reactions/AttackAlarmSystems.h"
-#include "combat/reactions/AttackAnalyticsSystem.h"
-#include "combat/reactions/AttackBuffSystems.h"
-#include "combat/reactions/AttackWearSystems.h"
-#include "combat/reactions/DamageSystems.h"
 #include "core/time/Clock.h"
-#include "ecs/Attack/AttackCleanupSystem.h"
-#include "ecs/ContextProviders.h"
-#include "ecs/Contexts.h"
-#include "ecs/Game/GameEntity.h"
-#include "ecs/Items/ItemsEntity.h"
-#include "ecs/Storekeeper/StorekeeperEntity.h"
-#include "ecs/Umpire/UmpireEntity.h"
-#include "items/configuration/clothes/ClothItem.h"
-#include "items/configuration/weapons/WeaponItem.h"
-#include "items/entities/containers/StorekeeperContextExtension.h"
-#include "items/entities/timers/Timers.h"
-#include "items/storekeeper/CellModel.h"
+#include "ecs/Attack/AttackFwd.h"
+#include "ecs/Command/CommandFwd.h"
+#include "ecs/Fsm/FsmFwd.h"
+#include "ecs/Game/GameFwd.h"
+#include "ecs/Items/ItemsFwd.h"
+#include "ecs/Umpire/UmpireFwd.h"
+#include "ecs/keys/Ecs/Shared/EWeaponType.h"
+#include "ecs/keys/Ecs/Umpire/ETeam.h"
 #include "platform/core/Random.h"
-#include "platform/engine/SeededRandom.h"
 #include "services/analytics/IAnalytics.h"
 #include "support/services/analytics/NullStatistics.h"
-
-#include <gtest/gtest.h>
 
 #include <algorithm>
 #include <cstdint>
@@ -40,6 +27,38 @@
 #include <memory>
 #include <string>
 #include <vector>
+
+class Contexts;
+
+namespace Ecs::Attack {
+class AttackCleanupSystem;
+}
+namespace Ecs::Combat {
+class ApplyDamageTakenMultiplierOnAttackSystem;
+class AttackHelper;
+class BlockBuffSystem;
+class CriticalDamageBuffSystem;
+class DamageSystem;
+class EvasionSystem;
+class FearBuffSystem;
+class HasBeenDamagedSystem;
+class IncreaseWarinessOnAttackSystem;
+class RegularDamage;
+class RemoveStealthFromPlayerOnAttackSystem;
+class SetFsmAttackedOnAttackSystem;
+class SetSubordinatesSeniorAttackedOnAttackSystem;
+class TrueDamage;
+} // namespace Ecs::Combat
+namespace Ecs::Umpire {
+struct DamageApplied;
+class HealthModificationSystem;
+} // namespace Ecs::Umpire
+namespace Storekeeper {
+class Timers;
+}
+namespace Storekeeper::Clothes {
+struct ClothParameter;
+}
 
 namespace ReactionTests {
 
@@ -174,157 +193,75 @@ inline Character PlainSheet() {
 }
 
 struct ReactionWorld {
-    ::Contexts contexts;
-    AttackContext& attack = contexts.attack();
-    UmpireContext& umpire = contexts.umpire();
-    GameContext& game = contexts.game();
-    FsmContext& fsm = contexts.fsm();
-    FsmStateContext& states = contexts.fsmState();
-    ItemsContext& items = contexts.items();
-    StorekeeperContext& storekeeper = contexts.storekeeper();
-    CommandContext& command = contexts.command();
-
-    SteppedClock clock;
-    SetRoll roll;
-    Platform::Engine::SeededRandom seeded{7};
-    RecordingAnalytics analytics;
-    SessionStatistics statistics;
-    Shared::SharedContextProvider shared{contexts.shared()};
-    ::Storekeeper::Timers timers{clock, umpire, shared};
-    AttackHelper helper{umpire, attack, items, game, fsm, states, seeded};
-    RegularDamage regular{umpire};
-    TrueDamage trueDamage;
-    DamageCalculatorsProvider calculators{{&regular, &trueDamage}};
-
-    RemoveStealthFromPlayerOnAttackSystem stealth{attack, game};
-    IncreaseWarinessOnAttackSystem wariness{attack, game};
-    SetFsmAttackedOnAttackSystem fsmAttacked{attack, game, fsm};
-    SetSubordinatesSeniorAttackedOnAttackSystem seniorAttacked{attack, game, fsm};
-    ApplyDamageTakenMultiplierOnAttackSystem damageTaken{attack, umpire};
-    CriticalDamageBuffSystem critical{attack, umpire, game};
-    DamageClothSystem clothWear{attack, items, storekeeper};
-    EvasionSystem evasion{attack, umpire, game, roll};
-    BlockBuffSystem block{attack, umpire, game};
-    AttackAnalyticsSystem attackAnalytics{attack, game, analytics, statistics};
-    DamageSystem damage{attack, umpire};
-    HasBeenDamagedSystem damaged{umpire, attack, clock, calculators, game};
-    Ecs::Umpire::HealthModificationSystem health{umpire};
-    DamageWeaponSystem weaponWear{attack, game, items};
-    FearBuffSystem fear{attack, umpire, game, timers};
-    InterruptActionSystem interrupt{umpire, command};
-    Ecs::Attack::AttackCleanupSystem cleanup{attack};
+    ReactionWorld();
+    ~ReactionWorld();
+    ReactionWorld(const ReactionWorld&) = delete;
+    ReactionWorld& operator=(const ReactionWorld&) = delete;
 
     // One frame of the chain, the clean-up phase last.
-    void Frame() {
-        stealth.Execute();
-        wariness.Execute();
-        fsmAttacked.Execute();
-        seniorAttacked.Execute();
-        damageTaken.Execute();
-        critical.Execute();
-        clothWear.Execute();
-        evasion.Execute();
-        block.Execute();
-        attackAnalytics.Execute();
-        damage.Execute();
-        damaged.Execute();
-        health.Execute();
-        weaponWear.Execute();
-        fear.Execute();
-        interrupt.Execute();
-        cleanup.Cleanup();
-    }
+    void Frame();
 
     // A creature's sheet and body under one id.
-    UmpireEntity& Creature(int id, const Character& sheet = PlainSheet(), ETeam team = ETeam::Mutants) {
-        UmpireEntity& entity = Ecs::Umpire::UmpireContextExtension::CreateCharacter(umpire, sheet);
-        entity.AddId(InstanceId(id));
-        GameEntity& body = *game.CreateEntity();
-        body.AddId(InstanceId(id));
-        body.AddTeam(team);
-        return entity;
-    }
-    UmpireEntity& Player(int id, const Character& sheet = PlainSheet()) {
-        UmpireEntity& entity = Creature(id, sheet, ETeam::Player);
-        entity.isPlayer(true);
-        Body(id).isPlayer(true);
-        return entity;
-    }
-    UmpireEntity& Sheet(int id) { return *GetEntityWithId(umpire, InstanceId(id)); }
-    GameEntity& Body(int id) { return *GetEntityWithId(game, InstanceId(id)); }
-    Ecs::Umpire::BuffedCharacter& Buffed(int id) { return *Sheet(id).buffedCharacter().Reference; }
-    Character& Effective(int id) { return *Sheet(id).character().Reference; }
+    UmpireEntity& Creature(int id, const Character& sheet = PlainSheet(), ETeam team = ETeam::Mutants);
+    UmpireEntity& Player(int id, const Character& sheet = PlainSheet());
+    UmpireEntity& Sheet(int id);
+    GameEntity& Body(int id);
+    Ecs::Umpire::BuffedCharacter& Buffed(int id);
+    Character& Effective(int id);
 
     // A regular hit of that power, never critical by chance.
-    AttackEntity& Hit(int from, int to, float power) {
-        return helper.DealDamage(InstanceId(from), InstanceId(to), power, 0.0f, 1.0f, 0.0f);
-    }
+    AttackEntity& Hit(int from, int to, float power);
 
     // A worn piece in the owner's cloth container (made on first use), with that durability and
     // these cloth parameters.
     ItemsEntity& Worn(int owner, std::vector<::Storekeeper::Clothes::ClothParameter> parameters,
-                      float durability = 100.0f) {
-        using Ecs::Storekeeper::EContainerType;
-        StorekeeperEntity* container = Ecs::Storekeeper::StorekeeperContextExtension::FindContainer(
-            storekeeper, InstanceId(owner), EContainerType::Cloth);
-        if (container == nullptr) {
-            container = storekeeper.CreateEntity();
-            container->AddOwner(InstanceId(owner));
-            container->AddContainerType(EContainerType::Cloth);
-            container->AddCells(std::make_shared<std::vector<Zelk::Storekeeper::CellPtr>>());
-        }
-        auto& cells = *container->cells().Array;
-        const auto index = static_cast<std::int32_t>(cells.size());
-        auto cell = std::make_shared<Zelk::Storekeeper::CellModel>(Zelk::Storekeeper::CellId(_next),
-                                                                   Zelk::Storekeeper::ContainerId(owner), index);
-        ItemsEntity& item = *items.CreateEntity();
-        const Zelk::Storekeeper::ItemInstanceId instance(Zelk::Storekeeper::ItemId("Coat"), _next++);
-        item.AddItemInstanceId(instance.Id, instance.Target);
-        auto row = std::make_shared<::Storekeeper::Clothes::ClothItem>();
-        row->Parameters = std::move(parameters);
-        item.AddCloth(row);
-        item.AddDurability(durability, durability);
-        cell->Set(instance, 1);
-        cells.push_back(cell);
-        return item;
-    }
+                      float durability = 100.0f);
     // An empty cell after the worn pieces.
-    void EmptyClothCell(int owner) {
-        Worn(owner, {});
-        auto& cells = *Ecs::Storekeeper::StorekeeperContextExtension::FindContainer(
-                           storekeeper, InstanceId(owner), Ecs::Storekeeper::EContainerType::Cloth)
-                           ->cells()
-                           .Array;
-        cells.back()->Reset();
-    }
+    void EmptyClothCell(int owner);
     // A weapon of that type in the creature's hand, wearing by these amounts.
-    ItemsEntity& Wield(int owner, EWeaponType type, float selfDamage = 0.0f, float executionSelfDamage = 0.0f) {
-        ItemsEntity& item = *items.CreateEntity();
-        const Zelk::Storekeeper::ItemInstanceId instance(Zelk::Storekeeper::ItemId("Knife"), _next++);
-        item.AddItemInstanceId(instance.Id, instance.Target);
-        auto row = std::make_shared<::Storekeeper::Weapons::WeaponItem>();
-        row->TypeId = type;
-        row->SelfDamage = selfDamage;
-        row->ExecutionSelfDamage = executionSelfDamage;
-        item.AddWeapon(row);
-        item.AddDurability(100.0f, 100.0f);
-        Body(owner).ReplaceWeaponActive(instance.Id, instance.Target, type);
-        return item;
-    }
+    ItemsEntity& Wield(int owner, EWeaponType type, float selfDamage = 0.0f, float executionSelfDamage = 0.0f);
 
-    float Health(int id) { return Sheet(id).health().Value; }
-    const std::vector<Ecs::Umpire::DamageApplied>& Records(int id) { return *Sheet(id).appliedDamage().List; }
-    int Attacks() { return attack.count(); }
-    std::vector<std::string> Speech(int id) {
-        std::vector<std::string> said;
-        if (Body(id).hasSpeak()) {
-            for (const auto& message : Body(id).speak().Messages) said.push_back(message.Value);
-        }
-        return said;
-    }
+    float Health(int id);
+    const std::vector<Ecs::Umpire::DamageApplied>& Records(int id);
+    int Attacks();
+    std::vector<std::string> Speech(int id);
 
 private:
-    std::int32_t _next = 1;
+    struct Impl;
+    // Declared before the parts below, which refer into it.
+    std::unique_ptr<Impl> _impl;
+
+public:
+    ::Contexts& contexts;
+    AttackContext& attack;
+    UmpireContext& umpire;
+    GameContext& game;
+    FsmContext& fsm;
+    ItemsContext& items;
+    CommandContext& command;
+
+    SteppedClock& clock;
+    SetRoll& roll;
+    RecordingAnalytics& analytics;
+    SessionStatistics& statistics;
+    ::Storekeeper::Timers& timers;
+    AttackHelper& helper;
+    RegularDamage& regular;
+    TrueDamage& trueDamage;
+
+    RemoveStealthFromPlayerOnAttackSystem& stealth;
+    IncreaseWarinessOnAttackSystem& wariness;
+    SetFsmAttackedOnAttackSystem& fsmAttacked;
+    SetSubordinatesSeniorAttackedOnAttackSystem& seniorAttacked;
+    ApplyDamageTakenMultiplierOnAttackSystem& damageTaken;
+    CriticalDamageBuffSystem& critical;
+    EvasionSystem& evasion;
+    BlockBuffSystem& block;
+    DamageSystem& damage;
+    HasBeenDamagedSystem& damaged;
+    Ecs::Umpire::HealthModificationSystem& health;
+    FearBuffSystem& fear;
+    Ecs::Attack::AttackCleanupSystem& cleanup;
 };
 
 } // namespace ReactionTests

@@ -2,6 +2,14 @@
 
 #include "ReactionWorld.h"
 
+#include "combat/attack/AttackHelper.h"
+#include "combat/reactions/AttackWearSystems.h"
+#include "ecs/Attack/AttackEntity.h"
+#include "ecs/Game/GameEntity.h"
+#include "ecs/Items/ItemsEntity.h"
+#include "ecs/Umpire/UmpireEntity.h"
+#include "items/configuration/clothes/ClothItem.h"
+
 #include <gtest/gtest.h>
 
 #include <string>

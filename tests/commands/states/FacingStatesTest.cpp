@@ -4,6 +4,8 @@
 #include "StatesWorld.h"
 
 #include "commands/states/HumanStateRules.h"
+#include "ecs/Command/CommandEntity.h"
+#include "ecs/Game/GameEntity.h"
 
 #include <gtest/gtest.h>
 

@@ -1,9 +1,19 @@
 // The walking states on a small mesh: how a walk's end decides success, the passage's input and
 // cut, following, pursuing into range and the switch to a ranged weapon.
 
+#include "StatesFakes.h"
 #include "StatesWorld.h"
 
+#include "ecs/Actions/ActionsEntity.h"
+#include "ecs/Command/CommandEntity.h"
+#include "ecs/Game/GameEntity.h"
 #include "ecs/Game/PathPoints.h"
+#include "ecs/Items/ItemsContext.h"
+#include "ecs/Items/ItemsEntity.h"
+#include "ecs/Structure/StructureContext.h"
+#include "ecs/Structure/StructureEntity.h"
+#include "support/core/ScriptedRandom.h"
+#include "support/physics/PhysicsWorlds.h"
 
 #include <gtest/gtest.h>
 

@@ -4,6 +4,13 @@
 
 #include "StatesWorld.h"
 
+#include "commands/CommandContextExtensions.h"
+#include "commands/HumanFsm.h"
+#include "commands/states/WaitingStates.h"
+#include "ecs/Command/CommandEntity.h"
+#include "ecs/Dudero/DuderoContext.h"
+#include "ecs/Dudero/DuderoEntity.h"
+#include "ecs/Game/GameEntity.h"
 #include "platform/core/Exception.h"
 
 #include <gtest/gtest.h>

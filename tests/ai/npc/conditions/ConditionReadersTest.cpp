@@ -4,8 +4,13 @@
 #include "ConditionsWorld.h"
 
 #include "ai/fsm/ConditionTransition.h"
+#include "ai/fsm/FsmBlueprintsDatabase.h"
 #include "ai/npc/conditions/ConditionBase.h"
+#include "ecs/Game/GameContext.h"
+#include "ecs/Game/GameEntity.h"
 #include "platform/core/Exception.h"
+
+#include <gtest/gtest.h>
 
 namespace ConditionsTests {
 namespace {

@@ -5,35 +5,35 @@
 // lines of sight and a walkable mesh of two islands (a 40 x 40 m field round the origin and a
 // 4 x 4 m patch at x 21 to 25) for reachability, and the dependency provider that fills the shared
 // dependencies. Conditions are read from blueprint JSON as content is.
+//
+// The scene is wired once in the conditions' fixture library; this header names only what tests
+// reach, so a test includes the scene and the conditions it checks, not the containers' wiring.
 
-#include "ai/fsm/FsmBlueprintReaders.h"
-#include "ai/fsm/FsmBlueprintsDatabase.h"
-#include "ai/fsm/FsmContextExtensions.h"
-#include "ai/fsm/FsmDependenciesProvider.h"
-#include "ai/navigation/NavGraphPathExtensions.h"
-#include "ai/npc/conditions/ConditionReaders.h"
-#include "ecs/Contexts.h"
-#include "ecs/Fsm/FsmContext.h"
-#include "ecs/Fsm/FsmEntity.h"
-#include "ecs/FsmState/FsmStateContext.h"
-#include "ecs/FsmState/FsmStateEntity.h"
-#include "ecs/Game/GameContext.h"
-#include "ecs/Game/GameEntity.h"
-#include "ecs/ProjectContextProviders.h"
-#include "ecs/Umpire/UmpireContext.h"
-#include "ecs/Umpire/UmpireEntity.h"
-#include "platform/nav/ActiveNavigation.h"
-#include "platform/nav/NavigationService.h"
-#include "support/core/ManualTime.h"
-#include "support/nav/TwoIslands.h"
-#include "support/physics/PhysicsWorlds.h"
-#include "support/services/analytics/NullStatistics.h"
-
-#include <gtest/gtest.h>
+#include "ai/fsm/FsmDependencies.h"
+#include "ai/fsm/keys/FsmBlueprint.h"
+#include "ecs/Fsm/FsmFwd.h"
+#include "ecs/FsmState/FsmStateFwd.h"
+#include "ecs/Game/GameFwd.h"
+#include "ecs/Umpire/UmpireFwd.h"
+#include "ecs/keys/Ecs/Umpire/ETeam.h"
+#include "platform/math/Vector3.h"
 
 #include <memory>
 #include <string>
 #include <vector>
+
+class Contexts;
+
+namespace CoreTests {
+class ManualTime;
+}
+namespace Ecs::Fsm {
+class FsmBlueprintReaders;
+class FsmBlueprintsDatabase;
+} // namespace Ecs::Fsm
+namespace Support::Physics {
+class TestWorld;
+}
 
 namespace ConditionsTests {
 
@@ -41,116 +41,30 @@ using namespace Ecs::Fsm;
 using Ecs::Umpire::ETeam;
 using Platform::Vector3;
 
-using Support::Nav::TwoIslands;
-
 class ConditionsWorld {
 public:
-    ConditionsWorld()
-        : service(std::make_unique<Platform::Nav::NavigationService>(physics.host, physics.Physics().Layers())) {
-        if (!service->LoadCache(TwoIslands)) ADD_FAILURE() << "the test mesh was refused";
-        service->Step();
-        active.Service(service.get());
-
-        project.BindInstance(projectContexts);
-        project.Bind<Ecs::Npc::NpcContextProvider>();
-        project.Bind<Shared::SoundContextProvider>();
-        project.Bind<Ecs::Quests::QuestContextProvider>();
-        project.BindInstance(sharedProvider);
-        project.Bind<Shared::OffersContextProvider>();
-        project.Bind<Shared::IncidentContextProvider>();
-        project.Bind<Shared::MapContextProvider>();
-        project.BindInstance<Zelk::Statistics::IStatistics>(statistics);
-        project.BindInstance(dependencies);
-        project.BindInstance<Platform::Engine::ITime>(time);
-        project.Build();
-
-        scene = &project.CreateChild("Scene");
-        scene->BindInstance(contexts);
-        scene->BindInstance<Platform::Physics::IPhysics>(physics.Physics());
-        scene->BindInstance(layers);
-        scene->BindInstance(active);
-        scene->BindInstance(navigation);
-        scene->Bind<FsmDependenciesProvider>();
-        scene->Build();
-        scene->Resolve<FsmDependenciesProvider>();
-
-        RegisterFrameworkReaders(readers);
-        RegisterConditionReaders(readers, dependencies);
-    }
-
-    ~ConditionsWorld() {
-        project.DestroyChild(*scene);
-        active.Service(nullptr);
-    }
+    ConditionsWorld();
+    ~ConditionsWorld();
+    ConditionsWorld(const ConditionsWorld&) = delete;
+    ConditionsWorld& operator=(const ConditionsWorld&) = delete;
 
     // The first condition of a one-state blueprint whose only arrow holds this condition object.
-    std::shared_ptr<const FsmTransitionCondition> Condition(const std::string& json) {
-        blueprints.push_back(FsmBlueprintsDatabase::Parse({{"Test", Blueprint(json)}}, readers));
-        const auto& node = *blueprints.back()->Find("Test")->States.front();
-        return std::dynamic_pointer_cast<const FsmTransitionCondition>(node.Transitions.front().Conditions.front());
-    }
+    std::shared_ptr<const FsmTransitionCondition> Condition(const std::string& json);
 
     // A blueprint with one node, id 1, whose one arrow to itself holds the condition.
-    static std::string Blueprint(const std::string& condition) {
-        return R"({"Root": 1, "States": [{"Id": 1, "Kind": "Log", "Transitions": [{"To": 1, "Conditions": [)" +
-               condition + "]}]}]}";
-    }
+    static std::string Blueprint(const std::string& condition);
 
     // A creature of the Mutants, hostile to the player, at the place.
     GameEntity& Creature(int id, const Vector3& position = {}, ETeam team = ETeam::Mutants,
-                         std::vector<ETeam> hostile = {ETeam::Player}) {
-        GameEntity& entity = *game.CreateEntity();
-        entity.AddId(InstanceId(id));
-        entity.AddPosition(position);
-        entity.AddRotation(0.0f);
-        entity.AddTeam(team);
-        entity.AddHostileTeams(std::move(hostile));
-        entity.AddPursueWeight(0.99f);
-        entity.AddCurrentPursueWeight({});
-        return entity;
-    }
+                         std::vector<ETeam> hostile = {ETeam::Player});
     // One with eyes and ears, as the sensors leave it.
-    GameEntity& Perceiver(int id, const Vector3& position = {}) {
-        GameEntity& entity = Creature(id, position);
-        entity.AddVisionList({});
-        entity.AddVisionWariness(0.0f, {});
-        entity.AddHearingList({});
-        entity.AddHearingWariness(0.0f, {});
-        return entity;
-    }
-    GameEntity& Player(int id, const Vector3& position = {}) {
-        GameEntity& player = Creature(id, position, ETeam::Player, {ETeam::Mutants});
-        player.isPlayer(true);
-        return player;
-    }
+    GameEntity& Perceiver(int id, const Vector3& position = {});
+    GameEntity& Player(int id, const Vector3& position = {});
     // The perceiver sees the other, which weighs that much for it.
-    void Sees(GameEntity& perceiver, GameEntity& seen, float weight = 1.0f, float significance = 1.0f) {
-        auto list = perceiver.visionList().List;
-        list.push_back(Ecs::Games::LastKnown{seen.id().Value, significance, 0.0f, seen.position().Vector});
-        perceiver.ReplaceVisionList(list);
-        Weigh(perceiver, seen, weight);
-    }
-    void Hears(GameEntity& perceiver, GameEntity& heard, float weight = 1.0f, float significance = 1.0f) {
-        auto list = perceiver.hearingList().List;
-        list.push_back(Ecs::Games::LastKnown{heard.id().Value, significance, 0.0f, heard.position().Vector});
-        perceiver.ReplaceHearingList(list);
-        Weigh(perceiver, heard, weight);
-    }
-    static void Weigh(GameEntity& perceiver, GameEntity& other, float weight) {
-        if (!other.hasCurrentPursueWeight()) return;
-        auto weights = other.currentPursueWeight().Dictionary;
-        weights.Set(perceiver.id().Value, weight);
-        other.ReplaceCurrentPursueWeight(weights);
-    }
-    UmpireEntity& Sheet(int id, float health = 100.0f, float maximum = 100.0f) {
-        UmpireEntity& sheet = *umpire.CreateEntity();
-        sheet.AddId(InstanceId(id));
-        auto character = std::make_shared<Ecs::Umpire::Character>();
-        character->HealthMaximum = maximum;
-        sheet.AddCharacter(character);
-        sheet.AddHealth(health);
-        return sheet;
-    }
+    void Sees(GameEntity& perceiver, GameEntity& seen, float weight = 1.0f, float significance = 1.0f);
+    void Hears(GameEntity& perceiver, GameEntity& heard, float weight = 1.0f, float significance = 1.0f);
+    static void Weigh(GameEntity& perceiver, GameEntity& other, float weight);
+    UmpireEntity& Sheet(int id, float health = 100.0f, float maximum = 100.0f);
 
     // The brain of the creature with two states: the current one and a destination.
     struct Brain {
@@ -158,40 +72,27 @@ public:
         FsmStateEntity* current;
         FsmStateEntity* destination;
     };
-    Brain BrainOf(GameEntity& agent) {
-        FsmEntity& fsm = FsmContextExtensions::Create(contexts.fsm());
-        fsm.AddOwner(agent.id().Value);
-        FsmStateEntity& current = *contexts.fsmState().CreateEntity();
-        FsmStateEntity& destination = *contexts.fsmState().CreateEntity();
-        return Brain{&fsm, &current, &destination};
-    }
+    Brain BrainOf(GameEntity& agent);
 
     // The condition's answer for the creature, on an ordered transition (or a trigger one).
-    bool Check(const FsmTransitionCondition& condition, GameEntity& agent, bool trigger = false) {
-        Brain brain = BrainOf(agent);
-        return condition.Check(*brain.fsm, *brain.current, trigger ? nullptr : brain.destination, agent);
-    }
-    bool Check(const std::string& json, GameEntity& agent) { return Check(*Condition(json), agent); }
+    bool Check(const FsmTransitionCondition& condition, GameEntity& agent, bool trigger = false);
+    bool Check(const std::string& json, GameEntity& agent);
 
-    Support::Physics::TestWorld physics;
-    Platform::Physics::LayerTable layers = Support::Physics::GameLayers();
-    std::unique_ptr<Platform::Nav::NavigationService> service;
-    Platform::Nav::ActiveNavigation active;
-    Extensions::NavGraphPathExtensions navigation{active};
-    CoreTests::ManualTime time;
+private:
+    struct Impl;
+    // Declared before the parts below, which refer into it.
+    std::unique_ptr<Impl> _impl;
 
-    ::Contexts projectContexts;
-    Shared::SharedContextProvider sharedProvider{projectContexts.shared()};
-    Support::Analytics::NullStatistics statistics;
-    FsmDependencies dependencies;
-    Platform::Di::Container project{"Project"};
-    ::Contexts contexts;
-    Platform::Di::Container* scene = nullptr;
-    GameContext& game = contexts.game();
-    UmpireContext& umpire = contexts.umpire();
+public:
+    Support::Physics::TestWorld& physics;
+    CoreTests::ManualTime& time;
+    FsmDependencies& dependencies;
+    ::Contexts& contexts;
+    GameContext& game;
+    UmpireContext& umpire;
 
-    FsmBlueprintReaders readers;
-    std::vector<std::unique_ptr<FsmBlueprintsDatabase>> blueprints;
+    FsmBlueprintReaders& readers;
+    std::vector<std::unique_ptr<FsmBlueprintsDatabase>>& blueprints;
 };
 
 } // namespace ConditionsTests

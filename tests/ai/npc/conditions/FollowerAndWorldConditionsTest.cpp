@@ -3,6 +3,9 @@
 
 #include "ConditionsWorld.h"
 
+#include "ecs/Contexts.h"
+#include "ecs/Game/GameContext.h"
+#include "ecs/Game/GameEntity.h"
 #include "ecs/Incident/IncidentContext.h"
 #include "ecs/Incident/IncidentEntity.h"
 #include "ecs/Map/MapContext.h"
@@ -15,6 +18,10 @@
 #include "ecs/Shared/SharedEntity.h"
 #include "ecs/Structure/StructureContext.h"
 #include "ecs/Structure/StructureEntity.h"
+#include "ecs/Umpire/UmpireEntity.h"
+#include "ecs/keys/Ecs/Games/EImmobilizedReasonType.h"
+
+#include <gtest/gtest.h>
 
 namespace ConditionsTests {
 namespace {

@@ -4,6 +4,13 @@
 #include "ConditionsWorld.h"
 
 #include "ai/npc/conditions/StateConditions.h"
+#include "ecs/Fsm/FsmEntity.h"
+#include "ecs/FsmState/FsmStateEntity.h"
+#include "ecs/Game/GameContext.h"
+#include "ecs/Game/GameEntity.h"
+#include "support/core/ManualTime.h"
+
+#include <gtest/gtest.h>
 
 namespace ConditionsTests {
 namespace {

@@ -3,7 +3,12 @@
 
 #include "ConditionsWorld.h"
 
+#include "ecs/Game/GameContext.h"
+#include "ecs/Game/GameEntity.h"
 #include "platform/core/Exception.h"
+#include "support/physics/PhysicsWorlds.h"
+
+#include <gtest/gtest.h>
 
 namespace ConditionsTests {
 namespace {

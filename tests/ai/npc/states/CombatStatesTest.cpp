@@ -2,7 +2,19 @@
 
 #include "StatesWorld.h"
 
+#include "ai/npc/states/CombatStates.h"
+#include "ai/npc/states/NpcStateSettings.h"
+#include "commands/listeners/CommandListeners.h"
+#include "creatures/GameContextExtensions.h"
+#include "ecs/Command/CommandBatchState.h"
+#include "ecs/Command/CommandEntity.h"
+#include "ecs/Fsm/FsmEntity.h"
+#include "ecs/FsmState/FsmStateEntity.h"
+#include "ecs/Game/GameContext.h"
+#include "ecs/Game/GameEntity.h"
+#include "ecs/Umpire/UmpireEntity.h"
 #include "platform/core/LogSink.h"
+#include "support/core/ScriptedRandom.h"
 
 #include <gtest/gtest.h>
 

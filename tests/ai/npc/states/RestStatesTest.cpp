@@ -2,12 +2,26 @@
 
 #include "StatesWorld.h"
 
+#include "ai/npc/states/RestStates.h"
 #include "commands/CommandContextExtensions.h"
 #include "creatures/CreatureMath.h"
+#include "ecs/Command/CommandEntity.h"
+#include "ecs/Contexts.h"
+#include "ecs/Fsm/FsmEntity.h"
+#include "ecs/FsmState/FsmStateEntity.h"
+#include "ecs/Game/GameContext.h"
+#include "ecs/Game/GameEntity.h"
+#include "ecs/Structure/StructureContext.h"
+#include "ecs/Structure/StructureEntity.h"
+#include "ecs/Umpire/UmpireEntity.h"
 #include "ecs/Umpire/UmpireValueTypes.h"
+#include "ecs/WorldCanvas/WorldCanvasContext.h"
+#include "ecs/WorldCanvas/WorldCanvasEntity.h"
 #include "ecs/WorldCanvas/WorldCanvasExtensions.h"
 #include "ecs/keys/Ecs/WorldCanvas/EHealthBarFlag.h"
 #include "ecs/keys/Ecs/WorldCanvas/EWorldCanvasUiType.h"
+#include "support/core/ScriptedRandom.h"
+#include "support/physics/PhysicsWorlds.h"
 
 #include <gtest/gtest.h>
 

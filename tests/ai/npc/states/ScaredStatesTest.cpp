@@ -2,7 +2,18 @@
 
 #include "StatesWorld.h"
 
+#include "ai/npc/NpcDatabase.h"
+#include "ai/npc/states/NpcStateSettings.h"
+#include "ai/npc/states/ScaredStates.h"
 #include "commands/CommandContextExtensions.h"
+#include "creatures/GameContextExtensions.h"
+#include "ecs/Command/CommandEntity.h"
+#include "ecs/Fsm/FsmEntity.h"
+#include "ecs/FsmState/FsmStateEntity.h"
+#include "ecs/Game/GameContext.h"
+#include "ecs/Game/GameEntity.h"
+#include "ecs/Umpire/UmpireEntity.h"
+#include "support/core/ScriptedRandom.h"
 
 #include <gtest/gtest.h>
 

@@ -5,52 +5,65 @@
 // NPC table, the shipped animation tables, the attack listener, the NPC builder, and every state
 // object built as the scene binds it. Brains and their state entities are made by hand here; the
 // blueprint test builds them from JSON.
+//
+// The scene is wired once in the NPC states' fixture library; this header names only what tests
+// reach, so a test includes the scene and the states it checks, not every system the scene binds.
 
-#include "ai/fsm/FsmContextExtensions.h"
-#include "ai/navigation/NavGraphPathExtensions.h"
-#include "ai/npc/NpcDatabase.h"
-#include "ai/npc/builders/NpcBuilder.h"
-#include "ai/npc/states/CombatStates.h"
-#include "ai/npc/states/NpcStateSettings.h"
-#include "ai/npc/states/RestStates.h"
-#include "ai/npc/states/ScaredStates.h"
-#include "combat/attack/AttackHelper.h"
-#include "combat/weapons/WeaponAnimations.h"
-#include "commands/listeners/CommandListeners.h"
-#include "core/time/Clock.h"
-#include "creatures/GameContextExtensions.h"
+#include "ai/fsm/keys/FsmBlueprint.h"
+#include "ai/npc/keys/NpcId.h"
 #include "creatures/views/animation/AnimationsDatabase.h"
-#include "ecs/Command/CommandBatchState.h"
-#include "ecs/Command/CommandContext.h"
-#include "ecs/Command/CommandEntity.h"
-#include "ecs/Contexts.h"
-#include "ecs/Fsm/FsmContext.h"
-#include "ecs/Fsm/FsmEntity.h"
-#include "ecs/FsmState/FsmStateContext.h"
-#include "ecs/FsmState/FsmStateEntity.h"
-#include "ecs/Game/GameContext.h"
-#include "ecs/Game/GameEntity.h"
-#include "ecs/Structure/StructureContext.h"
-#include "ecs/Structure/StructureEntity.h"
-#include "ecs/Umpire/UmpireContext.h"
-#include "ecs/Umpire/UmpireEntity.h"
-#include "ecs/WorldCanvas/WorldCanvasContext.h"
-#include "ecs/WorldCanvas/WorldCanvasEntity.h"
-#include "platform/anim/AnimationTable.h"
-#include "platform/nav/ActiveNavigation.h"
-#include "platform/nav/WalkableSurfaceBehaviour.h"
+#include "ecs/Command/CommandFwd.h"
+#include "ecs/Fsm/FsmFwd.h"
+#include "ecs/FsmState/FsmStateFwd.h"
+#include "ecs/Game/GameFwd.h"
+#include "ecs/Structure/StructureFwd.h"
+#include "ecs/Umpire/UmpireFwd.h"
+#include "ecs/WorldCanvas/WorldCanvasFwd.h"
+#include "ecs/keys/Ecs/Games/LastKnown.h"
+#include "ecs/keys/Ecs/Umpire/ETeam.h"
+#include "platform/engine/AssetReference.h"
+#include "platform/math/Vector2.h"
+#include "platform/math/Vector3.h"
 #include "startup/pools/IPrefabProvider.h"
-#include "support/core/ManualTime.h"
-#include "support/core/ScriptedRandom.h"
-#include "support/nav/FakeNavigation.h"
-#include "support/physics/PhysicsWorlds.h"
-
-#include <gtest/gtest.h>
 
 #include <map>
 #include <memory>
 #include <string>
+#include <string_view>
 #include <vector>
+
+namespace CoreTests {
+class ManualTime;
+}
+namespace Ecs::Fsm {
+class AfterAttackState;
+class AttackState;
+class DeadState;
+class ImmobilizedState;
+class PursueTargetState;
+class ScaredState;
+class SleepingState;
+class SpawnMinionsState;
+class TurningToEnemyState;
+class UseAbilityState;
+class WakingUpState;
+} // namespace Ecs::Fsm
+namespace Ecs::Games {
+struct GameContextExtensions;
+}
+namespace Ecs::Handlers {
+class AttackWithMagazineListener;
+class CommandBatchState;
+} // namespace Ecs::Handlers
+namespace Ecs::Npc {
+class NpcDatabase;
+}
+namespace Support::Core {
+class ScriptedRandom;
+}
+namespace Support::Physics {
+class TestWorld;
+}
 
 namespace NpcStatesTests {
 
@@ -61,22 +74,6 @@ using Ecs::Npc::NpcId;
 using Ecs::Umpire::ETeam;
 using Platform::Vector2;
 using Platform::Vector3;
-
-class SetClock final : public Ecs::IClock {
-public:
-    float Time() const override { return 100.0f; }
-    std::int64_t Timestamp() const override { return 1'700'000'000; }
-    double RealtimeTimestamp() const override { return 1.7e9; }
-    std::int64_t GetTimestampWithOffset(float duration) const override {
-        return Timestamp() + static_cast<std::int64_t>(duration);
-    }
-    std::int32_t GetTimeOffset(std::int64_t) const override { return 0; }
-};
-
-class FixedLevels final : public Ecs::Npc::INpcLevelProvider {
-public:
-    std::int32_t GetLevel(const NpcId&) override { return 1; }
-};
 
 // Templates of the scene's lists; a name is held once the test loads it.
 class Prefabs final : public Ecs::IPrefabProvider {
@@ -89,12 +86,6 @@ private:
     std::map<std::string, Ecs::AssetReference> _held;
 };
 
-inline const Platform::Anim::AnimationTable& ShippedClips() {
-    static const auto clips =
-        Platform::Anim::AnimationTable::LoadFile(std::string(VARNHOLT_CONTENT_DIR) + "/animation/clips.json");
-    return clips;
-}
-
 // The long animations by hand, set by each test.
 class LongAnimations final : public Ecs::Games::ILongAnimationsDatabase {
 public:
@@ -106,165 +97,65 @@ public:
     std::map<EAction, Ecs::Games::LongAnimationEntry> entries;
 };
 
-// The parameters of the table's one level: the sight and weapon reach the states give back.
-inline std::shared_ptr<Ecs::Npc::NpcParameters> Parameters() {
-    auto parameters = std::make_shared<Ecs::Npc::NpcParameters>();
-    parameters->Level = 1;
-    parameters->Health = 50;
-    parameters->RangeAttack = 1.5f;
-    parameters->RangeDamage = 1.0f;
-    parameters->VisionAngle = 120.0f;
-    parameters->VisionDistance = 15.0f;
-    parameters->VisionReactionTime = 0.4f;
-    parameters->VisionCooldown = 2.0f;
-    parameters->HearingDistance = 10.0f;
-    return parameters;
-}
-
-inline Ecs::Npc::NpcDatabase::Tables Tables() {
-    Ecs::Npc::NpcDatabase::Tables tables;
-    Ecs::Npc::NpcEntry mutant;
-    mutant.Id = NpcId("Mutant");
-    mutant.Team = ETeam::Mutants;
-    mutant.Prefab = "Creature.Mutant";
-    mutant.PushForce = 0.5f;
-    mutant.AttackSeniorRange = 4.0f;
-    mutant.IsExecutable = true;
-    mutant.Settings = {Parameters()};
-    tables.List.push_back(mutant);
-    Ecs::Npc::NpcEntry rat = mutant;
-    rat.Id = NpcId("Rat");
-    rat.Prefab = "Creature.Rat";
-    rat.IsExecutable = false;
-    tables.List.push_back(rat);
-    tables.Friendship.push_back({ETeam::Mutants, {ETeam::Player}});
-    tables.Friendship.push_back({ETeam::Player, {ETeam::Mutants}});
-    return tables;
-}
-
 class StatesWorld {
 public:
-    StatesWorld()
-        : service(std::make_unique<Support::Nav::FakeNavigationService>(physics.host, physics.Physics().Layers())),
-          navigation(active) {
-        using Platform::Nav::WalkableSurfaceBehaviour;
-        WalkableSurfaceBehaviour::AddGrid(physics.Object("Floor", {0.0f, 0.0f, 0.0f}), 12, 4, 1.0f, {}, 0);
-        WalkableSurfaceBehaviour::AddGrid(physics.Object("Island", {30.0f, 0.0f, 30.0f}), 2, 2, 1.0f, {}, 0);
-        WalkableSurfaceBehaviour::AddGrid(physics.Object("Rock", {50.0f, 0.0f, 50.0f}), 2, 2, 1.0f, {}, 0);
-        WalkableSurfaceBehaviour::AddGrid(physics.Object("Ledge", {50.0f, 0.0f, 70.0f}), 2, 2, 1.0f, {}, 0);
-        service->Scan();
-        service->Step();
-        active.Service(service.get());
-        time.SetRealtimeSinceStartup(10.0);
-    }
-    ~StatesWorld() {
-        active.Service(nullptr);
-        service.reset();
-    }
+    StatesWorld();
+    ~StatesWorld();
+    StatesWorld(const StatesWorld&) = delete;
+    StatesWorld& operator=(const StatesWorld&) = delete;
 
     // A creature with the senses and blackboard every NPC gets, an empty sight and hearing, facing
     // +z, and a sheet with the table's parameters.
-    GameEntity& Creature(int id, const Vector3& position, ETeam team = ETeam::Mutants, const char* npc = "Mutant") {
-        GameEntity& agent = *game.CreateEntity();
-        agent.AddId(InstanceId(id));
-        agent.AddPosition(position);
-        agent.AddRotation(0.0f);
-        agent.AddTeam(team);
-        agent.AddNpc(NpcId(npc));
-        agent.AddMovementDesire(Vector2{});
-        agent.AddMovementParameters(2.0f, 1.0f, 1.0f);
-        agent.AddAttackSeniorRange(4.0f, 16.0f);
-        GameContextExtensions::CreateSensors(agent, *Parameters());
-        UmpireEntity& sheet = *umpire.CreateEntity();
-        sheet.AddId(InstanceId(id));
-        sheet.AddHealth(50.0f);
-        sheet.AddNpcCharacter(Parameters());
-        return agent;
-    }
-    UmpireEntity& Sheet(const GameEntity& agent) { return *GetEntityWithId(umpire, agent.id().Value); }
+    GameEntity& Creature(int id, const Vector3& position, ETeam team = ETeam::Mutants, const char* npc = "Mutant");
+    UmpireEntity& Sheet(const GameEntity& agent);
 
-    GameEntity& Player(const Vector3& position) {
-        GameEntity& player = Creature(9000, position, ETeam::Player);
-        player.isPlayer(true);
-        return player;
-    }
+    GameEntity& Player(const Vector3& position);
 
     // The agent sees these creatures, heaviest first.
-    static void Sees(GameEntity& agent, std::vector<const GameEntity*> seen) {
-        std::vector<LastKnown> list;
-        float significance = 1.0f;
-        for (const GameEntity* entity : seen) {
-            list.push_back({entity->id().Value, significance, 0.0f, entity->position().Vector});
-            significance *= 0.5f;
-        }
-        agent.ReplaceVisionList(list);
-    }
+    static void Sees(GameEntity& agent, std::vector<const GameEntity*> seen);
 
     // A brain owned by the agent with one state entity holding these settings.
-    FsmEntity& Brain(GameEntity& agent) {
-        FsmEntity& brain = FsmContextExtensions::Create(fsm);
-        brain.AddOwner(agent.id().Value);
-        brain.isActive(true);
-        return brain;
-    }
-    FsmStateEntity& State(const FsmStateBlueprintRef& settings) {
-        FsmStateEntity& state = *fsmStates.CreateEntity();
-        state.AddId(InstanceId(nextStateId++));
-        if (settings) state.AddFsmStateBlueprint(settings);
-        return state;
-    }
+    FsmEntity& Brain(GameEntity& agent);
+    FsmStateEntity& State(const FsmStateBlueprintRef& settings);
 
-    std::vector<CommandEntity*> CommandsOf(const GameEntity& agent) {
-        std::vector<CommandEntity*> owned;
-        for (CommandEntity* command : GetEntitiesWithOwner(commands, agent.id().Value)) owned.push_back(command);
-        return owned;
-    }
+    std::vector<CommandEntity*> CommandsOf(const GameEntity& agent);
 
-    void Advance(double seconds) { time.SetRealtimeSinceStartup(time.RealtimeSinceStartup() + seconds); }
-
-    ::Contexts contexts;
-    GameContext& game = contexts.game();
-    UmpireContext& umpire = contexts.umpire();
-    CommandContext& commands = contexts.command();
-    StructureContext& structures = contexts.structure();
-    WorldCanvasContext& worldCanvas = contexts.worldCanvas();
-    FsmContext& fsm = contexts.fsm();
-    FsmStateContext& fsmStates = contexts.fsmState();
-    CoreTests::ManualTime time;
-    SetClock clock;
-    Support::Core::ScriptedRandom random;
-    Support::Physics::TestWorld physics;
-    std::unique_ptr<Support::Nav::FakeNavigationService> service;
-    Platform::Nav::ActiveNavigation active;
-    Extensions::NavGraphPathExtensions navigation;
-    Ecs::Npc::NpcDatabase database{Tables()};
-    FixedLevels levels;
-    Prefabs prefabs;
-    Ecs::Npc::NpcBuilder builder{game, umpire, database, levels, prefabs, {}};
-    Ecs::Handlers::CommandBatchState batches;
-    Ecs::Games::AnimationsDatabase animationsAsset = Ecs::Games::AnimationsDatabase::LoadFile(
-        std::string(VARNHOLT_CONTENT_DIR) + "/animation/animations.json", ShippedClips());
-    Ecs::Games::Weapons::WeaponAnimations weaponAnimations{animationsAsset};
-    Ecs::Combat::AttackHelper attacks{umpire, contexts.attack(), contexts.items(), game, fsm, fsmStates, random};
-    Ecs::Handlers::AttackWithMagazineListener listener{game,    umpire,           contexts.items(), commands,
-                                                       attacks, weaponAnimations, random,           clock};
-    Ecs::Games::ShortAnimationsDatabase shortAnimations{animationsAsset, random};
-    LongAnimations longAnimations;
-
-    ScaredState scared{game, commands, navigation, active, random, time};
-    TurningToEnemyState turning{game, umpire, database, time};
-    PursueTargetState pursue{game, commands, umpire, random, time};
-    AttackState attack{game, commands, batches, listener};
-    AfterAttackState afterAttack;
-    UseAbilityState useAbility{database};
-    SpawnMinionsState spawnMinions{game, builder, random};
-    SleepingState sleeping{worldCanvas, longAnimations, umpire};
-    WakingUpState wakingUp{longAnimations, database, structures, time};
-    ImmobilizedState immobilized{commands, structures};
-    DeadState dead{shortAnimations, commands, structures, game, umpire, time};
+    void Advance(double seconds);
 
 private:
-    int nextStateId = 5000;
+    struct Impl;
+    // Declared before the parts below, which refer into it.
+    std::unique_ptr<Impl> _impl;
+
+public:
+    GameContext& game;
+    UmpireContext& umpire;
+    CommandContext& commands;
+    StructureContext& structures;
+    WorldCanvasContext& worldCanvas;
+    FsmContext& fsm;
+    FsmStateContext& fsmStates;
+    CoreTests::ManualTime& time;
+    Support::Core::ScriptedRandom& random;
+    Support::Physics::TestWorld& physics;
+    Ecs::Npc::NpcDatabase& database;
+    Prefabs& prefabs;
+    Ecs::Handlers::CommandBatchState& batches;
+    Ecs::Handlers::AttackWithMagazineListener& listener;
+    Ecs::Games::ShortAnimationsDatabase& shortAnimations;
+    LongAnimations& longAnimations;
+
+    ScaredState& scared;
+    TurningToEnemyState& turning;
+    PursueTargetState& pursue;
+    AttackState& attack;
+    AfterAttackState& afterAttack;
+    UseAbilityState& useAbility;
+    SpawnMinionsState& spawnMinions;
+    SleepingState& sleeping;
+    WakingUpState& wakingUp;
+    ImmobilizedState& immobilized;
+    DeadState& dead;
 };
 
 } // namespace NpcStatesTests

@@ -3,6 +3,7 @@
 // player's attack target.
 
 #include "ui/hud/actions/SceneIconSystems.h"
+#include "ecs/Umpire/UmpireEntity.h"
 
 #include "combat/CombatWorld.h"
 #include "commands/selection/HighlightIconUi.h"
