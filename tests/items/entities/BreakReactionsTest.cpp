@@ -12,6 +12,7 @@
 #include "platform/ecs/Systems.h"
 #include "platform/engine/Time.h"
 #include "services/analytics/AnalyticsController.h"
+#include "support/items/ContainerWorld.h"
 #include "support/services/analytics/NullStatistics.h"
 #include "support/services/analytics/RecordingAnalyticsProvider.h"
 

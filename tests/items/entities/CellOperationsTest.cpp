@@ -7,7 +7,15 @@
 #include "items/entities/cells/CellStackProcessors.h"
 #include "items/storekeeper/DropItemToEarthHandler.h"
 
+#include "ecs/Items/ItemsEntity.h"
+#include "ecs/Storekeeper/StorekeeperEntity.h"
+#include "items/configuration/ItemsDatabase.h"
+#include "items/entities/builders/ItemsContextFactory.h"
+#include "items/entities/cells/TemporaryMessages.h"
+#include "items/storekeeper/CellFilters.h"
+#include "items/storekeeper/CellsManipulator.h"
 #include "platform/core/LogSink.h"
+#include "support/items/ContainerWorld.h"
 
 #include <gtest/gtest.h>
 

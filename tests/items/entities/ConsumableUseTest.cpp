@@ -5,6 +5,7 @@
 
 #include "ItemLayerScene.h"
 #include "character/entities/UmpireContextExtension.h"
+#include "items/entities/builders/ItemsContextFactory.h"
 #include "items/entities/cells/ItemsCleanerSystem.h"
 #include "items/entities/destruction/ItemDestructors.h"
 #include "items/entities/durability/DurabilitySystems.h"
@@ -13,6 +14,7 @@
 #include "platform/ecs/Systems.h"
 #include "platform/engine/Time.h"
 #include "services/analytics/AnalyticsController.h"
+#include "support/items/ContainerWorld.h"
 #include "support/services/analytics/NullStatistics.h"
 #include "support/services/analytics/RecordingAnalyticsProvider.h"
 

@@ -4,6 +4,7 @@
 #include "character/Character.h"
 #include "items/entities/builders/ItemsContextExtension.h"
 #include "platform/ecs/Systems.h"
+#include "support/items/ContainerWorld.h"
 
 #include <gtest/gtest.h>
 

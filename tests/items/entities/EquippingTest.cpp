@@ -2,6 +2,7 @@
 // can-upgrade flag.
 
 #include "ItemLayerScene.h"
+#include "ecs/Game/GameContext.h"
 #include "ecs/Items/ItemsContext.h"
 #include "items/entities/containers/ContainerUpkeepSystems.h"
 #include "items/entities/equip/EquipSystems.h"
@@ -10,6 +11,7 @@
 #include "platform/core/LogSink.h"
 #include "platform/engine/Time.h"
 #include "services/analytics/AnalyticsController.h"
+#include "support/items/ContainerWorld.h"
 #include "support/services/analytics/RecordingAnalyticsProvider.h"
 
 #include <gtest/gtest.h>

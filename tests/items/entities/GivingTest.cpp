@@ -4,6 +4,7 @@
 
 #include "GivingScene.h"
 #include "ecs/Storage/StorageEntity.h"
+#include "ecs/Storekeeper/StorekeeperEntity.h"
 #include "platform/core/LogSink.h"
 
 #include <gtest/gtest.h>

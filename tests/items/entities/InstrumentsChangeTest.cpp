@@ -6,6 +6,9 @@
 #include "ItemLayerScene.h"
 #include "character/entities/buffs/ClothBuffs.h"
 #include "ecs/Umpire/UmpireValueTypes.h"
+#include "items/configuration/ItemsDatabase.h"
+#include "items/entities/builders/ItemsContextFactory.h"
+#include "support/items/ContainerWorld.h"
 
 #include <gtest/gtest.h>
 

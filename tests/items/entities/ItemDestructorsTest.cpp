@@ -9,6 +9,8 @@
 #include "creatures/sound/ItemSounds.h"
 #include "creatures/sound/SoundContextExtensions.h"
 #include "ecs/Contexts.h"
+#include "ecs/Game/GameContext.h"
+#include "ecs/Game/GameEntity.h"
 #include "ecs/ProjectContextProviders.h"
 #include "ecs/Sound/SoundContext.h"
 #include "ecs/Umpire/UmpireValueTypes.h"
@@ -17,6 +19,7 @@
 #include "items/entities/storage/GiveStrategies.h"
 #include "items/entities/tools/InstrumentsChange.h"
 #include "platform/tasks/Task.h"
+#include "support/items/ContainerWorld.h"
 #include "ui/framework/windows/keys/IWindow.h"
 #include "ui/framework/windows/keys/WindowMarkers.h"
 

@@ -3,34 +3,60 @@
 // One scene's item layer over a small item table: the real item factory and builders, the player's
 // and the pet's containers as the game makes them, a chest, the library's manipulators and the put
 // filter chain in the item layer's binding order.
+//
+// The scene is wired once in the item tests' fixture library; this header names only what tests
+// reach, so a test includes the scene and the parts it checks, not every system the scene wires.
 
-#include "../configuration/ItemTablesFixture.h"
-#include "ecs/Game/GameContext.h"
-#include "ecs/Game/GameEntity.h"
-#include "ecs/Items/ItemsEntity.h"
-#include "ecs/Npc/NpcContext.h"
-#include "ecs/Npc/NpcEntity.h"
-#include "ecs/Storekeeper/StorekeeperEntity.h"
-#include "ecs/Umpire/UmpireContext.h"
-#include "ecs/Umpire/UmpireEntity.h"
-#include "items/configuration/ItemsDatabase.h"
-#include "items/entities/builders/ItemEntityBuilders.h"
-#include "items/entities/builders/ItemsContextFactory.h"
-#include "items/entities/cells/TemporaryMessages.h"
-#include "items/entities/clothes/ClothParameterBuffProvider.h"
-#include "items/entities/containers/StorekeeperContextExtension.h"
-#include "items/entities/filters/BrokenItemFilterBlocked.h"
-#include "items/entities/filters/StorekeeperFilterProcessor.h"
-#include "items/entities/filters/StorekeeperPutFilters.h"
-#include "items/storekeeper/CellFilters.h"
-#include "items/storekeeper/CellsManipulator.h"
-#include "support/items/ContainerWorld.h"
+#include "ai/npc/keys/ENpcState.h"
+#include "core/ids/InstanceId.h"
+#include "ecs/Game/GameFwd.h"
+#include "ecs/Items/ItemsFwd.h"
+#include "ecs/Npc/NpcFwd.h"
+#include "ecs/Storekeeper/StorekeeperFwd.h"
+#include "ecs/Umpire/UmpireFwd.h"
+#include "ecs/keys/Ecs/Shared/ECloth.h"
+#include "items/storekeeper/EContainerType.h"
+#include "items/storekeeper/EStorekeeperFilter.h"
+#include "items/storekeeper/ICell.h"
 
+#include <cstdint>
 #include <map>
 #include <memory>
 #include <optional>
 #include <string>
 #include <vector>
+
+namespace Ecs::Storekeeper {
+class BrokenItemFilterBlocked;
+class ItemsContextFactory;
+class StorekeeperFilterProcessor;
+} // namespace Ecs::Storekeeper
+namespace Storekeeper {
+class ConsumableItemDatabase;
+class InventoryDatabase;
+class ItemsDatabase;
+} // namespace Storekeeper
+namespace Storekeeper::Clothes {
+class ClothDatabase;
+}
+namespace Storekeeper::Tools {
+class ToolDatabase;
+}
+namespace Storekeeper::Weapons {
+class WeaponDatabase;
+}
+namespace Support::Items {
+struct EntityContainerWorld;
+}
+namespace Ui::InventoryUi {
+class TemporaryMessageRecorder;
+}
+namespace Zelk::Storekeeper {
+class CellFiltersPut;
+class CellFiltersSelect;
+class CellsManipulator;
+class ItemInstanceIdGenerator;
+} // namespace Zelk::Storekeeper
 
 namespace ItemLayer {
 
@@ -43,201 +69,68 @@ inline const InstanceId Player(1);
 inline const InstanceId Pet(2);
 inline const InstanceId Stranger(9);
 
-inline ItemTables::Files Rows() {
-    return {
-        {"items.json", R"([
-            {"Id": "Wood", "Type": "Resource", "StackSize": 10},
-            {"Id": "Nails", "Type": "Resource", "StackSize": 5, "IsMergeable": true},
-            {"Id": "Stone", "Type": "Resource", "StackSize": 5},
-            {"Id": "Knife", "Type": "Weapon", "StackSize": 1},
-            {"Id": "Machete", "Type": "Weapon", "StackSize": 1},
-            {"Id": "Rifle", "Type": "Weapon", "StackSize": 1},
-            {"Id": "Spade", "Type": "Tool", "StackSize": 1},
-            {"Id": "Axe", "Type": "Tool", "StackSize": 1},
-            {"Id": "Soup", "Type": "Consumable", "StackSize": 5},
-            {"Id": "Pill", "Type": "Consumable", "StackSize": 20},
-            {"Id": "Flask", "Type": "Consumable", "StackSize": 1},
-            {"Id": "Water", "Type": "Consumable", "StackSize": 3},
-            {"Id": "Bottle", "Type": "Resource", "StackSize": 10},
-            {"Id": "Hat", "Type": "Cloth", "StackSize": 1},
-            {"Id": "Jacket", "Type": "Cloth", "StackSize": 1},
-            {"Id": "Boots", "Type": "Cloth", "StackSize": 1},
-            {"Id": "Sack", "Type": "Cloth", "StackSize": 1},
-            {"Id": "Rucksack", "Type": "Cloth", "StackSize": 1},
-            {"Id": "Collar", "Type": "Cloth", "StackSize": 1},
-            {"Id": "Vest", "Type": "Cloth", "StackSize": 1},
-            {"Id": "Saddlebag", "Type": "Cloth", "StackSize": 1},
-            {"Id": "Note", "Type": "Quest", "StackSize": 1}
-        ])"},
-        {"cloth.json", R"([
-            {"ParentId": "Hat", "TypeId": "Head", "Durability": 20},
-            {"ParentId": "Jacket", "TypeId": "Body", "Durability": 20},
-            {"ParentId": "Boots", "TypeId": "Foot", "Durability": 20},
-            {"ParentId": "Sack", "TypeId": "Bag"},
-            {"ParentId": "Rucksack", "TypeId": "Bag"},
-            {"ParentId": "Collar", "TypeId": "PetMask"},
-            {"ParentId": "Vest", "TypeId": "PetBody"},
-            {"ParentId": "Saddlebag", "TypeId": "PetBag"}
-        ])"},
-        {"consumables.json", R"([
-            {"ParentId": "Soup", "Type": "Food", "Duration": 10, "Parameters": [{"Type": "Hunger", "Amount": 20}]},
-            {"ParentId": "Pill", "Type": "Medicine", "Parameters": [{"Type": "Health", "Amount": 30}]},
-            {"ParentId": "Flask", "Type": "Food", "Durability": 3, "Duration": 1,
-             "Parameters": [{"Type": "Thirst", "Amount": 5}]},
-            {"ParentId": "Water", "Type": "Food", "Replacement": "Bottle",
-             "Parameters": [{"Type": "Thirst", "Amount": 10}]}
-        ])"},
-        {"weapons.json", R"([
-            {"ParentId": "Knife", "TypeId": "Melee", "Durability": 40},
-            {"ParentId": "Machete", "TypeId": "Melee", "Durability": 40},
-            {"ParentId": "Rifle", "TypeId": "Ranged", "Durability": 60},
-            {"ParentId": "Spade", "TypeId": "Melee", "Durability": 70}
-        ])"},
-        {"tools.json", R"([
-            {"ParentId": "Spade", "TypeId": "Spade", "IsWeapon": true},
-            {"ParentId": "Axe", "TypeId": "Axe", "Durability": 30}
-        ])"},
-    };
-}
-
 struct Scene {
-    std::shared_ptr<Storekeeper::InventoryDatabase> tables = ItemTables::Read(Rows());
-    Storekeeper::ItemsDatabase database{Storekeeper::ItemsData(tables->_items)};
-    Storekeeper::ConsumableItemDatabase consumables{Storekeeper::ConsumableData(tables->_consumables)};
-    Storekeeper::Clothes::ClothDatabase clothRows{Storekeeper::ClothData(tables->_cloth)};
-    Storekeeper::Tools::ToolDatabase tools{Storekeeper::ToolData(tables->_tools)};
-    Storekeeper::Weapons::WeaponDatabase weapons{Storekeeper::WeaponData(tables->_weapons)};
-    Storekeeper::Clothes::ClothParameterBuffProvider buffProvider;
+    explicit Scene(std::int32_t pockets = 10, std::int32_t backpack = 10);
+    ~Scene();
+    Scene(const Scene&) = delete;
+    Scene& operator=(const Scene&) = delete;
 
-    Support::Items::EntityContainerWorld world;
-    UmpireContext umpire;
-    GameContext game;
-    NpcContext npc;
-    Store::ItemInstanceIdGenerator ids;
-    Ecs::Storekeeper::ConsumableEntityBuilder consumableBuilder{consumables};
-    Ecs::Storekeeper::ToolEntityBuilder toolBuilder{tools, buffProvider};
-    Ecs::Storekeeper::WeaponEntityBuilder weaponBuilder{weapons, buffProvider, umpire};
-    Ecs::Storekeeper::ItemsContextFactory factory{
-        {&consumableBuilder, &toolBuilder, &weaponBuilder}, database, ids, world.items};
-    Store::CellsManipulator manipulator{database, factory, world.cells, world.containerManipulator};
+private:
+    struct Impl;
+    // Declared before the parts below, which refer into it.
+    std::unique_ptr<Impl> _impl;
+
+public:
+    std::shared_ptr<Storekeeper::InventoryDatabase>& tables;
+    Storekeeper::ItemsDatabase& database;
+    Storekeeper::ConsumableItemDatabase& consumables;
+    Storekeeper::Clothes::ClothDatabase& clothRows;
+    Storekeeper::Tools::ToolDatabase& tools;
+    Storekeeper::Weapons::WeaponDatabase& weapons;
+
+    Support::Items::EntityContainerWorld& world;
+    UmpireContext& umpire;
+    GameContext& game;
+    NpcContext& npc;
+    Store::ItemInstanceIdGenerator& ids;
+    Ecs::Storekeeper::ItemsContextFactory& factory;
+    Store::CellsManipulator& manipulator;
 
     // The put chain: the container guard, the rules of the filtered containers, the broken-item rule.
-    Ecs::Storekeeper::ClothStorekeeperPutFilter cloth{world.storekeeper};
-    Ecs::Storekeeper::PetClothStorekeeperPutFilter petCloth{world.storekeeper};
-    Ecs::Storekeeper::BlockedStorekeeperPutFilter blocked{world.storekeeper};
-    Ecs::Storekeeper::MeleeWeaponStorekeeperPutFilter melee{world.storekeeper};
-    Ecs::Storekeeper::RangedWeaponStorekeeperPutFilter ranged{world.storekeeper};
-    Ecs::Storekeeper::BackpackStorekeeperPutFilter spine{world.storekeeper};
-    Ecs::Storekeeper::PetBackpackStorekeeperPutFilter petSpine{world.storekeeper, game, npc};
-    Ecs::Storekeeper::BeltStorekeeperPutFilter belt{world.storekeeper, world.items};
-    Ecs::Storekeeper::StorekeeperFilterProcessor processor{
-        {&cloth, &petCloth, &blocked, &melee, &ranged, &spine, &petSpine, &belt}, world.storekeeper};
-    Ecs::Storekeeper::BrokenItemFilterBlocked broken{world.items, world.storekeeper};
-    Store::ContainerFilterBlocked containerBlocked;
-    Store::CellFiltersPut put{{&containerBlocked, &processor, &broken}};
-    Store::CellFiltersSelect select;
-    Ui::InventoryUi::TemporaryMessageRecorder messages;
+    Ecs::Storekeeper::StorekeeperFilterProcessor& processor;
+    Ecs::Storekeeper::BrokenItemFilterBlocked& broken;
+    Store::CellFiltersPut& put;
+    Store::CellFiltersSelect& select;
+    Ui::InventoryUi::TemporaryMessageRecorder& messages;
 
     std::map<std::string, StorekeeperEntity*> containers;
     GameEntity* petGame = nullptr;
     NpcEntity* petNpc = nullptr;
 
-    explicit Scene(std::int32_t pockets = 10, std::int32_t backpack = 10) {
-        umpire.InitializeEntityIndices();
-        game.InitializeEntityIndices();
-        npc.InitializeEntityIndices();
-        umpire.isPlayer(true);
-        umpire.playerEntity()->AddId(Player);
-        Make("pockets", Player, EContainerType::Pockets, pockets, std::nullopt);
-        Make("backpack", Player, EContainerType::Backpack, backpack, std::nullopt);
-        Make("cloth", Player, EContainerType::Cloth, 4, EStorekeeperFilter::Cloth);
-        Make("melee", Player, EContainerType::MeleeWeapon, 1, EStorekeeperFilter::MeleeWeapon);
-        Make("ranged", Player, EContainerType::RangedWeapon, 1, EStorekeeperFilter::RangedWeapon);
-        Make("belt", Player, EContainerType::Belt, 1, EStorekeeperFilter::Belt);
-        Make("spine", Player, EContainerType::Spine, 1, EStorekeeperFilter::Backpack);
-        for (const char* name : {"pockets", "backpack", "cloth", "melee", "ranged", "belt", "spine"})
-            containers[name]->isPlayerProperty(true);
-        Make("chest", Stranger, EContainerType::Chest, 4, std::nullopt);
-        Make("petCloth", Pet, EContainerType::PetCloth, 2, EStorekeeperFilter::PetCloth);
-        Make("petSpine", Pet, EContainerType::Spine, 1, EStorekeeperFilter::PetBackpack);
-        Make("petBackpack", Pet, EContainerType::Backpack, 5, std::nullopt);
-        ClearChanged();
-    }
-
     StorekeeperEntity& Make(const std::string& name, InstanceId owner, EContainerType type, std::int32_t size,
-                            std::optional<EStorekeeperFilter> filter) {
-        StorekeeperEntity& container =
-            Ecs::Storekeeper::StorekeeperContextExtension::LinkTo(*world.factory.Create(size, type), owner);
-        if (filter) container.AddFilter(*filter);
-        containers[name] = &container;
-        return container;
-    }
+                            std::optional<EStorekeeperFilter> filter);
 
     // The pet on the location: its Game entity with the dog's NPC id and its NPC record.
-    void BringPet(Ecs::Npc::ENpcState state = Ecs::Npc::ENpcState::Stay) {
-        petGame = game.CreateEntity();
-        petGame->AddId(Pet);
-        petGame->AddNpc(Ecs::Npc::NpcId("Dog"));
-        petNpc = npc.CreateEntity();
-        petNpc->AddNpcId(Ecs::Npc::NpcId("Dog"));
-        petNpc->AddNpcState(state);
-    }
+    void BringPet(Ecs::Npc::ENpcState state = Ecs::Npc::ENpcState::Stay);
 
-    Store::ICell& Cell(const std::string& container, std::int32_t index) {
-        return *(*containers.at(container)->cells().Array)[static_cast<std::size_t>(index)];
-    }
-    Store::CellId Id(const std::string& container, std::int32_t index) { return Cell(container, index).Id(); }
+    Store::ICell& Cell(const std::string& container, std::int32_t index);
+    Store::CellId Id(const std::string& container, std::int32_t index);
 
     // A new item of the kind from the factory, with what the clothes builder gives a garment, laid
     // into the cell.
     ItemsEntity& Give(const std::string& container, std::int32_t index, const std::string& kind,
-                      std::int32_t quantity = 1) {
-        ItemsEntity& item =
-            static_cast<Ecs::Storekeeper::IStorekeeperItemsFactory&>(factory).Create(Store::ItemId(kind));
-        const Store::ItemInstanceId instance = item.itemInstanceId().Value;
-        if (clothRows.Has(item.itemId().Id)) {
-            item.AddCloth(clothRows.Get(item.itemId().Id));
-            item.isEquippable(true);
-            const ECloth slot = item.cloth().Item->TypeId;
-            if (slot == ECloth::Bag || slot == ECloth::PetBag) item.AddBackpackSize(10);
-            if (item.cloth().Item->Durability > 0) {
-                const auto durability = static_cast<float>(item.cloth().Item->Durability);
-                item.AddDurability(durability, durability);
-            }
-        }
-        Cell(container, index).Set(instance, quantity);
-        // What lies on a spine is worn by the spine's owner.
-        const StorekeeperEntity& holder = *containers.at(container);
-        if (holder.containerType().Value == EContainerType::Spine) item.AddOwner(holder.owner().Id);
-        return item;
-    }
+                      std::int32_t quantity = 1);
 
-    void Fill(const std::string& container, std::int32_t from, std::int32_t to, const std::string& kind = "Wood") {
-        for (std::int32_t index = from; index < to; ++index) Give(container, index, kind);
-    }
+    void Fill(const std::string& container, std::int32_t from, std::int32_t to, const std::string& kind = "Wood");
 
-    std::string Describe(const std::string& container) {
-        return Support::Items::EntityContainerWorld::Describe(*containers.at(container));
-    }
+    std::string Describe(const std::string& container);
 
     // The names of the containers whose Changed flag is set, in name order.
-    std::vector<std::string> Changed() const {
-        std::vector<std::string> names;
-        for (const auto& [name, container] : containers) {
-            if (container->isChanged()) names.push_back(name);
-        }
-        return names;
-    }
-    void ClearChanged() {
-        for (const auto& [name, container] : containers) container->isChanged(false);
-    }
+    std::vector<std::string> Changed() const;
+    void ClearChanged();
 
     // The entries posted to the message panel, by key.
-    std::vector<std::string> Messages() const {
-        std::vector<std::string> keys;
-        for (const auto& entry : messages.Entries()) keys.push_back(entry.Key);
-        return keys;
-    }
+    std::vector<std::string> Messages() const;
 };
 
 } // namespace ItemLayer

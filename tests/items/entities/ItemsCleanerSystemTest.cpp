@@ -2,6 +2,9 @@
 
 #include "items/entities/cells/ItemsCleanerSystem.h"
 #include "ItemLayerScene.h"
+#include "items/entities/builders/ItemsContextFactory.h"
+#include "items/storekeeper/CellsManipulator.h"
+#include "support/items/ContainerWorld.h"
 
 #include <gtest/gtest.h>
 

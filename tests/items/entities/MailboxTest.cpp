@@ -5,6 +5,7 @@
 #include "GivingScene.h"
 #include "StorageRecordsFixture.h"
 #include "ecs/Storage/StorageEntity.h"
+#include "items/entities/containers/StorekeeperContextExtension.h"
 #include "items/entities/storage/StorageEntryClaimProcessors.h"
 #include "platform/core/LogSink.h"
 

@@ -9,6 +9,8 @@
 #include "ecs/Game/GameEntity.h"
 #include "ecs/Items/ItemsEntity.h"
 #include "ecs/Storekeeper/StorekeeperEntity.h"
+#include "items/entities/cells/TemporaryMessages.h"
+#include "items/entities/containers/StorekeeperContextExtension.h"
 #include "items/entities/inventory/PlayerInventories.h"
 #include "items/entities/inventory/PlayerInventoryInteraction.h"
 #include "items/entities/transfer/ItemTransferProcessor.h"

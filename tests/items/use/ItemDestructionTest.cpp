@@ -2,10 +2,16 @@
 // takes the item out of its cell, only while the cell still holds that item.
 
 #include "../entities/ItemLayerScene.h"
+#include "ecs/Game/GameContext.h"
+#include "ecs/Game/GameEntity.h"
+#include "items/configuration/ItemsDatabase.h"
 #include "items/entities/builders/ItemsContextExtension.h"
+#include "items/entities/builders/ItemsContextFactory.h"
 #include "items/entities/destruction/ItemDestructableChecks.h"
+#include "items/storekeeper/CellsManipulator.h"
 #include "items/use/ItemDestructionProvider.h"
 #include "platform/core/LogSink.h"
+#include "support/items/ContainerWorld.h"
 #include "support/ui/framework/popups/RecordingPopupBuilder.h"
 #include "ui/framework/popups/blocks/ButtonPopupBlock.h"
 #include "ui/framework/popups/blocks/ClosePopupBlock.h"

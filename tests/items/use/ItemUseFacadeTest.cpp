@@ -3,10 +3,14 @@
 
 #include "items/use/ItemUseFacade.h"
 #include "../entities/ItemLayerScene.h"
+#include "ecs/Game/GameContext.h"
+#include "ecs/Game/GameEntity.h"
 #include "items/entities/builders/ItemsContextExtension.h"
 #include "items/entities/use/EntityDoubleClickCellProcessor.h"
+#include "items/storekeeper/CellsManipulator.h"
 #include "items/use/BlueprintsWindow.h"
 #include "platform/core/LogSink.h"
+#include "support/items/ContainerWorld.h"
 #include "support/ui/framework/popups/RecordingPopupBuilder.h"
 #include "world/stations/databases/BlueprintDatabase.h"
 

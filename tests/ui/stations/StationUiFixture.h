@@ -29,6 +29,7 @@
 #include "ui/stations/StationPanelListeners.h"
 #include "ui/stations/StationUiStandIns.h"
 #include "world/stations/CraftFixture.h"
+#include "world/stations/craft/BlueprintCraft.h"
 
 #include <map>
 #include <memory>

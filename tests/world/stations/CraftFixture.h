@@ -3,43 +3,70 @@
 // A headless base: a player with a character sheet and two carrying containers, fakes for the
 // inventory, the mailbox, the give strategy, the item table and the counters, and the real craft
 // rules and station queue over them.
+//
+// The base is wired once in the station tests' fixture library; this header names the fakes and
+// what tests reach, so a test includes the base and the systems it checks, not every one the base
+// wires.
 
 #include "world/stations/StationFixtures.h"
 
-#include "character/Character.h"
+#include "core/ids/InstanceId.h"
 #include "core/time/Clock.h"
-#include "ecs/Shared/SharedContext.h"
-#include "ecs/Shared/SharedContextExtensions.h"
-#include "ecs/Storage/StorageContext.h"
-#include "ecs/Storekeeper/StorekeeperContext.h"
-#include "ecs/Structure/StructureContext.h"
-#include "ecs/Umpire/UmpireContext.h"
-#include "items/entities/cells/TemporaryMessages.h"
+#include "ecs/Shared/SharedFwd.h"
+#include "ecs/Storage/StorageFwd.h"
+#include "ecs/Storekeeper/StorekeeperFwd.h"
+#include "ecs/Structure/StructureFwd.h"
+#include "ecs/Umpire/UmpireFwd.h"
 #include "items/entities/inventory/PlayerInventories.h"
 #include "items/entities/storage/GiveStrategies.h"
 #include "items/entities/storage/IStorage.h"
 #include "items/storekeeper/Item.h"
 #include "items/storekeeper/ItemServices.h"
-#include "services/analytics/AnalyticsController.h"
-#include "services/analytics/statistics/IStatistics.h"
-#include "services/notifications/LocalNotifications.h"
-#include "support/core/ManualTime.h"
 #include "support/services/analytics/NullStatistics.h"
-#include "support/services/analytics/RecordingAnalyticsProvider.h"
-#include "world/stations/craft/BlueprintCraft.h"
-#include "world/stations/craft/StationCraft.h"
-#include "world/stations/databases/StationsDatabase.h"
-#include "world/stations/queue/StationNotifications.h"
-#include "world/stations/queue/StationQueueSystems.h"
+#include "world/stations/keys/BlueprintQueueElement.h"
 
 #include <gtest/gtest.h>
 
 #include <cstdint>
 #include <map>
 #include <memory>
-#include <stdexcept>
 #include <string>
 #include <vector>
+
+namespace Blueprints {
+class BlueprintCraft;
+class NoDrawingsLearnProcessor;
+} // namespace Blueprints
+namespace CoreTests {
+class ManualTime;
+}
+namespace Ecs::Umpire {
+class Character;
+}
+namespace Shared {
+class SharedContextProvider;
+}
+namespace Stations {
+class NoBoostStationBlueprint;
+class StationCraft;
+class StationsDatabase;
+class StationsDatabaseAsset;
+} // namespace Stations
+namespace Support::Analytics {
+class RecordingAnalyticsProvider;
+}
+namespace TradeImplementation::Assets {
+class ProductsDatabaseAsset;
+}
+namespace Ui::InventoryUi {
+class TemporaryMessageRecorder;
+}
+namespace Zelk::Analytics {
+class AnalyticsController;
+}
+namespace Zelk::Notifications {
+class RecordingLocalNotifications;
+}
 
 namespace StationTests {
 
@@ -86,13 +113,10 @@ class FakeStorage final : public Trade::IStorage {
 public:
     explicit FakeStorage(StorageContext& context) : _context(context) {}
     std::vector<StorageEntity*> GetItems(const ItemId&) override { return {}; }
-    StorageEntity& Add(const ItemId& item, std::int32_t quantity) override {
-        added[item.Value()] += quantity;
-        return *_context.CreateEntity();
-    }
+    StorageEntity& Add(const ItemId& item, std::int32_t quantity) override;
     void Remove(const ItemId&, std::int32_t) override {}
     std::int32_t Count(const ItemId& item) override { return added.count(item.Value()) ? added[item.Value()] : 0; }
-    const Platform::Ecs::EntitySet<StorageEntity>& GetAll() override { throw std::logic_error("not used"); }
+    const Platform::Ecs::EntitySet<StorageEntity>& GetAll() override;
     void MarkAllAsViewed() override {}
     void Load() override {}
 
@@ -123,23 +147,10 @@ private:
 
 class FakeItems final : public Zelk::Storekeeper::IItemsDatabase {
 public:
-    const Zelk::Storekeeper::Item& Get(const ItemId& id) const override {
-        for (const auto& item : items)
-            if (item.Id == id) return item;
-        throw std::out_of_range("no item " + id.Value());
-    }
+    const Zelk::Storekeeper::Item& Get(const ItemId& id) const override;
     const std::vector<Zelk::Storekeeper::Item>& All() const override { return items; }
-    bool Has(const ItemId& id) const override {
-        for (const auto& item : items)
-            if (item.Id == id) return true;
-        return false;
-    }
-    void Define(const std::string& id, EItemType type) {
-        Zelk::Storekeeper::Item item;
-        item.Id = ItemId(id);
-        item.Type = type;
-        items.push_back(item);
-    }
+    bool Has(const ItemId& id) const override;
+    void Define(const std::string& id, EItemType type);
     std::vector<Zelk::Storekeeper::Item> items;
 };
 
@@ -163,75 +174,48 @@ public:
 struct BaseWorld {
     static constexpr InstanceId Player{7};
 
-    BaseWorld() {
-        umpire.InitializeEntityIndices();
-        storekeeper.InitializeEntityIndices();
-        structures.InitializeEntityIndices();
-        umpire.isPlayer(true);
-        UmpireEntity* player = umpire.playerEntity();
-        player->AddId(Player);
-        sheet = std::make_shared<Ecs::Umpire::Character>();
-        sheet->Level = 3;
-        player->AddCharacter(sheet);
-        for (auto type : {Ecs::Storekeeper::EContainerType::Pockets, Ecs::Storekeeper::EContainerType::Backpack}) {
-            StorekeeperEntity* container = storekeeper.CreateEntity();
-            container->AddOwner(Player);
-            container->AddContainerType(type);
-        }
-        items.Define("Axe", EItemType::Tool);
-        items.Define("Planks", EItemType::Resource);
-        items.Define("Bandage", EItemType::Consumable);
-        items.Define("Booster.Hammer", EItemType::Booster);
-        Ecs::Shared::SharedContextExtensions::SetHudMark(shared, Ecs::Shared::EHudOrganizerButton::Storage, false);
-    }
+    BaseWorld();
+    ~BaseWorld();
     BaseWorld(const BaseWorld&) = delete;
     BaseWorld& operator=(const BaseWorld&) = delete;
 
-    UmpireEntity& PlayerEntity() { return *umpire.playerEntity(); }
+    UmpireEntity& PlayerEntity();
 
-    StructureEntity& Station(const Stations::StationRef& definition, std::int32_t capacity = 3,
-                             std::int32_t level = 1) {
-        StructureEntity* station = structures.CreateEntity();
-        station->AddStation(definition->Id);
-        station->AddStationType(definition->Type);
-        station->AddStationLevel(level);
-        station->AddBlueprints(std::make_shared<std::vector<Blueprints::BlueprintRef>>(definition->Blueprints));
-        station->AddBlueprintQueueCapacity(capacity, capacity);
-        station->AddBlueprintQueue(std::make_shared<std::vector<Stations::BlueprintQueueElement>>());
-        stations.Add(definition->Id, definition);
-        return *station;
-    }
+    StructureEntity& Station(const Stations::StationRef& definition, std::int32_t capacity = 3, std::int32_t level = 1);
 
-    std::vector<Stations::BlueprintQueueElement>& Queue(StructureEntity& station) {
-        return *station.blueprintQueue().Queue;
-    }
+    std::vector<Stations::BlueprintQueueElement>& Queue(StructureEntity& station);
 
-    SharedContext shared;
-    UmpireContext umpire;
-    StorekeeperContext storekeeper;
-    StructureContext structures;
-    StorageContext storage;
+private:
+    struct Impl;
+    // Declared before the parts below, which refer into it.
+    std::unique_ptr<Impl> _impl;
+
+public:
+    SharedContext& shared;
+    UmpireContext& umpire;
+    StorekeeperContext& storekeeper;
+    StructureContext& structures;
+    StorageContext& storage;
     std::shared_ptr<Ecs::Umpire::Character> sheet;
-    FakeInventory inventory;
-    FakeStorage mailbox{storage};
-    FakeGive give{inventory, mailbox};
-    FakeItems items;
-    CountingStatistics statistics;
-    Blueprints::NoDrawingsLearnProcessor drawings;
-    Shared::SharedContextProvider sharedProvider{shared};
-    Blueprints::BlueprintCraft craft{inventory, mailbox, sharedProvider, umpire, items, statistics, give, drawings};
-    FakeClock clock;
-    Support::Analytics::RecordingAnalyticsProvider sent;
-    CoreTests::ManualTime time;
-    Zelk::Analytics::AnalyticsController analytics{sent, time};
-    Stations::NoBoostStationBlueprint boost;
-    Ui::InventoryUi::TemporaryMessageRecorder messages;
-    Stations::StationCraft stationCraft{craft, storekeeper, clock,  statistics,    analytics,
-                                        boost, messages,    umpire, sharedProvider};
-    Stations::StationsDatabaseAsset stationsAsset;
-    TradeImplementation::Assets::ProductsDatabaseAsset products;
-    Stations::StationsDatabase stations{stationsAsset, products};
-    Zelk::Notifications::RecordingLocalNotifications notifications;
+    FakeInventory& inventory;
+    FakeStorage& mailbox;
+    FakeGive& give;
+    FakeItems& items;
+    CountingStatistics& statistics;
+    Blueprints::NoDrawingsLearnProcessor& drawings;
+    Shared::SharedContextProvider& sharedProvider;
+    Blueprints::BlueprintCraft& craft;
+    FakeClock& clock;
+    Support::Analytics::RecordingAnalyticsProvider& sent;
+    CoreTests::ManualTime& time;
+    Zelk::Analytics::AnalyticsController& analytics;
+    Stations::NoBoostStationBlueprint& boost;
+    Ui::InventoryUi::TemporaryMessageRecorder& messages;
+    Stations::StationCraft& stationCraft;
+    Stations::StationsDatabaseAsset& stationsAsset;
+    TradeImplementation::Assets::ProductsDatabaseAsset& products;
+    Stations::StationsDatabase& stations;
+    Zelk::Notifications::RecordingLocalNotifications& notifications;
 };
 
 class BaseFixture : public ::testing::Test, public BaseWorld {};

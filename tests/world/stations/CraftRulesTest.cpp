@@ -1,5 +1,8 @@
 #include "world/stations/CraftFixture.h"
 
+#include "ecs/Shared/SharedContextExtensions.h"
+#include "ecs/Umpire/UmpireContext.h"
+#include "world/stations/craft/BlueprintCraft.h"
 #include "world/stations/craft/BlueprintDurations.h"
 
 #include <gtest/gtest.h>

@@ -6,6 +6,7 @@
 #include "persistence/saves/location/StationSave.h"
 #include "platform/core/LogSink.h"
 #include "world/stations/behaviours/StationBehaviours.h"
+#include "world/stations/craft/StationCraft.h"
 #include "world/structures/IStructureAdditionalSettings.h"
 #include "world/structures/plan/StructureContextExtension.h"
 

@@ -1,7 +1,19 @@
 #include "world/stations/CraftFixture.h"
 
+#include "ecs/Storekeeper/StorekeeperContext.h"
+#include "ecs/Storekeeper/StorekeeperEntity.h"
+#include "ecs/Structure/StructureContext.h"
+#include "ecs/Structure/StructureEntity.h"
+#include "ecs/Umpire/UmpireEntity.h"
+#include "items/entities/cells/TemporaryMessages.h"
 #include "platform/core/Exception.h"
 #include "platform/core/LogSink.h"
+#include "platform/ecs/Systems.h"
+#include "services/notifications/LocalNotifications.h"
+#include "support/services/analytics/RecordingAnalyticsProvider.h"
+#include "world/stations/craft/StationCraft.h"
+#include "world/stations/queue/StationNotifications.h"
+#include "world/stations/queue/StationQueueSystems.h"
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>

@@ -5,6 +5,7 @@
 #include "persistence/binary/NetDataWriter.h"
 #include "persistence/saves/location/LocationSave.h"
 #include "platform/core/LogSink.h"
+#include "support/services/analytics/RecordingAnalyticsProvider.h"
 #include "world/stations/behaviours/StationBehaviours.h"
 #include "world/structures/plan/StructureContextExtension.h"
 

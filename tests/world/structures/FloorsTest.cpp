@@ -4,6 +4,7 @@
 
 #include "TriggerFixture.h"
 
+#include "core/ids/InstanceIdGenerator.h"
 #include "creatures/motion/TransformSystems.h"
 #include "ecs/Actions/ActionsEntity.h"
 #include "world/structures/view/FloorSystems.h"

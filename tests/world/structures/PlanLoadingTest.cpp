@@ -6,6 +6,8 @@
 #include "platform/di/SignalBus.h"
 #include "platform/engine/WorldPose.h"
 #include "platform/physics/Collider.h"
+#include "world/structures/plan/PlanInitializer.h"
+#include "world/structures/plan/PlanServices.h"
 #include "world/structures/plan/StructureContextExtension.h"
 
 namespace StructuresTest {

@@ -5,6 +5,7 @@
 
 #include "StructureFixture.h"
 
+#include "core/ids/InstanceIdGenerator.h"
 #include "core/time/Clock.h"
 #include "ecs/Actions/ActionsContext.h"
 #include "ecs/Actions/ActionsEntity.h"

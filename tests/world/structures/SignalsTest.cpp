@@ -4,6 +4,7 @@
 
 #include "SignalFixture.h"
 
+#include "core/ids/InstanceIdGenerator.h"
 #include "ecs/Actions/ActionsMatcher.h"
 #include "world/structures/signals/SignalStructureBehaviours.h"
 #include "world/structures/signals/SignalSystems.h"

@@ -5,6 +5,7 @@
 
 #include "SignalFixture.h"
 
+#include "core/ids/InstanceIdGenerator.h"
 #include "platform/physics/Collider.h"
 #include "world/structures/signals/Exits.h"
 #include "world/structures/signals/Triggers.h"
