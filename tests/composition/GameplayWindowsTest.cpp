@@ -4,6 +4,7 @@
 // a time through the opener, and the element tree, the multi-touch switch and the pause flag follow.
 
 #include "composition/GameplayInstaller.h"
+#include "composition/ProjectContent.h"
 #include "composition/TalmisInstaller.h"
 #include "creatures/IOnCreatePlayerListener.h"
 #include "creatures/sound/SoundContextExtensions.h"
@@ -14,6 +15,7 @@
 #include "ecs/ProjectContextProviders.h"
 #include "platform/core/LogSink.h"
 #include "platform/di/Container.h"
+#include "platform/di/ProjectTemplate.h"
 #include "platform/engine/Input.h"
 #include "platform/tasks/Scheduler.h"
 #include "platform/ui/EventSystem.h"

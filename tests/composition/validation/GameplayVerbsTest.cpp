@@ -3,10 +3,12 @@
 
 #include "composition/validation/GameplayVerbs.h"
 #include "composition/GameplayInstaller.h"
+#include "composition/ProjectContent.h"
 #include "composition/TalmisInstaller.h"
 #include "ecs/Contexts.h"
 #include "ecs/ContextsInstaller.h"
 #include "platform/di/Container.h"
+#include "platform/di/ProjectTemplate.h"
 #include "platform/di/TypeName.h"
 #include "progression/dialogues/language/talmis/TalmisLibrary.h"
 #include "progression/dialogues/runtime/verbs/quests/VerbLists.h"

@@ -1,6 +1,9 @@
 // The project installer binds its list, in order, as far as the classes exist, with each row's form.
 
+#include "startup_test/ProjectInstaller.h"
+#include "composition/InstallerManifest.h"
 #include "composition/StatisticsInstaller.h"
+#include "platform/di/Container.h"
 #include "services/analytics/AnalyticsController.h"
 #include "services/analytics/CompoundAnalyticsProvider.h"
 #include "services/analytics/DebugAnalyticsController.h"
@@ -8,6 +11,8 @@
 #include "services/analytics/statistics/StatisticsDatabase.h"
 #include "services/analytics/statistics/StatisticsEventHandler.h"
 #include "services/analytics/statistics/StatisticsManager.h"
+#include "startup/project/EngineBindingsInstaller.h"
+#include "startup_test/ProjectEcsInstaller.h"
 #include "support/startup/ProjectFixture.h"
 #include "ui/framework/styles/StyleConfig.h"
 

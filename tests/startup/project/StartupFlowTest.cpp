@@ -3,6 +3,7 @@
 // gameplay scene's container is built from content. Both runners tick.
 
 #include "composition/EcsInstaller.h"
+#include "composition/ProjectContent.h"
 #include "core/views/DefaultParentBehaviour.h"
 #include "creatures/views/GameTemplates.h"
 #include "ecs/ContextProviders.h"
@@ -10,6 +11,9 @@
 #include "ecs/Game/GameEntity.h"
 #include "ecs/ProjectContextProviders.h"
 #include "ecs/Shared/SharedContext.h"
+#include "persistence/saves/keys/IContainerSettings.h"
+#include "platform/di/ProjectTemplate.h"
+#include "startup/inventory/StartingInventory.h"
 #include "startup/pools/PoolFactoryProcessor.h"
 #include "startup/project/ContainerHost.h"
 #include "startup/project/LoadSceneBehaviour.h"

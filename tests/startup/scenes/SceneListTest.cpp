@@ -1,14 +1,25 @@
 // The scene list, the locations table, the first location's request, the scene providers and the
 // monitor of the current scene.
 
+#include "ecs/ContextsInstaller.h"
+#include "ecs/ProjectContextProviders.h"
+#include "ecs/Scene/SceneContext.h"
+#include "ecs/Scene/SceneEntity.h"
+#include "ecs/Shared/SharedContext.h"
 #include "persistence/dataservice/IDataService.h"
 #include "persistence/saves/PlayerSave.h"
+#include "platform/core/Exception.h"
 #include "platform/core/LogSink.h"
+#include "platform/di/Container.h"
+#include "platform/ecs/Systems.h"
 #include "startup/scenes/CurrentSceneMonitorSystem.h"
+#include "startup/scenes/LocationsDatabase.h"
 #include "startup/scenes/SceneNames.h"
+#include "startup/scenes/SceneProviders.h"
+#include "startup/scenes/ScenesDatabase.h"
 #include "startup/scenes/ScenesInitializeSystem.h"
 #include "support/persistence/MemoryDataService.h"
-#include "support/startup/SceneWorld.h"
+#include "support/startup/StartupEngine.h"
 
 #include <gtest/gtest.h>
 

@@ -1,7 +1,13 @@
 // A location change over frames: the states and their frame and real-time budget, the progress the
 // splash shows, preloading, and the refusals and failures of a change.
 
+#include "core/scene/SceneObjectExtensions.h"
+#include "ecs/Scene/SceneContext.h"
+#include "ecs/Scene/SceneEntity.h"
 #include "platform/core/LogSink.h"
+#include "platform/ecs/Systems.h"
+#include "startup/scenes/AsyncSceneWithProgressLoader.h"
+#include "startup/scenes/SceneLoaderSystem.h"
 #include "support/startup/SceneWorld.h"
 
 #include <gtest/gtest.h>

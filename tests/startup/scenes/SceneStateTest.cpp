@@ -1,10 +1,14 @@
 // The scene-state fan-out to the project's and the location containers' listeners, the splash's
 // hiding on the loaded player and camera, the start mark of a location, and the frame waits.
 
+#include "ecs/ContextsInstaller.h"
 #include "ecs/Game/GameContext.h"
+#include "ecs/Scene/SceneEntity.h"
+#include "ecs/Shared/SharedContext.h"
 #include "platform/core/LogSink.h"
 #include "startup/scenes/PlayerAndCameraLoadedHideSplashScreenSystem.h"
 #include "startup/scenes/SceneMarkAsInitializedSystem.h"
+#include "startup/scenes/SceneStateFanOut.h"
 #include "startup/scenes/TaskAwaiter.h"
 #include "support/startup/SceneWorld.h"
 

@@ -4,8 +4,12 @@
 
 #include "ecs/ContextsInstaller.h"
 #include "ecs/Game/GameContext.h"
+#include "ecs/Scene/SceneEntity.h"
+#include "platform/di/Container.h"
+#include "platform/ecs/Systems.h"
 #include "startup/scenes/PlayerAndCameraLoadedHideSplashScreenSystem.h"
 #include "startup/splash/LoadedSplashScreen.h"
+#include "startup/splash/SplashScreenBehaviour.h"
 #include "startup/splash/SplashState.h"
 #include "support/startup/SceneWorld.h"
 

@@ -3,12 +3,15 @@
 #include "persistence/crypto/SimpleEncryption.h"
 #include "persistence/dataservice/FileDataService.h"
 #include "persistence/json/BuiltinJsonProvider.h"
+#include "platform/core/Exception.h"
 #include "platform/engine/SeededRandom.h"
 #include "support/engine/TempFolder.h"
 
 #include <cstdint>
 #include <memory>
 #include <optional>
+#include <span>
+#include <string>
 #include <vector>
 
 namespace Support::Persistence {
@@ -28,7 +31,8 @@ struct SaveFileFixture {
             json, folder.Path(), random, Ecs::SimpleEncryptionSettings::Defaults(), settings);
     }
 
-    // The payloads of a file, deciphered, one per chunk.
+    // The payloads of a file, deciphered, one per chunk. Throws for a chunk that runs past the end of
+    // the file, so a test given a cut file fails instead of reading beyond it.
     static std::vector<std::vector<std::uint8_t>> Payloads(std::span<const std::uint8_t> file) {
         const Ecs::SimpleEncryption cipher;
         const auto& key = Ecs::SimpleEncryptionSettings::Defaults().FileKey;
@@ -36,6 +40,10 @@ struct SaveFileFixture {
         std::size_t offset = 0;
         while (offset + 2 <= file.size()) {
             const std::size_t length = 16u * (file[offset] | (file[offset + 1] << 8));
+            if (length > file.size() - offset - 2) {
+                throw Platform::Exception("[SaveFileFixture] a chunk at " + std::to_string(offset) +
+                                          " runs past the end of the file");
+            }
             std::vector<std::uint8_t> payload(file.begin() + offset + 2, file.begin() + offset + 2 + length);
             cipher.DecryptArray(payload, 0, static_cast<std::int32_t>(length), std::span<const std::uint32_t>(key), 0);
             offset += 2 + length;

@@ -10,6 +10,7 @@
 #include "platform/anim/AnimationTable.h"
 #include "platform/core/Exception.h"
 #include "support/startup/ProjectFixture.h"
+#include "support/startup/SceneAssets.h"
 #include "support/startup/ScenesFromContent.h"
 
 #include <memory>

@@ -3,31 +3,30 @@
 // The project template as the game's start uses it, over the start-up test catalog: the engine's
 // services, the texts of the shipped tables, the project's entity world, the project services, the configuration
 // assets read from content/ and the store's catalogue and inventory.
+//
+// The template is wired in the start-up fixture library; a test includes this and the parts of the
+// project it checks (platform/di/ProjectTemplate.h to build the template itself).
 
-#include "composition/ContentLocalization.h"
-#include "composition/ProjectContent.h"
-#include "platform/di/ProjectTemplate.h"
+#include "platform/di/Injection.h"
+#include "platform/di/Installer.h"
 #include "platform/ecs/Systems.h"
-#include "platform/physics/LayerTable.h"
-#include "platform/physics/PhysicsWorld.h"
-#include "services/aliases/AliasInstaller.h"
-#include "services/localization/LocalizationDataFile.h"
-#include "startup/project/EngineBindingsInstaller.h"
-#include "startup/project/LocationPhysicsInstaller.h"
-#include "startup_test/ProjectEcsInstaller.h"
-#include "startup_test/ProjectInstaller.h"
-#include "startup_test/ProjectPrefabsInstaller.h"
-#include "startup_test/ProjectSettingsInstaller.h"
-#include "startup_test/TradeInstaller.h"
-#include "support/startup/NewPlayerInTheCity.h"
-#include "support/startup/ScenesFromContent.h"
+#include "platform/engine/Time.h"
+#include "startup/upgrade/LegacyStoreSettings.h"
 #include "support/startup/StartupEngine.h"
 
 #include <cstdint>
 #include <filesystem>
 #include <memory>
-#include <string>
 #include <vector>
+
+namespace Platform::Di {
+class ProjectTemplate;
+}
+
+namespace Platform::Physics {
+class LayerTable;
+class PhysicsWorld;
+} // namespace Platform::Physics
 
 namespace Support::Startup {
 
@@ -48,7 +47,7 @@ private:
 class ProbeInstaller final : public Platform::Di::IInstaller {
 public:
     explicit ProbeInstaller(FrameProbe& probe) : _probe(probe) {}
-    void InstallBindings(Platform::Di::Container& container) override { container.BindInstance(_probe); }
+    void InstallBindings(Platform::Di::Container& container) override;
 
 private:
     FrameProbe& _probe;
@@ -56,98 +55,23 @@ private:
 
 inline std::filesystem::path ContentFolder() { return std::filesystem::path(VARNHOLT_CONTENT_DIR); }
 
-// The assets as the game fills them.
 // The project's template assets read from content, with the state machines' dependencies their
 // blueprints were read against: the blueprints' conditions keep a reference to that object, so the
 // project binds that one, as the game does.
-class ContentPrefabsInstaller final : public Platform::Di::IInstaller {
-public:
-    ContentPrefabsInstaller() {
-        const Ecs::Bootstrap::ProjectContent content = Ecs::Bootstrap::ProjectContent::Load(ContentFolder());
-        content.FillPrefabs(*_prefabs);
-        _dependencies = content.FsmDependencies;
-    }
+std::shared_ptr<Platform::Di::IInstaller> ProjectPrefabsFromContent();
 
-    void InstallBindings(Platform::Di::Container& container) override {
-        _prefabs->InstallBindings(container);
-        _dependencies->InstallBindings(container);
-    }
+std::shared_ptr<Platform::Di::IInstaller> ProjectSettingsFromContent();
 
-private:
-    std::shared_ptr<StartupTest::ProjectPrefabsInstaller> _prefabs =
-        std::make_shared<StartupTest::ProjectPrefabsInstaller>();
-    std::shared_ptr<Ecs::Fsm::FsmDependencies> _dependencies;
-};
+std::shared_ptr<Platform::Di::IInstaller> TradeFromContent();
 
-inline std::shared_ptr<ContentPrefabsInstaller> ProjectPrefabsFromContent() {
-    return std::make_shared<ContentPrefabsInstaller>();
-}
+std::shared_ptr<Ecs::Upgrade::LegacyStoreSettings> LegacyStoreFromContent();
 
-inline std::shared_ptr<StartupTest::ProjectSettingsInstaller> ProjectSettingsFromContent() {
-    auto settings = std::make_shared<StartupTest::ProjectSettingsInstaller>();
-    Ecs::Bootstrap::ProjectContent::Load(ContentFolder()).FillSettings(*settings);
-    return settings;
-}
-
-inline std::shared_ptr<StartupTest::TradeInstaller> TradeFromContent() {
-    auto trade = std::make_shared<StartupTest::TradeInstaller>();
-    Ecs::Bootstrap::ProjectContent::Load(ContentFolder()).FillTrade(*trade);
-    return trade;
-}
-
-inline std::shared_ptr<Ecs::Upgrade::LegacyStoreSettings> LegacyStoreFromContent() {
-    return Ecs::Bootstrap::ProjectContent::Load(ContentFolder()).LegacyStore;
-}
-
-inline Platform::Physics::LayerTable LayersFromContent() {
-    return Platform::Physics::LoadLayerTableFile((ContentFolder() / "physics" / "layers.json").generic_string());
-}
-
-// The location's physics for a project whose test builds no world of its own: an empty world over
-// the shipped layers, which the installer keeps for as long as the template holds it.
-class OwnPhysicsInstaller final : public Platform::Di::IInstaller {
-public:
-    OwnPhysicsInstaller()
-        : _world(std::make_unique<Platform::Physics::PhysicsWorld>(LayersFromContent())), _bindings(*_world) {}
-    void InstallBindings(Platform::Di::Container& container) override { _bindings.InstallBindings(container); }
-
-private:
-    std::unique_ptr<Platform::Physics::PhysicsWorld> _world;
-    Ecs::Bootstrap::LocationPhysicsInstaller _bindings;
-};
+Platform::Physics::LayerTable LayersFromContent();
 
 // In the template's order: the project's entity world before the project services. `physics`: the
 // world the test builds its location in (its plan's colliders), else an empty one of the template's own.
-inline std::shared_ptr<Platform::Di::ProjectTemplate>
-ProjectTemplate(StartupEngine& engine, std::shared_ptr<Platform::Di::IInstaller> extra = {},
-                Platform::Physics::PhysicsWorld* physics = nullptr) {
-    auto projectTemplate = std::make_shared<Platform::Di::ProjectTemplate>("ProjectContext");
-    projectTemplate->Add(std::make_shared<Ecs::Bootstrap::EngineBindingsInstaller>(engine.Services()));
-    if (physics != nullptr) {
-        projectTemplate->Add(std::make_shared<Ecs::Bootstrap::LocationPhysicsInstaller>(*physics));
-    } else {
-        projectTemplate->Add(std::make_shared<OwnPhysicsInstaller>());
-    }
-    projectTemplate->Add(Ecs::Bootstrap::ContentLocalizationInstaller(
-        std::make_shared<Zelk::Localization::LocalizationData>(
-            Zelk::Localization::LoadLocalizationData(ContentFolder() / "localization" / "localization.json")),
-        engine.assets, VARNHOLT_RESOURCES_DIR));
-    projectTemplate->Add(std::make_shared<StartupTest::ProjectEcsInstaller>());
-    projectTemplate->Add(std::make_shared<StartupTest::ProjectInstaller>());
-    projectTemplate->Add(ProjectPrefabsFromContent());
-    projectTemplate->Add(ProjectSettingsFromContent());
-    projectTemplate->Add(TradeFromContent());
-    projectTemplate->Add(std::make_shared<Aliases::AliasInstaller>());
-    projectTemplate->Add(LegacyStoreFromContent());
-    projectTemplate->Add(Ecs::Structures::ActionsDatabase::Load(ContentFolder() / "structures" /
-                                                                Ecs::Structures::ActionsDatabase::FileName));
-    projectTemplate->Add(Ecs::Bootstrap::ProjectContent::Load(ContentFolder()).Animations);
-    // Scene loading outlives every location, so the project holds it.
-    projectTemplate->Add(std::make_shared<ScenesFromContentInstaller>(engine));
-    // The tests' projects start their new player in the City (see NewPlayerInTheCity.h).
-    projectTemplate->Add(std::make_shared<NewPlayerInTheCityInstaller>());
-    if (extra) projectTemplate->Add(std::move(extra));
-    return projectTemplate;
-}
+std::shared_ptr<Platform::Di::ProjectTemplate> ProjectTemplate(StartupEngine& engine,
+                                                               std::shared_ptr<Platform::Di::IInstaller> extra = {},
+                                                               Platform::Physics::PhysicsWorld* physics = nullptr);
 
 } // namespace Support::Startup

@@ -4,34 +4,42 @@
 // project: the engine's services, the entity world, the context providers, a recording splash (or
 // the game's splash screen over a cover kept across scene loads) and the scene-loading services.
 // Systems run once a frame, after waiting tasks resumed, as the project runner runs them.
+//
+// The scene loading is wired in the scene-world fixture library; a test includes this and the
+// parts of scene loading it checks.
 
-#include "ecs/ContextProviders.h"
-#include "ecs/ContextsInstaller.h"
-#include "ecs/ProjectContextProviders.h"
-#include "ecs/Scene/SceneContext.h"
-#include "ecs/Shared/SharedContext.h"
+#include "ecs/Scene/SceneState.h"
 #include "platform/di/Container.h"
+#include "platform/di/Injection.h"
 #include "platform/engine/FrameLoop.h"
-#include "startup/project/EngineBindingsInstaller.h"
-#include "startup/scenes/AsyncSceneWithProgressLoader.h"
+#include "platform/engine/Time.h"
 #include "startup/scenes/SceneInterfaces.h"
-#include "startup/scenes/SceneLoaderSystem.h"
-#include "startup/scenes/ScenePreloadSystem.h"
-#include "startup/scenes/SceneProviders.h"
-#include "startup/scenes/SceneStateFanOut.h"
-#include "startup/splash/GdprPanel.h"
-#include "startup/splash/LoadedSplashScreen.h"
-#include "startup/splash/SplashScreenController.h"
-#include "startup/splash/SplashScreenProvider.h"
-#include "startup/splash/SplashScreenTemplate.h"
-#include "support/startup/FixedVersionProvider.h"
 #include "support/startup/StartupEngine.h"
 
 #include <cstdint>
-#include <exception>
 #include <string>
-#include <utility>
 #include <vector>
+
+class SceneContext;
+class SceneEntity;
+class SharedContext;
+
+namespace Platform::Di {
+class ITickable;
+}
+
+namespace Platform::Ecs {
+class IExecuteSystem;
+}
+
+namespace Ecs::Scenes {
+class AsyncSceneWithProgressLoader;
+class SceneLoaderSystem;
+} // namespace Ecs::Scenes
+
+namespace Zelk {
+class SplashScreenBehaviour;
+}
 
 namespace Support::Startup {
 
@@ -45,10 +53,8 @@ public:
 
     Zelk::Scenes::ISplashScreen& GetSplash() override { return *this; }
     void OnLoaded() override { ++Loaded; }
-    void OnProgress(float value) override {
-        Progress.push_back(value);
-        if (FailAbove >= 0.0f && value > FailAbove) throw Platform::Exception("[RecordingSplash] The view is gone");
-    }
+    // Throws once the value passes FailAbove (when that is set), as a view that is gone would.
+    void OnProgress(float value) override;
 
     int Loaded = 0;
     std::vector<float> Progress;
@@ -65,13 +71,9 @@ public:
         bool operator==(const Change&) const = default;
     };
 
-    RecordingSceneStateListener(const Platform::Engine::ITime& time, std::string name, std::vector<std::string>& calls)
-        : _time(time), _name(std::move(name)), _calls(calls) {}
+    RecordingSceneStateListener(const Platform::Engine::ITime& time, std::string name, std::vector<std::string>& calls);
 
-    void OnSceneStateChanged(SceneEntity& scene, Zelk::Scenes::ESceneState state) override {
-        Changes.push_back({_time.FrameCount(), scene.location().Name.ToString(), state});
-        _calls.push_back(_name);
-    }
+    void OnSceneStateChanged(SceneEntity& scene, Zelk::Scenes::ESceneState state) override;
 
     std::vector<Change> Changes;
 
@@ -86,14 +88,7 @@ class SystemsKernel final : public Platform::Engine::IFrameKernel {
 public:
     void FixedTick() override {}
     // A failure ends the frame's tick and is kept, as the container host keeps the run's failure.
-    void Tick() override {
-        try {
-            for (auto* tickable : Tickables) tickable->Tick();
-            for (auto* system : Systems) system->Execute();
-        } catch (const std::exception& error) {
-            Failures.push_back(error.what());
-        }
-    }
+    void Tick() override;
     void LateTick() override {}
     void GuiRender() override {}
 
@@ -103,75 +98,21 @@ public:
 };
 
 // The cover as the game's start scene holds it, kept across scene loads.
-inline Zelk::SplashScreenBehaviour& AddSplashCover(StartupEngine& engine) {
-    Platform::Engine::SceneObject& cover =
-        engine.host.CreateObject(std::string(Zelk::SplashScreenTemplate::ObjectName));
-    Zelk::SplashScreenBehaviour& view = Zelk::SplashScreenTemplate::Build(cover, engine.loop);
-    cover.DontDestroyOnLoad();
-    return view;
-}
+Zelk::SplashScreenBehaviour& AddSplashCover(StartupEngine& engine);
 
 struct SceneWorld {
     enum class ESplash { Recording, Game };
 
-    explicit SceneWorld(ESplash kind = ESplash::Recording) {
-        Ecs::Bootstrap::EngineBindingsInstaller(engine.Services()).InstallBindings(project);
-        Ecs::Bootstrap::ContextsInstaller::InstallBindings(project, "Project");
-        project.Bind<Shared::SharedContextProvider>();
-        project.Bind<Shared::SceneContextProvider>();
-        project.Bind<Zelk::Scenes::LocalSceneStateListeners>();
-        if (kind == ESplash::Game) {
-            project.Bind<Zelk::Scenes::GlobalSceneStateChangedSystem>();
-        } else {
-            project.BindInstance(splash);
-        }
-        project.Bind<Zelk::Scenes::SceneProgressProvider>();
-        project.Bind<Ecs::Scenes::AsyncSceneWithProgressLoader>();
-        project.Bind<Ecs::Scenes::SceneLoaderSystem>();
-        project.Bind<Ecs::Scenes::ScenePreloadSystem>();
-        if (kind == ESplash::Game) {
-            // In the scenes installer's order, the view taken from the loaded scene objects.
-            AddSplashCover(engine);
-            project.Bind<FixedVersionProvider>();
-            project.Bind<Zelk::SplashScreenController>();
-            project.Bind<Ui::Windows::GdprPanel>();
-            project.Bind<Zelk::LoadedSplashScreen>();
-            project.Bind<Zelk::SplashScreenProvider>();
-        }
-        project.Build();
-        if (kind == ESplash::Game) {
-            project.Resolve<Zelk::SplashScreenController>().Initialize();
-            kernel.Systems.push_back(&project.Resolve<Zelk::Scenes::GlobalSceneStateChangedSystem>());
-        }
-        kernel.Systems.push_back(&Loader());
-        kernel.Tickables.push_back(&Loader());
-        kernel.Systems.push_back(&project.Resolve<Ecs::Scenes::ScenePreloadSystem>());
-        engine.loop.AddKernel(kernel);
-    }
-    ~SceneWorld() { engine.loop.RemoveKernel(kernel); }
+    explicit SceneWorld(ESplash kind = ESplash::Recording);
+    ~SceneWorld();
 
     // A location with its manager and location scenes, each registered with the asset system.
-    SceneEntity& AddLocation(const std::string& location, const std::string& scene, const std::string& manager) {
-        for (const std::string& address : {scene, manager}) {
-            if (!engine.assets.HasScene(address)) {
-                engine.assets.RegisterScene(address, {{}, [address](Platform::Engine::Scene& loaded) {
-                                                          loaded.CreateObject(address + "Root");
-                                                      }});
-            }
-        }
-        SceneEntity& entity = *Scene().CreateEntity();
-        entity.AddLocation(Plan::LocationId(location));
-        entity.AddSceneEntry(Zelk::Scenes::SceneId(scene), manager);
-        entity.AddSceneState(Zelk::Scenes::ESceneState::None);
-        return entity;
-    }
+    SceneEntity& AddLocation(const std::string& location, const std::string& scene, const std::string& manager);
 
-    SceneContext& Scene() { return project.Resolve<SceneContext>(); }
-    SharedContext& Shared() { return project.Resolve<SharedContext>(); }
-    Ecs::Scenes::SceneLoaderSystem& Loader() { return project.Resolve<Ecs::Scenes::SceneLoaderSystem>(); }
-    Ecs::Scenes::AsyncSceneWithProgressLoader& SceneLoader() {
-        return project.Resolve<Ecs::Scenes::AsyncSceneWithProgressLoader>();
-    }
+    SceneContext& Scene();
+    SharedContext& Shared();
+    Ecs::Scenes::SceneLoaderSystem& Loader();
+    Ecs::Scenes::AsyncSceneWithProgressLoader& SceneLoader();
 
     // Runs frames until the condition holds; false when it did not within the limit.
     template <typename F>
