@@ -1,6 +1,8 @@
 // The background, title and popup parts of the common panels in a test window over the window
 // stack.
 
+#include "ecs/Dudero/DuderoContext.h"
+#include "ecs/Dudero/DuderoEntity.h"
 #include "support/ui/framework/windows/CommonPanelScene.h"
 #include "ui/elements/DuderoContextExtensions.h"
 #include "ui/framework/windows/common/PopupController.h"

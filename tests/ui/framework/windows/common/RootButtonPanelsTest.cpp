@@ -1,6 +1,8 @@
 // The organiser windows' close buttons: their elements under each window that shows them, and each
 // close asking for a save before it leaves the window.
 
+#include "ecs/Dudero/DuderoContext.h"
+#include "ecs/Dudero/DuderoEntity.h"
 #include "support/ui/framework/windows/CommonPanelScene.h"
 #include "ui/elements/DuderoContextExtensions.h"
 
