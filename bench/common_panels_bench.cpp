@@ -5,6 +5,7 @@
 #include "platform/engine/SceneHost.h"
 #include "platform/ui/Label.h"
 #include "support/ui/framework/windows/CommonPanelScene.h"
+#include "ui/framework/windows/common/CurrencyPanel.h"
 
 #include <benchmark/benchmark.h>
 

@@ -3,6 +3,7 @@
 #include "composition/FixtureCatalog.h"
 #include "composition/catalog/Registration.h"
 #include "composition_fixture/FixtureSubInstaller.h"
+#include "support/ui/framework/windows/RecordingPanels.h"
 #include "ui/framework/windows/panels/PanelRegistration.h"
 
 namespace CompositionTests {

@@ -9,6 +9,7 @@
 #include "platform/core/Exception.h"
 #include "platform/engine/AssetReference.h"
 #include "support/ui/framework/windows/PanelScene.h"
+#include "support/ui/framework/windows/RecordingPanels.h"
 
 #include <gtest/gtest.h>
 

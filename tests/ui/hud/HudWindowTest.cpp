@@ -4,6 +4,7 @@
 #include "ui/hud/HudWindow.h"
 #include "HudScene.h"
 #include "ecs/Contexts.h"
+#include "ecs/Dudero/DuderoContext.h"
 #include "ecs/Dudero/DuderoEntity.h"
 #include "ecs/Quest/QuestContext.h"
 #include "ecs/Quest/QuestEntity.h"

@@ -1,3 +1,4 @@
+#include "ui/framework/windows/AWindow.h"
 #include "ui/stations/StationUiFixture.h"
 
 #include "ecs/DeferredMessage/DeferredMessageContext.h"

@@ -1,3 +1,13 @@
+#include "ecs/Dudero/DuderoEntity.h"
+#include "platform/ui/Controls.h"
+#include "platform/ui/Label.h"
+#include "platform/ui/RectTransform.h"
+#include "ui/framework/windows/WindowStartup.h"
+#include "ui/framework/windows/WindowsController.h"
+#include "ui/framework/windows/common/BackgroundPanels.h"
+#include "ui/framework/windows/common/RootButtonPanels.h"
+#include "ui/framework/windows/common/TopLabelPanel.h"
+#include "ui/framework/windows/keys/IWindowOpener.h"
 #include "ui/stations/StationUiFixture.h"
 
 #include "core/text/TimeFormatExtensions.h"

@@ -3,6 +3,7 @@
 // most three times over restarts; a message without a handler is reported once and the next shows.
 
 #include "creatures/sound/SoundContextExtensions.h"
+#include "economy/store/OnlyShopWindow.h"
 #include "ecs/Contexts.h"
 #include "ecs/DeferredMessage/DeferredMessageContext.h"
 #include "ecs/DeferredMessage/DeferredMessageEntity.h"
@@ -24,7 +25,11 @@
 #include "support/services/analytics/NullStatistics.h"
 #include "support/ui/framework/windows/CommonPanelScene.h"
 #include "ui/elements/DuderoContextExtensions.h"
+#include "ui/elements/WindowOpenerFacade.h"
 #include "ui/framework/windows/WindowChangeControllerSystem.h"
+#include "ui/framework/windows/WindowStartup.h"
+#include "ui/framework/windows/WindowsController.h"
+#include "ui/framework/windows/keys/IWindowOpener.h"
 
 #include <gtest/gtest.h>
 

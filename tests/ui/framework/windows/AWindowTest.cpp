@@ -2,7 +2,11 @@
 // the edge cases of loading, sharing, hiding while loading and failing panels; and that a window
 // or scene that goes away mid-load leaves nothing to resume into it.
 
+#include "ecs/Dudero/DuderoContext.h"
+#include "ecs/Dudero/DuderoEntity.h"
+#include "platform/ui/RectTransform.h"
 #include "support/ui/framework/windows/PanelScene.h"
+#include "support/ui/framework/windows/RecordingPanels.h"
 #include "ui/elements/DuderoContextExtensions.h"
 
 #include <gtest/gtest.h>

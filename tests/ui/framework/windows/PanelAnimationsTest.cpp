@@ -4,6 +4,7 @@
 
 #include "platform/engine/WorldPose.h"
 #include "platform/tween/Rotation.h"
+#include "platform/tween/TweenManager.h"
 #include "platform/ui/Canvas.h"
 #include "platform/ui/Image.h"
 #include "support/ui/framework/windows/PanelScene.h"

@@ -3,6 +3,8 @@
 // hide waits its fade or animation on the headless clock of 10 ms frames.
 
 #include "support/ui/framework/windows/PanelScene.h"
+#include "platform/ui/Canvas.h"
+#include "support/ui/framework/windows/RecordingPanels.h"
 #include "ui/elements/DuderoContextExtensions.h"
 #include "ui/framework/windows/WindowStartup.h"
 #include "ui/framework/windows/WindowsController.h"

@@ -2,7 +2,10 @@
 // what a show and a hide wait for on the headless clock, where a view is created and what runs
 // over it, and that every builder gets a factory no one else sees.
 
+#include "platform/ui/Canvas.h"
+#include "platform/ui/RectTransform.h"
 #include "support/ui/framework/windows/PanelScene.h"
+#include "support/ui/framework/windows/RecordingPanels.h"
 #include "ui/framework/windows/panels/AsyncPanelFactory.h"
 
 #include <gtest/gtest.h>

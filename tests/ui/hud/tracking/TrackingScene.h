@@ -15,6 +15,7 @@
 #include "ui/elements/DuderoContextExtensions.h"
 #include "ui/elements/subscribers/SubscriberSystems.h"
 #include "ui/framework/styles/StyleConfig.h"
+#include "ui/framework/windows/AWindow.h"
 #include "ui/framework/windows/WindowStartup.h"
 #include "ui/framework/windows/WindowsController.h"
 #include "ui/framework/windows/keys/IWindowOpener.h"

@@ -4,6 +4,7 @@
 // move the map camera, pinch it, anchor a tap and switch the markers' buttons.
 
 #include "world/map/ui/MapWindow.h"
+#include "ui/elements/UiHierarchyBuilder.h"
 
 #include "MapCameraRig.h"
 #include "camera/CameraModel.h"

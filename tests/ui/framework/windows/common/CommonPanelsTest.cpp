@@ -1,9 +1,19 @@
 // The background, title and popup parts of the common panels in a test window over the window
 // stack.
 
+#include "ecs/Dudero/DuderoContext.h"
+#include "ecs/Dudero/DuderoEntity.h"
+#include "platform/ui/Controls.h"
+#include "platform/ui/Label.h"
+#include "services/localization/LocalizedBehaviours.h"
 #include "support/ui/framework/windows/CommonPanelScene.h"
 #include "ui/elements/DuderoContextExtensions.h"
+#include "ui/framework/windows/WindowsController.h"
+#include "ui/framework/windows/common/BackgroundPanels.h"
+#include "ui/framework/windows/common/CurrencyPanel.h"
 #include "ui/framework/windows/common/PopupController.h"
+#include "ui/framework/windows/common/RootButtonPanels.h"
+#include "ui/framework/windows/common/TopLabelPanel.h"
 
 #include <gtest/gtest.h>
 

@@ -1,8 +1,15 @@
 // The currency panel in a test window: coins and energy from the stand-in inventory, the refill
 // countdown on game time, the containers by purchase method, the add-coins button and its block.
 
+#include "ui/framework/windows/common/CurrencyPanel.h"
+#include "economy/offers/refilling/RefillingItemDatabase.h"
+#include "economy/store/ProductAliasTable.h"
+#include "economy/store/ShopPanelPresenter.h"
+#include "platform/ui/Controls.h"
+#include "platform/ui/Label.h"
 #include "support/core/CountingAllocator.h"
 #include "support/ui/framework/windows/CommonPanelScene.h"
+#include "ui/framework/windows/WindowsController.h"
 
 #include <gtest/gtest.h>
 

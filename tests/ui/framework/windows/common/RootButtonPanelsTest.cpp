@@ -1,8 +1,14 @@
 // The organiser windows' close buttons: their elements under each window that shows them, and each
 // close asking for a save before it leaves the window.
 
+#include "ui/framework/windows/common/RootButtonPanels.h"
+#include "ecs/Dudero/DuderoContext.h"
+#include "ecs/Dudero/DuderoEntity.h"
+#include "platform/ui/Controls.h"
+#include "platform/ui/RectTransform.h"
 #include "support/ui/framework/windows/CommonPanelScene.h"
 #include "ui/elements/DuderoContextExtensions.h"
+#include "ui/framework/windows/WindowsController.h"
 
 #include <gtest/gtest.h>
 

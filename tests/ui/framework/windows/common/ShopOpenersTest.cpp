@@ -2,11 +2,19 @@
 // one deferred shop message for two queued requests, Back with and without a callback, and the
 // world map's product opens.
 
+#include "economy/store/OnlyShopWindow.h"
 #include "ecs/DeferredMessage/DeferredMessageContext.h"
 #include "ecs/DeferredMessage/DeferredMessageEntity.h"
+#include "platform/ui/Controls.h"
+#include "platform/ui/RectTransform.h"
 #include "support/ui/framework/windows/CommonPanelScene.h"
+#include "ui/elements/WindowOpenerFacade.h"
 #include "ui/framework/windows/WindowChangeControllerSystem.h"
+#include "ui/framework/windows/WindowStartup.h"
+#include "ui/framework/windows/WindowsController.h"
+#include "ui/framework/windows/common/BackgroundPanels.h"
 #include "ui/framework/windows/common/ShopPreOpener.h"
+#include "ui/framework/windows/keys/IWindowOpener.h"
 
 #include <gtest/gtest.h>
 
