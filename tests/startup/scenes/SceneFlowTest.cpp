@@ -6,6 +6,7 @@
 #include "ecs/Game/GameContext.h"
 #include "ecs/Scene/SceneContext.h"
 #include "ecs/Shared/SharedContext.h"
+#include "platform/core/Exception.h"
 #include "platform/core/LogSink.h"
 #include "platform/engine/DeviceStatus.h"
 #include "platform/engine/FrameLoop.h"
@@ -76,6 +77,8 @@ TEST_F(SceneFlow, EveryShippedLocationOfTheSceneListHasASceneEntity) {
     EXPECT_EQ(scene.count(), 4); // Mountain's scene is not in the list
     EXPECT_EQ(SceneOf("Location.City").sceneEntry().Manager, "Main");
     EXPECT_EQ(SceneOf("Location.MapWorld").sceneEntry().Manager, "MapManager");
+    // A location without a scene is refused by name, not read past the end of the empty set.
+    EXPECT_THROW(SceneOf("Location.Mountain"), Platform::Exception);
 }
 
 // Scene loading asks the device whether it is online; the camera kit reads the input.

@@ -43,7 +43,10 @@ BootedProject::BootedProject(const std::function<void(StartupEngine&)>& before,
 }
 
 SceneEntity& BootedProject::SceneOf(const std::string& location) {
-    return **GetEntitiesWithLocation(Project().Resolve<SceneContext>(), Plan::LocationId(location)).begin();
+    // A project whose boot failed has described no scene: a clear failure, not a read past the end.
+    const auto& scenes = GetEntitiesWithLocation(Project().Resolve<SceneContext>(), Plan::LocationId(location));
+    if (scenes.Empty()) throw Platform::Exception("No scene describes the location '" + location + "'");
+    return **scenes.begin();
 }
 
 bool BootedProject::RunUntilCurrent(SceneEntity& entity, const std::function<void()>& afterFrame) {

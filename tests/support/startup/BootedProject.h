@@ -43,6 +43,7 @@ struct BootedProject : ::testing::Test {
                            Platform::Physics::PhysicsWorld* physics = nullptr);
 
     Platform::Di::Container& Project() { return *containers.Project(); }
+    // The scene of the location; throws when no scene describes it (a boot that failed).
     SceneEntity& SceneOf(const std::string& location);
     // Frames until the location is current and loaded (at most 200); the callback runs after each.
     bool RunUntilCurrent(SceneEntity& entity, const std::function<void()>& afterFrame = {});
