@@ -30,17 +30,30 @@ done < <({
   git ls-files -z --others --exclude-standard -- "${patterns[@]}"
 } | sort -zu)
 
-unformatted=()
-for f in "${files[@]}"; do
-  if ! out=$(clang-format --dry-run -Werror "$f" 2>&1); then
+# One clang-format per file, as many at once as there are cores: a clean clone checks every file.
+check_one() {
+  local out
+  if ! out=$(clang-format --dry-run -Werror "$1" 2>&1); then
     # Anything but a formatting complaint (a bad style file, an unreadable source) is the tool failing.
-    if ! grep -q -- '-Wclang-format-violations' <<<"$out"; then
-      echo "check-format: clang-format failed on $f:" >&2
-      echo "$out" >&2
-      exit 2
+    if grep -q -- '-Wclang-format-violations' <<<"$out"; then
+      printf 'unformatted %s\n' "$1"
+    else
+      printf 'check-format: clang-format failed on %s:\n%s\n' "$1" "$out" >&2
+      printf 'failed %s\n' "$1"
     fi
-    unformatted+=("$f")
   fi
+}
+export -f check_one
+results=()
+if [ ${#files[@]} -gt 0 ]; then
+  mapfile -t results < <(printf '%s\0' "${files[@]}" | xargs -0 -n 1 -P "$(nproc)" bash -c 'check_one "$1"' _ | sort)
+fi
+unformatted=()
+for result in "${results[@]}"; do
+  case "$result" in
+  failed\ *) exit 2 ;;
+  unformatted\ *) unformatted+=("${result#unformatted }") ;;
+  esac
 done
 
 if [ ${#unformatted[@]} -gt 0 ]; then
