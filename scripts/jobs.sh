@@ -4,15 +4,15 @@
 set -euo pipefail
 
 # The memory one compiler takes at most, in MiB, per build kind, from the maximum resident set of
-# single compiles (/usr/bin/time -v, GCC 12). The installers are tables now and compile in a
-# fraction of that; the heaviest units are the generated contexts' shared file and the largest
-# registry and fixture files:
+# single compiles (/usr/bin/time -v, GCC 12). The generated contexts' root and the registries are
+# light now; the heaviest units are test files that wire whole scenes:
 #                                          sanitizer Debug (-g1)   Release (-O3)
-#   generated/ecs/Contexts.cpp                   1.49 GiB             1.22 GiB
-#   items/entities/ItemsEntitiesRegistry3.cpp    0.85 GiB
+#   tests/world/map/ui/LocationDrawersTest.cpp   1.87 GiB             (no tests)
+#   tests/composition/SettingsAssetsTest.cpp     1.41 GiB             (no tests)
 #   generated/ecs/Game/GameEntity.cpp            0.58 GiB             0.45 GiB
-# Each figure is the heaviest with a little to spare, for the link steps beside it.
-SANITIZE_MIB_PER_JOB=1800
+# Each figure is the heaviest with a little to spare, for the link steps beside it. Release keeps the
+# figure of its heaviest unit before the contexts' root became light, to spare.
+SANITIZE_MIB_PER_JOB=2000
 RELEASE_MIB_PER_JOB=1400
 
 case "${1:-}" in
