@@ -85,6 +85,18 @@ TEST_F(FileDataServiceTest, OneIntegerIsOneChunkOf18Bytes) {
     EXPECT_EQ(payloads[1][0], 255);
 }
 
+// The tests read files through the fixture: a cut file is refused, not read past its end.
+TEST_F(FileDataServiceTest, TheFixtureRefusesAChunkRunningPastTheEndOfTheFile) {
+    auto service = fixture.Make();
+    service->SetLong("a", 1);
+    ASSERT_TRUE(service->Save());
+    const std::string file = ReadFile(service->Path());
+    ASSERT_EQ(file.size(), 36u);
+    EXPECT_EQ(Support::Persistence::SaveFileFixture::Payloads(AsBytes(file)).size(), 2u);
+    const std::string cut = file.substr(0, 30);
+    EXPECT_THROW(Support::Persistence::SaveFileFixture::Payloads(AsBytes(cut)), Platform::Exception);
+}
+
 TEST_F(FileDataServiceTest, AllKindsRoundTripAcrossARestart) {
     {
         auto service = fixture.Make();
