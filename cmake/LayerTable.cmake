@@ -62,3 +62,27 @@ function(varnholt_layer_targets_below area out)
   endforeach()
   set(${out} ${targets} PARENT_SCOPE)
 endfunction()
+
+# varnholt_add_folders(<message> <folders...>): adds each of the folders below the current source
+# folder that has a CMakeLists.txt, once each, in the order given, and stops the configure for any
+# CMakeLists.txt below it that none of them is, since nothing would build it. In <message>, <list> is
+# replaced by that file and <folder> by its folder, both relative to the current source folder.
+function(varnholt_add_folders message)
+  set(added "")
+  foreach(folder IN LISTS ARGN)
+    if(EXISTS ${CMAKE_CURRENT_SOURCE_DIR}/${folder}/CMakeLists.txt AND NOT folder IN_LIST added)
+      list(APPEND added ${folder})
+      add_subdirectory(${folder})
+    endif()
+  endforeach()
+  file(GLOB_RECURSE lists CONFIGURE_DEPENDS RELATIVE ${CMAKE_CURRENT_SOURCE_DIR}
+    ${CMAKE_CURRENT_SOURCE_DIR}/*/CMakeLists.txt)
+  foreach(list IN LISTS lists)
+    get_filename_component(folder ${list} DIRECTORY)
+    if(NOT folder IN_LIST added)
+      string(REPLACE "<list>" "${list}" text "${message}")
+      string(REPLACE "<folder>" "${folder}" text "${text}")
+      message(FATAL_ERROR "${text}")
+    endif()
+  endforeach()
+endfunction()
