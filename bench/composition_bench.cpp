@@ -27,23 +27,8 @@ struct RowScene {
 
     RowScene() {
         Composition::Registry registry(catalog, "bench");
-        RegisterPart0(registry);
-        RegisterPart1(registry);
-        RegisterPart2(registry);
-        RegisterPart3(registry);
-        RegisterPart4(registry);
-        const auto systems = [this](int from, int to) {
-            for (int n = from; n < to; ++n) names.push_back(SystemName(n));
-        };
-        const auto services = [this](int from, int to) {
-            for (int n = from; n < to; ++n) names.push_back(ServiceName(n));
-        };
-        systems(0, 800);
-        services(0, 250);
-        systems(800, 1000);
-        services(250, 500);
-        systems(1000, 2000);
-        names.shrink_to_fit();
+        RegisterAll(registry);
+        names = ClassNames();
         for (const std::string& name : names) {
             Composition::Rows::Row row;
             row.className = name;

@@ -2,52 +2,69 @@
 
 // The gameplay-sized scene of di_bench_scene.h, registered by name in a class catalog, so its 2,500
 // bindings can be made by walking rows (as the generated installers do) beside the typed path.
-// The registrations are spread over several files, as the bindings are.
+// Each class's binder calls the binding its block compiled for the typed path.
 
 #include "di_bench_scene.h"
 
 #include "composition/catalog/Registration.h"
 
+#include <array>
+#include <cstddef>
 #include <string>
 #include <utility>
+#include <vector>
 
 namespace DiBench {
 
-inline std::string SystemName(int n) { return "System" + std::to_string(n); }
-inline std::string ServiceName(int n) { return "Service" + std::to_string(n); }
+inline constexpr std::size_t ClassCount = 2500;
 
-// The binder of a bench class as the row walk uses it: built by the container under its type and
-// interfaces, with no row options (the rows here give none). A full binder instantiates every way
-// of binding a class and each option, which would make these files compile for minutes.
-template <typename T>
-void BindPlain(Di::Container& container, const Composition::ClassBinder&, const Composition::BindOptions&) {
-    container.Bind<T>();
+// Every class of the blocks, in the groups' order.
+inline const std::vector<const BenchClass*>& AllClasses() {
+    static const std::vector<const BenchClass*> classes = [] {
+        std::vector<const BenchClass*> all;
+        for (const Block& block : Blocks())
+            for (const BenchClass& one : block.classes) all.push_back(&one);
+        return all;
+    }();
+    return classes;
 }
 
-template <typename T>
-Composition::ClassBinder& AddBindable(Composition::Registry& registry, std::string name) {
-    Composition::ClassBinder binder;
-    binder.name = std::move(name);
-    binder.type = Platform::Di::TypeOf<T>();
-    binder.bind = &BindPlain<T>;
-    return registry.Add(std::move(binder));
+// The binder of the I-th class as the row walk uses it: built by the container under its type and
+// interfaces, with no row options (the rows here give none).
+template <std::size_t I>
+void BindRow(Di::Container& container, const Composition::ClassBinder&, const Composition::BindOptions&) {
+    AllClasses()[I]->bind(container);
 }
 
-template <int Offset, int... I>
-void RegisterSystems(Composition::Registry& registry, std::integer_sequence<int, I...>) {
-    (AddBindable<BenchSystem<Offset + I>>(registry, SystemName(Offset + I)), ...);
+template <std::size_t... I>
+constexpr std::array<Composition::ClassBinder::BindFn, sizeof...(I)> RowBinders(std::index_sequence<I...>) {
+    return {&BindRow<I>...};
 }
 
-template <int Offset, int... I>
-void RegisterServices(Composition::Registry& registry, std::integer_sequence<int, I...>) {
-    (AddBindable<BenchService<Offset + I>>(registry, ServiceName(Offset + I)), ...);
+// The classes' names, in the groups' order: "System0", ..., "Service0", ...
+inline std::vector<std::string> ClassNames() {
+    std::vector<std::string> names;
+    for (const Block& block : Blocks())
+        for (std::size_t n = 0; n < block.classes.size(); ++n)
+            names.push_back(std::string(block.kind) + std::to_string(block.first + static_cast<int>(n)));
+    return names;
 }
 
-// Systems 0-399, 400-799, 800-1199, 1200-1599 and 1600-1999 with services 0-499.
-void RegisterPart0(Composition::Registry& registry);
-void RegisterPart1(Composition::Registry& registry);
-void RegisterPart2(Composition::Registry& registry);
-void RegisterPart3(Composition::Registry& registry);
-void RegisterPart4(Composition::Registry& registry);
+// Registers the 2,500 classes under their names.
+inline void RegisterAll(Composition::Registry& registry) {
+    static constexpr auto binders = RowBinders(std::make_index_sequence<ClassCount>{});
+    const std::vector<std::string> names = ClassNames();
+    const std::vector<const BenchClass*>& classes = AllClasses();
+    if (names.size() != ClassCount || classes.size() != ClassCount)
+        throw Platform::Exception("[composition_bench] The blocks hold " + std::to_string(classes.size()) +
+                                  " classes, not " + std::to_string(ClassCount));
+    for (std::size_t i = 0; i < ClassCount; ++i) {
+        Composition::ClassBinder binder;
+        binder.name = names[i];
+        binder.type = classes[i]->type;
+        binder.bind = binders[i];
+        registry.Add(std::move(binder));
+    }
+}
 
 } // namespace DiBench

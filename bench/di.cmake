@@ -1,9 +1,22 @@
 if(NOT TARGET varnholt_di)
   return()
 endif()
-# The 2,500 typed bindings of the gameplay-sized scene, shared with composition_bench.
-add_library(di_bench_scene OBJECT di_bench_bind0.cpp di_bench_bind1.cpp di_bench_bind2.cpp di_bench_bind3.cpp
-            di_bench_bind4.cpp di_bench_bind5.cpp)
-target_link_libraries(di_bench_scene PRIVATE varnholt_di varnholt_warnings)
-varnholt_bench(di_bench di_bench.cpp $<TARGET_OBJECTS:di_bench_scene> LIBS varnholt_di)
+# The 2,500 typed bindings of the gameplay-sized scene, shared with composition_bench: di_bench_block.cpp
+# compiled once per block of di_bench_scene.h, a hundred or so bindings each (the sizes there).
+add_library(di_bench_scene STATIC di_bench_blocks.cpp)
+target_link_libraries(di_bench_scene PUBLIC varnholt_di PRIVATE varnholt_warnings)
+foreach(kind_first IN ITEMS System:0:1900:100 Service:0:375:125)
+  string(REPLACE ":" ";" parts ${kind_first})
+  list(GET parts 0 kind)
+  list(GET parts 1 from)
+  list(GET parts 2 last)
+  list(GET parts 3 size)
+  foreach(first RANGE ${from} ${last} ${size})
+    add_library(di_bench_${kind}s${first} OBJECT di_bench_block.cpp)
+    target_compile_definitions(di_bench_${kind}s${first} PRIVATE DI_BENCH_BLOCK=${kind}Block DI_BENCH_FIRST=${first})
+    target_link_libraries(di_bench_${kind}s${first} PRIVATE varnholt_di varnholt_warnings)
+    target_sources(di_bench_scene PRIVATE $<TARGET_OBJECTS:di_bench_${kind}s${first}>)
+  endforeach()
+endforeach()
+varnholt_bench(di_bench di_bench.cpp LIBS di_bench_scene)
 target_include_directories(di_bench PRIVATE ${CMAKE_SOURCE_DIR}/tests)

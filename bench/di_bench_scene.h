@@ -1,15 +1,20 @@
 #pragma once
 
 // The classes of the gameplay-sized scene container of di_bench.cpp: 2,000 systems and 500
-// services. Their 2,500 bindings are spread over several files (di_bench_bind*.cpp), each a few
-// hundred, as the generated installers are: a binding instantiates the container's templates, and
-// all of them in one file took minutes and gigabytes to compile.
+// services. Their bindings are made in blocks of a hundred or so, one compile each (di.cmake builds
+// di_bench_block.cpp once per block), as the generated installers are: a binding instantiates the
+// container's templates, and all of them in one file took minutes and gigabytes to compile. Each
+// block also hands out its classes one by one, so the row walk of composition_bench binds the same
+// classes through the same instantiations instead of compiling them again.
 
 #include "platform/di/Container.h"
 
 #include <benchmark/benchmark.h>
 
+#include <span>
+#include <string_view>
 #include <utility>
+#include <vector>
 
 namespace DiBench {
 
@@ -48,32 +53,38 @@ public:
     explicit BenchService(World&) {}
 };
 
-template <int Offset, int... I>
-void BindSystems(Di::Container& container, std::integer_sequence<int, I...>) {
-    (container.Bind<BenchSystem<Offset + I>>(), ...);
-}
+// One class of a block: its type, and its binding made alone.
+struct BenchClass {
+    Di::TypeKey type = nullptr;
+    void (*bind)(Di::Container&) = nullptr;
+};
 
-template <int Offset, int... I>
-void BindServices(Di::Container& container, std::integer_sequence<int, I...>) {
-    (container.Bind<BenchService<Offset + I>>(), ...);
-}
+// Consecutive classes of one kind: bound one after another by the typed path, or one by one.
+struct Block {
+    std::string_view kind;
+    int first = 0;
+    void (*bindAll)(Di::Container&) = nullptr;
+    std::span<const BenchClass> classes;
+};
 
-// The bindings in the groups' order: Urgent, High, Normal, Low, None, VeryLow.
-void BindPart0(Di::Container& container);
-void BindPart1(Di::Container& container);
-void BindPart2(Di::Container& container);
-void BindPart3(Di::Container& container);
-void BindPart4(Di::Container& container);
-void BindPart5(Di::Container& container);
+inline constexpr int SystemBlockSize = 100;
+inline constexpr int ServiceBlockSize = 125;
+
+// The block of systems (or services) from First on; each block's compile instantiates its own.
+template <int First>
+Block SystemBlock();
+template <int First>
+Block ServiceBlock();
+
+// The 2,500 classes in the groups' order: Urgent (systems 0-99), High (100-399), Normal (400-799
+// and services 0-249), Low (systems 800-999), None (services 250-499, systems 1000-1799) and
+// VeryLow (1800-1999). Kept out of line: a block's file, which sees the blocks' definitions, would
+// otherwise instantiate every block named here.
+const std::vector<Block>& Blocks();
 
 // The 2,500 bindings in the groups' order.
 inline void BindAll(Di::Container& container) {
-    BindPart0(container);
-    BindPart1(container);
-    BindPart2(container);
-    BindPart3(container);
-    BindPart4(container);
-    BindPart5(container);
+    for (const Block& block : Blocks()) block.bindAll(container);
 }
 
 // Per iteration: a scene container under a built project, its 2,500 bindings made by install, the

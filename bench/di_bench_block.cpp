@@ -1,0 +1,48 @@
+// One block of the scene's classes: di.cmake compiles this file once per block, naming the block
+// with DI_BENCH_BLOCK (SystemBlock or ServiceBlock) and its first class with DI_BENCH_FIRST.
+
+#include "di_bench_scene.h"
+
+#include <array>
+#include <utility>
+
+namespace DiBench {
+
+template <typename T>
+void BindOne(Di::Container& container) {
+    container.Bind<T>();
+}
+
+template <template <int> class TClass, int First, int... I>
+void BindEach(Di::Container& container, std::integer_sequence<int, I...>) {
+    (container.Bind<TClass<First + I>>(), ...);
+}
+
+template <template <int> class TClass, int First, int... I>
+std::array<BenchClass, sizeof...(I)> ClassesOf(std::integer_sequence<int, I...>) {
+    return {BenchClass{Di::TypeOf<TClass<First + I>>(), &BindOne<TClass<First + I>>}...};
+}
+
+template <template <int> class TClass, int First, int Size>
+Block BlockOf(std::string_view kind) {
+    static const std::array<BenchClass, Size> classes =
+        ClassesOf<TClass, First>(std::make_integer_sequence<int, Size>{});
+    return Block{
+        kind, First,
+        [](Di::Container& container) { BindEach<TClass, First>(container, std::make_integer_sequence<int, Size>{}); },
+        classes};
+}
+
+template <int First>
+Block SystemBlock() {
+    return BlockOf<BenchSystem, First, SystemBlockSize>("System");
+}
+
+template <int First>
+Block ServiceBlock() {
+    return BlockOf<BenchService, First, ServiceBlockSize>("Service");
+}
+
+template Block DI_BENCH_BLOCK<DI_BENCH_FIRST>();
+
+} // namespace DiBench
