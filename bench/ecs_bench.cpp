@@ -1,5 +1,6 @@
 // Hot paths of the entity framework.
 
+#include "platform/ecs/EntityIndex.h"
 #include "support/ecs/TestContext.h"
 
 #include <benchmark/benchmark.h>

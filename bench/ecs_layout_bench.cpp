@@ -4,6 +4,7 @@
 
 #include "support/ecs/TestContext.h"
 
+#include "platform/ecs/EntityIndex.h"
 #include "platform/ecs/ReactiveSystem.h"
 
 #include <benchmark/benchmark.h>

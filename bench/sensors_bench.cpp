@@ -16,6 +16,7 @@
 #include "ecs/Contexts.h"
 #include "ecs/Game/GameContext.h"
 #include "ecs/Game/GameEntity.h"
+#include "ecs/Game/GameMatcher.h"
 #include "ecs/Shared/SharedContext.h"
 #include "ecs/Umpire/UmpireContext.h"
 #include "ecs/Umpire/UmpireEntity.h"

@@ -21,6 +21,7 @@
 #include "items/storekeeper/CellModel.h"
 #include "items/storekeeper/StackCellsManipulator.h"
 #include "items/storekeeper/StackManipulator.h"
+#include "platform/ecs/EntityIndex.h"
 #include "support/core/CountingAllocator.h"
 #include "support/items/ContainerWorld.h"
 #include "support/items/FakeItems.h"

@@ -241,16 +241,21 @@ def index_type(schema, index):
 
 
 def write_context(schema):
+    """The context's header declares its accessors; their bodies, which instantiate the matcher and the
+    entity indices, are written to the context's source (schema.initialize_source), so a file that
+    includes the context compiles neither."""
     n = schema.name
     lookup = f"{n}ComponentsLookup"
-    out = ["#pragma once\n", HEADER_NOTE, f'#include "ecs/{n}/{n}Entity.h"\n', f'#include "ecs/{n}/{n}Matcher.h"\n',
-           '#include "platform/core/Exception.h"\n#include "platform/di/Injection.h"\n#include "platform/ecs/Context.h"\n',
-           '#include "platform/ecs/EntityIndex.h"\n\n#include <memory>\n\n']
+    out = ["#pragma once\n", HEADER_NOTE, f'#include "ecs/{n}/{n}Entity.h"\n',
+           '#include "platform/di/Injection.h"\n#include "platform/ecs/Context.h"\n',
+           '#include "platform/ecs/EntityIndexFwd.h"\n\n']
     out.append(f"// The context attribute: its name.\nstruct {n}Attribute {{\n"
                f'    static constexpr const char* name = "{n}";\n}};\n\n')
     out.append(f"class {n}Context : public Platform::Ecs::Context<{n}Entity> {{\npublic:\n")
     out.append("    using Injection = Platform::Di::Injection<Platform::Di::Interfaces<Platform::Ecs::IContext>>;\n\n")
     out.append(f"    {n}Context();\n    ~{n}Context() override;\n\n")
+    # The definitions, in the header's order.
+    defs = []
     uniques = [c for c in schema.components if c.is_unique]
     for component in uniques:
         name = component.name
@@ -259,43 +264,49 @@ def write_context(schema):
         cpp = cpp_name(cls.full)
         group = f"_{lower}Group"
         out.append(f"    // {name}\n")
-        out.append(f"    {n}Entity* {lower}Entity() {{\n"
-                   f"        if (!{group}) {group} = &GetGroup({n}Matcher::{name}());\n"
-                   f"        return {group}->GetSingleEntity();\n    }}\n")
+        out.append(f"    {n}Entity* {lower}Entity();\n")
+        defs.append(f"{n}Entity* {n}Context::{lower}Entity() {{\n"
+                    f"    if (!{group}) {group} = &GetGroup({n}Matcher::{name}());\n"
+                    f"    return {group}->GetSingleEntity();\n}}\n\n")
         if component.is_flag:
             out.append(f"    bool is{name}() {{ return {lower}Entity() != nullptr; }}\n")
-            out.append(f"    void is{name}(bool value) {{\n"
-                       f"        {n}Entity* entity = {lower}Entity();\n"
-                       f"        if (value == (entity != nullptr)) return;\n"
-                       f"        if (value) {{\n            CreateEntity()->is{name}(true);\n"
-                       f"        }} else {{\n            entity->Destroy();\n        }}\n    }}\n\n")
+            out.append(f"    void is{name}(bool value);\n\n")
+            defs.append(f"void {n}Context::is{name}(bool value) {{\n"
+                        f"    {n}Entity* entity = {lower}Entity();\n"
+                        f"    if (value == (entity != nullptr)) return;\n"
+                        f"    if (value) {{\n        CreateEntity()->is{name}(true);\n"
+                        f"    }} else {{\n        entity->Destroy();\n    }}\n}}\n\n")
             continue
         missing = (f'throw Platform::Exception("Cannot get {name}: context {n} has no entity with {cls.full}!", '
                    f'"Check has{name}() first.");')
-        out.append(f"    {cpp}& {safe_member(lower)}() {{\n"
-                   f"        {n}Entity* entity = {lower}Entity();\n"
-                   f"        if (!entity) {missing}\n"
-                   f"        return entity->{safe_member(lower)}();\n    }}\n")
+        out.append(f"    {cpp}& {safe_member(lower)}();\n")
+        defs.append(f"{cpp}& {n}Context::{safe_member(lower)}() {{\n"
+                    f"    {n}Entity* entity = {lower}Entity();\n"
+                    f"    if (!entity) {missing}\n"
+                    f"    return entity->{safe_member(lower)}();\n}}\n\n")
         out.append(f"    bool has{name}() {{ return {lower}Entity() != nullptr; }}\n")
-        out.append(f"    {n}Entity* Set{name}({params(cls)}) {{\n"
-                   f"        if (has{name}()) {{\n"
-                   f'            throw Platform::Exception("Could not set {name}!\\n" + contextInfo().name + '
-                   f'" already has an entity with {cls.full}!",\n'
-                   f'                                      "You should check if the context already has a {lower}Entity '
-                   f'before setting it or use context.Replace{name}().");\n'
-                   f"        }}\n"
-                   f"        {n}Entity* entity = CreateEntity();\n"
-                   f"        entity->Add{name}({args(cls)});\n"
-                   f"        return entity;\n    }}\n")
-        out.append(f"    void Replace{name}({params(cls)}) {{\n"
-                   f"        {n}Entity* entity = {lower}Entity();\n"
-                   f"        if (!entity) {{\n            Set{name}({args(cls)});\n        }} else {{\n"
-                   f"            entity->Replace{name}({args(cls)});\n        }}\n    }}\n")
-        out.append(f"    void Remove{name}() {{\n"
-                   f"        {n}Entity* entity = {lower}Entity();\n"
-                   f'        if (!entity) throw Platform::Exception("Cannot remove {name}: context {n} has no entity with {cls.full}!", '
-                   f'"Check has{name}() first.");\n'
-                   f"        entity->Destroy();\n    }}\n\n")
+        out.append(f"    {n}Entity* Set{name}({params(cls)});\n")
+        defs.append(f"{n}Entity* {n}Context::Set{name}({params(cls)}) {{\n"
+                    f"    if (has{name}()) {{\n"
+                    f'        throw Platform::Exception("Could not set {name}!\\n" + contextInfo().name + '
+                    f'" already has an entity with {cls.full}!",\n'
+                    f'                                  "You should check if the context already has a {lower}Entity '
+                    f'before setting it or use context.Replace{name}().");\n'
+                    f"    }}\n"
+                    f"    {n}Entity* entity = CreateEntity();\n"
+                    f"    entity->Add{name}({args(cls)});\n"
+                    f"    return entity;\n}}\n\n")
+        out.append(f"    void Replace{name}({params(cls)});\n")
+        defs.append(f"void {n}Context::Replace{name}({params(cls)}) {{\n"
+                    f"    {n}Entity* entity = {lower}Entity();\n"
+                    f"    if (!entity) {{\n        Set{name}({args(cls)});\n    }} else {{\n"
+                    f"        entity->Replace{name}({args(cls)});\n    }}\n}}\n\n")
+        out.append(f"    void Remove{name}();\n\n")
+        defs.append(f"void {n}Context::Remove{name}() {{\n"
+                    f"    {n}Entity* entity = {lower}Entity();\n"
+                    f'    if (!entity) throw Platform::Exception("Cannot remove {name}: context {n} has no entity with {cls.full}!", '
+                    f'"Check has{name}() first.");\n'
+                    f"    entity->Destroy();\n}}\n\n")
     # Entity indices, built in alphabetical order of their names.
     out.append("    // Builds the entity indices of this context; once, right after construction.\n")
     out.append("    void InitializeEntityIndices();\n\n")
@@ -315,13 +326,13 @@ def write_context(schema):
                    f"            }});\n"
                    f"        {member} = made.get();\n"
                    f"        AddEntityIndex(std::move(made));\n    }}\n")
-    initialize.append("}\n")
-    schema.initialize_source = "".join(initialize)
+    initialize.append("}\n\n")
     for index in sorted(schema.indices, key=lambda i: i.name):
-        out.append(f"    {index_type(schema, index)}& entityIndex{index.name}() {{\n"
-                   f"        if (!_index{index.name}) {{\n"
-                   f'            _index{index.name} = &dynamic_cast<{index_type(schema, index)}&>(GetEntityIndex("{index.name}"));\n'
-                   f"        }}\n        return *_index{index.name};\n    }}\n")
+        out.append(f"    {index_type(schema, index)}& entityIndex{index.name}();\n")
+        defs.append(f"{index_type(schema, index)}& {n}Context::entityIndex{index.name}() {{\n"
+                    f"    if (!_index{index.name}) {{\n"
+                    f'        _index{index.name} = &dynamic_cast<{index_type(schema, index)}&>(GetEntityIndex("{index.name}"));\n'
+                    f"    }}\n    return *_index{index.name};\n}}\n\n")
     out.append("\nprivate:\n")
     for component in uniques:
         out.append(f"    Platform::Ecs::Group<{n}Entity>* _{lower_first(component.name)}Group = nullptr;\n")
@@ -329,19 +340,20 @@ def write_context(schema):
         out.append(f"    {index_type(schema, index)}* _index{index.name} = nullptr;\n")
     if not uniques and not schema.indices:
         out.append("    // no cached groups or indices\n")
-    out.append("};\n\n")
+    out.append("};\n")
     # The look-ups.
     for index in sorted(schema.indices, key=lambda i: i.name):
         key = index.key.type.param()
         if index.kind == "primary":
-            out.append(f"// The {n} entity filed under the key, or null.\n"
-                       f"inline {n}Entity* GetEntityWith{index.name}({n}Context& context, {key} {index.key.name}) {{\n"
-                       f"    return context.entityIndex{index.name}().GetEntity({index.key.name});\n}}\n")
+            signature = f"{n}Entity* GetEntityWith{index.name}({n}Context& context, {key} {index.key.name})"
+            out.append(f"\n// The {n} entity filed under the key, or null.\n{signature};\n")
+            defs.append(f"{signature} {{\n    return context.entityIndex{index.name}().GetEntity({index.key.name});\n}}\n\n")
         else:
-            out.append(f"// The live set of {n} entities filed under the key; never null.\n"
-                       f"inline const Platform::Ecs::EntitySet<{n}Entity>& GetEntitiesWith{index.name}({n}Context& context, "
-                       f"{key} {index.key.name}) {{\n"
-                       f"    return context.entityIndex{index.name}().GetEntities({index.key.name});\n}}\n")
+            signature = (f"const Platform::Ecs::EntitySet<{n}Entity>& GetEntitiesWith{index.name}({n}Context& context, "
+                         f"{key} {index.key.name})")
+            out.append(f"\n// The live set of {n} entities filed under the key; never null.\n{signature};\n")
+            defs.append(f"{signature} {{\n    return context.entityIndex{index.name}().GetEntities({index.key.name});\n}}\n\n")
+    schema.initialize_source = "".join(initialize + defs).rstrip("\n") + "\n"
     return "".join(out)
 
 
@@ -349,7 +361,8 @@ def write_context_source(schema, rooted=False):
     if not hasattr(schema, "initialize_source"):
         write_context(schema)
     n = schema.name
-    out = [HEADER_NOTE, f'#include "ecs/{n}/{n}Context.h"\n']
+    out = [HEADER_NOTE, f'#include "ecs/{n}/{n}Context.h"\n\n#include "ecs/{n}/{n}Matcher.h"\n'
+           '#include "platform/core/Exception.h"\n#include "platform/ecs/EntityIndex.h"\n\n#include <memory>\n']
     if rooted:
         out.append('\n#include "ecs/ContextMakers.h"\n#include "platform/di/Container.h"\n')
     out.append("\n" + schema.initialize_source)

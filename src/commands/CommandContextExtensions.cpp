@@ -6,6 +6,7 @@
 #include "ecs/Command/CommandEntity.h"
 #include "ecs/Game/GameEntity.h"
 #include "platform/core/Exception.h"
+#include "platform/ecs/EntityIndex.h"
 
 #include <algorithm>
 #include <vector>

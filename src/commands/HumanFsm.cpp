@@ -10,6 +10,7 @@
 #include "ecs/Game/GameMatcher.h"
 #include "platform/core/Assert.h"
 #include "platform/core/Exception.h"
+#include "platform/ecs/EntityIndex.h"
 
 #include <algorithm>
 

@@ -5,8 +5,10 @@
 #include "ai/npc/keys/NpcIdConstant.h"
 #include "ecs/Game/GameContext.h"
 #include "ecs/Game/GameEntity.h"
+#include "ecs/Game/GameMatcher.h"
 #include "platform/camera/Frustum.h"
 #include "platform/core/Exception.h"
+#include "platform/ecs/EntityIndex.h"
 
 #include <algorithm>
 #include <cmath>

@@ -11,6 +11,8 @@
 #include "ecs/Umpire/UmpireContext.h"
 #include "platform/core/Exception.h"
 
+#include "ecs/Umpire/UmpireMatcher.h"
+#include "platform/ecs/EntityIndex.h"
 #include "support/character/UmpireFakes.h"
 
 #include <gtest/gtest.h>

@@ -4,6 +4,7 @@
 #include "character/entities/UmpireContextExtension.h"
 #include "character/entities/modifications/ModificationSystems.h"
 
+#include "ecs/Umpire/UmpireMatcher.h"
 #include "support/character/CharacterFrame.h"
 
 #include <gtest/gtest.h>

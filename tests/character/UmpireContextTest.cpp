@@ -4,6 +4,7 @@
 #include "ecs/Umpire/UmpireComponentsLookup.h"
 #include "platform/core/Exception.h"
 
+#include "platform/ecs/EntityIndex.h"
 #include "support/character/UmpireFakes.h"
 
 #include <gtest/gtest.h>

@@ -11,6 +11,7 @@
 #include "ecs/Command/CommandEntity.h"
 #include "ecs/Game/GameContext.h"
 #include "ecs/Game/GameEntity.h"
+#include "platform/ecs/EntityIndex.h"
 
 #include <gtest/gtest.h>
 

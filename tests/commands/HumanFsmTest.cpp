@@ -9,6 +9,7 @@
 #include "commands/HumanFsm.h"
 #include "core/time/Clock.h"
 #include "platform/core/Exception.h"
+#include "platform/ecs/EntityIndex.h"
 #include "support/core/ManualTime.h"
 
 #include <gmock/gmock.h>

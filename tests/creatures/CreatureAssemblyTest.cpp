@@ -6,6 +6,7 @@
 #include "core/math/SmoothedValue.h"
 #include "ecs/Game/GameContext.h"
 #include "ecs/Game/GameEntity.h"
+#include "ecs/Game/GameMatcher.h"
 #include "platform/core/Exception.h"
 
 #include <gtest/gtest.h>

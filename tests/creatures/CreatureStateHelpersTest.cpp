@@ -7,6 +7,7 @@
 #include "ai/npc/keys/NpcIdConstant.h"
 #include "ecs/Game/GameContext.h"
 #include "ecs/Game/GameEntity.h"
+#include "ecs/Game/GameMatcher.h"
 #include "ecs/Umpire/UmpireContext.h"
 #include "ecs/Umpire/UmpireEntity.h"
 #include "platform/anim/AnimationClip.h"

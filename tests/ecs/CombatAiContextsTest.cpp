@@ -3,6 +3,7 @@
 // and the Combat context's two unique particle holders.
 
 #include "ecs/Attack/AttackContext.h"
+#include "ecs/Attack/AttackMatcher.h"
 #include "ecs/Combat/CombatContext.h"
 #include "ecs/Command/CommandContext.h"
 #include "ecs/ContextSchemaReport.h"
@@ -11,6 +12,7 @@
 #include "ecs/FsmState/FsmStateContext.h"
 #include "ecs/Game/GameContext.h"
 #include "ecs/Structure/StructureContext.h"
+#include "platform/ecs/EntityIndex.h"
 #include "platform/engine/SceneHost.h"
 
 #include <gtest/gtest.h>

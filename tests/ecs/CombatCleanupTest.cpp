@@ -7,6 +7,7 @@
 #include "ecs/Command/CommandBatchState.h"
 #include "ecs/Command/CommandContext.h"
 #include "platform/di/Container.h"
+#include "platform/ecs/EntityIndex.h"
 #include "platform/engine/SceneHost.h"
 
 #include <gtest/gtest.h>

@@ -7,6 +7,7 @@
 #include "ecs/EntityExtensions.h"
 
 #include "platform/core/Exception.h"
+#include "platform/ecs/EntityIndex.h"
 
 #include <gtest/gtest.h>
 

@@ -3,6 +3,7 @@
 
 #include "ecs/AllContexts.h"
 #include "ecs/ContextSchemaReport.h"
+#include "platform/ecs/EntityIndex.h"
 
 #include <gtest/gtest.h>
 

@@ -4,6 +4,7 @@
 #include "ecs/ContextSchemaReport.h"
 #include "ecs/DeferredMessage/DeferredMessageContext.h"
 #include "ecs/Quest/QuestContext.h"
+#include "ecs/Quest/QuestMatcher.h"
 #include "ecs/Tutorial/TutorialContext.h"
 #include "support/ecs/QuestContextFixture.h"
 

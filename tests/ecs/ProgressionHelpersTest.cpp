@@ -3,8 +3,12 @@
 
 #include "ecs/ContextSchemaReport.h"
 #include "ecs/DeferredMessage/DeferredMessageContext.h"
+#include "ecs/DeferredMessage/DeferredMessageMatcher.h"
 #include "ecs/Quest/QuestContext.h"
+#include "ecs/Quest/QuestMatcher.h"
 #include "ecs/Tutorial/TutorialContext.h"
+#include "ecs/Tutorial/TutorialMatcher.h"
+#include "platform/ecs/EntityIndex.h"
 #include "support/ecs/QuestContextFixture.h"
 
 #include <gtest/gtest.h>

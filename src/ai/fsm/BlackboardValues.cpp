@@ -4,6 +4,7 @@
 #include "ecs/ScenarioFsm/ScenarioFsmEntity.h"
 #include "ecs/Structure/StructureContext.h"
 #include "platform/core/Exception.h"
+#include "platform/ecs/EntityIndex.h"
 
 #include <type_traits>
 #include <utility>

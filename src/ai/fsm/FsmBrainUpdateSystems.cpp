@@ -2,7 +2,9 @@
 
 #include "ai/fsm/FsmContextExtensions.h"
 #include "ecs/Fsm/FsmContext.h"
+#include "ecs/Fsm/FsmMatcher.h"
 #include "ecs/FsmState/FsmStateContext.h"
+#include "ecs/FsmState/FsmStateMatcher.h"
 #include "ecs/Game/GameContext.h"
 #include "services/logging/D.h"
 

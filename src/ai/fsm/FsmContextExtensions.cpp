@@ -4,6 +4,7 @@
 #include "ecs/Fsm/FsmContext.h"
 #include "ecs/FsmState/FsmStateContext.h"
 #include "platform/core/Exception.h"
+#include "platform/ecs/EntityIndex.h"
 
 #include <cmath>
 #include <limits>

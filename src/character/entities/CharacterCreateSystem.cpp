@@ -1,6 +1,7 @@
 #include "character/entities/CharacterCreateSystem.h"
 
 #include "character/entities/UmpireContextExtension.h"
+#include "ecs/Game/GameMatcher.h"
 #include "ecs/Shared/SharedContext.h"
 #include "platform/core/Exception.h"
 

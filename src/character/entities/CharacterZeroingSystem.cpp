@@ -1,5 +1,6 @@
 #include "character/entities/CharacterZeroingSystem.h"
 
+#include "ecs/Umpire/UmpireMatcher.h"
 #include "platform/core/Exception.h"
 
 namespace Ecs::Umpire {

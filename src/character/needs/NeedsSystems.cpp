@@ -2,6 +2,7 @@
 
 #include "character/entities/UmpireContextExtension.h"
 #include "ecs/Attack/AttackEntity.h"
+#include "ecs/Command/CommandMatcher.h"
 
 #include <cstdint>
 #include <limits>

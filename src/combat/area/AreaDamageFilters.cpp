@@ -4,6 +4,7 @@
 #include "creatures/GamePooledLists.h"
 #include "ecs/Combat/CombatEntity.h"
 #include "ecs/Game/GameEntity.h"
+#include "ecs/Game/GameMatcher.h"
 #include "platform/math/Ray.h"
 
 #include <algorithm>

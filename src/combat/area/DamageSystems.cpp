@@ -2,6 +2,7 @@
 
 #include "combat/area/CombatPooledList.h"
 #include "ecs/Combat/CombatEntity.h"
+#include "ecs/Combat/CombatMatcher.h"
 #include "ecs/Umpire/UmpireContext.h"
 #include "ecs/Umpire/UmpireEntity.h"
 #include "platform/engine/Time.h"

@@ -1,7 +1,9 @@
 #include "combat/auras/AuraSystems.h"
 
 #include "combat/auras/AuraPooledList.h"
+#include "ecs/Aura/AuraMatcher.h"
 #include "platform/core/Exception.h"
+#include "platform/ecs/EntityIndex.h"
 #include "services/logging/D.h"
 
 namespace Ecs::Auras {

@@ -4,11 +4,13 @@
 #include "core/ids/InstanceIdGenerator.h"
 #include "creatures/GameContextExtensions.h"
 #include "ecs/Command/CommandEntity.h"
+#include "ecs/Game/GameMatcher.h"
 #include "ecs/Items/ItemsEntity.h"
 #include "ecs/keys/Ecs/Games/EMessageType.h"
 #include "ecs/keys/Plan/EActionType.h"
 #include "items/entities/builders/ItemsContextExtension.h"
 #include "items/storekeeper/Weapons/EWeaponErrorState.h"
+#include "platform/ecs/EntityIndex.h"
 #include "platform/engine/Time.h"
 
 #include <initializer_list>

@@ -1,6 +1,7 @@
 #include "combat/autoattack/CooldownSystems.h"
 
 #include "character/Character.h"
+#include "ecs/Game/GameMatcher.h"
 #include "ecs/Umpire/UmpireContext.h"
 #include "ecs/Umpire/UmpireEntity.h"
 #include "platform/engine/Time.h"

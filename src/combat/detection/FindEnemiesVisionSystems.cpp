@@ -3,6 +3,7 @@
 #include "creatures/GameContextExtensions.h"
 #include "ecs/Game/GameEntity.h"
 #include "ecs/keys/Ecs/Games/ECharacterType.h"
+#include "platform/ecs/EntityIndex.h"
 
 #include <algorithm>
 

@@ -2,6 +2,7 @@
 
 #include "combat/keys/Events/IOnCompleteListener.h"
 #include "ecs/Combat/CombatEntity.h"
+#include "ecs/Combat/CombatMatcher.h"
 
 namespace Ecs::Combat {
 

@@ -1,6 +1,7 @@
 #include "combat/projectiles/ProjectileFactoryCombatSystem.h"
 
 #include "ecs/Combat/CombatEntity.h"
+#include "ecs/Combat/CombatMatcher.h"
 #include "services/logging/D.h"
 
 #include <utility>

@@ -1,5 +1,6 @@
 #include "combat/reactions/AttackAnalyticsSystem.h"
 
+#include "ecs/Attack/AttackMatcher.h"
 #include "ecs/Game/GameEntity.h"
 #include "ecs/keys/Ecs/Umpire/ETeam.h"
 #include "services/analytics/IAnalytics.h"

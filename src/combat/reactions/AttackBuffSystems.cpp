@@ -3,6 +3,7 @@
 #include "character/Character.h"
 #include "combat/reactions/SheetValues.h"
 #include "creatures/GameContextExtensions.h"
+#include "ecs/Attack/AttackMatcher.h"
 #include "ecs/Game/GameEntity.h"
 #include "ecs/Umpire/UmpireEntity.h"
 #include "items/entities/timers/Timers.h"

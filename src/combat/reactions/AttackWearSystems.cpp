@@ -1,5 +1,6 @@
 #include "combat/reactions/AttackWearSystems.h"
 
+#include "ecs/Attack/AttackMatcher.h"
 #include "ecs/Game/GameEntity.h"
 #include "ecs/Items/ItemsEntity.h"
 #include "ecs/Storekeeper/StorekeeperEntity.h"

@@ -4,8 +4,11 @@
 #include "combat/attack/IDamageCalculator.h"
 #include "commands/keys/Ecs/Humans/Enums/EStateStatus.h"
 #include "core/time/Clock.h"
+#include "ecs/Attack/AttackMatcher.h"
 #include "ecs/Command/CommandEntity.h"
 #include "ecs/Game/GameEntity.h"
+#include "ecs/Umpire/UmpireMatcher.h"
+#include "platform/ecs/EntityIndex.h"
 
 #include <cmath>
 #include <memory>

@@ -6,6 +6,7 @@
 #include "ecs/Items/ItemsEntity.h"
 #include "ecs/Storekeeper/StorekeeperContext.h"
 #include "ecs/Storekeeper/StorekeeperEntity.h"
+#include "platform/ecs/EntityIndex.h"
 
 #include <array>
 #include <optional>

@@ -12,6 +12,7 @@
 #include "ecs/Structure/StructureEntity.h"
 #include "ecs/Structure/StructureMatcher.h"
 #include "platform/core/Exception.h"
+#include "platform/ecs/EntityIndex.h"
 #include "platform/engine/SceneObject.h"
 #include "platform/engine/WorldPose.h"
 #include "platform/tasks/Scheduler.h"

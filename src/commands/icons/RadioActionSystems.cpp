@@ -5,6 +5,7 @@
 #include "ecs/Quest/QuestEntity.h"
 #include "ecs/Quest/QuestMatcher.h"
 #include "ecs/Structure/StructureEntity.h"
+#include "platform/ecs/EntityIndex.h"
 #include "progression/quests/QuestContextProvider.h"
 #include "services/analytics/statistics/IStatistics.h"
 

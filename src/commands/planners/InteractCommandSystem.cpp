@@ -5,6 +5,7 @@
 #include "ecs/Actions/ActionsEntity.h"
 #include "ecs/Command/CommandContext.h"
 #include "ecs/Command/CommandEntity.h"
+#include "ecs/Command/CommandMatcher.h"
 #include "services/logging/D.h"
 
 #include <utility>

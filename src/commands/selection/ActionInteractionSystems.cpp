@@ -6,6 +6,7 @@
 #include "ecs/Command/CommandEntity.h"
 #include "ecs/Game/GameEntity.h"
 #include "ecs/Game/GameMatcher.h"
+#include "platform/ecs/EntityIndex.h"
 #include "services/logging/D.h"
 #include "world/structures/actions/ActionsContextExtensions.h"
 

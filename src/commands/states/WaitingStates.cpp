@@ -9,6 +9,7 @@
 #include "ecs/Game/GameContext.h"
 #include "ecs/Game/GameEntity.h"
 #include "platform/core/Exception.h"
+#include "platform/ecs/EntityIndex.h"
 #include "platform/engine/Time.h"
 #include "ui/framework/simpleui/IInputModule.h"
 

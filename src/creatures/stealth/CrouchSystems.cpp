@@ -1,6 +1,7 @@
 #include "creatures/stealth/CrouchSystems.h"
 
 #include "creatures/GameContextExtensions.h"
+#include "ecs/Game/GameMatcher.h"
 #include "ecs/Umpire/UmpireContext.h"
 #include "ecs/keys/Ecs/Games/ViewReferences.h"
 #include "ui/hud/ActionHudPanelPresenter.h"

@@ -1,4 +1,5 @@
 #include "ecs/Attack/AttackCleanupSystem.h"
+#include "ecs/Attack/AttackMatcher.h"
 
 namespace Ecs::Attack {
 

@@ -1,5 +1,6 @@
 #include "ecs/Combat/CleanupCombatSystem.h"
 
+#include "ecs/Combat/CombatMatcher.h"
 #include "ecs/Combat/ICombatBehaviour.h"
 
 namespace Ecs::Combat {

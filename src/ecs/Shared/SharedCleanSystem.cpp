@@ -1,4 +1,5 @@
 #include "ecs/Shared/SharedCleanSystem.h"
+#include "ecs/Shared/SharedMatcher.h"
 
 namespace Ecs::Shared {
 

@@ -1,6 +1,7 @@
 #include "ecs/Shared/SharedContextExtensions.h"
 
 #include "core/math/ScalarMath.h"
+#include "ecs/Shared/SharedMatcher.h"
 
 #include <climits>
 

@@ -3,6 +3,7 @@
 #include "ecs/Map/MapEntity.h"
 #include "platform/core/Assert.h"
 #include "platform/core/Exception.h"
+#include "platform/ecs/EntityIndex.h"
 
 #include <cstddef>
 #include <memory>

@@ -1,4 +1,5 @@
 #include "persistence/saves/SaveSharedPlayerSystem.h"
+#include "ecs/Shared/SharedMatcher.h"
 
 namespace Saves {
 

@@ -2,6 +2,8 @@
 
 #include "platform/core/Assert.h"
 #include "platform/core/Exception.h"
+#include "platform/ecs/EntityIndex.h"
+#include "platform/ecs/EntityIndexFwd.h"
 #include "platform/ecs/EntityOwner.h"
 #include "platform/ecs/FlatHashMap.h"
 #include "platform/ecs/Group.h"
@@ -83,7 +85,7 @@ private:
 };
 
 // A key to at most one entity.
-template <typename TEntity, typename TKey, typename THash = KeyHash<TKey>, typename TEqual = std::equal_to<TKey>>
+template <typename TEntity, typename TKey, typename THash, typename TEqual>
 class PrimaryEntityIndex final : public AEntityIndex<TEntity, TKey>, private IGroupGuard {
     using Base = AEntityIndex<TEntity, TKey>;
 
@@ -248,7 +250,7 @@ private:
 // which then takes the longest-empty set over (its old key forgotten) instead of allocating. So
 // keys that come and go for good (ids of batches, of spent commands) cost nothing once warm.
 // Hold a set only while the index does not change: a held empty set may pass to another key.
-template <typename TEntity, typename TKey, typename THash = KeyHash<TKey>, typename TEqual = std::equal_to<TKey>>
+template <typename TEntity, typename TKey, typename THash, typename TEqual>
 class EntityIndex final : public AEntityIndex<TEntity, TKey> {
     using Base = AEntityIndex<TEntity, TKey>;
 

@@ -3,7 +3,9 @@
 #include "ecs/Incident/IncidentEntity.h"
 #include "ecs/Quest/QuestContext.h"
 #include "ecs/Quest/QuestEntity.h"
+#include "ecs/Quest/QuestMatcher.h"
 #include "platform/core/Exception.h"
+#include "platform/ecs/EntityIndex.h"
 #include "progression/quests/QuestPooledList.h"
 
 #include <cstdint>

@@ -2,6 +2,7 @@
 
 #include "ecs/Quest/QuestEntity.h"
 #include "ecs/Quest/QuestMatcher.h"
+#include "platform/ecs/EntityIndex.h"
 #include "progression/quests/IQuestFactory.h"
 #include "services/logging/D.h"
 

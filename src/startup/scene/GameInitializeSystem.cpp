@@ -4,6 +4,7 @@
 #include "creatures/GameContextExtensions.h"
 #include "ecs/Actions/ActionsContext.h"
 #include "ecs/Actions/ActionsEntity.h"
+#include "ecs/Actions/ActionsMatcher.h"
 #include "ecs/ContextProviders.h"
 #include "ecs/Game/GameContext.h"
 #include "ecs/Game/GameEntity.h"

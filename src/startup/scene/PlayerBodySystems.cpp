@@ -16,6 +16,7 @@
 #include "ecs/WorldCanvas/WorldCanvasEntity.h"
 #include "ecs/WorldCanvas/WorldCanvasExtensions.h"
 #include "ecs/keys/Ecs/WorldCanvas/EAliasVisibleFlag.h"
+#include "platform/ecs/EntityIndex.h"
 #include "platform/physics/LayerTable.h"
 
 #include <cmath>

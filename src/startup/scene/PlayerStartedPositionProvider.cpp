@@ -6,6 +6,7 @@
 #include "ecs/Structure/StructureContext.h"
 #include "ecs/Structure/StructureEntity.h"
 #include "platform/core/Random.h"
+#include "platform/ecs/EntityIndex.h"
 #include "platform/physics/Collider.h"
 #include "services/logging/D.h"
 

@@ -1,5 +1,6 @@
 #include "startup/scenes/CurrentSceneMonitorSystem.h"
 
+#include "ecs/Scene/SceneMatcher.h"
 #include "persistence/saves/PlayerSave.h"
 #include "startup/scenes/MapExtensions.h"
 

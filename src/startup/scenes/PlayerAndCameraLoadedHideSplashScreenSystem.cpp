@@ -1,4 +1,5 @@
 #include "startup/scenes/PlayerAndCameraLoadedHideSplashScreenSystem.h"
+#include "ecs/Game/GameMatcher.h"
 
 namespace Zelk::Scenes {
 

@@ -1,5 +1,6 @@
 #include "startup/scenes/SceneLoaderSystem.h"
 
+#include "ecs/Scene/SceneMatcher.h"
 #include "platform/core/Exception.h"
 #include "services/logging/D.h"
 #include "startup/scenes/TaskAwaiter.h"

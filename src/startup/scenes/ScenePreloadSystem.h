@@ -2,6 +2,7 @@
 
 #include "ecs/ProjectContextProviders.h"
 #include "ecs/Scene/SceneContext.h"
+#include "ecs/Scene/SceneMatcher.h"
 #include "platform/di/Injection.h"
 #include "platform/ecs/ReactiveSystem.h"
 #include "startup/scenes/AsyncSceneWithProgressLoader.h"

@@ -1,4 +1,5 @@
 #include "startup/scenes/SceneStateFanOut.h"
+#include "ecs/Scene/SceneMatcher.h"
 
 #include <algorithm>
 

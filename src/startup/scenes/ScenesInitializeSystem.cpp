@@ -3,6 +3,8 @@
 #include "core/collections/ArrayExtensions.h"
 #include "ecs/Scene/SceneContext.h"
 #include "ecs/Shared/SharedContext.h"
+#include "ecs/Shared/SharedMatcher.h"
+#include "platform/ecs/EntityIndex.h"
 
 namespace Ecs::Scenes {
 

@@ -1,6 +1,8 @@
 #include "startup/views/GameDestroyedSystem.h"
 
 #include "ecs/Game/GameEntity.h"
+#include "ecs/Game/GameMatcher.h"
+#include "platform/ecs/EntityIndex.h"
 
 namespace Ecs::Games {
 

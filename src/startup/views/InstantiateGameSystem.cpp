@@ -2,6 +2,7 @@
 
 #include "core/tasks/TaskExtensions.h"
 #include "ecs/Game/GameEntity.h"
+#include "ecs/Game/GameMatcher.h"
 #include "platform/core/Exception.h"
 #include "startup/views/IGameBehaviour.h"
 

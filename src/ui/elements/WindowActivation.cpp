@@ -2,6 +2,7 @@
 
 #include "ecs/Dudero/DuderoContext.h"
 #include "ecs/Dudero/DuderoEntity.h"
+#include "platform/ecs/EntityIndex.h"
 #include "ui/elements/keys/IUiElement.h"
 #include "ui/framework/windows/keys/IWindow.h"
 

@@ -3,6 +3,7 @@
 #include "ecs/Dudero/DuderoContext.h"
 #include "ecs/Dudero/DuderoEntity.h"
 #include "ecs/Dudero/DuderoMatcher.h"
+#include "platform/ecs/EntityIndex.h"
 
 namespace Ecs::Duderos {
 

@@ -5,6 +5,7 @@
 #include "ecs/Dudero/DuderoMatcher.h"
 #include "ecs/Structure/StructureEntity.h"
 #include "ecs/Structure/StructureMatcher.h"
+#include "platform/ecs/EntityIndex.h"
 #include "services/logging/D.h"
 #include "world/stations/databases/StationsDatabase.h"
 

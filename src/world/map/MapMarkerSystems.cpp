@@ -2,6 +2,7 @@
 
 #include "ecs/Map/MapMatcher.h"
 #include "ecs/Shared/SharedEntity.h"
+#include "platform/ecs/EntityIndex.h"
 #include "world/map/BuildingMapElement.h"
 #include "world/map/MapKeys.h"
 #include "world/map/MapLocationSaveProcessor.h"

@@ -4,6 +4,7 @@
 #include "ecs/Quest/QuestContext.h"
 #include "ecs/Shared/SharedContext.h"
 #include "ecs/Shared/SharedContextExtensions.h"
+#include "platform/ecs/EntityIndex.h"
 
 namespace Saves {
 

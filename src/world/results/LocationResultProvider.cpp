@@ -5,6 +5,7 @@
 #include "ecs/Shared/SharedContext.h"
 #include "ecs/Shared/SharedContextExtensions.h"
 #include "platform/core/Exception.h"
+#include "platform/ecs/EntityIndex.h"
 #include "services/logging/D.h"
 
 #include <string>

@@ -8,6 +8,7 @@
 #include "ecs/Structure/StructureMatcher.h"
 #include "items/storekeeper/EContainerType.h"
 #include "items/storekeeper/ICell.h"
+#include "platform/ecs/EntityIndex.h"
 
 #include <algorithm>
 #include <limits>

@@ -17,6 +17,7 @@
 #include "ecs/FsmState/FsmStateContext.h"
 #include "ecs/Game/GameContext.h"
 #include "platform/di/Container.h"
+#include "platform/ecs/EntityIndex.h"
 #include "support/core/ManualTime.h"
 
 #include <map>

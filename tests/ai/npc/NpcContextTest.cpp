@@ -8,6 +8,7 @@
 #include "ecs/Npc/NpcMatcher.h"
 
 #include "ai/npc/ThrownBy.h"
+#include "platform/ecs/EntityIndex.h"
 
 #include <gtest/gtest.h>
 

@@ -3,6 +3,7 @@
 
 #include "AuraWorld.h"
 
+#include "platform/ecs/EntityIndex.h"
 #include "support/core/CountingAllocator.h"
 
 #include <gtest/gtest.h>

@@ -10,6 +10,7 @@
 #include "ecs/Combat/CombatEntity.h"
 #include "ecs/Game/GameContext.h"
 #include "ecs/Game/GameEntity.h"
+#include "platform/ecs/EntityIndex.h"
 
 #include <gtest/gtest.h>
 

@@ -5,6 +5,7 @@
 
 #include "platform/core/Exception.h"
 #include "platform/core/LogSink.h"
+#include "platform/ecs/EntityIndex.h"
 
 #include <gtest/gtest.h>
 

@@ -2,6 +2,7 @@
 #include "commands/keys/Ecs/Humans/Enums/EHumanState.h"
 #include "ecs/keys/Ecs/Games/EMessageType.h"
 #include "items/storekeeper/ItemId.h"
+#include "platform/ecs/EntityIndex.h"
 
 #include <gtest/gtest.h>
 

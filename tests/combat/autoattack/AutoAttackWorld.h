@@ -17,6 +17,7 @@
 #include "ecs/Umpire/UmpireEntity.h"
 #include "ecs/keys/Ecs/Shared/EWeaponType.h"
 #include "ecs/keys/Plan/EActionType.h"
+#include "platform/ecs/EntityIndex.h"
 #include "platform/engine/Time.h"
 
 #include <functional>

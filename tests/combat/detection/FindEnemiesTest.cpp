@@ -1,5 +1,6 @@
 #include "FinderWorld.h"
 
+#include "ecs/Game/GameMatcher.h"
 #include "ecs/keys/Ecs/Games/ECharacterType.h"
 #include "ecs/keys/Ecs/Games/EImmobilizedReasonType.h"
 

@@ -15,6 +15,7 @@
 #include "ecs/Game/GameEntity.h"
 #include "ecs/Umpire/UmpireEntity.h"
 #include "platform/core/Exception.h"
+#include "platform/ecs/EntityIndex.h"
 
 #include <gtest/gtest.h>
 

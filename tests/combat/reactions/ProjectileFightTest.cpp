@@ -20,6 +20,7 @@
 #include "ecs/Attack/AttackEntity.h"
 #include "ecs/Aura/AuraEntity.h"
 #include "ecs/Combat/CombatEntity.h"
+#include "ecs/Combat/CombatMatcher.h"
 #include "ecs/Contexts.h"
 #include "ecs/Game/GameEntity.h"
 #include "ecs/Umpire/UmpireEntity.h"

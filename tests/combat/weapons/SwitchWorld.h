@@ -17,6 +17,7 @@
 #include "ecs/Storekeeper/StorekeeperEntity.h"
 #include "items/storekeeper/CellModel.h"
 #include "items/storekeeper/ItemServices.h"
+#include "platform/ecs/EntityIndex.h"
 #include "platform/engine/AssetSystem.h"
 #include "platform/tasks/Scheduler.h"
 #include "startup/pools/AssetReferencesDatabase.h"

@@ -13,6 +13,7 @@
 #include "ecs/Game/GameEntity.h"
 #include "platform/core/LogSink.h"
 #include "platform/core/TypeText.h"
+#include "platform/ecs/EntityIndex.h"
 
 #include <gtest/gtest.h>
 

@@ -21,6 +21,7 @@
 #include "services/analytics/statistics/IStatistics.h"
 #include "ui/hud/ActionLogMessageBuilder.h"
 
+#include "platform/ecs/EntityIndex.h"
 #include "support/commands/StateBatches.h"
 #include <gtest/gtest.h>
 

@@ -20,6 +20,7 @@
 #include "ecs/Items/ItemsEntity.h"
 #include "ecs/keys/Ecs/Games/EHearing.h"
 #include "ecs/keys/Plan/EActionType.h"
+#include "platform/ecs/EntityIndex.h"
 #include "platform/engine/SeededRandom.h"
 #include "platform/engine/Time.h"
 #include "support/physics/PhysicsWorlds.h"

@@ -1,5 +1,6 @@
 #include "StealthWorld.h"
 #include "creatures/stealth/CrouchSystems.h"
+#include "ecs/Game/GameMatcher.h"
 #include "platform/anim/AnimationClip.h"
 #include "ui/hud/ActionHudPanelPresenter.h"
 

@@ -5,6 +5,7 @@
 #include "ecs/DeferredMessage/DeferredMessageContext.h"
 #include "ecs/DeferredMessage/DeferredMessageEntity.h"
 #include "platform/core/Exception.h"
+#include "platform/ecs/EntityIndex.h"
 
 #include <gtest/gtest.h>
 

@@ -7,6 +7,7 @@
 #include "items/entities/storage/StorageSystems.h"
 #include "platform/core/Exception.h"
 #include "platform/core/LogSink.h"
+#include "platform/ecs/EntityIndex.h"
 #include "support/persistence/MemoryDataService.h"
 #include "support/persistence/SaveFileFixture.h"
 

@@ -4,6 +4,8 @@
 
 #include "ecs/Actions/ActionsContext.h"
 
+#include "ecs/Actions/ActionsMatcher.h"
+#include "platform/ecs/EntityIndex.h"
 #include "support/ecs/EventCounter.h"
 #include "support/ecs/FinishedContextChecks.h"
 

@@ -3,6 +3,7 @@
 
 #include "ecs/Dudero/DuderoContext.h"
 
+#include "ecs/Dudero/DuderoMatcher.h"
 #include "support/core/CountingAllocator.h"
 
 #include <gtest/gtest.h>

@@ -6,6 +6,8 @@
 #include "platform/engine/SceneHost.h"
 #include "platform/ui/RectTransform.h"
 
+#include "ecs/Dudero/DuderoMatcher.h"
+#include "platform/ecs/EntityIndex.h"
 #include "support/ecs/EventCounter.h"
 
 #include <gtest/gtest.h>

@@ -4,6 +4,8 @@
 #include "ecs/Game/GameContext.h"
 #include "ecs/Shared/SharedContext.h"
 
+#include "ecs/Game/GameMatcher.h"
+#include "platform/ecs/EntityIndex.h"
 #include "support/ecs/EventCounter.h"
 
 #include <gtest/gtest.h>

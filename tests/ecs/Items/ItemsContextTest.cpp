@@ -2,6 +2,8 @@
 // helpers, the entity indices and what changes notify.
 
 #include "ecs/Items/ItemsContext.h"
+#include "ecs/Items/ItemsMatcher.h"
+#include "platform/ecs/EntityIndex.h"
 #include "support/character/UmpireFakes.h"
 #include "support/ecs/EventCounter.h"
 #include "support/ecs/FinishedContextChecks.h"

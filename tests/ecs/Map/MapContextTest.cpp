@@ -6,6 +6,8 @@
 #include "ecs/Actions/ActionsContext.h"
 #include "ecs/Game/GameContext.h"
 
+#include "ecs/Map/MapMatcher.h"
+#include "platform/ecs/EntityIndex.h"
 #include "support/ecs/EventCounter.h"
 #include "support/ecs/FinishedContextChecks.h"
 

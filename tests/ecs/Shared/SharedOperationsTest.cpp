@@ -4,6 +4,7 @@
 #include "ecs/Shared/PlayTimeUpdateSystem.h"
 #include "ecs/Shared/SharedCleanSystem.h"
 #include "ecs/Shared/SharedContextExtensions.h"
+#include "ecs/Shared/SharedMatcher.h"
 #include "support/core/ManualTime.h"
 
 #include <gtest/gtest.h>

@@ -2,6 +2,8 @@
 // flags that never notify without a change, and the text forms of its own components.
 
 #include "ecs/Storage/StorageContext.h"
+#include "ecs/Storage/StorageMatcher.h"
+#include "platform/ecs/EntityIndex.h"
 #include "support/ecs/EventCounter.h"
 #include "support/ecs/FinishedContextChecks.h"
 

@@ -3,6 +3,9 @@
 
 #include "ecs/Storekeeper/StorekeeperContext.h"
 #include "ecs/Items/ItemsContext.h"
+#include "ecs/Items/ItemsMatcher.h"
+#include "ecs/Storekeeper/StorekeeperMatcher.h"
+#include "platform/ecs/EntityIndex.h"
 #include "support/ecs/EventCounter.h"
 #include "support/ecs/FinishedContextChecks.h"
 

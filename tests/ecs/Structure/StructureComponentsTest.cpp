@@ -6,7 +6,9 @@
 #include "ecs/Items/ItemsContext.h"
 #include "ecs/Structure/ActionRules.h"
 #include "ecs/Structure/StructureContext.h"
+#include "ecs/Structure/StructureMatcher.h"
 #include "ecs/Structure/StructureTexts.h"
+#include "platform/ecs/EntityIndex.h"
 #include "support/core/ManualTime.h"
 
 #include <gtest/gtest.h>

@@ -5,6 +5,7 @@
 #include "ecs/Structure/StructureContext.h"
 #include "ecs/ContextSchemaReport.h"
 #include "ecs/Game/GameContext.h"
+#include "ecs/Structure/StructureMatcher.h"
 #include "platform/engine/SceneHost.h"
 #include "support/ecs/FinishedContextChecks.h"
 

@@ -2,9 +2,11 @@
 // small contexts generated from tests/ecs/codegen/*.schema.
 
 #include "ecs/AllContexts.h"
+#include "ecs/Alpha/AlphaMatcher.h"
 #include "ecs/ContextSchemaReport.h"
 
 #include "platform/core/Exception.h"
+#include "platform/ecs/EntityIndex.h"
 
 #include <gtest/gtest.h>
 

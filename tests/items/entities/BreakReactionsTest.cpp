@@ -9,6 +9,7 @@
 #include "items/entities/durability/DurabilitySystems.h"
 #include "items/entities/equip/ItemEquipProvider.h"
 #include "platform/core/Exception.h"
+#include "platform/ecs/EntityIndex.h"
 #include "platform/ecs/Systems.h"
 #include "platform/engine/Time.h"
 #include "services/analytics/AnalyticsController.h"

@@ -10,6 +10,7 @@
 #include "items/entities/builders/ItemsContextExtension.h"
 #include "platform/core/Exception.h"
 #include "platform/core/LogSink.h"
+#include "platform/ecs/EntityIndex.h"
 
 #include <gtest/gtest.h>
 

@@ -2,6 +2,7 @@
 
 #include "ItemLayerScene.h"
 #include "character/Character.h"
+#include "ecs/Storekeeper/StorekeeperMatcher.h"
 #include "items/entities/builders/ItemsContextExtension.h"
 #include "platform/ecs/Systems.h"
 #include "support/items/ContainerWorld.h"

@@ -7,6 +7,7 @@
 #include "items/storekeeper/StackManipulator.h"
 #include "platform/core/Exception.h"
 #include "platform/core/LogSink.h"
+#include "platform/ecs/EntityIndex.h"
 #include "support/items/CellContract.h"
 #include "support/items/ContainerWorld.h"
 

@@ -10,6 +10,7 @@
 #include "items/configuration/ItemsDatabase.h"
 #include "platform/core/Exception.h"
 #include "platform/core/LogSink.h"
+#include "platform/ecs/EntityIndex.h"
 
 #include <gtest/gtest.h>
 

@@ -18,6 +18,7 @@
 #include "items/entities/player/RestorePlayerInventoryController.h"
 #include "platform/core/Exception.h"
 #include "platform/core/LogSink.h"
+#include "platform/ecs/EntityIndex.h"
 #include "support/items/ContainerWorld.h"
 
 #include <gtest/gtest.h>

@@ -8,6 +8,7 @@
 #include "items/entities/containers/ContainerCells.h"
 #include "items/entities/containers/StorekeeperContextExtension.h"
 #include "items/entities/inventory/PlayerInventories.h"
+#include "platform/ecs/EntityIndex.h"
 #include "support/items/FakeItems.h"
 #include "support/startup/CityScene.h"
 

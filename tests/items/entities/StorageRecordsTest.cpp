@@ -4,6 +4,7 @@
 #include "StorageRecordsFixture.h"
 #include "ecs/Storage/StorageEntity.h"
 #include "platform/core/LogSink.h"
+#include "platform/ecs/EntityIndex.h"
 
 #include <gtest/gtest.h>
 

@@ -4,6 +4,7 @@
 #include "character/CharacterDatabase.h"
 #include "ecs/Shared/SharedContext.h"
 #include "ecs/Shared/SharedEntity.h"
+#include "ecs/Shared/SharedMatcher.h"
 #include "persistence/saves/DropboxRewardSaves.h"
 #include "persistence/saves/PlayerSave.h"
 #include "support/core/StillClock.h"

@@ -3,6 +3,7 @@
 
 #include "support/ecs/TestContext.h"
 
+#include "platform/ecs/EntityIndex.h"
 #include "platform/ecs/ReactiveSystem.h"
 #include "support/core/CountingAllocator.h"
 

@@ -2,6 +2,7 @@
 
 #include "platform/core/Assert.h"
 #include "platform/core/Exception.h"
+#include "platform/ecs/EntityIndex.h"
 #include "platform/ecs/FlatHashMap.h"
 
 #include <gtest/gtest.h>

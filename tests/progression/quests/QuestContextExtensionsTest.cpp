@@ -3,6 +3,7 @@
 #include "ecs/Incident/IncidentEntity.h"
 #include "ecs/Quest/QuestContext.h"
 #include "ecs/Quest/QuestEntity.h"
+#include "ecs/Quest/QuestMatcher.h"
 #include "platform/core/Exception.h"
 #include "progression/quests/QuestPriorityComparer.h"
 

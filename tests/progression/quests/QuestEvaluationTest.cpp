@@ -2,6 +2,7 @@
 // what completes a quest in a scene, the chaining of next quests and the required-condition check.
 
 #include "ecs/Quest/QuestEntity.h"
+#include "ecs/Quest/QuestMatcher.h"
 #include "ecs/Umpire/UmpireContext.h"
 #include "ecs/Umpire/UmpireEntity.h"
 #include "platform/core/Exception.h"

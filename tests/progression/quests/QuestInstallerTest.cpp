@@ -8,6 +8,7 @@
 #include "ecs/ProjectContextProviders.h"
 #include "ecs/Quest/QuestEntity.h"
 #include "platform/di/Container.h"
+#include "platform/ecs/EntityIndex.h"
 #include "platform/ecs/Systems.h"
 #include "progression/quests/QuestContextProvider.h"
 #include "progression/quests/QuestFactory.h"

@@ -3,6 +3,7 @@
 // of a handed-in quest; a quest that lost tracking is replaced by the first remaining quest.
 
 #include "QuestWorld.h"
+#include "ecs/Quest/QuestMatcher.h"
 
 #include <gtest/gtest.h>
 

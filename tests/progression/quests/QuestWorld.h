@@ -14,6 +14,7 @@
 #include "ecs/Shared/SharedContext.h"
 #include "ecs/Shared/SharedEntity.h"
 #include "platform/di/Container.h"
+#include "platform/ecs/EntityIndex.h"
 #include "platform/ecs/Systems.h"
 #include "progression/quests/IOnQuestAddedListener.h"
 #include "progression/quests/IOnQuestChangedListener.h"

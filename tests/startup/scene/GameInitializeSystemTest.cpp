@@ -5,6 +5,7 @@
 #include "startup/scene/GameInitializeSystem.h"
 #include "ecs/Actions/ActionsContext.h"
 #include "ecs/Actions/ActionsEntity.h"
+#include "ecs/Actions/ActionsMatcher.h"
 #include "ecs/ContextProviders.h"
 #include "ecs/Game/GameContext.h"
 #include "ecs/Game/GameEntity.h"

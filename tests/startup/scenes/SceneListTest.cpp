@@ -11,6 +11,7 @@
 #include "platform/core/Exception.h"
 #include "platform/core/LogSink.h"
 #include "platform/di/Container.h"
+#include "platform/ecs/EntityIndex.h"
 #include "platform/ecs/Systems.h"
 #include "startup/scenes/CurrentSceneMonitorSystem.h"
 #include "startup/scenes/LocationsDatabase.h"

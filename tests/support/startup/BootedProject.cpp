@@ -9,6 +9,7 @@
 #include "persistence/saves/SaveDataServiceProcessor.h"
 #include "platform/anim/AnimationTable.h"
 #include "platform/core/Exception.h"
+#include "platform/ecs/EntityIndex.h"
 #include "support/startup/ProjectFixture.h"
 #include "support/startup/SceneAssets.h"
 #include "support/startup/ScenesFromContent.h"

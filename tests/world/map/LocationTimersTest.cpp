@@ -10,6 +10,7 @@
 #include "MapStoreFakes.h"
 #include "MapWorld.h"
 
+#include "ecs/Map/MapMatcher.h"
 #include "platform/engine/Time.h"
 #include "services/analytics/AnalyticsController.h"
 #include "services/analytics/IAttribution.h"

@@ -6,6 +6,7 @@
 
 #include "MapWorld.h"
 
+#include "ecs/Map/MapMatcher.h"
 #include "platform/core/LogSink.h"
 
 #include <gtest/gtest.h>

@@ -13,6 +13,7 @@
 #include "ecs/Umpire/UmpireContext.h"
 #include "ecs/Umpire/UmpireEntity.h"
 #include "items/entities/cells/TemporaryMessages.h"
+#include "platform/ecs/EntityIndex.h"
 #include "services/analytics/AnalyticsController.h"
 #include "services/analytics/statistics/IStatistics.h"
 #include "services/notifications/LocalNotifications.h"

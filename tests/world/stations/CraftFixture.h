@@ -22,6 +22,7 @@
 #include "items/entities/storage/IStorage.h"
 #include "items/storekeeper/Item.h"
 #include "items/storekeeper/ItemServices.h"
+#include "platform/ecs/EntityIndex.h"
 #include "support/services/analytics/NullStatistics.h"
 #include "world/stations/keys/BlueprintQueueElement.h"
 

@@ -4,6 +4,7 @@
 #include "ecs/Storekeeper/StorekeeperEntity.h"
 #include "ecs/Structure/StructureContext.h"
 #include "ecs/Structure/StructureEntity.h"
+#include "ecs/Structure/StructureMatcher.h"
 #include "ecs/Umpire/UmpireEntity.h"
 #include "items/entities/cells/TemporaryMessages.h"
 #include "platform/core/Exception.h"

@@ -12,6 +12,7 @@
 #include "ecs/Npc/NpcContext.h"
 #include "ecs/Npc/NpcEntity.h"
 #include "platform/core/Exception.h"
+#include "platform/ecs/EntityIndex.h"
 #include "platform/engine/SceneHost.h"
 #include "platform/engine/Time.h"
 #include "platform/nav/ActiveNavigation.h"

@@ -7,6 +7,7 @@
 #include "ai/navigation/NavGraphPathExtensions.h"
 #include "ecs/Actions/ActionsContext.h"
 #include "ecs/Actions/ActionsEntity.h"
+#include "platform/ecs/EntityIndex.h"
 #include "platform/nav/ActiveNavigation.h"
 #include "world/structures/actions/ActionsDatabase.h"
 #include "world/structures/plan/StructureTransforms.h"

@@ -20,6 +20,7 @@
 #include "ecs/Scene/SceneEntity.h"
 #include "platform/di/Container.h"
 #include "platform/di/Installer.h"
+#include "platform/ecs/EntityIndex.h"
 #include "support/startup/BootedProject.h"
 #include <filesystem>
 #include <fstream>

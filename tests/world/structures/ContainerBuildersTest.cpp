@@ -5,6 +5,7 @@
 
 #include "ecs/Storekeeper/StorekeeperMatcher.h"
 #include "items/storekeeper/ICell.h"
+#include "platform/ecs/EntityIndex.h"
 #include "world/structures/containers/ContainerFilters.h"
 
 #include <functional>

@@ -18,6 +18,7 @@
 #include "persistence/saves/location/ILocationSaveDataProvider.h"
 #include "persistence/saves/location/LocationSave.h"
 #include "platform/core/LogSink.h"
+#include "platform/ecs/EntityIndex.h"
 #include "startup/inventory/ContainerSettings.h"
 #include "support/items/ContainerWorld.h"
 #include "world/structures/containers/ContainerBuilders.h"

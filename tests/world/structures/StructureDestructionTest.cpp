@@ -3,6 +3,7 @@
 
 #include "ContextsFixture.h"
 
+#include "platform/ecs/EntityIndex.h"
 #include "support/engine/HeadlessEngine.h"
 #include "world/structures/destruction/StructureDestroyedSystems.h"
 #include "world/structures/plan/StructureTagBehaviours.h"

@@ -5,6 +5,7 @@
 #include "ecs/FsmState/FsmStateContext.h"
 #include "ecs/Game/GameEntity.h"
 #include "platform/core/Exception.h"
+#include "platform/ecs/EntityIndex.h"
 
 namespace Ecs::Fsm {
 

@@ -13,6 +13,7 @@
 #include "ecs/Shared/SharedContextExtensions.h"
 #include "ecs/Structure/StructureContext.h"
 #include "ecs/Structure/StructureEntity.h"
+#include "platform/ecs/EntityIndex.h"
 
 namespace Ecs::Fsm {
 

@@ -1,5 +1,7 @@
 #include "ai/npc/entities/NpcHealthBarSystems.h"
 
+#include "ecs/Game/GameMatcher.h"
+#include "ecs/Umpire/UmpireMatcher.h"
 #include "ecs/WorldCanvas/WorldCanvasExtensions.h"
 #include "ecs/keys/Ecs/Umpire/ETeam.h"
 

@@ -1,6 +1,8 @@
 #include "ai/npc/perception/HostilitySystems.h"
 
 #include "ai/npc/perception/WarinessExtensions.h"
+#include "ecs/Attack/AttackMatcher.h"
+#include "ecs/Game/GameMatcher.h"
 #include "platform/ecs/Matcher.h"
 #include "services/analytics/statistics/IStatistics.h"
 

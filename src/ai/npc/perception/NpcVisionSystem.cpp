@@ -2,6 +2,7 @@
 
 #include "ai/npc/perception/HorizontalVisionCone.h"
 #include "creatures/GameContextExtensions.h"
+#include "ecs/Game/GameMatcher.h"
 #include "platform/engine/Time.h"
 #include "platform/nav/ActiveNavigation.h"
 #include "platform/nav/NavigationService.h"

@@ -4,6 +4,8 @@
 #include "ai/npc/perception/WarinessExtensions.h"
 #include "combat/GizmosSettings.h"
 #include "creatures/GameContextExtensions.h"
+#include "ecs/Fsm/FsmMatcher.h"
+#include "ecs/Game/GameMatcher.h"
 #include "platform/engine/DebugRecorders.h"
 
 #include <algorithm>

@@ -1,7 +1,9 @@
 #include "ai/npc/perception/VisionConsumers.h"
 
 #include "creatures/GameContextExtensions.h"
+#include "ecs/Game/GameMatcher.h"
 #include "ecs/keys/Ecs/Games/LastKnown.h"
+#include "platform/ecs/EntityIndex.h"
 
 #include <algorithm>
 #include <cmath>

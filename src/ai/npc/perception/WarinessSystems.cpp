@@ -3,6 +3,7 @@
 #include "ai/npc/perception/AiConstants.h"
 #include "ai/npc/perception/WarinessExtensions.h"
 #include "creatures/GameContextExtensions.h"
+#include "ecs/Game/GameMatcher.h"
 #include "ecs/Umpire/UmpireContext.h"
 #include "ecs/Umpire/UmpireEntity.h"
 #include "items/entities/timers/Timers.h"

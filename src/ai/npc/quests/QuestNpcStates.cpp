@@ -11,6 +11,7 @@
 #include "ecs/Quest/QuestEntity.h"
 #include "ecs/Quest/QuestMatcher.h"
 #include "platform/core/Exception.h"
+#include "platform/ecs/EntityIndex.h"
 #include "progression/quests/QuestContextExtensions.h"
 #include "services/logging/D.h"
 #include "world/structures/actions/ActionsContextExtensions.h"

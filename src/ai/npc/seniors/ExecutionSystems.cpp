@@ -1,6 +1,7 @@
 #include "ai/npc/seniors/ExecutionSystems.h"
 
 #include "ecs/Dudero/DuderoEntity.h"
+#include "ecs/Game/GameMatcher.h"
 #include "ui/framework/windows/keys/EOpenWindowType.h"
 #include "ui/hud/screens/ScreenWindows.h"
 

@@ -2,6 +2,8 @@
 
 #include "ai/fsm/FsmContextExtensions.h"
 #include "creatures/GameContextExtensions.h"
+#include "ecs/Fsm/FsmMatcher.h"
+#include "ecs/Game/GameMatcher.h"
 #include "ecs/Npc/NpcEntity.h"
 #include "services/logging/D.h"
 

@@ -1,6 +1,7 @@
 #include "ai/npc/seniors/SeniorSystems.h"
 
 #include "creatures/GameContextExtensions.h"
+#include "ecs/Game/GameMatcher.h"
 #include "ecs/Npc/NpcEntity.h"
 
 namespace Ecs::Npc {

@@ -1,5 +1,6 @@
 #include "ai/npc/sensors/NoiseSourceSystems.h"
 
+#include "ecs/Game/GameMatcher.h"
 #include "platform/engine/Time.h"
 
 #include <algorithm>

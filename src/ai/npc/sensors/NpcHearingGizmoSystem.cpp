@@ -1,6 +1,7 @@
 #include "ai/npc/sensors/NpcHearingGizmoSystem.h"
 
 #include "combat/GizmosSettings.h"
+#include "ecs/Game/GameMatcher.h"
 #include "platform/engine/DebugRecorders.h"
 
 #include <algorithm>

@@ -3,6 +3,7 @@
 #include "ai/navigation/NavGraphPathExtensions.h"
 #include "ecs/Game/GameContext.h"
 #include "ecs/Game/GameEntity.h"
+#include "ecs/Game/GameMatcher.h"
 #include "ecs/Umpire/UmpireContext.h"
 #include "ecs/Umpire/UmpireEntity.h"
 #include "platform/engine/Time.h"

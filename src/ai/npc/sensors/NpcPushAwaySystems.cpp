@@ -1,6 +1,7 @@
 #include "ai/npc/sensors/NpcPushAwaySystems.h"
 
 #include "ai/npc/builders/NpcPush.h"
+#include "ecs/Game/GameMatcher.h"
 
 #include <algorithm>
 

@@ -1,4 +1,5 @@
 #include "ai/npc/sensors/NpcVisibleSystems.h"
+#include "ecs/Game/GameMatcher.h"
 
 #include <algorithm>
 

@@ -7,6 +7,7 @@
 #include "ecs/Shared/SharedContext.h"
 #include "ecs/Shared/SharedEntity.h"
 #include "platform/core/Random.h"
+#include "platform/ecs/EntityIndex.h"
 #include "world/structures/plan/PresetProviders.h"
 
 #include <algorithm>

@@ -8,6 +8,7 @@
 #include "ecs/Npc/NpcMatcher.h"
 #include "ecs/Shared/SharedContext.h"
 #include "ecs/Shared/SharedEntity.h"
+#include "platform/ecs/EntityIndex.h"
 #include "services/logging/D.h"
 
 #include <algorithm>

@@ -9,6 +9,7 @@
 #include "ecs/Npc/NpcEntity.h"
 #include "ecs/Structure/StructureContext.h"
 #include "ecs/Structure/StructureEntity.h"
+#include "platform/ecs/EntityIndex.h"
 #include "world/structures/plan/StructureContextExtension.h"
 
 #include <algorithm>

@@ -7,6 +7,7 @@
 #include "ecs/Umpire/UmpireEntity.h"
 #include "persistence/saves/RecordBackup.h"
 #include "platform/core/Exception.h"
+#include "platform/ecs/EntityIndex.h"
 #include "services/logging/D.h"
 
 #include <exception>

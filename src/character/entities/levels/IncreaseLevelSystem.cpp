@@ -1,5 +1,6 @@
 #include "character/entities/levels/IncreaseLevelSystem.h"
 
+#include "ecs/Umpire/UmpireMatcher.h"
 #include "services/logging/D.h"
 
 namespace Ecs::Umpire {

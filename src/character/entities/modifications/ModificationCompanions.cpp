@@ -2,6 +2,7 @@
 
 #include "character/entities/UmpireContextExtension.h"
 #include "character/entities/modifications/ModificationSystems.h"
+#include "ecs/Umpire/UmpireMatcher.h"
 
 namespace Ecs::Umpire {
 

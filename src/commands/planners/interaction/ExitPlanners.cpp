@@ -7,6 +7,7 @@
 #include "ecs/Structure/StructureContext.h"
 #include "ecs/Structure/StructureEntity.h"
 #include "platform/di/SignalBus.h"
+#include "platform/ecs/EntityIndex.h"
 #include "services/logging/D.h"
 #include "startup/scenes/SceneNames.h"
 #include "world/structures/signals/location/ExitCommands.h"

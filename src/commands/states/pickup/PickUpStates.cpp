@@ -23,6 +23,7 @@
 #include "items/entities/inventory/PlayerInventories.h"
 #include "items/entities/storage/GiveStrategies.h"
 #include "items/storekeeper/ICell.h"
+#include "platform/ecs/EntityIndex.h"
 #include "progression/quests/deferred/DeferredMessageExtensions.h"
 #include "services/analytics/IAnalytics.h"
 #include "services/analytics/statistics/IStatistics.h"

@@ -3,6 +3,7 @@
 #include "ecs/Storage/StorageContext.h"
 #include "items/entities/storage/StorageContextExtensions.h"
 #include "platform/core/Exception.h"
+#include "platform/ecs/EntityIndex.h"
 #include "services/logging/D.h"
 
 #include <string>

@@ -3,6 +3,7 @@
 #include "ecs/Storekeeper/StorekeeperContext.h"
 #include "ecs/Storekeeper/StorekeeperEntity.h"
 #include "items/entities/containers/ContainerCells.h"
+#include "platform/ecs/EntityIndex.h"
 #include "services/logging/D.h"
 
 #include <memory>

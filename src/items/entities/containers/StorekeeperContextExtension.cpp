@@ -8,6 +8,7 @@
 #include "items/entities/containers/CellEntityModel.h"
 #include "items/entities/containers/ContainerCells.h"
 #include "platform/core/Exception.h"
+#include "platform/ecs/EntityIndex.h"
 
 #include <algorithm>
 #include <memory>

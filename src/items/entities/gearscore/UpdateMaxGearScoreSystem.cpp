@@ -6,6 +6,7 @@
 #include "ecs/Shared/SharedEntity.h"
 #include "ecs/Storekeeper/StorekeeperEntity.h"
 #include "ecs/Storekeeper/StorekeeperMatcher.h"
+#include "platform/ecs/EntityIndex.h"
 
 #include <cmath>
 #include <cstdint>

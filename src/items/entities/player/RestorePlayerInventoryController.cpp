@@ -10,6 +10,7 @@
 #include "items/entities/builders/ItemsContextFactory.h"
 #include "items/entities/containers/ContainerCells.h"
 #include "platform/core/Exception.h"
+#include "platform/ecs/EntityIndex.h"
 #include "services/logging/D.h"
 
 #include <string>

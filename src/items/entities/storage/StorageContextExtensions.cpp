@@ -1,6 +1,7 @@
 #include "items/entities/storage/StorageContextExtensions.h"
 
 #include "core/ids/InstanceIdGenerator.h"
+#include "platform/ecs/EntityIndex.h"
 #include "services/logging/D.h"
 
 #include <limits>

@@ -6,6 +6,7 @@
 
 #include "ecs/Storage/StorageContext.h"
 #include "items/entities/storage/StorageEntry.h"
+#include "platform/ecs/EntityIndex.h"
 
 #include <cstdint>
 

@@ -11,6 +11,7 @@
 #include "persistence/dataservice/ILoad.h"
 #include "persistence/saves/ASaveProcess.h"
 #include "platform/di/Injection.h"
+#include "platform/ecs/EntityIndex.h"
 
 #include <cstdint>
 #include <string_view>

@@ -1,6 +1,7 @@
 #include "items/entities/storage/StorageSystems.h"
 
 #include "ecs/Storage/StorageEntity.h"
+#include "ecs/Storage/StorageMatcher.h"
 
 #include <utility>
 

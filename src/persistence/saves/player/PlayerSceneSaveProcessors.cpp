@@ -1,6 +1,7 @@
 #include "persistence/saves/player/PlayerSceneSaveProcessors.h"
 
 #include "ecs/Game/GameEntity.h"
+#include "ecs/Game/GameMatcher.h"
 #include "ecs/Npc/NpcContext.h"
 #include "ecs/Npc/NpcEntity.h"
 #include "ecs/Shared/SharedContext.h"
@@ -8,6 +9,7 @@
 #include "ecs/Storekeeper/StorekeeperEntity.h"
 #include "ecs/Umpire/UmpireEntity.h"
 #include "items/entities/containers/StorekeeperContextExtension.h"
+#include "platform/ecs/EntityIndex.h"
 
 #include <memory>
 

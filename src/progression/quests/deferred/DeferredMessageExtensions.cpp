@@ -3,6 +3,7 @@
 #include "core/ids/InstanceIdGenerator.h"
 #include "ecs/DeferredMessage/DeferredMessageContext.h"
 #include "ecs/DeferredMessage/DeferredMessageEntity.h"
+#include "platform/ecs/EntityIndex.h"
 
 #include <utility>
 #include <vector>

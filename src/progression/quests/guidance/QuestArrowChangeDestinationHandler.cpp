@@ -9,6 +9,7 @@
 #include "ecs/Shared/SharedContext.h"
 #include "ecs/Shared/SharedEntity.h"
 #include "platform/core/Exception.h"
+#include "platform/ecs/EntityIndex.h"
 #include "progression/quests/QuestPooledList.h"
 #include "progression/quests/QuestPriorityComparer.h"
 #include "progression/quests/guidance/QuestGuidancePlace.h"

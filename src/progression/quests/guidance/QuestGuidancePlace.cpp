@@ -7,6 +7,7 @@
 #include "ecs/Quest/QuestEntity.h"
 #include "ecs/Shared/SharedContext.h"
 #include "ecs/Shared/SharedEntity.h"
+#include "platform/ecs/EntityIndex.h"
 #include "progression/quests/QuestContextExtensions.h"
 
 namespace Ecs::Quests {

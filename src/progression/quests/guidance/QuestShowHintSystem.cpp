@@ -5,6 +5,7 @@
 #include "ecs/Quest/QuestContext.h"
 #include "ecs/Quest/QuestEntity.h"
 #include "ecs/Quest/QuestMatcher.h"
+#include "platform/ecs/EntityIndex.h"
 
 namespace Ecs::Quests {
 

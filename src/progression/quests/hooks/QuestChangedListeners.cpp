@@ -3,6 +3,7 @@
 #include "ecs/Quest/QuestContext.h"
 #include "ecs/Quest/QuestEntity.h"
 #include "ecs/Structure/StructureEntity.h"
+#include "platform/ecs/EntityIndex.h"
 
 #include <cmath>
 

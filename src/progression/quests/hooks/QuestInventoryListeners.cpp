@@ -3,6 +3,7 @@
 #include "ecs/Quest/QuestContext.h"
 #include "ecs/Quest/QuestEntity.h"
 #include "ecs/Storage/StorageEntity.h"
+#include "platform/ecs/EntityIndex.h"
 #include "progression/quests/hooks/QuestChangedListeners.h"
 
 #include <algorithm>

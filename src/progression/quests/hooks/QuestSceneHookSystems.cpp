@@ -9,6 +9,7 @@
 #include "ecs/Umpire/UmpireEntity.h"
 #include "items/entities/containers/StorekeeperContextExtension.h"
 #include "items/storekeeper/ItemId.h"
+#include "platform/ecs/EntityIndex.h"
 
 #include <cmath>
 #include <cstdint>

@@ -5,6 +5,7 @@
 #include "persistence/dataservice/IDataService.h"
 #include "persistence/saves/RecordBackup.h"
 #include "platform/core/Exception.h"
+#include "platform/ecs/EntityIndex.h"
 #include "progression/quests/IQuestFactory.h"
 #include "progression/quests/Quest.h"
 #include "progression/quests/QuestsDatabase.h"

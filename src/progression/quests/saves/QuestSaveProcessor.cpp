@@ -4,6 +4,7 @@
 #include "ecs/Quest/QuestEntity.h"
 #include "ecs/Quest/QuestMatcher.h"
 #include "persistence/dataservice/IDataService.h"
+#include "platform/ecs/EntityIndex.h"
 #include "progression/quests/saves/QuestsSave.h"
 
 #include <utility>

@@ -9,6 +9,7 @@
 #include "ecs/Game/GameMatcher.h"
 #include "ecs/Structure/ActionRules.h"
 #include "platform/core/Exception.h"
+#include "platform/ecs/EntityIndex.h"
 #include "ui/hud/ActionHudPanelPresenter.h"
 #include "ui/hud/keys/IIconView.h"
 #include "world/structures/actions/ActionsContextExtensions.h"

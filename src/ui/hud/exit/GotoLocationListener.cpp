@@ -6,6 +6,7 @@
 #include "ecs/Shared/SharedContext.h"
 #include "ecs/Shared/SharedEntity.h"
 #include "platform/core/Exception.h"
+#include "platform/ecs/EntityIndex.h"
 #include "startup/scenes/SceneNames.h"
 #include "startup/scenes/ScenePreloadSystem.h"
 #include "world/structures/signals/location/ExitCommands.h"

@@ -5,6 +5,7 @@
 #include "ecs/Items/ItemsEntity.h"
 #include "ecs/Shared/SharedContextExtensions.h"
 #include "ecs/Shared/SharedEntity.h"
+#include "ecs/Shared/SharedMatcher.h"
 #include "ecs/Umpire/UmpireEntity.h"
 #include "items/entities/durability/WearServices.h"
 #include "ui/hud/feed/HudPresenters.h"

@@ -2,8 +2,11 @@
 
 #include "ecs/ContextProviders.h"
 #include "ecs/Items/ItemsEntity.h"
+#include "ecs/Items/ItemsMatcher.h"
 #include "ecs/Shared/SharedEntity.h"
+#include "ecs/Shared/SharedMatcher.h"
 #include "ecs/Umpire/UmpireEntity.h"
+#include "ecs/Umpire/UmpireMatcher.h"
 #include "platform/ecs/Collector.h"
 #include "ui/hud/organizer/OrganizerHudPanel.h"
 #include "ui/hud/panels/PowerBarPanel.h"

@@ -9,6 +9,7 @@
 #include "ecs/keys/Ecs/Structures/EActionPriority.h"
 #include "ecs/keys/Plan/EActionType.h"
 #include "platform/core/ArgumentOutOfRange.h"
+#include "platform/ecs/EntityIndex.h"
 #include "ui/elements/DuderoButtonAnimator.h"
 #include "ui/elements/DuderoContextExtensions.h"
 #include "ui/framework/styles/keys/EButtonAnimationType.h"

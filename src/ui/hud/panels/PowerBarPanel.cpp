@@ -2,6 +2,7 @@
 
 #include "ecs/Dudero/DuderoEntity.h"
 #include "ecs/Umpire/UmpireEntity.h"
+#include "ecs/Umpire/UmpireMatcher.h"
 #include "ui/elements/DuderoContextExtensions.h"
 #include "ui/framework/windows/keys/IWindowOpener.h"
 #include "ui/hud/HudPanels.h"

@@ -2,6 +2,7 @@
 
 #include "ecs/Quest/QuestContext.h"
 #include "ecs/Quest/QuestEntity.h"
+#include "platform/ecs/EntityIndex.h"
 
 #include <algorithm>
 #include <cmath>

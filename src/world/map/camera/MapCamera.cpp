@@ -17,6 +17,7 @@
 #include "ecs/Shared/SharedEntity.h"
 #include "platform/camera/VirtualCamera.h"
 #include "platform/core/Exception.h"
+#include "platform/ecs/EntityIndex.h"
 #include "platform/ui/Controls.h"
 #include "platform/ui/RectTransform.h"
 #include "services/logging/D.h"

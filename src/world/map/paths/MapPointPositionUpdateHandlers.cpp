@@ -5,6 +5,7 @@
 #include "ecs/WorldCanvas/WorldCanvasContext.h"
 #include "ecs/WorldCanvas/WorldCanvasEntity.h"
 #include "platform/core/Exception.h"
+#include "platform/ecs/EntityIndex.h"
 #include "services/logging/D.h"
 #include "world/map/SimpleMapPathCalculator.h"
 #include "world/map/paths/MapPathRendererBehaviour.h"

@@ -2,6 +2,7 @@
 
 #include "ecs/Map/MapContext.h"
 #include "ecs/Map/MapEntity.h"
+#include "ecs/Map/MapMatcher.h"
 #include "ecs/ProjectContextProviders.h"
 #include "persistence/dataservice/IDataService.h"
 #include "persistence/saves/RecordBackup.h"

@@ -4,6 +4,7 @@
 #include "economy/store/keys/TradeItemId.h"
 #include "ecs/Map/MapContext.h"
 #include "ecs/Map/MapEntity.h"
+#include "ecs/Map/MapMatcher.h"
 #include "ecs/ProjectContextProviders.h"
 #include "persistence/dataservice/IDataService.h"
 #include "persistence/saves/ISaveBridge.h"

@@ -17,6 +17,7 @@
 #include "ecs/WorldCanvas/WorldCanvasContext.h"
 #include "ecs/WorldCanvas/WorldCanvasEntity.h"
 #include "ecs/WorldCanvas/WorldCanvasExtensions.h"
+#include "platform/ecs/EntityIndex.h"
 #include "services/logging/D.h"
 #include "ui/icons/IIconDatabase.h"
 

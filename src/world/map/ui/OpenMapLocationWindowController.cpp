@@ -5,6 +5,7 @@
 #include "ecs/Map/MapMatcher.h"
 #include "ecs/Shared/SharedContext.h"
 #include "ecs/Shared/SharedEntity.h"
+#include "platform/ecs/EntityIndex.h"
 #include "services/logging/D.h"
 #include "ui/framework/popups/filler/MapLocationWindow.h"
 #include "ui/framework/popups/filler/PopupFiller.h"

@@ -5,6 +5,7 @@
 #include "ecs/Structure/StructureComponentsLookup.h"
 #include "ecs/Structure/StructureEntity.h"
 #include "ecs/Structure/StructureMatcher.h"
+#include "platform/ecs/EntityIndex.h"
 #include "services/analytics/statistics/IStatistics.h"
 #include "world/stations/behaviours/IStationBehaviours.h"
 #include "world/structures/plan/StructureContextExtension.h"

@@ -4,6 +4,7 @@
 #include "ecs/Actions/ActionsEntity.h"
 #include "ecs/Game/GameEntity.h"
 #include "ecs/Game/GameMatcher.h"
+#include "platform/ecs/EntityIndex.h"
 #include "world/structures/actions/ActionsContextExtensions.h"
 
 namespace Ecs::Structures {

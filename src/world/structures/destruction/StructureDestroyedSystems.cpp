@@ -7,6 +7,7 @@
 #include "ecs/Storekeeper/StorekeeperEntity.h"
 #include "ecs/Structure/StructureEntity.h"
 #include "ecs/Structure/StructureMatcher.h"
+#include "platform/ecs/EntityIndex.h"
 
 #include <algorithm>
 #include <memory>

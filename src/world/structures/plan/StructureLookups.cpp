@@ -11,6 +11,7 @@
 #include "platform/core/ArgumentOutOfRange.h"
 #include "platform/core/Exception.h"
 #include "platform/core/Random.h"
+#include "platform/ecs/EntityIndex.h"
 
 #include <algorithm>
 #include <cmath>

@@ -7,6 +7,7 @@
 #include "ecs/Game/GameEntity.h"
 #include "ecs/Structure/StructureEntity.h"
 #include "ecs/Structure/StructureMatcher.h"
+#include "platform/ecs/EntityIndex.h"
 #include "world/structures/plan/StructureBehaviours.h"
 #include "world/structures/signals/SignalReceivers.h"
 

@@ -9,6 +9,7 @@
 #include "ecs/Game/GameMatcher.h"
 #include "ecs/Structure/StructureEntity.h"
 #include "ecs/Structure/StructureMatcher.h"
+#include "platform/ecs/EntityIndex.h"
 #include "platform/engine/WorldPose.h"
 #include "platform/math/Quaternion.h"
 #include "world/structures/plan/StructureTransforms.h"

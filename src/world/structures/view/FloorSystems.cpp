@@ -6,6 +6,7 @@
 #include "ecs/Game/GameMatcher.h"
 #include "ecs/Structure/StructureEntity.h"
 #include "ecs/Structure/StructureMatcher.h"
+#include "platform/ecs/EntityIndex.h"
 #include "platform/physics/Collider.h"
 #include "world/structures/actions/ActionsContextExtensions.h"
 #include "world/structures/plan/StructureContextExtension.h"

@@ -3,6 +3,7 @@
 #include "ai/npc/builders/NpcPush.h"
 #include "ecs/Shared/SharedContextExtensions.h"
 #include "platform/core/LogSink.h"
+#include "platform/ecs/EntityIndex.h"
 
 #include <gtest/gtest.h>
 

@@ -4,6 +4,7 @@
 #include "ai/npc/perception/HorizontalVisionCone.h"
 #include "ai/npc/perception/NpcVisionSystem.h"
 #include "creatures/GameContextExtensions.h"
+#include "ecs/Game/GameMatcher.h"
 #include "platform/ecs/Collector.h"
 
 #include <gtest/gtest.h>

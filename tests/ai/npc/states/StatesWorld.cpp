@@ -29,6 +29,7 @@
 #include "ecs/Umpire/UmpireEntity.h"
 #include "ecs/WorldCanvas/WorldCanvasContext.h"
 #include "platform/anim/AnimationTable.h"
+#include "platform/ecs/EntityIndex.h"
 #include "platform/nav/ActiveNavigation.h"
 #include "platform/nav/WalkableSurfaceBehaviour.h"
 #include "support/core/ManualTime.h"

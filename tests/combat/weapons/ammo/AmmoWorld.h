@@ -20,6 +20,7 @@
 #include "items/configuration/weapons/WeaponItem.h"
 #include "items/entities/inventory/PlayerInventories.h"
 #include "items/storekeeper/CellModel.h"
+#include "platform/ecs/EntityIndex.h"
 #include "ui/framework/windows/common/CharacterPanel.h"
 #include "ui/hud/ActionHudPanelPresenter.h"
 #include "ui/hud/ChangeWeaponPresenter.h"

@@ -11,6 +11,7 @@
 #include "platform/core/Exception.h"
 #include "platform/core/LogSink.h"
 #include "platform/di/SignalBus.h"
+#include "platform/ecs/EntityIndex.h"
 #include "progression/quests/deferred/DeferredMessageExtensions.h"
 #include "progression/quests/deferred/handlers/EffectDeferredMessageHandlers.h"
 #include "progression/quests/deferred/handlers/OpenNeedCraftItemProcessor.h"

@@ -4,6 +4,7 @@
 
 #include "ecs/DeferredMessage/DeferredMessageContext.h"
 #include "ecs/DeferredMessage/DeferredMessageEntity.h"
+#include "ecs/DeferredMessage/DeferredMessageMatcher.h"
 #include "platform/core/Exception.h"
 #include "platform/core/LogSink.h"
 #include "platform/engine/Time.h"

@@ -8,6 +8,7 @@
 #include "ecs/Shared/SharedEntity.h"
 #include "persistence/dataservice/IDataService.h"
 #include "platform/core/LogSink.h"
+#include "platform/ecs/EntityIndex.h"
 #include "progression/quests/IQuestFactory.h"
 #include "progression/quests/QuestContextProvider.h"
 #include "support/engine/TempFolder.h"

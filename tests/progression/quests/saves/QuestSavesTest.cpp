@@ -3,9 +3,11 @@
 
 #include "ecs/Quest/QuestContext.h"
 #include "ecs/Quest/QuestEntity.h"
+#include "ecs/Quest/QuestMatcher.h"
 #include "persistence/saves/ISaveBridge.h"
 #include "persistence/saves/ISaveFacade.h"
 #include "platform/core/LogSink.h"
+#include "platform/ecs/EntityIndex.h"
 #include "progression/quests/Quest.h"
 #include "progression/quests/QuestConditionCreateProcessor.h"
 #include "progression/quests/QuestContextProvider.h"

@@ -1,6 +1,7 @@
 // The popup builder: its lifecycle, the immediate and the deferred path, and the deferred queue's
 // enqueuing helpers it uses.
 
+#include "platform/ecs/EntityIndex.h"
 #include "progression/quests/deferred/DeferredMessageExtensions.h"
 #include "support/ui/framework/popups/PopupScene.h"
 

@@ -15,6 +15,7 @@
 #include "ecs/Offers/OffersEntity.h"
 #include "ecs/Shared/SharedContext.h"
 #include "ecs/Shared/SharedEntity.h"
+#include "platform/ecs/EntityIndex.h"
 #include "services/localization/IBbCodeFormatter.h"
 #include "support/ui/framework/popups/PricedProduct.h"
 #include "support/ui/framework/windows/CommonPanelScene.h"

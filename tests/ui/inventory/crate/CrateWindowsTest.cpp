@@ -1,5 +1,6 @@
 #include "CrateScreenFixture.h"
 
+#include "ecs/Storekeeper/StorekeeperMatcher.h"
 #include "platform/ui/Canvas.h"
 #include "platform/ui/Controls.h"
 #include "support/items/FakeItems.h"

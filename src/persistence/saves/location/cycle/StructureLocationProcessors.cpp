@@ -10,6 +10,7 @@
 #include "items/entities/containers/ContainerLoader.h"
 #include "items/entities/containers/StorekeeperContextExtension.h"
 #include "persistence/saves/location/cycle/LocationSaveProvider.h"
+#include "platform/ecs/EntityIndex.h"
 #include "services/logging/D.h"
 #include "world/structures/plan/PersistentExtensions.h"
 #include "world/structures/plan/StructureBehaviours.h"

@@ -7,6 +7,7 @@
 #include "ecs/Game/GameEntity.h"
 #include "ecs/keys/Plan/EActionType.h"
 #include "items/use/BlueprintsWindow.h"
+#include "platform/ecs/EntityIndex.h"
 #include "ui/framework/windows/common/IShopOpener.h"
 #include "ui/framework/windows/keys/IWindowOpener.h"
 #include "ui/guidance/quests/IQuestBookOpener.h"

@@ -4,6 +4,7 @@
 #include "ecs/Shared/SharedContext.h"
 #include "ecs/Shared/SharedEntity.h"
 #include "ecs/Structure/StructureEntity.h"
+#include "platform/ecs/EntityIndex.h"
 #include "platform/physics/Collider.h"
 
 #include <limits>

@@ -2,6 +2,7 @@
 
 #include "ecs/Game/GameEntity.h"
 #include "ecs/Structure/StructureEntity.h"
+#include "platform/ecs/EntityIndex.h"
 #include "platform/engine/WorldPose.h"
 #include "platform/physics/Collider.h"
 

@@ -5,6 +5,7 @@
 #include "economy/store/OnlyShopWindow.h"
 #include "ecs/DeferredMessage/DeferredMessageContext.h"
 #include "ecs/DeferredMessage/DeferredMessageEntity.h"
+#include "platform/ecs/EntityIndex.h"
 #include "platform/ui/Controls.h"
 #include "platform/ui/RectTransform.h"
 #include "support/ui/framework/windows/CommonPanelScene.h"

@@ -4,6 +4,7 @@
 #include "ecs/Structure/StructureEntity.h"
 #include "persistence/saves/location/LocationSave.h"
 #include "platform/core/Exception.h"
+#include "platform/ecs/EntityIndex.h"
 #include "progression/dialogues/runtime/verbs/TalmisFunctionExtensions.h"
 #include "world/stations/databases/Station.h"
 

@@ -9,6 +9,7 @@
 #include "ecs/Shared/SharedContext.h"
 #include "ecs/Shared/SharedEntity.h"
 #include "platform/core/LogSink.h"
+#include "platform/ecs/EntityIndex.h"
 #include "progression/dialogues/language/talmis/Errors.h"
 #include "progression/quests/IQuestFactory.h"
 #include "progression/quests/QuestEventTest.h"
