@@ -8,35 +8,29 @@ namespace DiBench {
 
 namespace {
 
-// The blocks of systems from First to before Last, or of services.
-template <int First, int... K>
-void AddSystems(std::vector<Block>& blocks, std::integer_sequence<int, K...>) {
-    (blocks.push_back(SystemBlock<First + K * SystemBlockSize>()), ...);
+// The blocks from First to before Last, Size classes each, made by make.template operator()<first>().
+template <int First, int Size, typename TMake, int... K>
+void AddBlocks(std::vector<Block>& blocks, TMake make, std::integer_sequence<int, K...>) {
+    (blocks.push_back(make.template operator()<First + K * Size>()), ...);
 }
-template <int First, int Last>
-void AddSystems(std::vector<Block>& blocks) {
-    AddSystems<First>(blocks, std::make_integer_sequence<int, (Last - First) / SystemBlockSize>{});
+template <int First, int Last, int Size, typename TMake>
+void AddBlocks(std::vector<Block>& blocks, TMake make) {
+    AddBlocks<First, Size>(blocks, make, std::make_integer_sequence<int, (Last - First) / Size>{});
 }
 
-template <int First, int... K>
-void AddServices(std::vector<Block>& blocks, std::integer_sequence<int, K...>) {
-    (blocks.push_back(ServiceBlock<First + K * ServiceBlockSize>()), ...);
-}
-template <int First, int Last>
-void AddServices(std::vector<Block>& blocks) {
-    AddServices<First>(blocks, std::make_integer_sequence<int, (Last - First) / ServiceBlockSize>{});
-}
+constexpr auto Systems = []<int First>() { return SystemBlock<First>(); };
+constexpr auto Services = []<int First>() { return ServiceBlock<First>(); };
 
 } // namespace
 
 const std::vector<Block>& Blocks() {
     static const std::vector<Block> blocks = [] {
         std::vector<Block> all;
-        AddSystems<0, 800>(all);
-        AddServices<0, 250>(all);
-        AddSystems<800, 1000>(all);
-        AddServices<250, 500>(all);
-        AddSystems<1000, 2000>(all);
+        AddBlocks<0, 800, SystemBlockSize>(all, Systems);
+        AddBlocks<0, 250, ServiceBlockSize>(all, Services);
+        AddBlocks<800, 1000, SystemBlockSize>(all, Systems);
+        AddBlocks<250, 500, ServiceBlockSize>(all, Services);
+        AddBlocks<1000, 2000, SystemBlockSize>(all, Systems);
         return all;
     }();
     return blocks;
