@@ -4,11 +4,20 @@
 
 #include "LocationWindowWorld.h"
 
+#include "ai/npc/NpcDatabase.h"
 #include "ecs/Incident/IncidentContext.h"
 #include "ecs/Incident/IncidentEntity.h"
+#include "platform/ui/Label.h"
+#include "platform/ui/RectTransform.h"
+#include "startup/splash/LocationLoadingScreenBehaviour.h"
+#include "ui/framework/popups/filler/MapLocationWindow.h"
+#include "ui/framework/styles/UiButtonBehaviour.h"
+#include "ui/hud/shared/SharedWidgets.h"
+#include "world/map/RunController.h"
 #include "world/map/TravelRecords.h"
 #include "world/map/ui/LocationDrawers.h"
 #include "world/map/ui/LocationHeaders.h"
+#include "world/map/ui/LocationPanelView.h"
 
 #include <gtest/gtest.h>
 

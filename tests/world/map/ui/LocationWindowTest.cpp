@@ -4,10 +4,25 @@
 
 #include "LocationWindowWorld.h"
 
+#include "character/CharacterDatabase.h"
+#include "creatures/sound/SoundContextExtensions.h"
+#include "ecs/DeferredMessage/DeferredMessageEntity.h"
 #include "ecs/Dudero/DuderoEntity.h"
+#include "ecs/Game/GameEntity.h"
 #include "ecs/Map/MapMatcher.h"
+#include "platform/camera/VirtualCamera.h"
 #include "platform/core/LogSink.h"
+#include "platform/ui/Image.h"
+#include "startup/splash/LocationLoadingScreenBehaviour.h"
+#include "startup/splash/SplashWidgets.h"
 #include "ui/elements/DuderoContextExtensions.h"
+#include "ui/framework/popups/filler/MapLocationWindow.h"
+#include "ui/framework/styles/UiButtonBehaviour.h"
+#include "ui/framework/windows/WindowsController.h"
+#include "ui/hud/shared/SharedWidgets.h"
+#include "world/map/ui/EnterNodeController.h"
+#include "world/map/ui/LocationPanelView.h"
+#include "world/map/ui/OpenMapLocationWindowController.h"
 
 #include <gtest/gtest.h>
 
