@@ -83,8 +83,10 @@ void BM_TableFind(benchmark::State& state) {
 
 // The reference: the type item's picture in a plain standard map, locked as the table does.
 void BM_BareMapFind(benchmark::State& state) {
-    LookUps(state, Shared().typeNames,
-            [](const std::string& name) { return Shared().bare.find(name)->second.lock().get(); });
+    LookUps(state, Shared().typeNames, [](const std::string& name) -> const Platform::Ui::Sprite* {
+        const auto found = Shared().bare.find(name);
+        return found == Shared().bare.end() ? nullptr : found->second.lock().get();
+    });
 }
 
 BENCHMARK(BM_FindItemVariant);

@@ -105,7 +105,10 @@ void BM_GetById(benchmark::State& state) {
 // The reference: the same hit in a plain standard map, its text looked at in place.
 void BM_BareMapHit(benchmark::State& state) {
     const Texts& texts = Shared();
-    LookUps(state, texts.hits, [&](const std::string& key) { return texts.bare.find(key)->second.size(); });
+    LookUps(state, texts.hits, [&](const std::string& key) -> std::size_t {
+        const auto found = texts.bare.find(key);
+        return found == texts.bare.end() ? 0 : found->second.size();
+    });
 }
 
 // The font of the current group: a change within its group loads nothing.

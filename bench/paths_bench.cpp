@@ -204,7 +204,8 @@ void BM_RequestToPath(benchmark::State& state) {
         create.Execute();
         create.Cleanup();
         added.Execute();
-        points = agent.path().Points.List()->size();
+        const auto* list = agent.path().Points.List();
+        points = list == nullptr ? 0 : list->size();
     }
     state.counters["pathPoints"] = static_cast<double>(points);
 }
