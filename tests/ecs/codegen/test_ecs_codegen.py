@@ -149,6 +149,37 @@ class ChecksTheRootList(unittest.TestCase):
         self.assertIn("~AContext() override;", self.sources["A/AContext.h"])
 
 
+class KeepsTheContextHeaderLight(unittest.TestCase):
+    SCHEMA = ("context A\ncomponent Id G.IdComponent data\n    field Value TestId\n"
+              "component Team G.TeamComponent data\n    field Value int\n"
+              "component Settings G.SettingsComponent unique\n    field Volume float\n"
+              "component Paused G.PausedComponent unique-flag\n"
+              "index primary Id G.IdComponent Value\nindex multi Team G.TeamComponent Value\n")
+
+    def test_the_bodies_that_instantiate_the_matcher_and_indices_are_in_the_source(self):
+        # Every file that includes a context would otherwise parse its matcher and instantiate
+        # each index's class template.
+        with tempfile.TemporaryDirectory() as folder:
+            code, errors = generate(folder, [self.SCHEMA])
+            self.assertEqual((code, errors), (0, ""))
+            with open(os.path.join(folder, "out", "ecs", "A", "AContext.h")) as f:
+                header = f.read()
+            with open(os.path.join(folder, "out", "ecs", "A", "AContext.cpp")) as f:
+                source = f.read()
+        for heavy in ("AMatcher.h", "platform/ecs/EntityIndex.h", "AMatcher::", "dynamic_cast", "GetEntityIndex("):
+            self.assertNotIn(heavy, header)
+        for declaration in ("AEntity* settingsEntity();", "void isPaused(bool value);",
+                            "Platform::Ecs::PrimaryEntityIndex<AEntity, ::Gen::TestId>& entityIndexId();",
+                            "AEntity* GetEntityWithId(AContext& context, const ::Gen::TestId& Value);",
+                            "GetEntitiesWithTeam(AContext& context, std::int32_t Value);"):
+            self.assertIn(declaration, header)
+        for definition in ('#include "ecs/A/AMatcher.h"', '#include "platform/ecs/EntityIndex.h"',
+                           "AEntity* AContext::settingsEntity() {", "void AContext::isPaused(bool value) {",
+                           "AContext::entityIndexId() {", "AContext::SetSettings(", "AContext::RemoveSettings() {",
+                           "AEntity* GetEntityWithId(AContext& context, const ::Gen::TestId& Value) {"):
+            self.assertIn(definition, source)
+
+
 class RemovesStaleOutputs(unittest.TestCase):
     def test_a_component_taken_out_leaves_no_header(self):
         with tempfile.TemporaryDirectory() as folder:
