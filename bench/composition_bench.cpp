@@ -26,9 +26,9 @@ struct RowScene {
     std::vector<Composition::Rows::Row> rows;
 
     RowScene() {
-        Composition::Registry registry(catalog, "bench");
-        RegisterAll(registry);
         names = ClassNames();
+        Composition::Registry registry(catalog, "bench");
+        RegisterAll(registry, names);
         for (const std::string& name : names) {
             Composition::Rows::Row row;
             row.className = name;

@@ -50,10 +50,9 @@ inline std::vector<std::string> ClassNames() {
     return names;
 }
 
-// Registers the 2,500 classes under their names.
-inline void RegisterAll(Composition::Registry& registry) {
+// Registers the 2,500 classes under their names (ClassNames()).
+inline void RegisterAll(Composition::Registry& registry, const std::vector<std::string>& names) {
     static constexpr auto binders = RowBinders(std::make_index_sequence<ClassCount>{});
-    const std::vector<std::string> names = ClassNames();
     const std::vector<const BenchClass*>& classes = AllClasses();
     if (names.size() != ClassCount || classes.size() != ClassCount)
         throw Platform::Exception("[composition_bench] The blocks hold " + std::to_string(classes.size()) +
