@@ -7,6 +7,7 @@
 #include "app/script/StateDigest.h"
 #include "platform/nav/ActiveNavigation.h"
 
+#include "ai/fsm/FsmDependencies.h"
 #include "composition/AllInstallerManifests.h"
 #include "composition/ContentLocalization.h"
 #include "composition/GameAssets.h"
@@ -24,6 +25,7 @@
 #include "composition/TradeInstaller.h"
 #include "composition/validation/ContentCheck.h"
 #include "creatures/GameContextExtensions.h"
+#include "creatures/views/animation/AnimationsDatabase.h"
 #include "ecs/Dudero/DuderoContext.h"
 #include "ecs/Dudero/DuderoEntity.h"
 #include "ecs/Game/GameContext.h"
@@ -44,10 +46,14 @@
 #include "startup/project/GameEngine.h"
 #include "startup/project/LoadSceneBehaviour.h"
 #include "startup/project/LocationPhysicsInstaller.h"
+#include "startup/scene/UiPrefabs.h"
 #include "startup/scenes/ScenesDatabase.h"
 #include "startup/splash/SplashScreenTemplate.h"
 #include "startup/splash/SplashState.h"
+#include "startup/upgrade/LegacyStoreSettings.h"
 #include "startup/upgrade/UpgradeDataService.h"
+#include "ui/framework/styles/StyleConfig.h"
+#include "world/structures/actions/ActionsDatabase.h"
 
 #include <exception>
 #include <memory>

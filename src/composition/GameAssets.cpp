@@ -2,8 +2,11 @@
 
 #include "combat/weapons/WeaponModelTemplates.h"
 #include "commands/loot/LootTemplates.h"
+#include "platform/ui/ViewTemplate.h"
 #include "progression/dialogues/runtime/window/DialoguePanelTemplate.h"
+#include "startup/pools/AssetReferencesDatabase.h"
 #include "ui/framework/popups/generic/GenericPopupTemplates.h"
+#include "ui/framework/styles/StyleConfig.h"
 #include "ui/framework/windows/common/CommonPanelTemplates.h"
 #include "ui/hud/HudPanelTemplates.h"
 #include "ui/hud/screens/ScreenPanelTemplates.h"

@@ -7,6 +7,7 @@
 #include "platform/anim/AnimationTable.h"
 #include "platform/physics/LayerTable.h"
 #include "services/localization/LocalizationData.h"
+#include "startup/scenes/LocationsDatabase.h"
 #include "startup/scenes/ScenesDatabase.h"
 #include "world/structures/plan/PlanContent.h"
 

@@ -2,8 +2,15 @@
 // both files, the row and the field.
 
 #include "composition/GameContent.h"
+#include "character/CharacterDatabase.h"
+#include "combat/projectiles/ProjectileDatabase.h"
+#include "items/configuration/InventoryDatabase.h"
+#include "items/configuration/icons/IconAssets.h"
+#include "items/configuration/weapons/ImpulseDatabase.h"
 #include "platform/core/Exception.h"
+#include "progression/dialogues/runtime/DialogsDatabase.h"
 #include "support/engine/TempFolder.h"
+#include "ui/framework/windows/keys/OptionsLinks.h"
 
 #include <gtest/gtest.h>
 

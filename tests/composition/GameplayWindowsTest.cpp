@@ -13,6 +13,7 @@
 #include "ecs/Dudero/DuderoContext.h"
 #include "ecs/Game/GameContext.h"
 #include "ecs/ProjectContextProviders.h"
+#include "items/configuration/InventoryDatabase.h"
 #include "platform/core/LogSink.h"
 #include "platform/di/Container.h"
 #include "platform/di/ProjectTemplate.h"

@@ -3,14 +3,23 @@
 // carries. Each is read the way the game reads it at start.
 
 #include "composition/GameContent.h"
+#include "economy/offers/refilling/RefillingItemDatabase.h"
+#include "economy/store/assets/ProductsDatabaseAsset.h"
+#include "items/configuration/InventoryDatabase.h"
 #include "items/configuration/weapons/WeaponItem.h"
 #include "persistence/saves/PlayerLoaderProcessor.h"
 #include "platform/core/Exception.h"
 #include "progression/dialogues/language/talmis/DialogueNode.h"
 #include "progression/dialogues/language/talmis/SyntaxTree.h"
 #include "progression/dialogues/runtime/CompiledDialogsDatabase.h"
+#include "progression/dialogues/runtime/DialogsDatabase.h"
 #include "progression/dialogues/runtime/TalmisDialogueCompiler.h"
+#include "progression/quests/QuestsDatabase.h"
+#include "startup/inventory/StartingInventory.h"
+#include "startup/scenes/LocationsDatabase.h"
 #include "support/engine/TempFolder.h"
+#include "world/stations/databases/StationsDatabase.h"
+#include "world/structures/actions/ActionsDatabase.h"
 
 #include <nlohmann/json.hpp>
 

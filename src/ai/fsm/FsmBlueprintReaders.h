@@ -20,11 +20,11 @@ class FsmFieldsReading {
 public:
     using Link = std::function<void(const FsmBlueprintRef&)>;
 
-    FsmFieldsReading(Databases::Content::Fields& fields, std::vector<std::pair<std::string, Link>>& links,
+    FsmFieldsReading(::Databases::Content::Fields& fields, std::vector<std::pair<std::string, Link>>& links,
                      std::vector<std::string>& linkWhere)
         : _fields(fields), _links(links), _linkWhere(linkWhere) {}
 
-    Databases::Content::Fields& Fields() { return _fields; }
+    ::Databases::Content::Fields& Fields() { return _fields; }
     // Calls link with the blueprint of that name once all are read; a name that no file bears
     // fails the load here.
     void Blueprint(std::string name, Link link) {
@@ -33,7 +33,7 @@ public:
     }
 
 private:
-    Databases::Content::Fields& _fields;
+    ::Databases::Content::Fields& _fields;
     std::vector<std::pair<std::string, Link>>& _links;
     std::vector<std::string>& _linkWhere;
 };

@@ -17,6 +17,7 @@
 #include "startup/pools/PoolFactoryProcessor.h"
 #include "startup/project/ContainerHost.h"
 #include "startup/project/LoadSceneBehaviour.h"
+#include "startup/scene/UiPrefabs.h"
 #include "startup/upgrade/IUpdateVersionProvider.h"
 #include "support/startup/ProjectFixture.h"
 #include "support/startup/SceneAssets.h"

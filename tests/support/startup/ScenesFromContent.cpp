@@ -3,6 +3,7 @@
 #include "support/startup/ScenesFromContent.h"
 
 #include "composition/ProjectContent.h"
+#include "startup/scene/UiPrefabs.h"
 #include "startup/scenes/LocationsDatabase.h"
 #include "startup_test/ScenesInstaller.h"
 #include "support/startup/SceneAssets.h"
