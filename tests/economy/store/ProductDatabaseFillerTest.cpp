@@ -8,7 +8,9 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <fstream>
+#include <iterator>
 #include <string>
 #include <vector>
 
@@ -181,8 +183,7 @@ TEST(ProductsAssetTest, DamagedRowsAreRefusedNamingFileArrayRowAndField) {
         }) {
         SCOPED_TRACE(c.asset);
         try {
-            (void)TradeImplementation::Assets::ProductsDatabaseAsset::Read(nlohmann::json::parse(c.asset),
-                                                                           "products.json");
+            (void)StoreTests::ReadAsset(c.asset);
             ADD_FAILURE() << "no error";
         } catch (const Platform::DataException& error) {
             EXPECT_NE(std::string(error.what()).find(c.where), std::string::npos) << error.what();

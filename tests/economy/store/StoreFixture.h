@@ -2,6 +2,8 @@
 
 // The catalogue's tables and factories over a small products asset, as the trade composition wires
 // them.
+//
+// Compiled once in the store tests' fixture library: the JSON reader stays there.
 
 #include "economy/store/assets/AssetDatabases.h"
 #include "economy/store/assets/ProductsDatabaseAsset.h"
@@ -9,21 +11,21 @@
 #include "economy/store/products/ProductDatabases.h"
 #include "economy/store/products/ProductFactories.h"
 
-#include <nlohmann/json.hpp>
-
 #include <memory>
 #include <optional>
 #include <string>
 
 namespace StoreTests {
 
+// The asset read from its text as products.json is read.
+std::shared_ptr<TradeImplementation::Assets::ProductsDatabaseAsset> ReadAsset(const std::string& text);
+
 struct Catalogue {
+    Catalogue();
+    ~Catalogue();
+
     // Fills the tables from the asset's text, as the composition does.
-    void Fill(const std::string& text) {
-        asset = TradeImplementation::Assets::ProductsDatabaseAsset::Read(nlohmann::json::parse(text), "products.json");
-        filler.emplace(*asset, skus, tradeItems, shopShelf, aliases, compensations, cohorts, customers, features,
-                       shopCohorts, products, paid, shelves, productFactory, offers);
-    }
+    void Fill(const std::string& text);
 
     std::shared_ptr<TradeImplementation::Assets::ProductsDatabaseAsset> asset;
     TradeImplementation::Assets::SkuDatabase skus;

@@ -1,8 +1,17 @@
 // Real-money purchases over the scripted billing store: each outcome of a payment, pending ones,
 // subscriptions, and a payment delivered again after a stop before it was finished.
 
+#include "economy/store/purchase/PaidPurchaser.h"
 #include "PurchaseWorld.h"
+#include "economy/store/purchase/OutcomeFillers.h"
+#include "ecs/Shared/SharedContext.h"
+#include "ecs/Shared/SharedEntity.h"
+#include "platform/billing/BillingClient.h"
+#include "platform/billing/FakeBillingStore.h"
 #include "platform/core/LogSink.h"
+#include "platform/engine/Time.h"
+#include "services/analytics/AnalyticsController.h"
+#include "support/services/analytics/RecordingAnalyticsProvider.h"
 
 #include <gtest/gtest.h>
 

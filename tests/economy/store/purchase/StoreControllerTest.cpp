@@ -2,6 +2,10 @@
 // products, quantity variants, the front ends and the purchase that throws.
 
 #include "PurchaseWorld.h"
+#include "economy/store/keys/Advertising/EShowResult.h"
+#include "economy/store/purchase/ProductPurchasers.h"
+#include "items/entities/storage/IStorage.h"
+#include "items/storekeeper/ItemId.h"
 #include "platform/core/ArgumentOutOfRange.h"
 #include "platform/core/Exception.h"
 #include "platform/core/LogSink.h"

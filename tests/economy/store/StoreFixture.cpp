@@ -1,0 +1,20 @@
+#include "StoreFixture.h"
+
+#include <nlohmann/json.hpp>
+
+namespace StoreTests {
+
+std::shared_ptr<TradeImplementation::Assets::ProductsDatabaseAsset> ReadAsset(const std::string& text) {
+    return TradeImplementation::Assets::ProductsDatabaseAsset::Read(nlohmann::json::parse(text), "products.json");
+}
+
+Catalogue::Catalogue() = default;
+Catalogue::~Catalogue() = default;
+
+void Catalogue::Fill(const std::string& text) {
+    asset = ReadAsset(text);
+    filler.emplace(*asset, skus, tradeItems, shopShelf, aliases, compensations, cohorts, customers, features,
+                   shopCohorts, products, paid, shelves, productFactory, offers);
+}
+
+} // namespace StoreTests
