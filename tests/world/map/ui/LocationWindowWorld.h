@@ -154,6 +154,9 @@ public:
     CommonPanels::FakeLocalization localization;
 
 private:
+    // The world's own instances, in their places of the map scene's order.
+    void BindInstances(Platform::Di::Container& c);
+    void BindQuestInstances(Platform::Di::Container& c);
     void BuildCover();
     void BuildCamera();
 
