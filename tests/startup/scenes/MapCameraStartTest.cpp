@@ -5,7 +5,6 @@
 // the location's loading cover and asks for the location half a second later, at any time scale.
 
 #include "composition/MapScenePlans.h"
-#include "economy/store/IStore.h"
 #include "economy/store/keys/IInventory.h"
 #include "economy/store/keys/TradeKeys.h"
 #include "ecs/Building/BuildingContext.h"
@@ -15,7 +14,6 @@
 #include "ecs/Map/MapContext.h"
 #include "ecs/Map/MapEntity.h"
 #include "ecs/Npc/NpcContext.h"
-#include "ecs/Npc/NpcEntity.h"
 #include "ecs/Quest/QuestContext.h"
 #include "ecs/Quest/QuestEntity.h"
 #include "ecs/Scene/SceneEntity.h"
