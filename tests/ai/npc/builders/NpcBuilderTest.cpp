@@ -1,13 +1,32 @@
 #include "NpcBuilderWorld.h"
 
+#include "ai/fsm/FsmStateStrategy.h"
+#include "ai/npc/NpcDatabase.h"
+#include "ai/npc/builders/FsmNpcBuilder.h"
+#include "ai/npc/builders/NpcBuilder.h"
 #include "ai/npc/builders/NpcPush.h"
+#include "ai/npc/builders/NpcWeaponBuilders.h"
+#include "ai/npc/builders/PetNpcBuilders.h"
+#include "ai/npc/entities/NpcContextExtensions.h"
+#include "ecs/Fsm/FsmContext.h"
+#include "ecs/FsmState/FsmStateContext.h"
+#include "ecs/Game/GameContext.h"
+#include "ecs/Game/GameEntity.h"
+#include "ecs/Npc/NpcEntity.h"
+#include "ecs/Shared/SharedContext.h"
 #include "ecs/Shared/SharedContextExtensions.h"
+#include "ecs/Storekeeper/StorekeeperEntity.h"
+#include "ecs/Umpire/UmpireContext.h"
+#include "ecs/Umpire/UmpireEntity.h"
+#include "platform/core/Exception.h"
 #include "platform/core/LogSink.h"
 #include "platform/ecs/EntityIndex.h"
+#include "support/core/ManualTime.h"
+#include "support/items/ContainerWorld.h"
 
 #include <gtest/gtest.h>
 
-#include <functional>
+#include <optional>
 #include <sstream>
 
 namespace NpcBuilderTests {
@@ -36,7 +55,7 @@ std::string Vector(const Platform::Vector3& v) {
 
 struct ComponentCase {
     const char* component;
-    std::function<std::string(GameEntity&, UmpireEntity&)> read;
+    std::string (*read)(GameEntity&, UmpireEntity&); // no row captures: a plain pointer, no std::function each
     std::string expected;
 };
 
