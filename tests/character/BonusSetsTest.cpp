@@ -1,6 +1,7 @@
 // Bonus-set records: the tier element made from a configuration row and the wearer's list of them.
 
 #include "character/entities/buffs/ClothBuffs.h"
+#include "ecs/Umpire/UmpireContext.h"
 #include "items/configuration/bonussets/BonusSetElement.h"
 
 #include "support/character/CharacterFrame.h"

@@ -7,6 +7,7 @@
 #include "character/entities/buffs/AnemiaDebuff.h"
 #include "character/entities/buffs/BuffFactory.h"
 #include "character/entities/buffs/ClothBuffs.h"
+#include "ecs/Umpire/UmpireContext.h"
 #include "platform/core/Exception.h"
 
 #include "support/character/CharacterFrame.h"

@@ -1,7 +1,9 @@
 // After warm-up, a frame of the character rules over 200 creatures allocates nothing.
 
+#include "character/CharacterDatabase.h"
 #include "character/entities/UmpireContextExtension.h"
 #include "character/entities/buffs/ClothBuffs.h"
+#include "ecs/Umpire/UmpireContext.h"
 
 #include "support/character/CharacterFrame.h"
 #include "support/core/CountingAllocator.h"

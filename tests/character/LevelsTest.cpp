@@ -4,6 +4,8 @@
 #include "character/CharacterDatabase.h"
 #include "character/entities/UmpireContextExtension.h"
 #include "character/entities/levels/LevelUpRewards.h"
+#include "ecs/Game/GameContext.h"
+#include "ecs/Umpire/UmpireContext.h"
 #include "platform/core/Exception.h"
 #include "platform/core/LogSink.h"
 

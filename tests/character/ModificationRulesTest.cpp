@@ -3,6 +3,7 @@
 
 #include "character/entities/UmpireContextExtension.h"
 #include "character/entities/modifications/ModificationSystems.h"
+#include "ecs/Game/GameContext.h"
 
 #include "ecs/Umpire/UmpireMatcher.h"
 #include "support/character/CharacterFrame.h"

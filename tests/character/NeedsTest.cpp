@@ -3,6 +3,7 @@
 #include "character/entities/UmpireContextExtension.h"
 #include "character/entities/buffs/ClothBuffs.h"
 #include "character/needs/NeedsSystems.h"
+#include "ecs/Attack/AttackContext.h"
 
 #include "support/character/CharacterFrame.h"
 

@@ -1,8 +1,17 @@
 // The game's 35 generated contexts: each builds with its entity indices, and the schema report
 // shows how far each context's component list is.
 
-#include "ecs/AllContexts.h"
+#include "ecs/AbilityState/AbilityStateContext.h"
+#include "ecs/Actions/ActionsContext.h"
 #include "ecs/ContextSchemaReport.h"
+#include "ecs/Dudero/DuderoContext.h"
+#include "ecs/Executor/ExecutorContext.h"
+#include "ecs/Game/GameContext.h"
+#include "ecs/Incident/IncidentContext.h"
+#include "ecs/Input/InputContext.h"
+#include "ecs/Items/ItemsContext.h"
+#include "ecs/Shared/SharedContext.h"
+#include "ecs/Structure/StructureContext.h"
 #include "platform/ecs/EntityIndex.h"
 
 #include <gtest/gtest.h>

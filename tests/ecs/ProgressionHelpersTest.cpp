@@ -274,15 +274,18 @@ struct TextRow {
     std::string text;
 };
 
+// Held as the interface from the first: a std::make_shared<T> per class would be control-block
+// code of its own for each of the rows' classes.
 template <typename T>
 std::shared_ptr<Platform::Ecs::IComponent> Make() {
-    return std::make_shared<T>();
+    return std::shared_ptr<Platform::Ecs::IComponent>(static_cast<Platform::Ecs::IComponent*>(new T()));
 }
 template <typename T, typename TFill>
 std::shared_ptr<Platform::Ecs::IComponent> Make(TFill fill) {
-    auto component = std::make_shared<T>();
+    T* component = new T();
+    std::shared_ptr<Platform::Ecs::IComponent> held(static_cast<Platform::Ecs::IComponent*>(component));
     fill(*component);
-    return component;
+    return held;
 }
 
 void ExpectTexts(const std::vector<TextRow>& rows) {

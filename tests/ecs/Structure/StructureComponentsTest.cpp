@@ -1,13 +1,16 @@
 // The Structure context's container, station and spawner rows, the daily-drop unique flag, the
 // indices they feed, and the labels, conversions and helpers of the Ecs.Structures classes.
 
-#include "ecs/Actions/ActionsContext.h"
 #include "ecs/Game/GameContext.h"
-#include "ecs/Items/ItemsContext.h"
 #include "ecs/Structure/ActionRules.h"
 #include "ecs/Structure/StructureContext.h"
 #include "ecs/Structure/StructureMatcher.h"
 #include "ecs/Structure/StructureTexts.h"
+#include "ecs/components/Ecs/Structures/ActionComponent.h"
+#include "ecs/components/Ecs/Structures/ConsumeParametersComponent.h"
+#include "ecs/components/Ecs/Structures/ModificationParametersComponent.h"
+#include "ecs/components/Ecs/Structures/OwnerTypeComponent.h"
+#include "ecs/components/Ecs/Structures/RewardParametersComponent.h"
 #include "platform/ecs/EntityIndex.h"
 #include "support/core/ManualTime.h"
 
@@ -16,6 +19,7 @@
 #include <functional>
 #include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace {
@@ -37,7 +41,8 @@ EStructureOperate Bits(std::initializer_list<EStructureOperate> bits) {
 struct Row {
     const char* name;
     int number;
-    std::function<void(StructureEntity&)> add; // through the row's own accessor, so kind and arity show
+    // Through the row's own accessor, so kind and arity show; a plain pointer, since no row captures.
+    void (*add)(StructureEntity&);
 };
 
 // A flag row sets its flag; a data row adds itself with value-initialised fields, one per field.
@@ -303,24 +308,46 @@ TEST(StructureSharedNpc, TheNpcInterfaceReadsAStructureAndACreatureAlike) {
     }
 }
 
-// A component of class T with its fields set by a lambda.
+// A component of class T with its fields set by a lambda, read through -> and * as a pointer is.
+// Held by value and the lambda called directly: a std::unique_ptr or a std::function per class
+// and per row would each be code of its own.
 template <typename T>
-std::unique_ptr<T> Make(std::function<void(T&)> fill = {}) {
-    auto component = std::make_unique<T>();
-    if (fill) fill(*component);
-    return component;
+struct Made {
+    Made() = default;
+    template <typename Fill>
+    explicit Made(Fill&& fill) {
+        fill(value);
+    }
+    T* operator->() { return &value; }
+    const T* operator->() const { return &value; }
+    T& operator*() { return value; }
+    const T& operator*() const { return value; }
+
+    T value{};
+};
+
+// Returned as prvalues, since components do not copy or move.
+template <typename T>
+Made<T> Make() {
+    return Made<T>();
 }
 
-template <typename T>
-std::function<std::string()> Label(std::function<void(T&)> fill = {}) {
-    return [fill]() { return Make<T>(fill)->ToString(""); };
+template <typename T, typename Fill>
+Made<T> Make(Fill&& fill) {
+    return Made<T>(std::forward<Fill>(fill));
+}
+
+// The debug label of a component of class T, as the row is built.
+template <typename T, typename... Fill>
+std::string Label(Fill&&... fill) {
+    return Make<T>(std::forward<Fill>(fill)...)->ToString("");
 }
 
 TEST(StructureLabels, EveryDebugLabelIsTheGamesText) {
     using Zelk::Storekeeper::ContainerId;
     struct Case {
         std::string expected;
-        std::function<std::string()> label;
+        std::string label;
     };
     const Case cases[] = {
         // Names and the renamed ones.
@@ -409,7 +436,7 @@ TEST(StructureLabels, EveryDebugLabelIsTheGamesText) {
         // Enumeration values the game has no member for print as numbers.
         {"Structure[99]", Label<S::StructureComponent>([](auto& c) { c.Type = static_cast<S::EStructureType>(99); })},
     };
-    for (const Case& c : cases) EXPECT_EQ(c.label(), c.expected);
+    for (const Case& c : cases) EXPECT_EQ(c.label, c.expected);
 }
 
 TEST(StructureLabels, NumbersAndFlagSetsInTheGamesFormat) {

@@ -1,38 +1,35 @@
 #pragma once
 
-#include "character/CharacterDatabase.h"
-#include "character/entities/CharacterZeroingSystem.h"
-#include "character/entities/UmpireContextExtension.h"
-#include "character/entities/buffs/BuffSystems.h"
-#include "character/entities/levels/IncreaseLevelSystem.h"
-#include "character/entities/modifications/ModificationCompanions.h"
-#include "character/entities/modifications/ModificationSystems.h"
-#include "character/needs/NeedsSystems.h"
-#include "combat/attack/AttackHelper.h"
+#include "character/Character.h"
 #include "core/time/Clock.h"
-#include "ecs/Attack/AttackContext.h"
-#include "ecs/Command/CommandContext.h"
-#include "ecs/Fsm/FsmContext.h"
-#include "ecs/FsmState/FsmStateContext.h"
-#include "ecs/Game/GameContext.h"
-#include "ecs/Items/ItemsContext.h"
-#include "ecs/Umpire/UmpireContext.h"
-#include "platform/ecs/Systems.h"
-#include "services/analytics/statistics/IStatistics.h"
+#include "ecs/Attack/AttackFwd.h"
+#include "ecs/Command/CommandFwd.h"
+#include "ecs/Fsm/FsmFwd.h"
+#include "ecs/FsmState/FsmStateFwd.h"
+#include "ecs/Game/GameFwd.h"
+#include "ecs/Items/ItemsFwd.h"
+#include "ecs/Umpire/UmpireFwd.h"
 #include "support/core/SeededRandom.h"
 #include "support/services/analytics/NullStatistics.h"
 
 #include <array>
 #include <cstddef>
 #include <cstdint>
-#include <functional>
 #include <memory>
 #include <string>
 #include <string_view>
-#include <vector>
+
+namespace Ecs::Combat {
+class AttackHelper;
+}
+namespace Ecs::Umpire {
+class CharacterDatabase;
+}
 
 // The character rules of one gameplay frame, run in the scene's binding order, over contexts of
-// their own: for tests that follow quantities, buffs and levels across frames.
+// their own: for tests that follow quantities, buffs and levels across frames. The frame is built
+// once in the character fixture library; this header names only what tests reach, so a test
+// includes the frame and the rules it checks, not every system the frame runs.
 namespace Support::Character {
 
 // The rules in the gameplay installer's binding order; the composition tests hold the manifest to it.
@@ -95,100 +92,43 @@ public:
 class CharacterFrame {
 public:
     // Builds the rules of RuleOrder in that order; the character table is optional (levels need it).
-    explicit CharacterFrame(Ecs::Umpire::CharacterDatabase* characters = nullptr) : _characters(characters) {
-        umpire.InitializeEntityIndices();
-        game.InitializeEntityIndices();
-        command.InitializeEntityIndices();
-        attack.InitializeEntityIndices();
-        using namespace Ecs::Umpire;
-        for (std::string_view name : RuleOrder) {
-            if (name == "CharacterZeroingSystem") Own(std::make_unique<CharacterZeroingSystem>(umpire));
-            if (name == "StaminaModificationAnalyticsSystem")
-                Own(std::make_unique<StaminaModificationAnalyticsSystem>(umpire, statistics));
-            if (name == "BuffModificationSystem") Own(std::make_unique<BuffModificationSystem>(umpire));
-            if (name == "BuffsApplySystem") Own(std::make_unique<BuffsApplySystem>(umpire));
-            if (name == "HealthModificationSystem") Own(std::make_unique<HealthModificationSystem>(umpire));
-            if (name == "SubordinateCancelDeadSystem") Own(std::make_unique<SubordinateCancelDeadSystem>(umpire, game));
-            if (name == "ThirstModificationSystem") Own(std::make_unique<ThirstModificationSystem>(umpire));
-            if (name == "HungerModificationSystem") Own(std::make_unique<HungerModificationSystem>(umpire));
-            if (name == "StaminaModificationSystem") Own(std::make_unique<StaminaModificationSystem>(umpire));
-            if (name == "ImmunityModificationSystem") Own(std::make_unique<ImmunityModificationSystem>(umpire));
-            if (name == "PsycheModificationSystem") Own(std::make_unique<PsycheModificationSystem>(umpire));
-            if (name == "ExperienceModificationSystem") Own(std::make_unique<ExperienceModificationSystem>(umpire));
-            if (name == "IncreaseLevelSystem" && _characters)
-                Own(std::make_unique<IncreaseLevelSystem>(umpire, game, *_characters));
-            if (name == "UpdateMaxHealthByRequestSystem") Own(std::make_unique<UpdateMaxHealthByRequestSystem>(umpire));
-            if (name == "ThirstSystem") Own(std::make_unique<ThirstSystem>(umpire, clock));
-            if (name == "MaxHealthClampSystem") Own(std::make_unique<MaxHealthClampSystem>(umpire));
-            if (name == "HungerSystem") Own(std::make_unique<HungerSystem>(umpire, clock));
-            if (name == "HealthLossPerActionSystem")
-                Own(std::make_unique<HealthLossPerActionSystem>(command, umpire, attacks));
-        }
-    }
+    explicit CharacterFrame(Ecs::Umpire::CharacterDatabase* characters = nullptr);
+    ~CharacterFrame();
+    CharacterFrame(const CharacterFrame&) = delete;
+    CharacterFrame& operator=(const CharacterFrame&) = delete;
 
     // One frame: every execute step in order, then the clean-ups.
-    void Frame() {
-        _systems.Execute();
-        _systems.Cleanup();
-    }
-    void Frames(int count) {
-        for (int i = 0; i < count; ++i) Frame();
-    }
+    void Frame();
+    void Frames(int count);
     // The two halves of a frame, for changes that land between them (a late system's).
-    void ExecuteStep() { _systems.Execute(); }
-    void CleanupStep() { _systems.Cleanup(); }
+    void ExecuteStep();
+    void CleanupStep();
 
     // A creature with that sheet, its Umpire entity and, unless told otherwise, its Game entity.
     UmpireEntity& Create(const Ecs::Umpire::Character& sheet, std::int32_t id, bool withBody = true,
-                         const std::string& characterName = "Creature") {
-        UmpireEntity& entity = Ecs::Umpire::UmpireContextExtension::CreateCharacter(umpire, sheet);
-        entity.AddId(InstanceId(id));
-        if (withBody) {
-            GameEntity& body = *game.CreateEntity();
-            body.AddId(InstanceId(id));
-            body.AddCharacter(characterName);
-        }
-        return entity;
-    }
-
-    UmpireContext umpire;
-    GameContext game;
-    CommandContext command;
-    AttackContext attack;
-    StaminaCounters statistics;
-    FixedClock clock;
-    // What strikes read beside the sheets; the character rules only deal true damage.
-    ItemsContext items;
-    FsmContext fsm;
-    FsmStateContext states;
-    Support::Core::SeededRandom random;
-    Ecs::Combat::AttackHelper attacks{umpire, attack, items, game, fsm, states, random};
+                         const std::string& characterName = "Creature");
 
 private:
-    void Own(std::unique_ptr<Platform::Ecs::ISystem> system) {
-        _systems.Add(*system);
-        _owned.push_back(std::move(system));
-    }
+    // The contexts, the fakes and the rules, built in the character fixture library.
+    struct Impl;
+    std::unique_ptr<Impl> _impl;
 
-    Ecs::Umpire::CharacterDatabase* _characters;
-    std::vector<std::unique_ptr<Platform::Ecs::ISystem>> _owned;
-    Platform::Ecs::Systems _systems;
+public:
+    UmpireContext& umpire;
+    GameContext& game;
+    CommandContext& command;
+    AttackContext& attack;
+    StaminaCounters& statistics;
+    FixedClock& clock;
+    // What strikes read beside the sheets; the character rules only deal true damage.
+    ItemsContext& items;
+    FsmContext& fsm;
+    FsmStateContext& states;
+    Support::Core::SeededRandom& random;
+    Ecs::Combat::AttackHelper& attacks;
 };
 
 // A sheet with the maxima and rates the tests start from.
-inline Ecs::Umpire::Character Sheet(float healthMaximum = 100) {
-    Ecs::Umpire::Character sheet;
-    sheet.HealthMaximum = healthMaximum;
-    sheet.HungerMaximum = 100;
-    sheet.ThirstMaximum = 100;
-    sheet.StaminaMaximum = 100;
-    sheet.Psyche = 100;
-    sheet.Immunity = 100;
-    sheet.ExperienceMaximum = 100;
-    sheet.HungerRate = 1000000;
-    sheet.ThirstRate = 1000000;
-    sheet.Level = 1;
-    return sheet;
-}
+Ecs::Umpire::Character Sheet(float healthMaximum = 100);
 
 } // namespace Support::Character

@@ -3,53 +3,54 @@
 // A headless scene for the NPC builder chain: the contexts, the item layer in miniature, a small
 // NPC table, a weapon table, a blueprint with one recorded state, and every builder of the chain
 // wired as the gameplay scene binds them.
+//
+// The scene is wired once in the NPC builders' fixture library; this header names only what tests
+// reach, so a test includes the scene and what it checks, not every builder and database it wires.
 
-#include "ai/fsm/FsmBlueprintReaders.h"
-#include "ai/fsm/FsmBlueprintsDatabase.h"
-#include "ai/fsm/FsmFactory.h"
-#include "ai/fsm/FsmImplementationsDatabase.h"
-#include "ai/fsm/FsmStateStrategy.h"
-#include "ai/fsm/FsmStatesBuilder.h"
-#include "ai/npc/NpcDatabase.h"
-#include "ai/npc/builders/FsmNpcBuilder.h"
-#include "ai/npc/builders/NpcBuilder.h"
-#include "ai/npc/builders/NpcBuilders.h"
-#include "ai/npc/builders/NpcWeaponBuilders.h"
-#include "ai/npc/builders/PetNpcBuilders.h"
-#include "ai/npc/entities/NpcContextExtensions.h"
-#include "ai/npc/entities/NpcContextProvider.h"
-#include "ai/npc/keys/NpcIdConstant.h"
+#include "ai/npc/INpcLevelProvider.h"
+#include "ai/npc/builders/INpcBuilder.h"
+#include "ai/npc/keys/ENpcState.h"
+#include "ai/npc/keys/NpcId.h"
+#include "core/ids/InstanceId.h"
 #include "ecs/Contexts.h"
-#include "ecs/Fsm/FsmContext.h"
-#include "ecs/FsmState/FsmStateContext.h"
-#include "ecs/Game/GameContext.h"
-#include "ecs/Game/GameEntity.h"
-#include "ecs/Npc/NpcContext.h"
-#include "ecs/Npc/NpcEntity.h"
-#include "ecs/Shared/SharedContext.h"
-#include "ecs/Storekeeper/StorekeeperEntity.h"
-#include "ecs/Umpire/UmpireContext.h"
-#include "ecs/Umpire/UmpireEntity.h"
-#include "items/entities/builders/ItemsContextFactory.h"
-#include "items/entities/containers/StorekeeperContextExtension.h"
-#include "items/entities/player/LoadInventoryHelper.h"
-#include "platform/di/Container.h"
-#include "support/core/ManualTime.h"
-#include "support/core/SeededRandom.h"
-#include "support/items/ContainerWorld.h"
+#include "ecs/Game/GameFwd.h"
+#include "ecs/Npc/NpcFwd.h"
+#include "ecs/Storekeeper/StorekeeperFwd.h"
+#include "ecs/Umpire/UmpireFwd.h"
+#include "ecs/keys/Ecs/Umpire/ETeam.h"
+#include "items/configuration/ItemsDatabase.h"
+#include "items/storekeeper/EContainerType.h"
+#include "items/storekeeper/ItemId.h"
+#include "platform/math/Vector3.h"
+#include "startup/pools/IPrefabProvider.h"
 #include "support/services/analytics/NullStatistics.h"
 
+#include <cstdint>
 #include <map>
 #include <memory>
-#include <optional>
-#include <set>
 #include <string>
+#include <string_view>
+#include <utility>
 #include <vector>
+
+namespace CoreTests {
+class ManualTime;
+}
+namespace Ecs::Fsm {
+class FsmStateStrategy;
+}
+namespace Ecs::Npc {
+class NpcBuilder;
+class NpcDatabase;
+class PetAnalytics;
+} // namespace Ecs::Npc
+namespace Support::Items {
+struct EntityContainerWorld;
+}
 
 namespace NpcBuilderTests {
 
 using namespace Ecs::Npc;
-using Ecs::Fsm::EFsmState;
 using Ecs::Storekeeper::EContainerType;
 using Ecs::Umpire::ETeam;
 using Zelk::Storekeeper::ItemId;
@@ -62,36 +63,9 @@ struct EnterRecord {
     InstanceId agent;
 };
 
-class RecordingIdle final : public Ecs::Fsm::IFsmState {
-public:
-    using Injection = Platform::Di::Injection<Platform::Di::Interfaces<Ecs::Fsm::IFsmState>>;
-
-    explicit RecordingIdle(std::vector<EnterRecord>& entered) : _entered(entered) {}
-
-    EFsmState StateId() const override { return EFsmState::Idle; }
-    void Enter(FsmEntity&, FsmStateEntity& state, GameEntity& agent) override {
-        _entered.push_back({state.stateName().Value, state.hasTransitionChangedAt(),
-                            state.hasTransitionChangedAt() ? state.transitionChangedAt().Timestamp : 0.0f,
-                            agent.id().Value});
-    }
-    void Update(FsmEntity&, FsmStateEntity&, GameEntity&) override {}
-    void Exit(FsmEntity&, FsmStateEntity&, GameEntity&) override {}
-
-private:
-    std::vector<EnterRecord>& _entered;
-};
-
-class IdleSettings final : public Ecs::Fsm::FsmStateBlueprint {
-public:
-    EFsmState Type() const override { return EFsmState::Idle; }
-};
-
 class FixedLevels final : public INpcLevelProvider {
 public:
-    std::int32_t GetLevel(const NpcId& id) override {
-        asked.push_back(id.ToString());
-        return level;
-    }
+    std::int32_t GetLevel(const NpcId& id) override;
     std::int32_t level = 1;
     std::vector<std::string> asked;
 };
@@ -99,267 +73,74 @@ public:
 // Templates of the scene's lists; a name is held once the test "loads" it.
 class Prefabs final : public Ecs::IPrefabProvider {
 public:
-    const Ecs::AssetReference& Get(std::string_view name) const override {
-        const auto found = _held.find(std::string(name));
-        if (found == _held.end() || found->second.IsEmpty())
-            throw Platform::Exception("No template \"" + std::string(name) + "\"");
-        return found->second;
-    }
-    bool Has(std::string_view name) const override { return _held.contains(std::string(name)); }
-    void Load(const std::string& name, const std::string& key) { _held[name] = Ecs::AssetReference{key}; }
+    const Ecs::AssetReference& Get(std::string_view name) const override;
+    bool Has(std::string_view name) const override;
+    void Load(const std::string& name, const std::string& key);
 
 private:
     std::map<std::string, Ecs::AssetReference> _held;
 };
 
-class Weapons final : public ::Storekeeper::Weapons::IWeaponDatabase {
-public:
-    using Row = ::Zelk::Storekeeper::RecordPtr<::Storekeeper::Weapons::WeaponItem>;
-    const Row& Get(const ItemId& id) const override { return _rows.at(id.Value()); }
-    const std::vector<Row>& All() const override { return _all; }
-    bool Has(const ItemId& id) const override { return _rows.contains(id.Value()); }
-    void Add(const std::string& id, Ecs::Shared::EWeaponType type) {
-        auto row = std::make_shared<::Storekeeper::Weapons::WeaponItem>();
-        row->ParentId = ItemId(id);
-        row->TypeId = type;
-        _rows[id] = row;
-        _all.push_back(row);
-    }
-
-private:
-    std::map<std::string, Row> _rows;
-    std::vector<Row> _all;
-};
-
-class Texts final : public Zelk::Localization::ILocalization {
-public:
-    Zelk::Localization::LocalizedText Find(std::string_view domainKey) const override {
-        const auto found = _texts.find(std::string(domainKey));
-        if (found == _texts.end()) return Zelk::Localization::LocalizedText::Missing(std::string(domainKey));
-        return Zelk::Localization::LocalizedText::Stored(found->second);
-    }
-    Zelk::Localization::LocalizedText Find(std::string_view domain, std::string_view key) const override {
-        return Find(std::string(domain) + "." + std::string(key));
-    }
-    void Set(const std::string& key, const std::string& text) { _texts[key] = text; }
-
-private:
-    std::map<std::string, std::optional<std::string>> _texts;
-};
-
 class Statistics final : public Support::Analytics::NullStatistics {
 public:
-    Zelk::Statistics::StatisticsEntry GetEntry(const std::string& key) const override {
-        const auto found = counts.find(key);
-        Zelk::Statistics::StatisticsEntry entry;
-        if (found != counts.end()) entry.Count = found->second;
-        return entry;
-    }
+    Zelk::Statistics::StatisticsEntry GetEntry(const std::string& key) const override;
     std::map<std::string, std::int32_t> counts;
-};
-
-// Restores saved records as the game does: the kind's item in the record's cell.
-class SavedItems final : public Ecs::Storekeeper::IStorekeeperItemsFactory {
-public:
-    explicit SavedItems(Support::Items::FakeItemEntities& items) : _items(items) {}
-    ItemsEntity& Create(const ItemId& id) override { return _items.Make(id); }
-
-private:
-    Support::Items::FakeItemEntities& _items;
 };
 
 // A builder that throws, to see what a failed creation leaves behind.
 class ThrowingBuilder final : public INpcBuilder {
 public:
     std::int32_t Order() const override { return 15000; }
-    void Build(const NpcEntry& entry, const NpcParameters&, GameEntity&, UmpireEntity&) override {
-        if (entry.Id == NpcId(failFor)) throw Platform::Exception("builder failed");
-    }
+    void Build(const NpcEntry& entry, const NpcParameters&, GameEntity&, UmpireEntity&) override;
     std::string failFor;
 };
 
-inline const std::string MutantBlueprint = R"({"Root": 1, "States": [{"Kind": "Idle", "Id": 1, "Name": "Rest"}]})";
-
-struct NpcBuilderWorld {
-    NpcBuilderWorld() {
-        contexts.shared().SetCharacterNames({});
-        container.BindInstance(idle);
-        container.Build();
-
-        weapons.Add("Weapon.Fists", Ecs::Shared::EWeaponType::Fists);
-        weapons.Add("Weapon.Knife", Ecs::Shared::EWeaponType::Melee);
-        weapons.Add("Weapon.Axe", Ecs::Shared::EWeaponType::Melee);
-        weapons.Add("Weapon.Rifle", Ecs::Shared::EWeaponType::Ranged);
-        texts.Set("Dog.DefaultName", "Rex");
-        time.SetRealtimeSinceStartup(12.5);
-    }
-
-    static std::unique_ptr<Ecs::Fsm::FsmBlueprintsDatabase> Blueprints(Ecs::Fsm::FsmBlueprintReaders& readers) {
-        Ecs::Fsm::RegisterFrameworkReaders(readers);
-        readers.Node(EFsmState::Idle, [](Ecs::Fsm::FsmFieldsReading&) -> std::shared_ptr<Ecs::Fsm::FsmStateBlueprint> {
-            return std::make_shared<IdleSettings>();
-        });
-        return Ecs::Fsm::FsmBlueprintsDatabase::Parse({{"Mutant.Fsm", MutantBlueprint}}, readers);
-    }
-
-    static std::shared_ptr<NpcParameters> Parameters(std::int32_t level, std::int32_t health,
-                                                     std::vector<ItemId> weapons = {}) {
-        auto parameters = std::make_shared<NpcParameters>();
-        parameters->Level = level;
-        parameters->Health = health;
-        parameters->Speed = 2.5f;
-        parameters->DefaultWeapons = std::move(weapons);
-        return parameters;
-    }
-
-    static NpcEntry Entry(const std::string& id, ETeam team, bool brain) {
-        NpcEntry entry;
-        entry.Id = NpcId(id);
-        entry.Team = team;
-        entry.Type = Ecs::Games::ECharacterType::Mutant;
-        entry.Prefab = "Creature." + id;
-        entry.PushForce = 0.5f;
-        entry.UseStateMachine = brain;
-        entry.StateMachineName = "Mutant.Fsm";
-        entry.HealthBarShowType = Ecs::Games::EHealthBarShowType::IfEnemy;
-        entry.TargetPointType = Ecs::Games::ECharacterTargetPointType::NpcTarget;
-        entry.AttackSeniorRange = 3.0f;
-        entry.IsImmune = true;
-        entry.IsExecutable = true;
-        entry.Settings = {Parameters(1, 40, {ItemId("Weapon.Knife")}), Parameters(5, 90, {ItemId("Weapon.Rifle")})};
-        return entry;
-    }
-
-    static NpcDatabase::Tables DefaultTables() {
-        NpcDatabase::Tables tables;
-        NpcEntry mutant = Entry("Mutant", ETeam::Mutants, true);
-        mutant.IsOverlord = true;
-        mutant.ReactOnlyToHostileNoises = true;
-        tables.List.push_back(mutant);
-        tables.List.push_back(Entry("Trader", ETeam::Survivors, false));
-        NpcEntry dog = Entry("Dog", ETeam::Pet, false);
-        dog.Settings = {Parameters(1, 60)};
-        tables.List.push_back(dog);
-        NpcEntry turret = Entry("Turret", ETeam::Military, false);
-        turret.Settings = {Parameters(1, 100, {ItemId("Weapon.Rifle"), ItemId("Weapon.Knife")})};
-        tables.List.push_back(turret);
-        NpcEntry bare = Entry("Bare", ETeam::Military, false);
-        bare.Settings = {Parameters(1, 100)};
-        tables.List.push_back(bare);
-        NpcEntry lost = Entry("Lost", ETeam::Mutants, true);
-        lost.StateMachineName = "Nothing.Fsm";
-        tables.List.push_back(lost);
-
-        NpcAdditionalEntry trader;
-        trader.Id = NpcId("Trader");
-        trader.IsUnique = true;
-        trader.DefaultAction = Ecs::Structures::ActionId("Action.Trade");
-        trader.GenericSkin.Enabled = true;
-        trader.GenericSkin.Skin.Hair = 3;
-        trader.GenericSkin.Clothes.Jacket = 7;
-        tables.Additional.push_back(trader);
-        NpcAdditionalEntry dogRow;
-        dogRow.Id = NpcId("Dog");
-        tables.Additional.push_back(dogRow);
-
-        tables.Friendship.push_back({ETeam::Mutants, {ETeam::Player, ETeam::Survivors}});
-        tables.Friendship.push_back({ETeam::Survivors, {ETeam::Mutants}});
-        tables.Friendship.push_back({ETeam::Military, {ETeam::Player}});
-        tables.Friendship.push_back({ETeam::Pet, {ETeam::Mutants}});
-
-        NpcLootEntry loot;
-        loot.Id = NpcId("Mutant");
-        tables.Loot.push_back(loot);
-        return tables;
-    }
+class NpcBuilderWorld {
+public:
+    NpcBuilderWorld();
+    ~NpcBuilderWorld();
+    NpcBuilderWorld(const NpcBuilderWorld&) = delete;
+    NpcBuilderWorld& operator=(const NpcBuilderWorld&) = delete;
 
     // Every builder of the chain, in binding order (the manifest's, not the chain's).
-    std::vector<INpcBuilder*> Chain() {
-        return {&fsmBuilder,   &fillCharacter, &additional, &loot,       &pet,
-                &targetPoints, &healthBar,     &injuredDog, &containers, &weaponsBuilder};
-    }
-
-    NpcBuilder& Builder() {
-        if (!builder) {
-            std::vector<INpcBuilder*> chain = Chain();
-            for (INpcBuilder* extra : extras) chain.push_back(extra);
-            builder = std::make_unique<NpcBuilder>(game, umpire, database, levels, prefabs, chain);
-        }
-        return *builder;
-    }
+    std::vector<INpcBuilder*> Chain();
+    // The chain and then the extras, made on first use.
+    NpcBuilder& Builder();
 
     std::pair<GameEntity*, UmpireEntity*> Create(const std::string& id, ETeam team = ETeam::Any,
-                                                 Platform::Vector3 position = {1, 0, 2}, float angle = 90) {
-        return Builder().Create(position, angle, NpcId(id), team);
-    }
+                                                 Platform::Vector3 position = {1, 0, 2}, float angle = 90);
 
-    StorekeeperEntity* Container(const GameEntity& agent, EContainerType type) {
-        return Ecs::Storekeeper::StorekeeperContextExtension::FindContainer(items.storekeeper, agent.id().Value, type);
-    }
-    std::string CellItem(const GameEntity& agent, EContainerType type) {
-        StorekeeperEntity* found = Container(agent, type);
-        if (found == nullptr) return "<none>";
-        const auto& cell = *found->cells().Array->front();
-        return cell.IsEmpty() ? "" : cell.Item().Target.Value();
-    }
+    StorekeeperEntity* Container(const GameEntity& agent, EContainerType type);
+    // The item of the container's first cell: "" when it is empty, "<none>" without the container.
+    std::string CellItem(const GameEntity& agent, EContainerType type);
 
-    NpcEntity& DogRecord(ENpcState state) {
-        NpcEntity& record = NpcContextExtensions::Create(contexts.npc(), NpcIdConstant::Dog());
-        record.AddNpcState(state);
-        record.AddWhereabouts(Plan::LocationId("Location.Base"), "Kennel");
-        return record;
-    }
+    // The dog's record in that state, at the base's kennel.
+    NpcEntity& DogRecord(ENpcState state);
+    GameEntity& Player();
 
-    GameEntity& Player() {
-        GameEntity& player = *game.CreateEntity();
-        player.AddId(InstanceId(9000));
-        player.isPlayer(true);
-        return player;
-    }
+private:
+    // The scene's parts, declared in the order the scene builds them.
+    struct Impl;
+    std::unique_ptr<Impl> _impl;
 
-    ::Contexts contexts;
-    GameContext& game = contexts.game();
-    UmpireContext& umpire = contexts.umpire();
-    Support::Items::EntityContainerWorld items;
-    SavedItems savedItems{items.itemFactory};
-    Ecs::Umpire::Systems::LoadInventoryHelper inventory{savedItems};
-    NpcContextProvider records{contexts};
-    Shared::SharedContextProvider shared{contexts.shared()};
-    CoreTests::ManualTime time;
-    Support::Core::SeededRandom random{7};
-    Weapons weapons;
-    Texts texts;
-    Statistics statistics;
-    Ecs::Games::PetCompanionSettings petSettings{4.5f, Platform::Vector2{1.0f, -2.0f}};
-    PetAnalytics petAnalytics;
-    NpcDatabase database{DefaultTables()};
-    FixedLevels levels;
-    Prefabs prefabs;
+public:
+    ::Contexts& contexts;
+    GameContext& game;
+    UmpireContext& umpire;
+    Support::Items::EntityContainerWorld& items;
+    CoreTests::ManualTime& time;
+    const ::Storekeeper::Weapons::IWeaponDatabase& weapons;
+    Statistics& statistics;
+    PetAnalytics& petAnalytics;
+    NpcDatabase& database;
+    FixedLevels& levels;
+    Prefabs& prefabs;
+    std::vector<EnterRecord>& entered;
+    Ecs::Fsm::FsmStateStrategy& strategy;
+    INpcBuilder& additional;
+    INpcBuilder& loot;
 
-    std::vector<EnterRecord> entered;
-    RecordingIdle idle{entered};
-    Platform::Di::Container container{"Scene"};
-    Ecs::Fsm::FsmImplementationsDatabase implementations{container};
-    Ecs::Fsm::FsmStatesBuilder statesBuilder{contexts.fsm(), contexts.fsmState(), implementations};
-    Ecs::Fsm::FsmFactory factory{statesBuilder};
-    Ecs::Fsm::FsmStateStrategy strategy;
-    Ecs::Fsm::FsmBlueprintReaders readers;
-    std::unique_ptr<Ecs::Fsm::FsmBlueprintsDatabase> blueprints = Blueprints(readers);
-
-    AddContainersNpcBuilder containers{items.factory};
-    AdditionalDataNpcBuilder additional{database};
-    LootNpcBuilder loot{database, random};
-    FillCharacterNpcBuilder fillCharacter;
-    PetNpcBuilder pet{game, items.factory, inventory, records, petSettings, petAnalytics};
-    InjuredDogNpcBuilder injuredDog{shared, texts, statistics};
-    NpcAddDefaultWeaponsNpcBuilder weaponsBuilder{items.storekeeper, weapons, items.itemFactory};
-    TargetPointsBuilder targetPoints;
-    HealthBarBuilder healthBar;
-    std::unique_ptr<NpcAgentFsmBuilder> agentFsm =
-        std::make_unique<NpcAgentFsmBuilder>(database, *blueprints, factory, time);
-    FsmNpcBuilder fsmBuilder{{agentFsm.get()}, contexts.fsmState(), strategy, time};
     std::vector<INpcBuilder*> extras;
-    std::unique_ptr<NpcBuilder> builder;
 };
 
 } // namespace NpcBuilderTests
