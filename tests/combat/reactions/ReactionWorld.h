@@ -43,6 +43,7 @@ class EvasionSystem;
 class FearBuffSystem;
 class HasBeenDamagedSystem;
 class IncreaseWarinessOnAttackSystem;
+class ProjectileDatabase;
 class RegularDamage;
 class RemoveStealthFromPlayerOnAttackSystem;
 class SetFsmAttackedOnAttackSystem;
@@ -191,6 +192,9 @@ inline Character PlainSheet() {
     sheet.HealthMaximum = 100;
     return sheet;
 }
+
+// The projectile table read from that JSON text, as the shipped file is read.
+std::shared_ptr<Ecs::Combat::ProjectileDatabase> ReadProjectiles(const char* json);
 
 struct ReactionWorld {
     ReactionWorld();
