@@ -8,7 +8,6 @@
 #include "combat/area/AreaFilters.h"
 #include "combat/area/DamageSystems.h"
 #include "combat/attack/AttackHelper.h"
-#include "combat/projectiles/ProjectileDatabase.h"
 #include "ecs/Attack/AttackCleanupSystem.h"
 #include "ecs/Attack/AttackContext.h"
 #include "ecs/Attack/AttackEntity.h"
@@ -26,8 +25,6 @@
 #include "platform/engine/Time.h"
 #include "platform/tween/AnimationCurve.h"
 
-#include <nlohmann/json.hpp>
-
 namespace AreaTests {
 
 int FixedRandom::Range(int min, int) { return min; }
@@ -44,10 +41,6 @@ void RecordingListener::OnDamage(CombatEntity& damage, GameEntity& creature, Att
 std::shared_ptr<const Platform::Tween::AnimationCurve> Curve(float atCentre, float atEdge) {
     return std::make_shared<const Platform::Tween::AnimationCurve>(
         Platform::Tween::AnimationCurve::Linear(0, atCentre, 1, atEdge));
-}
-
-std::shared_ptr<ProjectileDatabase> ReadProjectiles(const char* json) {
-    return ProjectileDatabase::Read(nlohmann::json::parse(json), "projectiles.json");
 }
 
 struct AreaWorld::Impl {

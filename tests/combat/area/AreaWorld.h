@@ -7,6 +7,7 @@
 // The field is wired once in the area tests' fixture library; this header names only what tests
 // reach, so a test includes the field and the parts it checks.
 
+#include "combat/ProjectileTables.h"
 #include "combat/keys/Events/IOnDamageListener.h"
 #include "ecs/Attack/AttackFwd.h"
 #include "ecs/Combat/CombatFwd.h"
@@ -36,7 +37,6 @@ class CircleAreaDamageFilter;
 class ClampAreaPowerCalculator;
 class ConeAreaDamageFilter;
 class DamageOverTimeSystem;
-class ProjectileDatabase;
 class ReceiveDamageEventCombatSystem;
 class TargetAreaDamageFilter;
 } // namespace Ecs::Combat
@@ -87,8 +87,7 @@ struct Hit {
 
 std::shared_ptr<const Platform::Tween::AnimationCurve> Curve(float atCentre, float atEdge);
 
-// The projectile table read from that JSON text, as the shipped file is read.
-std::shared_ptr<ProjectileDatabase> ReadProjectiles(const char* json);
+using CombatTests::ReadProjectiles;
 
 struct AreaWorld {
     static constexpr int Attacker = 1;

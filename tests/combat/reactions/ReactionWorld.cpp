@@ -6,7 +6,6 @@
 #include "character/entities/modifications/ModificationSystems.h"
 #include "combat/attack/AttackHelper.h"
 #include "combat/attack/DamageCalculators.h"
-#include "combat/projectiles/ProjectileDatabase.h"
 #include "combat/reactions/AttackAlarmSystems.h"
 #include "combat/reactions/AttackAnalyticsSystem.h"
 #include "combat/reactions/AttackBuffSystems.h"
@@ -25,8 +24,6 @@
 #include "items/entities/timers/Timers.h"
 #include "items/storekeeper/CellModel.h"
 #include "platform/engine/SeededRandom.h"
-
-#include <nlohmann/json.hpp>
 
 #include <cstdint>
 #include <memory>
@@ -207,10 +204,6 @@ std::vector<std::string> ReactionWorld::Speech(int id) {
         for (const auto& message : Body(id).speak().Messages) said.push_back(message.Value);
     }
     return said;
-}
-
-std::shared_ptr<Ecs::Combat::ProjectileDatabase> ReadProjectiles(const char* json) {
-    return Ecs::Combat::ProjectileDatabase::Read(nlohmann::json::parse(json), "projectiles.json");
 }
 
 } // namespace ReactionTests

@@ -8,6 +8,7 @@
 // tests reach, so a test includes the fight and the systems it checks, not the whole chain.
 
 #include "character/Character.h"
+#include "combat/ProjectileTables.h"
 #include "core/time/Clock.h"
 #include "ecs/Attack/AttackFwd.h"
 #include "ecs/Command/CommandFwd.h"
@@ -43,7 +44,6 @@ class EvasionSystem;
 class FearBuffSystem;
 class HasBeenDamagedSystem;
 class IncreaseWarinessOnAttackSystem;
-class ProjectileDatabase;
 class RegularDamage;
 class RemoveStealthFromPlayerOnAttackSystem;
 class SetFsmAttackedOnAttackSystem;
@@ -193,8 +193,7 @@ inline Character PlainSheet() {
     return sheet;
 }
 
-// The projectile table read from that JSON text, as the shipped file is read.
-std::shared_ptr<Ecs::Combat::ProjectileDatabase> ReadProjectiles(const char* json);
+using CombatTests::ReadProjectiles;
 
 struct ReactionWorld {
     ReactionWorld();
