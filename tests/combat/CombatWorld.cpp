@@ -2,6 +2,8 @@
 
 #include "CombatWorld.h"
 
+#include "ProjectileTables.h"
+
 #include "combat/attack/AttackHelper.h"
 #include "combat/attack/DamageCalculators.h"
 #include "combat/projectiles/AddAuraOnDamageListener.h"
@@ -100,6 +102,7 @@ CombatWorld::CombatWorld()
 CombatWorld::~CombatWorld() = default;
 
 void CombatWorld::Table(const nlohmann::json& rows) { database = *ProjectileDatabase::Read(rows, "projectiles.json"); }
+void CombatWorld::Table(const char* rows) { database = *ReadProjectiles(rows); }
 
 UmpireEntity& CombatWorld::Sheet(int id, const Ecs::Umpire::Character& sheet, int maxLevel) {
     UmpireEntity& entity = *umpire.CreateEntity();

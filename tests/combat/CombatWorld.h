@@ -113,6 +113,8 @@ struct CombatWorld {
 
     // The rows, read as the shipped table is.
     void Table(const nlohmann::json& rows);
+    // The rows from their JSON text, parsed in the fixture library so tests need not compile the parser.
+    void Table(const char* rows);
 
     UmpireEntity& Sheet(int id, const Ecs::Umpire::Character& sheet = CombatTests::Sheet(), int maxLevel = 4);
 

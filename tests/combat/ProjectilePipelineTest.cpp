@@ -23,7 +23,6 @@
 #include "support/core/ScriptedRandom.h"
 
 #include <gtest/gtest.h>
-#include <nlohmann/json.hpp>
 
 #include <filesystem>
 #include <string>
@@ -33,7 +32,6 @@ namespace CombatTests {
 namespace {
 
 using Ecs::Umpire::ETeam;
-using nlohmann::json;
 
 constexpr int Shooter = 1;
 constexpr int Victim = 2;
@@ -95,7 +93,7 @@ TEST_F(Pipeline, AShippedRifleShotBecomesTheDamageAndEffectsOfItsRow) {
 }
 
 TEST_F(Pipeline, ARequestWithNothingToMakeLivesUntilTheCleanUp) {
-    world.Table(json::parse(R"([{"Id": "Dud"}])"));
+    world.Table(R"([{"Id": "Dud"}])");
     CombatEntity& request = world.Request("Dud", Shooter);
     world.factorySystem.Execute();
     EXPECT_TRUE(request.isDestroyed());
@@ -104,7 +102,7 @@ TEST_F(Pipeline, ARequestWithNothingToMakeLivesUntilTheCleanUp) {
 }
 
 TEST_F(Pipeline, AnUnknownKindIsDroppedWithAnErrorNamingIt) {
-    world.Table(json::parse(R"([{"Id": "Bullet"}])"));
+    world.Table(R"([{"Id": "Bullet"}])");
     CombatEntity& request = world.Request("Laser", Shooter);
     Platform::LogCapture log;
     world.factorySystem.Execute();
@@ -115,10 +113,10 @@ TEST_F(Pipeline, AnUnknownKindIsDroppedWithAnErrorNamingIt) {
 }
 
 TEST_F(Pipeline, EachDamageEntryMakesItsOwnEntityInArrayOrder) {
-    world.Table(json::parse(R"([{"Id": "Shotgun", "OnCreateDamage": [
+    world.Table(R"([{"Id": "Shotgun", "OnCreateDamage": [
         {"AreaType": "Circle", "AreaParameters": [1, 0, 0], "BasedOnCharacter": false, "Power": 1},
         {"AreaType": "Box", "AreaParameters": [2, 5, 0], "BasedOnCharacter": false, "Power": 2, "IsOverTime": true,
-         "Duration": 3, "Period": 0.5}]}])"));
+         "Duration": 3, "Period": 0.5}]}])");
     CombatEntity& request = world.Request("Shotgun", Shooter);
     request.AddHostileTeams(std::vector<ETeam>{ETeam::Mutants});
     request.AddItemInstanceId(5, Zelk::Storekeeper::ItemId("Weapon.Shotgun"));
@@ -150,8 +148,8 @@ TEST_F(Pipeline, EachDamageEntryMakesItsOwnEntityInArrayOrder) {
 
 TEST_F(Pipeline, AFlatEntryHasItsOwnValuesWhateverTheSheet) {
     world.Sheet(Shooter);
-    world.Table(json::parse(R"([{"Id": "Dart", "OnCreateDamage": [{"AreaType": "Circle", "BasedOnCharacter": false,
-        "Power": 40, "CriticalChance": 0.1, "CriticalMultiplier": 2}]}])"));
+    world.Table(R"([{"Id": "Dart", "OnCreateDamage": [{"AreaType": "Circle", "BasedOnCharacter": false,
+        "Power": 40, "CriticalChance": 0.1, "CriticalMultiplier": 2}]}])");
     world.Request("Dart", Shooter);
     world.factorySystem.Execute();
     CombatEntity& damage = OnlyDamage();
@@ -164,8 +162,8 @@ TEST_F(Pipeline, ACharacterEntryIsValuedFromTheOwnersSheetAndWeapon) {
     world.Sheet(Shooter);
     GameEntity& shooter = world.Creature(Shooter);
     ItemsEntity& knife = world.Wield(shooter, EWeaponType::Melee);
-    world.Table(json::parse(R"([{"Id": "Slash", "OnCreateDamage": [
-        {"AreaType": "Circle", "DamageCurve": [[0, 1], [1, 3]], "Power": 99}]}])"));
+    world.Table(R"([{"Id": "Slash", "OnCreateDamage": [
+        {"AreaType": "Circle", "DamageCurve": [[0, 1], [1, 3]], "Power": 99}]}])");
     CombatEntity& armed = world.Request("Slash", Shooter);
     const auto& item = knife.itemInstanceId().Value;
     armed.AddItemInstanceId(item.Id, item.Target);
@@ -182,8 +180,8 @@ TEST_F(Pipeline, ACharacterEntryIsValuedFromTheOwnersSheetAndWeapon) {
 }
 
 TEST_F(Pipeline, ACharacterEntryOfAnOwnerWithoutASheetFallsBackToTheEntry) {
-    world.Table(json::parse(R"([{"Id": "Slash", "OnCreateDamage": [
-        {"AreaType": "Circle", "Power": 6, "CriticalChance": 0.2, "CriticalMultiplier": 1.5}]}])"));
+    world.Table(R"([{"Id": "Slash", "OnCreateDamage": [
+        {"AreaType": "Circle", "Power": 6, "CriticalChance": 0.2, "CriticalMultiplier": 1.5}]}])");
     world.Request("Slash", Shooter);
     world.factorySystem.Execute();
     CombatEntity& damage = OnlyDamage();
@@ -193,9 +191,9 @@ TEST_F(Pipeline, ACharacterEntryOfAnOwnerWithoutASheetFallsBackToTheEntry) {
 }
 
 TEST_F(Pipeline, AreasTakeTheirShapes) {
-    world.Table(json::parse(R"([{"Id": "Shot", "OnCreateDamage": [
+    world.Table(R"([{"Id": "Shot", "OnCreateDamage": [
         {"AreaType": "Target", "Curve": [[0, 0], [1, 0]], "BasedOnCharacter": false},
-        {"AreaType": "Cone", "AreaParameters": [4, 30, 0], "Curve": [[0, 0.5], [1, 0.5]], "BasedOnCharacter": false}]}])"));
+        {"AreaType": "Cone", "AreaParameters": [4, 30, 0], "Curve": [[0, 0.5], [1, 0.5]], "BasedOnCharacter": false}]}])");
     world.Request("Shot", Shooter, Victim);
     world.factorySystem.Execute();
     auto damage = Damage();
@@ -213,8 +211,8 @@ TEST_F(Pipeline, AreasTakeTheirShapes) {
 }
 
 TEST_F(Pipeline, AnAuraEntryCarriesTheAuraAndItsListener) {
-    world.Table(json::parse(R"([{"Id": "Burn", "OnCreateDamage": [{"AreaType": "Circle", "HasAura": true,
-        "Aura": "Aura.Burn", "AuraDuration": 3, "AuraParameter": 0.2}]}])"));
+    world.Table(R"([{"Id": "Burn", "OnCreateDamage": [{"AreaType": "Circle", "HasAura": true,
+        "Aura": "Aura.Burn", "AuraDuration": 3, "AuraParameter": 0.2}]}])");
     world.Request("Burn", Shooter);
     world.factorySystem.Execute();
     CombatEntity& damage = OnlyDamage();
@@ -251,7 +249,7 @@ TEST_F(Pipeline, OnlyTheFirstFactoryThatAcceptsMakesTheEffect) {
     ExplosionProjectileEffectFactory second{world.combat, world.switches};
     ProjectileFactoryCombatSystem system{
         world.combat, world.database, world.damageFactory, {&world.explosion, &second}};
-    world.Table(json::parse(R"([{"Id": "Boom", "OnCreateEffects": [{"Type": "Explosion", "Prefab": "Blast"}]}])"));
+    world.Table(R"([{"Id": "Boom", "OnCreateEffects": [{"Type": "Explosion", "Prefab": "Blast"}]}])");
     world.Request("Boom", Shooter);
     system.Execute();
     auto made = world.WithPrefab("Blast");
@@ -262,20 +260,20 @@ TEST_F(Pipeline, OnlyTheFirstFactoryThatAcceptsMakesTheEffect) {
 
 TEST_F(Pipeline, AnEffectThatIsNotMadeReportsNothing) {
     world.switches.on = false;
-    world.Table(json::parse(R"([{"Id": "Boom", "OnCreateEffects": [
+    world.Table(R"([{"Id": "Boom", "OnCreateEffects": [
         {"Type": "Explosion", "Prefab": "Blast", "OnCompleteListener": true},
-        {"Type": "Trail", "Prefab": "Trail", "OnCompleteListener": true}]}])"));
+        {"Type": "Trail", "Prefab": "Trail", "OnCompleteListener": true}]}])");
     world.Request("Boom", Shooter);
     world.factorySystem.Execute();
     EXPECT_EQ(world.combat.count(), 1);
 }
 
 TEST_F(Pipeline, AGrenadeThatArrivesMakesItsSuccessAtTheArrivalPoint) {
-    world.Table(json::parse(R"([{"Id": "Grenade",
+    world.Table(R"([{"Id": "Grenade",
         "OnCreateEffects": [{"Type": "Grenade", "Prefab": "Grenade", "SpeedMultiplier": 2, "OnCompleteListener": true}],
         "OnSuccessDamage": [{"AreaType": "Circle", "AreaParameters": [3, 0, 0], "BasedOnCharacter": false,
           "Power": 25}],
-        "OnSuccessEffects": [{"Type": "Explosion", "Prefab": "Blast"}]}])"));
+        "OnSuccessEffects": [{"Type": "Explosion", "Prefab": "Blast"}]}])");
     CombatEntity& request = world.Request("Grenade", Shooter);
     request.isPrecalculatedMovement(true);
     request.AddVelocity({0, 4, 6});

@@ -4,8 +4,23 @@
 #include "AreaWorld.h"
 
 #include "ai/npc/perception/HorizontalVisionCone.h"
+#include "character/Character.h"
+#include "combat/area/AoeDamageDealer.h"
+#include "combat/area/AreaDamageFilters.h"
+#include "combat/area/AreaPooledList.h"
+#include "combat/area/IAreaDamageFilter.h"
 #include "combat/attack/DamageCalculators.h"
 #include "creatures/GamePooledLists.h"
+#include "ecs/Attack/AttackContext.h"
+#include "ecs/Attack/AttackEntity.h"
+#include "ecs/Combat/CombatEntity.h"
+#include "ecs/Game/GameContext.h"
+#include "ecs/Game/GameEntity.h"
+#include "ecs/Items/ItemsContext.h"
+#include "ecs/Items/ItemsEntity.h"
+#include "ecs/Umpire/UmpireContext.h"
+#include "ecs/Umpire/UmpireEntity.h"
+#include "ecs/keys/Ecs/Umpire/EDamageType.h"
 #include "platform/core/Exception.h"
 
 #include <gtest/gtest.h>

@@ -3,6 +3,7 @@
 
 #include "AreaWorld.h"
 
+#include "ecs/Combat/CombatEntity.h"
 #include "support/core/CountingAllocator.h"
 
 #include <gtest/gtest.h>

@@ -3,6 +3,16 @@
 
 #include "AreaWorld.h"
 
+#include "combat/area/DamageSystems.h"
+#include "core/ids/InstanceId.h"
+#include "ecs/Attack/AttackEntity.h"
+#include "ecs/Combat/CombatContext.h"
+#include "ecs/Combat/CombatEntity.h"
+#include "ecs/Combat/ECombatEffectType.h"
+#include "ecs/Game/GameContext.h"
+#include "ecs/Game/GameEntity.h"
+#include "ecs/Umpire/UmpireContext.h"
+#include "ecs/Umpire/UmpireEntity.h"
 #include <gtest/gtest.h>
 
 #include <cstdint>

@@ -7,10 +7,13 @@
 #include "combat/projectiles/ProjectileDamageFactory.h"
 #include "combat/projectiles/ProjectileDatabase.h"
 #include "combat/projectiles/ProjectileFactoryCombatSystem.h"
+#include "ecs/Attack/AttackContext.h"
 #include "ecs/Aura/AuraContext.h"
+#include "ecs/Combat/CombatContext.h"
+#include "ecs/Combat/CombatEntity.h"
+#include "ecs/Game/GameEntity.h"
 
 #include <gtest/gtest.h>
-#include <nlohmann/json.hpp>
 
 namespace AreaTests {
 namespace {
@@ -47,11 +50,10 @@ protected:
 };
 
 TEST_F(ProjectileDamage, AGrenadesCircleHitsTheCreaturesInItTheFrameAfterItsRequest) {
-    database = *ProjectileDatabase::Read(nlohmann::json::parse(R"([{"Id": "Grenade", "OnCreateDamage": [
+    database = *ReadProjectiles(R"([{"Id": "Grenade", "OnCreateDamage": [
         {"AreaType": "Circle", "AreaParameters": [3, 0, 0], "BasedOnCharacter": false, "Power": 20},
         {"AreaType": "Circle", "AreaParameters": [3, 0, 0], "BasedOnCharacter": false, "Power": 2,
-         "IsOverTime": true, "Duration": 1.5, "Period": 1}]}])"),
-                                         "projectiles.json");
+         "IsOverTime": true, "Duration": 1.5, "Period": 1}]}])");
     Sheet(Attacker, 0.25f);
     Owner({0, 0, -5});
     Creature(10, {0, 0, 0});
@@ -74,9 +76,8 @@ TEST_F(ProjectileDamage, AGrenadesCircleHitsTheCreaturesInItTheFrameAfterItsRequ
 }
 
 TEST_F(ProjectileDamage, AStrikeReachesItsTargetOnlyWithinTheWeaponsReach) {
-    database = *ProjectileDatabase::Read(nlohmann::json::parse(R"([{"Id": "Punch", "OnCreateDamage": [
-        {"AreaType": "Target", "BasedOnCharacter": false, "Power": 7}]}])"),
-                                         "projectiles.json");
+    database = *ReadProjectiles(R"([{"Id": "Punch", "OnCreateDamage": [
+        {"AreaType": "Target", "BasedOnCharacter": false, "Power": 7}]}])");
     Owner({0, 0, 0}, 1.5f);
     GameEntity& target = Creature(10, {0, 0, 1});
     CombatEntity& near = Request("Punch", {0, 0, 0});

@@ -27,7 +27,6 @@
 #include "support/core/ManualTime.h"
 
 #include <gtest/gtest.h>
-#include <nlohmann/json.hpp>
 
 #include <vector>
 
@@ -42,10 +41,9 @@ protected:
     ProjectileFight() {
         // A frost bomb: a blast of 20 in a circle of 3 that slows whoever it hits by a quarter for
         // two seconds.
-        database = *ProjectileDatabase::Read(nlohmann::json::parse(R"([{"Id": "FrostBomb", "OnCreateDamage": [
+        database = *ReadProjectiles(R"([{"Id": "FrostBomb", "OnCreateDamage": [
             {"AreaType": "Circle", "AreaParameters": [3, 0, 0], "BasedOnCharacter": false, "Power": 20,
-             "HasAura": true, "Aura": "Aura.Slowdown", "AuraDuration": 2, "AuraParameter": 0.25}]}])"),
-                                             "projectiles.json");
+             "HasAura": true, "Aura": "Aura.Slowdown", "AuraDuration": 2, "AuraParameter": 0.25}]}])");
         Player(Thrower);
         Place(Thrower, {0, 0, -6});
     }

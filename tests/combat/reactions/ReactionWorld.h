@@ -8,6 +8,7 @@
 // tests reach, so a test includes the fight and the systems it checks, not the whole chain.
 
 #include "character/Character.h"
+#include "combat/ProjectileTables.h"
 #include "core/time/Clock.h"
 #include "ecs/Attack/AttackFwd.h"
 #include "ecs/Command/CommandFwd.h"
@@ -191,6 +192,8 @@ inline Character PlainSheet() {
     sheet.HealthMaximum = 100;
     return sheet;
 }
+
+using CombatTests::ReadProjectiles;
 
 struct ReactionWorld {
     ReactionWorld();

@@ -3,6 +3,10 @@
 
 #include "WeaponsWorld.h"
 
+#include "combat/weapons/WeaponSystems.h"
+#include "ecs/Game/GameComponentsLookup.h"
+#include "ecs/Game/GameEntity.h"
+#include "platform/engine/Time.h"
 #include "support/core/CountingAllocator.h"
 
 namespace WeaponsTests {

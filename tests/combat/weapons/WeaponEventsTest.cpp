@@ -3,9 +3,23 @@
 
 #include "WeaponsWorld.h"
 
+#include "combat/weapons/WeaponAnimations.h"
+#include "combat/weapons/WeaponFsm.h"
 #include "combat/weapons/WeaponModelBehaviour.h"
-
+#include "combat/weapons/WeaponStates.h"
+#include "combat/weapons/WeaponSystems.h"
+#include "creatures/sound/ItemSounds.h"
+#include "creatures/sound/SoundContextExtensions.h"
+#include "creatures/views/animation/AnimationsDatabase.h"
+#include "ecs/Combat/CombatContext.h"
+#include "ecs/Combat/CombatEntity.h"
+#include "ecs/Game/GameEntity.h"
+#include "ecs/Items/ItemsContext.h"
+#include "ecs/Items/ItemsEntity.h"
+#include "platform/core/Exception.h"
 #include "platform/core/LogSink.h"
+#include "platform/engine/SceneHost.h"
+#include "platform/engine/Time.h"
 
 #include <stdexcept>
 

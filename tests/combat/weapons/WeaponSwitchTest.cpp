@@ -3,10 +3,29 @@
 
 #include "SwitchWorld.h"
 
+#include "combat/weapons/AgentActivateWeaponSystem.h"
+#include "combat/weapons/WeaponAnimations.h"
+#include "combat/weapons/WeaponChangeHelper.h"
+#include "combat/weapons/WeaponEquippedSyncAnimationListener.h"
+#include "combat/weapons/WeaponModelBehaviour.h"
+#include "combat/weapons/WeaponsBehaviour.h"
+#include "core/ids/InstanceIdGenerator.h"
+#include "creatures/views/animation/AnimationsDatabase.h"
 #include "economy/store/keys/TradeKeys.h"
+#include "ecs/Contexts.h"
+#include "ecs/Game/GameContext.h"
+#include "ecs/Game/GameEntity.h"
 #include "ecs/Game/GameMatcher.h"
+#include "ecs/Items/ItemsEntity.h"
+#include "platform/anim/AnimationClip.h"
+#include "platform/anim/AnimationTable.h"
+#include "platform/core/Exception.h"
 #include "platform/core/LogSink.h"
 #include "platform/ecs/Collector.h"
+#include "platform/engine/AssetSystem.h"
+#include "platform/engine/SceneHost.h"
+#include "platform/tasks/Scheduler.h"
+#include "startup/pools/AssetReferencesDatabase.h"
 
 #include <algorithm>
 #include <string>

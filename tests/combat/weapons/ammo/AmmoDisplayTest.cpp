@@ -4,9 +4,22 @@
 #include "AmmoWorld.h"
 
 #include "combat/weapons/ammo/AmmoDisplaySystems.h"
+#include "core/ids/InstanceIdGenerator.h"
+#include "ecs/Command/CommandContext.h"
+#include "ecs/Command/CommandEntity.h"
+#include "ecs/Contexts.h"
 #include "ecs/Dudero/DuderoContext.h"
 #include "ecs/Dudero/DuderoEntity.h"
+#include "ecs/Game/GameContext.h"
+#include "ecs/Game/GameEntity.h"
+#include "ecs/Items/ItemsContext.h"
+#include "ecs/Items/ItemsEntity.h"
+#include "ecs/Storekeeper/StorekeeperContext.h"
+#include "ecs/Storekeeper/StorekeeperEntity.h"
 #include "platform/core/Exception.h"
+#include "ui/hud/ActionHudPanelPresenter.h"
+#include "ui/hud/ChangeWeaponPresenter.h"
+#include "ui/hud/TurretHudPanelPresenter.h"
 
 #include <string>
 

@@ -5,11 +5,25 @@
 #include "AmmoWorld.h"
 
 #include "character/Character.h"
+#include "combat/weapons/WeaponChangeHelper.h"
 #include "combat/weapons/ammo/WeaponAmmoSystems.h"
 #include "combat/weapons/ammo/WeaponMagazines.h"
+#include "core/ids/InstanceIdGenerator.h"
+#include "ecs/Command/CommandContext.h"
+#include "ecs/Command/CommandEntity.h"
+#include "ecs/Contexts.h"
+#include "ecs/Game/GameContext.h"
+#include "ecs/Game/GameEntity.h"
+#include "ecs/Items/ItemsContext.h"
+#include "ecs/Items/ItemsEntity.h"
+#include "ecs/Storekeeper/StorekeeperContext.h"
+#include "ecs/Storekeeper/StorekeeperEntity.h"
 #include "ecs/Umpire/UmpireContext.h"
 #include "ecs/Umpire/UmpireEntity.h"
 #include "items/entities/tools/InstrumentsChange.h"
+#include "ui/framework/properties/EventProperty.h"
+#include "ui/framework/windows/common/CharacterPanel.h"
+#include "ui/hud/ActionHudPanelPresenter.h"
 
 #include <cmath>
 #include <limits>

@@ -1,10 +1,22 @@
 #include "commands/states/weapons/WeaponStatesWorld.h"
 
+#include "combat/weapons/WeaponSettings.h"
 #include "commands/CommandContextExtensions.h"
+#include "commands/HumanFsm.h"
+#include "commands/states/weapons/AttackStates.h"
+#include "commands/states/weapons/WeaponHandlingStates.h"
 #include "commands/states/weapons/WeaponStateSupport.h"
+#include "core/ids/InstanceIdGenerator.h"
+#include "ecs/Actions/ActionsEntity.h"
 #include "ecs/Command/CommandBatchState.h"
+#include "ecs/Command/CommandEntity.h"
+#include "ecs/Game/GameEntity.h"
+#include "ecs/Items/ItemsEntity.h"
+#include "ecs/Umpire/UmpireEntity.h"
 #include "platform/core/ArgumentOutOfRange.h"
+#include "platform/engine/Time.h"
 #include "platform/math/Mathf.h"
+#include "ui/hud/ActionHudPanelPresenter.h"
 
 #include <gtest/gtest.h>
 
