@@ -2,8 +2,11 @@
 
 #include "DialogueFixture.h"
 
+#include "progression/dialogues/language/talmis/SyntaxTree.h"
+#include "progression/dialogues/language/talmis/compiler/TalmisCompiler.h"
 #include "progression/dialogues/runtime/DialogsDatabase.h"
 
+#include "platform/core/LogSink.h"
 #include "platform/engine/Resources.h"
 
 #include <gtest/gtest.h>

@@ -8,6 +8,8 @@
 #include "services/localization/IBbCodeFormatter.h"
 #include "services/localization/ILocalization.h"
 
+#include "platform/core/LogSink.h"
+
 #include <gtest/gtest.h>
 
 #include <string>

@@ -5,6 +5,7 @@
 
 #include "progression/dialogues/runtime/DialogsDatabase.h"
 
+#include "platform/core/LogSink.h"
 #include "platform/engine/Resources.h"
 
 #include <gtest/gtest.h>

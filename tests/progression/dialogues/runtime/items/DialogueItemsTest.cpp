@@ -1,18 +1,29 @@
 #include "progression/dialogues/runtime/window/DialogueWindowScene.h"
 
 #include "ecs/Umpire/UmpireContext.h"
+#include "ecs/Umpire/UmpireEntity.h"
 #include "items/entities/inventory/PlayerInventories.h"
+#include "platform/core/LogSink.h"
+#include "platform/engine/SceneObject.h"
+#include "platform/math/Color.h"
+#include "platform/ui/Label.h"
+#include "progression/dialogues/runtime/DialoguePanelState.h"
 #include "progression/dialogues/runtime/items/DialogueItemsDrawers.h"
 #include "progression/dialogues/runtime/items/UmpireExperienceProvider.h"
 #include "progression/dialogues/runtime/window/DialogueItemViews.h"
+#include "progression/dialogues/runtime/window/DialoguePanelView.h"
 #include "progression/dialogues/runtime/window/DialogueSignals.h"
 #include "progression/quests/QuestsDatabase.h"
 #include "services/localization/LocalizedBehaviours.h"
+#include "ui/framework/styles/StyleConfig.h"
 #include "ui/framework/styles/UiColoredBehaviour.h"
+#include "ui/framework/windows/keys/IWindowOpener.h"
 #include "ui/framework/windows/panels/PanelObjectBuilders.h"
 
 #include <gtest/gtest.h>
 
+#include <cstddef>
+#include <cstdint>
 #include <map>
 #include <memory>
 #include <optional>

@@ -172,7 +172,11 @@ public:
     }
 };
 
+// Built and torn down in the verbs' fixture library: each test file only names the parts.
 struct Collaborators {
+    Collaborators();
+    ~Collaborators();
+
     RecordingVariables variables;
     Support::Core::ScriptedRandom random;
     KeyTexts localization;
@@ -196,15 +200,8 @@ struct Collaborators {
 
 // One of each verb, in the order of their table.
 struct Verbs {
-    explicit Verbs(Collaborators& c)
-        : newScope(c.variables), hasVariable(c.variables), random(c.random), randomRange(c.random),
-          localize(c.localization), analytics(c.analytics), colorize(c.colorize), colorizeIfElse(c.colorize),
-          icon(c.icons), pointAt(c.point), setSkip(c.bus), setActiveSkip(c.bus),
-          showTextPrompt(c.prompt, c.photo, c.replies), getTextPromptResult(c.prompt),
-          enterNameVisibleCloseButton(c.prompt), playerName(c.prompt, c.sharedProvider),
-          dogName(c.prompt, c.sharedProvider), photo(c.iconDatabase, c.presenter), meet(c.presenter),
-          acknowledged(c.knowledge, c.presenter), visited(c.knowledge), openDialogue(c.opener),
-          openArenaWindow(c.opener) {}
+    explicit Verbs(Collaborators& c);
+    ~Verbs();
 
     Dialogs::NewScopeTalmisFunction newScope;
     Dialogs::HasVariableTalmisFunction hasVariable;

@@ -4,14 +4,42 @@
 
 #include "DialogueWindowScene.h"
 
+#include "core/math/RectExtension.h"
+#include "ecs/DeferredMessage/DeferredMessageContext.h"
 #include "ecs/DeferredMessage/DeferredMessageEntity.h"
+#include "ecs/Dudero/DuderoEntity.h"
+#include "ecs/Game/GameContext.h"
+#include "ecs/Game/GameEntity.h"
+#include "ecs/keys/Ecs/Duderos/EPointerType.h"
+#include "ecs/keys/Ecs/Duderos/EUiType.h"
 #include "platform/core/Exception.h"
+#include "platform/ui/Controls.h"
+#include "platform/ui/Image.h"
+#include "platform/ui/InputField.h"
+#include "platform/ui/Label.h"
+#include "progression/dialogues/language/talmis/DialogueNode.h"
 #include "progression/dialogues/runtime/DialogsKnowledgeDatabase.h"
+#include "progression/dialogues/runtime/DialogueFixture.h"
+#include "progression/dialogues/runtime/DialoguePanelState.h"
+#include "progression/dialogues/runtime/window/DialogueOptionHolders.h"
+#include "progression/dialogues/runtime/window/DialoguePanel.h"
+#include "progression/dialogues/runtime/window/DialoguePanelPresenter.h"
+#include "progression/dialogues/runtime/window/DialoguePanelTemplate.h"
+#include "progression/dialogues/runtime/window/DialoguePanelView.h"
+#include "progression/dialogues/runtime/window/DialoguePanels.h"
+#include "progression/dialogues/runtime/window/DialoguePhotoPresenter.h"
 #include "progression/dialogues/runtime/window/DialogueSignals.h"
 #include "progression/quests/deferred/DeferredMessageExtensions.h"
+#include "ui/framework/simpleui/SignalAccumulator.h"
+#include "ui/framework/styles/StyleConfig.h"
+#include "ui/framework/styles/UiButtonBehaviour.h"
+#include "ui/framework/windows/keys/IWindowOpener.h"
 
 #include <gtest/gtest.h>
 
+#include <cstdint>
+#include <memory>
+#include <optional>
 #include <string>
 #include <utility>
 #include <vector>

@@ -2,24 +2,37 @@
 
 // The item and station verbs over real contexts, real databases and a store in memory; the player's
 // goods and the mailbox chain are recording stand-ins that keep counts.
+//
+// The world's tables and contexts are set up once in the item verbs' fixture library.
 
 #include "character/entities/UmpireContextExtension.h"
+#include "economy/store/assets/ProductsDatabaseAsset.h"
+#include "economy/store/keys/IInventory.h"
 #include "ecs/Structure/StructureContext.h"
 #include "ecs/Structure/StructureEntity.h"
 #include "ecs/Umpire/UmpireContext.h"
 #include "ecs/Umpire/UmpireEntity.h"
+#include "items/entities/inventory/PlayerInventories.h"
+#include "items/entities/storage/GiveStrategies.h"
 #include "platform/core/LogSink.h"
 #include "platform/di/SignalBus.h"
-#include "progression/dialogues/runtime/verbs/items/ItemListTalmisFunctions.h"
-#include "progression/dialogues/runtime/verbs/items/ItemTalmisFunctions.h"
-#include "progression/dialogues/runtime/verbs/items/StationTalmisFunctions.h"
+#include "progression/dialogues/language/talmis/Value.h"
 #include "progression/dialogues/runtime/window/DialogueSignals.h"
+#include "progression/quests/QuestsDatabase.h"
+#include "services/analytics/statistics/StatisticsEntry.h"
 #include "support/persistence/MemoryDataService.h"
 #include "support/services/analytics/NullStatistics.h"
+#include "world/stations/databases/BlueprintDatabase.h"
+#include "world/stations/databases/StationsDatabase.h"
+#include "world/stations/keys/Ingredient.h"
+#include "world/stations/model/Blueprint.h"
 
+#include <cstdint>
 #include <map>
 #include <memory>
+#include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace ItemVerbTests {
@@ -36,36 +49,24 @@ public:
     std::map<std::string, std::int32_t> counts;
     Strings calls;
 
-    void Add(const Zelk::Storekeeper::ItemId& item, std::int32_t quantity) override {
-        calls.push_back("Add " + item.Value() + " " + std::to_string(quantity));
-        counts[item.Value()] += quantity;
-    }
-    void Remove(const Zelk::Storekeeper::ItemId& item, std::int32_t quantity) override {
-        calls.push_back("Remove " + item.Value() + " " + std::to_string(quantity));
-        counts[item.Value()] -= std::min(quantity, counts[item.Value()]);
-    }
-    std::int32_t Count(const Zelk::Storekeeper::ItemId& item) override {
-        const auto found = counts.find(item.Value());
-        return found == counts.end() ? 0 : found->second;
-    }
-    bool Has(const Zelk::Storekeeper::ItemId& item) override { return Count(item) > 0; }
-    bool IsEnoughSpace(const Zelk::Storekeeper::ItemId&, std::int32_t) override { return true; }
-    Zelk::Storekeeper::ItemInstanceId Find(const Zelk::Storekeeper::ItemId&) override { return {}; }
+    void Add(const Zelk::Storekeeper::ItemId& item, std::int32_t quantity) override;
+    void Remove(const Zelk::Storekeeper::ItemId& item, std::int32_t quantity) override;
+    std::int32_t Count(const Zelk::Storekeeper::ItemId& item) override;
+    bool Has(const Zelk::Storekeeper::ItemId& item) override;
+    bool IsEnoughSpace(const Zelk::Storekeeper::ItemId&, std::int32_t) override;
+    Zelk::Storekeeper::ItemInstanceId Find(const Zelk::Storekeeper::ItemId&) override;
 };
 
 class CountingTradeInventory final : public Trade::IInventory {
 public:
     std::map<std::string, std::int32_t> counts;
 
-    void Add(const Trade::TradeItemId& id, std::int32_t quantity) override { counts[id.Value()] += quantity; }
-    void Remove(const Trade::TradeItemId& id, std::int32_t quantity) override { counts[id.Value()] -= quantity; }
-    void Set(const Trade::TradeItemId& id, std::int32_t quantity) override { counts[id.Value()] = quantity; }
-    std::int32_t Count(const Trade::TradeItemId& id) const override {
-        const auto found = counts.find(id.Value());
-        return found == counts.end() ? 0 : found->second;
-    }
-    bool Has(const Trade::TradeItemId& id) const override { return counts.contains(id.Value()); }
-    std::vector<std::pair<Trade::TradeItemId, std::int32_t>> Items() const override { return {}; }
+    void Add(const Trade::TradeItemId& id, std::int32_t quantity) override;
+    void Remove(const Trade::TradeItemId& id, std::int32_t quantity) override;
+    void Set(const Trade::TradeItemId& id, std::int32_t quantity) override;
+    std::int32_t Count(const Trade::TradeItemId& id) const override;
+    bool Has(const Trade::TradeItemId& id) const override;
+    std::vector<std::pair<Trade::TradeItemId, std::int32_t>> Items() const override;
 };
 
 // Keeps what fits in a pocket of a fixed room; the rest goes to the mailbox, as the game's safe give
@@ -76,72 +77,25 @@ public:
     Strings pocket;
     Strings mailbox;
 
-    bool Give(InstanceId receiver, const Zelk::Storekeeper::ItemId& item, std::int32_t quantity) override {
-        const std::string gift = receiver.ToString() + " " + item.Value() + " " + std::to_string(quantity);
-        if (quantity > room) {
-            mailbox.push_back(gift);
-            return false;
-        }
-        room -= quantity;
-        pocket.push_back(gift);
-        return true;
-    }
-    bool GiveToPlayer(const Zelk::Storekeeper::ItemId& item, std::int32_t quantity) override {
-        return Give(PlayerId, item, quantity);
-    }
+    bool Give(InstanceId receiver, const Zelk::Storekeeper::ItemId& item, std::int32_t quantity) override;
+    bool GiveToPlayer(const Zelk::Storekeeper::ItemId& item, std::int32_t quantity) override;
 };
 
 // The counters a test sets.
 class CountedStatistics final : public Support::Analytics::NullStatistics {
 public:
     std::map<std::string, std::int32_t> counts;
-    void IncrementValue(const std::string& key, double value) override {
-        counts[key] += static_cast<std::int32_t>(value);
-    }
-    Zelk::Statistics::StatisticsEntry GetEntry(const std::string& key) const override {
-        Zelk::Statistics::StatisticsEntry entry;
-        const auto found = counts.find(key);
-        if (found != counts.end()) entry.Count = found->second;
-        return entry;
-    }
+    void IncrementValue(const std::string& key, double value) override;
+    Zelk::Statistics::StatisticsEntry GetEntry(const std::string& key) const override;
 };
 
-inline Blueprints::BlueprintRef MakeBlueprint(const std::string& id,
-                                              std::vector<std::vector<Blueprints::Ingredient>> levels) {
-    auto blueprint = std::make_shared<Blueprints::Blueprint>();
-    blueprint->Id = Blueprints::BlueprintId(id);
-    for (auto& ingredients : levels) {
-        Blueprints::BlueprintEntry entry;
-        entry.Ingredients = std::move(ingredients);
-        Blueprints::RangeIngredient result;
-        result.Item = Zelk::Storekeeper::ItemId(id + ".Result" + std::to_string(blueprint->Levels.size()));
-        result.Quantity = 1;
-        result.Max = 1;
-        entry.Result.push_back(result); // the tables refuse a level without a result
-        blueprint->Levels.push_back(std::move(entry));
-    }
-    return blueprint;
-}
+Blueprints::BlueprintRef MakeBlueprint(const std::string& id, std::vector<std::vector<Blueprints::Ingredient>> levels);
 
-inline Blueprints::Ingredient Item(const std::string& id, std::int32_t quantity) {
-    return {Zelk::Storekeeper::ItemId(id), quantity};
-}
+Blueprints::Ingredient Item(const std::string& id, std::int32_t quantity);
 
 // Two blueprints: "Blueprint.Axe" at the workbench (two levels), "Blueprint.Rope" alone.
 struct Tables {
-    Tables() {
-        axe = MakeBlueprint("Blueprint.Axe", {{Item("Wood", 2), Item("Stone", 1)}, {Item("Iron", 5)}});
-        rope = MakeBlueprint("Blueprint.Rope", {{Item("Fiber", 3)}});
-        auto workbench = std::make_shared<Stations::Station>();
-        workbench->Id = Stations::StationId("Station.Workbench");
-        workbench->Blueprints = {axe};
-        stationAsset.Stations = {workbench};
-
-        Ecs::Quests::Quest quest;
-        quest.Id = Ecs::Quests::QuestId("Quest.Gate");
-        quest.Rewards = {Item("Coins", 50), Item("Experience", 10), Item("Wood", 4)};
-        quests.Quests.push_back(quest);
-    }
+    Tables();
 
     Blueprints::BlueprintRef axe;
     Blueprints::BlueprintRef rope;
@@ -151,26 +105,13 @@ struct Tables {
 };
 
 struct World : Tables {
-    World() {
-        structures.InitializeEntityIndices();
-        umpire.InitializeEntityIndices();
-        UmpireEntity& player = Ecs::Umpire::UmpireContextExtension::CreateCharacter(umpire, Ecs::Umpire::Character{});
-        player.isPlayer(true);
-        player.AddId(PlayerId);
-        bus.DeclareSignal<Dialogs::ItemsSignal>();
-        token = bus.Subscribe<Dialogs::ItemsSignal>(
-            [this](const Dialogs::ItemsSignal& signal) { shown.push_back(signal); });
-    }
+    World();
+    ~World();
+    World(const World&) = delete;
+    World& operator=(const World&) = delete;
 
-    StructureEntity& Station(const std::string& station, std::optional<std::int32_t> level, bool built = false) {
-        StructureEntity& entity = *structures.CreateEntity();
-        entity.AddStation(Stations::StationId(station));
-        if (level) entity.AddStationLevel(*level);
-        entity.isBuilt(built);
-        return entity;
-    }
-
-    UmpireEntity& Player() { return *umpire.playerEntity(); }
+    StructureEntity& Station(const std::string& station, std::optional<std::int32_t> level, bool built = false);
+    UmpireEntity& Player();
 
     StructureContext structures;
     UmpireContext umpire;

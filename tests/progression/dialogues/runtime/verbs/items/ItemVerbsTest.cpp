@@ -2,9 +2,12 @@
 // the item lists they ask the dialogue window to show.
 
 #include "ItemVerbFixture.h"
+
 #include "economy/store/keys/TradeKeys.h"
 #include "platform/core/Exception.h"
 #include "progression/dialogues/language/talmis/Errors.h"
+#include "progression/dialogues/runtime/verbs/items/ItemListTalmisFunctions.h"
+#include "progression/dialogues/runtime/verbs/items/ItemTalmisFunctions.h"
 
 #include <gtest/gtest.h>
 

@@ -2,8 +2,10 @@
 // its level, and the dog's scout station.
 
 #include "ItemVerbFixture.h"
+
 #include "persistence/saves/location/LocationSave.h"
 #include "platform/core/Exception.h"
+#include "progression/dialogues/runtime/verbs/items/StationTalmisFunctions.h"
 
 #include <gtest/gtest.h>
 

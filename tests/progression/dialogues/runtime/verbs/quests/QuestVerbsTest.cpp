@@ -5,13 +5,18 @@
 #include "QuestVerbsScene.h"
 
 #include "ecs/ContextProviders.h"
+#include "ecs/Quest/QuestContext.h"
+#include "ecs/Quest/QuestEntity.h"
 #include "ecs/Quest/QuestMatcher.h"
 #include "ecs/Shared/SharedContext.h"
 #include "ecs/Shared/SharedEntity.h"
 #include "platform/core/LogSink.h"
+#include "platform/di/Container.h"
 #include "platform/ecs/EntityIndex.h"
 #include "progression/dialogues/language/talmis/Errors.h"
+#include "progression/dialogues/runtime/DialogueFixture.h"
 #include "progression/quests/IQuestFactory.h"
+#include "progression/quests/QuestContextExtensions.h"
 #include "progression/quests/QuestEventTest.h"
 
 #include <gtest/gtest.h>
