@@ -15,7 +15,6 @@
 
 #include <gtest/gtest.h>
 
-#include <functional>
 #include <map>
 #include <memory>
 #include <string>
@@ -38,25 +37,28 @@ public:
     std::vector<std::string> calls;
 };
 
+// A row's callables capture nothing, so they are plain function pointers.
 struct Kind {
     const char* name;
-    std::function<std::unique_ptr<Platform::Ecs::IReactiveSystem>(DuderoContext&)> system;
-    std::function<void(DuderoEntity&, Recorder&)> listen;
-    std::function<void(DuderoEntity&)> write;
-    std::function<void(DuderoEntity&)> remove;
+    std::unique_ptr<Platform::Ecs::IReactiveSystem> (*system)(DuderoContext&);
+    void (*listen)(DuderoEntity&, Recorder&);
+    void (*write)(DuderoEntity&);
+    void (*remove)(DuderoEntity&);
     bool addedOrRemoved;
-    std::function<std::string(DuderoEntity&)> displayName;
+    std::string (*displayName)(DuderoEntity&);
 };
 
-#define KIND(Kind, WriteBody, RemoveBody, OrRemoved)                                                                   \
-    {                                                                                                                  \
-#Kind,                                                                                                        \
-     [](DuderoContext& c) { return std::make_unique<On##Kind##ChangedDuderoSystem>(c); },                          \
-     [](DuderoEntity& e, Recorder& r) { e.AddOn##Kind##ChangedListener(&r); },                                     \
-     [](DuderoEntity& e) { WriteBody; },                                                                           \
-     [](DuderoEntity& e) { RemoveBody; },                                                                          \
-     OrRemoved,                                                                                                    \
-     [](DuderoEntity& e) { return e.on##Kind##ChangedListener().ToString({}); }        \
+#define KIND(Kind, WriteBody, RemoveBody, OrRemoved)                                                                     \
+    {                                                                                                                    \
+#Kind,                                                                                                                 \
+     [](DuderoContext& c) -> std::unique_ptr<Platform::Ecs::IReactiveSystem> {                                         \
+         return std::make_unique<On##Kind##ChangedDuderoSystem>(c);                                                    \
+     },                                                                                                                \
+     [](DuderoEntity& e, Recorder& r) { e.AddOn##Kind##ChangedListener(&r); },                                         \
+     [](DuderoEntity& e) { WriteBody; },                                                                               \
+     [](DuderoEntity& e) { RemoveBody; },                                                                              \
+     OrRemoved,                                                                                                        \
+     [](DuderoEntity& e) -> std::string { return e.on##Kind##ChangedListener().ToString({}); } \
     }
 
 const std::vector<Kind>& Kinds() {

@@ -1,9 +1,26 @@
 // The generic popup and fullscreen windows and the message box: slot matching, the element tree,
 // closing once, the fullscreen records of the deferred queue and the popup signal.
 
+#include "ui/framework/popups/generic/GenericWindows.h"
+#include "core/math/RectExtension.h"
+#include "ecs/DeferredMessage/DeferredMessageContext.h"
+#include "ecs/Dudero/DuderoEntity.h"
+#include "ecs/keys/Ecs/Duderos/EPointerType.h"
+#include "ecs/keys/Ecs/Duderos/EUiType.h"
+#include "platform/ui/Controls.h"
+#include "platform/ui/RectTransform.h"
 #include "progression/quests/deferred/DeferredMessageExtensions.h"
 #include "support/ui/framework/popups/GenericPopupScene.h"
+#include "ui/elements/widgets/AdvertiseButtonBehaviour.h"
 #include "ui/framework/popups/PopupFillDataExtension.h"
+#include "ui/framework/popups/PopupItemWindow.h"
+#include "ui/framework/popups/generic/GenericPanels.h"
+#include "ui/framework/popups/generic/PopupClosingParts.h"
+#include "ui/framework/popups/generic/PopupParts.h"
+#include "ui/framework/popups/keys/PopupFillData.h"
+#include "ui/framework/popups/keys/PopupFillEnums.h"
+#include "ui/framework/styles/UiButtonBehaviour.h"
+#include "ui/framework/windows/WindowsController.h"
 
 #include <gtest/gtest.h>
 

@@ -8,15 +8,22 @@
 #include "ecs/Items/ItemsContext.h"
 #include "ecs/Items/ItemsEntity.h"
 #include "platform/core/ArgumentOutOfRange.h"
+#include "platform/ui/Label.h"
 #include "services/localization/ILocalization.h"
 #include "support/engine/HeadlessEngine.h"
 #include "support/ui/framework/popups/PooledPopupScene.h"
 #include "support/ui/framework/popups/PricedProduct.h"
+#include "ui/elements/DuderoContextExtensions.h"
+#include "ui/framework/popups/PopupBuilder.h"
+#include "ui/framework/popups/PopupPanel.h"
 #include "ui/framework/popups/PopupPresets.h"
+#include "ui/framework/popups/behaviours/PopupPositionBehaviours.h"
 #include "ui/framework/popups/blocks/ButtonPopupBlock.h"
 #include "ui/framework/popups/blocks/ClosePopupBlock.h"
 #include "ui/framework/popups/blocks/IconPopupBlocks.h"
+#include "ui/framework/popups/blocks/ItemPopupBlocks.h"
 #include "ui/framework/popups/blocks/TextPopupBlock.h"
+#include "ui/framework/popups/pools/PopupWidgetPoolProvider.h"
 
 #include <gtest/gtest.h>
 

@@ -1,9 +1,16 @@
 // The popup builder: its lifecycle, the immediate and the deferred path, and the deferred queue's
 // enqueuing helpers it uses.
 
+#include "ui/framework/popups/PopupBuilder.h"
+#include "core/ids/InstanceId.h"
+#include "ecs/DeferredMessage/DeferredMessageContext.h"
+#include "ecs/DeferredMessage/DeferredMessageEntity.h"
+#include "platform/core/Exception.h"
+#include "platform/core/LogSink.h"
 #include "platform/ecs/EntityIndex.h"
 #include "progression/quests/deferred/DeferredMessageExtensions.h"
 #include "support/ui/framework/popups/PopupScene.h"
+#include "ui/framework/popups/keys/PopupData.h"
 
 #include <gtest/gtest.h>
 

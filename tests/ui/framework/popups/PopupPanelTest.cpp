@@ -2,7 +2,16 @@
 // at each show, the pop-in on real time, widgets returned a frame after a hide, and panels of two
 // scenes kept apart.
 
+#include "ui/framework/popups/PopupPanel.h"
+#include "ecs/Dudero/DuderoEntity.h"
+#include "platform/core/LogSink.h"
+#include "platform/tasks/Task.h"
 #include "support/ui/framework/popups/PopupScene.h"
+#include "ui/framework/popups/PopupWindow.h"
+#include "ui/framework/windows/WindowsController.h"
+#include "ui/framework/windows/keys/EOpenWindowType.h"
+#include "ui/framework/windows/keys/WindowArgument.h"
+#include "ui/framework/windows/keys/WindowTypeKey.h"
 
 #include <gtest/gtest.h>
 

@@ -1,8 +1,22 @@
 // The popup parts of the centred popup: what each slot shows for a record, the buttons and close
 // controls with one action per showing, the timer's countdown and close, and the two binding orders.
 
+#include "ui/framework/popups/generic/PopupParts.h"
 #include "economy/store/keys/TradeKeys.h"
+#include "platform/engine/SceneObject.h"
+#include "platform/ui/Controls.h"
+#include "platform/ui/Image.h"
+#include "platform/ui/Label.h"
+#include "platform/ui/RectTransform.h"
 #include "support/ui/framework/popups/GenericPopupScene.h"
+#include "ui/elements/widgets/AdvertiseButtonBehaviour.h"
+#include "ui/framework/popups/generic/GenericPanels.h"
+#include "ui/framework/popups/generic/GenericWindows.h"
+#include "ui/framework/popups/generic/PopupClosingParts.h"
+#include "ui/framework/popups/keys/PopupFillData.h"
+#include "ui/framework/popups/keys/PopupFillEnums.h"
+#include "ui/framework/styles/UiButtonBehaviour.h"
+#include "ui/framework/windows/WindowsController.h"
 
 #include <gtest/gtest.h>
 

@@ -1,0 +1,75 @@
+#pragma once
+
+// The HUD scene's parts, shared by the files that wire it: HudScene.cpp binds the quest column and
+// the windows, HudScenePanels.cpp the presenters and models of the HUD's panels and its organizer,
+// HudSceneTouch.cpp the touch panels, the world icons, the exit button and the other panels'
+// builders, so that no one file compiles every binding.
+
+#include "HudScene.h"
+
+#include "core/time/Clock.h"
+#include "creatures/sound/SoundContextExtensions.h"
+#include "ecs/ContextProviders.h"
+#include "ecs/Contexts.h"
+#include "ecs/ProjectContextProviders.h"
+#include "platform/engine/Time.h"
+#include "progression/quests/QuestContextProvider.h"
+#include "services/analytics/AnalyticsController.h"
+#include "startup/pools/CompoundPrefabProvider.h"
+#include "support/services/analytics/NullStatistics.h"
+#include "support/services/analytics/RecordingAnalyticsProvider.h"
+#include "support/ui/framework/windows/PanelScene.h"
+#include "ui/controls/MoveDoubleAxis.h"
+#include "ui/elements/subscribers/SubscriberSystems.h"
+#include "ui/framework/simpleui/InputModule.h"
+#include "ui/framework/styles/StyleConfig.h"
+#include "ui/framework/windows/WindowsController.h"
+#include "ui/hud/HudPanelTemplates.h"
+#include "world/structures/actions/ActionsDatabase.h"
+
+#include <functional>
+#include <string>
+
+namespace HudTests {
+
+struct HudScene::Impl {
+    Impl(HudScene& owner, const std::function<void(Platform::Di::Container&)>& bind);
+
+    // The HUD's panels, their presenters, models and templates, in the gameplay scene's order.
+    void BindPanels(HudScene& owner);
+    // The touch panels, the world icons and the go-to-exit button, then the status and action panels'
+    // builders.
+    void BindTouchWorldIconsExitAndBuilders();
+
+    ::Contexts contexts;
+    Ecs::Structures::ActionsDatabase actionTypes;
+    Ecs::PrefabRecordArray prefabRecords{{"ActionIconDrawer", {std::string(Ui::Hud::ActionIconDrawerAddress)}}};
+    Ecs::CompoundPrefabProvider prefabs{{&prefabRecords}};
+    Shared::SharedContextProvider sharedProvider{contexts.shared()};
+    Ecs::Quests::QuestContextProvider questProvider{contexts.quest()};
+    Ui::Styles::StyleConfig style;
+    Shared::SoundContextProvider soundProvider{contexts};
+    Ecs::Sound::SoundContextExtensions sounds;
+    Support::Analytics::NullStatistics statistics;
+    Support::Analytics::RecordingAnalyticsProvider analyticsProvider;
+    Platform::Engine::EngineTime analyticsTime;
+    Zelk::Analytics::AnalyticsController analytics{analyticsProvider, analyticsTime};
+    Support::Windows::PanelScene scene{0.05};
+    Ecs::Clock clock{scene.engine.time};
+    Tarvesk::Windows::WindowsController controller{scene.scheduler};
+    Ui::Controls::MoveDoubleAxis::Settings axisSettings;
+    Imra::SimpleUi::InputModule input{*scene.canvases};
+    Ecs::Duderos::OnClickedSubscribersDuderoSystem clicks{scene.dudero};
+
+    // The shipped template at key, noting the view it made.
+    template <typename TView>
+    void RegisterView(const std::string& key, TView** made,
+                      TView& (*build)(Platform::Engine::SceneObject&, Platform::Tween::TweenManager&,
+                                      Platform::Tasks::MainThreadScheduler&)) {
+        scene.engine.assets.RegisterTemplate(key, [this, made, build](Platform::Engine::SceneObject& object) {
+            *made = &build(object, scene.tweens, scene.scheduler);
+        });
+    }
+};
+
+} // namespace HudTests

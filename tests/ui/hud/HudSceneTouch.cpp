@@ -1,0 +1,79 @@
+// The HUD scene's touch panels, world icons and go-to-exit button, then the builders of its panels,
+// bound as the gameplay scene binds them.
+
+#include "HudSceneImpl.h"
+
+#include "ecs/Dudero/DuderoEntity.h"
+#include "ui/controls/MoveDoubleAxis.h"
+#include "ui/hud/HudPanelTemplates.h"
+#include "ui/hud/exit/PlayerGoToExitPanel.h"
+#include "ui/hud/exit/PlayerGotoModel.h"
+#include "ui/hud/panels/ActionsHudPanel.h"
+#include "ui/hud/panels/GraphicStatusPanel.h"
+#include "ui/hud/panels/HealthBarPanel.h"
+#include "ui/hud/panels/PlayerNamePanel.h"
+#include "ui/hud/panels/PowerBarPanel.h"
+#include "ui/hud/world/WorldIconsPanel.h"
+#include "ui/touch/MoveJoystickPanel.h"
+#include "ui/touch/TapToGoPanel.h"
+#include "world/structures/signals/location/OptimalExitFinder.h"
+
+#include <string>
+
+namespace HudTests {
+
+void HudScene::Impl::BindTouchWorldIconsExitAndBuilders() {
+    auto& container = scene.container;
+    // The touch panels over the game's movement axis and the interface input switch.
+    scene.engine.assets.RegisterTemplate(std::string(Ui::Hud::MoveJoystickPanelAddress),
+                                         [this](Platform::Engine::SceneObject& object) {
+                                             Ui::Hud::BuildMoveJoystickPanel(object, scene.tweens, scene.scheduler);
+                                         });
+    scene.engine.assets.RegisterTemplate(
+        std::string(Ui::Hud::TapToGoPanelAddress), [this](Platform::Engine::SceneObject& object) {
+            Ui::Hud::BuildTapToGoPanel(object, scene.tweens, scene.scheduler, scene.engine.loop);
+        });
+    // The world icons panel over the scene's actions, its icons from the shipped template.
+    scene.engine.assets.RegisterTemplate(std::string(Ui::Hud::WorldIconsPanelAddress),
+                                         [this](Platform::Engine::SceneObject& object) {
+                                             Ui::Hud::BuildWorldIconsPanel(object, scene.tweens, scene.scheduler);
+                                         });
+    scene.engine.assets.RegisterTemplate(std::string(Ui::Hud::ActionIconDrawerAddress),
+                                         [this](Platform::Engine::SceneObject& object) {
+                                             Ui::Hud::BuildActionIconDrawer(object, scene.tweens, scene.engine.loop);
+                                         });
+    container.BindInstance<Ecs::Structures::ActionsDatabase>(actionTypes);
+    container.BindInstance<Ecs::IPrefabProvider>(prefabs);
+    container.Bind<Ui::WorldIcons::WorldIconsPanelPresenter>();
+    container.Bind<Ui::WorldIcons::WorldIconsPanelModel>();
+    scene.BindPanel<Ui::WorldIcons::WorldIconsPanel>(std::string(Ui::Hud::WorldIconsPanelAddress));
+    container.BindInstance<Platform::Engine::ITime>(scene.engine.time);
+    container.BindInstance(axisSettings);
+    container.BindInstance<Imra::SimpleUi::IInputModule>(input);
+    container.Bind<Ui::Controls::MoveDoubleAxis>();
+    container.Bind<Ui::Controls::TouchAnchoredJoystickPanel::Factory>();
+    scene.BindPanel<Ui::Hud::MoveJoystickPanel>(std::string(Ui::Hud::MoveJoystickPanelAddress));
+    scene.BindPanel<Ui::Hud::TapToGoPanel>(std::string(Ui::Hud::TapToGoPanelAddress));
+    container.Bind<Ui::Hud::JoystickPanelClosedStopMovementSystem>();
+    // The go-to-exit button over a location whose exits no path reaches.
+    scene.engine.assets.RegisterTemplate(std::string(Ui::Hud::PlayerGoToExitPanelAddress),
+                                         [this](Platform::Engine::SceneObject& object) {
+                                             Ui::Hud::BuildPlayerGoToExitPanel(object, scene.tweens, scene.scheduler);
+                                         });
+    container.BindInstance(contexts.structure());
+    container.BindInstance<Zelk::Statistics::IStatistics>(statistics);
+    container.BindInstance<Zelk::Analytics::IAnalytics>(analytics);
+    container.Bind<Ecs::Structures::LocationPathfinder>();
+    container.Bind<Ecs::Structures::OptimalExitFinder>();
+    container.Bind<Ui::Hud::FindExitPathAnalytics>();
+    container.Bind<Ui::Hud::PlayerGoToExitPresenter>();
+    container.Bind<Ui::Hud::PlayerGotoModel>();
+    scene.BindPanel<Ui::Hud::PlayerGoToExitPanel>(std::string(Ui::Hud::PlayerGoToExitPanelAddress));
+    scene.BindPanel<Ui::Hud::ActionsHudPanel>("Ui/ActionsHudPanel");
+    scene.BindPanel<Ui::Hud::GraphicStatusPanel>("Ui/GraphicStatusPanel");
+    scene.BindPanel<Ui::Hud::HealthBarPanel>("Ui/HealthBarPanel");
+    scene.BindPanel<Ui::Hud::PlayerNamePanel>("Ui/StatePanel");
+    scene.BindPanel<Ui::Hud::PowerBarPanel>("Ui/PowerBarPanel");
+}
+
+} // namespace HudTests
