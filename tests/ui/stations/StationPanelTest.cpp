@@ -3,16 +3,28 @@
 
 #include "ecs/DeferredMessage/DeferredMessageContext.h"
 #include "ecs/DeferredMessage/DeferredMessageEntity.h"
+#include "ecs/Dudero/DuderoContext.h"
+#include "ecs/Dudero/DuderoEntity.h"
 #include "ecs/Shared/SharedContext.h"
 #include "ecs/Structure/StructureEntity.h"
+#include "platform/ui/Controls.h"
+#include "platform/ui/Image.h"
+#include "platform/ui/Label.h"
+#include "platform/ui/RectTransform.h"
 #include "support/ui/framework/windows/PanelScene.h"
+#include "ui/elements/DuderoContextExtensions.h"
 #include "ui/elements/WindowOpenerFacade.h"
+#include "ui/framework/styles/UiButtonBehaviour.h"
 #include "ui/framework/windows/WindowStartup.h"
 #include "ui/framework/windows/WindowsController.h"
 #include "ui/framework/windows/keys/WindowMarkers.h"
 #include "ui/services/SmallServices.h"
+#include "ui/stations/StationBlueprintPanels.h"
+#include "ui/stations/StationBlueprintQueuePanel.h"
 #include "ui/stations/StationPanel.h"
+#include "ui/stations/StationUiStandIns.h"
 #include "world/stations/StationFixtures.h"
+#include "world/stations/craft/ECanProduce.h"
 
 #include <gtest/gtest.h>
 
