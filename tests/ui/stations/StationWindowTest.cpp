@@ -1,25 +1,23 @@
+#include "ui/stations/StationWindowScene.h"
+
+#include "core/ids/InstanceId.h"
+#include "core/text/TimeFormatExtensions.h"
 #include "ecs/Dudero/DuderoEntity.h"
+#include "ecs/Structure/StructureEntity.h"
 #include "platform/ui/Controls.h"
 #include "platform/ui/Label.h"
-#include "platform/ui/RectTransform.h"
-#include "ui/framework/windows/WindowStartup.h"
-#include "ui/framework/windows/WindowsController.h"
-#include "ui/framework/windows/common/BackgroundPanels.h"
+#include "services/localization/LocalizedBehaviours.h"
+#include "support/core/ManualTime.h"
+#include "ui/elements/DuderoContextExtensions.h"
 #include "ui/framework/windows/common/RootButtonPanels.h"
 #include "ui/framework/windows/common/TopLabelPanel.h"
 #include "ui/framework/windows/keys/IWindowOpener.h"
-#include "ui/stations/StationUiFixture.h"
-
-#include "core/text/TimeFormatExtensions.h"
-#include "economy/store/OrganizerBackgroundPanel.h"
-#include "ecs/Shared/SharedContext.h"
-#include "ecs/Structure/StructureEntity.h"
-#include "support/ui/framework/windows/CommonPanelScene.h"
-#include "ui/elements/subscribers/SubscriberSystems.h"
+#include "ui/stations/StationBlueprintPanels.h"
+#include "ui/stations/StationBlueprintQueuePanel.h"
 #include "ui/stations/StationPanel.h"
+#include "ui/stations/StationUiFixture.h"
 #include "ui/stations/StationWindow.h"
 #include "world/stations/StationFixtures.h"
-#include "world/stations/queue/StationQueueSystems.h"
 
 #include <gtest/gtest.h>
 
@@ -30,89 +28,10 @@ namespace {
 using Blueprints::BlueprintId;
 using StationTests::Definition;
 using StationTests::Recipe;
-using StationUiTests::RefTo;
 
 // The station window with every panel it lists, opened through the window opener on a station of
 // the base, driven by its elements and buttons as the player drives it.
-class StationWindowTest : public ::testing::Test, public CommonPanels::CommonPanelScene {
-protected:
-    StationWindowTest() {
-        auto& assets = scene.engine.assets;
-        for (const char* key : {"Ui/OrganizerBackgroundPanel", "Ui/TopBorderPanel"})
-            assets.RegisterTemplate(key, [this](Platform::Engine::SceneObject& object) {
-                object.AddBehaviour<Platform::Ui::RectTransform>();
-                object.AddBehaviour<Tarvesk::Windows::PanelView>(scene.tweens, scene.scheduler);
-            });
-        assets.RegisterTemplate("Ui/StationPanel", [this](Platform::Engine::SceneObject& object) {
-            object.AddBehaviour<Platform::Ui::RectTransform>();
-            auto& view = object.AddBehaviour<Stations::Ui::StationPanelView>(scene.tweens, scene.scheduler);
-            view.BlueprintListPanel = RefTo(*parts.listView);
-            view.BlueprintQueuePanel = RefTo(*parts.queueView);
-            view.StationLevel =
-                RefTo(StationUiTests::Views::Child(object, "Level").AddBehaviour<Platform::Ui::Label>());
-            panelView = &view;
-        });
-        auto& container = scene.container;
-        container.BindInstance<Zelk::Statistics::IStatistics>(parts.statistics);
-        container.BindInstance(parts.structures);
-        container.BindInstance(parts.queue);
-        container.BindInstance(parts.sharedProvider);
-        container.BindInstance(presenter);
-        container.BindInstance(upgradeController);
-        container.BindInstance(listener);
-        container.BindInstance(flipper);
-        scene.BindPanel<Ui::Store::OrganizerBackgroundPanel>("Ui/OrganizerBackgroundPanel");
-        scene.BindPanel<Ui::Hud::TopBorderPanel>("Ui/TopBorderPanel");
-        scene.BindPanel<Stations::Ui::StationPanel>("Ui/StationPanel");
-        container.Bind<Stations::Ui::StationWindow>();
-        Tarvesk::Windows::WindowsInitializer(controller, {&container.Resolve<Stations::Ui::StationWindow>()}, container,
-                                             scene.dudero)
-            .Initialize();
-        Open<CommonPanels::HudWindow>();
-        parts.shared.ReplaceTutorialCompleteStatus(true);
-    }
-    ~StationWindowTest() override {
-        scene.EndScene();
-        parts.views.DestroyAll();
-    }
-
-    // A frame of the base: the engine, the panel's tick, the queue's timing and the click handlers.
-    void Frame(int count = 1) {
-        for (int i = 0; i < count; ++i) {
-            scene.Frames(1);
-            scene.container.Resolve<Stations::Ui::StationPanel>().Tick();
-            static_cast<Platform::Ecs::IExecuteSystem&>(timing).Execute();
-            static_cast<Platform::Ecs::IExecuteSystem&>(clicks).Execute();
-        }
-    }
-    void Click(const std::string& name) {
-        DuderoEntity* element = Ecs::Duderos::DuderoContextExtensions::Find(scene.dudero, name);
-        ASSERT_NE(element, nullptr) << name;
-        element->isClicked(true);
-        Frame();
-    }
-    Stations::Ui::BlueprintButtonBehaviour* Tile(const std::string& id) const {
-        for (const auto& row : parts.blueprintPanel.Rows())
-            for (auto* button : row->Buttons())
-                if (button->BlueprintId().Value() == id) return button;
-        return nullptr;
-    }
-
-    StationUiTests::StationUiWorld parts{&scene.dudero};
-    Stations::Ui::InventoryFlipper flipper;
-    Stations::Ui::UpgradeStationPanel upgradePanel;
-    Stations::Ui::StationUpgradeController upgradeController{parts.stationCraft, parts.structures};
-    Stations::Ui::StationPanelPresenter presenter;
-    struct IndexedDeferred : DeferredMessageContext {
-        IndexedDeferred() { InitializeEntityIndices(); }
-    } deferred;
-    Stations::Ui::StationPanelProcessor processor{parts.queue, parts.stationCraft, Opener(), deferred};
-    Stations::Ui::StationPanelListener listener{parts.queue,  parts.list, parts.stationCraft,
-                                                upgradePanel, processor,  Opener()};
-    Stations::StationQueueChangedSystem timing{parts.structures, parts.clock, parts.stations};
-    Ecs::Duderos::OnClickedSubscribersDuderoSystem clicks{scene.dudero};
-    Stations::Ui::StationPanelView* panelView = nullptr;
-};
+class StationWindowTest : public ::testing::Test, public StationUiTests::StationWindowScene {};
 
 TEST_F(StationWindowTest, ThePlayerCraftsWaitsAndClaimsThroughTheWindow) {
     auto axe = Recipe("Axe", {"Axe"});

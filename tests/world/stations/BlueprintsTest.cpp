@@ -6,11 +6,11 @@
 #include "persistence/binary/NetDataWriter.h"
 #include "platform/core/Exception.h"
 #include "platform/core/LogSink.h"
+#include "world/stations/BlueprintContent.h"
 #include "world/stations/databases/BlueprintDatabase.h"
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
-#include <nlohmann/json.hpp>
 
 #include <cstdint>
 #include <string>
@@ -240,15 +240,7 @@ TEST(BinaryForms, QuantitiesOutsideTheStoredRangeAreSaturatedAndLogged) {
 }
 
 std::shared_ptr<Storekeeper::InventoryDatabase> Load(const std::string& blueprints) {
-    return Storekeeper::InventoryDatabase::Read(
-        [&](std::string_view file) {
-            if (file == Storekeeper::InventoryDatabase::BlueprintsFile) return nlohmann::json::parse(blueprints);
-            if (file == Storekeeper::InventoryDatabase::ItemsFile)
-                return nlohmann::json::parse(R"([{"Id": "Axe", "Type": "Resource", "StackSize": 1},
-                                                 {"Id": "Planks", "Type": "Resource", "StackSize": 10}])");
-            return nlohmann::json::array();
-        },
-        "items");
+    return StationTests::ReadInventory(blueprints);
 }
 
 TEST(BlueprintContent, ReadsLevelsWithTheirRows) {

@@ -1,6 +1,11 @@
 #include "world/stations/StationFlowFixture.h"
 
+#include "ecs/Structure/StructureContext.h"
+#include "ecs/Structure/StructureEntity.h"
+#include "items/storekeeper/EAdvertiseType.h"
 #include "platform/core/LogSink.h"
+#include "platform/engine/SceneHost.h"
+#include "world/stations/keys/StationEffectElement.h"
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>

@@ -3,7 +3,10 @@
 
 #include "world/stations/StationFlowFixture.h"
 
+#include "ecs/Structure/StructureContext.h"
+#include "ecs/Structure/StructureEntity.h"
 #include "platform/core/Exception.h"
+#include "platform/engine/SceneHost.h"
 #include "platform/physics/LayerTable.h"
 #include "world/stations/behaviours/StationBehaviours.h"
 #include "world/stations/plan/StationPlanKinds.h"

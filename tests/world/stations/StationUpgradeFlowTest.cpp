@@ -1,12 +1,23 @@
 #include "world/stations/StationFlowFixture.h"
 
 #include "ecs/Shared/SharedContext.h"
+#include "ecs/Structure/StructureContext.h"
+#include "ecs/Structure/StructureEntity.h"
 #include "persistence/binary/NetDataReader.h"
 #include "persistence/binary/NetDataWriter.h"
 #include "persistence/saves/location/LocationSave.h"
 #include "platform/core/LogSink.h"
+#include "platform/ecs/Systems.h"
+#include "platform/engine/SceneHost.h"
+#include "platform/tasks/Scheduler.h"
+#include "services/analytics/IAttribution.h"
+#include "support/engine/HeadlessEngine.h"
 #include "support/services/analytics/RecordingAnalyticsProvider.h"
+#include "support/services/localization/TextTable.h"
 #include "world/stations/behaviours/StationBehaviours.h"
+#include "world/stations/upgrade/BuildStationBlockers.h"
+#include "world/stations/upgrade/StationUpgradeSystems.h"
+#include "world/stations/upgrade/UpgradeStationProcessor.h"
 #include "world/structures/plan/StructureContextExtension.h"
 
 #include <gmock/gmock.h>

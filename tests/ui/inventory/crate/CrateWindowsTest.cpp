@@ -1,9 +1,26 @@
 #include "CrateScreenFixture.h"
 
+#include "ecs/Dudero/DuderoContext.h"
+#include "ecs/Dudero/DuderoEntity.h"
+#include "ecs/Storekeeper/StorekeeperContext.h"
+#include "ecs/Storekeeper/StorekeeperEntity.h"
 #include "ecs/Storekeeper/StorekeeperMatcher.h"
+#include "ecs/Structure/StructureContext.h"
+#include "ecs/Structure/StructureEntity.h"
+#include "items/storekeeper/CellFilters.h"
 #include "platform/ui/Canvas.h"
 #include "platform/ui/Controls.h"
+#include "platform/ui/Label.h"
+#include "support/items/ContainerWorld.h"
 #include "support/items/FakeItems.h"
+#include "support/services/analytics/RecordingAnalyticsProvider.h"
+#include "ui/elements/DuderoContextExtensions.h"
+#include "ui/framework/windows/WindowsController.h"
+#include "ui/framework/windows/panels/APanelBuilder.h"
+#include "ui/inventory/crate/ContainerDrawerPanels.h"
+#include "ui/inventory/crate/CorpseLootPanel.h"
+#include "ui/inventory/crate/CratePanel.h"
+#include "ui/stations/CrateWindows.h"
 
 #include <gtest/gtest.h>
 

@@ -1,0 +1,224 @@
+// The crate and body screens, wired once beside the fixture's header.
+
+#include "CrateScreenFixture.h"
+
+#include "economy/store/OrganizerBackgroundPanel.h"
+#include "ecs/DeferredMessage/DeferredMessageContext.h"
+#include "ecs/DeferredMessage/DeferredMessageEntity.h"
+#include "ecs/DeferredMessage/DeferredMessageMatcher.h"
+#include "ecs/Dudero/DuderoEntity.h"
+#include "ecs/Game/GameContext.h"
+#include "ecs/Game/GameEntity.h"
+#include "ecs/Storekeeper/StorekeeperMatcher.h"
+#include "ecs/Structure/StructureContext.h"
+#include "ecs/Structure/StructureEntity.h"
+#include "items/entities/containers/StorekeeperContextExtension.h"
+#include "items/storekeeper/CellFilters.h"
+#include "platform/ui/Label.h"
+#include "platform/ui/RectTransform.h"
+#include "services/analytics/AnalyticsController.h"
+#include "services/localization/LocalizedBehaviours.h"
+#include "support/items/ContainerWorld.h"
+#include "support/services/analytics/RecordingAnalyticsProvider.h"
+#include "ui/elements/DuderoContextExtensions.h"
+#include "ui/framework/windows/WindowStartup.h"
+#include "ui/framework/windows/WindowsController.h"
+#include "ui/framework/windows/common/BackgroundPanels.h"
+#include "ui/framework/windows/common/TopLabelPanel.h"
+#include "ui/framework/windows/keys/IWindowOpener.h"
+#include "ui/inventory/crate/ContainerDrawerPanels.h"
+#include "ui/inventory/crate/CorpseLootPanel.h"
+#include "ui/inventory/crate/CrateAnalytics.h"
+#include "ui/inventory/crate/CratePanel.h"
+#include "ui/inventory/crate/CratePanelTemplates.h"
+#include "ui/inventory/crate/InventoryPanel.h"
+#include "ui/stations/CrateWindows.h"
+#include "ui/stations/StationUiStandIns.h"
+
+#include <string>
+#include <utility>
+#include <vector>
+
+namespace CrateScreens {
+
+void FakeTakeAll::TakeFrom(ETossSide side) {
+    calls.push_back(side);
+    if (side != ETossSide::Self || full) return;
+    for (StorekeeperEntity* other : _storekeeper.GetGroup(StorekeeperMatcher::TossOther()))
+        for (const auto& cell : *other->cells().Array) cell->Reset();
+}
+
+Trade::EPurchaseMethod FakePrice::PurchaseMethod() const { return method; }
+double FakePrice::Amount() const { return 0.0; }
+std::string FakePrice::Text() const { return {}; }
+
+const Trade::ProductId& FakeProduct::Id() const { return id; }
+const Trade::IPrice& FakeProduct::Price() const { return price; }
+const Trade::Outcome& FakeProduct::Outcome() const { return outcome; }
+const Trade::Discount& FakeProduct::Discount() const { return discount; }
+
+void FakePurchaser::Buy(const Trade::ProductId& id, TradeImplementation::PurchaseResultEvent callback,
+                        TradeImplementation::RemoveItemEvent onRemove) {
+    Buy(id, 1, std::move(callback), std::move(onRemove));
+}
+
+void FakePurchaser::Buy(const Trade::ProductId& id, std::int32_t, TradeImplementation::PurchaseResultEvent callback,
+                        TradeImplementation::RemoveItemEvent onRemove) {
+    bought.push_back(id.Value());
+    pending = std::move(callback);
+    removeGiven = static_cast<bool>(onRemove);
+}
+
+void FakePurchaser::Answer(Trade::EPurchaseResult result) {
+    auto callback = std::move(pending);
+    pending = nullptr;
+    if (callback) callback(product, result);
+}
+
+void RecordingStatistics::IncrementValue(const std::string& parameter, double value) { counts[parameter] += value; }
+
+namespace {
+
+struct IndexedStructures : StructureContext {
+    IndexedStructures() { InitializeEntityIndices(); }
+};
+struct IndexedDeferred : DeferredMessageContext {
+    IndexedDeferred() { InitializeEntityIndices(); }
+};
+
+} // namespace
+
+struct CrateScreen::Impl {
+    Support::Items::EntityContainerWorld world;
+    IndexedStructures structures;
+    IndexedDeferred deferred;
+    GameContext game;
+    Ui::InventoryUi::ContainerDrawerPanelProvider drawers;
+    FakeTakeAll takeAll{world.storekeeper};
+    Zelk::Storekeeper::ContainerFilterBlocked blocked;
+    FakePurchaser purchaser;
+    Support::Analytics::RecordingAnalyticsProvider analyticsProvider;
+    CommonPanels::FakeTime analyticsTime;
+    Zelk::Analytics::AnalyticsController analyticsController{analyticsProvider, analyticsTime};
+    RecordingStatistics statistics;
+    Zelk::Analytics::CrateAnalytics crateAnalytics{analyticsController, statistics};
+    Ui::Organizers::CratePanelPresenter presenter;
+    Stations::Ui::InventoryFlipper flipper;
+};
+
+CrateScreen::CrateScreen()
+    : _impl(std::make_unique<Impl>()), world(_impl->world), structures(_impl->structures), takeAll(_impl->takeAll),
+      blocked(_impl->blocked), purchaser(_impl->purchaser), analyticsProvider(_impl->analyticsProvider),
+      statistics(_impl->statistics), presenter(_impl->presenter) {
+    auto& assets = scene.engine.assets;
+    for (const char* key : {"Ui/OrganizerBackgroundPanel", "Ui/TopBorderPanel"})
+        assets.RegisterTemplate(key, [this](Platform::Engine::SceneObject& object) {
+            object.AddBehaviour<Platform::Ui::RectTransform>();
+            object.AddBehaviour<Tarvesk::Windows::PanelView>(scene.tweens, scene.scheduler);
+        });
+    Ui::Organizers::RegisterCratePanels(assets, scene.tweens, scene.scheduler);
+
+    GameContext& game = _impl->game;
+    game.isPlayer(true);
+    game.playerEntity()->AddId(PlayerId);
+    pockets = &Container(PlayerId, 4, EContainerType::Pockets);
+    backpack = &Container(PlayerId, 4, EContainerType::Backpack);
+    _impl->analyticsController.StoreValue("SceneName", "Base");
+
+    auto& container = scene.container;
+    container.BindInstance(world.storekeeper);
+    container.BindInstance<StructureContext>(_impl->structures);
+    container.BindInstance<DeferredMessageContext>(_impl->deferred);
+    container.BindInstance(game);
+    container.BindInstance<Ui::InventoryUi::IContainerDrawerPanelProvider>(_impl->drawers);
+    container.BindInstance<Zelk::Storekeeper::ITakeAllContainer>(takeAll);
+    container.BindInstance(blocked);
+    container.BindInstance<TradeImplementation::IProductPurchaserWithRemoveItems>(purchaser);
+    container.BindInstance(_impl->crateAnalytics);
+    container.BindInstance(presenter);
+    container.BindInstance(_impl->flipper);
+    scene.BindPanel<Ui::Store::OrganizerBackgroundPanel>("Ui/OrganizerBackgroundPanel");
+    scene.BindPanel<Ui::Hud::TopBorderPanel>("Ui/TopBorderPanel");
+    scene.BindPanel<Ui::Organizers::InventoryPanel>("Ui/InventoryPanel");
+    scene.BindPanel<Ui::Organizers::CratePanel>("Ui/CratePanel");
+    scene.BindPanel<Ui::Organizers::CorpseLootPanel>("Ui/CorpseLootPanel");
+    container.Bind<Stations::Ui::CrateWindow>();
+    container.Bind<Stations::Ui::CorpseLootWindow>();
+    Tarvesk::Windows::WindowsInitializer(
+        controller,
+        {&container.Resolve<Stations::Ui::CrateWindow>(), &container.Resolve<Stations::Ui::CorpseLootWindow>()},
+        container, scene.dudero)
+        .Initialize();
+    Open<CommonPanels::HudWindow>();
+}
+
+CrateScreen::~CrateScreen() { scene.EndScene(); }
+
+StorekeeperEntity& CrateScreen::Container(InstanceId owner, std::int32_t size, EContainerType type) {
+    StorekeeperEntity* made = world.factory.Create(size, type);
+    Ecs::Storekeeper::StorekeeperContextExtension::LinkTo(*made, owner);
+    return *made;
+}
+
+StructureEntity& CrateScreen::Structure(std::int32_t id, const std::string& name, bool withBonus) {
+    StructureEntity* structure = structures.CreateEntity();
+    structure->AddId(InstanceId(id));
+    structure->AddName(name);
+    StorekeeperEntity& own = Container(InstanceId(id), 2, EContainerType::Shelf);
+    own.ReplaceName(name + ".Container");
+    structure->AddContainer(own.container().Id);
+    if (withBonus) {
+        StorekeeperEntity& bonus = Container(InstanceId(id), 2, EContainerType::Advertise);
+        bonus.ReplaceName(name + ".Bonus");
+        structure->AddAdvertiseContainer(bonus.container().Id);
+    }
+    return *structure;
+}
+
+StorekeeperEntity& CrateScreen::OwnOf(StructureEntity& structure) {
+    return *GetEntityWithContainer(world.storekeeper, structure.container().Id);
+}
+
+StorekeeperEntity& CrateScreen::BonusOf(StructureEntity& structure) {
+    return *GetEntityWithContainer(world.storekeeper, structure.advertiseContainer().Id);
+}
+
+void CrateScreen::OpenOnWindow(const Ui::WindowTypeKey& type, StructureEntity& structure) {
+    Opener().OpenWindow(type, Tarvesk::Windows::WindowArgument::Of<StructureEntity*>(&structure),
+                        Tarvesk::Windows::EOpenWindowType::Default);
+    scene.Frames(20);
+}
+
+void CrateScreen::Close() {
+    Opener().BackWindow();
+    scene.Frames(20);
+}
+
+DuderoEntity* CrateScreen::Element(const std::string& name) {
+    return Ecs::Duderos::DuderoContextExtensions::Find(scene.dudero, name);
+}
+
+Ui::Organizers::CratePanel& CrateScreen::Crate() { return scene.container.Resolve<Ui::Organizers::CratePanel>(); }
+
+Ui::Organizers::CratePanelView& CrateScreen::CrateView() { return *Crate().GetView<Ui::Organizers::CratePanelView>(); }
+
+Ui::Organizers::CorpseLootPanel& CrateScreen::Corpse() {
+    return scene.container.Resolve<Ui::Organizers::CorpseLootPanel>();
+}
+
+Ui::Organizers::CorpseLootPanelView& CrateScreen::CorpseView() {
+    return *Corpse().GetView<Ui::Organizers::CorpseLootPanelView>();
+}
+
+std::string CrateScreen::TitleKey() const {
+    return titleView->Label.Get()->Owner().GetBehaviour<Platform::Ui::Label>()->Text();
+}
+
+int CrateScreen::NoFreeSpaceMessages() {
+    int count = 0;
+    for (DeferredMessageEntity* message : _impl->deferred.GetGroup(DeferredMessageMatcher::Type()))
+        if (message->type().Value == Ecs::DeferredMessage::EDeferredMessageType::InventoryNoFreeSpace) ++count;
+    return count;
+}
+
+} // namespace CrateScreens
