@@ -3,6 +3,7 @@
 // location, the City's next visit builds it again.
 
 #include "CityFixture.h"
+#include "StructureFixture.h"
 
 #include "composition/LocationPlans.h"
 #include "core/ids/InstanceIdGenerator.h"
@@ -11,9 +12,13 @@
 #include "ecs/Storekeeper/StorekeeperContext.h"
 #include "ecs/Storekeeper/StorekeeperEntity.h"
 #include "ecs/Structure/ActionRules.h"
+#include "ecs/Structure/StructureContext.h"
+#include "ecs/Structure/StructureEntity.h"
 #include "ecs/Structure/StructureTexts.h"
 #include "startup/scenes/LocationsDatabase.h"
 #include "world/structures/actions/ActionsDatabase.h"
+
+#include <gtest/gtest.h>
 
 #include <nlohmann/json.hpp>
 
