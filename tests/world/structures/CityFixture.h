@@ -14,6 +14,9 @@
 #include "support/startup/BootedProject.h"
 #include "world/structures/plan/PlanContent.h"
 
+#include <nlohmann/json_fwd.hpp>
+
+#include <filesystem>
 #include <functional>
 #include <map>
 #include <string>
@@ -32,6 +35,9 @@ struct CityState {
     Platform::Physics::PhysicsWorld world;
     std::map<std::string, PlanContent, std::less<>> plans;
 };
+
+// The City's content as its files give it, read apart from the game's own loaders.
+nlohmann::json ContentFile(const std::filesystem::path& relative);
 
 // Counts the cuts' changes that the scene's navigation would rebuild.
 class CountingCuts final : public Platform::Nav::INavCutListener {

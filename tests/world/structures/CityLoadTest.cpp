@@ -15,7 +15,6 @@
 #include "ecs/Structure/StructureContext.h"
 #include "ecs/Structure/StructureEntity.h"
 #include "ecs/Structure/StructureTexts.h"
-#include "startup/scenes/LocationsDatabase.h"
 #include "world/structures/actions/ActionsDatabase.h"
 
 #include <gtest/gtest.h>
@@ -28,7 +27,6 @@
 #include "platform/ecs/EntityIndex.h"
 #include "support/startup/BootedProject.h"
 #include <filesystem>
-#include <fstream>
 #include <set>
 
 namespace StructuresTest {
@@ -107,12 +105,6 @@ TEST_F(CityLoad, ASecondVisitAfterAnotherLocationBuildsTheCityAgain) {
     ASSERT_NE(built, nullptr);
     ExpectTree(*built, ExpectedTree(plans.at("City")));
     EXPECT_EQ(listener.Calls, 2);
-}
-
-// The City's content as its files give it, read apart from the game's own loaders.
-nlohmann::json ContentFile(const std::filesystem::path& relative) {
-    std::ifstream file(std::filesystem::path(VARNHOLT_CONTENT_DIR) / relative);
-    return nlohmann::json::parse(file);
 }
 
 // The entry kinds of an action set in the actions table's file.
