@@ -27,6 +27,16 @@ CityState::CityState() : world(TestLayers()) {
     plans.emplace("City", std::move(city));
 }
 
+void PopulatePlans(CityState& state, Support::Startup::BootedProject& project, const PlanObjectServices& services,
+                   const Ecs::Scenes::SceneDescription& scene, Platform::Engine::Scene& loaded) {
+    Ecs::Scenes::PlanPopulator(
+        state.plans, state.world, project.engine.scheduler,
+        [&project]() -> Platform::Di::SignalBus* {
+            return project.containers.Project() != nullptr ? &project.containers.Project()->Bus() : nullptr;
+        },
+        services)(scene, loaded);
+}
+
 CityGame::CityGame(bool withServices, const std::function<void(Support::Startup::StartupEngine&)>& before)
     : BootedProject(
           [&before](Support::Startup::StartupEngine& starting) {
@@ -38,12 +48,7 @@ CityGame::CityGame(bool withServices, const std::function<void(Support::Startup:
           [this, withServices](const Ecs::Scenes::SceneDescription& scene, Platform::Engine::Scene& loaded) {
               const PlanObjectServices services =
                   withServices ? PlanObjectServices{&random, nullptr, &cuts} : PlanObjectServices{};
-              Ecs::Scenes::PlanPopulator(
-                  plans, world, engine.scheduler,
-                  [this]() -> Platform::Di::SignalBus* {
-                      return containers.Project() != nullptr ? &containers.Project()->Bus() : nullptr;
-                  },
-                  services)(scene, loaded);
+              PopulatePlans(*this, *this, services, scene, loaded);
           }) {}
 
 bool CityGame::Loaded() {

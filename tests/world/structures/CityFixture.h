@@ -36,6 +36,11 @@ struct CityState {
     std::map<std::string, PlanContent, std::less<>> plans;
 };
 
+// Builds the state's plans into a location scene as it loads, as the gameplay composition's
+// populator does, with the project's signal bus once there is one.
+void PopulatePlans(CityState& state, Support::Startup::BootedProject& project, const PlanObjectServices& services,
+                   const Ecs::Scenes::SceneDescription& scene, Platform::Engine::Scene& loaded);
+
 // The City's content as its files give it, read apart from the game's own loaders.
 nlohmann::json ContentFile(const std::filesystem::path& relative);
 

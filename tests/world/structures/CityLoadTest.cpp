@@ -5,7 +5,7 @@
 #include "CityFixture.h"
 #include "StructureFixture.h"
 
-#include "composition/LocationPlans.h"
+#include "composition/LocationComposition.h"
 #include "core/ids/InstanceIdGenerator.h"
 #include "ecs/Actions/ActionsContext.h"
 #include "ecs/Actions/ActionsEntity.h"
@@ -63,10 +63,7 @@ struct CityLoad : CityListenerState, Support::Startup::BootedProject {
                             return Ecs::Scenes::MakeLocationInstaller(name, std::move(records));
                         },
                         [this](const Ecs::Scenes::SceneDescription& scene, Platform::Engine::Scene& loaded) {
-                            Ecs::Scenes::PlanPopulator(
-                                plans, world, engine.scheduler, [this]() -> Platform::Di::SignalBus* {
-                                    return containers.Project() != nullptr ? &containers.Project()->Bus() : nullptr;
-                                })(scene, loaded);
+                            PopulatePlans(*this, *this, {}, scene, loaded);
                         }) {}
 
     // Frames until the manager's Structure context holds the tree (at most 30).
