@@ -7,10 +7,15 @@
 #include "ai/navigation/NavGraphPathExtensions.h"
 #include "ecs/Actions/ActionsContext.h"
 #include "ecs/Actions/ActionsEntity.h"
+#include "ecs/Structure/StructureContext.h"
+#include "ecs/Structure/StructureEntity.h"
+#include "platform/di/Container.h"
 #include "platform/ecs/EntityIndex.h"
 #include "platform/nav/ActiveNavigation.h"
 #include "world/structures/actions/ActionsDatabase.h"
 #include "world/structures/plan/StructureTransforms.h"
+
+#include <gtest/gtest.h>
 
 namespace StructuresTest {
 namespace {

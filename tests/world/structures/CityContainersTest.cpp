@@ -4,17 +4,23 @@
 // with its cut and Closed bit following.
 
 #include "CityFixture.h"
-#include "ContainerFixture.h"
 
 #include "composition/LocationPlans.h"
+#include "ecs/Storekeeper/StorekeeperContext.h"
+#include "ecs/Storekeeper/StorekeeperEntity.h"
+#include "ecs/Structure/StructureContext.h"
+#include "ecs/Structure/StructureEntity.h"
 #include "items/entities/builders/ItemsContextFactory.h"
 #include "items/storekeeper/ICell.h"
+#include "platform/di/Container.h"
 #include "platform/engine/SeededRandom.h"
 #include "platform/tween/Rotation.h"
 #include "support/startup/BootedProject.h"
 #include "world/structures/containers/ContainerContent.h"
 #include "world/structures/creatures/Doors.h"
 #include "world/structures/plan/StructureContextExtension.h"
+
+#include <gtest/gtest.h>
 
 namespace StructuresTest {
 namespace {

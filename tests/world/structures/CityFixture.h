@@ -2,41 +2,47 @@
 
 // The City's plan as the main job loads it: the shipped plan with its presets and the locations
 // table's content, made before the project, which registers the scenes and so their populator.
+//
+// The City's plan and its populator are wired once in the City tests' fixture library; this header
+// names only what tests reach.
 
-#include "StructureFixture.h"
-
-#include "composition/LocationPlans.h"
-#include "ecs/Structure/StructureContext.h"
-#include "ecs/Structure/StructureEntity.h"
+#include "ecs/Structure/StructureFwd.h"
+#include "platform/core/LogSink.h"
 #include "platform/engine/SeededRandom.h"
 #include "platform/nav/NavCutBehaviour.h"
-#include "startup/scenes/LocationsDatabase.h"
+#include "platform/physics/PhysicsWorld.h"
 #include "support/startup/BootedProject.h"
-#include "world/structures/spawn/SpawnPlanKinds.h"
+#include "world/structures/plan/PlanContent.h"
+
+#include <nlohmann/json_fwd.hpp>
 
 #include <filesystem>
 #include <functional>
 #include <map>
-#include <memory>
-#include <stdexcept>
 #include <string>
-#include <string_view>
+
+namespace Platform::Di {
+class Container;
+}
 
 namespace StructuresTest {
 
+using namespace Ecs::Structures;
+
 struct CityState {
-    CityState() : world(TestLayers()) {
-        PlanContent city =
-            PlanContent::Load(PlanPath(VARNHOLT_CONTENT_DIR, "City"), world.Layers(), {&SpawnPlanKinds::Instance()});
-        city.LoadPresets(VARNHOLT_CONTENT_DIR, "City",
-                         Plan::LocationsDatabase::Load(std::filesystem::path(VARNHOLT_CONTENT_DIR) / "locations" /
-                                                       "locations.json"));
-        plans.emplace("City", std::move(city));
-    }
+    CityState();
 
     Platform::Physics::PhysicsWorld world;
     std::map<std::string, PlanContent, std::less<>> plans;
 };
+
+// Builds the state's plans into a location scene as it loads, as the gameplay composition's
+// populator does, with the project's signal bus once there is one.
+void PopulatePlans(CityState& state, Support::Startup::BootedProject& project, const PlanObjectServices& services,
+                   const Ecs::Scenes::SceneDescription& scene, Platform::Engine::Scene& loaded);
+
+// The City's content as its files give it, read apart from the game's own loaders.
+nlohmann::json ContentFile(const std::filesystem::path& relative);
 
 // Counts the cuts' changes that the scene's navigation would rebuild.
 class CountingCuts final : public Platform::Nav::INavCutListener {
@@ -56,45 +62,12 @@ struct CityServicesState : CityState {
 struct CityGame : CityServicesState, Support::Startup::BootedProject {
     // `before` prepares the engine before the project starts (a save left by an earlier visit).
     explicit CityGame(bool withServices = false,
-                      const std::function<void(Support::Startup::StartupEngine&)>& before = {})
-        : BootedProject(
-              [&before](Support::Startup::StartupEngine& starting) {
-                  if (before) before(starting);
-              },
-              [](std::string_view name, Ecs::PrefabRecordArray records) {
-                  return Ecs::Scenes::MakeLocationInstaller(name, std::move(records));
-              },
-              [this, withServices](const Ecs::Scenes::SceneDescription& scene, Platform::Engine::Scene& loaded) {
-                  const PlanObjectServices services =
-                      withServices ? PlanObjectServices{&random, nullptr, &cuts} : PlanObjectServices{};
-                  Ecs::Scenes::PlanPopulator(
-                      plans, world, engine.scheduler,
-                      [this]() -> Platform::Di::SignalBus* {
-                          return containers.Project() != nullptr ? &containers.Project()->Bus() : nullptr;
-                      },
-                      services)(scene, loaded);
-              }) {}
+                      const std::function<void(Support::Startup::StartupEngine&)>& before = {});
 
     // The City current and its tree built (at most 30 frames).
-    bool Loaded() {
-        if (!RunUntilCurrent(SceneOf("Location.City"))) return false;
-        for (int i = 0; i < 30; ++i) {
-            if (Platform::Di::Container* found = ManagerContainer()) {
-                if (found->Resolve<StructureContext>().count() > 0) {
-                    manager = found;
-                    return true;
-                }
-            }
-            engine.loop.RunFrames(1);
-        }
-        return false;
-    }
+    bool Loaded();
 
-    StructureEntity& Structure(const std::string& name) {
-        StructureEntity* entity = GetEntityWithName(manager->Resolve<StructureContext>(), name);
-        if (entity == nullptr) throw std::runtime_error("no structure " + name);
-        return *entity;
-    }
+    StructureEntity& Structure(const std::string& name);
 
     Platform::Di::Container* manager = nullptr;
     Platform::LogCapture logs;

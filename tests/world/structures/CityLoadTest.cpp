@@ -3,17 +3,21 @@
 // location, the City's next visit builds it again.
 
 #include "CityFixture.h"
+#include "StructureFixture.h"
 
-#include "composition/LocationPlans.h"
+#include "composition/LocationComposition.h"
 #include "core/ids/InstanceIdGenerator.h"
 #include "ecs/Actions/ActionsContext.h"
 #include "ecs/Actions/ActionsEntity.h"
 #include "ecs/Storekeeper/StorekeeperContext.h"
 #include "ecs/Storekeeper/StorekeeperEntity.h"
 #include "ecs/Structure/ActionRules.h"
+#include "ecs/Structure/StructureContext.h"
+#include "ecs/Structure/StructureEntity.h"
 #include "ecs/Structure/StructureTexts.h"
-#include "startup/scenes/LocationsDatabase.h"
 #include "world/structures/actions/ActionsDatabase.h"
+
+#include <gtest/gtest.h>
 
 #include <nlohmann/json.hpp>
 
@@ -23,7 +27,6 @@
 #include "platform/ecs/EntityIndex.h"
 #include "support/startup/BootedProject.h"
 #include <filesystem>
-#include <fstream>
 #include <set>
 
 namespace StructuresTest {
@@ -60,10 +63,7 @@ struct CityLoad : CityListenerState, Support::Startup::BootedProject {
                             return Ecs::Scenes::MakeLocationInstaller(name, std::move(records));
                         },
                         [this](const Ecs::Scenes::SceneDescription& scene, Platform::Engine::Scene& loaded) {
-                            Ecs::Scenes::PlanPopulator(
-                                plans, world, engine.scheduler, [this]() -> Platform::Di::SignalBus* {
-                                    return containers.Project() != nullptr ? &containers.Project()->Bus() : nullptr;
-                                })(scene, loaded);
+                            PopulatePlans(*this, *this, {}, scene, loaded);
                         }) {}
 
     // Frames until the manager's Structure context holds the tree (at most 30).
@@ -102,12 +102,6 @@ TEST_F(CityLoad, ASecondVisitAfterAnotherLocationBuildsTheCityAgain) {
     ASSERT_NE(built, nullptr);
     ExpectTree(*built, ExpectedTree(plans.at("City")));
     EXPECT_EQ(listener.Calls, 2);
-}
-
-// The City's content as its files give it, read apart from the game's own loaders.
-nlohmann::json ContentFile(const std::filesystem::path& relative) {
-    std::ifstream file(std::filesystem::path(VARNHOLT_CONTENT_DIR) / relative);
-    return nlohmann::json::parse(file);
 }
 
 // The entry kinds of an action set in the actions table's file.

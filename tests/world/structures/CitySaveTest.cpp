@@ -4,26 +4,27 @@
 // refills the other one and keeps the picked-up can hidden.
 
 #include "CityFixture.h"
-#include "ContainerFixture.h"
 
 #include "ecs/Map/MapContext.h"
 #include "ecs/Map/MapEntity.h"
 #include "ecs/Scene/SceneEntity.h"
 #include "ecs/Storekeeper/StorekeeperContext.h"
-#include "ecs/Umpire/UmpireContext.h"
-#include "ecs/Umpire/UmpireEntity.h"
-#include "items/entities/builders/ItemsContextFactory.h"
+#include "ecs/Storekeeper/StorekeeperEntity.h"
+#include "ecs/Structure/StructureContext.h"
+#include "ecs/Structure/StructureEntity.h"
 #include "items/entities/containers/StorekeeperContextExtension.h"
 #include "items/storekeeper/ICell.h"
 #include "persistence/dataservice/IDataService.h"
 #include "persistence/saves/ISaveBridge.h"
+#include "persistence/saves/location/LocationSave.h"
 #include "persistence/saves/location/cycle/LocationSaveProvider.h"
-#include "persistence/saves/location/cycle/StructureLocationProcessors.h"
+#include "platform/di/Container.h"
 #include "platform/engine/SeededRandom.h"
-#include "platform/tasks/Scheduler.h"
 #include "support/engine/TempFolder.h"
 #include "world/structures/creatures/Doors.h"
 #include "world/structures/plan/StructureContextExtension.h"
+
+#include <gtest/gtest.h>
 
 #include <filesystem>
 #include <string>

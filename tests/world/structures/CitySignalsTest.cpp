@@ -4,6 +4,7 @@
 // installer makes the real ones), the exit strategies run.
 
 #include "CityFixture.h"
+#include "RunSystems.h"
 
 #include "composition/LocationPlans.h"
 #include "ecs/Contexts.h"
@@ -14,6 +15,8 @@
 #include "ecs/Map/MapContext.h"
 #include "ecs/Map/MapEntity.h"
 #include "ecs/ProjectContextProviders.h"
+#include "ecs/Structure/StructureContext.h"
+#include "ecs/Structure/StructureEntity.h"
 #include "platform/core/TypeText.h"
 #include "platform/di/Container.h"
 #include "platform/physics/Collider.h"
@@ -27,6 +30,8 @@
 #include "world/map/ui/results/LocationResultWindow.h"
 #include "world/structures/signals/Exits.h"
 #include "world/structures/signals/location/ExitCommands.h"
+
+#include <gtest/gtest.h>
 
 #include <filesystem>
 #include <string>

@@ -2,13 +2,21 @@
 // filled; the put filters guard protected containers; destroyed containers are torn down.
 
 #include "ContainerFixture.h"
+#include "RunSystems.h"
 
+#include "ecs/Building/BuildingContext.h"
+#include "ecs/Building/BuildingEntity.h"
+#include "ecs/Shared/SharedContext.h"
+#include "ecs/Shared/SharedEntity.h"
+#include "ecs/Storekeeper/StorekeeperEntity.h"
 #include "ecs/Storekeeper/StorekeeperMatcher.h"
+#include "ecs/Structure/StructureEntity.h"
 #include "items/storekeeper/ICell.h"
 #include "platform/ecs/EntityIndex.h"
+#include "world/structures/containers/ContainerEntityFactory.h"
 #include "world/structures/containers/ContainerFilters.h"
 
-#include <functional>
+#include <gtest/gtest.h>
 
 namespace StructuresTest {
 namespace {
@@ -20,7 +28,7 @@ using Ui::Organizers::EContainerCellType;
 
 struct BuilderCase {
     const char* what;
-    std::function<StructureEntity&(ContainerFixture&)> make;
+    StructureEntity& (*make)(ContainerFixture&);
     std::string expected;
 };
 

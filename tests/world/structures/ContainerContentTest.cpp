@@ -3,17 +3,25 @@
 // templates of the current preset.
 
 #include "ContainerFixture.h"
+#include "RunSystems.h"
 
 #include "ecs/Contexts.h"
 #include "ecs/Map/MapContext.h"
 #include "ecs/Map/MapEntity.h"
+#include "ecs/Shared/SharedContext.h"
+#include "ecs/Shared/SharedEntity.h"
+#include "ecs/Storekeeper/StorekeeperEntity.h"
+#include "ecs/Structure/StructureEntity.h"
 #include "items/storekeeper/ICell.h"
 #include "items/storekeeper/StackManipulator.h"
 #include "support/core/ScriptedRandom.h"
 #include "support/engine/HeadlessEngine.h"
 #include "support/items/FakeItems.h"
 #include "world/structures/containers/ContainerContent.h"
+#include "world/structures/containers/ContainerEntityFactory.h"
 #include "world/structures/containers/LocationContainerPresetProvider.h"
+
+#include <gtest/gtest.h>
 
 namespace StructuresTest {
 namespace {

@@ -3,6 +3,8 @@
 // The contexts the structures' systems work on, with their entity indices, and small makers of
 // structures and actions.
 
+#include "RunSystems.h"
+
 #include "core/ids/InstanceIdGenerator.h"
 #include "ecs/Actions/ActionsContext.h"
 #include "ecs/Actions/ActionsEntity.h"
@@ -14,7 +16,6 @@
 #include "ecs/Structure/StructureContext.h"
 #include "ecs/Structure/StructureEntity.h"
 #include "platform/core/LogSink.h"
-#include "platform/ecs/Systems.h"
 
 #include <gtest/gtest.h>
 
@@ -58,9 +59,6 @@ struct ContextsFixture : ::testing::Test {
     RadarContext radar;
     Platform::LogCapture logs;
 };
-
-// One run of a reactive system, as the frame runs it.
-inline void React(Platform::Ecs::IReactiveSystem& system) { system.Execute(); }
 
 inline bool IsInactive(const ActionsEntity& action) {
     return (static_cast<int>(action.actionVisibility().Type) &

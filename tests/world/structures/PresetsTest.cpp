@@ -1,9 +1,12 @@
 // Location presets: the container content by preset, the room templates, the versioned bases, the
 // locations table, the providers that hand them out and the station levels they set.
 
-#include "ContextsFixture.h"
+#include "JsonText.h"
+#include "RunSystems.h"
 
 #include "ecs/Contexts.h"
+#include "ecs/Structure/StructureContext.h"
+#include "ecs/Structure/StructureEntity.h"
 #include "ecs/Structure/StructureMatcher.h"
 #include "platform/tasks/Scheduler.h"
 #include "support/engine/HeadlessEngine.h"
@@ -19,6 +22,7 @@
 #include "world/structures/plan/SetStationLevelBuildingSystem.h"
 #include "world/structures/presets/LocationPresetFile.h"
 
+#include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
 
 #include <filesystem>
@@ -111,7 +115,7 @@ TEST(ContainerContent, DamagedRowsAreRefused) {
 }
 
 TEST(PlanDatabase, RoomTemplatesByTheFirstThreePartsOfAFullName) {
-    const nlohmann::json document = nlohmann::json::parse(R"({"Name": "Test",
+    const nlohmann::json document = ParseJson(R"({"Name": "Test",
       "Outdoor": [{"Name": "Day", "Prefab": "Outdoor.Day"}],
       "Buildings": [{"Name": "Bar", "Floors": [{"Name": "Ground", "Rooms": [
         {"Name": "Hall", "Presets": [{"Name": "Day", "Prefab": "Hall.Day"}, {"Name": "Night"}]}]}]}]})");
@@ -145,7 +149,7 @@ TEST(PlanDatabase, RoomTemplatesByTheFirstThreePartsOfAFullName) {
 }
 
 std::shared_ptr<const PlanBuildingPresetAsset> Bases() {
-    return PlanBuildingPresetAsset::Read(nlohmann::json::parse(R"({"Presets": [
+    return PlanBuildingPresetAsset::Read(ParseJson(R"({"Presets": [
       {"Preset": "Base.Regular", "VersionBuildings": [
         {"Version": 1}, {"Version": 2, "Levels": [{"Name": "Outdoor.Bench", "Level": 2}]},
         {"Version": 3, "Buildings": [{"Name": "Outdoor.Wall", "Id": "Wall.Wood", "Position": [1, 0, 2]}],

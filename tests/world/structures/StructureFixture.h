@@ -7,10 +7,11 @@
 // only what tests reach, so a test includes the fixture and the parts it checks, not every
 // context the room presets read.
 
+#include "RunSystems.h"
+
 #include "ecs/Structure/StructureContext.h"
 #include "ecs/Structure/StructureEntity.h"
 #include "platform/core/LogSink.h"
-#include "platform/ecs/Systems.h"
 #include "platform/physics/LayerTable.h"
 #include "platform/physics/PhysicsWorld.h"
 #include "platform/tasks/Scheduler.h"
@@ -80,9 +81,6 @@ std::vector<ExpectedStructure> ExpectedTree(const PlanContent& plan);
 
 // Every entity of the context is one of the expected, and every expected one is there.
 void ExpectTree(StructureContext& structures, const std::vector<ExpectedStructure>& expected);
-
-// One run of a system, as the frame runs it.
-inline void RunOnce(Platform::Ecs::IExecuteSystem& system) { system.Execute(); }
 
 struct StructureFixture : ::testing::Test {
     StructureFixture();

@@ -4,6 +4,9 @@
 #include "SpawnFixture.h"
 
 #include "core/ids/InstanceId.h"
+#include "core/ids/InstanceIdGenerator.h"
+#include "ecs/Game/GameEntity.h"
+#include "ecs/Structure/StructureEntity.h"
 #include "platform/engine/SeededRandom.h"
 #include "world/structures/spawn/SpawnSystems.h"
 

@@ -3,9 +3,12 @@
 
 #include "SpawnFixture.h"
 
+#include "ecs/Structure/StructureEntity.h"
 #include "platform/core/Exception.h"
 #include "platform/engine/Mesh.h"
 #include "platform/math/Quaternion.h"
+#include "platform/physics/LayerTable.h"
+#include "world/structures/plan/StructureContextExtension.h"
 #include "world/structures/plan/StructureTransforms.h"
 #include "world/structures/spawn/SpawnChildBehaviours.h"
 #include "world/structures/spawn/SpawnPointBehaviours.h"

@@ -6,6 +6,7 @@
 #include "ai/npc/NpcDatabase.h"
 #include "core/time/Clock.h"
 #include "ecs/Game/GameMatcher.h"
+#include "ecs/Structure/StructureEntity.h"
 #include "persistence/saves/location/LocationSave.h"
 #include "platform/core/Exception.h"
 #include "world/structures/plan/PersistentExtensions.h"
