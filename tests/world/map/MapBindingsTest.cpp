@@ -20,7 +20,6 @@
 #include "ecs/Map/MapContext.h"
 #include "ecs/Map/MapEntity.h"
 #include "ecs/ProjectContextProviders.h"
-#include "ecs/Shared/SharedContext.h"
 #include "ecs/Shared/SharedEntity.h"
 #include "startup/scenes/LocationsDatabase.h"
 #include "support/core/StillClock.h"

@@ -4,16 +4,13 @@
 
 #include "LocationWindowWorld.h"
 
-#include "ecs/ContextProviders.h"
 #include "ecs/Contexts.h"
 #include "ecs/Map/MapContext.h"
 #include "ecs/Map/MapEntity.h"
-#include "ecs/ProjectContextProviders.h"
 #include "ecs/Shared/SharedContext.h"
 #include "ecs/Shared/SharedEntity.h"
 #include "support/core/StillClock.h"
 #include "support/persistence/MemoryDataService.h"
-#include "world/map/MapLocationSaveProcessor.h"
 
 #include "ai/npc/NpcDatabase.h"
 #include "ecs/Incident/IncidentContext.h"

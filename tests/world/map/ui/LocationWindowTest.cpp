@@ -4,18 +4,13 @@
 
 #include "LocationWindowWorld.h"
 
-#include "ecs/ContextProviders.h"
-#include "ecs/Contexts.h"
 #include "ecs/Dudero/DuderoContext.h"
 #include "ecs/Map/MapContext.h"
 #include "ecs/Map/MapEntity.h"
-#include "ecs/ProjectContextProviders.h"
 #include "ecs/Shared/SharedContext.h"
 #include "ecs/Shared/SharedEntity.h"
 #include "platform/ui/Label.h"
 #include "support/core/StillClock.h"
-#include "support/persistence/MemoryDataService.h"
-#include "world/map/MapLocationSaveProcessor.h"
 
 #include "character/CharacterDatabase.h"
 #include "creatures/sound/SoundContextExtensions.h"
