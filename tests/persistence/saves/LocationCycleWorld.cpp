@@ -21,7 +21,6 @@
 #include "support/persistence/MemoryDataService.h"
 #include "ui/services/SmallServices.h"
 #include "world/structures/plan/StructureContextExtension.h"
-#include "world/structures/signals/SignalSystems.h"
 
 #include <string>
 #include <utility>
@@ -99,7 +98,6 @@ struct Cycle::Impl {
     StructureEntity& outdoor = *structures.CreateEntity();
     PersistentStructureLocationSaveProcessor structureSaves{structures, storekeeper};
     StructuresLocationLoadProcessor structureLoads{structures};
-    Ecs::Structures::PassSignalToReceiverSystem signals{structures};
     Platform::LogCapture logs;
 };
 
@@ -108,7 +106,7 @@ Cycle::Cycle()
       mapContext(_impl->mapContext), shared(_impl->shared), engine(_impl->engine),
       sharedProvider(_impl->sharedProvider), data(_impl->data), mapProvider(_impl->mapProvider),
       provider(_impl->provider), point(_impl->point), outdoor(_impl->outdoor), structureLoads(_impl->structureLoads),
-      logs(_impl->logs) {
+      logs(_impl->logs), _signals(MakeSignals(_impl->structures)) {
     structures.InitializeEntityIndices();
     _impl->storekeeper.InitializeEntityIndices();
     map.InitializeEntityIndices();
@@ -148,8 +146,6 @@ Platform::Engine::SceneObject& Cycle::Object(const std::string& name) { return e
 StructureEntity& Cycle::Link(Ecs::Structures::IStructureBehaviour& behaviour) {
     return Ecs::Structures::StructureContextExtension::Create(structures, behaviour, outdoor);
 }
-
-void Cycle::Signals() { static_cast<Platform::Ecs::IReactiveSystem&>(_impl->signals).Execute(); }
 
 void Cycle::SavePass() {
     LocationDataProcessor processor(provider, _impl->clock, _impl->facade,

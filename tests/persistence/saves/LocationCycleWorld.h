@@ -41,7 +41,8 @@ class StructuresLocationLoadProcessor;
 } // namespace Saves
 namespace Ecs::Structures {
 class IStructureBehaviour;
-}
+class PassSignalToReceiverSystem;
+} // namespace Ecs::Structures
 
 namespace LocationCycleTests {
 
@@ -123,6 +124,16 @@ public:
     StructureEntity& outdoor;
     Saves::StructuresLocationLoadProcessor& structureLoads;
     Platform::LogCapture& logs;
+
+private:
+    // The signal system, made and ended where its header is read; it goes before the contexts it
+    // watches.
+    struct EndSignals {
+        void operator()(Ecs::Structures::PassSignalToReceiverSystem* signals) const;
+    };
+    using SignalsPtr = std::unique_ptr<Ecs::Structures::PassSignalToReceiverSystem, EndSignals>;
+    static SignalsPtr MakeSignals(StructureContext& structures);
+    SignalsPtr _signals;
 };
 
 } // namespace LocationCycleTests
