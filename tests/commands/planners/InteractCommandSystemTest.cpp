@@ -4,6 +4,8 @@
 
 #include "PlannerWorld.h"
 
+#include "commands/planners/InteractCommandSystem.h"
+
 #include "platform/core/Exception.h"
 #include "platform/core/LogSink.h"
 

@@ -2,6 +2,9 @@
 
 // The contexts and the builder the interaction planners work with, this half's planners in their
 // binding order behind the dispatcher, stand-in listeners and a scripted random source.
+//
+// The planners are made and bound once in the planners' fixture library; a test includes the
+// dispatcher's header when it runs it.
 
 #include "../CommandsFixture.h"
 
@@ -9,11 +12,7 @@
 #include "commands/CommandContextExtensions.h"
 #include "commands/keys/Ecs/Humans/IStateListener.h"
 #include "commands/planners/CommandBuilder.h"
-#include "commands/planners/InteractCommandSystem.h"
-#include "commands/planners/interaction/AnimationPlanners.h"
-#include "commands/planners/interaction/CombatPlanners.h"
-#include "commands/planners/interaction/ExitPlanners.h"
-#include "commands/planners/interaction/MovementPlanners.h"
+#include "commands/planners/IPlanner.h"
 #include "creatures/views/TargetPositionSignal.h"
 #include "ecs/Structure/StructureContext.h"
 #include "ecs/Structure/StructureEntity.h"
@@ -23,6 +22,10 @@
 #include <memory>
 #include <string>
 #include <vector>
+
+namespace Ecs::Handlers {
+class InteractCommandSystem;
+}
 
 namespace CommandsTest {
 
@@ -34,38 +37,8 @@ struct IdleListener final : Ecs::Humans::IStateListener {
 };
 
 struct PlannerWorld : CommandsFixture {
-    PlannerWorld() : builder(game, commands, bus, settings, batches) {
-        structures.InitializeEntityIndices();
-        bus.Subscribe<Ecs::Games::Behaviours::TargetPositionSignal>(
-            [this](const Ecs::Games::Behaviours::TargetPositionSignal& signal) { marks.push_back(signal); });
-        using namespace Ecs::Handlers;
-        Own<SwitchTargetPlanner>(builder);
-        Own<PursuePlanner>(builder);
-        Own<PlayLoopedAnimationPlanner>(builder);
-        Own<PlayLongAnimationPlanner>(builder);
-        Own<NpcGotoPlanner>(builder, game);
-        Own<GotoPlanner>(builder, game);
-        Own<PetMarkPlanner>(builder, random);
-        Own<WaitForUpdatePlanner>(builder);
-        Own<WaveAndGoToExitPlanner>(builder, structures);
-        Own<GotoMapPlanner>(bus);
-        Own<GotoExitPlanner>(builder, exitListener);
-        Own<FollowPlanner>(builder);
-        Own<EnterRoomPlanner>(builder, game);
-        Own<CollectItemsAndGoToExitPlanner>(builder, structures, actions);
-        Own<BuildingModePlanner>(builder);
-        Own<AttackPlanner>(builder, attackListener);
-        Own<ChangeWeaponPlanner>(builder);
-        Own<WeaponReloadPlanner>(builder);
-        std::vector<Ecs::Handlers::IPlanner*> list;
-        for (const auto& planner : planners) list.push_back(planner.get());
-        dispatch = std::make_unique<Ecs::Handlers::InteractCommandSystem>(commands, list, actions, batches);
-    }
-
-    template <typename T, typename... TArgs>
-    void Own(TArgs&... args) {
-        planners.push_back(std::make_unique<T>(args...));
-    }
+    PlannerWorld();
+    ~PlannerWorld() override;
 
     CommandEntity& Request(const GameEntity& agent, Plan::EActionType type) {
         return Ecs::Handlers::CommandContextExtensions::CreateCommand(commands, agent.id().Value, type);

@@ -3,6 +3,8 @@
 #include "../FakeStates.h"
 #include "PlannerWorld.h"
 
+#include "commands/planners/InteractCommandSystem.h"
+
 #include "commands/HumanFsm.h"
 #include "platform/core/LogSink.h"
 #include "world/structures/signals/location/ExitCommands.h"

@@ -7,8 +7,18 @@
 #include "world/map/MapLocationDataModel.h"
 #include "world/map/MapMarkerSystems.h"
 
+#include "CountingMarker.h"
 #include "MapStoreFakes.h"
 #include "MapWorld.h"
+
+#include "ecs/ContextProviders.h"
+#include "ecs/Map/MapContext.h"
+#include "ecs/Map/MapEntity.h"
+#include "ecs/ProjectContextProviders.h"
+#include "ecs/Shared/SharedEntity.h"
+#include "support/core/StillClock.h"
+#include "support/persistence/MemoryDataService.h"
+#include "world/map/MapLocationSaveProcessor.h"
 
 #include "ecs/Map/MapMatcher.h"
 #include "platform/engine/Time.h"

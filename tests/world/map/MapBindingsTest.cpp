@@ -16,6 +16,17 @@
 #include "MapStoreFakes.h"
 #include "MapWorld.h"
 
+#include "ecs/ContextProviders.h"
+#include "ecs/Map/MapContext.h"
+#include "ecs/Map/MapEntity.h"
+#include "ecs/ProjectContextProviders.h"
+#include "ecs/Shared/SharedEntity.h"
+#include "startup/scenes/LocationsDatabase.h"
+#include "support/core/StillClock.h"
+#include "support/persistence/MemoryDataService.h"
+#include "world/map/MapLocationSaveProcessor.h"
+#include "world/map/SharedMapLoadProcessor.h"
+
 #include "platform/di/Container.h"
 #include "platform/engine/Time.h"
 #include "services/analytics/AnalyticsController.h"

@@ -6,6 +6,17 @@
 
 #include "MapWorld.h"
 
+#include "ecs/ContextProviders.h"
+#include "ecs/Map/MapContext.h"
+#include "ecs/Map/MapEntity.h"
+#include "ecs/ProjectContextProviders.h"
+#include "ecs/Shared/SharedContext.h"
+#include "ecs/Shared/SharedEntity.h"
+#include "startup/scenes/LocationsDatabase.h"
+#include "support/persistence/MemoryDataService.h"
+#include "world/map/MapLocationSaveProcessor.h"
+#include "world/map/SharedMapLoadProcessor.h"
+
 #include "ecs/Map/MapMatcher.h"
 #include "platform/core/LogSink.h"
 

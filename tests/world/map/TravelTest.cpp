@@ -12,6 +12,16 @@
 #include "MapStoreFakes.h"
 #include "MapWorld.h"
 
+#include "ecs/ContextProviders.h"
+#include "ecs/Map/MapContext.h"
+#include "ecs/Map/MapEntity.h"
+#include "ecs/ProjectContextProviders.h"
+#include "ecs/Shared/SharedContext.h"
+#include "ecs/Shared/SharedEntity.h"
+#include "support/core/StillClock.h"
+#include "support/persistence/MemoryDataService.h"
+#include "world/map/MapLocationSaveProcessor.h"
+
 #include "platform/core/LogSink.h"
 #include "services/notifications/LocalNotifications.h"
 

@@ -3,6 +3,11 @@
 
 #include "StructurePlannerWorld.h"
 
+#include "commands/CommandContextExtensions.h"
+#include "commands/planners/InteractCommandSystem.h"
+#include "commands/planners/structures/PickUpPlanners.h"
+#include "commands/planners/structures/StationPlanners.h"
+
 #include "ai/npc/keys/NpcIdConstant.h"
 #include "ecs/Incident/IncidentEntity.h"
 #include "platform/core/Exception.h"

@@ -4,6 +4,14 @@
 
 #include "LocationWindowWorld.h"
 
+#include "ecs/Contexts.h"
+#include "ecs/Map/MapContext.h"
+#include "ecs/Map/MapEntity.h"
+#include "ecs/Shared/SharedContext.h"
+#include "ecs/Shared/SharedEntity.h"
+#include "support/core/StillClock.h"
+#include "support/persistence/MemoryDataService.h"
+
 #include "ai/npc/NpcDatabase.h"
 #include "ecs/Incident/IncidentContext.h"
 #include "ecs/Incident/IncidentEntity.h"

@@ -4,6 +4,14 @@
 
 #include "LocationWindowWorld.h"
 
+#include "ecs/Dudero/DuderoContext.h"
+#include "ecs/Map/MapContext.h"
+#include "ecs/Map/MapEntity.h"
+#include "ecs/Shared/SharedContext.h"
+#include "ecs/Shared/SharedEntity.h"
+#include "platform/ui/Label.h"
+#include "support/core/StillClock.h"
+
 #include "character/CharacterDatabase.h"
 #include "creatures/sound/SoundContextExtensions.h"
 #include "ecs/DeferredMessage/DeferredMessageEntity.h"

@@ -2,6 +2,18 @@
 
 #include "LocationWindowWorld.h"
 
+#include "ecs/ContextProviders.h"
+#include "ecs/Contexts.h"
+#include "ecs/Dudero/DuderoContext.h"
+#include "ecs/Map/MapContext.h"
+#include "ecs/Map/MapEntity.h"
+#include "ecs/ProjectContextProviders.h"
+#include "ecs/Shared/SharedContext.h"
+#include "ecs/Shared/SharedEntity.h"
+#include "support/core/StillClock.h"
+#include "support/persistence/MemoryDataService.h"
+#include "world/map/MapLocationSaveProcessor.h"
+
 #include "MapCameraRig.h"
 #include "ai/npc/NpcDatabase.h"
 #include "camera/CameraModel.h"

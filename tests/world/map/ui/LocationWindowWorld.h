@@ -11,6 +11,8 @@
 #include "../MapStoreFakes.h"
 #include "../MapWorld.h"
 
+#include "support/persistence/MemoryDataService.h"
+
 #include "economy/store/inventory/InventoryController.h"
 #include "ecs/DeferredMessage/DeferredMessageFwd.h"
 #include "ecs/Game/GameFwd.h"
