@@ -4,6 +4,8 @@
 
 #include "LocationWindowWorld.h"
 
+#include "ecs/Map/MapEntity.h"
+
 #include "MapCameraRig.h"
 #include "camera/CameraModel.h"
 #include "platform/di/SignalBus.h"
