@@ -214,13 +214,36 @@ def is_reader(signature):
     return signature.endswith(" const")
 
 
-def write_entity_source(schema):
+# A context's generated sources are split in parts of at most this many components or entity
+# indices, so no compile of one gets heavy as the context grows.
+COMPONENTS_PER_SOURCE = 80
+INDICES_PER_SOURCE = 10
+
+
+def parts(items, most):
+    """Splits the list in order into the fewest parts of at most `most` items, as even as they come."""
+    count = max(1, -(-len(items) // most))
+    size = -(-len(items) // count) if items else 0
+    return [items[i * size:(i + 1) * size] for i in range(count)]
+
+
+def entity_source_names(schema):
+    n = schema.name
+    return [f"{n}Entity.cpp" if i == 0 else f"{n}Entity{i + 1}.cpp"
+            for i in range(len(parts(schema.components, COMPONENTS_PER_SOURCE)))]
+
+
+def write_entity_source(schema, part=0):
+    """The changing accessors of one part of the components; the first part also holds the
+    look-up's names and types."""
     n = schema.name
     lookup = f"{n}ComponentsLookup"
     if not hasattr(schema, "lookup_source"):
         write_lookup(schema)
-    out = [HEADER_NOTE, f'#include "ecs/{n}/{n}Entity.h"\n', schema.lookup_source]
-    for component in schema.components:
+    out = [HEADER_NOTE, f'#include "ecs/{n}/{n}Entity.h"\n']
+    if part == 0:
+        out.append(schema.lookup_source)
+    for component in parts(schema.components, COMPONENTS_PER_SOURCE)[part]:
         for signature, body in accessor_declarations(component):
             if is_reader(signature):
                 continue
@@ -314,22 +337,39 @@ def write_context(schema):
                   f'              Platform::Ecs::ContextInfo{{"{n}", {lookup}::componentNames(), {lookup}::componentTypes()}}) {{}}\n\n'
                   f"{n}Context::~{n}Context() = default;\n\n",
                   f"void {n}Context::InitializeEntityIndices() {{\n"]
-    for index in sorted(schema.indices, key=lambda i: i.name):
-        component = index.component
-        cpp = cpp_name(component.cls.full)
-        member = f"_index{index.name}"
-        initialize.append(f"    {{\n        auto made = std::make_unique<{index_type(schema, index)}>(\n"
-                   f'            "{index.name}", GetGroup({n}Matcher::{component.name}()),\n'
-                   f"            []({n}Entity* entity, Platform::Ecs::IComponent* component) {{\n"
-                   f"                if (!component) component = entity->GetComponent({lookup}::{component.name});\n"
-                   f"                return static_cast<{cpp}*>(component)->{index.key.name};\n"
-                   f"            }});\n"
-                   f"        {member} = made.get();\n"
-                   f"        AddEntityIndex(std::move(made));\n    }}\n")
+    # The first part of the indices is built here; each further part by a function of its own
+    # source, whose accessors then find their index by name on first use.
+    index_parts = parts(sorted(schema.indices, key=lambda i: i.name), INDICES_PER_SOURCE)
+    schema.index_parts = index_parts
+    schema.index_sources = {}
+    for number, part in enumerate(index_parts):
+        made = []
+        for index in part:
+            component = index.component
+            cpp = cpp_name(component.cls.full)
+            made.append(f"    {{\n        auto made = std::make_unique<{index_type(schema, index)}>(\n"
+                        f'            "{index.name}", {"" if number == 0 else "context."}GetGroup({n}Matcher::{component.name}()),\n'
+                        f"            []({n}Entity* entity, Platform::Ecs::IComponent* component) {{\n"
+                        f"                if (!component) component = entity->GetComponent({lookup}::{component.name});\n"
+                        f"                return static_cast<{cpp}*>(component)->{index.key.name};\n"
+                        f"            }});\n"
+                        + (f"        _index{index.name} = made.get();\n        AddEntityIndex(std::move(made));\n    }}\n"
+                           if number == 0 else "        context.AddEntityIndex(std::move(made));\n    }\n"))
+        if number == 0:
+            initialize.extend(made)
+        else:
+            initialize.append(f"    Add{n}EntityIndices{number + 1}(*this);\n")
+            schema.index_sources[number] = made
     initialize.append("}\n\n")
+    part_of = {index.name: number for number, part in enumerate(index_parts) for index in part}
+    part_defs = {number: [] for number in range(1, len(index_parts))}
+
+    def define(index, text):
+        (defs if part_of[index.name] == 0 else part_defs[part_of[index.name]]).append(text)
+
     for index in sorted(schema.indices, key=lambda i: i.name):
         out.append(f"    {index_type(schema, index)}& entityIndex{index.name}();\n")
-        defs.append(f"{index_type(schema, index)}& {n}Context::entityIndex{index.name}() {{\n"
+        define(index, f"{index_type(schema, index)}& {n}Context::entityIndex{index.name}() {{\n"
                     f"    if (!_index{index.name}) {{\n"
                     f'        _index{index.name} = &dynamic_cast<{index_type(schema, index)}&>(GetEntityIndex("{index.name}"));\n'
                     f"    }}\n    return *_index{index.name};\n}}\n\n")
@@ -347,13 +387,20 @@ def write_context(schema):
         if index.kind == "primary":
             signature = f"{n}Entity* GetEntityWith{index.name}({n}Context& context, {key} {index.key.name})"
             out.append(f"\n// The {n} entity filed under the key, or null.\n{signature};\n")
-            defs.append(f"{signature} {{\n    return context.entityIndex{index.name}().GetEntity({index.key.name});\n}}\n\n")
+            define(index, f"{signature} {{\n    return context.entityIndex{index.name}().GetEntity({index.key.name});\n}}\n\n")
         else:
             signature = (f"const Platform::Ecs::EntitySet<{n}Entity>& GetEntitiesWith{index.name}({n}Context& context, "
                          f"{key} {index.key.name})")
             out.append(f"\n// The live set of {n} entities filed under the key; never null.\n{signature};\n")
-            defs.append(f"{signature} {{\n    return context.entityIndex{index.name}().GetEntities({index.key.name});\n}}\n\n")
-    schema.initialize_source = "".join(initialize + defs).rstrip("\n") + "\n"
+            define(index, f"{signature} {{\n    return context.entityIndex{index.name}().GetEntities({index.key.name});\n}}\n\n")
+    further = "".join(f"void Add{n}EntityIndices{number + 1}({n}Context& context);\n"
+                      for number in range(1, len(index_parts)))
+    if further:
+        further = "\n// The further parts of the indices, each built in a source of its own.\n" + further + "\n"
+    schema.initialize_source = further + "".join(initialize + defs).rstrip("\n") + "\n"
+    for number, made in schema.index_sources.items():
+        schema.index_sources[number] = (f"void Add{n}EntityIndices{number + 1}({n}Context& context) {{\n"
+                                        + "".join(made) + "}\n\n" + "".join(part_defs[number])).rstrip("\n") + "\n"
     return "".join(out)
 
 
@@ -379,6 +426,19 @@ def write_context_source(schema, rooted=False):
                    f"    container.Bind<{n}Context>();\n}}\n\n"
                    "} // namespace Ecs::Bootstrap\n")
     return "".join(out)
+
+
+def context_index_source_names(schema):
+    n = schema.name
+    return [f"{n}ContextIndices{i + 1}.cpp" for i in range(1, len(parts(schema.indices, INDICES_PER_SOURCE)))]
+
+
+def write_context_index_source(schema, part):
+    if not hasattr(schema, "index_sources"):
+        write_context(schema)
+    n = schema.name
+    return "".join([HEADER_NOTE, f'#include "ecs/{n}/{n}Context.h"\n\n#include "ecs/{n}/{n}Matcher.h"\n'
+                    '#include "platform/ecs/EntityIndex.h"\n\n#include <memory>\n\n', schema.index_sources[part]])
 
 
 def write_makers_header(schemas):
@@ -438,8 +498,12 @@ def outputs(schemas, classes, root=None):
         files[base + "Matcher.h"] = lambda s=schema: write_matcher(s)
         files[base + "Entity.h"] = lambda s=schema: write_entity(s)
         files[base + "Context.h"] = lambda s=schema: write_context(s)
-        files[base + "Entity.cpp"] = lambda s=schema: write_entity_source(s)
+        folder = f"ecs/{schema.name}/"
+        for part, name in enumerate(entity_source_names(schema)):
+            files[folder + name] = lambda s=schema, p=part: write_entity_source(s, p)
         files[base + "Context.cpp"] = lambda s=schema: write_context_source(s, root is not None)
+        for part, name in enumerate(context_index_source_names(schema), start=1):
+            files[folder + name] = lambda s=schema, p=part: write_context_index_source(s, p)
         files[base + "Fwd.h"] = lambda s=schema: write_forward(s)
     files["ecs/ContextSchemaReport.h"] = lambda: write_report(schemas)
     files["ecs/AllContexts.h"] = lambda: write_all_header(schemas)

@@ -5,12 +5,14 @@ import os
 import sys
 import tempfile
 import unittest
-from contextlib import redirect_stderr
+from contextlib import redirect_stdout, redirect_stderr
+from unittest import mock
 
 HERE = os.path.dirname(os.path.abspath(__file__))
 sys.path.insert(0, os.path.join(HERE, "..", "..", "..", "tools"))
 
 import ecs_codegen  # noqa: E402
+import ecs_codegen_writers  # noqa: E402
 
 TYPES = "type TestId Gen.TestId header=ecs/codegen/TestTypes.h\n"
 
@@ -178,6 +180,59 @@ class KeepsTheContextHeaderLight(unittest.TestCase):
                            "AContext::entityIndexId() {", "AContext::SetSettings(", "AContext::RemoveSettings() {",
                            "AEntity* GetEntityWithId(AContext& context, const ::Gen::TestId& Value) {"):
             self.assertIn(definition, source)
+
+
+class SplitsALargeContextIntoParts(unittest.TestCase):
+    # Five components and three indices, in parts of at most two: three entity sources and two
+    # sources of indices.
+    SCHEMA = ("context A\n" + "".join(f"component C{i} G.C{i}Component data\n    field Value int\n" for i in range(5))
+              + "index multi C0 G.C0Component Value\nindex multi C1 G.C1Component Value\n"
+              "index primary C2 G.C2Component Value\n")
+
+    def generate_in_parts(self, folder, list_only=False):
+        with mock.patch.object(ecs_codegen_writers, "COMPONENTS_PER_SOURCE", 2), \
+                mock.patch.object(ecs_codegen_writers, "INDICES_PER_SOURCE", 2):
+            if not list_only:
+                return generate(folder, [self.SCHEMA])
+            listing = io.StringIO()
+            with redirect_stdout(listing):
+                code = ecs_codegen.main(["--types", os.path.join(folder, "test.types"), "--out",
+                                         os.path.join(folder, "out"), "--list-outputs",
+                                         os.path.join(folder, "S0.schema")])
+            return code, listing.getvalue().strip().split(";")
+
+    def test_every_accessor_and_index_is_defined_once_across_the_parts(self):
+        with tempfile.TemporaryDirectory() as folder:
+            self.assertEqual(self.generate_in_parts(folder), (0, ""))
+            code, listed = self.generate_in_parts(folder, list_only=True)
+            self.assertEqual(code, 0)
+            written = sorted(os.path.join(root, name) for root, _, names in os.walk(os.path.join(folder, "out"))
+                             for name in names)
+            self.assertEqual(sorted(listed), written)
+            a = os.path.join(folder, "out", "ecs", "A")
+            sources = {}
+            for name in sorted(os.listdir(a)):
+                if name.endswith(".cpp"):
+                    with open(os.path.join(a, name)) as f:
+                        sources[name] = f.read()
+        self.assertEqual(sorted(sources), ["AContext.cpp", "AContextIndices2.cpp", "AEntity.cpp", "AEntity2.cpp",
+                                           "AEntity3.cpp"])
+        entity = "".join(sources[f] for f in ("AEntity.cpp", "AEntity2.cpp", "AEntity3.cpp"))
+        for i in range(5):
+            for accessor in (f"void AEntity::AddC{i}(", f"void AEntity::ReplaceC{i}(", f"void AEntity::RemoveC{i}()"):
+                self.assertEqual(entity.count(accessor), 1, accessor)
+        self.assertIn("AComponentsLookup::componentNames()", sources["AEntity.cpp"])
+        self.assertNotIn("componentNames", sources["AEntity2.cpp"] + sources["AEntity3.cpp"])
+        context, further = sources["AContext.cpp"], sources["AContextIndices2.cpp"]
+        # The context builds the first part itself and calls the second part's builder.
+        self.assertIn("void AddAEntityIndices2(AContext& context);", context)
+        self.assertIn("AddAEntityIndices2(*this);", context)
+        self.assertIn("void AddAEntityIndices2(AContext& context) {", further)
+        for name, where, elsewhere in (("C0", context, further), ("C1", context, further), ("C2", further, context)):
+            for definition in (f'"{name}", ', f"AContext::entityIndex{name}() {{"):
+                self.assertEqual(where.count(definition), 1, definition)
+                self.assertNotIn(definition, elsewhere)
+        self.assertIn("AEntity* GetEntityWithC2(AContext& context, std::int32_t Value) {", further)
 
 
 class RemovesStaleOutputs(unittest.TestCase):
