@@ -10,6 +10,7 @@
 #include "platform/ui/Image.h"
 #include "platform/ui/Label.h"
 #include "platform/ui/RectTransform.h"
+#include "support/ui/framework/windows/MainWindow.h"
 #include "support/ui/framework/windows/PanelScene.h"
 #include "ui/elements/WindowOpenerFacade.h"
 #include "ui/framework/styles/UiButtonBehaviour.h"
@@ -38,18 +39,7 @@ namespace {
 using StationTests::Definition;
 using StationTests::Recipe;
 
-class MainWindow final : public Tarvesk::Windows::AWindow, public Tarvesk::Windows::IMainWindow {
-public:
-    using Injection =
-        Platform::Di::Injection<Platform::Di::Interfaces<Tarvesk::Windows::IWindow, Tarvesk::Windows::IMainWindow>>;
-    const std::string& Name() const override { return _name; }
-
-protected:
-    void AddControllers() override {}
-
-private:
-    std::string _name = "Main";
-};
+using Support::Windows::MainWindow;
 
 // The station window's own panel alone, under the station window's name, so its elements are the
 // station window's.

@@ -12,6 +12,7 @@
 #include "progression/dialogues/runtime/window/DialoguePanels.h"
 #include "progression/dialogues/runtime/window/DialoguePhotoPresenter.h"
 #include "progression/dialogues/runtime/window/DialogueWindow.h"
+#include "support/ui/framework/windows/MainWindow.h"
 #include "ui/elements/WindowOpenerFacade.h"
 #include "ui/framework/simpleui/SignalAccumulator.h"
 #include "ui/framework/windows/WindowStartup.h"
@@ -25,18 +26,7 @@ namespace DialogueWindowTests {
 
 namespace {
 
-class MainWindow final : public Tarvesk::Windows::AWindow, public Tarvesk::Windows::IMainWindow {
-public:
-    using Injection =
-        Platform::Di::Injection<Platform::Di::Interfaces<Tarvesk::Windows::IWindow, Tarvesk::Windows::IMainWindow>>;
-    const std::string& Name() const override { return _name; }
-
-protected:
-    void AddControllers() override {}
-
-private:
-    std::string _name = "Main";
-};
+using Support::Windows::MainWindow;
 
 } // namespace
 
