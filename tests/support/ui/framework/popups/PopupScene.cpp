@@ -21,9 +21,22 @@
 #include "ui/framework/windows/WindowsController.h"
 
 #include <stdexcept>
+#include <string>
 #include <utility>
 
 namespace PopupTests {
+
+namespace {
+
+// A part of the popup's view, which the panel's template builds; reading one before it is built is
+// the test's mistake, so it says which part.
+template <typename T>
+T& Built(T* part, const char* what) {
+    if (part == nullptr) throw Platform::Exception(std::string("The popup's ") + what + " is not built");
+    return *part;
+}
+
+} // namespace
 
 void TestBlock::Set(DuderoEntity& widget, Ui::Popup::APopupPositionBehaviour*) {
     widget.ReplaceLabel(Ui::Popup::ToString(_type));
@@ -136,7 +149,8 @@ std::vector<std::string> PopupScene::WidgetNames() {
 
 std::vector<bool> PopupScene::ContainersActive() const {
     std::vector<bool> active;
-    for (const auto& place : view->Containers) active.push_back(place->Owner().ActiveSelf());
+    for (const auto& place : Built(view, "view").Containers)
+        active.push_back(Built(place.Get(), "container").Owner().ActiveSelf());
     return active;
 }
 
@@ -148,7 +162,7 @@ std::vector<std::string> PopupScene::Logged(Platform::ELogLevel level) const {
     return texts;
 }
 
-float PopupScene::Scale() const { return view->Transform->LocalScale().x; }
-float PopupScene::Alpha() const { return view->Group->Alpha(); }
+float PopupScene::Scale() const { return Built(Built(view, "view").Transform.Get(), "transform").LocalScale().x; }
+float PopupScene::Alpha() const { return Built(Built(view, "view").Group.Get(), "canvas group").Alpha(); }
 
 } // namespace PopupTests
