@@ -22,7 +22,7 @@ namespace {
 using Ecs::Games::ECharacterType;
 
 constexpr int Shooter = 1;
-constexpr int Victim = 2;
+constexpr int ProjectileEffectFactoriesVictim = 2;
 
 ProjectileEffectEntry Effect(EProjectileEffect type, const char* prefab = "Prefab") {
     ProjectileEffectEntry entry;
@@ -35,8 +35,8 @@ ProjectileEffectEntry Effect(EProjectileEffect type, const char* prefab = "Prefa
 
 struct Factories : ::testing::Test {
     CombatWorld world;
-    CombatEntity& request = world.Request("Shot", Shooter, Victim);
-    GameEntity& victim = world.Creature(Victim, {3, 0, 4});
+    CombatEntity& request = world.Request("Shot", Shooter, ProjectileEffectFactoriesVictim);
+    GameEntity& victim = world.Creature(ProjectileEffectFactoriesVictim, {3, 0, 4});
 
     void SetUp() override { world.time.SetRealtimeSinceStartup(12.5); }
 };
@@ -106,7 +106,7 @@ TEST_F(Factories, EffectsThatNeedTheTargetCreatureWithoutOneAreNotMade) {
 TEST_F(Factories, BloodIsTheTargetsOwnAndMachinesDoNotBleed) {
     world.random.PushFloat(-0.2f);
     CombatEntity& blood = *world.blood.Create(request, Effect(EProjectileEffect::Blood, "Blood"));
-    EXPECT_EQ(blood.owner().Id, InstanceId(Victim));
+    EXPECT_EQ(blood.owner().Id, InstanceId(ProjectileEffectFactoriesVictim));
     EXPECT_EQ(blood.position().Vector, Vector3(3, 0.8f, 4));
     EXPECT_FLOAT_EQ(world.random.LastMin(), -0.25f);
     EXPECT_FLOAT_EQ(world.random.LastMax(), 0.125f);

@@ -135,7 +135,7 @@ TEST_F(BoundPrefabsTest, AnInstanceResolvesUnderItsOwnClassOnly) {
 }
 
 TEST_F(BoundPrefabsTest, ASubInstallersBindingsTakeItsPositionAndTheCheatAssetBindsNothing) {
-    EXPECT_EQ(RowNames(scene.container), (std::vector<std::string>{"Alpha", "FromAsset", "Beta"}));
+    EXPECT_EQ(CompositionTests::RowNames(scene.container), (std::vector<std::string>{"Alpha", "FromAsset", "Beta"}));
     EXPECT_EQ(rowAsset->runs, 1);
     // The instance 1, each panel 2 (the builder and its factory), the three rows 1 each, the four
     // templates 1 each, and the cheat asset none.

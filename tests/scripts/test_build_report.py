@@ -55,6 +55,10 @@ class BuildReportTest(unittest.TestCase):
             ("tests/composition/CMakeFiles/probe.dir/probe/composition_probe/MapInstaller.cpp.o",
              "tests/composition/probe/composition_probe/MapInstaller.cpp", "tests"),
             (BENCH, "bench/ecs_bench.cpp", "benchmarks"),
+            ("tests/items/CMakeFiles/items_tests.dir/__/__/unity/tests/items/items_tests-7.cpp.o",
+             "unity/tests/items/items_tests-7.cpp", "tests"),
+            ("src/items/CMakeFiles/varnholt_items.dir/__/__/unity/src/items/varnholt_items-3.cpp.o",
+             "unity/src/items/varnholt_items-3.cpp", "game"),
             ("CMakeFiles/probe.dir/Probe.cpp.o", "Probe.cpp", "other"),
         ]
         for output, source, area in cases:
@@ -128,6 +132,53 @@ class BuildReportTest(unittest.TestCase):
                 status = build_report.main([folder])
         self.assertEqual(status, 1)
         self.assertIn(".ninja_log", err.getvalue())
+
+
+    def test_light_sources_of_a_target_are_grouped_in_path_order_up_to_the_limit(self):
+        def obj(target, name):
+            return f"tests/items/CMakeFiles/{target}.dir/entities/{name}.cpp.o"
+        text = log(
+            (0, 8000, obj("items_tests", "A")), (0, 7000, obj("items_tests", "B")),
+            (0, 6000, obj("items_tests", "C")),  # A + B + C is 21 s: C starts the next group
+            (0, 12000, obj("items_tests", "D")),  # heavy: alone
+            (0, 5000, obj("items_tests", "E")),
+            (0, 3000, obj("other_tests", "F")),  # the only light source of its target: alone
+            (0, 2000, CONTEXT), (0, 2000, "src/composition/CMakeFiles/varnholt_composition.dir/generated/x.cpp.o"),
+            (0, 2000, BENCH), (0, 2000, "bench/CMakeFiles/ecs_bench.dir/other_bench.cpp.o"),
+            (0, 2000, "tests/support/ecs/CMakeFiles/test_context.dir/generated/ecs/Test/TestContext.cpp.o"),
+            (0, 2000, "tests/support/ecs/CMakeFiles/test_context.dir/generated/ecs/Test/TestEntity.cpp.o"),
+            (0, 4000, "tests/items/CMakeFiles/items_tests.dir/__/__/unity/tests/items/items_tests-1.cpp.o"),
+            (0, 1000, GAME), (0, 1000, "src/items/CMakeFiles/varnholt_items.dir/Stack.cpp.o"),
+            (0, 1000, "src/items/libvarnholt_items.a"),
+        )
+        with tempfile.TemporaryDirectory() as folder:
+            path = os.path.join(folder, ".ninja_log")
+            with open(path, "w", encoding="utf-8") as f:
+                f.write(text)
+            groups = build_report.unity_groups(build_report.read_log(path))
+            table = os.path.join(folder, "groups.txt")
+            status, lines, _ = run(text, "--unity-groups", table)
+            with open(table, encoding="utf-8") as f:
+                rows = [line.split() for line in f if not line.startswith("#")]
+        self.assertEqual(groups, [
+            ("items_tests", ["tests/items/entities/A.cpp", "tests/items/entities/B.cpp"]),
+            ("items_tests", ["tests/items/entities/C.cpp", "tests/items/entities/E.cpp"]),
+            ("varnholt_items", ["src/items/Stack.cpp", "src/items/Storekeeper.cpp"]),
+        ])
+        self.assertEqual(status, 0)
+        self.assertEqual(lines, [f"6 sources in 3 groups: {table}"])
+        self.assertEqual(rows, [[target, *sources] for target, sources in groups])
+
+    def test_the_target_of_an_object(self):
+        cases = [
+            (TEST, "items_tests"),
+            (CONTEXT, "varnholt_contexts"),
+            ("CMakeFiles/probe.dir/Probe.cpp.o", "probe"),
+            ("generated/ecs/Game/GameEntity.h", ""),
+        ]
+        for output, target in cases:
+            with self.subTest(output):
+                self.assertEqual(build_report.target_of(output), target)
 
 
 if __name__ == "__main__":

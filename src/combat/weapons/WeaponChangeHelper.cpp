@@ -33,7 +33,7 @@ std::optional<Storekeeper::EContainerType> ContainerOf(EWeaponType type) {
     return std::nullopt;
 }
 
-bool IsUsable(const ItemsEntity& item) {
+bool IsIntact(const ItemsEntity& item) {
     if (item.isBroken() || item.isDestroyed()) return false;
     return !item.hasDurability() || item.durability().Value > 0.0f;
 }
@@ -60,7 +60,7 @@ bool WeaponChangeHelper::TrySwitchTo(GameEntity& agent, EWeaponType type) {
     if (held == ItemInstanceId::None()) return false;
     const ItemsEntity* item = GetEntityWithItemInstanceId(_items, held);
     // An item that is not there is no more usable than a destroyed one.
-    if (item == nullptr || !IsUsable(*item)) return false;
+    if (item == nullptr || !IsIntact(*item)) return false;
     agent.ReplaceActivateWeapon(held.Id, held.Target, type);
     return true;
 }

@@ -12,14 +12,6 @@
 
 namespace Ecs::Structures {
 
-namespace {
-
-bool IsOffered(const ActionsEntity& action) {
-    return !action.hasActionVisibility() || action.actionVisibility().IsVisible();
-}
-
-} // namespace
-
 GameActionInRadiusSystem::GameActionInRadiusSystem(GameContext& game, ActionsContext& actions)
     : ReactiveSystem(game.CreateCollector(GameMatcher::InActionRadius(), Platform::Ecs::GroupEvent::AddedOrRemoved)),
       _actions(actions) {}
@@ -50,7 +42,7 @@ void ActionIconInteractedActionsSystem::Execute(std::vector<ActionsEntity*>& ent
     const GameEntity* player = _game.playerEntity();
     for (ActionsEntity* action : entities) {
         action->isInteracted(false);
-        if (player == nullptr || !player->hasId() || !IsOffered(*action)) continue;
+        if (player == nullptr || !player->hasId() || !ActionsContextExtensions::IsOffered(*action)) continue;
         action->ReplaceInteractedBy(player->id().Value);
     }
 }

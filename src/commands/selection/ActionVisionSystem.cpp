@@ -6,6 +6,7 @@
 #include "ecs/Game/GameEntity.h"
 #include "platform/engine/DebugRecorders.h"
 #include "platform/math/Color.h"
+#include "world/structures/actions/ActionsContextExtensions.h"
 #include "world/structures/actions/ActionsDatabase.h"
 
 #include <algorithm>
@@ -14,10 +15,6 @@
 namespace Ecs::Structures {
 
 namespace {
-
-bool IsOffered(const ActionsEntity& action) {
-    return !action.hasActionVisibility() || action.actionVisibility().IsVisible();
-}
 
 float ReachOf(const ActionsEntity& action) {
     if (!action.hasActionRadius()) return ActionVisionSystem::DefaultActionRadius;
@@ -61,7 +58,7 @@ void ActionVisionSystem::Execute() {
     _group.GetEntities(_buffer);
     for (std::size_t i = 0; i < _buffer.size(); ++i) {
         ActionsEntity* action = _buffer[i];
-        if (!IsOffered(*action) || !action->hasPosition()) continue;
+        if (!ActionsContextExtensions::IsOffered(*action) || !action->hasPosition()) continue;
         const float d = _database.Settings.SqrDistance(action->position().Vector, p);
         if (d <= ReachOf(*action)) _candidates.push_back({d, action, i, action->position().Vector});
     }

@@ -12,8 +12,8 @@ namespace {
 using QuorvelLib::Utils::NetDataReader;
 using QuorvelLib::Utils::NetDataWriter;
 
-constexpr std::string_view RecordName = "ItemSaveEntry";
-constexpr std::size_t MaxCount = 65535;
+constexpr std::string_view ItemSaveEntryRecordName = "ItemSaveEntry";
+constexpr std::size_t ItemSaveEntryMaxCount = 65535;
 // A cell setting is a type byte and a 16-bit quantity.
 constexpr std::int64_t CellSettingSize = 3;
 
@@ -40,7 +40,7 @@ void ReadFields(ItemSaveEntry& entry, NetDataReader& reader, bool fixMinus) {
     entry.AdditionalMagazine = number();
     entry.AdditionalMagazineMax = number();
     entry.BackpackSize = number();
-    entry.CellSettings = GetContainerCells(reader, RecordName, "CellSettings");
+    entry.CellSettings = GetContainerCells(reader, ItemSaveEntryRecordName, "CellSettings");
 }
 
 } // namespace
@@ -93,20 +93,22 @@ void ItemSaveEntry::Serialize(NetDataWriter& writer) const {
     writer.Put(Low16(AdditionalMagazine));
     writer.Put(Low16(AdditionalMagazineMax));
     writer.Put(Low16(BackpackSize));
-    PutContainerCells(writer, CellSettings.get(), RecordName, "CellSettings");
-    const std::size_t broken = BrokenCells ? StoredCount(BrokenCells->size(), MaxCount, RecordName, "BrokenCells") : 0;
+    PutContainerCells(writer, CellSettings.get(), ItemSaveEntryRecordName, "CellSettings");
+    const std::size_t broken =
+        BrokenCells ? StoredCount(BrokenCells->size(), ItemSaveEntryMaxCount, ItemSaveEntryRecordName, "BrokenCells")
+                    : 0;
     writer.Put(static_cast<std::uint16_t>(broken));
     for (std::size_t i = 0; i < broken; ++i) writer.Put((*BrokenCells)[i]);
 }
 
 void ItemSaveEntry::Deserialize(NetDataReader& reader) {
-    ReadRecord(RecordName, [&] {
+    ReadRecord(ItemSaveEntryRecordName, [&] {
         ItemSaveEntry read;
         // The stored version is not used: every entry read is a version 1 entry.
         reader.GetShort();
         ReadFields(read, reader, true);
         const std::uint16_t count = reader.GetUShort();
-        RequireElements(reader, count, 4, RecordName, "BrokenCells");
+        RequireElements(reader, count, 4, ItemSaveEntryRecordName, "BrokenCells");
         read.BrokenCells->reserve(count);
         for (std::uint16_t i = 0; i < count; ++i) read.BrokenCells->push_back(reader.GetInt());
         // Taken over only once the whole entry has been read, so damaged bytes leave it as it was.
@@ -115,7 +117,7 @@ void ItemSaveEntry::Deserialize(NetDataReader& reader) {
 }
 
 void ItemSaveEntry::Old::Deserialize(NetDataReader& reader) {
-    ReadRecord(RecordName, [&] {
+    ReadRecord(ItemSaveEntryRecordName, [&] {
         ItemSaveEntry read;
         ReadFields(read, reader, false);
         static_cast<ItemSaveEntry&>(*this) = std::move(read);
@@ -124,7 +126,7 @@ void ItemSaveEntry::Old::Deserialize(NetDataReader& reader) {
 
 void PutContainerCells(NetDataWriter& writer, const std::vector<Ecs::ContainerCell>* cells, std::string_view record,
                        std::string_view field) {
-    const std::size_t count = cells ? StoredCount(cells->size(), MaxCount, record, field) : 0;
+    const std::size_t count = cells ? StoredCount(cells->size(), ItemSaveEntryMaxCount, record, field) : 0;
     writer.Put(static_cast<std::uint16_t>(count));
     for (std::size_t i = 0; i < count; ++i) {
         writer.Put(static_cast<std::uint8_t>((*cells)[i].Type));

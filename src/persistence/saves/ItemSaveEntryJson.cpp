@@ -14,19 +14,27 @@ namespace {
 
 using Json = nlohmann::ordered_json;
 
-constexpr std::string_view RecordName = "ItemSaveEntry";
+constexpr std::string_view ItemSaveEntryJsonRecordName = "ItemSaveEntry";
 
 double ShortestDouble(float value) { return JsonFields::ShortestDouble(value); }
 
-[[noreturn]] void Refuse(std::string_view field, std::string_view why) { JsonFields::Refuse(RecordName, field, why); }
+[[noreturn]] void Refuse(std::string_view field, std::string_view why) {
+    JsonFields::Refuse(ItemSaveEntryJsonRecordName, field, why);
+}
 
 const Json* Member(const Json& object, std::string_view field) { return JsonFields::Member(object, field); }
 
-std::int32_t Int(const Json& value, std::string_view field) { return JsonFields::Int(value, RecordName, field); }
+std::int32_t Int(const Json& value, std::string_view field) {
+    return JsonFields::Int(value, ItemSaveEntryJsonRecordName, field);
+}
 
-float Float(const Json& value, std::string_view field) { return JsonFields::Float(value, RecordName, field); }
+float Float(const Json& value, std::string_view field) {
+    return JsonFields::Float(value, ItemSaveEntryJsonRecordName, field);
+}
 
-bool Bool(const Json& value, std::string_view field) { return JsonFields::Bool(value, RecordName, field); }
+bool Bool(const Json& value, std::string_view field) {
+    return JsonFields::Bool(value, ItemSaveEntryJsonRecordName, field);
+}
 
 using JsonFields::ReadField;
 

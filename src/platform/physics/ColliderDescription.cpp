@@ -157,6 +157,8 @@ ACollider& AddCollider(Engine::SceneObject& object, PhysicsWorld& world, const C
                                                          description.height, description.axis);
         break;
     }
+    // A shape the switch does not know (a value cast from outside the enumeration) adds nothing.
+    if (collider == nullptr) Fail(fileName, object.Name(), "has a collider shape this build does not know");
     collider->isTrigger(description.isTrigger);
     collider->enabled(description.enabled);
     return *collider;

@@ -21,7 +21,7 @@ class AutoAttack : public testing::Test, protected AutoAttackWorld {};
 enum class ETarget { Alive, Dead, Gone };
 
 // Who attacks, its target, what else is in the world, and what one frame leaves.
-struct Case {
+struct AttackCase {
     std::string name;
     bool player; // the player, else a turret
     ETarget target;
@@ -59,7 +59,7 @@ TEST_F(AutoAttack, OneFrame) {
     const std::string broke = "Message.WeaponIsBroken";
     const std::string empty = "Message.NotEnoughBullets";
     const std::string lost = "Message.AttackTargetNotFound";
-    const std::vector<Case> cases{
+    const std::vector<AttackCase> cases{
         {"the player attacks", true, ETarget::Alive, none, 1, true, {}},
         {"a turret attacks", false, ETarget::Alive, none, 1, true, {}},
         {"a turret's dead target is dropped", false, ETarget::Dead, none, 0, false, {}},
@@ -79,7 +79,7 @@ TEST_F(AutoAttack, OneFrame) {
         {"a broken turret keeps its dead target", false, ETarget::Dead, broken, 0, true, {}},
         {"no target: the player says so", true, ETarget::Alive, noTarget, 0, false, {lost}},
     };
-    for (const Case& c : cases) {
+    for (const AttackCase& c : cases) {
         SCOPED_TRACE(c.name);
         AutoAttackWorld w;
         GameEntity& attacker = w.Attacker(c.player ? PlayerId : TurretId, c.player);

@@ -1,7 +1,7 @@
 // Searches, picks, random choice, dictionary puts and the pooled lists of the collection helpers.
 
-#include "core/collections/APooledList.h"
 #include "core/collections/ArrayExtensions.h"
+#include "core/collections/APooledList.h"
 #include "core/collections/DictionaryExtensions.h"
 #include "platform/core/InsertionOrderedMap.h"
 #include "platform/core/LogSink.h"
@@ -22,9 +22,9 @@ namespace A = Zelk::Extensions::ArrayExtensions;
 using Zelk::Extensions::APooledList;
 
 // Answers integer draws from a script (wrapping) and counts them.
-class ScriptedRandom : public Platform::IRandom {
+class WrappingRandom : public Platform::IRandom {
 public:
-    explicit ScriptedRandom(std::vector<int> draws = {0}) : _draws(std::move(draws)) {}
+    explicit WrappingRandom(std::vector<int> draws = {0}) : _draws(std::move(draws)) {}
     int Range(int min, int max) override {
         ++calls;
         if (max <= min) return min;
@@ -60,8 +60,12 @@ TEST(ArrayExtensions, FirstAndFirstOrDefault) {
     EXPECT_EQ(MessageOf([&] { A::First(values, [](int v) { return v > 100; }); }), "IEnumerable is Empty!");
     EXPECT_EQ(A::FirstOrDefault(empty, -1), -1);
     EXPECT_EQ(A::FirstOrDefault(values, -1), 4);
-    EXPECT_EQ(A::FirstOrDefault(values, [](int v) { return v > 100; }, -1), -1);
-    EXPECT_EQ(A::FirstOrDefault(values, [](int v) { return v % 3 == 0; }, -1), 9);
+    EXPECT_EQ(A::FirstOrDefault(
+                  values, [](int v) { return v > 100; }, -1),
+              -1);
+    EXPECT_EQ(A::FirstOrDefault(
+                  values, [](int v) { return v % 3 == 0; }, -1),
+              9);
 }
 
 TEST(ArrayExtensions, NullDelegatesAndValuesNameTheArgument) {
@@ -93,7 +97,7 @@ TEST(ArrayExtensions, LastOfListAndOfSequence) {
 
 TEST(ArrayExtensions, IndexedOperationsCheckTheirBounds) {
     std::vector<int> empty;
-    ScriptedRandom random;
+    WrappingRandom random;
     int a = 0, b = 0, c = 0;
     EXPECT_THROW(A::RemoveLast(empty), Platform::Exception);
     EXPECT_THROW(A::Random(empty, random), Platform::Exception);
@@ -107,21 +111,21 @@ TEST(ArrayExtensions, IndexedOperationsCheckTheirBounds) {
 }
 
 TEST(ArrayExtensions, RandomPicksWithTheInjectedSource) {
-    ScriptedRandom random({2});
+    WrappingRandom random({2});
     EXPECT_EQ(A::Random(std::vector<int>{10, 20, 30}, random), 30);
-    ScriptedRandom any({5, 9});
+    WrappingRandom any({5, 9});
     for (int i = 0; i < 3; ++i) EXPECT_EQ(A::Random(std::vector<int>{42}, any), 42);
 }
 
 TEST(ArrayExtensions, RandomSortDrawsOncePerElementFromTheWholeList) {
     std::vector<int> empty;
-    ScriptedRandom none;
+    WrappingRandom none;
     A::RandomSort(empty, none);
     EXPECT_EQ(none.calls, 0);
 
     // Draws 2, 0, 1: swap(0,2) -> 3 2 1; swap(1,0) -> 2 3 1; swap(2,1) -> 2 1 3.
     std::vector<int> values = {1, 2, 3};
-    ScriptedRandom random({2, 0, 1});
+    WrappingRandom random({2, 0, 1});
     A::RandomSort(values, random);
     EXPECT_EQ(random.calls, 3);
     EXPECT_EQ(values, std::vector<int>({2, 1, 3}));
@@ -171,11 +175,15 @@ TEST(ArrayExtensions, DebugSafeAddLogsADuplicateAndKeepsTheLaterValue) {
 
 TEST(ArrayExtensions, DebugDumpsWithHeadingLengthAndLines) {
     Platform::LogCapture capture;
-    A::Debug(std::vector<int>{4, 5}, [](int index, int value) { return std::to_string(index) + "=" + std::to_string(value); },
-             "Numbers");
-    A::Debug(std::map<std::string, int>{{"k", 1}},
-             [](int index, const std::string& key, int value) { return std::to_string(index) + key + std::to_string(value); },
-             "");
+    A::Debug(
+        std::vector<int>{4, 5},
+        [](int index, int value) { return std::to_string(index) + "=" + std::to_string(value); }, "Numbers");
+    A::Debug(
+        std::map<std::string, int>{{"k", 1}},
+        [](int index, const std::string& key, int value) {
+            return std::to_string(index) + key + std::to_string(value);
+        },
+        "");
     ASSERT_EQ(capture.Lines().size(), 2u);
     const std::string& list = capture.Lines()[0].text;
     EXPECT_NE(list.find("[List[Numbers]]"), std::string::npos) << list;

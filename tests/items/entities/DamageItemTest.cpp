@@ -14,15 +14,15 @@ namespace {
 
 using Ecs::Storekeeper::ItemsContextExtension;
 
-struct Wear {
+struct DamageItemWear {
     float value;
     float max;
 };
 
-struct Case {
+struct DamageCase {
     std::string name;
-    Wear durability;
-    std::optional<Wear> additional;
+    DamageItemWear durability;
+    std::optional<DamageItemWear> additional;
     bool activeBuff;
     float damage;
     float expectedValue;
@@ -33,20 +33,44 @@ struct Case {
 
 TEST(DamageItem, WearsAdditionalDurabilityFirstOnlyWhileWithTheCarrier) {
     const float nan = std::numeric_limits<float>::quiet_NaN();
-    const Case cases[] = {
-        {"in a backpack", {3, 10}, Wear{4, 4}, true, 5, 2, 0, false},
-        {"in a chest", {3, 10}, Wear{4, 4}, false, 5, 0, 4, true},
+    const DamageCase cases[] = {
+        {"in a backpack", {3, 10}, DamageItemWear{4, 4}, true, 5, 2, 0, false},
+        {"in a chest", {3, 10}, DamageItemWear{4, 4}, false, 5, 0, 4, true},
         {"no additional component", {5, 5}, std::nullopt, true, 1, 4, -1, false},
-        {"additional covers it all", {3, 10}, Wear{4, 4}, true, 3, 3, 1, false},
+        {"additional covers it all", {3, 10}, DamageItemWear{4, 4}, true, 3, 3, 1, false},
         {"just below the threshold", {0.0015F, 1}, std::nullopt, false, 0.001F, 0.0005F, -1, true},
         {"at the threshold", {0.002F, 1}, std::nullopt, false, 0.001F, 0.001F, -1, false},
-        {"negative damage", {3, 10}, Wear{1, 4}, true, -5, 3, 1, false},
-        {"NaN damage", {3, 10}, Wear{1, 4}, true, nan, 3, 1, false},
-        {"unbreakable", {3, 10}, Wear{4, 4}, true, 50, 3, 4, false, [](ItemsEntity& e) { e.isUnbreakable(true); }},
-        {"infinite", {3, 10}, Wear{4, 4}, true, 50, 3, 4, false, [](ItemsEntity& e) { e.isInfiniteDurability(true); }},
-        {"already broken", {0, 10}, Wear{4, 4}, true, 50, 0, 4, false, [](ItemsEntity& e) { e.isBroken(true); }},
+        {"negative damage", {3, 10}, DamageItemWear{1, 4}, true, -5, 3, 1, false},
+        {"NaN damage", {3, 10}, DamageItemWear{1, 4}, true, nan, 3, 1, false},
+        {"unbreakable",
+         {3, 10},
+         DamageItemWear{4, 4},
+         true,
+         50,
+         3,
+         4,
+         false,
+         [](ItemsEntity& e) { e.isUnbreakable(true); }},
+        {"infinite",
+         {3, 10},
+         DamageItemWear{4, 4},
+         true,
+         50,
+         3,
+         4,
+         false,
+         [](ItemsEntity& e) { e.isInfiniteDurability(true); }},
+        {"already broken",
+         {0, 10},
+         DamageItemWear{4, 4},
+         true,
+         50,
+         0,
+         4,
+         false,
+         [](ItemsEntity& e) { e.isBroken(true); }},
     };
-    for (const Case& c : cases) {
+    for (const DamageCase& c : cases) {
         ItemsContext items;
         ItemsEntity& item = *items.CreateEntity();
         item.AddDurability(c.durability.value, c.durability.max);

@@ -23,7 +23,7 @@ using Ecs::Umpire::BuffModification;
 using Ecs::Umpire::EModification;
 
 // Runs a reactive system as the frame does.
-void RunSystem(Platform::Ecs::IExecuteSystem& system) { system.Execute(); }
+void RunInstrumentsSystem(Platform::Ecs::IExecuteSystem& system) { system.Execute(); }
 
 class RecordingListener final : public Ecs::Storekeeper::IInstrumentsChangeListener {
 public:
@@ -104,7 +104,7 @@ TEST_F(Instruments, ABagOnThePlayersSpineQueuesItsBuffsAndAPocketTakesThemOff) {
     bag.AddBuffs(std::make_shared<std::vector<std::shared_ptr<Ecs::Umpire::IBuff>>>(1, buff));
     ItemsEntity& wood = scene.Give("pockets", 1, "Wood");
     scene.Cell("spine", 0).Set(bag.itemInstanceId().Value, 1);
-    RunSystem(system);
+    RunInstrumentsSystem(system);
     EXPECT_EQ(calls, std::vector<std::string>{"first.Add Sack " + Id(Player)});
     EXPECT_EQ(bag.owner().Id, Player);
     ASSERT_EQ(queue->size(), 1U);
@@ -115,7 +115,7 @@ TEST_F(Instruments, ABagOnThePlayersSpineQueuesItsBuffsAndAPocketTakesThemOff) {
 
     scene.Cell("spine", 0).Reset();
     scene.Cell("pockets", 0).Set(bag.itemInstanceId().Value, 1);
-    RunSystem(system);
+    RunInstrumentsSystem(system);
     EXPECT_EQ(calls.back(), "first.Remove Sack " + Id(Player));
     EXPECT_FALSE(bag.hasOwner());
     ASSERT_EQ(queue->size(), 2U);
@@ -125,10 +125,10 @@ TEST_F(Instruments, ABagOnThePlayersSpineQueuesItsBuffsAndAPocketTakesThemOff) {
     // A tool moved between pockets and backpack has no Owner: nobody is told.
     calls.clear();
     ItemsEntity& axe = scene.Give("pockets", 2, "Axe");
-    RunSystem(system);
+    RunInstrumentsSystem(system);
     scene.Cell("pockets", 2).Reset();
     scene.Cell("backpack", 0).Set(axe.itemInstanceId().Value, 1);
-    RunSystem(system);
+    RunInstrumentsSystem(system);
     EXPECT_TRUE(calls.empty());
 }
 

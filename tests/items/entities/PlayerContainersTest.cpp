@@ -37,7 +37,7 @@ using Saves::ItemSaveEntry;
 using Strings = std::vector<std::string>;
 using Zelk::Storekeeper::ItemId;
 
-const InstanceId Player(7);
+const InstanceId PlayerContainersPlayer(7);
 
 // Items as the item factory makes them: the two bags are worn cloth with a backpack size of their
 // own (the rucksack's row has the inventory slots parameter, the sack's has none); an unknown kind
@@ -98,13 +98,14 @@ struct PlayerScene {
         shared.isPlayer(true);
         if (records) shared.playerEntity()->AddInventory(*records);
         GameEntity* player = game.CreateEntity();
-        player->AddId(Player);
+        player->AddId(PlayerContainersPlayer);
         player->isPlayer(true);
         system.Execute();
     }
 
     StorekeeperEntity& Container(EContainerType type) {
-        return Ecs::Storekeeper::StorekeeperContextExtension::GetContainer(world.storekeeper, Player, type);
+        return Ecs::Storekeeper::StorekeeperContextExtension::GetContainer(world.storekeeper, PlayerContainersPlayer,
+                                                                           type);
     }
     std::string Describe(EContainerType type) {
         return Support::Items::Describe(Zelk::Storekeeper::ContainerCells::Visible(Container(type)));
@@ -135,7 +136,7 @@ TEST_F(PlayerContainersTest, ANewPlayerGetsItsNineContainersAndStartingItems) {
         {EContainerType::Spine, 1, EStorekeeperFilter::Backpack, false},
         {EContainerType::Fists, 1, std::nullopt, false},
     };
-    const auto& owned = GetEntitiesWithOwner(world.storekeeper, Player);
+    const auto& owned = GetEntitiesWithOwner(world.storekeeper, PlayerContainersPlayer);
     ASSERT_EQ(owned.Count(), 9u);
     std::int32_t previous = -1;
     for (const Expected& e : expected) {

@@ -87,6 +87,20 @@ TEST(ColliderDescriptionTest, ReadsAndAttachesAValidEntry) {
     EXPECT_NEAR(collider.WorldBounds().Size().y, 1.8f, 1e-5f);
 }
 
+TEST(ColliderDescriptionTest, AShapeFromOutsideTheEnumerationIsRefusedWithTheFileName) {
+    TestWorld t;
+    Physics::ColliderDescription description;
+    description.shape = static_cast<Physics::EColliderShape>(99);
+    Engine::SceneObject& object = t.Object("Crate");
+    try {
+        Physics::AddCollider(object, t.Physics(), description, "scenes/base.json");
+        ADD_FAILURE() << "an unknown shape was attached";
+    } catch (const Platform::DataException& error) {
+        EXPECT_NE(std::string(error.what()).find("scenes/base.json"), std::string::npos) << error.what();
+        EXPECT_NE(std::string(error.what()).find("\"Crate\""), std::string::npos) << error.what();
+    }
+}
+
 TEST(ColliderDescriptionTest, RejectsBadEntriesWithTheFileName) {
     const Physics::LayerTable layers = GameLayers();
     const char* bad[] = {

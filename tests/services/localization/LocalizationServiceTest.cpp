@@ -169,7 +169,7 @@ TEST_F(Detection, StepsWithNoLanguageOfferedFailAsSetLanguageDoes) {
     EXPECT_TRUE(fired.empty());
 }
 
-std::string Terminated(std::initializer_list<std::string_view> parts) {
+std::string LocalizationServiceTerminated(std::initializer_list<std::string_view> parts) {
     std::string bytes;
     for (std::string_view part : parts) (bytes += part) += '\0';
     return bytes;
@@ -178,9 +178,9 @@ std::string Terminated(std::initializer_list<std::string_view> parts) {
 class Lookup : public ::testing::Test {
 protected:
     Lookup() {
-        resources.Add("Localization/keys",
-                      Terminated({"Ui.Title", "ui_title", "Old.Title", "old_title", "Ui.Missing.Not", "x"}));
-        resources.Add("Localization/english", Terminated({"Title", "Old title", "nope"}));
+        resources.Add("Localization/keys", LocalizationServiceTerminated({"Ui.Title", "ui_title", "Old.Title",
+                                                                          "old_title", "Ui.Missing.Not", "x"}));
+        resources.Add("Localization/english", LocalizationServiceTerminated({"Title", "Old title", "nope"}));
         data = std::make_unique<ResourceLocalizationData>(resources);
         provider = std::make_unique<LocalizationProvider>(*data);
         proxy = std::make_unique<LocalizationProxy>(aliases, *provider);

@@ -35,7 +35,7 @@ using Shared::EWeaponType;
 using Rules = HumanStateRules;
 using Support = WeaponStateSupport;
 
-void Fail(CommandEntity& command) { command.ReplaceStateStatus(EStateStatus::Failure); }
+void MarkFailed(CommandEntity& command) { command.ReplaceStateStatus(EStateStatus::Failure); }
 bool Failed(const CommandEntity& command) { return command.stateStatus().Value == EStateStatus::Failure; }
 
 EWeaponType ActiveType(const GameEntity& agent) {
@@ -52,7 +52,7 @@ void CheckWeaponHumanState::Enter(GameEntity& agent, CommandEntity& command) {
     const bool coolingDown = agent.hasCooldownAttack() && agent.cooldownAttack().Value;
     const bool armed =
         agent.hasWeaponActive() && GetEntityWithItemInstanceId(_items, agent.weaponActive().Id) != nullptr;
-    if (agent.isAttacks() || coolingDown || !armed) Fail(command);
+    if (agent.isAttacks() || coolingDown || !armed) MarkFailed(command);
 }
 
 bool CheckChangeWeaponHumanState::UntilComplete(GameEntity& agent, CommandEntity&) {
@@ -61,7 +61,7 @@ bool CheckChangeWeaponHumanState::UntilComplete(GameEntity& agent, CommandEntity
 
 void SelectWeaponHumanState::Enter(GameEntity& agent, CommandEntity& command) {
     if (Support::FindTarget(_game, agent, command) == nullptr) {
-        Fail(command);
+        MarkFailed(command);
         return;
     }
     const ItemsEntity* weapon =
@@ -71,7 +71,7 @@ void SelectWeaponHumanState::Enter(GameEntity& agent, CommandEntity& command) {
         return;
     }
     _weapons.SwitchToOther(agent, EWeaponType::Fists);
-    Fail(command);
+    MarkFailed(command);
 }
 
 // --- Change ---
@@ -110,7 +110,7 @@ void WeaponReloadHumanState::Enter(GameEntity& agent, CommandEntity& command) {
     agent.isWeaponReloading(true);
     const ItemsEntity* weapon = WeaponOf(agent);
     if (weapon == nullptr || !weapon->hasWeaponAmmo() || _inventory.Count(weapon->weaponAmmo().Item) <= 0) {
-        Fail(command);
+        MarkFailed(command);
         Rules::AddPause(agent, FailurePause, _time);
         return;
     }
@@ -188,7 +188,7 @@ void VisualDisarmHumanState::Enter(GameEntity& agent, CommandEntity& command) {
     const ActionsEntity* action = command.hasTarget() ? GetEntityWithId(_actions, command.target().Id) : nullptr;
     if (action == nullptr) {
         // Nothing to work on: no weapon is put away, so nothing waits to be given back.
-        Fail(command);
+        MarkFailed(command);
         return;
     }
     const EWeaponType active = ActiveType(agent);

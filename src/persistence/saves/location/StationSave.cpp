@@ -12,7 +12,7 @@ using QuorvelLib::Utils::NetDataWriter;
 
 namespace {
 
-constexpr std::string_view RecordName = "StationSave";
+constexpr std::string_view StationSaveRecordName = "StationSave";
 
 // A station value kept in one byte: its low 8 bits, with an error when it does not fit.
 std::uint8_t LowByte(std::int32_t value, const StationSave& save, std::string_view field) {
@@ -118,12 +118,12 @@ void StationSave::Serialize(NetDataWriter& writer) const {
         writer.Put(Booster->BoostedDuration);
     }
 
-    const std::size_t queueCount = PutByteCount(writer, ListSize(Queue), RecordName, "Queue");
+    const std::size_t queueCount = PutByteCount(writer, ListSize(Queue), StationSaveRecordName, "Queue");
     for (std::size_t i = 0; i < queueCount; ++i) {
         (*Queue)[i].Serialize(writer);
     }
 
-    const std::size_t itemCount = PutByteCount(writer, ListSize(StoredItems), RecordName, "StoredItems");
+    const std::size_t itemCount = PutByteCount(writer, ListSize(StoredItems), StationSaveRecordName, "StoredItems");
     for (std::size_t i = 0; i < itemCount; ++i) {
         // A quantity beyond the stored form is saved at its nearest end, with an error naming the item.
         (*StoredItems)[i].Serialize(writer);
@@ -132,7 +132,7 @@ void StationSave::Serialize(NetDataWriter& writer) const {
     writer.Put(LowByte(MaxCapacity, *this, "MaxCapacity"));
     writer.Put(LowByte(Capacity, *this, "Capacity"));
 
-    const std::size_t slotCount = PutByteCount(writer, LockedSlots.size(), RecordName, "LockedSlots");
+    const std::size_t slotCount = PutByteCount(writer, LockedSlots.size(), StationSaveRecordName, "LockedSlots");
     for (std::size_t i = 0; i < slotCount; ++i) writer.Put(std::string_view{LockedSlots[i]});
 
     writer.Put(LowByte(UnlockedSlots, *this, "UnlockedSlots"));
@@ -140,9 +140,10 @@ void StationSave::Serialize(NetDataWriter& writer) const {
     if (!QueueTimestamps) {
         writer.Put(static_cast<std::uint16_t>(0));
     } else {
-        const std::size_t timeCount = PutByteCount(writer, QueueTimestamps->size(), RecordName, "QueueTimestamps");
+        const std::size_t timeCount =
+            PutByteCount(writer, QueueTimestamps->size(), StationSaveRecordName, "QueueTimestamps");
         for (std::size_t i = 0; i < timeCount; ++i) writer.Put((*QueueTimestamps)[i]);
-        const std::size_t runCount = PutByteCount(writer, ListSize(QueueRuns), RecordName, "QueueRuns");
+        const std::size_t runCount = PutByteCount(writer, ListSize(QueueRuns), StationSaveRecordName, "QueueRuns");
         for (std::size_t i = 0; i < runCount; ++i) writer.Put((*QueueRuns)[i]);
     }
 
@@ -156,7 +157,7 @@ void StationSave::Serialize(NetDataWriter& writer) const {
 }
 
 void StationSave::Deserialize(NetDataReader& reader) {
-    ReadRecord(RecordName, [&] {
+    ReadRecord(StationSaveRecordName, [&] {
         StationSave read;
         read.StationId = Stations::StationId(reader.GetString());
         // Records from before the version byte hold IsBuilt (0 or 1) right after the id.
@@ -172,7 +173,7 @@ void StationSave::Deserialize(NetDataReader& reader) {
         }
 
         read.Queue = std::make_shared<std::vector<Stations::BlueprintQueueElement>>();
-        const std::int32_t queueCount = GetByteCount(reader, 4 + 8 + 8 + 1, RecordName, "Queue");
+        const std::int32_t queueCount = GetByteCount(reader, 4 + 8 + 8 + 1, StationSaveRecordName, "Queue");
         read.Queue->reserve(static_cast<std::size_t>(queueCount));
         for (std::int32_t i = 0; i < queueCount; ++i) {
             Stations::BlueprintQueueElement element;
@@ -181,7 +182,7 @@ void StationSave::Deserialize(NetDataReader& reader) {
         }
 
         read.StoredItems = std::make_shared<std::vector<Blueprints::Ingredient>>();
-        const std::int32_t itemCount = GetByteCount(reader, 4 + 2, RecordName, "StoredItems");
+        const std::int32_t itemCount = GetByteCount(reader, 4 + 2, StationSaveRecordName, "StoredItems");
         read.StoredItems->reserve(static_cast<std::size_t>(itemCount));
         for (std::int32_t i = 0; i < itemCount; ++i) {
             Blueprints::Ingredient item;
@@ -192,19 +193,19 @@ void StationSave::Deserialize(NetDataReader& reader) {
         read.MaxCapacity = reader.GetByte();
         read.Capacity = reader.GetByte();
 
-        const std::int32_t slotCount = GetByteCount(reader, 4, RecordName, "LockedSlots");
+        const std::int32_t slotCount = GetByteCount(reader, 4, StationSaveRecordName, "LockedSlots");
         read.LockedSlots.reserve(static_cast<std::size_t>(slotCount));
         for (std::int32_t i = 0; i < slotCount; ++i) read.LockedSlots.push_back(reader.GetString());
 
         read.UnlockedSlots = reader.GetByte();
 
         read.QueueTimestamps = std::make_shared<std::vector<double>>();
-        const std::int32_t timeCount = GetByteCount(reader, 8, RecordName, "QueueTimestamps");
+        const std::int32_t timeCount = GetByteCount(reader, 8, StationSaveRecordName, "QueueTimestamps");
         read.QueueTimestamps->reserve(static_cast<std::size_t>(timeCount));
         for (std::int32_t i = 0; i < timeCount; ++i) read.QueueTimestamps->push_back(reader.GetDouble());
 
         read.QueueRuns = std::make_shared<std::vector<std::int32_t>>();
-        const std::int32_t runCount = GetByteCount(reader, 4, RecordName, "QueueRuns");
+        const std::int32_t runCount = GetByteCount(reader, 4, StationSaveRecordName, "QueueRuns");
         read.QueueRuns->reserve(static_cast<std::size_t>(runCount));
         for (std::int32_t i = 0; i < runCount; ++i) read.QueueRuns->push_back(reader.GetInt());
 

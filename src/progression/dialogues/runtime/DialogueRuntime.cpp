@@ -8,7 +8,7 @@ namespace Dialogs {
 
 namespace {
 
-constexpr const char* Tag = "[TalmisDialogue]";
+constexpr const char* DialogueRuntimeTag = "[TalmisDialogue]";
 constexpr const char* EndDestination = "End";
 
 } // namespace
@@ -24,7 +24,7 @@ void DialogueRuntime::Run(const std::string& scriptName, const std::string& star
     } catch (const std::exception& failure) {
         // The database logged which scope it lacks.
         State.Current.reset();
-        D::Error(Tag, where, failure.what());
+        D::Error(DialogueRuntimeTag, where, failure.what());
         LeftNoNode(where);
         return;
     }
@@ -53,7 +53,7 @@ void DialogueRuntime::OnSelect(std::int32_t option) {
     }
     if (!State.Current) return;
     if (option < 0 || static_cast<std::size_t>(option) >= State.Current->Replies.size()) {
-        D::Error(Tag, State.Current->Name,
+        D::Error(DialogueRuntimeTag, State.Current->Name,
                  "No reply " + std::to_string(option) + " to choose; the node has " +
                      std::to_string(State.Current->Replies.size()));
         return;
@@ -70,7 +70,7 @@ void DialogueRuntime::OnSelect(std::int32_t option) {
         State.Current = _dialogue.Continue(_script, reply);
     } catch (const std::exception& failure) {
         State.Current.reset();
-        D::Error(Tag, where, failure.what());
+        D::Error(DialogueRuntimeTag, where, failure.what());
         LeftNoNode(where);
         return;
     }
@@ -92,7 +92,7 @@ void DialogueRuntime::Close() {
 }
 
 void DialogueRuntime::LeftNoNode(const std::string& where) {
-    D::Error(Tag, where, "left no node to show; the dialogue closes");
+    D::Error(DialogueRuntimeTag, where, "left no node to show; the dialogue closes");
     State.IsClose = true;
     State.NeedRedraw = true;
 }

@@ -17,7 +17,7 @@ struct FormatterState {
     std::vector<const BbTag*> Stack;
 };
 
-FormatterState& State() {
+FormatterState& SharedFormatterState() {
     static FormatterState state;
     return state;
 }
@@ -39,7 +39,7 @@ struct ClearOnExit {
 std::string BbFormatter::Format(const BbCodeText& code, IBbFormatProvider& format) {
     if (code.Tags.empty()) return code.Text;
     Detail::BusyScope busy;
-    FormatterState& state = State();
+    FormatterState& state = SharedFormatterState();
     state.Builder.clear();
     state.Stack.clear();
     ClearOnExit clear{state};

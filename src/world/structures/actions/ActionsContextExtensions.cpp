@@ -109,6 +109,10 @@ ActionsEntity& ActionsContextExtensions::CreateActionWithOffset(ActionsContext& 
     return RecalculatePosition(action, creature);
 }
 
+bool ActionsContextExtensions::IsOffered(const ActionsEntity& action) {
+    return !action.hasActionVisibility() || action.actionVisibility().IsVisible();
+}
+
 void ActionsContextExtensions::SetVisibilityForce(ActionsEntity& action, bool on, EActionVisibility bit) {
     const auto old =
         action.hasActionVisibility() ? static_cast<std::int32_t>(action.actionVisibility().Type) : std::int32_t{0};

@@ -52,6 +52,9 @@ public:
     static ActionsEntity& CreateActionWithOffset(ActionsContext& context, const GameEntity& creature,
                                                  const ActionEntry& entry, const GameActionType& type);
 
+    // A character is offered the action while its visibility shows it; one without visibility always is.
+    static bool IsOffered(const ActionsEntity& action);
+
     // The action's visibility with the bit set (on) or cleared; always a replacement, so its watchers
     // run. An action without visibility starts from none.
     static void SetVisibilityForce(ActionsEntity& action, bool on, EActionVisibility bit);

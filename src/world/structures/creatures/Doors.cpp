@@ -19,9 +19,9 @@ namespace Ecs::Structures {
 
 namespace {
 
-const Platform::Vector3 Up{0.0f, 1.0f, 0.0f};
+const Platform::Vector3 YawAxis{0.0f, 1.0f, 0.0f};
 
-Platform::Quaternion Yaw(float degrees) { return Platform::Quaternion::AngleAxis(degrees, Up); }
+Platform::Quaternion Yaw(float degrees) { return Platform::Quaternion::AngleAxis(degrees, YawAxis); }
 
 // The engine's plain quaternion blend: component-wise the shorter way round, then normalized.
 Platform::Quaternion Nlerp(const Platform::Quaternion& from, const Platform::Quaternion& to, float t) {

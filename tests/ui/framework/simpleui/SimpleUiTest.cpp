@@ -82,9 +82,9 @@ TEST(UiSignals, TheActiveFocusAndCloseSignalsNeedNoSubscriberTheOthersDo) {
     EXPECT_FALSE(bus.IsDeclared<Imra::SimpleUi::SignalActiveWindow>(EWindowLayer::Project));
 }
 
-class Recorder final : public Imra::SimpleUi::IUiViewOnCreated {
+class SimpleUiRecorder final : public Imra::SimpleUi::IUiViewOnCreated {
 public:
-    Recorder(std::string name, std::vector<std::string>& log) : _name(std::move(name)), _log(log) {}
+    SimpleUiRecorder(std::string name, std::vector<std::string>& log) : _name(std::move(name)), _log(log) {}
     void Process(Platform::Engine::ABehaviour& view) override { _log.push_back(_name + ":" + view.Owner().Name()); }
 
 private:
@@ -94,8 +94,8 @@ private:
 
 TEST(UiViewFactory, HandsAViewToEveryHookInOrder) {
     std::vector<std::string> log;
-    Recorder first("first", log);
-    Recorder second("second", log);
+    SimpleUiRecorder first("first", log);
+    SimpleUiRecorder second("second", log);
     Imra::SimpleUi::UiViewFactory factory({&first, &second});
     Platform::Engine::SceneHost host;
     host.AddScene("Ui");
