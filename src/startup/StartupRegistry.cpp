@@ -1,4 +1,5 @@
-// Start-up's bindable classes: version tracking, start-up tables, pools, scenes, views and the splash.
+// Start-up's bindable classes: context providers, version tracking and the start-up tables (the pools
+// and scenes are in StartupRegistry3.cpp).
 
 #include "composition/catalog/Registration.h"
 #include "core/time/Clock.h"
@@ -8,17 +9,8 @@
 #include "startup/inventory/ContainerSettings.h"
 #include "startup/inventory/StartingInventory.h"
 #include "startup/inventory/StartingInventoryProcessor.h"
-#include "startup/pools/AssetReferencesDatabase.h"
-#include "startup/pools/CompoundPrefabProvider.h"
-#include "startup/pools/InstancePoolProvider.h"
-#include "startup/pools/PrewarmObjectInitializer.h"
 #include "startup/project/CultureFix.h"
 #include "startup/project/EngineCallbackReceiverBehaviour.h"
-#include "startup/scenes/CurrentSceneMonitorSystem.h"
-#include "startup/scenes/LocationsDatabase.h"
-#include "startup/scenes/SceneProviders.h"
-#include "startup/scenes/SceneStateFanOut.h"
-#include "startup/scenes/ScenesDatabase.h"
 #include "startup/upgrade/UpdateVersionProvider.h"
 #include "startup/upgrade/UpgradeDataService.h"
 #include "startup/upgrade/UpgradeProjectController.h"
@@ -46,16 +38,6 @@ void RegisterStartup(Composition::Registry& registry) {
     registry.Add<Ecs::TickerSystem>("TickerSystem");
     registry.Add<Ecs::Umpire::Systems::StartingInventoryAsset>("Ecs.Umpire.Systems.StartingInventoryAsset");
     registry.Add<Ecs::Databases::ContainerSettingsDatabase>("Ecs.Databases.ContainerSettingsDatabase");
-    registry.Add<Ecs::InstancePoolProvider>("InstancePoolProvider");
-    registry.Add<Ecs::PrewarmObjectInitializer>("PrewarmObjectInitializer");
-    registry.Add<Ecs::RemoteContent::AssetReferencesDatabaseAsset>("AssetReferencesDatabaseAsset");
-    registry.Add<Ecs::RemoteContent::AssetReferencesDatabase>("AssetReferencesDatabase");
-    registry.Add<Ecs::CompoundPrefabProvider>("CompoundPrefabProvider");
-    registry.Add<Ecs::Installers::ScenesDatabase>("ScenesDatabase");
-    registry.Add<Plan::LocationsDatabase>("LocationsDatabase");
-    registry.Add<Zelk::Scenes::SavedSceneProvider>("SavedSceneProvider");
-    registry.Add<Zelk::Scenes::CurrentSceneMonitorSystem>("CurrentSceneMonitorSystem");
-    registry.Add<Zelk::Scenes::LocalSceneStateListeners>("LocalSceneStateListeners");
 }
 
 } // namespace Registries

@@ -1,4 +1,4 @@
-// Start-up's bindable classes: version tracking, start-up tables, pools, scenes, views and the splash (part 2 of 2).
+// Start-up's bindable classes: version tracking, start-up tables, pools, scenes, views and the splash (part 2 of 3).
 
 #include "composition/catalog/Registration.h"
 #include "ecs/ProjectContextProviders.h"
