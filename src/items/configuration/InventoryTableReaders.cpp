@@ -1,7 +1,11 @@
+// The readers of the item, cloth, blueprint and consumable tables, the fields several tables share,
+// and the check of the tables against each other.
+
 #include "items/configuration/InventoryTableReaders.h"
 
 #include "core/text/EnumText.h"
 #include "creatures/keys/NoiseSourceIdConverter.h"
+#include "items/configuration/InventoryTableFields.h"
 #include "services/databases/ContentFields.h"
 
 #include <nlohmann/json.hpp>
@@ -13,35 +17,8 @@
 
 namespace Storekeeper::Tables {
 
-namespace {
+namespace Reading {
 
-using ::Databases::Content::Fields;
-using ::Ecs::Keys::EnumMember;
-using ::Zelk::Storekeeper::EItemType;
-using ::Zelk::Storekeeper::Item;
-using ::Zelk::Storekeeper::ItemId;
-
-constexpr EnumMember BlueprintTypes[] = {{0, "None"}, {1, "Upgrade"}, {2, "Item"}};
-constexpr EnumMember BlueprintProductTypes[] = {{0, "Boost"}, {1, "Buy"}};
-constexpr EnumMember StationBoosters[] = {{0, "None"},     {1, "Hammer"}, {2, "Filter"},      {3, "Blowtorch"},
-                                          {4, "Scissors"}, {5, "Spice"},  {6, "LatexGloves"}, {7, "WaterCan"}};
-
-template <class T>
-InventoryDatabase::Table<T> Share(std::vector<T> rows) {
-    return std::make_shared<const std::vector<T>>(std::move(rows));
-}
-
-// An id field read as its text: one left out or empty is the empty text, never a missing id, so
-// "no replacement" and "no ammunition" read the same either way.
-template <class TId>
-void ReadId(Fields& fields, std::string_view name, TId& out) {
-    std::string text;
-    fields.Read(name, text);
-    out = TId(std::move(text));
-}
-
-// The noise a weapon or tool makes, kept as its text. A value that is neither an id nor an object
-// holding one is refused, naming the table and the row.
 void ReadNoiseSourceId(Fields& fields, std::string& out) {
     const nlohmann::json* value = fields.Object("NoiseSourceId");
     if (value == nullptr) return;
@@ -59,17 +36,19 @@ void ReadClothParameters(Fields& fields, std::vector<Clothes::ClothParameter>& o
     });
 }
 
-template <class T, class F>
-InventoryDatabase::Table<RecordPtr<T>> Extensions(const nlohmann::json& document, const std::string& name,
-                                                  F&& readRow) {
-    auto rows = ::Databases::Content::ReadRows<std::shared_ptr<T>>(
-        document, name, "ParentId", true, [&readRow](Fields& fields, std::shared_ptr<T>& row, const std::string& id) {
-            row = std::make_shared<T>();
-            row->ParentId = ItemId(id);
-            readRow(fields, *row);
-        });
-    return Share(std::vector<RecordPtr<T>>(rows.begin(), rows.end()));
-}
+} // namespace Reading
+
+using namespace Reading;
+
+namespace {
+
+using ::Ecs::Keys::EnumMember;
+using ::Zelk::Storekeeper::EItemType;
+using ::Zelk::Storekeeper::Item;
+using ::Zelk::Storekeeper::ItemId;
+
+constexpr EnumMember BlueprintTypes[] = {{0, "None"}, {1, "Upgrade"}, {2, "Item"}};
+constexpr EnumMember BlueprintProductTypes[] = {{0, "Boost"}, {1, "Buy"}};
 
 template <class T>
 std::set<std::string, std::less<>> ParentsOf(const std::vector<RecordPtr<T>>& rows) {
@@ -202,103 +181,6 @@ InventoryDatabase::Table<RecordPtr<ConsumableItem>> Reader::Consumables(std::str
             item.Read("Duration", effect.Duration);
         });
     });
-}
-
-InventoryDatabase::Table<RecordPtr<Weapons::WeaponItem>> Reader::Weapons(std::string_view file) {
-    return Extensions<Weapons::WeaponItem>(_source(file), Name(file), [](Fields& fields, Weapons::WeaponItem& row) {
-        fields.RequiredEnum("TypeId", row.TypeId, ::Ecs::Shared::EWeaponTypeMembers);
-        fields.Read("Durability", row.Durability);
-        fields.Read("IsUnbreakable", row.IsUnbreakable);
-        fields.Read("Attack", row.Attack);
-        fields.Read("StealthMultiplier", row.StealthMultiplier);
-        fields.Read("SelfDamage", row.SelfDamage);
-        fields.Read("ExecutionSelfDamage", row.ExecutionSelfDamage);
-        fields.Read("AttackCooldown", row.AttackCooldown);
-        fields.Read("CriticalDamage", row.CriticalDamage);
-        fields.Read("CriticalChance", row.CriticalChance);
-        fields.Read("CanExecute", row.CanExecute);
-        fields.Read("ReloadTime", row.ReloadTime);
-        fields.Read("CapacityMagazine", row.CapacityMagazine);
-        ReadId(fields, "Ammo", row.Ammo);
-        // Rounds go into the magazine: ammunition without one could never be loaded.
-        if (row.HasAmmo() && row.CapacityMagazine <= 0)
-            fields.Refuse("CapacityMagazine",
-                          "a weapon with \"Ammo\" needs more than 0, found " + std::to_string(row.CapacityMagazine));
-        ReadId(fields, "Projectile", row.Projectile);
-        ReadNoiseSourceId(fields, row.NoiseSourceId);
-        fields.Read("IsRepairable", row.IsRepairable);
-        ReadClothParameters(fields, row.Parameters);
-        fields.Read("Range", row.Range);
-        fields.Read("DamageRange", row.DamageRange);
-        fields.Enum("AnimationType", row.AnimationType, ::Ecs::Games::EWeaponAnimationTypeMembers);
-        fields.Read("Duration", row.Duration);
-        fields.Enum("SoundType", row.SoundType, ::Ecs::Games::Weapons::EItemSoundTypeMembers);
-        fields.Read("IsInfiniteDurability", row.IsInfiniteDurability);
-        fields.Read("IsInfiniteAmmo", row.IsInfiniteAmmo);
-    });
-}
-
-InventoryDatabase::Table<RecordPtr<Tools::ToolItem>> Reader::Tools(std::string_view file) {
-    return Extensions<Tools::ToolItem>(_source(file), Name(file), [](Fields& fields, Tools::ToolItem& row) {
-        fields.RequiredEnum("TypeId", row.TypeId, Tools::EToolTypeMembers);
-        fields.Read("Durability", row.Durability);
-        fields.Read("IsWeapon", row.IsWeapon);
-        ReadClothParameters(fields, row.Parameters);
-        ReadNoiseSourceId(fields, row.NoiseSourceId);
-    });
-}
-
-InventoryDatabase::Table<RecordPtr<BoosterItem>> Reader::Boosters(std::string_view file) {
-    return Extensions<BoosterItem>(_source(file), Name(file), [](Fields& fields, BoosterItem& row) {
-        fields.RequiredEnum("TypeId", row.TypeId, StationBoosters);
-        fields.Read("Duration", row.Duration);
-        fields.Enum("EffectType", row.EffectType, EBoosterEffectMembers);
-        fields.Read("EffectAmount", row.EffectAmount);
-    });
-}
-
-InventoryDatabase::Table<RecordPtr<ModificationKits::ModificationKitItem>>
-Reader::ModificationKits(std::string_view file) {
-    return Extensions<ModificationKits::ModificationKitItem>(
-        _source(file), Name(file), [](Fields& fields, ModificationKits::ModificationKitItem& row) {
-            fields.Objects("Parameters", [&row](Fields& item) {
-                ModificationKits::ModificationKitParameter& parameter = row.Parameters->emplace_back();
-                item.RequiredEnum("Type", parameter.Type, ModificationKits::EModificationParameterMembers);
-                item.Read("Amount", parameter.Amount);
-            });
-        });
-}
-
-InventoryDatabase::Table<RecordPtr<BonusSet>> Reader::BonusSets(std::string_view file) {
-    // The tiers of one set share its id, so an id may stand in several rows.
-    auto rows = ::Databases::Content::ReadRows<std::shared_ptr<BonusSet>>(
-        _source(file), Name(file), "Id", false,
-        [](Fields& fields, std::shared_ptr<BonusSet>& row, const std::string& id) {
-            row = std::make_shared<BonusSet>();
-            row->Id = BonusSetId(id);
-            fields.Enum("Grade", row->Grade, ::Zelk::Storekeeper::EGradeMembers);
-            fields.Required("CountRequired", row->CountRequired);
-            fields.Read("UniqueBuff", row->UniqueBuff);
-            std::vector<std::string> items;
-            fields.Read("Items", items);
-            for (std::string& item : items) row->Items.emplace_back(std::move(item));
-            fields.Objects("Effects", [&row](Fields& item) {
-                BonusSetEffect& effect = row->Effects.emplace_back();
-                EConsumableParameter parameter = EConsumableParameter::None;
-                item.RequiredEnum("Parameter", parameter, EConsumableParameterMembers);
-                float multiplier = 0;
-                float add = 0;
-                item.Read("Multiplier", multiplier);
-                item.Read("Add", add);
-                effect = BonusSetEffect(parameter, multiplier, add);
-            });
-            std::vector<std::string> icons;
-            fields.Read("Icons", icons);
-            auto shared = std::make_shared<std::vector<::Zelk::Storekeeper::BonusId>>();
-            for (std::string& icon : icons) shared->emplace_back(std::move(icon));
-            row->Icons = std::move(shared);
-        });
-    return Share(std::vector<RecordPtr<BonusSet>>(rows.begin(), rows.end()));
 }
 
 void Reader::CheckReferences(const InventoryDatabase& database) const {

@@ -1,6 +1,7 @@
 // The location window's world: the classes its scene container binds, in the map scene's order,
 // and what the tests resolve of them. The instances it binds are the world's own
-// (LocationWindowWorld.cpp).
+// (LocationWindowWorld.cpp), its cover is LocationWindowCover.cpp and its quest column
+// LocationWindowQuestColumn.cpp.
 
 #include "LocationWindowWorld.h"
 
@@ -24,9 +25,6 @@
 #include "ui/framework/windows/WindowsController.h"
 #include "ui/framework/windows/common/BackgroundPanels.h"
 #include "ui/hud/shared/SharedWidgets.h"
-#include "ui/hud/tracking/HudTrackingModel.h"
-#include "ui/hud/tracking/HudTrackingPanel.h"
-#include "ui/hud/tracking/HudTrackingTemplates.h"
 #include "ui/hud/widgets/StatusWidgets.h"
 #include "world/map/EnergyAnalytics.h"
 #include "world/map/MapLocationDataModel.h"
@@ -101,22 +99,6 @@ void LocationWindowWorld::Bind() {
     scene.engine.assets.RegisterTemplate(PanelAddress, [this](Platform::Engine::SceneObject& object) {
         view = &Map::Ui::BuildLocationPanelView(object, scene.tweens, scene.scheduler);
     });
-}
-
-void LocationWindowWorld::BindQuestColumn(Platform::Di::Container& c) {
-    namespace Tracking = Ui::Hud::Tracking;
-    BindQuestInstances(c);
-    c.Bind<Tracking::HudTrackingPresenter>();
-    c.Bind<Tracking::TrackedQuestPanelFactory>();
-    c.Bind<Tracking::DeadlineTrackedQuestConditionDrawer>();
-    c.Bind<Tracking::DefaultTrackedQuestConditionDrawer>();
-    c.Bind<Tracking::DemandTrackedQuestConditionDrawer>();
-    c.Bind<Tracking::ResourceTrackedQuestConditionDrawer>();
-    c.Bind<Tracking::HudTrackingListener>();
-    c.Bind<Tracking::HudTrackingModel>();
-    c.Bind<Tracking::TrackedQuestFactory>();
-    c.Bind<Tracking::TrackedQuestOnClickListenerStub>();
-    scene.BindPanel<Tracking::HudTrackingPanel>(std::string(Tracking::HudTrackingPanelAddress));
 }
 
 void LocationWindowWorld::Start() {

@@ -2,6 +2,8 @@
 
 #include "LocationWindowWorld.h"
 
+#include "LocationWindowCover.h"
+
 #include "ecs/ContextProviders.h"
 #include "ecs/Contexts.h"
 #include "ecs/Dudero/DuderoContext.h"
@@ -27,26 +29,14 @@
 #include "ecs/Sound/SoundContext.h"
 #include "platform/camera/VirtualCamera.h"
 #include "platform/core/Exception.h"
-#include "platform/di/SignalBus.h"
 #include "platform/engine/Input.h"
 #include "platform/ui/Controls.h"
-#include "platform/ui/Image.h"
-#include "platform/ui/RectTransform.h"
 #include "progression/quests/QuestContextProvider.h"
 #include "services/analytics/AnalyticsController.h"
 #include "services/localization/IBbCodeFormatter.h"
-#include "services/localization/LocalizedBehaviours.h"
 #include "services/notifications/LocalNotifications.h"
-#include "startup/splash/GdprPanel.h"
-#include "startup/splash/LoadedSplashScreen.h"
-#include "startup/splash/LocationLoadingScreenBehaviour.h"
-#include "startup/splash/SplashScreenBehaviour.h"
-#include "startup/splash/SplashScreenController.h"
-#include "startup/splash/SplashScreenProvider.h"
-#include "startup/splash/SplashWidgets.h"
 #include "support/services/analytics/NullStatistics.h"
 #include "support/services/analytics/RecordingAnalyticsProvider.h"
-#include "support/startup/FixedVersionProvider.h"
 #include "support/ui/framework/windows/CommonPanelScene.h"
 #include "support/ui/framework/windows/PanelScene.h"
 #include "ui/framework/popups/filler/MapLocationWindow.h"
@@ -87,18 +77,6 @@ template <typename T>
 Platform::Engine::Ref<T> RefTo(T& behaviour) {
     return behaviour.Owner().GetBehaviourRefTo(behaviour);
 }
-
-Platform::Engine::SceneObject& Child(Platform::Engine::SceneObject& parent, const std::string& name) {
-    Platform::Engine::SceneObject& child = parent.CreateChild(name);
-    child.AddBehaviour<Platform::Ui::RectTransform>();
-    return child;
-}
-
-// Says yes at once.
-class NoConsent final : public Ui::Windows::GdprPanel {
-public:
-    void TryShow() override {}
-};
 
 class NullCurrencyAnalytics final : public Ui::Windows::IPurchaseCurrencyAnalytics {
 public:
@@ -176,13 +154,7 @@ struct LocationWindowWorld::Impl {
     Support::Analytics::RecordingAnalyticsProvider analyticsProvider;
     Zelk::Analytics::AnalyticsController analytics;
     Support::Analytics::NullStatistics statistics;
-    // The project's bus, which the cover tells its states.
-    Platform::Di::SignalBus projectBus{"Project"};
-    Zelk::SplashScreenProvider splashProvider;
-    NoConsent consent;
-    Support::Startup::FixedVersionProvider versions;
-    std::unique_ptr<Zelk::LoadedSplashScreen> loaded;
-    std::unique_ptr<Zelk::SplashScreenController> splash;
+    std::unique_ptr<LocationCover> cover;
     ::Shared::SoundContextProvider soundProvider;
     Ecs::Quests::QuestContextProvider questProvider;
     Ui::Styles::StyleConfig style;
@@ -250,7 +222,7 @@ void LocationWindowWorld::BindInstances(Platform::Di::Container& c) {
     c.BindInstance<Zelk::Localization::ILocalization>(localization);
     c.BindInstance(_impl->incidentProvider);
     c.BindInstance(*_impl->npcs);
-    c.BindInstance(_impl->splashProvider);
+    c.BindInstance(_impl->cover->Provider());
     c.BindInstance(_impl->soundProvider);
     c.BindInstance(sounds);
     c.BindInstance<GameContext>(_impl->game);
@@ -279,25 +251,10 @@ std::vector<DeferredMessageEntity*> LocationWindowWorld::Popups() {
 }
 
 void LocationWindowWorld::BuildCover() {
-    Platform::Engine::SceneObject& cover = scene.engine.host.CreateObject("Splash");
-    Zelk::SplashScreenParts parts;
-    Platform::Engine::SceneObject& screen = cover.CreateChild("LocationLoading");
-    loadingScreen = &screen.AddBehaviour<Zelk::LocationLoadingScreenBehaviour>();
-    loadingScreen->LocationBackground = RefTo(Child(screen, "Background").AddBehaviour<Platform::Ui::Image>());
-    loadingScreen->SceneName =
-        RefTo(screen.CreateChild("Name").AddBehaviour<Zelk::Localization::LocalizationBehaviour>());
-    loadingScreen->SceneDescription =
-        RefTo(screen.CreateChild("Description").AddBehaviour<Zelk::Localization::LocalizationBehaviour>());
-    loadingScreen->DangerLevel = RefTo(screen.CreateChild("Danger").AddBehaviour<Zelk::Widgets::LevelMeter>());
-    loadingContainer = &cover.CreateChild("LoadingContainer");
-    gameName = &cover.CreateChild("GameName");
-    parts.LoadingContainer = loadingContainer->GetRef();
-    parts.GameNameContainer = gameName->GetRef();
-    parts.LocationLoading = RefTo(*loadingScreen);
-    cover.AddBehaviour<Zelk::SplashScreenBehaviour>(scene.engine.loop, std::move(parts));
-    _impl->loaded = std::make_unique<Zelk::LoadedSplashScreen>(scene.engine.host);
-    _impl->splash = std::make_unique<Zelk::SplashScreenController>(
-        _impl->projectBus, *_impl->loaded, _impl->splashProvider, _impl->consent, _impl->versions);
+    _impl->cover = std::make_unique<LocationCover>(scene.engine.host, scene.engine.loop);
+    loadingScreen = _impl->cover->loadingScreen;
+    loadingContainer = _impl->cover->loadingContainer;
+    gameName = _impl->cover->gameName;
 }
 
 void LocationWindowWorld::BuildCamera() {
