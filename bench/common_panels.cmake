@@ -1,6 +1,3 @@
-if(NOT TARGET varnholt_common_panels)
-  return()
-endif()
 varnholt_bench(common_panels_bench common_panels_bench.cpp LIBS varnholt_common_panels)
 target_include_directories(common_panels_bench PRIVATE ${CMAKE_SOURCE_DIR}/tests)
 # The tests' common panel scene, from their fixture library; a build without the tests compiles it here.

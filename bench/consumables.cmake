@@ -1,5 +1,2 @@
-if(NOT TARGET varnholt_items_entities)
-  return()
-endif()
 varnholt_bench(consumables_bench consumables_bench.cpp LIBS varnholt_items_entities)
 target_include_directories(consumables_bench PRIVATE ${CMAKE_SOURCE_DIR}/tests)

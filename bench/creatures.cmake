@@ -1,4 +1,1 @@
-if(NOT TARGET varnholt_creatures)
-  return()
-endif()
 varnholt_bench(creatures_bench creatures_bench.cpp LIBS varnholt_creatures)

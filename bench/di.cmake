@@ -1,6 +1,3 @@
-if(NOT TARGET varnholt_di)
-  return()
-endif()
 # The 2,500 typed bindings of the gameplay-sized scene, shared with composition_bench: di_bench_block.cpp
 # compiled once per block of di_bench_scene.h, a hundred or so bindings each (the sizes there).
 add_library(di_bench_scene STATIC di_bench_blocks.cpp)

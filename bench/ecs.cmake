@@ -1,6 +1,3 @@
-if(NOT TARGET varnholt_ecs)
-  return()
-endif()
 include(${CMAKE_SOURCE_DIR}/tests/support/ecs/TestContext.cmake)
 varnholt_bench(ecs_bench ecs_bench.cpp LIBS varnholt_ecs_test_context)
 varnholt_bench(ecs_layout_bench ecs_layout_bench.cpp LIBS varnholt_ecs_test_context)

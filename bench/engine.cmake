@@ -1,4 +1,1 @@
-if(NOT TARGET varnholt_engine)
-  return()
-endif()
 varnholt_bench(engine_bench engine_bench.cpp LIBS varnholt_engine)

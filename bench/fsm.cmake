@@ -1,5 +1,2 @@
-if(NOT TARGET varnholt_fsm)
-  return()
-endif()
 varnholt_bench(fsm_bench fsm_bench.cpp LIBS varnholt_fsm)
 target_include_directories(fsm_bench PRIVATE ${CMAKE_SOURCE_DIR}/tests)

@@ -1,6 +1,2 @@
-if(NOT TARGET varnholt_ui_icons)
-  return()
-endif()
-
 varnholt_bench(icons_bench icons_bench.cpp LIBS varnholt_ui_icons)
 target_include_directories(icons_bench PRIVATE ${CMAKE_SOURCE_DIR}/tests)

@@ -1,5 +1,2 @@
-if(NOT TARGET varnholt_nav)
-  return()
-endif()
 varnholt_bench(nav_bench nav_bench.cpp LIBS varnholt_nav)
 target_include_directories(nav_bench PRIVATE ${CMAKE_SOURCE_DIR}/tests)

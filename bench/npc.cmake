@@ -1,6 +1,3 @@
-if(NOT TARGET varnholt_npc_waypoints)
-  return()
-endif()
 varnholt_bench(npc_bench npc_bench.cpp LIBS varnholt_npc_waypoints)
 target_include_directories(npc_bench PRIVATE ${CMAKE_SOURCE_DIR}/tests)
 target_compile_definitions(npc_bench PRIVATE VARNHOLT_CONTENT_DIR="${CMAKE_SOURCE_DIR}/content")

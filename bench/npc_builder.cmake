@@ -1,6 +1,3 @@
-if(NOT TARGET varnholt_npc_builders OR NOT TARGET varnholt_nav)
-  return()
-endif()
 varnholt_bench(npc_builder_bench npc_builder_bench.cpp LIBS varnholt_npc_builders varnholt_nav)
 target_include_directories(npc_builder_bench PRIVATE ${CMAKE_SOURCE_DIR}/tests)
 # The tests' builder scene, from their fixture library; a build without the tests compiles it here.

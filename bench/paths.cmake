@@ -1,5 +1,2 @@
-if(NOT TARGET varnholt_navigation)
-  return()
-endif()
 varnholt_bench(paths_bench paths_bench.cpp LIBS varnholt_navigation)
 target_include_directories(paths_bench PRIVATE ${CMAKE_SOURCE_DIR}/tests)

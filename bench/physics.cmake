@@ -1,6 +1,3 @@
-if(NOT TARGET varnholt_physics)
-  return()
-endif()
 varnholt_bench(physics_bench physics_bench.cpp LIBS varnholt_physics BulletCollision LinearMath)
 target_include_directories(physics_bench PRIVATE ${CMAKE_SOURCE_DIR}/tests)
 target_include_directories(physics_bench SYSTEM PRIVATE ${BULLET_INCLUDE_DIRS})

@@ -1,6 +1,3 @@
-if(NOT TARGET varnholt_popups)
-  return()
-endif()
 varnholt_bench(popup_pools_bench popup_pools_bench.cpp LIBS varnholt_popups)
 target_include_directories(popup_pools_bench PRIVATE ${CMAKE_SOURCE_DIR}/tests)
 # The tests' panel and popup scenes, from their fixture libraries; a build without the tests

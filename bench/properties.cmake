@@ -1,5 +1,2 @@
-if(NOT TARGET varnholt_ui_properties)
-  return()
-endif()
 varnholt_bench(properties_bench properties_bench.cpp LIBS varnholt_ui_properties)
 target_include_directories(properties_bench PRIVATE ${CMAKE_SOURCE_DIR}/tests)

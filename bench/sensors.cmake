@@ -1,6 +1,3 @@
-if(NOT TARGET varnholt_npc_perception OR NOT TARGET varnholt_npc_sensors OR NOT TARGET varnholt_structure_spawn)
-  return()
-endif()
 varnholt_bench(sensors_bench sensors_bench.cpp LIBS varnholt_npc_perception varnholt_npc_sensors varnholt_structure_spawn)
 target_include_directories(sensors_bench PRIVATE ${CMAKE_SOURCE_DIR}/tests)
 target_compile_definitions(sensors_bench PRIVATE VARNHOLT_CONTENT_DIR="${CMAKE_SOURCE_DIR}/content")

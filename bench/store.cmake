@@ -1,4 +1,1 @@
-if(NOT TARGET varnholt_store)
-  return()
-endif()
 varnholt_bench(store_bench store_bench.cpp LIBS varnholt_store)

@@ -1,4 +1,1 @@
-if(NOT TARGET varnholt_styles)
-  return()
-endif()
 varnholt_bench(styles_bench styles_bench.cpp LIBS varnholt_styles)

@@ -1,7 +1,3 @@
-if(NOT TARGET varnholt_talmis_compiler)
-  return()
-endif()
-
 varnholt_bench(talmis_bench ${CMAKE_CURRENT_LIST_DIR}/talmis_bench.cpp LIBS varnholt_talmis_compiler)
 # Lua's compiler is the reference of the script language's rows; ./bench.sh installs it. Without it the
 # Lua rows report that they were skipped.
