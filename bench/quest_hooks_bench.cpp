@@ -124,7 +124,10 @@ class TableInventory final : public Ecs::Storekeeper::IPlayerInventoryAndChest {
 public:
     std::unordered_map<std::string, std::int32_t> counts;
 
-    void Add(const ItemId& item, std::int32_t quantity) override { counts[item.Value()] += quantity; }
+    Ecs::Storekeeper::AddResult Add(const ItemId& item, std::int32_t quantity) override {
+        counts[item.Value()] += quantity;
+        return {item, 0};
+    }
     void Remove(const ItemId& item, std::int32_t quantity) override { counts[item.Value()] -= quantity; }
     std::int32_t Count(const ItemId& item) override {
         auto found = counts.find(item.Value());

@@ -43,6 +43,7 @@ IHumanState& HumanFsm::FindState(EHumanState state) const {
     return *_states[static_cast<std::size_t>(index)];
 }
 
+// Whether the agent is done only matters to a caller that steps again within the frame.
 void HumanFsm::Update(GameEntity& agent) { (void)OneAction(agent); }
 
 void HumanFsm::SortCommandsList(const GameEntity& agent) {

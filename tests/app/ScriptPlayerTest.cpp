@@ -58,7 +58,7 @@ TEST_F(ScriptPlayerTest, EachLinePrintsItsNumberAndOk) {
 TEST_F(ScriptPlayerTest, AFailedCheckPrintsWhatItSawAndEndsThePlay) {
     auto& inventory = gameplay->Resolve<Ecs::Storekeeper::IPlayerInventory>();
     ASSERT_TRUE(inventory.IsEnoughSpace(Zelk::Storekeeper::ItemId("Ammo.9mm"), 20));
-    inventory.Add(Zelk::Storekeeper::ItemId("Ammo.9mm"), 20);
+    ASSERT_TRUE(inventory.Add(Zelk::Storekeeper::ItemId("Ammo.9mm"), 20).Fits());
     ProjectRef().Resolve<Trade::IInventory>().Set(Trade::TradeItemId(std::string("Currency.Energy")), 7);
     UmpireEntity* body = gameplay->Resolve<UmpireContext>().playerEntity();
     ASSERT_NE(body, nullptr);

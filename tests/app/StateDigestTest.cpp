@@ -36,7 +36,9 @@ struct City final : ScriptedCity {
 
     // A game played a little: goods picked up, coins earned, a quest taken, a level gained.
     void Play() {
-        gameplay->Resolve<Ecs::Storekeeper::IPlayerInventory>().Add(Zelk::Storekeeper::ItemId("Ammo.9mm"), 20);
+        ASSERT_TRUE(gameplay->Resolve<Ecs::Storekeeper::IPlayerInventory>()
+                        .Add(Zelk::Storekeeper::ItemId("Ammo.9mm"), 20)
+                        .Fits());
         ProjectRef().Resolve<Trade::IInventory>().Add(Trade::TradeItemId(std::string("Currency.Coins")), 50);
         ProjectRef().Resolve<Ecs::Quests::IQuestFactory>().ForceCreate(
             Ecs::Quests::CreateQuestEntry(Ecs::Quests::QuestId(std::string("Quest.Base.FirstFire")), true));

@@ -6,6 +6,7 @@
 #include "composition/GameplayInstaller.h"
 #include "composition/ProjectContent.h"
 #include "composition/TalmisInstaller.h"
+#include "core/views/ParentProvider.h"
 #include "creatures/IOnCreatePlayerListener.h"
 #include "creatures/sound/SoundContextExtensions.h"
 #include "ecs/Contexts.h"
@@ -60,6 +61,8 @@ protected:
         engine.host.AddScene("Ui");
         input = &engine.host.CreateObject("EventSystem").AddBehaviour<Platform::Ui::PointerInputModule>(device);
         Ecs::Bootstrap::ContextsInstaller::InstallBindings(scene, "Gameplay");
+        // The parent provider the scene's own installer binds: what the verbs drop is made under it.
+        scene.Bind<Ecs::Views::ParentProvider>();
         DuderoContext& dudero = scene.Resolve<DuderoContext>();
         hud = std::make_unique<HudElementWindow>(log, scheduler, dudero);
         popup = std::make_unique<PopupElementWindow>(log, scheduler, dudero);

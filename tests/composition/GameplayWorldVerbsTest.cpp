@@ -8,6 +8,7 @@
 #include "composition/MapInstaller.h"
 #include "composition/ProjectContent.h"
 #include "composition/TalmisInstaller.h"
+#include "core/views/ParentProvider.h"
 #include "ecs/Contexts.h"
 #include "ecs/ContextsInstaller.h"
 #include "ecs/Game/GameContext.h"
@@ -79,6 +80,8 @@ class GameplayWorldVerbs : public ::testing::Test {
 protected:
     GameplayWorldVerbs() {
         Ecs::Bootstrap::ContextsInstaller::InstallBindings(scene, "Gameplay");
+        // The parent provider the scene's own installer binds: what the verbs drop is made under it.
+        scene.Bind<Ecs::Views::ParentProvider>();
         scene.Bus()
             .DeclareSignal<Imra::SimpleUi::SignalActiveWindow>(Imra::SimpleUi::EWindowLayer::Local)
             .OptionalSubscriber();

@@ -77,6 +77,7 @@ void DamageWeaponSystem::Execute(std::vector<AttackEntity*>& entities) {
         if (weapon == nullptr || !weapon->hasWeapon() || !weapon->weapon().Item) continue;
         const auto& row = *weapon->weapon().Item;
         const float wear = attack->isExecution() ? row.ExecutionSelfDamage : row.SelfDamage;
+        // As for the clothes: the item rules watch the durability.
         static_cast<void>(Storekeeper::ItemsContextExtension::DamageItem(*weapon, wear));
     }
 }

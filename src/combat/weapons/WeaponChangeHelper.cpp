@@ -70,6 +70,7 @@ void WeaponChangeHelper::SwitchToAny(GameEntity& agent) {
     bool switched = false;
     if (active != EWeaponType::Melee) switched = TrySwitchTo(agent, EWeaponType::Melee);
     if (!switched && active != EWeaponType::Ranged) switched = TrySwitchTo(agent, EWeaponType::Ranged);
+    // The last resort: without fists too the agent keeps what it holds.
     if (!switched) (void)TrySwitchTo(agent, EWeaponType::Fists);
 }
 

@@ -29,6 +29,7 @@ public:
     bool TrySwitchTo(GameEntity& agent, Shared::EWeaponType type);
 
     void SwitchToAny(GameEntity& agent) override;
+    // A weapon that is not carried leaves the agent as it was.
     void SwitchToOther(GameEntity& agent, Shared::EWeaponType type) override { (void)TrySwitchTo(agent, type); }
     bool Has(const GameEntity& agent, Shared::EWeaponType type) override;
     Zelk::Storekeeper::ItemId GetNextWeaponItem(const GameEntity& agent) override;

@@ -256,6 +256,7 @@ void ActionsFactorySystem::Execute(std::vector<StructureEntity*>& entities) {
     for (const StructureEntity* structure : entities) {
         CreateSetActions(_actions, _database, *structure, _snap);
         Platform::Tasks::Task<> activation = ActivateLater(structure->id().Value);
+        // It runs on its own, tied to the system's lifetime; nothing waits for it.
         (void)activation;
     }
 }

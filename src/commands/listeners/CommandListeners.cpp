@@ -284,6 +284,7 @@ void UnlockListener::Exit(GameEntity& agent, CommandEntity& command, bool succes
     ItemsEntity* tool = found.Found ? GetEntityWithItemInstanceId(_items, found.Instance) : nullptr;
     const ActionsEntity* action = ActionOf(command);
     if (tool != nullptr && action != nullptr && action->hasDurabilityPrice()) {
+        // Whether it wore out is for the break step, which watches the durability itself.
         (void)Storekeeper::ItemsContextExtension::DamageItem(*tool, action->durabilityPrice().Value);
     }
 }

@@ -11,6 +11,7 @@
 #include "platform/tasks/Task.h"
 #include "services/logging/D.h"
 
+#include <string>
 #include <utility>
 
 namespace Ecs::Loot {
@@ -102,16 +103,25 @@ void LootCreateSystem::Execute(std::vector<GameEntity*>& entities) {
 void DropItemToEarthHandler::Drop(Zelk::Storekeeper::CellId cellId, bool drop) {
     if (drop) {
         const Zelk::Storekeeper::CellPtr& cell = _cells.Get(cellId);
-        if (!cell->IsEmpty()) {
-            GameEntity* player = _game.playerEntity();
-            const Vector3 position = player != nullptr && player->hasPosition() ? player->position().Vector : Vector3{};
-            _loot.clear();
-            _loot.push_back({cell->Item().Target, cell->Quantity()});
-            _drop.CreateCharacterLoot(position, _loot, player);
-            _loot.clear();
-        }
+        if (!cell->IsEmpty()) DropAtPlayer(cell->Item().Target, cell->Quantity());
     }
     _manipulator.ClearCell(cellId);
+}
+
+void DropItemToEarthHandler::Drop(const Storekeeper::AddResult& left) {
+    if (left.Fits()) return;
+    D::Warning("[DropItemToEarthHandler]", "No room in the inventory for " + std::to_string(left.Left) + " of \"" +
+                                               left.Item.Value() + "\": dropped at the player");
+    DropAtPlayer(left.Item, left.Left);
+}
+
+void DropItemToEarthHandler::DropAtPlayer(const Zelk::Storekeeper::ItemId& item, std::int32_t quantity) {
+    GameEntity* player = _game.playerEntity();
+    const Vector3 position = player != nullptr && player->hasPosition() ? player->position().Vector : Vector3{};
+    _loot.clear();
+    _loot.push_back({item, quantity});
+    _drop.CreateCharacterLoot(position, _loot, player);
+    _loot.clear();
 }
 
 } // namespace Ecs::Loot

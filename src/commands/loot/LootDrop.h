@@ -5,6 +5,7 @@
 
 #include "commands/loot/LootSpawnConfig.h"
 #include "ecs/Game/GameContext.h"
+#include "items/entities/inventory/IInventoryOverflow.h"
 #include "items/storekeeper/CellStores.h"
 #include "items/storekeeper/CellsManipulator.h"
 #include "items/storekeeper/DropItemToEarthHandler.h"
@@ -137,20 +138,24 @@ private:
 };
 
 // Throws a cell's stack out of the inventory onto the ground near the player; the cell is cleared
-// either way.
-class DropItemToEarthHandler final : public Zelk::Storekeeper::IDropItemToEarthHandler {
+// either way. Goods given to the player that found no room land there too.
+class DropItemToEarthHandler final : public Zelk::Storekeeper::IDropItemToEarthHandler,
+                                     public Storekeeper::IInventoryOverflow {
 public:
-    using Injection = Platform::Di::Injection<Platform::Di::Interfaces<Zelk::Storekeeper::IDropItemToEarthHandler>,
-                                              ILootDropProcessor&, GameContext&, Zelk::Storekeeper::ICellsDatabase&,
-                                              Zelk::Storekeeper::ICellsManipulator&>;
+    using Injection = Platform::Di::Injection<
+        Platform::Di::Interfaces<Zelk::Storekeeper::IDropItemToEarthHandler, Storekeeper::IInventoryOverflow>,
+        ILootDropProcessor&, GameContext&, Zelk::Storekeeper::ICellsDatabase&, Zelk::Storekeeper::ICellsManipulator&>;
 
     DropItemToEarthHandler(ILootDropProcessor& drop, GameContext& game, Zelk::Storekeeper::ICellsDatabase& cells,
                            Zelk::Storekeeper::ICellsManipulator& manipulator)
         : _drop(drop), _game(game), _cells(cells), _manipulator(manipulator) {}
 
     void Drop(Zelk::Storekeeper::CellId cellId, bool drop) override;
+    void Drop(const Storekeeper::AddResult& left) override;
 
 private:
+    void DropAtPlayer(const Zelk::Storekeeper::ItemId& item, std::int32_t quantity);
+
     ILootDropProcessor& _drop;
     GameContext& _game;
     Zelk::Storekeeper::ICellsDatabase& _cells;

@@ -36,6 +36,7 @@ void CameraSwipeHandler::Initialize() {
 
 void CameraSwipeHandler::Dispose() {
     if (!_subscription) return;
+    // A token already gone is as unsubscribed as it needs to be.
     (void)_bus.Unsubscribe<Ui::Hud::OnScreenDragSignal>(*_subscription);
     _subscription.reset();
 }

@@ -25,6 +25,7 @@ void PlayerGotoHandler::Initialize() {
 
 void PlayerGotoHandler::Dispose() {
     if (!_subscription) return;
+    // A token already gone is as unsubscribed as it needs to be.
     (void)_bus.Unsubscribe<Ui::Hud::OnScreenClickSignal>(*_subscription);
     _subscription.reset();
 }

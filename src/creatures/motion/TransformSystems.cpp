@@ -61,6 +61,7 @@ void CoordinateActivationSystem::Execute(std::vector<GameEntity*>& entities) {
     }
 }
 
+// Only reads the flag, as the facing it would feed is not built; nothing is changed or kept.
 void LookAtSystem::Execute() { static_cast<void>(_game.isPlayer()); }
 
 PlayerLocomotionGizmoSystem::PlayerLocomotionGizmoSystem(GameContext& game,

@@ -32,6 +32,7 @@ void QuestFactory::Execute() {
         std::vector<CreateQuestEntry>& batch;
         ~Clear() { batch.clear(); }
     } clear{_batch};
+    // A refused entry is logged by Build and made nothing; the others still post-build.
     for (const CreateQuestEntry& entry : _batch) (void)Build(entry);
     PostBuild();
 }

@@ -24,6 +24,7 @@ void InternalLocalizationChangedHandler::Dispose() {
     _listeners.clear();
     if (_subscribed) {
         _subscribed = false;
+        // A token already gone is as unsubscribed as it needs to be.
         (void)_bus.Unsubscribe<OnLanguageChangedSignalInternal>(_subscription);
     }
 }
@@ -49,6 +50,7 @@ void LocalizationChangedSignalHandler::Dispose() {
     _listeners.clear();
     if (_subscribed) {
         _subscribed = false;
+        // A token already gone is as unsubscribed as it needs to be.
         (void)_bus.Unsubscribe<OnLanguageChangedSignal>(_subscription);
     }
 }

@@ -13,6 +13,7 @@ UiHierarchyBuilder::UiHierarchyBuilder(Platform::Di::SignalBus& signals, DuderoC
     using Imra::SimpleUi::SignalActiveWindow;
     const Platform::Di::SignalToken token = signals.Subscribe<SignalActiveWindow>(
         [this](const SignalActiveWindow& signal) { OnActiveWindow(signal); }, EWindowLayer::Local);
+    // A token already gone is as unsubscribed as it needs to be.
     _disposables.Add([&signals, token] { (void)signals.Unsubscribe<SignalActiveWindow>(token, EWindowLayer::Local); });
 
     _root = _dudero.CreateEntity();

@@ -27,6 +27,7 @@ void OnSplashStateChangedSignalHandler::Initialize() {
         _bus.Subscribe<OnSplashStateChangedSignal>([this](const OnSplashStateChangedSignal& signal) {
             for (IOnSplashStateChangedListener* listener : _listeners) listener->OnSplashStateChanged(signal.State);
         });
+    // A token already gone is as unsubscribed as it needs to be.
     _disposable.Add([this, token] { (void)_bus.Unsubscribe<OnSplashStateChangedSignal>(token); });
 }
 

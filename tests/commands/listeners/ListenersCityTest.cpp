@@ -181,7 +181,7 @@ struct UnlockCity : ListenersCity {
     // A fresh picklock given to the player as any found item is: into the first container with room.
     ItemsEntity& GivePicklock() {
         auto& inventory = gameplay->Resolve<Ecs::Storekeeper::IPlayerInventory>();
-        inventory.Add(ItemId("Picklock"), 1);
+        if (!inventory.Add(ItemId("Picklock"), 1).Fits()) throw std::runtime_error("no room for a picklock");
         ItemsEntity* picklock = GetEntityWithItemInstanceId(*items, inventory.Find(ItemId("Picklock")));
         if (picklock == nullptr) throw std::runtime_error("the player was given no picklock");
         return *picklock;

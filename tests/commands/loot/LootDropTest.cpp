@@ -1,6 +1,7 @@
 #include "LootWorld.h"
 
 #include "items/storekeeper/CellModel.h"
+#include "platform/core/LogSink.h"
 
 #include <gtest/gtest.h>
 
@@ -261,6 +262,29 @@ TEST_F(DropTest, ACellClearedWithoutDropOrOnTheWorldMapLeavesNothingOnTheGround)
         EXPECT_EQ(cells.cleared.size(), 1u);
         EXPECT_EQ(fresh.random.FloatCalls(), 0);
     }
+}
+
+TEST_F(DropTest, GoodsWithoutRoomInTheInventoryLandAtThePlayerAndAreLogged) {
+    OneCell cells;
+    world.Player({10.0f, 0.0f, 2.0f});
+    Ecs::Loot::DropItemToEarthHandler handler{world.drop, world.game, cells, cells};
+    Ecs::Storekeeper::IInventoryOverflow& overflow = handler;
+    Platform::LogCapture capture;
+
+    overflow.Drop({ItemId("Item.Rope"), 0});
+    EXPECT_TRUE(Piles(world.structures).empty()) << "nothing was left over";
+    EXPECT_EQ(capture.Count(Platform::ELogLevel::Warning), 0u);
+
+    world.random.PushFloat(0.0f);
+    overflow.Drop({ItemId("Item.Rope"), 6});
+    const std::vector<StructureEntity*> piles = Piles(world.structures);
+    ASSERT_EQ(piles.size(), 1u);
+    ExpectNear(piles[0]->position().Vector, {8.0f, 0.0f, 2.0f});
+    EXPECT_EQ(piles[0]->storedItems().Items->front().Item, ItemId("Item.Rope"));
+    EXPECT_EQ(piles[0]->storedItems().Items->front().Quantity, 6);
+    EXPECT_TRUE(cells.cleared.empty()) << "no cell of the inventory is touched";
+    ASSERT_EQ(capture.Count(Platform::ELogLevel::Warning), 1u);
+    EXPECT_NE(capture.Lines().back().text.find("6 of \"Item.Rope\""), std::string::npos) << capture.Lines().back().text;
 }
 
 } // namespace

@@ -5,6 +5,7 @@
 #include "composition/GameplayInstaller.h"
 #include "composition/ProjectContent.h"
 #include "composition/TalmisInstaller.h"
+#include "core/views/ParentProvider.h"
 #include "ecs/Contexts.h"
 #include "ecs/ContextsInstaller.h"
 #include "platform/di/Container.h"
@@ -36,6 +37,8 @@ TEST(GameplayVerbs, AreTheVerbsOfTheGameplaySceneLibrary) {
     std::unique_ptr<Platform::Di::Container> project = Support::Startup::ProjectTemplate(engine)->Build();
     Platform::Di::Container& scene = project->CreateChild("Gameplay");
     Ecs::Bootstrap::ContextsInstaller::InstallBindings(scene, "Gameplay");
+    // The parent provider the scene's own installer binds: what the verbs drop is made under it.
+    scene.Bind<Ecs::Views::ParentProvider>();
     scene.Bus()
         .DeclareSignal<Imra::SimpleUi::SignalActiveWindow>(Imra::SimpleUi::EWindowLayer::Local)
         .OptionalSubscriber();

@@ -55,13 +55,44 @@ TEST(PlayerInventoriesTest, AddGoesWholeIntoTheFirstContainerWithRoomForAllOfIt)
     Scene scene(2, 0);
     scene.BringFollowingPet(true);
     EXPECT_FALSE(scene.inventory.IsEnoughSpace(ItemId("Stone"), 30));
-    scene.inventory.Add(ItemId("Stone"), 15);
+    EXPECT_TRUE(scene.inventory.Add(ItemId("Stone"), 15).Fits());
     EXPECT_EQ(scene.Describe("pockets"), "_ _");
     EXPECT_EQ(scene.Describe("petBackpack"), "Stone:5 Stone:5 Stone:5 _ _");
 
-    // What fits nowhere is not added at all.
-    scene.inventory.Add(ItemId("Stone"), 30);
+    // What fits nowhere is not added at all, and is reported whole.
+    const Ecs::Storekeeper::AddResult left = scene.inventory.Add(ItemId("Stone"), 30);
+    EXPECT_EQ(left.Item, ItemId("Stone"));
+    EXPECT_EQ(left.Left, 30);
     EXPECT_EQ(scene.inventory.Count(ItemId("Stone")), 15);
+}
+
+// Two pocket cells of a kind stacking by 5 and no backpack: room for 10 in every facade.
+TEST(PlayerInventoriesTest, EachFacadeReportsWhatFoundNoRoom) {
+    using Add = Ecs::Storekeeper::AddResult (*)(Scene&, std::int32_t);
+    struct Case {
+        const char* name;
+        Add add;
+    };
+    const Case cases[] = {
+        {"the player's inventory", [](Scene& s, std::int32_t n) { return s.inventory.Add(ItemId("Stone"), n); }},
+        {"with the chests", [](Scene& s, std::int32_t n) { return s.inventoryAndChest.Add(ItemId("Stone"), n); }},
+        {"by trade id", [](Scene& s, std::int32_t n) { return s.trade.Add(Trade::TradeItemId("Stone"), n); }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        Scene scene(2, 0);
+        const Ecs::Storekeeper::AddResult added = c.add(scene, 6);
+        EXPECT_TRUE(added.Fits());
+        EXPECT_EQ(added.Left, 0);
+        // Room for 4 more: a stack of 5 finds none and nothing of it goes in.
+        const Ecs::Storekeeper::AddResult left = c.add(scene, 5);
+        EXPECT_FALSE(left.Fits());
+        EXPECT_EQ(left.Item, ItemId("Stone"));
+        EXPECT_EQ(left.Left, 5);
+        EXPECT_EQ(scene.Describe("pockets"), "Stone:5 Stone:1");
+        EXPECT_TRUE(c.add(scene, 4).Fits());
+        EXPECT_EQ(scene.Describe("pockets"), "Stone:5 Stone:5");
+    }
 }
 
 TEST(PlayerInventoriesTest, RoomMustBeInOneContainer) {

@@ -97,7 +97,7 @@ TEST_F(CityRestart, TheSavedGameComesBackAfterARestart) {
         // Picked up: the goods go where the player carries them.
         auto& inventory = first.gameplay->Resolve<Ecs::Storekeeper::IPlayerInventory>();
         ASSERT_TRUE(inventory.IsEnoughSpace(Zelk::Storekeeper::ItemId("Ammo.9mm"), 20));
-        inventory.Add(Zelk::Storekeeper::ItemId("Ammo.9mm"), 20);
+        ASSERT_TRUE(inventory.Add(Zelk::Storekeeper::ItemId("Ammo.9mm"), 20).Fits());
         // Enough experience for the second level, with 30 over.
         Ecs::Umpire::UmpireContextExtension::ApplyExperience(*first.body, 130.0f);
         first.player->ReplacePosition(walked);

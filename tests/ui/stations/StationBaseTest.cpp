@@ -110,7 +110,7 @@ TEST_F(StationBase, TheWorkbenchQueuesAnAxeFromThePlayersPlanks) {
     // Two slots, one of them locked until its product is bought.
     EXPECT_EQ(station.blueprintQueueCapacity().Current, 1);
     auto& inventory = gameplay->Resolve<Ecs::Storekeeper::IPlayerInventoryAndChest>();
-    inventory.Add(ItemId("Planks"), 5);
+    ASSERT_TRUE(inventory.Add(ItemId("Planks"), 5).Fits());
     const std::int32_t planks = inventory.Count(ItemId("Planks"));
     // The station screen's parts are bound in the base.
     (void)gameplay->Resolve<Stations::Ui::StationPanel>();
@@ -152,7 +152,7 @@ TEST_F(StationBase, ThePlayerCraftsAnAxeAtTheWorkbenchAndClaimsIt) {
     engine.loop.RunFrames(2);
     ASSERT_TRUE(station.hasBlueprints()) << "the station factory completes the linked workbench";
     auto& inventory = gameplay->Resolve<Ecs::Storekeeper::IPlayerInventoryAndChest>();
-    inventory.Add(ItemId("Planks"), 5);
+    ASSERT_TRUE(inventory.Add(ItemId("Planks"), 5).Fits());
     const std::int32_t planks = inventory.Count(ItemId("Planks"));
     const std::int32_t axes = inventory.Count(ItemId("Axe"));
 

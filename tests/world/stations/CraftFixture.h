@@ -91,7 +91,10 @@ public:
 // Held counts by item, and how much room each item has (unlimited when not set).
 class FakeInventory final : public Ecs::Storekeeper::IPlayerInventoryAndChest {
 public:
-    void Add(const ItemId& item, std::int32_t quantity) override { held[item.Value()] += quantity; }
+    Ecs::Storekeeper::AddResult Add(const ItemId& item, std::int32_t quantity) override {
+        held[item.Value()] += quantity;
+        return {item, 0};
+    }
     void Remove(const ItemId& item, std::int32_t quantity) override {
         auto& count = held[item.Value()];
         count = quantity > count ? 0 : count - quantity;
@@ -133,10 +136,7 @@ public:
     FakeGive(FakeInventory& inventory, FakeStorage& storage) : _inventory(inventory), _storage(storage) {}
     bool Give(InstanceId, const ItemId&, std::int32_t) override { return false; }
     bool GiveToPlayer(const ItemId& item, std::int32_t quantity) override {
-        if (_inventory.IsEnoughSpace(item, quantity)) {
-            _inventory.Add(item, quantity);
-            return true;
-        }
+        if (_inventory.IsEnoughSpace(item, quantity) && _inventory.Add(item, quantity).Fits()) return true;
         (void)_storage.Add(item, quantity);
         return false;
     }

@@ -14,6 +14,7 @@
 #include "ecs/Structure/StructureEntity.h"
 #include "items/storekeeper/ICell.h"
 #include "items/storekeeper/StackManipulator.h"
+#include "platform/core/LogSink.h"
 #include "support/core/ScriptedRandom.h"
 #include "support/engine/HeadlessEngine.h"
 #include "support/items/FakeItems.h"
@@ -128,6 +129,7 @@ struct FixedContent : ::testing::Test, ContainerFixture {
 };
 
 TEST_F(FixedContent, HandedContentGoesInAndWhatDoesNotFitIsDroppedWithTheContainerStillChanged) {
+    Platform::LogCapture capture;
     StructureEntity& spot = Request("Outdoor.Spade", EStructureType::Item, EContainerType::Loot, 1);
     spot.AddContent(std::make_shared<std::vector<Blueprints::Ingredient>>(std::vector<Blueprints::Ingredient>{
         {Zelk::Storekeeper::ItemId("Tool.Spade"), 1}, {Zelk::Storekeeper::ItemId("Tool.Spade"), 1}}));
@@ -142,6 +144,10 @@ TEST_F(FixedContent, HandedContentGoesInAndWhatDoesNotFitIsDroppedWithTheContain
     React(content);
     EXPECT_TRUE(container.isChanged());
     EXPECT_EQ((*container.cells().Array)[0]->Quantity(), 1);
+    // Each spade left out is said, with its structure.
+    ASSERT_EQ(capture.Count(Platform::ELogLevel::Warning), 2u);
+    EXPECT_NE(capture.Lines().back().text.find("\"Outdoor.Spade\" for 1 of \"Tool.Spade\""), std::string::npos)
+        << capture.Lines().back().text;
 }
 
 // A shelf as the filler sees it.

@@ -189,12 +189,12 @@ bool GatheringListener::AddInventory(GameEntity& agent, CommandEntity& command, 
     const Zelk::Storekeeper::ItemId item = cell->Item().Target;
     const std::int32_t share = Share(agent);
     // The whole share must fit: what the inventory cannot take would be lost with the resource's item.
-    if (!_inventory.IsEnoughSpace(item, share)) {
+    // The room test also passes for a stack of which only some fits, which the add then refuses whole.
+    if (!_inventory.IsEnoughSpace(item, share) || !_inventory.Add(item, share).Fits()) {
         Rules::Fail(command);
         Say(agent, "Message.FullInventory");
         return false;
     }
-    _inventory.Add(item, share);
     if (action != nullptr && action->isLog()) _log.CreatePickupLog(agent, item, share, EMessageType::FreeLoot);
     _stacks.Remove(structure->container().Id, item, 1);
     _save.Save(false);

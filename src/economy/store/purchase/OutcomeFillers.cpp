@@ -78,6 +78,7 @@ void OutcomeGameplayFiller::Initialize() {
 void OutcomeGameplayFiller::Dispose() {
     if (!_subscribed) return;
     _subscribed = false;
+    // A token already gone is as unsubscribed as it needs to be.
     (void)_bus.Unsubscribe<Trade::ProductPurchasedSignal>(_token);
 }
 
@@ -124,6 +125,7 @@ void OutcomeMapFiller::Initialize() {
 void OutcomeMapFiller::Dispose() {
     if (!_subscribed) return;
     _subscribed = false;
+    // A token already gone is as unsubscribed as it needs to be.
     (void)_bus.Unsubscribe<Trade::ProductPurchasedSignal>(_token);
 }
 

@@ -23,6 +23,7 @@ ProductPurchasedHandler::ProductPurchasedHandler(Platform::Di::SignalBus& bus,
 void ProductPurchasedHandler::Dispose() {
     if (!_subscribed) return;
     _subscribed = false;
+    // A token already gone is as unsubscribed as it needs to be.
     (void)_bus.Unsubscribe<Trade::ProductPurchasedSignal>(_token);
 }
 
@@ -34,6 +35,7 @@ void OnPurchaseEventHandler::Initialize() {
 void OnPurchaseEventHandler::Dispose() {
     if (!_subscribed) return;
     _subscribed = false;
+    // A token already gone is as unsubscribed as it needs to be.
     (void)_bus.Unsubscribe<Trade::OnPurchaseSignal>(_token);
 }
 

@@ -14,6 +14,7 @@ void IconEntityBuilder::Build(ItemsEntity& entity) {
     entity.AddIconSprite(icon);
 }
 
+// An item without a sprite has none to give back.
 void IconEntityBuilder::Destroy(ItemsEntity& entity) { (void)entity.TryRemoveIconSprite(); }
 
 } // namespace Ecs::Storekeeper

@@ -53,6 +53,7 @@ void ConsumableEntityBuilder::Build(ItemsEntity& entity) {
 void ConsumableEntityBuilder::Destroy(ItemsEntity& entity) {
     entity.RemoveConsumable();
     entity.RemoveConsumeParameters();
+    // Not every item has these; one without has nothing to lose.
     (void)entity.TryRemoveDurability();
     (void)entity.TryRemoveReplaceable();
 }

@@ -156,6 +156,7 @@ void BackpackItemOnContainerChange::Remove(ItemsEntity& item, InstanceId wearer)
     if (cloth == nullptr || (cloth->TypeId != ECloth::Bag && cloth->TypeId != ECloth::PetBag)) return;
     if (StorekeeperEntity* backpack =
             StorekeeperContextExtension::FindContainer(_storekeeper, wearer, EContainerType::Backpack)) {
+        // A backpack worn by no item has no parent to lose.
         (void)backpack->TryRemoveItemParent();
     }
 }

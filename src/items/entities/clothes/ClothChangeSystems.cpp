@@ -90,6 +90,7 @@ void ItemChangedContainerSystem::Execute(std::vector<ItemsEntity*>& entities) {
         if (container != nullptr && IsOfKind(*container, EContainerType::Belt) && container->hasOwner()) {
             item->ReplaceOwner(container->owner().Id);
         } else {
+            // An item without an owner already is as it should be.
             (void)item->TryRemoveOwner();
         }
     }

@@ -21,6 +21,7 @@ void ConsumableUseProvider::OnUse(InstanceId character, ItemsEntity& item) {
     std::optional<Zelk::Storekeeper::ContainerId> container;
     if (item.hasContainerId()) container = item.containerId().Id;
 
+    // Whether it wore out is for the break step, which watches the durability itself.
     if (item.hasDurability())
         (void)ItemsContextExtension::DamageItem(item, 1);
     else

@@ -12,6 +12,7 @@ namespace {
 
 // Takes the item off its cell: the cell index is unique, so a stale binding would block the next.
 void Unbind(ItemsEntity& entity) {
+    // An id the item does not have is already off.
     (void)entity.TryRemoveCellId();
     (void)entity.TryRemoveContainerId();
 }

@@ -33,12 +33,14 @@ const std::vector<StorekeeperEntity*>& PlayerInventory::Containers() {
     return _containers;
 }
 
-void PlayerInventory::Add(const ItemId& item, std::int32_t quantity) {
-    (void)Ops::Add(_stacks, Containers(), item, quantity);
+AddResult PlayerInventory::Add(const ItemId& item, std::int32_t quantity) {
+    const bool added = Ops::Add(_stacks, Containers(), item, quantity);
     Ops::Refresh(_containers);
+    return {item, added ? 0 : quantity};
 }
 
 void PlayerInventory::Remove(const ItemId& item, std::int32_t quantity) {
+    // The shortfall is what was never held, so dropping it loses nothing.
     (void)Ops::Remove(_stacks, Containers(), item, quantity);
     Ops::Refresh(_containers);
 }
@@ -77,9 +79,10 @@ const std::vector<StorekeeperEntity*>& PlayerInventoryAndChest::Searched() {
 
 void PlayerInventoryAndChest::Refresh() { Ops::Refresh(Searched()); }
 
-void PlayerInventoryAndChest::Add(const ItemId& item, std::int32_t quantity) {
-    (void)Ops::Add(_stacks, Carrying(), item, quantity);
+AddResult PlayerInventoryAndChest::Add(const ItemId& item, std::int32_t quantity) {
+    const bool added = Ops::Add(_stacks, Carrying(), item, quantity);
     Refresh();
+    return {item, added ? 0 : quantity};
 }
 
 void PlayerInventoryAndChest::Remove(const ItemId& item, std::int32_t quantity) {

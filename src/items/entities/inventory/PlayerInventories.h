@@ -5,6 +5,7 @@
 #include "ecs/Items/ItemsFwd.h"
 #include "ecs/Storekeeper/StorekeeperFwd.h"
 #include "ecs/keys/Ecs/Shared/ECloth.h"
+#include "items/entities/inventory/AddResult.h"
 #include "items/entities/storage/IStorage.h"
 #include "items/storekeeper/IStackManipulators.h"
 #include "items/storekeeper/ItemId.h"
@@ -23,8 +24,8 @@ class IPlayerInventory {
 public:
     virtual ~IPlayerInventory() = default;
     // All or nothing into the first carrying container with room for all of it; where nothing has
-    // room, nothing is added: ask IsEnoughSpace first when items must not be lost.
-    virtual void Add(const Zelk::Storekeeper::ItemId& item, std::int32_t quantity) = 0;
+    // room, nothing is added and the whole quantity is left over.
+    virtual AddResult Add(const Zelk::Storekeeper::ItemId& item, std::int32_t quantity) = 0;
     // Asking for more than there is takes what there is.
     virtual void Remove(const Zelk::Storekeeper::ItemId& item, std::int32_t quantity) = 0;
     virtual std::int32_t Count(const Zelk::Storekeeper::ItemId& item) = 0;
@@ -52,7 +53,7 @@ public:
     PlayerInventory(StorekeeperContext& storekeeper, GameContext& game, Zelk::Storekeeper::IStackManipulator& stacks)
         : _storekeeper(storekeeper), _game(game), _stacks(stacks) {}
 
-    void Add(const Zelk::Storekeeper::ItemId& item, std::int32_t quantity) override;
+    AddResult Add(const Zelk::Storekeeper::ItemId& item, std::int32_t quantity) override;
     void Remove(const Zelk::Storekeeper::ItemId& item, std::int32_t quantity) override;
     std::int32_t Count(const Zelk::Storekeeper::ItemId& item) override;
     bool Has(const Zelk::Storekeeper::ItemId& item) override;
@@ -77,7 +78,7 @@ public:
     PlayerInventoryAndChest(StorekeeperContext& storekeeper, GameContext& game,
                             Zelk::Storekeeper::IStackManipulator& stacks, Trade::IStorage& storage);
 
-    void Add(const Zelk::Storekeeper::ItemId& item, std::int32_t quantity) override;
+    AddResult Add(const Zelk::Storekeeper::ItemId& item, std::int32_t quantity) override;
     // The mailbox gives what the containers lacked.
     void Remove(const Zelk::Storekeeper::ItemId& item, std::int32_t quantity) override;
     std::int32_t Count(const Zelk::Storekeeper::ItemId& item) override;
@@ -112,7 +113,8 @@ namespace Trade {
 class IPlayerTradeInventory {
 public:
     virtual ~IPlayerTradeInventory() = default;
-    virtual void Add(const TradeItemId& item, std::int32_t quantity) = 0;
+    // What did not fit, under the item id of the same text.
+    virtual Ecs::Storekeeper::AddResult Add(const TradeItemId& item, std::int32_t quantity) = 0;
     virtual void Remove(const TradeItemId& item, std::int32_t quantity) = 0;
     virtual std::int32_t Count(const TradeItemId& item) = 0;
     virtual bool Has(const TradeItemId& item) = 0;
@@ -129,7 +131,9 @@ public:
 
     explicit PlayerTradeInventory(Ecs::Storekeeper::IPlayerInventoryAndChest& inventory) : _inventory(inventory) {}
 
-    void Add(const TradeItemId& item, std::int32_t quantity) override { _inventory.Add(ToItem(item), quantity); }
+    Ecs::Storekeeper::AddResult Add(const TradeItemId& item, std::int32_t quantity) override {
+        return _inventory.Add(ToItem(item), quantity);
+    }
     void Remove(const TradeItemId& item, std::int32_t quantity) override { _inventory.Remove(ToItem(item), quantity); }
     std::int32_t Count(const TradeItemId& item) override { return _inventory.Count(ToItem(item)); }
     bool Has(const TradeItemId& item) override { return _inventory.Has(ToItem(item)); }

@@ -62,6 +62,7 @@ void TakeAllEntityContainer::TakeFrom(ETossSide side) {
     }
     Keep(toOther ? _selfUnblocked : _other, ETossSelfMode::ReceiveOnly, _sources);
     try {
+        // What finds no room stays in its source; the touched containers are not needed here.
         (void)_transfer.Transfer(_sources, _destinations);
     } catch (...) {
         _destinations.clear();

@@ -13,11 +13,13 @@ TossToPlayerInventoryProcessor::TossToPlayerInventoryProcessor(StorekeeperContex
     : _storekeeper(storekeeper), _game(game), _transfer(transfer),
       _shared(storekeeper.GetGroup(StorekeeperMatcher::SharedContainer())) {}
 
+// What finds no room stays in its source, so the touched containers are all the transfer says.
 void TossToPlayerInventoryProcessor::TossToInventory(IItemTransferProcessor::Containers sources) {
     (void)_transfer.Transfer(sources, Begin().GetInventory().Complete());
 }
 
 void TossToPlayerInventoryProcessor::TossToInventoryAndBase(IItemTransferProcessor::Containers sources) {
+    // As above: nothing leaves a source without a place.
     (void)_transfer.Transfer(sources, Begin().GetChests().GetInventory().Complete());
 }
 

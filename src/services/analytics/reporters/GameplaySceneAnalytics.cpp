@@ -58,6 +58,7 @@ void GameplaySceneAnalytics::Initialize() {
 void GameplaySceneAnalytics::Dispose() {
     if (!_subscribed) return;
     _subscribed = false;
+    // A token already gone is as unsubscribed as it needs to be.
     (void)_bus.Unsubscribe<Installers::OnApplicationPauseSignal>(_pauseToken);
 }
 

@@ -82,6 +82,7 @@ Platform::Tasks::MainThreadScheduler& AWindow::Scheduler() const {
 void AWindow::Initialize() {
     if (_uiElement) return;
     DuderoContext& dudero = Dudero();
+    // Made now, before the element needs it; the window keeps it.
     (void)Container();
     DuderoEntity* root = dudero.uiRootEntity();
     if (root == nullptr) throw Platform::Exception("[AWindow] " + Name() + ": the interface has no root element");

@@ -14,6 +14,7 @@ void WindowsInitializer::Initialize() {
 
 void PrebuildWindowsInitializer::Initialize() {
     for (IPrebuildWindow* window : _windows) {
+        // Asked only so the window is made before it prebuilds; the controller keeps it.
         (void)_controller.GetWindow(Ui::WindowTypeKey::OfObject(*window));
         window->Prebuild();
     }

@@ -38,6 +38,7 @@ void GotoLocationListener::Initialize() {
 void GotoLocationListener::Dispose() {
     if (!_subscribed) return;
     _subscribed = false;
+    // A token already gone is as unsubscribed as it needs to be.
     (void)_bus.Unsubscribe<Zelk::Scenes::OnPreloadSceneSignal>(_preloadToken);
     (void)_bus.Unsubscribe<OnGotoLocation>(_gotoToken);
 }

@@ -88,6 +88,7 @@ void PlayerGoToExitPanel::Dispose() {
             _presenter.IsMoving.Unsubscribe(
                 Dudero::Delegate<void(const bool&)>::Bind<&PlayerGoToExitPanel::Recolor>(*this));
     }
+    // A token already gone is as unsubscribed as it needs to be.
     if (Platform::Ui::Button* engineButton = _button.Get()) (void)engineButton->OnClick().Unsubscribe(_clickToken);
     _button = {};
 }

@@ -184,6 +184,7 @@ void CratePanel::TakeAll() {
     for (StorekeeperEntity* container : _storekeeper.GetGroup(StorekeeperMatcher::TossOther())) {
         if (AllEmpty(*container)) continue;
         DeferredMessageEntity* message = nullptr;
+        // Refused only while the same notice already waits, which says the same.
         static_cast<void>(Ecs::DeferredMessage::DeferredMessageExtensions::CreateAndEnqueue(
             _deferred, Ecs::DeferredMessage::EDeferredMessageType::InventoryNoFreeSpace, message, true));
         break;

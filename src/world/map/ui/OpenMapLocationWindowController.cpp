@@ -56,6 +56,7 @@ void OpenMapLocationWindowController::Open(std::int32_t id) {
         if (!CheckDownloading(*marker)) _enter.Open(name);
         return;
     }
+    // Each notice is refused only while the same one already waits, which says the same.
     if (location->isVehicleRequired()) {
         (void)_popups.Send(_popups.CreateNeedVehicle(*location, Truck));
         return;

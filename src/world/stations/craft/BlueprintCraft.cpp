@@ -55,6 +55,7 @@ void BlueprintCraft::ProduceWithoutConsume(const BlueprintEntry& entry, std::int
         (void)_give.GiveToPlayer(result.Item, quantity); // what does not fit goes to the storage whole
         return;
     }
+    // The storage takes any quantity; its entry is not needed here.
     (void)_storage.Add(result.Item, quantity);
     ::Ecs::Shared::SharedContextExtensions::SetHudMark(_shared, ::Ecs::Shared::EHudOrganizerButton::Storage, true);
 }

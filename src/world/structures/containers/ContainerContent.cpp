@@ -8,7 +8,10 @@
 #include "items/entities/builders/ItemsContextFactory.h"
 #include "items/storekeeper/ICell.h"
 #include "items/storekeeper/IStackManipulators.h"
+#include "services/logging/D.h"
 #include "world/structures/plan/PresetProviders.h"
+
+#include <string>
 
 namespace Ecs::Structures {
 
@@ -54,7 +57,8 @@ void FillBuildingContainerFirstRunSystem::Execute(std::vector<StorekeeperEntity*
         StructureEntity* owner = GetEntityWithId(_structures, container->owner().Id);
         if (owner == nullptr || !owner->hasName()) continue;
         const std::string& name = owner->name().Value;
-        // A container that ran out of cells for its row is still offered the base's ingredients.
+        // A container that ran out of cells for its row is still offered the base's ingredients. Both
+        // are the location's first stocking, nobody's goods yet, so a full container ends it there.
         if (!FillFromContainerPreset(*container, name)) (void)FillFromBuildingPreset(*container, name);
     }
 }
@@ -106,8 +110,15 @@ void ContentFillerSystem::Execute(std::vector<StructureEntity*>& entities) {
         if (!structure->hasContainer()) continue;
         const Zelk::Storekeeper::ContainerId id = structure->container().Id;
         if (const auto& list = structure->content().List) {
-            // What does not fit is dropped, as handed-out content is a gift, not a trade.
-            for (const auto& ingredient : *list) (void)_stacks.Put(id, ingredient.Item, ingredient.Quantity);
+            // Handed-out content is a gift, not a trade: what does not fit is left out, but said, as
+            // it is content the structure's container was made too small for.
+            for (const auto& ingredient : *list) {
+                if (_stacks.Put(id, ingredient.Item, ingredient.Quantity)) continue;
+                D::Warning("[ContentFillerSystem]", "No room in the container of \"" +
+                                                        (structure->hasName() ? structure->name().Value : "") +
+                                                        "\" for " + std::to_string(ingredient.Quantity) + " of \"" +
+                                                        ingredient.Item.Value() + "\"");
+            }
         }
         if (StorekeeperEntity* container = GetEntityWithContainer(_storekeeper, id)) container->isChanged(true);
     }

@@ -94,6 +94,7 @@ void ShowAllOperateSystem::GuiRender() {
     _gui.BeginVertical();
     for (StructureEntity* station : GetEntitiesWithStructure(_context, EStructureType::Station)) {
         _gui.BeginHorizontal();
+        // Labels only: a click on them does nothing.
         (void)_gui.Button(station->name().Value);
         if (station->hasOperate()) {
             (void)_gui.Button(

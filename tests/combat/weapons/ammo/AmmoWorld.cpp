@@ -26,7 +26,10 @@
 
 namespace AmmoTests {
 
-void CarriedAmmo::Add(const ItemId& item, std::int32_t quantity) { counts[item.Value()] += quantity; }
+Ecs::Storekeeper::AddResult CarriedAmmo::Add(const ItemId& item, std::int32_t quantity) {
+    counts[item.Value()] += quantity;
+    return {item, 0};
+}
 void CarriedAmmo::Remove(const ItemId& item, std::int32_t quantity) { counts[item.Value()] -= quantity; }
 std::int32_t CarriedAmmo::Count(const ItemId& item) {
     const auto found = counts.find(item.Value());

@@ -54,7 +54,7 @@ using Zelk::Storekeeper::ItemInstanceId;
 // The player's carried ammunition by kind.
 class CarriedAmmo final : public Ecs::Storekeeper::IPlayerInventory {
 public:
-    void Add(const ItemId& item, std::int32_t quantity) override;
+    Ecs::Storekeeper::AddResult Add(const ItemId& item, std::int32_t quantity) override;
     void Remove(const ItemId& item, std::int32_t quantity) override;
     std::int32_t Count(const ItemId& item) override;
     bool Has(const ItemId& item) override;

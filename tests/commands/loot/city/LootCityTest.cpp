@@ -247,7 +247,7 @@ TEST(GatherCity, ATrunkFelledWithAnAxeGivesItsPlanksStrikeByStrike) {
     ASSERT_NE(city.player, nullptr);
     ASSERT_NE(city.trunk, nullptr);
     auto& listener = city.gameplay->Resolve<Ecs::Handlers::GatheringListener>();
-    city.inventory->Add(ItemId("Axe"), 1);
+    ASSERT_TRUE(city.inventory->Add(ItemId("Axe"), 1).Fits());
     ASSERT_TRUE(city.inventory->Has(ItemId("Axe")));
     ItemsEntity* axe =
         GetEntityWithItemInstanceId(city.gameplay->Resolve<ItemsContext>(), city.inventory->Find(ItemId("Axe")));

@@ -215,12 +215,16 @@ TEST_F(GatheringListenerTest, AStrikeTheInventoryCannotHoldWholeTakesNothing) {
         const char* name;
         std::int32_t room;
         float additional;
+        std::int32_t addRoom;
     };
-    const Case cases[] = {{"no room at all", 0, 0.0f}, {"room for one of a share of two", 1, 1.0f}};
+    const Case cases[] = {{"no room at all", 0, 0.0f, 1000},
+                          {"room for one of a share of two", 1, 1.0f, 1000},
+                          {"a stack of which only some fits, refused by the add", 1000, 1.0f, 1}};
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         inventory.added.clear();
         inventory.room = c.room;
+        inventory.addRoom = c.addRoom;
         save.requests.clear();
         GameEntity& agent = Agent(c.additional);
         Carry(agent, EContainerType::Backpack, "Tool.Pickaxe", 5.0f);

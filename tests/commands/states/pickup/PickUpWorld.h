@@ -114,10 +114,15 @@ private:
     StorekeeperContext& _containers;
 };
 
-// Room for up to `room` items of any kind; keeps what it was asked and what it got.
+// Room for up to `room` items of any kind; keeps what it was asked and what it got. An add above
+// `addRoom` is refused whole: the room test passes for a stack of which only some fits.
 class Inventory final : public Ecs::Storekeeper::IPlayerInventory {
 public:
-    void Add(const ItemId& item, std::int32_t quantity) override { added[item.Value()] += quantity; }
+    Ecs::Storekeeper::AddResult Add(const ItemId& item, std::int32_t quantity) override {
+        if (quantity > addRoom) return {item, quantity};
+        added[item.Value()] += quantity;
+        return {item, 0};
+    }
     void Remove(const ItemId&, std::int32_t) override {}
     std::int32_t Count(const ItemId& item) override { return added[item.Value()]; }
     bool Has(const ItemId& item) override { return added[item.Value()] > 0; }
@@ -128,6 +133,7 @@ public:
     ItemInstanceId Find(const ItemId&) override { return ItemInstanceId::None(); }
 
     std::int32_t room = 1000;
+    std::int32_t addRoom = 1000;
     std::map<std::string, std::int32_t> added;
     std::vector<std::int32_t> asked;
 };

@@ -40,7 +40,10 @@ ItemsEntity* Equipment::GetEquippedWeapon(InstanceId, EWeaponType type) {
     return equipped;
 }
 
-void Goods::Add(const ItemId& item, std::int32_t quantity) { held[item.Value()] += quantity; }
+Ecs::Storekeeper::AddResult Goods::Add(const ItemId& item, std::int32_t quantity) {
+    held[item.Value()] += quantity;
+    return {item, 0};
+}
 void Goods::Remove(const ItemId& item, std::int32_t quantity) {
     removed[item.Value()] += quantity;
     held[item.Value()] -= std::min(quantity, held[item.Value()]);

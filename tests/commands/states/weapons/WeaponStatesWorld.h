@@ -106,7 +106,7 @@ public:
 // The player's goods by item id.
 class Goods final : public Ecs::Storekeeper::IPlayerInventory {
 public:
-    void Add(const ItemId& item, std::int32_t quantity) override;
+    Ecs::Storekeeper::AddResult Add(const ItemId& item, std::int32_t quantity) override;
     void Remove(const ItemId& item, std::int32_t quantity) override;
     std::int32_t Count(const ItemId& item) override;
     bool Has(const ItemId& item) override;

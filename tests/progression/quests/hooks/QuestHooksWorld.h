@@ -61,7 +61,10 @@ public:
     std::map<std::string, std::int32_t> storage;
     std::vector<std::pair<std::string, std::int32_t>> removed;
 
-    void Add(const ItemId& item, std::int32_t quantity) override { carried[item.Value()] += quantity; }
+    Ecs::Storekeeper::AddResult Add(const ItemId& item, std::int32_t quantity) override {
+        carried[item.Value()] += quantity;
+        return {item, 0};
+    }
     void Remove(const ItemId& item, std::int32_t quantity) override {
         removed.emplace_back(item.Value(), quantity);
         for (auto* place : {&carried, &chests, &storage}) {

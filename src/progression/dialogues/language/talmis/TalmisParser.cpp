@@ -341,6 +341,7 @@ ExpressionPtr TalmisParser::FinishCall(ExpressionPtr callee) {
     if (!Check(Token::RightParenthesis)) {
         do {
             arguments.push_back(Expression());
+            // Reported only: the arguments stand and the parse goes on.
             if (static_cast<std::int32_t>(arguments.size()) > FUNCTION_MAX_ARG_COUNT)
                 (void)Error(Peek(), "Cannon have more then " + std::to_string(FUNCTION_MAX_ARG_COUNT) +
                                         " arguments for a function");
@@ -386,6 +387,7 @@ ExpressionPtr TalmisParser::Primary() {
 }
 
 ExpressionPtr TalmisParser::MissingLeftOperand(ExpressionPtr (TalmisParser::*level)()) {
+    // Reported, then the right operand is read and dropped so the parse goes on after it.
     (void)Error(Previous(), "Missing left-hand operand.");
     Depth depth(*this);
     depth.Deeper();

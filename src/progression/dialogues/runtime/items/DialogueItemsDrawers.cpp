@@ -26,6 +26,7 @@ template <typename TSignal>
 void SubscribeTo(Platform::Di::SignalBus& bus, Platform::CompositeDisposable& disposable,
                  std::function<void(const TSignal&)> handler) {
     const Platform::Di::SignalToken token = bus.Subscribe<TSignal>(std::move(handler));
+    // A token already gone is as unsubscribed as it needs to be.
     disposable.Add([&bus, token] { (void)bus.Unsubscribe<TSignal>(token); });
 }
 

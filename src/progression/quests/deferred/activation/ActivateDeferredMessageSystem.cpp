@@ -16,6 +16,7 @@ ActivateDeferredMessageSystem::ActivateDeferredMessageSystem(DeferredMessageCont
 void ActivateDeferredMessageSystem::Execute() {
     DeferredMessageEntity* queue = _context.queueEntity();
     if (queue == nullptr || queue->isPausedCompletely()) return;
+    // Whether the list changed matters to no one here: the queue entity holds the change itself.
     if (queue->isBlocked()) {
         (void)ProcessQueue(*queue, EList::Blocking);
         return;

@@ -31,6 +31,7 @@ constexpr Platform::Color White{1.0f, 1.0f, 1.0f, 1.0f};
 LocationResultItemsPanelListener::~LocationResultItemsPanelListener() { Dispose(); }
 
 void LocationResultItemsPanelListener::Dispose() {
+    // A token already gone is as unsubscribed as it needs to be.
     if (Platform::Ui::ScrollRect* scroll = _scroll.Get(); scroll != nullptr && _scrollToken != 0)
         (void)scroll->OnValueChanged().Unsubscribe(_scrollToken);
     _scrollToken = 0;

@@ -88,6 +88,7 @@ void LocationResultRankSubPanel::RefreshRank() {
             line->SetKey(result.GetKey());
             break;
         default:
+            // Read for the share it leaves, as above; no value is shown.
             (void)result.GetValue();
             break;
         }

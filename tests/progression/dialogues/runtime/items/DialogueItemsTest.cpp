@@ -44,7 +44,9 @@ Blueprints::Ingredient Item(const std::string& id, std::int32_t quantity) {
 // What the player carries, by item.
 class Carried final : public Ecs::Storekeeper::IPlayerInventory {
 public:
-    void Add(const Zelk::Storekeeper::ItemId&, std::int32_t) override {}
+    Ecs::Storekeeper::AddResult Add(const Zelk::Storekeeper::ItemId& item, std::int32_t quantity) override {
+        return {item, quantity};
+    }
     void Remove(const Zelk::Storekeeper::ItemId&, std::int32_t) override {}
     std::int32_t Count(const Zelk::Storekeeper::ItemId& item) override {
         const auto found = counts.find(item.Value());

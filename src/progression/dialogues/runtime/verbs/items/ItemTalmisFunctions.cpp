@@ -105,7 +105,9 @@ Value GiveByBlueprintTalmisFunction::Execute(const ItemVerbValues& values) {
     const std::string tag = "[GiveByBlueprintTalmisFunction]";
     D::Log(tag, FirstRecipeOnly);
     const std::vector<Blueprints::Ingredient> ingredients = _blueprint.FirstLevel(tag, values);
-    for (const Blueprints::Ingredient& ingredient : ingredients) _inventory.Add(ingredient.Item, ingredient.Quantity);
+    for (const Blueprints::Ingredient& ingredient : ingredients) {
+        _overflow.Drop(_inventory.Add(ingredient.Item, ingredient.Quantity));
+    }
     return Value::True();
 }
 

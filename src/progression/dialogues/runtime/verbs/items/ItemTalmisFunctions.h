@@ -4,6 +4,7 @@
 // quest's rewards or by a blueprint's first level.
 
 #include "economy/store/keys/IInventory.h"
+#include "items/entities/inventory/IInventoryOverflow.h"
 #include "items/entities/inventory/PlayerInventories.h"
 #include "items/entities/storage/GiveStrategies.h"
 #include "platform/di/Injection.h"
@@ -104,23 +105,28 @@ private:
     const Blueprints::IBlueprintDatabase& _blueprints;
 };
 
-// "GiveByBlueprint" (blueprint): the first level's ingredients into the inventory.
+// "GiveByBlueprint" (blueprint): the first level's ingredients into the inventory; an ingredient
+// without room lands at the player's feet.
 class GiveByBlueprintTalmisFunction final : public ATalmisFunction {
 public:
     using Injection =
         Platform::Di::Injection<ItemVerbInterfaces, const Stations::IStationsDatabase&,
-                                const Blueprints::IBlueprintDatabase&, Ecs::Storekeeper::IPlayerInventory&>;
+                                const Blueprints::IBlueprintDatabase&, Ecs::Storekeeper::IPlayerInventory&,
+                                Ecs::Storekeeper::IInventoryOverflow&>;
 
     GiveByBlueprintTalmisFunction(const Stations::IStationsDatabase& stations,
                                   const Blueprints::IBlueprintDatabase& blueprints,
-                                  Ecs::Storekeeper::IPlayerInventory& inventory)
-        : ATalmisFunction("GiveByBlueprint"), _blueprint(stations, blueprints), _inventory(inventory) {}
+                                  Ecs::Storekeeper::IPlayerInventory& inventory,
+                                  Ecs::Storekeeper::IInventoryOverflow& overflow)
+        : ATalmisFunction("GiveByBlueprint"), _blueprint(stations, blueprints), _inventory(inventory),
+          _overflow(overflow) {}
 
     Orvantis::Languages::Talmis::Value Execute(const ItemVerbValues& values) override;
 
 private:
     BlueprintArguments _blueprint;
     Ecs::Storekeeper::IPlayerInventory& _inventory;
+    Ecs::Storekeeper::IInventoryOverflow& _overflow;
 };
 
 // "TakeByBlueprint" (blueprint): the first level's ingredients out of the inventory.

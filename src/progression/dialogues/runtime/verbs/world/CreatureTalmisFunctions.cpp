@@ -28,6 +28,7 @@ GameEntity& CreatureArguments::Named(GameContext& game, const std::string& name,
 
 GameEntity& CreatureArguments::PartnerOrNamed(GameContext& game, const WorldVerbValues& values,
                                               const std::string& verb) {
+    // Only checks that the first argument is there: it throws when it is not.
     (void)ArgumentAt(values, 0);
     if (values.size() > 1) return Named(game, values[0].AsString(), verb);
     GameEntity* partner = game.currentDialogueEntity();

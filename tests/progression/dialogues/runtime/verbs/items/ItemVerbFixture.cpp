@@ -5,9 +5,12 @@
 
 namespace ItemVerbTests {
 
-void CountingInventory::Add(const Zelk::Storekeeper::ItemId& item, std::int32_t quantity) {
+Ecs::Storekeeper::AddResult CountingInventory::Add(const Zelk::Storekeeper::ItemId& item, std::int32_t quantity) {
     calls.push_back("Add " + item.Value() + " " + std::to_string(quantity));
+    if (quantity > room) return {item, quantity};
+    room -= quantity;
     counts[item.Value()] += quantity;
+    return {item, 0};
 }
 void CountingInventory::Remove(const Zelk::Storekeeper::ItemId& item, std::int32_t quantity) {
     calls.push_back("Remove " + item.Value() + " " + std::to_string(quantity));
@@ -20,6 +23,10 @@ std::int32_t CountingInventory::Count(const Zelk::Storekeeper::ItemId& item) {
 bool CountingInventory::Has(const Zelk::Storekeeper::ItemId& item) { return Count(item) > 0; }
 bool CountingInventory::IsEnoughSpace(const Zelk::Storekeeper::ItemId&, std::int32_t) { return true; }
 Zelk::Storekeeper::ItemInstanceId CountingInventory::Find(const Zelk::Storekeeper::ItemId&) { return {}; }
+
+void GroundDrops::Drop(const Ecs::Storekeeper::AddResult& left) {
+    if (!left.Fits()) dropped.push_back(left.Item.Value() + " " + std::to_string(left.Left));
+}
 
 void CountingTradeInventory::Add(const Trade::TradeItemId& id, std::int32_t quantity) {
     counts[id.Value()] += quantity;

@@ -12,6 +12,7 @@
 #include "ecs/Structure/StructureEntity.h"
 #include "ecs/Umpire/UmpireContext.h"
 #include "ecs/Umpire/UmpireEntity.h"
+#include "items/entities/inventory/IInventoryOverflow.h"
 #include "items/entities/inventory/PlayerInventories.h"
 #include "items/entities/storage/GiveStrategies.h"
 #include "platform/core/LogSink.h"
@@ -43,18 +44,28 @@ using Values = std::vector<Value>;
 
 inline const InstanceId PlayerId{7};
 
-// Counts per item; the calls as "Add Wood 3". Remove takes what there is.
+// Counts per item; the calls as "Add Wood 3". Remove takes what there is. An add above the room
+// left is refused whole, as the player's containers do.
 class CountingInventory final : public Ecs::Storekeeper::IPlayerInventory {
 public:
     std::map<std::string, std::int32_t> counts;
     Strings calls;
+    std::int32_t room = 1000;
 
-    void Add(const Zelk::Storekeeper::ItemId& item, std::int32_t quantity) override;
+    Ecs::Storekeeper::AddResult Add(const Zelk::Storekeeper::ItemId& item, std::int32_t quantity) override;
     void Remove(const Zelk::Storekeeper::ItemId& item, std::int32_t quantity) override;
     std::int32_t Count(const Zelk::Storekeeper::ItemId& item) override;
     bool Has(const Zelk::Storekeeper::ItemId& item) override;
     bool IsEnoughSpace(const Zelk::Storekeeper::ItemId&, std::int32_t) override;
     Zelk::Storekeeper::ItemInstanceId Find(const Zelk::Storekeeper::ItemId&) override;
+};
+
+// What is dropped at the player's feet, as "Wood 3".
+class GroundDrops final : public Ecs::Storekeeper::IInventoryOverflow {
+public:
+    Strings dropped;
+
+    void Drop(const Ecs::Storekeeper::AddResult& left) override;
 };
 
 class CountingTradeInventory final : public Trade::IInventory {
@@ -119,6 +130,7 @@ struct World : Tables {
     std::vector<Dialogs::ItemsSignal> shown;
     Platform::Di::SignalToken token = 0;
     CountingInventory inventory;
+    GroundDrops ground;
     CountingTradeInventory trade;
     PocketAndMailbox give;
     CountedStatistics statistics;

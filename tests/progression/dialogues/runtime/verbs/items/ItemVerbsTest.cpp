@@ -11,6 +11,9 @@
 
 #include <gtest/gtest.h>
 
+#include <map>
+#include <string>
+
 namespace {
 
 using namespace ItemVerbTests;
@@ -23,7 +26,7 @@ struct ItemVerbs : ::testing::Test {
     Dialogs::TakeItemTalmisFunction take{w.inventory};
     Dialogs::HasItemTalmisFunction has{w.inventory};
     Dialogs::CountItemTalmisFunction count{w.inventory};
-    Dialogs::GiveByBlueprintTalmisFunction giveByBlueprint{w.stations, w.blueprints, w.inventory};
+    Dialogs::GiveByBlueprintTalmisFunction giveByBlueprint{w.stations, w.blueprints, w.inventory, w.ground};
     Dialogs::TakeByBlueprintTalmisFunction takeByBlueprint{w.stations, w.blueprints, w.inventory};
     Dialogs::HasItemForBlueprintTalmisFunction hasForBlueprint{w.stations, w.blueprints, w.inventory};
     Dialogs::RequireByBlueprintTalmisFunction requiredByBlueprint{w.bus, w.stations, w.blueprints};
@@ -145,6 +148,35 @@ TEST_F(ItemVerbs, BlueprintVerbsReadTheFirstLevelOfTheBlueprintTheyName) {
     EXPECT_EQ(w.shown[0].Key, "Ui.Share.Required");
     EXPECT_TRUE(w.shown[0].ShowInventoryCount);
     EXPECT_EQ(w.shown[0].Color, ETextType::Orange);
+}
+
+// The axe's first level is Wood 2 then Stone 1; each is added whole or dropped whole.
+TEST(ItemVerbsNoRoom, GiveByBlueprintDropsAtThePlayerWhatTheInventoryRefuses) {
+    struct Case {
+        const char* name;
+        std::int32_t room;
+        std::map<std::string, std::int32_t> held;
+        Strings dropped;
+    };
+    const Case cases[] = {
+        {"room for all", 3, {{"Stone", 1}, {"Wood", 2}}, {}},
+        {"room for the wood only", 2, {{"Wood", 2}}, {"Stone 1"}},
+        {"room for the stone only", 1, {{"Stone", 1}}, {"Wood 2"}},
+        {"no room", 0, {}, {"Wood 2", "Stone 1"}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        World w;
+        Dialogs::GiveByBlueprintTalmisFunction giveByBlueprint{w.stations, w.blueprints, w.inventory, w.ground};
+        w.inventory.room = c.room;
+        EXPECT_TRUE(giveByBlueprint.Execute({Value("Blueprint.Axe")}).AsBool());
+        std::map<std::string, std::int32_t> held;
+        for (const auto& [item, count] : w.inventory.counts) {
+            if (count > 0) held[item] = count;
+        }
+        EXPECT_EQ(held, c.held);
+        EXPECT_EQ(w.ground.dropped, c.dropped);
+    }
 }
 
 TEST_F(ItemVerbs, ABlueprintThatIsNotThereIsRefusedBeforeAnythingMoves) {
