@@ -19,7 +19,7 @@ std::shared_ptr<NoiseSourcesDatabase> NoiseSourcesDatabase::Read(const nlohmann:
     using ::Databases::Content::Fields;
     auto database = std::make_shared<NoiseSourcesDatabase>();
     database->NoiseSources = ::Databases::Content::ReadRows<NoiseSourceEntry>(
-        document, fileName, "Id", false, [](Fields& fields, NoiseSourceEntry& row, const std::string& id) {
+        document, fileName, "Id", true, [](Fields& fields, NoiseSourceEntry& row, const std::string& id) {
             row.Id = NoiseSourceId(id);
             fields.Required("Radius", row.Radius);
             fields.Required("Loudness", row.Loudness);

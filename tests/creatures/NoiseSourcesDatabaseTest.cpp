@@ -1,4 +1,4 @@
-// The noise-source table: its rows by id, the first of a repeated id counting, and refused rows.
+// The noise-source table: its rows by id, and refused rows.
 
 #include "creatures/NoiseSourcesDatabase.h"
 #include "creatures/keys/NoiseSourceIdConverter.h"
@@ -16,11 +16,10 @@ using Ecs::Games::NoiseSourceId;
 using Ecs::Games::NoiseSourceIdConverter;
 using Ecs::Games::NoiseSourcesDatabase;
 
-TEST(NoiseSourcesDatabase, FindsARowByItsIdAndTheFirstOfARepeatedOne) {
+TEST(NoiseSourcesDatabase, FindsARowByItsId) {
     const auto table = NoiseSourcesDatabase::Read(nlohmann::json::parse(R"([
         {"Id": "Noise.Shot", "Radius": 20, "Loudness": 1, "Lifetime": 1.5},
-        {"Id": "Noise.Punch", "Radius": 4, "Loudness": 0.3, "Lifetime": 0.5},
-        {"Id": "Noise.Shot", "Radius": 2, "Loudness": 0.1, "Lifetime": 0.1}])"),
+        {"Id": "Noise.Punch", "Radius": 4, "Loudness": 0.3, "Lifetime": 0.5}])"),
                                                   "noise_sources.json");
     const Ecs::Games::NoiseSourceEntry& shot = table->Get(NoiseSourceId("Noise.Shot"));
     EXPECT_EQ(shot.Id, NoiseSourceId("Noise.Shot"));
@@ -77,6 +76,9 @@ TEST(NoiseSourcesDatabase, ABadRowIsRefusedNamingTheFileTheRowAndTheField) {
         {R"([{"Radius": 20, "Loudness": 1, "Lifetime": 1}])", "missing id"},
         {R"([{"Id": "Noise.Shot", "Radius": 20, "Loudness": 1, "Lifetime": 1, "Volume": 3}])", "\"Volume\""},
         {R"({"Id": "Noise.Shot"})", "expected an array"},
+        {R"([{"Id": "Noise.Shot", "Radius": 20, "Loudness": 1, "Lifetime": 1},
+             {"Id": "Noise.Shot", "Radius": 2, "Loudness": 0.1, "Lifetime": 0.1}])",
+         R"(row [1] (id "Noise.Shot"), field "Id": duplicate id, first in row [0])"},
     };
     for (const Case& test : cases) {
         SCOPED_TRACE(test.document);

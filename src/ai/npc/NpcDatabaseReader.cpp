@@ -3,12 +3,15 @@
 #include "core/text/EnumText.h"
 #include "platform/core/Exception.h"
 #include "services/databases/ContentFields.h"
+#include "services/databases/MapFailures.h"
 
 #include <nlohmann/json.hpp>
 
 #include <cstddef>
 #include <initializer_list>
+#include <string>
 #include <string_view>
+#include <unordered_map>
 #include <utility>
 #include <vector>
 
@@ -245,12 +248,23 @@ NpcStartStateData ReadStartState(const Json& json, const std::string& fileName, 
     return state;
 }
 
+std::string RowKeyText(const NpcId& id) { return id.ToString(); }
+std::string RowKeyText(ETeam team) { return ::Ecs::Umpire::ToString(team); }
+
+// Every table is looked up by its rows' Id, which finds the first: a second row of one id would never
+// be read, so it stops the load.
 template <class TRow, class TRead>
 std::vector<TRow> ReadTable(Fields& document, std::string_view name, const std::string& fileName, TRead read) {
     const Json& rows = document.Array(name);
+    const std::string where = fileName + ", " + std::string(name);
+    std::unordered_map<std::string, std::size_t> rowOfKey;
     std::vector<TRow> table;
     table.reserve(rows.size());
-    for (std::size_t index = 0; index < rows.size(); ++index) table.push_back(read(rows[index], fileName, index));
+    for (std::size_t index = 0; index < rows.size(); ++index) {
+        TRow& row = table.emplace_back(read(rows[index], fileName, index));
+        const std::string key = RowKeyText(row.Id);
+        ::Databases::AddContentRow(rowOfKey, key, index, where, key);
+    }
     return table;
 }
 

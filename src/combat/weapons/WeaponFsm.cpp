@@ -2,11 +2,11 @@
 
 #include "creatures/GameContextExtensions.h"
 #include "ecs/Game/GameEntity.h"
+#include "platform/core/ArgumentOutOfRange.h"
 #include "platform/core/Exception.h"
 #include "services/logging/D.h"
 
 #include <cstddef>
-#include <stdexcept>
 #include <string>
 #include <utility>
 
@@ -53,7 +53,7 @@ void WeaponFsm::Refresh(GameEntity& agent) {
     case EWeaponState::None:
         break;
     }
-    throw std::out_of_range("[WeaponFsm] Refresh answered " + ToString(answer));
+    throw Platform::ArgumentOutOfRangeException("answer", "[WeaponFsm] Refresh answered " + ToString(answer));
 }
 
 IWeaponState& WeaponFsm::StateOf(EWeaponType type) const {

@@ -6,11 +6,11 @@
 #include "ecs/Game/GameEntity.h"
 #include "ecs/Npc/NpcContext.h"
 #include "ecs/Npc/NpcEntity.h"
+#include "platform/core/ArgumentOutOfRange.h"
 #include "platform/core/Exception.h"
 #include "progression/dialogues/runtime/window/DialogueWindow.h"
 #include "services/logging/D.h"
 
-#include <stdexcept>
 #include <string>
 
 namespace Ecs::Handlers {
@@ -65,7 +65,8 @@ void GameActionOpener::Open(ActionsEntity& action) {
     case ENpcState::None:
         throw Platform::Exception("You can't do that!");
     }
-    throw std::out_of_range("[GameActionOpener] NPC state " + std::to_string(static_cast<int>(npc->npcState().Value)));
+    throw Platform::ArgumentOutOfRangeException(
+        "npcState", "[GameActionOpener] NPC state " + std::to_string(static_cast<int>(npc->npcState().Value)));
 }
 
 void GameActionOpener::OpenDialogue(GameEntity& creature) {

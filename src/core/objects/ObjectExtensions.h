@@ -33,8 +33,8 @@ public:
         try {
             return parsed.template get<T>();
         } catch (const nlohmann::json::exception& error) {
-            throw Platform::Exception(std::string("[ObjectExtensions] The JSON text does not match the record: ") +
-                                      error.what());
+            throw Platform::DataException(std::string("[ObjectExtensions] The JSON text does not match the record: ") +
+                                          error.what());
         }
     }
 

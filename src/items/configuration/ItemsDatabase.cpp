@@ -1,6 +1,7 @@
 #include "items/configuration/ItemsDatabase.h"
 
 #include "items/storekeeper/StoreErrors.h"
+#include "services/databases/MapFailures.h"
 #include "services/logging/D.h"
 
 namespace Storekeeper {
@@ -9,7 +10,7 @@ ItemsDatabase::ItemsDatabase(const ItemsData& data) : _rows(data.List) {
     _index.reserve(_rows->size());
     for (std::size_t i = 0; i < _rows->size(); ++i) {
         const ::Zelk::Storekeeper::ItemId& id = (*_rows)[i].Id;
-        if (!_index.try_emplace(id, i).second) ::Zelk::Storekeeper::StoreErrors::DuplicateKey(id.ToString());
+        ::Databases::AddContentRow(_index, id, i, InventoryDatabase::ItemsFile, id.ToString());
     }
 }
 

@@ -155,7 +155,7 @@ void SecuredDataService::Load() {
             if (!bytes) throw Platform::DataException("The input is not a valid Base-64 string.");
             _database.Set(key, std::move(*bytes));
         }
-    } catch (const std::exception& error) {
+    } catch (const Platform::DataException& error) {
         D::Log("Wrong format: " + std::string(error.what()));
     }
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "persistence/json/IJsonProvider.h"
+#include "platform/core/Exception.h"
 
 #include <nlohmann/json.hpp>
 
@@ -27,13 +28,19 @@ std::string ToJson(const IJsonProvider& provider, const T& value) {
 }
 
 // The record read from the text; empty text gives the default record, as a missing record does.
+// Stored text that is not JSON or not of the record's form throws Platform::DataException, so a
+// reader of saved state catches one type.
 template <typename T>
 T FromJson(const IJsonProvider& provider, std::string_view value) {
     if (value.empty()) return T{};
-    if constexpr (OrderedJsonRecord<T>) {
-        return provider.ParseOrdered(value).template get<T>();
-    } else {
-        return provider.Parse(value).template get<T>();
+    try {
+        if constexpr (OrderedJsonRecord<T>) {
+            return provider.ParseOrdered(value).template get<T>();
+        } else {
+            return provider.Parse(value).template get<T>();
+        }
+    } catch (const nlohmann::json::exception& error) {
+        throw Platform::DataException(std::string("The JSON text does not match the record: ") + error.what());
     }
 }
 

@@ -28,10 +28,10 @@ public:
 
     void OnAfterDeserialize() {
         if (_keys.size() != _values.size()) {
-            throw Platform::Exception("there are " + std::to_string(_keys.size()) + " keys and " +
-                                      std::to_string(_values.size()) +
-                                      " values after deserialization. Make sure that both key and value types are "
-                                      "serializable.");
+            throw Platform::DataException("there are " + std::to_string(_keys.size()) + " keys and " +
+                                          std::to_string(_values.size()) +
+                                          " values after deserialization. Make sure that both key and value types are "
+                                          "serializable.");
         }
         this->Clear();
         for (std::size_t i = 0; i < _keys.size(); ++i) this->Set(_keys[i], std::move(_values[i]));

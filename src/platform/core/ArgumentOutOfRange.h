@@ -1,16 +1,19 @@
 #pragma once
 
-#include <stdexcept>
+#include "platform/core/Exception.h"
+
 #include <string>
+#include <utility>
 
 namespace Platform {
 
 // A call's argument outside what the callee accepts (an index past the end, an enumeration value
-// without a case): the standard range error, naming the parameter.
-class ArgumentOutOfRangeException : public std::out_of_range {
+// without a case), naming the parameter. One of the project's exceptions, so whoever catches
+// Platform::Exception catches it too.
+class ArgumentOutOfRangeException : public Exception {
 public:
     ArgumentOutOfRangeException(std::string paramName, const std::string& message)
-        : std::out_of_range(message + " (Parameter '" + paramName + "')"), _paramName(std::move(paramName)) {}
+        : Exception(message + " (Parameter '" + paramName + "')"), _paramName(std::move(paramName)) {}
 
     const std::string& ParamName() const { return _paramName; }
 

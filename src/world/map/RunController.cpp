@@ -15,7 +15,6 @@
 #include "world/map/SimpleMapPathCalculator.h"
 #include "world/map/TravelRecords.h"
 
-#include <exception>
 #include <string>
 
 namespace Ecs::Maps {
@@ -71,7 +70,7 @@ void RunController::Save() { _data.SetObject(Key, RunData(_canFree)); }
 void RunController::Load() {
     try {
         _canFree = _data.GetObject<RunData>(Key, RunData(true)).CanFree;
-    } catch (const std::exception& error) {
+    } catch (const Platform::DataException& error) {
         D::Error("[RunController]", std::string(Key), "cannot be read and counts as none:", error.what());
         _data.SetString(std::string(Key) + ".bak", _data.GetString(Key, std::string{}));
         _canFree = true;

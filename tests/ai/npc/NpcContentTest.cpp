@@ -79,12 +79,26 @@ TEST(NpcContent, EachRefusedRowIsNamedWithItsFileRowAndField) {
     for (const auto& c : cases) EXPECT_EQ(Refusal(c.text), c.message) << c.name;
 }
 
-TEST(NpcContent, TheSameIdTwiceLoadsAndTheFirstRowWins) {
-    const auto database = NpcDatabase::Parse(
-        R"({"List": [{"Id": "Walker", "Team": "Mutants", "Settings": [{"Level": 1}]},
-                     {"Id": "Walker", "Team": "Animals", "Settings": [{"Level": 2}]}]})",
-        "npcs.json");
-    EXPECT_EQ(database->GetNpc(NpcId("Walker")).Team, Ecs::Umpire::ETeam::Mutants);
+// Look-ups find the first row of an id, so a second one would never be read: every table refuses it.
+TEST(NpcContent, AnIdGivenTwiceInAnyTableIsRefusedNamingTheFileTheTableAndTheKey) {
+    const struct {
+        const char* table;
+        const char* row;
+        const char* key;
+    } cases[] = {
+        {"List", R"({"Id": "Walker", "Team": "Mutants", "Settings": [{"Level": 1}]})", "Walker"},
+        {"Additional", R"({"Id": "Dog"})", "Dog"},
+        {"Friendship", R"({"Id": "Mutants"})", "Mutants"},
+        {"Loot", R"({"Id": "Wolf"})", "Wolf"},
+        {"StartStates", R"({"Id": "Dog", "State": "Talk"})", "Dog"},
+    };
+    for (const auto& c : cases) {
+        const std::string rows = std::string(c.row) + ", " + c.row;
+        EXPECT_EQ(Refusal("{\"" + std::string(c.table) + "\": [" + rows + "]}"),
+                  "npcs.json, " + std::string(c.table) +
+                      ": An item with the same key has already been added. Key: " + c.key)
+            << c.table;
+    }
 }
 
 } // namespace

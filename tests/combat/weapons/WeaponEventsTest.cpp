@@ -16,12 +16,11 @@
 #include "ecs/Game/GameEntity.h"
 #include "ecs/Items/ItemsContext.h"
 #include "ecs/Items/ItemsEntity.h"
+#include "platform/core/ArgumentOutOfRange.h"
 #include "platform/core/Exception.h"
 #include "platform/core/LogSink.h"
 #include "platform/engine/SceneHost.h"
 #include "platform/engine/Time.h"
-
-#include <stdexcept>
 
 namespace WeaponsTests {
 namespace {
@@ -322,7 +321,7 @@ TEST_F(Changes, ARefreshAnswerOtherThanActiveOrDoneIsOutOfRangeAndALaterStateOfA
     AnsweringNone odd;
     WeaponFsm machine({&fists, &odd}, parameters);
     GameEntity& agent = Agent();
-    EXPECT_THROW(machine.Refresh(agent), std::out_of_range);
+    EXPECT_THROW(machine.Refresh(agent), Platform::ArgumentOutOfRangeException);
 }
 
 TEST_F(Changes, TriggersAreRaisedOnlyForRegisteredNamesAndAlsoWithoutAWeaponInHand) {

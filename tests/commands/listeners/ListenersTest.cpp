@@ -6,13 +6,13 @@
 #include "ai/npc/entities/NpcContextProvider.h"
 #include "ecs/DeferredMessage/DeferredMessageContext.h"
 #include "ecs/DeferredMessage/DeferredMessageEntity.h"
+#include "platform/core/ArgumentOutOfRange.h"
 #include "platform/core/LogSink.h"
 #include "platform/core/TypeText.h"
 #include "progression/dialogues/runtime/window/DialogueWindow.h"
 #include "support/ui/framework/windows/RecordingWindowOpener.h"
 
 #include <cmath>
-#include <stdexcept>
 #include <string>
 #include <typeinfo>
 
@@ -414,7 +414,7 @@ TEST_F(Opening, StateNoneThrowsAndAValueBeyondTheStatesIsOutOfRange) {
         EXPECT_STREQ(error.what(), "You can't do that!");
     }
     record.ReplaceNpcState(static_cast<Ecs::Npc::ENpcState>(9));
-    EXPECT_THROW(opener.Open(action), std::out_of_range);
+    EXPECT_THROW(opener.Open(action), Platform::ArgumentOutOfRangeException);
 }
 
 TEST_F(Opening, ADialogueVerbOnACreatureWithoutAnNpcRecordLogsAndDoesNothing) {

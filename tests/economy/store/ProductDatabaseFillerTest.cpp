@@ -139,17 +139,33 @@ TEST_F(ProductDatabaseFillerTest, RowsNamingWhatTheTablesLackStopTheCompositionN
     }
 }
 
-TEST_F(ProductDatabaseFillerTest, ADuplicateKeyInAnyTableStopsTheComposition) {
-    for (
-        const char* text : {
-            R"({"ProductEntries": [{"Id": "P", "Price": {"Currency": "Free"}}, {"Id": "P", "Price": {"Currency": "Free"}}]})",
-            R"({"SkuEntries": [{"Id": "S", "Android": "a", "RealPrice": 1}, {"Id": "S", "Android": "b", "RealPrice": 2}]})",
-            R"({"TradeItemEntries": [{"Id": "T", "Type": "Item"}, {"Id": "T", "Type": "Booster"}]})",
-            R"({"ShopCohortEntries": [{"Id": "DE"}, {"Id": "DE"}]})",
-        }) {
-        SCOPED_TRACE(text);
+// Damaged content: one data error naming the file and the key, whichever table repeats it.
+TEST_F(ProductDatabaseFillerTest, ADuplicateKeyInAnyTableStopsTheCompositionNamingTheFileAndTheKey) {
+    const struct {
+        const char* text;
+        const char* key;
+    } cases[] = {
+        {R"({"ProductEntries": [{"Id": "P", "Price": {"Currency": "Free"}}, {"Id": "P", "Price": {"Currency": "Free"}}]})",
+         "P"},
+        {R"({"ProductEntries": [{"Id": "P", "Price": {"Currency": "Paid", "Sku": "S"}},
+                                {"Id": "P", "Price": {"Currency": "Paid", "Sku": "S"}}],
+             "SkuEntries": [{"Id": "S", "Android": "a", "RealPrice": 1}]})",
+         "P"},
+        {R"({"SkuEntries": [{"Id": "S", "Android": "a", "RealPrice": 1}, {"Id": "S", "Android": "b", "RealPrice": 2}]})",
+         "S"},
+        {R"({"TradeItemEntries": [{"Id": "T", "Type": "Item"}, {"Id": "T", "Type": "Booster"}]})", "T"},
+        {R"({"ShopCohortEntries": [{"Id": "DE"}, {"Id": "DE"}]})", "DE"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.text);
         StoreTests::Catalogue catalogue;
-        EXPECT_THROW(catalogue.Fill(text), Platform::Exception);
+        try {
+            catalogue.Fill(c.text);
+            ADD_FAILURE() << "filled";
+        } catch (const Platform::DataException& error) {
+            EXPECT_EQ(std::string(error.what()),
+                      "products.json: An item with the same key has already been added. Key: " + std::string(c.key));
+        }
     }
 }
 

@@ -56,7 +56,13 @@ TEST_F(ItemLookups, AMissingExtensionRowFailsWithoutAMessage) {
 TEST_F(ItemLookups, TwoRowsOfOneIdStopTheDatabase) {
     auto twice = std::make_shared<const std::vector<Zelk::Storekeeper::Item>>(
         std::vector<Zelk::Storekeeper::Item>{tables->Items()[0], tables->Items()[0]});
-    EXPECT_THROW(Storekeeper::ItemsDatabase{Storekeeper::ItemsData(twice)}, Platform::Exception);
+    try {
+        const Storekeeper::ItemsDatabase database{Storekeeper::ItemsData(twice)};
+        ADD_FAILURE() << "built";
+    } catch (const Platform::DataException& error) {
+        EXPECT_EQ(std::string(error.what()), "items.json: An item with the same key has already been added. Key: " +
+                                                 tables->Items()[0].Id.ToString());
+    }
 }
 
 TEST_F(ItemLookups, BagsByTypeInTableOrderAsANewListEachTime) {

@@ -1,5 +1,6 @@
 // The counters: how values add up, how the two layers combine and save, stopwatches and listeners.
 
+#include "platform/core/ArgumentOutOfRange.h"
 #include "platform/core/Exception.h"
 #include "platform/core/LogSink.h"
 #include "platform/engine/Time.h"
@@ -12,7 +13,6 @@
 
 #include <cmath>
 #include <functional>
-#include <stdexcept>
 #include <string>
 #include <vector>
 
@@ -88,7 +88,7 @@ TEST(StatisticsEntry, KeyOutsideTheEnumerationIsOutOfRangeAndZeroCountAverageIsN
     try {
         (void)entry[static_cast<EValueKey>(4)];
         FAIL() << "an unknown key was read";
-    } catch (const std::out_of_range& error) {
+    } catch (const Platform::ArgumentOutOfRangeException& error) {
         EXPECT_NE(std::string(error.what()).find("'key'"), std::string::npos) << error.what();
     }
     EXPECT_TRUE(std::isnan(entry.Average()));

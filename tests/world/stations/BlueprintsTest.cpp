@@ -76,20 +76,36 @@ TEST(BlueprintEntry, FirstRowOfAKindOrNone) {
     EXPECT_EQ(entry.GetProduct(Blueprints::EBlueprintProductType::Boost), nullptr);
 }
 
-TEST(BlueprintDatabase, TwoRecipesOfOneItemKeepTheLaterAndLogOneLinePerKey) {
-    const auto first = Recipe("Axe.Old", {"Axe"}, 5);
-    const auto second = Recipe("Axe.New", {"Axe"}, 1);
-    const auto renamed = Recipe("Axe.New", {"Hatchet"}, 1);
-    Platform::LogCapture log;
-    const Blueprints::BlueprintDatabase database(std::vector<Blueprints::BlueprintRef>{first, second, renamed});
+// An id given twice, or two recipes of one item, is damaged content: one data error naming the file
+// and the key. The levels of one recipe may make one item more than once.
+TEST(BlueprintDatabase, AnIdOrAnItemOfTwoRecipesFailsConstructionAndOneRecipesLevelsMayShareAnItem) {
+    const struct {
+        const char* name;
+        std::vector<Blueprints::BlueprintRef> recipes;
+        const char* message;
+    } cases[] = {
+        {"one id twice",
+         {Recipe("Axe", {"Axe"}, 1), Recipe("Axe", {"Hatchet"}, 2)},
+         "blueprints.json: An item with the same key has already been added. Key: Axe"},
+        {"one item of two recipes",
+         {Recipe("Axe.Old", {"Axe"}, 5), Recipe("Axe.New", {"Axe"}, 1)},
+         "blueprints.json: An item with the same key has already been added. Key: Axe"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        try {
+            const Blueprints::BlueprintDatabase database(c.recipes);
+            ADD_FAILURE() << "built";
+        } catch (const Platform::DataException& error) {
+            EXPECT_STREQ(error.what(), c.message);
+        }
+    }
 
-    EXPECT_EQ(database.Find(ItemId("Axe")), second);
-    EXPECT_EQ(database.Get(ItemId("Axe")), second);
-    EXPECT_EQ(database.Find(BlueprintId("Axe.New")), renamed);
-    ASSERT_EQ(log.Lines().size(), 2u);
-    EXPECT_THAT(log.Lines()[0].text, HasSubstr("[ArrayExtensions]"));
-    EXPECT_THAT(log.Lines()[0].text, HasSubstr("Already exist: [Axe]:"));
-    EXPECT_THAT(log.Lines()[1].text, HasSubstr("Already exist: [Axe.New]:"));
+    const auto sharpened = Recipe("Knife", {"Knife", "Knife"}, 1);
+    Platform::LogCapture log;
+    const Blueprints::BlueprintDatabase database(std::vector<Blueprints::BlueprintRef>{sharpened});
+    EXPECT_EQ(database.Find(ItemId("Knife")), sharpened);
+    EXPECT_TRUE(log.Lines().empty());
 }
 
 TEST(BlueprintDatabase, AllIsStableByOrderAndUnknownIdsDiffer) {

@@ -102,14 +102,30 @@ TEST(StationsDatabase, GetLogsAMissingIdAndGivesNone) {
                 HasSubstr("The \"Station.Nowhere\" was not found in db Stations.StationsDatabase!"));
 }
 
-TEST(StationsDatabase, ARepeatedStationOrEnhanceFailsConstruction) {
+// A station or an enhance given twice is damaged content: one data error naming its file and the key.
+TEST(StationsDatabase, ARepeatedStationOrEnhanceFailsConstructionNamingItsFile) {
     Assets stations;
-    stations.stations.Stations = {Definition("Station.A", {}), Definition("Station.A", {})};
-    EXPECT_THROW(Stations::StationsDatabase(stations.stations, stations.products), Platform::Exception);
-
+    stations.stations.Stations = {Definition("Station.A", {}), Definition("Station.B", {}),
+                                  Definition("Station.A", {})};
     Assets enhances;
     enhances.products.Enhances = {{StationId("Station.A"), {}}, {StationId("Station.A"), {}}};
-    EXPECT_THROW(Stations::StationsDatabase(enhances.stations, enhances.products), Platform::Exception);
+    const struct {
+        const char* table;
+        const Assets& assets;
+        const char* message;
+    } cases[] = {
+        {"stations", stations, "stations.json: An item with the same key has already been added. Key: Station.A"},
+        {"enhances", enhances, "products.json: An item with the same key has already been added. Key: Station.A"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.table);
+        try {
+            const Stations::StationsDatabase database(c.assets.stations, c.assets.products);
+            ADD_FAILURE() << "built";
+        } catch (const Platform::DataException& error) {
+            EXPECT_STREQ(error.what(), c.message);
+        }
+    }
 }
 
 TEST(StationsDatabase, EnhancesAreAskedForWithHasEnhanceFirst) {

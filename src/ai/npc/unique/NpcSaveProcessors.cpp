@@ -12,7 +12,6 @@
 
 #include <exception>
 #include <memory>
-#include <stdexcept>
 #include <string>
 #include <utility>
 
@@ -53,9 +52,6 @@ UniqueNpcSave NpcContextLoadProcessor::Read() {
     try {
         return _dataService.GetBinaryObject<UniqueNpcSave>(UniqueNpcSave::Key, UniqueNpcSave{});
     } catch (const Platform::DataException& error) {
-        D::Error(Tag, std::string(UniqueNpcSave::Key) + " cannot be read, the characters start anew: " + error.what());
-    } catch (const std::out_of_range& error) {
-        // A value of a type that is never stored.
         D::Error(Tag, std::string(UniqueNpcSave::Key) + " cannot be read, the characters start anew: " + error.what());
     }
     ::Saves::KeepBackup(_dataService, UniqueNpcSave::Key);

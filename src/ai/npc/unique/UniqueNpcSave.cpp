@@ -8,6 +8,7 @@
 
 #include <algorithm>
 #include <limits>
+#include <string>
 #include <string_view>
 #include <utility>
 
@@ -81,7 +82,9 @@ SerializableValue SerializableValueLayout::Deserialize(NetDataReader& reader) {
     case ValueType::Null:
         break;
     default:
-        ThrowType(value.Type);
+        // Stored bytes, not a caller's value: a damaged record.
+        throw Platform::DataException(std::string(RecordName) + ": a variable's value of type " +
+                                      std::to_string(static_cast<std::int32_t>(value.Type)) + " is never stored");
     }
     return value;
 }

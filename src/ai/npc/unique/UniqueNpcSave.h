@@ -24,7 +24,8 @@ namespace Ecs::Npc {
 using ValueMap = Platform::InsertionOrderedMap<std::string, SerializableValue>;
 
 // The stored form of a script variable's value: a version byte (0), the type byte and the content.
-// Only Number, String, Bool and Null can be stored; any other type is a range error both ways.
+// Only Number, String, Bool and Null can be stored: writing any other type is a range error,
+// reading one is a damaged record (Platform::DataException).
 struct SerializableValueLayout {
     static void Serialize(const SerializableValue& value, QuorvelLib::Utils::NetDataWriter& writer);
     // Throws "Different versions!" when the version byte is not 0.

@@ -1,8 +1,10 @@
 #include "economy/store/products/ProductDatabaseFiller.h"
 
 #include "economy/store/products/Prices.h"
+#include "services/databases/MapFailures.h"
 #include "services/logging/D.h"
 
+#include <string_view>
 #include <vector>
 
 namespace TradeImplementation {
@@ -32,20 +34,26 @@ ProductDatabaseFiller::ProductDatabaseFiller(
     Assets::CustomerSettingsDatabase& customers, Assets::FeaturesDatabase& features,
     Assets::ShopCohortDatabase& shopCohorts, IProductDatabase& products, IPaidProducts& paidProducts,
     IProductShelfDatabase& shelves, const IProductFactory& factory, IOfferFactory& offers) {
-    for (const Assets::SkuEntry& row : asset.SkuEntries) skus.Add(row.Id, &row);
-    for (const Assets::TradeItemEntry& row : asset.TradeItemEntries) tradeItems.Add(row.Id, &row);
-    for (const Assets::ShopShelfEntry& row : asset.ShopShelf) shopShelf.Add(row.Id, &row);
-    for (const ProductAliasEntry& row : asset.ProductAliasEntries) aliases.Add(row.Id, &row);
-    for (const Assets::CompensationEntry& row : asset.CompensationEntries) compensations.Add(row.Version, &row);
-    for (const CohortSettingsEntry& row : asset.CohortSettingsEntries) cohorts.Add(row.Type, &row);
-    for (const CustomerSettingsEntry& row : asset.CustomerSettingsEntries) customers.Add(row.Type, &row);
-    for (const CohortFeatureAliasEntry& row : asset.CohortFeatureEntries) features.Add(row.Id, &row);
-    for (const Assets::ShopCohortEntry& row : asset.ShopCohortEntries) shopCohorts.Add(row.Id, &row);
+    // Every table of the file is keyed: a key given twice is damaged content.
+    constexpr std::string_view File = Assets::ProductsDatabaseAsset::FileName;
+    using ::Databases::AddContentRow;
+    for (const Assets::SkuEntry& row : asset.SkuEntries) AddContentRow(skus, row.Id, &row, File);
+    for (const Assets::TradeItemEntry& row : asset.TradeItemEntries) AddContentRow(tradeItems, row.Id, &row, File);
+    for (const Assets::ShopShelfEntry& row : asset.ShopShelf) AddContentRow(shopShelf, row.Id, &row, File);
+    for (const ProductAliasEntry& row : asset.ProductAliasEntries) AddContentRow(aliases, row.Id, &row, File);
+    for (const Assets::CompensationEntry& row : asset.CompensationEntries)
+        AddContentRow(compensations, row.Version, &row, File);
+    for (const CohortSettingsEntry& row : asset.CohortSettingsEntries) AddContentRow(cohorts, row.Type, &row, File);
+    for (const CustomerSettingsEntry& row : asset.CustomerSettingsEntries)
+        AddContentRow(customers, row.Type, &row, File);
+    for (const CohortFeatureAliasEntry& row : asset.CohortFeatureEntries) AddContentRow(features, row.Id, &row, File);
+    for (const Assets::ShopCohortEntry& row : asset.ShopCohortEntries) AddContentRow(shopCohorts, row.Id, &row, File);
 
     for (const Assets::ProductEntry& row : asset.ProductEntries) {
         ProductPtr product = factory.Create(row);
-        if (dynamic_cast<const Trade::PaidPrice*>(&product->Price()) != nullptr) paidProducts.Add(row.Id, product);
-        products.Add(row.Id, std::move(product));
+        const bool paid = dynamic_cast<const Trade::PaidPrice*>(&product->Price()) != nullptr;
+        AddContentRow(products, row.Id, product, File);
+        if (paid) paidProducts.Add(row.Id, std::move(product));
     }
 
     // After the products: offers look them up.

@@ -43,7 +43,7 @@ void SettingsLoadProcessor::ApplyJsonRecord() {
     const std::string key = SettingsSaveProcessor::OldKey;
     try {
         SetSettings(_dataService.GetObject<GameSettingsSave>(key));
-    } catch (const std::exception& error) {
+    } catch (const Platform::DataException& error) {
         // The old record is read once: its text moves aside and the options stay as they are.
         D::Error("[SettingsLoadProcessor] " + key + " cannot be read, the options stay as they are: " + error.what());
         _dataService.SetString(key + ".bak", _dataService.GetString(key, std::string{}));

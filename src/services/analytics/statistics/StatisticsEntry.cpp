@@ -1,9 +1,9 @@
 #include "services/analytics/statistics/StatisticsEntry.h"
 
+#include "platform/core/ArgumentOutOfRange.h"
 #include "services/logging/NumberText.h"
 
 #include <limits>
-#include <stdexcept>
 
 namespace Zelk::Statistics {
 
@@ -33,7 +33,7 @@ double StatisticsEntry::operator[](EValueKey key) const {
     case EValueKey::Last:
         return Last;
     }
-    throw std::out_of_range("Specified argument was out of the range of valid values. (Parameter 'key')");
+    throw Platform::ArgumentOutOfRangeException("key", "Specified argument was out of the range of valid values.");
 }
 
 std::string StatisticsEntry::ToString() const {

@@ -3,7 +3,7 @@
 #include "ui/framework/properties/IMutableCollectionProperty.h"
 #include "ui/framework/properties/ListenerList.h"
 
-#include "platform/core/Exception.h"
+#include "platform/core/ArgumentOutOfRange.h"
 #include "platform/core/TypeText.h"
 
 #include <algorithm>
@@ -40,10 +40,10 @@ public:
 
     void Clear() override { _values.clear(); }
 
-    const T& Get(std::int32_t index) const override { return _values.at(Checked(index)); }
+    const T& Get(std::int32_t index) const override { return _values[Checked(index)]; }
 
     void Set(std::int32_t index, T value) override {
-        T& slot = _values.at(Checked(index));
+        T& slot = _values[Checked(index)];
         slot = std::move(value);
         FireAddedOrChanged(slot);
     }
@@ -70,10 +70,10 @@ public:
     std::string ToString() const { return Platform::TypeText(typeid(*this)); }
 
 private:
-    static std::size_t Checked(std::int32_t index) {
-        if (index < 0)
-            throw Platform::Exception("[MutableCollectionProperty] Index " + std::to_string(index) +
-                                      " is out of range");
+    std::size_t Checked(std::int32_t index) const {
+        if (index < 0 || static_cast<std::size_t>(index) >= _values.size())
+            throw Platform::ArgumentOutOfRangeException("index", "[MutableCollectionProperty] Index " +
+                                                                     std::to_string(index) + " is out of range");
         return static_cast<std::size_t>(index);
     }
 

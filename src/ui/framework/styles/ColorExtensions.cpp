@@ -1,8 +1,8 @@
 #include "ui/framework/styles/ColorExtensions.h"
 
+#include "platform/core/ArgumentOutOfRange.h"
 #include "platform/core/Exception.h"
 
-#include <stdexcept>
 #include <string>
 
 namespace Ui::Styles {
@@ -34,9 +34,9 @@ int HexDigit(char c) {
 }
 
 [[noreturn]] void GradeOutOfRange(EGrade grade) {
-    throw std::out_of_range(
-        "Specified argument was out of the range of valid values. (Parameter 'grade') Actual value was " +
-        std::to_string(static_cast<int>(grade)) + ".");
+    const std::string actual = std::to_string(static_cast<int>(grade));
+    throw Platform::ArgumentOutOfRangeException(
+        "grade", "Specified argument was out of the range of valid values. Actual value was " + actual + ".");
 }
 
 } // namespace

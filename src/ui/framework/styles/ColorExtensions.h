@@ -17,9 +17,11 @@ struct ColorExtensions {
     // Exactly six hexadecimal digits RRGGBB, opaque; throws on any other length or a non-hex digit.
     static Platform::Color HexToColor(std::string_view hex);
     static Platform::Color SetAlpha(Platform::Color color, float alpha);
-    // The text colour of an item grade; throws std::out_of_range ("grade") for a value no grade has.
+    // The text colour of an item grade; throws Platform::ArgumentOutOfRangeException ("grade") for a value no grade
+    // has.
     static Platform::Color GradeColor(::Zelk::Storekeeper::EGrade grade);
-    // The cell background of an item grade; throws std::out_of_range ("grade") above the last grade.
+    // The cell background of an item grade; throws Platform::ArgumentOutOfRangeException ("grade") above the last
+    // grade.
     static Platform::Color GradeCellColor(::Zelk::Storekeeper::EGrade grade);
 };
 

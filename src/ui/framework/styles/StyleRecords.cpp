@@ -1,12 +1,12 @@
 #include "ui/framework/styles/StyleRecords.h"
 
+#include "platform/core/ArgumentOutOfRange.h"
 #include "platform/ui/Graphic.h"
 #include "platform/ui/Image.h"
 #include "ui/framework/styles/IStyledButton.h"
 #include "ui/framework/styles/UiColoredBehaviour.h"
 
 #include <cmath>
-#include <stdexcept>
 #include <string>
 
 namespace Ui::Styles {
@@ -56,9 +56,8 @@ EParameterStyle ParameterStyle::GetStyle(::Storekeeper::Clothes::EClothParameter
     default:
         break;
     }
-    throw std::out_of_range(
-        "Specified argument was out of the range of valid values. (Parameter 'type') Actual value was " +
-        ToString(type) + ".");
+    throw Platform::ArgumentOutOfRangeException(
+        "type", "Specified argument was out of the range of valid values. Actual value was " + ToString(type) + ".");
 }
 
 } // namespace Ui::Styles

@@ -107,7 +107,7 @@ struct ParameterStyle {
     EParameterStyle Type = EParameterStyle::None;
     Platform::Color Color;
 
-    // The style whose colour shows a cloth parameter; throws std::out_of_range ("type") for a
+    // The style whose colour shows a cloth parameter; throws Platform::ArgumentOutOfRangeException ("type") for a
     // parameter no style shows.
     static EParameterStyle GetStyle(::Storekeeper::Clothes::EClothParameter type);
 };

@@ -1,12 +1,12 @@
 #include "ui/framework/windows/WindowsController.h"
 
+#include "platform/core/ArgumentOutOfRange.h"
 #include "platform/core/Exception.h"
 #include "platform/core/TypeText.h"
 #include "ui/framework/windows/keys/WindowMarkers.h"
 
 #include <algorithm>
 #include <exception>
-#include <stdexcept>
 #include <string>
 #include <utility>
 
@@ -155,8 +155,9 @@ Task<> WindowsController::Open(Ui::WindowTypeKey type, EOpenWindowType openType,
             _stack.clear();
             break;
         default:
-            throw std::out_of_range("[WindowsController] openType is out of range: " +
-                                    std::to_string(static_cast<std::int32_t>(openType)));
+            throw Platform::ArgumentOutOfRangeException("openType",
+                                                        "[WindowsController] openType is out of range: " +
+                                                            std::to_string(static_cast<std::int32_t>(openType)));
         }
         // A popup over a non-popup window leaves that window visible.
         if (IsPopup(*current) || !IsPopup(window)) {

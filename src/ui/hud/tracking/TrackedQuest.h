@@ -27,7 +27,7 @@ inline std::string ToString(ETrackedQuestType value) {
     return Ecs::Keys::EnumText(static_cast<std::int64_t>(value), ETrackedQuestTypeMembers);
 }
 
-// The card kind of a quest kind; a value no quest kind has throws std::out_of_range ("type").
+// The card kind of a quest kind; a value no quest kind has throws Platform::ArgumentOutOfRangeException ("type").
 ETrackedQuestType ToTrackedQuestType(Ecs::Quests::EQuestType type);
 
 // How a condition line is drawn.

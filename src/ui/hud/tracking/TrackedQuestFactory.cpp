@@ -2,13 +2,14 @@
 
 #include "ecs/Quest/QuestContext.h"
 #include "ecs/Quest/QuestEntity.h"
+#include "platform/core/ArgumentOutOfRange.h"
 #include "platform/ecs/EntityIndex.h"
 
 #include <algorithm>
 #include <cmath>
 #include <cstdint>
 #include <limits>
-#include <stdexcept>
+#include <string>
 
 namespace Ui::Hud::Tracking {
 
@@ -27,7 +28,8 @@ ETrackedQuestType ToTrackedQuestType(EQuestType type) {
     case EQuestType::Radio:
         return ETrackedQuestType::Radio;
     }
-    throw std::out_of_range("type");
+    throw Platform::ArgumentOutOfRangeException("type",
+                                                "Not a quest kind: " + std::to_string(static_cast<std::int32_t>(type)));
 }
 
 namespace {

@@ -14,7 +14,7 @@ public:
 
     explicit TrackedQuestFactory(Ecs::Quests::QuestContextProvider& quests);
 
-    // Throws std::out_of_range ("type") for a quest kind no card has.
+    // Throws Platform::ArgumentOutOfRangeException ("type") for a quest kind no card has.
     TrackedQuest Create(QuestEntity& quest) const;
 
     // Within this of one, a demand counts as a single step and shows no count.

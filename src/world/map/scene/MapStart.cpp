@@ -17,7 +17,6 @@
 
 #include <nlohmann/json.hpp>
 
-#include <exception>
 #include <string>
 
 namespace Ecs::Maps {
@@ -112,7 +111,7 @@ void DeathPointLoader::Initialize() {
     CorpseMap corpse;
     try {
         corpse = _data.GetObject<CorpseMap>(Key);
-    } catch (const std::exception& error) {
+    } catch (const Platform::DataException& error) {
         // Only read here; the corpse's own keepers decide what becomes of a damaged record.
         D::Error("[DeathPointLoader]", std::string(Key), "cannot be read and counts as none:", error.what());
         corpse = CorpseMap{};

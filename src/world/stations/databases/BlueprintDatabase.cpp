@@ -1,21 +1,27 @@
 #include "world/stations/databases/BlueprintDatabase.h"
 
-#include "core/collections/ArrayExtensions.h"
 #include "services/databases/MapFailures.h"
 
 #include <algorithm>
+#include <string_view>
 
 namespace Blueprints {
 
-namespace Array = ::Zelk::Extensions::ArrayExtensions;
-
 BlueprintDatabase::BlueprintDatabase(const ::Storekeeper::BlueprintData& data) : BlueprintDatabase(*data.List) {}
 
+// The levels of one blueprint may make the same item; two blueprints for one item would leave the
+// item finder only the later one, so content refuses that as it refuses an id given twice.
 BlueprintDatabase::BlueprintDatabase(const std::vector<BlueprintRef>& data) : _all(data) {
+    constexpr std::string_view File = ::Storekeeper::InventoryDatabase::BlueprintsFile;
     for (const BlueprintRef& blueprint : data) {
-        for (const BlueprintEntry& level : blueprint->Levels)
-            Array::DebugSafeAdd(_byItem, level.Result.at(0).Item, blueprint);
-        Array::DebugSafeAdd(_byId, blueprint->Id, blueprint);
+        ::Databases::AddContentRow(_byId, blueprint->Id, blueprint, File, blueprint->Id.Value());
+        for (const BlueprintEntry& level : blueprint->Levels) {
+            if (level.Result.empty()) continue; // the table's reader refuses a level without a result
+            const ::Zelk::Storekeeper::ItemId& item = level.Result.front().Item;
+            const BlueprintRef* made = _byItem.Find(item);
+            if (made != nullptr && *made == blueprint) continue;
+            ::Databases::AddContentRow(_byItem, item, blueprint, File, item.Value());
+        }
     }
     std::stable_sort(_all.begin(), _all.end(),
                      [](const BlueprintRef& a, const BlueprintRef& b) { return a->Order < b->Order; });

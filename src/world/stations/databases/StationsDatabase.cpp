@@ -22,10 +22,12 @@ constexpr ::Ecs::Keys::EnumMember StationTypes[] = {
 
 StationsDatabase::StationsDatabase(const IStationDatabaseAsset& stations,
                                    const ::TradeImplementation::Assets::ProductsDatabaseAsset& products) {
-    for (const StationRef& station : stations.GetStations()) _stations.Add(station->Id, station);
+    using ::Databases::AddContentRow;
+    for (const StationRef& station : stations.GetStations())
+        AddContentRow(_stations, station->Id, station, StationsDatabaseAsset::FileName, station->Id.Value());
     for (const StationEnhanceEntry& entry : products.Enhances) {
-        if (_enhances.Contains(entry.Building)) ::Databases::ThrowDuplicateKey(entry.Building.Value());
-        _enhances.Insert(entry.Building, entry);
+        AddContentRow(_enhances, entry.Building, entry, ::TradeImplementation::Assets::ProductsDatabaseAsset::FileName,
+                      entry.Building.Value());
     }
 }
 

@@ -185,7 +185,8 @@ TEST(UniqueNpcSave, VersionBytesOtherThanZeroAreRefused) {
     }
 }
 
-TEST(UniqueNpcSave, ValueKindsThatAreNeverStoredAreRangeErrorsBothWays) {
+// Writing one is the caller's fault; reading one is a damaged record, refused as bad data.
+TEST(UniqueNpcSave, ValueKindsThatAreNeverStoredAreRangeErrorsToWriteAndDamagedDataToRead) {
     for (const ValueType type : {ValueType::Variable, ValueType::Object, static_cast<ValueType>(9)}) {
         QuorvelLib::Utils::NetDataWriter writer;
         EXPECT_THROW(SerializableValueLayout::Serialize(Value(type), writer), Platform::ArgumentOutOfRangeException)
@@ -194,8 +195,13 @@ TEST(UniqueNpcSave, ValueKindsThatAreNeverStoredAreRangeErrorsBothWays) {
 
         const Bytes stored = {0x00, static_cast<std::uint8_t>(type)};
         QuorvelLib::Utils::NetDataReader reader(stored);
-        EXPECT_THROW(SerializableValueLayout::Deserialize(reader), Platform::ArgumentOutOfRangeException)
-            << static_cast<int>(type);
+        try {
+            (void)SerializableValueLayout::Deserialize(reader);
+            ADD_FAILURE() << static_cast<int>(type) << " read";
+        } catch (const Platform::DataException& error) {
+            EXPECT_EQ(std::string(error.what()), "Npc.Unique.Data: a variable's value of type " +
+                                                     std::to_string(static_cast<int>(type)) + " is never stored");
+        }
     }
 }
 

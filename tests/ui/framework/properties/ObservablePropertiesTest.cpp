@@ -1,6 +1,7 @@
 // The presenters' observable values, events, function slots and collections: order of calls, the
 // identity of listeners, changes of the list while it is walked, and the failure messages.
 
+#include "platform/core/ArgumentOutOfRange.h"
 #include "platform/core/Exception.h"
 #include "ui/framework/properties/EventProperty.h"
 #include "ui/framework/properties/FuncProperty.h"
@@ -289,8 +290,8 @@ TEST_F(Log, CollectionRemoveOfAnAbsentValueStillTellsAndClearTellsNobody) {
     items.Clear();
     EXPECT_EQ(items.Count(), 0);
     EXPECT_EQ(log, (std::vector<std::string>{"A=1", "A=2", "A=5", "B=9", "B=5"}));
-    EXPECT_THROW(items.Set(0, 1), std::out_of_range);
-    EXPECT_THROW(items.Get(-1), Platform::Exception);
+    EXPECT_THROW(items.Set(0, 1), Platform::ArgumentOutOfRangeException);
+    EXPECT_THROW(items.Get(-1), Platform::ArgumentOutOfRangeException);
 }
 
 } // namespace

@@ -1,13 +1,13 @@
 // The colour text of rich-text tags and the fixed grade colours.
 
 #include "ui/framework/styles/ColorExtensions.h"
+#include "platform/core/ArgumentOutOfRange.h"
 #include "platform/core/Exception.h"
 
 #include <gtest/gtest.h>
 
 #include <limits>
 #include <optional>
-#include <stdexcept>
 #include <string>
 
 namespace {
@@ -102,7 +102,7 @@ TEST(ColorExtensions, GradeColoursOfEveryGradeAndTheRefusedOnes) {
             try {
                 function(grade);
                 ADD_FAILURE() << "no exception";
-            } catch (const std::out_of_range& error) {
+            } catch (const Platform::ArgumentOutOfRangeException& error) {
                 EXPECT_NE(std::string(error.what()).find("'grade'"), std::string::npos) << error.what();
             }
         };

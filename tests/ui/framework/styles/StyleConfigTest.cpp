@@ -1,13 +1,13 @@
 // The style lookups: the first entry of a key wins, a missing key names itself in the error.
 
 #include "ui/framework/styles/StyleConfig.h"
+#include "platform/core/ArgumentOutOfRange.h"
 #include "platform/core/Exception.h"
 
 #include <gtest/gtest.h>
 
 #include <functional>
 #include <optional>
-#include <stdexcept>
 #include <string>
 #include <vector>
 
@@ -147,7 +147,7 @@ TEST(ParameterStyle, GetStyleMapsEveryClothParameterAndRefusesTheRest) {
             try {
                 ParameterStyle::GetStyle(c.parameter);
                 ADD_FAILURE() << "no exception";
-            } catch (const std::out_of_range& error) {
+            } catch (const Platform::ArgumentOutOfRangeException& error) {
                 EXPECT_NE(std::string(error.what()).find("'type'"), std::string::npos) << error.what();
             }
         }

@@ -5,12 +5,12 @@
 #include "ecs/Contexts.h"
 #include "ecs/Quest/QuestContext.h"
 #include "ecs/Quest/QuestEntity.h"
+#include "platform/core/ArgumentOutOfRange.h"
 
 #include <gtest/gtest.h>
 
 #include <cmath>
 #include <limits>
-#include <stdexcept>
 #include <string>
 #include <vector>
 
@@ -34,8 +34,8 @@ TEST(TrackedQuestTypeTest, EachQuestKindHasItsCardKindAndOthersAreRefused) {
     try {
         Tracking::ToTrackedQuestType(static_cast<EQuestType>(6));
         FAIL() << "a kind outside the table was accepted";
-    } catch (const std::out_of_range& error) {
-        EXPECT_STREQ(error.what(), "type");
+    } catch (const Platform::ArgumentOutOfRangeException& error) {
+        EXPECT_EQ(error.ParamName(), "type");
     }
 }
 

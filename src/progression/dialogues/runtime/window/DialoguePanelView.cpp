@@ -1,6 +1,7 @@
 #include "progression/dialogues/runtime/window/DialoguePanelView.h"
 
 #include "core/ui/UiReactiveExtension.h"
+#include "platform/core/Assert.h"
 #include "platform/core/Exception.h"
 #include "platform/engine/FrameLoop.h"
 #include "platform/ui/Canvas.h"
@@ -12,7 +13,7 @@
 #include "ui/framework/styles/UiButtonBehaviour.h"
 
 #include <algorithm>
-#include <stdexcept>
+#include <string>
 #include <utility>
 
 namespace Dialogs {
@@ -182,10 +183,10 @@ void DialoguePanelView::ClearOptions() {
 }
 
 void DialoguePanelView::SetOption(std::size_t button, std::int32_t id, const std::string& text, bool condition) {
-    if (button >= Options.size()) {
-        throw std::out_of_range("[DialoguePanelView] no option button " + std::to_string(button) + " of " +
-                                std::to_string(Options.size()));
-    }
+    // The replies panel stops at the last button; a release build shows nothing past it.
+    VARNHOLT_ASSERT(button < Options.size(), "[DialoguePanelView] no option button " + std::to_string(button) + " of " +
+                                                 std::to_string(Options.size()));
+    if (button >= Options.size()) return;
     if (OptionBehaviour* option = Options[button].Get()) option->Set(id, text, condition);
 }
 
