@@ -1,9 +1,12 @@
 // Start-up's bindable classes: context providers, version tracking and the start-up tables (the pools
 // and scenes are in StartupRegistry3.cpp).
 
-#include "composition/catalog/Registration.h"
 #include "core/time/Clock.h"
 #include "ecs/ProjectContextProviders.h"
+#include "persistence/saves/upgrade/UpdateVersionProvider.h"
+#include "persistence/saves/upgrade/UpgradeDataService.h"
+#include "persistence/saves/upgrade/UpgradeProjectController.h"
+#include "platform/di/catalog/Registration.h"
 #include "startup/PauseProvider.h"
 #include "startup/TickerSystem.h"
 #include "startup/inventory/ContainerSettings.h"
@@ -11,9 +14,6 @@
 #include "startup/inventory/StartingInventoryProcessor.h"
 #include "startup/project/CultureFix.h"
 #include "startup/project/EngineCallbackReceiverBehaviour.h"
-#include "startup/upgrade/UpdateVersionProvider.h"
-#include "startup/upgrade/UpgradeDataService.h"
-#include "startup/upgrade/UpgradeProjectController.h"
 
 namespace Registries {
 

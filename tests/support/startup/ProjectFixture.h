@@ -7,11 +7,11 @@
 // The template is wired in the start-up fixture library; a test includes this and the parts of the
 // project it checks (platform/di/ProjectTemplate.h to build the template itself).
 
+#include "persistence/saves/upgrade/LegacyStoreSettings.h"
 #include "platform/di/Injection.h"
 #include "platform/di/Installer.h"
 #include "platform/ecs/Systems.h"
 #include "platform/engine/Time.h"
-#include "startup/upgrade/LegacyStoreSettings.h"
 #include "support/startup/StartupEngine.h"
 
 #include <cstdint>

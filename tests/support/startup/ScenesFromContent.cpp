@@ -3,8 +3,8 @@
 #include "support/startup/ScenesFromContent.h"
 
 #include "composition/ProjectContent.h"
-#include "startup/scene/UiPrefabs.h"
 #include "startup/scenes/LocationsDatabase.h"
+#include "startup/scenes/UiPrefabs.h"
 #include "startup_test/ScenesInstaller.h"
 #include "support/startup/SceneAssets.h"
 #include "support/startup/SceneWorld.h"

@@ -1,8 +1,8 @@
 #pragma once
 
+#include "persistence/saves/upgrade/IUpdateVersionProvider.h"
 #include "platform/di/Injection.h"
 #include "platform/di/Kernel.h"
-#include "startup/upgrade/IUpdateVersionProvider.h"
 
 #include <vector>
 

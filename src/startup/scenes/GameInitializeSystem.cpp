@@ -1,4 +1,4 @@
-#include "startup/scene/GameInitializeSystem.h"
+#include "startup/scenes/GameInitializeSystem.h"
 
 #include "core/ids/InstanceIdGenerator.h"
 #include "creatures/GameContextExtensions.h"
@@ -13,7 +13,7 @@
 #include "items/entities/containers/EntityContainersFactory.h"
 #include "items/entities/containers/StorekeeperContextExtension.h"
 #include "services/logging/D.h"
-#include "startup/scene/PlayerStartedPositionProvider.h"
+#include "startup/scenes/PlayerStartedPositionProvider.h"
 #include "startup/scenes/SceneNames.h"
 
 #include <cmath>

@@ -1,4 +1,4 @@
-#include "startup/scene/InitializeMainCamera.h"
+#include "startup/scenes/InitializeMainCamera.h"
 
 #include "ecs/Game/GameContext.h"
 #include "ecs/Game/GameEntity.h"

@@ -1,4 +1,4 @@
-#include "startup/pools/EntityLink.h"
+#include "ecs/views/EntityLink.h"
 
 #include "platform/core/Exception.h"
 #include "platform/ecs/Entity.h"

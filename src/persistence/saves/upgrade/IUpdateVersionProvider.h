@@ -1,6 +1,6 @@
 #pragma once
 
-#include "startup/upgrade/Version.h"
+#include "persistence/saves/upgrade/Version.h"
 
 #include <string>
 

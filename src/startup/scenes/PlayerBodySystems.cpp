@@ -1,4 +1,4 @@
-#include "startup/scene/PlayerBodySystems.h"
+#include "startup/scenes/PlayerBodySystems.h"
 
 #include "core/ids/InstanceIdGenerator.h"
 #include "creatures/GameContextExtensions.h"

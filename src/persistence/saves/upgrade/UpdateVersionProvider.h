@@ -1,11 +1,11 @@
 #pragma once
 
 #include "persistence/dataservice/IDataService.h"
+#include "persistence/saves/upgrade/IUpdateVersionProvider.h"
+#include "persistence/saves/upgrade/UpgradeDataService.h"
 #include "platform/di/Injection.h"
 #include "platform/engine/Application.h"
 #include "platform/engine/Preferences.h"
-#include "startup/upgrade/IUpdateVersionProvider.h"
-#include "startup/upgrade/UpgradeDataService.h"
 
 #include <string>
 #include <string_view>

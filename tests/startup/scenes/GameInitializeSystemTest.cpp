@@ -2,7 +2,7 @@
 // camera and the virtual container's holder; the shared look; and the later re-announcement of the
 // actions at the base, on real time and only while the scene's container lives.
 
-#include "startup/scene/GameInitializeSystem.h"
+#include "startup/scenes/GameInitializeSystem.h"
 #include "ecs/Actions/ActionsContext.h"
 #include "ecs/Actions/ActionsEntity.h"
 #include "ecs/Actions/ActionsMatcher.h"
@@ -23,7 +23,7 @@
 #include "platform/core/LogSink.h"
 #include "platform/engine/SeededRandom.h"
 #include "platform/tasks/Scheduler.h"
-#include "startup/scene/PlayerStartedPositionProvider.h"
+#include "startup/scenes/PlayerStartedPositionProvider.h"
 #include "support/core/ManualTime.h"
 
 #include <gtest/gtest.h>

@@ -1,4 +1,4 @@
-#include "startup/views/IGameBehaviour.h"
+#include "ecs/views/IGameBehaviour.h"
 
 namespace Ecs {
 

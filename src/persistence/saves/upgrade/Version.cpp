@@ -1,4 +1,4 @@
-#include "startup/upgrade/Version.h"
+#include "persistence/saves/upgrade/Version.h"
 
 #include "platform/core/Exception.h"
 

@@ -1,4 +1,4 @@
-#include "startup/upgrade/LegacyStoreSettings.h"
+#include "persistence/saves/upgrade/LegacyStoreSettings.h"
 
 #include "persistence/dataservice/SecuredDataService.h"
 #include "platform/core/Exception.h"

@@ -1,7 +1,7 @@
 // The legacy store's password comes from the content's settings: checked when it loads, never
 // quoted in a message.
 
-#include "startup/upgrade/LegacyStoreSettings.h"
+#include "persistence/saves/upgrade/LegacyStoreSettings.h"
 #include "platform/core/Exception.h"
 
 #include <gtest/gtest.h>

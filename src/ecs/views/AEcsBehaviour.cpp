@@ -1,7 +1,7 @@
-#include "startup/pools/AEcsBehaviour.h"
+#include "ecs/views/AEcsBehaviour.h"
 
+#include "ecs/views/EntityLink.h"
 #include "platform/ecs/Entity.h"
-#include "startup/pools/EntityLink.h"
 
 namespace Ecs {
 

@@ -1,4 +1,4 @@
-#include "startup/upgrade/UpgradeProjectController.h"
+#include "persistence/saves/upgrade/UpgradeProjectController.h"
 
 #include "platform/core/TypeText.h"
 #include "services/logging/D.h"

@@ -1,7 +1,7 @@
 // The systems around the player's body: where it starts, its inventory double, its last weapon,
 // its combat flag, what stands in its action radius, and the footsteps of other humans.
 
-#include "startup/scene/PlayerBodySystems.h"
+#include "startup/scenes/PlayerBodySystems.h"
 #include "creatures/IOnCreatePlayerListener.h"
 #include "creatures/IWeaponChangeHelper.h"
 #include "creatures/sound/SoundContextExtensions.h"
@@ -16,7 +16,7 @@
 #include "platform/core/LogSink.h"
 #include "platform/engine/SeededRandom.h"
 #include "platform/physics/Collider.h"
-#include "startup/scene/PlayerStartedPositionProvider.h"
+#include "startup/scenes/PlayerStartedPositionProvider.h"
 #include "support/physics/PhysicsWorlds.h"
 
 #include <gmock/gmock.h>

@@ -3,7 +3,7 @@
 // How an area registers its bindable classes. Each area keeps one registry file beside its classes,
 // e.g. persistence/saves/SavesRegistry.cpp:
 //
-//     #include "composition/catalog/Registration.h"
+//     #include "platform/di/catalog/Registration.h"
 //     #include "persistence/saves/SaveEnabler.h"
 //
 //     void Registries::RegisterSaves(Composition::Registry& registry) {
@@ -19,7 +19,7 @@
 // class instantiates, in the area's own translation unit, each way the container can bind it, so
 // the installers hold only their rows and include no class header.
 
-#include "composition/catalog/ClassCatalog.h"
+#include "platform/di/catalog/ClassCatalog.h"
 
 #include "platform/di/Container.h"
 #include "platform/di/Factory.h"

@@ -3,10 +3,10 @@
 #include "persistence/dataservice/IDataService.h"
 #include "persistence/dataservice/ILoad.h"
 #include "persistence/dataservice/SecuredDataService.h"
+#include "persistence/saves/upgrade/IUpdateVersionProvider.h"
+#include "persistence/saves/upgrade/LegacyStoreSettings.h"
 #include "platform/di/Injection.h"
 #include "platform/engine/Preferences.h"
-#include "startup/upgrade/IUpdateVersionProvider.h"
-#include "startup/upgrade/LegacyStoreSettings.h"
 
 #include <array>
 #include <cstdint>

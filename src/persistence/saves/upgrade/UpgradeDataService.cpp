@@ -1,4 +1,4 @@
-#include "startup/upgrade/UpgradeDataService.h"
+#include "persistence/saves/upgrade/UpgradeDataService.h"
 
 #include "persistence/binary/LittleEndian.h"
 #include "persistence/dataservice/FileDataService.h"

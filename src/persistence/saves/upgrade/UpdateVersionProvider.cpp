@@ -1,4 +1,4 @@
-#include "startup/upgrade/UpdateVersionProvider.h"
+#include "persistence/saves/upgrade/UpdateVersionProvider.h"
 
 #include "services/logging/D.h"
 

@@ -1,4 +1,4 @@
-#include "startup/scene/UiPrefabs.h"
+#include "startup/scenes/UiPrefabs.h"
 
 #include "platform/core/Exception.h"
 #include "platform/di/Container.h"

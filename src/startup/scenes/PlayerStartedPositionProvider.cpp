@@ -1,4 +1,4 @@
-#include "startup/scene/PlayerStartedPositionProvider.h"
+#include "startup/scenes/PlayerStartedPositionProvider.h"
 
 #include "ecs/ContextProviders.h"
 #include "ecs/Shared/SharedContext.h"
