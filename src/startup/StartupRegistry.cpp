@@ -1,11 +1,8 @@
-// Start-up's bindable classes: context providers, version tracking and the start-up tables (the pools
+// Start-up's bindable classes: context providers and the start-up tables (the pools
 // and scenes are in StartupRegistry3.cpp).
 
 #include "core/time/Clock.h"
 #include "ecs/ProjectContextProviders.h"
-#include "persistence/saves/upgrade/UpdateVersionProvider.h"
-#include "persistence/saves/upgrade/UpgradeDataService.h"
-#include "persistence/saves/upgrade/UpgradeProjectController.h"
 #include "platform/di/catalog/Registration.h"
 #include "startup/PauseProvider.h"
 #include "startup/TickerSystem.h"
@@ -24,10 +21,7 @@ void RegisterStartup(Composition::Registry& registry) {
     registry.Add<Shared::LootboxContextProvider>("LootboxContextProvider");
     registry.Add<Shared::RaidContextProvider>("RaidContextProvider");
     registry.Add<Shared::SceneContextProvider>("SceneContextProvider");
-    registry.Add<Ecs::Upgrade::UpdateVersionProvider>("UpdateVersionProvider");
     registry.Add<Ecs::Clock>("Clock");
-    registry.Add<Ecs::Upgrade::UpgradeProjectController>("UpgradeProjectController");
-    registry.Add<Ecs::Upgrade::UpgradeDataService>("UpgradeDataService");
     registry.Add<Ecs::Installers::EngineCallbackReceiverBehaviour>("EngineCallbackReceiverBehaviour");
     registry.Add<Zelk::CultureFix>("CultureFix");
     registry.Add<Ecs::Databases::ContainerSettings>("ContainerSettings");
