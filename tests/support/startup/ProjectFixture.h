@@ -19,6 +19,10 @@
 #include <memory>
 #include <vector>
 
+namespace Ecs::Bootstrap {
+struct ProjectPart;
+}
+
 namespace Platform::Di {
 class ProjectTemplate;
 }
@@ -68,10 +72,17 @@ std::shared_ptr<Ecs::Upgrade::LegacyStoreSettings> LegacyStoreFromContent();
 
 Platform::Physics::LayerTable LayersFromContent();
 
-// In the template's order: the project's entity world before the project services. `physics`: the
-// world the test builds its location in (its plan's colliders), else an empty one of the template's own.
+// The composition's project template over the fixture's inputs: the shipped content without
+// compiled scripts, the scene list with the splash cover, and after everything the new player in the
+// City, then `extra`. `physics`: the world the test builds its location in (its plan's colliders),
+// else an empty one of the template's own.
 std::shared_ptr<Platform::Di::ProjectTemplate> ProjectTemplate(StartupEngine& engine,
                                                                std::shared_ptr<Platform::Di::IInstaller> extra = {},
                                                                Platform::Physics::PhysicsWorld* physics = nullptr);
+
+// The parts of that template in its order, with the names of their places.
+std::vector<Ecs::Bootstrap::ProjectPart> ProjectParts(StartupEngine& engine,
+                                                      std::shared_ptr<Platform::Di::IInstaller> extra = {},
+                                                      Platform::Physics::PhysicsWorld* physics = nullptr);
 
 } // namespace Support::Startup
