@@ -36,6 +36,8 @@ class GameApplication::Session final : public Script::IScriptedGame {
 public:
     // Starts the project container; its scene loading then loads the player's location.
     static constexpr std::string_view FirstScene = "Loading";
+    // The scene whose load step starts the game, with the splash screen's cover.
+    static constexpr std::string_view StartScene = "Start";
 
     Session(const GameApplication::Settings& settings, const GameOptions& options,
             const std::filesystem::path& dataFolder, std::ostream& out, const std::string& loggedError);
@@ -58,6 +60,7 @@ public:
 private:
     bool PlayScript(const std::vector<Script::Line>& script);
     void PrintDigest();
+    // GameSessionScenes.cpp: what the engine holds before the first frame.
     void RegisterProject(const GameContent& content);
     void RegisterScenes(const GameContent& content);
     void BuildStartScene(Platform::Engine::Scene& scene);
