@@ -6,7 +6,7 @@
 
 #include "di_bench_scene.h"
 
-#include "composition/catalog/Registration.h"
+#include "platform/di/catalog/Registration.h"
 
 #include <array>
 #include <cstddef>

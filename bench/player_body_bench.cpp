@@ -1,7 +1,7 @@
 // The player's action radius over the creatures of a location, every frame, against the same
 // distance test over a plain array of the same positions.
 
-#include "startup/scene/PlayerBodySystems.h"
+#include "startup/scenes/PlayerBodySystems.h"
 
 #include <benchmark/benchmark.h>
 

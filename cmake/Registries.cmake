@@ -28,7 +28,7 @@ function(varnholt_game_catalog target)
 // Written by cmake/Registries.cmake from the registry files under src/; do not edit.
 
 #include "composition/GameCatalog.h"
-#include "composition/catalog/Registration.h"
+#include "platform/di/catalog/Registration.h"
 
 namespace Registries {
 @declarations@} // namespace Registries

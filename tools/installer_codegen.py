@@ -72,7 +72,7 @@ Rows of the prefabs form besides asset (the field's name first, as the asset's e
 decreases, and equal orders keep the list order. No class appears twice in one installer.
 
 When a row binds: C++ has no reflection, so each area registers its bindable classes by name in
-its registry file (`<Name>Registry.cpp`, see src/composition/catalog/Registration.h):
+its registry file (`<Name>Registry.cpp`, see src/platform/di/catalog/Registration.h):
 
   registry.Add<Saves::SaveEnabler>("SaveEnabler");
 

@@ -3,7 +3,7 @@
 #include "camera/CameraFollowSystem.h"
 #include "camera/CameraFrustumGameSystem.h"
 #include "camera/CameraModel.h"
-#include "composition/catalog/Registration.h"
+#include "platform/di/catalog/Registration.h"
 
 namespace Registries {
 

@@ -10,7 +10,7 @@
 #include "combat/projectiles/ProjectileDatabase.h"
 #include "combat/projectiles/ProjectileEffectFactories.h"
 #include "combat/projectiles/ProjectileFactoryCombatSystem.h"
-#include "composition/catalog/Registration.h"
+#include "platform/di/catalog/Registration.h"
 
 namespace Registries {
 

@@ -2,7 +2,7 @@
 
 #include "commands/DefaultPause.h"
 #include "commands/HumanFsm.h"
-#include "composition/catalog/Registration.h"
+#include "platform/di/catalog/Registration.h"
 
 namespace Registries {
 

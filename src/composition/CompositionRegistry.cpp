@@ -11,7 +11,7 @@
 #include "composition/SaveProjectInstaller.h"
 #include "composition/SharedMapInstaller.h"
 #include "composition/StatisticsInstaller.h"
-#include "composition/catalog/Registration.h"
+#include "platform/di/catalog/Registration.h"
 
 namespace Registries {
 

@@ -15,7 +15,7 @@
 #include "platform/engine/SceneHost.h"
 #include "startup/MainBootstrap.h"
 #include "startup/pools/PoolFactoryProcessor.h"
-#include "startup/scene/InitializeMainCamera.h"
+#include "startup/scenes/InitializeMainCamera.h"
 #include "ui/framework/simpleui/EWindowLayer.h"
 #include "ui/framework/simpleui/UiBindExtensions.h"
 #include "ui/framework/simpleui/UiFilter.h"

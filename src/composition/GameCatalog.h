@@ -1,6 +1,6 @@
 #pragma once
 
-#include "composition/catalog/ClassCatalog.h"
+#include "platform/di/catalog/ClassCatalog.h"
 
 namespace Composition {
 

@@ -3,12 +3,12 @@
 // What generated installers are made of: their manifest's rows as data, walked in order when the
 // installer runs. Each row finds its class in a catalog by name; a row whose class is not
 // registered binds nothing, a row whose class is registered binds it through the class's binder
-// (composition/catalog). Nothing here names a class of the game.
+// (platform/di/catalog). Nothing here names a class of the game.
 
 #include "composition/ASettingsAssetInstaller.h"
 #include "composition/InstallerEnums.h"
 #include "composition/InstallerManifest.h"
-#include "composition/catalog/ClassCatalog.h"
+#include "platform/di/catalog/ClassCatalog.h"
 
 #include <cstdint>
 #include <span>

@@ -4,8 +4,8 @@
 #include "creatures/views/GameTemplates.h"
 #include "platform/di/Installer.h"
 #include "platform/engine/AssetSystem.h"
-#include "startup/scene/UiPrefabs.h"
 #include "startup/scenes/ScenesDatabase.h"
+#include "startup/scenes/UiPrefabs.h"
 
 #include <filesystem>
 #include <functional>

@@ -1,9 +1,9 @@
-#include "composition/catalog/Registration.h"
 #include "creatures/CreatureSettings.h"
 #include "creatures/GameListenerSystems.h"
 #include "creatures/NoiseSourcesDatabase.h"
 #include "creatures/sound/SoundDatabaseAsset.h"
 #include "creatures/sound/WindowSounds.h"
+#include "platform/di/catalog/Registration.h"
 
 namespace Registries {
 

@@ -1,11 +1,11 @@
 // The contexts' bindable classes: the project context providers, the Shared context's clean-up
 // and play time, and the Attack context's clean-up.
 
-#include "composition/catalog/Registration.h"
 #include "ecs/Attack/AttackCleanupSystem.h"
 #include "ecs/ContextProviders.h"
 #include "ecs/Shared/PlayTimeUpdateSystem.h"
 #include "ecs/Shared/SharedCleanSystem.h"
+#include "platform/di/catalog/Registration.h"
 
 namespace Registries {
 

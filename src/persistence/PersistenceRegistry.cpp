@@ -1,8 +1,8 @@
 // The stored forms' bindable classes: the save file service and the built-in JSON provider.
 
-#include "composition/catalog/Registration.h"
 #include "persistence/dataservice/FileDataService.h"
 #include "persistence/json/BuiltinJsonProvider.h"
+#include "platform/di/catalog/Registration.h"
 
 namespace Registries {
 

@@ -1,9 +1,9 @@
-// Start-up's bindable classes: context providers, version tracking and the start-up tables (the pools
+// Start-up's bindable classes: context providers and the start-up tables (the pools
 // and scenes are in StartupRegistry3.cpp).
 
-#include "composition/catalog/Registration.h"
 #include "core/time/Clock.h"
 #include "ecs/ProjectContextProviders.h"
+#include "platform/di/catalog/Registration.h"
 #include "startup/PauseProvider.h"
 #include "startup/TickerSystem.h"
 #include "startup/inventory/ContainerSettings.h"
@@ -11,9 +11,6 @@
 #include "startup/inventory/StartingInventoryProcessor.h"
 #include "startup/project/CultureFix.h"
 #include "startup/project/EngineCallbackReceiverBehaviour.h"
-#include "startup/upgrade/UpdateVersionProvider.h"
-#include "startup/upgrade/UpgradeDataService.h"
-#include "startup/upgrade/UpgradeProjectController.h"
 
 namespace Registries {
 
@@ -24,10 +21,7 @@ void RegisterStartup(Composition::Registry& registry) {
     registry.Add<Shared::LootboxContextProvider>("LootboxContextProvider");
     registry.Add<Shared::RaidContextProvider>("RaidContextProvider");
     registry.Add<Shared::SceneContextProvider>("SceneContextProvider");
-    registry.Add<Ecs::Upgrade::UpdateVersionProvider>("UpdateVersionProvider");
     registry.Add<Ecs::Clock>("Clock");
-    registry.Add<Ecs::Upgrade::UpgradeProjectController>("UpgradeProjectController");
-    registry.Add<Ecs::Upgrade::UpgradeDataService>("UpgradeDataService");
     registry.Add<Ecs::Installers::EngineCallbackReceiverBehaviour>("EngineCallbackReceiverBehaviour");
     registry.Add<Zelk::CultureFix>("CultureFix");
     registry.Add<Ecs::Databases::ContainerSettings>("ContainerSettings");

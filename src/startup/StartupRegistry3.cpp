@@ -1,6 +1,6 @@
 // Start-up's bindable classes: the instance pools, the asset references and the scenes.
 
-#include "composition/catalog/Registration.h"
+#include "platform/di/catalog/Registration.h"
 #include "startup/pools/AssetReferencesDatabase.h"
 #include "startup/pools/CompoundPrefabProvider.h"
 #include "startup/pools/InstancePoolProvider.h"

@@ -1,9 +1,9 @@
 // The catalog the installers' rows bind through: a registered class binds under its interfaces, a
 // name two areas register is refused, and a row whose class cannot be bound its way names itself.
 
-#include "composition/catalog/ClassCatalog.h"
+#include "platform/di/catalog/ClassCatalog.h"
 #include "composition/InstallRows.h"
-#include "composition/catalog/Registration.h"
+#include "platform/di/catalog/Registration.h"
 
 #include "platform/core/Exception.h"
 #include "platform/di/Container.h"

@@ -1,8 +1,8 @@
 // The fixture manifests' classes: every row class, the sub-installer, the factory, the settings and
 // the panels, widgets and installers of the prefabs installer.
 #include "composition/FixtureCatalog.h"
-#include "composition/catalog/Registration.h"
 #include "composition_fixture/FixtureSubInstaller.h"
+#include "platform/di/catalog/Registration.h"
 #include "support/ui/framework/windows/RecordingPanels.h"
 #include "ui/framework/windows/panels/PanelRegistration.h"
 

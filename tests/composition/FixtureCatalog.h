@@ -4,8 +4,8 @@
 // read binding order (list resolution) and creation (non-lazy) from one place.
 
 #include "composition/FixturePrefabClasses.h"
-#include "composition/catalog/ClassCatalog.h"
-#include "composition/catalog/FixedName.h"
+#include "platform/di/catalog/ClassCatalog.h"
+#include "platform/di/catalog/FixedName.h"
 
 #include "platform/di/Container.h"
 #include "platform/di/Factory.h"

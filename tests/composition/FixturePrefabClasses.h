@@ -4,9 +4,9 @@
 // panel scene, widgets on template copies, an asset that installs a row, and a pool factory that
 // records what it was handed. (The installer asset that binds a row is in FixtureCatalog.h.)
 
-#include "composition/catalog/FixedName.h"
 #include "platform/di/Container.h"
 #include "platform/di/Installer.h"
+#include "platform/di/catalog/FixedName.h"
 #include "platform/engine/SceneObject.h"
 #include "startup/pools/PoolFactoryProcessor.h"
 #include "support/ui/framework/windows/PanelScene.h"

@@ -1,5 +1,5 @@
 #include "composition/MapFactoryCatalog.h"
-#include "composition/catalog/Registration.h"
+#include "platform/di/catalog/Registration.h"
 
 namespace CompositionTests {
 

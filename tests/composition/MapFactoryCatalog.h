@@ -5,8 +5,8 @@
 // holds, so a test can call every factory row and read both back. Only the factory rows' classes
 // exist in this catalog; every other row binds nothing.
 
-#include "composition/catalog/ClassCatalog.h"
-#include "composition/catalog/FixedName.h"
+#include "platform/di/catalog/ClassCatalog.h"
+#include "platform/di/catalog/FixedName.h"
 
 #include "platform/di/Container.h"
 #include "platform/di/Factory.h"

@@ -6,8 +6,8 @@
 // and parameter count against its row.
 
 #include "composition/ISubInstaller.h"
-#include "composition/catalog/ClassCatalog.h"
-#include "composition/catalog/FixedName.h"
+#include "platform/di/catalog/ClassCatalog.h"
+#include "platform/di/catalog/FixedName.h"
 
 #include "platform/di/Container.h"
 #include "platform/di/Factory.h"

@@ -9,7 +9,7 @@
 #include "ai/fsm/FsmStatesBuilder.h"
 #include "ai/fsm/states/LogState.h"
 #include "ai/fsm/states/RunFsmState.h"
-#include "composition/catalog/Registration.h"
+#include "platform/di/catalog/Registration.h"
 
 namespace Registries {
 

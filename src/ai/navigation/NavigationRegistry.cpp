@@ -1,7 +1,7 @@
 #include "ai/navigation/AgentPathSystems.h"
 #include "ai/navigation/GoToPointSettings.h"
 #include "ai/navigation/PathModifiers.h"
-#include "composition/catalog/Registration.h"
+#include "platform/di/catalog/Registration.h"
 
 namespace Registries {
 

@@ -10,7 +10,7 @@
 #include "character/entities/levels/LevelUpRewards.h"
 #include "character/entities/modifications/ModificationCompanions.h"
 #include "character/entities/modifications/ModificationSystems.h"
-#include "composition/catalog/Registration.h"
+#include "platform/di/catalog/Registration.h"
 
 namespace Registries {
 

@@ -1,7 +1,7 @@
 // Hunger and thirst timers and the health lost per action, as the installers bind them.
 
 #include "character/needs/NeedsSystems.h"
-#include "composition/catalog/Registration.h"
+#include "platform/di/catalog/Registration.h"
 
 namespace Registries {
 

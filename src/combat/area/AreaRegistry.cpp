@@ -4,7 +4,7 @@
 #include "combat/area/AreaDamageFilters.h"
 #include "combat/area/AreaFilters.h"
 #include "combat/area/DamageSystems.h"
-#include "composition/catalog/Registration.h"
+#include "platform/di/catalog/Registration.h"
 
 namespace Registries {
 

@@ -3,7 +3,7 @@
 #include "combat/auras/AuraImplementationDatabase.h"
 #include "combat/auras/AuraSystems.h"
 #include "combat/auras/MovementSpeedAuraImplementations.h"
-#include "composition/catalog/Registration.h"
+#include "platform/di/catalog/Registration.h"
 
 namespace Registries {
 

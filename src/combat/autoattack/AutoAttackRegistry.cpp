@@ -1,6 +1,6 @@
 #include "combat/autoattack/AutoAttackSystems.h"
 #include "combat/autoattack/CooldownSystems.h"
-#include "composition/catalog/Registration.h"
+#include "platform/di/catalog/Registration.h"
 
 namespace Registries {
 

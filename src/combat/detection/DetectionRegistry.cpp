@@ -2,7 +2,7 @@
 
 #include "combat/detection/FindEnemiesProcessor.h"
 #include "combat/detection/FindEnemiesVisionSystems.h"
-#include "composition/catalog/Registration.h"
+#include "platform/di/catalog/Registration.h"
 
 namespace Registries {
 

@@ -3,7 +3,7 @@
 #include "combat/reactions/AttackBuffSystems.h"
 #include "combat/reactions/AttackWearSystems.h"
 #include "combat/reactions/DamageSystems.h"
-#include "composition/catalog/Registration.h"
+#include "platform/di/catalog/Registration.h"
 
 namespace Registries {
 

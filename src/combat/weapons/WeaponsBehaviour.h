@@ -1,8 +1,8 @@
 #pragma once
 
 #include "ecs/keys/Ecs/Games/Weapons/WeaponPositionEntry.h"
+#include "ecs/views/IGameBehaviour.h"
 #include "platform/engine/SceneObject.h"
-#include "startup/views/IGameBehaviour.h"
 
 #include <vector>
 

@@ -12,8 +12,8 @@
 #include "combat/weapons/WeaponStates.h"
 #include "combat/weapons/WeaponSwitchSystems.h"
 #include "combat/weapons/WeaponSystems.h"
-#include "composition/catalog/Registration.h"
 #include "creatures/sound/ItemSounds.h"
+#include "platform/di/catalog/Registration.h"
 
 namespace Registries {
 

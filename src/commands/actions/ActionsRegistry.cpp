@@ -1,5 +1,5 @@
 #include "commands/actions/ActionFactorySystems.h"
-#include "composition/catalog/Registration.h"
+#include "platform/di/catalog/Registration.h"
 
 namespace Registries {
 

@@ -3,8 +3,8 @@
 
 #include "commands/icons/ActionIconSystems.h"
 #include "commands/icons/RadioActionSystems.h"
-#include "composition/catalog/Registration.h"
 #include "ecs/Quest/QuestEntity.h"
+#include "platform/di/catalog/Registration.h"
 
 namespace Registries {
 

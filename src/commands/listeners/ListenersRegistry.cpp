@@ -3,7 +3,7 @@
 #include "commands/listeners/ActionOpeners.h"
 #include "commands/listeners/CommandListeners.h"
 #include "commands/listeners/Tools.h"
-#include "composition/catalog/Registration.h"
+#include "platform/di/catalog/Registration.h"
 
 namespace Registries {
 

@@ -3,7 +3,7 @@
 #include "commands/loot/LootDrop.h"
 #include "commands/loot/LootFactory.h"
 #include "commands/loot/LootSaves.h"
-#include "composition/catalog/Registration.h"
+#include "platform/di/catalog/Registration.h"
 
 namespace Registries {
 

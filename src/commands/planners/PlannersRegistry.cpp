@@ -4,8 +4,8 @@
 
 #include "commands/planners/CommandBuilder.h"
 #include "commands/planners/InteractCommandSystem.h"
-#include "composition/catalog/Registration.h"
 #include "ecs/Command/CommandEntity.h"
+#include "platform/di/catalog/Registration.h"
 
 namespace Registries {
 

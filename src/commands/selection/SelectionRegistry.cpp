@@ -4,7 +4,7 @@
 #include "commands/selection/ActionVisionSystem.h"
 #include "commands/selection/CameraSwipeHandler.h"
 #include "commands/selection/HighlightIconUi.h"
-#include "composition/catalog/Registration.h"
+#include "platform/di/catalog/Registration.h"
 
 namespace Registries {
 

@@ -3,7 +3,7 @@
 #include "commands/states/FacingStates.h"
 #include "commands/states/MovementStates.h"
 #include "commands/states/WaitingStates.h"
-#include "composition/catalog/Registration.h"
+#include "platform/di/catalog/Registration.h"
 
 namespace Registries {
 

@@ -1,13 +1,13 @@
 // The death, revival, kill reward, adrenaline rush and emptied-container systems, the killer's name
 // and the least death and free-revive services, as the gameplay scene binds them. The composition
 
-#include "composition/catalog/Registration.h"
 #include "creatures/death/AdrenalineRushSystems.h"
 #include "creatures/death/ContainerRemovalSystems.h"
 #include "creatures/death/DeathKillerNameProvider.h"
 #include "creatures/death/DeathScreenServices.h"
 #include "creatures/death/DeathSystems.h"
 #include "creatures/death/KillRewardSystems.h"
+#include "platform/di/catalog/Registration.h"
 
 namespace Registries {
 

@@ -1,7 +1,7 @@
-#include "composition/catalog/Registration.h"
 #include "creatures/motion/RootMotionSystems.h"
 #include "creatures/motion/SpeedSystems.h"
 #include "creatures/motion/TransformSystems.h"
+#include "platform/di/catalog/Registration.h"
 
 namespace Registries {
 

@@ -1,6 +1,6 @@
-#include "composition/catalog/Registration.h"
 #include "creatures/stealth/CrouchSystems.h"
 #include "creatures/stealth/PlayerAwarenessSystems.h"
+#include "platform/di/catalog/Registration.h"
 
 namespace Registries {
 

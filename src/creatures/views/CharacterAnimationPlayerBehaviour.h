@@ -8,10 +8,10 @@
 #include "ecs/keys/Ecs/Games/ECharacterStanceType.h"
 #include "ecs/keys/Ecs/Games/ViewReferences.h"
 #include "ecs/keys/Ecs/Shared/EGender.h"
+#include "ecs/views/IGameBehaviour.h"
 #include "platform/anim/AnimationPlayer.h"
 #include "platform/tasks/Cancellation.h"
 #include "platform/tasks/Task.h"
-#include "startup/views/IGameBehaviour.h"
 
 #include <cstdint>
 #include <functional>

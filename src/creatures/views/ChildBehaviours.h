@@ -4,13 +4,13 @@
 // keeps a part of the model in step with a component.
 
 #include "ecs/Game/GameListeners.h"
+#include "ecs/views/IGameBehaviour.h"
 #include "platform/math/Quaternion.h"
 #include "platform/physics/Collider.h"
 #include "platform/render/Renderers.h"
 #include "platform/tasks/Cancellation.h"
 #include "platform/tasks/Task.h"
 #include "platform/tween/AnimationCurve.h"
-#include "startup/views/IGameBehaviour.h"
 
 #include <memory>
 #include <vector>

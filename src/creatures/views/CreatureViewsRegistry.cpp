@@ -1,13 +1,13 @@
 // The creature view classes the installers bind: animation requests and databases, the creatures'
 // event handlers, hand inverse kinematics, ragdolls and the replays to newly made scene objects. The composition
 
-#include "composition/catalog/Registration.h"
 #include "creatures/views/HandInverseKinematics.h"
 #include "creatures/views/RagdollBehaviour.h"
 #include "creatures/views/SceneObjectRefresh.h"
 #include "creatures/views/animation/AnimationEventSystems.h"
 #include "creatures/views/animation/AnimationsDatabase.h"
 #include "creatures/views/animation/CharacterAnimationStates.h"
+#include "platform/di/catalog/Registration.h"
 
 namespace Registries {
 

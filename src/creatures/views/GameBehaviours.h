@@ -7,10 +7,10 @@
 #include "ecs/Game/GameListeners.h"
 #include "ecs/keys/Ecs/Games/ViewReferences.h"
 #include "ecs/keys/Ecs/Sound/EAgentSoundType.h"
+#include "ecs/views/AEcsBehaviour.h"
+#include "ecs/views/IGameBehaviour.h"
 #include "platform/camera/Camera.h"
 #include "platform/engine/SceneObject.h"
-#include "startup/pools/AEcsBehaviour.h"
-#include "startup/views/IGameBehaviour.h"
 
 #include <vector>
 

@@ -3,12 +3,12 @@
 #include "ecs/Game/GameContext.h"
 #include "ecs/Game/GameEntity.h"
 #include "ecs/Game/GameViewBehaviours.h"
+#include "ecs/views/IGameBehaviour.h"
 #include "platform/anim/Animator.h"
 #include "platform/di/Injection.h"
 #include "platform/ecs/ReactiveSystem.h"
 #include "platform/tasks/Cancellation.h"
 #include "platform/tasks/Task.h"
-#include "startup/views/IGameBehaviour.h"
 
 #include <vector>
 

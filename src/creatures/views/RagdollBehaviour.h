@@ -6,12 +6,12 @@
 #include "ecs/Umpire/UmpireContext.h"
 #include "ecs/Umpire/UmpireEntity.h"
 #include "ecs/keys/Ecs/Games/ViewReferences.h"
+#include "ecs/views/IGameBehaviour.h"
 #include "platform/anim/Animator.h"
 #include "platform/di/Injection.h"
 #include "platform/ecs/ReactiveSystem.h"
 #include "platform/math/Vector3.h"
 #include "platform/physics/RigidBody.h"
-#include "startup/views/IGameBehaviour.h"
 
 #include <vector>
 

@@ -1,6 +1,5 @@
 // The advert area's classes as the installers bind them.
 
-#include "composition/catalog/Registration.h"
 #include "economy/adverts/AdNetworkSettings.h"
 #include "economy/adverts/AdvertisePaidHandlers.h"
 #include "economy/adverts/CheckInterstitialAllowanceSystem.h"
@@ -9,6 +8,7 @@
 #include "economy/adverts/MediationRewarded.h"
 #include "economy/adverts/RewardedAdvertiseProviders.h"
 #include "ecs/Shared/SharedEntity.h"
+#include "platform/di/catalog/Registration.h"
 
 namespace Registries {
 

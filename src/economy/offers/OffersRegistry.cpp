@@ -1,6 +1,6 @@
-#include "composition/catalog/Registration.h"
 #include "economy/offers/refilling/RefillingItemDatabase.h"
 #include "economy/offers/refilling/RefillingItemSystem.h"
+#include "platform/di/catalog/Registration.h"
 
 namespace Registries {
 

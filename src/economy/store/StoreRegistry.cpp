@@ -1,12 +1,12 @@
 // The store economy's classes as the installers bind them (part 1 of 2).
 
-#include "composition/catalog/Registration.h"
 #include "economy/store/assets/AssetDatabases.h"
 #include "economy/store/assets/ProductsDatabaseAsset.h"
 #include "economy/store/inventory/InventoryEcsController.h"
 #include "economy/store/products/ProductDatabaseFiller.h"
 #include "economy/store/products/ProductDatabases.h"
 #include "economy/store/products/ProductFactories.h"
+#include "platform/di/catalog/Registration.h"
 
 namespace Registries {
 

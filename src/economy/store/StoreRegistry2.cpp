@@ -1,6 +1,5 @@
 // The store economy's classes as the installers bind them (part 2 of 2).
 
-#include "composition/catalog/Registration.h"
 #include "economy/store/OnlyShopWindow.h"
 #include "economy/store/OrganizerBackgroundPanel.h"
 #include "economy/store/ShopPanelPresenter.h"
@@ -9,6 +8,7 @@
 #include "economy/store/cohorts/ProductAliasController.h"
 #include "economy/store/cohorts/PurchaseListeners.h"
 #include "economy/store/cohorts/SetShopCohortByCountrySystem.h"
+#include "platform/di/catalog/Registration.h"
 #include "ui/framework/windows/panels/PanelRegistration.h"
 
 namespace Registries {

@@ -1,10 +1,10 @@
 // The item tables' classes as the installers bind them.
 
-#include "composition/catalog/Registration.h"
 #include "items/configuration/InventoryDatabase.h"
 #include "items/configuration/ItemsDatabase.h"
 #include "items/configuration/icons/IconAssets.h"
 #include "items/configuration/weapons/ImpulseDatabase.h"
+#include "platform/di/catalog/Registration.h"
 
 namespace Registries {
 

@@ -1,6 +1,5 @@
 // The item layer's classes as the installers bind them (part 1 of 5).
 
-#include "composition/catalog/Registration.h"
 #include "items/entities/builders/ClothEntityBuilder.h"
 #include "items/entities/builders/ItemCreateCommands.h"
 #include "items/entities/builders/ItemEntityBuilders.h"
@@ -14,6 +13,7 @@
 #include "items/entities/equip/EquipSystems.h"
 #include "items/entities/equip/UpgradeItemHelper.h"
 #include "items/entities/filters/BrokenItemFilterBlocked.h"
+#include "platform/di/catalog/Registration.h"
 
 namespace Registries {
 

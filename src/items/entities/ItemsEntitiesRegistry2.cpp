@@ -1,6 +1,5 @@
 // The item layer's classes as the installers bind them (part 2 of 5).
 
-#include "composition/catalog/Registration.h"
 #include "items/entities/clothes/ClothChangeListeners.h"
 #include "items/entities/clothes/ClothChangeSystems.h"
 #include "items/entities/containers/EntityContainersFactory.h"
@@ -10,6 +9,7 @@
 #include "items/entities/storage/StorageSystems.h"
 #include "items/entities/tools/InstrumentsChange.h"
 #include "items/storekeeper/IdGenerators.h"
+#include "platform/di/catalog/Registration.h"
 
 namespace Registries {
 

@@ -1,6 +1,5 @@
 // The item layer's classes as the installers bind them (part 3 of 5).
 
-#include "composition/catalog/Registration.h"
 #include "items/entities/builders/ItemsContextFactory.h"
 #include "items/entities/cells/CellHandlers.h"
 #include "items/entities/consumables/ConsumableEvaluators.h"
@@ -17,6 +16,7 @@
 #include "items/storekeeper/IdGenerators.h"
 #include "items/storekeeper/StackCellsManipulator.h"
 #include "items/storekeeper/StackManipulator.h"
+#include "platform/di/catalog/Registration.h"
 
 namespace Registries {
 

@@ -1,6 +1,5 @@
 // The item layer's classes as the installers bind them (part 4 of 5).
 
-#include "composition/catalog/Registration.h"
 #include "items/entities/builders/IconEntityBuilder.h"
 #include "items/entities/cells/CellProcessors.h"
 #include "items/entities/cells/ItemsCleanerSystem.h"
@@ -15,6 +14,7 @@
 #include "items/entities/timers/Timers.h"
 #include "items/entities/transfer/ItemTransferProcessor.h"
 #include "items/entities/use/EntityDoubleClickCellProcessor.h"
+#include "platform/di/catalog/Registration.h"
 
 namespace Registries {
 

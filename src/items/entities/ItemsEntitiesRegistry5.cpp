@@ -1,6 +1,5 @@
 // The item layer's classes as the installers bind them (part 5 of 5).
 
-#include "composition/catalog/Registration.h"
 #include "items/entities/cells/TemporaryMessages.h"
 #include "items/entities/destruction/ItemDestructors.h"
 #include "items/entities/durability/BreakReactionSystems.h"
@@ -16,6 +15,7 @@
 #include "items/entities/storage/StorageEntryClaimProcessors.h"
 #include "items/entities/transfer/TakeAll.h"
 #include "items/entities/transfer/TossToPlayerInventoryProcessor.h"
+#include "platform/di/catalog/Registration.h"
 
 namespace Registries {
 

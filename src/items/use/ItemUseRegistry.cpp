@@ -1,8 +1,8 @@
 // The item actions' classes as the installers bind them.
 
-#include "composition/catalog/Registration.h"
 #include "items/use/ItemDestructionProvider.h"
 #include "items/use/ItemUseFacade.h"
+#include "platform/di/catalog/Registration.h"
 
 namespace Registries {
 

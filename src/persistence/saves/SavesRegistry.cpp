@@ -1,6 +1,5 @@
 // The save pipeline's bindable classes.
 
-#include "composition/catalog/Registration.h"
 #include "ecs/keys/Ecs/Duderos/Tutorial/TutorialStepsData.h"
 #include "ecs/keys/Ui/PlayTimeReward/PlayTimeRewardsDatabase.h"
 #include "persistence/saves/PlayerLoaderProcessor.h"
@@ -16,6 +15,7 @@
 #include "persistence/saves/records/OrganizersMarksProcessors.h"
 #include "persistence/saves/settings/GlobalTimeProcessors.h"
 #include "persistence/saves/settings/SettingsProcessors.h"
+#include "platform/di/catalog/Registration.h"
 
 namespace Registries {
 

@@ -1,7 +1,7 @@
 // The quests' bindable classes, as the installers bind them.
 
-#include "composition/catalog/Registration.h"
 #include "core/strategies/GenericStrategies.h"
+#include "platform/di/catalog/Registration.h"
 #include "progression/quests/IncidentCompleteCommand.h"
 #include "progression/quests/QuestAutotrackedSystem.h"
 #include "progression/quests/QuestCleanerSystem.h"

@@ -1,6 +1,6 @@
 // The alias classes as the installers bind them.
 
-#include "composition/catalog/Registration.h"
+#include "platform/di/catalog/Registration.h"
 #include "services/aliases/AliasConfig.h"
 
 namespace Registries {

@@ -1,4 +1,4 @@
-#include "composition/catalog/Registration.h"
+#include "platform/di/catalog/Registration.h"
 #include "services/analytics/AnalyticsController.h"
 #include "services/analytics/CompoundAnalyticsProvider.h"
 #include "services/analytics/DebugAnalyticsController.h"

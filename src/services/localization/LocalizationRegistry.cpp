@@ -1,6 +1,6 @@
 // Localization's bindable classes for the scene installers: the project binds the service itself
 
-#include "composition/catalog/Registration.h"
+#include "platform/di/catalog/Registration.h"
 #include "services/localization/LocalizedBehaviours.h"
 
 namespace Registries {

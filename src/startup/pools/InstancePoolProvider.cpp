@@ -1,9 +1,9 @@
 #include "startup/pools/InstancePoolProvider.h"
 
+#include "ecs/views/AEcsBehaviour.h"
+#include "ecs/views/EntityLink.h"
 #include "platform/core/Exception.h"
 #include "services/logging/D.h"
-#include "startup/pools/AEcsBehaviour.h"
-#include "startup/pools/EntityLink.h"
 
 namespace Ecs {
 

@@ -2,6 +2,7 @@
 
 #include "ecs/Scene/SceneEntity.h"
 #include "ecs/Scene/SceneState.h"
+#include "persistence/saves/upgrade/IUpdateVersionProvider.h"
 #include "platform/core/CompositeDisposable.h"
 #include "platform/di/Injection.h"
 #include "platform/di/Kernel.h"
@@ -12,7 +13,6 @@
 #include "startup/splash/PlayerStats.h"
 #include "startup/splash/SplashScreenBehaviour.h"
 #include "startup/splash/SplashState.h"
-#include "startup/upgrade/IUpdateVersionProvider.h"
 
 #include <string>
 #include <string_view>

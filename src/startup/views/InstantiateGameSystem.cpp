@@ -3,8 +3,8 @@
 #include "core/tasks/TaskExtensions.h"
 #include "ecs/Game/GameEntity.h"
 #include "ecs/Game/GameMatcher.h"
+#include "ecs/views/IGameBehaviour.h"
 #include "platform/core/Exception.h"
-#include "startup/views/IGameBehaviour.h"
 
 #include <algorithm>
 

@@ -1,4 +1,4 @@
-#include "composition/catalog/Registration.h"
+#include "platform/di/catalog/Registration.h"
 #include "ui/controls/MoveDoubleAxis.h"
 #include "ui/controls/PassThrough.h"
 #include "ui/controls/TouchAnchoredJoystickPanel.h"

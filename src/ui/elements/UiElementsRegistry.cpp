@@ -1,4 +1,4 @@
-#include "composition/catalog/Registration.h"
+#include "platform/di/catalog/Registration.h"
 #include "ui/elements/DuderoButtonAnimator.h"
 #include "ui/elements/DuderoDestroySystem.h"
 #include "ui/elements/SceneUiElementViewSystem.h"

@@ -1,4 +1,4 @@
-#include "composition/catalog/Registration.h"
+#include "platform/di/catalog/Registration.h"
 #include "ui/framework/windows/panels/PanelRegistration.h"
 #include "ui/hud/ChangeWeaponPresenter.h"
 #include "ui/hud/HudWindow.h"

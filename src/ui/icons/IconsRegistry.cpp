@@ -1,6 +1,6 @@
 // The icon look-up's classes as the installers bind them.
 
-#include "composition/catalog/Registration.h"
+#include "platform/di/catalog/Registration.h"
 #include "ui/icons/IconDatabase.h"
 #include "ui/icons/IconProxy.h"
 

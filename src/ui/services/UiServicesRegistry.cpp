@@ -1,4 +1,4 @@
-#include "composition/catalog/Registration.h"
+#include "platform/di/catalog/Registration.h"
 #include "ui/services/SmallServices.h"
 #include "ui/services/SplashStateRelay.h"
 #include "ui/services/UserIdProvider.h"

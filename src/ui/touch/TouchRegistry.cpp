@@ -1,7 +1,7 @@
 // The HUD's touch panels and the system that stops the joystick with the HUD, as the manifests name them.
 
-#include "composition/catalog/Registration.h"
 #include "ecs/Dudero/DuderoEntity.h"
+#include "platform/di/catalog/Registration.h"
 #include "ui/framework/windows/panels/PanelRegistration.h"
 #include "ui/touch/MoveJoystickPanel.h"
 #include "ui/touch/TapToGoPanel.h"

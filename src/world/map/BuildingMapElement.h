@@ -6,12 +6,12 @@
 
 #include "core/pools/APrefabPool.h"
 #include "ecs/keys/Ecs/Maps/BuildingMapElement.h"
+#include "ecs/views/AEcsBehaviour.h"
 #include "platform/di/Factory.h"
 #include "platform/di/Injection.h"
 #include "platform/engine/SceneObject.h"
 #include "platform/math/Vector3.h"
 #include "platform/tween/AnimationCurve.h"
-#include "startup/pools/AEcsBehaviour.h"
 #include "startup/scenes/keys/LocationId.h"
 #include "ui/elements/keys/IUiElement.h"
 #include "world/map/MapLocationButtonStyles.h"

@@ -1,6 +1,6 @@
 // The world map's classes, as the map scene and the gameplay scenes bind them. The composition
 
-#include "composition/catalog/Registration.h"
+#include "platform/di/catalog/Registration.h"
 #include "world/map/BuildingMapElement.h"
 #include "world/map/EnergyAnalytics.h"
 #include "world/map/LocationAvailability.h"

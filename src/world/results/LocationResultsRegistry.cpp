@@ -1,7 +1,7 @@
 // The location result lines, their provider, the rank calculator, the leave-button blockers and the
 // spotting system, as the gameplay, raid and regular-location scenes bind them. The composition
 
-#include "composition/catalog/Registration.h"
+#include "platform/di/catalog/Registration.h"
 #include "world/results/EnemyResults.h"
 #include "world/results/LocationRankCalculator.h"
 #include "world/results/LocationResultBlockers.h"

@@ -1,7 +1,7 @@
 // The stations' bindable classes: the stations table, the station factory and slots, the craft
 // queue's timing and the upgrade flow.
 
-#include "composition/catalog/Registration.h"
+#include "platform/di/catalog/Registration.h"
 #include "world/stations/craft/BlueprintCraft.h"
 #include "world/stations/craft/BoostStationBlueprint.h"
 #include "world/stations/craft/DrawingsLearnProcessor.h"

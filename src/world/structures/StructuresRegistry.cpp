@@ -2,7 +2,7 @@
 // action sets, operate flags and destruction, the change listeners and the transform sync, signals, triggers, exits,
 // structure animation, floors and rooms (part 1 of 4).
 
-#include "composition/catalog/Registration.h"
+#include "platform/di/catalog/Registration.h"
 #include "world/structures/actions/StructureActionsBuilder.h"
 #include "world/structures/containers/LocationContainerPresetProvider.h"
 #include "world/structures/plan/PlanInitializer.h"

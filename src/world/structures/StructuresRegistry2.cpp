@@ -2,7 +2,7 @@
 // action sets, operate flags and destruction, the change listeners and the transform sync, signals, triggers, exits,
 // structure animation, floors and rooms (part 2 of 4).
 
-#include "composition/catalog/Registration.h"
+#include "platform/di/catalog/Registration.h"
 #include "world/structures/actions/RecalculateActionPositionOnOffsetChangedSystem.h"
 #include "world/structures/destruction/StructureDestroyedSystems.h"
 #include "world/structures/destruction/WorldIconsPanelPresenter.h"

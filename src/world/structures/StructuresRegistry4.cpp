@@ -2,7 +2,7 @@
 // action sets, operate flags and destruction, the change listeners and the transform sync, signals, triggers, exits,
 // structure animation, floors and rooms (part 4 of 4).
 
-#include "composition/catalog/Registration.h"
+#include "platform/di/catalog/Registration.h"
 #include "world/structures/containers/ContainerBuilders.h"
 #include "world/structures/containers/ContainerContent.h"
 #include "world/structures/containers/ContainerEntityFactory.h"

@@ -2,9 +2,9 @@
 
 #include "ecs/Game/GameContext.h"
 #include "ecs/Game/GameEntity.h"
+#include "ecs/views/AEcsBehaviour.h"
+#include "ecs/views/EntityLink.h"
 #include "platform/engine/SceneHost.h"
-#include "startup/pools/AEcsBehaviour.h"
-#include "startup/pools/EntityLink.h"
 
 #include <gtest/gtest.h>
 

@@ -5,9 +5,9 @@
 
 #include "ecs/Game/GameContext.h"
 #include "ecs/Game/GameEntity.h"
+#include "ecs/views/AEcsBehaviour.h"
+#include "ecs/views/EntityLink.h"
 #include "platform/core/LogSink.h"
-#include "startup/pools/AEcsBehaviour.h"
-#include "startup/pools/EntityLink.h"
 #include "startup/pools/InstancePoolProvider.h"
 
 #include <gmock/gmock.h>

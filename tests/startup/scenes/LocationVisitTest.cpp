@@ -3,10 +3,10 @@
 // another location served by the same manager holds only its own. Fixture installers stand in
 // for the kinds and chapters, so their systems show where they run.
 
-#include "composition/catalog/FixedName.h"
 #include "ecs/Scene/SceneEntity.h"
 #include "platform/core/LogSink.h"
 #include "platform/di/Injection.h"
+#include "platform/di/catalog/FixedName.h"
 #include "platform/ecs/Systems.h"
 #include "startup/pools/CompoundPrefabProvider.h"
 #include "startup/pools/EcsPrefabsInstallers.h"

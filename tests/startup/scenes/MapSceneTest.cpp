@@ -21,7 +21,7 @@
 #include "services/localization/LocalizedBehaviours.h"
 #include "startup/MainBootstrap.h"
 #include "startup/pools/PoolFactoryProcessor.h"
-#include "startup/scene/InitializeMainCamera.h"
+#include "startup/scenes/InitializeMainCamera.h"
 #include "support/startup/BootedProject.h"
 #include "ui/framework/simpleui/UiFilter.h"
 #include "ui/framework/simpleui/UiViewFactory.h"

@@ -1,7 +1,7 @@
 #pragma once
 
+#include "persistence/saves/upgrade/IUpdateVersionProvider.h"
 #include "platform/di/Injection.h"
-#include "startup/upgrade/IUpdateVersionProvider.h"
 
 #include <string>
 

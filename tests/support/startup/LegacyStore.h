@@ -3,9 +3,9 @@
 #include "persistence/dataservice/PlayerPreferencesDataService.h"
 #include "persistence/dataservice/SecuredDataService.h"
 #include "persistence/json/BuiltinJsonProvider.h"
+#include "persistence/saves/upgrade/LegacyStoreSettings.h"
+#include "persistence/saves/upgrade/UpgradeDataService.h"
 #include "platform/engine/Preferences.h"
-#include "startup/upgrade/LegacyStoreSettings.h"
-#include "startup/upgrade/UpgradeDataService.h"
 
 namespace Support::Startup {
 

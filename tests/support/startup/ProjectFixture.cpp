@@ -4,28 +4,23 @@
 #include "support/startup/ProjectFixture.h"
 
 #include "ai/fsm/FsmDependencies.h"
-#include "composition/ContentLocalization.h"
+#include "composition/ProjectComposition.h"
 #include "composition/ProjectContent.h"
-#include "creatures/views/animation/AnimationsDatabase.h"
+#include "persistence/saves/upgrade/LegacyStoreSettings.h"
 #include "platform/di/Container.h"
 #include "platform/di/ProjectTemplate.h"
 #include "platform/physics/LayerTable.h"
 #include "platform/physics/PhysicsWorld.h"
-#include "services/aliases/AliasInstaller.h"
 #include "services/localization/LocalizationDataFile.h"
-#include "startup/project/EngineBindingsInstaller.h"
 #include "startup/project/LocationPhysicsInstaller.h"
-#include "startup/upgrade/LegacyStoreSettings.h"
-#include "startup_test/ProjectEcsInstaller.h"
-#include "startup_test/ProjectInstaller.h"
 #include "startup_test/ProjectPrefabsInstaller.h"
 #include "startup_test/ProjectSettingsInstaller.h"
 #include "startup_test/TradeInstaller.h"
 #include "support/startup/NewPlayerInTheCity.h"
 #include "support/startup/ScenesFromContent.h"
-#include "world/structures/actions/ActionsDatabase.h"
 
 #include <utility>
+#include <vector>
 
 namespace Support::Startup {
 
@@ -92,36 +87,47 @@ Platform::Physics::LayerTable LayersFromContent() {
     return Platform::Physics::LoadLayerTableFile((ContentFolder() / "physics" / "layers.json").generic_string());
 }
 
+namespace {
+
+// The fixture's inputs of the composition's template, handed to `build` while the content they are
+// filled from is loaded.
+template <typename TBuild>
+auto WithProjectInputs(StartupEngine& engine, std::shared_ptr<Platform::Di::IInstaller> extra,
+                       Platform::Physics::PhysicsWorld* physics, TBuild build) {
+    const Ecs::Bootstrap::ProjectContent content = Ecs::Bootstrap::ProjectContent::Load(ContentFolder());
+    std::shared_ptr<Platform::Di::IInstaller> physicsInstaller;
+    if (physics != nullptr) {
+        physicsInstaller = std::make_shared<Ecs::Bootstrap::LocationPhysicsInstaller>(*physics);
+    } else {
+        physicsInstaller = std::make_shared<OwnPhysicsInstaller>();
+    }
+    // The tests' projects start their new player in the City (see NewPlayerInTheCity.h).
+    std::vector<std::shared_ptr<Platform::Di::IInstaller>> extras{std::make_shared<NewPlayerInTheCityInstaller>()};
+    if (extra) extras.push_back(std::move(extra));
+    return build(Ecs::Bootstrap::ProjectInputs{
+        engine.Services(), content,
+        std::make_shared<Zelk::Localization::LocalizationData>(
+            Zelk::Localization::LoadLocalizationData(ContentFolder() / "localization" / "localization.json")),
+        VARNHOLT_RESOURCES_DIR, std::move(physicsInstaller), std::make_shared<SceneListFromContentInstaller>(engine),
+        std::move(extras)});
+}
+
+} // namespace
+
+std::vector<Ecs::Bootstrap::ProjectPart> ProjectParts(StartupEngine& engine,
+                                                      std::shared_ptr<Platform::Di::IInstaller> extra,
+                                                      Platform::Physics::PhysicsWorld* physics) {
+    return WithProjectInputs(engine, std::move(extra), physics, [](const Ecs::Bootstrap::ProjectInputs& inputs) {
+        return Ecs::Bootstrap::ProjectParts(inputs);
+    });
+}
+
 std::shared_ptr<Platform::Di::ProjectTemplate> ProjectTemplate(StartupEngine& engine,
                                                                std::shared_ptr<Platform::Di::IInstaller> extra,
                                                                Platform::Physics::PhysicsWorld* physics) {
-    auto projectTemplate = std::make_shared<Platform::Di::ProjectTemplate>("ProjectContext");
-    projectTemplate->Add(std::make_shared<Ecs::Bootstrap::EngineBindingsInstaller>(engine.Services()));
-    if (physics != nullptr) {
-        projectTemplate->Add(std::make_shared<Ecs::Bootstrap::LocationPhysicsInstaller>(*physics));
-    } else {
-        projectTemplate->Add(std::make_shared<OwnPhysicsInstaller>());
-    }
-    projectTemplate->Add(Ecs::Bootstrap::ContentLocalizationInstaller(
-        std::make_shared<Zelk::Localization::LocalizationData>(
-            Zelk::Localization::LoadLocalizationData(ContentFolder() / "localization" / "localization.json")),
-        engine.assets, VARNHOLT_RESOURCES_DIR));
-    projectTemplate->Add(std::make_shared<StartupTest::ProjectEcsInstaller>());
-    projectTemplate->Add(std::make_shared<StartupTest::ProjectInstaller>());
-    projectTemplate->Add(ProjectPrefabsFromContent());
-    projectTemplate->Add(ProjectSettingsFromContent());
-    projectTemplate->Add(TradeFromContent());
-    projectTemplate->Add(std::make_shared<Aliases::AliasInstaller>());
-    projectTemplate->Add(LegacyStoreFromContent());
-    projectTemplate->Add(Ecs::Structures::ActionsDatabase::Load(ContentFolder() / "structures" /
-                                                                Ecs::Structures::ActionsDatabase::FileName));
-    projectTemplate->Add(Ecs::Bootstrap::ProjectContent::Load(ContentFolder()).Animations);
-    // Scene loading outlives every location, so the project holds it.
-    projectTemplate->Add(std::make_shared<ScenesFromContentInstaller>(engine));
-    // The tests' projects start their new player in the City (see NewPlayerInTheCity.h).
-    projectTemplate->Add(std::make_shared<NewPlayerInTheCityInstaller>());
-    if (extra) projectTemplate->Add(std::move(extra));
-    return projectTemplate;
+    return WithProjectInputs(engine, std::move(extra), physics, [](const Ecs::Bootstrap::ProjectInputs& inputs) {
+        return Ecs::Bootstrap::BuildProjectTemplate(inputs);
+    });
 }
 
 } // namespace Support::Startup

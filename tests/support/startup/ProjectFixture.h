@@ -7,17 +7,21 @@
 // The template is wired in the start-up fixture library; a test includes this and the parts of the
 // project it checks (platform/di/ProjectTemplate.h to build the template itself).
 
+#include "persistence/saves/upgrade/LegacyStoreSettings.h"
 #include "platform/di/Injection.h"
 #include "platform/di/Installer.h"
 #include "platform/ecs/Systems.h"
 #include "platform/engine/Time.h"
-#include "startup/upgrade/LegacyStoreSettings.h"
 #include "support/startup/StartupEngine.h"
 
 #include <cstdint>
 #include <filesystem>
 #include <memory>
 #include <vector>
+
+namespace Ecs::Bootstrap {
+struct ProjectPart;
+}
 
 namespace Platform::Di {
 class ProjectTemplate;
@@ -68,10 +72,17 @@ std::shared_ptr<Ecs::Upgrade::LegacyStoreSettings> LegacyStoreFromContent();
 
 Platform::Physics::LayerTable LayersFromContent();
 
-// In the template's order: the project's entity world before the project services. `physics`: the
-// world the test builds its location in (its plan's colliders), else an empty one of the template's own.
+// The composition's project template over the fixture's inputs: the shipped content without
+// compiled scripts, the scene list with the splash cover, and after everything the new player in the
+// City, then `extra`. `physics`: the world the test builds its location in (its plan's colliders),
+// else an empty one of the template's own.
 std::shared_ptr<Platform::Di::ProjectTemplate> ProjectTemplate(StartupEngine& engine,
                                                                std::shared_ptr<Platform::Di::IInstaller> extra = {},
                                                                Platform::Physics::PhysicsWorld* physics = nullptr);
+
+// The parts of that template in its order, with the names of their places.
+std::vector<Ecs::Bootstrap::ProjectPart> ProjectParts(StartupEngine& engine,
+                                                      std::shared_ptr<Platform::Di::IInstaller> extra = {},
+                                                      Platform::Physics::PhysicsWorld* physics = nullptr);
 
 } // namespace Support::Startup

@@ -3,9 +3,8 @@
 #include "support/startup/ScenesFromContent.h"
 
 #include "composition/ProjectContent.h"
-#include "startup/scene/UiPrefabs.h"
 #include "startup/scenes/LocationsDatabase.h"
-#include "startup_test/ScenesInstaller.h"
+#include "startup/scenes/UiPrefabs.h"
 #include "support/startup/SceneAssets.h"
 #include "support/startup/SceneWorld.h"
 
@@ -31,13 +30,12 @@ void RegisterScenesFromContent(StartupEngine& engine, const Ecs::Scenes::Locatio
         SceneSettingsFromContent(engine, project).Maker());
 }
 
-ScenesFromContentInstaller::ScenesFromContentInstaller(StartupEngine& engine)
+SceneListFromContentInstaller::SceneListFromContentInstaller(StartupEngine& engine)
     : _engine(engine), _list(std::make_shared<Ecs::Installers::ScenesDatabaseAsset>(SceneListFromContent())) {}
 
-void ScenesFromContentInstaller::InstallBindings(Platform::Di::Container& container) {
+void SceneListFromContentInstaller::InstallBindings(Platform::Di::Container& container) {
     AddSplashCover(_engine);
     container.Install(_list);
-    StartupTest::ScenesInstaller().InstallBindings(container);
 }
 
 } // namespace Support::Startup

@@ -1,7 +1,7 @@
 #pragma once
 
-// Scene loading as the project container holds it, over content/: the scene list, the splash
-// screen's cover and the scenes installer.
+// Scene loading as the project container holds it, over content/: the scene list and the splash
+// screen's cover, which the project template's scenes installer reads.
 //
 // Made in the start-up fixture library, over its installers.
 
@@ -34,12 +34,13 @@ void RegisterScenesFromContent(StartupEngine& engine,
                                const Ecs::Scenes::LocationPopulator& populate = {},
                                const Ecs::Views::PlayerAnimation* playerAnimation = nullptr);
 
-class ScenesFromContentInstaller final : public Platform::Di::IInstaller {
+// The scene list of the project template, from content.
+class SceneListFromContentInstaller final : public Platform::Di::IInstaller {
 public:
-    explicit ScenesFromContentInstaller(StartupEngine& engine);
+    explicit SceneListFromContentInstaller(StartupEngine& engine);
 
     // The fixtures' start scenes hold no cover, so it is put in place here, as the start scene would
-    // have, before the scenes installer takes it from the loaded scene objects.
+    // have, before the scenes installer after this one takes it from the loaded scene objects.
     void InstallBindings(Platform::Di::Container& container) override;
 
 private:

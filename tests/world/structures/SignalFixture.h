@@ -13,7 +13,7 @@
 #include "ecs/Command/CommandEntity.h"
 #include "ecs/Game/GameContext.h"
 #include "ecs/Game/GameEntity.h"
-#include "startup/pools/AEcsBehaviour.h"
+#include "ecs/views/AEcsBehaviour.h"
 #include "world/structures/plan/StructureContextExtension.h"
 #include "world/structures/signals/SignalReceivers.h"
 

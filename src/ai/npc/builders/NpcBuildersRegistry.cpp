@@ -5,7 +5,7 @@
 #include "ai/npc/builders/NpcBuilders.h"
 #include "ai/npc/builders/NpcWeaponBuilders.h"
 #include "ai/npc/builders/PetNpcBuilders.h"
-#include "composition/catalog/Registration.h"
+#include "platform/di/catalog/Registration.h"
 
 namespace Registries {
 

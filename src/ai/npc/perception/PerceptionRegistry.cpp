@@ -4,7 +4,7 @@
 #include "ai/npc/perception/NpcVisionSystem.h"
 #include "ai/npc/perception/PerceptionGizmos.h"
 #include "ai/npc/perception/WarinessSystems.h"
-#include "composition/catalog/Registration.h"
+#include "platform/di/catalog/Registration.h"
 
 namespace Registries {
 

@@ -2,7 +2,7 @@
 // Quest bits and actions in step, as the gameplay and world-map scenes bind them. The composition
 
 #include "ai/npc/quests/QuestNpcStates.h"
-#include "composition/catalog/Registration.h"
+#include "platform/di/catalog/Registration.h"
 
 namespace Registries {
 

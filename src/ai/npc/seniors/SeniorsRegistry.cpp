@@ -3,7 +3,7 @@
 #include "ai/npc/seniors/ExecutionSystems.h"
 #include "ai/npc/seniors/FsmAttackTriggerSystems.h"
 #include "ai/npc/seniors/SeniorSystems.h"
-#include "composition/catalog/Registration.h"
+#include "platform/di/catalog/Registration.h"
 
 namespace Registries {
 

@@ -5,7 +5,7 @@
 #include "ai/npc/sensors/NpcHearingSystem.h"
 #include "ai/npc/sensors/NpcPushAwaySystems.h"
 #include "ai/npc/sensors/NpcVisibleSystems.h"
-#include "composition/catalog/Registration.h"
+#include "platform/di/catalog/Registration.h"
 
 namespace Registries {
 

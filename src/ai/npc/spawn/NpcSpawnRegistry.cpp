@@ -6,7 +6,7 @@
 #include "ai/npc/spawn/NpcLevels.h"
 #include "ai/npc/spawn/NpcLocationSave.h"
 #include "ai/npc/spawn/NpcSpawnPointProviders.h"
-#include "composition/catalog/Registration.h"
+#include "platform/di/catalog/Registration.h"
 
 namespace Registries {
 

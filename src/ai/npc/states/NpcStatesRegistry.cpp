@@ -2,7 +2,7 @@
 #include "ai/npc/states/CombatStates.h"
 #include "ai/npc/states/RestStates.h"
 #include "ai/npc/states/ScaredStates.h"
-#include "composition/catalog/Registration.h"
+#include "platform/di/catalog/Registration.h"
 
 namespace Registries {
 

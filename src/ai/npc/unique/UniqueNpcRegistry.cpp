@@ -1,7 +1,7 @@
 // The named characters' load and save steps, as the project's NPC installer and the gameplay scene
 
 #include "ai/npc/unique/NpcSaveProcessors.h"
-#include "composition/catalog/Registration.h"
+#include "platform/di/catalog/Registration.h"
 
 namespace Registries {
 

@@ -1,5 +1,5 @@
 #include "ai/npc/waypoints/WaypointsSetter.h"
-#include "composition/catalog/Registration.h"
+#include "platform/di/catalog/Registration.h"
 
 namespace Registries {
 

@@ -3,7 +3,7 @@
 
 #include "combat/weapons/ammo/AmmoDisplaySystems.h"
 #include "combat/weapons/ammo/WeaponAmmoSystems.h"
-#include "composition/catalog/Registration.h"
+#include "platform/di/catalog/Registration.h"
 
 namespace Registries {
 

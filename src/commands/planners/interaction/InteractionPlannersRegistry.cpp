@@ -3,7 +3,7 @@
 #include "commands/planners/interaction/CombatPlanners.h"
 #include "commands/planners/interaction/ExitPlanners.h"
 #include "commands/planners/interaction/MovementPlanners.h"
-#include "composition/catalog/Registration.h"
+#include "platform/di/catalog/Registration.h"
 
 namespace Registries {
 

@@ -7,7 +7,7 @@
 #include "commands/planners/structures/TurretPlanner.h"
 #include "commands/planners/structures/UnlockPlanners.h"
 #include "commands/states/pickup/GatheringListener.h"
-#include "composition/catalog/Registration.h"
+#include "platform/di/catalog/Registration.h"
 
 namespace Registries {
 

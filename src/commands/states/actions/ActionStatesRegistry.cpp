@@ -4,9 +4,9 @@
 #include "commands/states/actions/BookkeepingStates.h"
 #include "commands/states/actions/CheckStates.h"
 #include "commands/states/actions/SoundStates.h"
-#include "composition/catalog/Registration.h"
 #include "creatures/sound/ActionSounds.h"
 #include "creatures/sound/AgentSounds.h"
+#include "platform/di/catalog/Registration.h"
 #include "ui/hud/ActionLogMessageBuilder.h"
 
 namespace Registries {

@@ -8,7 +8,7 @@
 #include "commands/states/interaction/UpdateGameVersionInfoDatabase.h"
 #include "commands/states/interaction/WaitForUpdateNotifyProcessor.h"
 #include "commands/states/interaction/WindowStates.h"
-#include "composition/catalog/Registration.h"
+#include "platform/di/catalog/Registration.h"
 
 namespace Registries {
 

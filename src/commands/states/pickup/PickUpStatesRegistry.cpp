@@ -5,7 +5,7 @@
 #include "commands/states/pickup/LootboxStates.h"
 #include "commands/states/pickup/PickUpStandIns.h"
 #include "commands/states/pickup/PickUpStates.h"
-#include "composition/catalog/Registration.h"
+#include "platform/di/catalog/Registration.h"
 
 namespace Registries {
 

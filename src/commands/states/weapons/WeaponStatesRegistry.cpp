@@ -3,7 +3,7 @@
 
 #include "commands/states/weapons/AttackStates.h"
 #include "commands/states/weapons/WeaponHandlingStates.h"
-#include "composition/catalog/Registration.h"
+#include "platform/di/catalog/Registration.h"
 
 namespace Registries {
 

@@ -1,6 +1,5 @@
 // The buying classes as the installers bind them.
 
-#include "composition/catalog/Registration.h"
 #include "economy/store/purchase/BuyNotificatorController.h"
 #include "economy/store/purchase/OutcomeFillers.h"
 #include "economy/store/purchase/PaidPurchaser.h"
@@ -9,6 +8,7 @@
 #include "economy/store/purchase/PurchaseOverlay.h"
 #include "economy/store/purchase/StoreController.h"
 #include "ecs/Dudero/DuderoEntity.h"
+#include "platform/di/catalog/Registration.h"
 
 namespace Registries {
 

@@ -1,6 +1,6 @@
-#include "composition/catalog/Registration.h"
 #include "persistence/saves/player/PlayerPositionSaveSystem.h"
 #include "persistence/saves/player/PlayerSceneSaveProcessors.h"
+#include "platform/di/catalog/Registration.h"
 
 namespace Registries {
 

@@ -1,6 +1,6 @@
 // The dialogue runtime's bindable classes and those of the script language it binds, as the installers
 
-#include "composition/catalog/Registration.h"
+#include "platform/di/catalog/Registration.h"
 #include "progression/dialogues/language/talmis/TalmisDialogue.h"
 #include "progression/dialogues/language/talmis/TalmisInterpreter.h"
 #include "progression/dialogues/language/talmis/TalmisLibrary.h"

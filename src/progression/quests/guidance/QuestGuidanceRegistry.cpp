@@ -1,7 +1,7 @@
 // The quest guidance's and quest visibility's bindable classes, as the quest installer and the
 
-#include "composition/catalog/Registration.h"
 #include "ecs/Shared/SharedEntity.h"
+#include "platform/di/catalog/Registration.h"
 #include "progression/quests/guidance/QuestArrowChangeDestinationHandler.h"
 #include "progression/quests/guidance/QuestArrowSystems.h"
 #include "progression/quests/guidance/QuestBlockedLocationsSystems.h"

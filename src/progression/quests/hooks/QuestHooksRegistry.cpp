@@ -1,6 +1,6 @@
 // The quest condition hooks' bindable classes, as the quest installer and the gameplay and map
 
-#include "composition/catalog/Registration.h"
+#include "platform/di/catalog/Registration.h"
 #include "progression/quests/hooks/QuestChangedListeners.h"
 #include "progression/quests/hooks/QuestConditionHookSystems.h"
 #include "progression/quests/hooks/QuestHooks.h"

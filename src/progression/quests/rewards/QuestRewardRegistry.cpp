@@ -1,6 +1,6 @@
 // The quest rewards', reward dialogue's and scripted events' bindable classes, as the scene
 
-#include "composition/catalog/Registration.h"
+#include "platform/di/catalog/Registration.h"
 #include "progression/quests/rewards/QuestCommandWorker.h"
 #include "progression/quests/rewards/QuestCompleteOpenDialogueWindowSystem.h"
 #include "progression/quests/rewards/QuestRewardProcessor.h"

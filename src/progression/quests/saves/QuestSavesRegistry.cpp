@@ -1,6 +1,6 @@
 // The quest saves' bindable classes: the project's quest record, loaders and reset, and the
 
-#include "composition/catalog/Registration.h"
+#include "platform/di/catalog/Registration.h"
 #include "progression/quests/saves/QuestHistoryProcessors.h"
 #include "progression/quests/saves/QuestLoadProcessor.h"
 #include "progression/quests/saves/QuestLoader.h"

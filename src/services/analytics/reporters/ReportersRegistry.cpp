@@ -1,4 +1,4 @@
-#include "composition/catalog/Registration.h"
+#include "platform/di/catalog/Registration.h"
 #include "services/analytics/reporters/GameplaySceneAnalytics.h"
 #include "services/analytics/reporters/MapSceneAnalytics.h"
 #include "services/analytics/reporters/SceneAnalytics.h"

@@ -1,7 +1,7 @@
 // The game's text tags as the project installer binds them: the sub-providers, the provider that
 // receives them in binding order and the formatter the interface formats its texts through.
 
-#include "composition/catalog/Registration.h"
+#include "platform/di/catalog/Registration.h"
 #include "services/localization/tags/BbCodeFormatter.h"
 #include "services/localization/tags/BbCodeSubProviders.h"
 #include "services/localization/tags/QuestInfoBbFormatter.h"

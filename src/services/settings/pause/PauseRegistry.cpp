@@ -1,4 +1,4 @@
-#include "composition/catalog/Registration.h"
+#include "platform/di/catalog/Registration.h"
 #include "services/settings/pause/PauseController.h"
 
 namespace Registries {

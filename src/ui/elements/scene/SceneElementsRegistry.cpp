@@ -1,7 +1,7 @@
 // The bindable classes of the element systems that reach into the scene. The composition includes
 
-#include "composition/catalog/Registration.h"
 #include "ecs/Dudero/DuderoEntity.h"
+#include "platform/di/catalog/Registration.h"
 #include "ui/elements/scene/SceneElementSystems.h"
 
 namespace Registries {

@@ -1,4 +1,4 @@
-#include "composition/catalog/Registration.h"
+#include "platform/di/catalog/Registration.h"
 #include "ui/framework/popups/PopupBuilder.h"
 #include "ui/framework/popups/PopupItemWindow.h"
 #include "ui/framework/popups/PopupPanel.h"

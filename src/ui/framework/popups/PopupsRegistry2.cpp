@@ -1,4 +1,4 @@
-#include "composition/catalog/Registration.h"
+#include "platform/di/catalog/Registration.h"
 #include "ui/framework/popups/pools/ElementPools.h"
 #include "ui/framework/popups/pools/PopupWidgetPools.h"
 

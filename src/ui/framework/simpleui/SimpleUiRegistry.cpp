@@ -1,6 +1,6 @@
 // The small interface library's bindable classes, as the scenes bind them. The composition
 
-#include "composition/catalog/Registration.h"
+#include "platform/di/catalog/Registration.h"
 #include "ui/framework/simpleui/InputModule.h"
 #include "ui/framework/simpleui/SignalAccumulator.h"
 

@@ -1,4 +1,4 @@
-#include "composition/catalog/Registration.h"
+#include "platform/di/catalog/Registration.h"
 #include "ui/guidance/quests/QuestOpener.h"
 #include "ui/guidance/quests/QuestsWindow.h"
 

@@ -1,6 +1,6 @@
 // The play scene's full-screen windows and their panels' presenters, as the scenes bind them. The
 
-#include "composition/catalog/Registration.h"
+#include "platform/di/catalog/Registration.h"
 #include "ui/framework/windows/panels/PanelRegistration.h"
 #include "ui/hud/screens/BlackFadePanel.h"
 #include "ui/hud/screens/MainCameraDisabler.h"

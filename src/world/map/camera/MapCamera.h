@@ -10,14 +10,14 @@
 #include "ecs/Npc/NpcFwd.h"
 #include "ecs/Quest/QuestFwd.h"
 #include "ecs/keys/Ecs/Games/ViewReferences.h"
+#include "ecs/views/AEcsBehaviour.h"
+#include "ecs/views/IGameBehaviour.h"
 #include "platform/di/Injection.h"
 #include "platform/ecs/Group.h"
 #include "platform/ecs/ReactiveSystem.h"
 #include "platform/engine/SceneObject.h"
 #include "progression/quests/keys/EQuestType.h"
-#include "startup/pools/AEcsBehaviour.h"
 #include "startup/scenes/keys/LocationId.h"
-#include "startup/views/IGameBehaviour.h"
 #include "world/map/IOnMapInitializedListener.h"
 
 #include <optional>

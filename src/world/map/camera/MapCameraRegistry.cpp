@@ -1,6 +1,6 @@
 // The world map's camera, as the map scene binds it; the drag camera and its clamps also serve the
 
-#include "composition/catalog/Registration.h"
+#include "platform/di/catalog/Registration.h"
 #include "world/map/camera/BuildingCameraModel.h"
 #include "world/map/camera/MapCamera.h"
 #include "world/map/camera/MapConfig.h"

@@ -1,7 +1,7 @@
 // The location markers' scene classes, as the map scene (and, for the visibility and position
 // listeners, the gameplay scenes) bind them, and the preview settings of the project. The
 
-#include "composition/catalog/Registration.h"
+#include "platform/di/catalog/Registration.h"
 #include "world/map/markers/LocationPreviewSettings.h"
 #include "world/map/markers/MapIconRefreshPositionSystem.h"
 #include "world/map/markers/MapListenerSystems.h"

@@ -1,4 +1,4 @@
-#include "composition/catalog/Registration.h"
+#include "platform/di/catalog/Registration.h"
 #include "world/map/paths/MapPathSystems.h"
 #include "world/map/paths/MapPointPositionUpdateHandlers.h"
 

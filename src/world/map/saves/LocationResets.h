@@ -4,9 +4,9 @@
 // presets, and the update step that gives the base the burglar station it may lack.
 
 #include "persistence/saves/location/ILocationResetProcessor.h"
+#include "persistence/saves/upgrade/IUpdateVersionProvider.h"
 #include "platform/di/Injection.h"
 #include "startup/scenes/keys/LocationId.h"
-#include "startup/upgrade/IUpdateVersionProvider.h"
 #include "world/map/IOnMapInitializedListener.h"
 #include "world/structures/plan/PlanBehaviours.h"
 

@@ -1,4 +1,4 @@
-#include "composition/catalog/Registration.h"
+#include "platform/di/catalog/Registration.h"
 #include "world/map/saves/LocationMapSaveDataProcessor.h"
 #include "world/map/saves/LocationResets.h"
 #include "world/map/saves/MapMovementSaveProcessor.h"

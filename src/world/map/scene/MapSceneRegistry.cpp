@@ -1,8 +1,8 @@
 // The map scene's start and points, as the map scene binds them; the camera-update pass also
 
-#include "composition/catalog/Registration.h"
 #include "ecs/Map/MapEntity.h"
 #include "ecs/Shared/SharedEntity.h"
+#include "platform/di/catalog/Registration.h"
 #include "world/map/scene/CameraRigUpdateSystem.h"
 #include "world/map/scene/MapMarkerStart.h"
 #include "world/map/scene/MapPlan.h"

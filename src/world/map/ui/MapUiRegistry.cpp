@@ -1,5 +1,5 @@
-#include "composition/catalog/Registration.h"
 #include "ecs/Map/MapEntity.h"
+#include "platform/di/catalog/Registration.h"
 #include "ui/framework/popups/filler/MapLocationWindow.h"
 #include "ui/framework/popups/filler/PopupFiller.h"
 #include "ui/framework/popups/filler/PopupFillerProcessor.h"

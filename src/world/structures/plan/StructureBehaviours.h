@@ -2,8 +2,8 @@
 
 #include "ecs/Structure/StructureFwd.h"
 #include "ecs/keys/Ecs/Structures/EStructureType.h"
+#include "ecs/views/AEcsBehaviour.h"
 #include "platform/engine/SceneObject.h"
-#include "startup/pools/AEcsBehaviour.h"
 
 #include <string>
 #include <utility>

@@ -9,10 +9,10 @@
 #include "ecs/Map/MapFwd.h"
 #include "ecs/ProjectContextProviders.h"
 #include "ecs/Structure/StructureListeners.h"
+#include "ecs/views/AEcsBehaviour.h"
 #include "platform/di/Injection.h"
 #include "platform/di/Kernel.h"
 #include "platform/ecs/ReactiveSystem.h"
-#include "startup/pools/AEcsBehaviour.h"
 #include "world/structures/plan/StructureBehaviours.h"
 
 #include <string>

@@ -6,7 +6,7 @@
 #include "core/strategies/OperateFlags.h"
 #include "ecs/Structure/StructureListeners.h"
 #include "ecs/keys/Ecs/Umpire/ETeam.h"
-#include "startup/pools/AEcsBehaviour.h"
+#include "ecs/views/AEcsBehaviour.h"
 #include "world/structures/plan/StructureBehaviours.h"
 #include "world/structures/signals/SignalReceivers.h"
 

@@ -10,9 +10,9 @@
 #include "ecs/keys/Ecs/Structures/ESpawnMode.h"
 #include "ecs/keys/Ecs/Structures/PointEntry.h"
 #include "ecs/keys/Ecs/Umpire/ETeam.h"
+#include "ecs/views/AEcsBehaviour.h"
 #include "platform/engine/SceneObject.h"
 #include "platform/math/Vector3.h"
-#include "startup/pools/AEcsBehaviour.h"
 #include "world/structures/creatures/Doors.h"
 #include "world/structures/plan/StructureBehaviours.h"
 

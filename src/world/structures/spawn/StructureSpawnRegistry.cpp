@@ -1,6 +1,6 @@
 // The systems of spawn structures, as the gameplay scene binds them. The composition includes this
 
-#include "composition/catalog/Registration.h"
+#include "platform/di/catalog/Registration.h"
 #include "world/structures/spawn/SpawnSystems.h"
 
 namespace Registries {

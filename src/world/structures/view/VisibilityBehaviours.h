@@ -5,8 +5,8 @@
 
 #include "core/strategies/OperateFlags.h"
 #include "ecs/Structure/StructureListeners.h"
+#include "ecs/views/AEcsBehaviour.h"
 #include "platform/engine/SceneObject.h"
-#include "startup/pools/AEcsBehaviour.h"
 #include "world/structures/plan/StructureBehaviours.h"
 #include "world/structures/signals/Triggers.h"
 

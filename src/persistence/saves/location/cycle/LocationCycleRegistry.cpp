@@ -1,9 +1,9 @@
-#include "composition/catalog/Registration.h"
 #include "persistence/saves/location/cycle/FillContainersFirstRunProcessor.h"
 #include "persistence/saves/location/cycle/LocationSaveCycle.h"
 #include "persistence/saves/location/cycle/LocationSaveProvider.h"
 #include "persistence/saves/location/cycle/MapSaveProcessors.h"
 #include "persistence/saves/location/cycle/StructureLocationProcessors.h"
+#include "platform/di/catalog/Registration.h"
 
 namespace Registries {
 

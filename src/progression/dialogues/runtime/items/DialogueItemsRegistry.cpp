@@ -1,6 +1,6 @@
 // The dialogue panel's item lists and the experience a reward gives. The composition includes this
 
-#include "composition/catalog/Registration.h"
+#include "platform/di/catalog/Registration.h"
 #include "progression/dialogues/runtime/items/DialogueItemsDrawers.h"
 #include "progression/dialogues/runtime/items/UmpireExperienceProvider.h"
 

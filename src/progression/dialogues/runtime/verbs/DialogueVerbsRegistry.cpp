@@ -1,6 +1,6 @@
 // The script verbs' bindable classes and the dialogue window's parts they write into.
 
-#include "composition/catalog/Registration.h"
+#include "platform/di/catalog/Registration.h"
 #include "progression/dialogues/runtime/verbs/ArenaWindow.h"
 #include "progression/dialogues/runtime/verbs/GeneralTalmisFunctions.h"
 #include "progression/dialogues/runtime/verbs/WindowTalmisFunctions.h"

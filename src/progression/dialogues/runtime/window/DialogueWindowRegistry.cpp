@@ -1,6 +1,6 @@
 // The dialogue window's bindable classes beyond the parts the script verbs write into (those are
 
-#include "composition/catalog/Registration.h"
+#include "platform/di/catalog/Registration.h"
 #include "progression/dialogues/runtime/window/DialoguePanel.h"
 #include "progression/dialogues/runtime/window/DialoguePanelPresenter.h"
 #include "progression/dialogues/runtime/window/DialoguePanels.h"

@@ -1,6 +1,6 @@
 // The deferred queue's bindable classes, as the scene installers bind them.
 
-#include "composition/catalog/Registration.h"
+#include "platform/di/catalog/Registration.h"
 #include "progression/quests/deferred/DeferredMessageDestroyedSystem.h"
 #include "progression/quests/deferred/DeferredMessageInitializer.h"
 #include "progression/quests/deferred/UpdateMessageDelaySystem.h"

@@ -1,6 +1,6 @@
 // The deferred message handlers and the least windows and prompt they open, as the scene
 
-#include "composition/catalog/Registration.h"
+#include "platform/di/catalog/Registration.h"
 #include "progression/quests/deferred/handlers/EffectDeferredMessageHandlers.h"
 #include "progression/quests/deferred/handlers/OfferWindows.h"
 #include "progression/quests/deferred/handlers/OpenNeedCraftItemProcessor.h"

@@ -1,4 +1,4 @@
-#include "composition/catalog/Registration.h"
+#include "platform/di/catalog/Registration.h"
 #include "ui/framework/popups/generic/GenericPanels.h"
 #include "ui/framework/popups/generic/GenericWindows.h"
 #include "ui/framework/popups/generic/PopupClosingParts.h"

@@ -5,7 +5,7 @@
 //
 //     Tarvesk::Windows::AddPanel<Ui::Store::OrganizerBackgroundPanel>(registry, "OrganizerBackgroundPanel");
 
-#include "composition/catalog/Registration.h"
+#include "platform/di/catalog/Registration.h"
 #include "ui/framework/windows/panels/UiInjectionExtensions.h"
 
 #include <string_view>

@@ -1,4 +1,4 @@
-#include "composition/catalog/Registration.h"
+#include "platform/di/catalog/Registration.h"
 #include "ui/hud/screens/presets/UpdatePresetSystem.h"
 
 namespace Registries {

@@ -1,7 +1,7 @@
 // The bindable classes of the structures' location-loaded and interface parts: the player's
 // trigger polling, the exit finder over the route finding's least stand-in, the default exit
 
-#include "composition/catalog/Registration.h"
+#include "platform/di/catalog/Registration.h"
 #include "world/structures/signals/location/ExitCommands.h"
 #include "world/structures/signals/location/LocationPathfinder.h"
 #include "world/structures/signals/location/OptimalExitFinder.h"

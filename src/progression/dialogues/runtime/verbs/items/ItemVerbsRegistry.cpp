@@ -1,6 +1,6 @@
 // The item, item-list and station verbs' bindable classes.
 
-#include "composition/catalog/Registration.h"
+#include "platform/di/catalog/Registration.h"
 #include "progression/dialogues/runtime/verbs/items/ItemListTalmisFunctions.h"
 #include "progression/dialogues/runtime/verbs/items/ItemTalmisFunctions.h"
 #include "progression/dialogues/runtime/verbs/items/StationTalmisFunctions.h"

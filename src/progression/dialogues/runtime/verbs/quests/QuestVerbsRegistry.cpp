@@ -1,6 +1,6 @@
 // The script verbs over quests, the tutorial, the scene, free crafts and statistics.
 
-#include "composition/catalog/Registration.h"
+#include "platform/di/catalog/Registration.h"
 #include "progression/dialogues/runtime/verbs/quests/QuestTalmisFunctions.h"
 #include "progression/dialogues/runtime/verbs/quests/StatisticsTalmisFunctions.h"
 #include "progression/dialogues/runtime/verbs/quests/TutorialTalmisFunctions.h"

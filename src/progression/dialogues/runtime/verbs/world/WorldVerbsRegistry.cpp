@@ -1,6 +1,6 @@
 // The creature, NPC and world verbs' bindable classes.
 
-#include "composition/catalog/Registration.h"
+#include "platform/di/catalog/Registration.h"
 #include "progression/dialogues/runtime/verbs/world/CreatureTalmisFunctions.h"
 #include "progression/dialogues/runtime/verbs/world/NpcTalmisFunctions.h"
 #include "progression/dialogues/runtime/verbs/world/WorldTalmisFunctions.h"

@@ -1,0 +1,327 @@
+#include "app/GameSession.h"
+
+#include "app/LocationWorld.h"
+#include "app/script/Script.h"
+#include "app/script/ScriptPlayer.h"
+#include "app/script/StateDigest.h"
+#include "platform/nav/ActiveNavigation.h"
+
+#include "composition/GameContent.h"
+#include "composition/validation/ContentCheck.h"
+#include "creatures/GameContextExtensions.h"
+#include "ecs/Dudero/DuderoContext.h"
+#include "ecs/Dudero/DuderoEntity.h"
+#include "ecs/Game/GameContext.h"
+#include "ecs/Game/GameEntity.h"
+#include "ecs/ProjectContextProviders.h"
+#include "ecs/Scene/SceneContext.h"
+#include "ecs/Scene/SceneEntity.h"
+#include "persistence/dataservice/FileDataService.h"
+#include "persistence/saves/ISaveBridge.h"
+#include "persistence/saves/SaveDataServiceProcessor.h"
+#include "persistence/saves/upgrade/UpgradeDataService.h"
+#include "platform/anim/AnimationTable.h"
+#include "platform/engine/Files.h"
+#include "services/localization/ILocalization.h"
+#include "startup/project/LoadSceneBehaviour.h"
+#include "startup/splash/SplashState.h"
+
+#include <exception>
+#include <utility>
+
+namespace Ecs::Bootstrap {
+
+namespace {
+
+constexpr std::string_view MainCameraPrefab = "CameraMain";
+
+std::unique_ptr<Platform::Engine::IFrameClock> MakeClock(EGameClock clock) {
+    if (clock == EGameClock::Paced) return std::make_unique<Platform::Engine::RealFrameClock>();
+    return std::make_unique<Platform::Engine::HeadlessFrameClock>();
+}
+
+// The game time one frame takes: the headless clock's fixed step, or the paced frame rate's.
+double StepSeconds(EGameClock clock) {
+    if (clock == EGameClock::Paced) return 1.0 / GameApplication::TargetFrameRate;
+    return Platform::Engine::HeadlessFrameClock::DefaultStepSeconds;
+}
+
+std::string_view ClockName(EGameClock clock) { return clock == EGameClock::Paced ? "paced" : "headless"; }
+
+// The key the animation content table is loaded by through the asset system.
+constexpr std::string_view AnimationTableKey = "Animation/Clips";
+
+} // namespace
+
+GameApplication::Session::Session(const GameApplication::Settings& settings, const GameOptions& options,
+                                  const std::filesystem::path& dataFolder, std::ostream& out,
+                                  const std::string& loggedError)
+    : _version(settings.Version), _resourcesFolder(settings.ResourcesFolder), _options(options), _out(out),
+      _loggedError(loggedError),
+      _engine(Platform::Engine::ApplicationSettings{settings.Version, settings.DebugBuild, dataFolder, TargetFrameRate},
+              MakeClock(options.Clock)),
+      _savePath(dataFolder / Zelk::DataService::FileDataService::FileName) {
+    _engine.loop.IsStrict(options.Strict);
+}
+
+GameApplication::Session::~Session() = default;
+
+int GameApplication::Session::Run(const GameContent& content, const std::string& logProblem,
+                                  const std::vector<Script::Line>* script) {
+    Step("varnholt " + _version + " starts: data folder " + _savePath.parent_path().string() + ", " +
+         std::string(ClockName(_options.Clock)) + " clock");
+    if (!logProblem.empty()) Step("no log file: " + logProblem);
+    _hadSave = Platform::Engine::Files::Exists(_savePath);
+    Step(_hadSave ? "save file found: " + _savePath.string() : std::string("no save file: a new game"));
+    _contentFolder = content.Folder;
+    Step(Validation::CheckContentAtStart(content.Folder, _resourcesFolder));
+    _world = std::make_unique<LocationWorld>(_engine.host, _engine.loop, content.Layers);
+    RegisterProject(content);
+    RegisterScenes(content);
+    Platform::Anim::AnimationTable::Register(_engine.assets, std::string(AnimationTableKey), content.Animations);
+    // Only the scripted player touches the interface.
+    if (script != nullptr) _engine.ui.Attach(_engine.loop);
+    const bool played = Start() && (script != nullptr ? PlayScript(*script) : PlayFrames() && Save() && Quit());
+    const std::int64_t errors = _engine.loop.UnhandledErrorCount();
+    Step(std::to_string(errors) + (errors == 1 ? " unhandled error" : " unhandled errors"));
+    return played ? ExitPlayed : ExitFailed;
+}
+
+void GameApplication::Session::Step(const std::string& text) {
+    _out << "[frame " << _engine.time.FrameCount() << "] " << text << '\n' << std::flush;
+}
+
+bool GameApplication::Session::Frame() { return RunFrame("the game stopped"); }
+
+std::string GameApplication::Session::StopReason() const { return _stopReason; }
+
+double GameApplication::Session::FrameSeconds() const { return StepSeconds(_options.Clock); }
+
+Platform::Di::Container* GameApplication::Session::Project() { return _containers.Project(); }
+
+Platform::Di::Container* GameApplication::Session::Gameplay() {
+    Platform::Di::Container* project = _containers.Project();
+    if (project == nullptr) return nullptr;
+    SceneEntity* current = project->Resolve<::Shared::SceneContextProvider>().Context().currentEntity();
+    if (current == nullptr || current->sceneState().Value != Zelk::Scenes::ESceneState::Loaded) return nullptr;
+    Platform::Engine::Scene* manager = _engine.host.FindLoadedScene(current->sceneEntry().Manager);
+    return manager != nullptr ? _containers.SceneContainer(*manager) : nullptr;
+}
+
+std::string GameApplication::Session::SaveAndQuit() {
+    if (!Save()) return "the save failed";
+    PrintDigest();
+    if (!Quit()) return "quitting failed";
+    return {};
+}
+
+std::string GameApplication::Session::LoggedError() const { return _loggedError; }
+
+// The script's lines, each reported as it ends; a game loaded from a save shows its state first.
+bool GameApplication::Session::PlayScript(const std::vector<Script::Line>& script) {
+    if (_hadSave) PrintDigest();
+    Script::ScriptPlayer player(*this, [this](const std::string& text) { Step(text); });
+    if (!player.Play(script)) return false;
+    if (player.Quitted()) return true;
+    // The script did not ask for a save: the game quits as it is.
+    Step("script played: quitting without a save");
+    PrintDigest();
+    return Quit();
+}
+
+void GameApplication::Session::PrintDigest() {
+    const std::string digest = Script::StateDigest(*this);
+    std::size_t start = 0;
+    while (start < digest.size()) {
+        const std::size_t end = digest.find('\n', start);
+        Step(digest.substr(start, end - start));
+        start = end == std::string::npos ? digest.size() : end + 1;
+    }
+}
+
+// Frames until the first location is shown and the splash has gone; false when start-up failed
+// or got stuck.
+bool GameApplication::Session::Start() {
+    _engine.assets.LoadSceneAsync(StartScene, Platform::Engine::ELoadSceneMode::Single);
+    bool loadRequested = false;
+    bool projectStarted = false;
+    while (_engine.time.FrameCount() < MaxStartFrames) {
+        if (!RunFrame("start-up failed")) return false;
+        if (!loadRequested) loadRequested = RequestFirstScene();
+        if (!projectStarted && _containers.Project() != nullptr) {
+            projectStarted = true;
+            OnProjectStarted();
+        }
+        if (projectStarted && FollowFirstLocation()) return true;
+        if (!_startFailure.empty()) {
+            Step("start-up failed: " + _startFailure);
+            return false;
+        }
+    }
+    Step("start-up failed: the first location was not shown within " + std::to_string(MaxStartFrames) + " frames (" +
+         _startStage + ")");
+    return false;
+}
+
+// The start scene's load step waits for the cloud-save choice; without a network there is none
+// to make, so it goes on as soon as the start scene is there.
+bool GameApplication::Session::RequestFirstScene() {
+    Platform::Engine::Scene* start = _engine.host.FindLoadedScene(StartScene);
+    if (start == nullptr) return false;
+    Step("start scene loaded");
+    for (Platform::Engine::SceneObject* object : start->RootObjects()) {
+        if (auto* load = object->GetBehaviour<Zelk::LoadSceneBehaviour>()) load->LoadScene();
+    }
+    return true;
+}
+
+void GameApplication::Session::OnProjectStarted() {
+    Platform::Di::Container& project = *_containers.Project();
+    Step("project started");
+    // The texts are in; the font follows when its load completes.
+    const auto language = project.Resolve<Zelk::Localization::ILocalizationLanguage>().CurrentLanguage();
+    Step("texts in " + Zelk::Localization::LanguageName(language));
+    // The cover tells when it has gone; without a splash bound nothing does.
+    if (project.Bus().IsDeclared<Ui::OnSplashStateChangedSignal>()) {
+        project.Bus().Subscribe<Ui::OnSplashStateChangedSignal>([this](const Ui::OnSplashStateChangedSignal& signal) {
+            if (signal.State == Ui::ESplashState::HideEnd) _splashHideEnded = true;
+        });
+    }
+    if (!_hadSave) return;
+    if (project.Resolve<Ecs::Upgrade::UpgradeDataService>().LoadCount() > 0) {
+        Step("save file loaded: " + _savePath.string());
+    } else {
+        Step("save file not loaded: this data folder has no record of it");
+    }
+}
+
+// Reports the first location's way from its request to the shown player, one step a time;
+// true once the splash has gone.
+bool GameApplication::Session::FollowFirstLocation() {
+    SceneContext& scenes = _containers.Project()->Resolve<::Shared::SceneContextProvider>().Context();
+    if (_location.empty()) {
+        SceneEntity* requested = scenes.markToLoadEntity();
+        if (requested == nullptr) return false;
+        _location = requested->location().Name.ToString();
+        Step("location \"" + _location + "\" requested");
+        _startStage = "its scenes did not load";
+    }
+    SceneEntity* current = scenes.currentEntity();
+    if (current == nullptr || current->sceneState().Value != Zelk::Scenes::ESceneState::Loaded) return false;
+    Platform::Engine::Scene* manager = _engine.host.FindLoadedScene(current->sceneEntry().Manager);
+    Platform::Di::Container* container = manager != nullptr ? _containers.SceneContainer(*manager) : nullptr;
+    if (container == nullptr) return false;
+    GameContext& game = container->Resolve<GameContext>();
+    if (!_locationLoaded) {
+        _locationLoaded = true;
+        Step("location \"" + current->location().Name.ToString() + "\" loaded: scenes \"" +
+             current->sceneEntry().Scene.ToString() + "\" and \"" + current->sceneEntry().Manager + "\"");
+        // The location's walkable mesh with it: a bad one stops the start here.
+        const std::string scene = current->sceneEntry().Scene.ToString();
+        const auto mesh = _world->LoadLocation(_contentFolder, scene);
+        if (!mesh) {
+            _startFailure = mesh.Error();
+            return false;
+        }
+        Step("walkable mesh of \"" + scene + "\": " + *mesh);
+        // Creatures find their paths over this location's service from now on.
+        if (Platform::Di::Container* project = _containers.Project()) {
+            project->Resolve<Platform::Nav::ActiveNavigation>().Service(&_world->Navigation());
+        }
+        if (HasMainCamera(game)) Step("main camera ready");
+        if (HasInterfaceTree(container->Resolve<DuderoContext>())) Step("interface root and scene element built");
+        _startStage = "the player and the camera got no views";
+    }
+    if (!_viewsShown) {
+        GameEntity* camera = game.cameraEntity();
+        GameEntity* player = game.playerEntity();
+        if (camera == nullptr || player == nullptr || !camera->hasBehaviour() || !player->hasBehaviour()) {
+            return false;
+        }
+        _viewsShown = true;
+        Step("player and camera shown: the player's body has " +
+             std::to_string(Games::GameContextExtensions::CountCharacterBodyComponents(*player)) + " of " +
+             std::to_string(Games::GameContextExtensions::CharacterBodyComponents().size()) + " components");
+        _startStage = "the splash did not hide";
+    }
+    return _splashHidden;
+}
+
+bool GameApplication::Session::HasMainCamera(GameContext& game) {
+    for (GameEntity* entity : game.GetEntities()) {
+        if (entity->hasPrefab() && entity->prefab().Name == MainCameraPrefab) return true;
+    }
+    return false;
+}
+
+// The root that the scene's interface tree hangs from, and the element of the scene's own views.
+bool GameApplication::Session::HasInterfaceTree(DuderoContext& dudero) {
+    DuderoEntity* root = GetEntityWithName(dudero, "Root");
+    DuderoEntity* scene = GetEntityWithName(dudero, "Root.Scene");
+    return root != nullptr && root->isUiRoot() && scene != nullptr && scene->isUiScene();
+}
+
+bool GameApplication::Session::PlayFrames() {
+    for (std::int64_t i = 0; i < _options.Frames; ++i) {
+        if (!RunFrame("the game stopped")) return false;
+    }
+    Step("played " + std::to_string(_options.Frames) + " frames");
+    return true;
+}
+
+// Forced: a plain request would wait until saving is enabled.
+bool GameApplication::Session::Save() {
+    Platform::Di::Container& project = *_containers.Project();
+    try {
+        project.Resolve<Saves::ISaveBridge>().Save(true);
+    } catch (const std::exception& error) {
+        Step(std::string("save failed: ") + error.what());
+        return false;
+    }
+    if (project.Resolve<Saves::SaveDataServiceProcessor>().SkippedLastSave()) {
+        Step("save failed: the save file was not written (see the log)");
+        return false;
+    }
+    const auto bytes = Platform::Engine::Files::FileSize(_savePath);
+    if (!bytes) {
+        Step("save failed: " + _savePath.string() + " is not there: " + bytes.Error());
+        return false;
+    }
+    Step("save written: " + _savePath.string() + " (" + std::to_string(*bytes) + " bytes)");
+    return true;
+}
+
+// The quit runs one more frame, in which the application's quit reaches the game.
+bool GameApplication::Session::Quit() {
+    _engine.application.Quit();
+    if (!RunFrame("quitting failed")) return false;
+    Step("quit");
+    return true;
+}
+
+// The failure text is only turned into a step when a frame fails: every frame passes it.
+bool GameApplication::Session::RunFrame(std::string_view failure) {
+    bool ran = false;
+    try {
+        ran = _engine.loop.RunFrame();
+    } catch (const std::exception& error) {
+        return Stopped(failure, std::string(": ") + error.what());
+    }
+    if (_containers.ExitCode() != 0) {
+        return Stopped(failure, " (exit code " + std::to_string(_containers.ExitCode()) + ")");
+    }
+    if (!ran) return Stopped(failure, ": the game quit by itself");
+    if (!_splashHidden && _splashHideEnded) {
+        _splashHidden = true;
+        Step("splash hidden");
+    }
+    return true;
+}
+
+bool GameApplication::Session::Stopped(std::string_view failure, const std::string& why) {
+    _stopReason = std::string(failure) + why;
+    Step(_stopReason);
+    return false;
+}
+
+} // namespace Ecs::Bootstrap

@@ -1,0 +1,104 @@
+#pragma once
+
+// One run of the main job, which GameApplication plays once the command line, the content and the
+// log are in: the engine, the containers over it and the steps of the run.
+
+#include "app/CommandLine.h"
+#include "app/GameApplication.h"
+#include "app/script/ScriptGame.h"
+#include "ecs/Dudero/DuderoFwd.h"
+#include "ecs/Game/GameFwd.h"
+#include "startup/project/ContainerHost.h"
+#include "startup/project/GameEngine.h"
+
+#include <cstdint>
+#include <filesystem>
+#include <memory>
+#include <ostream>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace Platform::Engine {
+class Scene;
+}
+
+namespace Ecs::Bootstrap {
+
+struct GameContent;
+class LocationWorld;
+
+namespace Script {
+struct Line;
+}
+
+class GameApplication::Session final : public Script::IScriptedGame {
+public:
+    // Starts the project container; its scene loading then loads the player's location.
+    static constexpr std::string_view FirstScene = "Loading";
+    // The scene whose load step starts the game, with the splash screen's cover.
+    static constexpr std::string_view StartScene = "Start";
+
+    Session(const GameApplication::Settings& settings, const GameOptions& options,
+            const std::filesystem::path& dataFolder, std::ostream& out, const std::string& loggedError);
+    ~Session() override;
+
+    // `script`: the lines to play after the start instead of the fixed frames; null for none.
+    int Run(const GameContent& content, const std::string& logProblem, const std::vector<Script::Line>* script);
+
+    void Step(const std::string& text);
+
+    // What the script plays on.
+    bool Frame() override;
+    std::string StopReason() const override;
+    double FrameSeconds() const override;
+    Platform::Di::Container* Project() override;
+    Platform::Di::Container* Gameplay() override;
+    std::string SaveAndQuit() override;
+    std::string LoggedError() const override;
+
+private:
+    bool PlayScript(const std::vector<Script::Line>& script);
+    void PrintDigest();
+    // GameSessionScenes.cpp: what the engine holds before the first frame.
+    void RegisterProject(const GameContent& content);
+    void RegisterScenes(const GameContent& content);
+    void BuildStartScene(Platform::Engine::Scene& scene);
+    bool Start();
+    bool RequestFirstScene();
+    void OnProjectStarted();
+    bool FollowFirstLocation();
+    static bool HasMainCamera(GameContext& game);
+    static bool HasInterfaceTree(DuderoContext& dudero);
+    bool PlayFrames();
+    bool Save();
+    bool Quit();
+    bool RunFrame(std::string_view failure);
+    bool Stopped(std::string_view failure, const std::string& why);
+
+    std::string _version;
+    std::filesystem::path _resourcesFolder;
+    const GameOptions& _options;
+    std::ostream& _out;
+    // The first error logged in this run, which fails a script.
+    const std::string& _loggedError;
+    std::string _stopReason;
+    bool _splashHideEnded = false; // before the containers, whose bus sets it
+    GameEngine<> _engine;
+    // Over the engine's scenes and frames; before the containers, so their objects (the active
+    // navigation among them) never outlive the location's physics and paths.
+    std::unique_ptr<LocationWorld> _world;
+    ContainerHost _containers{_engine.loop, _engine.host}; // after the engine, so it goes first
+    std::filesystem::path _contentFolder;
+    std::string _startFailure;
+    std::filesystem::path _savePath;
+    bool _hadSave = false;
+    bool _splashHidden = false;
+    // How far the first location got, for the message of a start that got stuck.
+    std::string _startStage = "no location was requested";
+    std::string _location;
+    bool _locationLoaded = false;
+    bool _viewsShown = false;
+};
+
+} // namespace Ecs::Bootstrap

@@ -1,0 +1,78 @@
+// The main job's session: the project template and the scenes it registers before the first frame.
+
+#include "app/GameSession.h"
+
+#include "app/LocationWorld.h"
+#include "composition/GameAssets.h"
+#include "composition/GameContent.h"
+#include "composition/LocationPlans.h"
+#include "composition/MapScenePlans.h"
+#include "composition/ProjectComposition.h"
+#include "composition/SceneRegistration.h"
+#include "platform/di/ProjectTemplate.h"
+#include "startup/project/LoadSceneBehaviour.h"
+#include "startup/project/LocationPhysicsInstaller.h"
+#include "startup/scenes/UiPrefabs.h"
+#include "startup/splash/SplashScreenTemplate.h"
+#include "ui/framework/styles/StyleConfig.h"
+
+#include <memory>
+#include <string>
+#include <utility>
+
+namespace Ecs::Bootstrap {
+
+// The project template from the composition, over this run's engine and the location's physics;
+// its scene loading, with the splash screen, outlives every location in the project container,
+// whose runner ticks every frame.
+void GameApplication::Session::RegisterProject(const GameContent& content) {
+    auto projectTemplate = BuildProjectTemplate(GameProjectInputs(
+        content, _engine.Services(), std::make_shared<LocationPhysicsInstaller>(_world->Physics()), _resourcesFolder));
+    _engine.assets.RegisterAsset(std::string(Zelk::LoadSceneBehaviour::ProjectTemplateKey),
+                                 std::shared_ptr<const Platform::Di::ProjectTemplate>(std::move(projectTemplate)));
+}
+
+// The shipped scenes with the game's object templates, and the start scene whose load step
+// starts the game: it loads the first scene, which starts the project container; the player's
+// CurrentLocation then marks the location to load, and the scene loader loads its manager and
+// location scenes. The start scene also holds the splash screen's cover, kept across scene
+// loads: the project container takes it from the loaded scene objects when it is built.
+void GameApplication::Session::RegisterScenes(const GameContent& content) {
+    // Each location's plan is built into its scene as it loads; it announces itself on the project bus.
+    // The player's model walks on the content's clips.
+    const Views::PlayerAnimation playerAnimation{_engine.animations, _engine.scheduler, content.Animations};
+    // The weapons' models, the loot piles and the interface panels the scenes' interface assets name.
+    Scenes::RegisterGameAssets(_engine.assets, _engine.tweens, _engine.scheduler, _engine.loop, content.Project);
+    const auto projectBus = [this]() -> Platform::Di::SignalBus* {
+        Platform::Di::Container* project = _containers.Project();
+        return project != nullptr ? &project->Bus() : nullptr;
+    };
+    Scenes::SceneRegistration::Register(
+        _engine.assets, content.Scenes, *content.SceneList, Scenes::MakeLocationInstaller,
+        // The world map's plan is built into its scene the same way.
+        Scenes::BothPopulators(Scenes::PlanPopulator(content.Plans, _world->Physics(), _engine.scheduler, projectBus,
+                                                     // Props on shelves turn by the run's random source; no scene has a
+                                                     // tweening library or a navigation for door cuts yet.
+                                                     Structures::PlanObjectServices{&_engine.random, nullptr, nullptr}),
+                               Scenes::MapPlanPopulator(content.MapPlans, _engine.scheduler, projectBus)),
+        &playerAnimation, {content.Project.UiPrefabs},
+        // The interface's templates animate on the engine's clock and take the shipped style table.
+        [settings = content.Settings,
+         interface =
+             Scenes::InterfaceServices{&_engine.animations, content.Project.Styles.get(), &_engine.ui, &_engine.input}](
+            std::string_view id) { return settings->Make(id, interface); },
+        &_world->Physics());
+    _engine.assets.RegisterScene(std::string(StartScene),
+                                 {{}, [this](Platform::Engine::Scene& scene) { BuildStartScene(scene); }});
+}
+
+void GameApplication::Session::BuildStartScene(Platform::Engine::Scene& scene) {
+    Platform::Engine::SceneObject& cover = scene.CreateObject(std::string(Zelk::SplashScreenTemplate::ObjectName));
+    Zelk::SplashScreenTemplate::Build(cover, _engine.loop);
+    cover.DontDestroyOnLoad();
+    scene.CreateObject("LoadScene")
+        .AddBehaviour<Zelk::LoadSceneBehaviour>(_engine.assets, _engine.scheduler, _containers, std::string(FirstScene),
+                                                Platform::Engine::ELoadSceneMode::Single);
+}
+
+} // namespace Ecs::Bootstrap
