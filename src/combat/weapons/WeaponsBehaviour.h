@@ -1,6 +1,6 @@
 #pragma once
 
-#include "ecs/keys/Ecs/Games/Weapons/WeaponPositionEntry.h"
+#include "combat/keys/Weapons/WeaponPositionEntry.h"
 #include "platform/engine/SceneObject.h"
 #include "startup/views/IGameBehaviour.h"
 

@@ -3,7 +3,7 @@
 // The patrol point as routes compare it. The point itself is one of the Game components' types; routes
 // that share a spawn point's path hold copies of its entries, which are never changed once made.
 
-#include "ecs/keys/Ecs/Npc/Behaviours/WaypointPointEntry.h"
+#include "ai/npc/keys/Behaviours/WaypointPointEntry.h"
 
 namespace Ecs::Npc::Behaviours {
 
