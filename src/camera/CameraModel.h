@@ -1,7 +1,6 @@
 #pragma once
 
 #include "core/math/SmoothedValue.h"
-#include "ecs/keys/Ui/Hud/TouchEvent.h"
 #include "platform/camera/Camera.h"
 #include "platform/di/Injection.h"
 #include "platform/engine/Input.h"
@@ -10,6 +9,7 @@
 #include "platform/engine/Time.h"
 #include "platform/math/Ray.h"
 #include "platform/ui/UiFwd.h"
+#include "ui/hud/keys/TouchEvent.h"
 
 namespace Behaviours {
 

@@ -1,9 +1,9 @@
 #pragma once
 
-#include "ecs/keys/Ui/Hud/ESwipeDirection.h"
 #include "platform/engine/Input.h"
 #include "platform/engine/SceneObject.h"
 #include "platform/math/Vector2.h"
+#include "ui/hud/keys/ESwipeDirection.h"
 
 #include <cstdint>
 #include <functional>

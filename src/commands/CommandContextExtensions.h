@@ -1,10 +1,10 @@
 #pragma once
 
 #include "commands/keys/Ecs/Humans/Enums/EHumanState.h"
+#include "commands/keys/Plan/EActionType.h"
 #include "core/ids/InstanceId.h"
 #include "ecs/Command/CommandFwd.h"
 #include "ecs/Game/GameFwd.h"
-#include "ecs/keys/Plan/EActionType.h"
 
 #include <cstdint>
 #include <exception>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "ecs/keys/Ecs/Games/ECharacterAnimationType.h"
+#include "creatures/keys/ECharacterAnimationType.h"
 #include "platform/core/Exception.h"
 
 #include <string>

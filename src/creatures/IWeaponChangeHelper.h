@@ -1,7 +1,7 @@
 #pragma once
 
+#include "combat/keys/EWeaponType.h"
 #include "ecs/Game/GameFwd.h"
-#include "ecs/keys/Ecs/Shared/EWeaponType.h"
 #include "items/storekeeper/ItemId.h"
 
 // The weapon switching service as the creatures' users see it; the weapons implement it. Here, below

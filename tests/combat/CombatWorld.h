@@ -10,6 +10,7 @@
 #include "ai/fsm/keys/EFsmState.h"
 #include "ai/fsm/keys/IFsmState.h"
 #include "character/Character.h"
+#include "combat/keys/EWeaponType.h"
 #include "combat/keys/IVisualEffectsSettings.h"
 #include "ecs/Attack/AttackFwd.h"
 #include "ecs/Aura/AuraFwd.h"
@@ -20,7 +21,6 @@
 #include "ecs/Game/GameFwd.h"
 #include "ecs/Items/ItemsFwd.h"
 #include "ecs/Umpire/UmpireFwd.h"
-#include "ecs/keys/Ecs/Shared/EWeaponType.h"
 #include "platform/math/Vector3.h"
 
 #include <nlohmann/json_fwd.hpp>

@@ -1,6 +1,7 @@
 #include "CombatWorld.h"
 
 #include "combat/attack/AttackHelper.h"
+#include "combat/keys/Umpire/AuraId.h"
 #include "combat/projectiles/AddAuraOnDamageListener.h"
 #include "combat/projectiles/OnCompleteCombatSystem.h"
 #include "combat/projectiles/ProjectileDamageFactory.h"
@@ -16,7 +17,6 @@
 #include "ecs/Game/GameEntity.h"
 #include "ecs/Items/ItemsEntity.h"
 #include "ecs/Umpire/UmpireEntity.h"
-#include "ecs/keys/Ecs/Umpire/AuraId.h"
 #include "platform/core/Exception.h"
 #include "platform/core/LogSink.h"
 #include "platform/engine/Time.h"

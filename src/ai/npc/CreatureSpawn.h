@@ -1,7 +1,7 @@
 #pragma once
 
 #include "ai/npc/keys/NpcId.h"
-#include "ecs/keys/Ecs/Umpire/ETeam.h"
+#include "combat/keys/Umpire/ETeam.h"
 
 #include <cstdint>
 #include <string>

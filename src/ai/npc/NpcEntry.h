@@ -1,12 +1,12 @@
 #pragma once
 
 #include "ai/npc/NpcParameters.h"
+#include "ai/npc/keys/EAiType.h"
+#include "ai/npc/keys/ECharacterTargetPointType.h"
+#include "ai/npc/keys/EHealthBarShowType.h"
 #include "ai/npc/keys/NpcId.h"
-#include "ecs/keys/Ecs/Games/EAiType.h"
-#include "ecs/keys/Ecs/Games/ECharacterTargetPointType.h"
-#include "ecs/keys/Ecs/Games/ECharacterType.h"
-#include "ecs/keys/Ecs/Games/EHealthBarShowType.h"
-#include "ecs/keys/Ecs/Umpire/ETeam.h"
+#include "combat/keys/Umpire/ETeam.h"
+#include "creatures/keys/ECharacterType.h"
 
 #include <cstddef>
 #include <cstdint>

@@ -1,7 +1,7 @@
 #pragma once
 
+#include "ai/npc/keys/EHearing.h"
 #include "character/Character.h"
-#include "ecs/keys/Ecs/Games/EHearing.h"
 #include "items/storekeeper/ItemId.h"
 
 #include <cstdint>

@@ -1,8 +1,8 @@
 #pragma once
 
+#include "combat/keys/Umpire/AuraId.h"
 #include "core/ids/InstanceId.h"
 #include "ecs/Aura/AuraFwd.h"
-#include "ecs/keys/Ecs/Umpire/AuraId.h"
 
 namespace Ecs::Auras::AuraContextExtensions {
 

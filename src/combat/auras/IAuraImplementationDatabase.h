@@ -1,7 +1,7 @@
 #pragma once
 
-#include "ecs/keys/Ecs/Auras/IAuraImplementation.h"
-#include "ecs/keys/Ecs/Umpire/AuraId.h"
+#include "combat/keys/Auras/IAuraImplementation.h"
+#include "combat/keys/Umpire/AuraId.h"
 
 namespace Ecs::Auras {
 

@@ -1,9 +1,9 @@
 #pragma once
 
+#include "combat/keys/Auras/IAuraImplementation.h"
 #include "core/ids/InstanceId.h"
 #include "ecs/Aura/AuraFwd.h"
 #include "ecs/Umpire/UmpireFwd.h"
-#include "ecs/keys/Ecs/Auras/IAuraImplementation.h"
 #include "platform/di/Injection.h"
 
 namespace Ecs::Auras {

@@ -1,8 +1,8 @@
 #include "combat/detection/FindEnemiesVisionSystems.h"
 
 #include "creatures/GameContextExtensions.h"
+#include "creatures/keys/ECharacterType.h"
 #include "ecs/Game/GameEntity.h"
-#include "ecs/keys/Ecs/Games/ECharacterType.h"
 #include "platform/ecs/EntityIndex.h"
 
 #include <algorithm>

@@ -2,10 +2,10 @@
 
 #include "character/Ids.h"
 #include "combat/keys/ProjectileId.h"
+#include "combat/keys/Umpire/AuraId.h"
+#include "combat/keys/Umpire/EDamageType.h"
 #include "combat/projectiles/EProjectileEffect.h"
 #include "ecs/Combat/EAreaType.h"
-#include "ecs/keys/Ecs/Umpire/AuraId.h"
-#include "ecs/keys/Ecs/Umpire/EDamageType.h"
 #include "platform/math/Vector3.h"
 #include "platform/tween/AnimationCurve.h"
 

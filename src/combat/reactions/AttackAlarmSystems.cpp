@@ -1,10 +1,10 @@
 #include "combat/reactions/AttackAlarmSystems.h"
 
 #include "ai/fsm/FsmContextExtensions.h"
+#include "ai/npc/keys/EAiType.h"
 #include "ecs/Attack/AttackMatcher.h"
 #include "ecs/Fsm/FsmEntity.h"
 #include "ecs/Game/GameEntity.h"
-#include "ecs/keys/Ecs/Games/EAiType.h"
 #include "platform/ecs/EntityIndex.h"
 
 namespace Ecs::Combat {

@@ -1,8 +1,8 @@
 #include "combat/reactions/AttackAnalyticsSystem.h"
 
+#include "combat/keys/Umpire/ETeam.h"
 #include "ecs/Attack/AttackMatcher.h"
 #include "ecs/Game/GameEntity.h"
-#include "ecs/keys/Ecs/Umpire/ETeam.h"
 #include "services/analytics/IAnalytics.h"
 #include "services/analytics/statistics/IStatistics.h"
 

@@ -1,9 +1,9 @@
 #pragma once
 
+#include "combat/keys/EWeaponType.h"
 #include "combat/weapons/EWeaponState.h"
 #include "ecs/Game/GameFwd.h"
 #include "ecs/Items/ItemsFwd.h"
-#include "ecs/keys/Ecs/Shared/EWeaponType.h"
 
 #include <string>
 

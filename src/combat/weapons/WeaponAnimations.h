@@ -1,8 +1,8 @@
 #pragma once
 
+#include "combat/keys/EWeaponAnimationType.h"
 #include "core/databases/AContainerDatabase.h"
 #include "creatures/views/animation/AnimationsDatabase.h"
-#include "ecs/keys/Ecs/Games/EWeaponAnimationType.h"
 #include "platform/di/Injection.h"
 
 #include <memory>

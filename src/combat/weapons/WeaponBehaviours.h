@@ -1,8 +1,8 @@
 #pragma once
 
+#include "creatures/keys/EIKFists.h"
+#include "creatures/keys/ViewReferences.h"
 #include "ecs/Game/GameViewBehaviours.h"
-#include "ecs/keys/Ecs/Games/EIKFists.h"
-#include "ecs/keys/Ecs/Games/ViewReferences.h"
 #include "platform/math/Vector3.h"
 
 // The weapon models' faces that the weapon states use; the models themselves are the weapons

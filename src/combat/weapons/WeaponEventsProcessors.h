@@ -1,11 +1,11 @@
 #pragma once
 
+#include "combat/keys/Weapons/EItemSoundName.h"
 #include "combat/weapons/IWeaponState.h"
 #include "combat/weapons/WeaponBehaviours.h"
 #include "combat/weapons/WeaponSettings.h"
 #include "ecs/Combat/CombatFwd.h"
 #include "ecs/Game/GameFwd.h"
-#include "ecs/keys/Ecs/Games/Weapons/EItemSoundName.h"
 #include "items/configuration/ItemsDatabase.h"
 #include "platform/di/Injection.h"
 #include "platform/math/Vector3.h"

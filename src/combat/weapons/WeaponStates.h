@@ -3,8 +3,8 @@
 #include "combat/weapons/IWeaponState.h"
 #include "combat/weapons/WeaponAnimations.h"
 #include "combat/weapons/WeaponSettings.h"
+#include "creatures/keys/ViewReferences.h"
 #include "ecs/Items/ItemsFwd.h"
-#include "ecs/keys/Ecs/Games/ViewReferences.h"
 #include "platform/di/Injection.h"
 
 #include <array>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "ecs/keys/Ecs/Games/Weapons/WeaponPositionEntry.h"
+#include "combat/keys/Weapons/WeaponPositionEntry.h"
 #include "ecs/views/IGameBehaviour.h"
 #include "platform/engine/SceneObject.h"
 

@@ -1,10 +1,10 @@
 #pragma once
 
+#include "commands/keys/Plan/EActionType.h"
 #include "core/ids/InstanceId.h"
 #include "ecs/Items/ItemsFwd.h"
 #include "ecs/Storekeeper/StorekeeperFwd.h"
 #include "ecs/Umpire/UmpireFwd.h"
-#include "ecs/keys/Plan/EActionType.h"
 #include "items/configuration/ItemsDatabase.h"
 #include "items/storekeeper/EContainerType.h"
 #include "items/storekeeper/ItemId.h"

@@ -5,11 +5,11 @@
 // the animator lands the visual at once and hands it back to the pool.
 
 #include "ecs/Structure/StructureFwd.h"
-#include "ecs/keys/Ecs/Radar/RadarIconId.h"
-#include "ecs/keys/Ecs/Structures/EPointOfView.h"
 #include "platform/engine/SceneObject.h"
 #include "platform/math/Vector3.h"
 #include "world/structures/containers/Shelves.h"
+#include "world/structures/keys/EPointOfView.h"
+#include "world/structures/keys/Radar/RadarIconId.h"
 #include "world/structures/plan/StructureBehaviours.h"
 
 namespace Ecs::Loot {

@@ -2,11 +2,11 @@
 
 #include "commands/keys/Ecs/Humans/Enums/EHumanState.h"
 #include "core/ids/InstanceId.h"
+#include "creatures/keys/Sound/EActionSoundName.h"
+#include "creatures/keys/Sound/EAgentSoundName.h"
 #include "ecs/Actions/ActionsFwd.h"
 #include "ecs/Command/CommandFwd.h"
 #include "ecs/Game/GameFwd.h"
-#include "ecs/keys/Ecs/Sound/EActionSoundName.h"
-#include "ecs/keys/Ecs/Sound/EAgentSoundName.h"
 #include "platform/di/Injection.h"
 #include "platform/math/Quaternion.h"
 #include "platform/math/Vector3.h"

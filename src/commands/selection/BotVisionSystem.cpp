@@ -1,9 +1,9 @@
 #include "commands/selection/BotVisionSystem.h"
 
+#include "commands/keys/Plan/EActionType.h"
 #include "ecs/Actions/ActionsEntity.h"
 #include "ecs/Actions/ActionsMatcher.h"
 #include "ecs/Game/GameEntity.h"
-#include "ecs/keys/Plan/EActionType.h"
 #include "platform/ecs/Matcher.h"
 
 namespace Ecs::Structures {

@@ -1,7 +1,6 @@
 #pragma once
 
 #include "ecs/Game/GameContext.h"
-#include "ecs/keys/Ui/Hud/ScreenSignals.h"
 #include "platform/di/Injection.h"
 #include "platform/di/Kernel.h"
 #include "platform/di/SignalBus.h"
@@ -9,6 +8,7 @@
 #include "platform/engine/Input.h"
 #include "platform/engine/Time.h"
 #include "platform/math/Vector2.h"
+#include "ui/hud/keys/ScreenSignals.h"
 
 #include <optional>
 

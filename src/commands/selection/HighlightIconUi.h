@@ -3,9 +3,9 @@
 // Highlight changes of actions reach their icon views and the other listeners.
 
 #include "ecs/Actions/ActionsContext.h"
-#include "ecs/keys/Ecs/Structures/IHighlightBehaviour.h"
 #include "platform/di/Injection.h"
 #include "platform/ecs/ReactiveSystem.h"
+#include "world/structures/keys/IHighlightBehaviour.h"
 
 #include <span>
 #include <vector>

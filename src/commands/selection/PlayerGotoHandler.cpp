@@ -2,10 +2,10 @@
 
 #include "ai/navigation/NavGraphPathExtensions.h"
 #include "camera/CameraModel.h"
+#include "commands/keys/Plan/EActionType.h"
 #include "core/ids/InstanceIdGenerator.h"
 #include "ecs/Command/CommandEntity.h"
 #include "ecs/Game/GameEntity.h"
-#include "ecs/keys/Plan/EActionType.h"
 #include "platform/nav/ActiveNavigation.h"
 
 namespace Ecs::Handlers {

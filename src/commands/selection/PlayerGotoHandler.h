@@ -2,12 +2,12 @@
 
 #include "ecs/Command/CommandContext.h"
 #include "ecs/Game/GameContext.h"
-#include "ecs/keys/Ui/Hud/ScreenSignals.h"
 #include "platform/di/Injection.h"
 #include "platform/di/Kernel.h"
 #include "platform/di/SignalBus.h"
 #include "platform/ecs/Systems.h"
 #include "platform/math/Vector3.h"
+#include "ui/hud/keys/ScreenSignals.h"
 
 #include <optional>
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "ecs/keys/Ecs/Games/Agents/AgentPathInterpolator.h"
+#include "creatures/keys/Agents/AgentPathInterpolator.h"
 #include "platform/math/Vector3.h"
 
 #include <cstdint>

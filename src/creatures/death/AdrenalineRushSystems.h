@@ -2,11 +2,11 @@
 
 // The adrenaline rush: a kill makes the killer run faster for a while, then rests for a cooldown.
 
+#include "combat/keys/Umpire/IBuff.h"
 #include "creatures/death/DeathSystems.h"
 #include "ecs/Combat/CombatContext.h"
 #include "ecs/Game/GameContext.h"
 #include "ecs/Umpire/UmpireContext.h"
-#include "ecs/keys/Ecs/Umpire/IBuff.h"
 #include "items/entities/timers/Timers.h"
 #include "platform/di/Injection.h"
 #include "platform/ecs/Group.h"

@@ -1,9 +1,9 @@
 #pragma once
 
+#include "creatures/keys/Audio/SoundId.h"
+#include "creatures/keys/Sound/EAgentSoundName.h"
+#include "creatures/keys/Sound/EAgentSoundType.h"
 #include "creatures/sound/SoundTable.h"
-#include "ecs/keys/Audio/SoundId.h"
-#include "ecs/keys/Ecs/Sound/EAgentSoundName.h"
-#include "ecs/keys/Ecs/Sound/EAgentSoundType.h"
 #include "platform/di/Injection.h"
 
 #include <array>

@@ -1,8 +1,8 @@
 #pragma once
 
-#include "ecs/keys/Audio/SoundId.h"
-#include "ecs/keys/Ecs/Games/Weapons/EItemSoundName.h"
-#include "ecs/keys/Ecs/Games/Weapons/EItemSoundType.h"
+#include "combat/keys/Weapons/EItemSoundName.h"
+#include "combat/keys/Weapons/EItemSoundType.h"
+#include "creatures/keys/Audio/SoundId.h"
 #include "platform/di/Injection.h"
 
 #include <array>

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "ecs/keys/Audio/SoundId.h"
-#include "ecs/keys/Ecs/Sound/ESoundType.h"
+#include "creatures/keys/Audio/SoundId.h"
+#include "creatures/keys/Sound/ESoundType.h"
 #include "platform/math/Vector3.h"
 
 #include <cstddef>

@@ -1,9 +1,9 @@
 #include "creatures/stealth/CrouchSystems.h"
 
 #include "creatures/GameContextExtensions.h"
+#include "creatures/keys/ViewReferences.h"
 #include "ecs/Game/GameMatcher.h"
 #include "ecs/Umpire/UmpireContext.h"
-#include "ecs/keys/Ecs/Games/ViewReferences.h"
 #include "ui/hud/ActionHudPanelPresenter.h"
 
 #include <cmath>

@@ -1,8 +1,8 @@
 #include "creatures/stealth/PlayerAwarenessSystems.h"
 
+#include "ai/npc/keys/LastKnown.h"
 #include "creatures/GameContextExtensions.h"
 #include "creatures/GamePooledLists.h"
-#include "ecs/keys/Ecs/Games/LastKnown.h"
 
 #include <algorithm>
 #include <span>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "ecs/keys/Ecs/Games/ViewReferences.h"
+#include "creatures/keys/ViewReferences.h"
 #include "platform/core/Random.h"
 #include "platform/engine/SceneObject.h"
 #include "platform/math/Vector3.h"

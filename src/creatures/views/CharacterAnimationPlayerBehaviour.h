@@ -1,13 +1,13 @@
 #pragma once
 
 #include "commands/keys/Ecs/Humans/Enums/EStateStatus.h"
+#include "creatures/keys/ECharacterAnimationType.h"
+#include "creatures/keys/ECharacterStanceType.h"
+#include "creatures/keys/EGender.h"
+#include "creatures/keys/ViewReferences.h"
 #include "creatures/views/AgentAnimationListenerBehaviour.h"
 #include "ecs/Game/GameListeners.h"
 #include "ecs/Game/GameViewBehaviours.h"
-#include "ecs/keys/Ecs/Games/ECharacterAnimationType.h"
-#include "ecs/keys/Ecs/Games/ECharacterStanceType.h"
-#include "ecs/keys/Ecs/Games/ViewReferences.h"
-#include "ecs/keys/Ecs/Shared/EGender.h"
 #include "ecs/views/IGameBehaviour.h"
 #include "platform/anim/AnimationPlayer.h"
 #include "platform/tasks/Cancellation.h"

@@ -1,11 +1,11 @@
 #pragma once
 
+#include "creatures/keys/ViewReferences.h"
 #include "ecs/Game/GameContext.h"
 #include "ecs/Game/GameEntity.h"
 #include "ecs/Game/GameListeners.h"
 #include "ecs/Umpire/UmpireContext.h"
 #include "ecs/Umpire/UmpireEntity.h"
-#include "ecs/keys/Ecs/Games/ViewReferences.h"
 #include "ecs/views/IGameBehaviour.h"
 #include "platform/anim/Animator.h"
 #include "platform/di/Injection.h"

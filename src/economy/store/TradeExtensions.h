@@ -1,8 +1,8 @@
 #pragma once
 
 #include "economy/store/IProduct.h"
+#include "economy/store/keys/DropboxId.h"
 #include "economy/store/keys/TradeItemId.h"
-#include "ecs/keys/Ecs/Shared/DropboxId.h"
 #include "items/storekeeper/ItemId.h"
 
 namespace Trade {

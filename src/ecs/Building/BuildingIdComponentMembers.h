@@ -1,7 +1,7 @@
 #pragma once
 
-#include "ecs/keys/Ecs/Building/BuildingId.h"
 #include "platform/ecs/Component.h"
+#include "world/structures/keys/Building/BuildingId.h"
 
 #include <string>
 #include <string_view>

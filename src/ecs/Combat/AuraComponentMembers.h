@@ -1,6 +1,6 @@
 #pragma once
 
-#include "ecs/keys/Ecs/Umpire/AuraId.h"
+#include "combat/keys/Umpire/AuraId.h"
 #include "platform/ecs/Component.h"
 
 #include <string>

@@ -6,11 +6,11 @@
 
 #include "commands/keys/Ecs/Humans/Enums/EHumanState.h"
 #include "commands/keys/Ecs/Humans/Enums/EStateStatus.h"
+#include "commands/keys/Plan/EActionType.h"
 #include "core/ids/InstanceId.h"
+#include "creatures/keys/Sound/EActionSoundName.h"
+#include "creatures/keys/Sound/EAgentSoundName.h"
 #include "ecs/Structure/StructureTexts.h"
-#include "ecs/keys/Ecs/Sound/EActionSoundName.h"
-#include "ecs/keys/Ecs/Sound/EAgentSoundName.h"
-#include "ecs/keys/Plan/EActionType.h"
 #include "items/storekeeper/ItemId.h"
 #include "platform/ecs/Component.h"
 

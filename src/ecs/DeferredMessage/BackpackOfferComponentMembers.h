@@ -1,7 +1,7 @@
 #pragma once
 
+#include "economy/offers/keys/EBackpackOfferOpenType.h"
 #include "ecs/DeferredMessage/DeferredMessageFieldTypes.h"
-#include "ecs/keys/Ui/Offers/EBackpackOfferOpenType.h"
 #include "platform/ecs/Component.h"
 
 #include <string>

@@ -2,8 +2,8 @@
 
 // How the message components spell their callbacks and the records they hold by shared reference.
 
-#include "ecs/keys/Ecs/DeferredMessage/OpenNeedCraftItemData.h"
-#include "ecs/keys/Ui/Offers/Database/BackpackOfferElement.h"
+#include "economy/offers/keys/Database/BackpackOfferElement.h"
+#include "progression/quests/keys/DeferredMessage/OpenNeedCraftItemData.h"
 #include "ui/framework/popups/keys/PopupData.h"
 #include "ui/framework/popups/keys/PopupFillData.h"
 

@@ -1,8 +1,8 @@
 #pragma once
 
 #include "core/text/EnumText.h"
-#include "ecs/keys/Ecs/Shared/EHelpMessageType.h"
 #include "platform/ecs/Component.h"
+#include "ui/guidance/keys/EHelpMessageType.h"
 
 #include <string>
 #include <string_view>

@@ -1,8 +1,8 @@
 #pragma once
 
 #include "core/text/EnumText.h"
-#include "ecs/keys/Ecs/DeferredMessage/EDeferredMessageType.h"
 #include "platform/ecs/Component.h"
+#include "progression/quests/keys/DeferredMessage/EDeferredMessageType.h"
 
 #include <string>
 #include <string_view>

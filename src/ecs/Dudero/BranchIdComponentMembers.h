@@ -1,6 +1,6 @@
 #pragma once
 
-#include "ecs/keys/Ecs/Umpire/BranchId.h"
+#include "combat/keys/Umpire/BranchId.h"
 #include "platform/ecs/Component.h"
 
 #include <string>

@@ -4,14 +4,14 @@
 // refer to, callbacks, and values of any type. An element never owns or frees what a handle
 // points at; handles of scene objects read as gone once the engine destroyed them.
 
-#include "ecs/keys/Dudero/IRewardItemsView.h"
-#include "ecs/keys/Ui/Hud/TouchEvent.h"
 #include "platform/core/CompositeDisposable.h"
 #include "platform/engine/SceneObject.h"
 #include "platform/math/Vector3.h"
 #include "platform/ui/UiFwd.h"
+#include "ui/elements/keys/IRewardItemsView.h"
 #include "ui/elements/keys/IUiElement.h"
 #include "ui/framework/properties/IEventProperty.h"
+#include "ui/hud/keys/TouchEvent.h"
 
 #include <cstdint>
 #include <functional>

@@ -4,7 +4,7 @@
 
 #include "core/math/RectExtension.h"
 #include "core/text/EnumText.h"
-#include "ecs/keys/Ecs/Duderos/EUiType.h"
+#include "ui/elements/keys/EUiType.h"
 #include "ui/framework/popups/keys/EPopupBlock.h"
 
 #include <cstdint>

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "ecs/keys/Ecs/Duderos/EHintType.h"
 #include "platform/ecs/Component.h"
+#include "ui/elements/keys/EHintType.h"
 
 #include <string>
 #include <string_view>

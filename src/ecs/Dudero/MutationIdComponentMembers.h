@@ -1,6 +1,6 @@
 #pragma once
 
-#include "ecs/keys/Ecs/Umpire/MutationId.h"
+#include "combat/keys/Umpire/MutationId.h"
 #include "platform/ecs/Component.h"
 
 #include <string>

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "ecs/keys/Ecs/Duderos/EPointerType.h"
 #include "platform/ecs/Component.h"
+#include "ui/elements/keys/EPointerType.h"
 
 #include <string>
 #include <string_view>

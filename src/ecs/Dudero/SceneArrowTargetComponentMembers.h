@@ -1,7 +1,7 @@
 #pragma once
 
-#include "ecs/keys/Ecs/Shared/EAddressType.h"
 #include "platform/ecs/Component.h"
+#include "progression/quests/keys/EAddressType.h"
 
 #include <string>
 #include <string_view>

@@ -1,8 +1,8 @@
 #pragma once
 
 #include "ecs/Dudero/DuderoTexts.h"
-#include "ecs/keys/Ecs/Duderos/EUiType.h"
 #include "platform/ecs/Component.h"
+#include "ui/elements/keys/EUiType.h"
 
 #include <string>
 #include <string_view>

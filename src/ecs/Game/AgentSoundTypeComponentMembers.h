@@ -1,6 +1,6 @@
 #pragma once
 
-#include "ecs/keys/Ecs/Sound/EAgentSoundType.h"
+#include "creatures/keys/Sound/EAgentSoundType.h"
 #include "platform/ecs/Component.h"
 
 #include <string>

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "ecs/keys/Audio/SoundId.h"
-#include "ecs/keys/Ecs/Sound/EAgentSoundName.h"
+#include "creatures/keys/Audio/SoundId.h"
+#include "creatures/keys/Sound/EAgentSoundName.h"
 #include "platform/core/InsertionOrderedMap.h"
 #include "platform/ecs/Component.h"
 

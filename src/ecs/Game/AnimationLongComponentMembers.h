@@ -1,6 +1,6 @@
 #pragma once
 
-#include "ecs/keys/Ecs/Humans/Enums/EHumanAnimatorLongAction.h"
+#include "commands/keys/Ecs/Humans/Enums/EHumanAnimatorLongAction.h"
 #include "platform/ecs/Component.h"
 
 #include <string>

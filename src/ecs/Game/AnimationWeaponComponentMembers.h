@@ -1,6 +1,6 @@
 #pragma once
 
-#include "ecs/keys/Ecs/Games/EWeaponAnimationType.h"
+#include "combat/keys/EWeaponAnimationType.h"
 #include "platform/ecs/Component.h"
 
 #include <string>

@@ -1,7 +1,7 @@
 #pragma once
 
+#include "creatures/keys/ECharacterType.h"
 #include "ecs/Game/GameTexts.h"
-#include "ecs/keys/Ecs/Games/ECharacterType.h"
 #include "platform/ecs/Component.h"
 
 #include <string>

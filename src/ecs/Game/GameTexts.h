@@ -1,7 +1,7 @@
 #pragma once
 
 #include "core/text/EnumText.h"
-#include "ecs/keys/Ecs/Games/ECharacterType.h"
+#include "creatures/keys/ECharacterType.h"
 #include "platform/math/Vector3.h"
 #include "services/logging/NumberText.h"
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "ecs/keys/Ecs/Games/EIKFists.h"
+#include "creatures/keys/EIKFists.h"
 #include "items/storekeeper/ItemId.h"
 #include "platform/engine/SceneObject.h"
 

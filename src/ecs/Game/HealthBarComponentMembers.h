@@ -1,6 +1,6 @@
 #pragma once
 
-#include "ecs/keys/Ecs/Games/EHealthBarShowType.h"
+#include "ai/npc/keys/EHealthBarShowType.h"
 #include "platform/ecs/Component.h"
 
 #include <string>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "ecs/keys/Ecs/Umpire/ETeam.h"
+#include "combat/keys/Umpire/ETeam.h"
 #include "platform/ecs/Component.h"
 
 #include <string>

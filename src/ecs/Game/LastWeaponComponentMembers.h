@@ -1,6 +1,6 @@
 #pragma once
 
-#include "ecs/keys/Ecs/Shared/EWeaponType.h"
+#include "combat/keys/EWeaponType.h"
 #include "items/storekeeper/ItemId.h"
 #include "items/storekeeper/ItemInstanceId.h"
 #include "platform/ecs/Component.h"

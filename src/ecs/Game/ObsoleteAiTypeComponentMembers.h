@@ -1,6 +1,6 @@
 #pragma once
 
-#include "ecs/keys/Ecs/Games/EAiType.h"
+#include "ai/npc/keys/EAiType.h"
 #include "platform/ecs/Component.h"
 
 #include <string>

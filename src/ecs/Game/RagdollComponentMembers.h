@@ -1,6 +1,6 @@
 #pragma once
 
-#include "ecs/keys/Ecs/Games/ERagdollState.h"
+#include "creatures/keys/ERagdollState.h"
 #include "platform/ecs/Component.h"
 
 #include <string>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "ecs/keys/Ecs/Games/ECharacterTargetPointType.h"
+#include "ai/npc/keys/ECharacterTargetPointType.h"
 #include "platform/ecs/Component.h"
 
 #include <string>

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "ecs/keys/Ecs/Maps/EMapPointType.h"
 #include "platform/ecs/Component.h"
+#include "world/map/keys/EMapPointType.h"
 
 #include <string>
 #include <string_view>

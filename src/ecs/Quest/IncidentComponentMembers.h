@@ -1,7 +1,7 @@
 #pragma once
 
-#include "ecs/keys/Ecs/Incidents/IncidentId.h"
 #include "platform/ecs/Component.h"
+#include "progression/quests/keys/Incidents/IncidentId.h"
 
 #include <string>
 #include <string_view>

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "ecs/keys/Ecs/Shared/AdditionalBuildings.h"
 #include "platform/ecs/Component.h"
+#include "world/structures/keys/Building/AdditionalBuildings.h"
 
 #include <string>
 #include <string_view>

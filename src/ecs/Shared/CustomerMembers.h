@@ -1,6 +1,6 @@
 #pragma once
 
-#include "ecs/keys/Ecs/Shared/ECustomerType.h"
+#include "economy/store/keys/ECustomerType.h"
 #include "platform/ecs/Component.h"
 
 #include <string>

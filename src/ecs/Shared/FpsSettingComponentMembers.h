@@ -1,6 +1,6 @@
 #pragma once
 
-#include "ecs/keys/Ecs/Shared/EFpsSetting.h"
+#include "persistence/saves/keys/EFpsSetting.h"
 #include "platform/ecs/Component.h"
 
 #include <string>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "ecs/keys/Ecs/Shared/EGraphicSetting.h"
+#include "persistence/saves/keys/EGraphicSetting.h"
 #include "platform/ecs/Component.h"
 
 #include <string>

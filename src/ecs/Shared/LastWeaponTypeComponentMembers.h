@@ -1,6 +1,6 @@
 #pragma once
 
-#include "ecs/keys/Ecs/Shared/EWeaponType.h"
+#include "combat/keys/EWeaponType.h"
 #include "platform/ecs/Component.h"
 
 #include <string>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "ecs/keys/Ecs/Shared/MutationElement.h"
+#include "combat/keys/Umpire/MutationElement.h"
 #include "persistence/dataservice/IBinarySerializableObject.h"
 #include "platform/ecs/Component.h"
 #include "services/logging/D.h"

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "ecs/keys/Ecs/Shared/EBodyMask.h"
-#include "ecs/keys/Ecs/Shared/ECloth.h"
+#include "items/storekeeper/Clothes/EBodyMask.h"
+#include "items/storekeeper/Clothes/ECloth.h"
 #include "persistence/dataservice/IBinarySerializableObject.h"
 #include "platform/core/Exception.h"
 #include "platform/ecs/Component.h"

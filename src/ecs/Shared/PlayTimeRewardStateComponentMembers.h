@@ -1,6 +1,6 @@
 #pragma once
 
-#include "ecs/keys/Ui/PlayTimeReward/EPlayTimeRewardsState.h"
+#include "economy/offers/keys/PlayTimeReward/EPlayTimeRewardsState.h"
 #include "platform/ecs/Component.h"
 
 #include <string>

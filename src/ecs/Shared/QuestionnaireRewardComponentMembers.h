@@ -1,6 +1,6 @@
 #pragma once
 
-#include "ecs/keys/Ecs/Shared/EQuestionnaireRewardState.h"
+#include "economy/offers/keys/EQuestionnaireRewardState.h"
 #include "platform/ecs/Component.h"
 
 #include <string>

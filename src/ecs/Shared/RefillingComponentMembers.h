@@ -1,6 +1,6 @@
 #pragma once
 
-#include "ecs/keys/Ecs/Shared/SharedCollections.h"
+#include "ecs/Shared/SharedCollections.h"
 #include "platform/ecs/Component.h"
 
 #include <cstdint>

@@ -1,12 +1,12 @@
 #pragma once
 
+#include "character/CharacterName.h"
+#include "economy/store/keys/ECustomerType.h"
 #include "ecs/Shared/SharedContext.h"
-#include "ecs/keys/Ecs/Shared/CharacterName.h"
-#include "ecs/keys/Ecs/Shared/ECustomerType.h"
-#include "ecs/keys/Ecs/Shared/EHudOrganizerButton.h"
-#include "ecs/keys/Ecs/Structures/TimesOfDay/ETimeOfDay.h"
 #include "platform/core/Exception.h"
 #include "startup/scenes/keys/LocationId.h"
+#include "ui/hud/keys/EHudOrganizerButton.h"
+#include "world/structures/keys/TimesOfDay/ETimeOfDay.h"
 
 #include <cmath>
 #include <concepts>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "ecs/keys/Ecs/Shared/EGender.h"
+#include "creatures/keys/EGender.h"
 #include "persistence/dataservice/IBinarySerializableObject.h"
 #include "platform/ecs/Component.h"
 #include "platform/math/Color.h"

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "ecs/keys/Ecs/Structures/TimesOfDay/ETimeOfDay.h"
 #include "platform/ecs/Component.h"
+#include "world/structures/keys/TimesOfDay/ETimeOfDay.h"
 
 #include <string>
 #include <string_view>

@@ -1,7 +1,7 @@
 #pragma once
 
+#include "commands/keys/Plan/EActionType.h"
 #include "ecs/Structure/StructureTexts.h"
-#include "ecs/keys/Plan/EActionType.h"
 #include "platform/ecs/Component.h"
 
 #include <string>

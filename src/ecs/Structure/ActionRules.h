@@ -3,7 +3,7 @@
 // The availability rules of the action components that structures offer.
 
 #include "core/strategies/EnumExtensions.h"
-#include "ecs/keys/Ecs/Structures/EActionVisibility.h"
+#include "world/structures/keys/EActionVisibility.h"
 
 #include <cstdint>
 

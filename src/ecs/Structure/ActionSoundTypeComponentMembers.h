@@ -1,7 +1,7 @@
 #pragma once
 
+#include "creatures/keys/Sound/EActionSoundType.h"
 #include "ecs/Structure/StructureTexts.h"
-#include "ecs/keys/Ecs/Sound/EActionSoundType.h"
 #include "platform/ecs/Component.h"
 
 #include <string>

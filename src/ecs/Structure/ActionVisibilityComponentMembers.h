@@ -2,8 +2,8 @@
 
 #include "ecs/Structure/ActionRules.h"
 #include "ecs/Structure/StructureTexts.h"
-#include "ecs/keys/Ecs/Structures/EActionVisibility.h"
 #include "platform/ecs/Component.h"
+#include "world/structures/keys/EActionVisibility.h"
 
 #include <string>
 #include <string_view>

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "ecs/keys/Ecs/Lootbox/BurglarPositionBehaviour.h"
 #include "platform/ecs/Component.h"
+#include "world/structures/keys/Lootbox/BurglarPositionBehaviour.h"
 
 #include <memory>
 #include <string>

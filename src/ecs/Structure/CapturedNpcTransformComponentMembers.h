@@ -1,6 +1,6 @@
 #pragma once
 
-#include "ecs/keys/Ecs/Games/ViewReferences.h"
+#include "creatures/keys/ViewReferences.h"
 #include "platform/ecs/Component.h"
 
 #include <string>

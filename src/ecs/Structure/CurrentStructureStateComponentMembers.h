@@ -1,8 +1,8 @@
 #pragma once
 
 #include "ecs/Structure/StructureTexts.h"
-#include "ecs/keys/Ecs/Structures/EStructureState.h"
 #include "platform/ecs/Component.h"
+#include "world/structures/keys/EStructureState.h"
 
 #include <string>
 #include <string_view>

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "ecs/keys/Ecs/Structures/TimesOfDay/GlobalIlluminationEntry.h"
 #include "platform/ecs/Component.h"
+#include "world/structures/keys/TimesOfDay/GlobalIlluminationEntry.h"
 
 #include <string>
 #include <string_view>

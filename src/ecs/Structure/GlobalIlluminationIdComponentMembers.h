@@ -1,7 +1,7 @@
 #pragma once
 
-#include "ecs/keys/Ecs/Structures/TimesOfDay/GlobalIlluminationId.h"
 #include "platform/ecs/Component.h"
+#include "world/structures/keys/TimesOfDay/GlobalIlluminationId.h"
 
 #include <string>
 #include <string_view>

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "ecs/keys/Ecs/Structures/TimesOfDay/LocalIlluminationEntry.h"
 #include "platform/ecs/Component.h"
+#include "world/structures/keys/TimesOfDay/LocalIlluminationEntry.h"
 
 #include <string>
 #include <string_view>

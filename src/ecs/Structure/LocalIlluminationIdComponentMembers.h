@@ -1,7 +1,7 @@
 #pragma once
 
-#include "ecs/keys/Ecs/Structures/TimesOfDay/LocalIlluminationId.h"
 #include "platform/ecs/Component.h"
+#include "world/structures/keys/TimesOfDay/LocalIlluminationId.h"
 
 #include <string>
 #include <string_view>

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "ecs/keys/Ecs/Lootbox/LootBoxId.h"
 #include "platform/ecs/Component.h"
+#include "world/structures/keys/Lootbox/LootBoxId.h"
 
 #include <memory>
 #include <string>

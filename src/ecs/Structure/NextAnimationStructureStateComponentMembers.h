@@ -1,7 +1,7 @@
 #pragma once
 
-#include "ecs/keys/Ecs/Structures/EStructureAnimationType.h"
 #include "platform/ecs/Component.h"
+#include "world/structures/keys/EStructureAnimationType.h"
 
 #include <string>
 #include <string_view>

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "ecs/keys/Ecs/Structures/EActionPriority.h"
 #include "platform/ecs/Component.h"
+#include "world/structures/keys/EActionPriority.h"
 
 #include <string>
 #include <string_view>

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "ecs/keys/Ecs/Structures/EPointOfView.h"
 #include "platform/ecs/Component.h"
+#include "world/structures/keys/EPointOfView.h"
 
 #include <string>
 #include <string_view>

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "ecs/keys/Ecs/Radar/RadarIconId.h"
 #include "platform/ecs/Component.h"
+#include "world/structures/keys/Radar/RadarIconId.h"
 
 #include <string>
 #include <string_view>

@@ -1,8 +1,8 @@
 #pragma once
 
 #include "ecs/Structure/StructureTexts.h"
-#include "ecs/keys/Ecs/Structures/EResourceName.h"
 #include "platform/ecs/Component.h"
+#include "world/structures/keys/EResourceName.h"
 
 #include <string>
 #include <string_view>

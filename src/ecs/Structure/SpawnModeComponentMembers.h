@@ -1,8 +1,8 @@
 #pragma once
 
 #include "ecs/Structure/StructureTexts.h"
-#include "ecs/keys/Ecs/Structures/ESpawnMode.h"
 #include "platform/ecs/Component.h"
+#include "world/structures/keys/ESpawnMode.h"
 
 #include <string>
 #include <string_view>

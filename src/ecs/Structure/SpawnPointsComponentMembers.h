@@ -1,7 +1,7 @@
 #pragma once
 
-#include "ecs/keys/Ecs/Structures/PointEntry.h"
 #include "platform/ecs/Component.h"
+#include "world/structures/keys/PointEntry.h"
 
 #include <memory>
 #include <string>

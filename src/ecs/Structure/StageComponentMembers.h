@@ -1,7 +1,7 @@
 #pragma once
 
-#include "ecs/keys/Ecs/Structures/EStructureStage.h"
 #include "platform/ecs/Component.h"
+#include "world/structures/keys/EStructureStage.h"
 
 #include <string>
 #include <string_view>

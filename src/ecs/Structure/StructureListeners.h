@@ -4,7 +4,7 @@
 // A behaviour puts itself into the entity's listener component when it links and takes itself out
 // when it unlinks; the components point at it and never own it.
 
-#include "ecs/keys/Ecs/Structures/ETriggerState.h"
+#include "world/structures/keys/ETriggerState.h"
 
 class GameEntity;
 class StructureEntity;

@@ -3,18 +3,18 @@
 // The pieces of the debug labels that Ecs.Structures components print: enumeration names and numbers
 // in the game's invariant format.
 
+#include "commands/keys/Plan/EActionType.h"
 #include "core/text/EnumText.h"
-#include "ecs/keys/Ecs/Sound/EActionSoundType.h"
-#include "ecs/keys/Ecs/Structures/EActionVisibility.h"
-#include "ecs/keys/Ecs/Structures/EOwnerType.h"
-#include "ecs/keys/Ecs/Structures/ERepplerForm.h"
-#include "ecs/keys/Ecs/Structures/EResourceName.h"
-#include "ecs/keys/Ecs/Structures/ESpawnMode.h"
-#include "ecs/keys/Ecs/Structures/EStructureState.h"
-#include "ecs/keys/Ecs/Structures/EStructureType.h"
-#include "ecs/keys/Plan/EActionType.h"
+#include "creatures/keys/Sound/EActionSoundType.h"
 #include "items/storekeeper/Tools/EToolType.h"
 #include "world/stations/keys/EStationType.h"
+#include "world/structures/keys/EActionVisibility.h"
+#include "world/structures/keys/EOwnerType.h"
+#include "world/structures/keys/ERepplerForm.h"
+#include "world/structures/keys/EResourceName.h"
+#include "world/structures/keys/ESpawnMode.h"
+#include "world/structures/keys/EStructureState.h"
+#include "world/structures/keys/EStructureType.h"
 
 #include <algorithm>
 #include <charconv>

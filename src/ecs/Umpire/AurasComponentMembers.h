@@ -1,6 +1,6 @@
 #pragma once
 
-#include "ecs/keys/Ecs/Umpire/IAura.h"
+#include "combat/keys/Umpire/IAura.h"
 #include "platform/ecs/Component.h"
 
 #include <memory>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "ecs/keys/Ecs/Umpire/IMutation.h"
+#include "combat/keys/Umpire/IMutation.h"
 #include "platform/ecs/Component.h"
 
 #include <memory>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "ecs/keys/Ecs/Umpire/IBuff.h"
+#include "combat/keys/Umpire/IBuff.h"
 #include "platform/ecs/Component.h"
 
 #include <memory>

@@ -1,11 +1,11 @@
 #pragma once
 
 #include "character/Ids.h"
+#include "combat/keys/Umpire/EDamageType.h"
+#include "combat/keys/Umpire/IAura.h"
+#include "combat/keys/Umpire/IBuff.h"
+#include "combat/keys/Umpire/IMutation.h"
 #include "core/ids/InstanceId.h"
-#include "ecs/keys/Ecs/Umpire/EDamageType.h"
-#include "ecs/keys/Ecs/Umpire/IAura.h"
-#include "ecs/keys/Ecs/Umpire/IBuff.h"
-#include "ecs/keys/Ecs/Umpire/IMutation.h"
 #include "items/configuration/bonussets/BonusSetElement.h"
 
 #include <cstdint>

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "ecs/keys/Ecs/WorldCanvas/EHealthBarFlag.h"
 #include "platform/ecs/Component.h"
+#include "ui/hud/keys/WorldCanvas/EHealthBarFlag.h"
 
 #include <cstddef>
 #include <memory>

@@ -2,8 +2,8 @@
 
 #include "ecs/Map/MapFwd.h"
 #include "ecs/WorldCanvas/WorldCanvasContext.h"
-#include "ecs/keys/Ecs/WorldCanvas/EHealthBarFlag.h"
-#include "ecs/keys/Ecs/WorldCanvas/EWorldCanvasUiType.h"
+#include "ui/hud/keys/WorldCanvas/EHealthBarFlag.h"
+#include "ui/hud/keys/WorldCanvas/EWorldCanvasUiType.h"
 
 namespace Ecs::WorldCanvas {
 

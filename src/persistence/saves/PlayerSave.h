@@ -4,19 +4,19 @@
 // Always written as version 10; older records stop at the last field their version carried and
 // leave the rest as a new record has them, which is what the loader relies on.
 
+#include "combat/keys/EWeaponType.h"
+#include "economy/offers/keys/SituationalOfferData.h"
+#include "economy/store/keys/ECustomerType.h"
 #include "economy/store/keys/TradeImplementation/ECohortType.h"
 #include "ecs/components/Ecs/Shared/MutationsComponent.h"
 #include "ecs/components/Ecs/Shared/SaveCharacterComponent.h"
 #include "ecs/components/Ecs/Shared/SkinComponent.h"
-#include "ecs/keys/Ecs/Shared/ECustomerType.h"
-#include "ecs/keys/Ecs/Shared/EWeaponType.h"
-#include "ecs/keys/Ecs/Shared/SituationalOfferData.h"
-#include "ecs/keys/Ecs/Shared/StationSaveEntry.h"
 #include "persistence/dataservice/IBinarySerializableObject.h"
 #include "persistence/saves/keys/ItemSaveEntry.h"
 #include "persistence/saves/records/FeatureSubSaves.h"
 #include "platform/math/Vector3.h"
 #include "startup/scenes/keys/LocationId.h"
+#include "world/stations/keys/StationSaveEntry.h"
 
 #include <cstdint>
 #include <memory>

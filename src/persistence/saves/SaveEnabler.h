@@ -3,8 +3,8 @@
 #include "ecs/ContextProviders.h"
 #include "ecs/Scene/SceneState.h"
 #include "ecs/Shared/SharedContext.h"
-#include "ecs/keys/Ecs/Maps/IOnMapLoadedListener.h"
 #include "platform/di/Injection.h"
+#include "world/map/keys/IOnMapLoadedListener.h"
 
 namespace Saves {
 

@@ -1,7 +1,6 @@
 // The save pipeline's bindable classes.
 
-#include "ecs/keys/Ecs/Duderos/Tutorial/TutorialStepsData.h"
-#include "ecs/keys/Ui/PlayTimeReward/PlayTimeRewardsDatabase.h"
+#include "economy/offers/keys/PlayTimeReward/PlayTimeRewardsDatabase.h"
 #include "persistence/saves/PlayerLoaderProcessor.h"
 #include "persistence/saves/PlayerSaveProcessor.h"
 #include "persistence/saves/SaveDataServiceProcessor.h"
@@ -16,6 +15,7 @@
 #include "persistence/saves/settings/GlobalTimeProcessors.h"
 #include "persistence/saves/settings/SettingsProcessors.h"
 #include "platform/di/catalog/Registration.h"
+#include "ui/guidance/keys/Tutorial/TutorialStepsData.h"
 
 namespace Registries {
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "ecs/keys/Ecs/Shared/EAddressType.h"
+#include "progression/quests/keys/EAddressType.h"
 #include "progression/quests/keys/EQuestCondition.h"
 #include "progression/quests/keys/EQuestType.h"
 #include "progression/quests/keys/QuestId.h"

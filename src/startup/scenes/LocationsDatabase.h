@@ -3,11 +3,11 @@
 // The locations table: each location's scene, level, travel rules and presets, and the container
 // content of every location by preset.
 
-#include "ecs/keys/Ecs/Maps/EMapPointType.h"
 #include "items/storekeeper/ItemId.h"
 #include "progression/quests/keys/QuestId.h"
 #include "startup/scenes/keys/LocationId.h"
 #include "startup/scenes/keys/SceneId.h"
+#include "world/map/keys/EMapPointType.h"
 #include "world/structures/presets/LocationContainersDatabase.h"
 
 #include <cstdint>

@@ -15,9 +15,9 @@
 #include "ecs/Umpire/UmpireEntity.h"
 #include "ecs/WorldCanvas/WorldCanvasEntity.h"
 #include "ecs/WorldCanvas/WorldCanvasExtensions.h"
-#include "ecs/keys/Ecs/WorldCanvas/EAliasVisibleFlag.h"
 #include "platform/ecs/EntityIndex.h"
 #include "platform/physics/LayerTable.h"
+#include "ui/hud/keys/WorldCanvas/EAliasVisibleFlag.h"
 
 #include <cmath>
 #include <memory>

@@ -1,9 +1,9 @@
 #pragma once
 
-#include "ecs/keys/Ui/Hud/TouchEvent.h"
 #include "platform/engine/SceneObject.h"
 #include "platform/ui/FrameStep.h"
 #include "platform/ui/PointerEvents.h"
+#include "ui/hud/keys/TouchEvent.h"
 
 #include <functional>
 #include <vector>

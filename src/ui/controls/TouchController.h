@@ -1,7 +1,7 @@
 #pragma once
 
-#include "ecs/keys/Ui/Hud/TouchEvent.h"
 #include "platform/di/Injection.h"
+#include "ui/hud/keys/TouchEvent.h"
 
 #include <cstdint>
 #include <unordered_map>

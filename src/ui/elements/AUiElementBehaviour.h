@@ -1,7 +1,7 @@
 #pragma once
 
-#include "ecs/keys/Ecs/Duderos/EUiType.h"
 #include "platform/engine/SceneObject.h"
+#include "ui/elements/keys/EUiType.h"
 #include "ui/elements/keys/IUiElement.h"
 
 #include <string>

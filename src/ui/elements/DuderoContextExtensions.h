@@ -2,7 +2,7 @@
 
 #include "core/ids/InstanceId.h"
 #include "ecs/Dudero/DuderoFieldTypes.h"
-#include "ecs/keys/Ecs/Duderos/EUiType.h"
+#include "ui/elements/keys/EUiType.h"
 #include "world/stations/keys/Ingredient.h"
 
 #include <span>

@@ -1,13 +1,13 @@
 #pragma once
 
+#include "combat/keys/EWeaponType.h"
 #include "core/ids/InstanceId.h"
 #include "ecs/Actions/ActionsFwd.h"
-#include "ecs/keys/Ecs/Shared/EWeaponType.h"
-#include "ecs/keys/Ui/Hud/TouchEvent.h"
 #include "platform/di/Injection.h"
 #include "platform/di/Kernel.h"
 #include "ui/framework/properties/EventProperty.h"
 #include "ui/framework/properties/MutableProperty.h"
+#include "ui/hud/keys/TouchEvent.h"
 
 #include <span>
 #include <string>

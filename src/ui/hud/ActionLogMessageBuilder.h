@@ -5,9 +5,9 @@
 // names with what. The speech lines themselves come with the world canvas's speech messages.
 
 #include "core/ids/InstanceId.h"
+#include "creatures/keys/EMessageType.h"
 #include "ecs/Actions/ActionsEntity.h"
 #include "ecs/Game/GameEntity.h"
-#include "ecs/keys/Ecs/Games/EMessageType.h"
 #include "items/storekeeper/ItemId.h"
 #include "platform/di/Injection.h"
 

@@ -1,6 +1,5 @@
 #include "ui/hud/HudPanelTemplates.h"
 
-#include "ecs/keys/Ecs/Shared/EHudOrganizerButton.h"
 #include "platform/anim/AnimationClip.h"
 #include "platform/anim/AnimationPlayer.h"
 #include "platform/engine/AssetSystem.h"
@@ -18,6 +17,7 @@
 #include "ui/elements/widgets/TouchWidgets.h"
 #include "ui/elements/widgets/VisibilityWidgets.h"
 #include "ui/hud/exit/PlayerGoToExitPanel.h"
+#include "ui/hud/keys/EHudOrganizerButton.h"
 #include "ui/hud/organizer/OrganizerHudPanel.h"
 #include "ui/hud/panels/ActionsHudPanel.h"
 #include "ui/hud/panels/GraphicStatusPanel.h"

@@ -1,13 +1,13 @@
 #pragma once
 
-#include "ecs/keys/Ui/Hud/ScreenSignals.h"
-#include "ecs/keys/Ui/Hud/TouchEvent.h"
 #include "platform/di/Injection.h"
 #include "platform/engine/SceneObject.h"
 #include "platform/math/Vector2.h"
 #include "ui/controls/DragBehaviour.h"
 #include "ui/framework/windows/panels/APanelBuilder.h"
 #include "ui/framework/windows/panels/APanelView.h"
+#include "ui/hud/keys/ScreenSignals.h"
+#include "ui/hud/keys/TouchEvent.h"
 
 namespace Platform::Di {
 class SignalBus;

@@ -5,7 +5,6 @@
 // pooled marker that chooses its state and requirement icon from the location's project-wide state.
 
 #include "core/pools/APrefabPool.h"
-#include "ecs/keys/Ecs/Maps/BuildingMapElement.h"
 #include "ecs/views/AEcsBehaviour.h"
 #include "platform/di/Factory.h"
 #include "platform/di/Injection.h"
@@ -16,6 +15,7 @@
 #include "ui/elements/keys/IUiElement.h"
 #include "world/map/MapLocationButtonStyles.h"
 #include "world/map/MapMarkerInterfaces.h"
+#include "world/map/keys/BuildingMapElement.h"
 
 #include <cstdint>
 #include <functional>

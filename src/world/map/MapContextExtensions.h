@@ -1,6 +1,6 @@
 #pragma once
 
-#include "ecs/keys/Ecs/WorldCanvas/EWorldCanvasUiType.h"
+#include "ui/hud/keys/WorldCanvas/EWorldCanvasUiType.h"
 
 class MapEntity;
 

@@ -3,10 +3,10 @@
 // The shortest route between two nodes of an authored network: every simple path of the network's
 // graph made into a polyline from the drawn segments, the shortest kept.
 
-#include "ecs/keys/Ecs/Maps/Path.h"
 #include "platform/engine/SceneObject.h"
 #include "platform/math/Vector2.h"
 #include "world/map/Graph.h"
+#include "world/map/keys/Path.h"
 
 #include <cstdint>
 #include <map>

@@ -5,10 +5,10 @@
 
 #include "economy/store/IStore.h"
 #include "ecs/ProjectContextProviders.h"
-#include "ecs/keys/Ecs/Maps/Path.h"
 #include "platform/di/Injection.h"
 #include "platform/di/Kernel.h"
 #include "startup/scenes/keys/LocationId.h"
+#include "world/map/keys/Path.h"
 
 #include <cstdint>
 

@@ -2,11 +2,11 @@
 
 // The creators of map paths and the facade that hands each saved trip to the creators of its kind.
 
-#include "ecs/keys/Ecs/Maps/EMapPointPathType.h"
-#include "ecs/keys/Ecs/Maps/Path.h"
 #include "platform/di/Injection.h"
 #include "startup/scenes/keys/LocationId.h"
 #include "world/map/TravelRecords.h"
+#include "world/map/keys/EMapPointPathType.h"
+#include "world/map/keys/Path.h"
 
 #include <cstdint>
 #include <string>

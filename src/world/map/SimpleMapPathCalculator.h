@@ -2,9 +2,9 @@
 
 // The path of a trip between two markers: a short arc lifted above the straight line.
 
-#include "ecs/keys/Ecs/Maps/Path.h"
 #include "platform/di/Injection.h"
 #include "platform/math/Vector3.h"
+#include "world/map/keys/Path.h"
 
 namespace Ecs::Maps {
 

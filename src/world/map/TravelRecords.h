@@ -3,8 +3,8 @@
 // The records of travel: the free-run flag under "FreeRunData" and the trips under way under
 // "Player.Movement".
 
-#include "ecs/keys/Ecs/Maps/EMapPointPathType.h"
 #include "startup/scenes/keys/LocationId.h"
+#include "world/map/keys/EMapPointPathType.h"
 
 #include <nlohmann/json.hpp>
 

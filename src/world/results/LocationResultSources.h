@@ -4,8 +4,8 @@
 // come, and the set of creatures that spotted the player, which outlives the scene's bindings.
 
 #include "core/ids/InstanceId.h"
-#include "ecs/keys/Ecs/Incidents/EIncidentType.h"
 #include "platform/di/Injection.h"
+#include "progression/quests/keys/Incidents/EIncidentType.h"
 #include "progression/quests/keys/QuestId.h"
 
 #include <cstddef>

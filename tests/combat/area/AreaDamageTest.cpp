@@ -10,6 +10,7 @@
 #include "combat/area/AreaPooledList.h"
 #include "combat/area/IAreaDamageFilter.h"
 #include "combat/attack/DamageCalculators.h"
+#include "combat/keys/Umpire/EDamageType.h"
 #include "creatures/GamePooledLists.h"
 #include "ecs/Attack/AttackContext.h"
 #include "ecs/Attack/AttackEntity.h"
@@ -20,7 +21,6 @@
 #include "ecs/Items/ItemsEntity.h"
 #include "ecs/Umpire/UmpireContext.h"
 #include "ecs/Umpire/UmpireEntity.h"
-#include "ecs/keys/Ecs/Umpire/EDamageType.h"
 #include "platform/core/Exception.h"
 
 #include <gtest/gtest.h>

@@ -9,6 +9,7 @@
 
 #include "combat/ProjectileTables.h"
 #include "combat/keys/Events/IOnDamageListener.h"
+#include "combat/keys/Umpire/ETeam.h"
 #include "ecs/Attack/AttackFwd.h"
 #include "ecs/Combat/CombatFwd.h"
 #include "ecs/Combat/EAreaType.h"
@@ -17,7 +18,6 @@
 #include "ecs/Game/GameFwd.h"
 #include "ecs/Items/ItemsFwd.h"
 #include "ecs/Umpire/UmpireFwd.h"
-#include "ecs/keys/Ecs/Umpire/ETeam.h"
 #include "platform/core/Random.h"
 #include "platform/math/Vector3.h"
 

@@ -1,6 +1,6 @@
 #include "AutoAttackWorld.h"
 #include "commands/keys/Ecs/Humans/Enums/EHumanState.h"
-#include "ecs/keys/Ecs/Games/EMessageType.h"
+#include "creatures/keys/EMessageType.h"
 #include "items/storekeeper/ItemId.h"
 #include "platform/ecs/EntityIndex.h"
 

@@ -6,6 +6,8 @@
 #include "character/Character.h"
 #include "combat/autoattack/AutoAttackSystems.h"
 #include "combat/autoattack/CooldownSystems.h"
+#include "combat/keys/EWeaponType.h"
+#include "commands/keys/Plan/EActionType.h"
 #include "ecs/Command/CommandContext.h"
 #include "ecs/Command/CommandEntity.h"
 #include "ecs/Contexts.h"
@@ -15,8 +17,6 @@
 #include "ecs/Items/ItemsEntity.h"
 #include "ecs/Umpire/UmpireContext.h"
 #include "ecs/Umpire/UmpireEntity.h"
-#include "ecs/keys/Ecs/Shared/EWeaponType.h"
-#include "ecs/keys/Plan/EActionType.h"
 #include "platform/ecs/EntityIndex.h"
 #include "platform/engine/Time.h"
 

@@ -1,8 +1,8 @@
 #include "FinderWorld.h"
 
+#include "creatures/keys/ECharacterType.h"
+#include "creatures/keys/EImmobilizedReasonType.h"
 #include "ecs/Game/GameMatcher.h"
-#include "ecs/keys/Ecs/Games/ECharacterType.h"
-#include "ecs/keys/Ecs/Games/EImmobilizedReasonType.h"
 
 #include <gtest/gtest.h>
 

@@ -2,13 +2,13 @@
 // followers sent.
 
 #include "ReactionWorld.h"
+#include "ai/npc/keys/EAiType.h"
 #include "combat/reactions/AttackAlarmSystems.h"
 #include "ecs/Attack/AttackEntity.h"
 #include "ecs/Fsm/FsmContext.h"
 #include "ecs/Fsm/FsmEntity.h"
 #include "ecs/Game/GameEntity.h"
 #include "ecs/Umpire/UmpireEntity.h"
-#include "ecs/keys/Ecs/Games/EAiType.h"
 
 #include <gtest/gtest.h>
 

@@ -5,11 +5,11 @@
 #include "character/Operation.h"
 #include "combat/attack/AttackHelper.h"
 #include "combat/reactions/AttackBuffSystems.h"
+#include "creatures/keys/EMessageType.h"
 #include "ecs/Attack/AttackEntity.h"
 #include "ecs/Game/GameEntity.h"
 #include "ecs/Items/ItemsEntity.h"
 #include "ecs/Umpire/UmpireEntity.h"
-#include "ecs/keys/Ecs/Games/EMessageType.h"
 #include "items/configuration/clothes/ClothItem.h"
 #include "items/entities/timers/Timers.h"
 

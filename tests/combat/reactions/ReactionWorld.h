@@ -9,6 +9,8 @@
 
 #include "character/Character.h"
 #include "combat/ProjectileTables.h"
+#include "combat/keys/EWeaponType.h"
+#include "combat/keys/Umpire/ETeam.h"
 #include "core/time/Clock.h"
 #include "ecs/Attack/AttackFwd.h"
 #include "ecs/Command/CommandFwd.h"
@@ -16,8 +18,6 @@
 #include "ecs/Game/GameFwd.h"
 #include "ecs/Items/ItemsFwd.h"
 #include "ecs/Umpire/UmpireFwd.h"
-#include "ecs/keys/Ecs/Shared/EWeaponType.h"
-#include "ecs/keys/Ecs/Umpire/ETeam.h"
 #include "platform/core/Random.h"
 #include "services/analytics/IAnalytics.h"
 #include "support/services/analytics/NullStatistics.h"

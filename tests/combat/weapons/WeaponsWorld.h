@@ -7,6 +7,7 @@
 // The world is wired once in the weapons tests' fixture library; this header names only what tests
 // reach, so a test includes the world and the parts it checks, not every system the world wires.
 
+#include "combat/keys/EWeaponType.h"
 #include "combat/weapons/WeaponBehaviours.h"
 #include "combat/weapons/WeaponSettings.h"
 #include "core/ids/InstanceId.h"
@@ -15,7 +16,6 @@
 #include "ecs/Combat/ECombatEffectType.h"
 #include "ecs/Game/GameFwd.h"
 #include "ecs/Items/ItemsFwd.h"
-#include "ecs/keys/Ecs/Shared/EWeaponType.h"
 #include "items/storekeeper/ItemExtensionDatabases.h"
 #include "items/storekeeper/ItemId.h"
 #include "platform/engine/SceneObject.h"

@@ -2,6 +2,7 @@
 // manifests, the player's model playing the content's clips, the attacks of the player's weapon and
 // the unlocking of the City's locked mailbox with a picklock, through the bound listeners.
 
+#include "commands/keys/Plan/EActionType.h"
 #include "commands/listeners/CommandListeners.h"
 #include "core/ids/InstanceIdGenerator.h"
 #include "core/strategies/OperateFlags.h"
@@ -19,7 +20,6 @@
 #include "ecs/Structure/StructureEntity.h"
 #include "ecs/Umpire/UmpireContext.h"
 #include "ecs/Umpire/UmpireEntity.h"
-#include "ecs/keys/Plan/EActionType.h"
 #include "items/entities/containers/ContainerCells.h"
 #include "items/entities/containers/StorekeeperContextExtension.h"
 #include "items/entities/inventory/PlayerInventories.h"

@@ -4,8 +4,8 @@
 #include "SelectionWorld.h"
 
 #include "commands/selection/ActionInteractionSystems.h"
-#include "ecs/keys/Ecs/Structures/EOwnerType.h"
 #include "platform/core/LogSink.h"
+#include "world/structures/keys/EOwnerType.h"
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>

@@ -5,9 +5,9 @@
 
 #include "../CommandsFixture.h"
 
-#include "ecs/keys/Ecs/Structures/EActionVisibility.h"
-#include "ecs/keys/Plan/EActionType.h"
+#include "commands/keys/Plan/EActionType.h"
 #include "world/structures/actions/ActionsDatabase.h"
+#include "world/structures/keys/EActionVisibility.h"
 
 #include <memory>
 #include <optional>

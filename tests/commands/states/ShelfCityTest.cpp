@@ -6,6 +6,7 @@
 #include "support/startup/CityScene.h"
 
 #include "commands/CommandContextExtensions.h"
+#include "commands/keys/Ecs/Humans/Enums/EHumanAnimatorLongAction.h"
 #include "ecs/Actions/ActionsContext.h"
 #include "ecs/Actions/ActionsEntity.h"
 #include "ecs/Command/CommandBatchState.h"
@@ -15,11 +16,10 @@
 #include "ecs/Game/GameEntity.h"
 #include "ecs/Umpire/UmpireContext.h"
 #include "ecs/Umpire/UmpireEntity.h"
-#include "ecs/keys/Ecs/Humans/Enums/EHumanAnimatorLongAction.h"
-#include "ecs/keys/Ecs/Structures/EActionVisibility.h"
 #include "platform/core/LogSink.h"
 #include "services/analytics/statistics/IStatistics.h"
 #include "ui/hud/ActionLogMessageBuilder.h"
+#include "world/structures/keys/EActionVisibility.h"
 
 #include "platform/ecs/EntityIndex.h"
 #include "support/commands/StateBatches.h"

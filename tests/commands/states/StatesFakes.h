@@ -3,8 +3,8 @@
 // The human states' fakes that need the equipment and passage interfaces, apart from the world's
 // header so only the tests that reach them include those interfaces.
 
+#include "combat/keys/EWeaponType.h"
 #include "ecs/Items/ItemsFwd.h"
-#include "ecs/keys/Ecs/Shared/EWeaponType.h"
 #include "items/entities/durability/WearServices.h"
 #include "platform/engine/SceneObject.h"
 #include "world/structures/creatures/Doors.h"

@@ -10,6 +10,7 @@
 
 #include "../CommandsFixture.h"
 
+#include "combat/keys/EWeaponType.h"
 #include "commands/keys/Ecs/Humans/Enums/EHumanState.h"
 #include "commands/keys/Ecs/Humans/Enums/EStateStatus.h"
 #include "creatures/IWeaponChangeHelper.h"
@@ -18,7 +19,6 @@
 #include "ecs/Game/GameFwd.h"
 #include "ecs/Items/ItemsFwd.h"
 #include "ecs/Structure/StructureFwd.h"
-#include "ecs/keys/Ecs/Shared/EWeaponType.h"
 #include "platform/math/Vector3.h"
 #include "ui/framework/simpleui/IInputModule.h"
 

@@ -5,6 +5,7 @@
 
 #include "DeathWorld.h"
 
+#include "ai/npc/keys/EHearing.h"
 #include "character/entities/modifications/ModificationSystems.h"
 #include "combat/attack/AttackHelper.h"
 #include "combat/attack/DamageCalculators.h"
@@ -13,13 +14,12 @@
 #include "combat/detection/FindEnemiesVisionSystems.h"
 #include "combat/reactions/AttackAlarmSystems.h"
 #include "combat/reactions/DamageSystems.h"
+#include "commands/keys/Plan/EActionType.h"
 #include "creatures/stealth/CrouchSystems.h"
 #include "creatures/stealth/PlayerAwarenessSystems.h"
 #include "ecs/Attack/AttackCleanupSystem.h"
 #include "ecs/Command/CommandEntity.h"
 #include "ecs/Items/ItemsEntity.h"
-#include "ecs/keys/Ecs/Games/EHearing.h"
-#include "ecs/keys/Plan/EActionType.h"
 #include "platform/ecs/EntityIndex.h"
 #include "platform/engine/SeededRandom.h"
 #include "platform/engine/Time.h"

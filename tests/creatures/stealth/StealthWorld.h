@@ -3,13 +3,13 @@
 // The contexts with a player and creatures that hear and see, whose perception lists the tests
 // fill by hand.
 
+#include "ai/npc/keys/LastKnown.h"
+#include "combat/keys/Umpire/ETeam.h"
 #include "ecs/Contexts.h"
 #include "ecs/Game/GameContext.h"
 #include "ecs/Game/GameEntity.h"
 #include "ecs/Umpire/UmpireContext.h"
 #include "ecs/Umpire/UmpireEntity.h"
-#include "ecs/keys/Ecs/Games/LastKnown.h"
-#include "ecs/keys/Ecs/Umpire/ETeam.h"
 
 #include <vector>
 

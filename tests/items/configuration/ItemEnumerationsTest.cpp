@@ -1,10 +1,10 @@
 // The item enumerations as data: every member's number and name, as the tables name them and saves
 // store them.
 
-#include "ecs/keys/Ecs/Shared/EBodyMask.h"
-#include "ecs/keys/Ecs/Shared/ECloth.h"
-#include "ecs/keys/Ecs/Shared/EWeaponType.h"
+#include "combat/keys/EWeaponType.h"
 #include "items/storekeeper/Boosters/EBoosterEffect.h"
+#include "items/storekeeper/Clothes/EBodyMask.h"
+#include "items/storekeeper/Clothes/ECloth.h"
 #include "items/storekeeper/Clothes/EClothEffect.h"
 #include "items/storekeeper/Clothes/EClothParameter.h"
 #include "items/storekeeper/Clothes/EPetCloth.h"

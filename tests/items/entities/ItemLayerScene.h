@@ -14,7 +14,7 @@
 #include "ecs/Npc/NpcFwd.h"
 #include "ecs/Storekeeper/StorekeeperFwd.h"
 #include "ecs/Umpire/UmpireFwd.h"
-#include "ecs/keys/Ecs/Shared/ECloth.h"
+#include "items/storekeeper/Clothes/ECloth.h"
 #include "items/storekeeper/EContainerType.h"
 #include "items/storekeeper/EStorekeeperFilter.h"
 #include "items/storekeeper/ICell.h"

@@ -1,9 +1,8 @@
 #include "persistence/saves/records/FeatureStateProcessors.h"
 
+#include "economy/offers/keys/PlayTimeReward/PlayTimeRewardsDatabase.h"
 #include "ecs/Shared/SharedContext.h"
 #include "ecs/Shared/SharedEntity.h"
-#include "ecs/keys/Ecs/Duderos/Tutorial/TutorialStepsData.h"
-#include "ecs/keys/Ui/PlayTimeReward/PlayTimeRewardsDatabase.h"
 #include "persistence/saves/SaveFacade.h"
 #include "persistence/saves/records/FeatureSaves.h"
 #include "platform/core/Exception.h"
@@ -12,6 +11,7 @@
 #include "platform/engine/Preferences.h"
 #include "support/persistence/MemoryDataService.h"
 #include "support/persistence/SaveFileFixture.h"
+#include "ui/guidance/keys/Tutorial/TutorialStepsData.h"
 
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>

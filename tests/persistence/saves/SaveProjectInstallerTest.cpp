@@ -2,13 +2,12 @@
 // reloaded through the whole pipeline into a real file.
 #include "composition/SaveProjectInstaller.h"
 #include "character/CharacterDatabase.h"
+#include "economy/offers/keys/PlayTimeReward/PlayTimeRewardsDatabase.h"
 #include "ecs/ContextProviders.h"
 #include "ecs/Contexts.h"
 #include "ecs/ProjectContextProviders.h"
 #include "ecs/Shared/SharedContext.h"
 #include "ecs/Shared/SharedEntity.h"
-#include "ecs/keys/Ecs/Duderos/Tutorial/TutorialStepsData.h"
-#include "ecs/keys/Ui/PlayTimeReward/PlayTimeRewardsDatabase.h"
 #include "items/entities/storage/StorageEcsController.h"
 #include "persistence/json/BuiltinJsonProvider.h"
 #include "persistence/saves/ASaveProcess.h"
@@ -30,6 +29,7 @@
 #include "support/items/FakeItems.h"
 #include "support/persistence/SaveFileFixture.h"
 #include "support/services/localization/FakeLocalizationLanguage.h"
+#include "ui/guidance/keys/Tutorial/TutorialStepsData.h"
 
 #include <gtest/gtest.h>
 

@@ -1,8 +1,8 @@
 #pragma once
 
-#include "ecs/keys/Ecs/Umpire/IAura.h"
-#include "ecs/keys/Ecs/Umpire/IBuff.h"
-#include "ecs/keys/Ecs/Umpire/IMutation.h"
+#include "combat/keys/Umpire/IAura.h"
+#include "combat/keys/Umpire/IBuff.h"
+#include "combat/keys/Umpire/IMutation.h"
 
 #include <cstdint>
 #include <string>

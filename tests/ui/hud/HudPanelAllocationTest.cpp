@@ -2,8 +2,8 @@
 // elements without allocating once each has been written; and the kept child names they are found by.
 
 #include "HudScene.h"
+#include "combat/keys/EWeaponType.h"
 #include "ecs/Dudero/DuderoEntity.h"
-#include "ecs/keys/Ecs/Shared/EWeaponType.h"
 #include "ui/hud/ActionHudPanelPresenter.h"
 #include "ui/hud/HudPanels.h"
 #include "ui/hud/HudWindow.h"

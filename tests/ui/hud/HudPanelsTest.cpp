@@ -2,13 +2,13 @@
 // in when built, the rename through the name entry, and the combat-power button.
 
 #include "HudScene.h"
+#include "creatures/keys/Audio/SoundId.h"
+#include "creatures/keys/Sound/ESoundType.h"
 #include "creatures/sound/SoundContextExtensions.h"
 #include "ecs/Contexts.h"
 #include "ecs/Dudero/DuderoEntity.h"
 #include "ecs/Shared/SharedContextExtensions.h"
 #include "ecs/Umpire/UmpireEntity.h"
-#include "ecs/keys/Audio/SoundId.h"
-#include "ecs/keys/Ecs/Sound/ESoundType.h"
 #include "support/ui/framework/windows/PanelScene.h"
 #include "ui/framework/properties/Delegate.h"
 #include "ui/framework/windows/WindowsController.h"

@@ -10,7 +10,6 @@
 #include "ecs/Shared/SharedFwd.h"
 #include "ecs/Storekeeper/StorekeeperFwd.h"
 #include "ecs/Structure/StructureContext.h"
-#include "ecs/keys/Ecs/Structures/EStructureType.h"
 #include "items/storekeeper/EContainerType.h"
 #include "persistence/saves/location/ILocationSaveDataProvider.h"
 #include "persistence/saves/location/LocationSave.h"
@@ -18,6 +17,7 @@
 #include "startup/inventory/ContainerSettings.h"
 #include "support/items/ContainerWorld.h"
 #include "world/stations/keys/EStationType.h"
+#include "world/structures/keys/EStructureType.h"
 #include "world/structures/plan/PresetProviders.h"
 
 #include <cstdint>

@@ -6,7 +6,7 @@
 #include "ai/npc/conditions/ConditionBase.h"
 #include "commands/keys/Ecs/Humans/Enums/EStateStatus.h"
 #include "core/strategies/OperateFlags.h"
-#include "ecs/keys/Ecs/Games/EImmobilizedReasonType.h"
+#include "creatures/keys/EImmobilizedReasonType.h"
 
 namespace Ecs::Fsm {
 

@@ -5,7 +5,7 @@
 
 #include "ai/npc/conditions/ConditionBase.h"
 #include "ai/npc/keys/EPetStateDuringMutantAttack.h"
-#include "ecs/keys/Ecs/Incidents/EIncidentType.h"
+#include "progression/quests/keys/Incidents/EIncidentType.h"
 #include "progression/quests/keys/QuestId.h"
 #include "startup/scenes/keys/LocationId.h"
 

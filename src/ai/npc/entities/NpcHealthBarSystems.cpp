@@ -1,9 +1,9 @@
 #include "ai/npc/entities/NpcHealthBarSystems.h"
 
+#include "combat/keys/Umpire/ETeam.h"
 #include "ecs/Game/GameMatcher.h"
 #include "ecs/Umpire/UmpireMatcher.h"
 #include "ecs/WorldCanvas/WorldCanvasExtensions.h"
-#include "ecs/keys/Ecs/Umpire/ETeam.h"
 
 namespace Ecs::Npc {
 

@@ -1,8 +1,8 @@
 #include "ai/npc/perception/VisionConsumers.h"
 
+#include "ai/npc/keys/LastKnown.h"
 #include "creatures/GameContextExtensions.h"
 #include "ecs/Game/GameMatcher.h"
-#include "ecs/keys/Ecs/Games/LastKnown.h"
 #include "platform/ecs/EntityIndex.h"
 
 #include <algorithm>

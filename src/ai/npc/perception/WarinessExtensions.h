@@ -2,9 +2,9 @@
 
 // Helpers over what a creature perceives and how sure it is of each perceived entity.
 
+#include "ai/npc/keys/LastKnown.h"
 #include "core/ids/InstanceId.h"
 #include "creatures/GamePooledLists.h"
-#include "ecs/keys/Ecs/Games/LastKnown.h"
 #include "platform/core/InsertionOrderedMap.h"
 
 #include <algorithm>

@@ -5,9 +5,9 @@
 
 #include "ai/npc/NpcDatabase.h"
 #include "ai/npc/entities/NpcContextProvider.h"
+#include "combat/keys/Umpire/ETeam.h"
 #include "ecs/Game/GameContext.h"
 #include "ecs/Game/GameEntity.h"
-#include "ecs/keys/Ecs/Umpire/ETeam.h"
 #include "platform/di/Injection.h"
 #include "platform/ecs/ReactiveSystem.h"
 

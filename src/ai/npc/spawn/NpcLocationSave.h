@@ -2,10 +2,10 @@
 
 #include "ai/npc/entities/NpcContextProvider.h"
 #include "ai/npc/keys/NpcId.h"
+#include "combat/keys/Umpire/ETeam.h"
 #include "ecs/ContextProviders.h"
 #include "ecs/Game/GameFwd.h"
 #include "ecs/Npc/NpcFwd.h"
-#include "ecs/keys/Ecs/Umpire/ETeam.h"
 #include "persistence/saves/location/cycle/LocationSaveCycle.h"
 #include "platform/di/Injection.h"
 #include "platform/ecs/ReactiveSystem.h"

@@ -3,7 +3,7 @@
 #include "ai/npc/CreatureSpawn.h"
 #include "ecs/Game/GameFwd.h"
 #include "ecs/Structure/StructureFwd.h"
-#include "ecs/keys/Ecs/Structures/PointEntry.h"
+#include "world/structures/keys/PointEntry.h"
 
 #include <cstdint>
 #include <utility>

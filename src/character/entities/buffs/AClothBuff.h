@@ -1,7 +1,7 @@
 #pragma once
 
 #include "character/Operation.h"
-#include "ecs/keys/Ecs/Umpire/IBuff.h"
+#include "combat/keys/Umpire/IBuff.h"
 
 #include <string>
 #include <utility>

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "character/Effect.h"
-#include "ecs/keys/Ecs/Umpire/IBuff.h"
+#include "combat/keys/Umpire/IBuff.h"
 #include "platform/di/Injection.h"
 
 #include <memory>

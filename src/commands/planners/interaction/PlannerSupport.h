@@ -3,9 +3,9 @@
 // Small pieces the interaction planners share.
 
 #include "commands/keys/Ecs/Humans/IStateListener.h"
+#include "commands/keys/Plan/EActionType.h"
 #include "ecs/Actions/ActionsEntity.h"
 #include "ecs/Command/CommandEntity.h"
-#include "ecs/keys/Plan/EActionType.h"
 #include "platform/core/Exception.h"
 
 #include <memory>

@@ -3,10 +3,10 @@
 // What the planners of work on structures share: the accepted verbs, the walk up to the action and
 // the steps most of their batches are made of.
 
+#include "commands/keys/Plan/EActionType.h"
 #include "commands/planners/CommandBuilder.h"
 #include "commands/planners/IPlanner.h"
 #include "ecs/Structure/StructureFwd.h"
-#include "ecs/keys/Plan/EActionType.h"
 
 #include <cstdint>
 #include <initializer_list>

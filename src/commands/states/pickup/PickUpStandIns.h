@@ -4,8 +4,8 @@
 // lootbox slots of the burglar's crates and the one-time help messages. Their asks are virtual so
 // a test can answer otherwise.
 
-#include "ecs/keys/Ecs/Shared/EHelpMessageType.h"
 #include "platform/di/Injection.h"
+#include "ui/guidance/keys/EHelpMessageType.h"
 
 class DeferredMessageEntity;
 

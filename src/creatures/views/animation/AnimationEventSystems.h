@@ -1,13 +1,13 @@
 #pragma once
 
+#include "commands/keys/Plan/EActionType.h"
+#include "creatures/keys/ViewReferences.h"
 #include "ecs/Command/CommandContext.h"
 #include "ecs/Game/GameContext.h"
 #include "ecs/Game/GameEntity.h"
 #include "ecs/Storekeeper/StorekeeperContext.h"
 #include "ecs/Storekeeper/StorekeeperEntity.h"
 #include "ecs/Structure/StructureContext.h"
-#include "ecs/keys/Ecs/Games/ViewReferences.h"
-#include "ecs/keys/Plan/EActionType.h"
 #include "platform/di/Injection.h"
 #include "platform/ecs/ReactiveSystem.h"
 

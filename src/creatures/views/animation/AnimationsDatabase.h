@@ -1,10 +1,10 @@
 #pragma once
 
+#include "combat/keys/EWeaponAnimationType.h"
+#include "commands/keys/Ecs/Humans/Enums/EHumanAnimatorAction.h"
+#include "commands/keys/Ecs/Humans/Enums/EHumanAnimatorLongAction.h"
 #include "core/databases/AContainerDatabase.h"
-#include "ecs/keys/Ecs/Games/EWeaponAnimationType.h"
-#include "ecs/keys/Ecs/Games/ViewReferences.h"
-#include "ecs/keys/Ecs/Humans/Enums/EHumanAnimatorAction.h"
-#include "ecs/keys/Ecs/Humans/Enums/EHumanAnimatorLongAction.h"
+#include "creatures/keys/ViewReferences.h"
 #include "platform/di/Injection.h"
 #include "platform/di/Installer.h"
 

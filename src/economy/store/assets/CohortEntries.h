@@ -3,12 +3,12 @@
 // The configuration rows of product aliases, features and customer types: how the same need is sold
 // to each cohort and customer.
 
+#include "economy/store/keys/ECustomerType.h"
 #include "economy/store/keys/FeatureId.h"
 #include "economy/store/keys/ProductAliasId.h"
 #include "economy/store/keys/ProductId.h"
 #include "economy/store/keys/TradeImplementation/CohortFeature.h"
 #include "economy/store/keys/TradeImplementation/ECohortFeatureType.h"
-#include "ecs/keys/Ecs/Shared/ECustomerType.h"
 
 #include <string_view>
 #include <vector>

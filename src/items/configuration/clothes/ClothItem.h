@@ -1,8 +1,8 @@
 #pragma once
 
-#include "ecs/keys/Ecs/Games/Weapons/EItemSoundType.h"
-#include "ecs/keys/Ecs/Shared/EBodyMask.h"
-#include "ecs/keys/Ecs/Shared/ECloth.h"
+#include "combat/keys/Weapons/EItemSoundType.h"
+#include "items/storekeeper/Clothes/EBodyMask.h"
+#include "items/storekeeper/Clothes/ECloth.h"
 #include "items/storekeeper/Clothes/EClothEffect.h"
 #include "items/storekeeper/Clothes/EClothParameter.h"
 #include "items/storekeeper/EPropertyLevel.h"

@@ -1,9 +1,9 @@
 #pragma once
 
+#include "combat/keys/EWeaponAnimationType.h"
+#include "combat/keys/EWeaponType.h"
 #include "combat/keys/ProjectileId.h"
-#include "ecs/keys/Ecs/Games/EWeaponAnimationType.h"
-#include "ecs/keys/Ecs/Games/Weapons/EItemSoundType.h"
-#include "ecs/keys/Ecs/Shared/EWeaponType.h"
+#include "combat/keys/Weapons/EItemSoundType.h"
 #include "items/configuration/clothes/ClothItem.h"
 #include "items/storekeeper/ItemExtensions.h"
 

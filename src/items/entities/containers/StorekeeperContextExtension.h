@@ -1,11 +1,11 @@
 #pragma once
 
+#include "combat/keys/EWeaponType.h"
 #include "core/ids/InstanceId.h"
 #include "ecs/Game/GameFwd.h"
 #include "ecs/Items/ItemsFwd.h"
 #include "ecs/Storekeeper/IContainerChangedListener.h"
 #include "ecs/Storekeeper/StorekeeperFwd.h"
-#include "ecs/keys/Ecs/Shared/EWeaponType.h"
 #include "items/entities/containers/StorekeeperPooledList.h"
 #include "items/storekeeper/EContainerType.h"
 #include "items/storekeeper/ICell.h"

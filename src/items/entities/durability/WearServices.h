@@ -4,12 +4,12 @@
 // the worn bag, the break counter and the report of a medicine used. Their own subsystems replace
 // them.
 
+#include "combat/keys/EWeaponType.h"
 #include "core/ids/InstanceId.h"
 #include "ecs/Items/ItemsFwd.h"
 #include "ecs/Storekeeper/StorekeeperContext.h"
 #include "ecs/Umpire/UmpireFwd.h"
-#include "ecs/keys/Ecs/Shared/ECloth.h"
-#include "ecs/keys/Ecs/Shared/EWeaponType.h"
+#include "items/storekeeper/Clothes/ECloth.h"
 #include "items/storekeeper/ItemId.h"
 #include "items/storekeeper/ItemInstanceId.h"
 #include "platform/di/Injection.h"

@@ -1,8 +1,8 @@
 #pragma once
 
+#include "combat/keys/EWeaponType.h"
 #include "ecs/Items/ItemsFwd.h"
-#include "ecs/keys/Ecs/Shared/ECloth.h"
-#include "ecs/keys/Ecs/Shared/EWeaponType.h"
+#include "items/storekeeper/Clothes/ECloth.h"
 
 #include <utility>
 

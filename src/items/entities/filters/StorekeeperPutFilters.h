@@ -1,12 +1,12 @@
 #pragma once
 
+#include "combat/keys/EWeaponType.h"
 #include "ecs/Game/GameFwd.h"
 #include "ecs/Items/ItemsFwd.h"
 #include "ecs/Npc/NpcFwd.h"
 #include "ecs/Storekeeper/StorekeeperFwd.h"
-#include "ecs/keys/Ecs/Shared/ECloth.h"
-#include "ecs/keys/Ecs/Shared/EWeaponType.h"
 #include "items/entities/filters/IStorekeeperPutFilter.h"
+#include "items/storekeeper/Clothes/ECloth.h"
 #include "platform/di/Injection.h"
 
 #include <array>

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "ecs/keys/Ecs/Incidents/IncidentId.h"
-#include "ecs/keys/Ecs/Maps/ELocationTimerTarget.h"
+#include "progression/quests/keys/Incidents/IncidentId.h"
+#include "world/map/keys/ELocationTimerTarget.h"
 
 #include <nlohmann/json_fwd.hpp>
 

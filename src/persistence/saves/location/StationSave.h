@@ -1,11 +1,11 @@
 #pragma once
 
-#include "ecs/keys/Ecs/Structures/EStructureStage.h"
 #include "items/storekeeper/ItemId.h"
 #include "persistence/dataservice/IBinarySerializableObject.h"
 #include "world/stations/keys/BlueprintQueueElement.h"
 #include "world/stations/keys/Ingredient.h"
 #include "world/stations/keys/StationId.h"
+#include "world/structures/keys/EStructureStage.h"
 
 #include <cstdint>
 #include <memory>

@@ -1,9 +1,9 @@
 #pragma once
 
 #include "core/strategies/OperateFlags.h"
-#include "ecs/keys/Ecs/Structures/EStructureState.h"
 #include "persistence/dataservice/IBinarySerializableObject.h"
 #include "platform/math/Vector3.h"
+#include "world/structures/keys/EStructureState.h"
 
 #include <cstdint>
 #include <string>

@@ -1,9 +1,9 @@
 #pragma once
 
-#include "ecs/keys/Ecs/Building/BuildingId.h"
 #include "persistence/saves/location/StationSave.h"
 #include "persistence/saves/location/StructureSaves.h"
 #include "platform/math/Vector3.h"
+#include "world/structures/keys/Building/BuildingId.h"
 
 #include <nlohmann/json_fwd.hpp>
 

@@ -4,7 +4,7 @@
 // The load runs once when the project container starts and makes the Shared character-names
 // entity, which the HUD's name label and the renames read; the save writes it back.
 
-#include "ecs/keys/Ecs/Shared/CharacterName.h"
+#include "character/CharacterName.h"
 #include "persistence/saves/records/OpenedStateProcessors.h"
 
 #include <nlohmann/json.hpp>

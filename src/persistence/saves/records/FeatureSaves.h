@@ -1,7 +1,7 @@
 #pragma once
 
-#include "ecs/keys/Ecs/Shared/SharedCollections.h"
-#include "ecs/keys/Ui/PlayTimeReward/PlayTimeReward.h"
+#include "economy/offers/keys/PlayTimeReward/PlayTimeReward.h"
+#include "ecs/Shared/SharedCollections.h"
 #include "persistence/dataservice/IBinarySerializableObject.h"
 #include "persistence/saves/keys/ItemSaveEntry.h"
 #include "platform/core/InsertionOrderedMap.h"

@@ -1,13 +1,13 @@
 #include "persistence/saves/records/FeatureStateProcessors.h"
 
+#include "economy/offers/keys/PlayTimeReward/PlayTimeRewardsDatabase.h"
 #include "economy/store/keys/TradeKeys.h"
 #include "ecs/Shared/SharedContext.h"
 #include "ecs/Shared/SharedContextExtensions.h"
 #include "ecs/Shared/SharedEntity.h"
-#include "ecs/keys/Ecs/Duderos/Tutorial/TutorialStepsData.h"
-#include "ecs/keys/Ui/PlayTimeReward/PlayTimeRewardsDatabase.h"
 #include "persistence/saves/records/FeatureSaves.h"
 #include "platform/core/Exception.h"
+#include "ui/guidance/keys/Tutorial/TutorialStepsData.h"
 
 #include <vector>
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "ecs/keys/Ecs/Shared/DropboxId.h"
+#include "economy/store/keys/DropboxId.h"
 #include "items/storekeeper/EGrade.h"
 #include "persistence/dataservice/IBinarySerializableObject.h"
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "ecs/keys/Ecs/Shared/EHudOrganizerButton.h"
+#include "ui/hud/keys/EHudOrganizerButton.h"
 
 #include <nlohmann/json.hpp>
 

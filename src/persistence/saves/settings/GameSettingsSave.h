@@ -3,10 +3,10 @@
 // The player's options as stored under "ApplicationSettings", and as the old JSON record
 // "GameSettings" kept them. Notifications are not stored: they are on after every load.
 
-#include "ecs/keys/Ecs/Shared/EFpsSetting.h"
-#include "ecs/keys/Ecs/Shared/EGraphicSetting.h"
-#include "ecs/keys/Ecs/Shared/EQuestionnaireRewardState.h"
+#include "economy/offers/keys/EQuestionnaireRewardState.h"
 #include "persistence/dataservice/IBinarySerializableObject.h"
+#include "persistence/saves/keys/EFpsSetting.h"
+#include "persistence/saves/keys/EGraphicSetting.h"
 
 #include <nlohmann/json_fwd.hpp>
 

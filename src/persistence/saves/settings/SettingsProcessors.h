@@ -5,8 +5,8 @@
 // record to disk.
 
 #include "ecs/Shared/SharedContext.h"
-#include "ecs/keys/Ecs/Shared/EGraphicSetting.h"
 #include "persistence/dataservice/IDataService.h"
+#include "persistence/saves/keys/EGraphicSetting.h"
 #include "persistence/saves/settings/GameSettingsSave.h"
 #include "platform/di/Injection.h"
 #include "platform/di/Kernel.h"

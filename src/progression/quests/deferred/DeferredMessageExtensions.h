@@ -2,7 +2,7 @@
 
 // The deferred queue's helpers: making a message and putting it in the queue.
 
-#include "ecs/keys/Ecs/DeferredMessage/EDeferredMessageType.h"
+#include "progression/quests/keys/DeferredMessage/EDeferredMessageType.h"
 
 class DeferredMessageContext;
 class DeferredMessageEntity;

@@ -1,10 +1,10 @@
 #pragma once
 
-#include "ecs/keys/Ui/Hud/TouchEvent.h"
 #include "platform/ui/PointerEvents.h"
 #include "ui/elements/AUiElementBehaviour.h"
 #include "ui/elements/AWidget.h"
 #include "ui/elements/ElementHandle.h"
+#include "ui/hud/keys/TouchEvent.h"
 
 // The widgets that turn the engine's pointer events on an object into data on its element: the
 // Selected flag while a finger holds it, or touch events queued in TouchEvents for the touch

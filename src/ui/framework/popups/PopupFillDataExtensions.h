@@ -1,6 +1,6 @@
 #pragma once
 
-#include "ecs/keys/Ecs/DeferredMessage/EDeferredMessageType.h"
+#include "progression/quests/keys/DeferredMessage/EDeferredMessageType.h"
 #include "ui/framework/popups/keys/PopupFillData.h"
 
 #include <memory>

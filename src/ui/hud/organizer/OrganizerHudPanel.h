@@ -3,7 +3,7 @@
 // The HUD organizer: the row of buttons that open the player's screens, each with a "new" mark
 // while the Shared marks hold its kind.
 
-#include "ecs/keys/Ecs/Shared/SharedCollections.h"
+#include "ecs/Shared/SharedCollections.h"
 #include "platform/core/CompositeDisposable.h"
 #include "platform/core/InsertionOrderedMap.h"
 #include "platform/di/Injection.h"

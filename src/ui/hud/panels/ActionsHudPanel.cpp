@@ -1,13 +1,12 @@
 #include "ui/hud/panels/ActionsHudPanel.h"
 
+#include "commands/keys/Plan/EActionType.h"
 #include "core/ids/InstanceIdGenerator.h"
 #include "ecs/Actions/ActionsEntity.h"
 #include "ecs/Actions/ActionsMatcher.h"
 #include "ecs/Command/CommandEntity.h"
 #include "ecs/Dudero/DuderoEntity.h"
 #include "ecs/Game/GameEntity.h"
-#include "ecs/keys/Ecs/Structures/EActionPriority.h"
-#include "ecs/keys/Plan/EActionType.h"
 #include "platform/core/ArgumentOutOfRange.h"
 #include "platform/ecs/EntityIndex.h"
 #include "ui/elements/DuderoButtonAnimator.h"
@@ -15,6 +14,7 @@
 #include "ui/framework/styles/keys/EButtonAnimationType.h"
 #include "ui/framework/styles/keys/ETextType.h"
 #include "ui/hud/HudPanels.h"
+#include "world/structures/keys/EActionPriority.h"
 
 #include <memory>
 #include <string>

@@ -3,7 +3,6 @@
 #include "ecs/Actions/ActionsContext.h"
 #include "ecs/Command/CommandContext.h"
 #include "ecs/Game/GameContext.h"
-#include "ecs/keys/Ui/Hud/TouchEvent.h"
 #include "platform/core/CompositeDisposable.h"
 #include "platform/di/Injection.h"
 #include "platform/di/Kernel.h"
@@ -12,6 +11,7 @@
 #include "ui/framework/windows/panels/APanelView.h"
 #include "ui/hud/ActionHudPanelPresenter.h"
 #include "ui/hud/HudPanels.h"
+#include "ui/hud/keys/TouchEvent.h"
 
 #include <memory>
 #include <span>

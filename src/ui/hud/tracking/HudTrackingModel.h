@@ -5,7 +5,6 @@
 
 #include "ecs/Dudero/DuderoListeners.h"
 #include "ecs/Quest/QuestFwd.h"
-#include "ecs/keys/Ecs/Maps/IOnMapLoadedListener.h"
 #include "platform/di/Injection.h"
 #include "platform/ecs/Group.h"
 #include "progression/quests/IOnQuestChangedListener.h"
@@ -13,6 +12,7 @@
 #include "ui/framework/windows/keys/IOnLocationLoadedListener.h"
 #include "ui/hud/tracking/HudTrackingPresenter.h"
 #include "ui/hud/tracking/TrackedQuestFactory.h"
+#include "world/map/keys/IOnMapLoadedListener.h"
 
 #include <vector>
 

@@ -3,8 +3,6 @@
 #include "core/ids/InstanceId.h"
 #include "core/text/TimeFormatExtensions.h"
 #include "ecs/Actions/ActionsListeners.h"
-#include "ecs/keys/Ecs/Games/IEcsActionBehaviour.h"
-#include "ecs/keys/Ecs/Structures/IHighlightBehaviour.h"
 #include "platform/core/Event.h"
 #include "platform/ecs/EntityRef.h"
 #include "platform/engine/SceneObject.h"
@@ -13,6 +11,8 @@
 #include "platform/ui/Image.h"
 #include "ui/elements/keys/IUiElement.h"
 #include "ui/hud/keys/IIconView.h"
+#include "world/structures/keys/IEcsActionBehaviour.h"
+#include "world/structures/keys/IHighlightBehaviour.h"
 #include "world/structures/signals/SignalReceivers.h"
 
 #include <limits>

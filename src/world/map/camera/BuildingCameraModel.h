@@ -8,11 +8,11 @@
 #include "core/math/SmoothedValue.h"
 #include "ecs/Building/BuildingFwd.h"
 #include "ecs/Game/GameFwd.h"
-#include "ecs/keys/Ui/Hud/TouchEvent.h"
 #include "platform/di/Injection.h"
 #include "platform/di/Kernel.h"
 #include "platform/math/Vector3.h"
 #include "ui/hud/keys/ICameraUpdatedListener.h"
+#include "ui/hud/keys/TouchEvent.h"
 
 namespace Behaviours {
 class CameraModel;

@@ -3,13 +3,13 @@
 // The world map's camera: where it starts, the zoom entity that carries its height, and the two
 // listeners a zoom change reaches (the camera limits and the location markers' size).
 
+#include "creatures/keys/ViewReferences.h"
 #include "ecs/Building/BuildingFwd.h"
 #include "ecs/ContextProviders.h"
 #include "ecs/Game/GameContext.h"
 #include "ecs/Map/MapFwd.h"
 #include "ecs/Npc/NpcFwd.h"
 #include "ecs/Quest/QuestFwd.h"
-#include "ecs/keys/Ecs/Games/ViewReferences.h"
 #include "ecs/views/AEcsBehaviour.h"
 #include "ecs/views/IGameBehaviour.h"
 #include "platform/di/Injection.h"

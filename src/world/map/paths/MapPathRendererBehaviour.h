@@ -3,11 +3,11 @@
 // The lines of the trips under way between two markers: one line object per shown path, taken from
 // a stack of idle ones and given back when its path ends.
 
-#include "ecs/keys/Ecs/Maps/EMapPointPathType.h"
-#include "ecs/keys/Ecs/Maps/Path.h"
 #include "platform/engine/SceneObject.h"
 #include "platform/math/Color.h"
 #include "world/map/MapKeys.h"
+#include "world/map/keys/EMapPointPathType.h"
+#include "world/map/keys/Path.h"
 
 #include <string>
 #include <unordered_map>

@@ -3,11 +3,11 @@
 // The moving points of the trips under way: each kind of path moves its own world-space point and
 // counts its time down, and shows the point while the trip runs.
 
-#include "ecs/keys/Ecs/Maps/EMapPointPathType.h"
-#include "ecs/keys/Ecs/Maps/Path.h"
-#include "ecs/keys/Ecs/WorldCanvas/EWorldCanvasUiType.h"
 #include "platform/di/Injection.h"
 #include "platform/math/Vector3.h"
+#include "ui/hud/keys/WorldCanvas/EWorldCanvasUiType.h"
+#include "world/map/keys/EMapPointPathType.h"
+#include "world/map/keys/Path.h"
 
 #include <cstdint>
 

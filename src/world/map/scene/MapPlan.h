@@ -4,7 +4,6 @@
 // behaviour, the two signals of the map's start and the handler that fans them out to the
 // listeners in binding order.
 
-#include "ecs/keys/Ecs/Maps/IOnMapLoadedListener.h"
 #include "platform/di/Injection.h"
 #include "platform/di/Kernel.h"
 #include "platform/di/SignalBus.h"
@@ -15,6 +14,7 @@
 #include "world/map/IOnMapInitializedListener.h"
 #include "world/map/MapKeys.h"
 #include "world/map/MapMarkerInterfaces.h"
+#include "world/map/keys/IOnMapLoadedListener.h"
 
 #include <functional>
 #include <vector>

@@ -8,10 +8,10 @@
 #include "ecs/ContextProviders.h"
 #include "ecs/Map/MapFwd.h"
 #include "ecs/Structure/StructureFwd.h"
-#include "ecs/keys/Ecs/Building/CameraLimit.h"
 #include "platform/di/Injection.h"
 #include "platform/di/Kernel.h"
 #include "platform/di/SignalBus.h"
+#include "world/map/keys/CameraLimit.h"
 #include "world/map/scene/MapPlan.h"
 
 namespace Plan {

@@ -3,7 +3,6 @@
 // The map window's touch surface: drags move the map camera, two fingers pinch it, a plain tap
 // anchors the touch controller's gesture finger.
 
-#include "ecs/keys/Ui/Hud/TouchEvent.h"
 #include "platform/di/Injection.h"
 #include "platform/di/Kernel.h"
 #include "platform/engine/SceneObject.h"
@@ -11,6 +10,7 @@
 #include "ui/elements/APresenter.h"
 #include "ui/framework/windows/panels/APanelBuilder.h"
 #include "ui/framework/windows/panels/APanelView.h"
+#include "ui/hud/keys/TouchEvent.h"
 
 #include <string>
 #include <string_view>

@@ -1,14 +1,14 @@
 #pragma once
 
 #include "ecs/Structure/StructureListeners.h"
-#include "ecs/keys/Ecs/Radar/RadarIconId.h"
-#include "ecs/keys/Ecs/Structures/EPointOfView.h"
 #include "ecs/views/AEcsBehaviour.h"
 #include "platform/math/Vector3.h"
 #include "world/stations/behaviours/IStationBehaviours.h"
 #include "world/stations/behaviours/StationLevelModels.h"
 #include "world/stations/keys/StationEffectElement.h"
 #include "world/structures/keys/ActionId.h"
+#include "world/structures/keys/EPointOfView.h"
+#include "world/structures/keys/Radar/RadarIconId.h"
 #include "world/structures/plan/StructureBehaviours.h"
 
 #include <cstdint>

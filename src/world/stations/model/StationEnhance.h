@@ -1,7 +1,7 @@
 #pragma once
 
-#include "ecs/keys/Ecs/Structures/EStructureStage.h"
 #include "world/stations/keys/StationId.h"
+#include "world/structures/keys/EStructureStage.h"
 
 #include <cstdint>
 #include <utility>

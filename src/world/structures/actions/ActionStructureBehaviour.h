@@ -1,8 +1,8 @@
 #pragma once
 
-#include "ecs/keys/Ecs/Structures/EPointOfView.h"
 #include "platform/math/Vector3.h"
 #include "world/structures/keys/ActionId.h"
+#include "world/structures/keys/EPointOfView.h"
 #include "world/structures/plan/StructureBehaviours.h"
 
 namespace Ecs::Structures {

@@ -3,9 +3,9 @@
 #include "ecs/Actions/ActionsFwd.h"
 #include "ecs/Game/GameFwd.h"
 #include "ecs/Structure/StructureFwd.h"
-#include "ecs/keys/Ecs/Structures/EActionVisibility.h"
 #include "platform/math/Vector3.h"
 #include "world/structures/actions/ActionsDatabase.h"
+#include "world/structures/keys/EActionVisibility.h"
 
 #include <string_view>
 

@@ -1,16 +1,16 @@
 #pragma once
 
+#include "commands/keys/Ecs/Humans/Enums/EHumanAnimatorAction.h"
+#include "commands/keys/Ecs/Humans/Enums/EHumanAnimatorLongAction.h"
+#include "commands/keys/Plan/EActionType.h"
 #include "core/strategies/OperateFlags.h"
-#include "ecs/keys/Ecs/Humans/Enums/EHumanAnimatorAction.h"
-#include "ecs/keys/Ecs/Humans/Enums/EHumanAnimatorLongAction.h"
-#include "ecs/keys/Ecs/Structures/EOwnerType.h"
-#include "ecs/keys/Plan/EActionType.h"
 #include "items/storekeeper/ConsumableParameter.h"
 #include "items/storekeeper/Tools/EToolType.h"
 #include "platform/di/Installer.h"
 #include "platform/math/Vector3.h"
 #include "world/structures/keys/ActionId.h"
 #include "world/structures/keys/EActionIcon.h"
+#include "world/structures/keys/EOwnerType.h"
 
 #include <cstdint>
 #include <filesystem>

@@ -4,14 +4,14 @@
 // on posts), single items, corpses and the daily drop; and the Broken bit that follows Broken.
 
 #include "ecs/Structure/StructureContext.h"
-#include "ecs/keys/Ecs/Radar/RadarIconId.h"
-#include "ecs/keys/Ecs/Structures/EPointOfView.h"
 #include "ecs/views/AEcsBehaviour.h"
 #include "platform/di/Injection.h"
 #include "platform/ecs/ReactiveSystem.h"
 #include "platform/math/Vector3.h"
 #include "world/structures/containers/IShelfBehaviour.h"
 #include "world/structures/keys/ActionId.h"
+#include "world/structures/keys/EPointOfView.h"
+#include "world/structures/keys/Radar/RadarIconId.h"
 #include "world/structures/plan/StructureBehaviours.h"
 #include "world/structures/signals/SignalAnimations.h"
 #include "world/structures/signals/SignalReceivers.h"

@@ -5,9 +5,6 @@
 // swings the leaves of a spawner's gate.
 
 #include "ecs/Structure/StructureListeners.h"
-#include "ecs/keys/Ecs/Radar/RadarIconId.h"
-#include "ecs/keys/Ecs/Structures/EPointOfView.h"
-#include "ecs/keys/Ecs/Structures/EStructureAnimationType.h"
 #include "ecs/views/AEcsBehaviour.h"
 #include "platform/anim/AnimationPlayer.h"
 #include "platform/math/Quaternion.h"
@@ -17,6 +14,9 @@
 #include "world/structures/containers/ResourceBehaviours.h"
 #include "world/structures/containers/Shelves.h"
 #include "world/structures/keys/ActionId.h"
+#include "world/structures/keys/EPointOfView.h"
+#include "world/structures/keys/EStructureAnimationType.h"
+#include "world/structures/keys/Radar/RadarIconId.h"
 #include "world/structures/plan/StructureBehaviours.h"
 #include "world/structures/signals/SignalReceivers.h"
 #include "world/structures/signals/StructureAnimation.h"

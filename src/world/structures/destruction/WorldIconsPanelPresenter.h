@@ -1,13 +1,13 @@
 #pragma once
 
 #include "core/ids/InstanceId.h"
-#include "ecs/keys/Ecs/Games/IEcsActionBehaviour.h"
 #include "platform/di/Injection.h"
 #include "platform/di/Kernel.h"
 #include "platform/engine/SceneObject.h"
 #include "platform/ui/RectTransform.h"
 #include "ui/framework/properties/EventProperty.h"
 #include "ui/framework/properties/MutableProperty.h"
+#include "world/structures/keys/IEcsActionBehaviour.h"
 
 #include <memory>
 #include <vector>

@@ -1,9 +1,9 @@
 #pragma once
 
-#include "ecs/keys/Ecs/Structures/TimesOfDay/TimeOfDaySettingsId.h"
 #include "platform/engine/SceneObject.h"
 #include "platform/tasks/Cancellation.h"
 #include "platform/tasks/Task.h"
+#include "world/structures/keys/TimesOfDay/TimeOfDaySettingsId.h"
 
 #include <array>
 #include <cstdint>

@@ -1,10 +1,10 @@
 #pragma once
 
+#include "combat/keys/Umpire/ETeam.h"
 #include "core/strategies/OperateFlags.h"
-#include "ecs/keys/Ecs/Structures/EStructureType.h"
-#include "ecs/keys/Ecs/Umpire/ETeam.h"
 #include "platform/math/Vector3.h"
 #include "platform/physics/ColliderDescription.h"
+#include "world/structures/keys/EStructureType.h"
 #include "world/structures/plan/PlanBehaviours.h"
 #include "world/structures/plan/StructureBehaviours.h"
 #include "world/structures/presets/BuildingsPreset.h"

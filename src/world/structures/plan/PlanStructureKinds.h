@@ -3,8 +3,8 @@
 // The structure kinds whose behaviour keeps its own fields, made from a plan object: shelves,
 // items, corpses and doors.
 
-#include "ecs/keys/Ecs/Structures/EStructureType.h"
 #include "platform/engine/SceneObject.h"
+#include "world/structures/keys/EStructureType.h"
 #include "world/structures/plan/PlanContent.h"
 #include "world/structures/plan/StructureBehaviours.h"
 

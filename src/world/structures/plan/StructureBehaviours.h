@@ -1,9 +1,9 @@
 #pragma once
 
 #include "ecs/Structure/StructureFwd.h"
-#include "ecs/keys/Ecs/Structures/EStructureType.h"
 #include "ecs/views/AEcsBehaviour.h"
 #include "platform/engine/SceneObject.h"
+#include "world/structures/keys/EStructureType.h"
 
 #include <string>
 #include <utility>

@@ -4,14 +4,14 @@
 #include "ecs/Game/GameFwd.h"
 #include "ecs/Structure/StructureFwd.h"
 #include "ecs/Structure/StructureListeners.h"
-#include "ecs/keys/Ecs/Structures/EResourceName.h"
-#include "ecs/keys/Ecs/Structures/EStructureType.h"
-#include "ecs/keys/Ecs/Structures/PointEntry.h"
 #include "platform/ecs/EntityIndex.h"
 #include "platform/math/Vector3.h"
 #include "world/stations/keys/EStationType.h"
 #include "world/stations/keys/StationId.h"
 #include "world/stations/keys/StationProduct.h"
+#include "world/structures/keys/EResourceName.h"
+#include "world/structures/keys/EStructureType.h"
+#include "world/structures/keys/PointEntry.h"
 #include "world/structures/plan/StructureBehaviours.h"
 
 #include <cstdint>

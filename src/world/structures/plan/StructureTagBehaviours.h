@@ -2,7 +2,7 @@
 
 // Child behaviours that only tag a structure with a component, and the meshes of a station's view.
 
-#include "ecs/keys/Ecs/Games/ViewReferences.h"
+#include "creatures/keys/ViewReferences.h"
 #include "progression/quests/keys/QuestId.h"
 #include "world/structures/plan/StructureBehaviours.h"
 

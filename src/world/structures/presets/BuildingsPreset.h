@@ -1,10 +1,10 @@
 #pragma once
 
-#include "ecs/keys/Ecs/Building/BuildingId.h"
-#include "ecs/keys/Ecs/Npc/Behaviours/WaypointPointEntry.h"
-#include "ecs/keys/Ecs/Umpire/ETeam.h"
+#include "ai/npc/keys/Behaviours/WaypointPointEntry.h"
+#include "combat/keys/Umpire/ETeam.h"
 #include "platform/math/Vector3.h"
 #include "world/stations/keys/Ingredient.h"
+#include "world/structures/keys/Building/BuildingId.h"
 
 #include <cstdint>
 #include <memory>

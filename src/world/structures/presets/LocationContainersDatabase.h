@@ -1,13 +1,13 @@
 #pragma once
 
 #include "ai/npc/keys/NpcId.h"
+#include "combat/keys/Umpire/ETeam.h"
 #include "core/collections/ListExtensions.h"
-#include "ecs/keys/Ecs/Lootbox/LootBoxId.h"
-#include "ecs/keys/Ecs/Umpire/ETeam.h"
 #include "items/storekeeper/EGrade.h"
 #include "items/storekeeper/ItemId.h"
 #include "startup/scenes/keys/LocationId.h"
 #include "world/structures/keys/ActionId.h"
+#include "world/structures/keys/Lootbox/LootBoxId.h"
 
 #include <nlohmann/json_fwd.hpp>
 

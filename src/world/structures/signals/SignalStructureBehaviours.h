@@ -3,9 +3,9 @@
 // The structures that carry a signal as their job (receivers and emitters) and the child
 // behaviours that turn any structure's signal into operate bits or give it a start value.
 
+#include "combat/keys/Umpire/ETeam.h"
 #include "core/strategies/OperateFlags.h"
 #include "ecs/Structure/StructureListeners.h"
-#include "ecs/keys/Ecs/Umpire/ETeam.h"
 #include "ecs/views/AEcsBehaviour.h"
 #include "world/structures/plan/StructureBehaviours.h"
 #include "world/structures/signals/SignalReceivers.h"

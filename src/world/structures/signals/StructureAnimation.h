@@ -4,14 +4,14 @@
 // progress-driven), the clip events gathered on the structure for the resource state machine, and
 // the hand targets a character's inverse kinematics grips while it interacts.
 
+#include "creatures/keys/EIKFists.h"
 #include "ecs/Structure/StructureContext.h"
 #include "ecs/Structure/StructureListeners.h"
-#include "ecs/keys/Ecs/Games/EIKFists.h"
-#include "ecs/keys/Ecs/Structures/EStructureAnimationType.h"
-#include "ecs/keys/Ecs/Structures/EStructureState.h"
 #include "platform/anim/AnimationPlayer.h"
 #include "platform/di/Injection.h"
 #include "platform/ecs/ReactiveSystem.h"
+#include "world/structures/keys/EStructureAnimationType.h"
+#include "world/structures/keys/EStructureState.h"
 #include "world/structures/plan/StructureBehaviours.h"
 
 #include <cstdint>

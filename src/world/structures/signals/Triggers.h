@@ -4,10 +4,10 @@
 // and radius; the standard listeners registered by structure kind; and the systems that deliver a
 // creature's reported contacts to the listeners of the touched structure.
 
+#include "creatures/keys/ViewReferences.h"
 #include "ecs/Game/GameContext.h"
 #include "ecs/Structure/StructureContext.h"
 #include "ecs/Structure/StructureListeners.h"
-#include "ecs/keys/Ecs/Games/ViewReferences.h"
 #include "platform/di/Injection.h"
 #include "platform/ecs/ReactiveSystem.h"
 #include "world/structures/plan/StructureBehaviours.h"

@@ -3,15 +3,15 @@
 // What a spawn structure's child behaviours add when it links: spawn positions, admission, what a
 // creature placed there gets, and the structure spawner with its lock.
 
+#include "ai/npc/keys/Behaviours/WaypointPointEntry.h"
 #include "ai/npc/keys/NpcId.h"
+#include "combat/keys/Umpire/ETeam.h"
+#include "commands/keys/Ecs/Humans/Enums/EHumanAnimatorLongAction.h"
 #include "core/strategies/OperateFlags.h"
 #include "ecs/Structure/StructureListeners.h"
-#include "ecs/keys/Ecs/Humans/Enums/EHumanAnimatorLongAction.h"
-#include "ecs/keys/Ecs/Npc/Behaviours/WaypointPointEntry.h"
-#include "ecs/keys/Ecs/Structures/ESpawnMode.h"
-#include "ecs/keys/Ecs/Structures/PointEntry.h"
-#include "ecs/keys/Ecs/Umpire/ETeam.h"
 #include "platform/engine/SceneObject.h"
+#include "world/structures/keys/ESpawnMode.h"
+#include "world/structures/keys/PointEntry.h"
 #include "world/structures/plan/StructureBehaviours.h"
 #include "world/structures/spawn/ELockSpawnNpcType.h"
 

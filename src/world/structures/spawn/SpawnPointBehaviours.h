@@ -3,17 +3,17 @@
 // The structures creatures appear at: spawn points (with their alarm, raid and old enemy kinds), the
 // player's starting positions and the arena's closed spawner gates.
 
+#include "ai/npc/keys/Behaviours/WaypointPointEntry.h"
 #include "ai/npc/keys/NpcId.h"
 #include "ai/npc/waypoints/AreaBehaviour.h"
+#include "combat/keys/Umpire/ETeam.h"
 #include "ecs/Structure/StructureListeners.h"
-#include "ecs/keys/Ecs/Npc/Behaviours/WaypointPointEntry.h"
-#include "ecs/keys/Ecs/Structures/ESpawnMode.h"
-#include "ecs/keys/Ecs/Structures/PointEntry.h"
-#include "ecs/keys/Ecs/Umpire/ETeam.h"
 #include "ecs/views/AEcsBehaviour.h"
 #include "platform/engine/SceneObject.h"
 #include "platform/math/Vector3.h"
 #include "world/structures/creatures/Doors.h"
+#include "world/structures/keys/ESpawnMode.h"
+#include "world/structures/keys/PointEntry.h"
 #include "world/structures/plan/StructureBehaviours.h"
 
 #include <string>

@@ -3,15 +3,15 @@
 
 #include "ConditionsWorld.h"
 
+#include "combat/keys/EWeaponAnimationType.h"
 #include "core/strategies/OperateFlags.h"
+#include "creatures/keys/EImmobilizedReasonType.h"
 #include "ecs/Command/CommandContext.h"
 #include "ecs/Command/CommandEntity.h"
 #include "ecs/Contexts.h"
 #include "ecs/Game/GameContext.h"
 #include "ecs/Game/GameEntity.h"
 #include "ecs/Umpire/UmpireEntity.h"
-#include "ecs/keys/Ecs/Games/EImmobilizedReasonType.h"
-#include "ecs/keys/Ecs/Games/EWeaponAnimationType.h"
 #include "support/core/ManualTime.h"
 
 #include <gtest/gtest.h>

@@ -11,11 +11,11 @@
 
 #include "ai/fsm/FsmDependencies.h"
 #include "ai/fsm/keys/FsmBlueprint.h"
+#include "combat/keys/Umpire/ETeam.h"
 #include "ecs/Fsm/FsmFwd.h"
 #include "ecs/FsmState/FsmStateFwd.h"
 #include "ecs/Game/GameFwd.h"
 #include "ecs/Umpire/UmpireFwd.h"
-#include "ecs/keys/Ecs/Umpire/ETeam.h"
 #include "platform/math/Vector3.h"
 
 #include <memory>

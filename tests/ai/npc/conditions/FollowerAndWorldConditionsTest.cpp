@@ -3,6 +3,7 @@
 
 #include "ConditionsWorld.h"
 
+#include "creatures/keys/EImmobilizedReasonType.h"
 #include "ecs/Contexts.h"
 #include "ecs/Game/GameContext.h"
 #include "ecs/Game/GameEntity.h"
@@ -19,7 +20,6 @@
 #include "ecs/Structure/StructureContext.h"
 #include "ecs/Structure/StructureEntity.h"
 #include "ecs/Umpire/UmpireEntity.h"
-#include "ecs/keys/Ecs/Games/EImmobilizedReasonType.h"
 
 #include <gtest/gtest.h>
 

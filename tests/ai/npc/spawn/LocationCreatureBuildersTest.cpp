@@ -3,10 +3,10 @@
 #include "SpawnWorld.h"
 #include "ai/npc/waypoints/WaypointsSetter.h"
 #include "ecs/Game/GameEntity.h"
-#include "ecs/keys/Ecs/Games/EPointType.h"
-#include "ecs/keys/Ecs/Games/EWaypointType.h"
-#include "ecs/keys/Ecs/Structures/PointEntry.h"
 #include "platform/nav/ActiveNavigation.h"
+#include "world/structures/keys/EPointType.h"
+#include "world/structures/keys/EWaypointType.h"
+#include "world/structures/keys/PointEntry.h"
 
 #include <gtest/gtest.h>
 

@@ -2,7 +2,7 @@
 
 #include "SpawnWorld.h"
 #include "ai/npc/keys/ENpcState.h"
-#include "ecs/keys/Ecs/Structures/PointEntry.h"
+#include "world/structures/keys/PointEntry.h"
 
 #include <gtest/gtest.h>
 

@@ -18,10 +18,10 @@
 #include "ecs/WorldCanvas/WorldCanvasContext.h"
 #include "ecs/WorldCanvas/WorldCanvasEntity.h"
 #include "ecs/WorldCanvas/WorldCanvasExtensions.h"
-#include "ecs/keys/Ecs/WorldCanvas/EHealthBarFlag.h"
-#include "ecs/keys/Ecs/WorldCanvas/EWorldCanvasUiType.h"
 #include "support/core/ScriptedRandom.h"
 #include "support/physics/PhysicsWorlds.h"
+#include "ui/hud/keys/WorldCanvas/EHealthBarFlag.h"
+#include "ui/hud/keys/WorldCanvas/EWorldCanvasUiType.h"
 
 #include <gtest/gtest.h>
 

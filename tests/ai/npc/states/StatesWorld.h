@@ -10,7 +10,9 @@
 // reach, so a test includes the scene and the states it checks, not every system the scene binds.
 
 #include "ai/fsm/keys/FsmBlueprint.h"
+#include "ai/npc/keys/LastKnown.h"
 #include "ai/npc/keys/NpcId.h"
+#include "combat/keys/Umpire/ETeam.h"
 #include "creatures/views/animation/AnimationsDatabase.h"
 #include "ecs/Command/CommandFwd.h"
 #include "ecs/Fsm/FsmFwd.h"
@@ -19,8 +21,6 @@
 #include "ecs/Structure/StructureFwd.h"
 #include "ecs/Umpire/UmpireFwd.h"
 #include "ecs/WorldCanvas/WorldCanvasFwd.h"
-#include "ecs/keys/Ecs/Games/LastKnown.h"
-#include "ecs/keys/Ecs/Umpire/ETeam.h"
 #include "platform/engine/AssetReference.h"
 #include "platform/math/Vector2.h"
 #include "platform/math/Vector3.h"

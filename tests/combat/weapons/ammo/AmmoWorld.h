@@ -8,11 +8,11 @@
 // The world is wired once in the ammunition tests' fixture library; this header names only what
 // tests reach.
 
+#include "combat/keys/EWeaponType.h"
 #include "ecs/Command/CommandFwd.h"
 #include "ecs/Game/GameFwd.h"
 #include "ecs/Items/ItemsFwd.h"
 #include "ecs/Storekeeper/StorekeeperFwd.h"
-#include "ecs/keys/Ecs/Shared/EWeaponType.h"
 #include "items/entities/inventory/PlayerInventories.h"
 #include "items/storekeeper/EContainerType.h"
 #include "items/storekeeper/ItemId.h"

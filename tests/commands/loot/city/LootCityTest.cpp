@@ -5,6 +5,7 @@
 // First: the project's readers name the game's Databases, which Ecs::Databases would hide.
 #include "support/startup/CityScene.h"
 
+#include "commands/keys/Plan/EActionType.h"
 #include "commands/loot/LootBehaviours.h"
 #include "commands/states/pickup/GatheringListener.h"
 #include "core/ids/InstanceIdGenerator.h"
@@ -24,7 +25,6 @@
 #include "ecs/Structure/StructureEntity.h"
 #include "ecs/Umpire/UmpireContext.h"
 #include "ecs/Umpire/UmpireEntity.h"
-#include "ecs/keys/Plan/EActionType.h"
 #include "items/entities/builders/ItemsContextFactory.h"
 #include "items/entities/containers/ContainerCells.h"
 #include "items/entities/inventory/PlayerInventories.h"

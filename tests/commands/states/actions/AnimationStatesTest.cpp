@@ -2,8 +2,8 @@
 // interruptions, and the scripted animations that hold the batch while they play.
 #include "commands/states/actions/ActionStatesWorld.h"
 
-#include "ecs/keys/Ecs/Humans/Enums/EHumanAnimatorAction.h"
-#include "ecs/keys/Ecs/Humans/Enums/EHumanAnimatorLongAction.h"
+#include "commands/keys/Ecs/Humans/Enums/EHumanAnimatorAction.h"
+#include "commands/keys/Ecs/Humans/Enums/EHumanAnimatorLongAction.h"
 #include "platform/anim/AnimationClip.h"
 
 #include <gtest/gtest.h>

@@ -7,6 +7,7 @@
 // The world is wired once in the weapon states tests' fixture library; this header names only what
 // tests reach, so a test includes the world and the states it checks.
 
+#include "combat/keys/EWeaponType.h"
 #include "combat/weapons/WeaponAnimations.h"
 #include "commands/keys/Ecs/Humans/Enums/EHumanState.h"
 #include "commands/keys/Ecs/Humans/Enums/EStateStatus.h"
@@ -14,14 +15,13 @@
 #include "commands/listeners/Tools.h"
 #include "core/ids/InstanceId.h"
 #include "creatures/IWeaponChangeHelper.h"
+#include "creatures/keys/SpeakMessage.h"
 #include "ecs/Actions/ActionsFwd.h"
 #include "ecs/Command/CommandFwd.h"
 #include "ecs/Game/GameFwd.h"
 #include "ecs/Items/ItemsFwd.h"
 #include "ecs/Storekeeper/StorekeeperFwd.h"
 #include "ecs/Umpire/UmpireFwd.h"
-#include "ecs/keys/Ecs/Games/SpeakMessage.h"
-#include "ecs/keys/Ecs/Shared/EWeaponType.h"
 #include "items/configuration/ItemsDatabase.h"
 #include "items/entities/durability/WearServices.h"
 #include "items/entities/inventory/PlayerInventories.h"

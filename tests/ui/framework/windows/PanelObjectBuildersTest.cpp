@@ -3,7 +3,7 @@
 
 #include "ui/framework/windows/panels/PanelObjectBuilders.h"
 #include "core/time/Clock.h"
-#include "ecs/keys/Audio/IAudioButtonBehaviour.h"
+#include "creatures/keys/Audio/IAudioButtonBehaviour.h"
 #include "platform/engine/SceneHost.h"
 #include "services/localization/LocalizedBehaviours.h"
 #include "ui/framework/styles/StyleConfig.h"

@@ -1,8 +1,8 @@
 #pragma once
 
-#include "ecs/keys/Ecs/DeferredMessage/EDeferredMessageType.h"
 #include "platform/di/Injection.h"
 #include "progression/quests/deferred/IDeferredMessageHandler.h"
+#include "progression/quests/keys/DeferredMessage/EDeferredMessageType.h"
 
 #include <unordered_map>
 #include <vector>

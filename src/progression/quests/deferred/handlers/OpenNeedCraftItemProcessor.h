@@ -2,8 +2,8 @@
 
 // Least stand-in of the need-item prompt: the prompt's offers and popup come with it.
 
-#include "ecs/keys/Ecs/DeferredMessage/OpenNeedCraftItemData.h"
 #include "platform/di/Injection.h"
+#include "progression/quests/keys/DeferredMessage/OpenNeedCraftItemData.h"
 
 namespace Ecs::DeferredMessage {
 

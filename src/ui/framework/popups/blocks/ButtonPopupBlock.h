@@ -1,7 +1,7 @@
 #pragma once
 
-#include "ecs/keys/Audio/SoundId.h"
-#include "ecs/keys/Ecs/Offers/EDiscount.h"
+#include "creatures/keys/Audio/SoundId.h"
+#include "economy/offers/keys/EDiscount.h"
 #include "ui/framework/popups/blocks/APopupBlockBuilder.h"
 #include "ui/framework/popups/blocks/PopupBlockPositions.h"
 #include "ui/framework/popups/keys/PopupFillData.h"

@@ -1,6 +1,6 @@
 #include "ui/framework/windows/panels/PanelObjectBuilders.h"
 
-#include "ecs/keys/Audio/IAudioButtonBehaviour.h"
+#include "creatures/keys/Audio/IAudioButtonBehaviour.h"
 #include "services/localization/LocalizedBehaviours.h"
 #include "ui/guidance/keys/LabelTimerBehaviour.h"
 #include "ui/hud/keys/ScaleAnimationButtonBehaviour.h"

@@ -1,8 +1,8 @@
 #pragma once
 
+#include "creatures/keys/Audio/SoundId.h"
 #include "creatures/sound/SoundContextExtensions.h"
 #include "ecs/ProjectContextProviders.h"
-#include "ecs/keys/Audio/SoundId.h"
 #include "platform/di/Injection.h"
 #include "platform/engine/SceneObject.h"
 #include "ui/framework/windows/panels/IPanel.h"

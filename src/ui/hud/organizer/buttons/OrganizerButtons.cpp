@@ -1,11 +1,11 @@
 #include "ui/hud/organizer/buttons/OrganizerButtons.h"
 
+#include "commands/keys/Plan/EActionType.h"
 #include "core/ids/InstanceIdGenerator.h"
 #include "economy/store/OnlyShopWindow.h"
 #include "economy/store/keys/EProductCategory.h"
 #include "ecs/Command/CommandEntity.h"
 #include "ecs/Game/GameEntity.h"
-#include "ecs/keys/Plan/EActionType.h"
 #include "items/use/BlueprintsWindow.h"
 #include "platform/ecs/EntityIndex.h"
 #include "ui/framework/windows/common/IShopOpener.h"

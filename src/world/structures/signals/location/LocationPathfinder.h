@@ -4,9 +4,9 @@
 // interface the exit finder asks, and a path finder that finds no path.
 
 #include "core/ids/InstanceId.h"
-#include "ecs/keys/Ecs/Shared/EAddressType.h"
 #include "platform/di/Injection.h"
 #include "platform/math/Vector3.h"
+#include "progression/quests/keys/EAddressType.h"
 
 #include <string>
 #include <vector>

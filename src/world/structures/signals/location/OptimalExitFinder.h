@@ -2,10 +2,10 @@
 
 // The nearest exit by path length, for creatures that retreat and the player's go-to-exit.
 
+#include "creatures/keys/ViewReferences.h"
 #include "ecs/ContextProviders.h"
 #include "ecs/Game/GameFwd.h"
 #include "ecs/Structure/StructureContext.h"
-#include "ecs/keys/Ecs/Games/ViewReferences.h"
 #include "platform/di/Injection.h"
 #include "platform/di/Kernel.h"
 #include "platform/math/Vector3.h"

@@ -3,9 +3,9 @@
 // The player's contacts kept right when the engine misses an event: every 11th frame the point a
 // metre above the player is tested against the location's room triggers.
 
+#include "creatures/keys/ViewReferences.h"
 #include "ecs/Game/GameContext.h"
 #include "ecs/Structure/StructureContext.h"
-#include "ecs/keys/Ecs/Games/ViewReferences.h"
 #include "platform/di/Injection.h"
 #include "platform/di/Kernel.h"
 #include "platform/ecs/Systems.h"
