@@ -26,10 +26,8 @@ TEST(OperateAtGame, TestNeedsEveryPresentBitAndNoAbsentBit) {
         EGameOperate value;
         bool expected;
     } cases[] = {
-        {EGameOperate::Idle, true},
-        {EGameOperate::Idle | EGameOperate::Quest, true},
-        {EGameOperate::Quest, false},
-        {EGameOperate::Idle | EGameOperate::Dead, false},
+        {EGameOperate::Idle, true},   {EGameOperate::Idle | EGameOperate::Quest, true},
+        {EGameOperate::Quest, false}, {EGameOperate::Idle | EGameOperate::Dead, false},
         {EGameOperate::None, false},
     };
     for (const auto& c : cases) {

@@ -153,15 +153,16 @@ const T& Last(const std::vector<T, A>& self) {
 }
 
 template <std::ranges::input_range R>
-    requires(!Detail::IsVector<std::remove_cvref_t<R>>::value)
-Detail::Element<R> Last(const R& self) {
+requires(!Detail::IsVector<std::remove_cvref_t<R>>::value) Detail::Element<R> Last(const R& self) {
     auto last = std::ranges::begin(self);
     bool any = false;
     for (auto it = std::ranges::begin(self); it != std::ranges::end(self); ++it) {
         last = it;
         any = true;
     }
-    if (!any) throw Platform::Exception("IEnumerable<" + std::string(Platform::Di::TypeName<Detail::Element<R>>()) + "> is Empty!");
+    if (!any)
+        throw Platform::Exception("IEnumerable<" + std::string(Platform::Di::TypeName<Detail::Element<R>>()) +
+                                  "> is Empty!");
     return *last;
 }
 
@@ -235,8 +236,8 @@ void DebugSafeAdd(TDictionary& self, const TKey& key, TValue&& value) {
 
 // Logs one line per element, formatted as the caller says.
 template <std::ranges::input_range R, typename F>
-    requires std::invocable<const F&, int, const Detail::Element<R>&>
-void Debug(const R& self, const F& formatter, std::string_view name) {
+requires std::invocable < const F&, int, const Detail::Element<R>
+& > void Debug(const R& self, const F& formatter, std::string_view name) {
     std::string text = "\n";
     int index = 0;
     for (const auto& element : self) {
@@ -247,7 +248,7 @@ void Debug(const R& self, const F& formatter, std::string_view name) {
 }
 
 template <std::ranges::input_range R, typename F>
-    requires requires(const F& f, const Detail::Element<R>& pair) { f(0, pair.first, pair.second); }
+requires requires(const F& f, const Detail::Element<R>& pair) { f(0, pair.first, pair.second); }
 void Debug(const R& self, const F& formatter, std::string_view name) {
     std::string text = "\n";
     int index = 0;

@@ -56,8 +56,8 @@ void DrawMeshBehaviour::OnDrawGizmos(Platform::Engine::IDebugDraw& draw) const {
     const Vector3 high = mesh.BoundsMax();
     std::array<Vector3, 8> corners;
     for (std::size_t i = 0; i < corners.size(); ++i) {
-        corners[i] = pose.TransformPoint({(i & 1u) != 0 ? high.x : low.x, (i & 2u) != 0 ? high.y : low.y,
-                                          (i & 4u) != 0 ? high.z : low.z});
+        corners[i] = pose.TransformPoint(
+            {(i & 1u) != 0 ? high.x : low.x, (i & 2u) != 0 ? high.y : low.y, (i & 4u) != 0 ? high.z : low.z});
     }
     const Platform::Color red{1.0f, 0.0f, 0.0f, 1.0f};
     for (std::size_t i = 0; i < corners.size(); ++i) {

@@ -54,7 +54,8 @@ float Round(float value) { return static_cast<float>(RoundTiesToEven(value)); }
 int RoundInt(float value) { return ToInt(RoundTiesToEven(value)); }
 
 float Round(float value, int digits) {
-    if (digits < 0 || digits > 15) throw Platform::Exception("Rounding digits must be 0..15, got " + std::to_string(digits));
+    if (digits < 0 || digits > 15)
+        throw Platform::Exception("Rounding digits must be 0..15, got " + std::to_string(digits));
     const double scale = std::pow(10.0, digits);
     const double scaled = static_cast<double>(value) * scale;
     // Too large to have a fraction at this scale, or not finite: already rounded.
@@ -92,7 +93,9 @@ float AngleClamp(float value, float min, float max) {
 }
 
 bool IsBetween(float value, float a, float b) { return (value > a && value < b) || (value > b && value < a); }
-bool IsBetweenOrEqual(float value, float a, float b) { return (value >= a && value <= b) || (value >= b && value <= a); }
+bool IsBetweenOrEqual(float value, float a, float b) {
+    return (value >= a && value <= b) || (value >= b && value <= a);
+}
 
 } // namespace FloatExtension
 

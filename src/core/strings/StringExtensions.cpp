@@ -205,7 +205,8 @@ std::int32_t ToInt(std::string_view text) {
     std::int32_t value = 0;
     const auto [end, error] = std::from_chars(digits.data(), digits.data() + digits.size(), value);
     if (error == std::errc::result_out_of_range) {
-        throw Platform::Exception("Value was either too large or too small for an Int32: \"" + std::string(text) + "\"");
+        throw Platform::Exception("Value was either too large or too small for an Int32: \"" + std::string(text) +
+                                  "\"");
     }
     if (digits.empty() || error != std::errc() || end != digits.data() + digits.size() ||
         (digits.data() != trimmed.data() && digits.front() == '-')) {

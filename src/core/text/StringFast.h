@@ -32,9 +32,8 @@ public:
     StringFast& Append(float value);
     // Any other value by its text form; a null pointer is an error.
     template <typename T>
-        requires(!std::convertible_to<const T&, std::string_view> && !std::is_same_v<T, char> &&
-                 !std::is_same_v<T, std::int32_t> && !std::is_same_v<T, float>)
-    StringFast& Append(const T& value) {
+    requires(!std::convertible_to<const T&, std::string_view> && !std::is_same_v<T, char> &&
+             !std::is_same_v<T, std::int32_t> && !std::is_same_v<T, float>) StringFast& Append(const T& value) {
         if constexpr (std::is_pointer_v<T>) {
             if (value == nullptr) throw Platform::Exception("value");
         }
@@ -53,14 +52,15 @@ public:
     std::string ToStringAndClear();
     // The content, without making a text. The view is valid only until the next append, Set or
     // Replace on this buffer: consumers (labels) copy it at once.
-    std::string_view ToCharArray() const { return std::string_view(_buffer.data(), static_cast<std::size_t>(_position)); }
+    std::string_view ToCharArray() const {
+        return std::string_view(_buffer.data(), static_cast<std::size_t>(_position));
+    }
     std::string_view ToCharArrayAndClear();
 
     // The content becomes the text, which is kept as the generated text (ToString copies nothing).
     StringFast& Set(std::string text);
     template <typename T>
-        requires(!std::convertible_to<const T&, std::string>)
-    StringFast& Set(const T& value) {
+    requires(!std::convertible_to<const T&, std::string>) StringFast& Set(const T& value) {
         std::string text;
         Logging::AppendText(text, value);
         return Set(std::move(text));
@@ -78,8 +78,7 @@ public:
     // False when the argument equals the last one seen by this form; otherwise remembers it.
     bool IsModified(std::int32_t value);
     template <typename T>
-        requires(!std::is_same_v<T, std::int32_t>)
-    bool IsModified(const T& value) {
+    requires(!std::is_same_v<T, std::int32_t>) bool IsModified(const T& value) {
         if (const T* last = std::any_cast<T>(&_valueControl); last && *last == value) return false;
         _valueControl = value;
         return true;

@@ -113,8 +113,15 @@ std::string_view AsValueInBrackets(std::string_view separator, std::int32_t valu
 std::string_view AsParamInBrackets(std::string_view parameter, std::int32_t value, std::string_view separator,
                                    std::int32_t maximum, std::string_view equalSign, std::string_view open,
                                    std::string_view close) {
-    Begin().Append(open).Append(parameter).Append(equalSign).Append(' ').Append(value).Append(separator).Append(maximum).Append(
-        close);
+    Begin()
+        .Append(open)
+        .Append(parameter)
+        .Append(equalSign)
+        .Append(' ')
+        .Append(value)
+        .Append(separator)
+        .Append(maximum)
+        .Append(close);
     return Done();
 }
 

@@ -82,9 +82,9 @@ TimeValue TimeValueOf(float seconds);
 // minutes, or whole seconds; the unit from the localization key
 // "Ui.PlayTimeReward.Time." + "Hours" / "Minutes" / "Seconds" + ".Text".
 template <typename TLocalization>
-    requires requires(const TLocalization& localization, const std::string& key) {
-        { localization.Find(key) } -> std::convertible_to<std::string>;
-    }
+requires requires(const TLocalization& localization, const std::string& key) {
+    { localization.Find(key) } -> std::convertible_to<std::string>;
+}
 std::pair<std::string, std::string> GetTimeValueString(float seconds, const TLocalization& localization) {
     Detail::TimeValue time = Detail::TimeValueOf(seconds);
     return {std::move(time.value), std::string(localization.Find(time.unitKey))};
@@ -92,7 +92,9 @@ std::pair<std::string, std::string> GetTimeValueString(float seconds, const TLoc
 
 // Labels that take a text by its characters and copy them at once.
 template <typename TLabel>
-concept CharArrayLabel = requires(TLabel& label, std::string_view characters) { label.SetCharArray(characters); };
+concept CharArrayLabel = requires(TLabel& label, std::string_view characters) {
+    label.SetCharArray(characters);
+};
 
 template <CharArrayLabel TLabel>
 void SetTime(TLabel& label, float seconds, ETimeFormat format) {

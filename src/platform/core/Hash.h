@@ -11,7 +11,9 @@ namespace Platform {
 template <typename TKey>
 struct Hash {
     std::size_t operator()(const TKey& key) const {
-        if constexpr (requires { { key.Hash() } -> std::convertible_to<std::size_t>; }) {
+        if constexpr (requires {
+                          { key.Hash() } -> std::convertible_to<std::size_t>;
+                      }) {
             return key.Hash();
         } else {
             return std::hash<TKey>()(key);

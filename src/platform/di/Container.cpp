@@ -102,7 +102,8 @@ void Container::RegisterContracts(Detail::Binding& binding) {
     binding.contracts.clear();
 
     auto add = [&](const Detail::ContractSpec& contract) {
-        if (std::find(binding.contracts.begin(), binding.contracts.end(), contract.type) != binding.contracts.end()) return;
+        if (std::find(binding.contracts.begin(), binding.contracts.end(), contract.type) != binding.contracts.end())
+            return;
         auto& entries = _contracts[contract.type];
         // Keep each contract's list in binding order, also when an older builder changes its binding.
         auto at = entries.end();

@@ -20,7 +20,9 @@ using KeyHash = Platform::Hash<TKey>;
 // The text of an index key in error messages.
 template <typename TKey>
 std::string KeyText(const TKey& key) {
-    if constexpr (requires { { key.ToString() } -> std::convertible_to<std::string>; }) {
+    if constexpr (requires {
+                      { key.ToString() } -> std::convertible_to<std::string>;
+                  }) {
         return key.ToString();
     } else if constexpr (std::is_convertible_v<const TKey&, std::string_view>) {
         return std::string(std::string_view(key));

@@ -19,13 +19,19 @@ public:
 
     // Each returns a new matcher with the given indices, or the indices of the given matchers,
     // added to that set.
-    Matcher AllOf(std::initializer_list<int> indices) const { return With(ESet::All, {indices.begin(), indices.size()}); }
+    Matcher AllOf(std::initializer_list<int> indices) const {
+        return With(ESet::All, {indices.begin(), indices.size()});
+    }
     Matcher AllOf(const std::vector<int>& indices) const { return With(ESet::All, indices); }
     Matcher AllOf(std::initializer_list<std::reference_wrapper<const Matcher>> matchers) const;
-    Matcher AnyOf(std::initializer_list<int> indices) const { return With(ESet::Any, {indices.begin(), indices.size()}); }
+    Matcher AnyOf(std::initializer_list<int> indices) const {
+        return With(ESet::Any, {indices.begin(), indices.size()});
+    }
     Matcher AnyOf(const std::vector<int>& indices) const { return With(ESet::Any, indices); }
     Matcher AnyOf(std::initializer_list<std::reference_wrapper<const Matcher>> matchers) const;
-    Matcher NoneOf(std::initializer_list<int> indices) const { return With(ESet::None, {indices.begin(), indices.size()}); }
+    Matcher NoneOf(std::initializer_list<int> indices) const {
+        return With(ESet::None, {indices.begin(), indices.size()});
+    }
     Matcher NoneOf(const std::vector<int>& indices) const { return With(ESet::None, indices); }
     Matcher NoneOf(std::initializer_list<std::reference_wrapper<const Matcher>> matchers) const;
 

@@ -23,7 +23,8 @@ TEST(StringExtensions, NullAndEmptyDiffer) {
 }
 
 TEST(StringExtensions, FormatFromFillsPlaceholders) {
-    EXPECT_EQ(S::FormatFrom("Character for id \"{0}\" was not found!", "Dog"), "Character for id \"Dog\" was not found!");
+    EXPECT_EQ(S::FormatFrom("Character for id \"{0}\" was not found!", "Dog"),
+              "Character for id \"Dog\" was not found!");
     EXPECT_EQ(S::FormatFrom("{1}-{0}-{1}", 1, 2.5f), "2.5-1-2.5");
     EXPECT_EQ(S::FormatFrom("{{{0}}}", true), "{True}");
     EXPECT_EQ(S::FormatFrom("plain"), "plain");
@@ -98,7 +99,8 @@ TEST(StringExtensions, TrimWhitespaces) {
 enum class EColor { None, Red, Green };
 
 TEST(StringExtensions, ToEnumByExactName) {
-    static constexpr S::EnumName<EColor> members[] = {{"None", EColor::None}, {"Red", EColor::Red}, {"G", EColor::Green}};
+    static constexpr S::EnumName<EColor> members[] = {
+        {"None", EColor::None}, {"Red", EColor::Red}, {"G", EColor::Green}};
     EXPECT_EQ(S::ToEnum<EColor>("Red", members), EColor::Red);
     EXPECT_EQ(S::ToEnum<EColor>("", members), EColor::None);
     // Shorter than two characters: the default, even though a member has that name.
@@ -129,8 +131,8 @@ TEST(StringExtensions, ParsesNumbersInTheInvariantCulture) {
         const char* text;
         int expected;
     };
-    for (const IntCase& c : {IntCase{"42", 42}, IntCase{" -7 ", -7}, IntCase{"+3", 3}, IntCase{"2147483647", 2147483647},
-                             IntCase{"-2147483648", INT32_MIN}}) {
+    for (const IntCase& c : {IntCase{"42", 42}, IntCase{" -7 ", -7}, IntCase{"+3", 3},
+                             IntCase{"2147483647", 2147483647}, IntCase{"-2147483648", INT32_MIN}}) {
         EXPECT_EQ(S::ToInt(c.text), c.expected) << c.text;
     }
     for (const char* bad : {"", " ", "1.5", "2147483648", "12a", "+-1", "1,000", "--1"}) {

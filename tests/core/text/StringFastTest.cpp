@@ -32,10 +32,10 @@ TEST(StringFast, FloatRule) {
         float value;
         const char* text;
     };
-    for (const Case& c : {Case{1.5f, "1.5"}, Case{0.1f, "0.1"}, Case{0.05f, "0.05"}, Case{100.0f, "100"},
-                          Case{3.14159265f, "3.141593"}, Case{123456.789f, "123456.8"}, Case{1234567.5f, "1234568"},
-                          Case{-2.5f, "-2.5"}, Case{-0.0f, "0"}, Case{0.0f, "0"}, Case{1e-5f, "0.00001"},
-                          Case{999999.94f, "999999.9"}, Case{2.5e6f, "2500000"}}) {
+    for (const Case& c :
+         {Case{1.5f, "1.5"}, Case{0.1f, "0.1"}, Case{0.05f, "0.05"}, Case{100.0f, "100"}, Case{3.14159265f, "3.141593"},
+          Case{123456.789f, "123456.8"}, Case{1234567.5f, "1234568"}, Case{-2.5f, "-2.5"}, Case{-0.0f, "0"},
+          Case{0.0f, "0"}, Case{1e-5f, "0.00001"}, Case{999999.94f, "999999.9"}, Case{2.5e6f, "2500000"}}) {
         EXPECT_EQ(FloatText(c.value), c.text) << c.value;
     }
 }
@@ -120,8 +120,9 @@ TEST(StringFast, ReplaceScansLeftToRightWithoutOverlaps) {
         const char* newText;
         const char* expected;
     };
-    for (const Case& c : {Case{"aaaa", "aa", "b", "bb"}, Case{"aaa", "aa", "b", "ba"}, Case{"x-y-z", "-", "--", "x--y--z"},
-                          Case{"abc", "d", "e", "abc"}, Case{"abc", "", "e", "abc"}, Case{"abc", "abc", "", ""}}) {
+    for (const Case& c :
+         {Case{"aaaa", "aa", "b", "bb"}, Case{"aaa", "aa", "b", "ba"}, Case{"x-y-z", "-", "--", "x--y--z"},
+          Case{"abc", "d", "e", "abc"}, Case{"abc", "", "e", "abc"}, Case{"abc", "abc", "", ""}}) {
         StringFast text(2);
         text.Append(c.text);
         text.Replace(c.oldText, c.newText);

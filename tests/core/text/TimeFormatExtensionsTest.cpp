@@ -1,7 +1,7 @@
 // Number, range and duration builders over the shared buffer, and the label setters.
 
-#include "core/text/RichTextExtensions.h"
 #include "core/text/TimeFormatExtensions.h"
+#include "core/text/RichTextExtensions.h"
 
 #include <gtest/gtest.h>
 

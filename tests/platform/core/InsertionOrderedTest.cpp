@@ -19,8 +19,8 @@ TEST(InsertionOrderedMap, EnumeratesInInsertionOrderAcrossRemovalsAndSqueezes) {
     Platform::InsertionOrderedMap<std::string, int> map;
     for (int i = 0; i < 10; ++i) map.Insert("k" + std::to_string(i), i);
     for (int i = 0; i < 8; ++i) map.Erase("k" + std::to_string(i)); // enough removals to squeeze
-    map.Insert("k0", 100); // a re-added key goes to the end
-    map.Set("k8", 80);     // setting an existing key keeps its place
+    map.Insert("k0", 100);                                          // a re-added key goes to the end
+    map.Set("k8", 80);                                              // setting an existing key keeps its place
     EXPECT_EQ(Keys(map.Entries()), (std::vector<std::string>{"k8", "k9", "k0"}));
     EXPECT_EQ(*map.Find("k8"), 80);
     EXPECT_FALSE(map.Insert("k9", 1)); // a present key is refused

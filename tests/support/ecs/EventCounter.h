@@ -15,10 +15,9 @@ public:
             [this](Platform::Ecs::Entity*, int, Platform::Ecs::IComponent*) { ++added; });
         _removed = entity.OnComponentRemoved().Subscribe(
             [this](Platform::Ecs::Entity*, int, Platform::Ecs::IComponent*) { ++removed; });
-        _replaced = entity.OnComponentReplaced().Subscribe(
-            [this](Platform::Ecs::Entity*, int, Platform::Ecs::IComponent*, Platform::Ecs::IComponent*) {
-                ++replaced;
-            });
+        _replaced =
+            entity.OnComponentReplaced().Subscribe([this](Platform::Ecs::Entity*, int, Platform::Ecs::IComponent*,
+                                                          Platform::Ecs::IComponent*) { ++replaced; });
     }
     ~EventCounter() {
         _entity.OnComponentAdded().Unsubscribe(_added);
