@@ -13,7 +13,7 @@
 #include "world/structures/keys/ESpawnMode.h"
 #include "world/structures/keys/PointEntry.h"
 #include "world/structures/plan/StructureBehaviours.h"
-#include "world/structures/spawn/ELockSpawnNpcType.h"
+#include "world/structures/view/ELockSpawnNpcType.h"
 
 #include <cstdint>
 #include <string>

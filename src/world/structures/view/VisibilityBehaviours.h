@@ -9,16 +9,11 @@
 #include "platform/engine/SceneObject.h"
 #include "world/structures/plan/StructureBehaviours.h"
 #include "world/structures/signals/Triggers.h"
+#include "world/structures/view/ELockSpawnNpcType.h"
 
-#include <cstdint>
 #include <vector>
 
 namespace Ecs::Structures {
-
-enum class ELockSpawnNpcType : std::int32_t {
-    Operate = 0,
-    Signal = 1,
-};
 
 // On: the operate bits differ from the given value as a whole (Operate mode), or the signal is
 // full (Signal mode). Entries marked active show only when on, the others only when off.
