@@ -128,8 +128,7 @@ public:
     }
 
     // What the script plays on.
-    bool Frame() override { return RunFrame("the game stopped"); }
-    std::string StopReason() const override { return _stopReason; }
+    Platform::Result<> Frame() override { return RunFrame("the game stopped"); }
     double FrameSeconds() const override { return Bootstrap::FrameSeconds(_options.Clock); }
     Platform::Di::Container* Project() override { return _containers.Project(); }
     Platform::Di::Container* Gameplay() override {
@@ -140,10 +139,10 @@ public:
         Platform::Engine::Scene* manager = _engine.host.FindLoadedScene(current->sceneEntry().Manager);
         return manager != nullptr ? _containers.SceneContainer(*manager) : nullptr;
     }
-    std::string SaveAndQuit() override {
-        if (!Save()) return "the save failed";
+    Platform::Result<> SaveAndQuit() override {
+        if (!Save()) return Platform::Fail("the save failed");
         PrintDigest();
-        if (!Quit()) return "quitting failed";
+        if (!Quit()) return Platform::Fail("quitting failed");
         return {};
     }
     std::string LoggedError() const override { return _loggedError; }
@@ -416,7 +415,7 @@ private:
     }
 
     // The failure text is only turned into a step when a frame fails: every frame passes it.
-    bool RunFrame(std::string_view failure) {
+    Platform::Result<> RunFrame(std::string_view failure) {
         bool ran = false;
         try {
             ran = _engine.loop.RunFrame();
@@ -431,13 +430,13 @@ private:
             _splashHidden = true;
             Step("splash hidden");
         }
-        return true;
+        return {};
     }
 
-    bool Stopped(std::string_view failure, const std::string& why) {
-        _stopReason = std::string(failure) + why;
-        Step(_stopReason);
-        return false;
+    Platform::Failure Stopped(std::string_view failure, const std::string& why) {
+        std::string reason = std::string(failure) + why;
+        Step(reason);
+        return Platform::Fail(std::move(reason));
     }
 
     std::string _version;
@@ -446,7 +445,6 @@ private:
     std::ostream& _out;
     // The first error logged in this run, which fails a script.
     const std::string& _loggedError;
-    std::string _stopReason;
     bool _splashHideEnded = false; // before the containers, whose bus sets it
     GameEngine<> _engine;
     // Over the engine's scenes and frames; before the containers, so their objects (the active
