@@ -103,10 +103,10 @@ public:
     }
 
     // `script`: the lines to play after the start instead of the fixed frames; null for none.
-    int Run(const GameContent& content, const std::string& logProblem, const std::vector<Script::Line>* script) {
+    int Run(const GameContent& content, const Platform::Result<>& logOpened, const std::vector<Script::Line>* script) {
         Step("varnholt " + _version + " starts: data folder " + _savePath.parent_path().string() + ", " +
              std::string(ClockName(_options.Clock)) + " clock");
-        if (!logProblem.empty()) Step("no log file: " + logProblem);
+        if (!logOpened) Step("no log file: " + logOpened.Error());
         _hadSave = Platform::Engine::Files::Exists(_savePath);
         Step(_hadSave ? "save file found: " + _savePath.string() : std::string("no save file: a new game"));
         _contentFolder = content.Folder;
@@ -495,8 +495,8 @@ int GameApplication::Play(const GameOptions& options) {
     }
     Platform::LogFileOutput log(_err, options.Verbose ? Platform::ELogLevel::Log : Platform::ELogLevel::Warning);
     const std::filesystem::path logFile = dataFolder / LogFileName;
-    std::string logProblem = log.Open(logFile);
-    if (!logProblem.empty()) logProblem = logFile.string() + ": " + logProblem;
+    Platform::Result<> logOpened = log.Open(logFile);
+    if (!logOpened) logOpened = Platform::Fail(logFile.string() + ": " + logOpened.Error());
     std::string loggedError;
     const Platform::ScopedLogOutput logOutput([&log, &loggedError](Platform::ELogLevel level, std::string_view text) {
         if (level >= Platform::ELogLevel::Error && loggedError.empty()) loggedError = text.empty() ? "(no text)" : text;
@@ -504,7 +504,7 @@ int GameApplication::Play(const GameOptions& options) {
     });
     try {
         Session session(_settings, options, dataFolder, _out, loggedError);
-        return session.Run(content, logProblem, script ? &*script : nullptr);
+        return session.Run(content, logOpened, script ? &*script : nullptr);
     } catch (const std::exception& error) {
         _out << "[frame 0] start-up failed: " << error.what() << '\n' << std::flush;
         return ExitFailed;
