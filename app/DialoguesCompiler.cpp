@@ -17,6 +17,7 @@
 #include <iostream>
 #include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace {
@@ -50,10 +51,11 @@ std::string ReadText(const std::filesystem::path& file) {
 
 std::vector<std::uint8_t> Compile(const std::string& text) {
     static Talmis::TalmisTokenizer tokenizer;
-    auto tokens = std::make_shared<Talmis::Tokens>(tokenizer.Parse(text));
-    if (tokenizer.Error()) throw ScriptFailure(tokenizer.Error()->Message);
-    tokenizer.SyntaxCheck(text, *tokens);
-    if (tokenizer.Error()) throw ScriptFailure(tokenizer.Error()->Message);
+    auto parsed = tokenizer.Parse(text);
+    if (!parsed.Ok()) throw ScriptFailure(parsed.Error->Message);
+    auto checked = tokenizer.SyntaxCheck(text, std::move(parsed.Tokens));
+    if (!checked.Ok()) throw ScriptFailure(checked.Error->Message);
+    auto tokens = std::make_shared<Talmis::Tokens>(std::move(checked.Tokens));
     tokens->RemoveIf([](const Talmis::SyntaxToken& token) { return token.Type == Talmis::Token::NewLine; });
 
     Reports reports;

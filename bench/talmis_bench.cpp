@@ -16,6 +16,7 @@
 // Lua's load of its own binary chunk (lua_dump of the compiled transcription). The aims: the authoring
 // road at least Lua's compile speed; the byte road faster than the text road and at least Lua's binary load.
 
+#include "platform/core/Result.h"
 #include "progression/dialogues/language/TokenTable.h"
 #include "progression/dialogues/language/talmis/TalmisParser.h"
 #include "progression/dialogues/language/talmis/TalmisTokenizer.h"
@@ -149,11 +150,11 @@ void TokenTableExecute(benchmark::State& state) {
     const long long before = allocations.load();
     for (auto _ : state) {
         auto result = table->Execute(text);
-        if (result->Kind() != Common::ResultKind::Success) {
+        if (!result.Ok()) {
             state.SkipWithError("the script did not tokenize");
             return;
         }
-        tokens += static_cast<Common::TokenizeResult<Kind>&>(*result).Tokens.Count();
+        tokens += result.Tokens.Count();
         benchmark::DoNotOptimize(result);
     }
     state.SetBytesProcessed(static_cast<int64_t>(state.iterations() * text.size()));
@@ -307,11 +308,11 @@ void TalmisParseAndSyntaxCheck(benchmark::State& state) {
     long long tokens = 0;
     const long long before = allocations.load();
     for (auto _ : state) {
-        auto list = tokenizer.Parse(text);
-        tokens += list.Count();
-        tokenizer.SyntaxCheck(text, list);
-        if (tokenizer.Error()) {
-            state.SkipWithError(tokenizer.Error()->Message.substr(0, 400).c_str());
+        auto parsed = tokenizer.Parse(text);
+        tokens += parsed.Tokens.Count();
+        auto list = tokenizer.SyntaxCheck(text, std::move(parsed.Tokens));
+        if (!list.Ok()) {
+            state.SkipWithError(list.Error->Message.substr(0, 400).c_str());
             return;
         }
         benchmark::DoNotOptimize(list);
@@ -352,14 +353,14 @@ public:
     long long reports = 0;
 };
 
-// Both passes and the line breaks taken out, as the dialogue compiler hands a text to the parser; none when
-// the text fails its check.
-std::shared_ptr<Orvantis::Languages::Talmis::Tokens>
+// Both passes and the line breaks taken out, as the dialogue compiler hands a text to the parser; the
+// failure when the text fails its check.
+Platform::Result<std::shared_ptr<Orvantis::Languages::Talmis::Tokens>>
 ParserInput(Orvantis::Languages::Talmis::TalmisTokenizer& tokenizer, const std::string& text) {
     namespace Talmis = Orvantis::Languages::Talmis;
-    auto list = std::make_shared<Talmis::Tokens>(tokenizer.Parse(text));
-    tokenizer.SyntaxCheck(text, *list);
-    if (tokenizer.Error()) return nullptr;
+    auto checked = tokenizer.SyntaxCheck(text, tokenizer.Parse(text).Tokens);
+    if (!checked.Ok()) return Platform::Fail(checked.Error->Message);
+    auto list = std::make_shared<Talmis::Tokens>(std::move(checked.Tokens));
     list->RemoveIf([](const Talmis::SyntaxToken& token) { return token.Type == Talmis::Token::NewLine; });
     return list;
 }
@@ -376,12 +377,12 @@ void TalmisTextToTree(benchmark::State& state) {
     for (auto _ : state) {
         auto list = ParserInput(tokenizer, text);
         if (!list) {
-            state.SkipWithError(tokenizer.Error()->Message.substr(0, 400).c_str());
+            state.SkipWithError(list.Error().substr(0, 400).c_str());
             return;
         }
-        tokens += list->Count();
+        tokens += (*list)->Count();
         try {
-            auto tree = parser.Parse(std::move(list));
+            auto tree = parser.Parse(std::move(list).Value());
             benchmark::DoNotOptimize(tree);
         } catch (const Talmis::ParserException&) {
             state.SkipWithError("the dialogue did not parse");
@@ -408,14 +409,14 @@ void TalmisParseToTree(benchmark::State& state) {
         state.PauseTiming();
         auto list = ParserInput(tokenizer, text);
         if (!list) {
-            state.SkipWithError(tokenizer.Error()->Message.substr(0, 400).c_str());
+            state.SkipWithError(list.Error().substr(0, 400).c_str());
             return;
         }
-        tokens += list->Count();
+        tokens += (*list)->Count();
         const long long before = allocations.load();
         state.ResumeTiming();
         try {
-            auto tree = parser.Parse(std::move(list));
+            auto tree = parser.Parse(std::move(list).Value());
             allocated += allocations.load() - before;
             benchmark::DoNotOptimize(tree);
             state.PauseTiming();
@@ -489,11 +490,11 @@ void TalmisTextRoad(benchmark::State& state) {
         for (const std::string& text : scripts) {
             auto list = ParserInput(tokenizer, text);
             if (!list) {
-                state.SkipWithError(tokenizer.Error()->Message.substr(0, 400).c_str());
+                state.SkipWithError(list.Error().substr(0, 400).c_str());
                 return;
             }
             try {
-                auto tree = parser.Parse(std::move(list));
+                auto tree = parser.Parse(std::move(list).Value());
                 benchmark::DoNotOptimize(tree);
             } catch (const Talmis::ParserException&) {
                 state.SkipWithError("the dialogue did not parse");
@@ -517,14 +518,13 @@ void TalmisAuthoringRoad(benchmark::State& state) {
     for (auto _ : state) {
         compiled = 0;
         for (const std::string& text : scripts) {
-            auto list = tokenizer.Parse(text);
-            tokenizer.SyntaxCheck(text, list);
-            if (tokenizer.Error()) {
-                state.SkipWithError(tokenizer.Error()->Message.substr(0, 400).c_str());
+            auto list = tokenizer.SyntaxCheck(text, tokenizer.Parse(text).Tokens);
+            if (!list.Ok()) {
+                state.SkipWithError(list.Error->Message.substr(0, 400).c_str());
                 return;
             }
             try {
-                auto bytes = compiler.Compile(list);
+                auto bytes = compiler.Compile(list.Tokens);
                 compiled += bytes.size();
                 benchmark::DoNotOptimize(bytes);
             } catch (const std::exception& failure) {
@@ -546,10 +546,10 @@ bool Ship(benchmark::State& state, const std::vector<std::string>& scripts,
     for (const std::string& text : scripts) {
         auto source = ParserInput(tokenizer, text);
         if (!source) {
-            state.SkipWithError(tokenizer.Error()->Message.substr(0, 400).c_str());
+            state.SkipWithError(source.Error().substr(0, 400).c_str());
             return false;
         }
-        shipped.push_back(compiler.Compile(*source));
+        shipped.push_back(compiler.Compile(**source));
     }
     return true;
 }

@@ -48,8 +48,8 @@ int GameApplication::Play(const GameOptions& options) {
     }
     Platform::LogFileOutput log(_err, options.Verbose ? Platform::ELogLevel::Log : Platform::ELogLevel::Warning);
     const std::filesystem::path logFile = dataFolder / LogFileName;
-    std::string logProblem = log.Open(logFile);
-    if (!logProblem.empty()) logProblem = logFile.string() + ": " + logProblem;
+    Platform::Result<> logOpened = log.Open(logFile);
+    if (!logOpened) logOpened = Platform::Fail(logFile.string() + ": " + logOpened.Error());
     std::string loggedError;
     const Platform::ScopedLogOutput logOutput([&log, &loggedError](Platform::ELogLevel level, std::string_view text) {
         if (level >= Platform::ELogLevel::Error && loggedError.empty()) loggedError = text.empty() ? "(no text)" : text;
@@ -57,7 +57,7 @@ int GameApplication::Play(const GameOptions& options) {
     });
     try {
         Session session(_settings, options, dataFolder, _out, loggedError);
-        return session.Run(content, logProblem, script ? &*script : nullptr);
+        return session.Run(content, logOpened, script ? &*script : nullptr);
     } catch (const std::exception& error) {
         _out << "[frame 0] start-up failed: " << error.what() << '\n' << std::flush;
         return ExitFailed;

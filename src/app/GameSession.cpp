@@ -66,11 +66,11 @@ GameApplication::Session::Session(const GameApplication::Settings& settings, con
 
 GameApplication::Session::~Session() = default;
 
-int GameApplication::Session::Run(const GameContent& content, const std::string& logProblem,
+int GameApplication::Session::Run(const GameContent& content, const Platform::Result<>& logOpened,
                                   const std::vector<Script::Line>* script) {
     Step("varnholt " + _version + " starts: data folder " + _savePath.parent_path().string() + ", " +
          std::string(ClockName(_options.Clock)) + " clock");
-    if (!logProblem.empty()) Step("no log file: " + logProblem);
+    if (!logOpened) Step("no log file: " + logOpened.Error());
     _hadSave = Platform::Engine::Files::Exists(_savePath);
     Step(_hadSave ? "save file found: " + _savePath.string() : std::string("no save file: a new game"));
     _contentFolder = content.Folder;
@@ -91,9 +91,7 @@ void GameApplication::Session::Step(const std::string& text) {
     _out << "[frame " << _engine.time.FrameCount() << "] " << text << '\n' << std::flush;
 }
 
-bool GameApplication::Session::Frame() { return RunFrame("the game stopped"); }
-
-std::string GameApplication::Session::StopReason() const { return _stopReason; }
+Platform::Result<> GameApplication::Session::Frame() { return RunFrame("the game stopped"); }
 
 double GameApplication::Session::FrameSeconds() const { return StepSeconds(_options.Clock); }
 
@@ -108,10 +106,10 @@ Platform::Di::Container* GameApplication::Session::Gameplay() {
     return manager != nullptr ? _containers.SceneContainer(*manager) : nullptr;
 }
 
-std::string GameApplication::Session::SaveAndQuit() {
-    if (!Save()) return "the save failed";
+Platform::Result<> GameApplication::Session::SaveAndQuit() {
+    if (!Save()) return Platform::Fail("the save failed");
     PrintDigest();
-    if (!Quit()) return "quitting failed";
+    if (!Quit()) return Platform::Fail("quitting failed");
     return {};
 }
 
@@ -300,7 +298,7 @@ bool GameApplication::Session::Quit() {
 }
 
 // The failure text is only turned into a step when a frame fails: every frame passes it.
-bool GameApplication::Session::RunFrame(std::string_view failure) {
+Platform::Result<> GameApplication::Session::RunFrame(std::string_view failure) {
     bool ran = false;
     try {
         ran = _engine.loop.RunFrame();
@@ -315,13 +313,13 @@ bool GameApplication::Session::RunFrame(std::string_view failure) {
         _splashHidden = true;
         Step("splash hidden");
     }
-    return true;
+    return {};
 }
 
-bool GameApplication::Session::Stopped(std::string_view failure, const std::string& why) {
-    _stopReason = std::string(failure) + why;
-    Step(_stopReason);
-    return false;
+Platform::Failure GameApplication::Session::Stopped(std::string_view failure, const std::string& why) {
+    std::string reason = std::string(failure) + why;
+    Step(reason);
+    return Platform::Fail(std::move(reason));
 }
 
 } // namespace Ecs::Bootstrap

@@ -8,6 +8,7 @@
 #include "app/script/ScriptGame.h"
 #include "ecs/Dudero/DuderoFwd.h"
 #include "ecs/Game/GameFwd.h"
+#include "platform/core/Result.h"
 #include "startup/project/ContainerHost.h"
 #include "startup/project/GameEngine.h"
 
@@ -44,17 +45,16 @@ public:
     ~Session() override;
 
     // `script`: the lines to play after the start instead of the fixed frames; null for none.
-    int Run(const GameContent& content, const std::string& logProblem, const std::vector<Script::Line>* script);
+    int Run(const GameContent& content, const Platform::Result<>& logOpened, const std::vector<Script::Line>* script);
 
     void Step(const std::string& text);
 
     // What the script plays on.
-    bool Frame() override;
-    std::string StopReason() const override;
+    Platform::Result<> Frame() override;
     double FrameSeconds() const override;
     Platform::Di::Container* Project() override;
     Platform::Di::Container* Gameplay() override;
-    std::string SaveAndQuit() override;
+    Platform::Result<> SaveAndQuit() override;
     std::string LoggedError() const override;
 
 private:
@@ -73,8 +73,8 @@ private:
     bool PlayFrames();
     bool Save();
     bool Quit();
-    bool RunFrame(std::string_view failure);
-    bool Stopped(std::string_view failure, const std::string& why);
+    Platform::Result<> RunFrame(std::string_view failure);
+    Platform::Failure Stopped(std::string_view failure, const std::string& why);
 
     std::string _version;
     std::filesystem::path _resourcesFolder;
@@ -82,7 +82,6 @@ private:
     std::ostream& _out;
     // The first error logged in this run, which fails a script.
     const std::string& _loggedError;
-    std::string _stopReason;
     bool _splashHideEnded = false; // before the containers, whose bus sets it
     GameEngine<> _engine;
     // Over the engine's scenes and frames; before the containers, so their objects (the active

@@ -16,6 +16,7 @@
 #include "ecs/Umpire/UmpireContext.h"
 #include "ecs/Umpire/UmpireEntity.h"
 #include "items/entities/inventory/PlayerInventories.h"
+#include "platform/core/Exception.h"
 #include "platform/engine/SceneHost.h"
 #include "platform/engine/SceneObject.h"
 #include "platform/ui/Controls.h"
@@ -32,6 +33,7 @@
 
 #include <string>
 #include <utility>
+#include <vector>
 
 namespace {
 
@@ -187,6 +189,22 @@ TEST_F(ScriptPlayerTest, AnErrorLoggedDuringTheRunFailsTheLine) {
     EXPECT_FALSE(Play("wait 0.1\nexpect level 1"));
     ASSERT_EQ(reports.size(), 1u);
     EXPECT_EQ(reports[0], "line 1 failed: wait 0.1: an error was logged: [Test] Something broke");
+}
+
+// A command that fails fails its line even when the failure says nothing, and a failure of only a line
+// end still fails: a wordless failure once read as a pass.
+TEST_F(ScriptPlayerTest, AFailureWithoutWordsStillFailsTheLine) {
+    const std::vector<std::pair<std::string, std::string>> cases = {
+        {"", "line 1 failed: wait 0.1: failed"},
+        {"\n", "line 1 failed: wait 0.1: failed"},
+    };
+    for (const auto& [message, report] : cases) {
+        afterFrame = [text = message] { throw Platform::Exception(text); };
+        EXPECT_FALSE(Play("wait 0.1\nexpect level 1"));
+        ASSERT_EQ(reports.size(), 1u);
+        EXPECT_EQ(reports[0], report);
+    }
+    afterFrame = {};
 }
 
 TEST_F(ScriptPlayerTest, TouchCommandsNameTheElementTheyCannotReach) {

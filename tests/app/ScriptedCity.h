@@ -24,18 +24,17 @@ struct ScriptedCity : Support::Startup::CityScene, Ecs::Bootstrap::Script::IScri
         if (gameplay != nullptr) engine.loop.RunFrames(3);
     }
 
-    bool Frame() override {
+    Platform::Result<> Frame() override {
         engine.loop.RunFrames(1);
         if (afterFrame) afterFrame();
-        return true;
+        return {};
     }
-    std::string StopReason() const override { return {}; }
     double FrameSeconds() const override { return 0.1; } // the test engine's step
     Platform::Di::Container* Project() override { return containers.Project(); }
     // The project container as the fixture's own code reaches it.
     Platform::Di::Container& ProjectRef() { return BootedProject::Project(); }
     Platform::Di::Container* Gameplay() override { return ManagerContainer(); }
-    std::string SaveAndQuit() override {
+    Platform::Result<> SaveAndQuit() override {
         CityScene::SaveAndQuit();
         quitted = true;
         return {};

@@ -90,7 +90,7 @@ TEST_F(StateDigestTest, ASavedGameLoadedAgainHasTheSameDigest) {
         ASSERT_NE(first.gameplay, nullptr);
         first.Play();
         saved = StateDigest(first);
-        first.SaveAndQuit();
+        ASSERT_TRUE(first.SaveAndQuit().Ok());
     }
     City second(data.Path());
     ASSERT_NE(second.gameplay, nullptr);

@@ -48,6 +48,7 @@
 
 #include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace {
@@ -56,9 +57,9 @@ namespace Talmis = Orvantis::Languages::Talmis;
 
 std::vector<std::uint8_t> Bytes(const std::string& text) {
     Talmis::TalmisTokenizer tokenizer;
-    Talmis::Tokens tokens = tokenizer.Parse(text);
-    tokenizer.SyntaxCheck(text, tokens);
-    EXPECT_FALSE(tokenizer.Error());
+    auto checked = tokenizer.SyntaxCheck(text, tokenizer.Parse(text).Tokens);
+    EXPECT_TRUE(checked.Ok());
+    Talmis::Tokens tokens = std::move(checked.Tokens);
     tokens.RemoveIf([](const Talmis::SyntaxToken& token) { return token.Type == Talmis::Token::NewLine; });
     Talmis::Compiler::TalmisCompiler compiler;
     return compiler.Compile(tokens);

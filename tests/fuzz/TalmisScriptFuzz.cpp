@@ -12,6 +12,7 @@
 #include <cstdlib>
 #include <string>
 #include <string_view>
+#include <utility>
 
 namespace {
 
@@ -28,13 +29,14 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     if (std::string fault = TalmisFuzz::ParseListFault(TalmisFuzz::TokensFromBytes(data, size), true); !fault.empty())
         Fault("parsing the bytes as tokens: " + fault);
     const std::string_view text(reinterpret_cast<const char*>(data), size);
-    auto tokens = tokenizer.Parse(text);
-    if (std::string fault = TalmisFuzz::SpanFault(tokens, size); !fault.empty()) Fault("after Parse: " + fault);
-    if (tokenizer.Error()) return 0;
-    tokenizer.SyntaxCheck(text, tokens);
+    auto parsed = tokenizer.Parse(text);
+    if (std::string fault = TalmisFuzz::SpanFault(parsed.Tokens, size); !fault.empty()) Fault("after Parse: " + fault);
+    if (!parsed.Ok()) return 0;
+    auto checked = tokenizer.SyntaxCheck(text, std::move(parsed.Tokens));
+    auto& tokens = checked.Tokens;
     if (std::string fault = TalmisFuzz::SpanFault(tokens, size); !fault.empty()) Fault("after SyntaxCheck: " + fault);
-    if (tokenizer.Error()) {
-        if (tokenizer.Error()->Message.empty()) Fault("a failure without a message");
+    if (!checked.Ok()) {
+        if (checked.Error->Message.empty()) Fault("a failure without a message");
         return 0;
     }
     if (std::string fault = TalmisFuzz::ParserFault(tokens); !fault.empty()) Fault(fault);

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "platform/core/Result.h"
+
 #include <string>
 
 namespace Behaviours {
@@ -17,17 +19,16 @@ class IScriptedGame {
 public:
     virtual ~IScriptedGame() = default;
 
-    // One frame; false when the game stopped, with why in StopReason().
-    virtual bool Frame() = 0;
-    virtual std::string StopReason() const = 0;
+    // One frame; fails with why when the game stopped.
+    virtual Platform::Result<> Frame() = 0;
     // The clock's fixed step, in seconds of game time.
     virtual double FrameSeconds() const = 0;
     // The project container; null before it started.
     virtual Platform::Di::Container* Project() = 0;
     // The current location's gameplay container; null while none is loaded.
     virtual Platform::Di::Container* Gameplay() = 0;
-    // Saves as the game saves before it quits, then quits; empty on success, else why not.
-    virtual std::string SaveAndQuit() = 0;
+    // Saves as the game saves before it quits, then quits; fails with why not.
+    virtual Platform::Result<> SaveAndQuit() = 0;
     // The first error logged since the script began; empty while there is none.
     virtual std::string LoggedError() const = 0;
 };

@@ -98,19 +98,22 @@ Platform::Engine::SceneObject* PressableInside(Platform::Engine::SceneObject& ob
 
 bool ScriptPlayer::Play(const std::vector<Line>& lines) {
     for (const Line& line : lines) {
-        std::string failure;
+        // A command's exception is the game's own failure, shown as that line's.
+        Platform::Result<> ran;
         try {
-            failure = Run(line.Step);
+            ran = Run(line.Step);
         } catch (const std::exception& error) {
-            failure = error.what();
+            ran = Platform::Fail(error.what());
         }
-        if (failure.empty()) {
+        if (ran) {
             const std::string logged = _game.LoggedError();
-            if (!logged.empty()) failure = "an error was logged: " + logged;
+            if (!logged.empty()) ran = Platform::Fail("an error was logged: " + logged);
         }
-        // A logged line brings its own line end.
-        while (!failure.empty() && (failure.back() == '\n' || failure.back() == '\r')) failure.pop_back();
-        if (!failure.empty()) {
+        if (!ran) {
+            // A logged line brings its own line end.
+            std::string failure = ran.Error();
+            while (!failure.empty() && (failure.back() == '\n' || failure.back() == '\r')) failure.pop_back();
+            if (failure.empty()) failure = "failed"; // as a failure without words reads
             _report("line " + std::to_string(line.Number) + " failed: " + line.Text + ": " + failure);
             return false;
         }
@@ -120,7 +123,7 @@ bool ScriptPlayer::Play(const std::vector<Line>& lines) {
     return true;
 }
 
-std::string ScriptPlayer::Run(const Command& command) {
+Platform::Result<> ScriptPlayer::Run(const Command& command) {
     switch (command.Kind) {
     case ECommand::WalkTo:
         return WalkTo(command);
@@ -137,25 +140,25 @@ std::string ScriptPlayer::Run(const Command& command) {
     case ECommand::Expect:
         return Expect(command.Condition);
     case ECommand::SaveAndQuit: {
-        std::string failure = _game.SaveAndQuit();
-        _quitted = failure.empty();
-        return failure;
+        Platform::Result<> saved = _game.SaveAndQuit();
+        _quitted = saved.Ok();
+        return saved;
     }
     }
-    return "an unknown command";
+    return Platform::Fail("an unknown command");
 }
 
-std::string ScriptPlayer::Frame(std::vector<Behaviours::Touch> touches) {
+Platform::Result<> ScriptPlayer::Frame(std::vector<Behaviours::Touch> touches) {
     Platform::Di::Container* project = _game.Project();
-    if (project == nullptr) return "no project started";
+    if (project == nullptr) return Platform::Fail("no project started");
     auto& input = project->Resolve<Behaviours::HeadlessInput>();
     input.SetTouches(std::move(touches));
-    const bool ran = _game.Frame();
+    const Platform::Result<> ran = _game.Frame();
     input.SetTouches({});
     input.NextFrame();
-    if (!ran) return "the game stopped: " + _game.StopReason();
+    if (!ran) return Platform::Fail("the game stopped: " + ran.Error());
     const std::string logged = _game.LoggedError();
-    if (!logged.empty()) return "an error was logged: " + logged;
+    if (!logged.empty()) return Platform::Fail("an error was logged: " + logged);
     return {};
 }
 
@@ -166,45 +169,38 @@ std::int64_t ScriptPlayer::FramesFor(double seconds) const {
     return static_cast<std::int64_t>(std::ceil(seconds / step - 1e-6));
 }
 
-std::string ScriptPlayer::ScreenPoint(std::string_view name, Platform::Vector2& centre, float& scale) {
+Platform::Result<ScriptPlayer::ScreenSpot> ScriptPlayer::ScreenPoint(std::string_view name) {
     Platform::Di::Container* gameplay = _game.Gameplay();
-    if (gameplay == nullptr) return "no location loaded";
+    if (gameplay == nullptr) return Platform::Fail("no location loaded");
     DuderoEntity* element = FindElement(*gameplay, name);
-    if (element == nullptr) return GameState::NoElement(*gameplay, name);
-    if (!element->isActive()) return "element " + std::string(name) + " inactive";
+    if (element == nullptr) return Platform::Fail(GameState::NoElement(*gameplay, name));
+    if (!element->isActive()) return Platform::Fail("element " + std::string(name) + " inactive");
     Platform::Ui::RectTransform* rect =
         element->hasRectTransform() ? element->rectTransform().Reference.Get() : nullptr;
-    if (rect == nullptr) return "element " + std::string(name) + " has no rectangle";
+    if (rect == nullptr) return Platform::Fail("element " + std::string(name) + " has no rectangle");
     const auto corners = rect->GetWorldCorners();
-    centre = {(corners[0].x + corners[2].x) / 2.0f, (corners[0].y + corners[2].y) / 2.0f};
+    ScreenSpot spot;
+    spot.centre = {(corners[0].x + corners[2].x) / 2.0f, (corners[0].y + corners[2].y) / 2.0f};
     const float width = rect->Size().x;
-    scale = width > 0.0f ? std::fabs(corners[2].x - corners[0].x) / width : 1.0f;
-    return {};
+    spot.scale = width > 0.0f ? std::fabs(corners[2].x - corners[0].x) / width : 1.0f;
+    return spot;
 }
 
-bool ScriptPlayer::TargetPosition(const std::string& name, Platform::Vector3& position) {
+std::optional<Platform::Vector3> ScriptPlayer::TargetPosition(const std::string& name) {
     Platform::Di::Container* gameplay = _game.Gameplay();
-    if (gameplay == nullptr) return false;
+    if (gameplay == nullptr) return std::nullopt;
     for (ActionsEntity* action : gameplay->Resolve<ActionsContext>().GetEntities()) {
-        if (IsActionOf(*action, name) && action->hasPosition()) {
-            position = action->position().Vector;
-            return true;
-        }
+        if (IsActionOf(*action, name) && action->hasPosition()) return action->position().Vector;
     }
     for (GameEntity* creature : gameplay->Resolve<GameContext>().GetEntities()) {
-        if (GameState::IsCreature(*creature, name) && creature->hasPosition()) {
-            position = creature->position().Vector;
-            return true;
-        }
+        if (GameState::IsCreature(*creature, name) && creature->hasPosition()) return creature->position().Vector;
     }
     // A structure without an action of its own: an exit, walked into.
     for (StructureEntity* structure : gameplay->Resolve<StructureContext>().GetEntities()) {
-        if (structure->hasName() && structure->name().Value == name && structure->hasPosition()) {
-            position = structure->position().Vector;
-            return true;
-        }
+        if (structure->hasName() && structure->name().Value == name && structure->hasPosition())
+            return structure->position().Vector;
     }
-    return false;
+    return std::nullopt;
 }
 
 // What the failure of a missing target shows: the names of the actions the location has.
@@ -220,16 +216,16 @@ std::string ScriptPlayer::ActionNamesSeen() {
     return seen;
 }
 
-std::string ScriptPlayer::WalkTo(const Command& command) {
-    Platform::Vector2 centre;
-    float scale = 1.0f;
-    if (std::string failure = ScreenPoint(JoystickElement, centre, scale); !failure.empty()) return failure;
-    float radius = 80.0f * scale;
+Platform::Result<> ScriptPlayer::WalkTo(const Command& command) {
+    const Platform::Result<ScreenSpot> spot = ScreenPoint(JoystickElement);
+    if (!spot) return Platform::Fail(spot.Error());
+    const Platform::Vector2 centre = spot->centre;
+    float radius = 80.0f * spot->scale;
     if (Platform::Di::Container* gameplay = _game.Gameplay()) {
         DuderoEntity* element = FindElement(*gameplay, JoystickElement);
         Platform::Ui::RectTransform* rect = element->rectTransform().Reference.Get();
         if (auto* view = rect->Owner().GetBehaviour<Ui::Controls::TouchAnchoredJoystickPanelView>()) {
-            radius = view->Radius() * scale;
+            radius = view->Radius() * spot->scale;
         }
     }
     const std::int64_t frames = FramesFor(WalkTimeoutSeconds);
@@ -238,21 +234,23 @@ std::string ScriptPlayer::WalkTo(const Command& command) {
     Platform::Vector2 finger = centre;
     float distance = 0.0f;
     for (std::int64_t i = 0; i <= frames; ++i) {
-        Platform::Vector3 target;
-        if (!TargetPosition(command.Name, target)) {
-            // Walked into an exit: the location is being left, and the walk ends with it.
+        const std::optional<Platform::Vector3> found = TargetPosition(command.Name);
+        if (!found) {
+            // Walked into an exit: the location is being left, and the walk ends with it. The finger's
+            // last frame tells nothing more: the walk's end is what counts.
             const bool left = pressed && _game.Gameplay() == nullptr;
-            if (pressed) Frame({{finger, Behaviours::ETouchPhase::Ended, 0, {}}});
+            if (pressed) (void)Frame({{finger, Behaviours::ETouchPhase::Ended, 0, {}}});
             if (left) return {};
-            return "no structure or creature " + command.Name + ActionNamesSeen();
+            return Platform::Fail("no structure or creature " + command.Name + ActionNamesSeen());
         }
+        const Platform::Vector3 target = *found;
         // Walked into an exit that shows a screen first (a trip's results): the stick is gone with the
         // play screen, and the walk ends there.
         DuderoEntity* shown = FindElement(*_game.Gameplay(), JoystickElement);
         if (pressed && (shown == nullptr || !shown->isActive()))
             return Frame({{finger, Behaviours::ETouchPhase::Ended, 0, {}}});
         GameEntity* player = _game.Gameplay()->Resolve<GameContext>().playerEntity();
-        if (player == nullptr || !player->hasPosition()) return "no player";
+        if (player == nullptr || !player->hasPosition()) return Platform::Fail("no player");
         const Platform::Vector3 at = player->position().Vector;
         const Platform::Vector2 way{target.x - at.x, target.z - at.z};
         distance = std::sqrt(way.x * way.x + way.y * way.y);
@@ -263,18 +261,14 @@ std::string ScriptPlayer::WalkTo(const Command& command) {
         if (i == frames) break;
         if (!pressed) {
             pressed = true;
-            if (std::string failure = Frame({{centre, Behaviours::ETouchPhase::Began, 0, {}}}); !failure.empty()) {
-                return failure;
-            }
+            if (Platform::Result<> ran = Frame({{centre, Behaviours::ETouchPhase::Began, 0, {}}}); !ran) return ran;
             continue;
         }
         // The interface turns the stick's axes by the camera's angle: the stick is turned back by
         // what the last frame showed, so the player heads for the target whatever the camera does.
         const Platform::Vector2 stick = Turned({way.x / distance, way.y / distance}, -_joystickTurn);
         finger = {centre.x + stick.x * radius, centre.y + stick.y * radius};
-        if (std::string failure = Frame({{finger, Behaviours::ETouchPhase::Moved, 0, {}}}); !failure.empty()) {
-            return failure;
-        }
+        if (Platform::Result<> ran = Frame({{finger, Behaviours::ETouchPhase::Moved, 0, {}}}); !ran) return ran;
         // The player's wish follows the stick a frame late, so it is read only after the stick has
         // stood still for a frame: then it shows what the interface made of that very stick.
         const bool held = heldStick && std::fabs(Wrapped(Angle(stick) - Angle(*heldStick))) < HeldStickAngle;
@@ -284,37 +278,34 @@ std::string ScriptPlayer::WalkTo(const Command& command) {
             if (moved.x != 0.0f || moved.y != 0.0f) _joystickTurn = Wrapped(Angle(moved) - Angle(stick));
         }
     }
-    if (pressed) Frame({{finger, Behaviours::ETouchPhase::Ended, 0, {}}});
-    return "still " + Metres(distance) + " m from " + command.Name + " after " + GameState::Number(WalkTimeoutSeconds) +
-           " s";
+    // The walk failed already; the finger's last frame only lifts it.
+    if (pressed) (void)Frame({{finger, Behaviours::ETouchPhase::Ended, 0, {}}});
+    return Platform::Fail("still " + Metres(distance) + " m from " + command.Name + " after " +
+                          GameState::Number(WalkTimeoutSeconds) + " s");
 }
 
-std::string ScriptPlayer::Joystick(const Command& command) {
-    Platform::Vector2 centre;
-    float scale = 1.0f;
-    if (std::string failure = ScreenPoint(JoystickElement, centre, scale); !failure.empty()) return failure;
-    float radius = 80.0f * scale;
+Platform::Result<> ScriptPlayer::Joystick(const Command& command) {
+    const Platform::Result<ScreenSpot> spot = ScreenPoint(JoystickElement);
+    if (!spot) return Platform::Fail(spot.Error());
+    const Platform::Vector2 centre = spot->centre;
+    float radius = 80.0f * spot->scale;
     DuderoEntity* element = FindElement(*_game.Gameplay(), JoystickElement);
     if (auto* view = element->rectTransform()
                          .Reference.Get()
                          ->Owner()
                          .GetBehaviour<Ui::Controls::TouchAnchoredJoystickPanelView>()) {
-        radius = view->Radius() * scale;
+        radius = view->Radius() * spot->scale;
     }
     const Platform::Vector2 finger{centre.x + command.X * radius, centre.y + command.Y * radius};
-    if (std::string failure = Frame({{centre, Behaviours::ETouchPhase::Began, 0, {}}}); !failure.empty()) {
-        return failure;
-    }
+    if (Platform::Result<> ran = Frame({{centre, Behaviours::ETouchPhase::Began, 0, {}}}); !ran) return ran;
     const std::int64_t frames = FramesFor(command.Seconds);
     for (std::int64_t i = 0; i < frames; ++i) {
-        if (std::string failure = Frame({{finger, Behaviours::ETouchPhase::Moved, 0, {}}}); !failure.empty()) {
-            return failure;
-        }
+        if (Platform::Result<> ran = Frame({{finger, Behaviours::ETouchPhase::Moved, 0, {}}}); !ran) return ran;
     }
     return Frame({{finger, Behaviours::ETouchPhase::Ended, 0, {}}});
 }
 
-std::string ScriptPlayer::TapAction(const Command& command) {
+Platform::Result<> ScriptPlayer::TapAction(const Command& command) {
     // A creature that offers no action of its own (no talk, no search) is fought.
     if (Platform::Di::Container* gameplay = _game.Gameplay()) {
         const auto actions = gameplay->Resolve<ActionsContext>().GetEntities();
@@ -331,20 +322,20 @@ std::string ScriptPlayer::TapAction(const Command& command) {
     std::string offered = "no action offered";
     for (std::int64_t i = 0; i <= frames; ++i) {
         Platform::Di::Container* gameplay = _game.Gameplay();
-        if (gameplay == nullptr) return "no location loaded";
+        if (gameplay == nullptr) return Platform::Fail("no location loaded");
         const ActionsEntity* primary = gameplay->Resolve<Ui::Hud::ActionHudPanelModel>().Primary();
         if (primary != nullptr && IsActionOf(*primary, command.Name)) return Tap(std::string(PrimaryActionElement));
         if (primary != nullptr)
             offered = "the action offered is " + (primary->hasName() ? primary->name().Value : "unnamed");
         if (i == frames) break;
-        if (std::string failure = Frame({}); !failure.empty()) return failure;
+        if (Platform::Result<> ran = Frame({}); !ran) return ran;
     }
-    return offered;
+    return Platform::Fail(offered);
 }
 
 // Holds the attack button while a creature of that id still lives; the player's own rule picks the
 // target and strikes whenever its weapon is free.
-std::string ScriptPlayer::Fight(const std::string& creature) {
+Platform::Result<> ScriptPlayer::Fight(const std::string& creature) {
     const auto alive = [this, &creature] {
         Platform::Di::Container* gameplay = _game.Gameplay();
         if (gameplay == nullptr) return false;
@@ -353,11 +344,10 @@ std::string ScriptPlayer::Fight(const std::string& creature) {
         }
         return false;
     };
-    if (std::string failure = Tap(std::string(AttackElement), alive, FramesFor(FightTimeoutSeconds));
-        !failure.empty()) {
-        return failure;
-    }
-    if (alive()) return creature + " still alive after " + GameState::Number(FightTimeoutSeconds) + " s";
+    if (Platform::Result<> tapped = Tap(std::string(AttackElement), alive, FramesFor(FightTimeoutSeconds)); !tapped)
+        return tapped;
+    if (alive())
+        return Platform::Fail(creature + " still alive after " + GameState::Number(FightTimeoutSeconds) + " s");
     return {};
 }
 
@@ -365,10 +355,11 @@ std::string ScriptPlayer::Fight(const std::string& creature) {
 // to what it hit: down to the first handler up from the element, up and click to what took the
 // down. The element is aimed at by name rather than hit by a point, so elements that overlap on
 // the screen (the headless interface lays few of them out) take the tap meant for them.
-std::string ScriptPlayer::Tap(const std::string& element, const std::function<bool()>& hold, std::int64_t frames) {
-    Platform::Vector2 centre;
-    float scale = 1.0f;
-    if (std::string failure = ScreenPoint(element, centre, scale); !failure.empty()) return failure;
+Platform::Result<> ScriptPlayer::Tap(const std::string& element, const std::function<bool()>& hold,
+                                     std::int64_t frames) {
+    const Platform::Result<ScreenSpot> spot = ScreenPoint(element);
+    if (!spot) return Platform::Fail(spot.Error());
+    const Platform::Vector2 centre = spot->centre;
     Platform::Engine::SceneObject* target =
         &FindElement(*_game.Gameplay(), element)->rectTransform().Reference.Get()->Owner();
     using namespace Platform::Ui;
@@ -385,12 +376,12 @@ std::string ScriptPlayer::Tap(const std::string& element, const std::function<bo
     Platform::Engine::SceneObject* pressed = ExecuteEvents::ExecuteHierarchy<IPointerDownHandler>(
         target, [&](IPointerDownHandler& handler) { handler.OnPointerDown(*data); });
     if (pressed == nullptr) pressed = ExecuteEvents::GetEventHandler<IPointerClickHandler>(target);
-    if (pressed == nullptr) return "element " + element + " takes no press";
+    if (pressed == nullptr) return Platform::Fail("element " + element + " takes no press");
     // Held by handle across the frame: the press may close the element's window, or leave the location.
     const Platform::Engine::Ref<Platform::Engine::SceneObject> targetRef = target->GetRef();
     const Platform::Engine::Ref<Platform::Engine::SceneObject> pressedRef = pressed->GetRef();
     for (std::int64_t i = 0; i < frames; ++i) {
-        if (std::string failure = Frame({}); !failure.empty()) return failure;
+        if (Platform::Result<> ran = Frame({}); !ran) return ran;
         if (!hold || !hold()) break;
     }
     target = targetRef.Get();
@@ -404,28 +395,29 @@ std::string ScriptPlayer::Tap(const std::string& element, const std::function<bo
     return Frame({});
 }
 
-std::string ScriptPlayer::Wait(double seconds) {
+Platform::Result<> ScriptPlayer::Wait(double seconds) {
     const std::int64_t frames = FramesFor(seconds);
     for (std::int64_t i = 0; i < frames; ++i) {
-        if (std::string failure = Frame({}); !failure.empty()) return failure;
+        if (Platform::Result<> ran = Frame({}); !ran) return ran;
     }
     return {};
 }
 
-std::string ScriptPlayer::WaitUntil(const Command& command) {
+Platform::Result<> ScriptPlayer::WaitUntil(const Command& command) {
     const std::int64_t frames = FramesFor(command.Seconds);
     CheckResult result = _checks.Evaluate(command.Condition);
     for (std::int64_t i = 0; i < frames && !result.Passed; ++i) {
-        if (std::string failure = Frame({}); !failure.empty()) return failure;
+        if (Platform::Result<> ran = Frame({}); !ran) return ran;
         result = _checks.Evaluate(command.Condition);
     }
     if (result.Passed) return {};
-    return "saw " + result.Saw + " after " + GameState::Number(command.Seconds) + " s";
+    return Platform::Fail("saw " + result.Saw + " after " + GameState::Number(command.Seconds) + " s");
 }
 
-std::string ScriptPlayer::Expect(const Check& check) {
+Platform::Result<> ScriptPlayer::Expect(const Check& check) {
     const CheckResult result = _checks.Evaluate(check);
-    return result.Passed ? std::string() : "saw " + result.Saw;
+    if (result.Passed) return {};
+    return Platform::Fail("saw " + result.Saw);
 }
 
 } // namespace Ecs::Bootstrap::Script

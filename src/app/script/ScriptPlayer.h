@@ -2,16 +2,16 @@
 
 #include "app/script/Script.h"
 #include "app/script/ScriptChecks.h"
+#include "platform/core/Result.h"
 #include "platform/engine/Input.h"
+#include "platform/math/Vector2.h"
+#include "platform/math/Vector3.h"
 
 #include <cstdint>
 #include <functional>
+#include <optional>
 #include <string>
 #include <vector>
-
-namespace Platform {
-struct Vector3;
-} // namespace Platform
 
 namespace Ecs::Bootstrap::Script {
 
@@ -43,26 +43,32 @@ public:
     bool Quitted() const { return _quitted; }
 
 private:
-    // Empty when the command did what it asks, else what the game showed instead.
-    std::string Run(const Command& command);
-    std::string WalkTo(const Command& command);
-    std::string Joystick(const Command& command);
-    std::string TapAction(const Command& command);
-    // The finger stays down while `hold` says so (one frame without it), for `frames` at most.
-    std::string Tap(const std::string& element, const std::function<bool()>& hold = {}, std::int64_t frames = 1);
-    std::string Fight(const std::string& creature);
-    std::string Wait(double seconds);
-    std::string WaitUntil(const Command& command);
-    std::string Expect(const Check& check);
+    // Where a finger lands on an element: the centre of its rectangle on the screen, and how many
+    // screen pixels one of its local units is.
+    struct ScreenSpot {
+        Platform::Vector2 centre;
+        float scale = 1.0f;
+    };
 
-    // One frame with these touches on the device (none: the finger is up); empty or why it failed.
-    std::string Frame(std::vector<Behaviours::Touch> touches);
+    // Fails with what the game showed instead of what the command asks.
+    Platform::Result<> Run(const Command& command);
+    Platform::Result<> WalkTo(const Command& command);
+    Platform::Result<> Joystick(const Command& command);
+    Platform::Result<> TapAction(const Command& command);
+    // The finger stays down while `hold` says so (one frame without it), for `frames` at most.
+    Platform::Result<> Tap(const std::string& element, const std::function<bool()>& hold = {}, std::int64_t frames = 1);
+    Platform::Result<> Fight(const std::string& creature);
+    Platform::Result<> Wait(double seconds);
+    Platform::Result<> WaitUntil(const Command& command);
+    Platform::Result<> Expect(const Check& check);
+
+    // One frame with these touches on the device (none: the finger is up).
+    Platform::Result<> Frame(std::vector<Behaviours::Touch> touches);
     std::int64_t FramesFor(double seconds) const;
-    // The centre of an element's rectangle on the screen, and how many screen pixels one of its
-    // local units is; why not when the element is missing, inactive or has no rectangle.
-    std::string ScreenPoint(std::string_view element, Platform::Vector2& centre, float& scale);
-    // Where the target stands: its action's point, else the creature; false when there is none.
-    bool TargetPosition(const std::string& name, Platform::Vector3& position);
+    // Fails with why when the element is missing, inactive or has no rectangle.
+    Platform::Result<ScreenSpot> ScreenPoint(std::string_view element);
+    // Where the target stands: its action's point, else the creature; none when there is none.
+    std::optional<Platform::Vector3> TargetPosition(const std::string& name);
     std::string ActionNamesSeen();
 
     IScriptedGame& _game;

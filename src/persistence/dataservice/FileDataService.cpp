@@ -286,27 +286,29 @@ bool FileDataService::HasFile() const {
 
 void FileDataService::Load() {
     const std::filesystem::path backup = _path.parent_path() / BackupFileName;
-    std::string why;
-    if (Platform::Engine::Files::Exists(_path) && TryLoad(_path, why)) return;
     std::string line;
-    if (!why.empty())
-        line = "[FileDataService] The save file " + Quoted(_path) + " is damaged (" + why + "): " + SetAside(_path);
+    if (Platform::Engine::Files::Exists(_path)) {
+        const Platform::Result<> loaded = TryLoad(_path);
+        if (loaded) return;
+        line = "[FileDataService] The save file " + Quoted(_path) + " is damaged (" + loaded.Error() +
+               "): " + SetAside(_path);
+    }
     // Also when the save is missing: a damaged one moved aside by a run that ended before saving
     // leaves only its previous generation.
     if (Platform::Engine::Files::Exists(backup)) {
-        std::string backupWhy;
-        if (TryLoad(backup, backupWhy)) {
+        const Platform::Result<> loaded = TryLoad(backup);
+        if (loaded) {
             D::Warning((line.empty() ? "[FileDataService] No save file" : line) + "; the previous save " +
                        Quoted(backup) + " is loaded");
             return;
         }
         line += line.empty() ? "[FileDataService] " : "; ";
-        line += "the previous save " + Quoted(backup) + " is damaged (" + backupWhy + "): " + SetAside(backup);
+        line += "the previous save " + Quoted(backup) + " is damaged (" + loaded.Error() + "): " + SetAside(backup);
     }
     if (!line.empty()) D::Warning(line + "; a new game starts");
 }
 
-bool FileDataService::TryLoad(const std::filesystem::path& path, std::string& why) {
+Platform::Result<> FileDataService::TryLoad(const std::filesystem::path& path) {
     auto file = Platform::Engine::Files::ReadWhole(path);
     if (!file) {
         _unreadable = file.Error();
@@ -319,8 +321,7 @@ bool FileDataService::TryLoad(const std::filesystem::path& path, std::string& wh
     } catch (const Platform::Exception& failure) {
         _reader.Clear();
         _staged.Clear();
-        why = failure.what();
-        return false;
+        return Platform::Fail(failure.what());
     }
     _reader.Clear();
     // Only a whole file is taken, so a damaged one leaves memory as it was. A key repeated in the
@@ -331,7 +332,7 @@ bool FileDataService::TryLoad(const std::filesystem::path& path, std::string& wh
     for (auto& [key, value] : _staged.bytes) _bytes.Set(key, std::move(value));
     _staged.Clear();
     _unreadable.reset();
-    return true;
+    return {};
 }
 
 // Leftover bytes of an older, longer save may follow the end chunk and are never read; but whole

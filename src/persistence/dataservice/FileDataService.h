@@ -134,8 +134,8 @@ private:
     void AppendFiller(std::int32_t end);
     void ParseFile(std::span<const std::uint8_t> file, Staged& into);
     bool WholeChunksFrom(std::span<const std::uint8_t> file, std::size_t offset);
-    // Loads the file at path whole; false when it is damaged, with why.
-    bool TryLoad(const std::filesystem::path& path, std::string& why);
+    // Loads the file at path whole; fails with why when it is damaged, and then memory stays as it was.
+    Platform::Result<> TryLoad(const std::filesystem::path& path);
     // Moves a damaged file aside, or keeps it on the list to move before the next save.
     std::string SetAside(const std::filesystem::path& path);
     Platform::Result<> SetAsidePending();

@@ -20,7 +20,7 @@ void Warn(std::string_view text) {
 
 } // namespace
 
-std::string OfflineMediationSettings::Validate() const {
+Result<> OfflineMediationSettings::Validate() const {
     const std::pair<const char*, double> durations[] = {
         {"rewardedFillSeconds", rewardedFillSeconds},
         {"rewardedLengthSeconds", rewardedLengthSeconds},
@@ -30,16 +30,16 @@ std::string OfflineMediationSettings::Validate() const {
         {"interstitialReloadSeconds", interstitialReloadSeconds},
     };
     for (const auto& [name, value] : durations) {
-        if (!IsDuration(value)) return std::string(name) + " must be a finite number of seconds, not below 0";
+        if (!IsDuration(value)) return Fail(std::string(name) + " must be a finite number of seconds, not below 0");
     }
-    if (revenue && (!std::isfinite(*revenue) || *revenue < 0.0)) return "revenue must be finite and not below 0";
+    if (revenue && (!std::isfinite(*revenue) || *revenue < 0.0)) return Fail("revenue must be finite and not below 0");
     return {};
 }
 
 OfflineMediation::OfflineMediation(const Engine::ITime& time, OfflineMediationSettings settings)
     : _time(time), _settings(std::move(settings)), _lastReal(time.RealtimeSinceStartup()) {
-    if (std::string problem = _settings.Validate(); !problem.empty()) {
-        throw Exception("[OfflineMediation] Invalid settings: " + problem);
+    if (const Result<> valid = _settings.Validate(); !valid) {
+        throw Exception("[OfflineMediation] Invalid settings: " + valid.Error());
     }
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "platform/ads/IMediation.h"
+#include "platform/core/Result.h"
 #include "platform/engine/Time.h"
 
 #include <cstdint>
@@ -31,8 +32,8 @@ struct OfflineMediationSettings {
     // Rewarded videos close without the rewarded event.
     bool closeWithoutReward = false;
 
-    // Empty when the settings can be used, else what is wrong.
-    std::string Validate() const;
+    // Fails with what is wrong when the settings can't be used.
+    Result<> Validate() const;
 };
 
 // The headless mediation: adverts "play" on the engine's real-time clock, so a run on the headless

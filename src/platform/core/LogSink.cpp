@@ -68,11 +68,11 @@ LogFileOutput::~LogFileOutput() {
     if (_file >= 0) ::close(_file);
 }
 
-std::string LogFileOutput::Open(const std::filesystem::path& file) {
+Result<> LogFileOutput::Open(const std::filesystem::path& file) {
     if (_file >= 0) ::close(_file);
     // A planted link must not send the log outside the data folder.
     _file = ::open(file.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_NOFOLLOW | O_CLOEXEC, 0600);
-    if (_file < 0) return std::strerror(errno);
+    if (_file < 0) return Fail(std::strerror(errno));
     return {};
 }
 

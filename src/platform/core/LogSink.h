@@ -1,5 +1,7 @@
 #pragma once
 
+#include "platform/core/Result.h"
+
 #include <cstdint>
 #include <filesystem>
 #include <functional>
@@ -61,8 +63,8 @@ public:
     LogFileOutput(const LogFileOutput&) = delete;
     LogFileOutput& operator=(const LogFileOutput&) = delete;
 
-    // Empty on success, else why the file could not be opened; the stream is written either way.
-    std::string Open(const std::filesystem::path& file);
+    // Fails with why the file could not be opened; the stream is written either way.
+    Result<> Open(const std::filesystem::path& file);
     void Write(ELogLevel level, std::string_view text);
 
 private:

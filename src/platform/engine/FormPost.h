@@ -1,5 +1,7 @@
 #pragma once
 
+#include "platform/core/Result.h"
+
 #include <memory>
 #include <string>
 #include <utility>
@@ -12,9 +14,8 @@ class IFormPostRequest {
 public:
     virtual ~IFormPostRequest() = default;
     virtual bool IsDone() const = 0;
-    // Empty while running and after a success.
-    virtual const std::string& Error() const = 0;
-    virtual const std::string& Text() const = 0;
+    // Once done: the answer's text, or why the post failed.
+    virtual const Result<std::string>& Outcome() const = 0;
     // Lets the request go; nothing is delivered after.
     virtual void Abort() = 0;
 };

@@ -140,8 +140,8 @@ void PreferenceStore::Load() {
     const auto bytes = Files::ReadWhole(_path);
     if (!bytes) {
         // Not the same as damaged: the bytes may be fine, only out of reach this time.
-        _loadProblem = bytes.Error();
-        _readFailure = bytes.Error();
+        _loaded = Fail(bytes.Error());
+        _readAtStart = Fail(bytes.Error());
         LogSink::Instance().Write(ELogLevel::Error,
                                   "[PreferenceStore] " + bytes.Error() + ". Starting with no preferences.");
         return;
@@ -151,7 +151,7 @@ void PreferenceStore::Load() {
         _entries = std::move(entries).Value();
         return;
     }
-    _loadProblem = entries.Error();
+    _loaded = Fail(entries.Error());
     _damagedFile = *bytes;
     LogSink::Instance().Write(ELogLevel::Error, "[PreferenceStore] Damaged preference file \"" + _path.string() +
                                                     "\": " + entries.Error() + ". Starting with no preferences.");

@@ -29,9 +29,9 @@ public:
     virtual void DeleteAll() = 0;
     // Writes the values to disk; false (and logged) when that failed, the old file kept.
     [[nodiscard]] virtual bool Save() = 0;
-    // Why the stored values were out of reach at start (not damaged: perhaps fine, only unreadable
-    // this time); empty when they were read or there were none.
-    virtual const std::string& ReadFailure() const = 0;
+    // Whether the stored values could be reached at start: fails with why they were out of reach
+    // (not damaged: perhaps fine, only unreadable this time); ok when they were read or there were none.
+    virtual const Result<>& ReadAtStart() const = 0;
 };
 
 // The store backed by one file in the data folder, read when constructed and replaced atomically
@@ -65,11 +65,12 @@ public:
     void DeleteKey(std::string_view key) override;
     void DeleteAll() override;
     [[nodiscard]] bool Save() override;
-    const std::string& ReadFailure() const override { return _readFailure; }
+    const Result<>& ReadAtStart() const override { return _readAtStart; }
 
     const std::filesystem::path& FilePath() const { return _path; }
-    // Why the file could not be read at start; empty when it was fine or absent.
-    const std::string& LoadProblem() const { return _loadProblem; }
+    // Whether the file was loaded at start: fails with why it could not be read or was damaged; ok
+    // when it was fine or absent.
+    const Result<>& Loaded() const { return _loaded; }
 
     using Value = std::variant<std::string, std::int32_t, float>;
     using Entries = std::map<std::string, Value, std::less<>>;
@@ -85,8 +86,8 @@ private:
 
     std::filesystem::path _path;
     Entries _entries;
-    std::string _loadProblem;
-    std::string _readFailure;
+    Result<> _loaded;
+    Result<> _readAtStart;
     // The bytes of a file that failed to decode, to be kept before the first save over them.
     std::optional<std::string> _damagedFile;
 };

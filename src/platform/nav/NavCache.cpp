@@ -86,8 +86,8 @@ Platform::Result<NavCacheData::Graph> ReadGraph(const Json& node) {
         if (!value) return Platform::Fail(value.Error());
         settings.*field = *value;
     }
-    if (const std::string invalid = settings.Validate(); !invalid.empty())
-        return Platform::Fail("settings: " + invalid);
+    if (const Platform::Result<> valid = settings.Validate(); !valid)
+        return Platform::Fail("settings: " + valid.Error());
     const auto vertexCount = ReadCount(node, "vertexCount", MaxVertices);
     if (!vertexCount) return Platform::Fail(vertexCount.Error());
     const auto triangleCount = ReadCount(node, "triangleCount", MaxVertices * 2);

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "platform/core/Result.h"
+
 #include <cstdint>
 #include <string>
 
@@ -27,8 +29,8 @@ struct NavSettings {
     float TileWorldSize() const { return static_cast<float>(tileSize) * cellSize; }
     int BorderCells() const;
 
-    // Empty when the settings can build a graph, else what is wrong.
-    std::string Validate() const;
+    // Fails with what is wrong when the settings can't build a graph.
+    Result<> Validate() const;
 };
 
 bool operator==(const NavSettings& a, const NavSettings& b);

@@ -23,8 +23,8 @@ void LogError(const std::string& text) { LogSink::Instance().Write(ELogLevel::Er
 NavigationService::NavigationService(const Engine::SceneHost& host, const Physics::LayerTable& layers,
                                      NavSettings settings)
     : _host(host), _layers(layers) {
-    if (const std::string invalid = settings.Validate(); !invalid.empty()) {
-        throw Exception("[NavigationService] Invalid navigation settings: " + invalid);
+    if (const Result<> valid = settings.Validate(); !valid) {
+        throw Exception("[NavigationService] Invalid navigation settings: " + valid.Error());
     }
     _graphs.push_back(std::make_unique<NavGraph>(0, settings));
 }
@@ -34,8 +34,8 @@ NavigationService::~NavigationService() {
 }
 
 std::int32_t NavigationService::AddGraph(const NavSettings& settings) {
-    if (const std::string invalid = settings.Validate(); !invalid.empty()) {
-        throw Exception("[NavigationService] Invalid navigation settings: " + invalid);
+    if (const Result<> valid = settings.Validate(); !valid) {
+        throw Exception("[NavigationService] Invalid navigation settings: " + valid.Error());
     }
     if (_graphs.size() >= 32) throw Exception("[NavigationService] At most 32 graphs");
     const auto index = static_cast<std::int32_t>(_graphs.size());

@@ -1,5 +1,6 @@
 #include "services/configuration/Spreadsheet.h"
 
+#include "platform/core/Result.h"
 #include "platform/engine/Files.h"
 #include "services/logging/D.h"
 #include "services/logging/NumberText.h"
@@ -27,11 +28,12 @@ Platform::Tasks::Task<> SpreadsheetConnection::Create(Platform::Engine::FormFiel
     }
     if (_request == request) _request.reset();
     const std::string seconds = Logging::NumberText(_time.RealtimeSinceStartup() - start);
-    if (!request->Error().empty()) {
-        D::Log("Connection error after", seconds, "seconds:", request->Error(), seconds);
+    const Platform::Result<std::string>& answer = request->Outcome();
+    if (!answer) {
+        D::Log("Connection error after", seconds, "seconds:", answer.Error(), seconds);
         co_return;
     }
-    callback(request->Text());
+    callback(*answer);
 }
 
 Platform::Tasks::Task<> Spreadsheet::GetTable(std::string sheet, std::function<void(const std::string&)> completed) {
@@ -42,19 +44,26 @@ Platform::Tasks::Task<> Spreadsheet::GetTable(std::string sheet, std::function<v
 }
 
 void Spreadsheet::Unpack(const std::string& response, const std::function<void(const std::string&)>& completed) const {
-    try {
-        const std::size_t marker = response.find(TypeEnd);
-        if (marker == std::string::npos) {
-            throw Platform::DataException("[Spreadsheet] The response has no \"_ENDTYPE\" marker");
-        }
-        completed(response.substr(marker + TypeEnd.size()));
-        Save(response);
-    } catch (const std::exception& error) {
+    // A response that can't be read is logged and kept in the log file for whoever looks into it.
+    const auto refused = [&](const std::string& why) {
         D::Error("Response: " + response);
-        D::Error(error.what());
+        D::Error(why);
         Save(response);
         D::Log("[Spreadsheet]", (_dataFolder / LogFileName).generic_string());
+    };
+    const std::size_t marker = response.find(TypeEnd);
+    if (marker == std::string::npos) {
+        refused("[Spreadsheet] The response has no \"_ENDTYPE\" marker");
+        return;
     }
+    // The reader of the table stops on a table it can't read.
+    try {
+        completed(response.substr(marker + TypeEnd.size()));
+    } catch (const std::exception& error) {
+        refused(error.what());
+        return;
+    }
+    Save(response);
 }
 
 void Spreadsheet::Save(const std::string& response) const {

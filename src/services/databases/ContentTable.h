@@ -111,10 +111,10 @@ Platform::Result<T> ReadValue(const nlohmann::json& json) {
     }
 }
 
-// What a field's value must also be beyond its type: empty when it is fine, else why not
-// ("expected at least 0, found -1"). An empty rule takes every value.
+// What a field's value must also be beyond its type: a refusal says why not ("expected at least 0,
+// found -1"). An empty rule takes every value.
 template <class T>
-using Rule = std::function<std::string(const T&)>;
+using Rule = std::function<Platform::Result<>(const T&)>;
 
 // "-1", "0.5", "1e+300": numbers as a table author wrote them.
 template <class T>
@@ -125,21 +125,26 @@ std::string NumberText(T value) {
 // value >= least.
 template <class T>
 Rule<T> AtLeast(T least) {
-    return [least](const T& value) {
-        return value >= least ? std::string()
-                              : "expected at least " + NumberText(least) + ", found " + NumberText(value);
+    return [least](const T& value) -> Platform::Result<> {
+        if (value >= least) return {};
+        return Platform::Fail("expected at least " + NumberText(least) + ", found " + NumberText(value));
     };
 }
 
 // value > 0.
 template <class T>
 Rule<T> Positive() {
-    return
-        [](const T& value) { return value > T{} ? std::string() : "expected more than 0, found " + NumberText(value); };
+    return [](const T& value) -> Platform::Result<> {
+        if (value > T{}) return {};
+        return Platform::Fail("expected more than 0, found " + NumberText(value));
+    };
 }
 
 // A text that is not empty.
-inline std::string NotEmpty(const std::string& value) { return value.empty() ? "empty" : std::string(); }
+inline Platform::Result<> NotEmpty(const std::string& value) {
+    if (value.empty()) return Platform::Fail("empty");
+    return {};
+}
 
 } // namespace Content
 
@@ -229,8 +234,7 @@ private:
                  auto value = Content::ReadValue<TField>(json);
                  if (!value) return Platform::Fail(value.Error());
                  if (rule) {
-                     if (std::string refused = rule(*value); !refused.empty())
-                         return Platform::Fail(std::move(refused));
+                     if (Platform::Result<> kept = rule(*value); !kept) return kept;
                  }
                  row.*member = std::move(value).Value();
                  return {};

@@ -18,6 +18,7 @@
 #include <functional>
 #include <iterator>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace {
@@ -71,9 +72,9 @@ public:
     // A script compiled the way the build compiles the shipped ones, listed in the dialogue table.
     void AddScript(const std::string& name, const std::string& text) const {
         Talmis::TalmisTokenizer tokenizer;
-        Talmis::Tokens tokens = tokenizer.Parse(text);
-        tokenizer.SyntaxCheck(text, tokens);
-        ASSERT_FALSE(tokenizer.Error());
+        auto checked = tokenizer.SyntaxCheck(text, tokenizer.Parse(text).Tokens);
+        ASSERT_TRUE(checked.Ok());
+        Talmis::Tokens tokens = std::move(checked.Tokens);
         tokens.RemoveIf([](const Talmis::SyntaxToken& token) { return token.Type == Talmis::Token::NewLine; });
         Talmis::Compiler::TalmisCompiler compiler;
         const std::vector<std::uint8_t> bytes = compiler.Compile(tokens);

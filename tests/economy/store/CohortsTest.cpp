@@ -97,10 +97,10 @@ public:
     void DeleteKey(std::string_view key) override { values.erase(std::string(key)); }
     void DeleteAll() override { values.clear(); }
     bool Save() override { return true; }
-    const std::string& ReadFailure() const override { return none; }
+    const Platform::Result<>& ReadAtStart() const override { return read; }
 
     std::map<std::string, std::string> values;
-    std::string none;
+    Platform::Result<> read;
 };
 
 class ScriptedGeo final : public Zelk::Analytics::Gdpr::IGdprWebProvider {

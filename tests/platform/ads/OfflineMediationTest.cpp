@@ -229,7 +229,7 @@ TEST(OfflineMediationSettingsTest, RefusesSettingsThatCanNotBeUsed) {
     for (const auto& fault : faults) {
         OfflineMediationSettings settings;
         fault(settings);
-        EXPECT_FALSE(settings.Validate().empty());
+        EXPECT_FALSE(settings.Validate().Ok());
         EXPECT_THROW(OfflineMediation(time, settings), Platform::Exception);
     }
     OfflineMediation mediation(time);

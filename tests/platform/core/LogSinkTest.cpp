@@ -86,7 +86,7 @@ TEST_F(LogFile, EveryLineGoesToTheFileAndTheStreamGetsThoseFromItsLevelUp) {
         std::ostringstream stream;
         {
             Platform::LogFileOutput output(stream, c.streamFrom);
-            ASSERT_EQ(output.Open(folder / "game.log"), "");
+            ASSERT_TRUE(output.Open(folder / "game.log").Ok());
             output.Write(ELogLevel::Log, "chatter");
             output.Write(ELogLevel::Warning, "careful\n");
             output.Write(ELogLevel::Exception, "thrown");
@@ -105,7 +105,7 @@ TEST_F(LogFile, APlantedLinkIsNotFollowed) {
     std::filesystem::create_symlink(folder / "elsewhere", folder / "game.log");
     std::ostringstream stream;
     Platform::LogFileOutput output(stream, ELogLevel::Warning);
-    EXPECT_NE(output.Open(folder / "game.log"), "");
+    EXPECT_FALSE(output.Open(folder / "game.log").Ok());
     output.Write(ELogLevel::Error, "still said");
     EXPECT_EQ(stream.str(), "[Error] still said\n");
     EXPECT_EQ(Read(folder / "elsewhere"), "keep");

@@ -44,7 +44,7 @@ TEST_F(PreferencesTest, ValuesSurviveARestartAfterSave) {
         ASSERT_TRUE(store.Save());
     }
     PreferenceStore store(folder.Path());
-    EXPECT_TRUE(store.LoadProblem().empty());
+    EXPECT_TRUE(store.Loaded().Ok());
     EXPECT_EQ(store.GetString("Version"), "1.2.3");
     EXPECT_TRUE(store.HasKey("Empty"));
     EXPECT_EQ(store.GetString("Empty", "default"), "");
@@ -102,7 +102,7 @@ TEST_F(PreferencesTest, ATornTemporaryFileLeftByACrashDoesNotDamageTheStore) {
     WriteRaw(Platform::Engine::Files::TemporaryPathFor(path), full.substr(0, full.size() / 2));
 
     PreferenceStore store(folder.Path());
-    EXPECT_TRUE(store.LoadProblem().empty());
+    EXPECT_TRUE(store.Loaded().Ok());
     EXPECT_EQ(store.GetString("Version"), "1.0");
     store.SetString("Version", "3.0");
     ASSERT_TRUE(store.Save()); // the stale temporary file is simply replaced
@@ -133,7 +133,7 @@ TEST_F(PreferencesTest, ADamagedFileIsReportedAndReadAsEmpty) {
         Platform::LogCapture capture;
         PreferenceStore store(folder.Path());
         EXPECT_FALSE(store.HasKey("Key")) << c.name;
-        EXPECT_FALSE(store.LoadProblem().empty()) << c.name;
+        EXPECT_FALSE(store.Loaded().Ok()) << c.name;
         EXPECT_EQ(capture.Count(Platform::ELogLevel::Error), 1u) << c.name;
         store.SetInt("Fresh", 1); // still usable
         EXPECT_EQ(store.GetInt("Fresh"), 1) << c.name;
@@ -175,7 +175,7 @@ TEST_F(PreferencesTest, AFileThatCantBeReadIsReportedAsUnreadableNotDamaged) {
     const std::string& line = capture.Lines()[0].text;
     EXPECT_NE(line.find("Can't read"), std::string::npos) << line;
     EXPECT_EQ(line.find("amaged"), std::string::npos) << line;
-    EXPECT_FALSE(store.LoadProblem().empty());
+    EXPECT_FALSE(store.Loaded().Ok());
 }
 
 // CRC-32 (IEEE), to forge files whose checksum is right but whose contents lie.
@@ -256,7 +256,7 @@ TEST_F(PreferencesTest, AFailureAtAnyCallOfASaveLeavesTheOldValuesOrTheNew) {
                 EXPECT_TRUE(fault.Fired());
             }
             PreferenceStore restarted(folder.Path());
-            EXPECT_TRUE(restarted.LoadProblem().empty()) << restarted.LoadProblem();
+            EXPECT_TRUE(restarted.Loaded().Ok()) << restarted.Loaded().Error();
             EXPECT_EQ(restarted.GetString("Version"), saved ? "new" : "old");
             EXPECT_EQ(restarted.GetInt("Count"), saved ? 2 : 1);
             for (const auto& entry : std::filesystem::directory_iterator(folder.Path())) {

@@ -444,9 +444,9 @@ namespace Talmis = Orvantis::Languages::Talmis;
 
 std::vector<std::uint8_t> Bytes(const std::string& text) {
     static Talmis::TalmisTokenizer tokenizer;
-    Talmis::Tokens tokens = tokenizer.Parse(text);
-    tokenizer.SyntaxCheck(text, tokens);
-    EXPECT_FALSE(tokenizer.Error());
+    auto checked = tokenizer.SyntaxCheck(text, tokenizer.Parse(text).Tokens);
+    EXPECT_TRUE(checked.Ok());
+    Talmis::Tokens tokens = std::move(checked.Tokens);
     tokens.RemoveIf([](const Talmis::SyntaxToken& token) { return token.Type == Talmis::Token::NewLine; });
     Talmis::Compiler::TalmisCompiler compiler;
     return compiler.Compile(tokens);

@@ -5,6 +5,7 @@
 #include <deque>
 #include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace Support::Engine {
@@ -16,11 +17,9 @@ public:
     struct Request final : Platform::Engine::IFormPostRequest {
         bool done = false;
         bool aborted = false;
-        std::string error;
-        std::string text;
+        Platform::Result<std::string> outcome = Platform::Fail("not answered");
         bool IsDone() const override { return done; }
-        const std::string& Error() const override { return error; }
-        const std::string& Text() const override { return text; }
+        const Platform::Result<std::string>& Outcome() const override { return outcome; }
         void Abort() override { aborted = true; }
     };
     struct Sent {
@@ -37,11 +36,11 @@ public:
 
     // Completes the last request with a body, or with an error.
     void Answer(std::string text) {
-        sent.back().request->text = std::move(text);
+        sent.back().request->outcome = std::move(text);
         sent.back().request->done = true;
     }
     void Fail(std::string error) {
-        sent.back().request->error = std::move(error);
+        sent.back().request->outcome = Platform::Fail(std::move(error));
         sent.back().request->done = true;
     }
 

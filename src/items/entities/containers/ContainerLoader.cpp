@@ -20,10 +20,10 @@ void ContainerLoader::Load(StorekeeperEntity& container, const ContainerSave& sa
     const std::string type = container.hasContainerType() ? Ecs::Storekeeper::ToString(container.containerType().Value)
                                                           : std::string("a container without a type");
     for (const ItemSaveEntry& entry : save.Items) {
-        const std::string why = LoadItemRecord(cells, entry, _factory);
-        if (why.empty()) continue;
+        const Platform::Result<> loaded = LoadItemRecord(cells, entry, _factory);
+        if (loaded) continue;
         D::Error("[ContainerLoader] Passed over " + entry.Id.Value() + " in cell " + std::to_string(entry.Cell) +
-                 " of " + type + ": " + why);
+                 " of " + type + ": " + loaded.Error());
     }
     container.isChanged(true);
 }

@@ -7,19 +7,19 @@
 
 namespace Saves {
 
-std::string LoadItemRecord(Zelk::Storekeeper::CellSpan cells, const ItemSaveEntry& record,
-                           Ecs::Storekeeper::IStorekeeperItemsFactory& factory) {
+Platform::Result<> LoadItemRecord(Zelk::Storekeeper::CellSpan cells, const ItemSaveEntry& record,
+                                  Ecs::Storekeeper::IStorekeeperItemsFactory& factory) {
     // Checked before the item is made, so a record passed over leaves no item behind.
     if (record.Cell < 0 || static_cast<std::size_t>(record.Cell) >= cells.size() || !cells[record.Cell]) {
-        return "the container has " + std::to_string(cells.size()) + " cells";
+        return Platform::Fail("the container has " + std::to_string(cells.size()) + " cells");
     }
     // A stack is at least one unit; an empty one would read as held.
-    if (record.Quantity < 1) return "a stack of " + std::to_string(record.Quantity);
+    if (record.Quantity < 1) return Platform::Fail("a stack of " + std::to_string(record.Quantity));
     ItemsEntity* item = nullptr;
     try {
         item = &factory.Create(record.Id);
     } catch (const Platform::Exception& error) {
-        return error.what();
+        return Platform::Fail(error.what());
     }
     cells[record.Cell]->Set(item->itemInstanceId().Value, record.Quantity);
     Ecs::Storekeeper::ItemsContextExtension::Load(*item, record);

@@ -20,9 +20,9 @@ void LoadInventoryHelper::RestoreContainer(std::span<const Saves::ItemSaveEntry>
 }
 
 bool LoadInventoryHelper::Load(StorekeeperEntity& container, const Saves::ItemSaveEntry& record) {
-    const std::string why =
+    const Platform::Result<> loaded =
         Saves::LoadItemRecord(Zelk::Storekeeper::ContainerCells::Visible(container), record, _factory);
-    if (why.empty()) return true;
+    if (loaded) return true;
     D::Error("[LoadInventoryHelper] " + Ecs::Storekeeper::ToString(container.containerType().Value) + ", " +
              record.Id.Value() + ", " + std::to_string(record.Cell));
     return false;

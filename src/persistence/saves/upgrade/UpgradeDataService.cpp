@@ -116,8 +116,8 @@ void UpgradeDataService::Run() {
     // No save anywhere: a new install, or one whose data is still in the legacy store. A store out
     // of reach would move as empty, and the empty save written then would hide the legacy data for
     // good, so the start stops instead.
-    if (!_preferences.ReadFailure().empty()) {
-        throw Platform::Exception("[UpgradeDataService] The legacy data can't be moved: " + _preferences.ReadFailure());
+    if (const Platform::Result<>& read = _preferences.ReadAtStart(); !read) {
+        throw Platform::Exception("[UpgradeDataService] The legacy data can't be moved: " + read.Error());
     }
     MoveLegacyStore();
     const Platform::Result<> saved = _file.Save();

@@ -3,6 +3,7 @@
 #include "progression/dialogues/language/TokenList.h"
 
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -31,49 +32,23 @@ struct FilePosition {
     int32_t TokenIndex = -1;
 };
 
-enum class ResultKind : int32_t { Unknown = 0, Success = 1, Error = 2 };
-
-class IResult {
-public:
-    virtual ~IResult() = default;
-    virtual ResultKind Kind() const = 0;
-};
-
-class ParsingResult : public IResult {
-public:
-    explicit ParsingResult(ResultKind kind) : _kind(kind) {}
-    ResultKind Kind() const override { return _kind; }
-
-private:
-    ResultKind _kind;
-};
-
-template <NamedEnum T>
-class TokenizeResult : public ParsingResult {
-public:
-    explicit TokenizeResult(TokenList<T> tokens) : ParsingResult(ResultKind::Success), Tokens(std::move(tokens)) {}
-    TokenList<T> Tokens;
-};
-
-template <NamedEnum T>
-class ParsingError : public ParsingResult {
-public:
-    ParsingError(ErrorCode code, FilePosition position, TokenList<T> tokens, std::string message)
-        : ParsingResult(ResultKind::Error), Code(code), Position(position), Tokens(std::move(tokens)),
-          Message(std::move(message)) {}
-    ErrorCode Code;
-    FilePosition Position;
-    TokenList<T> Tokens;
-    std::string Message;
-};
-
-// The failure a tokenizer keeps from its last pass.
+// Why and where a pass over a script failed.
 struct TokenizeError {
     ErrorCode Code = ErrorCode::NoRule;
     FilePosition Position;
     std::string Message;
 
     std::string ToString() const;
+};
+
+// What a pass over a script gives back: its tokens and, when it failed, the failure. A failed pass
+// still gives the tokens as far as it got, for the listing that shows where it stopped.
+template <NamedEnum T>
+struct [[nodiscard]] Tokenized {
+    TokenList<T> Tokens;
+    std::optional<TokenizeError> Error;
+
+    bool Ok() const { return !Error.has_value(); }
 };
 
 } // namespace Orvantis::Languages::Common

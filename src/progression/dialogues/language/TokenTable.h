@@ -8,6 +8,7 @@
 #include <cstdint>
 #include <limits>
 #include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -58,27 +59,29 @@ public:
     }
     const std::vector<std::shared_ptr<TokenRule<T>>>& Rules() const { return _rules; }
 
-    std::unique_ptr<IResult> Execute(std::string_view input) {
+    // The tokens of the whole text with the slot for the end-of-file token last, or the tokens up to
+    // where no rule matched with that failure (its message is the bare reason).
+    Tokenized<T> Execute(std::string_view input) {
         Cursor cursor(input);
         // Positions are 32-bit as the tokens hold them; a longer text can't be cut.
         if (input.size() > static_cast<std::size_t>(std::numeric_limits<int32_t>::max()))
-            return std::make_unique<ParsingError<T>>(ErrorCode::NoRule, cursor.GetFilePosition(),
-                                                     std::move(cursor.Tokens), "The text is too long.");
+            return {std::move(cursor.Tokens),
+                    TokenizeError{ErrorCode::NoRule, cursor.GetFilePosition(), "The text is too long."}};
         Dispatch();
         while (cursor.BytePosition < input.size()) {
             ApplyRules(cursor);
             if (!cursor.GotRule) {
                 std::string message = "Has no rule for that. At [" + std::to_string(cursor.Position) + "]: \"" +
                                       std::string(input.substr(cursor.BytePosition)) + "\".";
-                return std::make_unique<ParsingError<T>>(ErrorCode::NoRule, cursor.GetFilePosition(),
-                                                         std::move(cursor.Tokens), std::move(message));
+                return {std::move(cursor.Tokens),
+                        TokenizeError{ErrorCode::NoRule, cursor.GetFilePosition(), std::move(message)}};
             }
         }
         // The slot the tokenizer fills with its end-of-file token.
         Token<T> slot("", T{}, cursor.Position, cursor.LineNumber, -1, "NONE");
         slot.ByteIndex = slot.ByteEnd = input.size();
         cursor.Tokens.Add(std::move(slot));
-        return std::make_unique<TokenizeResult<T>>(std::move(cursor.Tokens));
+        return {std::move(cursor.Tokens), std::nullopt};
     }
 
     void ApplyRules(Cursor& cursor) {

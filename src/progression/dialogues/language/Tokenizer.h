@@ -12,12 +12,13 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 namespace Orvantis::Languages::Common {
 
 // A language's two passes over a script: the token table cuts the text, the syntax tables check and
-// rewrite the tokens. Neither pass throws on bad input; each leaves its failure in Error.
+// rewrite the tokens. Neither pass throws on bad input; each gives its failure back with the tokens.
 template <NamedEnum T, NamedEnum TRule, NamedEnum TScope>
 class Tokenizer {
 public:
@@ -32,8 +33,6 @@ public:
     SyntaxTableType& Syntax() { return *_syntax; }
     const SyntaxTableType& Syntax() const { return *_syntax; }
     TokenTable<T>& Table() { return _table; }
-    // The failure of the last Parse or SyntaxCheck; empty after a success.
-    const std::optional<TokenizeError>& Error() const { return _error; }
 
     // A new empty syntax table, owned by this tokenizer.
     SyntaxTableType& CreateSyntax() {
@@ -41,29 +40,25 @@ public:
         return *_tables.back();
     }
 
-    TokenList<T> Parse(std::string_view input) {
-        _error.reset();
+    Tokenized<T> Parse(std::string_view input) {
         if (input.empty()) return {};
-        std::unique_ptr<IResult> result = _table.Execute(input);
-        if (result->Kind() == ResultKind::Success) {
-            TokenList<T> tokens = std::move(static_cast<TokenizeResult<T>&>(*result).Tokens);
-            const Common::Token<T>& slot = tokens.Last();
-            tokens.Set(tokens.Count() - 1, CreateEof(slot.Position, -4, input.size()));
-            return tokens;
+        Tokenized<T> cut = _table.Execute(input);
+        if (cut.Ok()) {
+            const Common::Token<T>& slot = cut.Tokens.Last();
+            cut.Tokens.Set(cut.Tokens.Count() - 1, CreateEof(slot.Position, -4, input.size()));
+            return cut;
         }
-        auto& failure = static_cast<ParsingError<T>&>(*result);
+        TokenizeError& failure = *cut.Error;
         const std::string heading = "ParsingError: Can't parse. " + failure.Message + ":" + failure.Position.ToString();
-        _error = TokenizeError{
-            failure.Code, failure.Position,
+        failure.Message =
             heading + "\n" +
-                DebugUtils::PrintTokens(heading, failure.Tokens, failure.Position.TokenIndex - 1, failure.Message)};
-        return std::move(failure.Tokens);
+            DebugUtils::PrintTokens(heading, cut.Tokens, failure.Position.TokenIndex - 1, failure.Message);
+        return cut;
     }
 
-    // Checks and rewrites the list Parse gave for the same text, and returns it. An empty list (an empty
-    // text) gets its end-of-file token and is checked like any other.
-    TokenList<T>& SyntaxCheck(std::string_view text, TokenList<T>& tokens) {
-        _error.reset();
+    // Checks and rewrites the list Parse gave for the same text, and gives it back. An empty list (an
+    // empty text) gets its end-of-file token and is checked like any other.
+    Tokenized<T> SyntaxCheck(std::string_view text, TokenList<T> tokens) {
         const auto length = static_cast<int32_t>(Text::Utf16Length(text));
         if (tokens.Empty())
             tokens.Add(CreateEof(length, -4, text.size()));
@@ -74,16 +69,17 @@ public:
             throw Platform::Exception("The root syntax table has no start rule " + NameOf(_language->StartRule()));
         const SyntaxModificators<T, TRule, TScope> modificators(*_language);
         const SyntaxParser<T, TRule, TScope> parser(*_language, modificators);
+        std::optional<TokenizeError> failure;
         try {
             SyntaxCursor<T, TRule, TScope> cursor(text, tokens, *start, *_syntax);
             parser.Execute(cursor);
         } catch (const SyntaxError& error) {
             // The cursor has closed its gap by now, so the listing shows the list as the walk left it.
-            _error = TokenizeError{error.Code(), error.Position(),
-                                   DebugUtils::PrintTokens("SyntaxError: " + error.Message(), tokens,
-                                                           error.Position().TokenIndex - 1, error.Message())};
+            failure = TokenizeError{error.Code(), error.Position(),
+                                    DebugUtils::PrintTokens("SyntaxError: " + error.Message(), tokens,
+                                                            error.Position().TokenIndex - 1, error.Message())};
         }
-        return tokens;
+        return {std::move(tokens), std::move(failure)};
     }
 
     Common::Token<T> CreateEof(int32_t position, int32_t line) const {
@@ -108,7 +104,6 @@ private:
     TokenTable<T> _table;
     std::vector<std::unique_ptr<SyntaxTableType>> _tables;
     SyntaxTableType* _syntax = nullptr;
-    std::optional<TokenizeError> _error;
 };
 
 } // namespace Orvantis::Languages::Common

@@ -15,11 +15,11 @@ void TalmisDialogueCompiler::ErrorHandler::Error(const Talmis::SyntaxToken&, con
 TalmisDialogueCompiler::TalmisDialogueCompiler() : _parser(_errorHandler) {}
 
 std::shared_ptr<CompiledTalmisScript> TalmisDialogueCompiler::Load(const std::string& text) {
-    Talmis::Tokens parsed = _tokenizer.Parse(text);
-    if (_tokenizer.Error()) return nullptr;
-    _tokenizer.SyntaxCheck(text, parsed);
-    if (_tokenizer.Error()) return nullptr;
-    auto tokens = std::make_shared<Talmis::Tokens>(std::move(parsed));
+    auto parsed = _tokenizer.Parse(text);
+    if (!parsed.Ok()) return nullptr;
+    auto checked = _tokenizer.SyntaxCheck(text, std::move(parsed.Tokens));
+    if (!checked.Ok()) return nullptr;
+    auto tokens = std::make_shared<Talmis::Tokens>(std::move(checked.Tokens));
     tokens->RemoveIf([](const Talmis::SyntaxToken& token) { return token.Type == Talmis::Token::NewLine; });
     return Parse(std::move(tokens));
 }

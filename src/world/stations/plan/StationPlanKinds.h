@@ -26,7 +26,7 @@ public:
 
     bool MakesStructure(::Ecs::Structures::EStructureType kind) const override;
     bool MakesChild(std::string_view kind) const override;
-    std::string Check(const ::Ecs::Structures::PlanObjectContent& object) const override;
+    Platform::Result<> Check(const ::Ecs::Structures::PlanObjectContent& object) const override;
     bool AddStructure(Platform::Engine::SceneObject& object, const ::Ecs::Structures::PlanObjectContent& content,
                       std::vector<::Ecs::Structures::StructureChildRef>& children,
                       const ::Ecs::Structures::PlanObjectServices& services) const override;

@@ -192,10 +192,10 @@ StorekeeperEntity& MotorcycleContainerBuilder::BuildContainer(StructureEntity& s
             array ? Zelk::Storekeeper::CellSpan(*array) : Zelk::Storekeeper::CellSpan();
         // A stored cell outside the boot is passed over, so the rest still load.
         for (const ::Saves::ItemSaveEntry& entry : motorcycle->inventory().Items) {
-            const std::string why = ::Saves::LoadItemRecord(cells, entry, _items);
-            if (!why.empty()) {
+            const Platform::Result<> loaded = ::Saves::LoadItemRecord(cells, entry, _items);
+            if (!loaded) {
                 D::Error("[MotorcycleContainerBuilder] Passed over " + entry.Id.Value() + " in cell " +
-                         std::to_string(entry.Cell) + " of the boot: " + why);
+                         std::to_string(entry.Cell) + " of the boot: " + loaded.Error());
             }
         }
     }

@@ -246,8 +246,8 @@ public:
             object.Settings = settings->dump();
         }
         for (const IPlanKinds* other : _kinds) {
-            const std::string fault = other->Check(object);
-            if (!fault.empty()) Fail(at, object.Name, fault);
+            if (const Platform::Result<> checked = other->Check(object); !checked)
+                Fail(at, object.Name, checked.Error());
         }
     }
 

@@ -2,6 +2,7 @@
 
 #include "combat/keys/Umpire/ETeam.h"
 #include "core/strategies/OperateFlags.h"
+#include "platform/core/Result.h"
 #include "platform/math/Vector3.h"
 #include "platform/physics/ColliderDescription.h"
 #include "world/structures/keys/EStructureType.h"
@@ -128,8 +129,8 @@ class IPlanKinds {
 public:
     virtual bool MakesStructure(EStructureType kind) const = 0;
     virtual bool MakesChild(std::string_view kind) const = 0;
-    // The fault of an object, or empty when there is none; asked for every object of the plan.
-    virtual std::string Check(const PlanObjectContent& object) const = 0;
+    // Fails with the fault of an object; asked for every object of the plan.
+    virtual Platform::Result<> Check(const PlanObjectContent& object) const = 0;
     // Adds the object's structure behaviour, taking the children; false, with nothing done, when the
     // object is left to the plain structure.
     virtual bool AddStructure(Platform::Engine::SceneObject& object, const PlanObjectContent& content,

@@ -51,133 +51,161 @@ constexpr std::array<std::string_view, 4> SpawnPointKinds = {"SpawnPoint", "Alar
 constexpr std::string_view GroupAndNpc = "[SpawnTeamStructureBehaviour] На объекте уже находится компонент "
                                          "NpcStructureBehaviour, одновременное использование запрещено";
 
-// A fault of a spawn setting, told back to the plan reader.
-struct Fault {
-    std::string text;
-};
-
-[[noreturn]] void Throw(std::string text) { throw Fault{std::move(text)}; }
+// Each reader gives the value or the fault of a spawn setting, which the plan reader names with its row.
+using Platform::Fail;
+using Platform::Result;
 
 std::string Quoted(std::string_view key) { return "\"" + std::string(key) + "\""; }
 
-Json Settings(const std::string& text) { return text.empty() ? Json::object() : Json::parse(text); }
-
-void Keys(const Json& value, std::string_view what, std::initializer_list<std::string_view> keys) {
-    if (!value.is_object()) Throw(std::string(what) + " is not an object");
-    for (const auto& [key, item] : value.items()) {
-        if (std::find(keys.begin(), keys.end(), key) == keys.end())
-            Throw(std::string(what) + ": unknown key " + Quoted(key));
-    }
+// The plan reader hands over text it wrote from JSON itself; anything else is no settings object.
+Result<Json> Settings(const std::string& text) {
+    if (text.empty()) return Json::object();
+    Json parsed = Json::parse(text, nullptr, false);
+    if (parsed.is_discarded()) return Fail("the settings are not JSON");
+    return parsed;
 }
 
-bool Bool(const Json& value, std::string_view key, bool fallback) {
+Result<> Keys(const Json& value, std::string_view what, std::initializer_list<std::string_view> keys) {
+    if (!value.is_object()) return Fail(std::string(what) + " is not an object");
+    for (const auto& [key, item] : value.items()) {
+        if (std::find(keys.begin(), keys.end(), key) == keys.end())
+            return Fail(std::string(what) + ": unknown key " + Quoted(key));
+    }
+    return {};
+}
+
+Result<bool> Bool(const Json& value, std::string_view key, bool fallback) {
     const auto found = value.find(key);
     if (found == value.end()) return fallback;
-    if (!found->is_boolean()) Throw(Quoted(key) + " is not true or false");
+    if (!found->is_boolean()) return Fail(Quoted(key) + " is not true or false");
     return found->get<bool>();
 }
 
-float Float(const Json& value, std::string_view key, float fallback) {
+Result<float> Float(const Json& value, std::string_view key, float fallback) {
     const auto found = value.find(key);
     if (found == value.end()) return fallback;
-    if (!found->is_number() || !std::isfinite(found->get<double>())) Throw(Quoted(key) + " is not a finite number");
+    if (!found->is_number() || !std::isfinite(found->get<double>()))
+        return Fail(Quoted(key) + " is not a finite number");
     return found->get<float>();
 }
 
-std::int32_t Int(const Json& value, std::string_view key, std::int32_t fallback) {
+Result<std::int32_t> Int(const Json& value, std::string_view key, std::int32_t fallback) {
     const auto found = value.find(key);
     if (found == value.end()) return fallback;
-    if (!found->is_number_integer()) Throw(Quoted(key) + " is not an integer");
+    if (!found->is_number_integer()) return Fail(Quoted(key) + " is not an integer");
     const auto number = found->get<std::int64_t>();
-    if (number < INT32_MIN || number > INT32_MAX) Throw(Quoted(key) + " is out of range");
+    if (number < INT32_MIN || number > INT32_MAX) return Fail(Quoted(key) + " is out of range");
     return static_cast<std::int32_t>(number);
 }
 
-std::string Text(const Json& value, std::string_view key) {
+Result<std::string> Text(const Json& value, std::string_view key) {
     const auto found = value.find(key);
-    if (found == value.end()) return {};
-    if (!found->is_string()) Throw(Quoted(key) + " is not text");
+    if (found == value.end()) return std::string();
+    if (!found->is_string()) return Fail(Quoted(key) + " is not text");
     return found->get<std::string>();
 }
 
-Platform::Vector3 Vector(const Json& value, std::string_view what) {
-    if (!value.is_array() || value.size() != 3) Throw(std::string(what) + " is not [x, y, z]");
+Result<Platform::Vector3> Vector(const Json& value, std::string_view what) {
+    if (!value.is_array() || value.size() != 3) return Fail(std::string(what) + " is not [x, y, z]");
     float parts[3];
     for (std::size_t i = 0; i < 3; ++i) {
         if (!value[i].is_number() || !std::isfinite(value[i].get<double>()))
-            Throw(std::string(what) + " holds a non-number");
+            return Fail(std::string(what) + " holds a non-number");
         parts[i] = value[i].get<float>();
     }
-    return {parts[0], parts[1], parts[2]};
+    return Platform::Vector3{parts[0], parts[1], parts[2]};
 }
 
-const Json* List(const Json& value, std::string_view key) {
+// Null when the key is left out.
+Result<const Json*> List(const Json& value, std::string_view key) {
     const auto found = value.find(key);
-    if (found == value.end()) return nullptr;
-    if (!found->is_array()) Throw(Quoted(key) + " is not a list");
+    if (found == value.end()) return static_cast<const Json*>(nullptr);
+    if (!found->is_array()) return Fail(Quoted(key) + " is not a list");
     return &*found;
 }
 
 template <std::size_t N>
-std::int64_t Flags(const Json& value, std::string_view key, const Ecs::Keys::EnumMember (&members)[N],
-                   std::string_view what) {
+Result<std::int64_t> Flags(const Json& value, std::string_view key, const Ecs::Keys::EnumMember (&members)[N],
+                           std::string_view what) {
+    const Result<const Json*> list = List(value, key);
+    if (!list) return Fail(list.Error());
     std::int64_t flags = 0;
-    for (const Json& name : *List(value, key)) {
+    if (*list == nullptr) return flags;
+    for (const Json& name : **list) {
         const auto found = std::find_if(std::begin(members), std::end(members), [&](const Ecs::Keys::EnumMember& m) {
             return name.is_string() && m.name == name.get<std::string>();
         });
-        if (found == std::end(members)) Throw("unknown " + std::string(what) + " " + name.dump());
+        if (found == std::end(members)) return Fail("unknown " + std::string(what) + " " + name.dump());
         flags |= found->value;
     }
     return flags;
 }
 
-Umpire::ETeam Teams(const Json& value, std::string_view key, Umpire::ETeam fallback) {
+Result<Umpire::ETeam> Teams(const Json& value, std::string_view key, Umpire::ETeam fallback) {
     if (!value.contains(key)) return fallback;
-    return static_cast<Umpire::ETeam>(Flags(value, key, Umpire::TeamMembers, "team"));
+    const Result<std::int64_t> flags = Flags(value, key, Umpire::TeamMembers, "team");
+    if (!flags) return Fail(flags.Error());
+    return static_cast<Umpire::ETeam>(*flags);
 }
 
-ESpawnMode Mode(const Json& value) {
+Result<ESpawnMode> Mode(const Json& value) {
     static constexpr std::array<std::string_view, 4> names = {"Random", "Queue", "RandomQueue", "Exact"};
     if (!value.contains("SpawnMode")) return ESpawnMode::Random;
-    const std::string name = Text(value, "SpawnMode");
-    const auto found = std::find(names.begin(), names.end(), name);
-    if (found == names.end()) Throw("unknown spawn mode " + Quoted(name));
+    const Result<std::string> name = Text(value, "SpawnMode");
+    if (!name) return Fail(name.Error());
+    const auto found = std::find(names.begin(), names.end(), *name);
+    if (found == names.end()) return Fail("unknown spawn mode " + Quoted(*name));
     return static_cast<ESpawnMode>(found - names.begin());
 }
 
-std::vector<PointEntry> Points(const Json& value, std::string_view key) {
+Result<std::vector<PointEntry>> Points(const Json& value, std::string_view key) {
+    const Result<const Json*> list = List(value, key);
+    if (!list) return Fail(list.Error());
     std::vector<PointEntry> points;
-    const Json* list = List(value, key);
-    if (list == nullptr) return points;
-    for (const Json& entry : *list) {
-        Keys(entry, "a point", {"Position", "Angle"});
-        if (!entry.contains("Position")) Throw("a point has no \"Position\"");
-        points.push_back({Vector(entry["Position"], "\"Position\""), Float(entry, "Angle", 0.0f)});
+    if (*list == nullptr) return points;
+    for (const Json& entry : **list) {
+        if (Result<> keys = Keys(entry, "a point", {"Position", "Angle"}); !keys) return Fail(keys.Error());
+        if (!entry.contains("Position")) return Fail("a point has no \"Position\"");
+        const Result<Platform::Vector3> position = Vector(entry["Position"], "\"Position\"");
+        if (!position) return Fail(position.Error());
+        const Result<float> angle = Float(entry, "Angle", 0.0f);
+        if (!angle) return Fail(angle.Error());
+        points.push_back({*position, *angle});
     }
     return points;
 }
 
-std::vector<WaypointPointEntry> Path(const Json& value, std::string_view key) {
+Result<std::vector<WaypointPointEntry>> Path(const Json& value, std::string_view key) {
+    const Result<const Json*> list = List(value, key);
+    if (!list) return Fail(list.Error());
     std::vector<WaypointPointEntry> path;
-    for (const Json& entry : *List(value, key)) {
-        Keys(entry, "a waypoint", {"Position", "PauseTime"});
-        if (!entry.contains("Position")) Throw("a waypoint has no \"Position\"");
-        path.push_back({Vector(entry["Position"], "\"Position\""), Float(entry, "PauseTime", 0.0f)});
+    if (*list == nullptr) return path;
+    for (const Json& entry : **list) {
+        if (Result<> keys = Keys(entry, "a waypoint", {"Position", "PauseTime"}); !keys) return Fail(keys.Error());
+        if (!entry.contains("Position")) return Fail("a waypoint has no \"Position\"");
+        const Result<Platform::Vector3> position = Vector(entry["Position"], "\"Position\"");
+        if (!position) return Fail(position.Error());
+        const Result<float> pause = Float(entry, "PauseTime", 0.0f);
+        if (!pause) return Fail(pause.Error());
+        path.push_back({*position, *pause});
     }
     return path;
 }
 
 // Until areas are drawn with a shape, the plan gives their mesh as triangles.
-std::shared_ptr<Platform::Engine::Mesh> Area(const Json& value, std::string_view key) {
-    const Json* corners = List(value, key);
-    if (corners == nullptr) return nullptr;
-    if (corners->empty() || corners->size() % 3 != 0) Throw(Quoted(key) + " is not a list of triangles");
+Result<std::shared_ptr<Platform::Engine::Mesh>> Area(const Json& value, std::string_view key) {
+    const Result<const Json*> list = List(value, key);
+    if (!list) return Fail(list.Error());
+    const Json* corners = *list;
+    if (corners == nullptr) return std::shared_ptr<Platform::Engine::Mesh>();
+    if (corners->empty() || corners->size() % 3 != 0) return Fail(Quoted(key) + " is not a list of triangles");
     auto mesh = std::make_shared<Platform::Engine::Mesh>();
     std::vector<std::int32_t> triangles;
     for (const Json& corner : *corners) {
+        const Result<Platform::Vector3> vertex = Vector(corner, "an area corner");
+        if (!vertex) return Fail(vertex.Error());
         triangles.push_back(static_cast<std::int32_t>(mesh->vertices.size()));
-        mesh->vertices.push_back(Vector(corner, "an area corner"));
+        mesh->vertices.push_back(*vertex);
     }
     mesh->SetTriangles(triangles, 0);
     mesh->RecalculateBounds();
@@ -198,179 +226,229 @@ struct SpawnPointSettings {
     bool IsInitialized = false;
 };
 
-SpawnPointSettings ReadSpawnPoint(const Json& value) {
-    Keys(value, "\"Settings\"",
-         {"Behaviour", "Unique", "Group", "Npc", "IsWaypoint", "Team", "SpawnMode", "Points", "Waypoint", "Area",
-          "IsInitialized"});
+// Reads into a field what a reader gave; false when it refused, with the refusal kept.
+template <typename T, typename U>
+bool Take(Result<T> read, U& into, Result<>& refused) {
+    if (!read) {
+        refused = Fail(read.Error());
+        return false;
+    }
+    into = std::move(read).Value();
+    return true;
+}
+
+Result<SpawnPointSettings> ReadSpawnPoint(const Json& value) {
+    if (Result<> keys = Keys(value, "\"Settings\"",
+                             {"Behaviour", "Unique", "Group", "Npc", "IsWaypoint", "Team", "SpawnMode", "Points",
+                              "Waypoint", "Area", "IsInitialized"});
+        !keys)
+        return Fail(keys.Error());
     SpawnPointSettings settings;
-    if (value.contains("Behaviour")) settings.Behaviour = Text(value, "Behaviour");
+    Result<> refused;
+    if (value.contains("Behaviour") && !Take(Text(value, "Behaviour"), settings.Behaviour, refused))
+        return Fail(refused.Error());
     if (std::find(SpawnPointKinds.begin(), SpawnPointKinds.end(), settings.Behaviour) == SpawnPointKinds.end())
-        Throw("unknown spawn point behaviour " + Quoted(settings.Behaviour));
+        return Fail("unknown spawn point behaviour " + Quoted(settings.Behaviour));
     if (value.contains("IsInitialized") && settings.Behaviour != "RaidSpawnPoint")
-        Throw("\"IsInitialized\" is only for a RaidSpawnPoint");
-    settings.Unique = Bool(value, "Unique", false);
-    settings.Group = Text(value, "Group");
-    settings.Npc = Text(value, "Npc");
-    if (settings.Unique && settings.Npc.empty()) Throw("a unique spawn point names its \"Npc\"");
-    settings.IsWaypoint = Bool(value, "IsWaypoint", true);
-    settings.Team = Teams(value, "Team", Umpire::ETeam::Alpha);
-    settings.Mode = Mode(value);
-    settings.Points = Points(value, "Points");
-    if (value.contains("Waypoint")) settings.Waypoint = Path(value, "Waypoint");
-    settings.Area = Area(value, "Area");
-    settings.IsInitialized = Bool(value, "IsInitialized", false);
+        return Fail("\"IsInitialized\" is only for a RaidSpawnPoint");
+    if (!Take(Bool(value, "Unique", false), settings.Unique, refused) ||
+        !Take(Text(value, "Group"), settings.Group, refused) || !Take(Text(value, "Npc"), settings.Npc, refused))
+        return Fail(refused.Error());
+    if (settings.Unique && settings.Npc.empty()) return Fail("a unique spawn point names its \"Npc\"");
+    if (!Take(Bool(value, "IsWaypoint", true), settings.IsWaypoint, refused) ||
+        !Take(Teams(value, "Team", Umpire::ETeam::Alpha), settings.Team, refused) ||
+        !Take(Mode(value), settings.Mode, refused) || !Take(Points(value, "Points"), settings.Points, refused) ||
+        (value.contains("Waypoint") && !Take(Path(value, "Waypoint"), settings.Waypoint, refused)) ||
+        !Take(Area(value, "Area"), settings.Area, refused) ||
+        !Take(Bool(value, "IsInitialized", false), settings.IsInitialized, refused))
+        return Fail(refused.Error());
     return settings;
 }
 
-Platform::Vector3 ReadClosedSpawner(const Json& value) {
-    Keys(value, "\"Settings\"", {"Size"});
+Result<Platform::Vector3> ReadClosedSpawner(const Json& value) {
+    if (Result<> keys = Keys(value, "\"Settings\"", {"Size"}); !keys) return Fail(keys.Error());
     return value.contains("Size") ? Vector(value["Size"], "\"Size\"") : Platform::Vector3{};
 }
 
-Humans::Enums::EHumanAnimatorLongAction Animation(const Json& value) {
-    const std::string name = Text(value, "Animation");
+Result<Humans::Enums::EHumanAnimatorLongAction> Animation(const Json& value) {
+    const Result<std::string> name = Text(value, "Animation");
+    if (!name) return Fail(name.Error());
     for (std::int32_t i = -1; i <= static_cast<std::int32_t>(Humans::Enums::EHumanAnimatorLongAction::DogSit); ++i) {
         const auto action = static_cast<Humans::Enums::EHumanAnimatorLongAction>(i);
-        if (Humans::Enums::ToString(action) == name) return action;
+        if (Humans::Enums::ToString(action) == *name) return action;
     }
-    Throw("unknown long animation " + Quoted(name));
+    return Fail("unknown long animation " + Quoted(*name));
 }
 
-ELockSpawnNpcType LockType(const Json& value) {
-    const std::string name = value.contains("Type") ? Text(value, "Type") : std::string("Operate");
+Result<ELockSpawnNpcType> LockType(const Json& value) {
+    std::string name = "Operate";
+    if (value.contains("Type")) {
+        const Result<std::string> given = Text(value, "Type");
+        if (!given) return Fail(given.Error());
+        name = *given;
+    }
     if (name == "Operate") return ELockSpawnNpcType::Operate;
     if (name == "Signal") return ELockSpawnNpcType::Signal;
-    Throw("unknown lock type " + Quoted(name));
+    return Fail("unknown lock type " + Quoted(name));
 }
 
-// Makes the child of that kind from its settings on the object; with object null it only reads them.
-AStructureChildBehaviour* MakeChild(std::string_view kind, const Json& value, SceneObject* object,
-                                    const PlanObjectServices& services) {
+// Makes the child of that kind from its settings on the object; with object null it only reads them
+// and gives null.
+Result<AStructureChildBehaviour*> MakeChild(std::string_view kind, const Json& value, SceneObject* object,
+                                            const PlanObjectServices& services) {
+    using Made = AStructureChildBehaviour*;
     const std::string what = Quoted(kind);
+    Result<> refused;
     if (kind == SpawnPoint || kind == Sleeping || kind == Stage) {
-        Keys(value, what, {"Kind"});
-        if (object == nullptr) return nullptr;
-        if (kind == SpawnPoint) return &object->AddBehaviour<SpawnPointStructureBehaviour>();
-        if (kind == Sleeping) return &object->AddBehaviour<SleepingNpcSpawnPointStructureBehaviour>();
-        return &object->AddBehaviour<StageStructureBehaviour>();
+        if (Result<> keys = Keys(value, what, {"Kind"}); !keys) return Fail(keys.Error());
+        if (object == nullptr) return Made{};
+        if (kind == SpawnPoint) return Made{&object->AddBehaviour<SpawnPointStructureBehaviour>()};
+        if (kind == Sleeping) return Made{&object->AddBehaviour<SleepingNpcSpawnPointStructureBehaviour>()};
+        return Made{&object->AddBehaviour<StageStructureBehaviour>()};
     }
     if (kind == SpawnPoints) {
-        Keys(value, what, {"Kind", "SpawnMode", "Points"});
-        const ESpawnMode mode = Mode(value);
-        std::vector<PointEntry> points = Points(value, "Points");
-        if (object == nullptr) return nullptr;
+        ESpawnMode mode{};
+        std::vector<PointEntry> points;
+        if (Result<> keys = Keys(value, what, {"Kind", "SpawnMode", "Points"}); !keys) return Fail(keys.Error());
+        if (!Take(Mode(value), mode, refused) || !Take(Points(value, "Points"), points, refused))
+            return Fail(refused.Error());
+        if (object == nullptr) return Made{};
         auto& child = object->AddBehaviour<SpawnPointsBehaviour>(services.Random);
         child._spawnMode = mode;
         child._points = std::move(points);
-        return &child;
+        return Made{&child};
     }
     if (kind == SpawnGroup) {
-        Keys(value, what, {"Kind", "Group", "Team"});
-        const std::string group = Text(value, "Group");
-        const Umpire::ETeam team = Teams(value, "Team", Umpire::ETeam::Any);
-        if (object == nullptr) return nullptr;
+        std::string group;
+        Umpire::ETeam team{};
+        if (Result<> keys = Keys(value, what, {"Kind", "Group", "Team"}); !keys) return Fail(keys.Error());
+        if (!Take(Text(value, "Group"), group, refused) ||
+            !Take(Teams(value, "Team", Umpire::ETeam::Any), team, refused))
+            return Fail(refused.Error());
+        if (object == nullptr) return Made{};
         auto& child = object->AddBehaviour<SpawnGroupStructureBehaviour>();
         child.Group = group;
         child.Team = team;
-        return &child;
+        return Made{&child};
     }
     if (kind == NpcChild) {
-        Keys(value, what, {"Kind", "Id"});
-        const std::string id = Text(value, "Id");
-        if (id.empty()) Throw(what + " names no \"Id\"");
-        if (object == nullptr) return nullptr;
+        std::string id;
+        if (Result<> keys = Keys(value, what, {"Kind", "Id"}); !keys) return Fail(keys.Error());
+        if (!Take(Text(value, "Id"), id, refused)) return Fail(refused.Error());
+        if (id.empty()) return Fail(what + " names no \"Id\"");
+        if (object == nullptr) return Made{};
         auto& child = object->AddBehaviour<NpcStructureBehaviour>();
         child.Id = ::Ecs::Npc::NpcId(id);
-        return &child;
+        return Made{&child};
     }
     if (kind == TeamChild) {
-        Keys(value, what, {"Kind", "Team"});
-        if (!value.contains("Team")) Throw(what + " names no \"Team\"");
-        const Umpire::ETeam team = Teams(value, "Team", Umpire::ETeam::Any);
-        if (object == nullptr) return nullptr;
+        Umpire::ETeam team{};
+        if (Result<> keys = Keys(value, what, {"Kind", "Team"}); !keys) return Fail(keys.Error());
+        if (!value.contains("Team")) return Fail(what + " names no \"Team\"");
+        if (!Take(Teams(value, "Team", Umpire::ETeam::Any), team, refused)) return Fail(refused.Error());
+        if (object == nullptr) return Made{};
         auto& child = object->AddBehaviour<TeamStructureBehaviour>();
         child._team = team;
-        return &child;
+        return Made{&child};
     }
     if (kind == StartAnimation) {
-        Keys(value, what, {"Kind", "Animation", "IsLooped"});
-        const auto animation = Animation(value);
-        const bool looped = Bool(value, "IsLooped", false);
-        if (object == nullptr) return nullptr;
+        Humans::Enums::EHumanAnimatorLongAction animation{};
+        bool looped = false;
+        if (Result<> keys = Keys(value, what, {"Kind", "Animation", "IsLooped"}); !keys) return Fail(keys.Error());
+        if (!Take(Animation(value), animation, refused) || !Take(Bool(value, "IsLooped", false), looped, refused))
+            return Fail(refused.Error());
+        if (object == nullptr) return Made{};
         auto& child = object->AddBehaviour<NpcStartLongAnimationStructureBehaviour>();
         child._sleepingAnimationType = animation;
         child._isLooped = looped;
-        return &child;
+        return Made{&child};
     }
     if (kind == MoveToPoint) {
-        Keys(value, what, {"Kind", "Points"});
-        std::vector<PointEntry> points = Points(value, "Points");
-        if (object == nullptr) return nullptr;
+        std::vector<PointEntry> points;
+        if (Result<> keys = Keys(value, what, {"Kind", "Points"}); !keys) return Fail(keys.Error());
+        if (!Take(Points(value, "Points"), points, refused)) return Fail(refused.Error());
+        if (object == nullptr) return Made{};
         auto& child = object->AddBehaviour<SpawnNpcMoveToPointBehaviour>();
         child.Points = std::move(points);
-        return &child;
+        return Made{&child};
     }
     if (kind == Waypoints) {
-        Keys(value, what, {"Kind", "Path"});
-        if (!value.contains("Path")) Throw(what + " has no \"Path\"");
-        std::vector<WaypointPointEntry> path = Path(value, "Path");
-        if (object == nullptr) return nullptr;
+        std::vector<WaypointPointEntry> path;
+        if (Result<> keys = Keys(value, what, {"Kind", "Path"}); !keys) return Fail(keys.Error());
+        if (!value.contains("Path")) return Fail(what + " has no \"Path\"");
+        if (!Take(Path(value, "Path"), path, refused)) return Fail(refused.Error());
+        if (object == nullptr) return Made{};
         auto& child = object->AddBehaviour<WaypointsStructureBehaviour>();
         child.Path = std::move(path);
-        return &child;
+        return Made{&child};
     }
     if (kind == AreaPoints) {
-        Keys(value, what, {"Kind", "Area"});
-        auto mesh = Area(value, "Area");
-        if (object == nullptr) return nullptr;
+        std::shared_ptr<Platform::Engine::Mesh> mesh;
+        if (Result<> keys = Keys(value, what, {"Kind", "Area"}); !keys) return Fail(keys.Error());
+        if (!Take(Area(value, "Area"), mesh, refused)) return Fail(refused.Error());
+        if (object == nullptr) return Made{};
         auto& child = object->AddBehaviour<AreaPointsStructureBehaviour>();
         if (mesh) {
             SceneObject& shape = object->CreateChild("Area");
             shape.AddBehaviour<Platform::Engine::MeshFilter>().mesh = std::move(mesh);
             child.ShapeCreator = shape.GetRef();
         }
-        return &child;
+        return Made{&child};
     }
     if (kind == Spawner) {
-        Keys(value, what, {"Kind", "NpcList", "SpawnEveryTime", "NpcCount", "LoopCount", "IsAngry"});
+        if (Result<> keys =
+                Keys(value, what, {"Kind", "NpcList", "SpawnEveryTime", "NpcCount", "LoopCount", "IsAngry"});
+            !keys)
+            return Fail(keys.Error());
+        const Json* list = nullptr;
+        if (!Take(List(value, "NpcList"), list, refused)) return Fail(refused.Error());
         std::vector<::Ecs::Npc::NpcId> ids;
-        if (const Json* list = List(value, "NpcList")) {
+        if (list != nullptr) {
             for (const Json& id : *list) {
-                if (!id.is_string() || id.get<std::string>().empty()) Throw("\"NpcList\" holds an empty id or no text");
+                if (!id.is_string() || id.get<std::string>().empty())
+                    return Fail("\"NpcList\" holds an empty id or no text");
                 ids.emplace_back(id.get<std::string>());
             }
         }
-        const float every = Float(value, "SpawnEveryTime", 1.0f);
-        const std::int32_t count = Int(value, "NpcCount", 1);
-        const std::int32_t loops = Int(value, "LoopCount", 1);
-        if (count < 0) Throw("\"NpcCount\" is below 0");
-        if (loops < -1) Throw("\"LoopCount\" is below -1");
-        const bool angry = Bool(value, "IsAngry", false);
-        if (object == nullptr) return nullptr;
+        float every = 0.0f;
+        std::int32_t count = 0;
+        std::int32_t loops = 0;
+        bool angry = false;
+        if (!Take(Float(value, "SpawnEveryTime", 1.0f), every, refused) ||
+            !Take(Int(value, "NpcCount", 1), count, refused) || !Take(Int(value, "LoopCount", 1), loops, refused))
+            return Fail(refused.Error());
+        if (count < 0) return Fail("\"NpcCount\" is below 0");
+        if (loops < -1) return Fail("\"LoopCount\" is below -1");
+        if (!Take(Bool(value, "IsAngry", false), angry, refused)) return Fail(refused.Error());
+        if (object == nullptr) return Made{};
         auto& child = object->AddBehaviour<SpawnNpcFromStructureBehaviour>();
         child._npcList = std::move(ids);
         child._spawnEveryTime = every;
         child._npcCount = count;
         child._loopCount = loops;
         child._isAngry = angry;
-        return &child;
+        return Made{&child};
     }
     // The lock is all that is left.
-    Keys(value, what, {"Kind", "Type", "Operate", "IsLock", "Signal"});
-    const ELockSpawnNpcType type = LockType(value);
-    const auto operate =
-        value.contains("Operate")
-            ? static_cast<EStructureOperate>(Flags(value, "Operate", EStructureOperateMembers, "operate bit"))
-            : EStructureOperate::None;
-    const bool isLock = Bool(value, "IsLock", true);
-    const std::int32_t signal = Int(value, "Signal", 1);
-    if (object == nullptr) return nullptr;
+    if (Result<> keys = Keys(value, what, {"Kind", "Type", "Operate", "IsLock", "Signal"}); !keys)
+        return Fail(keys.Error());
+    ELockSpawnNpcType type{};
+    if (!Take(LockType(value), type, refused)) return Fail(refused.Error());
+    std::int64_t operate = 0;
+    if (value.contains("Operate") &&
+        !Take(Flags(value, "Operate", EStructureOperateMembers, "operate bit"), operate, refused))
+        return Fail(refused.Error());
+    bool isLock = true;
+    std::int32_t signal = 1;
+    if (!Take(Bool(value, "IsLock", true), isLock, refused) || !Take(Int(value, "Signal", 1), signal, refused))
+        return Fail(refused.Error());
+    if (object == nullptr) return Made{};
     auto& child = object->AddBehaviour<LockSpawnNpcBehaviour>();
     child._type = type;
-    child._operate = operate;
+    child._operate = static_cast<EStructureOperate>(operate);
     child._isLock = isLock;
     child._signal = signal;
-    return &child;
+    return Made{&child};
 }
 
 const std::string& ChildSettings(const PlanObjectContent& content, std::size_t slot) {
@@ -430,66 +508,76 @@ bool SpawnPlanKinds::MakesChild(std::string_view kind) const {
     return std::find(ChildKinds.begin(), ChildKinds.end(), kind) != ChildKinds.end();
 }
 
-std::string SpawnPlanKinds::Check(const PlanObjectContent& object) const {
-    try {
-        bool group = false;
-        bool npc = false;
-        bool points = false;
-        for (std::size_t slot = 0; slot < object.Children.size(); ++slot) {
-            const auto& kind = object.Children[slot];
-            if (!kind || !MakesChild(*kind)) continue;
-            MakeChild(*kind, Settings(ChildSettings(object, slot)), nullptr, {});
-            group = group || *kind == SpawnGroup;
-            npc = npc || *kind == NpcChild;
-            points = points || *kind == SpawnPoints;
-        }
-        if (group && npc) return std::string(GroupAndNpc);
-        if (object.Settings.empty()) return {};
-        switch (object.Kind) {
-        case EStructureType::NpcPosition:
-            ReadSpawnPoint(Settings(object.Settings));
-            // Both would add the same components at link.
-            if (points)
-                return "a spawn point with settings takes its positions from them, not from a SpawnPoints child";
-            if (group || npc) return "a spawn point with settings says itself whom it admits";
-            return {};
-        case EStructureType::ClosedSpawner:
-            ReadClosedSpawner(Settings(object.Settings));
-            return {};
-        default:
-            return "a " + Texts::StructureTypeText(object.Kind) + " takes no \"Settings\"";
-        }
-    } catch (const Fault& fault) {
-        return fault.text;
-    } catch (const Json::exception& error) {
-        return error.what();
+Platform::Result<> SpawnPlanKinds::Check(const PlanObjectContent& object) const {
+    bool group = false;
+    bool npc = false;
+    bool points = false;
+    for (std::size_t slot = 0; slot < object.Children.size(); ++slot) {
+        const auto& kind = object.Children[slot];
+        if (!kind || !MakesChild(*kind)) continue;
+        const Result<Json> settings = Settings(ChildSettings(object, slot));
+        if (!settings) return Fail(settings.Error());
+        if (const Result<AStructureChildBehaviour*> read = MakeChild(*kind, *settings, nullptr, {}); !read)
+            return Fail(read.Error());
+        group = group || *kind == SpawnGroup;
+        npc = npc || *kind == NpcChild;
+        points = points || *kind == SpawnPoints;
+    }
+    if (group && npc) return Fail(std::string(GroupAndNpc));
+    if (object.Settings.empty()) return {};
+    const Result<Json> settings = Settings(object.Settings);
+    if (!settings) return Fail(settings.Error());
+    switch (object.Kind) {
+    case EStructureType::NpcPosition:
+        if (const Result<SpawnPointSettings> read = ReadSpawnPoint(*settings); !read) return Fail(read.Error());
+        // Both would add the same components at link.
+        if (points)
+            return Fail("a spawn point with settings takes its positions from them, not from a SpawnPoints child");
+        if (group || npc) return Fail("a spawn point with settings says itself whom it admits");
+        return {};
+    case EStructureType::ClosedSpawner:
+        if (const Result<Platform::Vector3> read = ReadClosedSpawner(*settings); !read) return Fail(read.Error());
+        return {};
+    default:
+        return Fail("a " + Texts::StructureTypeText(object.Kind) + " takes no \"Settings\"");
     }
 }
 
 bool SpawnPlanKinds::AddStructure(SceneObject& object, const PlanObjectContent& content,
                                   std::vector<StructureChildRef>& children, const PlanObjectServices&) const {
-    try {
-        return Add(object, content, children);
-    } catch (const Fault& fault) {
-        // Only a plan that was not read with these kinds gets here.
-        throw Platform::DataException("[SpawnPlanKinds] " + content.Name + ": " + fault.text);
-    }
+    return Add(object, content, children);
 }
 
 bool SpawnPlanKinds::Add(SceneObject& object, const PlanObjectContent& content,
                          std::vector<StructureChildRef>& children) {
+    // Only a plan that was not read with these kinds has settings that fail here.
+    const auto refuse = [&content](const std::string& fault) {
+        return Platform::DataException("[SpawnPlanKinds] " + content.Name + ": " + fault);
+    };
     switch (content.Kind) {
     case EStructureType::StartingPosition:
         object.AddBehaviour<StartingPositionBehaviour>(std::move(children));
         return true;
     case EStructureType::ClosedSpawner: {
+        Platform::Vector3 size{};
+        if (!content.Settings.empty()) {
+            const Result<Json> settings = Settings(content.Settings);
+            if (!settings) throw refuse(settings.Error());
+            const Result<Platform::Vector3> read = ReadClosedSpawner(*settings);
+            if (!read) throw refuse(read.Error());
+            size = *read;
+        }
         auto& spawner = object.AddBehaviour<ClosedSpawnerBehaviour>(std::move(children));
-        if (!content.Settings.empty()) spawner._size = ReadClosedSpawner(Settings(content.Settings));
+        if (!content.Settings.empty()) spawner._size = size;
         return true;
     }
     case EStructureType::NpcPosition: {
         if (content.Settings.empty()) return false;
-        SpawnPointSettings settings = ReadSpawnPoint(Settings(content.Settings));
+        const Result<Json> json = Settings(content.Settings);
+        if (!json) throw refuse(json.Error());
+        Result<SpawnPointSettings> read = ReadSpawnPoint(*json);
+        if (!read) throw refuse(read.Error());
+        SpawnPointSettings settings = std::move(read).Value();
         if (settings.Behaviour == "AlarmSpawnPoint") {
             AddSpawnPoint<AlarmSpawnPointBehaviour>(object, content, children, std::move(settings));
         } else if (settings.Behaviour == "RaidSpawnPoint") {
@@ -508,13 +596,14 @@ bool SpawnPlanKinds::Add(SceneObject& object, const PlanObjectContent& content,
 
 StructureChildRef SpawnPlanKinds::AddChild(SceneObject& object, const PlanObjectContent& content, std::size_t slot,
                                            const PlanObjectServices& services) const {
-    AStructureChildBehaviour* child = nullptr;
-    try {
-        child = MakeChild(*content.Children[slot], Settings(ChildSettings(content, slot)), &object, services);
-    } catch (const Fault& fault) {
-        throw Platform::DataException("[SpawnPlanKinds] " + content.Name + ": " + fault.text);
-    }
-    return object.GetBehaviourRefTo<AStructureChildBehaviour>(*child);
+    const auto refuse = [&content](const std::string& fault) {
+        return Platform::DataException("[SpawnPlanKinds] " + content.Name + ": " + fault);
+    };
+    const Result<Json> settings = Settings(ChildSettings(content, slot));
+    if (!settings) throw refuse(settings.Error());
+    const Result<AStructureChildBehaviour*> child = MakeChild(*content.Children[slot], *settings, &object, services);
+    if (!child) throw refuse(child.Error());
+    return object.GetBehaviourRefTo<AStructureChildBehaviour>(**child);
 }
 
 } // namespace Ecs::Structures

@@ -39,7 +39,7 @@ public:
 
     bool MakesStructure(EStructureType kind) const override;
     bool MakesChild(std::string_view kind) const override;
-    std::string Check(const PlanObjectContent& object) const override;
+    Platform::Result<> Check(const PlanObjectContent& object) const override;
     bool AddStructure(Platform::Engine::SceneObject& object, const PlanObjectContent& content,
                       std::vector<StructureChildRef>& children, const PlanObjectServices& services) const override;
     StructureChildRef AddChild(Platform::Engine::SceneObject& object, const PlanObjectContent& content,

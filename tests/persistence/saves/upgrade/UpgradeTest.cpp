@@ -157,7 +157,7 @@ public:
     void DeleteKey(std::string_view key) override { _inner.DeleteKey(key); }
     void DeleteAll() override { _inner.DeleteAll(); }
     [[nodiscard]] bool Save() override { return false; }
-    const std::string& ReadFailure() const override { return _inner.ReadFailure(); }
+    const Platform::Result<>& ReadAtStart() const override { return _inner.ReadAtStart(); }
 
 private:
     Platform::Engine::IPreferences& _inner;

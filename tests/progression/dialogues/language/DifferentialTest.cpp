@@ -103,9 +103,8 @@ TEST(DifferentialTest, FastWalkEqualsThePlainWalk) {
             auto result = walked->Table().Execute(text);
             std::vector<PlainToken> plain;
             const bool plainOk = PlainWalk(walked->Table().Rules(), text, plain);
-            ASSERT_EQ(result->Kind() == Common::ResultKind::Success, plainOk);
-            const auto& fast = plainOk ? static_cast<Common::TokenizeResult<Kind>&>(*result).Tokens
-                                       : static_cast<Common::ParsingError<Kind>&>(*result).Tokens;
+            ASSERT_EQ(result.Ok(), plainOk);
+            const auto& fast = result.Tokens;
             // The fast walk's list ends with the end-of-file slot on success.
             ASSERT_EQ(fast.Count(), static_cast<int32_t>(plain.size()) + (plainOk ? 1 : 0));
             for (std::size_t i = 0; i < plain.size(); ++i) {

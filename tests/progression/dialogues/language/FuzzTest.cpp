@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace {
@@ -26,16 +27,18 @@ void ExpectSpansInOrder(const Common::TokenList<Kind>& tokens, const std::string
 
 void CheckText(Mini::Tokenizer& tokenizer, const std::string& text) {
     SCOPED_TRACE(text);
-    Common::TokenList<Kind> tokens;
-    ASSERT_NO_THROW(tokens = tokenizer.Parse(text));
-    ExpectSpansInOrder(tokens, text);
-    if (tokenizer.Error()) return;
-    ASSERT_NO_THROW(tokenizer.SyntaxCheck(text, tokens));
+    Common::Tokenized<Kind> parsed;
+    ASSERT_NO_THROW(parsed = tokenizer.Parse(text));
+    ExpectSpansInOrder(parsed.Tokens, text);
+    if (!parsed.Ok()) return;
+    Common::Tokenized<Kind> checked;
+    ASSERT_NO_THROW(checked = tokenizer.SyntaxCheck(text, std::move(parsed.Tokens)));
+    const Common::TokenList<Kind>& tokens = checked.Tokens;
     ExpectSpansInOrder(tokens, text);
     ASSERT_GE(tokens.Count(), 1);
     EXPECT_EQ(tokens.Last().Value, "EOF");
-    if (tokenizer.Error()) {
-        EXPECT_FALSE(tokenizer.Error()->Message.empty());
+    if (!checked.Ok()) {
+        EXPECT_FALSE(checked.Error->Message.empty());
     }
 }
 

@@ -7,6 +7,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace {
@@ -23,11 +24,10 @@ struct Checked {
 
 template <typename Tokenizer>
 Checked Check(Tokenizer& tokenizer, const std::string& text) {
-    Checked checked{tokenizer.Parse(text), {}};
-    EXPECT_FALSE(tokenizer.Error().has_value()) << tokenizer.Error()->Message;
-    tokenizer.SyntaxCheck(text, checked.tokens);
-    checked.error = tokenizer.Error();
-    return checked;
+    auto parsed = tokenizer.Parse(text);
+    EXPECT_TRUE(parsed.Ok()) << parsed.Error->Message;
+    auto syntax = tokenizer.SyntaxCheck(text, std::move(parsed.Tokens));
+    return {std::move(syntax.Tokens), std::move(syntax.Error)};
 }
 
 std::vector<std::string> Values(const Common::TokenList<Kind>& tokens) {
@@ -49,10 +49,11 @@ TEST(SyntaxTest, OneEndOfFileTokenIsAcceptedOrRefused) {
     accepting.Syntax().SetScope(Scope::Any, accepting.Syntax());
     accepting.Syntax().Set(Rule::Start, Kind::Unknown).Next(Rule::End);
     accepting.Syntax().Set(Rule::End, Kind::Eof).Eof();
-    Common::TokenList<Kind> tokens;
-    tokens.Add(accepting.CreateEof(0, -4));
-    accepting.SyntaxCheck("", tokens);
-    EXPECT_FALSE(accepting.Error().has_value());
+    Common::TokenList<Kind> eof;
+    eof.Add(accepting.CreateEof(0, -4));
+    auto accepted = accepting.SyntaxCheck("", std::move(eof));
+    EXPECT_TRUE(accepted.Ok());
+    Common::TokenList<Kind>& tokens = accepted.Tokens;
     ASSERT_EQ(tokens.Count(), 1);
     EXPECT_EQ(tokens[0].Type, Kind::Eof);
     // The end-of-file token is never moved past, so it keeps its scope.
@@ -62,13 +63,13 @@ TEST(SyntaxTest, OneEndOfFileTokenIsAcceptedOrRefused) {
     refusing.Syntax().SetScope(Scope::Any, refusing.Syntax());
     refusing.Syntax().Set(Rule::Start, Kind::Unknown).Next(Rule::Word);
     refusing.Syntax().Set(Rule::Word, Kind::Word);
-    refusing.SyntaxCheck("", tokens);
-    ASSERT_TRUE(refusing.Error().has_value());
+    const auto refused = refusing.SyntaxCheck("", std::move(tokens));
+    ASSERT_FALSE(refused.Ok());
     const std::string message =
         "Unexpected symbol!\n║ Line: '\n║       ↑\n║ When checking rule \"Any.Start\" got \"Eof\" "
         "that not expected!\n║ Expected tokens: [Word]";
-    EXPECT_EQ(refusing.Error()->Code, Common::ErrorCode::NoRule);
-    EXPECT_EQ(refusing.Error()->Message, "SyntaxError: " + message + "Tokens:1\n");
+    EXPECT_EQ(refused.Error->Code, Common::ErrorCode::NoRule);
+    EXPECT_EQ(refused.Error->Message, "SyntaxError: " + message + "Tokens:1\n");
 }
 
 TEST(SyntaxTest, AnEmptyListGetsItsEndOfFileTokenAndTheGrammarsVerdict) {
@@ -272,17 +273,14 @@ TEST(SyntaxTest, GrammarFaultsReachTheCallerAsProjectExceptions) {
         Mini::Bare tokenizer;
         tokenizer.Syntax().SetScope(Scope::Any, tokenizer.Syntax());
         c.grammar(tokenizer);
-        Common::TokenList<Kind> tokens;
         try {
-            tokenizer.SyntaxCheck("", tokens);
+            (void)tokenizer.SyntaxCheck("", {});
             ADD_FAILURE() << "no exception";
         } catch (const Common::SyntaxError&) {
             ADD_FAILURE() << "a syntax error";
         } catch (const Platform::Exception& e) {
             EXPECT_EQ(std::string(e.what()), c.what);
         }
-        // The list is left whole.
-        EXPECT_EQ(tokens.Count(), 1);
     }
 }
 

@@ -84,16 +84,17 @@ TEST(TokenizerTest, CutsTextsAsTheRulesSay) {
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
         Mini::Tokenizer tokenizer;
-        const auto tokens = tokenizer.Parse(c.text);
-        EXPECT_FALSE(tokenizer.Error().has_value()) << tokenizer.Error()->Message;
-        ExpectTokens(tokens, c.tokens);
+        const auto parsed = tokenizer.Parse(c.text);
+        EXPECT_TRUE(parsed.Ok()) << parsed.Error->Message;
+        ExpectTokens(parsed.Tokens, c.tokens);
     }
 }
 
 TEST(TokenizerTest, EmptyTextGivesNoTokensAndNoError) {
     Mini::Tokenizer tokenizer;
-    EXPECT_TRUE(tokenizer.Parse("").Empty());
-    EXPECT_FALSE(tokenizer.Error().has_value());
+    const auto parsed = tokenizer.Parse("");
+    EXPECT_TRUE(parsed.Tokens.Empty());
+    EXPECT_TRUE(parsed.Ok());
 }
 
 TEST(TokenizerTest, RulesThatCanNotCompleteLeaveTheCharacterToLaterRules) {
@@ -104,9 +105,9 @@ TEST(TokenizerTest, RulesThatCanNotCompleteLeaveTheCharacterToLaterRules) {
     tokenizer.Add<Common::Exactly>(Kind::LeftBrace).Condition("<");
     tokenizer.Add<Common::Contains>(Kind::Word).Condition("ab");
     // A cut opening literal at the end, and a brace whose closing literal never comes.
-    auto tokens = tokenizer.Parse("a/");
+    auto tokens = tokenizer.Parse("a/").Tokens;
     ExpectTokens(tokens, {{"a", Kind::Word, 0, 1, 0}, {"/", Kind::Slash, 1, 1, 1}, {"EOF", Kind::Eof, 2, -4, -1}});
-    tokens = tokenizer.Parse("<<ab");
+    tokens = tokenizer.Parse("<<ab").Tokens;
     ExpectTokens(tokens, {{"<", Kind::LeftBrace, 0, 1, 0},
                           {"<", Kind::LeftBrace, 1, 1, 1},
                           {"ab", Kind::Word, 2, 1, 2},
@@ -116,7 +117,7 @@ TEST(TokenizerTest, RulesThatCanNotCompleteLeaveTheCharacterToLaterRules) {
 TEST(TokenizerTest, ReplacementGivesTheTokenItsText) {
     Mini::Bare tokenizer;
     tokenizer.Add<Common::Exactly>(Kind::Word).Condition("yes").Replace("true");
-    const auto tokens = tokenizer.Parse("yes");
+    const auto tokens = tokenizer.Parse("yes").Tokens;
     ExpectTokens(tokens, {{"true", Kind::Word, 0, 1, 0}, {"EOF", Kind::Eof, 3, -4, -1}});
     EXPECT_EQ(tokens[0].ByteEnd - tokens[0].ByteIndex, 3u);
 }
@@ -130,7 +131,7 @@ TEST(TokenizerTest, AnyStopsBeforeItsStopRulesAndNeverStartsOnOne) {
     tokenizer.Table().Add(newLine);
     tokenizer.Add<Common::Any>(Kind::Text).Until(newLine, brace, newLine);
     tokenizer.Table().Add(brace);
-    const auto tokens = tokenizer.Parse("ab{c{{d\n");
+    const auto tokens = tokenizer.Parse("ab{c{{d\n").Tokens;
     ExpectTokens(tokens, {{"ab{c", Kind::Text, 0, 1, 0},
                           {"{{", Kind::LeftBrace, 4, 1, 4},
                           {"d", Kind::Text, 6, 1, 6},
@@ -146,17 +147,18 @@ TEST(TokenizerTest, AnyFollowsStopRulesConfiguredAfterTheyWereListed) {
     EXPECT_EQ(any.Check("ab.c", 0), 4u);
     stop->Condition(".");
     EXPECT_EQ(any.Check("ab.c", 0), 2u);
-    ExpectTokens(tokenizer.Parse("ab.c"), {{"ab", Kind::Text, 0, 1, 0},
-                                           {".", Kind::Dot, 2, 1, 2},
-                                           {"c", Kind::Text, 3, 1, 3},
-                                           {"EOF", Kind::Eof, 4, -4, -1}});
+    ExpectTokens(tokenizer.Parse("ab.c").Tokens, {{"ab", Kind::Text, 0, 1, 0},
+                                                  {".", Kind::Dot, 2, 1, 2},
+                                                  {"c", Kind::Text, 3, 1, 3},
+                                                  {"EOF", Kind::Eof, 4, -4, -1}});
 }
 
 TEST(TokenizerTest, NoRuleKeepsTheTokensBeforeAndDescribesWhere) {
     Mini::Tokenizer tokenizer;
-    const auto tokens = tokenizer.Parse("ab\ncd #x");
-    ASSERT_TRUE(tokenizer.Error().has_value());
-    const Common::TokenizeError& error = *tokenizer.Error();
+    const auto parsed = tokenizer.Parse("ab\ncd #x");
+    ASSERT_FALSE(parsed.Ok());
+    const Common::TokenizeError& error = *parsed.Error;
+    const auto& tokens = parsed.Tokens;
     EXPECT_EQ(error.Code, Common::ErrorCode::NoRule);
     EXPECT_EQ(error.Position.Position, 6);
     EXPECT_EQ(error.Position.Line, 2);
@@ -170,9 +172,8 @@ TEST(TokenizerTest, NoRuleKeepsTheTokensBeforeAndDescribesWhere) {
                                  "1:0\tab\t\tUnknown      Word\n"
                                  "2:1\t\n\t\tUnknown      NewLine\n");
     EXPECT_EQ(error.ToString(), "NoRule: " + error.Position.ToString() + "\n" + error.Message);
-    // A success clears the failure.
-    (void)tokenizer.Parse("ok");
-    EXPECT_FALSE(tokenizer.Error().has_value());
+    // Nothing of the failure stays behind for the next pass.
+    EXPECT_TRUE(tokenizer.Parse("ok").Ok());
 }
 
 TEST(TokenizerTest, ScopeNamesAreTwelveCharacters) {

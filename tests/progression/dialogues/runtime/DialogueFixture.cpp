@@ -6,14 +6,17 @@
 
 #include <gtest/gtest.h>
 
+#include <utility>
+
 namespace DialogueFixture {
 
 std::vector<std::uint8_t> Bytes(const std::string& text) {
     static Talmis::TalmisTokenizer tokenizer;
-    Talmis::Tokens tokens = tokenizer.Parse(text);
-    EXPECT_FALSE(tokenizer.Error()) << tokenizer.Error()->Message;
-    tokenizer.SyntaxCheck(text, tokens);
-    EXPECT_FALSE(tokenizer.Error()) << tokenizer.Error()->Message;
+    auto parsed = tokenizer.Parse(text);
+    EXPECT_TRUE(parsed.Ok()) << parsed.Error->Message;
+    auto checked = tokenizer.SyntaxCheck(text, std::move(parsed.Tokens));
+    EXPECT_TRUE(checked.Ok()) << checked.Error->Message;
+    Talmis::Tokens tokens = std::move(checked.Tokens);
     tokens.RemoveIf([](const Talmis::SyntaxToken& token) { return token.Type == Talmis::Token::NewLine; });
     Talmis::Compiler::TalmisCompiler compiler;
     return compiler.Compile(tokens);

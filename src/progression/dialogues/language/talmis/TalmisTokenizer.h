@@ -9,7 +9,7 @@
 namespace Orvantis::Languages::Talmis {
 
 // The dialogue script's tokenizer: its token table, then one syntax table per scope. Built once and used
-// for every script (Parse, then SyntaxCheck, each leaving its failure in Error).
+// for every script (Parse, then SyntaxCheck, each giving its failure back with the tokens).
 class TalmisTokenizer : public Common::Tokenizer<Token, Rule, Scope> {
 public:
     using Cursor = Common::SyntaxCursor<Token, Rule, Scope>;

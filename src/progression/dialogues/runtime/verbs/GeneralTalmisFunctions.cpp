@@ -5,7 +5,6 @@
 #include "services/logging/D.h"
 
 #include <cstdint>
-#include <exception>
 #include <string>
 #include <string_view>
 
@@ -68,12 +67,9 @@ Value LogTalmisFunction::Execute(const TalmisValues& values) {
 }
 
 Value LocalizationTalmisFunction::Execute(const TalmisValues& values) {
+    // A key that no row has reads as the key itself.
     const std::string key = ArgumentAt(values, 0).AsString();
-    try {
-        return Value(std::string(_localization.Find(key).View()));
-    } catch (const std::exception&) {
-        return Value(key);
-    }
+    return Value(std::string(_localization.Find(key).View()));
 }
 
 Value AnalyticsFunction::Execute(const TalmisValues& values) {

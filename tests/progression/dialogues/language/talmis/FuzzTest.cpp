@@ -19,6 +19,7 @@
 #include <random>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 namespace {
@@ -33,15 +34,17 @@ void CheckText(const std::string& input) {
     const std::string_view text(bytes.get(), input.size());
 
     TalmisTokenizer& tokenizer = Shared();
-    Tokens tokens;
-    ASSERT_NO_THROW(tokens = tokenizer.Parse(text));
-    ASSERT_EQ(TalmisFuzz::SpanFault(tokens, text.size()), "");
-    if (tokenizer.Error()) return;
-    ASSERT_NO_THROW(tokenizer.SyntaxCheck(text, tokens));
+    Common::Tokenized<Token> parsed;
+    ASSERT_NO_THROW(parsed = tokenizer.Parse(text));
+    ASSERT_EQ(TalmisFuzz::SpanFault(parsed.Tokens, text.size()), "");
+    if (!parsed.Ok()) return;
+    Common::Tokenized<Token> checked;
+    ASSERT_NO_THROW(checked = tokenizer.SyntaxCheck(text, std::move(parsed.Tokens)));
+    Tokens& tokens = checked.Tokens;
     ASSERT_EQ(TalmisFuzz::SpanFault(tokens, text.size()), "");
     ASSERT_GE(tokens.Count(), 1);
-    if (tokenizer.Error()) {
-        EXPECT_FALSE(tokenizer.Error()->Message.empty());
+    if (!checked.Ok()) {
+        EXPECT_FALSE(checked.Error->Message.empty());
         return;
     }
     EXPECT_EQ(TalmisFuzz::ParserFault(tokens), "");

@@ -23,8 +23,9 @@ class LexingTest : public testing::TestWithParam<LexCase> {};
 TEST_P(LexingTest, CutsTheTextIntoKindsAndValues) {
     const LexCase& c = GetParam();
     TalmisTokenizer& tokenizer = Shared();
-    const Tokens tokens = tokenizer.Parse(c.text);
-    ASSERT_FALSE(tokenizer.Error().has_value()) << tokenizer.Error()->Message;
+    const auto parsed = tokenizer.Parse(c.text);
+    ASSERT_TRUE(parsed.Ok()) << parsed.Error->Message;
+    const Tokens& tokens = parsed.Tokens;
     EXPECT_EQ(KindsAndValues(tokens), c.tokens);
     ASSERT_GE(tokens.Count(), 1);
     EXPECT_EQ(tokens.Last().Type, Token::Eof);
@@ -83,7 +84,7 @@ INSTANTIATE_TEST_SUITE_P(
     [](const testing::TestParamInfo<LexCase>& row) { return std::string(row.param.name); });
 
 TEST(LexingLinesTest, AStringOverTwoLinesCountsItsLineFeed) {
-    const Tokens tokens = Shared().Parse("a \"one\ntwo\"b\nc");
+    const Tokens tokens = Shared().Parse("a \"one\ntwo\"b\nc").Tokens;
     ASSERT_EQ(tokens.Count(), 6);
     // A token's line is the line its own text ends on.
     EXPECT_EQ(tokens[0].Line, 1);
@@ -102,7 +103,7 @@ TEST(LexingLinesTest, AStringOverTwoLinesCountsItsLineFeed) {
 }
 
 TEST(LexingLinesTest, BlanksAndCommentsOnlyLeaveTheEndOfFile) {
-    const Tokens tokens = Shared().Parse("  \t// nothing here");
+    const Tokens tokens = Shared().Parse("  \t// nothing here").Tokens;
     ASSERT_EQ(tokens.Count(), 1);
     EXPECT_EQ(tokens[0].Type, Token::Eof);
     EXPECT_EQ(tokens[0].Position, 18);

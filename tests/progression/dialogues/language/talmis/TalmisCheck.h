@@ -40,11 +40,10 @@ struct Checked {
 // Parse; then, when that succeeded, SyntaxCheck over the same text.
 inline Checked Check(const std::string& text) {
     TalmisTokenizer& tokenizer = Shared();
-    Checked checked{tokenizer.Parse(text), tokenizer.Error(), {}};
-    if (checked.parseError) return checked;
-    tokenizer.SyntaxCheck(text, checked.tokens);
-    checked.error = tokenizer.Error();
-    return checked;
+    auto parsed = tokenizer.Parse(text);
+    if (!parsed.Ok()) return {std::move(parsed.Tokens), std::move(parsed.Error), {}};
+    auto syntax = tokenizer.SyntaxCheck(text, std::move(parsed.Tokens));
+    return {std::move(syntax.Tokens), {}, std::move(syntax.Error)};
 }
 
 // Kind and value of each token; the end-of-file token left out.

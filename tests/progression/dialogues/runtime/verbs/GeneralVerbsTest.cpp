@@ -168,11 +168,10 @@ TEST_F(GeneralVerbsTest, LocalizeGivesTheTextOrFallsBackToTheKey) {
     EXPECT_EQ(verbs.localize.Execute({Value("Ui.Hello")}).AsString(), "Hello");
     EXPECT_EQ(verbs.localize.Execute({Value("Ui.Missing")}).AsString(), "Ui.Missing");
 
+    // A missing key is the look-up's own answer; a table that fails is a fault the verb does not hide.
     ThrowingLocalization broken;
     Dialogs::LocalizationTalmisFunction localize(broken);
-    const Value result = localize.Execute({Value("Ui.Hello")});
-    EXPECT_EQ(result.Type(), Value::EType::String);
-    EXPECT_EQ(result.AsString(), "Ui.Hello");
+    EXPECT_THROW((void)localize.Execute({Value("Ui.Hello")}), Platform::Exception);
 }
 
 TEST_F(GeneralVerbsTest, AnalyticsSendsOneEventStepByStep) {
