@@ -1,5 +1,6 @@
 #include "combat/weapons/ammo/AmmoDisplaySystems.h"
 
+#include "combat/weapons/ammo/AmmoReadout.h"
 #include "combat/weapons/ammo/WeaponMagazines.h"
 #include "commands/CommandContextExtensions.h"
 #include "ecs/Command/CommandEntity.h"
@@ -27,6 +28,7 @@ using Platform::Ecs::GroupEvent;
 using ::Storekeeper::Weapons::AddRounds;
 using ::Storekeeper::Weapons::ExtraMagazine;
 using ::Storekeeper::Weapons::MainMagazine;
+using ::Storekeeper::Weapons::ShowRounds;
 
 std::unique_ptr<Platform::Ecs::Collector<ItemsEntity>> MagazineChanges(ItemsContext& items) {
     return std::make_unique<Platform::Ecs::Collector<ItemsEntity>>(
@@ -108,9 +110,7 @@ void WeaponChangeAmmoSystem::Execute(std::vector<ItemsEntity*>& entities) {
         // An owner without a Game entity (gone meanwhile) is nobody's HUD.
         const GameEntity* owner = GetEntityWithId(_game, weapon->owner().Id);
         if (owner == nullptr || !owner->isPlayer()) continue;
-        const std::int32_t extra = weapon->isActiveItemBuff() ? ExtraMagazine(*weapon).Value : 0;
-        _presenter.AmmoCurrent.Value(AddRounds(MainMagazine(*weapon).Value, extra));
-        _presenter.AmmoTotal.Value(_inventory.Count(weapon->weaponAmmo().Item));
+        ShowRounds(_presenter, *weapon, _inventory);
     }
 }
 
@@ -132,11 +132,7 @@ void AmmoVisibilitySystem::Execute(std::vector<GameEntity*>& entities) {
         }
         _presenter.ShowAmmo.Value(weapon->hasWeaponMagazine());
         if (!weapon->hasWeaponMagazine()) continue;
-        const std::int32_t extra =
-            weapon->isActiveItemBuff() && weapon->hasAdditionalWeaponMagazine() ? ExtraMagazine(*weapon).Value : 0;
-        _presenter.AmmoCurrent.Value(AddRounds(MainMagazine(*weapon).Value, extra));
-        // A magazine without named ammunition has nothing to carry.
-        _presenter.AmmoTotal.Value(weapon->hasWeaponAmmo() ? _inventory.Count(weapon->weaponAmmo().Item) : 0);
+        ShowRounds(_presenter, *weapon, _inventory);
     }
 }
 

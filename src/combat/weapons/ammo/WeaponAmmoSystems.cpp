@@ -2,6 +2,7 @@
 
 #include "character/Character.h"
 #include "combat/weapons/WeaponEquippedSyncAnimationListener.h"
+#include "combat/weapons/ammo/AmmoReadout.h"
 #include "combat/weapons/ammo/WeaponMagazines.h"
 #include "commands/CommandContextExtensions.h"
 #include "creatures/IWeaponChangeHelper.h"
@@ -153,11 +154,7 @@ void UpdateAmmoCountSystem::Execute(std::vector<StorekeeperEntity*>& entities) {
         if (agent == nullptr || !agent->hasWeaponActive()) continue;
         const ItemsEntity* weapon = ActiveWeaponOf(_items, *agent);
         if (weapon == nullptr || !weapon->hasWeaponAmmo()) continue;
-        const std::int32_t extra = weapon->isActiveItemBuff() ? ExtraMagazine(*weapon).Value : 0;
-        const auto& ammo = weapon->weaponAmmo().Item;
-        const std::int32_t total = _inventory.Has(ammo) ? _inventory.Count(ammo) : 0;
-        _presenter.AmmoCurrent.Value(AddRounds(MainMagazine(*weapon).Value, extra));
-        _presenter.AmmoTotal.Value(total);
+        ShowRounds(_presenter, *weapon, _inventory);
     }
 }
 

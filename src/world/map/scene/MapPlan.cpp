@@ -1,5 +1,6 @@
 #include "world/map/scene/MapPlan.h"
 
+#include "core/tasks/FireWhenSubscribed.h"
 #include "platform/core/Exception.h"
 #include "platform/tasks/Scheduler.h"
 #include "services/logging/D.h"
@@ -24,20 +25,9 @@ void MapPlanBehaviour::OnEnable() {
 void MapPlanBehaviour::OnDestroy() { _lifetime.Cancel(); }
 
 Platform::Tasks::Task<> MapPlanBehaviour::Announce() {
-    const Platform::Tasks::CancellationToken token = _lifetime.Token();
-    co_await _scheduler.WaitForFrames(1, token);
-    // Only a subscribed handler builds the map: a declaration an earlier visit left on the project
-    // bus, with this scene's handler not yet subscribed, is waited past.
-    for (;;) {
-        Platform::Di::SignalBus* bus = _projectBus ? _projectBus() : nullptr;
-        if (bus != nullptr && bus->IsDeclared<OnMapPlanLoadedSignal>() &&
-            bus->SubscriberCount<OnMapPlanLoadedSignal>() > 0) {
-            _announced = true;
-            bus->Fire(OnMapPlanLoadedSignal{this});
-            co_return;
-        }
-        co_await _scheduler.WaitForFrames(1, token);
-    }
+    // Only a subscribed handler builds the map.
+    return Zelk::Extensions::FireWhenSubscribed(_scheduler, _projectBus, _lifetime.Token(), OnMapPlanLoadedSignal{this},
+                                                _announced);
 }
 
 OnMapPlanLoadedSignalHandler::~OnMapPlanLoadedSignalHandler() { Dispose(); }

@@ -21,6 +21,7 @@
 #include "services/logging/D.h"
 #include "ui/icons/IIconDatabase.h"
 
+#include <optional>
 #include <string>
 
 namespace Ecs::Maps {
@@ -46,6 +47,17 @@ bool IsActive(const IncidentEntity& incident, EIncidentType type) {
 bool IsLocationOrPoint(const MapEntity& entity) {
     return entity.hasMapPointType() && (entity.mapPointType().Type == EMapPointType::Location ||
                                         entity.mapPointType().Type == EMapPointType::Point);
+}
+
+// An incident's border mark over its location, with the Float value when one is given.
+WorldCanvasEntity& CreateIncidentPoint(WorldCanvasContext& worldCanvas, const Ui::IIconDatabase& icons,
+                                       const MapEntity& location, const char* icon, std::optional<float> value) {
+    WorldCanvasEntity& point = WorldCanvasExtensions::CreateMapHomePoint(worldCanvas, location);
+    point.AddBorderMark(EBorderMarkType::Incident);
+    point.AddIcon(icons.Find(std::string(icon)));
+    if (value) point.AddFloat(*value);
+    point.AddColorId(Ui::Styles::ETextType::GrayB7B7B7);
+    return point;
 }
 
 } // namespace
@@ -151,40 +163,19 @@ CreateConvoyPointSystem::CreateConvoyPointSystem(MapContext& scene, WorldCanvasC
     : ReactiveSystem(scene.CreateCollector(MapMatcher::Location(), GroupEvent::Added)), _worldCanvas(worldCanvas),
       _icons(icons) {}
 
-WorldCanvasEntity& CreateConvoyPointSystem::CreatePoint(WorldCanvasContext& worldCanvas, const Ui::IIconDatabase& icons,
-                                                        const MapEntity& location) {
-    WorldCanvasEntity& point = WorldCanvasExtensions::CreateMapHomePoint(worldCanvas, location);
-    point.AddBorderMark(EBorderMarkType::Incident);
-    point.AddIcon(icons.Find(std::string("Incident.Escort")));
-    point.AddFloat(2.0f);
-    point.AddColorId(Ui::Styles::ETextType::GrayB7B7B7);
-    return point;
-}
-
 bool CreateConvoyPointSystem::Filter(MapEntity* entity) {
     return entity->hasLocation() && entity->location().Name.ToString() == Convoy && entity->isVisible();
 }
 
 void CreateConvoyPointSystem::Execute(std::vector<MapEntity*>& entities) {
-    for (MapEntity* entity : entities) CreatePoint(_worldCanvas, _icons, *entity);
+    for (MapEntity* entity : entities) ConvoyPoint::Create(_worldCanvas, _icons, *entity);
 }
 
-CreateConvoyPointByActiveSystem::CreateConvoyPointByActiveSystem(::Shared::IncidentContextProvider& incidents,
-                                                                 MapContext& scene, WorldCanvasContext& worldCanvas,
-                                                                 const Ui::IIconDatabase& icons)
-    : ReactiveSystem(incidents.Context().CreateCollector(IncidentMatcher::Location(), GroupEvent::AddedOrRemoved)),
-      _scene(scene), _worldCanvas(worldCanvas), _icons(icons) {}
+bool ConvoyPoint::Shows(const IncidentEntity& incident) { return IsActive(incident, EIncidentType::Escort); }
 
-bool CreateConvoyPointByActiveSystem::Filter(IncidentEntity* entity) {
-    return IsActive(*entity, EIncidentType::Escort) && HasPlace(*entity);
-}
-
-void CreateConvoyPointByActiveSystem::Execute(std::vector<IncidentEntity*>& entities) {
-    for (IncidentEntity* incident : entities) {
-        if (MapEntity* location = ::GetEntityWithName(_scene, incident->location().Name.ToString())) {
-            CreateConvoyPointSystem::CreatePoint(_worldCanvas, _icons, *location);
-        }
-    }
+WorldCanvasEntity& ConvoyPoint::Create(WorldCanvasContext& worldCanvas, const Ui::IIconDatabase& icons,
+                                       const MapEntity& location) {
+    return CreateIncidentPoint(worldCanvas, icons, location, Icon, 2.0f);
 }
 
 bool NestPoint::Shows(const IncidentEntity& incident) {
@@ -193,11 +184,7 @@ bool NestPoint::Shows(const IncidentEntity& incident) {
 
 WorldCanvasEntity& NestPoint::Create(WorldCanvasContext& worldCanvas, const Ui::IIconDatabase& icons,
                                      const MapEntity& location) {
-    WorldCanvasEntity& point = WorldCanvasExtensions::CreateMapHomePoint(worldCanvas, location);
-    point.AddBorderMark(EBorderMarkType::Incident);
-    point.AddIcon(icons.Find(std::string(Icon)));
-    point.AddColorId(Ui::Styles::ETextType::GrayB7B7B7);
-    return point;
+    return CreateIncidentPoint(worldCanvas, icons, location, Icon, std::nullopt);
 }
 
 CreateNestPointByLoadSystem::CreateNestPointByLoadSystem(MapContext& scene, WorldCanvasContext& worldCanvas,
@@ -218,23 +205,44 @@ void CreateNestPointByLoadSystem::Execute(std::vector<MapEntity*>& entities) {
     }
 }
 
-CreateNestPointByActiveSystem::CreateNestPointByActiveSystem(::Shared::IncidentContextProvider& incidents,
-                                                             MapContext& scene, WorldCanvasContext& worldCanvas,
-                                                             const Ui::IIconDatabase& icons)
+template <typename TPoint>
+AIncidentPointByActiveSystem<TPoint>::AIncidentPointByActiveSystem(::Shared::IncidentContextProvider& incidents,
+                                                                   MapContext& scene, WorldCanvasContext& worldCanvas,
+                                                                   const Ui::IIconDatabase& icons)
     : ReactiveSystem(incidents.Context().CreateCollector(IncidentMatcher::Location(), GroupEvent::AddedOrRemoved)),
       _scene(scene), _worldCanvas(worldCanvas), _icons(icons) {}
 
-bool CreateNestPointByActiveSystem::Filter(IncidentEntity* entity) {
-    return NestPoint::Shows(*entity) && HasPlace(*entity);
+template <typename TPoint>
+bool AIncidentPointByActiveSystem<TPoint>::Filter(IncidentEntity* entity) {
+    return TPoint::Shows(*entity) && HasPlace(*entity);
 }
 
-void CreateNestPointByActiveSystem::Execute(std::vector<IncidentEntity*>& entities) {
+template <typename TPoint>
+void AIncidentPointByActiveSystem<TPoint>::Execute(std::vector<IncidentEntity*>& entities) {
     for (IncidentEntity* incident : entities) {
         if (MapEntity* location = ::GetEntityWithName(_scene, incident->location().Name.ToString())) {
-            NestPoint::Create(_worldCanvas, _icons, *location);
+            TPoint::Create(_worldCanvas, _icons, *location);
         }
     }
 }
+
+template class AIncidentPointByActiveSystem<ConvoyPoint>;
+template class AIncidentPointByActiveSystem<NestPoint>;
+
+CreateConvoyPointByActiveSystem::CreateConvoyPointByActiveSystem(::Shared::IncidentContextProvider& incidents,
+                                                                 MapContext& scene, WorldCanvasContext& worldCanvas,
+                                                                 const Ui::IIconDatabase& icons)
+    : AIncidentPointByActiveSystem(incidents, scene, worldCanvas, icons) {}
+
+// Out of line, so the system's table of virtual calls is made here, where the incident is complete.
+CreateConvoyPointByActiveSystem::~CreateConvoyPointByActiveSystem() = default;
+
+CreateNestPointByActiveSystem::CreateNestPointByActiveSystem(::Shared::IncidentContextProvider& incidents,
+                                                             MapContext& scene, WorldCanvasContext& worldCanvas,
+                                                             const Ui::IIconDatabase& icons)
+    : AIncidentPointByActiveSystem(incidents, scene, worldCanvas, icons) {}
+
+CreateNestPointByActiveSystem::~CreateNestPointByActiveSystem() = default;
 
 UpdatePlayerHomePointSystem::UpdatePlayerHomePointSystem(MapContext& scene, WorldCanvasContext& worldCanvas,
                                                          ::Shared::SharedContextProvider& shared)

@@ -126,10 +126,6 @@ public:
 
     CreateConvoyPointSystem(MapContext& scene, WorldCanvasContext& worldCanvas, const Ui::IIconDatabase& icons);
 
-    // The convoy's border mark over the location.
-    static WorldCanvasEntity& CreatePoint(WorldCanvasContext& worldCanvas, const Ui::IIconDatabase& icons,
-                                          const MapEntity& location);
-
     using ReactiveSystem::Execute;
 
 protected:
@@ -141,26 +137,14 @@ private:
     const Ui::IIconDatabase& _icons;
 };
 
-// The convoy's point at the location an active escort moves to. An incident whose location the scene
-// lacks makes none.
-class CreateConvoyPointByActiveSystem final : public Platform::Ecs::ReactiveSystem<IncidentEntity> {
-public:
-    using Injection = Platform::Di::Injection<PointReactiveInterfaces, ::Shared::IncidentContextProvider&, MapContext&,
-                                              WorldCanvasContext&, const Ui::IIconDatabase&>;
+// The convoy's point: an active escort shows it over its location.
+struct ConvoyPoint {
+    static constexpr const char* Icon = "Incident.Escort";
 
-    CreateConvoyPointByActiveSystem(::Shared::IncidentContextProvider& incidents, MapContext& scene,
-                                    WorldCanvasContext& worldCanvas, const Ui::IIconDatabase& icons);
-
-    using ReactiveSystem::Execute;
-
-protected:
-    bool Filter(IncidentEntity* entity) override;
-    void Execute(std::vector<IncidentEntity*>& entities) override;
-
-private:
-    MapContext& _scene;
-    WorldCanvasContext& _worldCanvas;
-    const Ui::IIconDatabase& _icons;
+    // Whether the incident shows a convoy point.
+    static bool Shows(const IncidentEntity& incident);
+    static WorldCanvasEntity& Create(WorldCanvasContext& worldCanvas, const Ui::IIconDatabase& icons,
+                                     const MapEntity& location);
 };
 
 // A nest's point: an active nest that is not cooling down shows it over its location.
@@ -171,6 +155,48 @@ struct NestPoint {
     static bool Shows(const IncidentEntity& incident);
     static WorldCanvasEntity& Create(WorldCanvasContext& worldCanvas, const Ui::IIconDatabase& icons,
                                      const MapEntity& location);
+};
+
+// The point of an incident at the location it moves to, for every incident with a location that the
+// kind of point shows. An incident whose location the scene lacks makes none.
+template <typename TPoint>
+class AIncidentPointByActiveSystem : public Platform::Ecs::ReactiveSystem<IncidentEntity> {
+public:
+    using Injection = Platform::Di::Injection<PointReactiveInterfaces, ::Shared::IncidentContextProvider&, MapContext&,
+                                              WorldCanvasContext&, const Ui::IIconDatabase&>;
+
+    using ReactiveSystem::Execute;
+
+protected:
+    AIncidentPointByActiveSystem(::Shared::IncidentContextProvider& incidents, MapContext& scene,
+                                 WorldCanvasContext& worldCanvas, const Ui::IIconDatabase& icons);
+
+    bool Filter(IncidentEntity* entity) override;
+    void Execute(std::vector<IncidentEntity*>& entities) override;
+
+private:
+    MapContext& _scene;
+    WorldCanvasContext& _worldCanvas;
+    const Ui::IIconDatabase& _icons;
+};
+
+extern template class AIncidentPointByActiveSystem<ConvoyPoint>;
+extern template class AIncidentPointByActiveSystem<NestPoint>;
+
+// The convoy's point at the location an active escort moves to.
+class CreateConvoyPointByActiveSystem final : public AIncidentPointByActiveSystem<ConvoyPoint> {
+public:
+    CreateConvoyPointByActiveSystem(::Shared::IncidentContextProvider& incidents, MapContext& scene,
+                                    WorldCanvasContext& worldCanvas, const Ui::IIconDatabase& icons);
+    ~CreateConvoyPointByActiveSystem() override;
+};
+
+// A nest's point at the location an active nest, not cooling down, moves to.
+class CreateNestPointByActiveSystem final : public AIncidentPointByActiveSystem<NestPoint> {
+public:
+    CreateNestPointByActiveSystem(::Shared::IncidentContextProvider& incidents, MapContext& scene,
+                                  WorldCanvasContext& worldCanvas, const Ui::IIconDatabase& icons);
+    ~CreateNestPointByActiveSystem() override;
 };
 
 // A nest's point as its location or map point appears, when the first incident at that location is
@@ -193,28 +219,6 @@ private:
     WorldCanvasContext& _worldCanvas;
     const Ui::IIconDatabase& _icons;
     IncidentContext& _incidents;
-};
-
-// A nest's point at the location an active nest, not cooling down, moves to. An incident whose
-// location the scene lacks makes none.
-class CreateNestPointByActiveSystem final : public Platform::Ecs::ReactiveSystem<IncidentEntity> {
-public:
-    using Injection = Platform::Di::Injection<PointReactiveInterfaces, ::Shared::IncidentContextProvider&, MapContext&,
-                                              WorldCanvasContext&, const Ui::IIconDatabase&>;
-
-    CreateNestPointByActiveSystem(::Shared::IncidentContextProvider& incidents, MapContext& scene,
-                                  WorldCanvasContext& worldCanvas, const Ui::IIconDatabase& icons);
-
-    using ReactiveSystem::Execute;
-
-protected:
-    bool Filter(IncidentEntity* entity) override;
-    void Execute(std::vector<IncidentEntity*>& entities) override;
-
-private:
-    MapContext& _scene;
-    WorldCanvasContext& _worldCanvas;
-    const Ui::IIconDatabase& _icons;
 };
 
 // Moves the player's home point to the new current location. Without the point, or without the

@@ -1,5 +1,6 @@
 #include "world/structures/plan/PlanBehaviours.h"
 
+#include "core/tasks/FireWhenSubscribed.h"
 #include "platform/di/SignalBus.h"
 #include "platform/tasks/Scheduler.h"
 #include "services/logging/D.h"
@@ -29,19 +30,9 @@ void PlanBehaviour::OnEnable() {
 void PlanBehaviour::OnDestroy() { _lifetime.Cancel(); }
 
 Platform::Tasks::Task<> PlanBehaviour::Announce() {
-    const Platform::Tasks::CancellationToken token = _lifetime.Token();
-    co_await _scheduler.WaitForFrames(1, token);
-    // Only a subscribed handler builds the location: a declaration an earlier location left on the
-    // project bus, with this scene's handler not yet subscribed, is waited past.
-    for (;;) {
-        Platform::Di::SignalBus* bus = _projectBus ? _projectBus() : nullptr;
-        if (bus != nullptr && bus->IsDeclared<OnPlanLoadedSignal>() && bus->SubscriberCount<OnPlanLoadedSignal>() > 0) {
-            _announced = true;
-            bus->Fire(OnPlanLoadedSignal{this});
-            co_return;
-        }
-        co_await _scheduler.WaitForFrames(1, token);
-    }
+    // Only a subscribed handler builds the location.
+    return Zelk::Extensions::FireWhenSubscribed(_scheduler, _projectBus, _lifetime.Token(), OnPlanLoadedSignal{this},
+                                                _announced);
 }
 
 } // namespace Ecs::Structures
