@@ -97,13 +97,31 @@ double GameApplication::Session::FrameSeconds() const { return StepSeconds(_opti
 
 Platform::Di::Container* GameApplication::Session::Project() { return _containers.Project(); }
 
-Platform::Di::Container* GameApplication::Session::Gameplay() {
+Platform::Di::Container* GameApplication::Session::Gameplay() { return CurrentLocation().gameplay; }
+
+GameApplication::Session::LoadedLocation GameApplication::Session::CurrentLocation() {
     Platform::Di::Container* project = _containers.Project();
-    if (project == nullptr) return nullptr;
+    if (project == nullptr) return {};
     SceneEntity* current = project->Resolve<::Shared::SceneContextProvider>().Context().currentEntity();
-    if (current == nullptr || current->sceneState().Value != Zelk::Scenes::ESceneState::Loaded) return nullptr;
+    if (current == nullptr || current->sceneState().Value != Zelk::Scenes::ESceneState::Loaded) return {};
     Platform::Engine::Scene* manager = _engine.host.FindLoadedScene(current->sceneEntry().Manager);
-    return manager != nullptr ? _containers.SceneContainer(*manager) : nullptr;
+    if (manager == nullptr) return {};
+    Platform::Di::Container* gameplay = _containers.SceneContainer(*manager);
+    if (gameplay == nullptr) return {};
+    return {current, gameplay};
+}
+
+// Only the first location's mesh is loaded, and a location without one (the map) would keep the
+// graphs of the last: the walk has a mesh only where it is the current location's own.
+Platform::Nav::NavigationService* GameApplication::Session::Navigation() {
+    if (_world == nullptr || _meshScene.empty()) return nullptr;
+    const LoadedLocation loaded = CurrentLocation();
+    if (loaded.entry == nullptr || loaded.entry->sceneEntry().Scene.ToString() != _meshScene) return nullptr;
+    Platform::Nav::NavigationService& navigation = _world->Navigation();
+    for (std::size_t i = 0; i < navigation.GraphCount(); ++i) {
+        if (navigation.Graph(static_cast<std::int32_t>(i)).PolygonCount() > 0) return &navigation;
+    }
+    return nullptr;
 }
 
 Platform::Result<> GameApplication::Session::SaveAndQuit() {
@@ -128,7 +146,7 @@ bool GameApplication::Session::PlayScript(const std::vector<Script::Line>& scrip
 }
 
 void GameApplication::Session::PrintDigest() {
-    const std::string digest = Script::StateDigest(*this);
+    const std::string digest = Script::StateDigest(_queries);
     std::size_t start = 0;
     while (start < digest.size()) {
         const std::size_t end = digest.find('\n', start);
@@ -204,11 +222,10 @@ bool GameApplication::Session::FollowFirstLocation() {
         Step("location \"" + _location + "\" requested");
         _startStage = "its scenes did not load";
     }
-    SceneEntity* current = scenes.currentEntity();
-    if (current == nullptr || current->sceneState().Value != Zelk::Scenes::ESceneState::Loaded) return false;
-    Platform::Engine::Scene* manager = _engine.host.FindLoadedScene(current->sceneEntry().Manager);
-    Platform::Di::Container* container = manager != nullptr ? _containers.SceneContainer(*manager) : nullptr;
-    if (container == nullptr) return false;
+    const LoadedLocation loaded = CurrentLocation();
+    if (loaded.gameplay == nullptr) return false;
+    SceneEntity* current = loaded.entry;
+    Platform::Di::Container* container = loaded.gameplay;
     GameContext& game = container->Resolve<GameContext>();
     if (!_locationLoaded) {
         _locationLoaded = true;
@@ -222,6 +239,7 @@ bool GameApplication::Session::FollowFirstLocation() {
             return false;
         }
         Step("walkable mesh of \"" + scene + "\": " + *mesh);
+        if (Platform::Engine::Files::Exists(LocationWorld::CachePath(_contentFolder, scene))) _meshScene = scene;
         // Creatures find their paths over this location's service from now on.
         if (Platform::Di::Container* project = _containers.Project()) {
             project->Resolve<Platform::Nav::ActiveNavigation>().Service(&_world->Navigation());

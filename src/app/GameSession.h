@@ -5,9 +5,11 @@
 
 #include "app/CommandLine.h"
 #include "app/GameApplication.h"
+#include "app/GameQueries.h"
 #include "app/script/ScriptGame.h"
 #include "ecs/Dudero/DuderoFwd.h"
 #include "ecs/Game/GameFwd.h"
+#include "ecs/Scene/SceneFwd.h"
 #include "platform/core/Result.h"
 #include "startup/project/ContainerHost.h"
 #include "startup/project/GameEngine.h"
@@ -54,6 +56,8 @@ public:
     double FrameSeconds() const override;
     Platform::Di::Container* Project() override;
     Platform::Di::Container* Gameplay() override;
+    const Script::IGameQueries& Queries() const override { return _queries; }
+    Platform::Nav::NavigationService* Navigation() override;
     Platform::Result<> SaveAndQuit() override;
     std::string LoggedError() const override;
 
@@ -68,6 +72,12 @@ private:
     bool RequestFirstScene();
     void OnProjectStarted();
     bool FollowFirstLocation();
+    // The current location's scene entry and its gameplay container, once its scenes have loaded.
+    struct LoadedLocation {
+        SceneEntity* entry = nullptr;
+        Platform::Di::Container* gameplay = nullptr;
+    };
+    LoadedLocation CurrentLocation();
     static bool HasMainCamera(GameContext& game);
     static bool HasInterfaceTree(DuderoContext& dudero);
     bool PlayFrames();
@@ -98,6 +108,9 @@ private:
     std::string _location;
     bool _locationLoaded = false;
     bool _viewsShown = false;
+    // The location scene whose walkable mesh the world holds; empty before it loaded one.
+    std::string _meshScene;
+    GameQueries _queries{*this};
 };
 
 } // namespace Ecs::Bootstrap

@@ -1,5 +1,6 @@
 // The main job's frames allocate nothing once the game is warm: two runs that differ only in the
-// number of frames played make the same allocations, so the extra frames made none.
+// number of frames played make the same allocations, so the extra frames made none. The scripted
+// run is measured too: only it attaches the interface to the frame loop.
 
 #include "app/GameApplication.h"
 #include "support/core/CountingAllocator.h"
@@ -9,6 +10,7 @@
 
 #include <cstddef>
 #include <filesystem>
+#include <fstream>
 #include <sstream>
 #include <string>
 #include <string_view>
@@ -25,11 +27,12 @@ struct CountedRun {
 };
 
 // A first start on a fresh data folder of the same path, so that both runs see the same texts.
-CountedRun PlayCounted(const std::filesystem::path& dataFolder, std::string_view frames) {
+// The option is "--frames" with a count or "--script" with a file.
+CountedRun PlayCounted(const std::filesystem::path& dataFolder, std::string_view option, std::string_view value) {
     std::filesystem::remove_all(dataFolder);
     const std::string folder = dataFolder.string();
-    const std::vector<std::string_view> arguments = {"--data-dir", folder,     "--clock", "headless",
-                                                     "--strict",   "--frames", frames};
+    const std::vector<std::string_view> arguments = {"--data-dir", folder, "--clock", "headless",
+                                                     "--strict",   option, value};
     std::ostringstream out;
     std::ostringstream err;
     CountedRun run;
@@ -53,16 +56,51 @@ TEST(MainJobFrames, ThreeHundredMoreFramesAllocateNothing) {
     const Support::Engine::TempFolder folder;
     const std::filesystem::path data = folder.Path() / "data";
     // A first run pays for what is made once per process (function statics, the manifests).
-    ASSERT_EQ(PlayCounted(data, "150").exitCode, GameApplication::ExitPlayed);
+    ASSERT_EQ(PlayCounted(data, "--frames", "150").exitCode, GameApplication::ExitPlayed);
     // Both frame counts have three digits, and so have the frames the later steps print.
-    const CountedRun shorter = PlayCounted(data, "150");
-    const CountedRun longer = PlayCounted(data, "450");
+    const CountedRun shorter = PlayCounted(data, "--frames", "150");
+    const CountedRun longer = PlayCounted(data, "--frames", "450");
     ASSERT_EQ(shorter.exitCode, GameApplication::ExitPlayed) << shorter.out;
     ASSERT_EQ(longer.exitCode, GameApplication::ExitPlayed) << longer.out;
     ASSERT_NE(longer.out.find("played 450 frames"), std::string::npos) << longer.out;
     EXPECT_EQ(longer.allocations, shorter.allocations)
         << "300 more frames made " << static_cast<long long>(longer.allocations - shorter.allocations)
         << " more allocations";
+}
+
+// The loop's lines up to the trip to the map (the dialogue, the shelf and the craft: about a minute
+// of play), then a wait of that many seconds.
+std::filesystem::path LoopsFirstMinute(const std::filesystem::path& folder, std::string_view wait) {
+    std::ifstream loop(std::filesystem::path(VARNHOLT_CONTENT_DIR) / "scripts" / "loop.script");
+    std::string script;
+    for (std::string line; std::getline(loop, line) && !line.starts_with("# 5.");) script += line + '\n';
+    script += "wait " + std::string(wait) + "\n";
+    const std::filesystem::path file = folder / ("first-minute-" + std::string(wait) + ".script");
+    std::ofstream(file) << script;
+    return file;
+}
+
+// The scripted run's frames still allocate: 8100 allocations over 300 frames of waiting after the
+// loop's first minute (27 a frame) when this was first measured. The figure is held here so that
+// it can only go down; bring it to zero and the expectation to equality.
+constexpr long long KnownScriptedAllocationsPerFrame = 27;
+
+TEST(MainJobFrames, ScriptedFramesAfterTheLoopsFirstMinuteAllocateNoMoreThanKnown) {
+    const Support::Engine::TempFolder folder;
+    const std::filesystem::path data = folder.Path() / "data";
+    const std::string shortScript = LoopsFirstMinute(folder.Path(), "4").string();
+    const std::string longScript = LoopsFirstMinute(folder.Path(), "9").string();
+    ASSERT_EQ(PlayCounted(data, "--script", shortScript).exitCode, GameApplication::ExitPlayed);
+    // The two scripts' names and waits have as many characters, and the frames printed as many digits.
+    const CountedRun shorter = PlayCounted(data, "--script", shortScript);
+    const CountedRun longer = PlayCounted(data, "--script", longScript);
+    ASSERT_EQ(shorter.exitCode, GameApplication::ExitPlayed) << shorter.out;
+    ASSERT_EQ(longer.exitCode, GameApplication::ExitPlayed) << longer.out;
+    ASSERT_NE(longer.out.find("ok: wait 9"), std::string::npos) << longer.out;
+    const long long more = static_cast<long long>(longer.allocations) - static_cast<long long>(shorter.allocations);
+    // 5 s more of the fixed 1/60 s step.
+    EXPECT_LE(more, KnownScriptedAllocationsPerFrame * 300)
+        << "300 more scripted frames made " << more << " more allocations";
 }
 
 } // namespace

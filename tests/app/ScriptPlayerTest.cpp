@@ -11,14 +11,21 @@
 #include "ecs/Dudero/DuderoEntity.h"
 #include "ecs/Game/GameContext.h"
 #include "ecs/Game/GameEntity.h"
+#include "ecs/Map/MapContext.h"
+#include "ecs/Map/MapEntity.h"
 #include "ecs/Shared/SharedContext.h"
 #include "ecs/Shared/SharedEntity.h"
+#include "ecs/Structure/StructureContext.h"
+#include "ecs/Structure/StructureEntity.h"
 #include "ecs/Umpire/UmpireContext.h"
 #include "ecs/Umpire/UmpireEntity.h"
 #include "items/entities/inventory/PlayerInventories.h"
 #include "platform/core/Exception.h"
+#include "platform/engine/Input.h"
 #include "platform/engine/SceneHost.h"
 #include "platform/engine/SceneObject.h"
+#include "platform/nav/NavigationService.h"
+#include "platform/physics/LayerTable.h"
 #include "platform/ui/Controls.h"
 #include "platform/ui/RectTransform.h"
 #include "progression/dialogues/runtime/DialogueRuntime.h"
@@ -28,9 +35,14 @@
 #include "services/logging/D.h"
 #include "ui/elements/DuderoContextExtensions.h"
 #include "ui/framework/windows/keys/IWindowOpener.h"
+#include "world/map/keys/EMapPointPathType.h"
+#include "world/stations/keys/BlueprintQueueElement.h"
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cmath>
+#include <memory>
 #include <string>
 #include <utility>
 #include <vector>
@@ -143,7 +155,7 @@ TEST_F(ScriptPlayerTest, QuestDestinationAndCreatureChecksFollowTheGame) {
 
 // A creature with no talk or search of its own is fought: the attack button stays down until it
 // falls, and comes up then.
-TEST_F(ScriptPlayerTest, TapActionOnACreatureWithoutActionsHoldsTheAttackUntilItFalls) {
+TEST_F(ScriptPlayerTest, FightHoldsTheAttackUntilTheCreatureFalls) {
     GameEntity& foe = *Game().CreateEntity();
     foe.AddId(Gaming::InstanceIdGenerator::GetNext());
     foe.AddNpc(Ecs::Npc::NpcId(std::string("Npc.Test")));
@@ -154,11 +166,168 @@ TEST_F(ScriptPlayerTest, TapActionOnACreatureWithoutActionsHoldsTheAttackUntilIt
         if (player != nullptr && player->isAutoAttack()) ++held;
         if (++frames == 5) foe.isDead(true);
     };
-    EXPECT_TRUE(Play("tap-action Npc.Test")) << Last();
+    EXPECT_TRUE(Play("fight Npc.Test")) << Last();
     EXPECT_GE(held, 4);
     ASSERT_NE(Game().playerEntity(), nullptr);
     EXPECT_FALSE(Game().playerEntity()->isAutoAttack());
     EXPECT_LT(frames, 10) << "the button comes up once the creature is dead";
+}
+
+// Each refusal says why before a frame is played: a fight is its own verb, and it takes creatures only.
+TEST_F(ScriptPlayerTest, FightAndTapActionRefuseWhatTheyCannotDo) {
+    GameEntity& foe = *Game().CreateEntity();
+    foe.AddId(Gaming::InstanceIdGenerator::GetNext());
+    foe.AddNpc(Ecs::Npc::NpcId(std::string("Npc.Test")));
+    GameEntity& fallen = *Game().CreateEntity();
+    fallen.AddNpc(Ecs::Npc::NpcId(std::string("Npc.Fallen")));
+    fallen.isDead(true);
+    StructureEntity& crate = *gameplay->Resolve<StructureContext>().CreateEntity();
+    crate.AddName("Test.Crate");
+    crate.AddPosition({1.0f, 0.0f, 1.0f});
+    engine.loop.RunFrames(1);
+
+    struct Case {
+        std::string line;
+        std::string failure;
+    };
+    const Case cases[] = {
+        {"tap-action Npc.Test", "creature Npc.Test has no actions; to fight it: fight Npc.Test"},
+        {"fight Npc.Nobody", "no creature Npc.Nobody"},
+        {"fight Test.Crate", "Test.Crate is not a creature"},
+        {"fight Npc.Fallen", "creature Npc.Fallen is dead already"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.line);
+        const std::int64_t before = engine.time.FrameCount();
+        EXPECT_FALSE(Play(c.line));
+        EXPECT_TRUE(Last().starts_with("line 1 failed: " + c.line + ": " + c.failure)) << Last();
+        EXPECT_EQ(engine.time.FrameCount(), before);
+    }
+    EXPECT_FALSE(foe.isDead());
+}
+
+// The craft check waits for the station's first craft; its failure shows what the station does.
+TEST_F(ScriptPlayerTest, CraftDoneWaitsForTheStationsFirstCraft) {
+    StructureEntity& bench = *gameplay->Resolve<StructureContext>().CreateEntity();
+    bench.AddName("Test.Bench");
+    auto queue = std::make_shared<std::vector<Stations::BlueprintQueueElement>>();
+    queue->push_back({});
+    queue->front().Blueprint = Blueprints::BlueprintId(std::string("Blueprint.Machete"));
+    bench.AddBlueprintQueue(queue);
+    int frames = 0;
+    afterFrame = [&] {
+        if (++frames == 3) queue->front().IsComplete = true;
+    };
+    EXPECT_FALSE(Play("wait-until craft Test.Bench done 0.2"));
+    EXPECT_EQ(Last(), "line 1 failed: wait-until craft Test.Bench done 0.2: saw Test.Bench crafting "
+                      "Blueprint.Machete after 0.2 s");
+    EXPECT_TRUE(Play("wait-until craft Test.Bench done 5")) << Last();
+    EXPECT_EQ(frames, 3);
+
+    queue->clear();
+    EXPECT_FALSE(Play("expect craft Test.Bench done"));
+    EXPECT_EQ(Last(), "line 1 failed: expect craft Test.Bench done: saw Test.Bench idle");
+    EXPECT_FALSE(Play("expect craft Nowhere done"));
+    EXPECT_TRUE(Last().starts_with("line 1 failed: expect craft Nowhere done: saw no station Nowhere; stations: "))
+        << Last();
+}
+
+// The trip check passes once the player stands at the place on the map with no trip of its own left.
+TEST_F(ScriptPlayerTest, TripDoneWaitsForThePlayersTripToEnd) {
+    EXPECT_FALSE(Play("expect trip Location.Base done"));
+    EXPECT_EQ(Last(), "line 1 failed: expect trip Location.Base done: saw no map loaded");
+
+    MapContext& map = gameplay->Resolve<MapContext>();
+    MapEntity& marker = *map.CreateEntity();
+    marker.AddLocation(Plan::LocationId(std::string("Location.Base")));
+    MapEntity& path = *map.CreateEntity();
+    path.AddMapPathType(Ecs::Maps::EMapPointPathType::Player);
+    SharedEntity* player = ProjectRef().Resolve<SharedContext>().playerEntity();
+    ASSERT_NE(player, nullptr);
+    player->ReplaceLocation(Plan::LocationId(std::string("Location.City")));
+    int frames = 0;
+    afterFrame = [&] {
+        ++frames;
+        if (frames == 2) player->ReplaceLocation(Plan::LocationId(std::string("Location.Base")));
+        if (frames == 4) path.Destroy();
+    };
+    EXPECT_FALSE(Play("wait-until trip Location.Base done 0.1"));
+    EXPECT_EQ(Last(), "line 1 failed: wait-until trip Location.Base done 0.1: saw a trip under way from "
+                      "Location.City after 0.1 s");
+    EXPECT_TRUE(Play("wait-until trip Location.Base done 5")) << Last();
+    EXPECT_EQ(frames, 4);
+    afterFrame = {};
+}
+
+// Without a mesh the walk steers straight at its target; with one it follows the path the mesh
+// finds, round the corner of an L-shaped floor instead of across the gap the straight line takes.
+TEST_F(ScriptPlayerTest, WalkToFollowsTheWalkableMeshWhereThereIsOne) {
+    GameEntity* player = Game().playerEntity();
+    ASSERT_NE(player, nullptr);
+    ASSERT_TRUE(player->hasPosition());
+    const Platform::Vector3 start = player->position().Vector;
+    GameEntity& target = *Game().CreateEntity();
+    target.AddName("Test.Target");
+    target.AddPosition({start.x + 6.0f, start.y, start.z + 6.0f});
+    // Beside the corner of the L: the part of the square the mesh leaves out.
+    const auto offMesh = [&start](const Platform::Vector3& at) {
+        return at.x - start.x < 4.0f && at.z - start.z > 2.0f;
+    };
+    // The test's City moves nobody: the player takes a step the way the finger holds the stick from
+    // where it came down, each frame (the test's camera does not turn the stick).
+    std::vector<Platform::Vector3> walked;
+    Platform::Vector2 down;
+    const auto step = [&] {
+        const Behaviours::HeadlessInput& input = ProjectRef().Resolve<Behaviours::HeadlessInput>();
+        GameEntity& walker = *Game().playerEntity();
+        Platform::Vector3 at = walker.position().Vector;
+        if (input.TouchCount() == 1) {
+            const Behaviours::Touch touch = input.GetTouch(0);
+            if (touch.Phase == Behaviours::ETouchPhase::Began) down = touch.Position;
+            const float x = touch.Position.x - down.x;
+            const float y = touch.Position.y - down.y;
+            const float length = std::sqrt(x * x + y * y);
+            if (touch.Phase == Behaviours::ETouchPhase::Moved && length > 0.0f) {
+                at = {at.x + x / length * 0.3f, at.y, at.z + y / length * 0.3f};
+                walker.ReplacePosition(at);
+            }
+        }
+        walked.push_back(at);
+    };
+    afterFrame = step;
+    ASSERT_TRUE(Play("walk-to Test.Target 1")) << Last();
+    EXPECT_TRUE(std::any_of(walked.begin(), walked.end(), offMesh)) << "a straight walk cuts the corner";
+
+    // Back at the start, an L of two 2 m wide strips: along x, then along z to the target.
+    player->ReplacePosition(start);
+    engine.loop.RunFrames(2);
+    const auto at = [&start](float dx, float dz) {
+        return std::to_string(start.x + dx) + ", " + std::to_string(start.y) + ", " + std::to_string(start.z + dz);
+    };
+    const std::string cache = R"({"format": "varnholt.navcache", "version": 1, "graphs": [{
+        "settings": {"agentRadius": 0.35, "agentHeight": 1.8, "agentClimb": 0.4, "maxSlope": 45.0,
+                     "cellSize": 0.1, "cellHeight": 0.1, "tileSize": 64, "maxTiles": 4096,
+                     "maxPolysPerTile": 1024, "maxSearchNodes": 0, "rasterizeColliders": false},
+        "vertexCount": 8, "vertices": [)" +
+                              at(-1, -1) + ", " + at(7, -1) + ", " + at(7, 1) + ", " + at(-1, 1) + ", " + at(5, 1) +
+                              ", " + at(7, 7) + ", " + at(5, 7) + ", " + at(7, 1) + R"(],
+        "triangleCount": 4, "triangles": [0, 3, 1,  1, 3, 2,  4, 6, 7,  7, 6, 5]}]})";
+    Platform::Physics::LayerTable layers;
+    Platform::Nav::NavigationService mesh(engine.host, layers);
+    ASSERT_TRUE(mesh.LoadCache(cache));
+    mesh.Step();
+    navigation = &mesh;
+    walked.clear();
+    // The service steps at each frame's end, as the main job's frame hook steps it.
+    afterFrame = [&] {
+        mesh.Step();
+        step();
+    };
+    EXPECT_TRUE(Play("walk-to Test.Target 1")) << Last();
+    afterFrame = {};
+    navigation = nullptr;
+    EXPECT_FALSE(walked.empty());
+    EXPECT_TRUE(std::none_of(walked.begin(), walked.end(), offMesh)) << "the walk cut the corner";
 }
 
 TEST_F(ScriptPlayerTest, WaitsRunFramesOfTheFixedStep) {

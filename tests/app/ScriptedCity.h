@@ -3,6 +3,7 @@
 // A new game walked into the City, played by the scripted player: its frames, containers, save and
 // log, as the main job hands them to a script.
 
+#include "app/GameQueries.h"
 #include "app/script/Script.h"
 #include "app/script/ScriptGame.h"
 #include "app/script/ScriptPlayer.h"
@@ -34,6 +35,9 @@ struct ScriptedCity : Support::Startup::CityScene, Ecs::Bootstrap::Script::IScri
     // The project container as the fixture's own code reaches it.
     Platform::Di::Container& ProjectRef() { return BootedProject::Project(); }
     Platform::Di::Container* Gameplay() override { return ManagerContainer(); }
+    const Ecs::Bootstrap::Script::IGameQueries& Queries() const override { return queries; }
+    // The City of the tests has no walkable mesh unless a test hands one in.
+    Platform::Nav::NavigationService* Navigation() override { return navigation; }
     Platform::Result<> SaveAndQuit() override {
         CityScene::SaveAndQuit();
         quitted = true;
@@ -60,6 +64,8 @@ struct ScriptedCity : Support::Startup::CityScene, Ecs::Bootstrap::Script::IScri
     }
     std::string Last() const { return reports.empty() ? std::string() : reports.back(); }
 
+    Ecs::Bootstrap::GameQueries queries{*this};
+    Platform::Nav::NavigationService* navigation = nullptr;
     Platform::LogCapture log;
     Platform::Di::Container* gameplay = nullptr;
     std::function<void()> afterFrame;

@@ -56,7 +56,7 @@ TEST_F(StateDigestTest, TheDigestListsTheStateInAFixedOrder) {
     City city(data.Path());
     ASSERT_NE(city.gameplay, nullptr);
     city.Play();
-    const std::vector<std::string> lines = Lines(StateDigest(city));
+    const std::vector<std::string> lines = Lines(StateDigest(city.queries));
     ASSERT_FALSE(lines.empty());
     EXPECT_EQ(lines.front(), "digest location Location.City");
     // The sections in their order: each kind's first line after the one before.
@@ -66,19 +66,19 @@ TEST_F(StateDigestTest, TheDigestListsTheStateInAFixedOrder) {
         SCOPED_TRACE(section);
         std::size_t found = at;
         while (found < lines.size() && !lines[found].starts_with(section)) ++found;
-        ASSERT_LT(found, lines.size()) << StateDigest(city);
+        ASSERT_LT(found, lines.size()) << StateDigest(city.queries);
         at = found;
     }
     for (const std::string& line : lines) EXPECT_TRUE(line.starts_with("digest ")) << line;
 
-    const std::string digest = StateDigest(city);
+    const std::string digest = StateDigest(city.queries);
     EXPECT_NE(digest.find("Ammo.9mm:20"), std::string::npos) << digest;
     EXPECT_NE(digest.find(" Currency.Coins:50"), std::string::npos) << digest;
     EXPECT_NE(digest.find("digest quest Quest.Base.FirstFire: Active"), std::string::npos) << digest;
     // Taken again without a frame between, and again after frames that change nothing.
-    EXPECT_EQ(StateDigest(city), digest);
+    EXPECT_EQ(StateDigest(city.queries), digest);
     city.engine.loop.RunFrames(5);
-    EXPECT_EQ(StateDigest(city), digest);
+    EXPECT_EQ(StateDigest(city.queries), digest);
 }
 
 // The digest is what the end-to-end run compares across a restart: a state that is saved and
@@ -89,15 +89,15 @@ TEST_F(StateDigestTest, ASavedGameLoadedAgainHasTheSameDigest) {
         City first(data.Path());
         ASSERT_NE(first.gameplay, nullptr);
         first.Play();
-        saved = StateDigest(first);
+        saved = StateDigest(first.queries);
         ASSERT_TRUE(first.SaveAndQuit().Ok());
     }
     City second(data.Path());
     ASSERT_NE(second.gameplay, nullptr);
-    EXPECT_EQ(StateDigest(second), saved);
+    EXPECT_EQ(StateDigest(second.queries), saved);
 
     second.ProjectRef().Resolve<Trade::IInventory>().Add(Trade::TradeItemId(std::string("Currency.Coins")), 1);
-    EXPECT_NE(StateDigest(second), saved);
+    EXPECT_NE(StateDigest(second.queries), saved);
 }
 
 } // namespace

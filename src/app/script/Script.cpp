@@ -134,6 +134,14 @@ Platform::Result<Check> ParseCheck(std::span<const std::string_view> words) {
         check.Id = std::string(words[1]);
         return check;
     }
+    if (kind == "craft" || kind == "trip") {
+        const bool craft = kind == "craft";
+        if (auto ok = arity(2, 2, craft ? "craft STATION done" : "trip LOCATION done"); !ok) return Bad(ok.Error());
+        if (words[2] != "done") return Bad("a " + std::string(kind) + " check is 'done', got " + Quoted(words[2]));
+        check.Kind = craft ? ECheck::CraftDone : ECheck::TripDone;
+        check.Id = std::string(words[1]);
+        return check;
+    }
     if (kind == "experience" || kind == "level") {
         if (auto ok = arity(1, 1, std::string(kind) + " N"); !ok) return Bad(ok.Error());
         const auto count = Count(kind, words[1]);
@@ -182,9 +190,9 @@ Platform::Result<Command> ParseCommand(const std::vector<std::string_view>& word
         command.Seconds = *seconds;
         return command;
     }
-    if (name == "tap-action" || name == "tap") {
-        if (arguments != 1) return usage(name == "tap" ? "tap ELEMENT" : "tap-action NAME");
-        command.Kind = name == "tap" ? ECommand::Tap : ECommand::TapAction;
+    if (name == "tap-action" || name == "tap" || name == "fight") {
+        if (arguments != 1) return usage(std::string(name) + (name == "tap" ? " ELEMENT" : " NAME"));
+        command.Kind = name == "tap" ? ECommand::Tap : name == "fight" ? ECommand::Fight : ECommand::TapAction;
         command.Name = std::string(words[1]);
         return command;
     }
@@ -278,6 +286,10 @@ std::string Describe(const Check& check) {
         return "experience " + std::to_string(check.Count);
     case ECheck::Level:
         return "level " + std::to_string(check.Count);
+    case ECheck::CraftDone:
+        return "craft " + check.Id + " done";
+    case ECheck::TripDone:
+        return "trip " + check.Id + " done";
     }
     return {};
 }

@@ -20,11 +20,13 @@ enum class ECheck : std::uint8_t {
     CreatureDead, // creature ID dead
     Experience,   // experience N
     Level,        // level N
+    CraftDone,    // craft STATION done
+    TripDone,     // trip LOCATION done
 };
 
 struct Check {
     ECheck Kind = ECheck::Location;
-    // The location, item, quest, element or creature named; empty for experience and level.
+    // The location, item, quest, element, creature or station named; empty for experience and level.
     std::string Id;
     // Item, trade, experience and level: the number expected.
     std::int64_t Count = 0;
@@ -36,11 +38,11 @@ struct Check {
     bool Active = false;
 };
 
-enum class ECommand : std::uint8_t { WalkTo, Joystick, TapAction, Tap, Wait, WaitUntil, Expect, SaveAndQuit };
+enum class ECommand : std::uint8_t { WalkTo, Joystick, TapAction, Fight, Tap, Wait, WaitUntil, Expect, SaveAndQuit };
 
 struct Command {
     ECommand Kind = ECommand::Wait;
-    // Walk-to and tap-action: the target; tap: the element's dotted name.
+    // Walk-to, tap-action and fight: the target; tap: the element's dotted name.
     std::string Name;
     // Walk-to: how near counts as there, in metres.
     float Radius = 0.0f;

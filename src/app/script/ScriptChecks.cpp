@@ -1,22 +1,9 @@
 #include "app/script/ScriptChecks.h"
 
 #include "app/script/GameState.h"
-#include "app/script/ScriptGame.h"
+#include "app/script/IGameQueries.h"
 
-#include "economy/store/keys/IInventory.h"
-#include "ecs/Dudero/DuderoContext.h"
-#include "ecs/Dudero/DuderoEntity.h"
-#include "ecs/Game/GameContext.h"
-#include "ecs/Game/GameEntity.h"
-#include "ecs/Quest/QuestEntity.h"
-#include "ecs/Shared/SharedContext.h"
-#include "ecs/Shared/SharedEntity.h"
-#include "ecs/Umpire/UmpireEntity.h"
-#include "items/storekeeper/EContainerType.h"
-#include "platform/di/Container.h"
-#include "ui/elements/DuderoContextExtensions.h"
-
-#include <cmath>
+#include <algorithm>
 
 namespace Ecs::Bootstrap::Script {
 
@@ -47,27 +34,30 @@ CheckResult ScriptChecks::Evaluate(const Check& check) {
     case ECheck::Experience:
     case ECheck::Level:
         return Progress(check);
+    case ECheck::CraftDone:
+        return CraftDone(check);
+    case ECheck::TripDone:
+        return TripDone(check);
     }
     return Saw("an unknown check");
 }
 
 CheckResult ScriptChecks::Location(const Check& check) {
-    const std::string current = GameState::CurrentLocation(_game);
+    const std::string current = _game.CurrentLocation();
     if (current == check.Id) return Pass();
     return Saw(current.empty() ? std::string(NoLocation) : "location " + current);
 }
 
 CheckResult ScriptChecks::Item(const Check& check) {
-    Platform::Di::Container* gameplay = _game.Gameplay();
-    if (gameplay == nullptr) return Saw(NoLocation);
-    const auto containers = GameState::PlayerContainers(*gameplay);
-    if (containers.empty()) return Saw("no player's containers");
+    const auto containers = _game.PlayerContainers();
+    if (!containers) return Saw(containers.Error());
+    if (containers->empty()) return Saw("no player's containers");
     std::int64_t count = 0;
     bool found = check.Container.empty();
-    for (const GameState::Container& container : containers) {
+    for (const Container& container : *containers) {
         if (!check.Container.empty() && container.Type != check.Container) continue;
         found = true;
-        for (const GameState::Cell& cell : container.Cells) {
+        for (const Cell& cell : container.Cells) {
             if (cell.Item == check.Id) count += cell.Quantity;
         }
     }
@@ -78,70 +68,83 @@ CheckResult ScriptChecks::Item(const Check& check) {
 }
 
 CheckResult ScriptChecks::Trade(const Check& check) {
-    Platform::Di::Container* project = _game.Project();
-    if (project == nullptr) return Saw("no project started");
-    const std::int32_t count = project->Resolve<::Trade::IInventory>().Count(::Trade::TradeItemId(check.Id));
-    if (count == check.Count) return Pass();
-    return Saw(std::to_string(count) + " " + check.Id);
+    const auto count = _game.TradeCount(check.Id);
+    if (!count) return Saw(count.Error());
+    if (*count == check.Count) return Pass();
+    return Saw(std::to_string(*count) + " " + check.Id);
 }
 
 CheckResult ScriptChecks::Quest(const Check& check) {
-    Platform::Di::Container* project = _game.Project();
-    if (project == nullptr) return Saw("no project started");
-    const QuestEntity* quest = GameState::FindQuest(*project, check.Id);
+    const auto quests = _game.Quests();
+    if (!quests) return Saw(quests.Error());
+    const auto quest = std::find_if(quests->begin(), quests->end(),
+                                    [&check](const QuestState& state) { return state.Id == check.Id; });
     if (check.Flag.empty()) {
-        if (quest == nullptr) return Pass();
-        return Saw("quest " + check.Id + " " + GameState::QuestFlags(*quest));
+        if (quest == quests->end()) return Pass();
+        return Saw("quest " + check.Id + " " + GameState::QuestFlags(quest->Flags));
     }
-    if (quest == nullptr) return Saw("no quest " + check.Id);
-    if (GameState::QuestFlag(*quest, check.Flag)) return Pass();
-    const std::string flags = GameState::QuestFlags(*quest);
+    if (quest == quests->end()) return Saw("no quest " + check.Id);
+    if (std::find(quest->Flags.begin(), quest->Flags.end(), check.Flag) != quest->Flags.end()) return Pass();
+    const std::string flags = GameState::QuestFlags(quest->Flags);
     return Saw("quest " + check.Id + (flags.empty() ? std::string(" with no flags") : " " + flags));
 }
 
 CheckResult ScriptChecks::Destination(const Check& check) {
-    Platform::Di::Container* project = _game.Project();
-    if (project == nullptr) return Saw("no project started");
-    const SharedEntity* player = project->Resolve<SharedContext>().playerEntity();
-    if (player == nullptr || !player->hasDestinationAddress()) return Saw("no destination");
-    const std::string location = player->destinationAddress().Location.Value();
-    if (location == check.Id) return Pass();
-    return Saw("destination " + location);
+    const auto location = _game.Destination();
+    if (!location) return Saw(location.Error());
+    if (*location == check.Id) return Pass();
+    return Saw("destination " + *location);
 }
 
 CheckResult ScriptChecks::Element(const Check& check) {
-    Platform::Di::Container* gameplay = _game.Gameplay();
-    if (gameplay == nullptr) return Saw(NoLocation);
-    DuderoEntity* element = Duderos::DuderoContextExtensions::Find(gameplay->Resolve<DuderoContext>(), check.Id);
-    if (element == nullptr) return Saw(GameState::NoElement(*gameplay, check.Id));
-    if (element->isActive() == check.Active) return Pass();
-    return Saw("element " + check.Id + (element->isActive() ? " active" : " inactive"));
+    const auto active = _game.ElementActive(check.Id);
+    if (!active) return Saw(active.Error());
+    if (*active == check.Active) return Pass();
+    return Saw("element " + check.Id + (*active ? " active" : " inactive"));
 }
 
 CheckResult ScriptChecks::CreatureDead(const Check& check) {
-    Platform::Di::Container* gameplay = _game.Gameplay();
-    if (gameplay == nullptr) return Saw(NoLocation);
-    int living = 0;
-    int dead = 0;
-    for (GameEntity* creature : gameplay->Resolve<GameContext>().GetEntities()) {
-        if (!GameState::IsCreature(*creature, check.Id)) continue;
-        (creature->isDead() ? dead : living) += 1;
-    }
-    if (living + dead > 0) _seenCreatures.emplace(check.Id);
-    if (living == 0 && (dead > 0 || _seenCreatures.contains(check.Id))) return Pass();
-    if (living == 0) return Saw("no creature " + check.Id);
-    return Saw(std::to_string(living) + " " + check.Id + " alive");
+    const auto creatures = _game.CountCreatures(check.Id);
+    if (!creatures) return Saw(creatures.Error());
+    if (creatures->Living + creatures->Dead > 0) _seenCreatures.emplace(check.Id);
+    if (creatures->Living == 0 && (creatures->Dead > 0 || _seenCreatures.contains(check.Id))) return Pass();
+    if (creatures->Living == 0) return Saw("no creature " + check.Id);
+    return Saw(std::to_string(creatures->Living) + " " + check.Id + " alive");
 }
 
 CheckResult ScriptChecks::Progress(const Check& check) {
-    Platform::Di::Container* gameplay = _game.Gameplay();
-    if (gameplay == nullptr) return Saw(NoLocation);
-    const auto progress = GameState::PlayerProgress(*gameplay);
-    if (!progress) return Saw("no player's sheet");
+    const auto progress = _game.PlayerProgress();
+    if (!progress) return Saw(progress.Error());
     const bool level = check.Kind == ECheck::Level;
     const double value = level ? static_cast<double>(progress->Level) : progress->Experience;
     if (value == static_cast<double>(check.Count)) return Pass();
     return Saw((level ? "level " : "experience ") + GameState::Number(value));
+}
+
+// Done once the station's first craft is: that is the one the queue's first slot hands out.
+CheckResult ScriptChecks::CraftDone(const Check& check) {
+    const auto stations = _game.Stations();
+    if (!stations) return Saw(stations.Error());
+    const auto station = std::find_if(stations->begin(), stations->end(),
+                                      [&check](const Station& found) { return found.Name == check.Id; });
+    if (station == stations->end()) {
+        std::string names;
+        for (const Station& found : *stations) names += (names.empty() ? "; stations: " : ", ") + found.Name;
+        return Saw("no station " + check.Id + names);
+    }
+    if (station->Queue.empty()) return Saw(check.Id + " idle");
+    if (station->Queue.front().Done) return Pass();
+    return Saw(check.Id + " crafting " + station->Queue.front().Blueprint);
+}
+
+// Done once the player stands at LOCATION on the map with no trip left: the map's markers take a
+// tap again then.
+CheckResult ScriptChecks::TripDone(const Check& check) {
+    const auto trip = _game.PlayerTrip();
+    if (!trip) return Saw(trip.Error());
+    if (!trip->Travelling && trip->Location == check.Id) return Pass();
+    if (trip->Travelling) return Saw("a trip under way from " + trip->Location);
+    return Saw("the player at " + (trip->Location.empty() ? std::string("no place") : trip->Location));
 }
 
 } // namespace Ecs::Bootstrap::Script

@@ -7,7 +7,7 @@
 
 namespace Ecs::Bootstrap::Script {
 
-class IScriptedGame;
+class IGameQueries;
 
 struct CheckResult {
     bool Passed = false;
@@ -15,11 +15,11 @@ struct CheckResult {
     std::string Saw;
 };
 
-// Reads the game's state for the checks. Remembers the creatures it saw, so one that was there and
-// has since been taken away after its death still counts as dead.
+// Reads the game's state for the checks, through the game's queries alone. Remembers the creatures it saw, so one that
+// was there and has since been taken away after its death still counts as dead.
 class ScriptChecks {
 public:
-    explicit ScriptChecks(IScriptedGame& game) : _game(game) {}
+    explicit ScriptChecks(const IGameQueries& game) : _game(game) {}
 
     CheckResult Evaluate(const Check& check);
 
@@ -32,8 +32,10 @@ private:
     CheckResult Element(const Check& check);
     CheckResult CreatureDead(const Check& check);
     CheckResult Progress(const Check& check);
+    CheckResult CraftDone(const Check& check);
+    CheckResult TripDone(const Check& check);
 
-    IScriptedGame& _game;
+    const IGameQueries& _game;
     std::set<std::string, std::less<>> _seenCreatures;
 };
 

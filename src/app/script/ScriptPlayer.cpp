@@ -1,24 +1,20 @@
 #include "app/script/ScriptPlayer.h"
 
 #include "app/script/GameState.h"
+#include "app/script/IGameQueries.h"
 #include "app/script/ScriptGame.h"
 
-#include "ecs/Actions/ActionsContext.h"
-#include "ecs/Actions/ActionsEntity.h"
 #include "ecs/Dudero/DuderoContext.h"
 #include "ecs/Dudero/DuderoEntity.h"
-#include "ecs/Game/GameContext.h"
-#include "ecs/Game/GameEntity.h"
-#include "ecs/Structure/StructureContext.h"
-#include "ecs/Structure/StructureEntity.h"
 #include "platform/di/Container.h"
 #include "platform/math/Vector2.h"
 #include "platform/math/Vector3.h"
+#include "platform/nav/NavPath.h"
+#include "platform/nav/NavigationService.h"
 #include "platform/ui/PointerEvents.h"
 #include "platform/ui/RectTransform.h"
 #include "ui/controls/TouchAnchoredJoystickPanel.h"
 #include "ui/elements/DuderoContextExtensions.h"
-#include "ui/hud/panels/ActionsHudPanel.h"
 
 #include <algorithm>
 #include <cmath>
@@ -61,15 +57,10 @@ DuderoEntity* FindElement(Platform::Di::Container& gameplay, std::string_view na
     return Duderos::DuderoContextExtensions::Find(gameplay.Resolve<DuderoContext>(), std::string(name));
 }
 
-// An action's name is its target's, then "#" and the kind of action. A pile of loot is named after
-// its item, then where it dropped from ("Food.RawMeat.EnemyLoot.#1914"): the item's id names it.
-bool IsActionOf(const ActionsEntity& action, std::string_view target) {
-    if (!action.hasName()) return false;
-    const std::string& name = action.name().Value;
-    if (name == target) return true;
-    if (name.size() <= target.size() || name.compare(0, target.size(), target) != 0) return false;
-    const char next = name[target.size()];
-    return next == '#' || next == '.';
+float GroundDistance(const Platform::Vector3& a, const Platform::Vector3& b) {
+    const float x = b.x - a.x;
+    const float z = b.z - a.z;
+    return std::sqrt(x * x + z * z);
 }
 
 bool TakesPress(Platform::Engine::SceneObject* object) {
@@ -95,6 +86,22 @@ Platform::Engine::SceneObject* PressableInside(Platform::Engine::SceneObject& ob
 }
 
 } // namespace
+
+// The walk's own path, searched by the location's service as the creatures' are.
+class WalkPath final : public Platform::Nav::NavPath {};
+
+ScriptPlayer::ScriptPlayer(IScriptedGame& game, Report report)
+    : _game(game), _report(std::move(report)), _checks(game.Queries()) {}
+
+// The service keeps a started path until its search returns, which the frame after its start does;
+// a path still queued when the game stopped is left to the service rather than freed under it.
+ScriptPlayer::~ScriptPlayer() {
+    if (!WalkPathSettled()) (void)_path.release();
+}
+
+bool ScriptPlayer::WalkPathSettled() const {
+    return _path == nullptr || _path->IsDone() || _path->PipelineState() == Platform::Nav::EPathState::Created;
+}
 
 bool ScriptPlayer::Play(const std::vector<Line>& lines) {
     for (const Line& line : lines) {
@@ -131,6 +138,8 @@ Platform::Result<> ScriptPlayer::Run(const Command& command) {
         return Joystick(command);
     case ECommand::TapAction:
         return TapAction(command);
+    case ECommand::Fight:
+        return Fight(command.Name);
     case ECommand::Tap:
         return Tap(command.Name);
     case ECommand::Wait:
@@ -170,11 +179,10 @@ std::int64_t ScriptPlayer::FramesFor(double seconds) const {
 }
 
 Platform::Result<ScriptPlayer::ScreenSpot> ScriptPlayer::ScreenPoint(std::string_view name) {
-    Platform::Di::Container* gameplay = _game.Gameplay();
-    if (gameplay == nullptr) return Platform::Fail("no location loaded");
-    DuderoEntity* element = FindElement(*gameplay, name);
-    if (element == nullptr) return Platform::Fail(GameState::NoElement(*gameplay, name));
-    if (!element->isActive()) return Platform::Fail("element " + std::string(name) + " inactive");
+    const Platform::Result<bool> active = _game.Queries().ElementActive(name);
+    if (!active) return Platform::Fail(active.Error());
+    if (!*active) return Platform::Fail("element " + std::string(name) + " inactive");
+    DuderoEntity* element = FindElement(*_game.Gameplay(), name);
     Platform::Ui::RectTransform* rect =
         element->hasRectTransform() ? element->rectTransform().Reference.Get() : nullptr;
     if (rect == nullptr) return Platform::Fail("element " + std::string(name) + " has no rectangle");
@@ -187,33 +195,47 @@ Platform::Result<ScriptPlayer::ScreenSpot> ScriptPlayer::ScreenPoint(std::string
 }
 
 std::optional<Platform::Vector3> ScriptPlayer::TargetPosition(const std::string& name) {
-    Platform::Di::Container* gameplay = _game.Gameplay();
-    if (gameplay == nullptr) return std::nullopt;
-    for (ActionsEntity* action : gameplay->Resolve<ActionsContext>().GetEntities()) {
-        if (IsActionOf(*action, name) && action->hasPosition()) return action->position().Vector;
-    }
-    for (GameEntity* creature : gameplay->Resolve<GameContext>().GetEntities()) {
-        if (GameState::IsCreature(*creature, name) && creature->hasPosition()) return creature->position().Vector;
-    }
-    // A structure without an action of its own: an exit, walked into.
-    for (StructureEntity* structure : gameplay->Resolve<StructureContext>().GetEntities()) {
-        if (structure->hasName() && structure->name().Value == name && structure->hasPosition())
-            return structure->position().Vector;
-    }
-    return std::nullopt;
+    const auto found = _game.Queries().WhereIs(name);
+    return found ? *found : std::nullopt;
 }
 
 // What the failure of a missing target shows: the names of the actions the location has.
 std::string ScriptPlayer::ActionNamesSeen() {
-    Platform::Di::Container* gameplay = _game.Gameplay();
-    if (gameplay == nullptr) return {};
+    const auto names = _game.Queries().ActionNames();
+    if (!names) return {};
     std::string seen;
-    for (ActionsEntity* action : gameplay->Resolve<ActionsContext>().GetEntities()) {
-        if (!action->hasName()) continue;
+    for (const std::string& name : *names) {
         seen += seen.empty() ? "; actions: " : ", ";
-        seen += action->name().Value;
+        seen += name;
     }
     return seen;
+}
+
+Platform::Vector3 ScriptPlayer::SteerPoint(const Platform::Vector3& at, const Platform::Vector3& target) {
+    Platform::Nav::NavigationService* navigation = _game.Navigation();
+    if (navigation == nullptr) {
+        _corners.clear();
+        return target;
+    }
+    if (_path != nullptr && _path->IsDone() && _corners.empty() && !_path->error()) {
+        // The corners of the corridor the search found, without the start the player stands on.
+        if (navigation->Funnel(_path->path(), _path->startPoint(), _path->endPoint(), _corners) && !_corners.empty())
+            _corner = 1;
+    }
+    // A new path for a target that moved off: the search runs at this frame's end.
+    const bool moved =
+        _path != nullptr && _path->IsDone() && GroundDistance(_path->originalEndPoint(), target) > TargetMovedMetres;
+    if (WalkPathSettled() && (_path == nullptr || moved)) {
+        _path = std::make_unique<WalkPath>();
+        _corners.clear();
+        _corner = 0;
+        _path->Setup(at, target);
+        navigation->StartPath(*_path);
+    }
+    while (_corner < _corners.size() && GroundDistance(at, _corners[_corner]) <= CornerRadius) ++_corner;
+    // The last corner is the mesh's point nearest the target: from there the target itself.
+    if (_corner + 1 < _corners.size()) return _corners[_corner];
+    return target;
 }
 
 Platform::Result<> ScriptPlayer::WalkTo(const Command& command) {
@@ -227,6 +249,12 @@ Platform::Result<> ScriptPlayer::WalkTo(const Command& command) {
         if (auto* view = rect->Owner().GetBehaviour<Ui::Controls::TouchAnchoredJoystickPanelView>()) {
             radius = view->Radius() * spot->scale;
         }
+    }
+    // Each walk plans its own way.
+    if (WalkPathSettled()) {
+        _path.reset();
+        _corners.clear();
+        _corner = 0;
     }
     const std::int64_t frames = FramesFor(WalkTimeoutSeconds);
     bool pressed = false;
@@ -249,11 +277,10 @@ Platform::Result<> ScriptPlayer::WalkTo(const Command& command) {
         DuderoEntity* shown = FindElement(*_game.Gameplay(), JoystickElement);
         if (pressed && (shown == nullptr || !shown->isActive()))
             return Frame({{finger, Behaviours::ETouchPhase::Ended, 0, {}}});
-        GameEntity* player = _game.Gameplay()->Resolve<GameContext>().playerEntity();
-        if (player == nullptr || !player->hasPosition()) return Platform::Fail("no player");
-        const Platform::Vector3 at = player->position().Vector;
-        const Platform::Vector2 way{target.x - at.x, target.z - at.z};
-        distance = std::sqrt(way.x * way.x + way.y * way.y);
+        const Platform::Result<PlayerMotion> player = _game.Queries().Player();
+        if (!player) return Platform::Fail(player.Error());
+        const Platform::Vector3 at = player->Position;
+        distance = GroundDistance(at, target);
         if (distance <= command.Radius) {
             if (pressed) return Frame({{finger, Behaviours::ETouchPhase::Ended, 0, {}}});
             return {};
@@ -266,16 +293,20 @@ Platform::Result<> ScriptPlayer::WalkTo(const Command& command) {
         }
         // The interface turns the stick's axes by the camera's angle: the stick is turned back by
         // what the last frame showed, so the player heads for the target whatever the camera does.
-        const Platform::Vector2 stick = Turned({way.x / distance, way.y / distance}, -_joystickTurn);
+        const Platform::Vector3 aim = SteerPoint(at, target);
+        Platform::Vector2 way{aim.x - at.x, aim.z - at.z};
+        const float length = std::sqrt(way.x * way.x + way.y * way.y);
+        if (length > 0.0f) way = {way.x / length, way.y / length};
+        const Platform::Vector2 stick = Turned(way, -_joystickTurn);
         finger = {centre.x + stick.x * radius, centre.y + stick.y * radius};
         if (Platform::Result<> ran = Frame({{finger, Behaviours::ETouchPhase::Moved, 0, {}}}); !ran) return ran;
         // The player's wish follows the stick a frame late, so it is read only after the stick has
         // stood still for a frame: then it shows what the interface made of that very stick.
         const bool held = heldStick && std::fabs(Wrapped(Angle(stick) - Angle(*heldStick))) < HeldStickAngle;
         heldStick = stick;
-        if (held && player->hasMovementDesire()) {
-            const Platform::Vector2 moved = player->movementDesire().Direction;
-            if (moved.x != 0.0f || moved.y != 0.0f) _joystickTurn = Wrapped(Angle(moved) - Angle(stick));
+        if (held) {
+            const Platform::Result<PlayerMotion> moved = _game.Queries().Player();
+            if (moved && moved->Desire) _joystickTurn = Wrapped(Angle(*moved->Desire) - Angle(stick));
         }
     }
     // The walk failed already; the finger's last frame only lifts it.
@@ -306,44 +337,46 @@ Platform::Result<> ScriptPlayer::Joystick(const Command& command) {
 }
 
 Platform::Result<> ScriptPlayer::TapAction(const Command& command) {
-    // A creature that offers no action of its own (no talk, no search) is fought.
-    if (Platform::Di::Container* gameplay = _game.Gameplay()) {
-        const auto actions = gameplay->Resolve<ActionsContext>().GetEntities();
-        const bool offers = std::any_of(actions.begin(), actions.end(),
-                                        [&](const ActionsEntity* action) { return IsActionOf(*action, command.Name); });
-        const auto creatures = gameplay->Resolve<GameContext>().GetEntities();
-        if (!offers && std::any_of(creatures.begin(), creatures.end(), [&](const GameEntity* creature) {
-                return !creature->isPlayer() && GameState::IsCreature(*creature, command.Name);
-            })) {
-            return Fight(command.Name);
+    // A creature that offers no action of its own (no talk, no search) is fought, which a script
+    // says with its own verb.
+    if (const auto names = _game.Queries().ActionNames()) {
+        const bool offers = std::any_of(names->begin(), names->end(),
+                                        [&](const std::string& name) { return IsActionOf(name, command.Name); });
+        const auto creatures = _game.Queries().CountCreatures(command.Name);
+        if (!offers && creatures && creatures->Living + creatures->Dead > 0) {
+            return Platform::Fail("creature " + command.Name + " has no actions; to fight it: fight " + command.Name);
         }
     }
     const std::int64_t frames = FramesFor(ActionTimeoutSeconds);
     std::string offered = "no action offered";
     for (std::int64_t i = 0; i <= frames; ++i) {
-        Platform::Di::Container* gameplay = _game.Gameplay();
-        if (gameplay == nullptr) return Platform::Fail("no location loaded");
-        const ActionsEntity* primary = gameplay->Resolve<Ui::Hud::ActionHudPanelModel>().Primary();
-        if (primary != nullptr && IsActionOf(*primary, command.Name)) return Tap(std::string(PrimaryActionElement));
-        if (primary != nullptr)
-            offered = "the action offered is " + (primary->hasName() ? primary->name().Value : "unnamed");
+        const auto primary = _game.Queries().PrimaryAction();
+        if (!primary) return Platform::Fail(primary.Error());
+        if (*primary && IsActionOf(**primary, command.Name)) return Tap(std::string(PrimaryActionElement));
+        if (*primary) offered = "the action offered is " + ((*primary)->empty() ? std::string("unnamed") : **primary);
         if (i == frames) break;
         if (Platform::Result<> ran = Frame({}); !ran) return ran;
     }
     return Platform::Fail(offered);
 }
 
+bool ScriptPlayer::Alive(const std::string& creature) const {
+    const auto creatures = _game.Queries().CountCreatures(creature);
+    return creatures && creatures->Living > 0;
+}
+
 // Holds the attack button while a creature of that id still lives; the player's own rule picks the
 // target and strikes whenever its weapon is free.
 Platform::Result<> ScriptPlayer::Fight(const std::string& creature) {
-    const auto alive = [this, &creature] {
-        Platform::Di::Container* gameplay = _game.Gameplay();
-        if (gameplay == nullptr) return false;
-        for (GameEntity* entity : gameplay->Resolve<GameContext>().GetEntities()) {
-            if (GameState::IsCreature(*entity, creature) && !entity->isDead()) return true;
-        }
-        return false;
-    };
+    const auto creatures = _game.Queries().CountCreatures(creature);
+    if (!creatures) return Platform::Fail(creatures.Error());
+    if (creatures->Living + creatures->Dead == 0) {
+        const auto found = _game.Queries().WhereIs(creature);
+        if (found && *found) return Platform::Fail(creature + " is not a creature");
+        return Platform::Fail("no creature " + creature + ActionNamesSeen());
+    }
+    if (creatures->Living == 0) return Platform::Fail("creature " + creature + " is dead already");
+    const auto alive = [this, &creature] { return Alive(creature); };
     if (Platform::Result<> tapped = Tap(std::string(AttackElement), alive, FramesFor(FightTimeoutSeconds)); !tapped)
         return tapped;
     if (alive())

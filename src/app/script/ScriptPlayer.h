@@ -9,6 +9,7 @@
 
 #include <cstdint>
 #include <functional>
+#include <memory>
 #include <optional>
 #include <string>
 #include <vector>
@@ -16,6 +17,7 @@
 namespace Ecs::Bootstrap::Script {
 
 class IScriptedGame;
+class WalkPath;
 
 // Plays a script's lines on the game, one after the other, as a player's fingers would: touches go
 // through the engine's input device, so the interface takes them as it takes real ones. Each line
@@ -29,13 +31,20 @@ public:
     static constexpr double WalkTimeoutSeconds = 120.0;
     // A target's action takes a few frames to be offered once the player stands by it.
     static constexpr double ActionTimeoutSeconds = 5.0;
-    // A creature's action is the fight: the attack button is held until it falls, for this long at most.
+    // A fight holds the attack button until the creature falls, for this long at most.
     static constexpr double FightTimeoutSeconds = 60.0;
+    // A path's corner this near on the ground counts as passed.
+    static constexpr float CornerRadius = 0.5f;
+    // A target that moved this far from where its path ends gets a new path.
+    static constexpr float TargetMovedMetres = 1.0f;
     static constexpr std::string_view JoystickElement = "Root.Hud.MoveJoystickPanel.Joystick";
     static constexpr std::string_view PrimaryActionElement = "Root.Hud.ActionsHudPanel.PrimaryButton";
     static constexpr std::string_view AttackElement = "Root.Hud.ActionsHudPanel.AttackButton";
 
-    ScriptPlayer(IScriptedGame& game, Report report) : _game(game), _report(std::move(report)), _checks(game) {}
+    ScriptPlayer(IScriptedGame& game, Report report);
+    ~ScriptPlayer();
+    ScriptPlayer(const ScriptPlayer&) = delete;
+    ScriptPlayer& operator=(const ScriptPlayer&) = delete;
 
     // True when every line passed.
     bool Play(const std::vector<Line>& lines);
@@ -58,6 +67,8 @@ private:
     // The finger stays down while `hold` says so (one frame without it), for `frames` at most.
     Platform::Result<> Tap(const std::string& element, const std::function<bool()>& hold = {}, std::int64_t frames = 1);
     Platform::Result<> Fight(const std::string& creature);
+    // Whether a creature of that id lives.
+    bool Alive(const std::string& creature) const;
     Platform::Result<> Wait(double seconds);
     Platform::Result<> WaitUntil(const Command& command);
     Platform::Result<> Expect(const Check& check);
@@ -70,11 +81,20 @@ private:
     // Where the target stands: its action's point, else the creature; none when there is none.
     std::optional<Platform::Vector3> TargetPosition(const std::string& name);
     std::string ActionNamesSeen();
+    // Where the walk steers this frame: the next corner of the walkable path to the target, or the
+    // target itself once the corners are passed or where there is no path.
+    Platform::Vector3 SteerPoint(const Platform::Vector3& at, const Platform::Vector3& target);
+    // The path search started for the walk, if any, has returned: none is left with the service.
+    bool WalkPathSettled() const;
 
     IScriptedGame& _game;
     Report _report;
     ScriptChecks _checks;
     bool _quitted = false;
+    // The walk's path over the location's mesh, its corners and the next one to reach.
+    std::unique_ptr<WalkPath> _path;
+    std::vector<Platform::Vector3> _corners;
+    std::size_t _corner = 0;
     // The angle the interface turns the joystick's axes by (the camera's), learnt while walking.
     float _joystickTurn = 0.0f;
 };

@@ -1,25 +1,7 @@
 #include "app/script/StateDigest.h"
 
 #include "app/script/GameState.h"
-#include "app/script/ScriptGame.h"
-
-#include "ai/npc/entities/NpcContextProvider.h"
-#include "economy/store/keys/IInventory.h"
-#include "ecs/Game/GameContext.h"
-#include "ecs/Game/GameEntity.h"
-#include "ecs/Npc/NpcContext.h"
-#include "ecs/Npc/NpcEntity.h"
-#include "ecs/Quest/QuestContext.h"
-#include "ecs/Quest/QuestEntity.h"
-#include "ecs/Storekeeper/StorekeeperContext.h"
-#include "ecs/Storekeeper/StorekeeperEntity.h"
-#include "ecs/Structure/StructureContext.h"
-#include "ecs/Structure/StructureEntity.h"
-#include "items/entities/containers/ContainerCells.h"
-#include "items/storekeeper/EContainerType.h"
-#include "platform/di/Container.h"
-#include "progression/quests/QuestContextProvider.h"
-#include "progression/quests/keys/EQuestCondition.h"
+#include "app/script/IGameQueries.h"
 
 #include <algorithm>
 #include <vector>
@@ -30,9 +12,9 @@ namespace {
 
 using GameState::Number;
 
-std::string Cells(const std::vector<GameState::Cell>& cells) {
+std::string Cells(const std::vector<Cell>& cells) {
     std::string text;
-    for (const GameState::Cell& cell : cells) {
+    for (const Cell& cell : cells) {
         text += ' ';
         text += cell.Item.empty() ? std::string("_") : cell.Item + ":" + std::to_string(cell.Quantity);
     }
@@ -45,93 +27,47 @@ void Sorted(std::string& digest, std::vector<std::string> lines) {
     for (const std::string& line : lines) digest += line + '\n';
 }
 
-void Quests(std::string& digest, Platform::Di::Container& project) {
-    QuestContext& quests = project.Resolve<Quests::QuestContextProvider>().Context();
+void Quests(std::string& digest, std::vector<QuestState> quests) {
     std::vector<std::string> lines;
-    for (QuestEntity* quest : quests.GetEntities()) {
-        if (!quest->hasQuestId() || quest->hasConditionOwner()) continue;
-        const std::string& id = quest->questId().Value.Value();
-        std::vector<std::string> conditions;
-        for (QuestEntity* condition : quests.GetEntities()) {
-            if (!condition->hasConditionOwner() || condition->conditionOwner().Quest.Value() != id) continue;
-            std::string text = condition->hasCondition() ? Quests::ToString(condition->condition().Type) : "?";
-            if (condition->hasKey()) text += " " + condition->key().Value;
-            text += " " + (condition->hasValue() ? Number(condition->value().Value) : std::string("-"));
-            text += "/" + (condition->hasDemand() ? Number(condition->demand().Value) : std::string("-"));
-            conditions.push_back(std::move(text));
-        }
-        std::sort(conditions.begin(), conditions.end());
-        std::string line = "digest quest " + id + ":";
-        const std::string flags = GameState::QuestFlags(*quest, GameState::EFlags::Kept);
+    for (QuestState& quest : quests) {
+        std::sort(quest.Conditions.begin(), quest.Conditions.end());
+        std::string line = "digest quest " + quest.Id + ":";
+        const std::string flags = GameState::QuestFlags(quest.Flags, GameState::EFlags::Kept);
         line += flags.empty() ? std::string(" -") : " " + flags;
-        for (const std::string& condition : conditions) line += "; " + condition;
+        for (const std::string& condition : quest.Conditions) line += "; " + condition;
         lines.push_back(std::move(line));
     }
     Sorted(digest, std::move(lines));
 }
 
-// The containers the player does not own: shelves, chests, stations' stores.
-void LocationContainers(std::string& digest, Platform::Di::Container& gameplay) {
-    const GameEntity* player = gameplay.Resolve<GameContext>().playerEntity();
-    StructureContext& structures = gameplay.Resolve<StructureContext>();
+// The containers the player does not own (shelves, chests, stations' stores) and the stations' queues.
+void LocationContainers(std::string& digest, const std::vector<StoredContainer>& stored,
+                        const std::vector<Station>& stations) {
     std::vector<std::string> lines;
-    for (StorekeeperEntity* container : gameplay.Resolve<StorekeeperContext>().GetEntities()) {
-        // Virtual containers are the game's scratch space, named after their instance.
-        if (!container->hasContainerType() || container->isDestroyed() ||
-            container->containerType().Value == Storekeeper::EContainerType::Virtual) {
-            continue;
-        }
-        if (container->hasOwner() && player != nullptr && player->hasId() &&
-            container->owner().Id == player->id().Value) {
-            continue;
-        }
-        std::string owner = container->hasName() ? container->name().Value : std::string();
-        if (owner.empty() && container->hasOwner()) {
-            const StructureEntity* structure = GetEntityWithId(structures, container->owner().Id);
-            if (structure != nullptr && structure->hasName()) owner = structure->name().Value;
-        }
-        // A container nobody named or owns, or named after its instance ("#12"), is the game's own.
-        if (owner.empty() || owner.front() == '#') continue;
-        std::vector<GameState::Cell> cells;
-        for (const auto& cell : Zelk::Storekeeper::ContainerCells::Visible(*container)) {
-            if (cell == nullptr || cell->IsEmpty()) {
-                cells.push_back({});
-            } else {
-                cells.push_back({cell->Item().Target.Value(), cell->Quantity()});
-            }
-        }
-        lines.push_back("digest stored " + owner + " " + Storekeeper::ToString(container->containerType().Value) + ":" +
-                        Cells(cells));
+    for (const StoredContainer& container : stored) {
+        lines.push_back("digest stored " + container.Owner + " " + container.Type + ":" + Cells(container.Cells));
     }
-    for (StructureEntity* station : structures.GetEntities()) {
-        if (!station->hasBlueprintQueue() || !station->hasName()) continue;
-        std::string line = "digest station " + station->name().Value + ":";
-        const auto& queue = station->blueprintQueue().Queue;
-        if (queue == nullptr || queue->empty()) line += " idle";
-        if (queue != nullptr) {
-            for (const auto& element : *queue) {
-                line += " " + element.Blueprint.Value() + (element.IsComplete ? "(done)" : "(crafting)");
-            }
+    for (const Station& station : stations) {
+        std::string line = "digest station " + station.Name + ":";
+        if (station.Queue.empty()) line += " idle";
+        for (const QueuedCraft& craft : station.Queue) {
+            line += " " + craft.Blueprint + (craft.Done ? "(done)" : "(crafting)");
         }
         lines.push_back(std::move(line));
     }
     Sorted(digest, std::move(lines));
 }
 
-void Characters(std::string& digest, Platform::Di::Container& project) {
+void Characters(std::string& digest, const std::vector<Character>& characters) {
     std::vector<std::string> lines;
-    for (NpcEntity* record : project.Resolve<Npc::NpcContextProvider>().Context().GetEntities()) {
-        if (!record->hasNpcId()) continue;
-        std::string line = "digest character " + record->npcId().Id.Value() + ":";
-        if (record->hasWhereabouts()) {
-            line += " at " + record->whereabouts().Name.Value() + " " + record->whereabouts().Point;
+    for (const Character& record : characters) {
+        std::string line = "digest character " + record.Id + ":";
+        if (record.HasWhereabouts) line += " at " + record.Location + " " + record.Point;
+        if (record.State) line += " state " + std::to_string(*record.State);
+        if (record.Level) {
+            line += " level " + std::to_string(*record.Level) + " experience " + Number(record.Experience);
         }
-        if (record->hasNpcState()) line += " state " + std::to_string(static_cast<int>(record->npcState().Value));
-        if (record->hasSaveCharacter()) {
-            line += " level " + std::to_string(record->saveCharacter().Level) + " experience " +
-                    Number(record->saveCharacter().Experience);
-        }
-        if (record->hasInventory()) line += " items " + std::to_string(record->inventory().Items.size());
+        if (record.Items) line += " items " + std::to_string(*record.Items);
         lines.push_back(std::move(line));
     }
     Sorted(digest, std::move(lines));
@@ -139,34 +75,30 @@ void Characters(std::string& digest, Platform::Di::Container& project) {
 
 } // namespace
 
-std::string StateDigest(IScriptedGame& game) {
+std::string StateDigest(const IGameQueries& game) {
     std::string digest;
-    Platform::Di::Container* project = game.Project();
-    Platform::Di::Container* gameplay = game.Gameplay();
-    const std::string location = GameState::CurrentLocation(game);
+    const std::string location = game.CurrentLocation();
     digest += "digest location " + (location.empty() ? std::string("-") : location) + '\n';
-    if (gameplay != nullptr) {
-        for (const GameState::Container& container : GameState::PlayerContainers(*gameplay)) {
+    if (const auto containers = game.PlayerContainers()) {
+        for (const Container& container : *containers) {
             digest += "digest player " + container.Type + ":" + Cells(container.Cells) + '\n';
         }
-        if (const auto progress = GameState::PlayerProgress(*gameplay)) {
-            digest += "digest level " + std::to_string(progress->Level) + " experience " +
-                      Number(progress->Experience) + '\n';
-        }
     }
-    if (project != nullptr) {
-        // The ids as last written (a change is written by the next frame), each with its count now.
-        const ::Trade::IInventory& inventory = project->Resolve<::Trade::IInventory>();
-        auto items = inventory.Items();
-        std::sort(items.begin(), items.end(),
-                  [](const auto& a, const auto& b) { return a.first.Value() < b.first.Value(); });
+    if (const auto progress = game.PlayerProgress()) {
+        digest +=
+            "digest level " + std::to_string(progress->Level) + " experience " + Number(progress->Experience) + '\n';
+    }
+    if (auto items = game.TradeItems()) {
+        std::sort(items->begin(), items->end(), [](const TradeItem& a, const TradeItem& b) { return a.Id < b.Id; });
         std::string trade = "digest trade:";
-        for (const auto& [id, written] : items) trade += " " + id.Value() + ":" + std::to_string(inventory.Count(id));
+        for (const TradeItem& item : *items) trade += " " + item.Id + ":" + std::to_string(item.Count);
         digest += trade + '\n';
-        Quests(digest, *project);
     }
-    if (gameplay != nullptr) LocationContainers(digest, *gameplay);
-    if (project != nullptr) Characters(digest, *project);
+    if (auto quests = game.Quests()) Quests(digest, std::move(*quests));
+    const auto stored = game.LocationContainers();
+    const auto stations = game.Stations();
+    if (stored && stations) LocationContainers(digest, *stored, *stations);
+    if (const auto characters = game.Characters()) Characters(digest, *characters);
     return digest;
 }
 

@@ -4,7 +4,7 @@
 
 namespace Ecs::Bootstrap::Script {
 
-class IScriptedGame;
+class IGameQueries;
 
 // The game's state in one canonical text, so that two runs (one saved, one loaded) compare by
 // equality: the player's location, each of the player's containers cell by cell, the trade
@@ -12,6 +12,6 @@ class IScriptedGame;
 // location's other containers and station queues, and the named characters' records. Lists are
 // sorted by their ids, so the order entities were made in does not show. One "digest ..." line each,
 // ending in a newline.
-std::string StateDigest(IScriptedGame& game);
+std::string StateDigest(const IGameQueries& game);
 
 } // namespace Ecs::Bootstrap::Script

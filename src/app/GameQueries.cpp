@@ -1,0 +1,361 @@
+#include "app/GameQueries.h"
+
+#include "app/script/GameState.h"
+#include "app/script/Script.h"
+#include "app/script/ScriptGame.h"
+
+#include "ai/npc/entities/NpcContextProvider.h"
+#include "economy/store/keys/IInventory.h"
+#include "ecs/Actions/ActionsContext.h"
+#include "ecs/Actions/ActionsEntity.h"
+#include "ecs/Dudero/DuderoContext.h"
+#include "ecs/Dudero/DuderoEntity.h"
+#include "ecs/Game/GameContext.h"
+#include "ecs/Game/GameEntity.h"
+#include "ecs/Map/MapContext.h"
+#include "ecs/Map/MapEntity.h"
+#include "ecs/Npc/NpcContext.h"
+#include "ecs/Npc/NpcEntity.h"
+#include "ecs/Quest/QuestContext.h"
+#include "ecs/Quest/QuestEntity.h"
+#include "ecs/Scene/SceneContext.h"
+#include "ecs/Scene/SceneEntity.h"
+#include "ecs/Shared/SharedContext.h"
+#include "ecs/Shared/SharedEntity.h"
+#include "ecs/Storekeeper/StorekeeperContext.h"
+#include "ecs/Storekeeper/StorekeeperEntity.h"
+#include "ecs/Structure/StructureContext.h"
+#include "ecs/Structure/StructureEntity.h"
+#include "ecs/Umpire/UmpireContext.h"
+#include "ecs/Umpire/UmpireEntity.h"
+#include "items/entities/containers/ContainerCells.h"
+#include "items/entities/containers/StorekeeperContextExtension.h"
+#include "items/storekeeper/EContainerType.h"
+#include "platform/di/Container.h"
+#include "platform/ecs/EntityIndex.h"
+#include "progression/quests/QuestContextProvider.h"
+#include "progression/quests/keys/EQuestCondition.h"
+#include "ui/elements/DuderoContextExtensions.h"
+#include "ui/hud/panels/ActionsHudPanel.h"
+#include "world/map/keys/EMapPointPathType.h"
+
+#include <algorithm>
+
+namespace Ecs::Bootstrap {
+
+namespace {
+
+using Storekeeper::EContainerType;
+
+const char* NoLocationLoaded = "no location loaded";
+const char* NoProjectStarted = "no project started";
+
+// What the player carries and wears, in the order the digest lists them. Not the compound, which
+// joins the pockets' and the backpack's very cells: they would count twice.
+constexpr EContainerType PlayerContainerTypes[] = {
+    EContainerType::Pockets,      EContainerType::Backpack, EContainerType::Cloth, EContainerType::MeleeWeapon,
+    EContainerType::RangedWeapon, EContainerType::Belt,     EContainerType::Spine, EContainerType::Fists,
+};
+
+bool QuestFlag(const QuestEntity& quest, std::string_view flag) {
+    if (flag == "Active") return quest.isActive();
+    if (flag == "Tracked") return quest.isTracked();
+    if (flag == "OnScreen") return quest.isOnScreen();
+    if (flag == "ReadyToComplete") return quest.isReadyToComplete();
+    if (flag == "Complete") return quest.isComplete();
+    if (flag == "Fail") return quest.isFail();
+    if (flag == "New") return quest.isNew();
+    if (flag == "Rewarded") return quest.isRewarded();
+    if (flag == "Hidden") return quest.isHidden();
+    if (flag == "Viewed") return quest.isViewed();
+    if (flag == "Delayed") return quest.isDelayed();
+    if (flag == "BaseStep") return quest.isBaseStep();
+    return false;
+}
+
+// A creature by its NPC id or its name.
+bool IsCreature(const GameEntity& creature, std::string_view id) {
+    if (creature.isPlayer()) return false;
+    if (creature.hasNpc() && creature.npc().Id.Value() == id) return true;
+    return creature.hasName() && creature.name().Value == id;
+}
+
+std::vector<Script::Cell> VisibleCells(StorekeeperEntity& container) {
+    std::vector<Script::Cell> cells;
+    for (const auto& cell : Zelk::Storekeeper::ContainerCells::Visible(container)) {
+        if (cell == nullptr || cell->IsEmpty()) {
+            cells.push_back({});
+        } else {
+            cells.push_back({cell->Item().Target.Value(), cell->Quantity()});
+        }
+    }
+    return cells;
+}
+
+// What a check or a touch that finds no element of that dotted name shows: "no element NAME", and
+// the names under the nearest element that exists, so a script's author sees what is there.
+std::string NoElement(DuderoContext& elements, std::string_view name) {
+    std::string failure = "no element " + std::string(name);
+    std::string parent(name);
+    for (;;) {
+        const std::size_t dot = parent.rfind('.');
+        if (dot == std::string::npos) return failure;
+        parent.resize(dot);
+        if (GetEntityWithName(elements, parent) != nullptr) break;
+    }
+    std::string children;
+    for (DuderoEntity* element : elements.GetEntities()) {
+        if (!element->hasName()) continue;
+        const std::string& full = element->name().Value;
+        if (full.size() <= parent.size() + 1 || !full.starts_with(parent) || full[parent.size()] != '.') continue;
+        const std::string_view last = std::string_view(full).substr(parent.size() + 1);
+        if (last.find('.') != std::string_view::npos) continue;
+        children += children.empty() ? "" : ", ";
+        children += last;
+    }
+    return failure + "; under " + parent + ": " + (children.empty() ? "nothing" : children);
+}
+
+} // namespace
+
+std::string GameQueries::CurrentLocation() const {
+    Platform::Di::Container* project = _game.Project();
+    if (project == nullptr) return {};
+    SceneEntity* current = project->Resolve<SceneContext>().currentEntity();
+    if (current == nullptr || !current->hasLocation()) return {};
+    return current->location().Name.Value();
+}
+
+Platform::Result<std::vector<Script::Container>> GameQueries::PlayerContainers() const {
+    Platform::Di::Container* gameplay = _game.Gameplay();
+    if (gameplay == nullptr) return Platform::Fail(NoLocationLoaded);
+    std::vector<Script::Container> containers;
+    GameEntity* player = gameplay->Resolve<GameContext>().playerEntity();
+    if (player == nullptr || !player->hasId()) return containers;
+    StorekeeperContext& storekeeper = gameplay->Resolve<StorekeeperContext>();
+    for (const EContainerType type : PlayerContainerTypes) {
+        StorekeeperEntity* entity =
+            Storekeeper::StorekeeperContextExtension::FindContainer(storekeeper, player->id().Value, type);
+        if (entity == nullptr) continue;
+        containers.push_back({Storekeeper::ToString(type), VisibleCells(*entity)});
+    }
+    return containers;
+}
+
+Platform::Result<Script::Progress> GameQueries::PlayerProgress() const {
+    Platform::Di::Container* gameplay = _game.Gameplay();
+    if (gameplay == nullptr) return Platform::Fail(NoLocationLoaded);
+    const UmpireEntity* body = gameplay->Resolve<UmpireContext>().playerEntity();
+    if (body == nullptr || !body->hasCharacter() || body->character().Reference == nullptr) {
+        return Platform::Fail("no player's sheet");
+    }
+    Script::Progress progress;
+    progress.Level = body->character().Reference->Level;
+    progress.Experience = body->hasExperience() ? body->experience().Value : 0.0;
+    return progress;
+}
+
+Platform::Result<std::int32_t> GameQueries::TradeCount(std::string_view id) const {
+    Platform::Di::Container* project = _game.Project();
+    if (project == nullptr) return Platform::Fail(NoProjectStarted);
+    return project->Resolve<::Trade::IInventory>().Count(::Trade::TradeItemId(std::string(id)));
+}
+
+Platform::Result<std::vector<Script::TradeItem>> GameQueries::TradeItems() const {
+    Platform::Di::Container* project = _game.Project();
+    if (project == nullptr) return Platform::Fail(NoProjectStarted);
+    const ::Trade::IInventory& inventory = project->Resolve<::Trade::IInventory>();
+    std::vector<Script::TradeItem> items;
+    for (const auto& [id, written] : inventory.Items()) items.push_back({id.Value(), inventory.Count(id)});
+    return items;
+}
+
+Platform::Result<std::vector<Script::QuestState>> GameQueries::Quests() const {
+    Platform::Di::Container* project = _game.Project();
+    if (project == nullptr) return Platform::Fail(NoProjectStarted);
+    QuestContext& quests = project->Resolve<Quests::QuestContextProvider>().Context();
+    std::vector<Script::QuestState> states;
+    for (QuestEntity* quest : quests.GetEntities()) {
+        if (!quest->hasQuestId() || quest->hasConditionOwner()) continue;
+        Script::QuestState state;
+        state.Id = quest->questId().Value.Value();
+        for (const std::string_view flag : Script::QuestFlags) {
+            if (QuestFlag(*quest, flag)) state.Flags.push_back(flag);
+        }
+        for (QuestEntity* condition : quests.GetEntities()) {
+            if (!condition->hasConditionOwner() || condition->conditionOwner().Quest.Value() != state.Id) continue;
+            std::string text = condition->hasCondition() ? ::Ecs::Quests::ToString(condition->condition().Type) : "?";
+            if (condition->hasKey()) text += " " + condition->key().Value;
+            text += " " + (condition->hasValue() ? Script::GameState::Number(condition->value().Value) : "-");
+            text += "/" + (condition->hasDemand() ? Script::GameState::Number(condition->demand().Value) : "-");
+            state.Conditions.push_back(std::move(text));
+        }
+        states.push_back(std::move(state));
+    }
+    return states;
+}
+
+Platform::Result<std::string> GameQueries::Destination() const {
+    Platform::Di::Container* project = _game.Project();
+    if (project == nullptr) return Platform::Fail(NoProjectStarted);
+    const SharedEntity* player = project->Resolve<SharedContext>().playerEntity();
+    if (player == nullptr || !player->hasDestinationAddress()) return Platform::Fail("no destination");
+    return player->destinationAddress().Location.Value();
+}
+
+Platform::Result<bool> GameQueries::ElementActive(std::string_view name) const {
+    Platform::Di::Container* gameplay = _game.Gameplay();
+    if (gameplay == nullptr) return Platform::Fail(NoLocationLoaded);
+    DuderoContext& elements = gameplay->Resolve<DuderoContext>();
+    DuderoEntity* element = Duderos::DuderoContextExtensions::Find(elements, std::string(name));
+    if (element == nullptr) return Platform::Fail(NoElement(elements, name));
+    return element->isActive();
+}
+
+Platform::Result<Script::Creatures> GameQueries::CountCreatures(std::string_view id) const {
+    Platform::Di::Container* gameplay = _game.Gameplay();
+    if (gameplay == nullptr) return Platform::Fail(NoLocationLoaded);
+    Script::Creatures creatures;
+    for (GameEntity* creature : gameplay->Resolve<GameContext>().GetEntities()) {
+        if (!IsCreature(*creature, id)) continue;
+        (creature->isDead() ? creatures.Dead : creatures.Living) += 1;
+    }
+    return creatures;
+}
+
+Platform::Result<std::vector<Script::Station>> GameQueries::Stations() const {
+    Platform::Di::Container* gameplay = _game.Gameplay();
+    if (gameplay == nullptr) return Platform::Fail(NoLocationLoaded);
+    std::vector<Script::Station> stations;
+    for (StructureEntity* station : gameplay->Resolve<StructureContext>().GetEntities()) {
+        if (!station->hasBlueprintQueue() || !station->hasName()) continue;
+        Script::Station found{station->name().Value, {}};
+        if (const auto& queue = station->blueprintQueue().Queue) {
+            for (const auto& element : *queue) found.Queue.push_back({element.Blueprint.Value(), element.IsComplete});
+        }
+        stations.push_back(std::move(found));
+    }
+    return stations;
+}
+
+Platform::Result<std::vector<Script::StoredContainer>> GameQueries::LocationContainers() const {
+    Platform::Di::Container* gameplay = _game.Gameplay();
+    if (gameplay == nullptr) return Platform::Fail(NoLocationLoaded);
+    const GameEntity* player = gameplay->Resolve<GameContext>().playerEntity();
+    StructureContext& structures = gameplay->Resolve<StructureContext>();
+    std::vector<Script::StoredContainer> stored;
+    for (StorekeeperEntity* container : gameplay->Resolve<StorekeeperContext>().GetEntities()) {
+        // Virtual containers are the game's scratch space, named after their instance.
+        if (!container->hasContainerType() || container->isDestroyed() ||
+            container->containerType().Value == Storekeeper::EContainerType::Virtual) {
+            continue;
+        }
+        if (container->hasOwner() && player != nullptr && player->hasId() &&
+            container->owner().Id == player->id().Value) {
+            continue;
+        }
+        std::string owner = container->hasName() ? container->name().Value : std::string();
+        if (owner.empty() && container->hasOwner()) {
+            const StructureEntity* structure = GetEntityWithId(structures, container->owner().Id);
+            if (structure != nullptr && structure->hasName()) owner = structure->name().Value;
+        }
+        // A container nobody named or owns, or named after its instance ("#12"), is the game's own.
+        if (owner.empty() || owner.front() == '#') continue;
+        stored.push_back(
+            {std::move(owner), Storekeeper::ToString(container->containerType().Value), VisibleCells(*container)});
+    }
+    return stored;
+}
+
+Platform::Result<std::vector<Script::Character>> GameQueries::Characters() const {
+    Platform::Di::Container* project = _game.Project();
+    if (project == nullptr) return Platform::Fail(NoProjectStarted);
+    std::vector<Script::Character> characters;
+    for (NpcEntity* record : project->Resolve<Npc::NpcContextProvider>().Context().GetEntities()) {
+        if (!record->hasNpcId()) continue;
+        Script::Character character;
+        character.Id = record->npcId().Id.Value();
+        if (record->hasWhereabouts()) {
+            character.HasWhereabouts = true;
+            character.Location = record->whereabouts().Name.Value();
+            character.Point = record->whereabouts().Point;
+        }
+        if (record->hasNpcState()) character.State = static_cast<int>(record->npcState().Value);
+        if (record->hasSaveCharacter()) {
+            character.Level = record->saveCharacter().Level;
+            character.Experience = record->saveCharacter().Experience;
+        }
+        if (record->hasInventory()) character.Items = record->inventory().Items.size();
+        characters.push_back(std::move(character));
+    }
+    return characters;
+}
+
+Platform::Result<Script::Trip> GameQueries::PlayerTrip() const {
+    Platform::Di::Container* project = _game.Project();
+    if (project == nullptr) return Platform::Fail(NoProjectStarted);
+    Platform::Di::Container* gameplay = _game.Gameplay();
+    if (gameplay == nullptr) return Platform::Fail(NoLocationLoaded);
+    MapContext& map = gameplay->Resolve<MapContext>();
+    const auto markers = map.GetEntities();
+    if (std::none_of(markers.begin(), markers.end(), [](const MapEntity* marker) { return marker->hasLocation(); })) {
+        return Platform::Fail("no map loaded");
+    }
+    Script::Trip trip;
+    const SharedEntity* player = project->Resolve<SharedContext>().playerEntity();
+    if (player != nullptr && player->hasLocation()) trip.Location = player->location().Name.Value();
+    // As the map's own marker taps ask it: any path of the player's, arrived or not, is the trip.
+    trip.Travelling = !::GetEntitiesWithMapPathType(map, Maps::EMapPointPathType::Player).Empty();
+    return trip;
+}
+
+Platform::Result<Script::PlayerMotion> GameQueries::Player() const {
+    Platform::Di::Container* gameplay = _game.Gameplay();
+    if (gameplay == nullptr) return Platform::Fail(NoLocationLoaded);
+    const GameEntity* player = gameplay->Resolve<GameContext>().playerEntity();
+    if (player == nullptr || !player->hasPosition()) return Platform::Fail("no player");
+    Script::PlayerMotion motion{player->position().Vector, std::nullopt};
+    if (player->hasMovementDesire()) {
+        const Platform::Vector2 desire = player->movementDesire().Direction;
+        if (desire.x != 0.0f || desire.y != 0.0f) motion.Desire = desire;
+    }
+    return motion;
+}
+
+Platform::Result<std::optional<Platform::Vector3>> GameQueries::WhereIs(std::string_view name) const {
+    Platform::Di::Container* gameplay = _game.Gameplay();
+    if (gameplay == nullptr) return Platform::Fail(NoLocationLoaded);
+    for (ActionsEntity* action : gameplay->Resolve<ActionsContext>().GetEntities()) {
+        if (action->hasName() && Script::IsActionOf(action->name().Value, name) && action->hasPosition())
+            return std::optional(action->position().Vector);
+    }
+    for (GameEntity* creature : gameplay->Resolve<GameContext>().GetEntities()) {
+        if (IsCreature(*creature, name) && creature->hasPosition()) return std::optional(creature->position().Vector);
+    }
+    // A structure without an action of its own: an exit, walked into.
+    for (StructureEntity* structure : gameplay->Resolve<StructureContext>().GetEntities()) {
+        if (structure->hasName() && structure->name().Value == name && structure->hasPosition())
+            return std::optional(structure->position().Vector);
+    }
+    return std::optional<Platform::Vector3>();
+}
+
+Platform::Result<std::vector<std::string>> GameQueries::ActionNames() const {
+    Platform::Di::Container* gameplay = _game.Gameplay();
+    if (gameplay == nullptr) return Platform::Fail(NoLocationLoaded);
+    std::vector<std::string> names;
+    for (ActionsEntity* action : gameplay->Resolve<ActionsContext>().GetEntities()) {
+        if (action->hasName()) names.push_back(action->name().Value);
+    }
+    return names;
+}
+
+Platform::Result<std::optional<std::string>> GameQueries::PrimaryAction() const {
+    Platform::Di::Container* gameplay = _game.Gameplay();
+    if (gameplay == nullptr) return Platform::Fail(NoLocationLoaded);
+    const ActionsEntity* primary = gameplay->Resolve<Ui::Hud::ActionHudPanelModel>().Primary();
+    if (primary == nullptr) return std::optional<std::string>();
+    return std::optional(primary->hasName() ? primary->name().Value : std::string());
+}
+
+} // namespace Ecs::Bootstrap

@@ -1,0 +1,39 @@
+#pragma once
+
+#include "app/script/IGameQueries.h"
+
+namespace Ecs::Bootstrap {
+
+namespace Script {
+class IScriptedGame;
+}
+
+// The script's questions answered from the game's containers: the project's and the current
+// location's, as the game hands them out. Reads only.
+class GameQueries final : public Script::IGameQueries {
+public:
+    explicit GameQueries(Script::IScriptedGame& game) : _game(game) {}
+
+    std::string CurrentLocation() const override;
+    Platform::Result<std::vector<Script::Container>> PlayerContainers() const override;
+    Platform::Result<Script::Progress> PlayerProgress() const override;
+    Platform::Result<std::int32_t> TradeCount(std::string_view id) const override;
+    Platform::Result<std::vector<Script::TradeItem>> TradeItems() const override;
+    Platform::Result<std::vector<Script::QuestState>> Quests() const override;
+    Platform::Result<std::string> Destination() const override;
+    Platform::Result<bool> ElementActive(std::string_view name) const override;
+    Platform::Result<Script::Creatures> CountCreatures(std::string_view id) const override;
+    Platform::Result<std::vector<Script::Station>> Stations() const override;
+    Platform::Result<std::vector<Script::StoredContainer>> LocationContainers() const override;
+    Platform::Result<std::vector<Script::Character>> Characters() const override;
+    Platform::Result<Script::Trip> PlayerTrip() const override;
+    Platform::Result<Script::PlayerMotion> Player() const override;
+    Platform::Result<std::optional<Platform::Vector3>> WhereIs(std::string_view name) const override;
+    Platform::Result<std::vector<std::string>> ActionNames() const override;
+    Platform::Result<std::optional<std::string>> PrimaryAction() const override;
+
+private:
+    Script::IScriptedGame& _game;
+};
+
+} // namespace Ecs::Bootstrap

@@ -1,0 +1,143 @@
+#pragma once
+
+#include "platform/core/Result.h"
+#include "platform/math/Vector2.h"
+#include "platform/math/Vector3.h"
+
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace Ecs::Bootstrap::Script {
+
+struct Cell {
+    // Empty for an empty cell.
+    std::string Item;
+    std::int64_t Quantity = 0;
+};
+
+struct Container {
+    // The container's type name ("Pockets").
+    std::string Type;
+    std::vector<Cell> Cells;
+};
+
+struct Progress {
+    std::int32_t Level = 0;
+    double Experience = 0.0;
+};
+
+struct TradeItem {
+    std::string Id;
+    std::int32_t Count = 0;
+};
+
+struct QuestState {
+    std::string Id;
+    // The flags set, in QuestFlags' order.
+    std::vector<std::string_view> Flags;
+    // Each condition as "Type [key] value/demand", "-" for what it lacks.
+    std::vector<std::string> Conditions;
+};
+
+struct Creatures {
+    int Living = 0;
+    int Dead = 0;
+};
+
+struct QueuedCraft {
+    std::string Blueprint;
+    bool Done = false;
+};
+
+struct Station {
+    std::string Name;
+    std::vector<QueuedCraft> Queue;
+};
+
+// A container the player does not own: a shelf, a chest, a station's store.
+struct StoredContainer {
+    std::string Owner;
+    std::string Type;
+    std::vector<Cell> Cells;
+};
+
+struct Character {
+    std::string Id;
+    // Where the record says the character is, when it says.
+    bool HasWhereabouts = false;
+    std::string Location;
+    std::string Point;
+    std::optional<int> State;
+    std::optional<std::int32_t> Level;
+    double Experience = 0.0;
+    std::optional<std::size_t> Items;
+};
+
+struct Trip {
+    // Where the player stands on the map.
+    std::string Location;
+    // A trip of the player's is under way (or has arrived and not yet been cleared).
+    bool Travelling = false;
+};
+
+struct PlayerMotion {
+    Platform::Vector3 Position;
+    // Where the player wishes to move on the ground plane; none while it wishes nothing.
+    std::optional<Platform::Vector2> Desire;
+};
+
+// An action's name is its target's, then "#" and the kind of action. A pile of loot is named after
+// its item, then where it dropped from ("Food.RawMeat.EnemyLoot.#1914"): the item's id names it.
+inline bool IsActionOf(std::string_view action, std::string_view target) {
+    if (action == target) return true;
+    if (action.size() <= target.size() || action.compare(0, target.size(), target) != 0) return false;
+    const char next = action[target.size()];
+    return next == '#' || next == '.';
+}
+
+// The read-only questions a script asks of the game's state: the checks and the digest read the game
+// only through these. A question the game cannot answer yet fails with what the script shows ("no
+// location loaded", "no project started").
+class IGameQueries {
+public:
+    virtual ~IGameQueries() = default;
+
+    // The current location's id; empty while none is current.
+    virtual std::string CurrentLocation() const = 0;
+    // The player's containers in a fixed order, those the player has; none without a player.
+    virtual Platform::Result<std::vector<Container>> PlayerContainers() const = 0;
+    virtual Platform::Result<Progress> PlayerProgress() const = 0;
+    virtual Platform::Result<std::int32_t> TradeCount(std::string_view id) const = 0;
+    // The trade items as last written, each with its count now.
+    virtual Platform::Result<std::vector<TradeItem>> TradeItems() const = 0;
+    // The quests themselves (not their conditions), in the game's order.
+    virtual Platform::Result<std::vector<QuestState>> Quests() const = 0;
+    // The location of the player's destination.
+    virtual Platform::Result<std::string> Destination() const = 0;
+    // Whether the interface element of that dotted name is active; fails when there is none.
+    virtual Platform::Result<bool> ElementActive(std::string_view name) const = 0;
+    // The creatures (never the player) whose NPC id or name is that.
+    virtual Platform::Result<Creatures> CountCreatures(std::string_view id) const = 0;
+    // The current location's stations with their queues.
+    virtual Platform::Result<std::vector<Station>> Stations() const = 0;
+    virtual Platform::Result<std::vector<StoredContainer>> LocationContainers() const = 0;
+    // The named characters' records.
+    virtual Platform::Result<std::vector<Character>> Characters() const = 0;
+    // The player's trip on the map; fails while no map is loaded.
+    virtual Platform::Result<Trip> PlayerTrip() const = 0;
+
+    // What the walk and the touches read.
+    virtual Platform::Result<PlayerMotion> Player() const = 0;
+    // Where NAME stands: its action's point, else the creature, else a structure of exactly that
+    // name (an exit); none when there is none.
+    virtual Platform::Result<std::optional<Platform::Vector3>> WhereIs(std::string_view name) const = 0;
+    // The names of the actions the location has, in the game's order.
+    virtual Platform::Result<std::vector<std::string>> ActionNames() const = 0;
+    // The name of the HUD's primary action; empty while none is offered (or it has no name).
+    virtual Platform::Result<std::optional<std::string>> PrimaryAction() const = 0;
+};
+
+} // namespace Ecs::Bootstrap::Script
