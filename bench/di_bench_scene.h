@@ -38,7 +38,7 @@ struct World {
 template <int N>
 class BenchSystem final : public ISystem, public Di::ITickable {
 public:
-    using Injection = Di::Injection<Di::Interfaces<ISystem, Di::ITickable>, World&>;
+    using Injection = Di::Interfaces<ISystem, Di::ITickable>;
     explicit BenchSystem(World& world) : _world(world) {}
     void Tick() override { _world.ticks += N; }
 
@@ -49,7 +49,7 @@ private:
 template <int N>
 class BenchService final : public IService {
 public:
-    using Injection = Di::Injection<Di::Interfaces<IService>, World&>;
+    using Injection = Di::Interfaces<IService>;
     explicit BenchService(World&) {}
 };
 

@@ -28,7 +28,7 @@ using namespace Ecs::Fsm;
 // A state that only counts its calls, so the walk itself is what is measured.
 class CountingState final : public IFsmState {
 public:
-    using Injection = Platform::Di::Injection<Platform::Di::Interfaces<IFsmState>>;
+    using Injection = Platform::Di::Interfaces<IFsmState>;
     explicit CountingState(EFsmState kind) : _kind(kind) {}
     EFsmState StateId() const override { return _kind; }
     void Enter(FsmEntity&, FsmStateEntity&, GameEntity&) override { ++calls; }

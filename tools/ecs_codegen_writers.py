@@ -275,7 +275,7 @@ def write_context(schema):
     out.append(f"// The context attribute: its name.\nstruct {n}Attribute {{\n"
                f'    static constexpr const char* name = "{n}";\n}};\n\n')
     out.append(f"class {n}Context : public Platform::Ecs::Context<{n}Entity> {{\npublic:\n")
-    out.append("    using Injection = Platform::Di::Injection<Platform::Di::Interfaces<Platform::Ecs::IContext>>;\n\n")
+    out.append("    using Injection = Platform::Di::Interfaces<Platform::Ecs::IContext>;\n\n")
     out.append(f"    {n}Context();\n    ~{n}Context() override;\n\n")
     # The definitions, in the header's order.
     defs = []
@@ -542,6 +542,7 @@ def write_root_header(root, schemas):
                "// their entity indices built when the root is constructed. Every container that runs game logic\n"
                "// has its own root and its own contexts; the root refers to them, the container owns them.\n")
     out.append("class Contexts : public Platform::Ecs::IContexts, public Platform::Di::IDisposable {\npublic:\n")
+    # The root takes more contexts than the container tries constructor lengths for: it names them.
     injected = "".join(f",\n        {name}Context&" for name in root.arguments)
     out.append("    using Injection = Platform::Di::Injection<\n"
                "        Platform::Di::Interfaces<Platform::Ecs::IContexts, Platform::Di::IDisposable>, "

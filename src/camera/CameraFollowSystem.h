@@ -13,9 +13,7 @@ class CameraFollowSystem final : public Platform::Ecs::IExecuteSystem {
 public:
     static constexpr const char* BuildingTarget = "BuildingTarget";
 
-    using Injection =
-        Platform::Di::Injection<Platform::Di::Interfaces<Platform::Ecs::ISystem, Platform::Ecs::IExecuteSystem>,
-                                GameContext&>;
+    using Injection = Platform::Di::Interfaces<Platform::Ecs::ISystem, Platform::Ecs::IExecuteSystem>;
 
     explicit CameraFollowSystem(GameContext& game) : _game(game) {}
 

@@ -15,9 +15,7 @@ namespace Ecs::Views {
 // the current planes and the frame allocates nothing.
 class CameraFrustumGameSystem final : public Platform::Ecs::IExecuteSystem {
 public:
-    using Injection =
-        Platform::Di::Injection<Platform::Di::Interfaces<Platform::Ecs::ISystem, Platform::Ecs::IExecuteSystem>,
-                                GameContext&>;
+    using Injection = Platform::Di::Interfaces<Platform::Ecs::ISystem, Platform::Ecs::IExecuteSystem>;
 
     explicit CameraFrustumGameSystem(GameContext& game);
     void Execute() override;

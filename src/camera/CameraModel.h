@@ -24,9 +24,6 @@ struct ScreenPositionAndVisibility {
 // once the one it had is gone.
 class CameraModel {
 public:
-    using Injection =
-        Platform::Di::Injection<Platform::Engine::SceneHost&, const Platform::Engine::ITime&, const IInput&>;
-
     CameraModel(Platform::Engine::SceneHost& host, const Platform::Engine::ITime& time, const IInput& input);
 
     // Where the camera ray through the pixel meets the horizontal plane at that height; zero when

@@ -17,7 +17,7 @@ public:
 // The shipped switches: area damage and NPC vision drawn, the player's vision not.
 class GizmosSettings final : public IGizmosSettings {
 public:
-    using Injection = Platform::Di::Injection<Platform::Di::Interfaces<IGizmosSettings>>;
+    using Injection = Platform::Di::Interfaces<IGizmosSettings>;
 
     bool IsAreaDamageEnabled() const override { return true; }
     bool IsPlayerVisionEnabled() const override { return false; }

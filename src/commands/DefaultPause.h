@@ -22,7 +22,7 @@ public:
 // work starts it as far back as the action's stored progress, so the work resumes where it stopped.
 class DefaultPause final : public IPauseCalculator {
 public:
-    using Injection = Platform::Di::Injection<Platform::Di::Interfaces<IPauseCalculator>, IClock&, ActionsContext&>;
+    using Injection = Platform::Di::Interfaces<IPauseCalculator>;
 
     DefaultPause(IClock& clock, ActionsContext& actions) : _clock(clock), _actions(actions) {}
 

@@ -31,8 +31,7 @@ struct CommandComparer {
 // before the exception goes on, so it never comes back in a later frame.
 class HumanFsm final : public Platform::Di::IDisposable {
 public:
-    using Injection = Platform::Di::Injection<Platform::Di::Interfaces<Platform::Di::IDisposable>,
-                                              std::vector<IHumanState*>, CommandContext&, ActionsContext&>;
+    using Injection = Platform::Di::Interfaces<Platform::Di::IDisposable>;
 
     static constexpr std::size_t StateCount = 82;
 
@@ -69,9 +68,7 @@ private:
 // complete at once cannot go on without end.
 class HumanFsmExecuteSystem final : public Platform::Ecs::IExecuteSystem {
 public:
-    using Injection =
-        Platform::Di::Injection<Platform::Di::Interfaces<Platform::Ecs::ISystem, Platform::Ecs::IExecuteSystem>,
-                                GameContext&, HumanFsm&>;
+    using Injection = Platform::Di::Interfaces<Platform::Ecs::ISystem, Platform::Ecs::IExecuteSystem>;
     static constexpr int MaxSteps = 30;
 
     HumanFsmExecuteSystem(GameContext& game, HumanFsm& fsm);
@@ -86,9 +83,7 @@ private:
 // Destroys the commands flagged destroyed.
 class ClearCommandSystem final : public Platform::Ecs::IExecuteSystem {
 public:
-    using Injection =
-        Platform::Di::Injection<Platform::Di::Interfaces<Platform::Ecs::ISystem, Platform::Ecs::IExecuteSystem>,
-                                CommandContext&>;
+    using Injection = Platform::Di::Interfaces<Platform::Ecs::ISystem, Platform::Ecs::IExecuteSystem>;
 
     explicit ClearCommandSystem(CommandContext& commands);
     void Execute() override;

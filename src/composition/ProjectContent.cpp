@@ -124,7 +124,8 @@ ProjectContent ProjectContent::Load(const std::filesystem::path& content, const 
     loaded.Products = TradeImplementation::Assets::ProductsDatabaseAsset::Load(
         content / "store" / TradeImplementation::Assets::ProductsDatabaseAsset::FileName);
     loaded.Adverts = Advertising::AdvertSettings::Load(content / "store" / Advertising::AdvertSettings::FileName);
-    const ::Blueprints::BlueprintDatabase blueprints(*loaded.Inventory->_blueprints);
+    const ::Blueprints::BlueprintDatabase blueprints(
+        std::vector<::Blueprints::BlueprintRef>(*loaded.Inventory->_blueprints));
     loaded.Stations = ::Stations::StationsDatabaseAsset::Load(
         content / "stations" / ::Stations::StationsDatabaseAsset::FileName,
         [&blueprints](const ::Blueprints::BlueprintId& id) { return blueprints.Find(id); });

@@ -31,8 +31,6 @@ struct PetCompanionSettings {
 // Bound for the scenes; the game has no hotkeys on its phones.
 class HotkeysProcessor {
 public:
-    using Injection = Platform::Di::Injection<Platform::Di::Interfaces<>>;
-
     HotkeysProcessor() = default;
 };
 

@@ -17,9 +17,7 @@ namespace Ecs::Games {
 template <class TTraits>
 class AGameChangeListenerSystem : public Platform::Ecs::ReactiveSystem<GameEntity> {
 public:
-    using Injection =
-        Platform::Di::Injection<Platform::Di::Interfaces<Platform::Ecs::ISystem, Platform::Ecs::IReactiveSystem>,
-                                GameContext&>;
+    using Injection = Platform::Di::Interfaces<Platform::Ecs::ISystem, Platform::Ecs::IReactiveSystem>;
 
     explicit AGameChangeListenerSystem(GameContext& game)
         : ReactiveSystem(game.CreateCollector(TTraits::Watched(), TTraits::Event)) {}

@@ -17,7 +17,7 @@ namespace Ecs::Games {
 // ranks what it hears by these numbers.
 class NoiseSourcesDatabase final : public INoiseSourcesDatabase {
 public:
-    using Injection = Platform::Di::Injection<Platform::Di::Interfaces<INoiseSourcesDatabase>>;
+    using Injection = Platform::Di::Interfaces<INoiseSourcesDatabase>;
 
     static constexpr std::string_view FileName = "noise_sources.json";
 

@@ -23,7 +23,6 @@ private:
 
 class SharedContextProvider : public AContextProvider<SharedContext> {
 public:
-    using Injection = Platform::Di::Injection<Platform::Di::Interfaces<>, SharedContext&>;
     using AContextProvider::AContextProvider;
 };
 

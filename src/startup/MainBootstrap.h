@@ -25,12 +25,10 @@ class MainBootstrap : public Platform::Di::IInitializable,
                       public IGizmoRenderable,
                       public ILateFixed {
 public:
-    using Injection = Platform::Di::Injection<
+    using Injection =
         Platform::Di::Interfaces<Platform::Di::IInitializable, Platform::Di::ITickable, Platform::Di::ILateTickable,
                                  Platform::Di::IFixedTickable, Platform::Di::IGuiRenderable, Platform::Di::IDisposable,
-                                 IBootstrap, IGizmoRenderable, ILateFixed>,
-        const NameContainer&, std::vector<Platform::Ecs::IContext*>, std::vector<Platform::Ecs::ISystem*>,
-        std::vector<IStartable*>, std::vector<IResetable*>, IPauseProvider&>;
+                                 IBootstrap, IGizmoRenderable, ILateFixed>;
 
     MainBootstrap(const NameContainer& name, std::vector<Platform::Ecs::IContext*> contexts,
                   std::vector<Platform::Ecs::ISystem*> systems, std::vector<IStartable*> startables,

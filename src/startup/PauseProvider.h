@@ -21,9 +21,7 @@ public:
 // entity, clamped to 30..60 (30 while no settings entity exists).
 class PauseProvider : public IPauseProvider {
 public:
-    using Injection =
-        Platform::Di::Injection<Platform::Di::Interfaces<IPauseProvider>, ::Shared::SharedContextProvider&,
-                                Platform::Engine::ITime&, Platform::Engine::IApplication&>;
+    using Injection = Platform::Di::Interfaces<IPauseProvider>;
 
     PauseProvider(::Shared::SharedContextProvider& shared, Platform::Engine::ITime& time,
                   Platform::Engine::IApplication& application)

@@ -10,8 +10,7 @@ namespace Ecs {
 // Counts the executed frames of the gameplay scene since its systems were made.
 class TickerSystem : public Platform::Ecs::IExecuteSystem {
 public:
-    using Injection =
-        Platform::Di::Injection<Platform::Di::Interfaces<Platform::Ecs::ISystem, Platform::Ecs::IExecuteSystem>>;
+    using Injection = Platform::Di::Interfaces<Platform::Ecs::ISystem, Platform::Ecs::IExecuteSystem>;
 
     TickerSystem() { Tick() = 0; }
     void Execute() override { ++Tick(); }

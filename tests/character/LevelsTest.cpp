@@ -181,7 +181,7 @@ class LevelUpRewardsFaults : public testing::TestWithParam<BadTable> {};
 TEST_P(LevelUpRewardsFaults, FailConstructionNamingTheEntry) {
     const BadTable& c = GetParam();
     try {
-        LevelUpRewards rewards(nlohmann::json::parse(c.json));
+        LevelUpRewards rewards = LevelUpRewards::From(nlohmann::json::parse(c.json));
         ADD_FAILURE() << c.what << " was accepted";
     } catch (const Platform::Exception& error) {
         EXPECT_NE(std::string(error.what()).find(c.named), std::string::npos) << error.what();

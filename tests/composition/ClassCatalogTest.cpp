@@ -39,7 +39,7 @@ struct Name {
 
 class Greeter final : public IGreeter, public IFarewell {
 public:
-    using Injection = Platform::Di::Injection<Platform::Di::Interfaces<IGreeter, IFarewell>, Name&>;
+    using Injection = Platform::Di::Interfaces<IGreeter, IFarewell>;
     explicit Greeter(Name& name) : _name(name.text) {}
     std::string Greeting() const override { return "hello " + _name; }
 
@@ -47,10 +47,10 @@ private:
     std::string _name;
 };
 
-// Declares no Injection the container could build it from.
+// A constructor the container cannot fill.
 class Unbuildable {
 public:
-    explicit Unbuildable(int) {}
+    explicit Unbuildable(int&&) {}
 };
 
 struct Part {};

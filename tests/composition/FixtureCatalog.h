@@ -33,7 +33,7 @@ public:
 template <Composition::FixedName Name>
 class Row : public IRow {
 public:
-    using Injection = Platform::Di::Injection<Platform::Di::Interfaces<IRow>, Created&>;
+    using Injection = Platform::Di::Interfaces<IRow>;
     explicit Row(Created& created) { created.names.emplace_back(Name.View()); }
     std::string_view RowName() const override { return Name.View(); }
 };
@@ -63,7 +63,6 @@ struct Parent {
 
 class Widget {
 public:
-    using Injection = Platform::Di::Injection<Parent>;
     explicit Widget(Parent parent) : _parent(parent) {}
     int ParentId() const { return _parent.id; }
 
@@ -83,14 +82,13 @@ public:
 
 class Service final : public IService {
 public:
-    using Injection = Platform::Di::Injection<Platform::Di::Interfaces<IService>>;
+    using Injection = Platform::Di::Interfaces<IService>;
 };
 
 struct Wrapper {};
 
 class WrapperConsumer {
 public:
-    using Injection = Platform::Di::Injection<Wrapper&>;
     explicit WrapperConsumer(Wrapper& wrapper) : _wrapper(&wrapper) {}
     Wrapper* Held() const { return _wrapper; }
 
@@ -100,7 +98,6 @@ private:
 
 class Callbacks final : public Platform::Engine::ABehaviour {
 public:
-    using Injection = Platform::Di::Injection<Platform::Di::SignalBus&>;
     explicit Callbacks(Platform::Di::SignalBus& bus) : _bus(&bus) {}
     Platform::Di::SignalBus* Bus() const { return _bus; }
 
@@ -114,12 +111,12 @@ public:
 };
 
 struct FirstSettings final : ISettings {
-    using Injection = Platform::Di::Injection<Platform::Di::Interfaces<ISettings>>;
+    using Injection = Platform::Di::Interfaces<ISettings>;
     int value = 1;
 };
 
 struct SecondSettings final : ISettings {
-    using Injection = Platform::Di::Injection<Platform::Di::Interfaces<ISettings>>;
+    using Injection = Platform::Di::Interfaces<ISettings>;
     int value = 2;
 };
 

@@ -24,7 +24,7 @@ public:
 template <Composition::FixedName Name>
 class FixtureBehaviour final : public Platform::Engine::ABehaviour, public IWidget {
 public:
-    using Injection = Platform::Di::Injection<Platform::Di::Interfaces<IWidget>>;
+    using Injection = Platform::Di::Interfaces<IWidget>;
 };
 
 class IInstanceSettings {
@@ -33,7 +33,7 @@ public:
 };
 
 struct InstanceSettings final : IInstanceSettings {
-    using Injection = Platform::Di::Injection<Platform::Di::Interfaces<IInstanceSettings>>;
+    using Injection = Platform::Di::Interfaces<IInstanceSettings>;
     int value = 7;
 };
 
@@ -46,7 +46,7 @@ public:
 // Every object it was handed, in order, with the container whose callback handed it.
 class RecordingPoolFactory final : public Zelk::IPoolFactory {
 public:
-    using Injection = Platform::Di::Injection<Platform::Di::Interfaces<Zelk::IPoolFactory>>;
+    using Injection = Platform::Di::Interfaces<Zelk::IPoolFactory>;
     void Process(Platform::Engine::ABehaviour& component) override { processed.push_back(&component); }
     std::vector<Platform::Engine::ABehaviour*> processed;
 };

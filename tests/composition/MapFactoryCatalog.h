@@ -54,7 +54,6 @@ public:
 template <Composition::FixedName Product>
 class UnderParent {
 public:
-    using Injection = Platform::Di::Injection<Platform::Engine::SceneObject&, TemplateWidget&>;
     UnderParent(Platform::Engine::SceneObject& parent, TemplateWidget& widget) : _parent(parent), _widget(widget) {}
     Made What() const { return {Product.View(), &_parent, nullptr, nullptr, &_widget}; }
 
@@ -67,7 +66,7 @@ template <Composition::FixedName Name, Composition::FixedName Product>
 class ParentFactory final : public Platform::Di::Factory<UnderParent<Product>, Platform::Engine::SceneObject&>,
                             public IFixtureFactory {
 public:
-    using Injection = Platform::Di::Injection<Platform::Di::Interfaces<IFixtureFactory>, Platform::Di::Container&>;
+    using Injection = Platform::Di::Interfaces<IFixtureFactory>;
     explicit ParentFactory(Platform::Di::Container& container)
         : Platform::Di::Factory<UnderParent<Product>, Platform::Engine::SceneObject&>(container) {}
     std::string_view RowName() const override { return Name.View(); }
@@ -76,7 +75,6 @@ public:
 
 class JoystickPanel {
 public:
-    using Injection = Platform::Di::Injection<JoystickPanelView&, DoubleAxis&, TemplateWidget&>;
     JoystickPanel(JoystickPanelView& view, DoubleAxis& axis, TemplateWidget& widget)
         : _view(view), _axis(axis), _widget(widget) {}
     Made What() const { return {"TouchAnchoredJoystickPanel", nullptr, &_view, &_axis, &_widget}; }
@@ -90,7 +88,7 @@ private:
 class JoystickPanelFactory final : public Platform::Di::Factory<JoystickPanel, JoystickPanelView&, DoubleAxis&>,
                                    public IFixtureFactory {
 public:
-    using Injection = Platform::Di::Injection<Platform::Di::Interfaces<IFixtureFactory>, Platform::Di::Container&>;
+    using Injection = Platform::Di::Interfaces<IFixtureFactory>;
     using Factory::Factory;
     std::string_view RowName() const override { return "TouchAnchoredJoystickPanel.Factory"; }
     Made CreateWith(const CreationParameters& parameters) override {

@@ -32,7 +32,7 @@ public:
 template <Composition::FixedName Name>
 class Probe final : public IProbe {
 public:
-    using Injection = Platform::Di::Injection<Platform::Di::Interfaces<IProbe>>;
+    using Injection = Platform::Di::Interfaces<IProbe>;
     std::string_view ProbeName() const override { return Name.View(); }
 };
 
@@ -42,7 +42,7 @@ public:
     struct Name {
         std::string text;
     };
-    using Injection = Platform::Di::Injection<Platform::Di::Interfaces<IProbe>, Name>;
+    using Injection = Platform::Di::Interfaces<IProbe>;
     explicit NamedProbe(Name name) : _name(std::move(name.text)) {}
     std::string_view ProbeName() const override { return _name; }
 
@@ -57,7 +57,7 @@ struct ProbeParam {};
 template <Composition::FixedName Name, Composition::FixedName Product, typename... TParams>
 class ProbeFactory final : public Platform::Di::Factory<Probe<Product>, TParams...>, public IProbe {
 public:
-    using Injection = Platform::Di::Injection<Platform::Di::Interfaces<IProbe>, Platform::Di::Container&>;
+    using Injection = Platform::Di::Interfaces<IProbe>;
     explicit ProbeFactory(Platform::Di::Container& container)
         : Platform::Di::Factory<Probe<Product>, TParams...>(container) {}
     std::string_view ProbeName() const override { return Name.View(); }

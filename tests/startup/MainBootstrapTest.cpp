@@ -194,14 +194,14 @@ TEST(MainBootstrap, DisposeResetsEveryContextEvenWhenOneFails) {
 // A system as the containers bind them: listed under the framework's system marker.
 class BoundSystem : public Platform::Ecs::IExecuteSystem {
 public:
-    using Injection = Platform::Di::Injection<Platform::Di::Interfaces<ISystem>>;
+    using Injection = Platform::Di::Interfaces<ISystem>;
     void Execute() override { ++runs; }
     int runs = 0;
 };
 
 class SceneSystem : public BoundSystem {
 public:
-    using Injection = Platform::Di::Injection<Platform::Di::Interfaces<ISystem>>;
+    using Injection = Platform::Di::Interfaces<ISystem>;
 };
 
 TEST(MainBootstrap, ASceneRunnerGetsOnlyItsOwnContainersSystemsAndContexts) {

@@ -40,10 +40,7 @@ private:
 // either way.
 class FsmBrainUpdateSystem final : public Platform::Ecs::IExecuteSystem, private FsmBrainWalk {
 public:
-    using Injection =
-        Platform::Di::Injection<Platform::Di::Interfaces<Platform::Ecs::ISystem, Platform::Ecs::IExecuteSystem>,
-                                FsmContext&, FsmStateStrategy&, GameContext&, FsmStateContext&,
-                                Platform::Engine::ITime&>;
+    using Injection = Platform::Di::Interfaces<Platform::Ecs::ISystem, Platform::Ecs::IExecuteSystem>;
 
     FsmBrainUpdateSystem(FsmContext& fsm, FsmStateStrategy& strategy, GameContext& game, FsmStateContext& states,
                          Platform::Engine::ITime& time);
@@ -61,9 +58,7 @@ private:
 // Right after the brain update: Update of every active brain's current state.
 class FsmStateUpdateSystem final : public Platform::Ecs::IExecuteSystem, private FsmBrainWalk {
 public:
-    using Injection =
-        Platform::Di::Injection<Platform::Di::Interfaces<Platform::Ecs::ISystem, Platform::Ecs::IExecuteSystem>,
-                                FsmContext&, GameContext&, FsmStateContext&, FsmStateStrategy&>;
+    using Injection = Platform::Di::Interfaces<Platform::Ecs::ISystem, Platform::Ecs::IExecuteSystem>;
 
     FsmStateUpdateSystem(FsmContext& fsm, GameContext& game, FsmStateContext& states, FsmStateStrategy& strategy);
 
@@ -76,9 +71,7 @@ private:
 // Counts state cooldowns down by the scaled frame time and removes them at zero.
 class UpdateStateCooldownSystem final : public Platform::Ecs::ReactiveSystem<FsmStateEntity> {
 public:
-    using Injection =
-        Platform::Di::Injection<Platform::Di::Interfaces<Platform::Ecs::ISystem, Platform::Ecs::IReactiveSystem>,
-                                FsmStateContext&, Platform::Engine::ITime&>;
+    using Injection = Platform::Di::Interfaces<Platform::Ecs::ISystem, Platform::Ecs::IReactiveSystem>;
 
     UpdateStateCooldownSystem(FsmStateContext& states, Platform::Engine::ITime& time);
 

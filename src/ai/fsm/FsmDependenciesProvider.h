@@ -21,10 +21,7 @@ namespace Ecs::Fsm {
 // the window opener are taken when bound and read as null otherwise.
 class FsmDependenciesProvider final : public Platform::Di::IDisposable {
 public:
-    using Injection = Platform::Di::Injection<
-        Platform::Di::Interfaces<Platform::Di::IDisposable>, ::Contexts&, Npc::NpcContextProvider&,
-        ::Shared::SoundContextProvider&, Quests::QuestContextProvider&, ::Shared::SharedContextProvider&,
-        ::Shared::OffersContextProvider&, Zelk::Statistics::IStatistics&, Platform::Di::Container&, FsmDependencies&>;
+    using Injection = Platform::Di::Interfaces<Platform::Di::IDisposable>;
 
     FsmDependenciesProvider(::Contexts& contexts, Npc::NpcContextProvider& npc, ::Shared::SoundContextProvider& sound,
                             Quests::QuestContextProvider& quest, ::Shared::SharedContextProvider& shared,
@@ -43,10 +40,7 @@ private:
 // The same rule for the ten contexts of the second set.
 class FsmContextsProvider final : public Platform::Di::IDisposable {
 public:
-    using Injection = Platform::Di::Injection<Platform::Di::Interfaces<Platform::Di::IDisposable>, ::Contexts&,
-                                              Npc::NpcContextProvider&, ::Shared::SoundContextProvider&,
-                                              Quests::QuestContextProvider&, ::Shared::SharedContextProvider&,
-                                              Platform::Di::Container&, FsmDependencies&>;
+    using Injection = Platform::Di::Interfaces<Platform::Di::IDisposable>;
 
     FsmContextsProvider(::Contexts& contexts, Npc::NpcContextProvider& npc, ::Shared::SoundContextProvider& sound,
                         Quests::QuestContextProvider& quest, ::Shared::SharedContextProvider& shared,

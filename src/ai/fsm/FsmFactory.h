@@ -11,8 +11,6 @@ namespace Ecs::Fsm {
 // owner and start time, activates it and enters its first state.
 class FsmFactory {
 public:
-    using Injection = Platform::Di::Injection<Platform::Di::Interfaces<>, FsmStatesBuilder&>;
-
     explicit FsmFactory(FsmStatesBuilder& builder) : _builder(builder) {}
 
     // A build that fails destroys what it made and leaves the builder idle before it throws.

@@ -13,8 +13,6 @@ namespace Ecs::Fsm {
 // scene container binds, in binding order: a later object of the same kind replaces the earlier.
 class FsmImplementationsDatabase {
 public:
-    using Injection = Platform::Di::Injection<Platform::Di::Interfaces<>, Platform::Di::Container&>;
-
     explicit FsmImplementationsDatabase(Platform::Di::Container& container) : _container(container) {}
 
     // Throws when no bound object implements the kind.

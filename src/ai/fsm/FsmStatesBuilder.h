@@ -17,9 +17,6 @@ namespace Ecs::Fsm {
 // Builds one brain at a time for the factory: its states by node id, then their transitions.
 class FsmStatesBuilder {
 public:
-    using Injection =
-        Platform::Di::Injection<Platform::Di::Interfaces<>, FsmContext&, FsmStateContext&, FsmImplementationsDatabase&>;
-
     FsmStatesBuilder(FsmContext& fsm, FsmStateContext& states, FsmImplementationsDatabase& implementations)
         : _fsmContext(fsm), _stateContext(states), _implementations(implementations) {}
 

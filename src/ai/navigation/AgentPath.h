@@ -33,8 +33,6 @@ protected:
 // location goes is kept by it, never freed under the search queue.
 class AgentPathPool {
 public:
-    using Injection = Platform::Di::Injection<Platform::Di::Interfaces<>>;
-
     Platform::Nav::PathPool<AgentPath>& Paths() { return _paths; }
 
 private:

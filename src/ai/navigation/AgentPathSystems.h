@@ -22,9 +22,7 @@ namespace Ecs::Games::Agents {
 // Gives every navigation agent the interpolator it keeps for all its paths.
 class AgentCreatePathInterpolatorSystem final : public Platform::Ecs::ReactiveSystem<GameEntity> {
 public:
-    using Injection =
-        Platform::Di::Injection<Platform::Di::Interfaces<Platform::Ecs::ISystem, Platform::Ecs::IReactiveSystem>,
-                                GameContext&>;
+    using Injection = Platform::Di::Interfaces<Platform::Ecs::ISystem, Platform::Ecs::IReactiveSystem>;
 
     explicit AgentCreatePathInterpolatorSystem(GameContext& game);
     using ReactiveSystem::Execute;
@@ -40,9 +38,8 @@ protected:
 // nothing ends the walk as interrupted; one whose creature is gone is dropped.
 class AgentCreatePathSystem final : public Platform::Ecs::IExecuteSystem, public Platform::Ecs::ICleanupSystem {
 public:
-    using Injection = Platform::Di::Injection<
-        Platform::Di::Interfaces<Platform::Ecs::ISystem, Platform::Ecs::IExecuteSystem, Platform::Ecs::ICleanupSystem>,
-        GameContext&, IAgentPathModifier&, Platform::Nav::ActiveNavigation&, AgentPathPool&>;
+    using Injection =
+        Platform::Di::Interfaces<Platform::Ecs::ISystem, Platform::Ecs::IExecuteSystem, Platform::Ecs::ICleanupSystem>;
 
     AgentCreatePathSystem(GameContext& game, IAgentPathModifier& modifier, Platform::Nav::ActiveNavigation& active,
                           AgentPathPool& pool);
@@ -73,9 +70,7 @@ private:
 // Points a creature's interpolator at each new path.
 class AgentPathAddedSystem final : public Platform::Ecs::ReactiveSystem<GameEntity> {
 public:
-    using Injection =
-        Platform::Di::Injection<Platform::Di::Interfaces<Platform::Ecs::ISystem, Platform::Ecs::IReactiveSystem>,
-                                GameContext&>;
+    using Injection = Platform::Di::Interfaces<Platform::Ecs::ISystem, Platform::Ecs::IReactiveSystem>;
 
     explicit AgentPathAddedSystem(GameContext& game);
     using ReactiveSystem::Execute;
@@ -88,7 +83,6 @@ protected:
 // Draws every path in the debug-drawing pass: green lines lifted a little above the ground.
 class AgentDrawPathSystem final {
 public:
-    using Injection = Platform::Di::Injection<Platform::Di::Interfaces<>, GameContext&>;
     static constexpr float Lift = 0.1f;
 
     explicit AgentDrawPathSystem(GameContext& game);
@@ -102,9 +96,7 @@ private:
 // arrival (by distance along the path), death or capture.
 class AgentFollowPathSystem final : public Platform::Ecs::IExecuteSystem {
 public:
-    using Injection =
-        Platform::Di::Injection<Platform::Di::Interfaces<Platform::Ecs::ISystem, Platform::Ecs::IExecuteSystem>,
-                                GameContext&, const GoToPointSettings&>;
+    using Injection = Platform::Di::Interfaces<Platform::Ecs::ISystem, Platform::Ecs::IExecuteSystem>;
     static constexpr float LookAhead = 0.2f;
     static constexpr float DesireGain = 5.0f;
 

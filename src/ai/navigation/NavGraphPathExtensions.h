@@ -23,8 +23,6 @@ namespace Extensions {
 // caller); main thread only.
 class NavGraphPathExtensions {
 public:
-    using Injection = Platform::Di::Injection<Platform::Di::Interfaces<>, Platform::Nav::ActiveNavigation&>;
-
     // A graph update around a removed obstacle covers this box, centred on the object.
     static constexpr float UpdateBoxSize = 2.0f;
 

@@ -81,9 +81,7 @@ public:
 // The chain every returned path goes through: line-of-sight shortcuts, fixed ends, smoothing.
 class AgentPathModifier final : public IAgentPathModifier {
 public:
-    using Injection =
-        Platform::Di::Injection<Platform::Di::Interfaces<IAgentPathModifier>, Platform::Nav::ActiveNavigation&,
-                                Extensions::NavGraphPathExtensions&, RaycastPathModifierBuffers&>;
+    using Injection = Platform::Di::Interfaces<IAgentPathModifier>;
 
     AgentPathModifier(Platform::Nav::ActiveNavigation& active, Extensions::NavGraphPathExtensions& queries,
                       RaycastPathModifierBuffers& buffers);

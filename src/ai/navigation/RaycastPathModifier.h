@@ -20,7 +20,6 @@ namespace Ecs::Games::Agents {
 // modified at once. The dynamic-programming arrays grow only when a longer path comes.
 class RaycastPathModifierBuffers {
 public:
-    using Injection = Platform::Di::Injection<Platform::Di::Interfaces<>>;
     static constexpr std::size_t InitialSize = 16;
 
     RaycastPathModifierBuffers() { Reset(); }

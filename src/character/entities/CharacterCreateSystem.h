@@ -16,9 +16,7 @@ namespace Ecs::Umpire {
 // the table and the project-level Shared save, any other creature from the table row of its level.
 class CharacterCreateSystem final : public Platform::Ecs::ReactiveSystem<GameEntity> {
 public:
-    using Injection =
-        Platform::Di::Injection<Platform::Di::Interfaces<Platform::Ecs::ISystem, Platform::Ecs::IReactiveSystem>,
-                                GameContext&, UmpireContext&, CharacterDatabase&, ::Shared::SharedContextProvider&>;
+    using Injection = Platform::Di::Interfaces<Platform::Ecs::ISystem, Platform::Ecs::IReactiveSystem>;
 
     CharacterCreateSystem(GameContext& game, UmpireContext& umpire, CharacterDatabase& characters,
                           ::Shared::SharedContextProvider& shared);

@@ -12,9 +12,7 @@ namespace Ecs::Umpire {
 // buff-apply rule, bound after it, then rebuilds the effective sheet with the buffs.
 class CharacterZeroingSystem final : public Platform::Ecs::ReactiveSystem<UmpireEntity> {
 public:
-    using Injection =
-        Platform::Di::Injection<Platform::Di::Interfaces<Platform::Ecs::ISystem, Platform::Ecs::IReactiveSystem>,
-                                UmpireContext&>;
+    using Injection = Platform::Di::Interfaces<Platform::Ecs::ISystem, Platform::Ecs::IReactiveSystem>;
 
     explicit CharacterZeroingSystem(UmpireContext& umpire);
 

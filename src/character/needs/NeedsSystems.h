@@ -20,9 +20,7 @@ namespace Ecs::Umpire {
 template <class TNeed>
 class NeedTimerSystem : public Platform::Ecs::IExecuteSystem {
 public:
-    using Injection =
-        Platform::Di::Injection<Platform::Di::Interfaces<Platform::Ecs::ISystem, Platform::Ecs::IExecuteSystem>,
-                                UmpireContext&, IClock&>;
+    using Injection = Platform::Di::Interfaces<Platform::Ecs::ISystem, Platform::Ecs::IExecuteSystem>;
 
     NeedTimerSystem(UmpireContext& umpire, IClock& clock);
 
@@ -51,9 +49,7 @@ public:
 // HealthLossPerAction each time a step of its commands succeeds (the closing step excepted).
 class HealthLossPerActionSystem final : public Platform::Ecs::ReactiveSystem<CommandEntity> {
 public:
-    using Injection =
-        Platform::Di::Injection<Platform::Di::Interfaces<Platform::Ecs::ISystem, Platform::Ecs::IReactiveSystem>,
-                                CommandContext&, UmpireContext&, Combat::AttackHelper&>;
+    using Injection = Platform::Di::Interfaces<Platform::Ecs::ISystem, Platform::Ecs::IReactiveSystem>;
 
     HealthLossPerActionSystem(CommandContext& command, UmpireContext& umpire, Combat::AttackHelper& attacks);
 

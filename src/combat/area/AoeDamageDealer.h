@@ -13,9 +13,6 @@ namespace Ecs::Combat {
 // the creature's place. The damage's listeners hear of every hit as it is made.
 class AoeDamageDealer final {
 public:
-    using Injection =
-        Platform::Di::Injection<Platform::Di::Interfaces<>, std::vector<IAreaDamageFilter*>, AttackHelper&>;
-
     AoeDamageDealer(std::vector<IAreaDamageFilter*> filters, AttackHelper& attacks)
         : _filters(std::move(filters)), _attacks(attacks) {}
 

@@ -18,7 +18,7 @@ namespace Ecs::Combat {
 // so a Target area over time hits once.
 class TargetAreaDamageFilter final : public IAreaDamageFilter {
 public:
-    using Injection = Platform::Di::Injection<Platform::Di::Interfaces<IAreaDamageFilter>, GameContext&>;
+    using Injection = Platform::Di::Interfaces<IAreaDamageFilter>;
 
     explicit TargetAreaDamageFilter(GameContext& game) : _game(game) {}
 
@@ -33,8 +33,7 @@ private:
 // none below it. The place is the ground distance over the radius.
 class CircleAreaDamageFilter final : public IAreaDamageFilter {
 public:
-    using Injection = Platform::Di::Injection<Platform::Di::Interfaces<IAreaDamageFilter>, GameContext&,
-                                              IAreaComponentsFilter&, IAreaPowerCalculator&>;
+    using Injection = Platform::Di::Interfaces<IAreaDamageFilter>;
 
     CircleAreaDamageFilter(GameContext& game, IAreaComponentsFilter& components, IAreaPowerCalculator& power);
 
@@ -55,7 +54,7 @@ private:
 // The circle of the cone's length, cut to the wedge that opens along the hit's normal.
 class ConeAreaDamageFilter final : public IAreaDamageFilter {
 public:
-    using Injection = Platform::Di::Injection<Platform::Di::Interfaces<IAreaDamageFilter>, CircleAreaDamageFilter&>;
+    using Injection = Platform::Di::Interfaces<IAreaDamageFilter>;
 
     explicit ConeAreaDamageFilter(CircleAreaDamageFilter& circle) : _circle(circle) {}
 
@@ -70,8 +69,7 @@ private:
 // wide body; heights play no part. The place is the square root of the share of the length ahead.
 class BoxAreaDamageFilter final : public IAreaDamageFilter {
 public:
-    using Injection = Platform::Di::Injection<Platform::Di::Interfaces<IAreaDamageFilter>, GameContext&,
-                                              IAreaComponentsFilter&, IAreaPowerCalculator&>;
+    using Injection = Platform::Di::Interfaces<IAreaDamageFilter>;
 
     BoxAreaDamageFilter(GameContext& game, IAreaComponentsFilter& components, IAreaPowerCalculator& power);
 

@@ -13,7 +13,7 @@ namespace Ecs::Combat {
 // Never the attacker itself nor the dead; with a list of hostile teams, only creatures of those teams.
 class AliveAndNotSomeAreaComponentsFilter final : public IAreaComponentsFilter {
 public:
-    using Injection = Platform::Di::Injection<Platform::Di::Interfaces<IAreaComponentsFilter>>;
+    using Injection = Platform::Di::Interfaces<IAreaComponentsFilter>;
 
     bool Accepts(CombatEntity& damage, GameEntity& creature) override;
 };
@@ -21,7 +21,7 @@ public:
 // The place itself, kept within [0, 1].
 class ClampAreaPowerCalculator final : public IAreaPowerCalculator {
 public:
-    using Injection = Platform::Di::Injection<Platform::Di::Interfaces<IAreaPowerCalculator>>;
+    using Injection = Platform::Di::Interfaces<IAreaPowerCalculator>;
 
     float GetPower(CombatEntity&, float linearPower) override { return std::clamp(linearPower, 0.0f, 1.0f); }
 };

@@ -25,9 +25,7 @@ namespace Ecs::Combat {
 // carries none.
 class AddLifestealCombatSystem final : public Platform::Ecs::ReactiveSystem<CombatEntity> {
 public:
-    using Injection =
-        Platform::Di::Injection<Platform::Di::Interfaces<Platform::Ecs::ISystem, Platform::Ecs::IReactiveSystem>,
-                                CombatContext&, UmpireContext&>;
+    using Injection = Platform::Di::Interfaces<Platform::Ecs::ISystem, Platform::Ecs::IReactiveSystem>;
 
     AddLifestealCombatSystem(CombatContext& combat, UmpireContext& umpire);
 
@@ -44,9 +42,7 @@ private:
 // Deals each new one-off hit once and ends it this frame.
 class ReceiveDamageEventCombatSystem final : public Platform::Ecs::ReactiveSystem<CombatEntity> {
 public:
-    using Injection =
-        Platform::Di::Injection<Platform::Di::Interfaces<Platform::Ecs::ISystem, Platform::Ecs::IReactiveSystem>,
-                                CombatContext&, AoeDamageDealer&>;
+    using Injection = Platform::Di::Interfaces<Platform::Ecs::ISystem, Platform::Ecs::IReactiveSystem>;
 
     ReceiveDamageEventCombatSystem(CombatContext& combat, AoeDamageDealer& dealer);
 
@@ -65,9 +61,7 @@ private:
 // time, which runs on through a pause, so a long pause ends a damage without further ticks.
 class DamageOverTimeSystem final : public Platform::Ecs::IExecuteSystem {
 public:
-    using Injection =
-        Platform::Di::Injection<Platform::Di::Interfaces<Platform::Ecs::ISystem, Platform::Ecs::IExecuteSystem>,
-                                CombatContext&, AoeDamageDealer&, Platform::Engine::ITime&>;
+    using Injection = Platform::Di::Interfaces<Platform::Ecs::ISystem, Platform::Ecs::IExecuteSystem>;
 
     DamageOverTimeSystem(CombatContext& combat, AoeDamageDealer& dealer, Platform::Engine::ITime& time);
 

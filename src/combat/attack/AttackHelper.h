@@ -20,9 +20,6 @@ namespace Ecs::Combat {
 // it; the caller may add more (its Weapon).
 class AttackHelper final {
 public:
-    using Injection = Platform::Di::Injection<Platform::Di::Interfaces<>, UmpireContext&, AttackContext&, ItemsContext&,
-                                              GameContext&, FsmContext&, FsmStateContext&, Platform::IRandom&>;
-
     AttackHelper(UmpireContext& umpire, AttackContext& attack, ItemsContext& items, GameContext& game, FsmContext& fsm,
                  FsmStateContext& states, Platform::IRandom& random)
         : _umpire(umpire), _attack(attack), _items(items), _game(game), _fsm(fsm), _states(states), _random(random) {}

@@ -12,7 +12,7 @@ namespace Ecs::Combat {
 // leaves 1, and a regular hit always deals a whole number of at least 1.
 class RegularDamage final : public IDamageCalculator {
 public:
-    using Injection = Platform::Di::Injection<Platform::Di::Interfaces<IDamageCalculator>, UmpireContext&>;
+    using Injection = Platform::Di::Interfaces<IDamageCalculator>;
 
     explicit RegularDamage(UmpireContext& umpire) : _umpire(umpire) {}
 
@@ -27,7 +27,7 @@ private:
 // type is one.
 class TrueDamage final : public IDamageCalculator {
 public:
-    using Injection = Platform::Di::Injection<Platform::Di::Interfaces<IDamageCalculator>>;
+    using Injection = Platform::Di::Interfaces<IDamageCalculator>;
 
     bool Accepts(const AttackEntity& attack) const override;
     float Evaluate(const AttackEntity& attack) const override;
@@ -36,8 +36,7 @@ public:
 // Asks the first calculator, in binding order, that accepts the hit.
 class DamageCalculatorsProvider final : public IDamageCalculatorsProvider {
 public:
-    using Injection =
-        Platform::Di::Injection<Platform::Di::Interfaces<IDamageCalculatorsProvider>, std::vector<IDamageCalculator*>>;
+    using Injection = Platform::Di::Interfaces<IDamageCalculatorsProvider>;
 
     explicit DamageCalculatorsProvider(std::vector<IDamageCalculator*> calculators)
         : _calculators(std::move(calculators)) {}

@@ -12,8 +12,7 @@ namespace Ecs::Auras {
 // The bound implementations keyed by their id; of two with the same id the later one is kept.
 class AuraImplementationDatabase final : public IAuraImplementationDatabase {
 public:
-    using Injection = Platform::Di::Injection<Platform::Di::Interfaces<IAuraImplementationDatabase>,
-                                              std::vector<IAuraImplementation*>>;
+    using Injection = Platform::Di::Interfaces<IAuraImplementationDatabase>;
 
     explicit AuraImplementationDatabase(std::vector<IAuraImplementation*> implementations);
 

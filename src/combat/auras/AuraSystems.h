@@ -17,9 +17,7 @@ namespace Ecs::Auras {
 // never changes the set it walks.
 class AuraUpdateSystem final : public Platform::Ecs::IExecuteSystem {
 public:
-    using Injection =
-        Platform::Di::Injection<Platform::Di::Interfaces<Platform::Ecs::ISystem, Platform::Ecs::IExecuteSystem>,
-                                AuraContext&>;
+    using Injection = Platform::Di::Interfaces<Platform::Ecs::ISystem, Platform::Ecs::IExecuteSystem>;
 
     explicit AuraUpdateSystem(AuraContext& context);
 
@@ -34,9 +32,7 @@ private:
 // at once, without a buff.
 class AuraAddedSystem final : public Platform::Ecs::ReactiveSystem<AuraEntity> {
 public:
-    using Injection =
-        Platform::Di::Injection<Platform::Di::Interfaces<Platform::Ecs::ISystem, Platform::Ecs::IReactiveSystem>,
-                                AuraContext&, IAuraImplementationDatabase&>;
+    using Injection = Platform::Di::Interfaces<Platform::Ecs::ISystem, Platform::Ecs::IReactiveSystem>;
 
     AuraAddedSystem(AuraContext& context, IAuraImplementationDatabase& database);
 
@@ -54,9 +50,7 @@ private:
 // game is paused.
 class AuraIncrementLifetimeSystem final : public Platform::Ecs::IExecuteSystem {
 public:
-    using Injection =
-        Platform::Di::Injection<Platform::Di::Interfaces<Platform::Ecs::ISystem, Platform::Ecs::IExecuteSystem>,
-                                AuraContext&, Platform::Engine::ITime&>;
+    using Injection = Platform::Di::Interfaces<Platform::Ecs::ISystem, Platform::Ecs::IExecuteSystem>;
 
     AuraIncrementLifetimeSystem(AuraContext& context, Platform::Engine::ITime& time);
 
@@ -71,9 +65,7 @@ private:
 // icon picture.
 class AuraDestroyedSystem final : public Platform::Ecs::ICleanupSystem {
 public:
-    using Injection =
-        Platform::Di::Injection<Platform::Di::Interfaces<Platform::Ecs::ISystem, Platform::Ecs::ICleanupSystem>,
-                                AuraContext&>;
+    using Injection = Platform::Di::Interfaces<Platform::Ecs::ISystem, Platform::Ecs::ICleanupSystem>;
 
     explicit AuraDestroyedSystem(AuraContext& context);
 

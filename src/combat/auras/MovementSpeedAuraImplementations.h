@@ -40,7 +40,7 @@ private:
 // Roots the creature that was hit: its speed drops to 1 %.
 class RootAuraImplementation final : public AMovementSpeedAuraImplementation {
 public:
-    using Injection = Platform::Di::Injection<Platform::Di::Interfaces<IAuraImplementation>, UmpireContext&>;
+    using Injection = Platform::Di::Interfaces<IAuraImplementation>;
 
     explicit RootAuraImplementation(UmpireContext& umpire);
 
@@ -52,7 +52,7 @@ protected:
 // Bleeding slows the attacker, not the creature that was hit, by the aura's parameter.
 class BleedingAuraImplementation final : public AMovementSpeedAuraImplementation {
 public:
-    using Injection = Platform::Di::Injection<Platform::Di::Interfaces<IAuraImplementation>, UmpireContext&>;
+    using Injection = Platform::Di::Interfaces<IAuraImplementation>;
 
     explicit BleedingAuraImplementation(UmpireContext& umpire);
 
@@ -64,7 +64,7 @@ protected:
 // Slows the creature that was hit by the aura's parameter.
 class SlowdownAuraImplementation final : public AMovementSpeedAuraImplementation {
 public:
-    using Injection = Platform::Di::Injection<Platform::Di::Interfaces<IAuraImplementation>, UmpireContext&>;
+    using Injection = Platform::Di::Interfaces<IAuraImplementation>;
 
     explicit SlowdownAuraImplementation(UmpireContext& umpire);
 

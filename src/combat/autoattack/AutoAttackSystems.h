@@ -32,7 +32,7 @@ CommandEntity& IssueAttackCommand(CommandContext& commands, ::InstanceId owner, 
 // toward that target. A dead or vanished target is dropped instead.
 class AgentAutoAttackSystem final : public Platform::Ecs::IExecuteSystem {
 public:
-    using Injection = Platform::Di::Injection<ExecuteInterfaces, GameContext&, CommandContext&, ItemsContext&>;
+    using Injection = ExecuteInterfaces;
 
     AgentAutoAttackSystem(GameContext& game, CommandContext& commands, ItemsContext& items);
     void Execute() override;
@@ -51,8 +51,7 @@ private:
 // without a target the player says so at most once a second of real time.
 class PlayerAutoAttackSystem final : public Platform::Ecs::IExecuteSystem {
 public:
-    using Injection = Platform::Di::Injection<ExecuteInterfaces, GameContext&, CommandContext&, ItemsContext&,
-                                              Platform::Engine::ITime&>;
+    using Injection = ExecuteInterfaces;
 
     static constexpr const char* TargetNotFoundMessage = "Message.AttackTargetNotFound";
     static constexpr double MessagePause = 1.0;
@@ -74,7 +73,7 @@ private:
 // Pressing attack with an unusable weapon tells once why: broken, or out of rounds.
 class CheckIsAutoAttackSystem final : public Platform::Ecs::ReactiveSystem<GameEntity> {
 public:
-    using Injection = Platform::Di::Injection<ReactiveInterfaces, GameContext&, ItemsContext&>;
+    using Injection = ReactiveInterfaces;
 
     static constexpr const char* WeaponIsBrokenMessage = "Message.WeaponIsBroken";
     static constexpr const char* NotEnoughBulletsMessage = "Message.NotEnoughBullets";

@@ -25,7 +25,7 @@ using ReactiveInterfaces = Platform::Di::Interfaces<Platform::Ecs::ISystem, Plat
 // An attack that ends starts the cooldown from 0.
 class AgentEndAttacksReplaceCooldownSystem final : public Platform::Ecs::ReactiveSystem<GameEntity> {
 public:
-    using Injection = Platform::Di::Injection<ReactiveInterfaces, GameContext&>;
+    using Injection = ReactiveInterfaces;
 
     explicit AgentEndAttacksReplaceCooldownSystem(GameContext& game);
 
@@ -42,8 +42,7 @@ protected:
 // counts as length 0.
 class CooldownAttackSystem final : public Platform::Ecs::IExecuteSystem {
 public:
-    using Injection =
-        Platform::Di::Injection<ExecuteInterfaces, GameContext&, UmpireContext&, Platform::Engine::ITime&>;
+    using Injection = ExecuteInterfaces;
 
     CooldownAttackSystem(GameContext& game, UmpireContext& umpire, Platform::Engine::ITime& time);
     void Execute() override;
@@ -60,8 +59,6 @@ private:
 // The debug drawing of the player's attack reach; it draws nothing.
 class PlayerAttackRadiusGizmoSystem final {
 public:
-    using Injection = Platform::Di::Injection<Platform::Di::Interfaces<>>;
-
     void Gizmo() {}
 };
 

@@ -29,8 +29,7 @@ public:
 // once its lists have grown.
 class FindEnemiesProcessor final : public IFindEnemiesProcessor {
 public:
-    using Injection = Platform::Di::Injection<Platform::Di::Interfaces<IFindEnemiesProcessor>, GameContext&,
-                                              Platform::Physics::IPhysics&, const Platform::Physics::LayerTable&>;
+    using Injection = Platform::Di::Interfaces<IFindEnemiesProcessor>;
 
     // The squared reach without weapon parameters.
     static constexpr float DefaultReachSqr = 16.0f;

@@ -14,7 +14,7 @@ using DetectionExecuteInterfaces = Platform::Di::Interfaces<Platform::Ecs::ISyst
 // Each frame, the player's targets from the enemy finder.
 class FindEnemiesVisionSystem final : public Platform::Ecs::IExecuteSystem {
 public:
-    using Injection = Platform::Di::Injection<DetectionExecuteInterfaces, GameContext&, IFindEnemiesProcessor&>;
+    using Injection = DetectionExecuteInterfaces;
 
     FindEnemiesVisionSystem(GameContext& game, IFindEnemiesProcessor& processor) : _game(game), _processor(processor) {}
 
@@ -29,7 +29,7 @@ private:
 // its vision lists.
 class TurretFindEnemiesVisionSystem final : public Platform::Ecs::IExecuteSystem {
 public:
-    using Injection = Platform::Di::Injection<DetectionExecuteInterfaces, GameContext&>;
+    using Injection = DetectionExecuteInterfaces;
 
     explicit TurretFindEnemiesVisionSystem(GameContext& game) : _game(game) {}
 

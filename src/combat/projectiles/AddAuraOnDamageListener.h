@@ -12,7 +12,7 @@ namespace Ecs::Combat {
 // every tick of damage over time leaves one more.
 class AddAuraOnDamageListener final : public Events::IOnDamageListener {
 public:
-    using Injection = Platform::Di::Injection<Platform::Di::Interfaces<Events::IOnDamageListener>, AuraContext&>;
+    using Injection = Platform::Di::Interfaces<Events::IOnDamageListener>;
 
     explicit AddAuraOnDamageListener(AuraContext& auras);
 

@@ -8,7 +8,7 @@ namespace Ecs::Combat {
 // Every combat visual effect switched on.
 class AllTrueVisualEffectsSettings final : public IVisualEffectsSettings {
 public:
-    using Injection = Platform::Di::Injection<Platform::Di::Interfaces<IVisualEffectsSettings>>;
+    using Injection = Platform::Di::Interfaces<IVisualEffectsSettings>;
 
     bool IsBulletBloodEnabled() const override { return true; }
     bool IsBodyDebrisEnabled() const override { return true; }

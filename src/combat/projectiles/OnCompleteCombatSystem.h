@@ -11,9 +11,7 @@ namespace Ecs::Combat {
 // Tells the listeners of each flight that arrived, in list order.
 class OnCompleteCombatSystem final : public Platform::Ecs::ReactiveSystem<CombatEntity> {
 public:
-    using Injection =
-        Platform::Di::Injection<Platform::Di::Interfaces<Platform::Ecs::ISystem, Platform::Ecs::IReactiveSystem>,
-                                CombatContext&>;
+    using Injection = Platform::Di::Interfaces<Platform::Ecs::ISystem, Platform::Ecs::IReactiveSystem>;
 
     explicit OnCompleteCombatSystem(CombatContext& combat);
 

@@ -14,9 +14,6 @@ namespace Ecs::Combat {
 // the owner's sheet or from the entry.
 class ProjectileDamageFactory final {
 public:
-    using Injection = Platform::Di::Injection<Platform::Di::Interfaces<>, UmpireContext&, CombatContext&,
-                                              AddAuraOnDamageListener&, ItemsContext&, AttackHelper&>;
-
     ProjectileDamageFactory(UmpireContext& umpire, CombatContext& combat, AddAuraOnDamageListener& auraListener,
                             ItemsContext& items, AttackHelper& attacks);
 

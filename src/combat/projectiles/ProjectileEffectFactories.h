@@ -34,8 +34,7 @@ private:
 // An effect about the creature the source aims at: the Game entity of its Target.
 class ACreatureEffectFactory : public AProjectileEffectFactory {
 public:
-    using Injection = Platform::Di::Injection<Platform::Di::Interfaces<IProjectileEffectFactory>, CombatContext&,
-                                              GameContext&, IVisualEffectsSettings&, Platform::IRandom&>;
+    using Injection = Platform::Di::Interfaces<IProjectileEffectFactory>;
 
 protected:
     ACreatureEffectFactory(EProjectileEffect accepts, CombatContext& combat, GameContext& game,
@@ -54,8 +53,7 @@ private:
 // An effect shown from now for the entry's duration.
 class ATimedEffectFactory : public AProjectileEffectFactory {
 public:
-    using Injection = Platform::Di::Injection<Platform::Di::Interfaces<IProjectileEffectFactory>, CombatContext&,
-                                              IVisualEffectsSettings&, Platform::Engine::ITime&>;
+    using Injection = Platform::Di::Interfaces<IProjectileEffectFactory>;
 
 protected:
     ATimedEffectFactory(EProjectileEffect accepts, CombatContext& combat, IVisualEffectsSettings& settings,
@@ -72,8 +70,7 @@ private:
 // An effect that needs nothing but the source.
 class ASourceEffectFactory : public AProjectileEffectFactory {
 public:
-    using Injection = Platform::Di::Injection<Platform::Di::Interfaces<IProjectileEffectFactory>, CombatContext&,
-                                              IVisualEffectsSettings&>;
+    using Injection = Platform::Di::Interfaces<IProjectileEffectFactory>;
 
 protected:
     using AProjectileEffectFactory::AProjectileEffectFactory;

@@ -19,10 +19,7 @@ namespace Ecs::Combat {
 class ProjectileFactoryCombatSystem final : public Platform::Ecs::ReactiveSystem<CombatEntity>,
                                             public Events::IOnCompleteListener {
 public:
-    using Injection =
-        Platform::Di::Injection<Platform::Di::Interfaces<Platform::Ecs::ISystem, Platform::Ecs::IReactiveSystem>,
-                                CombatContext&, ProjectileDatabase&, ProjectileDamageFactory&,
-                                std::vector<IProjectileEffectFactory*>>;
+    using Injection = Platform::Di::Interfaces<Platform::Ecs::ISystem, Platform::Ecs::IReactiveSystem>;
 
     ProjectileFactoryCombatSystem(CombatContext& combat, ProjectileDatabase& database,
                                   ProjectileDamageFactory& damageFactory,

@@ -20,7 +20,7 @@ using AttackReactiveInterfaces = Platform::Di::Interfaces<Platform::Ecs::ISystem
 // Any creature that strikes out of stealth leaves it, and the strike is heard.
 class RemoveStealthFromPlayerOnAttackSystem final : public Platform::Ecs::ReactiveSystem<AttackEntity> {
 public:
-    using Injection = Platform::Di::Injection<AttackReactiveInterfaces, AttackContext&, GameContext&>;
+    using Injection = AttackReactiveInterfaces;
 
     static constexpr float NoiseAmount = 10.0f;
     static constexpr float NoiseRadius = 2.0f;
@@ -41,7 +41,7 @@ private:
 // nothing this way.
 class IncreaseWarinessOnAttackSystem final : public Platform::Ecs::ReactiveSystem<AttackEntity> {
 public:
-    using Injection = Platform::Di::Injection<AttackReactiveInterfaces, AttackContext&, GameContext&>;
+    using Injection = AttackReactiveInterfaces;
 
     IncreaseWarinessOnAttackSystem(AttackContext& attack, GameContext& game);
 
@@ -59,7 +59,7 @@ private:
 // vigilant when passive, hostile otherwise.
 class SetFsmAttackedOnAttackSystem final : public Platform::Ecs::ReactiveSystem<AttackEntity> {
 public:
-    using Injection = Platform::Di::Injection<AttackReactiveInterfaces, AttackContext&, GameContext&, FsmContext&>;
+    using Injection = AttackReactiveInterfaces;
 
     SetFsmAttackedOnAttackSystem(AttackContext& attack, GameContext& game, FsmContext& fsm);
 
@@ -77,7 +77,7 @@ private:
 // The attacker's followers learn whom their senior attacked, so they join the fight.
 class SetSubordinatesSeniorAttackedOnAttackSystem final : public Platform::Ecs::ReactiveSystem<AttackEntity> {
 public:
-    using Injection = Platform::Di::Injection<AttackReactiveInterfaces, AttackContext&, GameContext&, FsmContext&>;
+    using Injection = AttackReactiveInterfaces;
 
     SetSubordinatesSeniorAttackedOnAttackSystem(AttackContext& attack, GameContext& game, FsmContext& fsm);
 

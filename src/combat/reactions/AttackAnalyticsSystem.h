@@ -23,10 +23,7 @@ namespace Ecs::Combat {
 
 class AttackAnalyticsSystem final : public Platform::Ecs::ReactiveSystem<AttackEntity> {
 public:
-    using Injection =
-        Platform::Di::Injection<Platform::Di::Interfaces<Platform::Ecs::ISystem, Platform::Ecs::IReactiveSystem>,
-                                AttackContext&, GameContext&, Zelk::Analytics::IAnalytics&,
-                                Zelk::Statistics::IStatistics&>;
+    using Injection = Platform::Di::Interfaces<Platform::Ecs::ISystem, Platform::Ecs::IReactiveSystem>;
 
     static constexpr const char* Fights = "Fights";
     static constexpr const char* StealthAttack = "StealthAttack";

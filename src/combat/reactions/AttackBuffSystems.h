@@ -53,7 +53,7 @@ private:
 // Reductions of the damage taken apply; a multiplier above 1 leaves the hit as it is.
 class ApplyDamageTakenMultiplierOnAttackSystem final : public Platform::Ecs::ReactiveSystem<AttackEntity> {
 public:
-    using Injection = Platform::Di::Injection<AttackBuffInterfaces, AttackContext&, UmpireContext&>;
+    using Injection = AttackBuffInterfaces;
 
     ApplyDamageTakenMultiplierOnAttackSystem(AttackContext& attack, UmpireContext& umpire);
 
@@ -71,7 +71,7 @@ private:
 // being the attacker's CriticalDamage.
 class CriticalDamageBuffSystem final : public AAttackCounterSystem {
 public:
-    using Injection = Platform::Di::Injection<AttackBuffInterfaces, AttackContext&, UmpireContext&, GameContext&>;
+    using Injection = AttackBuffInterfaces;
 
     static inline const std::string Key = "CriticalDamage";
 
@@ -93,8 +93,7 @@ private:
 // is rolled too.
 class EvasionSystem final : public Platform::Ecs::ReactiveSystem<AttackEntity> {
 public:
-    using Injection =
-        Platform::Di::Injection<AttackBuffInterfaces, AttackContext&, UmpireContext&, GameContext&, Platform::IRandom&>;
+    using Injection = AttackBuffInterfaces;
 
     static inline const std::string Speech = "Buff.Evasion";
 
@@ -118,7 +117,7 @@ private:
 // Every n-th hit a creature takes is blocked, whatever its kind, n being its Block.
 class BlockBuffSystem final : public AAttackCounterSystem {
 public:
-    using Injection = Platform::Di::Injection<AttackBuffInterfaces, AttackContext&, UmpireContext&, GameContext&>;
+    using Injection = AttackBuffInterfaces;
 
     static inline const std::string Key = "Block";
 
@@ -138,8 +137,7 @@ private:
 // time before it scares again.
 class FearBuffSystem final : public Platform::Ecs::ReactiveSystem<AttackEntity> {
 public:
-    using Injection = Platform::Di::Injection<AttackBuffInterfaces, AttackContext&, UmpireContext&, GameContext&,
-                                              ::Storekeeper::Timers&>;
+    using Injection = AttackBuffInterfaces;
 
     static inline const std::string Cooldown = "FearCooldown";
     static inline const std::string Speech = "Buff.Fear";

@@ -21,7 +21,7 @@ using AttackWearInterfaces = Platform::Di::Interfaces<Platform::Ecs::ISystem, Pl
 // is spread evenly over the worn pieces. True damage wears nothing.
 class DamageClothSystem final : public Platform::Ecs::ReactiveSystem<AttackEntity> {
 public:
-    using Injection = Platform::Di::Injection<AttackWearInterfaces, AttackContext&, ItemsContext&, StorekeeperContext&>;
+    using Injection = AttackWearInterfaces;
 
     static constexpr int WornCapacity = 4;
 
@@ -49,7 +49,7 @@ private:
 // an execution.
 class DamageWeaponSystem final : public Platform::Ecs::ReactiveSystem<AttackEntity> {
 public:
-    using Injection = Platform::Di::Injection<AttackWearInterfaces, AttackContext&, GameContext&, ItemsContext&>;
+    using Injection = AttackWearInterfaces;
 
     DamageWeaponSystem(AttackContext& attack, GameContext& game, ItemsContext& items);
 

@@ -30,7 +30,7 @@ using DamageReactiveInterfaces = Platform::Di::Interfaces<Platform::Ecs::ISystem
 // consumed here instead: it never outlives this frame, so a revival never applies it.
 class DamageSystem final : public Platform::Ecs::ReactiveSystem<AttackEntity> {
 public:
-    using Injection = Platform::Di::Injection<DamageReactiveInterfaces, AttackContext&, UmpireContext&>;
+    using Injection = DamageReactiveInterfaces;
 
     DamageSystem(AttackContext& attack, UmpireContext& umpire);
 
@@ -52,8 +52,7 @@ private:
 // than half a second go, the newest always stays.
 class HasBeenDamagedSystem final : public Platform::Ecs::ReactiveSystem<UmpireEntity> {
 public:
-    using Injection = Platform::Di::Injection<DamageReactiveInterfaces, UmpireContext&, AttackContext&, Ecs::IClock&,
-                                              IDamageCalculatorsProvider&, GameContext&>;
+    using Injection = DamageReactiveInterfaces;
 
     static constexpr float RecordsWindow = 0.5f;
 
@@ -86,7 +85,7 @@ private:
 // A hit on the player fails its running interruptible commands.
 class InterruptActionSystem final : public Platform::Ecs::ReactiveSystem<UmpireEntity> {
 public:
-    using Injection = Platform::Di::Injection<DamageReactiveInterfaces, UmpireContext&, CommandContext&>;
+    using Injection = DamageReactiveInterfaces;
 
     InterruptActionSystem(UmpireContext& umpire, CommandContext& command);
 

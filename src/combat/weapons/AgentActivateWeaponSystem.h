@@ -33,11 +33,8 @@ namespace Ecs::Games::Weapons {
 class AgentActivateWeaponSystem final : public Platform::Ecs::ReactiveSystem<GameEntity>,
                                         public Platform::Di::IDisposable {
 public:
-    using Injection = Platform::Di::Injection<
-        Platform::Di::Interfaces<Platform::Ecs::ISystem, Platform::Ecs::IReactiveSystem, Platform::Di::IDisposable>,
-        GameContext&, ItemsContext&, ::Zelk::Storekeeper::IItemsDatabase&,
-        const RemoteContent::IAssetReferencesDatabase&, Platform::Engine::AssetSystem&,
-        Platform::Tasks::MainThreadScheduler&>;
+    using Injection =
+        Platform::Di::Interfaces<Platform::Ecs::ISystem, Platform::Ecs::IReactiveSystem, Platform::Di::IDisposable>;
 
     // The error logged for a kind whose model the asset references lack; the request stays.
     static constexpr const char* MissingReferenceFormat =

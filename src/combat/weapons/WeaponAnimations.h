@@ -24,8 +24,7 @@ public:
 class WeaponAnimations final : public ::Databases::AContainerDatabase<EWeaponAnimationType, WeaponAnimationRecordRef>,
                                public IWeaponAnimations {
 public:
-    using Injection = Platform::Di::Injection<Platform::Di::Interfaces<IWeaponAnimations, Platform::Di::IDisposable>,
-                                              const AnimationsDatabase&>;
+    using Injection = Platform::Di::Interfaces<IWeaponAnimations, Platform::Di::IDisposable>;
 
     explicit WeaponAnimations(const AnimationsDatabase& asset);
 

@@ -18,8 +18,7 @@ Zelk::Storekeeper::ItemInstanceId WeaponCellItem(StorekeeperContext& storekeeper
 // Weapon switches by request: the item of the cell goes into the agent's ActivateWeapon.
 class WeaponChangeHelper final : public IWeaponChangeHelper {
 public:
-    using Injection =
-        Platform::Di::Injection<Platform::Di::Interfaces<IWeaponChangeHelper>, StorekeeperContext&, ItemsContext&>;
+    using Injection = Platform::Di::Interfaces<IWeaponChangeHelper>;
 
     WeaponChangeHelper(StorekeeperContext& storekeeper, ItemsContext& items)
         : _storekeeper(storekeeper), _items(items) {}

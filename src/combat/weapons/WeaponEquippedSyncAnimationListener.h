@@ -12,8 +12,6 @@ namespace Ecs::Games::Weapons {
 // requested, one that leaves makes way for the fists.
 class WeaponEquippedSyncAnimationListener final {
 public:
-    using Injection = Platform::Di::Injection<Platform::Di::Interfaces<>, GameContext&, StorekeeperContext&>;
-
     WeaponEquippedSyncAnimationListener(GameContext& game, StorekeeperContext& storekeeper)
         : _game(game), _storekeeper(storekeeper) {}
 

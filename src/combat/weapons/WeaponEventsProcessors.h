@@ -66,7 +66,7 @@ private:
 
 class FistsEffectsWeaponEventsProcessor final : public AEffectsWeaponEventsProcessor {
 public:
-    using Injection = Platform::Di::Injection<WeaponEventsProcessorInterfaces, CombatContext&>;
+    using Injection = WeaponEventsProcessorInterfaces;
     explicit FistsEffectsWeaponEventsProcessor(CombatContext& combat) : AEffectsWeaponEventsProcessor(combat) {}
 
     void ProcessEvent(GameEntity& agent, ItemsEntity& item, const std::string& key) override;
@@ -79,7 +79,7 @@ private:
 
 class MeleeEffectsWeaponEventsProcessor final : public AEffectsWeaponEventsProcessor {
 public:
-    using Injection = Platform::Di::Injection<WeaponEventsProcessorInterfaces, CombatContext&>;
+    using Injection = WeaponEventsProcessorInterfaces;
     explicit MeleeEffectsWeaponEventsProcessor(CombatContext& combat) : AEffectsWeaponEventsProcessor(combat) {}
 
     void ProcessEvent(GameEntity& agent, ItemsEntity& item, const std::string& key) override;
@@ -87,7 +87,7 @@ public:
 
 class FirearmEffectsWeaponEventsProcessor final : public AEffectsWeaponEventsProcessor {
 public:
-    using Injection = Platform::Di::Injection<WeaponEventsProcessorInterfaces, CombatContext&>;
+    using Injection = WeaponEventsProcessorInterfaces;
     explicit FirearmEffectsWeaponEventsProcessor(CombatContext& combat) : AEffectsWeaponEventsProcessor(combat) {}
 
     void ProcessEvent(GameEntity& agent, ItemsEntity& item, const std::string& key) override;
@@ -110,9 +110,7 @@ private:
     Sound::SoundContextExtensions& _player;
 };
 
-using SoundProcessorInjection =
-    Platform::Di::Injection<WeaponEventsProcessorInterfaces, const Sound::IItemSounds&, ::Shared::SoundContextProvider&,
-                            Sound::SoundContextExtensions&>;
+using SoundProcessorInjection = WeaponEventsProcessorInterfaces;
 
 class FistsSoundWeaponEventsProcessor final : public ASoundWeaponEventsProcessor {
 public:
@@ -140,7 +138,7 @@ public:
 // The hands' inverse-kinematics targets on the weapon, for agents with hand rigs.
 class IkWeaponEventsProcessor final : public IWeaponEventsProcessor {
 public:
-    using Injection = Platform::Di::Injection<WeaponEventsProcessorInterfaces>;
+    using Injection = WeaponEventsProcessorInterfaces;
 
     void ProcessEvent(GameEntity& agent, ItemsEntity& item, const std::string& key) override;
 };
@@ -148,9 +146,7 @@ public:
 // The player's strikes and shots make noise that perception hears.
 class WeaponEventsMakeNoiseProcessor final : public IWeaponEventsProcessor {
 public:
-    using Injection = Platform::Di::Injection<WeaponEventsProcessorInterfaces, GameContext&,
-                                              const ::Storekeeper::Weapons::IWeaponDatabase&,
-                                              const INoiseSourcesDatabase&, Platform::Engine::ITime&>;
+    using Injection = WeaponEventsProcessorInterfaces;
 
     WeaponEventsMakeNoiseProcessor(GameContext& game, const ::Storekeeper::Weapons::IWeaponDatabase& weapons,
                                    const INoiseSourcesDatabase& noises, Platform::Engine::ITime& time)

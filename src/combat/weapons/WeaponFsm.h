@@ -15,9 +15,7 @@ namespace Ecs::Games::Weapons {
 // the agent's AnimationWeaponState. It hands the agent's due animation events to that state.
 class WeaponFsm final : public IWeaponFsm, public Platform::Di::IDisposable {
 public:
-    using Injection = Platform::Di::Injection<
-        Platform::Di::Interfaces<IWeaponFsm, IAnimationExecuteEventProcessor, Platform::Di::IDisposable>,
-        std::vector<IWeaponState*>, IWeaponParametersSetter&>;
+    using Injection = Platform::Di::Interfaces<IWeaponFsm, IAnimationExecuteEventProcessor, Platform::Di::IDisposable>;
 
     // A later state of a type replaces an earlier one.
     WeaponFsm(std::vector<IWeaponState*> states, IWeaponParametersSetter& parameters);
@@ -41,7 +39,7 @@ private:
 // Raises the animation triggers that someone registered, for the names among the due events.
 class AnimationExecuteTriggerEventProcessor final : public IAnimationExecuteEventProcessor {
 public:
-    using Injection = Platform::Di::Injection<Platform::Di::Interfaces<IAnimationExecuteEventProcessor>>;
+    using Injection = Platform::Di::Interfaces<IAnimationExecuteEventProcessor>;
 
     bool Apply(GameEntity& agent) override;
     void Process(GameEntity& agent) override;
@@ -51,8 +49,7 @@ public:
 // fixed pursue multiplier.
 class WeaponParametersSetter final : public IWeaponParametersSetter {
 public:
-    using Injection = Platform::Di::Injection<Platform::Di::Interfaces<IWeaponParametersSetter>,
-                                              const ::Storekeeper::Weapons::IWeaponDatabase&>;
+    using Injection = Platform::Di::Interfaces<IWeaponParametersSetter>;
     static constexpr float PursueMultiplier = 0.85f;
 
     explicit WeaponParametersSetter(const ::Storekeeper::Weapons::IWeaponDatabase& weapons) : _weapons(weapons) {}

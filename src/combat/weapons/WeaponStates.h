@@ -60,10 +60,7 @@ using WeaponStateInterfaces = Platform::Di::Interfaces<IWeaponState>;
 
 class FistsWeaponState final : public AWeaponState {
 public:
-    using Injection = Platform::Di::Injection<WeaponStateInterfaces, IWeaponAnimations&, ItemsContext&,
-                                              FistsEffectsWeaponEventsProcessor&, FistsSoundWeaponEventsProcessor&,
-                                              IkWeaponEventsProcessor&, WeaponEventsMakeNoiseProcessor&,
-                                              const Ui::Controls::SwitchWeaponSettings&, Platform::Engine::ITime&>;
+    using Injection = WeaponStateInterfaces;
 
     FistsWeaponState(IWeaponAnimations& animations, ItemsContext& items, FistsEffectsWeaponEventsProcessor& effects,
                      FistsSoundWeaponEventsProcessor& sound, IkWeaponEventsProcessor& ik,
@@ -75,10 +72,7 @@ public:
 
 class MeleeWeaponState final : public AWeaponState {
 public:
-    using Injection = Platform::Di::Injection<WeaponStateInterfaces, IWeaponAnimations&, ItemsContext&,
-                                              MeleeEffectsWeaponEventsProcessor&, MeleeSoundWeaponEventsProcessor&,
-                                              IkWeaponEventsProcessor&, WeaponEventsMakeNoiseProcessor&,
-                                              const Ui::Controls::SwitchWeaponSettings&, Platform::Engine::ITime&>;
+    using Injection = WeaponStateInterfaces;
 
     MeleeWeaponState(IWeaponAnimations& animations, ItemsContext& items, MeleeEffectsWeaponEventsProcessor& effects,
                      MeleeSoundWeaponEventsProcessor& sound, IkWeaponEventsProcessor& ik,
@@ -90,10 +84,7 @@ public:
 
 class FirearmWeaponState final : public AWeaponState {
 public:
-    using Injection = Platform::Di::Injection<WeaponStateInterfaces, IWeaponAnimations&, ItemsContext&,
-                                              FirearmEffectsWeaponEventsProcessor&, FirearmSoundWeaponEventsProcessor&,
-                                              IkWeaponEventsProcessor&, WeaponEventsMakeNoiseProcessor&,
-                                              const Ui::Controls::SwitchWeaponSettings&, Platform::Engine::ITime&>;
+    using Injection = WeaponStateInterfaces;
 
     FirearmWeaponState(IWeaponAnimations& animations, ItemsContext& items, FirearmEffectsWeaponEventsProcessor& effects,
                        FirearmSoundWeaponEventsProcessor& sound, IkWeaponEventsProcessor& ik,

@@ -28,8 +28,7 @@ public:
 // The weapon taken up next brings its animation set and asks the state machine for its state.
 class AgentSwitchWeaponFsmSystem final : public Platform::Ecs::ReactiveSystem<GameEntity> {
 public:
-    using Injection =
-        Platform::Di::Injection<WeaponReactiveInterfaces, GameContext&, ItemsContext&, IWeaponAnimations&>;
+    using Injection = WeaponReactiveInterfaces;
 
     AgentSwitchWeaponFsmSystem(GameContext& game, ItemsContext& items, IWeaponAnimations& animations);
     using ReactiveSystem::Execute;
@@ -46,7 +45,7 @@ private:
 // The inventory double asks for its state again once its own next weapon is in.
 class InventoryPlayerAnimationStateWeaponSystem final : public Platform::Ecs::ReactiveSystem<GameEntity> {
 public:
-    using Injection = Platform::Di::Injection<WeaponReactiveInterfaces, GameContext&>;
+    using Injection = WeaponReactiveInterfaces;
 
     explicit InventoryPlayerAnimationStateWeaponSystem(GameContext& game);
     using ReactiveSystem::Execute;
@@ -62,7 +61,7 @@ protected:
 // the same way.
 class InventoryPlayerSynchronizeWeaponSystem final : public Platform::Ecs::ReactiveSystem<GameEntity> {
 public:
-    using Injection = Platform::Di::Injection<WeaponReactiveInterfaces, GameContext&>;
+    using Injection = WeaponReactiveInterfaces;
 
     explicit InventoryPlayerSynchronizeWeaponSystem(GameContext& game);
     using ReactiveSystem::Execute;
@@ -79,8 +78,7 @@ private:
 // shown; a model under several names is put away once per other name and shown last.
 class AgentAfterWeaponChangeSystem final : public Platform::Ecs::ReactiveSystem<GameEntity> {
 public:
-    using Injection =
-        Platform::Di::Injection<WeaponReactiveInterfaces, GameContext&, ::Zelk::Storekeeper::IItemsDatabase&>;
+    using Injection = WeaponReactiveInterfaces;
 
     AgentAfterWeaponChangeSystem(GameContext& game, ::Zelk::Storekeeper::IItemsDatabase& items);
     using ReactiveSystem::Execute;
@@ -97,7 +95,7 @@ private:
 // otherwise; an unchanged stance is not given again.
 class AgentChangeStanceSystem final : public Platform::Ecs::ReactiveSystem<GameEntity> {
 public:
-    using Injection = Platform::Di::Injection<WeaponReactiveInterfaces, GameContext&, IWeaponAnimations&>;
+    using Injection = WeaponReactiveInterfaces;
 
     AgentChangeStanceSystem(GameContext& game, IWeaponAnimations& animations);
     using ReactiveSystem::Execute;
@@ -115,7 +113,7 @@ private:
 // The hands' targets on the weapon reach the body's hand inverse kinematics; none once they go.
 class AgentSetHandIkSystem final : public Platform::Ecs::ReactiveSystem<GameEntity> {
 public:
-    using Injection = Platform::Di::Injection<WeaponReactiveInterfaces, GameContext&>;
+    using Injection = WeaponReactiveInterfaces;
 
     explicit AgentSetHandIkSystem(GameContext& game);
     using ReactiveSystem::Execute;
@@ -128,7 +126,7 @@ protected:
 // The fist the weapon wants clenched reaches the body.
 class AgentSetFistsIkSystem final : public Platform::Ecs::ReactiveSystem<GameEntity> {
 public:
-    using Injection = Platform::Di::Injection<WeaponReactiveInterfaces, GameContext&>;
+    using Injection = WeaponReactiveInterfaces;
 
     explicit AgentSetFistsIkSystem(GameContext& game);
     using ReactiveSystem::Execute;
@@ -141,8 +139,7 @@ protected:
 // The player's new weapon in hand reaches the listeners, in binding order.
 class PlayerChangeWeaponSystem final : public Platform::Ecs::ReactiveSystem<GameEntity> {
 public:
-    using Injection = Platform::Di::Injection<WeaponReactiveInterfaces, GameContext&, ItemsContext&,
-                                              std::vector<IWeaponChangeListener*>>;
+    using Injection = WeaponReactiveInterfaces;
 
     PlayerChangeWeaponSystem(GameContext& game, ItemsContext& items, std::vector<IWeaponChangeListener*> listeners);
     using ReactiveSystem::Execute;

@@ -25,7 +25,7 @@ using WeaponExecuteInterfaces = Platform::Di::Interfaces<Platform::Ecs::ISystem,
 // A requested weapon state is entered at once.
 class AgentChangeWeaponStateSystem final : public Platform::Ecs::ReactiveSystem<GameEntity> {
 public:
-    using Injection = Platform::Di::Injection<WeaponReactiveInterfaces, GameContext&, IWeaponFsm&>;
+    using Injection = WeaponReactiveInterfaces;
 
     AgentChangeWeaponStateSystem(GameContext& game, IWeaponFsm& fsm);
     using ReactiveSystem::Execute;
@@ -42,7 +42,7 @@ private:
 // fires up to Tolerance of the clip early; the clock is real time, so pauses do not hold it back.
 class AgentApplyAnimationEventsSystem final : public Platform::Ecs::IExecuteSystem {
 public:
-    using Injection = Platform::Di::Injection<WeaponExecuteInterfaces, GameContext&, Platform::Engine::ITime&>;
+    using Injection = WeaponExecuteInterfaces;
     static constexpr float Tolerance = 0.02f;
 
     AgentApplyAnimationEventsSystem(GameContext& game, Platform::Engine::ITime& time);
@@ -58,8 +58,7 @@ private:
 // empties the list in place.
 class AgentPassAnimationExecuteEventToStateSystem final : public Platform::Ecs::ReactiveSystem<GameEntity> {
 public:
-    using Injection =
-        Platform::Di::Injection<WeaponReactiveInterfaces, GameContext&, std::vector<IAnimationExecuteEventProcessor*>>;
+    using Injection = WeaponReactiveInterfaces;
 
     AgentPassAnimationExecuteEventToStateSystem(GameContext& game,
                                                 std::vector<IAnimationExecuteEventProcessor*> processors);
@@ -76,7 +75,7 @@ private:
 // The per-frame check of every agent's weapon state.
 class AgentWeaponFsmSystem final : public Platform::Ecs::IExecuteSystem {
 public:
-    using Injection = Platform::Di::Injection<WeaponExecuteInterfaces, GameContext&, IWeaponFsm&>;
+    using Injection = WeaponExecuteInterfaces;
 
     AgentWeaponFsmSystem(GameContext& game, IWeaponFsm& fsm);
     void Execute() override;

@@ -40,7 +40,7 @@ using ReactiveInterfaces = Platform::Di::Interfaces<Platform::Ecs::ISystem, Plat
 // An animation command that ends lets go of the action it used, while its creature is still there.
 class ResetActionSystem final : public Platform::Ecs::ReactiveSystem<CommandEntity> {
 public:
-    using Injection = Platform::Di::Injection<ReactiveInterfaces, CommandContext&, GameContext&, ActionsContext&>;
+    using Injection = ReactiveInterfaces;
     ResetActionSystem(CommandContext& commands, GameContext& game, ActionsContext& actions);
 
 protected:
@@ -55,7 +55,7 @@ private:
 // A passage records the rooms on its two sides and their points.
 class PassageFactorySystem final : public Platform::Ecs::ReactiveSystem<StructureEntity> {
 public:
-    using Injection = Platform::Di::Injection<ReactiveInterfaces, StructureContext&>;
+    using Injection = ReactiveInterfaces;
     explicit PassageFactorySystem(StructureContext& structures);
 
 protected:
@@ -83,9 +83,7 @@ protected:
 #define VARNHOLT_STRUCTURE_ACTIONS_FACTORY(Name)                                                                       \
     class Name final : public AStructureActionsFactory {                                                               \
     public:                                                                                                            \
-        using Injection =                                                                                              \
-            Platform::Di::Injection<ReactiveInterfaces, StructureContext&, ActionsContext&, ActionsDatabase&,          \
-                                    Extensions::NavGraphPathExtensions&, Platform::Nav::ActiveNavigation&>;            \
+        using Injection = ReactiveInterfaces;                                                                          \
         Name(StructureContext& structures, ActionsContext& actions, ActionsDatabase& database,                         \
              Extensions::NavGraphPathExtensions& navigation, Platform::Nav::ActiveNavigation& active);                 \
                                                                                                                        \
@@ -109,10 +107,8 @@ VARNHOLT_STRUCTURE_ACTIONS_FACTORY(StashActionFactorySystem);
 // their parent's Active flag, their actions with them.
 class ActionsFactorySystem final : public AStructureActionsFactory, public Platform::Di::IDisposable {
 public:
-    using Injection = Platform::Di::Injection<
-        Platform::Di::Interfaces<Platform::Ecs::ISystem, Platform::Ecs::IReactiveSystem, Platform::Di::IDisposable>,
-        StructureContext&, ActionsContext&, ActionsDatabase&, Extensions::NavGraphPathExtensions&,
-        Platform::Nav::ActiveNavigation&, Platform::Tasks::MainThreadScheduler&>;
+    using Injection =
+        Platform::Di::Interfaces<Platform::Ecs::ISystem, Platform::Ecs::IReactiveSystem, Platform::Di::IDisposable>;
     static constexpr int ActivationDelayMilliseconds = 100;
 
     ActionsFactorySystem(StructureContext& structures, ActionsContext& actions, ActionsDatabase& database,
@@ -136,8 +132,7 @@ private:
 // ones; a character's follow its story state.
 class GameActionsFactorySystem final : public Platform::Ecs::ReactiveSystem<GameEntity> {
 public:
-    using Injection = Platform::Di::Injection<ReactiveInterfaces, GameContext&, ActionsContext&,
-                                              Npc::NpcContextProvider&, ActionsDatabase&>;
+    using Injection = ReactiveInterfaces;
     // The characters' story states are in the project's records, which outlive every location.
     GameActionsFactorySystem(GameContext& game, ActionsContext& actions, Npc::NpcContextProvider& records,
                              ActionsDatabase& database);
@@ -157,8 +152,7 @@ private:
 // which is set again so the panel hears of it.
 class ActionIconFactorySystem final : public Platform::Ecs::ReactiveSystem<ActionsEntity> {
 public:
-    using Injection =
-        Platform::Di::Injection<ReactiveInterfaces, ActionsContext&, Ui::WorldIcons::WorldIconsPanelPresenter&>;
+    using Injection = ReactiveInterfaces;
     ActionIconFactorySystem(ActionsContext& actions, Ui::WorldIcons::WorldIconsPanelPresenter& presenter);
 
 protected:

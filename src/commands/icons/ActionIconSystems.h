@@ -27,8 +27,7 @@ using IconReactiveInterfaces = Platform::Di::Interfaces<Platform::Ecs::ISystem, 
 // screen (a 10 % margin around the viewport) and the action may be seen.
 class WorldIconRefreshPositionSystem final : public WorldCanvas::ICameraUpdatedListener {
 public:
-    using Injection = Platform::Di::Injection<Platform::Di::Interfaces<WorldCanvas::ICameraUpdatedListener>,
-                                              ActionsContext&, Behaviours::CameraModel&>;
+    using Injection = Platform::Di::Interfaces<WorldCanvas::ICameraUpdatedListener>;
     // The icon stands this far above its anchor point, in canvas units.
     static constexpr float IconLift = 25.0f;
 
@@ -45,7 +44,7 @@ private:
 // A new action of a structure or view whose verb lights up its object gets Backlight.
 class ActionBacklightSystem final : public Platform::Ecs::ReactiveSystem<ActionsEntity> {
 public:
-    using Injection = Platform::Di::Injection<IconReactiveInterfaces, ActionsContext&>;
+    using Injection = IconReactiveInterfaces;
     explicit ActionBacklightSystem(ActionsContext& actions);
 
     static bool HasBacklight(::Plan::EActionType type);
@@ -58,7 +57,7 @@ protected:
 // The icon view of an action hears how the command that reported to it ended.
 class CommandResultIconUiSystem final : public Platform::Ecs::ReactiveSystem<ActionsEntity> {
 public:
-    using Injection = Platform::Di::Injection<IconReactiveInterfaces, ActionsContext&>;
+    using Injection = IconReactiveInterfaces;
     explicit CommandResultIconUiSystem(ActionsContext& actions);
 
 protected:
@@ -70,7 +69,7 @@ protected:
 // the id, or an Icon without a picture for an id it lacks.
 class OnIconIdChangedActionsSystem final : public Platform::Ecs::ReactiveSystem<ActionsEntity> {
 public:
-    using Injection = Platform::Di::Injection<IconReactiveInterfaces, ActionsContext&, const Ui::IIconDatabase&>;
+    using Injection = IconReactiveInterfaces;
     OnIconIdChangedActionsSystem(ActionsContext& actions, const Ui::IIconDatabase& icons);
 
 protected:
@@ -84,7 +83,7 @@ private:
 // The same for the badge shown in place of the background: NoBackgroundIconId to NoBackgroundIcon.
 class OnHideBackgroundIconIdChangedActionsSystem final : public Platform::Ecs::ReactiveSystem<ActionsEntity> {
 public:
-    using Injection = Platform::Di::Injection<IconReactiveInterfaces, ActionsContext&, const Ui::IIconDatabase&>;
+    using Injection = IconReactiveInterfaces;
     OnHideBackgroundIconIdChangedActionsSystem(ActionsContext& actions, const Ui::IIconDatabase& icons);
 
 protected:
@@ -102,7 +101,7 @@ namespace Ecs::Actions {
 // The icon view linked to an action hears of a new Icon picture.
 class OnIconChangedActionsSystem final : public Platform::Ecs::ReactiveSystem<ActionsEntity> {
 public:
-    using Injection = Platform::Di::Injection<Structures::IconReactiveInterfaces, ActionsContext&>;
+    using Injection = Structures::IconReactiveInterfaces;
     explicit OnIconChangedActionsSystem(ActionsContext& actions);
 
 protected:
@@ -113,7 +112,7 @@ protected:
 // ... of HideBackgroundIcon set or cleared.
 class OnHideBackgroundIconChangedSystem final : public Platform::Ecs::ReactiveSystem<ActionsEntity> {
 public:
-    using Injection = Platform::Di::Injection<Structures::IconReactiveInterfaces, ActionsContext&>;
+    using Injection = Structures::IconReactiveInterfaces;
     explicit OnHideBackgroundIconChangedSystem(ActionsContext& actions);
 
 protected:
@@ -124,7 +123,7 @@ protected:
 // ... of a new badge picture.
 class OnNoBackgroundIconChangedActionSystem final : public Platform::Ecs::ReactiveSystem<ActionsEntity> {
 public:
-    using Injection = Platform::Di::Injection<Structures::IconReactiveInterfaces, ActionsContext&>;
+    using Injection = Structures::IconReactiveInterfaces;
     explicit OnNoBackgroundIconChangedActionSystem(ActionsContext& actions);
 
 protected:

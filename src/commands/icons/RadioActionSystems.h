@@ -28,8 +28,6 @@ namespace Ecs::Structures {
 
 class RadioActionSetter final {
 public:
-    using Injection = Platform::Di::Injection<Platform::Di::Interfaces<>, StructureContext&, ActionsContext&,
-                                              Quests::QuestContextProvider&, const Zelk::Statistics::IStatistics&>;
     static constexpr const char* RadioStation = "Station.Radio";
     // The radio opens with the quest that hands it over.
     static constexpr const char* AvailableStatistic = "Quest.Complete.Quest.8";
@@ -62,8 +60,7 @@ using RadioReactiveInterfaces = Platform::Di::Interfaces<Platform::Ecs::ISystem,
 // A radio quest taken out of the list.
 class RadioQuestCompletedActionSystem final : public Platform::Ecs::ReactiveSystem<QuestEntity> {
 public:
-    using Injection =
-        Platform::Di::Injection<RadioReactiveInterfaces, Quests::QuestContextProvider&, RadioActionSetter&>;
+    using Injection = RadioReactiveInterfaces;
     RadioQuestCompletedActionSystem(Quests::QuestContextProvider& quests, RadioActionSetter& setter);
 
 protected:
@@ -77,8 +74,7 @@ private:
 // A radio quest done and claimed, waiting to be handed in.
 class RadioQuestReadyToCompleteActionSystem final : public Platform::Ecs::ReactiveSystem<QuestEntity> {
 public:
-    using Injection =
-        Platform::Di::Injection<RadioReactiveInterfaces, Quests::QuestContextProvider&, RadioActionSetter&>;
+    using Injection = RadioReactiveInterfaces;
     RadioQuestReadyToCompleteActionSystem(Quests::QuestContextProvider& quests, RadioActionSetter& setter);
 
 protected:
@@ -92,8 +88,7 @@ private:
 // The radio queue's states changed.
 class RadioStateUpdatedRadioActionsSystem final : public Platform::Ecs::ReactiveSystem<QuestEntity> {
 public:
-    using Injection =
-        Platform::Di::Injection<RadioReactiveInterfaces, Quests::QuestContextProvider&, RadioActionSetter&>;
+    using Injection = RadioReactiveInterfaces;
     RadioStateUpdatedRadioActionsSystem(Quests::QuestContextProvider& quests, RadioActionSetter& setter);
 
 protected:
@@ -107,7 +102,7 @@ private:
 // New actions at the radio station get the badge.
 class RadioActionAddedUpdateSystem final : public Platform::Ecs::ReactiveSystem<ActionsEntity> {
 public:
-    using Injection = Platform::Di::Injection<RadioReactiveInterfaces, ActionsContext&, RadioActionSetter&>;
+    using Injection = RadioReactiveInterfaces;
     RadioActionAddedUpdateSystem(ActionsContext& actions, RadioActionSetter& setter);
 
 protected:
@@ -123,9 +118,7 @@ class RadioAvailableUpdateActionsListener final : public Zelk::Statistics::IStat
                                                   public Platform::Di::IInitializable,
                                                   public Platform::Di::IDisposable {
 public:
-    using Injection =
-        Platform::Di::Injection<Platform::Di::Interfaces<Platform::Di::IInitializable, Platform::Di::IDisposable>,
-                                Zelk::Statistics::IStatisticsHandler&, RadioActionSetter&>;
+    using Injection = Platform::Di::Interfaces<Platform::Di::IInitializable, Platform::Di::IDisposable>;
     RadioAvailableUpdateActionsListener(Zelk::Statistics::IStatisticsHandler& handler, RadioActionSetter& setter);
 
     void Initialize() override;

@@ -30,8 +30,6 @@ public:
 // Runs every bound NPC action that accepts the NPC, in binding order.
 class NpcActionProvider final {
 public:
-    using Injection = Platform::Di::Injection<Platform::Di::Interfaces<>, std::vector<INpcAction*>>;
-
     explicit NpcActionProvider(std::vector<INpcAction*> actions) : _actions(std::move(actions)) {}
 
     void Run(GameEntity& agent, NpcEntity& npc);
@@ -43,9 +41,7 @@ private:
 // Actions on creatures: a dialogue, or the creature's own NPC actions, by the NPC's state.
 class GameActionOpener final : public IActionOpener {
 public:
-    using Injection =
-        Platform::Di::Injection<Platform::Di::Interfaces<IActionOpener>, GameContext&, Npc::NpcContextProvider&,
-                                NpcActionProvider&, Tarvesk::Windows::IWindowOpener&>;
+    using Injection = Platform::Di::Interfaces<IActionOpener>;
 
     // The characters' records are the project's, which outlive every location.
     GameActionOpener(GameContext& game, Npc::NpcContextProvider& records, NpcActionProvider& provider,

@@ -45,9 +45,7 @@ class ToolFinder;
 // its cooldown is over.
 class AttackWithMagazineListener final : public Humans::IStateListener {
 public:
-    using Injection = Platform::Di::Injection<Platform::Di::Interfaces<Humans::IStateListener>, GameContext&,
-                                              UmpireContext&, ItemsContext&, CommandContext&, Combat::AttackHelper&,
-                                              Games::Weapons::IWeaponAnimations&, Platform::IRandom&, IClock&>;
+    using Injection = Platform::Di::Interfaces<Humans::IStateListener>;
 
     static constexpr float FailurePause = 0.1f;
     static constexpr float AttackPauseExtra = 0.05f;
@@ -117,10 +115,7 @@ private:
 // agent says so and a craft hint for the tool is queued. The tool wears by the action's price.
 class UnlockListener final : public AStructureWorkListener {
 public:
-    using Injection =
-        Platform::Di::Injection<Platform::Di::Interfaces<Humans::IAnimationStateListener>, ActionsContext&,
-                                StructureContext&, ItemsContext&, DeferredMessageContext&, Humans::IPauseCalculator&,
-                                IUnlockToolsIdProvider&, ToolFinder&>;
+    using Injection = Platform::Di::Interfaces<Humans::IAnimationStateListener>;
 
     UnlockListener(ActionsContext& actions, StructureContext& structures, ItemsContext& items,
                    DeferredMessageContext& messages, Humans::IPauseCalculator& pause, IUnlockToolsIdProvider& tools,
@@ -140,8 +135,7 @@ private:
 
 class UnlockWithoutToolListener final : public AStructureWorkListener {
 public:
-    using Injection = Platform::Di::Injection<Platform::Di::Interfaces<Humans::IAnimationStateListener>,
-                                              ActionsContext&, StructureContext&, Humans::IPauseCalculator&>;
+    using Injection = Platform::Di::Interfaces<Humans::IAnimationStateListener>;
     UnlockWithoutToolListener(ActionsContext& actions, StructureContext& structures, Humans::IPauseCalculator& pause)
         : AStructureWorkListener(actions, structures, pause) {}
 
@@ -152,8 +146,7 @@ public:
 // A structure's open-and-close animation: the work's start and end, nothing more.
 class StructureAnimationListener final : public AStructureWorkListener {
 public:
-    using Injection = Platform::Di::Injection<Platform::Di::Interfaces<Humans::IAnimationStateListener>,
-                                              ActionsContext&, StructureContext&, Humans::IPauseCalculator&>;
+    using Injection = Platform::Di::Interfaces<Humans::IAnimationStateListener>;
     StructureAnimationListener(ActionsContext& actions, StructureContext& structures, Humans::IPauseCalculator& pause)
         : AStructureWorkListener(actions, structures, pause) {}
 
@@ -164,8 +157,7 @@ public:
 // The go-to-exit button shows the player on the way while the command runs.
 class ChangeColorPlayerGoToExitButtonStateListener final : public Humans::IStateListener {
 public:
-    using Injection =
-        Platform::Di::Injection<Platform::Di::Interfaces<Humans::IStateListener>, Ui::Hud::PlayerGoToExitPresenter&>;
+    using Injection = Platform::Di::Interfaces<Humans::IStateListener>;
 
     explicit ChangeColorPlayerGoToExitButtonStateListener(Ui::Hud::PlayerGoToExitPresenter& presenter)
         : _presenter(presenter) {}

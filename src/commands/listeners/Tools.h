@@ -46,10 +46,7 @@ public:
 // tools it is the none item.
 class UnlockToolsIdProvider final : public IUnlockToolsIdProvider {
 public:
-    using Injection =
-        Platform::Di::Injection<Platform::Di::Interfaces<IUnlockToolsIdProvider>, const Structures::ActionsDatabase&,
-                                const ::Storekeeper::Tools::IToolDatabase&, const ::Blueprints::IBlueprintDatabase&,
-                                UmpireContext&>;
+    using Injection = Platform::Di::Interfaces<IUnlockToolsIdProvider>;
 
     UnlockToolsIdProvider(const Structures::ActionsDatabase& actions, const ::Storekeeper::Tools::IToolDatabase& tools,
                           const ::Blueprints::IBlueprintDatabase& blueprints, UmpireContext& umpire)
@@ -81,8 +78,6 @@ struct FoundTool {
 // Every one of the four containers must exist.
 class ToolFinder final {
 public:
-    using Injection = Platform::Di::Injection<Platform::Di::Interfaces<>, StorekeeperContext&, ItemsContext&,
-                                              ::Zelk::Storekeeper::IStackManipulator&>;
     static constexpr std::array<::Ecs::Storekeeper::EContainerType, 4> Containers = {
         ::Ecs::Storekeeper::EContainerType::MeleeWeapon, ::Ecs::Storekeeper::EContainerType::RangedWeapon,
         ::Ecs::Storekeeper::EContainerType::Pockets, ::Ecs::Storekeeper::EContainerType::Backpack};

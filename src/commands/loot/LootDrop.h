@@ -45,9 +45,7 @@ public:
 // player, snapped to the navigation mesh and pushed apart to 1 from one another.
 class LootCreateAtEarthProcessor final : public ILootDropProcessor {
 public:
-    using Injection = Platform::Di::Injection<Platform::Di::Interfaces<ILootDropProcessor>, LootFactory&,
-                                              const LootSpawnConfig&, Platform::IRandom&,
-                                              Extensions::NavGraphPathExtensions&, Platform::Nav::ActiveNavigation&>;
+    using Injection = Platform::Di::Interfaces<ILootDropProcessor>;
 
     // Spots closer than this push apart to exactly this far.
     static constexpr float MinDistance = 1.0f;
@@ -111,7 +109,7 @@ bool LootCreateAtEarthProcessor::PushApart(std::vector<Platform::Vector3>& spots
 // The world map has no ground to drop onto.
 class LootDropMok final : public ILootDropProcessor {
 public:
-    using Injection = Platform::Di::Injection<Platform::Di::Interfaces<ILootDropProcessor>>;
+    using Injection = Platform::Di::Interfaces<ILootDropProcessor>;
 
     void CreateCharacterLoot(const Platform::Vector3&, const std::vector<::Blueprints::Ingredient>&,
                              GameEntity*) override {}
@@ -120,9 +118,7 @@ public:
 // A creature that dies with a loot list drops it around its body.
 class LootCreateSystem final : public Platform::Ecs::ReactiveSystem<GameEntity> {
 public:
-    using Injection =
-        Platform::Di::Injection<Platform::Di::Interfaces<Platform::Ecs::ISystem, Platform::Ecs::IReactiveSystem>,
-                                GameContext&, ILootDropProcessor&>;
+    using Injection = Platform::Di::Interfaces<Platform::Ecs::ISystem, Platform::Ecs::IReactiveSystem>;
 
     LootCreateSystem(GameContext& game, ILootDropProcessor& drop);
 
@@ -142,9 +138,8 @@ private:
 class DropItemToEarthHandler final : public Zelk::Storekeeper::IDropItemToEarthHandler,
                                      public Storekeeper::IInventoryOverflow {
 public:
-    using Injection = Platform::Di::Injection<
-        Platform::Di::Interfaces<Zelk::Storekeeper::IDropItemToEarthHandler, Storekeeper::IInventoryOverflow>,
-        ILootDropProcessor&, GameContext&, Zelk::Storekeeper::ICellsDatabase&, Zelk::Storekeeper::ICellsManipulator&>;
+    using Injection =
+        Platform::Di::Interfaces<Zelk::Storekeeper::IDropItemToEarthHandler, Storekeeper::IInventoryOverflow>;
 
     DropItemToEarthHandler(ILootDropProcessor& drop, GameContext& game, Zelk::Storekeeper::ICellsDatabase& cells,
                            Zelk::Storekeeper::ICellsManipulator& manipulator)

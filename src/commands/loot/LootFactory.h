@@ -50,10 +50,7 @@ void CollectColliderStructures(StructureContext& structures, std::vector<Instanc
 
 class LootFactory final : public Structures::IOnPlanInitializedListener, public Platform::Di::IDisposable {
 public:
-    using Injection = Platform::Di::Injection<
-        Platform::Di::Interfaces<Structures::IOnPlanInitializedListener, Platform::Di::IDisposable>,
-        Structures::IStructureBuilder&, StructureContext&, IInstancePool&, IInstanceProvider&, IInstancePoolContainer&,
-        Platform::Physics::IPhysics&, const Platform::Physics::LayerTable&>;
+    using Injection = Platform::Di::Interfaces<Structures::IOnPlanInitializedListener, Platform::Di::IDisposable>;
 
     // The overlap test of a spot: a box 0.5 above it, 0.2 each way, into this many slots.
     static constexpr std::size_t HitSlots = 8;
@@ -97,8 +94,6 @@ private:
 // Lays the pile's one stack into its container's first cell as a new item.
 class LootFiller final {
 public:
-    using Injection = Platform::Di::Injection<Platform::Di::Interfaces<>, Storekeeper::IStorekeeperItemsFactory&>;
-
     explicit LootFiller(Storekeeper::IStorekeeperItemsFactory& items) : _items(items) {}
 
     void Fill(StorekeeperEntity& container, StructureEntity& structure);
@@ -110,9 +105,7 @@ private:
 // A pile's container, once made, gets the pile's stack.
 class LootItemCreatedSystem final : public Platform::Ecs::ReactiveSystem<StorekeeperEntity> {
 public:
-    using Injection =
-        Platform::Di::Injection<Platform::Di::Interfaces<Platform::Ecs::ISystem, Platform::Ecs::IReactiveSystem>,
-                                StorekeeperContext&, StructureContext&, LootFiller&>;
+    using Injection = Platform::Di::Interfaces<Platform::Ecs::ISystem, Platform::Ecs::IReactiveSystem>;
 
     LootItemCreatedSystem(StorekeeperContext& storekeeper, StructureContext& structures, LootFiller& filler);
 
@@ -130,9 +123,7 @@ private:
 // Gives each visual a pile handed back to the pool and clears the request.
 class ReturnPrefabSystem final : public Platform::Ecs::ReactiveSystem<StructureEntity> {
 public:
-    using Injection =
-        Platform::Di::Injection<Platform::Di::Interfaces<Platform::Ecs::ISystem, Platform::Ecs::IReactiveSystem>,
-                                StructureContext&, IInstanceByIdPool&>;
+    using Injection = Platform::Di::Interfaces<Platform::Ecs::ISystem, Platform::Ecs::IReactiveSystem>;
 
     ReturnPrefabSystem(StructureContext& structures, IInstanceByIdPool& pool);
 

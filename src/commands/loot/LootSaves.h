@@ -19,8 +19,7 @@ class LootFactory;
 // pile larger than a record's 16-bit quantity is written as several records at the same place.
 class LootLocationSaveProcessor final : public Saves::ILocationSaveProcessor {
 public:
-    using Injection = Platform::Di::Injection<Platform::Di::Interfaces<Saves::ILocationSaveProcessor>,
-                                              StorekeeperContext&, StructureContext&>;
+    using Injection = Platform::Di::Interfaces<Saves::ILocationSaveProcessor>;
 
     static constexpr std::int32_t MaxRecordQuantity = INT16_MAX;
 
@@ -37,7 +36,7 @@ private:
 // or of a quantity below 1 is skipped with a warning.
 class LootLoadProcessor final : public Saves::ILocationLoadProcessor {
 public:
-    using Injection = Platform::Di::Injection<Platform::Di::Interfaces<Saves::ILocationLoadProcessor>, LootFactory&>;
+    using Injection = Platform::Di::Interfaces<Saves::ILocationLoadProcessor>;
 
     explicit LootLoadProcessor(LootFactory& factory) : _factory(factory) {}
 

@@ -34,9 +34,6 @@ class CommandBatchState;
 class CommandBuilder {
 public:
     using EHumanState = Ecs::Humans::Enums::EHumanState;
-    using Injection =
-        Platform::Di::Injection<Platform::Di::Interfaces<>, GameContext&, CommandContext&, Platform::Di::SignalBus&,
-                                Ecs::Games::Agents::GoToPointSettings&, CommandBatchState&>;
     // The Goto and the FaceAt of an approach; null where none was made.
     using Approach = std::pair<CommandEntity*, CommandEntity*>;
 

@@ -17,9 +17,7 @@ class CommandBatchState;
 // settles the request types two planners could take.
 class InteractCommandSystem final : public Platform::Ecs::ReactiveSystem<CommandEntity> {
 public:
-    using Injection =
-        Platform::Di::Injection<Platform::Di::Interfaces<Platform::Ecs::ISystem, Platform::Ecs::IReactiveSystem>,
-                                CommandContext&, std::vector<IPlanner*>, ActionsContext&, CommandBatchState&>;
+    using Injection = Platform::Di::Interfaces<Platform::Ecs::ISystem, Platform::Ecs::IReactiveSystem>;
 
     InteractCommandSystem(CommandContext& commands, std::vector<IPlanner*> planners, ActionsContext& actions,
                           CommandBatchState& batches);

@@ -20,7 +20,7 @@ using SelectionReactiveInterfaces = Platform::Di::Interfaces<Platform::Ecs::ISys
 // again once the player is back.
 class GameActionInRadiusSystem final : public Platform::Ecs::ReactiveSystem<GameEntity> {
 public:
-    using Injection = Platform::Di::Injection<SelectionReactiveInterfaces, GameContext&, ActionsContext&>;
+    using Injection = SelectionReactiveInterfaces;
     GameActionInRadiusSystem(GameContext& game, ActionsContext& actions);
     using ReactiveSystem::Execute;
 
@@ -37,7 +37,7 @@ private:
 // the player. A tap on a hidden action, or with no player, is dropped.
 class ActionIconInteractedActionsSystem final : public Platform::Ecs::ReactiveSystem<ActionsEntity> {
 public:
-    using Injection = Platform::Di::Injection<SelectionReactiveInterfaces, ActionsContext&, GameContext&>;
+    using Injection = SelectionReactiveInterfaces;
     ActionIconInteractedActionsSystem(ActionsContext& actions, GameContext& game);
     using ReactiveSystem::Execute;
 
@@ -54,7 +54,7 @@ private:
 // the same group, so a tap is a request within its frame.
 class ActionInteractedSystem final : public Platform::Ecs::ReactiveSystem<ActionsEntity> {
 public:
-    using Injection = Platform::Di::Injection<SelectionReactiveInterfaces, ActionsContext&, CommandContext&>;
+    using Injection = SelectionReactiveInterfaces;
     ActionInteractedSystem(ActionsContext& actions, CommandContext& commands);
     using ReactiveSystem::Execute;
 

@@ -27,9 +27,7 @@ class ActionsDatabase;
 // only when the choice changes, so its watchers hear of changes alone.
 class ActionVisionSystem final : public Platform::Ecs::IExecuteSystem {
 public:
-    using Injection =
-        Platform::Di::Injection<Platform::Di::Interfaces<Platform::Ecs::ISystem, Platform::Ecs::IExecuteSystem>,
-                                GameContext&, ActionsContext&, const ActionsDatabase&>;
+    using Injection = Platform::Di::Interfaces<Platform::Ecs::ISystem, Platform::Ecs::IExecuteSystem>;
 
     // The reach of an action without ActionRadius, squared (2.5 units).
     static constexpr float DefaultActionRadius = 6.25f;

@@ -27,9 +27,7 @@ public:
 // door.
 class BotVisionSystem final : public Platform::Ecs::IExecuteSystem {
 public:
-    using Injection =
-        Platform::Di::Injection<Platform::Di::Interfaces<Platform::Ecs::ISystem, Platform::Ecs::IExecuteSystem>,
-                                ActionsContext&, GameContext&, Platform::Engine::SceneHost&, const Behaviours::IInput&>;
+    using Injection = Platform::Di::Interfaces<Platform::Ecs::ISystem, Platform::Ecs::IExecuteSystem>;
 
     static constexpr const char* ObjectName = "Knowledge";
     // The engine's key code of the space bar.

@@ -21,10 +21,7 @@ namespace Ecs::Handlers {
 // nobody handles is no error.
 class CameraSwipeHandler final : public Platform::Di::IInitializable, public Platform::Di::IDisposable {
 public:
-    using Injection =
-        Platform::Di::Injection<Platform::Di::Interfaces<Platform::Di::IInitializable, Platform::Di::IDisposable>,
-                                Platform::Di::SignalBus&, GameContext&, const Platform::Engine::ITime&,
-                                const Platform::Engine::IApplication&, const Behaviours::IInput&>;
+    using Injection = Platform::Di::Interfaces<Platform::Di::IInitializable, Platform::Di::IDisposable>;
 
     static constexpr double DragPause = 0.2; // real seconds
     static constexpr float DegreesPerScreenWidth = 7200.0f;

@@ -23,9 +23,7 @@ public:
 // bound listener, in binding order.
 class HighlightIconUiSystem final : public Platform::Ecs::ReactiveSystem<ActionsEntity> {
 public:
-    using Injection =
-        Platform::Di::Injection<Platform::Di::Interfaces<Platform::Ecs::ISystem, Platform::Ecs::IReactiveSystem>,
-                                ActionsContext&, std::vector<IHighlightedActionListener*>>;
+    using Injection = Platform::Di::Interfaces<Platform::Ecs::ISystem, Platform::Ecs::IReactiveSystem>;
     HighlightIconUiSystem(ActionsContext& actions, std::vector<IHighlightedActionListener*> listeners);
     using ReactiveSystem::Execute;
 
@@ -41,7 +39,7 @@ private:
 // an icon view that can't show a highlight is a configuration error.
 class HighlightIconUiListener final : public IHighlightedActionListener {
 public:
-    using Injection = Platform::Di::Injection<Platform::Di::Interfaces<IHighlightedActionListener>>;
+    using Injection = Platform::Di::Interfaces<IHighlightedActionListener>;
     void OnHighlight(std::span<ActionsEntity* const> actions) override;
 };
 

@@ -29,11 +29,8 @@ class PlayerGotoHandler final : public Platform::Di::IInitializable,
                                 public Platform::Di::IDisposable,
                                 public Platform::Ecs::IExecuteSystem {
 public:
-    using Injection =
-        Platform::Di::Injection<Platform::Di::Interfaces<Platform::Di::IInitializable, Platform::Di::IDisposable,
-                                                         Platform::Ecs::ISystem, Platform::Ecs::IExecuteSystem>,
-                                Platform::Di::SignalBus&, GameContext&, CommandContext&, Behaviours::CameraModel&,
-                                Extensions::NavGraphPathExtensions&, Platform::Nav::ActiveNavigation&>;
+    using Injection = Platform::Di::Interfaces<Platform::Di::IInitializable, Platform::Di::IDisposable,
+                                               Platform::Ecs::ISystem, Platform::Ecs::IExecuteSystem>;
 
     PlayerGotoHandler(Platform::Di::SignalBus& bus, GameContext& game, CommandContext& commands,
                       Behaviours::CameraModel& camera, Extensions::NavGraphPathExtensions& navigation,

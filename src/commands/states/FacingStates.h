@@ -27,8 +27,7 @@ struct TurnSpeed {
 // radius there is no turn and the state ends in the step it starts.
 class FaceAtHumanState final : public IHumanState {
 public:
-    using Injection = Platform::Di::Injection<Platform::Di::Interfaces<IHumanState>, Games::Agents::GoToPointSettings&,
-                                              Platform::Engine::ITime&>;
+    using Injection = Platform::Di::Interfaces<IHumanState>;
 
     static constexpr float OneFrame = TurnSpeed::OneFrame;
     static constexpr float DegreesPerSecond = TurnSpeed::DegreesPerSecond;
@@ -55,7 +54,7 @@ private:
 // that heard nothing fails.
 class TurnToNoiseSourceState final : public IHumanState {
 public:
-    using Injection = Platform::Di::Injection<Platform::Di::Interfaces<IHumanState>, Platform::Engine::ITime&>;
+    using Injection = Platform::Di::Interfaces<IHumanState>;
 
     static constexpr float OneFrame = TurnSpeed::OneFrame;
     static constexpr float DegreesPerSecond = TurnSpeed::DegreesPerSecond;
@@ -74,7 +73,7 @@ private:
 // Faces the command's heading at once and stands still.
 class HardSetRotationHumanState final : public IHumanState {
 public:
-    using Injection = Platform::Di::Injection<Platform::Di::Interfaces<IHumanState>>;
+    using Injection = Platform::Di::Interfaces<IHumanState>;
 
     Enums::EHumanState Id() const override { return Enums::EHumanState::HardSetRotation; }
     void Enter(GameEntity& agent, CommandEntity& command) override;

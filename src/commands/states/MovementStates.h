@@ -36,12 +36,12 @@ class IInputModule;
 
 namespace Ecs::Humans::States {
 
-using HumanStateInjection = Platform::Di::Interfaces<IHumanState>;
+using HumanStateInterfaces = Platform::Di::Interfaces<IHumanState>;
 
 // Walks to the command's position; a walk that was interrupted fails the batch.
 class GotoHumanState final : public IHumanState {
 public:
-    using Injection = Platform::Di::Injection<HumanStateInjection>;
+    using Injection = HumanStateInterfaces;
 
     Enums::EHumanState Id() const override { return Enums::EHumanState::Goto; }
     void Enter(GameEntity& agent, CommandEntity& command) override;
@@ -53,7 +53,7 @@ public:
 // are not called here.
 class GotoExitHumanState final : public IHumanState {
 public:
-    using Injection = Platform::Di::Injection<HumanStateInjection>;
+    using Injection = HumanStateInterfaces;
 
     Enums::EHumanState Id() const override { return Enums::EHumanState::GotoExit; }
     void Enter(GameEntity& agent, CommandEntity& command) override;
@@ -65,8 +65,7 @@ public:
 // the follow runs until it fails or a newer batch replaces it.
 class FollowHumanState final : public IHumanState {
 public:
-    using Injection = Platform::Di::Injection<HumanStateInjection, GameContext&, Extensions::NavGraphPathExtensions&,
-                                              Platform::Nav::ActiveNavigation&, Platform::IRandom&>;
+    using Injection = HumanStateInterfaces;
 
     static constexpr float Distance = 3.0f;
 
@@ -94,10 +93,7 @@ private:
 // the batch ends.
 class PursueHumanState final : public IHumanState {
 public:
-    using Injection = Platform::Di::Injection<HumanStateInjection, GameContext&, Extensions::NavGraphPathExtensions&,
-                                              Platform::Nav::ActiveNavigation&, Platform::Physics::IPhysics&,
-                                              const Platform::Physics::LayerTable&, Trade::IEquipmentProvider&,
-                                              Ecs::Games::Weapons::IWeaponChangeHelper&>;
+    using Injection = HumanStateInterfaces;
 
     // Beyond the attack range, still counted as in range.
     static constexpr float RangeTolerance = 0.1f;
@@ -134,7 +130,7 @@ private:
 // Walks up to the target creature, half a metre short of it, and follows it while it moves.
 class WaypointHumanState final : public IHumanState {
 public:
-    using Injection = Platform::Di::Injection<HumanStateInjection, GameContext&>;
+    using Injection = HumanStateInterfaces;
 
     static constexpr float ApproachOffset = 0.5f;
 
@@ -154,8 +150,7 @@ private:
 // the far side still counts as done.
 class WalkTroughHumanState final : public IHumanState {
 public:
-    using Injection =
-        Platform::Di::Injection<HumanStateInjection, Imra::SimpleUi::IInputModule&, StructureContext&, ActionsContext&>;
+    using Injection = HumanStateInterfaces;
 
     WalkTroughHumanState(Imra::SimpleUi::IInputModule& input, StructureContext& structures, ActionsContext& actions)
         : _input(input), _structures(structures), _actions(actions) {}

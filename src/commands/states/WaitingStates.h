@@ -27,8 +27,7 @@ namespace Ecs::Humans::States {
 // takes over the wait. The command is held by its id, so one that is gone reads as ended.
 class EnemyWaitPlayerHumanState final : public IHumanState {
 public:
-    using Injection = Platform::Di::Injection<Platform::Di::Interfaces<IHumanState>, GameContext&, CommandContext&,
-                                              Imra::SimpleUi::IInputModule&>;
+    using Injection = Platform::Di::Interfaces<IHumanState>;
 
     EnemyWaitPlayerHumanState(GameContext& game, CommandContext& commands, Imra::SimpleUi::IInputModule& input)
         : _game(game), _commands(commands), _input(input) {}
@@ -49,8 +48,7 @@ private:
 // Gives the target creature the push force of its character row, or takes it away.
 class SetPushForceTargetHumanState final : public IHumanState {
 public:
-    using Injection =
-        Platform::Di::Injection<Platform::Di::Interfaces<IHumanState>, GameContext&, Ecs::Npc::NpcDatabase&>;
+    using Injection = Platform::Di::Interfaces<IHumanState>;
 
     SetPushForceTargetHumanState(GameContext& game, Ecs::Npc::NpcDatabase& npcs) : _game(game), _npcs(npcs) {}
 
@@ -67,7 +65,7 @@ private:
 // The creature leaves the map for good: hidden, without loot, and counted as dead.
 class BecomeHiddenHumanState final : public IHumanState {
 public:
-    using Injection = Platform::Di::Injection<Platform::Di::Interfaces<IHumanState>>;
+    using Injection = Platform::Di::Interfaces<IHumanState>;
 
     Enums::EHumanState Id() const override { return Enums::EHumanState::BecomeHidden; }
     void Enter(GameEntity&, CommandEntity&) override {}
@@ -78,7 +76,7 @@ public:
 // Waits for the command's duration in real time.
 class WaitHumanState final : public IHumanState {
 public:
-    using Injection = Platform::Di::Injection<Platform::Di::Interfaces<IHumanState>, Platform::Engine::ITime&>;
+    using Injection = Platform::Di::Interfaces<IHumanState>;
 
     explicit WaitHumanState(Platform::Engine::ITime& time) : _time(time) {}
 
@@ -95,7 +93,7 @@ private:
 // fault of the scene: "No root!".
 class WaitRootState final : public IHumanState {
 public:
-    using Injection = Platform::Di::Injection<Platform::Di::Interfaces<IHumanState>, DuderoContext&>;
+    using Injection = Platform::Di::Interfaces<IHumanState>;
 
     static constexpr const char* RootName = "Root.Hud";
 

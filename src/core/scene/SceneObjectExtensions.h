@@ -18,7 +18,6 @@ class SceneObjectExtensions {
 public:
     static constexpr std::string_view DefaultMainScene = "Main";
 
-    using Injection = Platform::Di::Injection<Platform::Di::Interfaces<>, Platform::Engine::SceneHost&>;
     explicit SceneObjectExtensions(Platform::Engine::SceneHost& host) : _host(host) {}
 
     void SetMainScene(std::string name) { _mainSceneName = std::move(name); }

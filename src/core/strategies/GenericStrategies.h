@@ -19,7 +19,6 @@ namespace Ecs {
     class Listener : public Incidents::IGenericListener<Entity> {};                                                    \
     class Strategy : public AGenericStrategy<Entity, Listener> {                                                       \
     public:                                                                                                            \
-        using Injection = Platform::Di::Injection<Platform::Di::Interfaces<>, std::vector<Listener*>>;                 \
         using AGenericStrategy::AGenericStrategy;                                                                      \
     };
 

@@ -25,7 +25,7 @@ public:
 
 class Clock : public IClock {
 public:
-    using Injection = Platform::Di::Injection<Platform::Di::Interfaces<IClock>, Platform::Engine::ITime&>;
+    using Injection = Platform::Di::Interfaces<IClock>;
 
     explicit Clock(Platform::Engine::ITime& time) : _time(time) {}
 

@@ -18,8 +18,7 @@ public:
 // carries DefaultParentBehaviour); the others are the named parents a template may ask for.
 class ParentProvider final : public IParentProvider {
 public:
-    using Injection =
-        Platform::Di::Injection<Platform::Di::Interfaces<IParentProvider>, std::vector<Platform::Engine::SceneObject*>>;
+    using Injection = Platform::Di::Interfaces<IParentProvider>;
 
     explicit ParentProvider(std::vector<Platform::Engine::SceneObject*> parents);
 

@@ -36,8 +36,7 @@ private:
 // two timers from now, a speech and the effect at the killer.
 class AdrenalineRushEnableSystem final : public Platform::Ecs::ReactiveSystem<UmpireEntity> {
 public:
-    using Injection = Platform::Di::Injection<DeathReactiveInterfaces, UmpireContext&, GameContext&, CombatContext&,
-                                              ::Storekeeper::Timers&>;
+    using Injection = DeathReactiveInterfaces;
 
     static constexpr float RunSpeedAdd = 0.5f;
     static constexpr float SpeechDuration = 2.0f;
@@ -70,9 +69,7 @@ private:
 // runs on. After a restart no buff is known and only the timer goes.
 class AdrenalineRushDisableSystem final : public Platform::Ecs::IExecuteSystem {
 public:
-    using Injection =
-        Platform::Di::Injection<Platform::Di::Interfaces<Platform::Ecs::ISystem, Platform::Ecs::IExecuteSystem>,
-                                UmpireContext&, ::Storekeeper::Timers&, AdrenalineRushEnableSystem&>;
+    using Injection = Platform::Di::Interfaces<Platform::Ecs::ISystem, Platform::Ecs::IExecuteSystem>;
 
     AdrenalineRushDisableSystem(UmpireContext& umpire, ::Storekeeper::Timers& timers,
                                 AdrenalineRushEnableSystem& enable);

@@ -15,7 +15,7 @@ namespace Ecs::Games {
 
 class RemoveCorpseWhenContainerIsEmptySystem final : public Platform::Ecs::ReactiveSystem<StorekeeperEntity> {
 public:
-    using Injection = Platform::Di::Injection<DeathReactiveInterfaces, StorekeeperContext&, StructureContext&>;
+    using Injection = DeathReactiveInterfaces;
 
     RemoveCorpseWhenContainerIsEmptySystem(StorekeeperContext& storekeeper, StructureContext& structures);
 
@@ -31,7 +31,7 @@ private:
 
 class RemoveContainerWhenContainerIsEmptySystem final : public Platform::Ecs::ReactiveSystem<StorekeeperEntity> {
 public:
-    using Injection = Platform::Di::Injection<DeathReactiveInterfaces, StorekeeperContext&, StructureContext&>;
+    using Injection = DeathReactiveInterfaces;
 
     RemoveContainerWhenContainerIsEmptySystem(StorekeeperContext& storekeeper, StructureContext& structures);
 

@@ -21,7 +21,7 @@ public:
 // no name here.
 class DeathKillerNameProvider final : public IDeathKillerNameProvider {
 public:
-    using Injection = Platform::Di::Injection<Platform::Di::Interfaces<IDeathKillerNameProvider>, UmpireContext&>;
+    using Injection = Platform::Di::Interfaces<IDeathKillerNameProvider>;
 
     explicit DeathKillerNameProvider(UmpireContext& umpire) : _umpire(umpire) {}
 

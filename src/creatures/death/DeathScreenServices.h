@@ -19,7 +19,7 @@ public:
 // Least stand-in: logs the killer's name.
 class DefaultDeathProcessor final : public IDeathProcessor {
 public:
-    using Injection = Platform::Di::Injection<Platform::Di::Interfaces<IDeathProcessor>>;
+    using Injection = Platform::Di::Interfaces<IDeathProcessor>;
 
     void Death(const std::string& killer) override;
 };
@@ -39,7 +39,7 @@ public:
 // Least stand-in: logs the call.
 class FreeReviveManager final : public IFreeRevive {
 public:
-    using Injection = Platform::Di::Injection<Platform::Di::Interfaces<IFreeRevive>>;
+    using Injection = Platform::Di::Interfaces<IFreeRevive>;
 
     void Restart() override;
 };

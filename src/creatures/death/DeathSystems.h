@@ -24,8 +24,7 @@ using DeathReactiveInterfaces = Platform::Di::Interfaces<Platform::Ecs::ISystem,
 // also frees its spawn point and loses its senses and pursuit.
 class CharacterDieSystem final : public Platform::Ecs::ReactiveSystem<UmpireEntity> {
 public:
-    using Injection = Platform::Di::Injection<DeathReactiveInterfaces, UmpireContext&, GameContext&, StructureContext&,
-                                              CommandContext&>;
+    using Injection = DeathReactiveInterfaces;
 
     CharacterDieSystem(UmpireContext& umpire, GameContext& game, StructureContext& structures,
                        CommandContext& commands);
@@ -46,7 +45,7 @@ private:
 // death stripped stay off.
 class CharacterReviveSystem final : public Platform::Ecs::ReactiveSystem<UmpireEntity> {
 public:
-    using Injection = Platform::Di::Injection<DeathReactiveInterfaces, UmpireContext&, GameContext&>;
+    using Injection = DeathReactiveInterfaces;
 
     CharacterReviveSystem(UmpireContext& umpire, GameContext& game);
 
@@ -63,7 +62,7 @@ private:
 // The player's death or revival asks for a save; several in one frame make one request.
 class DeathSaveSystem final : public Platform::Ecs::ReactiveSystem<UmpireEntity> {
 public:
-    using Injection = Platform::Di::Injection<DeathReactiveInterfaces, UmpireContext&, Saves::ISaveBridge&>;
+    using Injection = DeathReactiveInterfaces;
 
     DeathSaveSystem(UmpireContext& umpire, Saves::ISaveBridge& saves);
 
@@ -80,7 +79,7 @@ private:
 // Any other death asks for a save; several in one frame make one request.
 class EnemyDeathSaveSystem final : public Platform::Ecs::ReactiveSystem<UmpireEntity> {
 public:
-    using Injection = Platform::Di::Injection<DeathReactiveInterfaces, UmpireContext&, Saves::ISaveBridge&>;
+    using Injection = DeathReactiveInterfaces;
 
     EnemyDeathSaveSystem(UmpireContext& umpire, Saves::ISaveBridge& saves);
 
@@ -98,8 +97,7 @@ private:
 // provider that knows it names it, else "Unknown".
 class OpenDeathWindowSystem final : public Platform::Ecs::ReactiveSystem<UmpireEntity> {
 public:
-    using Injection = Platform::Di::Injection<DeathReactiveInterfaces, UmpireContext&, Ui::Death::IDeathProcessor&,
-                                              std::vector<IDeathKillerNameProvider*>>;
+    using Injection = DeathReactiveInterfaces;
 
     static constexpr const char* UnknownKiller = "Unknown";
 
@@ -123,7 +121,7 @@ private:
 // The player's real death arms the free revive again when the sheet grants one.
 class FreeReviveBuffAvailableSystem final : public Platform::Ecs::ReactiveSystem<UmpireEntity> {
 public:
-    using Injection = Platform::Di::Injection<DeathReactiveInterfaces, UmpireContext&, Ui::Revive::IFreeRevive&>;
+    using Injection = DeathReactiveInterfaces;
 
     FreeReviveBuffAvailableSystem(UmpireContext& umpire, Ui::Revive::IFreeRevive& freeRevive);
 
@@ -140,8 +138,7 @@ private:
 // Waves of enemies have no step of their own.
 class EnemyWaveSystem final : public Platform::Ecs::IExecuteSystem {
 public:
-    using Injection =
-        Platform::Di::Injection<Platform::Di::Interfaces<Platform::Ecs::ISystem, Platform::Ecs::IExecuteSystem>>;
+    using Injection = Platform::Di::Interfaces<Platform::Ecs::ISystem, Platform::Ecs::IExecuteSystem>;
 
     void Execute() override {}
 };

@@ -19,7 +19,7 @@ const Umpire::DamageApplied* LastHit(const UmpireEntity& entity);
 // A creature the player killed gives the player its full experience.
 class AddExperienceAfterPlayerKillSystem final : public Platform::Ecs::ReactiveSystem<UmpireEntity> {
 public:
-    using Injection = Platform::Di::Injection<DeathReactiveInterfaces, UmpireContext&>;
+    using Injection = DeathReactiveInterfaces;
 
     explicit AddExperienceAfterPlayerKillSystem(UmpireContext& umpire);
 
@@ -37,7 +37,7 @@ private:
 // itself gains nothing.
 class AddExperienceAfterCompanionKillSystem final : public Platform::Ecs::ReactiveSystem<UmpireEntity> {
 public:
-    using Injection = Platform::Di::Injection<DeathReactiveInterfaces, UmpireContext&, GameContext&>;
+    using Injection = DeathReactiveInterfaces;
 
     AddExperienceAfterCompanionKillSystem(UmpireContext& umpire, GameContext& game);
 
@@ -56,7 +56,7 @@ private:
 // else its plain psyche damage; the player's death counts too.
 class PsycheDamageAfterKillSystem final : public Platform::Ecs::ReactiveSystem<UmpireEntity> {
 public:
-    using Injection = Platform::Di::Injection<DeathReactiveInterfaces, UmpireContext&>;
+    using Injection = DeathReactiveInterfaces;
 
     explicit PsycheDamageAfterKillSystem(UmpireContext& umpire);
 

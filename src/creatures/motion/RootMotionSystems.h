@@ -24,9 +24,7 @@ namespace Ecs::Games::Agents {
 // the stick rests, and the stick's first movement ends it as interrupted.
 class PlayerMovementJoystickExecuteSystem final : public Platform::Ecs::IExecuteSystem {
 public:
-    using Injection =
-        Platform::Di::Injection<Platform::Di::Interfaces<Platform::Ecs::ISystem, Platform::Ecs::IExecuteSystem>,
-                                GameContext&, Ui::Controls::MoveDoubleAxis&>;
+    using Injection = Platform::Di::Interfaces<Platform::Ecs::ISystem, Platform::Ecs::IExecuteSystem>;
 
     PlayerMovementJoystickExecuteSystem(GameContext& game, Ui::Controls::MoveDoubleAxis& axis);
     void Execute() override;
@@ -52,9 +50,7 @@ public:
         float WeightToFireSound = 0.6f;
     };
 
-    using Injection =
-        Platform::Di::Injection<Platform::Di::Interfaces<Platform::Ecs::ISystem, Platform::Ecs::IExecuteSystem>,
-                                GameContext&, const Settings&>;
+    using Injection = Platform::Di::Interfaces<Platform::Ecs::ISystem, Platform::Ecs::IExecuteSystem>;
 
     AgentRotateByRootMotionSystem(GameContext& game, const Settings& settings);
     void Execute() override;
@@ -71,9 +67,7 @@ private:
 // slides the step along walls of the walkable mesh and snaps it onto the mesh.
 class AgentTranslateByRootMotionSystem final : public Platform::Ecs::IExecuteSystem {
 public:
-    using Injection =
-        Platform::Di::Injection<Platform::Di::Interfaces<Platform::Ecs::ISystem, Platform::Ecs::IExecuteSystem>,
-                                GameContext&, Extensions::NavGraphPathExtensions&, Platform::Nav::ActiveNavigation&>;
+    using Injection = Platform::Di::Interfaces<Platform::Ecs::ISystem, Platform::Ecs::IExecuteSystem>;
     static constexpr int MaxWallCasts = 5;
 
     AgentTranslateByRootMotionSystem(GameContext& game, Extensions::NavGraphPathExtensions& navigation,

@@ -21,9 +21,7 @@ void SetMovementSpeed(GameEntity& agent, const UmpireEntity& character);
 // A changed character sheet changes the speed of the creature's body.
 class SpeedModificationSystem final : public Platform::Ecs::ReactiveSystem<UmpireEntity> {
 public:
-    using Injection =
-        Platform::Di::Injection<Platform::Di::Interfaces<Platform::Ecs::ISystem, Platform::Ecs::IReactiveSystem>,
-                                GameContext&, UmpireContext&>;
+    using Injection = Platform::Di::Interfaces<Platform::Ecs::ISystem, Platform::Ecs::IReactiveSystem>;
 
     SpeedModificationSystem(GameContext& game, UmpireContext& umpire);
     using ReactiveSystem::Execute;
@@ -54,9 +52,7 @@ private:
 // Crouching and standing up change the speed at the next run.
 class AgentChangeSpeedSystem final : public ABodySpeedSystem {
 public:
-    using Injection =
-        Platform::Di::Injection<Platform::Di::Interfaces<Platform::Ecs::ISystem, Platform::Ecs::IReactiveSystem>,
-                                GameContext&, UmpireContext&>;
+    using Injection = Platform::Di::Interfaces<Platform::Ecs::ISystem, Platform::Ecs::IReactiveSystem>;
 
     AgentChangeSpeedSystem(GameContext& game, UmpireContext& umpire);
 
@@ -68,9 +64,7 @@ protected:
 // A patrolling NPC walks at its patrol speed, at its own speed otherwise.
 class PatrolSpeedSystem final : public ABodySpeedSystem {
 public:
-    using Injection =
-        Platform::Di::Injection<Platform::Di::Interfaces<Platform::Ecs::ISystem, Platform::Ecs::IReactiveSystem>,
-                                GameContext&, UmpireContext&>;
+    using Injection = Platform::Di::Interfaces<Platform::Ecs::ISystem, Platform::Ecs::IReactiveSystem>;
 
     PatrolSpeedSystem(GameContext& game, UmpireContext& umpire);
 

@@ -22,9 +22,7 @@ namespace Ecs::Games::Agents {
 // The scene object follows the body's position.
 class PositionTransformSystem final : public Platform::Ecs::ReactiveSystem<GameEntity> {
 public:
-    using Injection =
-        Platform::Di::Injection<Platform::Di::Interfaces<Platform::Ecs::ISystem, Platform::Ecs::IReactiveSystem>,
-                                GameContext&>;
+    using Injection = Platform::Di::Interfaces<Platform::Ecs::ISystem, Platform::Ecs::IReactiveSystem>;
 
     explicit PositionTransformSystem(GameContext& game);
     using ReactiveSystem::Execute;
@@ -37,9 +35,7 @@ protected:
 // The scene object follows the body's heading.
 class RotationTransformSystem final : public Platform::Ecs::ReactiveSystem<GameEntity> {
 public:
-    using Injection =
-        Platform::Di::Injection<Platform::Di::Interfaces<Platform::Ecs::ISystem, Platform::Ecs::IReactiveSystem>,
-                                GameContext&>;
+    using Injection = Platform::Di::Interfaces<Platform::Ecs::ISystem, Platform::Ecs::IReactiveSystem>;
 
     explicit RotationTransformSystem(GameContext& game);
     using ReactiveSystem::Execute;
@@ -52,9 +48,7 @@ protected:
 // The structure the player stands in is switched on, then the one left behind off.
 class CoordinateActivationSystem final : public Platform::Ecs::ReactiveSystem<GameEntity> {
 public:
-    using Injection =
-        Platform::Di::Injection<Platform::Di::Interfaces<Platform::Ecs::ISystem, Platform::Ecs::IReactiveSystem>,
-                                GameContext&, StructureContext&>;
+    using Injection = Platform::Di::Interfaces<Platform::Ecs::ISystem, Platform::Ecs::IReactiveSystem>;
 
     CoordinateActivationSystem(GameContext& game, StructureContext& structure);
     using ReactiveSystem::Execute;
@@ -70,9 +64,7 @@ private:
 // Asks each frame whether a player exists and does nothing with the answer.
 class LookAtSystem final : public Platform::Ecs::IExecuteSystem {
 public:
-    using Injection =
-        Platform::Di::Injection<Platform::Di::Interfaces<Platform::Ecs::ISystem, Platform::Ecs::IExecuteSystem>,
-                                GameContext&>;
+    using Injection = Platform::Di::Interfaces<Platform::Ecs::ISystem, Platform::Ecs::IExecuteSystem>;
 
     explicit LookAtSystem(GameContext& game) : _game(game) {}
     void Execute() override;

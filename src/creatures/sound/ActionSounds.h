@@ -42,7 +42,7 @@ public:
 // play nothing. Rows added in code are kept, for the features and tests that need some.
 class ActionSounds final : public IActionSounds {
 public:
-    using Injection = Platform::Di::Injection<Platform::Di::Interfaces<IActionSounds>>;
+    using Injection = Platform::Di::Interfaces<IActionSounds>;
     using Entry = ActionSoundsEntry;
     static constexpr std::size_t TypeCount = 17;
 

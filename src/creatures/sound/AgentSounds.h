@@ -52,7 +52,7 @@ public:
 // say nothing. Rows added in code are kept, for the features and tests that need some.
 class AgentSounds final : public IAgentSounds {
 public:
-    using Injection = Platform::Di::Injection<Platform::Di::Interfaces<IAgentSounds>>;
+    using Injection = Platform::Di::Interfaces<IAgentSounds>;
     using Entry = AgentSoundsEntry;
     static constexpr std::size_t TypeCount = 10;
 

@@ -52,7 +52,7 @@ public:
 // nothing. Entries added in code are kept, for the features and tests that need some.
 class ItemSounds final : public IItemSounds {
 public:
-    using Injection = Platform::Di::Injection<Platform::Di::Interfaces<IItemSounds>>;
+    using Injection = Platform::Di::Interfaces<IItemSounds>;
     static constexpr std::size_t TypeCount = 19;
 
     bool Has(Games::Weapons::EItemSoundType type) const override {

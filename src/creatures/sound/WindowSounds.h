@@ -15,7 +15,7 @@ class WindowSounds final : public ::Databases::ADatabase<std::string, const Wind
 public:
     using Entry = WindowSoundsTypes::Entry;
     using Data = WindowSoundsTypes::Data;
-    using Injection = Platform::Di::Injection<Platform::Di::Interfaces<IWindowSounds>, const SoundDatabaseAsset&>;
+    using Injection = Platform::Di::Interfaces<IWindowSounds>;
 
     // Two rows of one window stop the construction.
     explicit WindowSounds(const SoundDatabaseAsset& asset) : ADatabase("Ecs.Sound.WindowSounds") {

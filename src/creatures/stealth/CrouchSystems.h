@@ -26,7 +26,7 @@ using ReactiveInterfaces = Platform::Di::Interfaces<Platform::Ecs::ISystem, Plat
 // frame, and stops once it is within twice the step threshold; only while the rules have a player.
 class AgentCrouchSystem final : public Platform::Ecs::IExecuteSystem {
 public:
-    using Injection = Platform::Di::Injection<ExecuteInterfaces, GameContext&, UmpireContext&>;
+    using Injection = ExecuteInterfaces;
 
     static constexpr float Threshold = 0.001f;
     static constexpr float Radius = 1.0f;
@@ -42,7 +42,7 @@ private:
 // The action panel's crouch button shows whether the player crouches.
 class CrouchStateChangeIconSystem final : public Platform::Ecs::ReactiveSystem<GameEntity> {
 public:
-    using Injection = Platform::Di::Injection<ReactiveInterfaces, GameContext&, Ui::Hud::ActionHudPanelPresenter&>;
+    using Injection = ReactiveInterfaces;
 
     CrouchStateChangeIconSystem(GameContext& game, Ui::Hud::ActionHudPanelPresenter& presenter);
 
@@ -60,7 +60,7 @@ private:
 // listener plays the sleeping loop in the new stance.
 class StanceChangedUpdateSleepingSystem final : public Platform::Ecs::ReactiveSystem<GameEntity> {
 public:
-    using Injection = Platform::Di::Injection<ReactiveInterfaces, GameContext&>;
+    using Injection = ReactiveInterfaces;
 
     explicit StanceChangedUpdateSleepingSystem(GameContext& game);
 
@@ -77,7 +77,7 @@ protected:
 // creature of another team has heard or seen them. No scene binds it.
 class PlayerAutoCrouchSystem final : public Platform::Ecs::IExecuteSystem {
 public:
-    using Injection = Platform::Di::Injection<ExecuteInterfaces, GameContext&>;
+    using Injection = ExecuteInterfaces;
 
     explicit PlayerAutoCrouchSystem(GameContext& game);
     void Execute() override;

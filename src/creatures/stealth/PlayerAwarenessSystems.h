@@ -17,7 +17,7 @@ using ExecuteInterfaces = Platform::Di::Interfaces<Platform::Ecs::ISystem, Platf
 // Being heard does not count.
 class StealthCheckSystem final : public Platform::Ecs::IExecuteSystem {
 public:
-    using Injection = Platform::Di::Injection<ExecuteInterfaces, GameContext&>;
+    using Injection = ExecuteInterfaces;
 
     explicit StealthCheckSystem(GameContext& game);
     void Execute() override;
@@ -31,7 +31,7 @@ private:
 // above the significance line.
 class PlayerSuspectedSystem final : public Platform::Ecs::IExecuteSystem {
 public:
-    using Injection = Platform::Di::Injection<ExecuteInterfaces, GameContext&>;
+    using Injection = ExecuteInterfaces;
 
     static constexpr float SuspicionSignificance = 0.5f;
 
@@ -47,7 +47,7 @@ private:
 // The same creatures in another order are no change, so its listeners hear only real changes.
 class PlayerNearestEnemiesSystem final : public Platform::Ecs::IExecuteSystem {
 public:
-    using Injection = Platform::Di::Injection<ExecuteInterfaces, GameContext&>;
+    using Injection = ExecuteInterfaces;
 
     explicit PlayerNearestEnemiesSystem(GameContext& game);
     void Execute() override;

@@ -101,9 +101,7 @@ namespace Ecs::Games {
 // The hand rig follows ActiveIK: on at 1, off at 0.
 class IkActivateSystem final : public Platform::Ecs::ReactiveSystem<GameEntity> {
 public:
-    using Injection =
-        Platform::Di::Injection<Platform::Di::Interfaces<Platform::Ecs::ISystem, Platform::Ecs::IReactiveSystem>,
-                                GameContext&>;
+    using Injection = Platform::Di::Interfaces<Platform::Ecs::ISystem, Platform::Ecs::IReactiveSystem>;
 
     explicit IkActivateSystem(GameContext& game);
     using ReactiveSystem::Execute;

@@ -49,9 +49,7 @@ namespace Ecs::Games {
 // A killed creature falls as a ragdoll, unless it was executed, which keeps the animated body.
 class ActivateRagdollWhenAgentIsDeadSystem final : public Platform::Ecs::ReactiveSystem<UmpireEntity> {
 public:
-    using Injection =
-        Platform::Di::Injection<Platform::Di::Interfaces<Platform::Ecs::ISystem, Platform::Ecs::IReactiveSystem>,
-                                UmpireContext&, GameContext&>;
+    using Injection = Platform::Di::Interfaces<Platform::Ecs::ISystem, Platform::Ecs::IReactiveSystem>;
 
     ActivateRagdollWhenAgentIsDeadSystem(UmpireContext& umpire, GameContext& game);
     using ReactiveSystem::Execute;

@@ -33,8 +33,6 @@ public:
 // Every command that accepts the entity, in binding order (not only the first).
 class UpdateGameComponentsStrategy {
 public:
-    using Injection = Platform::Di::Injection<Platform::Di::Interfaces<>, std::vector<IUpdateGameComponentsCommand*>>;
-
     explicit UpdateGameComponentsStrategy(std::vector<IUpdateGameComponentsCommand*> commands)
         : _commands(std::move(commands)) {}
 
@@ -51,8 +49,7 @@ public:
     static constexpr float TriggerProbeRadius = 0.3f;
     static constexpr float TriggerProbeHeight = 1.0f;
 
-    using Injection = Platform::Di::Injection<Platform::Di::Interfaces<IUpdateGameComponentsCommand>,
-                                              Platform::Physics::IPhysics&, StructureContext&>;
+    using Injection = Platform::Di::Interfaces<IUpdateGameComponentsCommand>;
 
     UpdateGameEntitiesInGameCommand(Platform::Physics::IPhysics& physics, StructureContext& structures)
         : _physics(physics), _structures(structures) {}
@@ -71,7 +68,7 @@ private:
 // Position, rotation and parent again.
 class UpdateGameEntitiesCommand final : public IUpdateGameComponentsCommand {
 public:
-    using Injection = Platform::Di::Injection<Platform::Di::Interfaces<IUpdateGameComponentsCommand>>;
+    using Injection = Platform::Di::Interfaces<IUpdateGameComponentsCommand>;
 
     bool Accept(GameEntity& /*entity*/) override { return true; }
     void Apply(GameEntity& entity) override;
@@ -80,8 +77,7 @@ public:
 // A creature dead before its object existed lies dead at once.
 class UpdateDeadGameEntitiesInGameCommand final : public IUpdateGameComponentsCommand {
 public:
-    using Injection =
-        Platform::Di::Injection<Platform::Di::Interfaces<IUpdateGameComponentsCommand>, IAnimationsDatabase&>;
+    using Injection = Platform::Di::Interfaces<IUpdateGameComponentsCommand>;
 
     explicit UpdateDeadGameEntitiesInGameCommand(IAnimationsDatabase& animations) : _animations(animations) {}
 
@@ -94,9 +90,7 @@ private:
 
 class UpdateGameComponentsAfterInitializePrefabSystem final : public Platform::Ecs::ReactiveSystem<GameEntity> {
 public:
-    using Injection =
-        Platform::Di::Injection<Platform::Di::Interfaces<Platform::Ecs::ISystem, Platform::Ecs::IReactiveSystem>,
-                                GameContext&, UpdateGameComponentsStrategy&>;
+    using Injection = Platform::Di::Interfaces<Platform::Ecs::ISystem, Platform::Ecs::IReactiveSystem>;
 
     UpdateGameComponentsAfterInitializePrefabSystem(GameContext& game, UpdateGameComponentsStrategy& strategy);
     using ReactiveSystem::Execute;
@@ -113,9 +107,7 @@ private:
 // which are then relative to the parent.
 class GameReparentSystem final : public Platform::Ecs::ReactiveSystem<GameEntity> {
 public:
-    using Injection =
-        Platform::Di::Injection<Platform::Di::Interfaces<Platform::Ecs::ISystem, Platform::Ecs::IReactiveSystem>,
-                                GameContext&>;
+    using Injection = Platform::Di::Interfaces<Platform::Ecs::ISystem, Platform::Ecs::IReactiveSystem>;
 
     explicit GameReparentSystem(GameContext& game);
     using ReactiveSystem::Execute;

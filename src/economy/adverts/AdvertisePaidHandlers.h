@@ -22,8 +22,7 @@ public:
 // Reports the revenue to the analytics back ends.
 class DefaultAdvertisePaidHandler final : public IRewardedAdvertisePaidHandler {
 public:
-    using Injection = Platform::Di::Injection<Platform::Di::Interfaces<IRewardedAdvertisePaidHandler>,
-                                              Zelk::Analytics::IAnalyticsProvider&>;
+    using Injection = Platform::Di::Interfaces<IRewardedAdvertisePaidHandler>;
 
     explicit DefaultAdvertisePaidHandler(Zelk::Analytics::IAnalyticsProvider& analytics) : _analytics(analytics) {}
 
@@ -48,8 +47,7 @@ public:
 // Reports the revenue to the attribution SDK, with one empty set of extra parameters for every call.
 class AttributionRewardedAdvertisePaidHandler final : public IRewardedAdvertisePaidHandler {
 public:
-    using Injection =
-        Platform::Di::Injection<Platform::Di::Interfaces<IRewardedAdvertisePaidHandler>, IAttributionAdRevenue&>;
+    using Injection = Platform::Di::Interfaces<IRewardedAdvertisePaidHandler>;
 
     explicit AttributionRewardedAdvertisePaidHandler(IAttributionAdRevenue& attribution) : _attribution(attribution) {}
 

@@ -20,9 +20,7 @@ public:
     static constexpr double AfterPurchaseSeconds = 345600.0;
     static constexpr double AfterFirstRunSeconds = 86400.0;
 
-    using Injection =
-        Platform::Di::Injection<Platform::Di::Interfaces<Platform::Ecs::ISystem, Platform::Ecs::IReactiveSystem>,
-                                SharedContext&, const Ecs::IClock&>;
+    using Injection = Platform::Di::Interfaces<Platform::Ecs::ISystem, Platform::Ecs::IReactiveSystem>;
 
     CheckInterstitialAllowanceSystem(SharedContext& shared, const Ecs::IClock& clock);
     using ReactiveSystem::Execute;

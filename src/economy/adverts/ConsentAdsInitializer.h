@@ -10,7 +10,7 @@ namespace Advertising {
 // screen, which starts the service once the player's consent has been applied.
 class ConsentAdsInitializer final : public Platform::Di::IInitializable {
 public:
-    using Injection = Platform::Di::Injection<Platform::Di::Interfaces<Platform::Di::IInitializable>, IAds&>;
+    using Injection = Platform::Di::Interfaces<Platform::Di::IInitializable>;
 
     explicit ConsentAdsInitializer(IAds& ads) : _ads(ads) {}
 

@@ -23,9 +23,7 @@ public:
     static constexpr float ShowingTimeout = 2.0f;
     static constexpr float ShowingSeconds = 1.0f;
 
-    using Injection =
-        Platform::Di::Injection<Platform::Di::Interfaces<IAds, Platform::Di::ITickable, Platform::Di::IDisposable>,
-                                const Platform::Engine::ITime&>;
+    using Injection = Platform::Di::Interfaces<IAds, Platform::Di::ITickable, Platform::Di::IDisposable>;
 
     explicit FakeAds(const Platform::Engine::ITime& time) : _time(time) {}
 

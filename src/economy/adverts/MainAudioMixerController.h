@@ -18,7 +18,7 @@ public:
 
 class MainAudioMixerController final : public IMainAudioMixerController {
 public:
-    using Injection = Platform::Di::Injection<Platform::Di::Interfaces<IMainAudioMixerController>>;
+    using Injection = Platform::Di::Interfaces<IMainAudioMixerController>;
 
     static constexpr float SilenceDecibels = -80.0f;
 

@@ -46,9 +46,7 @@ public:
         const std::string& AppId() const { return Android; }
     };
 
-    using Injection =
-        Platform::Di::Injection<Platform::Di::Interfaces<IAds>, Platform::Ads::IMediation&, MediationRewarded&,
-                                const Settings&, Platform::Engine::SceneHost&, Platform::Engine::IApplication&>;
+    using Injection = Platform::Di::Interfaces<IAds>;
 
     MediationAdvertise(Platform::Ads::IMediation& mediation, MediationRewarded& rewarded, const Settings& settings,
                        Platform::Engine::SceneHost& host, Platform::Engine::IApplication& application)

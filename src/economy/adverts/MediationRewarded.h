@@ -29,10 +29,7 @@ class MediationRewarded final : public Platform::Di::ITickable, public Platform:
 public:
     static constexpr std::string_view CurrencyCode = "USD";
 
-    using Injection =
-        Platform::Di::Injection<Platform::Di::Interfaces<Platform::Di::ITickable, Platform::Di::IDisposable>,
-                                Platform::Ads::IMediation&, Audio::Controllers::IMainAudioMixerController&,
-                                std::vector<IRewardedAdvertisePaidHandler*>>;
+    using Injection = Platform::Di::Interfaces<Platform::Di::ITickable, Platform::Di::IDisposable>;
 
     MediationRewarded(Platform::Ads::IMediation& mediation, Audio::Controllers::IMainAudioMixerController& mixer,
                       std::vector<IRewardedAdvertisePaidHandler*> handlers);

@@ -30,7 +30,7 @@ public:
 
 class RewardedAdvertiseProvider final : public IRewardedAdvertiseProvider {
 public:
-    using Injection = Platform::Di::Injection<Platform::Di::Interfaces<IRewardedAdvertiseProvider>, Advertising::IAds&>;
+    using Injection = Platform::Di::Interfaces<IRewardedAdvertiseProvider>;
 
     explicit RewardedAdvertiseProvider(Advertising::IAds& ads) : _ads(ads) {}
 
@@ -50,8 +50,7 @@ private:
 // reaches nothing.
 class AdvertiseProvider final : public IRewardedAdvertise, public Platform::Di::IDisposable {
 public:
-    using Injection = Platform::Di::Injection<Platform::Di::Interfaces<IRewardedAdvertise, Platform::Di::IDisposable>,
-                                              IRewardedAdvertiseProvider&, DeferredMessageContext&>;
+    using Injection = Platform::Di::Interfaces<IRewardedAdvertise, Platform::Di::IDisposable>;
 
     AdvertiseProvider(IRewardedAdvertiseProvider& provider, DeferredMessageContext& deferredMessage)
         : _provider(provider), _deferredMessage(deferredMessage), _alive(std::make_shared<bool>(true)) {}

@@ -20,10 +20,10 @@ class OnlyShopWindow final : public Tarvesk::Windows::StandInWindow<Tarvesk::Win
                              public Tarvesk::Windows::IOpenWindow<Trade::ProductId>,
                              public Organizers::IOrganizerWindow {
 public:
-    using Injection = Platform::Di::Injection<
+    using Injection =
         Platform::Di::Interfaces<Tarvesk::Windows::IWindow, Tarvesk::Windows::IPrebuildWindow,
                                  Tarvesk::Windows::IOpenWindow<Trade::EProductCategory>,
-                                 Tarvesk::Windows::IOpenWindow<Trade::ProductId>, Organizers::IOrganizerWindow>>;
+                                 Tarvesk::Windows::IOpenWindow<Trade::ProductId>, Organizers::IOrganizerWindow>;
 
     OnlyShopWindow() : Tarvesk::Windows::StandInWindow<Tarvesk::Windows::APrebuildWindow>("OnlyShop") {}
 

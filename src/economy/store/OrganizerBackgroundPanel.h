@@ -8,7 +8,6 @@ namespace Ui::Store {
 // The full-screen background of the shop screens and the fullscreen popups; its view is all it has.
 class OrganizerBackgroundPanel final : public Tarvesk::Windows::APanelBuilder {
 public:
-    using Injection = Platform::Di::Injection<Platform::Di::Interfaces<>>;
 };
 
 } // namespace Ui::Store

@@ -12,7 +12,7 @@ namespace Ui::Store {
 
 class ShopPanelPresenter final : public Platform::Di::IDisposable {
 public:
-    using Injection = Platform::Di::Injection<Platform::Di::Interfaces<Platform::Di::IDisposable>>;
+    using Injection = Platform::Di::Interfaces<Platform::Di::IDisposable>;
 
     // True from the shop panel's show to its hide.
     Dudero::MutableProperty<bool> IsActive{false};

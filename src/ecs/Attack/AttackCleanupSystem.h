@@ -12,9 +12,7 @@ namespace Ecs::Attack {
 // frame still find them through the "Target" index. It walks a reused copy of the group.
 class AttackCleanupSystem : public Platform::Ecs::ICleanupSystem {
 public:
-    using Injection =
-        Platform::Di::Injection<Platform::Di::Interfaces<Platform::Ecs::ISystem, Platform::Ecs::ICleanupSystem>,
-                                AttackContext&>;
+    using Injection = Platform::Di::Interfaces<Platform::Ecs::ISystem, Platform::Ecs::ICleanupSystem>;
 
     explicit AttackCleanupSystem(AttackContext& context);
 

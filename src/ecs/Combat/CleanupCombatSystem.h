@@ -15,9 +15,7 @@ namespace Ecs::Combat {
 // destroying does not disturb the walk and nothing is allocated once the buffer has grown.
 class CleanupCombatSystem : public Platform::Ecs::ICleanupSystem {
 public:
-    using Injection =
-        Platform::Di::Injection<Platform::Di::Interfaces<Platform::Ecs::ISystem, Platform::Ecs::ICleanupSystem>,
-                                CombatContext&, ICombatPrefabPool&>;
+    using Injection = Platform::Di::Interfaces<Platform::Ecs::ISystem, Platform::Ecs::ICleanupSystem>;
 
     CleanupCombatSystem(CombatContext& context, ICombatPrefabPool& pool);
 

@@ -13,8 +13,6 @@ namespace Ecs::Handlers {
 // through their parent and hand it on with their Command context.
 class CommandBatchState {
 public:
-    using Injection = Platform::Di::Injection<Platform::Di::Interfaces<>>;
-
     // The next batch number; starts at 0.
     std::int32_t Index() const { return _index; }
     void Index(std::int32_t value) { _index = value; }

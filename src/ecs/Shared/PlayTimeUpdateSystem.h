@@ -11,9 +11,7 @@ namespace Ecs::Shared {
 // paused, and the time scale is 0 then, so paused time never counts.
 class PlayTimeUpdateSystem : public Platform::Ecs::IExecuteSystem {
 public:
-    using Injection =
-        Platform::Di::Injection<Platform::Di::Interfaces<Platform::Ecs::ISystem, Platform::Ecs::IExecuteSystem>,
-                                ::Shared::SharedContextProvider&, Platform::Engine::ITime&>;
+    using Injection = Platform::Di::Interfaces<Platform::Ecs::ISystem, Platform::Ecs::IExecuteSystem>;
 
     PlayTimeUpdateSystem(::Shared::SharedContextProvider& provider, Platform::Engine::ITime& time);
 

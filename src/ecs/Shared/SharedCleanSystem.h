@@ -12,9 +12,7 @@ namespace Ecs::Shared {
 // It walks a reusable copy of the group, so destroying does not disturb the walk.
 class SharedCleanSystem : public Platform::Ecs::ICleanupSystem {
 public:
-    using Injection =
-        Platform::Di::Injection<Platform::Di::Interfaces<Platform::Ecs::ISystem, Platform::Ecs::ICleanupSystem>,
-                                SharedContext&>;
+    using Injection = Platform::Di::Interfaces<Platform::Ecs::ISystem, Platform::Ecs::ICleanupSystem>;
 
     explicit SharedCleanSystem(SharedContext& context);
 

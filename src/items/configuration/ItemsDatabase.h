@@ -14,8 +14,7 @@ namespace Storekeeper {
 // The item table by id, built from the scene's item list.
 class ItemsDatabase final : public ::Zelk::Storekeeper::IItemsDatabase {
 public:
-    using Injection =
-        Platform::Di::Injection<Platform::Di::Interfaces<::Zelk::Storekeeper::IItemsDatabase>, const ItemsData&>;
+    using Injection = Platform::Di::Interfaces<::Zelk::Storekeeper::IItemsDatabase>;
 
     // Two rows of one id fail the construction.
     explicit ItemsDatabase(const ItemsData& data);
@@ -36,7 +35,7 @@ private:
 template <class TRow, class TData, class TType, class... TInterfaces>
 class ATableDatabase : public ::Zelk::Storekeeper::AInventoryItemsDatabase<TRow, TType> {
 public:
-    using Injection = Platform::Di::Injection<Platform::Di::Interfaces<TInterfaces...>, const TData&>;
+    using Injection = Platform::Di::Interfaces<TInterfaces...>;
     explicit ATableDatabase(const TData& data)
         : ::Zelk::Storekeeper::AInventoryItemsDatabase<TRow, TType>(*data.List) {}
 };

@@ -26,8 +26,6 @@ public:
 // decides and the rest are not asked.
 class CellFiltersPut {
 public:
-    using Injection = Platform::Di::Injection<Platform::Di::Interfaces<>, std::vector<ICellFilterPut*>>;
-
     explicit CellFiltersPut(std::vector<ICellFilterPut*> filters) : _filters(std::move(filters)) {}
 
     bool IsBlocked(const ICell& departure, const ICell& destination) const;
@@ -53,7 +51,7 @@ private:
 // stacks may still leave it. Guards container 0 until Register names one.
 class ContainerFilterBlocked final : public ICellFilterPut, public ICellFilterSelect {
 public:
-    using Injection = Platform::Di::Injection<Platform::Di::Interfaces<ICellFilterPut, ICellFilterSelect>>;
+    using Injection = Platform::Di::Interfaces<ICellFilterPut, ICellFilterSelect>;
 
     void Register(ContainerId id) { _container = id; }
 

@@ -42,7 +42,7 @@ public:
 // Cells are never removed: they live as long as the store.
 class CellsDatabase final : public ICellsDatabase {
 public:
-    using Injection = Platform::Di::Injection<Platform::Di::Interfaces<ICellsDatabase>>;
+    using Injection = Platform::Di::Interfaces<ICellsDatabase>;
 
     const CellPtr& Get(CellId id) const override;
     void Add(CellPtr cell) override;
@@ -55,8 +55,7 @@ private:
 // Makes plain cells with the next cell id and files them in the cells store.
 class CellsFactory final : public ICellsFactory {
 public:
-    using Injection = Platform::Di::Injection<Platform::Di::Interfaces<ICellsFactory>,
-                                              IdGenerator::IIdGenerator<CellId>&, ICellsDatabase&>;
+    using Injection = Platform::Di::Interfaces<ICellsFactory>;
 
     CellsFactory(IdGenerator::IIdGenerator<CellId>& ids, ICellsDatabase& cells) : _ids(ids), _cells(cells) {}
 
@@ -69,7 +68,7 @@ private:
 
 class ContainersDatabase final : public IContainersDatabase, public Platform::Di::IDisposable {
 public:
-    using Injection = Platform::Di::Injection<Platform::Di::Interfaces<IContainersDatabase, Platform::Di::IDisposable>>;
+    using Injection = Platform::Di::Interfaces<IContainersDatabase, Platform::Di::IDisposable>;
 
     const ContainerPtr& Get(ContainerId id) const override;
     void Add(ContainerPtr container) override;

@@ -24,8 +24,7 @@ public:
 
 class CellsManipulator final : public ICellsManipulator {
 public:
-    using Injection = Platform::Di::Injection<Platform::Di::Interfaces<ICellsManipulator>, IItemsDatabase&,
-                                              IItemsFactory&, ICellsDatabase&, IContainerManipulator&>;
+    using Injection = Platform::Di::Interfaces<ICellsManipulator>;
 
     // A stack that does not fit the one cell it was put into.
     class InventoryException : public Platform::Exception {

@@ -24,7 +24,7 @@ public:
 // The cells it hands out belong to the container; they live as long as their stores.
 class ContainerManipulator final : public IContainerManipulator {
 public:
-    using Injection = Platform::Di::Injection<Platform::Di::Interfaces<IContainerManipulator>, IContainersDatabase&>;
+    using Injection = Platform::Di::Interfaces<IContainerManipulator>;
 
     explicit ContainerManipulator(IContainersDatabase& containers) : _containers(containers) {}
 

@@ -15,7 +15,7 @@ public:
 // Without a world to drop into, the stack just goes: the cell is cleared and drop is ignored.
 class DefaultDropItemToEarthHandler final : public IDropItemToEarthHandler {
 public:
-    using Injection = Platform::Di::Injection<Platform::Di::Interfaces<IDropItemToEarthHandler>, ICellsManipulator&>;
+    using Injection = Platform::Di::Interfaces<IDropItemToEarthHandler>;
 
     explicit DefaultDropItemToEarthHandler(ICellsManipulator& cells) : _cells(cells) {}
 

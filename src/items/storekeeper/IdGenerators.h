@@ -35,7 +35,7 @@ private:
 
 class CellIdGenerator : public IdGenerator::IIdGenerator<CellId> {
 public:
-    using Injection = Platform::Di::Injection<Platform::Di::Interfaces<IdGenerator::IIdGenerator<CellId>>>;
+    using Injection = Platform::Di::Interfaces<IdGenerator::IIdGenerator<CellId>>;
 
     CellId Next() override { return CellId(_counter.Take()); }
 
@@ -45,7 +45,7 @@ private:
 
 class ContainerIdGenerator : public IdGenerator::IIdGenerator<ContainerId> {
 public:
-    using Injection = Platform::Di::Injection<Platform::Di::Interfaces<IdGenerator::IIdGenerator<ContainerId>>>;
+    using Injection = Platform::Di::Interfaces<IdGenerator::IIdGenerator<ContainerId>>;
 
     ContainerId Next() override { return ContainerId(_counter.Take()); }
 
@@ -55,7 +55,7 @@ private:
 
 class ItemInstanceIdGenerator : public IItemInstanceIdGenerator {
 public:
-    using Injection = Platform::Di::Injection<Platform::Di::Interfaces<IItemInstanceIdGenerator>>;
+    using Injection = Platform::Di::Interfaces<IItemInstanceIdGenerator>;
 
     ItemInstanceId Next(const ItemId& target) override { return ItemInstanceId(target, _counter.Take()); }
 

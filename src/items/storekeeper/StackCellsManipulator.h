@@ -10,8 +10,7 @@ namespace Zelk::Storekeeper {
 // The stack operations over a given list of cells, in list order.
 class StackCellsManipulator final : public IStackCellsManipulator {
 public:
-    using Injection =
-        Platform::Di::Injection<Platform::Di::Interfaces<IStackCellsManipulator>, IItemsDatabase&, IItemsFactory&>;
+    using Injection = Platform::Di::Interfaces<IStackCellsManipulator>;
 
     StackCellsManipulator(IItemsDatabase& items, IItemsFactory& factory)
         : _operations(items, factory, "StackCellsManipulator") {}

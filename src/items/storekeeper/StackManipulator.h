@@ -20,8 +20,7 @@ class StackManipulator final : public IStackManipulator {
     }
 
 public:
-    using Injection = Platform::Di::Injection<Platform::Di::Interfaces<IStackManipulator>, IItemsDatabase&,
-                                              IItemsFactory&, IContainersDatabase&>;
+    using Injection = Platform::Di::Interfaces<IStackManipulator>;
 
     StackManipulator(IItemsDatabase& items, IItemsFactory& factory, IContainersDatabase& containers)
         : _containers(containers), _operations(items, factory, "StackManipulator") {}

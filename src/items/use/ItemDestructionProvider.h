@@ -18,10 +18,7 @@ namespace Ecs::Storekeeper {
 // confirmation popup whose Yes takes the item out of its cell without dropping it to the ground.
 class ItemDestructionProvider final : public IItemDestructionProvider {
 public:
-    using Injection = Platform::Di::Injection<Platform::Di::Interfaces<IItemDestructionProvider>,
-                                              std::vector<IItemDestructableCheck*>, Ui::Popup::IPopupBuilder&,
-                                              Zelk::Storekeeper::IItemsDatabase&, Zelk::Storekeeper::CellRemoveHandler&,
-                                              Zelk::Storekeeper::ICellsDatabase&>;
+    using Injection = Platform::Di::Interfaces<IItemDestructionProvider>;
 
     ItemDestructionProvider(std::vector<IItemDestructableCheck*> checks, Ui::Popup::IPopupBuilder& popup,
                             Zelk::Storekeeper::IItemsDatabase& items, Zelk::Storekeeper::CellRemoveHandler& remove,

@@ -23,11 +23,7 @@ namespace Ecs::Storekeeper {
 
 class ItemUseFacade final : public IItemUseFacade {
 public:
-    using Injection =
-        Platform::Di::Injection<Platform::Di::Interfaces<IItemUseFacade>, ItemsContext&, GameContext&,
-                                std::vector<IItemUseProvider*>, Blueprints::IBlueprintDatabase&, IItemEquipProvider&,
-                                IItemDismantleProvider&, Tarvesk::Windows::IWindowOpener&, IItemDestructionProvider&,
-                                Zelk::Storekeeper::CellSplitHandler&>;
+    using Injection = Platform::Di::Interfaces<IItemUseFacade>;
 
     ItemUseFacade(ItemsContext& items, GameContext& game, std::vector<IItemUseProvider*> useProviders,
                   Blueprints::IBlueprintDatabase& blueprints, IItemEquipProvider& itemEquip,

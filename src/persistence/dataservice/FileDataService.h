@@ -55,6 +55,7 @@ public:
     };
 
     // The project's one store: the file lives in the application's persistent data folder.
+    // Two constructors fit the container: it takes the application's folder.
     using Injection = Platform::Di::Injection<Platform::Di::Interfaces<IDataService>, const IJsonProvider&,
                                               const Platform::Engine::IApplication&, Platform::IRandom&>;
 

@@ -13,7 +13,7 @@ namespace Zelk::DataService {
 // Compact JSON text (no line breaks or indentation); stateless, so one instance serves every store.
 class BuiltinJsonProvider final : public IJsonProvider {
 public:
-    using Injection = Platform::Di::Injection<Platform::Di::Interfaces<IJsonProvider>>;
+    using Injection = Platform::Di::Interfaces<IJsonProvider>;
 
     std::string Dump(const nlohmann::json& value) const override;
     nlohmann::json Parse(std::string_view value) const override;

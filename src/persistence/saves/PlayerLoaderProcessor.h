@@ -31,11 +31,7 @@ public:
     static constexpr const char* NewPlayerPreset = "Default";
     static constexpr const char* PlayerCharacter = "Player";
 
-    using Injection =
-        Platform::Di::Injection<Platform::Di::Interfaces<Platform::Di::IInitializable>,
-                                Zelk::DataService::IDataService&, SharedContext&, Ecs::Umpire::CharacterDatabase&,
-                                Ecs::IClock&, TradeImplementation::ICohortSettingsDatabase&,
-                                Ecs::Umpire::Systems::IStartingInventoryProcessor&>;
+    using Injection = Platform::Di::Interfaces<Platform::Di::IInitializable>;
 
     PlayerLoaderProcessor(Zelk::DataService::IDataService& dataService, SharedContext& shared,
                           Ecs::Umpire::CharacterDatabase& characters, Ecs::IClock& clock,

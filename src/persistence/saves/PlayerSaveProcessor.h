@@ -14,9 +14,7 @@ class PlayerSaveProcessor final : public ASaveProcess {
 public:
     static constexpr const char* Key = "Player.SaveData";
 
-    using Injection = Platform::Di::Injection<
-        Platform::Di::Interfaces<ISaveProcess, Platform::Di::IInitializable, Platform::Di::IDisposable>, ISaveFacade&,
-        SharedContext&, Zelk::DataService::IDataService&>;
+    using Injection = Platform::Di::Interfaces<ISaveProcess, Platform::Di::IInitializable, Platform::Di::IDisposable>;
 
     PlayerSaveProcessor(ISaveFacade& facade, SharedContext& shared, Zelk::DataService::IDataService& dataService)
         : ASaveProcess(facade), _shared(shared), _dataService(dataService) {}

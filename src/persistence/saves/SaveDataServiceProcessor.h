@@ -12,8 +12,7 @@ namespace Saves {
 // list before any other process.
 class SaveDataServiceProcessor final : public ISaveProcess {
 public:
-    using Injection =
-        Platform::Di::Injection<Platform::Di::Interfaces<ISaveProcess>, ISaveFacade&, Zelk::DataService::IDataService&>;
+    using Injection = Platform::Di::Interfaces<ISaveProcess>;
 
     SaveDataServiceProcessor(ISaveFacade& facade, Zelk::DataService::IDataService& dataService)
         : _dataService(dataService) {

@@ -12,9 +12,8 @@ namespace Saves {
 // map's plan has loaded and off as soon as any scene starts to unload.
 class SaveEnabler final : public Zelk::Scenes::IOnSceneStateChangedListener, public Ecs::Maps::IOnMapLoadedListener {
 public:
-    using Injection = Platform::Di::Injection<
-        Platform::Di::Interfaces<Zelk::Scenes::IOnSceneStateChangedListener, Ecs::Maps::IOnMapLoadedListener>,
-        Shared::SharedContextProvider&>;
+    using Injection =
+        Platform::Di::Interfaces<Zelk::Scenes::IOnSceneStateChangedListener, Ecs::Maps::IOnMapLoadedListener>;
 
     explicit SaveEnabler(Shared::SharedContextProvider& shared) : _shared(shared.Context()) {}
 

@@ -21,8 +21,7 @@ public:
     // Set by the cloud save once a cloud save has been loaded; the upload hangs on the saved signal.
     static constexpr std::string_view HasLoadedKey = "ServerSave.HasLoaded";
 
-    using Injection = Platform::Di::Injection<Platform::Di::Interfaces<ISaveFacade>, Platform::Di::SignalBus&,
-                                              Platform::Engine::IPreferences&>;
+    using Injection = Platform::Di::Interfaces<ISaveFacade>;
 
     SaveFacade(Platform::Di::SignalBus& bus, Platform::Engine::IPreferences& preferences)
         : _bus(bus), _preferences(preferences) {}

@@ -17,9 +17,7 @@ public:
     static constexpr std::int32_t RequestDelay = 5;
 
     // Under ISystem too, so the project runner picks it up with its execute systems.
-    using Injection = Platform::Di::Injection<
-        Platform::Di::Interfaces<ISaveBridge, Platform::Ecs::ISystem, Platform::Ecs::IExecuteSystem>, ISaveFacade&,
-        SharedContext&>;
+    using Injection = Platform::Di::Interfaces<ISaveBridge, Platform::Ecs::ISystem, Platform::Ecs::IExecuteSystem>;
 
     SaveManager(ISaveFacade& facade, SharedContext& shared) : _facade(facade), _shared(shared) {}
 

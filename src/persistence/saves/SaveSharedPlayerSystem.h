@@ -12,9 +12,7 @@ namespace Saves {
 // Turns the SaveRequested flag of a Shared entity into a plain save request.
 class SaveSharedPlayerSystem final : public Platform::Ecs::ReactiveSystem<SharedEntity> {
 public:
-    using Injection =
-        Platform::Di::Injection<Platform::Di::Interfaces<Platform::Ecs::ISystem, Platform::Ecs::IReactiveSystem>,
-                                SharedContext&, ISaveBridge&>;
+    using Injection = Platform::Di::Interfaces<Platform::Ecs::ISystem, Platform::Ecs::IReactiveSystem>;
 
     SaveSharedPlayerSystem(SharedContext& shared, ISaveBridge& saveBridge);
 

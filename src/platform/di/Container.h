@@ -118,25 +118,33 @@ public:
     // extra arguments matched by type to constructor parameters.
     template <typename T, typename... TArgs>
     std::unique_ptr<T> Instantiate(TArgs&&... args) {
-        CheckBindable<T>();
-        CheckExtras<T, std::remove_cvref_t<TArgs>...>();
+        CheckBindable<T, std::remove_cvref_t<TArgs>...>();
+        CheckExtras<std::remove_cvref_t<TArgs>...>();
         std::tuple<Detail::HeldArgument<TArgs>...> held(Detail::HeldArgument<TArgs>(std::forward<TArgs>(args))...);
         auto extras = std::apply([](auto&... h) { return std::tuple<decltype(h.Get())...>(h.Get()...); }, held);
         InjectContext request{*this, TypeOf<T>()};
         return std::unique_ptr<T>(Construct<T>(request, extras));
     }
 
-    // Calls make with T's declared collaborators, resolved here as for building T and in declared
-    // order; for objects the container does not construct itself (behaviours on scene objects).
-    template <typename T, typename F>
-    decltype(auto) WithCollaborators(F&& make) {
+    // Calls make with one argument per parameter of T's constructor, each converting to what the
+    // parameter takes (resolved here as for building T, or one of the extra arguments, matched by
+    // type); for objects the container does not construct itself (behaviours on scene objects).
+    // make passes them on to T's constructor.
+    template <typename T, typename F, typename... TArgs>
+    requires(!std::is_same_v<std::remove_cvref_t<F>, InjectContext>) decltype(auto)
+        WithCollaborators(F&& make, TArgs&&... args) {
         InjectContext request{*this, TypeOf<T>()};
-        return WithCollaborators<T>(request, std::forward<F>(make));
+        return WithCollaborators<T>(request, std::forward<F>(make), std::forward<TArgs>(args)...);
     }
-    template <typename T, typename F>
-    decltype(auto) WithCollaborators(const InjectContext& request, F&& make) {
-        std::tuple<> none;
-        return CallWith<T>(request, none, make, typename Detail::InjectionOf<T>::Params{});
+    template <typename T, typename F, typename... TArgs>
+    decltype(auto) WithCollaborators(const InjectContext& request, F&& make, TArgs&&... args) {
+        CheckBindable<T, std::remove_cvref_t<TArgs>...>();
+        CheckExtras<std::remove_cvref_t<TArgs>...>();
+        std::tuple<Detail::HeldArgument<TArgs>...> held(Detail::HeldArgument<TArgs>(std::forward<TArgs>(args))...);
+        auto extras = std::apply([](auto&... h) { return std::tuple<decltype(h.Get())...>(h.Get()...); }, held);
+        Parameters<T, decltype(extras)> from{*this, request, extras};
+        return CallWith<T>(from, make,
+                           std::make_index_sequence<Detail::ParameterCountWith<T, decltype(extras)>::value>{});
     }
 
     SignalBus& Bus() { return _bus; }
@@ -153,21 +161,114 @@ private:
 
     Container(std::string name, Container* parent);
 
-    template <typename T>
+    template <typename T, typename... TExtras>
     static constexpr void CheckBindable() {
         static_assert(std::is_class_v<T> && !std::is_abstract_v<T>, "only concrete classes can be built");
         static_assert(Detail::DerivesFromAll<T, InterfacesOf<T>>::value,
                       "a class declares an interface in its Injection that it does not derive from");
-        static_assert(Detail::ConstructibleFrom<T, typename Detail::InjectionOf<T>::Params>::value,
-                      "the class's constructor does not take the collaborators its Injection declares");
+        static_assert(Detail::ParameterCount<T, TExtras...>() != Detail::NoConstructor,
+                      "the container finds no constructor of the class it can fill: one with at most 16 "
+                      "parameters, each a reference, a value, a std::vector<T*> list or a Needs aggregate, "
+                      "and none of the class itself");
     }
 
-    template <typename T, typename... TExtras>
+    template <typename... TExtras>
     static constexpr void CheckExtras() {
-        static_assert((Detail::IsParameterOf<TExtras, typename Detail::InjectionOf<T>::Params>::value && ...),
-                      "an extra argument matches no constructor parameter of the class");
         static_assert(((Detail::CountOf<TExtras, TExtras...> == 1) && ...),
                       "extra arguments are matched by type, so each type may be given once");
+    }
+
+    // What the parameters of one construction are taken from: the consumer's request, its extra
+    // arguments and which of them a parameter took.
+    template <typename TConsumer, typename TExtras>
+    struct Parameters {
+        Container& container;
+        const InjectContext& request;
+        TExtras& extras;
+        unsigned taken = 0;
+    };
+
+    // One constructor parameter of TConsumer: converts to what the parameter takes, in the
+    // container, when the constructor is called.
+    template <typename TConsumer, typename TExtras>
+    struct Parameter {
+        Parameters<TConsumer, TExtras>* from;
+
+        template <typename U>
+        requires(!Detail::RefusedWith<U, TConsumer, TExtras>::value && !Detail::ByValue<U>) operator U&() const {
+            return from->container.template Reference<U>(*from);
+        }
+        template <typename U>
+        requires Detail::ByValue<U>
+        operator U() const { return from->container.template Value<std::remove_cv_t<U>>(*from); }
+    };
+
+    template <typename TWanted, typename TTuple>
+    struct ExtraIndex;
+    template <typename TWanted, typename... TRefs>
+    struct ExtraIndex<TWanted, std::tuple<TRefs...>> {
+        static constexpr std::size_t Find() {
+            constexpr bool matches[] = {std::is_same_v<TWanted&, TRefs>..., false};
+            for (std::size_t i = 0; i < sizeof...(TRefs); ++i) {
+                if (matches[i]) return i;
+            }
+            return sizeof...(TRefs);
+        }
+        static constexpr std::size_t value = Find();
+        static constexpr bool found = value < sizeof...(TRefs);
+    };
+
+    template <typename U, typename TConsumer, typename TExtras>
+    U& Reference(Parameters<TConsumer, TExtras>& from) {
+        using Wanted = std::remove_cv_t<U>;
+        using Extra = ExtraIndex<Wanted, TExtras>;
+        if constexpr (Extra::found) {
+            from.taken |= 1U << Extra::value;
+            return std::get<Extra::value>(from.extras);
+        } else if constexpr (std::is_same_v<Wanted, Container>) {
+            return *this;
+        } else if constexpr (std::is_same_v<Wanted, SignalBus>) {
+            return _bus;
+        } else {
+            static_assert(!std::is_pointer_v<Wanted>, "take a collaborator by reference, a list as std::vector<T*>");
+            InjectContext context{*this, TypeOf<Wanted>(), TypeOf<TConsumer>(), &from.request};
+            return *static_cast<Wanted*>(ResolveSingle(context));
+        }
+    }
+
+    template <typename U, typename TConsumer, typename TExtras>
+    U Value(Parameters<TConsumer, TExtras>& from) {
+        using Extra = ExtraIndex<U, TExtras>;
+        if constexpr (Extra::found) {
+            from.taken |= 1U << Extra::value;
+            return std::get<Extra::value>(from.extras);
+        } else if constexpr (Detail::IsListOfPointers<U>::value) {
+            using Element = typename Detail::IsListOfPointers<U>::Element;
+            InjectContext context{*this, TypeOf<Element>(), TypeOf<TConsumer>(), &from.request};
+            return ResolveLocal<Element>(context);
+        } else {
+            return Fill<U>(from, std::make_index_sequence<Detail::MemberCount<U>>{});
+        }
+    }
+
+    template <typename U, typename TConsumer, typename TExtras, std::size_t... I>
+    U Fill(Parameters<TConsumer, TExtras>& from, std::index_sequence<I...>) {
+        // Braced initialisation evaluates left to right: members are resolved in declared order.
+        return U{{}, (static_cast<void>(I), Parameter<TConsumer, TExtras>{&from})...};
+    }
+
+    // An extra argument no parameter took is a mistake of the caller's, not a default.
+    template <typename TConsumer, typename TExtras>
+    static void CheckTaken(const Parameters<TConsumer, TExtras>& from) {
+        constexpr std::size_t count = std::tuple_size_v<TExtras>;
+        if constexpr (count > 0) {
+            if (from.taken != (1U << count) - 1) {
+                throw Exception("[Container] '" + std::string(TypeName<TConsumer>()) +
+                                "' was given an extra argument that none of its constructor's parameters takes, "
+                                "in container '" +
+                                from.container.Name() + "'");
+            }
+        }
     }
 
     template <typename T, typename TInterfaces>
@@ -227,42 +328,50 @@ private:
 
     template <typename T, typename TExtras>
     T* Construct(const InjectContext& request, TExtras& extras) {
-        return ConstructWith<T>(request, extras, typename Detail::InjectionOf<T>::Params{});
+        Parameters<T, TExtras> from{*this, request, extras};
+        std::unique_ptr<T> made(
+            ConstructFrom<T>(from, std::make_index_sequence<Detail::ParameterCountWith<T, TExtras>::value>{}));
+        CheckTaken(from);
+        return made.release();
+    }
+
+    template <typename T, typename TExtras, std::size_t... I>
+    T* ConstructFrom(Parameters<T, TExtras>& from, std::index_sequence<I...> order) {
+        if constexpr (Detail::NamesParameters<T>) {
+            return ConstructNamed<T>(from, Detail::NamedParameters<T>{});
+        } else {
+            static_cast<void>(order);
+            // Braced initialisation evaluates left to right: collaborators are made in declared order.
+            return new T{(static_cast<void>(I), Parameter<T, TExtras>{&from})...};
+        }
     }
 
     template <typename T, typename TExtras, typename... TParams>
-    T* ConstructWith(const InjectContext& request, TExtras& extras, Injection<TParams...>) {
-        // Braced initialisation evaluates left to right: collaborators are made in declared order.
-        return new T{Argument<TParams>(TypeOf<T>(), request, extras)...};
+    T* ConstructNamed(Parameters<T, TExtras>& from, Injection<TParams...>) {
+        return new T{static_cast<TParams>(Parameter<T, TExtras>{&from})...};
+    }
+
+    template <typename T, typename TExtras, typename F, std::size_t... I>
+    decltype(auto) CallWith(Parameters<T, TExtras>& from, F& make, std::index_sequence<I...> order) {
+        if constexpr (Detail::NamesParameters<T>) {
+            static_cast<void>(order);
+            return CallNamed<T>(from, make, Detail::NamedParameters<T>{});
+        } else if constexpr (std::is_void_v<decltype(make((static_cast<void>(I), Parameter<T, TExtras>{&from})...))>) {
+            make((static_cast<void>(I), Parameter<T, TExtras>{&from})...);
+            CheckTaken(from);
+        } else {
+            decltype(auto) made = make((static_cast<void>(I), Parameter<T, TExtras>{&from})...);
+            CheckTaken(from);
+            return made;
+        }
     }
 
     template <typename T, typename TExtras, typename F, typename... TParams>
-    decltype(auto) CallWith(const InjectContext& request, TExtras& extras, F& make, Injection<TParams...>) {
+    decltype(auto) CallNamed(Parameters<T, TExtras>& from, F& make, Injection<TParams...>) {
         // Braced initialisation evaluates left to right, as for construction.
-        std::tuple<decltype(Argument<TParams>(TypeOf<T>(), request, extras))...> arguments{
-            Argument<TParams>(TypeOf<T>(), request, extras)...};
+        std::tuple<TParams...> arguments{static_cast<TParams>(Parameter<T, TExtras>{&from})...};
+        CheckTaken(from);
         return std::apply(make, arguments);
-    }
-
-    template <typename TParam, typename... TRefs>
-    decltype(auto) Argument(TypeKey consumer, const InjectContext& request, std::tuple<TRefs...>& extras) {
-        using Wanted = std::remove_cvref_t<TParam>;
-        static_assert(!std::is_pointer_v<Wanted>, "take a collaborator by reference, a list as std::vector<T*>");
-        static_assert(!std::is_rvalue_reference_v<TParam>, "collaborators cannot be taken by rvalue reference");
-        if constexpr (Detail::Contains<Wanted&, TRefs...>) {
-            return static_cast<Wanted&>(std::get<Wanted&>(extras));
-        } else if constexpr (Detail::IsListOfPointers<Wanted>::value) {
-            using Element = typename Detail::IsListOfPointers<Wanted>::Element;
-            InjectContext context{*this, TypeOf<Element>(), consumer, &request};
-            return ResolveLocal<Element>(context);
-        } else if constexpr (std::is_same_v<Wanted, Container>) {
-            return static_cast<Container&>(*this);
-        } else if constexpr (std::is_same_v<Wanted, SignalBus>) {
-            return static_cast<SignalBus&>(_bus);
-        } else {
-            InjectContext context{*this, TypeOf<Wanted>(), consumer, &request};
-            return *static_cast<Wanted*>(ResolveSingle(context));
-        }
     }
 
     std::string _name;
@@ -332,7 +441,7 @@ public:
     // Extra constructor arguments, matched by type; kept by the binding for every instance it makes.
     template <typename... TArgs>
     BindingBuilder& WithArguments(TArgs&&... args) {
-        Container::CheckExtras<T, std::remove_cvref_t<TArgs>...>();
+        Container::CheckExtras<std::remove_cvref_t<TArgs>...>();
         RequireCreated("WithArguments");
         _binding.hasExtras = true;
         _binding.create = [stored = std::tuple<std::remove_cvref_t<TArgs>...>(std::forward<TArgs>(args)...)](

@@ -15,7 +15,6 @@ class Factory {
 
 public:
     using FactoryBase = Factory;
-    using Injection = Platform::Di::Injection<Container&>;
 
     explicit Factory(Container& container) : _container(container) {}
     virtual ~Factory() = default;

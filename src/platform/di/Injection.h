@@ -1,6 +1,11 @@
 #pragma once
 
+#include <cstddef>
+#include <initializer_list>
+#include <memory>
+#include <tuple>
 #include <type_traits>
+#include <utility>
 #include <vector>
 
 namespace Platform::Di {
@@ -9,16 +14,72 @@ namespace Platform::Di {
 template <typename... TInterfaces>
 struct Interfaces {};
 
-// A bindable class declares, in one line, its interfaces and its constructor's collaborators:
+// A bindable class names, in one line, the interfaces it is bound under:
 //
-//     using Injection = Di::Injection<Di::Interfaces<IFoo, Di::ITickable>, IBar&, std::vector<ISystem*>>;
+//     using Injection = Di::Interfaces<IFoo, Di::ITickable>;
 //
-// (with `namespace Di = Platform::Di;`). Binding checks it at compile time: see Bindable below.
+// (with `namespace Di = Platform::Di;`); a class bound under its own type only needs no line. A
+// declaration is inherited: a system's base class names the system interfaces once for all its
+// systems. What the class is built with the container reads from its constructor (see Bindable
+// below), so collaborators are written once, as parameters.
 //
-// A collaborator is `T&` / `const T&` (single resolution, or an extra argument of type T),
+// A parameter is `T&` / `const T&` (single resolution, or an extra argument of type T), a value
 // `T` (the same, copied), or `std::vector<T*>` (every instance bound under T in the consumer's own
 // container, in binding order). `Container&` and `SignalBus&` give the consumer's container and
-// its bus. A class without a declaration has no interfaces and a default constructor.
+// its bus. A class without the line that has a default constructor is built with it; otherwise, of
+// several constructors, the container takes the one with the most parameters; one
+// taking a std::initializer_list is never its (such a constructor is for callers with a list).
+//
+// A class that only keeps its collaborators declares them once, as the members of an aggregate
+// derived from Needs, and takes that aggregate; the container fills it member by member:
+//
+//     struct FooNeeds : Di::Needs {
+//         IBar& _bar;
+//         const Settings& _settings;
+//     };
+//     class Foo : public IFoo, private FooNeeds {
+//     public:
+//         using Injection = Di::Interfaces<IFoo>;
+//         explicit Foo(const FooNeeds& needs) : FooNeeds(needs) {}
+//     };
+//
+// Inheriting the aggregate keeps the members' names as the class's own.
+struct Needs {};
+
+namespace Detail {
+template <typename TNeeds, typename... TArgs>
+concept FillsNeeds = (!std::is_base_of_v<TNeeds, std::remove_cvref_t<TArgs>> && ...) && requires(TArgs&&... args) {
+    TNeeds{std::forward<TArgs>(args)...};
+};
+} // namespace Detail
+
+// A class that does nothing in its constructor but keep its collaborators declares them once, as the
+// members of a plain aggregate, and keeps them through this base, whose constructor takes them in
+// member order (the container's deduction sees it as any other constructor):
+//
+//     struct SpawnerNeeds {
+//         GameContext& _game;
+//         const SpawnSettings& _settings;
+//     };
+//     class Spawner final : public ISpawner, private Di::Keeps<SpawnerNeeds> {
+//     public:
+//         using Injection = Di::Interfaces<ISpawner>;
+//         using Keeps::Keeps;
+//     };
+//
+// `Spawner spawner{game, settings};` builds one by hand.
+template <typename TNeeds>
+class Keeps : public TNeeds {
+public:
+    template <typename... TArgs>
+    requires Detail::FillsNeeds<TNeeds, TArgs...>
+    explicit Keeps(TArgs&&... args) : TNeeds{std::forward<TArgs>(args)...} {}
+};
+
+// Where a class has two constructors of one length the container could fill, it names the
+// parameters of the one the container takes, after its interfaces:
+//
+//     using Injection = Di::Injection<Di::Interfaces<IFoo>, IBar&, const Settings&>;
 template <typename... TParams>
 struct Injection {
     using InterfaceList = Interfaces<>;
@@ -33,18 +94,39 @@ struct Injection<Interfaces<TInterfaces...>, TParams...> {
 
 namespace Detail {
 
+// An Injection that is neither an Interfaces list nor an Injection does not compile.
+template <typename T>
+struct InterfaceListOf;
+
+template <typename... TInterfaces>
+struct InterfaceListOf<Interfaces<TInterfaces...>> {
+    using type = Interfaces<TInterfaces...>;
+    static constexpr bool Named = false;
+};
+
+template <typename... TParams>
+struct InterfaceListOf<Injection<TParams...>> {
+    using type = typename Injection<TParams...>::InterfaceList;
+    static constexpr bool Named = true;
+};
+
 template <typename T, typename = void>
 struct InjectionOfImpl {
-    using type = Injection<>;
+    using type = Interfaces<>;
+    static constexpr bool Named = false;
 };
 
 template <typename T>
 struct InjectionOfImpl<T, std::void_t<typename T::Injection>> {
-    using type = typename T::Injection;
+    using type = typename InterfaceListOf<typename T::Injection>::type;
+    static constexpr bool Named = InterfaceListOf<typename T::Injection>::Named;
 };
 
+// The parameters a class names in its Injection (see Injection).
 template <typename T>
-using InjectionOf = typename InjectionOfImpl<T>::type;
+inline constexpr bool NamesParameters = InjectionOfImpl<T>::Named;
+template <typename T>
+using NamedParameters = typename T::Injection::Params;
 
 template <typename T, typename TList>
 struct DerivesFromAll;
@@ -52,12 +134,6 @@ struct DerivesFromAll;
 template <typename T, typename... TInterfaces>
 struct DerivesFromAll<T, Interfaces<TInterfaces...>> : std::bool_constant<(std::is_base_of_v<TInterfaces, T> && ...)> {
 };
-
-template <typename T, typename TParams>
-struct ConstructibleFrom;
-
-template <typename T, typename... TParams>
-struct ConstructibleFrom<T, Injection<TParams...>> : std::bool_constant<std::is_constructible_v<T, TParams...>> {};
 
 template <typename T>
 struct IsListOfPointers : std::false_type {};
@@ -67,28 +143,147 @@ struct IsListOfPointers<std::vector<T*>> : std::true_type {
     using Element = T;
 };
 
+// An aggregate of collaborators the container fills (see Needs). A collaborator may be only
+// declared where its consumer is bound: an incomplete type is no aggregate.
+template <typename T, typename = void>
+struct IsNeedsImpl : std::false_type {};
+
+template <typename T>
+struct IsNeedsImpl<T, std::enable_if_t<(sizeof(T) > 0)>>
+    : std::bool_constant<std::is_aggregate_v<T> && std::is_base_of_v<Needs, T>> {};
+
+template <typename T>
+inline constexpr bool IsNeeds = IsNeedsImpl<T>::value;
+
+// What a parameter slot converts to by value: a list is built, a Needs aggregate filled, for the
+// call; everything else is handed out by reference.
+template <typename T>
+inline constexpr bool ByValue = IsListOfPointers<std::remove_cv_t<T>>::value || IsNeeds<std::remove_cv_t<T>>;
+
+template <typename T>
+inline constexpr bool IsInitializerList = false;
+template <typename T>
+inline constexpr bool IsInitializerList<std::initializer_list<T>> = true;
+
+template <typename T>
+inline constexpr bool IsSharedPointer = false;
+template <typename T>
+inline constexpr bool IsSharedPointer<std::shared_ptr<T>> = true;
+
 template <typename TWanted, typename... TAll>
 inline constexpr bool Contains = (std::is_same_v<TWanted, TAll> || ...);
 
 template <typename TWanted, typename... TAll>
 inline constexpr int CountOf = (0 + ... + (std::is_same_v<TWanted, TAll> ? 1 : 0));
 
-template <typename TExtra, typename TParams>
-struct IsParameterOf;
+// What a parameter slot never converts to: the class itself (so copying is never a candidate), an
+// initializer list or a shared pointer (a constructor over the caller's list or owned object is not
+// the container's) and a pointer that is not one of the extra arguments (the container hands out
+// references).
+template <typename U, typename TConsumer, typename... TExtras>
+inline constexpr bool Refused = std::is_same_v<std::remove_cv_t<U>, TConsumer> ||
+                                IsInitializerList<std::remove_cv_t<U>> || IsSharedPointer<std::remove_cv_t<U>> ||
+                                (std::is_pointer_v<std::remove_cv_t<U>> && !Contains<std::remove_cv_t<U>, TExtras...>);
 
-template <typename TExtra, typename... TParams>
-struct IsParameterOf<TExtra, Injection<TParams...>>
-    : std::bool_constant<Contains<TExtra, std::remove_cvref_t<TParams>...>> {};
+// Stands for one constructor parameter while the container looks for the constructor.
+template <typename TConsumer, typename... TExtras>
+struct AnyParameter {
+    template <typename U>
+    requires(!Refused<U, TConsumer, TExtras...> && !ByValue<U>) operator U&() const;
+    template <typename U>
+    requires ByValue<U>
+    operator U() const;
+};
+
+template <typename T, typename... TExtras, std::size_t... I>
+constexpr bool BuildsFrom(std::index_sequence<I...>) {
+    return requires { T{(static_cast<void>(I), AnyParameter<T, TExtras...>{})...}; };
+}
+
+// The longest constructors the container looks for; a class needing more takes a Needs aggregate
+// or names its parameters.
+inline constexpr std::size_t MaxParameters = 16;
+// What ParameterCount answers for a class the container finds no constructor of.
+inline constexpr std::size_t NoConstructor = static_cast<std::size_t>(-1);
+
+template <typename T, std::size_t N, typename... TExtras>
+constexpr std::size_t LongestFrom() {
+    if constexpr (BuildsFrom<T, TExtras...>(std::make_index_sequence<N>{})) {
+        return N;
+    } else if constexpr (N == 0) {
+        return NoConstructor;
+    } else {
+        return LongestFrom<T, N - 1, TExtras...>();
+    }
+}
+
+// The parameter count of the constructor the container builds T with, given extra arguments of
+// these types (NoConstructor: none). An aggregate is value-initialised: its members are not
+// collaborators.
+template <typename T, typename TNamed, typename... TExtras>
+struct BuildsFromNamed;
+template <typename T, typename... TParams, typename... TExtras>
+struct BuildsFromNamed<T, Injection<TParams...>, TExtras...> {
+    static constexpr bool value = requires { T{static_cast<TParams>(AnyParameter<T, TExtras...>{})...}; };
+    static constexpr std::size_t count = sizeof...(TParams);
+};
+
+template <typename T, typename... TExtras>
+constexpr std::size_t ParameterCount() {
+    if constexpr (!requires { typename T::Injection; } && std::is_default_constructible_v<T>) {
+        return 0;
+    } else if constexpr (NamesParameters<T>) {
+        using Named = BuildsFromNamed<T, NamedParameters<T>, TExtras...>;
+        return Named::value ? Named::count : NoConstructor;
+    } else if constexpr (std::is_aggregate_v<T> && !IsNeeds<T>) {
+        return std::is_default_constructible_v<T> ? 0 : NoConstructor;
+    } else {
+        return LongestFrom<T, MaxParameters, TExtras...>();
+    }
+}
+
+template <typename U, typename TConsumer, typename TTuple>
+struct RefusedWith;
+template <typename U, typename TConsumer, typename... TRefs>
+struct RefusedWith<U, TConsumer, std::tuple<TRefs...>>
+    : std::bool_constant<Refused<U, TConsumer, std::remove_cvref_t<TRefs>...>> {};
+
+template <typename T, typename TTuple>
+struct ParameterCountWith;
+template <typename T, typename... TRefs>
+struct ParameterCountWith<T, std::tuple<TRefs...>> {
+    static constexpr std::size_t value = ParameterCount<T, std::remove_cvref_t<TRefs>...>();
+};
+
+// The member count of a Needs aggregate: its base takes the first initializer.
+template <typename T, std::size_t... I>
+constexpr bool FillsFrom(std::index_sequence<I...>) {
+    return requires { T{{}, (static_cast<void>(I), AnyParameter<T>{})...}; };
+}
+
+template <typename T, std::size_t N>
+constexpr std::size_t MembersFrom() {
+    if constexpr (FillsFrom<T>(std::make_index_sequence<N>{})) {
+        return N;
+    } else if constexpr (N == 0) {
+        return 64;
+    } else {
+        return MembersFrom<T, N - 1>();
+    }
+}
+
+template <typename T>
+inline constexpr std::size_t MemberCount = MembersFrom<T, 48>();
 
 } // namespace Detail
 
 template <typename T>
-using InterfacesOf = typename Detail::InjectionOf<T>::InterfaceList;
+using InterfacesOf = typename Detail::InjectionOfImpl<T>::type;
 
-// A class the container can build: every declared interface is one of its bases and its
-// constructor takes the declared collaborators.
+// A class the container can build: every declared interface is one of its bases and it has a
+// constructor the container can fill.
 template <typename T>
 concept Bindable = std::is_class_v<T> && !std::is_abstract_v<T> && Detail::DerivesFromAll<T, InterfacesOf<T>>::value &&
-                   Detail::ConstructibleFrom<T, typename Detail::InjectionOf<T>::Params>::value;
+                   (Detail::ParameterCount<T>() != Detail::NoConstructor);
 
 } // namespace Platform::Di

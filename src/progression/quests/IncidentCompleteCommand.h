@@ -11,8 +11,7 @@ namespace Ecs::Incidents {
 // attack end through their own flows.
 class IncidentCompleteCommand final : public ::Ecs::IQuestCompletedCommand {
 public:
-    using Injection = Platform::Di::Injection<Platform::Di::Interfaces<::Ecs::IQuestCompletedCommand>,
-                                              ::Shared::IncidentContextProvider&>;
+    using Injection = Platform::Di::Interfaces<::Ecs::IQuestCompletedCommand>;
     explicit IncidentCompleteCommand(::Shared::IncidentContextProvider& incidents);
 
     bool Accept(QuestEntity& quest) override;

@@ -53,14 +53,12 @@ private:
 // The quests that QuestAddedSystem has still to announce.
 class QuestAddedPendingQuests final : public APendingQuests {
 public:
-    using Injection = Platform::Di::Injection<Platform::Di::Interfaces<>>;
     QuestAddedPendingQuests() : APendingQuests("Quests pending as added") {}
 };
 
 // The quests QuestChangedSystem saw change this tick, announced by QuestChangedCleanupSystem.
 class QuestChangedPendingQuests final : public APendingQuests {
 public:
-    using Injection = Platform::Di::Injection<Platform::Di::Interfaces<>>;
     QuestChangedPendingQuests() : APendingQuests("Quests pending as changed") {}
 };
 

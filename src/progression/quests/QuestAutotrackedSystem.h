@@ -15,9 +15,7 @@ namespace Ecs::Quests {
 // that just lost it, gets it. Runs once per batch of lost flags.
 class QuestAutotrackedSystem final : public Platform::Ecs::ReactiveSystem<QuestEntity> {
 public:
-    using Injection =
-        Platform::Di::Injection<Platform::Di::Interfaces<Platform::Ecs::ISystem, Platform::Ecs::IReactiveSystem>,
-                                QuestContextProvider&>;
+    using Injection = Platform::Di::Interfaces<Platform::Ecs::ISystem, Platform::Ecs::IReactiveSystem>;
 
     explicit QuestAutotrackedSystem(QuestContextProvider& quests);
     using ReactiveSystem::Execute;

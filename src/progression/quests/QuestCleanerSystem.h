@@ -14,9 +14,7 @@ namespace Ecs::Quests {
 // run, one tick of the project runner later.
 class QuestCleanerSystem final : public Platform::Ecs::ReactiveSystem<QuestEntity> {
 public:
-    using Injection =
-        Platform::Di::Injection<Platform::Di::Interfaces<Platform::Ecs::ISystem, Platform::Ecs::IReactiveSystem>,
-                                QuestContextProvider&>;
+    using Injection = Platform::Di::Interfaces<Platform::Ecs::ISystem, Platform::Ecs::IReactiveSystem>;
 
     explicit QuestCleanerSystem(QuestContextProvider& quests);
     using ReactiveSystem::Execute;

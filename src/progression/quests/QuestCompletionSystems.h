@@ -20,7 +20,7 @@ namespace Ecs::Quests {
 // crafted). A condition whose quest is gone is logged and skipped.
 class DecisiveConditionIsCompleteSystem final : public Platform::Ecs::ReactiveSystem<QuestEntity> {
 public:
-    using Injection = Platform::Di::Injection<QuestReactiveInterfaces, QuestContextProvider&>;
+    using Injection = QuestReactiveInterfaces;
     explicit DecisiveConditionIsCompleteSystem(QuestContextProvider& quests);
 
     using ReactiveSystem::Execute;
@@ -36,7 +36,7 @@ private:
 // A quest that completes by itself does so once it is ready.
 class QuestAutoCompleteSystem final : public Platform::Ecs::ReactiveSystem<QuestEntity> {
 public:
-    using Injection = Platform::Di::Injection<QuestReactiveInterfaces, QuestContextProvider&>;
+    using Injection = QuestReactiveInterfaces;
     explicit QuestAutoCompleteSystem(QuestContextProvider& quests);
 
     using ReactiveSystem::Execute;
@@ -49,7 +49,7 @@ protected:
 // Runs every completion command that accepts a completed quest, in binding order.
 class QuestCompleteSystem final : public Platform::Ecs::ReactiveSystem<QuestEntity> {
 public:
-    using Injection = Platform::Di::Injection<QuestReactiveInterfaces, QuestContextProvider&, QuestCompletedStrategy&>;
+    using Injection = QuestReactiveInterfaces;
     QuestCompleteSystem(QuestContextProvider& quests, QuestCompletedStrategy& strategy);
 
     using ReactiveSystem::Execute;
@@ -66,9 +66,7 @@ private:
 // again, so the systems that wake on Complete (the automatic reward among them) run once more.
 class QuestDelayedSystem final : public Platform::Ecs::IExecuteSystem {
 public:
-    using Injection =
-        Platform::Di::Injection<Platform::Di::Interfaces<Platform::Ecs::ISystem, Platform::Ecs::IExecuteSystem>,
-                                UmpireContext&, QuestContextProvider&>;
+    using Injection = Platform::Di::Interfaces<Platform::Ecs::ISystem, Platform::Ecs::IExecuteSystem>;
     QuestDelayedSystem(UmpireContext& umpire, QuestContextProvider& quests);
 
     void Execute() override;

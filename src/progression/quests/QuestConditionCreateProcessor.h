@@ -8,7 +8,7 @@ namespace Ecs::Quests {
 // Turns one condition row into a condition entity; quest reset uses it too.
 class QuestConditionCreateProcessor final : public IQuestConditionCreateProcessor {
 public:
-    using Injection = Platform::Di::Injection<Platform::Di::Interfaces<IQuestConditionCreateProcessor>>;
+    using Injection = Platform::Di::Interfaces<IQuestConditionCreateProcessor>;
 
     void CreateCondition(QuestEntity& condition, const QuestCondition& row) override;
 };

@@ -24,7 +24,7 @@ using QuestReactiveInterfaces = Platform::Di::Interfaces<Platform::Ecs::ISystem,
 // are left as they are, except the interaction and consume kinds, which can fall back.
 class QuestConditionChangedSystem final : public Platform::Ecs::ReactiveSystem<QuestEntity> {
 public:
-    using Injection = Platform::Di::Injection<QuestReactiveInterfaces, QuestContextProvider&>;
+    using Injection = QuestReactiveInterfaces;
     explicit QuestConditionChangedSystem(QuestContextProvider& quests);
 
     using ReactiveSystem::Execute;
@@ -41,7 +41,7 @@ protected:
 // and skipped; it loses Refreshed all the same, so a later change wakes it again.
 class QuestConditionRefreshedSystem final : public Platform::Ecs::ReactiveSystem<QuestEntity> {
 public:
-    using Injection = Platform::Di::Injection<QuestReactiveInterfaces, QuestContextProvider&>;
+    using Injection = QuestReactiveInterfaces;
     explicit QuestConditionRefreshedSystem(QuestContextProvider& quests);
 
     using ReactiveSystem::Execute;
@@ -58,7 +58,7 @@ private:
 // entries; ReadyToComplete for quests of NPCs and incidents.
 class QuestRefreshedSystem final : public Platform::Ecs::ReactiveSystem<QuestEntity> {
 public:
-    using Injection = Platform::Di::Injection<QuestReactiveInterfaces, QuestContextProvider&>;
+    using Injection = QuestReactiveInterfaces;
     explicit QuestRefreshedSystem(QuestContextProvider& quests);
 
     using ReactiveSystem::Execute;
@@ -79,9 +79,7 @@ private:
 // so a chain is started once.
 class QuestCreateNextSystem final : public Platform::Ecs::ICleanupSystem {
 public:
-    using Injection =
-        Platform::Di::Injection<Platform::Di::Interfaces<Platform::Ecs::ISystem, Platform::Ecs::ICleanupSystem>,
-                                QuestContextProvider&, IQuestFactory&>;
+    using Injection = Platform::Di::Interfaces<Platform::Ecs::ISystem, Platform::Ecs::ICleanupSystem>;
     QuestCreateNextSystem(QuestContextProvider& quests, IQuestFactory& factory);
 
     void Cleanup() override;

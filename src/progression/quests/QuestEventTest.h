@@ -9,8 +9,6 @@ namespace Ecs::Quests {
 // runs the event's node and the node reports through the "QuestState" verb.
 class QuestEventTest {
 public:
-    using Injection = Platform::Di::Injection<Platform::Di::Interfaces<>>;
-
     ::Orvantis::Languages::Talmis::EState State = ::Orvantis::Languages::Talmis::EState::Idle;
 };
 

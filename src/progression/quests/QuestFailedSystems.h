@@ -16,9 +16,7 @@ namespace Ecs::Quests {
 
 class QuestFailedSystem final : public Platform::Ecs::ReactiveSystem<QuestEntity> {
 public:
-    using Injection =
-        Platform::Di::Injection<Platform::Di::Interfaces<Platform::Ecs::ISystem, Platform::Ecs::IReactiveSystem>,
-                                QuestContextProvider&, DuderoContext&, ::Ecs::QuestFailedStrategy&>;
+    using Injection = Platform::Di::Interfaces<Platform::Ecs::ISystem, Platform::Ecs::IReactiveSystem>;
 
     QuestFailedSystem(QuestContextProvider& quests, DuderoContext& dudero, ::Ecs::QuestFailedStrategy& strategy);
     using ReactiveSystem::Execute;
@@ -34,9 +32,7 @@ private:
 
 class QuestFailedConditionsSystem final : public Platform::Ecs::ReactiveSystem<QuestEntity> {
 public:
-    using Injection =
-        Platform::Di::Injection<Platform::Di::Interfaces<Platform::Ecs::ISystem, Platform::Ecs::IReactiveSystem>,
-                                QuestContextProvider&>;
+    using Injection = Platform::Di::Interfaces<Platform::Ecs::ISystem, Platform::Ecs::IReactiveSystem>;
 
     explicit QuestFailedConditionsSystem(QuestContextProvider& quests);
     using ReactiveSystem::Execute;

@@ -21,9 +21,7 @@ namespace Ecs::Quests {
 // condition stands for its quest.
 class QuestAddedSystem final : public Platform::Ecs::ReactiveSystem<QuestEntity> {
 public:
-    using Injection =
-        Platform::Di::Injection<Platform::Di::Interfaces<Platform::Ecs::ISystem, Platform::Ecs::IReactiveSystem>,
-                                QuestContextProvider&, QuestAddedPendingQuests&, std::vector<IOnQuestAddedListener*>>;
+    using Injection = Platform::Di::Interfaces<Platform::Ecs::ISystem, Platform::Ecs::IReactiveSystem>;
 
     QuestAddedSystem(QuestContextProvider& quests, QuestAddedPendingQuests& pending,
                      std::vector<IOnQuestAddedListener*> listeners);
@@ -43,9 +41,7 @@ private:
 // that got Destroyed or Refreshed, or whose condition did; QuestChangedCleanupSystem tells them.
 class QuestChangedSystem final : public Platform::Ecs::ReactiveSystem<QuestEntity> {
 public:
-    using Injection =
-        Platform::Di::Injection<Platform::Di::Interfaces<Platform::Ecs::ISystem, Platform::Ecs::IReactiveSystem>,
-                                QuestContextProvider&, QuestChangedPendingQuests&>;
+    using Injection = Platform::Di::Interfaces<Platform::Ecs::ISystem, Platform::Ecs::IReactiveSystem>;
 
     QuestChangedSystem(QuestContextProvider& quests, QuestChangedPendingQuests& pending);
     using ReactiveSystem::Execute;
@@ -62,9 +58,7 @@ private:
 // Tells the changed-listeners, in the clean-up phase, of each quest gathered this tick.
 class QuestChangedCleanupSystem final : public Platform::Ecs::ICleanupSystem {
 public:
-    using Injection =
-        Platform::Di::Injection<Platform::Di::Interfaces<Platform::Ecs::ISystem, Platform::Ecs::ICleanupSystem>,
-                                QuestChangedPendingQuests&, std::vector<IOnQuestChangedListener*>>;
+    using Injection = Platform::Di::Interfaces<Platform::Ecs::ISystem, Platform::Ecs::ICleanupSystem>;
 
     QuestChangedCleanupSystem(QuestChangedPendingQuests& pending, std::vector<IOnQuestChangedListener*> listeners);
 

@@ -19,8 +19,6 @@ struct QuestCondition;
 // kinds are passed over. The row that failed comes back with false, null with true.
 class QuestRequiredConditionsChecker {
 public:
-    using Injection =
-        Platform::Di::Injection<Platform::Di::Interfaces<>, const Zelk::Statistics::IStatistics&, UmpireContext&>;
     QuestRequiredConditionsChecker(const Zelk::Statistics::IStatistics& statistics, UmpireContext& umpire)
         : _statistics(statistics), _umpire(umpire) {}
 

@@ -16,9 +16,7 @@ namespace Ecs::Quests {
 // complete, ready quest flagged Destroyed whose destination names the player's target.
 class QuestReturnToGiverCompleteSystem final : public Platform::Ecs::ICleanupSystem {
 public:
-    using Injection =
-        Platform::Di::Injection<Platform::Di::Interfaces<Platform::Ecs::ISystem, Platform::Ecs::ICleanupSystem>,
-                                QuestContextProvider&, ::Shared::SharedContextProvider&>;
+    using Injection = Platform::Di::Interfaces<Platform::Ecs::ISystem, Platform::Ecs::ICleanupSystem>;
 
     QuestReturnToGiverCompleteSystem(QuestContextProvider& quests, ::Shared::SharedContextProvider& shared);
 

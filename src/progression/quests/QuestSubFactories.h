@@ -32,7 +32,7 @@ private:
 // Splits the row's rewards into items, currencies and experience.
 class RewardsQuestSubFactory final : public IQuestSubFactory {
 public:
-    using Injection = Platform::Di::Injection<Platform::Di::Interfaces<IQuestSubFactory>>;
+    using Injection = Platform::Di::Interfaces<IQuestSubFactory>;
 
     bool Accepts(QuestEntity&) override { return true; }
     void Build(QuestEntity& quest, const Quest& row) override;

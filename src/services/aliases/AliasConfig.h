@@ -15,7 +15,7 @@ namespace Aliases {
 class AliasConfig final : public Ui::IAliasFiller {
 public:
     using AliasStruct = ::Aliases::AliasStruct;
-    using Injection = Platform::Di::Injection<Platform::Di::Interfaces<Ui::IAliasFiller>>;
+    using Injection = Platform::Di::Interfaces<Ui::IAliasFiller>;
 
     static constexpr const char* FileName = "aliases.json";
 

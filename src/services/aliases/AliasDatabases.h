@@ -16,7 +16,7 @@ class ItemsAliasDatabase final
     : public ::Databases::ADatabase<::Zelk::Storekeeper::ItemId, ::Zelk::Storekeeper::ItemId>,
       public Platform::Di::IDisposable {
 public:
-    using Injection = Platform::Di::Injection<Platform::Di::Interfaces<IItemsAliasDatabase, Platform::Di::IDisposable>>;
+    using Injection = Platform::Di::Interfaces<IItemsAliasDatabase, Platform::Di::IDisposable>;
 
     ItemsAliasDatabase() : ADatabase("Aliases.ItemsAliasDatabase") {}
     void Dispose() override { ADatabase::Dispose(); }
@@ -26,8 +26,7 @@ public:
 class TradeItemsAliasDatabase final : public ::Databases::ADatabase<::Trade::TradeItemId, ::Trade::TradeItemId>,
                                       public Platform::Di::IDisposable {
 public:
-    using Injection =
-        Platform::Di::Injection<Platform::Di::Interfaces<ITradeItemsAliasDatabase, Platform::Di::IDisposable>>;
+    using Injection = Platform::Di::Interfaces<ITradeItemsAliasDatabase, Platform::Di::IDisposable>;
 
     TradeItemsAliasDatabase() : ADatabase("Aliases.TradeItemsAliasDatabase") {}
     void Dispose() override { ADatabase::Dispose(); }

@@ -14,10 +14,7 @@ namespace Aliases {
 // fillers (they are bound before it). A key already present in a space stops the start.
 class AliasFillerProcessor final : public Platform::Di::IInitializable {
 public:
-    using Injection =
-        Platform::Di::Injection<Platform::Di::Interfaces<Platform::Di::IInitializable>, TradeItemsAliasDatabase&,
-                                ::Zelk::Localization::LocalizationAliasDatabase&, ItemsAliasDatabase&,
-                                std::vector<Ui::IAliasFiller*>>;
+    using Injection = Platform::Di::Interfaces<Platform::Di::IInitializable>;
 
     AliasFillerProcessor(TradeItemsAliasDatabase& trade, ::Zelk::Localization::LocalizationAliasDatabase& localization,
                          ItemsAliasDatabase& items, std::vector<Ui::IAliasFiller*> fillers)

@@ -13,8 +13,7 @@ namespace Aliases {
 // item's. Made when the container initializes, gone once poured.
 class ItemsAliasFiller final : public Ui::IAliasFiller, public Platform::Di::IInitializable {
 public:
-    using Injection = Platform::Di::Injection<Platform::Di::Interfaces<Ui::IAliasFiller, Platform::Di::IInitializable>,
-                                              const ::Zelk::Storekeeper::IItemsDatabase&>;
+    using Injection = Platform::Di::Interfaces<Ui::IAliasFiller, Platform::Di::IInitializable>;
 
     explicit ItemsAliasFiller(const ::Zelk::Storekeeper::IItemsDatabase& itemsDatabase)
         : _itemsDatabase(itemsDatabase) {}

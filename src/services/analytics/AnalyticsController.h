@@ -8,8 +8,7 @@ namespace Zelk::Analytics {
 // The release builds' analytics service.
 class AnalyticsController final : public AAnalyticsController {
 public:
-    using Injection = Platform::Di::Injection<Platform::Di::Interfaces<IAnalytics>, IAnalyticsProvider&,
-                                              const Platform::Engine::ITime&>;
+    using Injection = Platform::Di::Interfaces<IAnalytics>;
     using AAnalyticsController::AAnalyticsController;
 };
 

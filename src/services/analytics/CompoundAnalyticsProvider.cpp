@@ -6,8 +6,8 @@
 
 namespace Zelk::Analytics {
 
-CompoundAnalyticsProvider::CompoundAnalyticsProvider(std::vector<IAnalyticsProvider*> providers)
-    : _analytics(std::move(providers)) {
+CompoundAnalyticsProvider::CompoundAnalyticsProvider(std::initializer_list<IAnalyticsProvider*> providers)
+    : _analytics(providers) {
     if (std::find(_analytics.begin(), _analytics.end(), nullptr) != _analytics.end()) {
         throw Platform::Exception("[CompoundAnalyticsProvider] A listed provider is missing");
     }

@@ -5,6 +5,7 @@
 #include "services/analytics/IAnalyticsProvider.h"
 #include "services/analytics/wrappers/ProductAnalyticsWrapper.h"
 
+#include <initializer_list>
 #include <vector>
 
 namespace Zelk::Analytics {
@@ -13,13 +14,11 @@ namespace Zelk::Analytics {
 // provider that fails stops the rest. It initializes the providers it lists; the container does not.
 class CompoundAnalyticsProvider final : public IAnalyticsProvider, public Platform::Di::IInitializable {
 public:
-    using Injection =
-        Platform::Di::Injection<Platform::Di::Interfaces<IAnalyticsProvider, Platform::Di::IInitializable>,
-                                Wrappers::ProductAnalyticsWrapper&>;
+    using Injection = Platform::Di::Interfaces<IAnalyticsProvider, Platform::Di::IInitializable>;
 
     explicit CompoundAnalyticsProvider(Wrappers::ProductAnalyticsWrapper& wrapper) : _analytics{&wrapper} {}
     // Over the given providers, in order; none may be null.
-    explicit CompoundAnalyticsProvider(std::vector<IAnalyticsProvider*> providers);
+    explicit CompoundAnalyticsProvider(std::initializer_list<IAnalyticsProvider*> providers);
 
     void Initialize() override;
 

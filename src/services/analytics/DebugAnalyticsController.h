@@ -15,8 +15,7 @@ namespace Zelk::Analytics {
 // debug screens and kept in Sent for the whole run.
 class DebugAnalyticsController final : public AAnalyticsController, public Platform::Di::IDisposable {
 public:
-    using Injection = Platform::Di::Injection<Platform::Di::Interfaces<IAnalytics, Platform::Di::IDisposable>,
-                                              IAnalyticsProvider&, const Platform::Engine::ITime&, DebugConsole&>;
+    using Injection = Platform::Di::Interfaces<IAnalytics, Platform::Di::IDisposable>;
     using Callback = Platform::Event<const std::string&, const std::string&>;
 
     DebugAnalyticsController(IAnalyticsProvider& provider, const Platform::Engine::ITime& time, DebugConsole& console)

@@ -40,8 +40,6 @@ enum class ECoinsAnalyticsKeys : std::int32_t {
 // come with the store economy's analytics, which override this.
 class InventoryAnalytics {
 public:
-    using Injection = Platform::Di::Injection<Platform::Di::Interfaces<>>;
-
     virtual ~InventoryAnalytics() = default;
 
     // A trade item gained for nothing (a quest reward, a level-up gift).

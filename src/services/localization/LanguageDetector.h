@@ -13,9 +13,7 @@ namespace Zelk::Localization {
 // build offers it) without telling anyone; every later set fires the internal change signal.
 class LanguageDetector final : public ILocalizationLanguage {
 public:
-    using Injection = Platform::Di::Injection<Platform::Di::Interfaces<ILocalizationLanguage>, const LocalizationData&,
-                                              const LanguageGroups&, Platform::Di::SignalBus&,
-                                              const Platform::Engine::DeviceLanguage&>;
+    using Injection = Platform::Di::Interfaces<ILocalizationLanguage>;
 
     LanguageDetector(const LocalizationData& data, const LanguageGroups& groups, Platform::Di::SignalBus& bus,
                      const Platform::Engine::DeviceLanguage& device);

@@ -13,7 +13,7 @@ namespace Zelk::Localization {
 // two-part lookups.
 class LocalizationAliasDatabase final : public Platform::Di::IDisposable {
 public:
-    using Injection = Platform::Di::Injection<Platform::Di::Interfaces<Platform::Di::IDisposable>>;
+    using Injection = Platform::Di::Interfaces<Platform::Di::IDisposable>;
 
     // Throws when the alias is there already; the first mapping stays.
     void Add(const std::string& key, const std::string& value);

@@ -21,9 +21,7 @@ public:
 // provider holds it, not the load handle.
 class LocalizationAtlasProvider final : public ILocalizationAtlasProvider, public IInternalLocalizationChangedListener {
 public:
-    using Injection = Platform::Di::Injection<
-        Platform::Di::Interfaces<ILocalizationAtlasProvider, IInternalLocalizationChangedListener>,
-        const LocalizationData&, Platform::Engine::AssetSystem&, Platform::Tasks::MainThreadScheduler&>;
+    using Injection = Platform::Di::Interfaces<ILocalizationAtlasProvider, IInternalLocalizationChangedListener>;
 
     LocalizationAtlasProvider(const LocalizationData& data, Platform::Engine::AssetSystem& assets,
                               Platform::Tasks::MainThreadScheduler& scheduler)

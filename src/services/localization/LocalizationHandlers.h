@@ -15,9 +15,7 @@ namespace Zelk::Localization {
 // change there, logged; nothing after it runs. A change that comes while one waits runs beside it.
 class InternalLocalizationChangedHandler final : public Platform::Di::IDisposable {
 public:
-    using Injection =
-        Platform::Di::Injection<Platform::Di::Interfaces<Platform::Di::IDisposable>, Platform::Di::SignalBus&,
-                                std::vector<IInternalLocalizationChangedListener*>>;
+    using Injection = Platform::Di::Interfaces<Platform::Di::IDisposable>;
 
     InternalLocalizationChangedHandler(Platform::Di::SignalBus& bus,
                                        std::vector<IInternalLocalizationChangedListener*> listeners);
@@ -41,9 +39,7 @@ private:
 // Tells every public listener of a finished change, in binding order.
 class LocalizationChangedSignalHandler final : public Platform::Di::IInitializable, public Platform::Di::IDisposable {
 public:
-    using Injection =
-        Platform::Di::Injection<Platform::Di::Interfaces<Platform::Di::IInitializable, Platform::Di::IDisposable>,
-                                Platform::Di::SignalBus&, std::vector<IOnLocalizationChangedListener*>>;
+    using Injection = Platform::Di::Interfaces<Platform::Di::IInitializable, Platform::Di::IDisposable>;
 
     LocalizationChangedSignalHandler(Platform::Di::SignalBus& bus,
                                      std::vector<IOnLocalizationChangedListener*> listeners)

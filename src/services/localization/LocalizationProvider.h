@@ -29,7 +29,7 @@ private:
 // The lookups over the text tables.
 class LocalizationProvider final : public IInnerLocalization {
 public:
-    using Injection = Platform::Di::Injection<Platform::Di::Interfaces<IInnerLocalization>, const ILocalizationData&>;
+    using Injection = Platform::Di::Interfaces<IInnerLocalization>;
 
     explicit LocalizationProvider(const ILocalizationData& data) : _data(data) {}
 

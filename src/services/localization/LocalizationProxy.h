@@ -11,8 +11,7 @@ namespace Zelk::Localization {
 // an id never does.
 class LocalizationProxy final : public ILocalization, public ILocalizationProvider {
 public:
-    using Injection = Platform::Di::Injection<Platform::Di::Interfaces<ILocalization, ILocalizationProvider>,
-                                              const LocalizationAliasDatabase&, const IInnerLocalization&>;
+    using Injection = Platform::Di::Interfaces<ILocalization, ILocalizationProvider>;
 
     LocalizationProxy(const LocalizationAliasDatabase& alias, const IInnerLocalization& localization)
         : _alias(alias), _localization(localization) {}

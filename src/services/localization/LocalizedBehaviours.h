@@ -32,8 +32,7 @@ public:
 // drawn any more.
 class BehaviourLocalizationHandler final : public IOnLocalizationChangedListener, public Platform::Di::IDisposable {
 public:
-    using Injection =
-        Platform::Di::Injection<Platform::Di::Interfaces<IOnLocalizationChangedListener, Platform::Di::IDisposable>>;
+    using Injection = Platform::Di::Interfaces<IOnLocalizationChangedListener, Platform::Di::IDisposable>;
 
     void Subscribe(const std::shared_ptr<ILocalizedBehaviour>& behaviour);
     // Removes the first occurrence.
@@ -54,8 +53,7 @@ private:
 // Empties the project's writer list when the scene container that binds it goes away.
 class DisposeBehaviourLocalizationHandlerWhenSceneChanged final : public Platform::Di::IDisposable {
 public:
-    using Injection =
-        Platform::Di::Injection<Platform::Di::Interfaces<Platform::Di::IDisposable>, BehaviourLocalizationHandler&>;
+    using Injection = Platform::Di::Interfaces<Platform::Di::IDisposable>;
     explicit DisposeBehaviourLocalizationHandlerWhenSceneChanged(BehaviourLocalizationHandler& handler)
         : _handler(handler) {}
     void Dispose() override { _handler.Dispose(); }
@@ -100,9 +98,7 @@ public:
 // Makes the writer of a component's label, draws it once and registers it.
 class LocalizedBehaviourFactory final : public ILocalizedBehaviourFactory {
 public:
-    using Injection =
-        Platform::Di::Injection<Platform::Di::Interfaces<ILocalizedBehaviourFactory>, const ILocalizationProvider&,
-                                const ILocalizationAtlasProvider&, BehaviourLocalizationHandler&>;
+    using Injection = Platform::Di::Interfaces<ILocalizedBehaviourFactory>;
 
     LocalizedBehaviourFactory(const ILocalizationProvider& localization, const ILocalizationAtlasProvider& atlas,
                               BehaviourLocalizationHandler& handler)

@@ -18,9 +18,7 @@ namespace Zelk::Localization {
 // per row in row order). The keys are read once; a language change rereads the texts in place.
 class ResourceLocalizationData final : public ILocalizationData, public IInternalLocalizationChangedListener {
 public:
-    using Injection =
-        Platform::Di::Injection<Platform::Di::Interfaces<ILocalizationData, IInternalLocalizationChangedListener>,
-                                const Platform::Engine::IResources&>;
+    using Injection = Platform::Di::Interfaces<ILocalizationData, IInternalLocalizationChangedListener>;
 
     static constexpr std::string_view KeysResource = "Localization/keys";
     static constexpr std::size_t InitialCapacity = 3000;

@@ -38,7 +38,7 @@ public:
 // the pending ones of its type away, so the main job and tests can read what the player would get.
 class RecordingLocalNotifications final : public ILocalNotifications {
 public:
-    using Injection = Platform::Di::Injection<Platform::Di::Interfaces<ILocalNotifications>>;
+    using Injection = Platform::Di::Interfaces<ILocalNotifications>;
 
     struct Pending {
         std::string TitleKey;

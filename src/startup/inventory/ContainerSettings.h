@@ -36,8 +36,7 @@ using ICellProducts = ::Databases::IDatabase<Ui::Organizers::EContainerCellType,
 // authored rows (ItemCells); the database is the one made from the asset.
 class ContainerSettings final : public ::Databases::AContainerDatabase<std::string, std::vector<Ecs::ContainerCell>> {
 public:
-    using Injection = Platform::Di::Injection<Platform::Di::Interfaces<IContainerSettings, Platform::Di::IDisposable>,
-                                              const ContainerSettingsDatabase&>;
+    using Injection = Platform::Di::Interfaces<IContainerSettings, Platform::Di::IDisposable>;
 
     ContainerSettings();
     explicit ContainerSettings(const ContainerSettingsDatabase& asset);
@@ -49,8 +48,7 @@ public:
 class CellProductSettings final
     : public ::Databases::AContainerDatabase<Ui::Organizers::EContainerCellType, Trade::ProductAliasId> {
 public:
-    using Injection = Platform::Di::Injection<Platform::Di::Interfaces<ICellProducts, Platform::Di::IDisposable>,
-                                              const ContainerSettingsDatabase&>;
+    using Injection = Platform::Di::Interfaces<ICellProducts, Platform::Di::IDisposable>;
 
     CellProductSettings();
     explicit CellProductSettings(const ContainerSettingsDatabase& asset);

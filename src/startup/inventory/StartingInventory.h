@@ -49,8 +49,7 @@ namespace Ecs::Databases {
 class StartingInventory final
     : public ::Databases::AContainerDatabase<std::string, std::vector<ContainerIngredientsEntry>> {
 public:
-    using Injection = Platform::Di::Injection<Platform::Di::Interfaces<IStartingInventory, Platform::Di::IDisposable>,
-                                              const Ecs::Umpire::Systems::StartingInventoryAsset&>;
+    using Injection = Platform::Di::Interfaces<IStartingInventory, Platform::Di::IDisposable>;
 
     explicit StartingInventory(const Ecs::Umpire::Systems::StartingInventoryAsset& asset);
 };

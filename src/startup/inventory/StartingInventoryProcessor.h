@@ -12,8 +12,7 @@ namespace Ecs::Umpire::Systems {
 // own durability and the cells the item brings.
 class StartingInventoryProcessor final : public IStartingInventoryProcessor {
 public:
-    using Injection = Platform::Di::Injection<Platform::Di::Interfaces<IStartingInventoryProcessor>,
-                                              Ecs::Databases::IStartingInventory&, Ecs::Databases::IContainerSettings&>;
+    using Injection = Platform::Di::Interfaces<IStartingInventoryProcessor>;
 
     StartingInventoryProcessor(Ecs::Databases::IStartingInventory& startingInventory,
                                Ecs::Databases::IContainerSettings& containerSettings)

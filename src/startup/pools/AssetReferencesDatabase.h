@@ -56,9 +56,7 @@ class AssetReferencesDatabase final
     : public ::Databases::AContainerDatabase<std::string, Platform::Engine::AssetReference>,
       public IAssetReferencesDatabase {
 public:
-    using Injection =
-        Platform::Di::Injection<Platform::Di::Interfaces<IAssetReferencesDatabase, Platform::Di::IDisposable>,
-                                const AssetReferencesDatabaseAsset&>;
+    using Injection = Platform::Di::Interfaces<IAssetReferencesDatabase, Platform::Di::IDisposable>;
 
     explicit AssetReferencesDatabase(const AssetReferencesDatabaseAsset& asset);
 

@@ -14,8 +14,7 @@ namespace Ecs {
 // (the scene's list, the location lists, the loot dummies) in binding order.
 class CompoundPrefabProvider final : public IPrefabProvider {
 public:
-    using Injection =
-        Platform::Di::Injection<Platform::Di::Interfaces<IPrefabProvider>, std::vector<PrefabRecordArray*>>;
+    using Injection = Platform::Di::Interfaces<IPrefabProvider>;
 
     // A name met twice stops the construction.
     explicit CompoundPrefabProvider(const std::vector<PrefabRecordArray*>& lists);

@@ -29,10 +29,8 @@ class InstancePoolProvider final : public IInstancePool,
                                    public IInstancePoolContainer,
                                    public IInstanceByIdPool {
 public:
-    using Injection = Platform::Di::Injection<
-        Platform::Di::Interfaces<IInstancePool, IInstanceProvider, IInstancePoolContainer, IInstanceByIdPool>,
-        IPrefabProvider&, Platform::Engine::AssetSystem&, Platform::Tasks::MainThreadScheduler&,
-        const Platform::Engine::IApplication&>;
+    using Injection =
+        Platform::Di::Interfaces<IInstancePool, IInstanceProvider, IInstancePoolContainer, IInstanceByIdPool>;
 
     InstancePoolProvider(IPrefabProvider& provider, Platform::Engine::AssetSystem& assets,
                          Platform::Tasks::MainThreadScheduler& scheduler,

@@ -25,8 +25,7 @@ public:
 // Runs the container's hooks on a new object, in binding order.
 class PoolFactoryProcessor final : public IPoolFactory {
 public:
-    using Injection =
-        Platform::Di::Injection<Platform::Di::Interfaces<IPoolFactory>, std::vector<IPoolObjectOnCreated*>>;
+    using Injection = Platform::Di::Interfaces<IPoolFactory>;
 
     explicit PoolFactoryProcessor(std::vector<IPoolObjectOnCreated*> list) : _list(std::move(list)) {}
 

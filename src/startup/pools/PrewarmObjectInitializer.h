@@ -21,9 +21,7 @@ namespace Ecs {
 // Until the scene's settings installer binds the list, a scene without one preloads nothing.
 class PrewarmObjectInitializer final : public Platform::Di::IInitializable {
 public:
-    using Injection = Platform::Di::Injection<Platform::Di::Interfaces<Platform::Di::IInitializable>, IPrefabProvider&,
-                                              std::vector<RemoteContent::PrewarmObjectsDatabase*>,
-                                              Platform::Engine::AssetSystem&, Platform::Tasks::MainThreadScheduler&>;
+    using Injection = Platform::Di::Interfaces<Platform::Di::IInitializable>;
 
     PrewarmObjectInitializer(IPrefabProvider& provider, std::vector<RemoteContent::PrewarmObjectsDatabase*> database,
                              Platform::Engine::AssetSystem& assets, Platform::Tasks::MainThreadScheduler& scheduler);

@@ -14,7 +14,7 @@ namespace Zelk {
 // such calendars, so the fix only recognises those cultures.
 class CultureFix final : public Platform::Di::IInitializable {
 public:
-    using Injection = Platform::Di::Injection<Platform::Di::Interfaces<Platform::Di::IInitializable>>;
+    using Injection = Platform::Di::Interfaces<Platform::Di::IInitializable>;
 
     std::vector<std::string> WrongLocales{"th-TH", "ar-SA", "th_TH", "ar_SA"};
 

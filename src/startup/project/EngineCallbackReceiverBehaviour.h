@@ -14,8 +14,7 @@ namespace Ecs::Installers {
 // it) it forwards nothing more.
 class EngineCallbackReceiverBehaviour final : public Platform::Engine::ABehaviour, public Platform::Di::IDisposable {
 public:
-    using Injection = Platform::Di::Injection<Platform::Di::Interfaces<Platform::Di::IDisposable>,
-                                              Platform::Di::SignalBus&, Platform::Engine::IApplication&>;
+    using Injection = Platform::Di::Interfaces<Platform::Di::IDisposable>;
 
     EngineCallbackReceiverBehaviour(Platform::Di::SignalBus& bus, Platform::Engine::IApplication& application);
     ~EngineCallbackReceiverBehaviour() override;

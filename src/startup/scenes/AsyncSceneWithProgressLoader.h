@@ -19,10 +19,6 @@ class AsyncSceneWithProgressLoader {
 public:
     static constexpr int Priority = 100;
 
-    using Injection = Platform::Di::Injection<Platform::Di::Interfaces<>, Zelk::Scenes::ISceneProgress&,
-                                              Platform::Engine::AssetSystem&, Platform::Tasks::MainThreadScheduler&,
-                                              const Platform::Engine::INetworkStatus&>;
-
     AsyncSceneWithProgressLoader(Zelk::Scenes::ISceneProgress& progress, Platform::Engine::AssetSystem& assets,
                                  Platform::Tasks::MainThreadScheduler& scheduler,
                                  const Platform::Engine::INetworkStatus& network);

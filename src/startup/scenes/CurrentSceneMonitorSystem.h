@@ -18,11 +18,8 @@ namespace Zelk::Scenes {
 class CurrentSceneMonitorSystem final : public Platform::Ecs::ReactiveSystem<SceneEntity>,
                                         public Platform::Ecs::IInitializeSystem {
 public:
-    using Injection =
-        Platform::Di::Injection<Platform::Di::Interfaces<Platform::Ecs::ISystem, Platform::Ecs::IReactiveSystem,
-                                                         Platform::Ecs::IInitializeSystem>,
-                                ::Shared::SharedContextProvider&, ::Shared::SceneContextProvider&,
-                                DataService::IDataService&, const Plan::LocationsDatabase&>;
+    using Injection = Platform::Di::Interfaces<Platform::Ecs::ISystem, Platform::Ecs::IReactiveSystem,
+                                               Platform::Ecs::IInitializeSystem>;
 
     CurrentSceneMonitorSystem(::Shared::SharedContextProvider& shared, ::Shared::SceneContextProvider& scene,
                               DataService::IDataService& dataService, const Plan::LocationsDatabase& database);

@@ -43,10 +43,7 @@ public:
     // Real time, so a paused or slowed game still re-announces.
     static constexpr std::int64_t ReannounceMilliseconds = 3000;
 
-    using Injection = Platform::Di::Injection<
-        Platform::Di::Interfaces<Zelk::Scenes::IOnSceneStateChangedListener, Platform::Di::IDisposable>, GameContext&,
-        ActionsContext&, ::Shared::SharedContextProvider&, Zelk::Storekeeper::IEntityContainersFactory&,
-        Games::PlayerStartedPositionProvider&, Platform::Tasks::MainThreadScheduler&>;
+    using Injection = Platform::Di::Interfaces<Zelk::Scenes::IOnSceneStateChangedListener, Platform::Di::IDisposable>;
 
     GameInitializeSystem(GameContext& game, ActionsContext& actions, ::Shared::SharedContextProvider& shared,
                          Zelk::Storekeeper::IEntityContainersFactory& containers,

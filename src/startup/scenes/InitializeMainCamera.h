@@ -13,7 +13,7 @@ class InitializeMainCamera final : public Platform::Di::IInitializable {
 public:
     static constexpr const char* Prefab = "CameraMain";
 
-    using Injection = Platform::Di::Injection<Platform::Di::Interfaces<Platform::Di::IInitializable>, GameContext&>;
+    using Injection = Platform::Di::Interfaces<Platform::Di::IInitializable>;
     explicit InitializeMainCamera(GameContext& game) : _game(game) {}
 
     void Initialize() override;

@@ -9,7 +9,7 @@ namespace Ecs::Installers {
 // removing an instance applies nothing.
 class ItemApplicatorProvider final : public Zelk::Storekeeper::IItemApplicatorProvider {
 public:
-    using Injection = Platform::Di::Injection<Platform::Di::Interfaces<Zelk::Storekeeper::IItemApplicatorProvider>>;
+    using Injection = Platform::Di::Interfaces<Zelk::Storekeeper::IItemApplicatorProvider>;
 
     void OnAdded(const Zelk::Storekeeper::ItemInstanceId&) override {}
     void OnRemoved(const Zelk::Storekeeper::ItemInstanceId&) override {}

@@ -13,9 +13,7 @@ namespace Zelk::Scenes {
 // are linked in this scene's Game context, in either order; then stops for the scene's life.
 class PlayerAndCameraLoadedHideSplashScreenSystem final : public Platform::Ecs::ReactiveSystem<GameEntity> {
 public:
-    using Injection =
-        Platform::Di::Injection<Platform::Di::Interfaces<Platform::Ecs::ISystem, Platform::Ecs::IReactiveSystem>,
-                                GameContext&, ISplashScreenProvider&>;
+    using Injection = Platform::Di::Interfaces<Platform::Ecs::ISystem, Platform::Ecs::IReactiveSystem>;
 
     PlayerAndCameraLoadedHideSplashScreenSystem(GameContext& game, ISplashScreenProvider& provider);
 

@@ -41,7 +41,7 @@ using ExecuteInterfaces = Platform::Di::Interfaces<Platform::Ecs::ISystem, Platf
 // Tells the rest of the game, in binding order, that the player's body is in the scene.
 class OnCreatePlayerSystem final : public Platform::Ecs::ReactiveSystem<GameEntity> {
 public:
-    using Injection = Platform::Di::Injection<ReactiveInterfaces, GameContext&, std::vector<IOnCreatePlayerListener*>>;
+    using Injection = ReactiveInterfaces;
 
     OnCreatePlayerSystem(GameContext& game, std::vector<IOnCreatePlayerListener*> listeners);
     using ReactiveSystem::Execute;
@@ -59,7 +59,7 @@ class CreateInventoryPlayerSystem final : public Platform::Ecs::ReactiveSystem<G
 public:
     static constexpr float Height = 100.0f;
 
-    using Injection = Platform::Di::Injection<ReactiveInterfaces, GameContext&>;
+    using Injection = ReactiveInterfaces;
 
     explicit CreateInventoryPlayerSystem(GameContext& game);
     using ReactiveSystem::Execute;
@@ -78,7 +78,7 @@ class InventoryPlayerChangeLayerSystem final : public Platform::Ecs::ReactiveSys
 public:
     static constexpr const char* LayerName = "InventoryPlayer";
 
-    using Injection = Platform::Di::Injection<ReactiveInterfaces, GameContext&, const Platform::Physics::LayerTable&>;
+    using Injection = ReactiveInterfaces;
 
     InventoryPlayerChangeLayerSystem(GameContext& game, const Platform::Physics::LayerTable& layers);
     using ReactiveSystem::Execute;
@@ -94,8 +94,7 @@ private:
 // The player takes up the weapon type it last held, when it has one of that type.
 class SetPlayerLastWeaponTypeSystem final : public Platform::Ecs::ReactiveSystem<GameEntity> {
 public:
-    using Injection = Platform::Di::Injection<ReactiveInterfaces, GameContext&, ::Shared::SharedContextProvider&,
-                                              IWeaponChangeHelper&>;
+    using Injection = ReactiveInterfaces;
 
     SetPlayerLastWeaponTypeSystem(GameContext& game, ::Shared::SharedContextProvider& shared,
                                   IWeaponChangeHelper& weapons);
@@ -116,7 +115,7 @@ public:
     // Health below this counts as none.
     static constexpr float NoHealth = 0.01f;
 
-    using Injection = Platform::Di::Injection<ReactiveInterfaces, GameContext&, UmpireContext&>;
+    using Injection = ReactiveInterfaces;
 
     UpdatePlayerInCombatSystem(GameContext& game, UmpireContext& umpire);
     using ReactiveSystem::Execute;
@@ -136,7 +135,7 @@ private:
 // Creatures the player can act on from where it stands (3D distance).
 class PlayerInGameRadiusSystem final : public Platform::Ecs::IExecuteSystem {
 public:
-    using Injection = Platform::Di::Injection<ExecuteInterfaces, GameContext&>;
+    using Injection = ExecuteInterfaces;
 
     explicit PlayerInGameRadiusSystem(GameContext& game);
     void Execute() override;
@@ -150,7 +149,7 @@ private:
 // Structures the player can act on from where it stands.
 class PlayerInStructureRadiusSystem final : public Platform::Ecs::IExecuteSystem {
 public:
-    using Injection = Platform::Di::Injection<ExecuteInterfaces, GameContext&, StructureContext&>;
+    using Injection = ExecuteInterfaces;
 
     PlayerInStructureRadiusSystem(GameContext& game, StructureContext& structures);
     void Execute() override;
@@ -170,7 +169,7 @@ private:
 // A structure's world-space interface elements show its alias while the player is in its radius.
 class StructureAliasEnableSystem final : public Platform::Ecs::ReactiveSystem<StructureEntity> {
 public:
-    using Injection = Platform::Di::Injection<ReactiveInterfaces, StructureContext&, WorldCanvasContext&>;
+    using Injection = ReactiveInterfaces;
 
     StructureAliasEnableSystem(StructureContext& structures, WorldCanvasContext& canvas);
     using ReactiveSystem::Execute;
@@ -186,8 +185,7 @@ private:
 // Footsteps of the humans other than the player, whose own steps sound elsewhere.
 class PlayerCharacterState final : public ICharacterAnimationState {
 public:
-    using Injection = Platform::Di::Injection<Platform::Di::Interfaces<ICharacterAnimationState>,
-                                              ::Shared::SoundContextProvider&, Sound::SoundContextExtensions&>;
+    using Injection = Platform::Di::Interfaces<ICharacterAnimationState>;
 
     PlayerCharacterState(::Shared::SoundContextProvider& context, Sound::SoundContextExtensions& sounds)
         : _context(context), _sounds(sounds) {}

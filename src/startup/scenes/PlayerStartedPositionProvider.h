@@ -27,9 +27,6 @@ public:
     // A point is inside a collider when its closest point is nearer than this, squared.
     static constexpr float InsideSqrDistance = 0.1f;
 
-    using Injection = Platform::Di::Injection<Platform::Di::Interfaces<>, ::Shared::SharedContextProvider&,
-                                              StructureContext&, Platform::IRandom&>;
-
     PlayerStartedPositionProvider(::Shared::SharedContextProvider& shared, StructureContext& structures,
                                   Platform::IRandom& random)
         : _shared(shared), _structures(structures), _random(random) {}

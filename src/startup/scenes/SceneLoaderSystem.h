@@ -33,10 +33,8 @@ public:
     static constexpr int AfterLoadFrames = 3;
     static constexpr int BeforeLoadedFrames = 5;
 
-    using Injection = Platform::Di::Injection<
-        Platform::Di::Interfaces<Platform::Ecs::ISystem, Platform::Ecs::IReactiveSystem, Platform::Di::ITickable>,
-        ::Shared::SceneContextProvider&, AsyncSceneWithProgressLoader&, Platform::Engine::AssetSystem&,
-        Platform::Tasks::MainThreadScheduler&, Zelk::Extensions::SceneObjectExtensions&>;
+    using Injection =
+        Platform::Di::Interfaces<Platform::Ecs::ISystem, Platform::Ecs::IReactiveSystem, Platform::Di::ITickable>;
 
     SceneLoaderSystem(::Shared::SceneContextProvider& scene, AsyncSceneWithProgressLoader& loader,
                       Platform::Engine::AssetSystem& assets, Platform::Tasks::MainThreadScheduler& scheduler,

@@ -13,9 +13,7 @@ namespace Zelk::Scenes {
 // in a location's container, so it initializes after every other system there.
 class SceneMarkAsInitializedSystem final : public Platform::Ecs::IInitializeSystem {
 public:
-    using Injection =
-        Platform::Di::Injection<Platform::Di::Interfaces<Platform::Ecs::ISystem, Platform::Ecs::IInitializeSystem>,
-                                ::Shared::SceneContextProvider&, ::Shared::SharedContextProvider&>;
+    using Injection = Platform::Di::Interfaces<Platform::Ecs::ISystem, Platform::Ecs::IInitializeSystem>;
 
     SceneMarkAsInitializedSystem(::Shared::SceneContextProvider& scene, ::Shared::SharedContextProvider& shared)
         : _scene(scene.Context()), _shared(shared.Context()) {}

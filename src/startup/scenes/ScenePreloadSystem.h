@@ -25,9 +25,7 @@ namespace Ecs::Scenes {
 // Starts the background loads of a Preload-marked location's manager and location scenes.
 class ScenePreloadSystem final : public Platform::Ecs::ReactiveSystem<SceneEntity> {
 public:
-    using Injection =
-        Platform::Di::Injection<Platform::Di::Interfaces<Platform::Ecs::ISystem, Platform::Ecs::IReactiveSystem>,
-                                ::Shared::SceneContextProvider&, AsyncSceneWithProgressLoader&>;
+    using Injection = Platform::Di::Interfaces<Platform::Ecs::ISystem, Platform::Ecs::IReactiveSystem>;
 
     ScenePreloadSystem(::Shared::SceneContextProvider& scene, AsyncSceneWithProgressLoader& loader)
         : ReactiveSystem(scene.Context().CreateCollector(SceneMatcher::Preload())), _loader(loader) {}

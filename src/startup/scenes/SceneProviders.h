@@ -13,8 +13,7 @@ namespace Zelk::Scenes {
 // The scene to start from: the one last loaded or saved, else the City.
 class SavedSceneProvider final : public ISceneProvider {
 public:
-    using Injection =
-        Platform::Di::Injection<Platform::Di::Interfaces<ISceneProvider>, ::Shared::SharedContextProvider&>;
+    using Injection = Platform::Di::Interfaces<ISceneProvider>;
     explicit SavedSceneProvider(::Shared::SharedContextProvider& shared) : _shared(shared.Context()) {}
 
     SceneId Scene() const override;
@@ -28,8 +27,7 @@ class FirstSceneProvider final : public ISceneProvider {
 public:
     static constexpr std::string_view FirstSceneKey = "Editor.FirstScene";
 
-    using Injection = Platform::Di::Injection<Platform::Di::Interfaces<ISceneProvider>,
-                                              ::Shared::SharedContextProvider&, Platform::Engine::IPreferences&>;
+    using Injection = Platform::Di::Interfaces<ISceneProvider>;
     FirstSceneProvider(::Shared::SharedContextProvider& shared, Platform::Engine::IPreferences& preferences)
         : _shared(shared.Context()), _preferences(preferences) {}
 
@@ -43,7 +41,7 @@ private:
 // Hands the loading progress to the splash screen's view.
 class SceneProgressProvider final : public ISceneProgress {
 public:
-    using Injection = Platform::Di::Injection<Platform::Di::Interfaces<ISceneProgress>, ISceneProgressListener&>;
+    using Injection = Platform::Di::Interfaces<ISceneProgress>;
     explicit SceneProgressProvider(ISceneProgressListener& listener) : _listener(listener) {}
 
     void OnProgress(float value) override { _listener.OnProgress(value); }

@@ -33,10 +33,7 @@ private:
 // its own container in binding order, then to each registered location container's listeners.
 class GlobalSceneStateChangedSystem final : public Platform::Ecs::ReactiveSystem<SceneEntity> {
 public:
-    using Injection =
-        Platform::Di::Injection<Platform::Di::Interfaces<Platform::Ecs::ISystem, Platform::Ecs::IReactiveSystem>,
-                                ::Shared::SceneContextProvider&, std::vector<IOnSceneStateChangedListener*>,
-                                LocalSceneStateListeners&>;
+    using Injection = Platform::Di::Interfaces<Platform::Ecs::ISystem, Platform::Ecs::IReactiveSystem>;
 
     GlobalSceneStateChangedSystem(::Shared::SceneContextProvider& scene,
                                   std::vector<IOnSceneStateChangedListener*> globalListeners,
@@ -57,9 +54,7 @@ private:
 // when the container initializes.
 class LocalSceneStateChangedContainer final : public Platform::Di::IInitializable, public Platform::Di::IDisposable {
 public:
-    using Injection =
-        Platform::Di::Injection<Platform::Di::Interfaces<Platform::Di::IInitializable, Platform::Di::IDisposable>,
-                                std::vector<IOnSceneStateChangedListener*>, LocalSceneStateListeners&>;
+    using Injection = Platform::Di::Interfaces<Platform::Di::IInitializable, Platform::Di::IDisposable>;
 
     LocalSceneStateChangedContainer(std::vector<IOnSceneStateChangedListener*> listeners,
                                     LocalSceneStateListeners& registry);

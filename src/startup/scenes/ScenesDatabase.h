@@ -35,8 +35,7 @@ public:
 // From a scene id's text to its row. Two rows of one id fail the build of the project container.
 class ScenesDatabase final : public ::Databases::AContainerDatabase<std::string, SceneEntry> {
 public:
-    using Injection =
-        Platform::Di::Injection<Platform::Di::Interfaces<Platform::Di::IDisposable>, const ScenesDatabaseAsset&>;
+    using Injection = Platform::Di::Interfaces<Platform::Di::IDisposable>;
 
     explicit ScenesDatabase(const ScenesDatabaseAsset& asset);
 };

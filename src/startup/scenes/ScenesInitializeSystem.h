@@ -18,11 +18,8 @@ namespace Ecs::Scenes {
 class ScenesInitializeSystem final : public Platform::Ecs::ReactiveSystem<SharedEntity>,
                                      public Platform::Ecs::IInitializeSystem {
 public:
-    using Injection =
-        Platform::Di::Injection<Platform::Di::Interfaces<Platform::Ecs::ISystem, Platform::Ecs::IReactiveSystem,
-                                                         Platform::Ecs::IInitializeSystem>,
-                                ::Shared::SharedContextProvider&, ::Shared::SceneContextProvider&,
-                                const Installers::ScenesDatabase&, const Plan::LocationsDatabase&>;
+    using Injection = Platform::Di::Interfaces<Platform::Ecs::ISystem, Platform::Ecs::IReactiveSystem,
+                                               Platform::Ecs::IInitializeSystem>;
 
     ScenesInitializeSystem(::Shared::SharedContextProvider& shared, ::Shared::SceneContextProvider& scene,
                            const Installers::ScenesDatabase& scenes, const Plan::LocationsDatabase& locations);

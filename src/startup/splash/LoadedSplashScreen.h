@@ -18,9 +18,7 @@ namespace Zelk {
 // with the first localizer factory the container binds (none: they stay unconstructed).
 class LoadedSplashScreen final : public Scenes::ISceneProgressListener {
 public:
-    using Injection =
-        Platform::Di::Injection<Platform::Di::Interfaces<Scenes::ISceneProgressListener>, Platform::Engine::SceneHost&,
-                                std::vector<Localization::ILocalizedBehaviourFactory*>>;
+    using Injection = Platform::Di::Interfaces<Scenes::ISceneProgressListener>;
 
     // None, or more than one, is a configuration error.
     explicit LoadedSplashScreen(Platform::Engine::SceneHost& host,

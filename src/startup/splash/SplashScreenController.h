@@ -32,11 +32,8 @@ public:
     // The world map's scene: no player is made there, so its load alone ends the loading.
     static constexpr std::string_view MapScene = "MapWorld";
 
-    using Injection =
-        Platform::Di::Injection<Platform::Di::Interfaces<Platform::Di::IInitializable, Platform::Di::IDisposable,
-                                                         Scenes::ISplashScreen, Scenes::IOnSceneStateChangedListener>,
-                                Platform::Di::SignalBus&, LoadedSplashScreen&, SplashScreenProvider&,
-                                Ui::Windows::GdprPanel&, Ecs::Upgrade::IUpdateVersionProvider&>;
+    using Injection = Platform::Di::Interfaces<Platform::Di::IInitializable, Platform::Di::IDisposable,
+                                               Scenes::ISplashScreen, Scenes::IOnSceneStateChangedListener>;
 
     SplashScreenController(Platform::Di::SignalBus& bus, LoadedSplashScreen& view, SplashScreenProvider& provider,
                            Ui::Windows::GdprPanel& gdprPanel, Ecs::Upgrade::IUpdateVersionProvider& versionProvider);

@@ -9,7 +9,7 @@ namespace Zelk {
 // Lets the scene code reach the splash controller, which registers itself here when it is made.
 class SplashScreenProvider final : public Scenes::ISplashScreenProvider {
 public:
-    using Injection = Platform::Di::Injection<Platform::Di::Interfaces<Scenes::ISplashScreenProvider>>;
+    using Injection = Platform::Di::Interfaces<Scenes::ISplashScreenProvider>;
 
     // Asked before a controller registered, it throws: the cover would never be told to go.
     SplashScreenController& GetSplash() override;

@@ -18,9 +18,7 @@ namespace Ecs::Games {
 // without stale entries. Then the entity is destroyed.
 class GameDestroyedSystem final : public Platform::Ecs::ReactiveSystem<GameEntity> {
 public:
-    using Injection =
-        Platform::Di::Injection<Platform::Di::Interfaces<Platform::Ecs::ISystem, Platform::Ecs::IReactiveSystem>,
-                                GameContext&, IInstanceByIdPool&>;
+    using Injection = Platform::Di::Interfaces<Platform::Ecs::ISystem, Platform::Ecs::IReactiveSystem>;
 
     GameDestroyedSystem(GameContext& game, IInstanceByIdPool& pool);
 

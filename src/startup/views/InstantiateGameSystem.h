@@ -25,9 +25,7 @@ namespace Ecs::Views {
 // so it is never one its context has reused.
 class InstantiateGameSystem final : public Platform::Ecs::ReactiveSystem<GameEntity> {
 public:
-    using Injection =
-        Platform::Di::Injection<Platform::Di::Interfaces<Platform::Ecs::ISystem, Platform::Ecs::IReactiveSystem>,
-                                GameContext&, IParentProvider&, IInstanceProvider&, IInstancePoolContainer&>;
+    using Injection = Platform::Di::Interfaces<Platform::Ecs::ISystem, Platform::Ecs::IReactiveSystem>;
 
     InstantiateGameSystem(GameContext& game, IParentProvider& parents, IInstanceProvider& instances,
                           IInstancePoolContainer& pool);

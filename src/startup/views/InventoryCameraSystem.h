@@ -12,9 +12,7 @@ namespace Ecs::Views {
 // then on it is on exactly while the camera entity is Active.
 class InventoryCameraSystem final : public Platform::Ecs::IExecuteSystem {
 public:
-    using Injection =
-        Platform::Di::Injection<Platform::Di::Interfaces<Platform::Ecs::ISystem, Platform::Ecs::IExecuteSystem>,
-                                GameContext&>;
+    using Injection = Platform::Di::Interfaces<Platform::Ecs::ISystem, Platform::Ecs::IExecuteSystem>;
 
     explicit InventoryCameraSystem(GameContext& game) : _game(game) {}
 

@@ -15,7 +15,7 @@ class MoveDoubleAxis final : public ADoubleAxis {
 public:
     struct Settings : ADoubleAxis::Settings {};
 
-    using Injection = Platform::Di::Injection<Platform::Di::Interfaces<IDoubleAxis>, GameContext&, const Settings&>;
+    using Injection = Platform::Di::Interfaces<IDoubleAxis>;
 
     MoveDoubleAxis(GameContext& game, const Settings& settings) : ADoubleAxis(settings), _game(game) {}
 

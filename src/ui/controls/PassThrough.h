@@ -46,8 +46,7 @@ public:
 // the next event only. A receiver on a scene object that was destroyed meanwhile is skipped.
 class PassThroughMediator final : public IPassThroughMediator, public Platform::Di::IDisposable {
 public:
-    using Injection =
-        Platform::Di::Injection<Platform::Di::Interfaces<IPassThroughMediator, Platform::Di::IDisposable>>;
+    using Injection = Platform::Di::Interfaces<IPassThroughMediator, Platform::Di::IDisposable>;
 
     void Register(ITouchObject& receiver) override;
     void Unregister(ITouchObject& receiver) override;

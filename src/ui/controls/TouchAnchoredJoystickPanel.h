@@ -128,9 +128,6 @@ public:
     static constexpr const char* Joint = "Root.Hud.MoveJoystickPanel.Joystick";
     static constexpr float QuadrantAngle = 45.0f;
 
-    using Injection = Platform::Di::Injection<Platform::Di::Interfaces<>, TouchAnchoredJoystickPanelView&, IDoubleAxis&,
-                                              std::vector<IPassThroughMediator*>, const Platform::Engine::ITime&>;
-
     // The mediator is the first of the list, when there is one.
     TouchAnchoredJoystickPanel(TouchAnchoredJoystickPanelView& view, IDoubleAxis& axis,
                                std::vector<IPassThroughMediator*> passThrough, const Platform::Engine::ITime& time);
@@ -178,7 +175,6 @@ private:
 class TouchAnchoredJoystickPanel::Factory final
     : public Platform::Di::Factory<TouchAnchoredJoystickPanel, TouchAnchoredJoystickPanelView&, IDoubleAxis&> {
 public:
-    using Injection = Platform::Di::Injection<Platform::Di::Interfaces<>, Platform::Di::Container&>;
     using FactoryBase::FactoryBase;
 };
 

@@ -56,7 +56,7 @@ private:
 
 class TouchController final : public ATouchController {
 public:
-    using Injection = Platform::Di::Injection<Platform::Di::Interfaces<ITouchController>, const Behaviours::IInput&>;
+    using Injection = Platform::Di::Interfaces<ITouchController>;
 
     // The finger the map's touch panel anchors its gestures to.
     static constexpr std::int32_t AnchorFinger = 1;

@@ -15,8 +15,6 @@ namespace Dudero {
 
 class DuderoButtonAnimator {
 public:
-    using Injection = Platform::Di::Injection<Platform::Di::Interfaces<>>;
-
     struct Request {
         // The element's full name when it was asked for.
         std::string Element;

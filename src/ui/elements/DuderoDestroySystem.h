@@ -12,9 +12,7 @@ namespace Ecs::Duderos {
 // that no longer resolves, and what it held (subscriptions, scene objects) is left as it is.
 class DuderoDestroySystem final : public Platform::Ecs::ReactiveSystem<DuderoEntity> {
 public:
-    using Injection =
-        Platform::Di::Injection<Platform::Di::Interfaces<Platform::Ecs::ISystem, Platform::Ecs::IReactiveSystem>,
-                                DuderoContext&>;
+    using Injection = Platform::Di::Interfaces<Platform::Ecs::ISystem, Platform::Ecs::IReactiveSystem>;
 
     explicit DuderoDestroySystem(DuderoContext& dudero);
     using ReactiveSystem::Execute;

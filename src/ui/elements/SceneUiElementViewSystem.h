@@ -20,10 +20,8 @@ class SceneUiElementViewSystem final : public Platform::Ecs::ReactiveSystem<Game
                                        public Platform::Ecs::IInitializeSystem,
                                        public Dudero::IUiElement {
 public:
-    using Injection =
-        Platform::Di::Injection<Platform::Di::Interfaces<Platform::Ecs::ISystem, Platform::Ecs::IReactiveSystem,
-                                                         Platform::Ecs::IInitializeSystem>,
-                                GameContext&, DuderoContext&, ActionsContext&>;
+    using Injection = Platform::Di::Interfaces<Platform::Ecs::ISystem, Platform::Ecs::IReactiveSystem,
+                                               Platform::Ecs::IInitializeSystem>;
 
     SceneUiElementViewSystem(GameContext& game, DuderoContext& dudero, ActionsContext& actions);
     using ReactiveSystem::Execute;

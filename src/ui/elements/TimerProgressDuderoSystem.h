@@ -19,9 +19,7 @@ namespace Ecs::Duderos {
 // element has Time too (the timer widgets add both); one without it is a programming error.
 class TimerProgressDuderoSystem final : public Platform::Ecs::IExecuteSystem {
 public:
-    using Injection =
-        Platform::Di::Injection<Platform::Di::Interfaces<Platform::Ecs::ISystem, Platform::Ecs::IExecuteSystem>,
-                                DuderoContext&, const IClock&>;
+    using Injection = Platform::Di::Interfaces<Platform::Ecs::ISystem, Platform::Ecs::IExecuteSystem>;
 
     TimerProgressDuderoSystem(DuderoContext& context, const IClock& clock);
 

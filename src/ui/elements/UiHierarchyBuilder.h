@@ -17,8 +17,7 @@ namespace Ecs::Duderos {
 // active-window signal names the active one.
 class UiHierarchyBuilder final : public Platform::Di::IDisposable {
 public:
-    using Injection = Platform::Di::Injection<Platform::Di::Interfaces<Platform::Di::IDisposable>,
-                                              Platform::Di::SignalBus&, DuderoContext&>;
+    using Injection = Platform::Di::Interfaces<Platform::Di::IDisposable>;
 
     UiHierarchyBuilder(Platform::Di::SignalBus& signals, DuderoContext& dudero);
     ~UiHierarchyBuilder() override;

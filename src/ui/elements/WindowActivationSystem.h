@@ -14,9 +14,7 @@ namespace Ecs::Duderos {
 // element under the current window is active and every other one is not.
 class WindowActivationSystem final : public Platform::Ecs::ReactiveSystem<DuderoEntity> {
 public:
-    using Injection =
-        Platform::Di::Injection<Platform::Di::Interfaces<Platform::Ecs::ISystem, Platform::Ecs::IReactiveSystem>,
-                                DuderoContext&>;
+    using Injection = Platform::Di::Interfaces<Platform::Ecs::ISystem, Platform::Ecs::IReactiveSystem>;
 
     explicit WindowActivationSystem(DuderoContext& context);
 

@@ -12,8 +12,7 @@ namespace Dudero {
 // Multi-touch input is on while a window that asks for it is current, off otherwise.
 class WindowMultitouchHandler final : public Tarvesk::Windows::IOnWindowChangeListener {
 public:
-    using Injection = Platform::Di::Injection<Platform::Di::Interfaces<Tarvesk::Windows::IOnWindowChangeListener>,
-                                              Platform::Engine::SceneHost&>;
+    using Injection = Platform::Di::Interfaces<Tarvesk::Windows::IOnWindowChangeListener>;
 
     explicit WindowMultitouchHandler(Platform::Engine::SceneHost& host) : _host(host) {}
 

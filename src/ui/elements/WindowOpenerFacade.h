@@ -12,8 +12,7 @@ namespace Dudero {
 // once; a failed transition is logged as "[Error!] " and its text. It keeps no state of its own.
 class WindowOpenerFacade final : public Tarvesk::Windows::IWindowOpener {
 public:
-    using Injection = Platform::Di::Injection<Platform::Di::Interfaces<Tarvesk::Windows::IWindowOpener>,
-                                              Tarvesk::Windows::IWindowsController&>;
+    using Injection = Platform::Di::Interfaces<Tarvesk::Windows::IWindowOpener>;
 
     explicit WindowOpenerFacade(Tarvesk::Windows::IWindowsController& controller) : _controller(controller) {}
 

@@ -21,7 +21,7 @@ namespace Ui::Hud {
 // crouch systems the rest.
 class ActionHudPanelPresenter final : public Platform::Di::IDisposable {
 public:
-    using Injection = Platform::Di::Injection<Platform::Di::Interfaces<Platform::Di::IDisposable>>;
+    using Injection = Platform::Di::Interfaces<Platform::Di::IDisposable>;
 
     Dudero::EventProperty<void> OnSwitchTarget;
     Dudero::EventProperty<void> OnCrouch;

@@ -21,8 +21,6 @@ namespace Ui::Hud {
 
 class ActionLogMessageBuilder {
 public:
-    using Injection = Platform::Di::Injection<Platform::Di::Interfaces<>>;
-
     struct ConsumeLog {
         InstanceId Agent;
         InstanceId Action;

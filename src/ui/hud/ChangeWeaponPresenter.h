@@ -10,8 +10,6 @@ namespace Ui::Hud {
 // to. The least form until the button itself lands: it holds the value the weapon systems write.
 class ChangeWeaponPresenter final {
 public:
-    using Injection = Platform::Di::Injection<Platform::Di::Interfaces<>>;
-
     Dudero::MutableProperty<bool> Refresh{false};
 };
 

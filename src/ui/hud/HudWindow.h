@@ -35,9 +35,9 @@ class HudWindow final : public Tarvesk::Windows::APrebuildWindow,
                         public Tarvesk::Windows::INoPauseWindow,
                         public Tarvesk::Windows::IMultitouchWindow {
 public:
-    using Injection = Platform::Di::Injection<Platform::Di::Interfaces<
-        Tarvesk::Windows::IWindow, Tarvesk::Windows::IPrebuildWindow, Tarvesk::Windows::IMainWindow,
-        Tarvesk::Windows::INoPauseWindow, Tarvesk::Windows::IMultitouchWindow>>;
+    using Injection = Platform::Di::Interfaces<Tarvesk::Windows::IWindow, Tarvesk::Windows::IPrebuildWindow,
+                                               Tarvesk::Windows::IMainWindow, Tarvesk::Windows::INoPauseWindow,
+                                               Tarvesk::Windows::IMultitouchWindow>;
 
     static constexpr std::size_t RowCount = 28;
 

@@ -10,7 +10,7 @@ namespace Ui::Hud {
 // follows. The go-to-exit state sets it on entering and clears it on leaving.
 class PlayerGoToExitPresenter final : public Platform::Di::IDisposable {
 public:
-    using Injection = Platform::Di::Injection<Platform::Di::Interfaces<Platform::Di::IDisposable>>;
+    using Injection = Platform::Di::Interfaces<Platform::Di::IDisposable>;
 
     Dudero::MutableProperty<bool> IsMoving{false};
 

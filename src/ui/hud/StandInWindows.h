@@ -33,8 +33,8 @@ struct ChangeNameData {
 class EnterNameWindow final : public Tarvesk::Windows::StandInWindow<>,
                               public Tarvesk::Windows::IOpenWindow<ChangeNameData> {
 public:
-    using Injection = Platform::Di::Injection<
-        Platform::Di::Interfaces<Tarvesk::Windows::IWindow, Tarvesk::Windows::IOpenWindow<ChangeNameData>>>;
+    using Injection =
+        Platform::Di::Interfaces<Tarvesk::Windows::IWindow, Tarvesk::Windows::IOpenWindow<ChangeNameData>>;
 
     EnterNameWindow() : Tarvesk::Windows::StandInWindow<>("EnterName") {}
 
@@ -46,7 +46,7 @@ public:
 
 class CombatPowerWindow final : public Tarvesk::Windows::StandInWindow<> {
 public:
-    using Injection = Platform::Di::Injection<Platform::Di::Interfaces<Tarvesk::Windows::IWindow>>;
+    using Injection = Platform::Di::Interfaces<Tarvesk::Windows::IWindow>;
 
     CombatPowerWindow() : Tarvesk::Windows::StandInWindow<>("CombatPower") {}
 };
@@ -54,7 +54,7 @@ public:
 // The player's inventory screen; its name is what the organizer's marks clear on.
 class InventoryWindow final : public Tarvesk::Windows::StandInWindow<> {
 public:
-    using Injection = Platform::Di::Injection<Platform::Di::Interfaces<Tarvesk::Windows::IWindow>>;
+    using Injection = Platform::Di::Interfaces<Tarvesk::Windows::IWindow>;
 
     InventoryWindow() : Tarvesk::Windows::StandInWindow<>("Inventory") {}
 };
@@ -62,7 +62,7 @@ public:
 // The player's mutations screen, opened without an argument from the HUD.
 class PlayerMutationWindow final : public Tarvesk::Windows::StandInWindow<> {
 public:
-    using Injection = Platform::Di::Injection<Platform::Di::Interfaces<Tarvesk::Windows::IWindow>>;
+    using Injection = Platform::Di::Interfaces<Tarvesk::Windows::IWindow>;
 
     PlayerMutationWindow() : Tarvesk::Windows::StandInWindow<>("PlayerMutation") {}
 };

@@ -11,8 +11,6 @@ namespace Ui::TurretHud {
 // until the turret window lands: it holds the value the ammunition systems write.
 class TurretHudPanelPresenter final {
 public:
-    using Injection = Platform::Di::Injection<Platform::Di::Interfaces<>>;
-
     Dudero::MutableProperty<std::int32_t> AmmoCount{0};
 };
 

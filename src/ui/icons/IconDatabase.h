@@ -18,7 +18,7 @@ namespace Ui {
 // record of a name replaces the earlier one.
 class IconDatabase final : public IIconInnerDatabase {
 public:
-    using Injection = Platform::Di::Injection<Platform::Di::Interfaces<IIconInnerDatabase>, std::vector<IconRecords*>>;
+    using Injection = Platform::Di::Interfaces<IIconInnerDatabase>;
 
     explicit IconDatabase(const std::vector<IconRecords*>& sets);
 

@@ -12,9 +12,7 @@ namespace Ui {
 // item's variants show their type item's icon.
 class IconProxy final : public IIconDatabase {
 public:
-    using Injection =
-        Platform::Di::Injection<Platform::Di::Interfaces<IIconDatabase>, const IIconInnerDatabase&,
-                                const ::Aliases::ItemsAliasDatabase&, const ::Aliases::TradeItemsAliasDatabase&>;
+    using Injection = Platform::Di::Interfaces<IIconDatabase>;
 
     IconProxy(const IIconInnerDatabase& icon, const ::Aliases::ItemsAliasDatabase& itemsAlias,
               const ::Aliases::TradeItemsAliasDatabase& tradeItemsAlias)

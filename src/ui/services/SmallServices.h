@@ -12,8 +12,6 @@ namespace Ui {
 // Told once per location load, after the location was built or loaded from its save.
 class OnLocationLoadedHandler final {
 public:
-    using Injection = Platform::Di::Injection<Platform::Di::Interfaces<>, std::vector<IOnLocationLoadedListener*>>;
-
     explicit OnLocationLoadedHandler(std::vector<IOnLocationLoadedListener*> listeners)
         : _loadedListeners(std::move(listeners)) {}
 
@@ -41,7 +39,7 @@ public:
 // Redraws the station panels that are showing after a station's slots changed.
 class PanelUpdater final : public IPanelUpdater {
 public:
-    using Injection = Platform::Di::Injection<Platform::Di::Interfaces<IPanelUpdater>, std::vector<IUpdatablePanel*>>;
+    using Injection = Platform::Di::Interfaces<IPanelUpdater>;
 
     explicit PanelUpdater(std::vector<IUpdatablePanel*> panels) : _panels(std::move(panels)) {}
 

@@ -14,9 +14,7 @@ namespace Ui {
 // binding order, from the scene's start on.
 class OnSplashStateChangedSignalHandler final : public Platform::Di::IInitializable, public Platform::Di::IDisposable {
 public:
-    using Injection =
-        Platform::Di::Injection<Platform::Di::Interfaces<Platform::Di::IInitializable, Platform::Di::IDisposable>,
-                                Platform::Di::SignalBus&, std::vector<IOnSplashStateChangedListener*>>;
+    using Injection = Platform::Di::Interfaces<Platform::Di::IInitializable, Platform::Di::IDisposable>;
 
     // The bus is the scene's; the splash fires on its parent, the project's.
     OnSplashStateChangedSignalHandler(Platform::Di::SignalBus& bus,

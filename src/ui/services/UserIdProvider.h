@@ -24,8 +24,7 @@ public:
 class UserIdProvider final : public IUserIdProvider, public Platform::Di::IInitializable {
 public:
     using Callback = std::function<void(const std::string&)>;
-    using Injection = Platform::Di::Injection<Platform::Di::Interfaces<IUserIdProvider, Platform::Di::IInitializable>,
-                                              Platform::Analytics::IProductAnalyticsSdk&>;
+    using Injection = Platform::Di::Interfaces<IUserIdProvider, Platform::Di::IInitializable>;
 
     explicit UserIdProvider(Platform::Analytics::IProductAnalyticsSdk& sdk) : _sdk(sdk) {}
 

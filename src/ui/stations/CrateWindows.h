@@ -46,10 +46,8 @@ public:
     static constexpr const char* TopIcon = "UiIcons.Crate";
     static constexpr const char* TopKey = "Ui.TopPanel.Found";
 
-    using Injection =
-        Platform::Di::Injection<Platform::Di::Interfaces<Tarvesk::Windows::IWindow, Tarvesk::Windows::IPrebuildWindow,
-                                                         Tarvesk::Windows::IOpenWindow<StructureEntity*>>,
-                                InventoryFlipper&>;
+    using Injection = Platform::Di::Interfaces<Tarvesk::Windows::IWindow, Tarvesk::Windows::IPrebuildWindow,
+                                               Tarvesk::Windows::IOpenWindow<StructureEntity*>>;
 
     explicit CrateWindow(InventoryFlipper& flipper);
     ~CrateWindow() override;
@@ -78,9 +76,8 @@ public:
     static constexpr const char* TopIcon = "UiIcons.Backpack";
     static constexpr const char* TopKey = "Ui.TopPanel.DeadBackpack";
 
-    using Injection = Platform::Di::Injection<
-        Platform::Di::Interfaces<Tarvesk::Windows::IWindow, Tarvesk::Windows::IOpenWindow<StructureEntity*>>,
-        InventoryFlipper&>;
+    using Injection =
+        Platform::Di::Interfaces<Tarvesk::Windows::IWindow, Tarvesk::Windows::IOpenWindow<StructureEntity*>>;
 
     explicit CorpseLootWindow(InventoryFlipper& flipper);
     ~CorpseLootWindow() override;

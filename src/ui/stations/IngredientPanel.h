@@ -29,10 +29,6 @@ class IngredientPanel final {
 public:
     static constexpr std::size_t EntryCount = 6;
 
-    using Injection =
-        Platform::Di::Injection<Platform::Di::Interfaces<>, DuderoContext&, IngredientPool&,
-                                ::Blueprints::IBlueprintCraft&, const ::Ui::IIconDatabase&, WhereToFindPanelPresenter&>;
-
     IngredientPanel(DuderoContext& dudero, IngredientPool& pool, ::Blueprints::IBlueprintCraft& craft,
                     const ::Ui::IIconDatabase& icons, WhereToFindPanelPresenter& whereToFind);
 

@@ -84,9 +84,6 @@ public:
     // A new row over a new copy of the row's view template.
     class Factory;
 
-    using Injection = Platform::Di::Injection<Platform::Di::Interfaces<>, StationBlueprintTilePanelView&,
-                                              const ::Ui::IIconDatabase&, DuderoContext&>;
-
     StationBlueprintTilePanel(StationBlueprintTilePanelView& view, const ::Ui::IIconDatabase& icons,
                               DuderoContext& dudero);
     ~StationBlueprintTilePanel();
@@ -129,9 +126,6 @@ public:
     // A new header over a new copy of the header's view template.
     class Factory;
 
-    using Injection = Platform::Di::Injection<Platform::Di::Interfaces<>, StationBlueprintLevelPanelView&,
-                                              Zelk::Localization::ILocalization&>;
-
     StationBlueprintLevelPanel(StationBlueprintLevelPanelView& view, Zelk::Localization::ILocalization& localization);
 
     StationBlueprintLevelPanelView& View() const { return *_view.Get(); }
@@ -163,6 +157,7 @@ public:
     static constexpr std::size_t RowCount = 10;
     static constexpr std::size_t HeaderCount = 5;
 
+    // Two constructors fit the container: it takes the scene factories' one.
     using Injection =
         Platform::Di::Injection<Platform::Di::Interfaces<Platform::Di::IDisposable>,
                                 StationBlueprintTilePanel::Factory&, StationBlueprintLevelPanel::Factory&>;
@@ -201,8 +196,6 @@ private:
 // The recipe list of a station screen.
 class StationBlueprintListPanel final {
 public:
-    using Injection = Platform::Di::Injection<Platform::Di::Interfaces<>, StationBlueprintPanel&>;
-
     explicit StationBlueprintListPanel(StationBlueprintPanel& panel) : _panel(panel) {}
 
     void SetView(StationBlueprintListPanelView& view, IStationPanelSelectableListener& listener);

@@ -135,11 +135,7 @@ public:
     // The queue's change signal from an open panel, in real seconds.
     static constexpr float RefreshInterval = 0.05f;
 
-    using Injection =
-        Platform::Di::Injection<Platform::Di::Interfaces<Platform::Di::IDisposable>, IngredientPanel&,
-                                Zelk::Localization::ILocalization&, ::Ecs::IClock&, Platform::Engine::ITime&,
-                                const ::Ui::IIconDatabase&, ::Ecs::Storekeeper::IPlayerInventoryAndChest&,
-                                ::Saves::ISaveBridge&, IBlueprintTrackingProcessor&, DuderoContext&>;
+    using Injection = Platform::Di::Interfaces<Platform::Di::IDisposable>;
 
     StationBlueprintQueuePanel(IngredientPanel& ingredients, Zelk::Localization::ILocalization& localization,
                                ::Ecs::IClock& clock, Platform::Engine::ITime& time, const ::Ui::IIconDatabase& icons,

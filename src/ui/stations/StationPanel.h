@@ -80,7 +80,7 @@ public:
 // Whether the station panel shows; false at creation.
 class StationPanelPresenter final : public Platform::Di::IDisposable {
 public:
-    using Injection = Platform::Di::Injection<Platform::Di::Interfaces<Platform::Di::IDisposable>>;
+    using Injection = Platform::Di::Interfaces<Platform::Di::IDisposable>;
     Dudero::MutableProperty<bool> IsActive{false};
     void Dispose() override { IsActive.Dispose(); }
 };
@@ -89,10 +89,6 @@ public:
 class StationPanelProcessor final {
 public:
     static constexpr const char* ResourcesMessage = "Окно ResourcePurchasingWindow удалено!";
-
-    using Injection =
-        Platform::Di::Injection<Platform::Di::Interfaces<>, StationBlueprintQueuePanel&, ::Stations::StationCraft&,
-                                Tarvesk::Windows::IWindowOpener&, DeferredMessageContext&>;
 
     StationPanelProcessor(StationBlueprintQueuePanel& queue, ::Stations::StationCraft& craft,
                           Tarvesk::Windows::IWindowOpener& windowOpener, DeferredMessageContext& deferred)
@@ -116,10 +112,7 @@ private:
 // Ties the recipe list and the queue panel to the selected recipe, which outlives the window.
 class StationPanelListener final : public IStationPanelListener, public IStationPanelSelectableListener {
 public:
-    using Injection =
-        Platform::Di::Injection<Platform::Di::Interfaces<IStationPanelListener, IStationPanelSelectableListener>,
-                                StationBlueprintQueuePanel&, StationBlueprintListPanel&, ::Stations::StationCraft&,
-                                UpgradeStationPanel&, StationPanelProcessor&, Tarvesk::Windows::IWindowOpener&>;
+    using Injection = Platform::Di::Interfaces<IStationPanelListener, IStationPanelSelectableListener>;
 
     StationPanelListener(StationBlueprintQueuePanel& queue, StationBlueprintListPanel& list,
                          ::Stations::StationCraft& craft, UpgradeStationPanel& upgrade,
@@ -159,11 +152,8 @@ class StationPanel final : public Tarvesk::Windows::APanelBuilder,
                            public Platform::Di::IDisposable,
                            public ::Ui::IUpdatablePanel {
 public:
-    using Injection = Platform::Di::Injection<
-        Platform::Di::Interfaces<Platform::Di::ITickable, Platform::Di::IDisposable, ::Ui::IUpdatablePanel>,
-        const ::Ui::IIconDatabase&, ::Saves::ISaveBridge&, StationPanelListener&, ::Zelk::Statistics::IStatistics&,
-        StructureContext&, StationBlueprintQueuePanel&, ::Shared::SharedContextProvider&, StationPanelPresenter&,
-        StationUpgradeController&>;
+    using Injection =
+        Platform::Di::Interfaces<Platform::Di::ITickable, Platform::Di::IDisposable, ::Ui::IUpdatablePanel>;
 
     StationPanel(const ::Ui::IIconDatabase& icons, ::Saves::ISaveBridge& save, StationPanelListener& listener,
                  ::Zelk::Statistics::IStatistics& statistics, StructureContext& structures,

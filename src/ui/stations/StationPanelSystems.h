@@ -21,9 +21,7 @@ namespace Ecs::Duderos {
 // empties its list in place.
 class ClearStationPanelSystem final : public Platform::Ecs::ReactiveSystem<DuderoEntity> {
 public:
-    using Injection =
-        Platform::Di::Injection<Platform::Di::Interfaces<Platform::Ecs::ISystem, Platform::Ecs::IReactiveSystem>,
-                                DuderoContext&>;
+    using Injection = Platform::Di::Interfaces<Platform::Ecs::ISystem, Platform::Ecs::IReactiveSystem>;
 
     explicit ClearStationPanelSystem(DuderoContext& context);
 
@@ -41,9 +39,7 @@ private:
 // skipped (the database logs it) and the rest of the batch goes on.
 class UpdateStationPanelSystem final : public Platform::Ecs::ReactiveSystem<DuderoEntity> {
 public:
-    using Injection =
-        Platform::Di::Injection<Platform::Di::Interfaces<Platform::Ecs::ISystem, Platform::Ecs::IReactiveSystem>,
-                                DuderoContext&, ::Stations::IStationsDatabase&>;
+    using Injection = Platform::Di::Interfaces<Platform::Ecs::ISystem, Platform::Ecs::IReactiveSystem>;
 
     UpdateStationPanelSystem(DuderoContext& context, ::Stations::IStationsDatabase& stations);
 
@@ -64,9 +60,7 @@ namespace Ecs::Duderos::Npc {
 // actions offered on it. Without its holder the station keeps its state, and that is logged.
 class StationForceUpdateSystem final : public Platform::Ecs::ReactiveSystem<StructureEntity> {
 public:
-    using Injection =
-        Platform::Di::Injection<Platform::Di::Interfaces<Platform::Ecs::ISystem, Platform::Ecs::IReactiveSystem>,
-                                StructureContext&, ActionsContext&>;
+    using Injection = Platform::Di::Interfaces<Platform::Ecs::ISystem, Platform::Ecs::IReactiveSystem>;
 
     StationForceUpdateSystem(StructureContext& structures, ActionsContext& actions);
 

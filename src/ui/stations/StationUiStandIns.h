@@ -35,7 +35,7 @@ public:
 // Until tracking exists: nothing is tracked and a track request changes nothing.
 class NoBlueprintTrackingProcessor final : public IBlueprintTrackingProcessor {
 public:
-    using Injection = Platform::Di::Injection<Platform::Di::Interfaces<IBlueprintTrackingProcessor>>;
+    using Injection = Platform::Di::Interfaces<IBlueprintTrackingProcessor>;
     bool IsTracked(const ::Blueprints::Blueprint&, const ::Blueprints::BlueprintEntry&) override { return false; }
     void Track(const ::Blueprints::Blueprint&, const ::Blueprints::BlueprintEntry&) override {}
 };
@@ -44,7 +44,6 @@ public:
 // back.
 class IngredientPool final {
 public:
-    using Injection = Platform::Di::Injection<Platform::Di::Interfaces<>, DuderoContext&>;
     explicit IngredientPool(DuderoContext& context) : _context(context) {}
 
     // Null when the parent element does not exist.
@@ -58,15 +57,12 @@ private:
 // The items the where-to-find panel would offer for the shown recipe.
 class WhereToFindPanelPresenter final {
 public:
-    using Injection = Platform::Di::Injection<Platform::Di::Interfaces<>>;
     std::vector<::Zelk::Storekeeper::ItemId> Items;
 };
 
 // The upgrade screen's controller, as far as the station panel asks it.
 class StationUpgradeController final {
 public:
-    using Injection = Platform::Di::Injection<Platform::Di::Interfaces<>, ::Stations::StationCraft&, StructureContext&>;
-
     StationUpgradeController(::Stations::StationCraft& craft, StructureContext& structures)
         : _craft(craft), _structures(structures) {}
 
@@ -85,7 +81,6 @@ private:
 // window shows it until the upgrade screen exists.
 class UpgradeStationPanel final : public Tarvesk::Windows::APanelBuilder {
 public:
-    using Injection = Platform::Di::Injection<Platform::Di::Interfaces<>>;
     void Open(StructureEntity& station);
     StructureEntity* Station() const { return _station; }
 
@@ -96,7 +91,6 @@ private:
 // Moves the inventory panel to a side of the screen; the inventory windows are still to come.
 class InventoryFlipper final {
 public:
-    using Injection = Platform::Di::Injection<Platform::Di::Interfaces<>>;
     void SetLeft() {}
 };
 

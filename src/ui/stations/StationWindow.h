@@ -25,9 +25,8 @@ public:
     static constexpr const char* TopIcon = "UiIcons.Craft";
     static constexpr const char* TopKey = "Ui.TopPanel.Station";
 
-    using Injection = Platform::Di::Injection<
-        Platform::Di::Interfaces<Tarvesk::Windows::IWindow, Tarvesk::Windows::IOpenWindow<StructureEntity*>>,
-        InventoryFlipper&>;
+    using Injection =
+        Platform::Di::Interfaces<Tarvesk::Windows::IWindow, Tarvesk::Windows::IOpenWindow<StructureEntity*>>;
 
     explicit StationWindow(InventoryFlipper& flipper);
     ~StationWindow() override;

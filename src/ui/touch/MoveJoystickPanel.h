@@ -36,10 +36,7 @@ class MoveJoystickPanel final : public Tarvesk::Windows::APanelBuilder,
                                 public Platform::Di::IDisposable,
                                 public Platform::Di::ITickable {
 public:
-    using Injection =
-        Platform::Di::Injection<Platform::Di::Interfaces<Platform::Di::IDisposable, Platform::Di::ITickable>,
-                                Ui::Controls::TouchAnchoredJoystickPanel::Factory&, Ui::Controls::MoveDoubleAxis&,
-                                Imra::SimpleUi::IInputModule&>;
+    using Injection = Platform::Di::Interfaces<Platform::Di::IDisposable, Platform::Di::ITickable>;
 
     MoveJoystickPanel(Ui::Controls::TouchAnchoredJoystickPanel::Factory& factory, Ui::Controls::MoveDoubleAxis& axis,
                       Imra::SimpleUi::IInputModule& input)
@@ -83,9 +80,7 @@ class JoystickPanelClosedStopMovementSystem final : public Platform::Ecs::Reacti
 public:
     static constexpr const char* PanelName = "Root.Hud.MoveJoystickPanel";
 
-    using Injection =
-        Platform::Di::Injection<Platform::Di::Interfaces<Platform::Ecs::ISystem, Platform::Ecs::IReactiveSystem>,
-                                DuderoContext&, MoveJoystickPanel&>;
+    using Injection = Platform::Di::Interfaces<Platform::Ecs::ISystem, Platform::Ecs::IReactiveSystem>;
 
     JoystickPanelClosedStopMovementSystem(DuderoContext& context, MoveJoystickPanel& panel);
 

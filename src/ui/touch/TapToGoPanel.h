@@ -28,8 +28,6 @@ public:
 // reads them during the call and keeps nothing.
 class TapToGoPanel final : public Tarvesk::Windows::APanelBuilder {
 public:
-    using Injection = Platform::Di::Injection<Platform::Di::Interfaces<>, Platform::Di::SignalBus&>;
-
     explicit TapToGoPanel(Platform::Di::SignalBus& bus);
 
     // Once: subscribes to the view's surface, then makes the panel's element, without a transform.

@@ -306,9 +306,11 @@ BuildingMapElement::Factory::Factory(Platform::Di::Container& container)
 
 BuildingMapElement& BuildingMapElement::Factory::Create(Platform::Engine::SceneObject* parent) {
     BuildingMapElementBehaviour& view = _container.Resolve<BuildingMapElementBehaviour>();
-    return _container.WithCollaborators<BuildingMapElement>([&](auto&... collaborators) -> BuildingMapElement& {
-        return view.Owner().AddBehaviour<BuildingMapElement>(collaborators..., view, parent);
-    });
+    return _container.WithCollaborators<BuildingMapElement>(
+        [&](auto&&... parameters) -> BuildingMapElement& {
+            return view.Owner().AddBehaviour<BuildingMapElement>(parameters...);
+        },
+        view, parent);
 }
 
 } // namespace Ecs::Maps

@@ -148,9 +148,6 @@ public:
     class Pool;
 
     // The collaborators the factory resolves; the view and the parent are the factory's own.
-    using Injection = Platform::Di::Injection<::Shared::SharedContextProvider&, const MapLocationButtonStyles&,
-                                              DuderoContext&, Zelk::Statistics::IStatistics&,
-                                              const ::Ui::IIconDatabase&, ::Shared::IncidentContextProvider&>;
 
     static constexpr const char* BaseLocation = "Location.Base";
     static constexpr const char* ParentElement = "Root.Map";
@@ -200,8 +197,6 @@ class BuildingMapElement::Factory final
     : public Platform::Di::Factory<BuildingMapElement, Platform::Engine::SceneObject*>,
       public Zelk::IPrefabFactory<BuildingMapElement> {
 public:
-    using Injection = Platform::Di::Injection<Platform::Di::Container&>;
-
     explicit Factory(Platform::Di::Container& container);
 
     BuildingMapElement& Create(Platform::Engine::SceneObject* parent) override;
@@ -212,7 +207,7 @@ private:
 
 class BuildingMapElement::Pool final : public Zelk::APrefabPool<BuildingMapElement>, public ILocationMarkerPool {
 public:
-    using Injection = Platform::Di::Injection<Platform::Di::Interfaces<ILocationMarkerPool>, Factory&>;
+    using Injection = Platform::Di::Interfaces<ILocationMarkerPool>;
 
     explicit Pool(Factory& factory) : APrefabPool(factory) {}
 

@@ -38,9 +38,7 @@ public:
     // The coins-spent thresholds reported once each, ascending.
     static constexpr double Thresholds[] = {50, 100, 250, 500, 1000, 10000, 50000};
 
-    using Injection = Platform::Di::Injection<Platform::Di::Interfaces<Ui::Windows::IPurchaseCurrencyAnalytics>,
-                                              Zelk::Analytics::IAnalytics&, Zelk::Statistics::IStatistics&,
-                                              Zelk::Analytics::IAttribution&>;
+    using Injection = Platform::Di::Interfaces<Ui::Windows::IPurchaseCurrencyAnalytics>;
 
     PurchaseCurrencyAnalytics(Zelk::Analytics::IAnalytics& analytics, Zelk::Statistics::IStatistics& statistics,
                               Zelk::Analytics::IAttribution& attribution)
@@ -67,8 +65,6 @@ private:
 // The coins and adverts a cohort spends; kept as lines of text.
 class CohortAnalytics {
 public:
-    using Injection = Platform::Di::Injection<Platform::Di::Interfaces<>>;
-
     virtual ~CohortAnalytics() = default;
     virtual void Add(const Trade::ProductId& product, Trade::EPurchaseMethod method, double amount);
 
@@ -81,10 +77,6 @@ private:
 class EnergyAnalytics {
 public:
     static constexpr const char* AdsBuyEnergy = "Ads.Buy.Energy";
-
-    using Injection = Platform::Di::Injection<Platform::Di::Interfaces<>, const TradeImplementation::IProductDatabase&,
-                                              PurchaseCurrencyAnalytics&, CohortAnalytics&,
-                                              Zelk::Analytics::IAnalytics&, Zelk::Statistics::IStatistics&>;
 
     EnergyAnalytics(const TradeImplementation::IProductDatabase& products, PurchaseCurrencyAnalytics& currency,
                     CohortAnalytics& cohorts, Zelk::Analytics::IAnalytics& analytics,

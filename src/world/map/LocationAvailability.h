@@ -28,8 +28,7 @@ public:
 
 class LocationAvailability final : public ILocationAvailability {
 public:
-    using Injection = Platform::Di::Injection<Platform::Di::Interfaces<ILocationAvailability>, IClock&,
-                                              ::Shared::MapContextProvider&, MapLocationSaveProcessor&>;
+    using Injection = Platform::Di::Interfaces<ILocationAvailability>;
 
     LocationAvailability(IClock& clock, ::Shared::MapContextProvider& map, MapLocationSaveProcessor& saves)
         : _clock(clock), _map(map), _saves(saves) {}

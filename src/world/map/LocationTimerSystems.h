@@ -29,9 +29,7 @@ using TimerReactiveInterfaces = Platform::Di::Interfaces<Platform::Ecs::ISystem,
 // countdown.
 class LocationLockCheckAllLocationsSystem final : public Platform::Ecs::IInitializeSystem {
 public:
-    using Injection =
-        Platform::Di::Injection<Platform::Di::Interfaces<Platform::Ecs::ISystem, Platform::Ecs::IInitializeSystem>,
-                                ::Shared::MapContextProvider&, ILocationAvailability&>;
+    using Injection = Platform::Di::Interfaces<Platform::Ecs::ISystem, Platform::Ecs::IInitializeSystem>;
 
     LocationLockCheckAllLocationsSystem(::Shared::MapContextProvider& map, ILocationAvailability& availability)
         : _map(map), _availability(availability) {}
@@ -48,8 +46,7 @@ private:
 // becomes current.
 class LocationLockSystem final : public Platform::Ecs::ReactiveSystem<SharedEntity> {
 public:
-    using Injection = Platform::Di::Injection<TimerReactiveInterfaces, ::Shared::SharedContextProvider&,
-                                              ::Shared::MapContextProvider&, ILocationAvailability&>;
+    using Injection = TimerReactiveInterfaces;
 
     LocationLockSystem(::Shared::SharedContextProvider& shared, ::Shared::MapContextProvider& map,
                        ILocationAvailability& availability);
@@ -68,7 +65,7 @@ private:
 // A player's trip that starts (or whose path goes) locks its departure and redraws its marker.
 class LocationDepartureSystem final : public Platform::Ecs::ReactiveSystem<MapEntity> {
 public:
-    using Injection = Platform::Di::Injection<TimerReactiveInterfaces, MapContext&, ILocationAvailability&>;
+    using Injection = TimerReactiveInterfaces;
 
     LocationDepartureSystem(MapContext& scene, ILocationAvailability& availability);
 
@@ -89,9 +86,7 @@ private:
 // location scene stays due until the map is shown.
 class CheckLocationTimeoutSystem final : public Platform::Ecs::IExecuteSystem {
 public:
-    using Injection =
-        Platform::Di::Injection<Platform::Di::Interfaces<Platform::Ecs::ISystem, Platform::Ecs::IExecuteSystem>,
-                                ::Shared::MapContextProvider&, MapContext&, IClock&>;
+    using Injection = Platform::Di::Interfaces<Platform::Ecs::ISystem, Platform::Ecs::IExecuteSystem>;
 
     CheckLocationTimeoutSystem(::Shared::MapContextProvider& map, MapContext& scene, IClock& clock);
 
@@ -107,8 +102,7 @@ private:
 // A location whose reset countdown ended forgets its stored state and is fresh again.
 class LocationClearSystem final : public Platform::Ecs::ReactiveSystem<MapEntity> {
 public:
-    using Injection =
-        Platform::Di::Injection<TimerReactiveInterfaces, ::Shared::MapContextProvider&, MapLocationSaveProcessor&>;
+    using Injection = TimerReactiveInterfaces;
 
     LocationClearSystem(::Shared::MapContextProvider& map, MapLocationSaveProcessor& saves);
 
@@ -129,9 +123,7 @@ private:
 // Shows the seconds left of every countdown on its location's marker icon.
 class UpdateLocationTimerSystem final : public Platform::Ecs::IExecuteSystem {
 public:
-    using Injection =
-        Platform::Di::Injection<Platform::Di::Interfaces<Platform::Ecs::ISystem, Platform::Ecs::IExecuteSystem>,
-                                ::Shared::MapContextProvider&, MapContext&, IClock&>;
+    using Injection = Platform::Di::Interfaces<Platform::Ecs::ISystem, Platform::Ecs::IExecuteSystem>;
 
     UpdateLocationTimerSystem(::Shared::MapContextProvider& map, MapContext& scene, IClock& clock);
 

@@ -39,13 +39,6 @@ class MapLocationSaveProcessor;
 
 class MapLocationDataModel {
 public:
-    using Injection =
-        Platform::Di::Injection<Platform::Di::Interfaces<>, ::Shared::MapContextProvider&, IClock&,
-                                MapLocationSaveProcessor&, Trade::IStore&, Ui::IShopOpener&,
-                                const TradeImplementation::IProductDatabase&, Tarvesk::Windows::IWindowOpener&,
-                                const TradeImplementation::IProductAliasController&, Trade::IInventory&,
-                                EnergyAnalytics&, ::Shared::SharedContextProvider&>;
-
     MapLocationDataModel(::Shared::MapContextProvider& map, IClock& clock, MapLocationSaveProcessor& saves,
                          Trade::IStore& store, Ui::IShopOpener& shop,
                          const TradeImplementation::IProductDatabase& products,

@@ -18,8 +18,6 @@ namespace Ecs::Maps {
 
 class MapLocationSaveProcessor {
 public:
-    using Injection = Platform::Di::Injection<Platform::Di::Interfaces<>, Zelk::DataService::IDataService&>;
-
     static constexpr const char* MapPostfix = ".Map";
 
     explicit MapLocationSaveProcessor(Zelk::DataService::IDataService& dataService) : _dataService(dataService) {}

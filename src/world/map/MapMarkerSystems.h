@@ -23,8 +23,7 @@ using MarkerReactiveInterfaces = Platform::Di::Interfaces<Platform::Ecs::ISystem
 // trip is leaving it.
 class MapLocationRefreshSystem final : public Platform::Ecs::ReactiveSystem<MapEntity> {
 public:
-    using Injection = Platform::Di::Injection<MarkerReactiveInterfaces, MapContext&, ::Shared::MapContextProvider&,
-                                              ::Shared::SharedContextProvider&>;
+    using Injection = MarkerReactiveInterfaces;
 
     // The marker colour of a quest's location, "62A3DF".
     static constexpr Platform::Color QuestColor{0x62 / 255.0f, 0xA3 / 255.0f, 0xDF / 255.0f, 1.0f};
@@ -50,7 +49,7 @@ private:
 // A marker that became, or stopped being, the current one is redrawn.
 class MapCurrentLocationChangeSystem final : public Platform::Ecs::ReactiveSystem<MapEntity> {
 public:
-    using Injection = Platform::Di::Injection<MarkerReactiveInterfaces, MapContext&>;
+    using Injection = MarkerReactiveInterfaces;
 
     explicit MapCurrentLocationChangeSystem(MapContext& scene);
 
@@ -65,7 +64,7 @@ protected:
 // is travelling.
 class ActualizeLocationSystem final : public Platform::Ecs::ReactiveSystem<MapEntity> {
 public:
-    using Injection = Platform::Di::Injection<MarkerReactiveInterfaces, ::Shared::MapContextProvider&, MapContext&>;
+    using Injection = MarkerReactiveInterfaces;
 
     ActualizeLocationSystem(::Shared::MapContextProvider& map, MapContext& scene);
 
@@ -83,8 +82,7 @@ private:
 // the first location without a marker.
 class ChangeAvailableSystem final : public Platform::Ecs::ReactiveSystem<MapEntity> {
 public:
-    using Injection = Platform::Di::Injection<MarkerReactiveInterfaces, ::Shared::MapContextProvider&, MapContext&,
-                                              MapLocationSaveProcessor&>;
+    using Injection = MarkerReactiveInterfaces;
 
     ChangeAvailableSystem(::Shared::MapContextProvider& map, MapContext& scene, MapLocationSaveProcessor& saves);
 

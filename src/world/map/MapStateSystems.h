@@ -23,8 +23,7 @@ using MapReactiveInterfaces = Platform::Di::Interfaces<Platform::Ecs::ISystem, P
 // current preset again; the loot collected so far stays.
 class MapDataActualizeSystem final : public Platform::Ecs::ReactiveSystem<MapEntity> {
 public:
-    using Injection =
-        Platform::Di::Injection<MapReactiveInterfaces, ::Shared::MapContextProvider&, const Plan::LocationsDatabase&>;
+    using Injection = MapReactiveInterfaces;
 
     MapDataActualizeSystem(::Shared::MapContextProvider& map, const Plan::LocationsDatabase& locations);
 
@@ -42,7 +41,7 @@ private:
 // Destroys the project-wide Map entities flagged Destroyed.
 class MapEntitiesCleanerSystem final : public Platform::Ecs::ReactiveSystem<MapEntity> {
 public:
-    using Injection = Platform::Di::Injection<MapReactiveInterfaces, ::Shared::MapContextProvider&>;
+    using Injection = MapReactiveInterfaces;
 
     explicit MapEntitiesCleanerSystem(::Shared::MapContextProvider& map);
 
@@ -57,7 +56,7 @@ protected:
 // flagged earlier in the frame goes in that frame.
 class MapEntityCleanerSystem final : public Platform::Ecs::ReactiveSystem<MapEntity> {
 public:
-    using Injection = Platform::Di::Injection<MapReactiveInterfaces, MapContext&>;
+    using Injection = MapReactiveInterfaces;
 
     explicit MapEntityCleanerSystem(MapContext& map);
 

@@ -18,7 +18,7 @@ using PathReactiveInterfaces = Platform::Di::Interfaces<Platform::Ecs::ISystem, 
 // A completed player path moves the player to its destination's location and asks for a save.
 class PathCompleteSystem final : public Platform::Ecs::ReactiveSystem<MapEntity> {
 public:
-    using Injection = Platform::Di::Injection<PathReactiveInterfaces, MapContext&, ::Shared::SharedContextProvider&>;
+    using Injection = PathReactiveInterfaces;
 
     PathCompleteSystem(MapContext& scene, ::Shared::SharedContextProvider& shared);
 
@@ -38,7 +38,7 @@ private:
 // A completed path is flagged Destroyed; the scene's cleaner destroys it in the same frame.
 class PathClearOnCompleteSystem final : public Platform::Ecs::ReactiveSystem<MapEntity> {
 public:
-    using Injection = Platform::Di::Injection<PathReactiveInterfaces, MapContext&>;
+    using Injection = PathReactiveInterfaces;
 
     explicit PathClearOnCompleteSystem(MapContext& scene);
 

@@ -30,10 +30,7 @@ class SimpleMapPathCalculator;
 
 class PlayerPathCreator final : public IRunPathControllerListener {
 public:
-    using Injection =
-        Platform::Di::Injection<Platform::Di::Interfaces<IRunPathControllerListener>, Trade::IInventory&,
-                                SimpleMapPathCalculator&, ::Shared::SharedContextProvider&, MapContext&,
-                                ::Shared::MapContextProvider&, IClock&, Zelk::Notifications::ILocalNotifications&>;
+    using Injection = Platform::Di::Interfaces<IRunPathControllerListener>;
 
     // Path length units per second on foot.
     static constexpr float WalkSpeed = 2.0f;

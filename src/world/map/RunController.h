@@ -33,12 +33,7 @@ class SimpleMapPathCalculator;
 
 class RunController final : public Platform::Di::IInitializable, public Platform::Di::ITickable {
 public:
-    using Injection =
-        Platform::Di::Injection<Platform::Di::Interfaces<Platform::Di::IInitializable, Platform::Di::ITickable>,
-                                Trade::IInventory&, Zelk::DataService::IDataService&, SimpleMapPathCalculator&,
-                                ::Shared::SharedContextProvider&, MapContext&, ::Shared::MapContextProvider&,
-                                Trade::IStore&, const TradeImplementation::IProductAliasController&,
-                                const TradeImplementation::IProductDatabase&, PlayerPathCreator&>;
+    using Injection = Platform::Di::Interfaces<Platform::Di::IInitializable, Platform::Di::ITickable>;
 
     static constexpr const char* Key = "FreeRunData";
     // The energy above which running is free again.

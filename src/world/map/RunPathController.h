@@ -25,8 +25,6 @@ public:
 
 class RunPathControllerFacade {
 public:
-    using Injection = Platform::Di::Injection<Platform::Di::Interfaces<>, std::vector<IRunPathControllerListener*>>;
-
     explicit RunPathControllerFacade(std::vector<IRunPathControllerListener*> listeners)
         : _listeners(std::move(listeners)) {}
 

@@ -25,9 +25,7 @@ class MapLocationSaveProcessor;
 
 class SharedMapLoadProcessor final : public Platform::Di::IInitializable {
 public:
-    using Injection = Platform::Di::Injection<Platform::Di::Interfaces<Platform::Di::IInitializable>,
-                                              const Plan::LocationsDatabase&, ::Shared::MapContextProvider&,
-                                              MapLocationSaveProcessor&, ::Shared::SharedContextProvider&>;
+    using Injection = Platform::Di::Interfaces<Platform::Di::IInitializable>;
 
     using RewardPair = std::pair<::Zelk::Storekeeper::ItemId, float>;
 

@@ -10,8 +10,6 @@ namespace Ecs::Maps {
 
 class SimpleMapPathCalculator {
 public:
-    using Injection = Platform::Di::Injection<Platform::Di::Interfaces<>>;
-
     static constexpr int PointCount = 7;
     static constexpr float Lift = 0.5f;
 

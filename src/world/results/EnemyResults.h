@@ -32,8 +32,7 @@ struct PlayerEnemies {
 // 0 on a first visit, before the location has its record; then the share is left as it was.
 class EnemyKillsResult final : public ALocationResult {
 public:
-    using Injection = Platform::Di::Injection<LocationResultInterfaces, GameContext&, const Ecs::Npc::NpcDatabase&,
-                                              ILocationSaveDataProvider&>;
+    using Injection = LocationResultInterfaces;
 
     EnemyKillsResult(GameContext& game, const Ecs::Npc::NpcDatabase& database, ILocationSaveDataProvider& location)
         : ALocationResult(ELocationResultParameterType::EnemyKills, ELocationResultValue::Percent), _game(game),
@@ -51,9 +50,7 @@ private:
 // which this result empties when the scene ends.
 class StealthResult final : public ALocationResult, public IStealthListener, public Platform::Di::IDisposable {
 public:
-    using Injection =
-        Platform::Di::Injection<Platform::Di::Interfaces<ILocationResult, IStealthListener, Platform::Di::IDisposable>,
-                                GameContext&, StealthEnemies&>;
+    using Injection = Platform::Di::Interfaces<ILocationResult, IStealthListener, Platform::Di::IDisposable>;
 
     StealthResult(GameContext& game, StealthEnemies& enemies)
         : ALocationResult(ELocationResultParameterType::Stealth, ELocationResultValue::Percent), _game(game),
@@ -71,9 +68,7 @@ private:
 // Tells the stealth listener of every creature that has just spotted the player.
 class EnemyFoundPlayerSystem final : public Platform::Ecs::ReactiveSystem<GameEntity> {
 public:
-    using Injection =
-        Platform::Di::Injection<Platform::Di::Interfaces<Platform::Ecs::ISystem, Platform::Ecs::IReactiveSystem>,
-                                GameContext&, IStealthListener&>;
+    using Injection = Platform::Di::Interfaces<Platform::Ecs::ISystem, Platform::Ecs::IReactiveSystem>;
 
     EnemyFoundPlayerSystem(GameContext& game, IStealthListener& listener);
 
@@ -90,7 +85,7 @@ private:
 // The dead of the raid. The count leaves one out when the first NPC is among them.
 class RaidEnemyKillsResult final : public ALocationResult {
 public:
-    using Injection = Platform::Di::Injection<LocationResultInterfaces, GameContext&>;
+    using Injection = LocationResultInterfaces;
 
     explicit RaidEnemyKillsResult(GameContext& game)
         : ALocationResult(ELocationResultParameterType::RaidEnemyKills, ELocationResultValue::Number), _game(game) {}
@@ -104,7 +99,7 @@ private:
 // "Ui.Buttons.Yes" once the raid's host lies dead, else "Ui.Buttons.No".
 class HostKilledResult final : public ALocationResult {
 public:
-    using Injection = Platform::Di::Injection<LocationResultInterfaces, GameContext&, const IRaidHost&>;
+    using Injection = LocationResultInterfaces;
 
     HostKilledResult(GameContext& game, const IRaidHost& host)
         : ALocationResult(ELocationResultParameterType::HostKilled, ELocationResultValue::Key), _game(game),
@@ -121,7 +116,7 @@ private:
 // "dead/total" of the nest's hives.
 class NestDestroyedResult final : public ALocationResult {
 public:
-    using Injection = Platform::Di::Injection<LocationResultInterfaces, GameContext&>;
+    using Injection = LocationResultInterfaces;
 
     explicit NestDestroyedResult(GameContext& game)
         : ALocationResult(ELocationResultParameterType::NestDestroyed, ELocationResultValue::String), _game(game) {}
@@ -136,7 +131,7 @@ private:
 // The hostile NPCs killed, hives left out.
 class EnemyKilledCountResult final : public ALocationResult {
 public:
-    using Injection = Platform::Di::Injection<LocationResultInterfaces, GameContext&>;
+    using Injection = LocationResultInterfaces;
 
     explicit EnemyKilledCountResult(GameContext& game)
         : ALocationResult(ELocationResultParameterType::EnemyKilledCount, ELocationResultValue::Number), _game(game) {}

@@ -13,8 +13,6 @@ namespace Saves::Location {
 // location's rank is their mean.
 class LocationRankCalculator final {
 public:
-    using Injection = Platform::Di::Injection<Platform::Di::Interfaces<>>;
-
     // The lowest share of ranks 0 to 4.
     static constexpr std::array<float, 5> _percentLimit{0.61f, 0.41f, 0.26f, 0.11f, 0.0f};
 

@@ -14,7 +14,7 @@ using BlockerInterfaces = Platform::Di::Interfaces<ILocationResultButtonBlocker>
 // No way to the map while the story quest "Quest.4" is under way.
 class GoToMapButtonBlocker final : public ILocationResultButtonBlocker {
 public:
-    using Injection = Platform::Di::Injection<BlockerInterfaces, Ecs::Quests::QuestContextProvider&>;
+    using Injection = BlockerInterfaces;
 
     explicit GoToMapButtonBlocker(Ecs::Quests::QuestContextProvider& quests) : _quests(quests) {}
 
@@ -27,8 +27,7 @@ private:
 // Staying is offered only in a raid.
 class StayButtonBlocker final : public ILocationResultButtonBlocker {
 public:
-    using Injection =
-        Platform::Di::Injection<BlockerInterfaces, ::Shared::SharedContextProvider&, ::Shared::MapContextProvider&>;
+    using Injection = BlockerInterfaces;
 
     StayButtonBlocker(::Shared::SharedContextProvider& shared, ::Shared::MapContextProvider& map)
         : _shared(shared), _map(map) {}
@@ -43,7 +42,7 @@ private:
 // A raid is left for the base, never for the map.
 class RaidButtonBlocker final : public ILocationResultButtonBlocker {
 public:
-    using Injection = Platform::Di::Injection<BlockerInterfaces>;
+    using Injection = BlockerInterfaces;
 
     bool IsBlock(ELocationResultButtonType type) override { return type == ELocationResultButtonType::ToMap; }
 };

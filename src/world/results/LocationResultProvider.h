@@ -12,9 +12,6 @@ namespace Saves {
 // Which four result lines the player's current location shows, in display order.
 class LocationResultProvider final {
 public:
-    using Injection = Platform::Di::Injection<Platform::Di::Interfaces<>, ::Shared::SharedContextProvider&,
-                                              ::Shared::MapContextProvider&, const ILocationIncidents&>;
-
     LocationResultProvider(::Shared::SharedContextProvider& shared, ::Shared::MapContextProvider& map,
                            const ILocationIncidents& incidents)
         : _shared(shared), _map(map), _incidents(incidents) {}

@@ -32,7 +32,7 @@ public:
 // Until the incidents run, no location has one under way.
 class NoActiveIncidents final : public ILocationIncidents {
 public:
-    using Injection = Platform::Di::Injection<Platform::Di::Interfaces<ILocationIncidents>>;
+    using Injection = Platform::Di::Interfaces<ILocationIncidents>;
     std::optional<ActiveIncident> FindActiveIncident(const std::string&) const override { return std::nullopt; }
 };
 
@@ -47,7 +47,7 @@ public:
 // Until the raids keep their host, a raid names none.
 class NoRaidHost final : public IRaidHost {
 public:
-    using Injection = Platform::Di::Injection<Platform::Di::Interfaces<IRaidHost>>;
+    using Injection = Platform::Di::Interfaces<IRaidHost>;
     std::string HostName() const override { return {}; }
 };
 
@@ -55,8 +55,6 @@ public:
 // run, held by the project container; the stealth result empties it when its scene ends.
 class StealthEnemies {
 public:
-    using Injection = Platform::Di::Injection<Platform::Di::Interfaces<>>;
-
     void Add(InstanceId id) { _ids.insert(id); }
     std::size_t Count() const { return _ids.size(); }
     bool Contains(InstanceId id) const { return _ids.contains(id); }

@@ -23,8 +23,7 @@ namespace Saves {
 // The share of the location's loot the player has taken since the map record first counted it.
 class LootFoundResult final : public ALocationResult, public ::Saves::ILocationLootCounter {
 public:
-    using Injection = Platform::Di::Injection<Platform::Di::Interfaces<ILocationResult, ::Saves::ILocationLootCounter>,
-                                              StorekeeperContext&, LocationSaveDataProvider&>;
+    using Injection = Platform::Di::Interfaces<ILocationResult, ::Saves::ILocationLootCounter>;
 
     LootFoundResult(StorekeeperContext& storekeeper, LocationSaveDataProvider& location)
         : ALocationResult(ELocationResultParameterType::LootFound, ELocationResultValue::Percent),
@@ -46,7 +45,7 @@ private:
 // The share of barricades, doors, stashes and resources that have been worked.
 class LocationExplorerResult final : public ALocationResult {
 public:
-    using Injection = Platform::Di::Injection<LocationResultInterfaces, StructureContext&>;
+    using Injection = LocationResultInterfaces;
 
     explicit LocationExplorerResult(StructureContext& structures)
         : ALocationResult(ELocationResultParameterType::LocationExplored, ELocationResultValue::Percent),
@@ -61,7 +60,7 @@ private:
 // 100 while the story quest "Quest.4" waits to be handed in: the screen then shows only this rank.
 class ForceValueResult final : public ALocationResult {
 public:
-    using Injection = Platform::Di::Injection<LocationResultInterfaces, Ecs::Quests::QuestContextProvider&>;
+    using Injection = LocationResultInterfaces;
 
     explicit ForceValueResult(Ecs::Quests::QuestContextProvider& quests)
         : ALocationResult(ELocationResultParameterType::ForceValue, ELocationResultValue::Percent), _quests(quests) {}
@@ -75,7 +74,7 @@ private:
 // The barricades no longer locked; the share is over all barricades (not a number without any).
 class DoorsOpenedResult final : public ALocationResult {
 public:
-    using Injection = Platform::Di::Injection<LocationResultInterfaces, StructureContext&>;
+    using Injection = LocationResultInterfaces;
 
     explicit DoorsOpenedResult(StructureContext& structures)
         : ALocationResult(ELocationResultParameterType::DoorsOpened, ELocationResultValue::Number),
@@ -91,9 +90,7 @@ private:
 // when the loading cover finished hiding count for neither side. The rank comes from that share.
 class ChestsOpenedResult final : public ALocationResult, public Ui::IOnSplashStateChangedListener {
 public:
-    using Injection =
-        Platform::Di::Injection<Platform::Di::Interfaces<ILocationResult, Ui::IOnSplashStateChangedListener>,
-                                StructureContext&>;
+    using Injection = Platform::Di::Interfaces<ILocationResult, Ui::IOnSplashStateChangedListener>;
 
     explicit ChestsOpenedResult(StructureContext& structures)
         : ALocationResult(ELocationResultParameterType::ChestsOpened, ELocationResultValue::Number),
@@ -116,9 +113,7 @@ private:
 // The incident quest's progress "done/demand", or whether the incident is over.
 class IncidentQuestProgressResult final : public ALocationResult {
 public:
-    using Injection =
-        Platform::Di::Injection<LocationResultInterfaces, ::Shared::SharedContextProvider&, const ILocationIncidents&,
-                                Ecs::Quests::QuestContextProvider&, const Zelk::Localization::ILocalization&>;
+    using Injection = LocationResultInterfaces;
 
     IncidentQuestProgressResult(::Shared::SharedContextProvider& shared, const ILocationIncidents& incidents,
                                 Ecs::Quests::QuestContextProvider& quests,

@@ -48,7 +48,7 @@ struct Journal {
 // A stateless creature state of one kind that writes every call into the journal.
 class RecordingState final : public IFsmState {
 public:
-    using Injection = Platform::Di::Injection<Platform::Di::Interfaces<IFsmState>>;
+    using Injection = Platform::Di::Interfaces<IFsmState>;
 
     RecordingState(EFsmState kind, Journal& journal) : _kind(kind), _journal(journal) {}
 

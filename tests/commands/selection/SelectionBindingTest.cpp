@@ -25,7 +25,7 @@ using namespace Ecs::Structures;
 
 // Stands for the listeners bound after the icon listener (the highlight sound, the weapon panel).
 struct LaterListener final : IHighlightedActionListener {
-    using Injection = Platform::Di::Injection<Platform::Di::Interfaces<IHighlightedActionListener>>;
+    using Injection = Platform::Di::Interfaces<IHighlightedActionListener>;
     void OnHighlight(std::span<ActionsEntity* const> changed) override { heard += changed.size(); }
     std::size_t heard = 0;
 };

@@ -142,9 +142,8 @@ TEST(SaveProjectInstallerTest, ListsTheBindingsInOrderAndBindsThePipeline) {
 // A feature's own save process beside the player's: what it writes must come back too.
 class PlayerStateSaveProcess final : public Saves::ASaveProcess {
 public:
-    using Injection = Platform::Di::Injection<
-        Platform::Di::Interfaces<Saves::ISaveProcess, Platform::Di::IInitializable, Platform::Di::IDisposable>,
-        Saves::ISaveFacade&, SharedContext&, IDataService&>;
+    using Injection =
+        Platform::Di::Interfaces<Saves::ISaveProcess, Platform::Di::IInitializable, Platform::Di::IDisposable>;
 
     PlayerStateSaveProcess(Saves::ISaveFacade& facade, SharedContext& shared, IDataService& data)
         : ASaveProcess(facade), _shared(shared), _data(data) {}

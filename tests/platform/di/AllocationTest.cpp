@@ -12,8 +12,7 @@ namespace Di = Platform::Di;
 
 class Counter : public Di::ITickable, public Di::ILateTickable, public Di::IFixedTickable, public Di::IGuiRenderable {
 public:
-    using Injection =
-        Di::Injection<Di::Interfaces<Di::ITickable, Di::ILateTickable, Di::IFixedTickable, Di::IGuiRenderable>>;
+    using Injection = Di::Interfaces<Di::ITickable, Di::ILateTickable, Di::IFixedTickable, Di::IGuiRenderable>;
     void Tick() override { ++calls; }
     void LateTick() override { ++calls; }
     void FixedTick() override { ++calls; }

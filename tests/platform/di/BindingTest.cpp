@@ -22,26 +22,26 @@ public:
 // Two interfaces at different offsets of one object.
 class Multi final : public IService, public IOther {
 public:
-    using Injection = Di::Injection<Di::Interfaces<IService, IOther>>;
+    using Injection = Di::Interfaces<IService, IOther>;
     std::string Id() const override { return "Multi"; }
     int Value() const override { return 7; }
 };
 
 class NotDerived {
 public:
-    using Injection = Di::Injection<Di::Interfaces<IService>>;
+    using Injection = Di::Interfaces<IService>;
 };
 
+// Collaborators are handed out, never moved in.
 class WrongCollaborators {
 public:
-    using Injection = Di::Injection<Journal&>;
-    WrongCollaborators() = default;
+    explicit WrongCollaborators(Journal&&) {}
 };
 
 static_assert(Di::Bindable<Multi>);
 static_assert(Di::Bindable<System<1>>);
 static_assert(!Di::Bindable<NotDerived>, "an interface the class does not derive from is refused");
-static_assert(!Di::Bindable<WrongCollaborators>, "a declaration that does not match the constructor is refused");
+static_assert(!Di::Bindable<WrongCollaborators>, "a constructor the container cannot fill is refused");
 
 TEST(BindingTest, OneObjectAnswersEveryContractAtItsOneBindingPosition) {
     Journal journal;
@@ -113,14 +113,12 @@ TEST(BindingTest, LazyInstanceIsMadeOnFirstResolveOnly) {
 
 class Leaf {
 public:
-    using Injection = Di::Injection<Journal&>;
     explicit Leaf(Journal& journal) { journal.Add("new Leaf"); }
 };
 
 template <int N>
 class Needs {
 public:
-    using Injection = Di::Injection<Journal&, Leaf&>;
     Needs(Journal& journal, Leaf&) { journal.Add("new Needs" + std::to_string(N)); }
 };
 
@@ -141,7 +139,6 @@ TEST(BindingTest, EagerInstancesAreMadeAtBuildInBindingOrderCollaboratorsFirst) 
 
 class Consumer {
 public:
-    using Injection = Di::Injection<Leaf&, Leaf&>;
     Consumer(Leaf& a, Leaf& b) : first(&a), second(&b) {}
     Leaf* first;
     Leaf* second;
@@ -168,7 +165,6 @@ struct Label {
 
 class Named {
 public:
-    using Injection = Di::Injection<const Label&, int, Journal&>;
     Named(const Label& label, int number, Journal& journal) : text(label.value + "#" + std::to_string(number)) {
         journal.Add("new " + text);
     }
@@ -189,7 +185,6 @@ TEST(BindingTest, ExtraArgumentsAreMatchedByTypeAndKeptForEveryInstance) {
 
 class Product {
 public:
-    using Injection = Di::Injection<Journal&, int, const Label&>;
     Product(Journal& journal, int number, const Label& label) : text(label.value + std::to_string(number)) {
         journal.Add("new " + text);
     }
@@ -198,7 +193,6 @@ public:
 
 class Plain {
 public:
-    using Injection = Di::Injection<Journal&>;
     explicit Plain(Journal& into) : journal(&into) {}
     Journal* journal;
 };
@@ -231,7 +225,6 @@ struct Anchor {
 };
 class AnchoredProduct {
 public:
-    using Injection = Di::Injection<Anchor&>;
     explicit AnchoredProduct(Anchor& anchor) : parent(anchor) {}
     Anchor& parent;
 };

@@ -22,7 +22,7 @@ Entries Since(const Journal& journal, std::size_t from) {
 
 class TickOnly final : public Di::ITickable {
 public:
-    using Injection = Di::Injection<Di::Interfaces<Di::ITickable>, Journal&>;
+    using Injection = Di::Interfaces<Di::ITickable>;
     explicit TickOnly(Journal& journal) : _journal(journal) {}
     void Tick() override { _journal.Add("tick T"); }
 
@@ -139,7 +139,7 @@ TEST_F(KernelTest, ScenesAreDisposedBeforeTheProject) {
 
 class FailingDispose final : public Di::IDisposable {
 public:
-    using Injection = Di::Injection<Di::Interfaces<Di::IDisposable>, Journal&>;
+    using Injection = Di::Interfaces<Di::IDisposable>;
     explicit FailingDispose(Journal& journal) : _journal(journal) {}
     void Dispose() override {
         _journal.Add("dispose F");

@@ -40,9 +40,8 @@ class System final : public ISystem,
                      public Di::IGuiRenderable,
                      public Di::IDisposable {
 public:
-    using Injection = Di::Injection<Di::Interfaces<ISystem, Di::IInitializable, Di::ITickable, Di::ILateTickable,
-                                                   Di::IFixedTickable, Di::IGuiRenderable, Di::IDisposable>,
-                                    Journal&>;
+    using Injection = Di::Interfaces<ISystem, Di::IInitializable, Di::ITickable, Di::ILateTickable, Di::IFixedTickable,
+                                     Di::IGuiRenderable, Di::IDisposable>;
 
     explicit System(Journal& journal) : _journal(journal) { _journal.Add("new " + Id()); }
     ~System() override { _journal.Add("delete " + Id()); }
@@ -62,7 +61,7 @@ private:
 template <int N>
 class Service final : public IService {
 public:
-    using Injection = Di::Injection<Di::Interfaces<IService>, Journal&>;
+    using Injection = Di::Interfaces<IService>;
     explicit Service(Journal& journal) { journal.Add("new " + Id()); }
     std::string Id() const override { return "P" + std::to_string(N); }
 };

@@ -13,14 +13,12 @@ using namespace DiProbes;
 
 class UsesService {
 public:
-    using Injection = Di::Injection<IService&>;
     explicit UsesService(IService& used) : service(used) {}
     IService& service;
 };
 
 class UsesSystems {
 public:
-    using Injection = Di::Injection<std::vector<ISystem*>>;
     explicit UsesSystems(std::vector<ISystem*> list) : systems(std::move(list)) {}
     std::vector<ISystem*> systems;
 };
@@ -82,20 +80,17 @@ TEST_F(ProjectAndScene, DestroyingAChildLeavesTheParentIntact) {
 
 class Analytics {
 public:
-    using Injection = Di::Injection<Journal&>;
     explicit Analytics(Journal& journal) { journal.Add("new Analytics"); }
 };
 
 class Compound {
 public:
-    using Injection = Di::Injection<Analytics&>;
     explicit Compound(Analytics& used) : analytics(&used) {}
     Analytics* analytics;
 };
 
 class Stranger {
 public:
-    using Injection = Di::Injection<Analytics&>;
     explicit Stranger(Analytics&) {}
 };
 
@@ -191,12 +186,10 @@ TEST(ResolutionTest, AmbiguityHereIsNotHiddenByAParentsSingleBinding) {
 class CycleB;
 class CycleA {
 public:
-    using Injection = Di::Injection<CycleB&>;
     explicit CycleA(CycleB&) {}
 };
 class CycleB {
 public:
-    using Injection = Di::Injection<CycleA&>;
     explicit CycleB(CycleA&) {}
 };
 
@@ -218,7 +211,6 @@ TEST(ResolutionTest, CircularDependencyIsAnErrorThatShowsThePath) {
 
 class TakesContainerAndBus {
 public:
-    using Injection = Di::Injection<Di::Container&, Di::SignalBus&>;
     TakesContainerAndBus(Di::Container& c, Di::SignalBus& b) : container(&c), bus(&b) {}
     Di::Container* container;
     Di::SignalBus* bus;

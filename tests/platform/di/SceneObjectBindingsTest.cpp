@@ -21,7 +21,7 @@ public:
 // Takes collaborators through its constructor, as a behaviour the container makes does.
 class Receiver final : public Engine::ABehaviour, public IMarker, public Di::IDisposable {
 public:
-    using Injection = Di::Injection<Di::Interfaces<IMarker, Di::IDisposable>, Journal&, Di::SignalBus&>;
+    using Injection = Di::Interfaces<IMarker, Di::IDisposable>;
     Receiver(Journal& journal, Di::SignalBus& bus) : _journal(journal), _bus(bus) { _journal.Add("new Receiver"); }
     int Value() const override { return 7; }
     void Dispose() override { _journal.Add("dispose Receiver"); }

@@ -166,7 +166,7 @@ TEST(QuestChangedSystemTest, TheListenersAreToldOncePerTickForEveryTickWithAChan
 // A listener that fails the first time it is told.
 class FailingOnceListener final : public Ecs::Quests::IOnQuestChangedListener {
 public:
-    using Injection = Platform::Di::Injection<Platform::Di::Interfaces<Ecs::Quests::IOnQuestChangedListener>>;
+    using Injection = Platform::Di::Interfaces<Ecs::Quests::IOnQuestChangedListener>;
     void OnQuestChanged(QuestEntity&) override {
         if (calls++ == 0) throw Platform::Exception("listener failed");
     }

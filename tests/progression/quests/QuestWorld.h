@@ -44,8 +44,8 @@ inline std::string NameOf(const QuestEntity& quest) {
 // "<name> changed <quest>".
 class RecordingListener final : public Ecs::Quests::IOnQuestAddedListener, public Ecs::Quests::IOnQuestChangedListener {
 public:
-    using Injection = Platform::Di::Injection<
-        Platform::Di::Interfaces<Ecs::Quests::IOnQuestAddedListener, Ecs::Quests::IOnQuestChangedListener>>;
+    using Injection =
+        Platform::Di::Interfaces<Ecs::Quests::IOnQuestAddedListener, Ecs::Quests::IOnQuestChangedListener>;
     RecordingListener(std::string name, std::vector<std::string>& log) : _name(std::move(name)), _log(log) {}
 
     void OnQuestAdded(QuestEntity& quest) override { _log.push_back(_name + " added " + NameOf(quest)); }
@@ -59,7 +59,7 @@ private:
 // A failure command that takes the quests whose id it names and logs each it is applied to.
 class RecordingFailedCommand final : public Ecs::IQuestFailedCommand {
 public:
-    using Injection = Platform::Di::Injection<Platform::Di::Interfaces<Ecs::IQuestFailedCommand>>;
+    using Injection = Platform::Di::Interfaces<Ecs::IQuestFailedCommand>;
     RecordingFailedCommand(std::string accepted, std::vector<std::string>& log)
         : _accepted(std::move(accepted)), _log(log) {}
 

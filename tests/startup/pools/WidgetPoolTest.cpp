@@ -30,7 +30,6 @@ public:
 
 class ButtonFactory final : public Zelk::AMonoFactory<ButtonWidget> {
 public:
-    using Injection = Platform::Di::Injection<Platform::Di::Container&>;
     explicit ButtonFactory(Platform::Di::Container& container) : AMonoFactory(container) {}
 };
 

@@ -210,7 +210,7 @@ namespace {
 template <int N>
 class Ticker final : public Platform::Di::ITickable {
 public:
-    using Injection = Platform::Di::Injection<Platform::Di::Interfaces<Platform::Di::ITickable>>;
+    using Injection = Platform::Di::Interfaces<Platform::Di::ITickable>;
     static inline int ticks = 0;
     static inline bool broken = false;
     void Tick() override {

@@ -25,8 +25,7 @@ namespace {
 template <Composition::FixedName Name>
 class FixtureSystem final : public Platform::Ecs::IExecuteSystem {
 public:
-    using Injection =
-        Platform::Di::Injection<Platform::Di::Interfaces<Platform::Ecs::ISystem, Platform::Ecs::IExecuteSystem>>;
+    using Injection = Platform::Di::Interfaces<Platform::Ecs::ISystem, Platform::Ecs::IExecuteSystem>;
 
     explicit FixtureSystem(std::vector<std::string>& journal) : _journal(journal) {}
     void Execute() override { _journal.emplace_back(Name.View()); }

@@ -25,8 +25,7 @@ using Zelk::Scenes::IOnSceneStateChangedListener;
 
 class ThrowingDisposable final : public Platform::Di::IDisposable, public Platform::Di::IInitializable {
 public:
-    using Injection =
-        Platform::Di::Injection<Platform::Di::Interfaces<Platform::Di::IInitializable, Platform::Di::IDisposable>>;
+    using Injection = Platform::Di::Interfaces<Platform::Di::IInitializable, Platform::Di::IDisposable>;
     void Initialize() override {}
     void Dispose() override { throw Platform::Exception("[ThrowingDisposable] tear-down failed"); }
 };

@@ -17,8 +17,7 @@ namespace Support::Items {
 
 class FakeItemEntities final : public Zelk::Storekeeper::IItemsFactory {
 public:
-    using Injection =
-        Platform::Di::Injection<Platform::Di::Interfaces<Zelk::Storekeeper::IItemsFactory>, ItemsContext&>;
+    using Injection = Platform::Di::Interfaces<Zelk::Storekeeper::IItemsFactory>;
 
     explicit FakeItemEntities(ItemsContext& items) : _items(items) {}
 

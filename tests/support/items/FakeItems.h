@@ -28,7 +28,7 @@ inline Storekeeper::Item Kind(const std::string& id, std::int32_t stackSize, boo
 // An item table that counts its look-ups; a missing kind fails like the game's table.
 class CountingItemsDatabase final : public Storekeeper::IItemsDatabase {
 public:
-    using Injection = Platform::Di::Injection<Platform::Di::Interfaces<Storekeeper::IItemsDatabase>>;
+    using Injection = Platform::Di::Interfaces<Storekeeper::IItemsDatabase>;
 
     CountingItemsDatabase() = default;
     explicit CountingItemsDatabase(std::vector<Storekeeper::Item> items) {
@@ -59,7 +59,7 @@ private:
 // Makes instances from the library's own generator and records every destroy.
 class CountingItemsFactory final : public Storekeeper::IItemsFactory {
 public:
-    using Injection = Platform::Di::Injection<Platform::Di::Interfaces<Storekeeper::IItemsFactory>>;
+    using Injection = Platform::Di::Interfaces<Storekeeper::IItemsFactory>;
 
     Storekeeper::ItemInstanceId Create(const Storekeeper::ItemId& id) override {
         ++creates;

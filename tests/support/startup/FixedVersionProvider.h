@@ -10,7 +10,7 @@ namespace Support::Startup {
 // A run that is no update: previous and current versions are the same.
 class FixedVersionProvider final : public Ecs::Upgrade::IUpdateVersionProvider {
 public:
-    using Injection = Platform::Di::Injection<Platform::Di::Interfaces<Ecs::Upgrade::IUpdateVersionProvider>>;
+    using Injection = Platform::Di::Interfaces<Ecs::Upgrade::IUpdateVersionProvider>;
     const std::string& PreviousString() const override { return _text; }
     const Ecs::Upgrade::Version& Previous() const override { return _version; }
     const Ecs::Upgrade::Version& Current() const override { return _version; }

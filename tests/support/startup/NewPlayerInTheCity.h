@@ -21,7 +21,7 @@ namespace Support::Startup {
 
 class NewPlayerInTheCity final : public Platform::Di::IInitializable {
 public:
-    using Injection = Platform::Di::Injection<Platform::Di::Interfaces<Platform::Di::IInitializable>, SharedContext&>;
+    using Injection = Platform::Di::Interfaces<Platform::Di::IInitializable>;
 
     explicit NewPlayerInTheCity(SharedContext& shared) : _shared(shared) {}
 

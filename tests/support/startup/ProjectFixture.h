@@ -37,9 +37,7 @@ namespace Support::Startup {
 // Records the frames in which its runner executed it.
 class FrameProbe final : public Platform::Ecs::IExecuteSystem {
 public:
-    using Injection =
-        Platform::Di::Injection<Platform::Di::Interfaces<Platform::Ecs::ISystem, Platform::Ecs::IExecuteSystem>,
-                                const Platform::Engine::ITime&>;
+    using Injection = Platform::Di::Interfaces<Platform::Ecs::ISystem, Platform::Ecs::IExecuteSystem>;
     explicit FrameProbe(const Platform::Engine::ITime& time) : _time(time) {}
     void Execute() override { Frames.push_back(_time.FrameCount()); }
     std::vector<std::int64_t> Frames;

@@ -48,8 +48,8 @@ class RecordingSplash final : public Zelk::Scenes::ISplashScreenProvider,
                               public Zelk::Scenes::ISplashScreen,
                               public Zelk::Scenes::ISceneProgressListener {
 public:
-    using Injection = Platform::Di::Injection<
-        Platform::Di::Interfaces<Zelk::Scenes::ISplashScreenProvider, Zelk::Scenes::ISceneProgressListener>>;
+    using Injection =
+        Platform::Di::Interfaces<Zelk::Scenes::ISplashScreenProvider, Zelk::Scenes::ISceneProgressListener>;
 
     Zelk::Scenes::ISplashScreen& GetSplash() override { return *this; }
     void OnLoaded() override { ++Loaded; }

@@ -46,7 +46,7 @@ Platform::Engine::Ref<T> RefTo(T& behaviour) {
 
 class LocationResultWindow final : public Tarvesk::Windows::AWindow {
 public:
-    using Injection = Platform::Di::Injection<Platform::Di::Interfaces<Tarvesk::Windows::IWindow>>;
+    using Injection = Platform::Di::Interfaces<Tarvesk::Windows::IWindow>;
     const std::string& Name() const override { return _name; }
 
 protected:

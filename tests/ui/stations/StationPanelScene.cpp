@@ -45,8 +45,8 @@ using Support::Windows::MainWindow;
 // station window's.
 class PanelWindow final : public Tarvesk::Windows::AWindow, public Tarvesk::Windows::IOpenWindow<StructureEntity*> {
 public:
-    using Injection = Platform::Di::Injection<
-        Platform::Di::Interfaces<Tarvesk::Windows::IWindow, Tarvesk::Windows::IOpenWindow<StructureEntity*>>>;
+    using Injection =
+        Platform::Di::Interfaces<Tarvesk::Windows::IWindow, Tarvesk::Windows::IOpenWindow<StructureEntity*>>;
     const std::string& Name() const override { return _name; }
     void Open(StructureEntity* const& station) override { _panel->Open(*station); }
 

@@ -94,7 +94,7 @@ TEST(BlueprintDatabase, AnIdOrAnItemOfTwoRecipesFailsConstructionAndOneRecipesLe
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
         try {
-            const Blueprints::BlueprintDatabase database(c.recipes);
+            const Blueprints::BlueprintDatabase database(std::vector<Blueprints::BlueprintRef>(c.recipes));
             ADD_FAILURE() << "built";
         } catch (const Platform::DataException& error) {
             EXPECT_STREQ(error.what(), c.message);

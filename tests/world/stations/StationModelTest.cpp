@@ -198,7 +198,7 @@ namespace {
 TEST(StationsContent, TheShippedTablesAgree) {
     const std::filesystem::path content = VARNHOLT_CONTENT_DIR;
     const auto inventory = Storekeeper::InventoryDatabase::Load(content / "items");
-    const Blueprints::BlueprintDatabase blueprints(*inventory->_blueprints);
+    const Blueprints::BlueprintDatabase blueprints(std::vector<Blueprints::BlueprintRef>(*inventory->_blueprints));
     const auto stations =
         Stations::StationsDatabaseAsset::Load(content / "stations" / Stations::StationsDatabaseAsset::FileName,
                                               [&](const Blueprints::BlueprintId& id) { return blueprints.Find(id); });

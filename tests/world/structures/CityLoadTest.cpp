@@ -35,7 +35,7 @@ namespace {
 // Bound by the City's own installer, as a feature that starts work on the built location would be.
 class CountingInitializedListener final : public IOnPlanInitializedListener {
 public:
-    using Injection = Platform::Di::Injection<Platform::Di::Interfaces<IOnPlanInitializedListener>>;
+    using Injection = Platform::Di::Interfaces<IOnPlanInitializedListener>;
     void OnPlanInitialized() override { ++Calls; }
     int Calls = 0;
 };

@@ -10,7 +10,7 @@ namespace Ecs::Fsm {
 // Writes one log line on entry, on every update and on exit: a debugging node of blueprints.
 class LogState final : public IFsmState {
 public:
-    using Injection = Platform::Di::Injection<Platform::Di::Interfaces<IFsmState>>;
+    using Injection = Platform::Di::Interfaces<IFsmState>;
 
     EFsmState StateId() const override { return EFsmState::Log; }
     void Enter(FsmEntity& fsm, FsmStateEntity& state, GameEntity& agent) override;

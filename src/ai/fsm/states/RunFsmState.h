@@ -15,8 +15,7 @@ namespace Ecs::Fsm {
 // first entry and kept on the state entity for every later one; it is active only while the node is.
 class RunFsmState final : public IFsmState {
 public:
-    using Injection = Platform::Di::Injection<Platform::Di::Interfaces<IFsmState>, FsmFactory&, FsmContext&,
-                                              FsmStateContext&, Platform::Engine::ITime&>;
+    using Injection = Platform::Di::Interfaces<IFsmState>;
 
     RunFsmState(FsmFactory& factory, FsmContext& fsm, FsmStateContext& states, Platform::Engine::ITime& time)
         : _factory(factory), _fsm(fsm), _states(states), _time(time) {}

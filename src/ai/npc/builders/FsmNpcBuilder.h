@@ -28,9 +28,7 @@ public:
 
 class FsmNpcBuilder final : public INpcBuilder {
 public:
-    using Injection =
-        Platform::Di::Injection<Platform::Di::Interfaces<INpcBuilder>, std::vector<IFsmBuilder*>, FsmStateContext&,
-                                ::Ecs::Fsm::FsmStateStrategy&, Platform::Engine::ITime&>;
+    using Injection = Platform::Di::Interfaces<INpcBuilder>;
 
     FsmNpcBuilder(std::vector<IFsmBuilder*> builders, FsmStateContext& states, ::Ecs::Fsm::FsmStateStrategy& strategy,
                   Platform::Engine::ITime& time)
@@ -51,9 +49,7 @@ private:
 // every agent.
 class NpcAgentFsmBuilder final : public IFsmBuilder {
 public:
-    using Injection = Platform::Di::Injection<Platform::Di::Interfaces<IFsmBuilder>, const NpcDatabase&,
-                                              const ::Ecs::Fsm::FsmBlueprintsDatabase&, ::Ecs::Fsm::FsmFactory&,
-                                              Platform::Engine::ITime&>;
+    using Injection = Platform::Di::Interfaces<IFsmBuilder>;
 
     NpcAgentFsmBuilder(const NpcDatabase& database, const ::Ecs::Fsm::FsmBlueprintsDatabase& blueprints,
                        ::Ecs::Fsm::FsmFactory& factory, Platform::Engine::ITime& time)

@@ -22,10 +22,6 @@ public:
     // How far apart two creatures keep before they push each other.
     static constexpr float PushRadius = 0.6f;
 
-    using Injection =
-        Platform::Di::Injection<Platform::Di::Interfaces<>, GameContext&, UmpireContext&, const NpcDatabase&,
-                                INpcLevelProvider&, const IPrefabProvider&, std::vector<INpcBuilder*>>;
-
     // The chain is sorted once here, stably, so builders of equal Order keep their binding order.
     NpcBuilder(GameContext& game, UmpireContext& umpire, const NpcDatabase& database, INpcLevelProvider& levels,
                const IPrefabProvider& prefabs, std::vector<INpcBuilder*> builders);

@@ -16,8 +16,7 @@ namespace Ecs::Npc {
 // the two weapon kinds.
 class AddContainersNpcBuilder final : public INpcBuilder {
 public:
-    using Injection =
-        Platform::Di::Injection<Platform::Di::Interfaces<INpcBuilder>, Zelk::Storekeeper::IEntityContainersFactory&>;
+    using Injection = Platform::Di::Interfaces<INpcBuilder>;
 
     explicit AddContainersNpcBuilder(Zelk::Storekeeper::IEntityContainersFactory& containers)
         : _containers(containers) {}
@@ -36,7 +35,7 @@ class AdditionalDataNpcBuilder final : public INpcBuilder {
 public:
     static constexpr const char* GenericSkinPrefab = "Player";
 
-    using Injection = Platform::Di::Injection<Platform::Di::Interfaces<INpcBuilder>, const NpcDatabase&>;
+    using Injection = Platform::Di::Interfaces<INpcBuilder>;
 
     explicit AdditionalDataNpcBuilder(const NpcDatabase& database) : _database(database) {}
 
@@ -51,8 +50,7 @@ private:
 // The loot drawn for the creature's level, for kinds the loot table knows.
 class LootNpcBuilder final : public INpcBuilder {
 public:
-    using Injection =
-        Platform::Di::Injection<Platform::Di::Interfaces<INpcBuilder>, const NpcDatabase&, Platform::IRandom&>;
+    using Injection = Platform::Di::Interfaces<INpcBuilder>;
 
     LootNpcBuilder(const NpcDatabase& database, Platform::IRandom& random) : _database(database), _random(random) {}
 
@@ -68,7 +66,7 @@ private:
 // The sheet's alias (how a record finds its sheet when saving) and its two rule flags.
 class FillCharacterNpcBuilder final : public INpcBuilder {
 public:
-    using Injection = Platform::Di::Injection<Platform::Di::Interfaces<INpcBuilder>>;
+    using Injection = Platform::Di::Interfaces<INpcBuilder>;
 
     std::int32_t Order() const override { return 1000; }
     void Build(const NpcEntry& entry, const NpcParameters& parameters, GameEntity& agent,
@@ -77,7 +75,7 @@ public:
 
 class TargetPointsBuilder final : public INpcBuilder {
 public:
-    using Injection = Platform::Di::Injection<Platform::Di::Interfaces<INpcBuilder>>;
+    using Injection = Platform::Di::Interfaces<INpcBuilder>;
 
     std::int32_t Order() const override { return 10000; }
     void Build(const NpcEntry& entry, const NpcParameters& parameters, GameEntity& agent,
@@ -86,7 +84,7 @@ public:
 
 class HealthBarBuilder final : public INpcBuilder {
 public:
-    using Injection = Platform::Di::Injection<Platform::Di::Interfaces<INpcBuilder>>;
+    using Injection = Platform::Di::Interfaces<INpcBuilder>;
 
     std::int32_t Order() const override { return 11000; }
     void Build(const NpcEntry& entry, const NpcParameters& parameters, GameEntity& agent,

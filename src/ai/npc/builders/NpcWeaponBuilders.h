@@ -39,9 +39,7 @@ class NpcAddDefaultWeaponsNpcBuilder final : public INpcBuilder {
 public:
     static constexpr const char* Fists = "Weapon.Fists";
 
-    using Injection =
-        Platform::Di::Injection<Platform::Di::Interfaces<INpcBuilder>, StorekeeperContext&,
-                                const ::Storekeeper::Weapons::IWeaponDatabase&, Zelk::Storekeeper::IItemsFactory&>;
+    using Injection = Platform::Di::Interfaces<INpcBuilder>;
 
     NpcAddDefaultWeaponsNpcBuilder(StorekeeperContext& storekeeper,
                                    const ::Storekeeper::Weapons::IWeaponDatabase& weapons,
@@ -60,10 +58,7 @@ private:
 // default weapons. One with none is reported and passed over.
 class NpcCreateDefaultWeaponByStructureProcessor final : public ::Ecs::Structures::ILocationFirstRunProcessor {
 public:
-    using Injection =
-        Platform::Di::Injection<Platform::Di::Interfaces<::Ecs::Structures::ILocationFirstRunProcessor>, GameContext&,
-                                StorekeeperContext&, const ::Storekeeper::Weapons::IWeaponDatabase&,
-                                Zelk::Storekeeper::IItemsFactory&>;
+    using Injection = Platform::Di::Interfaces<::Ecs::Structures::ILocationFirstRunProcessor>;
 
     NpcCreateDefaultWeaponByStructureProcessor(GameContext& game, StorekeeperContext& storekeeper,
                                                const ::Storekeeper::Weapons::IWeaponDatabase& weapons,

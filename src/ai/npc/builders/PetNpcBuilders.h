@@ -23,8 +23,6 @@ namespace Ecs::Npc {
 // pet, until the inventory windows' analytics take it over.
 class PetAnalytics {
 public:
-    using Injection = Platform::Di::Injection<Platform::Di::Interfaces<>>;
-
     void OnEnter(GameEntity& agent, NpcEntity& record);
 
     std::int32_t EnterCount() const { return _enterCount; }
@@ -44,10 +42,7 @@ public:
     static constexpr std::int32_t BackpackCells = 25;
     static constexpr float PushRadius = 0.25f;
 
-    using Injection = Platform::Di::Injection<Platform::Di::Interfaces<INpcBuilder>, GameContext&,
-                                              Zelk::Storekeeper::IEntityContainersFactory&,
-                                              ::Ecs::Umpire::Systems::LoadInventoryHelper&, NpcContextProvider&,
-                                              const ::Ecs::Games::PetCompanionSettings&, PetAnalytics&>;
+    using Injection = Platform::Di::Interfaces<INpcBuilder>;
 
     PetNpcBuilder(GameContext& game, Zelk::Storekeeper::IEntityContainersFactory& containers,
                   ::Ecs::Umpire::Systems::LoadInventoryHelper& inventory, NpcContextProvider& records,
@@ -76,8 +71,7 @@ public:
     static constexpr const char* InjuredClip = "Death";
     static constexpr float InjuredSpeed = 0.8f;
 
-    using Injection = Platform::Di::Injection<Platform::Di::Interfaces<INpcBuilder>, ::Shared::SharedContextProvider&,
-                                              const Zelk::Localization::ILocalization&, Zelk::Statistics::IStatistics&>;
+    using Injection = Platform::Di::Interfaces<INpcBuilder>;
 
     InjuredDogNpcBuilder(::Shared::SharedContextProvider& shared, const Zelk::Localization::ILocalization& localization,
                          Zelk::Statistics::IStatistics& statistics)

@@ -11,7 +11,6 @@ namespace Ecs::Npc {
 // feature reaches them through this provider, never through its scene's own (empty) copy.
 class NpcContextProvider : public ::Shared::AContextProvider<NpcContext> {
 public:
-    using Injection = Platform::Di::Injection<Platform::Di::Interfaces<>, ::Contexts&>;
     explicit NpcContextProvider(::Contexts& contexts) : AContextProvider(contexts.npc()) {}
 };
 

@@ -14,9 +14,7 @@ namespace Ecs::Npc {
 // The health bar of an NPC shows whether it is hostile: its Hostile bit follows the Hostile flag.
 class NpcShowHealthBarInHostileSystem final : public Platform::Ecs::ReactiveSystem<GameEntity> {
 public:
-    using Injection =
-        Platform::Di::Injection<Platform::Di::Interfaces<Platform::Ecs::ISystem, Platform::Ecs::IReactiveSystem>,
-                                GameContext&, WorldCanvasContext&>;
+    using Injection = Platform::Di::Interfaces<Platform::Ecs::ISystem, Platform::Ecs::IReactiveSystem>;
 
     NpcShowHealthBarInHostileSystem(GameContext& game, WorldCanvasContext& worldCanvas);
 
@@ -33,9 +31,7 @@ private:
 // The HostileToPlayer bit of an NPC's health bar: whether its hostile teams hold the player's team.
 class NpcShowHealthBarHostileTeamSystem final : public Platform::Ecs::ReactiveSystem<GameEntity> {
 public:
-    using Injection =
-        Platform::Di::Injection<Platform::Di::Interfaces<Platform::Ecs::ISystem, Platform::Ecs::IReactiveSystem>,
-                                GameContext&, WorldCanvasContext&>;
+    using Injection = Platform::Di::Interfaces<Platform::Ecs::ISystem, Platform::Ecs::IReactiveSystem>;
 
     NpcShowHealthBarHostileTeamSystem(GameContext& game, WorldCanvasContext& worldCanvas);
 
@@ -53,9 +49,7 @@ private:
 // game time of the hit; the bar hides the mark again a while after the last hit.
 class NpcShowHealthBarAfterTackingDamageSystem final : public Platform::Ecs::ReactiveSystem<UmpireEntity> {
 public:
-    using Injection =
-        Platform::Di::Injection<Platform::Di::Interfaces<Platform::Ecs::ISystem, Platform::Ecs::IReactiveSystem>,
-                                UmpireContext&, WorldCanvasContext&, IClock&>;
+    using Injection = Platform::Di::Interfaces<Platform::Ecs::ISystem, Platform::Ecs::IReactiveSystem>;
 
     NpcShowHealthBarAfterTackingDamageSystem(UmpireContext& umpire, WorldCanvasContext& worldCanvas, IClock& clock);
 

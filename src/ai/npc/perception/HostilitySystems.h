@@ -24,7 +24,7 @@ using PerceptionReactiveInterfaces = Platform::Di::Interfaces<Platform::Ecs::ISy
 // pursue weight times the creature's overall wariness.
 class NpcChangePursueWeightSystem final : public Platform::Ecs::ReactiveSystem<GameEntity> {
 public:
-    using Injection = Platform::Di::Injection<PerceptionReactiveInterfaces, GameContext&>;
+    using Injection = PerceptionReactiveInterfaces;
 
     explicit NpcChangePursueWeightSystem(GameContext& game);
 
@@ -44,7 +44,7 @@ private:
 // was chasing this very creature.
 class AddHostileTeamSystem final : public Platform::Ecs::ReactiveSystem<AttackEntity> {
 public:
-    using Injection = Platform::Di::Injection<PerceptionReactiveInterfaces, AttackContext&, GameContext&>;
+    using Injection = PerceptionReactiveInterfaces;
 
     AddHostileTeamSystem(AttackContext& attack, GameContext& game);
 
@@ -61,8 +61,7 @@ private:
 // A creature that turns hostile has found the player: counted once per turn and flagged.
 class NpcFoundPlayerSystem final : public Platform::Ecs::ReactiveSystem<GameEntity> {
 public:
-    using Injection =
-        Platform::Di::Injection<PerceptionReactiveInterfaces, GameContext&, Zelk::Statistics::IStatistics&>;
+    using Injection = PerceptionReactiveInterfaces;
 
     static constexpr const char* Counter = "EnemyFoundPlayer";
 

@@ -26,9 +26,7 @@ namespace Ecs::Npc {
 
 class NpcVisionSystem final : public IAgentSensorSystem {
 public:
-    using Injection = Platform::Di::Injection<Platform::Di::Interfaces<IAgentSensorSystem>, GameContext&,
-                                              Platform::Engine::ITime&, Platform::Nav::ActiveNavigation&,
-                                              Platform::Physics::IPhysics&, const Platform::Physics::LayerTable&>;
+    using Injection = Platform::Di::Interfaces<IAgentSensorSystem>;
 
     // Closer than 0.5 m a creature is seen whatever the cone says.
     static constexpr float NearAgentVisionRadiusSqr = 0.25f;

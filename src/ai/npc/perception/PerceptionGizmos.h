@@ -29,8 +29,6 @@ namespace Ecs::Npc {
 // switch is on.
 class NpcVisionGizmoSystem final {
 public:
-    using Injection = Platform::Di::Injection<Platform::Di::Interfaces<>, GameContext&, const Combat::IGizmosSettings&>;
-
     static constexpr Platform::Color Grey{0.5f, 0.5f, 0.5f, 1.0f};
     static constexpr Platform::Color Blue{0.0f, 0.0f, 1.0f, 1.0f};
     static constexpr Platform::Color Green{0.0f, 1.0f, 0.0f, 1.0f};
@@ -73,8 +71,6 @@ private:
 // the player, one point per drawing pass. Bound by no scene; a developer adds it.
 class WarinessGizmoSystem final {
 public:
-    using Injection = Platform::Di::Injection<Platform::Di::Interfaces<>, FsmContext&, GameContext&>;
-
     WarinessGizmoSystem(FsmContext& fsm, GameContext& game);
 
     void Gizmo();

@@ -33,9 +33,7 @@ private:
 // clearly (heard before seen), each run, until it faces it within 3 degrees.
 class NpcLookTowardsVigilantSystem final : public Platform::Ecs::IExecuteSystem {
 public:
-    using Injection =
-        Platform::Di::Injection<Platform::Di::Interfaces<Platform::Ecs::ISystem, Platform::Ecs::IExecuteSystem>,
-                                GameContext&>;
+    using Injection = Platform::Di::Interfaces<Platform::Ecs::ISystem, Platform::Ecs::IExecuteSystem>;
 
     // Records at or under this significance do not draw the creature's eyes.
     static constexpr float NoticeSignificance = 0.5f;
@@ -60,9 +58,7 @@ private:
 // vision wariness maximum.
 class NpcVisualIndicatorSystem final : public Platform::Ecs::ReactiveSystem<GameEntity> {
 public:
-    using Injection =
-        Platform::Di::Injection<Platform::Di::Interfaces<Platform::Ecs::ISystem, Platform::Ecs::IReactiveSystem>,
-                                GameContext&>;
+    using Injection = Platform::Di::Interfaces<Platform::Ecs::ISystem, Platform::Ecs::IReactiveSystem>;
 
     explicit NpcVisualIndicatorSystem(GameContext& game);
 

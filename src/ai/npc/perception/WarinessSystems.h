@@ -29,7 +29,7 @@ float DetectionTime(UmpireContext& umpire, ::InstanceId perceived, float reactio
 
 class NpcVisionWarinessSystem final : public IAgentSensorSystem {
 public:
-    using Injection = Platform::Di::Injection<SensorInterfaces, GameContext&, UmpireContext&, Platform::Engine::ITime&>;
+    using Injection = SensorInterfaces;
 
     NpcVisionWarinessSystem(GameContext& game, UmpireContext& umpire, Platform::Engine::ITime& time);
 
@@ -45,7 +45,7 @@ private:
 
 class NpcHearingWarinessSystem final : public IAgentSensorSystem {
 public:
-    using Injection = Platform::Di::Injection<SensorInterfaces, GameContext&, UmpireContext&, Platform::Engine::ITime&>;
+    using Injection = SensorInterfaces;
 
     NpcHearingWarinessSystem(GameContext& game, UmpireContext& umpire, Platform::Engine::ITime& time);
 
@@ -62,7 +62,7 @@ private:
 // its Stealth seconds before any creature can be made to forget it again.
 class ResetWarinessStealthBuffSystem final : public IAgentSensorSystem {
 public:
-    using Injection = Platform::Di::Injection<SensorInterfaces, GameContext&, UmpireContext&, ::Storekeeper::Timers&>;
+    using Injection = SensorInterfaces;
 
     static constexpr const char* Message = "Buff.Stealth";
     static constexpr float MessageDuration = 2.0f;

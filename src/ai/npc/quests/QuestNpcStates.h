@@ -31,9 +31,6 @@ void ProcessActionsForNpc(const NpcEntity& record, const GameEntity& creature,
 
 class UpdateQuestClaimerStateProcessor {
 public:
-    using Injection = Platform::Di::Injection<Platform::Di::Interfaces<>, NpcContextProvider&, const NpcDatabase&,
-                                              ::Ecs::Quests::QuestContextProvider&>;
-
     UpdateQuestClaimerStateProcessor(NpcContextProvider& records, const NpcDatabase& database,
                                      ::Ecs::Quests::QuestContextProvider& quests)
         : _records(records.Context()), _database(database), _quests(quests.Context()) {}
@@ -52,8 +49,7 @@ private:
 // Refreshes the giver of a completed Npc or Incident quest.
 class QuestCompleteUpdateNpcStateCommand final : public ::Ecs::IQuestCompletedCommand {
 public:
-    using Injection = Platform::Di::Injection<Platform::Di::Interfaces<::Ecs::IQuestCompletedCommand>,
-                                              UpdateQuestClaimerStateProcessor&>;
+    using Injection = Platform::Di::Interfaces<::Ecs::IQuestCompletedCommand>;
     explicit QuestCompleteUpdateNpcStateCommand(UpdateQuestClaimerStateProcessor& processor) : _processor(processor) {}
 
     bool Accept(QuestEntity& quest) override;
@@ -82,8 +78,7 @@ protected:
 
 class SetQuestInProgressStateSystem final : public AQuestClaimerSystem {
 public:
-    using Injection = Platform::Di::Injection<SystemInterfaces, ::Ecs::Quests::QuestContextProvider&,
-                                              UpdateQuestClaimerStateProcessor&>;
+    using Injection = SystemInterfaces;
     SetQuestInProgressStateSystem(::Ecs::Quests::QuestContextProvider& quests,
                                   UpdateQuestClaimerStateProcessor& processor);
 
@@ -94,8 +89,7 @@ protected:
 
 class SetQuestDoneStateSystem final : public AQuestClaimerSystem {
 public:
-    using Injection = Platform::Di::Injection<SystemInterfaces, ::Ecs::Quests::QuestContextProvider&,
-                                              UpdateQuestClaimerStateProcessor&>;
+    using Injection = SystemInterfaces;
     SetQuestDoneStateSystem(::Ecs::Quests::QuestContextProvider& quests, UpdateQuestClaimerStateProcessor& processor);
 
 protected:
@@ -105,8 +99,7 @@ protected:
 
 class SetQuestDoneStateOnConditionSystem final : public AQuestClaimerSystem {
 public:
-    using Injection = Platform::Di::Injection<SystemInterfaces, ::Ecs::Quests::QuestContextProvider&,
-                                              UpdateQuestClaimerStateProcessor&>;
+    using Injection = SystemInterfaces;
     SetQuestDoneStateOnConditionSystem(::Ecs::Quests::QuestContextProvider& quests,
                                        UpdateQuestClaimerStateProcessor& processor);
 
@@ -120,7 +113,7 @@ private:
 
 class SetStateIfCreateQuestSystem final : public Platform::Ecs::ReactiveSystem<QuestEntity> {
 public:
-    using Injection = Platform::Di::Injection<SystemInterfaces, ::Ecs::Quests::QuestContextProvider&, GameContext&>;
+    using Injection = SystemInterfaces;
     SetStateIfCreateQuestSystem(::Ecs::Quests::QuestContextProvider& quests, GameContext& game);
     using ReactiveSystem::Execute;
 
@@ -134,7 +127,7 @@ private:
 
 class NpcChangeActionByQuestCompleteSystem final : public Platform::Ecs::ReactiveSystem<QuestEntity> {
 public:
-    using Injection = Platform::Di::Injection<SystemInterfaces, ::Ecs::Quests::QuestContextProvider&, GameContext&>;
+    using Injection = SystemInterfaces;
     NpcChangeActionByQuestCompleteSystem(::Ecs::Quests::QuestContextProvider& quests, GameContext& game);
     using ReactiveSystem::Execute;
 
@@ -148,7 +141,7 @@ private:
 
 class NpcChangeActionSystem final : public Platform::Ecs::ReactiveSystem<GameEntity> {
 public:
-    using Injection = Platform::Di::Injection<SystemInterfaces, GameContext&, ::Ecs::Quests::QuestContextProvider&>;
+    using Injection = SystemInterfaces;
     NpcChangeActionSystem(GameContext& game, ::Ecs::Quests::QuestContextProvider& quests);
     using ReactiveSystem::Execute;
 
@@ -162,7 +155,7 @@ private:
 
 class NpcActionsAddedProcessNpcSystem final : public Platform::Ecs::ReactiveSystem<ActionsEntity> {
 public:
-    using Injection = Platform::Di::Injection<SystemInterfaces, ActionsContext&, GameContext&, NpcContextProvider&>;
+    using Injection = SystemInterfaces;
     NpcActionsAddedProcessNpcSystem(ActionsContext& actions, GameContext& game, NpcContextProvider& records);
     using ReactiveSystem::Execute;
 
@@ -179,7 +172,7 @@ private:
 
 class NpcActionsVisibilitySystem final : public Platform::Ecs::ReactiveSystem<NpcEntity> {
 public:
-    using Injection = Platform::Di::Injection<SystemInterfaces, NpcContextProvider&, GameContext&, ActionsContext&>;
+    using Injection = SystemInterfaces;
     NpcActionsVisibilitySystem(NpcContextProvider& records, GameContext& game, ActionsContext& actions);
     using ReactiveSystem::Execute;
 
@@ -195,7 +188,7 @@ private:
 
 class NpcBehaviourAddedProcessSystem final : public Platform::Ecs::ReactiveSystem<GameEntity> {
 public:
-    using Injection = Platform::Di::Injection<SystemInterfaces, GameContext&, NpcContextProvider&, ActionsContext&>;
+    using Injection = SystemInterfaces;
     NpcBehaviourAddedProcessSystem(GameContext& game, NpcContextProvider& records, ActionsContext& actions);
     using ReactiveSystem::Execute;
 

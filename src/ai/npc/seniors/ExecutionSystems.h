@@ -16,9 +16,7 @@ namespace Ecs::Npc {
 
 class ExecutionMovieModeSystem final : public Platform::Ecs::ReactiveSystem<GameEntity> {
 public:
-    using Injection =
-        Platform::Di::Injection<Platform::Di::Interfaces<Platform::Ecs::ISystem, Platform::Ecs::IReactiveSystem>,
-                                GameContext&, DuderoContext&, Tarvesk::Windows::IWindowOpener&>;
+    using Injection = Platform::Di::Interfaces<Platform::Ecs::ISystem, Platform::Ecs::IReactiveSystem>;
 
     ExecutionMovieModeSystem(GameContext& game, DuderoContext& dudero, Tarvesk::Windows::IWindowOpener& opener);
 
@@ -39,9 +37,7 @@ private:
 
 class ExecutionSubordinateVisibilitySystem final : public Platform::Ecs::ReactiveSystem<GameEntity> {
 public:
-    using Injection =
-        Platform::Di::Injection<Platform::Di::Interfaces<Platform::Ecs::ISystem, Platform::Ecs::IReactiveSystem>,
-                                GameContext&>;
+    using Injection = Platform::Di::Interfaces<Platform::Ecs::ISystem, Platform::Ecs::IReactiveSystem>;
 
     explicit ExecutionSubordinateVisibilitySystem(GameContext& game);
 

@@ -21,7 +21,7 @@ using FsmReactiveInterfaces = Platform::Di::Interfaces<Platform::Ecs::ISystem, P
 // Hits of one frame queue one word: the flag is added once however many hits set it.
 class FsmAttackedAddTriggerSystem final : public Platform::Ecs::ReactiveSystem<FsmEntity> {
 public:
-    using Injection = Platform::Di::Injection<FsmReactiveInterfaces, FsmContext&>;
+    using Injection = FsmReactiveInterfaces;
 
     static constexpr const char* Trigger = "Attacked";
 
@@ -37,7 +37,7 @@ protected:
 // The senior-attacked mark lives for one brain update.
 class FsmSeniorAttackedRemoveSystem final : public Platform::Ecs::ReactiveSystem<FsmEntity> {
 public:
-    using Injection = Platform::Di::Injection<FsmReactiveInterfaces, FsmContext&>;
+    using Injection = FsmReactiveInterfaces;
 
     explicit FsmSeniorAttackedRemoveSystem(FsmContext& fsm);
 
@@ -52,8 +52,7 @@ protected:
 // Without a record or a head brain nothing is told; a staying creature without a brain is logged.
 class FsmSeniorRemovedOnMutantAttackSystem final : public Platform::Ecs::ReactiveSystem<GameEntity> {
 public:
-    using Injection =
-        Platform::Di::Injection<FsmReactiveInterfaces, GameContext&, FsmContext&, Ecs::Npc::NpcContextProvider&>;
+    using Injection = FsmReactiveInterfaces;
 
     static constexpr const char* Trigger = "SeniorRemoved";
 

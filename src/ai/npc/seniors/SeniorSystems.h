@@ -20,7 +20,7 @@ using ReactiveInterfaces = Platform::Di::Interfaces<Platform::Ecs::ISystem, Plat
 // A creature has the Follow operate bit exactly while it has a senior.
 class NpcChangeOperateToSeniorSystem final : public Platform::Ecs::ReactiveSystem<GameEntity> {
 public:
-    using Injection = Platform::Di::Injection<ReactiveInterfaces, GameContext&>;
+    using Injection = ReactiveInterfaces;
 
     explicit NpcChangeOperateToSeniorSystem(GameContext& game);
 
@@ -36,7 +36,7 @@ protected:
 // NPC kind's team. A pet held in its mutant-attack state keeps the team it has.
 class NpcChangeTeamToSeniorSystem final : public Platform::Ecs::ReactiveSystem<GameEntity> {
 public:
-    using Injection = Platform::Di::Injection<ReactiveInterfaces, GameContext&, NpcContextProvider&, NpcDatabase&>;
+    using Injection = ReactiveInterfaces;
 
     NpcChangeTeamToSeniorSystem(GameContext& game, NpcContextProvider& npc, NpcDatabase& database);
 
@@ -60,7 +60,7 @@ private:
 // When a leader starts or stops sneaking, every follower crouches and sneaks as the leader does.
 class SubordinatesUpdateStealthSystem final : public Platform::Ecs::ReactiveSystem<GameEntity> {
 public:
-    using Injection = Platform::Di::Injection<ReactiveInterfaces, GameContext&>;
+    using Injection = ReactiveInterfaces;
 
     explicit SubordinatesUpdateStealthSystem(GameContext& game);
 
@@ -79,7 +79,7 @@ private:
 // A nest that names a point sends there every minion that is alive and not busy attacking.
 class MinionsGotoSystem final : public Platform::Ecs::ReactiveSystem<GameEntity> {
 public:
-    using Injection = Platform::Di::Injection<ReactiveInterfaces, GameContext&>;
+    using Injection = ReactiveInterfaces;
 
     explicit MinionsGotoSystem(GameContext& game);
 

@@ -21,9 +21,7 @@ namespace Ecs::Npc {
 // without a lifetime has no Duration and lives until something else destroys it.
 class CheckNoiseSourceLifetimeSystem final : public Platform::Ecs::IExecuteSystem {
 public:
-    using Injection =
-        Platform::Di::Injection<Platform::Di::Interfaces<Platform::Ecs::ISystem, Platform::Ecs::IExecuteSystem>,
-                                GameContext&, Platform::Engine::ITime&>;
+    using Injection = Platform::Di::Interfaces<Platform::Ecs::ISystem, Platform::Ecs::IExecuteSystem>;
 
     CheckNoiseSourceLifetimeSystem(GameContext& game, Platform::Engine::ITime& time);
 
@@ -39,9 +37,7 @@ private:
 // list goes together with its hearing wariness; the lists are announced as replaced.
 class NoiseSourceDestroyedCleanUpSystem final : public Platform::Ecs::ReactiveSystem<GameEntity> {
 public:
-    using Injection =
-        Platform::Di::Injection<Platform::Di::Interfaces<Platform::Ecs::ISystem, Platform::Ecs::IReactiveSystem>,
-                                GameContext&>;
+    using Injection = Platform::Di::Interfaces<Platform::Ecs::ISystem, Platform::Ecs::IReactiveSystem>;
 
     explicit NoiseSourceDestroyedCleanUpSystem(GameContext& game);
 

@@ -13,9 +13,7 @@ namespace Ecs::Npc {
 // frame's perception. While the NPCs are paused nothing is sensed and every list keeps what it had.
 class NpcExecuteSensorSystem final : public Platform::Ecs::IExecuteSystem {
 public:
-    using Injection =
-        Platform::Di::Injection<Platform::Di::Interfaces<Platform::Ecs::ISystem, Platform::Ecs::IExecuteSystem>,
-                                GameContext&, std::vector<IAgentSensorSystem*>>;
+    using Injection = Platform::Di::Interfaces<Platform::Ecs::ISystem, Platform::Ecs::IExecuteSystem>;
 
     NpcExecuteSensorSystem(GameContext& game, std::vector<IAgentSensorSystem*> sensors);
 

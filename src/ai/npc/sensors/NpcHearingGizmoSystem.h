@@ -23,9 +23,7 @@ namespace Ecs::Npc {
 // around the entity it is wary of (wider for warier).
 class NpcHearingGizmoSystem final : public Ecs::Bootstrap::IGizmoSystem {
 public:
-    using Injection =
-        Platform::Di::Injection<Platform::Di::Interfaces<Platform::Ecs::ISystem, Ecs::Bootstrap::IGizmoSystem>,
-                                GameContext&, Combat::IGizmosSettings&, Platform::Engine::IDebugDraw&>;
+    using Injection = Platform::Di::Interfaces<Platform::Ecs::ISystem, Ecs::Bootstrap::IGizmoSystem>;
 
     static constexpr int CircleSegments = 40;
     static constexpr float DotRadius = 0.015f;

@@ -36,9 +36,7 @@ class INpcHearingCommand : public Incidents::IGenericListener<GameEntity> {};
 // sound. An entity heard carries its loudness as the significance.
 class HearingGameCommand final : public INpcHearingCommand {
 public:
-    using Injection = Platform::Di::Injection<Platform::Di::Interfaces<INpcHearingCommand>, GameContext&,
-                                              UmpireContext&, Extensions::NavGraphPathExtensions&,
-                                              Platform::Nav::ActiveNavigation&, Platform::Engine::ITime&>;
+    using Injection = Platform::Di::Interfaces<INpcHearingCommand>;
 
     // Above this height difference a creature is on another floor and not heard.
     static constexpr float FloorHeight = 2.0f;
@@ -76,15 +74,13 @@ private:
 // Hands a creature to every hearing command that accepts it, in binding order.
 class NpcHearingStrategy final : public AGenericStrategy<GameEntity, INpcHearingCommand> {
 public:
-    using Injection = Platform::Di::Injection<Platform::Di::Interfaces<>, std::vector<INpcHearingCommand*>>;
     using AGenericStrategy::AGenericStrategy;
 };
 
 // The hearing sense: every creature that has hearing, once a frame, through the strategy.
 class NpcHearingSystem final : public IAgentSensorSystem {
 public:
-    using Injection =
-        Platform::Di::Injection<Platform::Di::Interfaces<IAgentSensorSystem>, GameContext&, NpcHearingStrategy&>;
+    using Injection = Platform::Di::Interfaces<IAgentSensorSystem>;
 
     NpcHearingSystem(GameContext& game, NpcHearingStrategy& strategy);
 

@@ -16,9 +16,7 @@ namespace Ecs::Npc {
 // twice a frame (once each way), on the positions the earlier pushes left.
 class NpcPushAwaySystem final : public Platform::Ecs::IExecuteSystem {
 public:
-    using Injection =
-        Platform::Di::Injection<Platform::Di::Interfaces<Platform::Ecs::ISystem, Platform::Ecs::IExecuteSystem>,
-                                GameContext&>;
+    using Injection = Platform::Di::Interfaces<Platform::Ecs::ISystem, Platform::Ecs::IExecuteSystem>;
 
     explicit NpcPushAwaySystem(GameContext& game);
 
@@ -32,9 +30,7 @@ private:
 // Every shown structure in the camera's view that pushes moves the player out of its radius.
 class NpcStructurePushAwayPlayerSystem final : public Platform::Ecs::IExecuteSystem {
 public:
-    using Injection =
-        Platform::Di::Injection<Platform::Di::Interfaces<Platform::Ecs::ISystem, Platform::Ecs::IExecuteSystem>,
-                                GameContext&>;
+    using Injection = Platform::Di::Interfaces<Platform::Ecs::ISystem, Platform::Ecs::IExecuteSystem>;
 
     explicit NpcStructurePushAwayPlayerSystem(GameContext& game);
 

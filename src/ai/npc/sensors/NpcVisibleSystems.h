@@ -23,7 +23,7 @@ public:
 // visible. The player's own flag is left alone.
 class NpcVisibleProcessor final : public INpcVisibleProcessor {
 public:
-    using Injection = Platform::Di::Injection<Platform::Di::Interfaces<INpcVisibleProcessor>, GameContext&>;
+    using Injection = Platform::Di::Interfaces<INpcVisibleProcessor>;
 
     explicit NpcVisibleProcessor(GameContext& game);
 
@@ -38,9 +38,7 @@ private:
 // A creature came into the camera's view: visibility is derived again, once for the whole batch.
 class NpcInCameraSystem final : public Platform::Ecs::ReactiveSystem<GameEntity> {
 public:
-    using Injection =
-        Platform::Di::Injection<Platform::Di::Interfaces<Platform::Ecs::ISystem, Platform::Ecs::IReactiveSystem>,
-                                GameContext&, INpcVisibleProcessor&>;
+    using Injection = Platform::Di::Interfaces<Platform::Ecs::ISystem, Platform::Ecs::IReactiveSystem>;
 
     NpcInCameraSystem(GameContext& game, INpcVisibleProcessor& processor);
 
@@ -57,9 +55,7 @@ private:
 // The player's nearest enemies changed: visibility is derived again, once.
 class NpcNearestSystem final : public Platform::Ecs::ReactiveSystem<GameEntity> {
 public:
-    using Injection =
-        Platform::Di::Injection<Platform::Di::Interfaces<Platform::Ecs::ISystem, Platform::Ecs::IReactiveSystem>,
-                                GameContext&, INpcVisibleProcessor&>;
+    using Injection = Platform::Di::Interfaces<Platform::Ecs::ISystem, Platform::Ecs::IReactiveSystem>;
 
     NpcNearestSystem(GameContext& game, INpcVisibleProcessor& processor);
 

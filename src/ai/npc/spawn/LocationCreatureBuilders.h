@@ -17,7 +17,7 @@ namespace Ecs::Npc {
 // A point that is not a spawner's is taken for good by the creature placed on it.
 class TakeSpawnPointBuilder final : public ILocationCreatureBuilder {
 public:
-    using Injection = Platform::Di::Injection<Platform::Di::Interfaces<ILocationCreatureBuilder>>;
+    using Injection = Platform::Di::Interfaces<ILocationCreatureBuilder>;
 
     bool Accepts(const ::Ecs::Games::CreatureSpawn& spawn, StructureEntity& point, GameEntity& agent) override;
     void Build(const ::Ecs::Games::CreatureSpawn& spawn, StructureEntity& point, GameEntity& agent) override;
@@ -26,7 +26,7 @@ public:
 // The creature's first walk: to one of the point's move-to places, drawn at random.
 class MoveToRandomPointBuilder final : public ILocationCreatureBuilder {
 public:
-    using Injection = Platform::Di::Injection<Platform::Di::Interfaces<ILocationCreatureBuilder>, Platform::IRandom&>;
+    using Injection = Platform::Di::Interfaces<ILocationCreatureBuilder>;
 
     explicit MoveToRandomPointBuilder(Platform::IRandom& random) : _random(random) {}
 
@@ -41,7 +41,7 @@ private:
 // An angry order's creature is angry at the player from the start.
 class AngryAgentBuilder final : public ILocationCreatureBuilder {
 public:
-    using Injection = Platform::Di::Injection<Platform::Di::Interfaces<ILocationCreatureBuilder>, GameContext&>;
+    using Injection = Platform::Di::Interfaces<ILocationCreatureBuilder>;
 
     explicit AngryAgentBuilder(GameContext& game) : _game(game) {}
 
@@ -56,7 +56,7 @@ private:
 // Which group and which point the creature came from, for the location's save and the spawners.
 class AgentSpawnSettingsBuilder final : public ILocationCreatureBuilder {
 public:
-    using Injection = Platform::Di::Injection<Platform::Di::Interfaces<ILocationCreatureBuilder>>;
+    using Injection = Platform::Di::Interfaces<ILocationCreatureBuilder>;
 
     bool Accepts(const ::Ecs::Games::CreatureSpawn&, StructureEntity&, GameEntity&) override { return true; }
     void Build(const ::Ecs::Games::CreatureSpawn& spawn, StructureEntity& point, GameEntity& agent) override;
@@ -64,7 +64,7 @@ public:
 
 class AgentAlwaysVisibleBuilder final : public ILocationCreatureBuilder {
 public:
-    using Injection = Platform::Di::Injection<Platform::Di::Interfaces<ILocationCreatureBuilder>>;
+    using Injection = Platform::Di::Interfaces<ILocationCreatureBuilder>;
 
     bool Accepts(const ::Ecs::Games::CreatureSpawn& spawn, StructureEntity& point, GameEntity& agent) override;
     void Build(const ::Ecs::Games::CreatureSpawn& spawn, StructureEntity& point, GameEntity& agent) override;
@@ -73,8 +73,7 @@ public:
 // The patrol route the point asks for.
 class AgentAssignWaypointsBuilder final : public ILocationCreatureBuilder {
 public:
-    using Injection =
-        Platform::Di::Injection<Platform::Di::Interfaces<ILocationCreatureBuilder>, Behaviours::WaypointsSetter&>;
+    using Injection = Platform::Di::Interfaces<ILocationCreatureBuilder>;
 
     explicit AgentAssignWaypointsBuilder(Behaviours::WaypointsSetter& waypoints) : _waypoints(waypoints) {}
 

@@ -21,9 +21,7 @@ namespace Ecs::Npc {
 // kinds and groups take turns at the free points.
 class LocationCreatureFlatListSystem final : public Platform::Ecs::ReactiveSystem<GameEntity> {
 public:
-    using Injection =
-        Platform::Di::Injection<Platform::Di::Interfaces<Platform::Ecs::ISystem, Platform::Ecs::IReactiveSystem>,
-                                GameContext&, Platform::IRandom&>;
+    using Injection = Platform::Di::Interfaces<Platform::Ecs::ISystem, Platform::Ecs::IReactiveSystem>;
 
     LocationCreatureFlatListSystem(GameContext& game, Platform::IRandom& random);
 
@@ -46,11 +44,8 @@ private:
 class LocationCreatureFactorySystem final : public Platform::Ecs::IExecuteSystem,
                                             public ::Ecs::Structures::IOnPlanInitializedListener {
 public:
-    using Injection =
-        Platform::Di::Injection<Platform::Di::Interfaces<Platform::Ecs::ISystem, Platform::Ecs::IExecuteSystem,
-                                                         ::Ecs::Structures::IOnPlanInitializedListener>,
-                                NpcBuilder&, GameContext&, INpcSpawnPointFacade&,
-                                std::vector<ILocationCreatureBuilder*>>;
+    using Injection = Platform::Di::Interfaces<Platform::Ecs::ISystem, Platform::Ecs::IExecuteSystem,
+                                               ::Ecs::Structures::IOnPlanInitializedListener>;
 
     // The location builders run in binding order.
     LocationCreatureFactorySystem(NpcBuilder& builder, GameContext& game, INpcSpawnPointFacade& spawnPoints,

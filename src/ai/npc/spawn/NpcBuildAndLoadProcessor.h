@@ -39,10 +39,8 @@ public:
     // What an older location record holds instead of counts: rebuild as on a first visit.
     static constexpr const char* RestoredGroup = "Restored";
 
-    using Injection = Platform::Di::Injection<
-        Platform::Di::Interfaces<::Ecs::Structures::ILocationFirstRunProcessor, ::Saves::ILocationLoadProcessor>,
-        GameContext&, ::Ecs::Structures::ILocationContainerPresetProvider&, Platform::IRandom&,
-        std::vector<INpcLocationProcessor*>>;
+    using Injection =
+        Platform::Di::Interfaces<::Ecs::Structures::ILocationFirstRunProcessor, ::Saves::ILocationLoadProcessor>;
 
     // The processors run by ascending Order; ties keep binding order.
     NpcBuildAndLoadProcessor(GameContext& game, ::Ecs::Structures::ILocationContainerPresetProvider& presets,
@@ -63,8 +61,7 @@ private:
 // The characters whose whereabouts are this location.
 class UniqueNpcLocationProcessor final : public INpcLocationProcessor {
 public:
-    using Injection = Platform::Di::Injection<Platform::Di::Interfaces<INpcLocationProcessor>, NpcContextProvider&,
-                                              ::Shared::SharedContextProvider&>;
+    using Injection = Platform::Di::Interfaces<INpcLocationProcessor>;
 
     UniqueNpcLocationProcessor(NpcContextProvider& records, ::Shared::SharedContextProvider& shared)
         : _records(records), _shared(shared) {}
@@ -80,8 +77,7 @@ private:
 // The characters an incident running here brings, unless they live here anyway.
 class IncidentNpcLocationProcessor final : public INpcLocationProcessor {
 public:
-    using Injection = Platform::Di::Injection<Platform::Di::Interfaces<INpcLocationProcessor>, NpcContextProvider&,
-                                              ::Shared::SharedContextProvider&>;
+    using Injection = Platform::Di::Interfaces<INpcLocationProcessor>;
 
     IncidentNpcLocationProcessor(NpcContextProvider& records, ::Shared::SharedContextProvider& shared)
         : _records(records), _shared(shared) {}
@@ -100,8 +96,7 @@ class FollowerNpcLocationProcessor final : public INpcLocationProcessor {
 public:
     static constexpr const char* FollowerPoint = "Follower";
 
-    using Injection = Platform::Di::Injection<Platform::Di::Interfaces<INpcLocationProcessor>, NpcContextProvider&,
-                                              ::Shared::SharedContextProvider&>;
+    using Injection = Platform::Di::Interfaces<INpcLocationProcessor>;
 
     FollowerNpcLocationProcessor(NpcContextProvider& records, ::Shared::SharedContextProvider& shared)
         : _records(records), _shared(shared) {}

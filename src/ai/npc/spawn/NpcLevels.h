@@ -25,9 +25,7 @@ namespace Ecs::Npc {
 class NpcLevelProvider final : public INpcLevelProvider {
 public:
     // The scene kind's range provider, if its installer binds one (the City's binds none).
-    using Injection = Platform::Di::Injection<Platform::Di::Interfaces<INpcLevelProvider>, NpcContextProvider&,
-                                              ::Shared::SharedContextProvider&, std::vector<INpcLevelRangeProvider*>,
-                                              Platform::IRandom&>;
+    using Injection = Platform::Di::Interfaces<INpcLevelProvider>;
 
     NpcLevelProvider(NpcContextProvider& records, ::Shared::SharedContextProvider& shared,
                      std::vector<INpcLevelRangeProvider*> ranges, Platform::IRandom& random)
@@ -52,8 +50,7 @@ private:
 // (1, 1) for a location without one.
 class RegularNpcLevelRangeProvider final : public INpcLevelRangeProvider {
 public:
-    using Injection = Platform::Di::Injection<Platform::Di::Interfaces<INpcLevelRangeProvider>,
-                                              ::Shared::SharedContextProvider&, const ::Plan::LocationsDatabase&>;
+    using Injection = Platform::Di::Interfaces<INpcLevelRangeProvider>;
 
     RegularNpcLevelRangeProvider(::Shared::SharedContextProvider& shared, const ::Plan::LocationsDatabase& locations)
         : _shared(shared), _locations(locations) {}
@@ -69,7 +66,7 @@ private:
 // Raids: the current raid's range once raids carry one; until then (1, 1), the player's level.
 class RaidNpcLevelRangeProvider final : public INpcLevelRangeProvider {
 public:
-    using Injection = Platform::Di::Injection<Platform::Di::Interfaces<INpcLevelRangeProvider>>;
+    using Injection = Platform::Di::Interfaces<INpcLevelRangeProvider>;
 
     std::pair<float, float> GetLevelsRange() override { return {1.0f, 1.0f}; }
 };

@@ -36,7 +36,7 @@ class NpcLocationSaveProcessor final : public ::Saves::ILocationSaveProcessor {
 public:
     static constexpr const char* Tag = "[NpcLocationSaveProcessor]";
 
-    using Injection = Platform::Di::Injection<Platform::Di::Interfaces<::Saves::ILocationSaveProcessor>, GameContext&>;
+    using Injection = Platform::Di::Interfaces<::Saves::ILocationSaveProcessor>;
 
     explicit NpcLocationSaveProcessor(GameContext& game) : _game(game) { _agents.reserve(10); }
 
@@ -56,9 +56,7 @@ private:
 // gets its spawn order, unless it is in the location already or has an order there.
 class NpcOnLocationChangedSystem final : public Platform::Ecs::ReactiveSystem<NpcEntity> {
 public:
-    using Injection =
-        Platform::Di::Injection<Platform::Di::Interfaces<Platform::Ecs::ISystem, Platform::Ecs::IReactiveSystem>,
-                                NpcContextProvider&, GameContext&, ::Shared::SharedContextProvider&>;
+    using Injection = Platform::Di::Interfaces<Platform::Ecs::ISystem, Platform::Ecs::IReactiveSystem>;
 
     NpcOnLocationChangedSystem(NpcContextProvider& records, GameContext& game, ::Shared::SharedContextProvider& shared);
 

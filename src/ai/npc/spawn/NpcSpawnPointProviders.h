@@ -20,8 +20,7 @@ namespace Ecs::Npc {
 // Asks the providers, in ascending Order, for the place of each spawn order.
 class NpcSpawnPointFacade final : public INpcSpawnPointFacade {
 public:
-    using Injection =
-        Platform::Di::Injection<Platform::Di::Interfaces<INpcSpawnPointFacade>, std::vector<INpcSpawnPointProvider*>>;
+    using Injection = Platform::Di::Interfaces<INpcSpawnPointFacade>;
 
     // Sorted once here, stably, so providers of equal Order keep their binding order.
     explicit NpcSpawnPointFacade(std::vector<INpcSpawnPointProvider*> providers);
@@ -48,9 +47,8 @@ public:
     // Edge of the box around a point that must be out of view.
     static constexpr float BoundsSize = 4.0f;
 
-    using Injection = Platform::Di::Injection<
-        Platform::Di::Interfaces<INpcSpawnPointProvider, Ui::IOnSplashStateChangedListener, Platform::Di::IDisposable>,
-        StructureContext&, GameContext&, Platform::IRandom&>;
+    using Injection =
+        Platform::Di::Interfaces<INpcSpawnPointProvider, Ui::IOnSplashStateChangedListener, Platform::Di::IDisposable>;
 
     NpcDefaultSpawnPointProvider(StructureContext& structures, GameContext& game, Platform::IRandom& random);
 
@@ -86,9 +84,7 @@ class NpcUniqueSpawnPointProvider final : public INpcSpawnPointProvider, public 
 public:
     static constexpr std::int32_t ProviderOrder = 1000;
 
-    using Injection =
-        Platform::Di::Injection<Platform::Di::Interfaces<INpcSpawnPointProvider, Platform::Di::IDisposable>,
-                                NpcContextProvider&, StructureContext&, Platform::IRandom&>;
+    using Injection = Platform::Di::Interfaces<INpcSpawnPointProvider, Platform::Di::IDisposable>;
 
     NpcUniqueSpawnPointProvider(NpcContextProvider& records, StructureContext& structures, Platform::IRandom& random);
 
@@ -120,8 +116,7 @@ public:
     static constexpr float StayRadius = 1.5f;
     static constexpr float FollowRadius = 3.0f;
 
-    using Injection = Platform::Di::Injection<Platform::Di::Interfaces<INpcSpawnPointProvider>, NpcContextProvider&,
-                                              StructureContext&, NpcUniqueSpawnPointProvider&, Platform::IRandom&>;
+    using Injection = Platform::Di::Interfaces<INpcSpawnPointProvider>;
 
     NpcPetPointProvider(NpcContextProvider& records, StructureContext& structures, NpcUniqueSpawnPointProvider& unique,
                         Platform::IRandom& random)

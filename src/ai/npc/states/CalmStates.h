@@ -11,7 +11,7 @@ namespace Ecs::Fsm {
 // Standing: the creature does nothing of its own; its senses and the blueprint's arrows go on.
 class IdleState final : public IFsmState {
 public:
-    using Injection = Platform::Di::Injection<Platform::Di::Interfaces<IFsmState>>;
+    using Injection = Platform::Di::Interfaces<IFsmState>;
 
     EFsmState StateId() const override { return EFsmState::Idle; }
     void Enter(FsmEntity&, FsmStateEntity&, GameEntity&) override {}

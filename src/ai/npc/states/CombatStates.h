@@ -31,8 +31,7 @@ namespace Ecs::Fsm {
 // on entry, on arrival and every Pause seconds, and stops short of it once within weapon reach.
 class PursueTargetState final : public IFsmState {
 public:
-    using Injection = Platform::Di::Injection<Platform::Di::Interfaces<IFsmState>, GameContext&, CommandContext&,
-                                              UmpireContext&, Platform::IRandom&, Platform::Engine::ITime&>;
+    using Injection = Platform::Di::Interfaces<IFsmState>;
 
     // The named pause of the re-plan, shared with the followers' pursuit.
     static constexpr std::int32_t PauseId = 100;
@@ -74,8 +73,7 @@ private:
 // One strike at the kept target through an attack command; the command's end says "Success".
 class AttackState final : public IFsmState {
 public:
-    using Injection = Platform::Di::Injection<Platform::Di::Interfaces<IFsmState>, GameContext&, CommandContext&,
-                                              Handlers::CommandBatchState&, Handlers::AttackWithMagazineListener&>;
+    using Injection = Platform::Di::Interfaces<IFsmState>;
 
     static constexpr const char* Success = "Success";
 
@@ -98,7 +96,7 @@ private:
 // A holding state after a strike, left by the blueprint's transitions.
 class AfterAttackState final : public IFsmState {
 public:
-    using Injection = Platform::Di::Injection<Platform::Di::Interfaces<IFsmState>>;
+    using Injection = Platform::Di::Interfaces<IFsmState>;
 
     EFsmState StateId() const override { return EFsmState::AfterAttack; }
     void Enter(FsmEntity&, FsmStateEntity&, GameEntity&) override {}
@@ -110,7 +108,7 @@ public:
 // answers "Ability.Failure" on every update, so blueprints leave it at once; its exit steps hold.
 class UseAbilityState final : public IFsmState {
 public:
-    using Injection = Platform::Di::Injection<Platform::Di::Interfaces<IFsmState>, const Npc::NpcDatabase&>;
+    using Injection = Platform::Di::Interfaces<IFsmState>;
 
     static constexpr const char* Failure = "Ability.Failure";
 
@@ -128,8 +126,7 @@ private:
 // Calls up the settings' minions around the agent, angry at the player, and keeps their ids.
 class SpawnMinionsState final : public IFsmState {
 public:
-    using Injection = Platform::Di::Injection<Platform::Di::Interfaces<IFsmState>, GameContext&, Npc::NpcBuilder&,
-                                              Platform::IRandom&>;
+    using Injection = Platform::Di::Interfaces<IFsmState>;
 
     // The spawn ring without a SpawnRadius: its width and the room left around the spawner.
     static constexpr float DefaultRadius = 2.0f;

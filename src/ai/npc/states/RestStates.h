@@ -29,8 +29,7 @@ namespace Ecs::Fsm {
 // bar hidden and safe from executions.
 class SleepingState final : public IFsmState {
 public:
-    using Injection = Platform::Di::Injection<Platform::Di::Interfaces<IFsmState>, WorldCanvasContext&,
-                                              Games::ILongAnimationsDatabase&, UmpireContext&>;
+    using Injection = Platform::Di::Interfaces<IFsmState>;
 
     SleepingState(WorldCanvasContext& worldCanvas, Games::ILongAnimationsDatabase& animations, UmpireContext& umpire)
         : _worldCanvas(worldCanvas), _animations(animations), _umpire(umpire) {}
@@ -49,8 +48,7 @@ private:
 // Getting up: the end clip of the spawn point's long animation, then the push force back.
 class WakingUpState final : public IFsmState {
 public:
-    using Injection = Platform::Di::Injection<Platform::Di::Interfaces<IFsmState>, Games::ILongAnimationsDatabase&,
-                                              const Npc::NpcDatabase&, StructureContext&, Platform::Engine::ITime&>;
+    using Injection = Platform::Di::Interfaces<IFsmState>;
 
     static constexpr const char* Clip = "WakingUp";
     static constexpr const char* Stop = "Stop";
@@ -75,7 +73,7 @@ private:
 // standing on its captor's holding place. Leaving the state undoes none of it.
 class ImmobilizedState final : public IFsmState {
 public:
-    using Injection = Platform::Di::Injection<Platform::Di::Interfaces<IFsmState>, CommandContext&, StructureContext&>;
+    using Injection = Platform::Di::Interfaces<IFsmState>;
 
     ImmobilizedState(CommandContext& commands, StructureContext& structures)
         : _commands(commands), _structures(structures) {}
@@ -94,9 +92,7 @@ private:
 // dropped, the ragdoll thrown away from the killer, and the brain switched off for good.
 class DeadState final : public IFsmState {
 public:
-    using Injection =
-        Platform::Di::Injection<Platform::Di::Interfaces<IFsmState>, Games::IAnimationsDatabase&, CommandContext&,
-                                StructureContext&, GameContext&, UmpireContext&, Platform::Engine::ITime&>;
+    using Injection = Platform::Di::Interfaces<IFsmState>;
 
     static constexpr const char* Clip = "Death";
 

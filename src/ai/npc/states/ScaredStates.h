@@ -32,9 +32,7 @@ namespace Ecs::Fsm {
 // idle, and every Pause seconds while it is fully alarmed.
 class ScaredState final : public IFsmState {
 public:
-    using Injection = Platform::Di::Injection<Platform::Di::Interfaces<IFsmState>, GameContext&, CommandContext&,
-                                              ::Extensions::NavGraphPathExtensions&, Platform::Nav::ActiveNavigation&,
-                                              Platform::IRandom&, Platform::Engine::ITime&>;
+    using Injection = Platform::Di::Interfaces<IFsmState>;
 
     // The named pause of the re-plan.
     static constexpr std::int32_t PauseId = 120;
@@ -70,8 +68,7 @@ private:
 // A turn on the spot towards the heaviest seen or heard creature, over a fixed time per degree.
 class TurningToEnemyState final : public IFsmState {
 public:
-    using Injection = Platform::Di::Injection<Platform::Di::Interfaces<IFsmState>, GameContext&, UmpireContext&,
-                                              const Npc::NpcDatabase&, Platform::Engine::ITime&>;
+    using Injection = Platform::Di::Interfaces<IFsmState>;
 
     // Seconds a turn takes beyond a second per full circle.
     static constexpr float TurnExtra = 0.06f;

@@ -27,9 +27,7 @@ public:
     // The record of an older game version, which this one replaces.
     static constexpr const char* OldLocationsKey = "NpcLocations";
 
-    using Injection = Platform::Di::Injection<Platform::Di::Interfaces<Platform::Di::IInitializable>,
-                                              Zelk::DataService::IDataService&, NpcContextProvider&, const NpcDatabase&,
-                                              ::Ecs::Umpire::Systems::IStartingInventoryProcessor&>;
+    using Injection = Platform::Di::Interfaces<Platform::Di::IInitializable>;
 
     NpcContextLoadProcessor(Zelk::DataService::IDataService& dataService, NpcContextProvider& records,
                             const NpcDatabase& database,
@@ -55,9 +53,8 @@ private:
 // inventory step (15) and the record's write (10000).
 class NpcCharacterSaveProcessor final : public ::Saves::ASaveProcess {
 public:
-    using Injection = Platform::Di::Injection<
-        Platform::Di::Interfaces<::Saves::ISaveProcess, Platform::Di::IInitializable, Platform::Di::IDisposable>,
-        ::Saves::ISaveFacade&, NpcContextProvider&, UmpireContext&>;
+    using Injection =
+        Platform::Di::Interfaces<::Saves::ISaveProcess, Platform::Di::IInitializable, Platform::Di::IDisposable>;
 
     NpcCharacterSaveProcessor(::Saves::ISaveFacade& facade, NpcContextProvider& records, UmpireContext& umpire)
         : ASaveProcess(facade), _records(records.Context()), _umpire(umpire) {
@@ -79,9 +76,8 @@ class NpcContextSaveProcessor final : public ::Saves::ASaveProcess {
 public:
     static constexpr const char* Tag = "[NpcContextSaveProcessor]";
 
-    using Injection = Platform::Di::Injection<
-        Platform::Di::Interfaces<::Saves::ISaveProcess, Platform::Di::IInitializable, Platform::Di::IDisposable>,
-        ::Saves::ISaveFacade&, NpcContextProvider&, Zelk::DataService::IDataService&>;
+    using Injection =
+        Platform::Di::Interfaces<::Saves::ISaveProcess, Platform::Di::IInitializable, Platform::Di::IDisposable>;
 
     NpcContextSaveProcessor(::Saves::ISaveFacade& facade, NpcContextProvider& records,
                             Zelk::DataService::IDataService& dataService)

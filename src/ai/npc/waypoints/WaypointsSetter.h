@@ -32,9 +32,6 @@ namespace Ecs::Npc::Behaviours {
 // a walkable place within a band of distances from the last, looked for first in a wedge ahead.
 class WaypointsSetter {
 public:
-    using Injection = Platform::Di::Injection<Platform::Di::Interfaces<>, NpcDatabase&, INpcLevelProvider&,
-                                              Platform::Nav::ActiveNavigation&, Platform::IRandom&>;
-
     // Opening of the look wedge, degrees.
     static constexpr float MaxAngle = 90.0f;
     // Per step the heading turns by up to this many degrees either way.

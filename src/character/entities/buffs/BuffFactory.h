@@ -18,7 +18,7 @@ public:
 
 class BuffFactory final : public IBuffFactory {
 public:
-    using Injection = Platform::Di::Injection<Platform::Di::Interfaces<IBuffFactory>>;
+    using Injection = Platform::Di::Interfaces<IBuffFactory>;
 
     std::shared_ptr<IBuff> Create(const IEffect& effect) const override;
 };

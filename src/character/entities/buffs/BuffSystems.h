@@ -15,9 +15,8 @@ namespace Ecs::Umpire {
 // occurrence of that very object, or cancels the first addition of it still waiting.
 class BuffModificationSystem final : public Platform::Ecs::IExecuteSystem, public Platform::Ecs::ICleanupSystem {
 public:
-    using Injection = Platform::Di::Injection<
-        Platform::Di::Interfaces<Platform::Ecs::ISystem, Platform::Ecs::IExecuteSystem, Platform::Ecs::ICleanupSystem>,
-        UmpireContext&>;
+    using Injection =
+        Platform::Di::Interfaces<Platform::Ecs::ISystem, Platform::Ecs::IExecuteSystem, Platform::Ecs::ICleanupSystem>;
 
     explicit BuffModificationSystem(UmpireContext& umpire);
 
@@ -40,9 +39,7 @@ private:
 // Rebuilds the effective sheet from the base sheet and the buff list whenever either changes.
 class BuffsApplySystem final : public Platform::Ecs::ReactiveSystem<UmpireEntity> {
 public:
-    using Injection =
-        Platform::Di::Injection<Platform::Di::Interfaces<Platform::Ecs::ISystem, Platform::Ecs::IReactiveSystem>,
-                                UmpireContext&>;
+    using Injection = Platform::Di::Interfaces<Platform::Ecs::ISystem, Platform::Ecs::IReactiveSystem>;
 
     explicit BuffsApplySystem(UmpireContext& umpire);
 

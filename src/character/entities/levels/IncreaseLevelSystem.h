@@ -15,9 +15,7 @@ namespace Ecs::Umpire {
 // experience collects the creature again, so a large gain gives one level a frame.
 class IncreaseLevelSystem final : public Platform::Ecs::ReactiveSystem<UmpireEntity> {
 public:
-    using Injection =
-        Platform::Di::Injection<Platform::Di::Interfaces<Platform::Ecs::ISystem, Platform::Ecs::IReactiveSystem>,
-                                UmpireContext&, GameContext&, CharacterDatabase&>;
+    using Injection = Platform::Di::Interfaces<Platform::Ecs::ISystem, Platform::Ecs::IReactiveSystem>;
 
     IncreaseLevelSystem(UmpireContext& umpire, GameContext& game, CharacterDatabase& characters);
 

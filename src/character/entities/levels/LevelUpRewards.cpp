@@ -89,9 +89,10 @@ LevelUpRewards::Data LevelUpRewards::Read(const nlohmann::json& all) {
     return data;
 }
 
-LevelUpRewards::LevelUpRewards(CharacterDatabase& characters) : LevelUpRewards(characters.LevelUpRewards()) {}
+LevelUpRewards::LevelUpRewards(CharacterDatabase& characters)
+    : LevelUpRewards(FromArray{}, characters.LevelUpRewards()) {}
 
-LevelUpRewards::LevelUpRewards(const nlohmann::json& all)
+LevelUpRewards::LevelUpRewards(FromArray, const nlohmann::json& all)
     : ADatabase("Ecs.Umpire.LevelUpRewards"), _data(std::make_unique<const Data>(Read(all))) {
     // The entries stay where they are, so the table can hand out pointers to them.
     for (const Entry& entry : _data->All) Add(entry.Id, &entry);

@@ -47,15 +47,19 @@ class LevelUpRewards final : public ::Databases::ADatabase<std::string, const Le
 public:
     using Entry = LevelUpRewardsTypes::Entry;
     using Data = LevelUpRewardsTypes::Data;
-    using Injection = Platform::Di::Injection<Platform::Di::Interfaces<ILevelUpRewards>, CharacterDatabase&>;
+    using Injection = Platform::Di::Interfaces<ILevelUpRewards>;
 
     explicit LevelUpRewards(CharacterDatabase& characters);
-    explicit LevelUpRewards(const nlohmann::json& all);
+    // The table over an array of the caller's.
+    static LevelUpRewards From(const nlohmann::json& all) { return LevelUpRewards(FromArray{}, all); }
 
     // Reads the stored array; throws a data error naming the entry and the field at the first fault.
     static Data Read(const nlohmann::json& all);
 
 private:
+    struct FromArray {};
+    LevelUpRewards(FromArray, const nlohmann::json& all);
+
     std::unique_ptr<const Data> _data;
 };
 

@@ -17,9 +17,7 @@ namespace Ecs::Umpire {
 // Counts every queued stamina amount before the stamina rule empties the queue; NPCs count too.
 class StaminaModificationAnalyticsSystem final : public Platform::Ecs::ReactiveSystem<UmpireEntity> {
 public:
-    using Injection =
-        Platform::Di::Injection<Platform::Di::Interfaces<Platform::Ecs::ISystem, Platform::Ecs::IReactiveSystem>,
-                                UmpireContext&, Zelk::Statistics::IStatistics&>;
+    using Injection = Platform::Di::Interfaces<Platform::Ecs::ISystem, Platform::Ecs::IReactiveSystem>;
 
     StaminaModificationAnalyticsSystem(UmpireContext& umpire, Zelk::Statistics::IStatistics& statistics);
 
@@ -42,9 +40,7 @@ class MaxHealthClampSystem final : public Platform::Ecs::ReactiveSystem<UmpireEn
 public:
     static constexpr std::int32_t Cooldown = 5;
 
-    using Injection =
-        Platform::Di::Injection<Platform::Di::Interfaces<Platform::Ecs::ISystem, Platform::Ecs::IReactiveSystem>,
-                                UmpireContext&>;
+    using Injection = Platform::Di::Interfaces<Platform::Ecs::ISystem, Platform::Ecs::IReactiveSystem>;
 
     explicit MaxHealthClampSystem(UmpireContext& umpire);
 
@@ -59,9 +55,7 @@ protected:
 // only wakes that quantity's rule: its clamp brings the value down. Lowering a maximum never kills.
 class UpdateMaxHealthByRequestSystem final : public Platform::Ecs::ReactiveSystem<UmpireEntity> {
 public:
-    using Injection =
-        Platform::Di::Injection<Platform::Di::Interfaces<Platform::Ecs::ISystem, Platform::Ecs::IReactiveSystem>,
-                                UmpireContext&>;
+    using Injection = Platform::Di::Interfaces<Platform::Ecs::ISystem, Platform::Ecs::IReactiveSystem>;
 
     explicit UpdateMaxHealthByRequestSystem(UmpireContext& umpire);
 
@@ -76,9 +70,7 @@ protected:
 // in the same frame. A companion of an NPC, or a creature without a senior, stays dead.
 class SubordinateCancelDeadSystem final : public Platform::Ecs::ReactiveSystem<UmpireEntity> {
 public:
-    using Injection =
-        Platform::Di::Injection<Platform::Di::Interfaces<Platform::Ecs::ISystem, Platform::Ecs::IReactiveSystem>,
-                                UmpireContext&, GameContext&>;
+    using Injection = Platform::Di::Interfaces<Platform::Ecs::ISystem, Platform::Ecs::IReactiveSystem>;
 
     SubordinateCancelDeadSystem(UmpireContext& umpire, GameContext& game);
 

@@ -160,9 +160,7 @@ float Fold(UmpireEntity& entity, const std::vector<float>& queue) {
 template <class TRow>
 class ModificationSystem : public Platform::Ecs::ReactiveSystem<UmpireEntity> {
 public:
-    using Injection =
-        Platform::Di::Injection<Platform::Di::Interfaces<Platform::Ecs::ISystem, Platform::Ecs::IReactiveSystem>,
-                                UmpireContext&>;
+    using Injection = Platform::Di::Interfaces<Platform::Ecs::ISystem, Platform::Ecs::IReactiveSystem>;
 
     explicit ModificationSystem(UmpireContext& umpire)
         : ReactiveSystem(umpire.CreateCollector(Modifications::Trigger<TRow>())) {}

@@ -36,7 +36,7 @@ void RequestReload(CommandContext& commands, const InstanceId& holder);
 // are left alone.
 class AgentReloadWeaponSystem final : public Platform::Ecs::ReactiveSystem<GameEntity> {
 public:
-    using Injection = Platform::Di::Injection<ReactiveInterfaces, GameContext&, ItemsContext&, CommandContext&>;
+    using Injection = ReactiveInterfaces;
     AgentReloadWeaponSystem(GameContext& game, ItemsContext& items, CommandContext& commands);
 
     using ReactiveSystem::Execute;
@@ -53,7 +53,7 @@ private:
 // A held weapon's magazine ran dry with no extra rounds left: its holder reloads.
 class WeaponIsEmptyMagazineSystem final : public Platform::Ecs::ReactiveSystem<ItemsEntity> {
 public:
-    using Injection = Platform::Di::Injection<ReactiveInterfaces, ItemsContext&, CommandContext&>;
+    using Injection = ReactiveInterfaces;
     WeaponIsEmptyMagazineSystem(ItemsContext& items, CommandContext& commands);
 
     using ReactiveSystem::Execute;
@@ -69,8 +69,7 @@ private:
 // A weapon cell of the player changed while a weapon is in hand: the weapon button refreshes.
 class UpdateWeaponIconsSystem final : public Platform::Ecs::ReactiveSystem<StorekeeperEntity> {
 public:
-    using Injection =
-        Platform::Di::Injection<ReactiveInterfaces, StorekeeperContext&, GameContext&, Ui::Hud::ChangeWeaponPresenter&>;
+    using Injection = ReactiveInterfaces;
     UpdateWeaponIconsSystem(StorekeeperContext& storekeeper, GameContext& game,
                             Ui::Hud::ChangeWeaponPresenter& presenter);
 
@@ -90,8 +89,7 @@ private:
 // magazine weapons counts, not only the one in hand: the last one changed is what shows.
 class WeaponChangeAmmoSystem final : public Platform::Ecs::ReactiveSystem<ItemsEntity> {
 public:
-    using Injection = Platform::Di::Injection<ReactiveInterfaces, ItemsContext&, GameContext&,
-                                              Ecs::Storekeeper::IPlayerInventory&, Ui::Hud::ActionHudPanelPresenter&>;
+    using Injection = ReactiveInterfaces;
     WeaponChangeAmmoSystem(ItemsContext& items, GameContext& game, Ecs::Storekeeper::IPlayerInventory& inventory,
                            Ui::Hud::ActionHudPanelPresenter& presenter);
 
@@ -112,8 +110,7 @@ private:
 // without a magazine hides the counter and leaves the counts as they were.
 class AmmoVisibilitySystem final : public Platform::Ecs::ReactiveSystem<GameEntity> {
 public:
-    using Injection = Platform::Di::Injection<ReactiveInterfaces, GameContext&, ItemsContext&,
-                                              Ecs::Storekeeper::IPlayerInventory&, Ui::Hud::ActionHudPanelPresenter&>;
+    using Injection = ReactiveInterfaces;
     AmmoVisibilitySystem(GameContext& game, ItemsContext& items, Ecs::Storekeeper::IPlayerInventory& inventory,
                          Ui::Hud::ActionHudPanelPresenter& presenter);
 
@@ -137,8 +134,7 @@ public:
     // The turret window's element.
     static constexpr const char* WindowName = "Root.TurretWindow";
 
-    using Injection = Platform::Di::Injection<ReactiveInterfaces, ItemsContext&, GameContext&, DuderoContext&,
-                                              Ui::TurretHud::TurretHudPanelPresenter&>;
+    using Injection = ReactiveInterfaces;
     TurretWeaponChangeAmmoSystem(ItemsContext& items, GameContext& game, DuderoContext& dudero,
                                  Ui::TurretHud::TurretHudPanelPresenter& presenter);
 

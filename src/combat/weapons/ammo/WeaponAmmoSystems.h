@@ -42,8 +42,7 @@ using ReactiveInterfaces = Platform::Di::Interfaces<Platform::Ecs::ISystem, Plat
 // go on, in that order and in the same frame. Taking up the same weapon again changes nothing.
 class WeaponsBuffsChangeSystem final : public Platform::Ecs::ReactiveSystem<GameEntity> {
 public:
-    using Injection =
-        Platform::Di::Injection<ReactiveInterfaces, GameContext&, ItemsContext&, Tools::InstrumentsChangeModificators&>;
+    using Injection = ReactiveInterfaces;
     WeaponsBuffsChangeSystem(GameContext& game, ItemsContext& items,
                              Tools::InstrumentsChangeModificators& modificators);
 
@@ -62,8 +61,7 @@ private:
 // that left its cell or broke gives way to the fists.
 class WeaponContainerChangedSystem final : public Platform::Ecs::ReactiveSystem<ItemsEntity> {
 public:
-    using Injection = Platform::Di::Injection<ReactiveInterfaces, ItemsContext&, StorekeeperContext&,
-                                              Ecs::Games::Weapons::WeaponEquippedSyncAnimationListener&>;
+    using Injection = ReactiveInterfaces;
     WeaponContainerChangedSystem(ItemsContext& items, StorekeeperContext& storekeeper,
                                  Ecs::Games::Weapons::WeaponEquippedSyncAnimationListener& listener);
 
@@ -91,8 +89,7 @@ using ReactiveInterfaces = Platform::Di::Interfaces<Platform::Ecs::ISystem, Plat
 // magazine too: the player reloads. The request is a bare interaction, outside any batch.
 class ReloadWeaponAfterChangeContainerSystem final : public Platform::Ecs::ReactiveSystem<StorekeeperEntity> {
 public:
-    using Injection = Platform::Di::Injection<ReactiveInterfaces, StorekeeperContext&, GameContext&, ItemsContext&,
-                                              CommandContext&, Ecs::Storekeeper::IPlayerInventory&>;
+    using Injection = ReactiveInterfaces;
     ReloadWeaponAfterChangeContainerSystem(StorekeeperContext& storekeeper, GameContext& game, ItemsContext& items,
                                            CommandContext& commands, Ecs::Storekeeper::IPlayerInventory& inventory);
 
@@ -113,8 +110,7 @@ private:
 // magazine while the weapon's buffs are active) and the matching ammunition carried.
 class UpdateAmmoCountSystem final : public Platform::Ecs::ReactiveSystem<StorekeeperEntity> {
 public:
-    using Injection = Platform::Di::Injection<ReactiveInterfaces, StorekeeperContext&, GameContext&, ItemsContext&,
-                                              Ecs::Storekeeper::IPlayerInventory&, Ui::Hud::ActionHudPanelPresenter&>;
+    using Injection = ReactiveInterfaces;
     UpdateAmmoCountSystem(StorekeeperContext& storekeeper, GameContext& game, ItemsContext& items,
                           Ecs::Storekeeper::IPlayerInventory& inventory, Ui::Hud::ActionHudPanelPresenter& presenter);
 
@@ -134,8 +130,7 @@ private:
 // A weapon cell of the player changed: the character panel redraws.
 class UpdateAttackSystem final : public Platform::Ecs::ReactiveSystem<StorekeeperEntity> {
 public:
-    using Injection = Platform::Di::Injection<ReactiveInterfaces, StorekeeperContext&, GameContext&,
-                                              Ui::Organizers::CharacterPanelPresenter&>;
+    using Injection = ReactiveInterfaces;
     UpdateAttackSystem(StorekeeperContext& storekeeper, GameContext& game,
                        Ui::Organizers::CharacterPanelPresenter& presenter);
 
@@ -154,7 +149,7 @@ private:
 // broken or not, gets its extra magazine resized at once. Rounds already spent from it stay spent.
 class ChangeWeaponAdditionalAmmoSystem final : public Platform::Ecs::ReactiveSystem<UmpireEntity> {
 public:
-    using Injection = Platform::Di::Injection<ReactiveInterfaces, UmpireContext&, ItemsContext&>;
+    using Injection = ReactiveInterfaces;
     ChangeWeaponAdditionalAmmoSystem(UmpireContext& umpire, ItemsContext& items);
 
     using ReactiveSystem::Execute;
@@ -172,9 +167,7 @@ private:
 // wielder takes up another weapon kind, else the fists.
 class ChangeWeaponIfNotEnoughAmmoAfterAttackSystem final : public Platform::Ecs::ReactiveSystem<GameEntity> {
 public:
-    using Injection =
-        Platform::Di::Injection<ReactiveInterfaces, GameContext&, ItemsContext&, Ecs::Storekeeper::IPlayerInventory&,
-                                Ecs::Games::Weapons::IWeaponChangeHelper&>;
+    using Injection = ReactiveInterfaces;
     ChangeWeaponIfNotEnoughAmmoAfterAttackSystem(GameContext& game, ItemsContext& items,
                                                  Ecs::Storekeeper::IPlayerInventory& inventory,
                                                  Ecs::Games::Weapons::IWeaponChangeHelper& helper);
@@ -200,8 +193,7 @@ namespace Ecs::Storekeeper {
 // weapon in it, or none.
 class UpdateAmmoIconsSystem final : public Platform::Ecs::ReactiveSystem<StorekeeperEntity> {
 public:
-    using Injection = Platform::Di::Injection<::Storekeeper::Weapons::ReactiveInterfaces, StorekeeperContext&,
-                                              GameContext&, ItemsContext&, Ui::Organizers::CharacterPanel&>;
+    using Injection = ::Storekeeper::Weapons::ReactiveInterfaces;
     UpdateAmmoIconsSystem(StorekeeperContext& storekeeper, GameContext& game, ItemsContext& items,
                           Ui::Organizers::CharacterPanel& panel);
 

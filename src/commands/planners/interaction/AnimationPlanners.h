@@ -12,7 +12,7 @@ class CommandBuilder;
 
 class PlayLoopedAnimationPlanner final : public IPlanner {
 public:
-    using Injection = Platform::Di::Injection<Platform::Di::Interfaces<IPlanner>, CommandBuilder&>;
+    using Injection = Platform::Di::Interfaces<IPlanner>;
     explicit PlayLoopedAnimationPlanner(CommandBuilder& builder) : _builder(builder) {}
 
     bool Accepts(CommandEntity& request) override;
@@ -24,7 +24,7 @@ private:
 
 class PlayLongAnimationPlanner final : public IPlanner {
 public:
-    using Injection = Platform::Di::Injection<Platform::Di::Interfaces<IPlanner>, CommandBuilder&>;
+    using Injection = Platform::Di::Interfaces<IPlanner>;
     explicit PlayLongAnimationPlanner(CommandBuilder& builder) : _builder(builder) {}
 
     bool Accepts(CommandEntity& request) override;
@@ -36,7 +36,7 @@ private:
 
 class BuildingModePlanner final : public IPlanner {
 public:
-    using Injection = Platform::Di::Injection<Platform::Di::Interfaces<IPlanner>, CommandBuilder&>;
+    using Injection = Platform::Di::Interfaces<IPlanner>;
     explicit BuildingModePlanner(CommandBuilder& builder) : _builder(builder) {}
 
     bool Accepts(CommandEntity& request) override;

@@ -18,6 +18,7 @@ class AttackWithMagazineListener;
 // Check and draw the weapon, pursue the creature, attack it and stand up again.
 class AttackPlanner final : public IPlanner {
 public:
+    // The listener it takes is this planner's own class, which the parameter names by its interface.
     using Injection =
         Platform::Di::Injection<Platform::Di::Interfaces<IPlanner>, CommandBuilder&, AttackWithMagazineListener&>;
     AttackPlanner(CommandBuilder& builder, Humans::IStateListener& listener) : _builder(builder), _listener(listener) {}
@@ -32,7 +33,7 @@ private:
 
 class ChangeWeaponPlanner final : public IPlanner {
 public:
-    using Injection = Platform::Di::Injection<Platform::Di::Interfaces<IPlanner>, CommandBuilder&>;
+    using Injection = Platform::Di::Interfaces<IPlanner>;
     explicit ChangeWeaponPlanner(CommandBuilder& builder) : _builder(builder) {}
 
     bool Accepts(CommandEntity& request) override;
@@ -46,7 +47,7 @@ private:
 // does not supersede it; without one, a batch of its own.
 class WeaponReloadPlanner final : public IPlanner {
 public:
-    using Injection = Platform::Di::Injection<Platform::Di::Interfaces<IPlanner>, CommandBuilder&>;
+    using Injection = Platform::Di::Interfaces<IPlanner>;
     explicit WeaponReloadPlanner(CommandBuilder& builder) : _builder(builder) {}
 
     bool Accepts(CommandEntity& request) override;

@@ -23,7 +23,7 @@ class ChangeColorPlayerGoToExitButtonStateListener;
 // The helper walks to its approach point, waves, walks to the exit and is gone.
 class WaveAndGoToExitPlanner final : public IPlanner {
 public:
-    using Injection = Platform::Di::Injection<Platform::Di::Interfaces<IPlanner>, CommandBuilder&, StructureContext&>;
+    using Injection = Platform::Di::Interfaces<IPlanner>;
     static constexpr const char* ApproachPoint = "Outdoor.BotApproachPoint";
 
     WaveAndGoToExitPlanner(CommandBuilder& builder, StructureContext& structures)
@@ -40,7 +40,7 @@ private:
 // No batch: the player leaves for the world map.
 class GotoMapPlanner final : public IPlanner {
 public:
-    using Injection = Platform::Di::Injection<Platform::Di::Interfaces<IPlanner>, Platform::Di::SignalBus&>;
+    using Injection = Platform::Di::Interfaces<IPlanner>;
     explicit GotoMapPlanner(Platform::Di::SignalBus& bus);
 
     bool Accepts(CommandEntity& request) override;
@@ -53,6 +53,7 @@ private:
 // The player walks to an exit; the go-to-exit button shows the player on the way meanwhile.
 class GotoExitPlanner final : public IPlanner {
 public:
+    // The listener it takes is this planner's own class, which the parameter names by its interface.
     using Injection = Platform::Di::Injection<Platform::Di::Interfaces<IPlanner>, CommandBuilder&,
                                               ChangeColorPlayerGoToExitButtonStateListener&>;
     GotoExitPlanner(CommandBuilder& builder, Humans::IStateListener& listener)
@@ -69,8 +70,7 @@ private:
 // The helper loots the two spots behind the houses, walks to the exit and is gone.
 class CollectItemsAndGoToExitPlanner final : public IPlanner {
 public:
-    using Injection = Platform::Di::Injection<Platform::Di::Interfaces<IPlanner>, CommandBuilder&, StructureContext&,
-                                              ActionsContext&>;
+    using Injection = Platform::Di::Interfaces<IPlanner>;
     static constexpr const char* FirstLoot = "BehindHouses.OutdoorSpace.Terrain.PlayerBotLoot_1";
     static constexpr const char* SecondLoot = "BehindHouses.OutdoorSpace.Terrain.PlayerBotLoot_2";
 

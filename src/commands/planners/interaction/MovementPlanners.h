@@ -18,7 +18,7 @@ class CommandBuilder;
 // The agent switches its target: one command of its own.
 class SwitchTargetPlanner final : public IPlanner {
 public:
-    using Injection = Platform::Di::Injection<Platform::Di::Interfaces<IPlanner>, CommandBuilder&>;
+    using Injection = Platform::Di::Interfaces<IPlanner>;
     explicit SwitchTargetPlanner(CommandBuilder& builder) : _builder(builder) {}
 
     bool Accepts(CommandEntity& request) override;
@@ -31,7 +31,7 @@ private:
 // The agent runs after the request's target.
 class PursuePlanner final : public IPlanner {
 public:
-    using Injection = Platform::Di::Injection<Platform::Di::Interfaces<IPlanner>, CommandBuilder&>;
+    using Injection = Platform::Di::Interfaces<IPlanner>;
     explicit PursuePlanner(CommandBuilder& builder) : _builder(builder) {}
 
     bool Accepts(CommandEntity& request) override;
@@ -44,7 +44,7 @@ private:
 // A creature run by its own state machine walks to the spot; nobody is shown a destination.
 class NpcGotoPlanner final : public IPlanner {
 public:
-    using Injection = Platform::Di::Injection<Platform::Di::Interfaces<IPlanner>, CommandBuilder&, GameContext&>;
+    using Injection = Platform::Di::Interfaces<IPlanner>;
     NpcGotoPlanner(CommandBuilder& builder, GameContext& game) : _builder(builder), _game(game) {}
 
     bool Accepts(CommandEntity& request) override;
@@ -58,7 +58,7 @@ private:
 // Any other walk to a spot (the player's tap on the ground): the destination is marked.
 class GotoPlanner final : public IPlanner {
 public:
-    using Injection = Platform::Di::Injection<Platform::Di::Interfaces<IPlanner>, CommandBuilder&, GameContext&>;
+    using Injection = Platform::Di::Interfaces<IPlanner>;
     GotoPlanner(CommandBuilder& builder, GameContext& game) : _builder(builder), _game(game) {}
 
     bool Accepts(CommandEntity& request) override;
@@ -72,7 +72,7 @@ private:
 // The pet eats at a random spot half a step to a step beside the action, turned a quarter.
 class PetMarkPlanner final : public IPlanner {
 public:
-    using Injection = Platform::Di::Injection<Platform::Di::Interfaces<IPlanner>, CommandBuilder&, Platform::IRandom&>;
+    using Injection = Platform::Di::Interfaces<IPlanner>;
     static constexpr float MinOffset = 0.5f;
     static constexpr float MaxOffset = 1.0f;
     static constexpr float TurnAngle = 90.0f;
@@ -90,7 +90,7 @@ private:
 // The agent walks up to the action and waits there for its update.
 class WaitForUpdatePlanner final : public IPlanner {
 public:
-    using Injection = Platform::Di::Injection<Platform::Di::Interfaces<IPlanner>, CommandBuilder&>;
+    using Injection = Platform::Di::Interfaces<IPlanner>;
     explicit WaitForUpdatePlanner(CommandBuilder& builder) : _builder(builder) {}
 
     bool Accepts(CommandEntity& request) override;
@@ -103,7 +103,7 @@ private:
 // The agent keeps following the request's target.
 class FollowPlanner final : public IPlanner {
 public:
-    using Injection = Platform::Di::Injection<Platform::Di::Interfaces<IPlanner>, CommandBuilder&>;
+    using Injection = Platform::Di::Interfaces<IPlanner>;
     explicit FollowPlanner(CommandBuilder& builder) : _builder(builder) {}
 
     bool Accepts(CommandEntity& request) override;
@@ -117,7 +117,7 @@ private:
 // it, the cost check, the walk through and the action's completion.
 class EnterRoomPlanner final : public IPlanner {
 public:
-    using Injection = Platform::Di::Injection<Platform::Di::Interfaces<IPlanner>, CommandBuilder&, GameContext&>;
+    using Injection = Platform::Di::Interfaces<IPlanner>;
     // Closer than this to the action the agent walks through from where it stands.
     static constexpr float NearDistance = 2.5f;
 

@@ -15,7 +15,7 @@ class GatheringListener;
 // Picks up from the floor with the weapon in hand.
 class PickUpWithWeaponPlanner final : public AStructurePlanner {
 public:
-    using Injection = Platform::Di::Injection<Platform::Di::Interfaces<IPlanner>, CommandBuilder&, StructureContext&>;
+    using Injection = Platform::Di::Interfaces<IPlanner>;
     PickUpWithWeaponPlanner(CommandBuilder& builder, StructureContext& structures);
 
     void Plan(CommandEntity& request, ActionsEntity* action) override;
@@ -27,7 +27,7 @@ private:
 // Gathers by hand: the weapon is put away for the long animation.
 class PickUpWithoutWeaponPlanner final : public AStructurePlanner {
 public:
-    using Injection = Platform::Di::Injection<Platform::Di::Interfaces<IPlanner>, CommandBuilder&, StructureContext&>;
+    using Injection = Platform::Di::Interfaces<IPlanner>;
     PickUpWithoutWeaponPlanner(CommandBuilder& builder, StructureContext& structures);
 
     void Plan(CommandEntity& request, ActionsEntity* action) override;
@@ -39,6 +39,7 @@ private:
 // Digs with a tool the unlock listener finds; the count is kept in the scene.
 class GatherResourcesWithToolPlanner final : public AStructurePlanner {
 public:
+    // The listener it takes is this planner's own class, which the parameter names by its interface.
     using Injection = Platform::Di::Injection<Platform::Di::Interfaces<IPlanner>, CommandBuilder&, StructureContext&,
                                               UnlockListener&, Zelk::Analytics::IAnalytics&>;
     GatherResourcesWithToolPlanner(CommandBuilder& builder, StructureContext& structures,
@@ -57,6 +58,7 @@ private:
 // rotation: then there is no angle to keep, and turning does not stop the work.
 class GatherOneResourceWithToolPlanner final : public AStructurePlanner {
 public:
+    // The listener it takes is this planner's own class, which the parameter names by its interface.
     using Injection = Platform::Di::Injection<Platform::Di::Interfaces<IPlanner>, CommandBuilder&, StructureContext&,
                                               GatheringListener&, Zelk::Analytics::IAnalytics&>;
     GatherOneResourceWithToolPlanner(CommandBuilder& builder, StructureContext& structures,
@@ -75,7 +77,7 @@ private:
 // Searches a shelf; one searched before is only looked into again, briefly and for free.
 class PickUpFromShelfPlanner final : public AStructurePlanner {
 public:
-    using Injection = Platform::Di::Injection<Platform::Di::Interfaces<IPlanner>, CommandBuilder&, StructureContext&>;
+    using Injection = Platform::Di::Interfaces<IPlanner>;
     PickUpFromShelfPlanner(CommandBuilder& builder, StructureContext& structures);
 
     void Plan(CommandEntity& request, ActionsEntity* action) override;
@@ -87,7 +89,7 @@ private:
 // Searches a body; one searched before is only looked into again.
 class PickUpFromEnemyPlanner final : public AStructurePlanner {
 public:
-    using Injection = Platform::Di::Injection<Platform::Di::Interfaces<IPlanner>, CommandBuilder&, StructureContext&>;
+    using Injection = Platform::Di::Interfaces<IPlanner>;
     PickUpFromEnemyPlanner(CommandBuilder& builder, StructureContext& structures);
 
     void Plan(CommandEntity& request, ActionsEntity* action) override;
@@ -99,7 +101,7 @@ private:
 // Takes a loot box once its check passes; the chest's grade is reported.
 class LootboxPickupPlanner final : public AStructurePlanner {
 public:
-    using Injection = Platform::Di::Injection<Platform::Di::Interfaces<IPlanner>, CommandBuilder&, StructureContext&>;
+    using Injection = Platform::Di::Interfaces<IPlanner>;
     LootboxPickupPlanner(CommandBuilder& builder, StructureContext& structures);
 
     void Plan(CommandEntity& request, ActionsEntity* action) override;

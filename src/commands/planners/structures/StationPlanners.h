@@ -18,7 +18,7 @@ namespace Ecs::Handlers {
 // Unlocks the ready station in passing (only the base binds the fast unlock), then opens it.
 class UnlockAndOpenStationPlanner final : public AStructurePlanner {
 public:
-    using Injection = Platform::Di::Injection<Platform::Di::Interfaces<IPlanner>, CommandBuilder&, StructureContext&>;
+    using Injection = Platform::Di::Interfaces<IPlanner>;
     UnlockAndOpenStationPlanner(CommandBuilder& builder, StructureContext& structures);
 
     void Plan(CommandEntity& request, ActionsEntity* action) override;
@@ -29,7 +29,7 @@ private:
 
 class OpenStationPlanner final : public AStructurePlanner {
 public:
-    using Injection = Platform::Di::Injection<Platform::Di::Interfaces<IPlanner>, CommandBuilder&, StructureContext&>;
+    using Injection = Platform::Di::Interfaces<IPlanner>;
     OpenStationPlanner(CommandBuilder& builder, StructureContext& structures);
 
     void Plan(CommandEntity& request, ActionsEntity* action) override;
@@ -41,7 +41,7 @@ private:
 // The agent opens the dialogue; the creature spoken to turns to it.
 class OpenDialogPlanner final : public AStructurePlanner {
 public:
-    using Injection = Platform::Di::Injection<Platform::Di::Interfaces<IPlanner>, CommandBuilder&>;
+    using Injection = Platform::Di::Interfaces<IPlanner>;
     explicit OpenDialogPlanner(CommandBuilder& builder);
 
     void Plan(CommandEntity& request, ActionsEntity* action) override;
@@ -50,7 +50,7 @@ public:
 // The pet answers, the agent opens its window and the pet turns to the agent.
 class OpenPetPlanner final : public AStructurePlanner {
 public:
-    using Injection = Platform::Di::Injection<Platform::Di::Interfaces<IPlanner>, CommandBuilder&>;
+    using Injection = Platform::Di::Interfaces<IPlanner>;
     explicit OpenPetPlanner(CommandBuilder& builder);
 
     void Plan(CommandEntity& request, ActionsEntity* action) override;
@@ -60,8 +60,7 @@ public:
 // The incident context is the project's; a scene whose project binds none has no incident.
 class IncidentInProgressHumanPlanner final : public AStructurePlanner {
 public:
-    using Injection =
-        Platform::Di::Injection<Platform::Di::Interfaces<IPlanner>, CommandBuilder&, Platform::Di::Container&>;
+    using Injection = Platform::Di::Interfaces<IPlanner>;
     IncidentInProgressHumanPlanner(CommandBuilder& builder, Platform::Di::Container& container);
     // For code that holds the incident context already (or none), such as a test's.
     IncidentInProgressHumanPlanner(CommandBuilder& builder, IncidentContext* incidents);

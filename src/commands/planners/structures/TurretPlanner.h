@@ -12,7 +12,7 @@ namespace Ecs::Handlers {
 // angle to turn to a second time.
 class ActivateTurretPlanner final : public AStructurePlanner {
 public:
-    using Injection = Platform::Di::Injection<Platform::Di::Interfaces<IPlanner>, CommandBuilder&>;
+    using Injection = Platform::Di::Interfaces<IPlanner>;
     static constexpr const char* TurretCamera = "Outdoor.TurretCamera";
     static constexpr float CameraDelay = 0.5f;
 

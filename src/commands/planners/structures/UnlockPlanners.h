@@ -62,6 +62,7 @@ struct UnlockWorks {
 // Unlocks with a tool the listener finds.
 class UnlockPlanner final : public AUnlockPlanner {
 public:
+    // The listener it takes is this planner's own class, which the parameter names by its interface.
     using Injection = Platform::Di::Injection<Platform::Di::Interfaces<IPlanner>, CommandBuilder&, UnlockListener&>;
     UnlockPlanner(CommandBuilder& builder, Humans::IAnimationStateListener& listener)
         : AUnlockPlanner(builder, listener, UnlockWorks::Unlock) {}
@@ -70,6 +71,7 @@ public:
 // The spade at a barricade: the weapon is put away while the tool works.
 class UnlockWithToolPlanner final : public AUnlockPlanner {
 public:
+    // The listener it takes is this planner's own class, which the parameter names by its interface.
     using Injection = Platform::Di::Injection<Platform::Di::Interfaces<IPlanner>, CommandBuilder&, UnlockListener&>;
     UnlockWithToolPlanner(CommandBuilder& builder, Humans::IAnimationStateListener& listener)
         : AUnlockPlanner(builder, listener, UnlockWorks::UnlockWithTool) {}
@@ -78,6 +80,7 @@ public:
 // Kicks, clears or disables by hand.
 class UnlockWithoutToolPlanner final : public AUnlockPlanner {
 public:
+    // The listener it takes is this planner's own class, which the parameter names by its interface.
     using Injection =
         Platform::Di::Injection<Platform::Di::Interfaces<IPlanner>, CommandBuilder&, UnlockWithoutToolListener&>;
     UnlockWithoutToolPlanner(CommandBuilder& builder, Humans::IAnimationStateListener& listener)
@@ -87,6 +90,7 @@ public:
 // Opens a stash by hand and shows what it holds.
 class OpenStashPlanner final : public AUnlockPlanner {
 public:
+    // The listener it takes is this planner's own class, which the parameter names by its interface.
     using Injection =
         Platform::Di::Injection<Platform::Di::Interfaces<IPlanner>, CommandBuilder&, UnlockWithoutToolListener&>;
     OpenStashPlanner(CommandBuilder& builder, Humans::IAnimationStateListener& listener)
@@ -96,6 +100,7 @@ public:
 // Opens a door while the door plays its own animation.
 class OpenDoorPlanner final : public AUnlockPlanner {
 public:
+    // The listener it takes is this planner's own class, which the parameter names by its interface.
     using Injection =
         Platform::Di::Injection<Platform::Di::Interfaces<IPlanner>, CommandBuilder&, StructureAnimationListener&>;
     OpenDoorPlanner(CommandBuilder& builder, Humans::IAnimationStateListener& listener)

@@ -31,7 +31,7 @@ namespace Ecs::Humans::States {
 // A short animation: done when the layer reports its end, and after half a second at the latest.
 class AnimationHumanState final : public IHumanState {
 public:
-    using Injection = Platform::Di::Injection<Platform::Di::Interfaces<IHumanState>, Platform::Engine::ITime&>;
+    using Injection = Platform::Di::Interfaces<IHumanState>;
 
     // The longest a short animation holds the batch.
     static constexpr float Limit = 0.5f;
@@ -50,7 +50,7 @@ private:
 // A short animation that holds the batch for as long as the layer has not reported its end.
 class AnimationNoPauseHumanState final : public IHumanState {
 public:
-    using Injection = Platform::Di::Injection<Platform::Di::Interfaces<IHumanState>>;
+    using Injection = Platform::Di::Interfaces<IHumanState>;
 
     Enums::EHumanState Id() const override { return Enums::EHumanState::AnimationNoPause; }
     void Enter(GameEntity& agent, CommandEntity& command) override;
@@ -65,9 +65,7 @@ public:
 // weapon put away for the work is then asked back.
 class AnimationLongHumanState final : public IHumanState {
 public:
-    using Injection = Platform::Di::Injection<Platform::Di::Interfaces<IHumanState>, ActionsContext&, IPauseCalculator&,
-                                              Games::Weapons::IWeaponChangeHelper&,
-                                              const Games::Agents::GoToPointSettings&, Platform::Engine::ITime&>;
+    using Injection = Platform::Di::Interfaces<IHumanState>;
 
     // How far the agent may stand from where it began, beyond the action's own radius.
     static constexpr float Reach = 0.25f;
@@ -98,8 +96,7 @@ private:
 // A long animation for the command's duration, without progress; pushing the joystick fails it.
 class AnimationLongPlainHumanState final : public IHumanState {
 public:
-    using Injection =
-        Platform::Di::Injection<Platform::Di::Interfaces<IHumanState>, IPauseCalculator&, Platform::Engine::ITime&>;
+    using Injection = Platform::Di::Interfaces<IHumanState>;
 
     AnimationLongPlainHumanState(IPauseCalculator& pause, Platform::Engine::ITime& time) : _pause(pause), _time(time) {}
 
@@ -118,7 +115,7 @@ private:
 // ending before the layer has taken the request up.
 class PlayLongAnimationHumanState final : public IHumanState {
 public:
-    using Injection = Platform::Di::Injection<Platform::Di::Interfaces<IHumanState>>;
+    using Injection = Platform::Di::Interfaces<IHumanState>;
 
     Enums::EHumanState Id() const override { return Enums::EHumanState::PlayLongAnimation; }
     void Enter(GameEntity& agent, CommandEntity& command) override;
@@ -130,7 +127,7 @@ public:
 // holds the batch as the scripted long animation does.
 class PlayLoopedAnimationHumanState final : public IHumanState {
 public:
-    using Injection = Platform::Di::Injection<Platform::Di::Interfaces<IHumanState>>;
+    using Injection = Platform::Di::Interfaces<IHumanState>;
 
     Enums::EHumanState Id() const override { return Enums::EHumanState::PlayLoopedAnimation; }
     void Enter(GameEntity& agent, CommandEntity& command) override;
@@ -141,7 +138,7 @@ public:
 // Holds the batch while the agent's animation runs.
 class WaitAnimationHumanState final : public IHumanState {
 public:
-    using Injection = Platform::Di::Injection<Platform::Di::Interfaces<IHumanState>>;
+    using Injection = Platform::Di::Interfaces<IHumanState>;
 
     Enums::EHumanState Id() const override { return Enums::EHumanState::WaitAnimation; }
     void Enter(GameEntity&, CommandEntity&) override {}

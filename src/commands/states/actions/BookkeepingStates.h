@@ -26,8 +26,7 @@ namespace Ecs::Humans::States {
 // Charges the action's costs to the agent and grants its rewards, each spread over a second.
 class CompleteActionHumanState final : public IHumanState {
 public:
-    using Injection = Platform::Di::Injection<Platform::Di::Interfaces<IHumanState>, ActionsContext&,
-                                              ::Storekeeper::IConsumableParametersEvaluator&>;
+    using Injection = Platform::Di::Interfaces<IHumanState>;
 
     static constexpr float SpreadDuration = 1.0f;
 
@@ -47,8 +46,7 @@ private:
 // Tells, above the agent, what the action gave and what it cost.
 class LogActionHumanState final : public IHumanState {
 public:
-    using Injection = Platform::Di::Injection<Platform::Di::Interfaces<IHumanState>, ActionsContext&,
-                                              Ui::Hud::ActionLogMessageBuilder&>;
+    using Injection = Platform::Di::Interfaces<IHumanState>;
 
     LogActionHumanState(ActionsContext& actions, Ui::Hud::ActionLogMessageBuilder& log)
         : _actions(actions), _log(log) {}
@@ -66,7 +64,7 @@ private:
 // Counts the command's statistic once in total and once under each of its prefixes ("p.key").
 class IncrementStatisticsHumanState final : public IHumanState {
 public:
-    using Injection = Platform::Di::Injection<Platform::Di::Interfaces<IHumanState>, Zelk::Statistics::IStatistics&>;
+    using Injection = Platform::Di::Interfaces<IHumanState>;
 
     explicit IncrementStatisticsHumanState(Zelk::Statistics::IStatistics& statistics) : _statistics(statistics) {}
 
@@ -83,7 +81,7 @@ private:
 // nothing reads any more.
 class AnalyticsHumanState final : public IHumanState {
 public:
-    using Injection = Platform::Di::Injection<Platform::Di::Interfaces<IHumanState>>;
+    using Injection = Platform::Di::Interfaces<IHumanState>;
 
     Enums::EHumanState Id() const override { return Enums::EHumanState::Analytics; }
     void Enter(GameEntity&, CommandEntity&) override {}

@@ -27,9 +27,7 @@ namespace Ecs::Humans::States {
 // needs and the blockers the scene's analytics hear which action failed on what.
 class CheckActionCostHumanState final : public IHumanState {
 public:
-    using Injection =
-        Platform::Di::Injection<Platform::Di::Interfaces<IHumanState>, ActionsContext&,
-                                ::Storekeeper::IConsumableParametersChecker&, Zelk::Analytics::IAnalytics&>;
+    using Injection = Platform::Di::Interfaces<IHumanState>;
 
     static constexpr float SpeechDuration = 2.0f;
 
@@ -51,8 +49,7 @@ private:
 // Fails on a station that is not built yet, opening its construction window.
 class CheckStationBuiltHumanState final : public IHumanState {
 public:
-    using Injection = Platform::Di::Injection<Platform::Di::Interfaces<IHumanState>, Tarvesk::Windows::IWindowOpener&,
-                                              ActionsContext&, StructureContext&>;
+    using Injection = Platform::Di::Interfaces<IHumanState>;
 
     CheckStationBuiltHumanState(Tarvesk::Windows::IWindowOpener& opener, ActionsContext& actions,
                                 StructureContext& structures)
@@ -72,8 +69,7 @@ private:
 // Fails, silently, on a resource already picked up or used.
 class CheckResourceStructureUsedHumanState final : public IHumanState {
 public:
-    using Injection =
-        Platform::Di::Injection<Platform::Di::Interfaces<IHumanState>, ActionsContext&, StructureContext&>;
+    using Injection = Platform::Di::Interfaces<IHumanState>;
 
     CheckResourceStructureUsedHumanState(ActionsContext& actions, StructureContext& structures)
         : _actions(actions), _structures(structures) {}

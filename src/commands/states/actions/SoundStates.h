@@ -36,9 +36,7 @@ namespace Ecs::Humans::States {
 // the command's delay. A structure without a sound for it is silent, and the command still succeeds.
 class SoundPlayHumanState final : public IHumanState {
 public:
-    using Injection = Platform::Di::Injection<Platform::Di::Interfaces<IHumanState>, StructureContext&, ActionsContext&,
-                                              ::Shared::SoundContextProvider&, Sound::SoundContextExtensions&,
-                                              const Sound::IActionSounds&>;
+    using Injection = Platform::Di::Interfaces<IHumanState>;
 
     SoundPlayHumanState(StructureContext& structures, ActionsContext& actions, ::Shared::SoundContextProvider& sound,
                         Sound::SoundContextExtensions& player, const Sound::IActionSounds& sounds)
@@ -61,9 +59,7 @@ private:
 // occasion, at that creature, after the command's delay.
 class SoundPlayAgentHumanState final : public IHumanState {
 public:
-    using Injection =
-        Platform::Di::Injection<Platform::Di::Interfaces<IHumanState>, ::Shared::SoundContextProvider&, ActionsContext&,
-                                GameContext&, Sound::SoundContextExtensions&, const Sound::IAgentSounds&>;
+    using Injection = Platform::Di::Interfaces<IHumanState>;
 
     SoundPlayAgentHumanState(::Shared::SoundContextProvider& sound, ActionsContext& actions, GameContext& game,
                              Sound::SoundContextExtensions& player, const Sound::IAgentSounds& sounds)
@@ -86,9 +82,7 @@ private:
 // places it after the gathering, while the tool is still in hand.
 class CreateNoiseSourceHumanState final : public IHumanState {
 public:
-    using Injection = Platform::Di::Injection<Platform::Di::Interfaces<IHumanState>, GameContext&, ItemsContext&,
-                                              const Games::INoiseSourcesDatabase&,
-                                              const ::Storekeeper::Tools::IToolDatabase&, Platform::Engine::ITime&>;
+    using Injection = Platform::Di::Interfaces<IHumanState>;
 
     CreateNoiseSourceHumanState(GameContext& game, ItemsContext& items, const Games::INoiseSourcesDatabase& noises,
                                 const ::Storekeeper::Tools::IToolDatabase& tools, Platform::Engine::ITime& time)

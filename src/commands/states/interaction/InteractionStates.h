@@ -31,8 +31,7 @@ namespace Ecs::Humans::States {
 // command fails.
 class OpenHumanState final : public IHumanState {
 public:
-    using Injection = Platform::Di::Injection<Platform::Di::Interfaces<IHumanState>,
-                                              std::vector<Ecs::Handlers::IActionOpener*>, ActionsContext&>;
+    using Injection = Platform::Di::Interfaces<IHumanState>;
 
     // The reach without the action's own radius.
     static constexpr float Reach = 0.25f;
@@ -54,8 +53,7 @@ private:
 // otherwise the command fails.
 class InteractHumanState final : public IHumanState {
 public:
-    using Injection =
-        Platform::Di::Injection<Platform::Di::Interfaces<IHumanState>, StructureContext&, Platform::Engine::ITime&>;
+    using Injection = Platform::Di::Interfaces<IHumanState>;
 
     static constexpr float Reach = 0.25f;
     static constexpr float PauseDuration = 0.02f;
@@ -77,8 +75,7 @@ private:
 // panel lets the player go. An unbuilt turret opens its build window and fails.
 class TurretHumanState final : public IHumanState {
 public:
-    using Injection = Platform::Di::Injection<Platform::Di::Interfaces<IHumanState>, Tarvesk::Windows::IWindowOpener&,
-                                              ActionsContext&, StructureContext&, Ecs::Views::IParentProvider&>;
+    using Injection = Platform::Di::Interfaces<IHumanState>;
 
     // Headings closer than this to the action's are left as they are.
     static constexpr float RotationTolerance = 0.1f;
@@ -102,8 +99,7 @@ private:
 // Unlocks the structure of the command's action at once.
 class FastUnlockState final : public IHumanState {
 public:
-    using Injection =
-        Platform::Di::Injection<Platform::Di::Interfaces<IHumanState>, ActionsContext&, StructureContext&>;
+    using Injection = Platform::Di::Interfaces<IHumanState>;
 
     FastUnlockState(ActionsContext& actions, StructureContext& structures)
         : _actions(actions), _structures(structures) {}

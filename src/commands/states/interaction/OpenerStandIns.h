@@ -16,8 +16,6 @@ namespace Stations {
 // Opens the sleep panel for a bed.
 class SleepPanelFiller final {
 public:
-    using Injection = Platform::Di::Injection<Platform::Di::Interfaces<>>;
-
     void OpenPanel(StructureEntity& bed) { Opened.push_back(bed.id().Value); }
 
     // The beds asked for, in order.
@@ -31,8 +29,6 @@ namespace Map {
 // Opens the world map's raid window for a vehicle station.
 class RaidOpener final {
 public:
-    using Injection = Platform::Di::Injection<Platform::Di::Interfaces<>>;
-
     void Open(StructureEntity& vehicle) { Opened.push_back(vehicle.id().Value); }
 
     std::vector<InstanceId> Opened;
@@ -45,8 +41,6 @@ namespace Ui::Guidance {
 // Opens the radio station window.
 class RadioOpener final {
 public:
-    using Injection = Platform::Di::Injection<Platform::Di::Interfaces<>>;
-
     void Open() { ++Opened; }
 
     std::int32_t Opened = 0;
@@ -66,7 +60,7 @@ public:
 
 class SubscriptionProvider final : public ISubscriptionProvider {
 public:
-    using Injection = Platform::Di::Injection<Platform::Di::Interfaces<ISubscriptionProvider>>;
+    using Injection = Platform::Di::Interfaces<ISubscriptionProvider>;
 
     void ShowLastSheet() override { ++Shown; }
 

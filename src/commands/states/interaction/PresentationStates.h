@@ -17,8 +17,7 @@ namespace Ecs::Humans::States {
 // holds the batch for the command's duration.
 class ActivateStructureCameraHumanState final : public IHumanState {
 public:
-    using Injection =
-        Platform::Di::Injection<Platform::Di::Interfaces<IHumanState>, StructureContext&, Platform::Engine::ITime&>;
+    using Injection = Platform::Di::Interfaces<IHumanState>;
 
     static constexpr const char* NoPauseError = "[ActivateStructureCameraHumanState.NoPause]";
 
@@ -38,7 +37,7 @@ private:
 // Switches the structure camera off.
 class DeactivateStructureCameraHumanState final : public IHumanState {
 public:
-    using Injection = Platform::Di::Injection<Platform::Di::Interfaces<IHumanState>, StructureContext&>;
+    using Injection = Platform::Di::Interfaces<IHumanState>;
 
     explicit DeactivateStructureCameraHumanState(StructureContext& structures) : _structures(structures) {}
 
@@ -54,7 +53,7 @@ private:
 // Puts the agent's hands where the command's structure holds them, when it says where.
 class ActivateStructureIkHandsHumanState final : public IHumanState {
 public:
-    using Injection = Platform::Di::Injection<Platform::Di::Interfaces<IHumanState>, StructureContext&>;
+    using Injection = Platform::Di::Interfaces<IHumanState>;
 
     explicit ActivateStructureIkHandsHumanState(StructureContext& structures) : _structures(structures) {}
 
@@ -70,7 +69,7 @@ private:
 // Lets the agent's hands go.
 class DeactivateStructureIkHandsHumanState final : public IHumanState {
 public:
-    using Injection = Platform::Di::Injection<Platform::Di::Interfaces<IHumanState>>;
+    using Injection = Platform::Di::Interfaces<IHumanState>;
 
     Enums::EHumanState Id() const override { return Enums::EHumanState::DeactivateStructureIkHands; }
     void Enter(GameEntity& agent, CommandEntity& command) override;

@@ -31,10 +31,7 @@ namespace Ecs::Handlers {
 
 class StructureActionOpener final : public IActionOpener {
 public:
-    using Injection =
-        Platform::Di::Injection<Platform::Di::Interfaces<IActionOpener>, Tarvesk::Windows::IWindowOpener&,
-                                StructureContext&, ::Stations::SleepPanelFiller&, ::Trade::ISubscriptionProvider&,
-                                ::Ui::Guidance::RadioOpener&, ::Map::RaidOpener&, Zelk::Analytics::IAnalytics&>;
+    using Injection = Platform::Di::Interfaces<IActionOpener>;
 
     // The action id of the structures that open the mail shop.
     static constexpr const char* MailboxId = "Mailbox";

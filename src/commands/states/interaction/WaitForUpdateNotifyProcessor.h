@@ -34,10 +34,7 @@ public:
 
 class WaitForUpdateNotifyProcessor final : public IWaitForUpdateNotifyProcessor {
 public:
-    using Injection =
-        Platform::Di::Injection<Platform::Di::Interfaces<IWaitForUpdateNotifyProcessor>, Zelk::Statistics::IStatistics&,
-                                Ui::Popup::IPopupBuilder&, Trade::IInventory&, Saves::ISaveBridge&,
-                                Ui::UpdateGameVersionInfo::UpdateGameVersionInfoDatabase&>;
+    using Injection = Platform::Di::Interfaces<IWaitForUpdateNotifyProcessor>;
 
     static constexpr const char* RewardKeyFormat = "GameCompleteReward.{0}";
     static constexpr const char* TitleKey = "Ui.Pop-up.Repair.Station.PickupTruck.Complete.Title";

@@ -26,9 +26,7 @@ namespace Ecs::Humans::States {
 // asks. Follows the current window itself, so it is told of every change of it.
 class EmptyWindowHumanState final : public IHumanState, public Tarvesk::Windows::IOnWindowChangeListener {
 public:
-    using Injection =
-        Platform::Di::Injection<Platform::Di::Interfaces<IHumanState, Tarvesk::Windows::IOnWindowChangeListener>,
-                                Tarvesk::Windows::IWindowOpener&>;
+    using Injection = Platform::Di::Interfaces<IHumanState, Tarvesk::Windows::IOnWindowChangeListener>;
 
     explicit EmptyWindowHumanState(Tarvesk::Windows::IWindowOpener& windows) : _windows(windows) {}
 
@@ -50,7 +48,7 @@ private:
 // Opens the movie-mode window.
 class ActivateMovieModeHumanState final : public IHumanState {
 public:
-    using Injection = Platform::Di::Injection<Platform::Di::Interfaces<IHumanState>, Tarvesk::Windows::IWindowOpener&>;
+    using Injection = Platform::Di::Interfaces<IHumanState>;
 
     explicit ActivateMovieModeHumanState(Tarvesk::Windows::IWindowOpener& windows) : _windows(windows) {}
 
@@ -67,8 +65,7 @@ private:
 // building mode.
 class BuildingModeHumanState final : public IHumanState {
 public:
-    using Injection = Platform::Di::Injection<Platform::Di::Interfaces<IHumanState>, BuildingContext&,
-                                              Tarvesk::Windows::IWindowOpener&>;
+    using Injection = Platform::Di::Interfaces<IHumanState>;
 
     BuildingModeHumanState(BuildingContext& building, Tarvesk::Windows::IWindowOpener& windows)
         : _building(building), _windows(windows) {}
@@ -86,8 +83,7 @@ private:
 // Shows the end-of-content notice.
 class WaitForUpdateHumanState final : public IHumanState {
 public:
-    using Injection =
-        Platform::Di::Injection<Platform::Di::Interfaces<IHumanState>, Ecs::Structures::IWaitForUpdateNotifyProcessor&>;
+    using Injection = Platform::Di::Interfaces<IHumanState>;
 
     explicit WaitForUpdateHumanState(Ecs::Structures::IWaitForUpdateNotifyProcessor& notice) : _notice(notice) {}
 
@@ -103,7 +99,7 @@ private:
 // Turns the player's input off.
 class LockInputHumanState final : public IHumanState {
 public:
-    using Injection = Platform::Di::Injection<Platform::Di::Interfaces<IHumanState>, Imra::SimpleUi::IInputModule&>;
+    using Injection = Platform::Di::Interfaces<IHumanState>;
 
     explicit LockInputHumanState(Imra::SimpleUi::IInputModule& input) : _input(input) {}
 
@@ -119,7 +115,7 @@ private:
 // Turns the player's input on.
 class UnlockInputHumanState final : public IHumanState {
 public:
-    using Injection = Platform::Di::Injection<Platform::Di::Interfaces<IHumanState>, Imra::SimpleUi::IInputModule&>;
+    using Injection = Platform::Di::Interfaces<IHumanState>;
 
     explicit UnlockInputHumanState(Imra::SimpleUi::IInputModule& input) : _input(input) {}
 
@@ -135,7 +131,7 @@ private:
 // Turns the player's input on or off by the command's Boolean.
 class SwitchInputHumanState final : public IHumanState {
 public:
-    using Injection = Platform::Di::Injection<Platform::Di::Interfaces<IHumanState>, Imra::SimpleUi::IInputModule&>;
+    using Injection = Platform::Di::Interfaces<IHumanState>;
 
     explicit SwitchInputHumanState(Imra::SimpleUi::IInputModule& input) : _input(input) {}
 

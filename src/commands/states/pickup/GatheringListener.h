@@ -56,13 +56,7 @@ class ToolFinder;
 // Everything a run keeps lives on the command.
 class GatheringListener final : public Humans::IAnimationStateListener {
 public:
-    using Injection =
-        Platform::Di::Injection<Platform::Di::Interfaces<Humans::IAnimationStateListener>, IUnlockToolsIdProvider&,
-                                ToolFinder&, ::Zelk::Storekeeper::IStackManipulator&,
-                                ::Ecs::Storekeeper::IPlayerInventory&, ::Storekeeper::IConsumableParametersEvaluator&,
-                                ::Saves::ISaveBridge&, Ui::Hud::ActionLogMessageBuilder&, StorekeeperContext&,
-                                ItemsContext&, StructureContext&, ActionsContext&, DeferredMessageContext&,
-                                UmpireContext&, Platform::Engine::ITime&>;
+    using Injection = Platform::Di::Interfaces<Humans::IAnimationStateListener>;
 
     static constexpr float SpeechDuration = 2.0f;
     // Costs and rewards of a strike are charged whole, over one second.

@@ -29,8 +29,7 @@ namespace Ecs::Humans::States {
 // analytics hear of the grade that found no slot, and the agent says there is no room.
 class LootboxCheckHumanState final : public IHumanState {
 public:
-    using Injection = Platform::Di::Injection<Platform::Di::Interfaces<IHumanState>, Lootbox::LootboxFactory&,
-                                              Zelk::Analytics::IAnalytics&, StructureContext&>;
+    using Injection = Platform::Di::Interfaces<IHumanState>;
 
     static constexpr float SpeechDuration = 2.0f;
 
@@ -54,9 +53,7 @@ private:
 // comes once the player closes it). One drone call waits at a time.
 class LootboxPickupHumanState final : public IHumanState {
 public:
-    using Injection = Platform::Di::Injection<Platform::Di::Interfaces<IHumanState>, ActionsContext&, StructureContext&,
-                                              DeferredMessageContext&, Lootbox::LootboxFactory&,
-                                              Ui::HelpMessage::Systems::HelpMessageHelper&>;
+    using Injection = Platform::Di::Interfaces<IHumanState>;
 
     static constexpr float SpeechDuration = 2.0f;
 

@@ -15,8 +15,6 @@ namespace Ecs::Lootbox {
 // burglar's crate panel, so a chest is refused rather than taken into a slot that does not exist.
 class LootboxFactory {
 public:
-    using Injection = Platform::Di::Injection<Platform::Di::Interfaces<>>;
-
     virtual ~LootboxFactory() = default;
     virtual bool HasEmptyLootbox() const { return false; }
 };
@@ -30,8 +28,6 @@ namespace Ui::HelpMessage::Systems {
 // is not there yet, and a callback nobody runs would hold back what waits on it.
 class HelpMessageHelper {
 public:
-    using Injection = Platform::Di::Injection<Platform::Di::Interfaces<>>;
-
     virtual ~HelpMessageHelper() = default;
     // The queued message, or none when the kind was shown before.
     virtual DeferredMessageEntity* ShowOnce(Ecs::Shared::EHelpMessageType /*type*/) { return nullptr; }

@@ -71,10 +71,7 @@ struct PickUpSupport {
 // inventory message, so the statistics, the clearing and the completion after it do nothing.
 class PickUpWithExtensiveLoggingHumanState final : public IHumanState {
 public:
-    using Injection = Platform::Di::Injection<Platform::Di::Interfaces<IHumanState>, StructureContext&, ActionsContext&,
-                                              StorekeeperContext&, ItemsContext&, GameContext&,
-                                              ::Storekeeper::PickingUp::IGiveStrategy&,
-                                              Ui::Hud::ActionLogMessageBuilder&, Extensions::NavGraphPathExtensions&>;
+    using Injection = Platform::Di::Interfaces<IHumanState>;
 
     static constexpr float SpeechDuration = 6.0f;
 
@@ -108,8 +105,7 @@ private:
 // A character's pick-up: the structure is marked used, nothing is given.
 class NpcPickUpHumanState final : public IHumanState {
 public:
-    using Injection = Platform::Di::Injection<Platform::Di::Interfaces<IHumanState>, StructureContext&, ActionsContext&,
-                                              Extensions::NavGraphPathExtensions&>;
+    using Injection = Platform::Di::Interfaces<IHumanState>;
 
     NpcPickUpHumanState(StructureContext& structures, ActionsContext& actions,
                         Extensions::NavGraphPathExtensions& navigation)
@@ -129,8 +125,7 @@ private:
 // The end of a gathering: the resource is marked used; the strikes gave what it held.
 class GatherEndHumanState final : public IHumanState {
 public:
-    using Injection = Platform::Di::Injection<Platform::Di::Interfaces<IHumanState>, StructureContext&, ActionsContext&,
-                                              Extensions::NavGraphPathExtensions&>;
+    using Injection = Platform::Di::Interfaces<IHumanState>;
 
     GatherEndHumanState(StructureContext& structures, ActionsContext& actions,
                         Extensions::NavGraphPathExtensions& navigation)
@@ -150,8 +145,7 @@ private:
 // Empties the first cell of the structure's container, after the pick-up gave it away.
 class ClearContainerHumanState final : public IHumanState {
 public:
-    using Injection = Platform::Di::Injection<Platform::Di::Interfaces<IHumanState>, StructureContext&, ActionsContext&,
-                                              StorekeeperContext&>;
+    using Injection = Platform::Di::Interfaces<IHumanState>;
 
     ClearContainerHumanState(StructureContext& structures, ActionsContext& actions, StorekeeperContext& containers)
         : _structures(structures), _actions(actions), _containers(containers) {}
@@ -170,8 +164,7 @@ private:
 // Counts every item of the structure's container under "Loot.<item>.PickUp" by its quantity.
 class StatisticsPickupHumanState final : public IHumanState {
 public:
-    using Injection = Platform::Di::Injection<Platform::Di::Interfaces<IHumanState>, ActionsContext&, ItemsContext&,
-                                              StructureContext&, Zelk::Statistics::IStatistics&>;
+    using Injection = Platform::Di::Interfaces<IHumanState>;
 
     StatisticsPickupHumanState(ActionsContext& actions, ItemsContext& items, StructureContext& structures,
                                Zelk::Statistics::IStatistics& statistics)
@@ -195,11 +188,7 @@ private:
 // to craft it; the lack is counted and reported either way.
 class CheckInventorySpacesHumanState final : public IHumanState {
 public:
-    using Injection =
-        Platform::Di::Injection<Platform::Di::Interfaces<IHumanState>, StructureContext&, ActionsContext&,
-                                StorekeeperContext&, DeferredMessageContext&, ::Ecs::Storekeeper::IPlayerInventory&,
-                                Zelk::Analytics::IAnalytics&, Zelk::Statistics::IStatistics&,
-                                Handlers::IUnlockToolsIdProvider&, Handlers::ToolFinder&>;
+    using Injection = Platform::Di::Interfaces<IHumanState>;
 
     static constexpr float SpeechDuration = 6.0f;
     static constexpr const char* Counter = "Player.NotEnoughSpace";

@@ -24,7 +24,7 @@ using HumanStateInterfaces = Platform::Di::Interfaces<IHumanState>;
 // closing in on the target and turning towards it meanwhile. A vanished target fails it.
 class AttackHumanState final : public IHumanState {
 public:
-    using Injection = Platform::Di::Injection<HumanStateInterfaces, GameContext&, Platform::Engine::ITime&>;
+    using Injection = HumanStateInterfaces;
 
     // Without a listener the attack may last this long.
     static constexpr float OwnPause = 10.0f;
@@ -51,7 +51,7 @@ private:
 // Stands the agent up after the attack.
 class AttackStandUpHumanState final : public IHumanState {
 public:
-    using Injection = Platform::Di::Injection<HumanStateInterfaces>;
+    using Injection = HumanStateInterfaces;
 
     Enums::EHumanState Id() const override { return Enums::EHumanState::AttackStandUp; }
     void Enter(GameEntity& agent, CommandEntity& command) override;
@@ -62,7 +62,7 @@ public:
 // Crouches or stands up as the command's Boolean says.
 class SwitchCrouchHumanState final : public IHumanState {
 public:
-    using Injection = Platform::Di::Injection<HumanStateInterfaces>;
+    using Injection = HumanStateInterfaces;
 
     Enums::EHumanState Id() const override { return Enums::EHumanState::SwitchCrouch; }
     void Enter(GameEntity& agent, CommandEntity& command) override;
@@ -73,7 +73,7 @@ public:
 // Fails when the creature to attack is gone.
 class CheckAttackHumanState final : public IHumanState {
 public:
-    using Injection = Platform::Di::Injection<HumanStateInterfaces, GameContext&>;
+    using Injection = HumanStateInterfaces;
 
     explicit CheckAttackHumanState(GameContext& game) : _game(game) {}
 
@@ -90,7 +90,7 @@ private:
 // last; a current target that is not among them stays.
 class SwitchTargetHumanState final : public IHumanState {
 public:
-    using Injection = Platform::Di::Injection<HumanStateInterfaces>;
+    using Injection = HumanStateInterfaces;
 
     Enums::EHumanState Id() const override { return Enums::EHumanState::SwitchTarget; }
     void Enter(GameEntity& agent, CommandEntity& command) override;
@@ -101,7 +101,7 @@ public:
 // Gives the agent's sheet back the executable mark of its NPC kind.
 class ResetNpcExecutableHumanState final : public IHumanState {
 public:
-    using Injection = Platform::Di::Injection<HumanStateInterfaces, const Npc::NpcDatabase&, UmpireContext&>;
+    using Injection = HumanStateInterfaces;
 
     ResetNpcExecutableHumanState(const Npc::NpcDatabase& npcs, UmpireContext& umpire) : _npcs(npcs), _umpire(umpire) {}
 

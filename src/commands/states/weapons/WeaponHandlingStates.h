@@ -50,7 +50,7 @@ using HumanStateInterfaces = Platform::Di::Interfaces<IHumanState>;
 // Fails while an attack or its cooldown runs, or when the weapon in hand is no item any more.
 class CheckWeaponHumanState final : public IHumanState {
 public:
-    using Injection = Platform::Di::Injection<HumanStateInterfaces, ItemsContext&>;
+    using Injection = HumanStateInterfaces;
 
     explicit CheckWeaponHumanState(ItemsContext& items) : _items(items) {}
 
@@ -66,7 +66,7 @@ private:
 // Waits while the weapon change animation runs.
 class CheckChangeWeaponHumanState final : public IHumanState {
 public:
-    using Injection = Platform::Di::Injection<HumanStateInterfaces>;
+    using Injection = HumanStateInterfaces;
 
     Enums::EHumanState Id() const override { return Enums::EHumanState::CheckChangeWeapon; }
     void Enter(GameEntity&, CommandEntity&) override {}
@@ -78,8 +78,7 @@ public:
 // and fails, so the attack is planned again with them. A vanished target fails too.
 class SelectWeaponHumanState final : public IHumanState {
 public:
-    using Injection = Platform::Di::Injection<HumanStateInterfaces, Trade::IEquipmentProvider&,
-                                              Games::Weapons::IWeaponChangeHelper&, GameContext&>;
+    using Injection = HumanStateInterfaces;
 
     SelectWeaponHumanState(Trade::IEquipmentProvider& equipment, Games::Weapons::IWeaponChangeHelper& weapons,
                            GameContext& game)
@@ -99,8 +98,7 @@ private:
 // Takes up the next available weapon and gives the change a moment.
 class ChangeWeaponHumanState final : public IHumanState {
 public:
-    using Injection =
-        Platform::Di::Injection<HumanStateInterfaces, Games::Weapons::IWeaponChangeHelper&, Platform::Engine::ITime&>;
+    using Injection = HumanStateInterfaces;
 
     static constexpr float ChangePause = 0.75f;
 
@@ -122,9 +120,7 @@ private:
 // the progress on the action panel. The magazines are set from what is taken, not topped up.
 class WeaponReloadHumanState final : public IHumanState {
 public:
-    using Injection =
-        Platform::Di::Injection<HumanStateInterfaces, ItemsContext&, UmpireContext&, Storekeeper::IPlayerInventory&,
-                                Ui::Hud::ActionHudPanelPresenter&, Platform::Engine::ITime&>;
+    using Injection = HumanStateInterfaces;
 
     static constexpr std::string_view _key = "CriticalDamage";
     static constexpr float FailurePause = 0.1f;
@@ -155,8 +151,7 @@ private:
 // Takes the weapon back that tool work put away.
 class VisualArmHumanState final : public IHumanState {
 public:
-    using Injection =
-        Platform::Di::Injection<HumanStateInterfaces, Games::Weapons::IWeaponChangeHelper&, Platform::Engine::ITime&>;
+    using Injection = HumanStateInterfaces;
 
     static constexpr float ShortPause = 0.1f;
     static constexpr float SwitchPause = 0.33f;
@@ -178,11 +173,7 @@ private:
 // hand, leaving the marks the re-arm reads.
 class VisualDisarmHumanState final : public IHumanState {
 public:
-    using Injection =
-        Platform::Di::Injection<HumanStateInterfaces, const ::Storekeeper::Weapons::IWeaponDatabase&,
-                                Games::Weapons::IWeaponAnimations&, const Ui::Controls::SwitchWeaponSettings&,
-                                ActionsContext&, Handlers::IUnlockToolsIdProvider&, Handlers::ToolFinder&,
-                                Games::Weapons::IWeaponChangeHelper&, Platform::Engine::ITime&>;
+    using Injection = HumanStateInterfaces;
 
     static constexpr float ShortPause = 0.1f;
     static constexpr float FistsPause = 0.33f;

@@ -51,8 +51,7 @@ protected:
 // A short action becomes its clip, played under an empty name; the hands let go of the item meanwhile.
 class SetAnimationEventSystem final : public AShortAnimationRequestSystem {
 public:
-    using Injection =
-        Platform::Di::Injection<GameReactiveInterfaces, GameContext&, IAnimationsDatabase&, Platform::Engine::ITime&>;
+    using Injection = GameReactiveInterfaces;
 
     SetAnimationEventSystem(GameContext& game, IAnimationsDatabase& animations, Platform::Engine::ITime& time);
 
@@ -66,8 +65,7 @@ protected:
 // A long action enters and loops; its removal stops the loop and reports the action done.
 class SetLongAnimationEventSystem final : public Platform::Ecs::ReactiveSystem<GameEntity> {
 public:
-    using Injection = Platform::Di::Injection<GameReactiveInterfaces, GameContext&, ILongAnimationsDatabase&,
-                                              Platform::Engine::ITime&>;
+    using Injection = GameReactiveInterfaces;
 
     SetLongAnimationEventSystem(GameContext& game, ILongAnimationsDatabase& animations, Platform::Engine::ITime& time);
     using ReactiveSystem::Execute;
@@ -84,8 +82,7 @@ private:
 // A death clip for creatures whose state machine does not request one itself.
 class PlayAnimationWhenAgentIsDeadSystem final : public AShortAnimationRequestSystem {
 public:
-    using Injection =
-        Platform::Di::Injection<GameReactiveInterfaces, GameContext&, IAnimationsDatabase&, Platform::Engine::ITime&>;
+    using Injection = GameReactiveInterfaces;
 
     PlayAnimationWhenAgentIsDeadSystem(GameContext& game, IAnimationsDatabase& animations,
                                        Platform::Engine::ITime& time);
@@ -100,8 +97,7 @@ protected:
 // Every revived creature, state machine or not, gets up with the revive clip.
 class PlayAnimationWhenAgentIsReviveSystem final : public AShortAnimationRequestSystem {
 public:
-    using Injection =
-        Platform::Di::Injection<GameReactiveInterfaces, GameContext&, IAnimationsDatabase&, Platform::Engine::ITime&>;
+    using Injection = GameReactiveInterfaces;
 
     PlayAnimationWhenAgentIsReviveSystem(GameContext& game, IAnimationsDatabase& animations,
                                          Platform::Engine::ITime& time);
@@ -116,8 +112,7 @@ protected:
 // A creature placed at a spawn point that asks for a long animation starts it through a command.
 class NpcSpawnPointAddedSetStartAnimationSystem final : public Platform::Ecs::ReactiveSystem<GameEntity> {
 public:
-    using Injection = Platform::Di::Injection<GameReactiveInterfaces, GameContext&, StructureContext&, CommandContext&,
-                                              ILongAnimationsDatabase&>;
+    using Injection = GameReactiveInterfaces;
 
     NpcSpawnPointAddedSetStartAnimationSystem(GameContext& game, StructureContext& structures, CommandContext& commands,
                                               ILongAnimationsDatabase& animations);
@@ -137,8 +132,7 @@ private:
 class PlayAgentDeadTweenAnimationIsContainerEmptySystem final
     : public Platform::Ecs::ReactiveSystem<StorekeeperEntity> {
 public:
-    using Injection =
-        Platform::Di::Injection<GameReactiveInterfaces, StorekeeperContext&, StructureContext&, GameContext&>;
+    using Injection = GameReactiveInterfaces;
 
     PlayAgentDeadTweenAnimationIsContainerEmptySystem(StorekeeperContext& containers, StructureContext& structures,
                                                       GameContext& game);

@@ -103,8 +103,7 @@ class ShortAnimationsDatabase final
     : public ::Databases::AContainerDatabase<Humans::Enums::EHumanAnimatorAction, AnimationClipRef>,
       public IAnimationsDatabase {
 public:
-    using Injection = Platform::Di::Injection<Platform::Di::Interfaces<IAnimationsDatabase, Platform::Di::IDisposable>,
-                                              const AnimationsDatabase&, Platform::IRandom&>;
+    using Injection = Platform::Di::Interfaces<IAnimationsDatabase, Platform::Di::IDisposable>;
 
     ShortAnimationsDatabase(const AnimationsDatabase& asset, Platform::IRandom& random);
 
@@ -123,9 +122,7 @@ class LongAnimationsDatabase final
     : public ::Databases::AContainerDatabase<Humans::Enums::EHumanAnimatorLongAction, LongAnimationEntry>,
       public ILongAnimationsDatabase {
 public:
-    using Injection =
-        Platform::Di::Injection<Platform::Di::Interfaces<ILongAnimationsDatabase, Platform::Di::IDisposable>,
-                                const AnimationsDatabase&>;
+    using Injection = Platform::Di::Interfaces<ILongAnimationsDatabase, Platform::Di::IDisposable>;
 
     explicit LongAnimationsDatabase(const AnimationsDatabase& asset);
 

@@ -15,8 +15,6 @@ namespace Ecs::Games {
 // Hands a creature's raised event keys to the handler of its animation type.
 class CharacterAnimationStateProvider {
 public:
-    using Injection = Platform::Di::Injection<Platform::Di::Interfaces<>, std::vector<ICharacterAnimationState*>>;
-
     // Throws when two handlers claim one type.
     explicit CharacterAnimationStateProvider(const std::vector<ICharacterAnimationState*>& states);
 
@@ -32,9 +30,7 @@ private:
 
 class ChangeCharacterAnimationExecuteEventSystem final : public Platform::Ecs::ReactiveSystem<GameEntity> {
 public:
-    using Injection =
-        Platform::Di::Injection<Platform::Di::Interfaces<Platform::Ecs::ISystem, Platform::Ecs::IReactiveSystem>,
-                                GameContext&, CharacterAnimationStateProvider&>;
+    using Injection = Platform::Di::Interfaces<Platform::Ecs::ISystem, Platform::Ecs::IReactiveSystem>;
 
     ChangeCharacterAnimationExecuteEventSystem(GameContext& game, CharacterAnimationStateProvider& provider);
     using ReactiveSystem::Execute;
@@ -50,7 +46,7 @@ private:
 // A nest's events: its effects, its living and dead looks, and where its minions gather.
 class NestCharacterState final : public ICharacterAnimationState {
 public:
-    using Injection = Platform::Di::Injection<Platform::Di::Interfaces<ICharacterAnimationState>, GameContext&>;
+    using Injection = Platform::Di::Interfaces<ICharacterAnimationState>;
 
     explicit NestCharacterState(GameContext& game) : _game(game) {}
 

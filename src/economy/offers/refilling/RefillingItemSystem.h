@@ -28,12 +28,8 @@ public:
     // notification before it is scheduled again.
     static constexpr std::int32_t NotificationPause = 600;
 
-    using Injection =
-        Platform::Di::Injection<Platform::Di::Interfaces<Platform::Ecs::ISystem, Platform::Ecs::IInitializeSystem,
-                                                         Platform::Ecs::IExecuteSystem>,
-                                Trade::IInventory&, Zelk::DataService::IDataService&, Ecs::IClock&,
-                                Zelk::Notifications::ILocalNotifications&, const RefillingItemDatabase&,
-                                ::Shared::SharedContextProvider&>;
+    using Injection = Platform::Di::Interfaces<Platform::Ecs::ISystem, Platform::Ecs::IInitializeSystem,
+                                               Platform::Ecs::IExecuteSystem>;
 
     // Throws when an item of the table has a period or step below 1, which no refill could follow.
     RefillingItemSystem(Trade::IInventory& inventory, Zelk::DataService::IDataService& dataService, Ecs::IClock& clock,

@@ -15,46 +15,45 @@ namespace TradeImplementation::Assets {
 
 class SkuDatabase final : public Databases::AContainerDatabase<Trade::SkuId, const SkuEntry*> {
 public:
-    using Injection = Platform::Di::Injection<Platform::Di::Interfaces<Platform::Di::IDisposable>>;
+    using Injection = Platform::Di::Interfaces<Platform::Di::IDisposable>;
     SkuDatabase() : AContainerDatabase("TradeImplementation.Assets.SkuDatabase") {}
 };
 
 class TradeItemDatabase final : public Databases::AContainerDatabase<Trade::TradeItemId, const TradeItemEntry*> {
 public:
-    using Injection = Platform::Di::Injection<Platform::Di::Interfaces<Platform::Di::IDisposable>>;
+    using Injection = Platform::Di::Interfaces<Platform::Di::IDisposable>;
     TradeItemDatabase() : AContainerDatabase("TradeImplementation.Assets.TradeItemDatabase") {}
 };
 
 class ShopShelfDatabase final : public Databases::AContainerDatabase<Trade::ProductId, const ShopShelfEntry*> {
 public:
-    using Injection = Platform::Di::Injection<Platform::Di::Interfaces<Platform::Di::IDisposable>>;
+    using Injection = Platform::Di::Interfaces<Platform::Di::IDisposable>;
     ShopShelfDatabase() : AContainerDatabase("TradeImplementation.Assets.ShopShelfDatabase") {}
 };
 
 class ShopCohortDatabase final : public Databases::AContainerDatabase<std::string, const ShopCohortEntry*> {
 public:
-    using Injection = Platform::Di::Injection<Platform::Di::Interfaces<Platform::Di::IDisposable>>;
+    using Injection = Platform::Di::Interfaces<Platform::Di::IDisposable>;
     ShopCohortDatabase() : AContainerDatabase("TradeImplementation.Assets.ShopCohortDatabase") {}
 };
 
 class CompensationDatabase final : public Databases::AContainerDatabase<std::string, const CompensationEntry*> {
 public:
-    using Injection = Platform::Di::Injection<Platform::Di::Interfaces<Platform::Di::IDisposable>>;
+    using Injection = Platform::Di::Interfaces<Platform::Di::IDisposable>;
     CompensationDatabase() : AContainerDatabase("TradeImplementation.Assets.CompensationDatabase") {}
 };
 
 class ProductAliasDatabase final
     : public Databases::AContainerDatabase<Trade::ProductAliasId, const ProductAliasEntry*> {
 public:
-    using Injection = Platform::Di::Injection<Platform::Di::Interfaces<Platform::Di::IDisposable>>;
+    using Injection = Platform::Di::Interfaces<Platform::Di::IDisposable>;
     ProductAliasDatabase() : AContainerDatabase("TradeImplementation.Assets.ProductAliasDatabase") {}
 };
 
 class CohortSettingsDatabase final : public Databases::AContainerDatabase<ECohortType, const CohortSettingsEntry*>,
                                      public ICohortSettingsDatabase {
 public:
-    using Injection =
-        Platform::Di::Injection<Platform::Di::Interfaces<ICohortSettingsDatabase, Platform::Di::IDisposable>>;
+    using Injection = Platform::Di::Interfaces<ICohortSettingsDatabase, Platform::Di::IDisposable>;
     CohortSettingsDatabase() : AContainerDatabase("TradeImplementation.Assets.CohortSettingsDatabase") {}
 
     const CohortSettingsEntry* Get(const ECohortType& type) const override { return AContainerDatabase::Get(type); }
@@ -63,7 +62,7 @@ public:
 class CustomerSettingsDatabase final
     : public Databases::AContainerDatabase<Ecs::Shared::ECustomerType, const CustomerSettingsEntry*> {
 public:
-    using Injection = Platform::Di::Injection<Platform::Di::Interfaces<Platform::Di::IDisposable>>;
+    using Injection = Platform::Di::Interfaces<Platform::Di::IDisposable>;
     CustomerSettingsDatabase() : AContainerDatabase("TradeImplementation.Assets.CustomerSettingsDatabase") {}
 };
 
@@ -79,7 +78,7 @@ public:
 class FeaturesDatabase final : public Databases::AContainerDatabase<Trade::FeatureId, const CohortFeatureAliasEntry*>,
                                public IFeaturesDatabase {
 public:
-    using Injection = Platform::Di::Injection<Platform::Di::Interfaces<IFeaturesDatabase, Platform::Di::IDisposable>>;
+    using Injection = Platform::Di::Interfaces<IFeaturesDatabase, Platform::Di::IDisposable>;
     FeaturesDatabase() : AContainerDatabase("TradeImplementation.Assets.FeaturesDatabase") {}
 
     const CohortFeatureAliasEntry* Find(const Trade::ProductAliasId& alias) const override;

@@ -34,9 +34,7 @@ class CohortHandler final : public ICohortHandler {
 public:
     static constexpr std::string_view SubscriptionProduct = "Product.Subscription.Default";
 
-    using Injection = Platform::Di::Injection<Platform::Di::Interfaces<ICohortHandler>, SharedContext&,
-                                              const Assets::CohortSettingsDatabase&, Zelk::Analytics::IAnalytics&,
-                                              Zelk::Analytics::IAttribution&>;
+    using Injection = Platform::Di::Interfaces<ICohortHandler>;
 
     CohortHandler(SharedContext& shared, const Assets::CohortSettingsDatabase& cohorts,
                   Zelk::Analytics::IAnalytics& analytics, Zelk::Analytics::IAttribution& attribution)
@@ -57,10 +55,7 @@ class ResetCohortSystem final : public Platform::Ecs::IInitializeSystem {
 public:
     static constexpr double FallbackSeconds = 3 * 86400.0;
 
-    using Injection =
-        Platform::Di::Injection<Platform::Di::Interfaces<Platform::Ecs::ISystem, Platform::Ecs::IInitializeSystem>,
-                                ::Shared::SharedContextProvider&, const Ecs::IClock&,
-                                const Assets::CohortSettingsDatabase&>;
+    using Injection = Platform::Di::Interfaces<Platform::Ecs::ISystem, Platform::Ecs::IInitializeSystem>;
 
     ResetCohortSystem(::Shared::SharedContextProvider& shared, const Ecs::IClock& clock,
                       const Assets::CohortSettingsDatabase& cohorts);

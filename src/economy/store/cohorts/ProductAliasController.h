@@ -16,10 +16,7 @@ namespace TradeImplementation {
 // cohort decides.
 class ProductAliasController final : public IProductAliasController {
 public:
-    using Injection = Platform::Di::Injection<Platform::Di::Interfaces<IProductAliasController>, SharedContext&,
-                                              const IProductDatabase&, const Assets::ProductAliasDatabase&,
-                                              const Assets::IFeaturesDatabase&, const Assets::CohortSettingsDatabase&,
-                                              const Assets::CustomerSettingsDatabase&>;
+    using Injection = Platform::Di::Interfaces<IProductAliasController>;
 
     ProductAliasController(SharedContext& shared, const IProductDatabase& products,
                            const Assets::ProductAliasDatabase& aliases, const Assets::IFeaturesDatabase& features,

@@ -29,8 +29,6 @@ namespace TradeImplementation {
 // Sends where the motorcycle purchase came from, when the funnel stored it.
 class MotorcycleAnalytics {
 public:
-    using Injection = Platform::Di::Injection<Platform::Di::Interfaces<>, Zelk::Analytics::IAnalytics&>;
-
     explicit MotorcycleAnalytics(Zelk::Analytics::IAnalytics& analytics) : _analytics(analytics) {}
 
     void SendPurchaseAnalytics();
@@ -44,8 +42,7 @@ class VipHandler final : public IProductPurchasedListener {
 public:
     static constexpr std::string_view VipProduct = "Product.Vip.Default";
 
-    using Injection = Platform::Di::Injection<Platform::Di::Interfaces<IProductPurchasedListener>, SharedContext&,
-                                              Zelk::Analytics::IAnalytics&>;
+    using Injection = Platform::Di::Interfaces<IProductPurchasedListener>;
 
     VipHandler(SharedContext& shared, Zelk::Analytics::IAnalytics& analytics)
         : _shared(shared), _analytics(analytics) {}
@@ -61,8 +58,7 @@ class MotorcyclePurchaseListener final : public IProductPurchasedListener {
 public:
     static constexpr std::string_view MotorcycleProduct = "Product.Motorcycle";
 
-    using Injection = Platform::Di::Injection<Platform::Di::Interfaces<IProductPurchasedListener>, SharedContext&,
-                                              MotorcycleAnalytics&>;
+    using Injection = Platform::Di::Interfaces<IProductPurchasedListener>;
 
     MotorcyclePurchaseListener(SharedContext& shared, MotorcycleAnalytics& analytics)
         : _shared(shared), _analytics(analytics) {}
@@ -79,8 +75,7 @@ class ChestVipInitializer final : public Platform::Di::IInitializable {
 public:
     static constexpr std::string_view ChestItem = "Chest.Upgrade";
 
-    using Injection = Platform::Di::Injection<Platform::Di::Interfaces<Platform::Di::IInitializable>, SharedContext&,
-                                              const Trade::IInventory&>;
+    using Injection = Platform::Di::Interfaces<Platform::Di::IInitializable>;
 
     ChestVipInitializer(SharedContext& shared, const Trade::IInventory& inventory)
         : _shared(shared), _inventory(inventory) {}
@@ -100,9 +95,7 @@ namespace Ecs::Shared {
 // the products of the paid table count: their quantity variants are not in it.
 class RefreshLatestPurchaseTimestampListener final : public TradeImplementation::IProductPurchasedListener {
 public:
-    using Injection =
-        Platform::Di::Injection<Platform::Di::Interfaces<TradeImplementation::IProductPurchasedListener>,
-                                SharedContext&, const TradeImplementation::IPaidProducts&, const Ecs::IClock&>;
+    using Injection = Platform::Di::Interfaces<TradeImplementation::IProductPurchasedListener>;
 
     RefreshLatestPurchaseTimestampListener(SharedContext& shared, const TradeImplementation::IPaidProducts& paid,
                                            const Ecs::IClock& clock)

@@ -24,9 +24,7 @@ class SetShopCohortByCountrySystem final : public Platform::Di::IInitializable {
 public:
     static constexpr std::string_view CountryKey = "PlayerCountry";
 
-    using Injection = Platform::Di::Injection<Platform::Di::Interfaces<Platform::Di::IInitializable>, SharedContext&,
-                                              Platform::Engine::IPreferences&, Zelk::Analytics::Gdpr::IGdprWebProvider&,
-                                              const TradeImplementation::Assets::ShopCohortDatabase&>;
+    using Injection = Platform::Di::Interfaces<Platform::Di::IInitializable>;
 
     SetShopCohortByCountrySystem(SharedContext& shared, Platform::Engine::IPreferences& preferences,
                                  Zelk::Analytics::Gdpr::IGdprWebProvider& geo,

@@ -17,10 +17,8 @@ class InventoryEcsController final : public Trade::IInventory,
                                      public Zelk::DataService::ILoad,
                                      public Ecs::Storekeeper::IOnTradeInventoryChangedListener {
 public:
-    using Injection =
-        Platform::Di::Injection<Platform::Di::Interfaces<Trade::IInventory, Zelk::DataService::ILoad,
-                                                         Ecs::Storekeeper::IOnTradeInventoryChangedListener>,
-                                Zelk::DataService::IDataService&, ::Shared::StorageContextProvider&>;
+    using Injection = Platform::Di::Interfaces<Trade::IInventory, Zelk::DataService::ILoad,
+                                               Ecs::Storekeeper::IOnTradeInventoryChangedListener>;
 
     InventoryEcsController(Zelk::DataService::IDataService& data, ::Shared::StorageContextProvider& storage);
 

@@ -12,9 +12,7 @@ namespace TradeImplementation {
 
 class TradeInventorySceneListener final : public Ecs::Storekeeper::IOnTradeInventoryChangedListener {
 public:
-    using Injection =
-        Platform::Di::Injection<Platform::Di::Interfaces<Ecs::Storekeeper::IOnTradeInventoryChangedListener>,
-                                InventoryEcsController&>;
+    using Injection = Platform::Di::Interfaces<Ecs::Storekeeper::IOnTradeInventoryChangedListener>;
 
     explicit TradeInventorySceneListener(InventoryEcsController& inventory) : _inventory(inventory) {}
 

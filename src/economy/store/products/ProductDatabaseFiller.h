@@ -17,7 +17,7 @@ public:
 // Until timed offers are built, each offer row is logged and left out.
 class RefusingOfferFactory final : public IOfferFactory {
 public:
-    using Injection = Platform::Di::Injection<Platform::Di::Interfaces<IOfferFactory>>;
+    using Injection = Platform::Di::Interfaces<IOfferFactory>;
     void Create(const Assets::OfferEntry& entry) override;
 };
 
@@ -26,14 +26,6 @@ public:
 // stops the composition.
 class ProductDatabaseFiller final {
 public:
-    using Injection =
-        Platform::Di::Injection<Platform::Di::Interfaces<>, const Assets::ProductsDatabaseAsset&, Assets::SkuDatabase&,
-                                Assets::TradeItemDatabase&, Assets::ShopShelfDatabase&, Assets::ProductAliasDatabase&,
-                                Assets::CompensationDatabase&, Assets::CohortSettingsDatabase&,
-                                Assets::CustomerSettingsDatabase&, Assets::FeaturesDatabase&,
-                                Assets::ShopCohortDatabase&, IProductDatabase&, IPaidProducts&, IProductShelfDatabase&,
-                                const IProductFactory&, IOfferFactory&>;
-
     ProductDatabaseFiller(const Assets::ProductsDatabaseAsset& asset, Assets::SkuDatabase& skus,
                           Assets::TradeItemDatabase& tradeItems, Assets::ShopShelfDatabase& shopShelf,
                           Assets::ProductAliasDatabase& aliases, Assets::CompensationDatabase& compensations,

@@ -53,13 +53,13 @@ protected:
 
 class ProductDatabase final : public AProductTable<IProductDatabase> {
 public:
-    using Injection = Platform::Di::Injection<Platform::Di::Interfaces<IProductDatabase, Platform::Di::IDisposable>>;
+    using Injection = Platform::Di::Interfaces<IProductDatabase, Platform::Di::IDisposable>;
     ProductDatabase() : AProductTable("TradeImplementation.ProductDatabase") {}
 };
 
 class PaidProductsDatabase final : public AProductTable<IPaidProducts> {
 public:
-    using Injection = Platform::Di::Injection<Platform::Di::Interfaces<IPaidProducts, Platform::Di::IDisposable>>;
+    using Injection = Platform::Di::Interfaces<IPaidProducts, Platform::Di::IDisposable>;
     PaidProductsDatabase() : AProductTable("TradeImplementation.PaidProductsDatabase") {}
 
     using AProductTable::Get;
@@ -93,8 +93,7 @@ public:
 class ProductShelfDatabase final : public Databases::AContainerDatabase<EProductShelf, ProductShelf>,
                                    public IProductShelfDatabase {
 public:
-    using Injection =
-        Platform::Di::Injection<Platform::Di::Interfaces<IProductShelfDatabase, Platform::Di::IDisposable>>;
+    using Injection = Platform::Di::Interfaces<IProductShelfDatabase, Platform::Di::IDisposable>;
     ProductShelfDatabase() : AContainerDatabase("TradeImplementation.ProductShelfDatabase") {}
 
     void Add(EProductShelf shelf, ProductShelf posts) override { ADatabase::Add(shelf, std::move(posts)); }
@@ -121,8 +120,7 @@ public:
 class ProductSettingsDatabase final : public Databases::AContainerDatabase<Trade::ProductId, ProductSettingsPtr>,
                                       public IProductSettingsDatabase {
 public:
-    using Injection =
-        Platform::Di::Injection<Platform::Di::Interfaces<IProductSettingsDatabase, Platform::Di::IDisposable>>;
+    using Injection = Platform::Di::Interfaces<IProductSettingsDatabase, Platform::Di::IDisposable>;
     ProductSettingsDatabase() : AContainerDatabase("TradeImplementation.ProductSettingsDatabase") {}
 
     void Add(const Trade::ProductId& id, ProductSettingsPtr entry) override { ADatabase::Add(id, std::move(entry)); }

@@ -22,7 +22,7 @@ public:
 
 class CurrencyToTradeItemConverter final : public ICurrencyToTradeItemConverter {
 public:
-    using Injection = Platform::Di::Injection<Platform::Di::Interfaces<ICurrencyToTradeItemConverter>>;
+    using Injection = Platform::Di::Interfaces<ICurrencyToTradeItemConverter>;
     Trade::TradeItemId Convert(Trade::ECurrencyType currencyType) const override;
 };
 
@@ -43,8 +43,7 @@ public:
 
 class PriceFactory final : public IPriceFactory {
 public:
-    using Injection = Platform::Di::Injection<Platform::Di::Interfaces<IPriceFactory>,
-                                              const ICurrencyToTradeItemConverter&, const Assets::SkuDatabase&>;
+    using Injection = Platform::Di::Interfaces<IPriceFactory>;
     PriceFactory(const ICurrencyToTradeItemConverter& converter, const Assets::SkuDatabase& skus)
         : _converter(converter), _skus(skus) {}
 
@@ -73,8 +72,7 @@ public:
 
 class ProductFactory final : public IProductFactory {
 public:
-    using Injection = Platform::Di::Injection<Platform::Di::Interfaces<IProductFactory>, const IPriceFactory&,
-                                              const Assets::TradeItemDatabase&>;
+    using Injection = Platform::Di::Interfaces<IProductFactory>;
     ProductFactory(const IPriceFactory& prices, const Assets::TradeItemDatabase& tradeItems)
         : _prices(prices), _tradeItems(tradeItems) {}
 

@@ -27,9 +27,7 @@ public:
     static constexpr const char* CaptionKey = "Ui.Messages.BuyComplete.Caption";
     static constexpr const char* OkKey = "Ui.Buttons.Ok";
 
-    using Injection = Platform::Di::Injection<Platform::Di::Interfaces<IBuyNotificator>, const IProductDatabase&,
-                                              const Ui::IIconDatabase&, Ui::Popup::IPopupBuilder&,
-                                              const Zelk::Storekeeper::IItemsDatabase&>;
+    using Injection = Platform::Di::Interfaces<IBuyNotificator>;
     BuyNotificatorController(const IProductDatabase& products, const Ui::IIconDatabase& icons,
                              Ui::Popup::IPopupBuilder& popup, const Zelk::Storekeeper::IItemsDatabase& items)
         : _products(products), _icons(icons), _popup(popup), _items(items) {}

@@ -51,8 +51,7 @@ class SplitOutcomeFiller final : public IOutcomeFiller {
 public:
     static constexpr const char* GainSource = "AllCoinsBuy";
 
-    using Injection = Platform::Di::Injection<Platform::Di::Interfaces<IOutcomeFiller>, Trade::IInventory&,
-                                              Trade::IStorage&, Platform::Di::SignalBus&>;
+    using Injection = Platform::Di::Interfaces<IOutcomeFiller>;
     SplitOutcomeFiller(Trade::IInventory& inventory, Trade::IStorage& storage, Platform::Di::SignalBus& bus);
 
     // Every record in order, then the product-purchased signal (which its handler declares). A
@@ -76,11 +75,8 @@ class OutcomeGameplayFiller final : public Platform::Di::IInitializable,
 public:
     static constexpr const char* CrateIcon = "Crate.Icon";
 
-    using Injection =
-        Platform::Di::Injection<Platform::Di::Interfaces<Platform::Di::IInitializable, Platform::Di::IDisposable,
-                                                         Ui::IOnLocationLoadedListener>,
-                                Platform::Di::SignalBus&, GameContext&, Trade::IStorage&,
-                                Storekeeper::PickingUp::IGiveStrategy&, IBuyNotificator&, Saves::ISaveBridge&>;
+    using Injection = Platform::Di::Interfaces<Platform::Di::IInitializable, Platform::Di::IDisposable,
+                                               Ui::IOnLocationLoadedListener>;
     OutcomeGameplayFiller(Platform::Di::SignalBus& bus, GameContext& game, Trade::IStorage& storage,
                           Storekeeper::PickingUp::IGiveStrategy& give, IBuyNotificator& notificator,
                           Saves::ISaveBridge& save)
@@ -108,9 +104,7 @@ private:
 // On the world map everything stays in the mailbox.
 class OutcomeMapFiller final : public Platform::Di::IInitializable, public Platform::Di::IDisposable {
 public:
-    using Injection =
-        Platform::Di::Injection<Platform::Di::Interfaces<Platform::Di::IInitializable, Platform::Di::IDisposable>,
-                                Platform::Di::SignalBus&, IBuyNotificator&, Saves::ISaveBridge&>;
+    using Injection = Platform::Di::Interfaces<Platform::Di::IInitializable, Platform::Di::IDisposable>;
     OutcomeMapFiller(Platform::Di::SignalBus& bus, IBuyNotificator& notificator, Saves::ISaveBridge& save)
         : _bus(bus), _notificator(notificator), _save(save) {}
 

@@ -33,10 +33,7 @@ namespace TradeImplementation {
 
 class PaidPurchaser final : public IPurchaser, public Platform::Di::IInitializable, public Platform::Di::IDisposable {
 public:
-    using Injection = Platform::Di::Injection<
-        Platform::Di::Interfaces<IPurchaser, Platform::Di::IInitializable, Platform::Di::IDisposable>,
-        Platform::Billing::IBilling&, const Assets::SkuDatabase&, const IPaidProducts&, IOutcomeFiller&, SharedContext&,
-        ICohortHandler&, Zelk::Analytics::IAnalytics&, Saves::ISaveBridge&>;
+    using Injection = Platform::Di::Interfaces<IPurchaser, Platform::Di::IInitializable, Platform::Di::IDisposable>;
 
     PaidPurchaser(Platform::Billing::IBilling& billing, const Assets::SkuDatabase& skus, const IPaidProducts& paid,
                   IOutcomeFiller& outcome, SharedContext& shared, ICohortHandler& cohort,

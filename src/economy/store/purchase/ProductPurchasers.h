@@ -24,8 +24,7 @@ namespace TradeImplementation {
 
 class ProductPurchaser final : public IProductPurchaser, public Platform::Di::IDisposable {
 public:
-    using Injection = Platform::Di::Injection<Platform::Di::Interfaces<IProductPurchaser, Platform::Di::IDisposable>,
-                                              Trade::IStore&, const IProductDatabase&, Ui::IShopOpener&>;
+    using Injection = Platform::Di::Interfaces<IProductPurchaser, Platform::Di::IDisposable>;
     ProductPurchaser(Trade::IStore& store, const IProductDatabase& products, Ui::IShopOpener& shop)
         : _store(store), _products(products), _shop(shop), _alive(std::make_shared<bool>(true)) {}
     ~ProductPurchaser() override { *_alive = false; }
@@ -48,9 +47,7 @@ private:
 class ProductPurchaserWithRemoveItems final : public IProductPurchaserWithRemoveItems,
                                               public Platform::Di::IDisposable {
 public:
-    using Injection =
-        Platform::Di::Injection<Platform::Di::Interfaces<IProductPurchaserWithRemoveItems, Platform::Di::IDisposable>,
-                                Trade::IStore&, const IProductDatabase&, Ui::IShopOpener&, Trade::IInventory&>;
+    using Injection = Platform::Di::Interfaces<IProductPurchaserWithRemoveItems, Platform::Di::IDisposable>;
     ProductPurchaserWithRemoveItems(Trade::IStore& store, const IProductDatabase& products, Ui::IShopOpener& shop,
                                     Trade::IInventory& inventory)
         : _store(store), _products(products), _shop(shop), _inventory(inventory), _alive(std::make_shared<bool>(true)) {

@@ -19,8 +19,7 @@ namespace TradeImplementation {
 // binding order for every product bought.
 class ProductPurchasedHandler final : public Platform::Di::IDisposable {
 public:
-    using Injection = Platform::Di::Injection<Platform::Di::Interfaces<Platform::Di::IDisposable>,
-                                              Platform::Di::SignalBus&, std::vector<IProductPurchasedListener*>>;
+    using Injection = Platform::Di::Interfaces<Platform::Di::IDisposable>;
     ProductPurchasedHandler(Platform::Di::SignalBus& bus, std::vector<IProductPurchasedListener*> listeners);
     void Dispose() override;
 
@@ -41,9 +40,7 @@ public:
 // The scene's end of the purchase signal, from its start to its end.
 class OnPurchaseEventHandler final : public Platform::Di::IInitializable, public Platform::Di::IDisposable {
 public:
-    using Injection =
-        Platform::Di::Injection<Platform::Di::Interfaces<Platform::Di::IInitializable, Platform::Di::IDisposable>,
-                                Platform::Di::SignalBus&, std::vector<IPurchaseListener*>>;
+    using Injection = Platform::Di::Interfaces<Platform::Di::IInitializable, Platform::Di::IDisposable>;
     OnPurchaseEventHandler(Platform::Di::SignalBus& bus, std::vector<IPurchaseListener*> listeners)
         : _bus(bus), _listeners(std::move(listeners)) {}
     void Initialize() override;
@@ -61,7 +58,7 @@ private:
 // Covers the interface with the purchase overlay while a purchase runs.
 class PurchaseListener final : public IPurchaseListener {
 public:
-    using Injection = Platform::Di::Injection<Platform::Di::Interfaces<IPurchaseListener>, DuderoContext&>;
+    using Injection = Platform::Di::Interfaces<IPurchaseListener>;
     explicit PurchaseListener(DuderoContext& ui) : _ui(ui) {}
     void OnBeforePurchase(const Trade::ProductId& product) override;
     void OnPurchase(const Trade::ProductId& product, Trade::EPurchaseResult result) override;

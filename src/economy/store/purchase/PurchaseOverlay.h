@@ -18,7 +18,7 @@ public:
     static constexpr const char* VisibleParameter = "Visible";
     static constexpr const char* ExitState = "Base Layer.Exit";
 
-    using Injection = Platform::Di::Injection<Platform::Di::Interfaces<Platform::Di::ITickable>>;
+    using Injection = Platform::Di::Interfaces<Platform::Di::ITickable>;
 
     Ecs::Duderos::EUiType Type() const override { return Ecs::Duderos::EUiType::Panel; }
     // Its element's PurchaseOverlay starts false.
@@ -33,10 +33,8 @@ public:
 class PurchaseOverlaySystem final : public Platform::Ecs::ReactiveSystem<DuderoEntity>,
                                     public Platform::Ecs::IInitializeSystem {
 public:
-    using Injection =
-        Platform::Di::Injection<Platform::Di::Interfaces<Platform::Ecs::ISystem, Platform::Ecs::IReactiveSystem,
-                                                         Platform::Ecs::IInitializeSystem>,
-                                DuderoContext&, PurchaseOverlayWidget&>;
+    using Injection = Platform::Di::Interfaces<Platform::Ecs::ISystem, Platform::Ecs::IReactiveSystem,
+                                               Platform::Ecs::IInitializeSystem>;
     PurchaseOverlaySystem(DuderoContext& context, PurchaseOverlayWidget& widget);
     using Platform::Ecs::ReactiveSystem<DuderoEntity>::Execute;
 

@@ -49,8 +49,7 @@ public:
 // Yes as soon as one checker, in binding order, says yes.
 class AffordanceCheckerFacade final : public IAffordanceCheckerFacade {
 public:
-    using Injection =
-        Platform::Di::Injection<Platform::Di::Interfaces<IAffordanceCheckerFacade>, std::vector<IAffordanceChecker*>>;
+    using Injection = Platform::Di::Interfaces<IAffordanceCheckerFacade>;
     explicit AffordanceCheckerFacade(std::vector<IAffordanceChecker*> checkers) : _checkers(std::move(checkers)) {}
     bool IsAffordable(const Trade::IProduct& product) override;
 
@@ -61,7 +60,7 @@ private:
 // The inventory holds the discounted price of the price's currency.
 class CurrencyAffordanceChecker final : public IAffordanceChecker {
 public:
-    using Injection = Platform::Di::Injection<Platform::Di::Interfaces<IAffordanceChecker>, const Trade::IInventory&>;
+    using Injection = Platform::Di::Interfaces<IAffordanceChecker>;
     explicit CurrencyAffordanceChecker(const Trade::IInventory& inventory) : _inventory(inventory) {}
     bool IsAffordable(const Trade::IProduct& product) override;
 
@@ -72,8 +71,7 @@ private:
 // A rewarded video can be shown now.
 class AdvertiseAffordanceChecker final : public IAffordanceChecker {
 public:
-    using Injection =
-        Platform::Di::Injection<Platform::Di::Interfaces<IAffordanceChecker>, IRewardedAdvertiseProvider&>;
+    using Injection = Platform::Di::Interfaces<IAffordanceChecker>;
     explicit AdvertiseAffordanceChecker(IRewardedAdvertiseProvider& provider) : _provider(provider) {}
     bool IsAffordable(const Trade::IProduct& product) override;
 
@@ -83,14 +81,14 @@ private:
 
 class FreeAffordanceChecker final : public IAffordanceChecker {
 public:
-    using Injection = Platform::Di::Injection<Platform::Di::Interfaces<IAffordanceChecker>>;
+    using Injection = Platform::Di::Interfaces<IAffordanceChecker>;
     bool IsAffordable(const Trade::IProduct& product) override;
 };
 
 // Every other method, that is a paid product: the platform store decides.
 class DefaultAffordanceChecker final : public IAffordanceChecker {
 public:
-    using Injection = Platform::Di::Injection<Platform::Di::Interfaces<IAffordanceChecker>>;
+    using Injection = Platform::Di::Interfaces<IAffordanceChecker>;
     bool IsAffordable(const Trade::IProduct& product) override;
 };
 
@@ -116,8 +114,7 @@ class IPlainPurchasersFacade : public IPurchasersFacade {};
 // The first purchaser, in binding order, that can buy the product gets it; Failure when none can.
 class PurchasersFacade final : public IPlainPurchasersFacade {
 public:
-    using Injection = Platform::Di::Injection<Platform::Di::Interfaces<IPurchasersFacade, IPlainPurchasersFacade>,
-                                              std::vector<IPurchaser*>>;
+    using Injection = Platform::Di::Interfaces<IPurchasersFacade, IPlainPurchasersFacade>;
     explicit PurchasersFacade(std::vector<IPurchaser*> purchasers) : _purchasers(std::move(purchasers)) {}
     void Purchase(const Trade::IProduct& product, Trade::PurchaseCallback callback) override;
 
@@ -129,8 +126,7 @@ private:
 // that throws before it ended still ends, with Failure, so nothing waits for it for ever.
 class SignalPurchasersProxyFacade final : public IPurchasersFacade {
 public:
-    using Injection = Platform::Di::Injection<Platform::Di::Interfaces<IPurchasersFacade>, IPlainPurchasersFacade&,
-                                              Platform::Di::SignalBus&>;
+    using Injection = Platform::Di::Interfaces<IPurchasersFacade>;
     SignalPurchasersProxyFacade(IPlainPurchasersFacade& facade, Platform::Di::SignalBus& bus)
         : _facade(facade), _bus(bus) {}
     void Purchase(const Trade::IProduct& product, Trade::PurchaseCallback callback) override;
@@ -145,8 +141,7 @@ void DeclareOnPurchaseSignal(Platform::Di::SignalBus& bus);
 
 class CurrencyPurchaser final : public IPurchaser {
 public:
-    using Injection =
-        Platform::Di::Injection<Platform::Di::Interfaces<IPurchaser>, Trade::IInventory&, IOutcomeFiller&>;
+    using Injection = Platform::Di::Interfaces<IPurchaser>;
     CurrencyPurchaser(Trade::IInventory& inventory, IOutcomeFiller& outcome)
         : _inventory(inventory), _outcome(outcome) {}
     bool CanBuy(const Trade::IProduct& product) override;
@@ -163,8 +158,7 @@ class AdvertisePurchaser final : public IPurchaser {
 public:
     static constexpr const char* WatchedCounter = "Advertise.Watched";
 
-    using Injection = Platform::Di::Injection<Platform::Di::Interfaces<IPurchaser>, IRewardedAdvertiseProvider&,
-                                              Trade::IInventory&, IOutcomeFiller&, Zelk::Statistics::IStatistics&>;
+    using Injection = Platform::Di::Interfaces<IPurchaser>;
     AdvertisePurchaser(IRewardedAdvertiseProvider& provider, Trade::IInventory& inventory, IOutcomeFiller& outcome,
                        Zelk::Statistics::IStatistics& statistics)
         : _provider(provider), _inventory(inventory), _outcome(outcome), _statistics(statistics) {}
@@ -180,7 +174,7 @@ private:
 
 class FreePurchaser final : public IPurchaser {
 public:
-    using Injection = Platform::Di::Injection<Platform::Di::Interfaces<IPurchaser>, IOutcomeFiller&>;
+    using Injection = Platform::Di::Interfaces<IPurchaser>;
     explicit FreePurchaser(IOutcomeFiller& outcome) : _outcome(outcome) {}
     bool CanBuy(const Trade::IProduct& product) override;
     void Buy(const Trade::IProduct& product, Trade::PurchaseCallback callback) override;
@@ -191,9 +185,7 @@ private:
 
 class StoreController final : public Trade::IStore {
 public:
-    using Injection = Platform::Di::Injection<Platform::Di::Interfaces<Trade::IStore>,
-                                              const Assets::ProductsDatabaseAsset&, IProductDatabase&,
-                                              IAffordanceCheckerFacade&, IPurchasersFacade&, const IProductFactory&>;
+    using Injection = Platform::Di::Interfaces<Trade::IStore>;
 
     // Throws on two product rows of one id.
     StoreController(const Assets::ProductsDatabaseAsset& asset, IProductDatabase& products,

@@ -15,11 +15,7 @@ namespace Ecs::Storekeeper {
 // tier that lists the item and, for bags, their cells from the container settings.
 class ClothEntityBuilder final : public IItemEntityBuilder {
 public:
-    using Injection =
-        Platform::Di::Injection<Platform::Di::Interfaces<IItemEntityBuilder>,
-                                const ::Storekeeper::Clothes::IClothDatabase&,
-                                const ::Storekeeper::Clothes::IClothParameterBuffProvider&, UmpireContext&,
-                                const ::Ecs::Databases::IContainerSettings&, BonusSetModel&, ClothBonusSetsChange&>;
+    using Injection = Platform::Di::Interfaces<IItemEntityBuilder>;
 
     ClothEntityBuilder(const ::Storekeeper::Clothes::IClothDatabase& database,
                        const ::Storekeeper::Clothes::IClothParameterBuffProvider& buffs, UmpireContext& umpire,

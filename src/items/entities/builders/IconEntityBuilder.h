@@ -12,7 +12,7 @@ namespace Ecs::Storekeeper {
 // placeholder either, nothing.
 class IconEntityBuilder final : public IItemEntityBuilder {
 public:
-    using Injection = Platform::Di::Injection<Platform::Di::Interfaces<IItemEntityBuilder>, const ::Ui::IIconDatabase&>;
+    using Injection = Platform::Di::Interfaces<IItemEntityBuilder>;
 
     explicit IconEntityBuilder(const ::Ui::IIconDatabase& icons) : _icons(icons) {}
 

@@ -25,8 +25,6 @@ public:
 // The first command that accepts makes the item; with none, nothing is made.
 class ItemCreateProvider final {
 public:
-    using Injection = Platform::Di::Injection<Platform::Di::Interfaces<>, std::vector<ICreateItemCommand*>>;
-
     explicit ItemCreateProvider(std::vector<ICreateItemCommand*> commands) : _commands(std::move(commands)) {}
 
     // ItemInstanceId::None when no command accepts.
@@ -41,8 +39,7 @@ private:
 // virtual container; with no owner, into the scene's own virtual container.
 class VirtualItemCreateCommand final : public ICreateItemCommand {
 public:
-    using Injection = Platform::Di::Injection<Platform::Di::Interfaces<ICreateItemCommand>, GameContext&,
-                                              ::Zelk::Storekeeper::IItemsFactory&, StorekeeperContext&>;
+    using Injection = Platform::Di::Interfaces<ICreateItemCommand>;
 
     VirtualItemCreateCommand(GameContext& game, ::Zelk::Storekeeper::IItemsFactory& factory,
                              StorekeeperContext& storekeeper)

@@ -14,8 +14,7 @@ namespace Ecs::Storekeeper {
 // Durability only from two uses up: an item of one use is used up with its stack instead.
 class ConsumableEntityBuilder final : public IItemEntityBuilder {
 public:
-    using Injection = Platform::Di::Injection<Platform::Di::Interfaces<IItemEntityBuilder>,
-                                              const ::Storekeeper::IConsumableItemsDatabase&>;
+    using Injection = Platform::Di::Interfaces<IItemEntityBuilder>;
 
     explicit ConsumableEntityBuilder(const ::Storekeeper::IConsumableItemsDatabase& database) : _database(database) {}
 
@@ -29,8 +28,7 @@ private:
 
 class ModificationKitEntityBuilder final : public IItemEntityBuilder {
 public:
-    using Injection = Platform::Di::Injection<Platform::Di::Interfaces<IItemEntityBuilder>,
-                                              const ::Storekeeper::ModificationKits::IModificationKitItemsDatabase&>;
+    using Injection = Platform::Di::Interfaces<IItemEntityBuilder>;
 
     explicit ModificationKitEntityBuilder(
         const ::Storekeeper::ModificationKits::IModificationKitItemsDatabase& database)
@@ -47,7 +45,7 @@ private:
 // Ammunition is loaded, never worn.
 class WeaponAmmoEntityBuilder final : public IItemEntityBuilder {
 public:
-    using Injection = Platform::Di::Injection<Platform::Di::Interfaces<IItemEntityBuilder>>;
+    using Injection = Platform::Di::Interfaces<IItemEntityBuilder>;
 
     bool Accepts(const ItemsEntity& entity) const override;
     void Build(ItemsEntity& entity) override;
@@ -58,9 +56,7 @@ public:
 // then takes it and gives it the weapon row's durability.
 class ToolEntityBuilder final : public IItemEntityBuilder {
 public:
-    using Injection = Platform::Di::Injection<Platform::Di::Interfaces<IItemEntityBuilder>,
-                                              const ::Storekeeper::Tools::IToolDatabase&,
-                                              const ::Storekeeper::Clothes::IClothParameterBuffProvider&>;
+    using Injection = Platform::Di::Interfaces<IItemEntityBuilder>;
 
     ToolEntityBuilder(const ::Storekeeper::Tools::IToolDatabase& database,
                       const ::Storekeeper::Clothes::IClothParameterBuffProvider& buffs)
@@ -77,10 +73,7 @@ private:
 
 class WeaponEntityBuilder final : public IItemEntityBuilder {
 public:
-    using Injection =
-        Platform::Di::Injection<Platform::Di::Interfaces<IItemEntityBuilder>,
-                                const ::Storekeeper::Weapons::IWeaponDatabase&,
-                                const ::Storekeeper::Clothes::IClothParameterBuffProvider&, UmpireContext&>;
+    using Injection = Platform::Di::Interfaces<IItemEntityBuilder>;
 
     WeaponEntityBuilder(const ::Storekeeper::Weapons::IWeaponDatabase& database,
                         const ::Storekeeper::Clothes::IClothParameterBuffProvider& buffs, UmpireContext& umpire)

@@ -47,10 +47,7 @@ private:
 // that accepts the item, in registration order.
 class ItemsContextFactory final : public Detail::InstanceCreation, public Detail::EntityCreation {
 public:
-    using Injection =
-        Platform::Di::Injection<Platform::Di::Interfaces<::Zelk::Storekeeper::IItemsFactory, IStorekeeperItemsFactory>,
-                                std::vector<IItemEntityBuilder*>, const ::Zelk::Storekeeper::IItemsDatabase&,
-                                ::Zelk::Storekeeper::IItemInstanceIdGenerator&, ItemsContext&>;
+    using Injection = Platform::Di::Interfaces<::Zelk::Storekeeper::IItemsFactory, IStorekeeperItemsFactory>;
 
     ItemsContextFactory(std::vector<IItemEntityBuilder*> builders, const ::Zelk::Storekeeper::IItemsDatabase& database,
                         ::Zelk::Storekeeper::IItemInstanceIdGenerator& idGenerator, ItemsContext& items);

@@ -19,8 +19,6 @@ namespace Detail {
 template <class TListener, auto Method, class... TArgs>
 class CellHandler {
 public:
-    using Injection = Platform::Di::Injection<Platform::Di::Interfaces<>, std::vector<TListener*>>;
-
     explicit CellHandler(std::vector<TListener*> listeners) : _listeners(std::move(listeners)) {}
 
     void Process(TArgs... arguments) {

@@ -19,8 +19,7 @@ namespace Zelk::Storekeeper {
 // the selection there. Empty and select-blocked cells can't be selected.
 class SelectCellProcessor final : public IOnSelectListener {
 public:
-    using Injection = Platform::Di::Injection<Platform::Di::Interfaces<IOnSelectListener>, ICellsDatabase&,
-                                              CellFiltersSelect&, StorekeeperContext&>;
+    using Injection = Platform::Di::Interfaces<IOnSelectListener>;
 
     SelectCellProcessor(ICellsDatabase& cells, CellFiltersSelect& select, StorekeeperContext& storekeeper)
         : _cells(cells), _select(select), _storekeeper(storekeeper) {}
@@ -44,11 +43,7 @@ namespace Ecs::Storekeeper {
 // plays no part.
 class EntityDropCellProcessor final : public Zelk::Storekeeper::IOnDropListener {
 public:
-    using Injection = Platform::Di::Injection<Platform::Di::Interfaces<Zelk::Storekeeper::IOnDropListener>,
-                                              Zelk::Storekeeper::ICellsDatabase&, Zelk::Storekeeper::CellFiltersPut&,
-                                              Zelk::Storekeeper::CellFiltersSelect&, StorekeeperContext&,
-                                              Zelk::Storekeeper::CellSwapHandler&, Zelk::Storekeeper::CellSplitHandler&,
-                                              Zelk::Storekeeper::CellRemoveHandler&>;
+    using Injection = Platform::Di::Interfaces<Zelk::Storekeeper::IOnDropListener>;
 
     EntityDropCellProcessor(Zelk::Storekeeper::ICellsDatabase& cells, Zelk::Storekeeper::CellFiltersPut& put,
                             Zelk::Storekeeper::CellFiltersSelect& select, StorekeeperContext& storekeeper,
@@ -74,10 +69,7 @@ private:
 // creature (those with an Owner) are never removed this way.
 class EntityRemoveCellProcessor final : public Zelk::Storekeeper::IOnRemoveListener {
 public:
-    using Injection = Platform::Di::Injection<Platform::Di::Interfaces<Zelk::Storekeeper::IOnRemoveListener>,
-                                              Zelk::Storekeeper::ICellsDatabase&, Zelk::Storekeeper::CellFiltersSelect&,
-                                              Zelk::Storekeeper::IItemApplicatorProvider&,
-                                              Zelk::Storekeeper::IDropItemToEarthHandler&, StorekeeperContext&>;
+    using Injection = Platform::Di::Interfaces<Zelk::Storekeeper::IOnRemoveListener>;
 
     EntityRemoveCellProcessor(Zelk::Storekeeper::ICellsDatabase& cells, Zelk::Storekeeper::CellFiltersSelect& select,
                               Zelk::Storekeeper::IItemApplicatorProvider& applicator,
@@ -97,9 +89,6 @@ private:
 // Swaps two cells through the swap listeners without the drop's checks, then unselects both.
 class SwapCellsProcessor final {
 public:
-    using Injection = Platform::Di::Injection<Platform::Di::Interfaces<>, Zelk::Storekeeper::ICellsDatabase&,
-                                              StorekeeperContext&, Zelk::Storekeeper::CellSwapHandler&>;
-
     SwapCellsProcessor(Zelk::Storekeeper::ICellsDatabase& cells, StorekeeperContext& storekeeper,
                        Zelk::Storekeeper::CellSwapHandler& swap)
         : _cells(cells), _storekeeper(storekeeper), _swap(swap) {}

@@ -21,11 +21,7 @@ namespace Ecs::Storekeeper {
 // takes only its mask's item, up to the mask's quantity.
 class EntitySwapCellProcessor final : public Zelk::Storekeeper::IOnSwapListener {
 public:
-    using Injection =
-        Platform::Di::Injection<Platform::Di::Interfaces<Zelk::Storekeeper::IOnSwapListener>,
-                                Zelk::Storekeeper::ICellsDatabase&, Zelk::Storekeeper::ICellsManipulator&,
-                                StorekeeperContext&, Zelk::Storekeeper::IItemsFactory&,
-                                const Zelk::Storekeeper::IItemsDatabase&, Ui::InventoryUi::ITemporaryMessagePanel&>;
+    using Injection = Platform::Di::Interfaces<Zelk::Storekeeper::IOnSwapListener>;
 
     EntitySwapCellProcessor(Zelk::Storekeeper::ICellsDatabase& cells, Zelk::Storekeeper::ICellsManipulator& manipulator,
                             StorekeeperContext& storekeeper, Zelk::Storekeeper::IItemsFactory& factory,
@@ -54,12 +50,7 @@ private:
 // dropped and a refused put leaves the source whole.
 class EntitySplitCellProcessor final : public Zelk::Storekeeper::IOnSplitListener {
 public:
-    using Injection =
-        Platform::Di::Injection<Platform::Di::Interfaces<Zelk::Storekeeper::IOnSplitListener>,
-                                Zelk::Storekeeper::ICellsManipulator&, Zelk::Storekeeper::ICellsDatabase&,
-                                Zelk::Storekeeper::CellFiltersSelect&, StorekeeperContext&, UmpireContext&,
-                                Zelk::Storekeeper::IContainerManipulator&, Ui::InventoryUi::ITemporaryMessagePanel&,
-                                const Zelk::Storekeeper::IItemsDatabase&>;
+    using Injection = Platform::Di::Interfaces<Zelk::Storekeeper::IOnSplitListener>;
 
     EntitySplitCellProcessor(Zelk::Storekeeper::ICellsManipulator& manipulator,
                              Zelk::Storekeeper::ICellsDatabase& cells, Zelk::Storekeeper::CellFiltersSelect& select,

@@ -17,10 +17,7 @@ namespace Ecs::Storekeeper {
 // destructor ended meanwhile (its entity gone or made anew) is passed over.
 class ItemsCleanerSystem final : public Platform::Ecs::ICleanupSystem {
 public:
-    using Injection =
-        Platform::Di::Injection<Platform::Di::Interfaces<Platform::Ecs::ISystem, Platform::Ecs::ICleanupSystem>,
-                                ItemsContext&, Zelk::Storekeeper::ICellsDatabase&, std::vector<IItemDestructor*>,
-                                StorekeeperContext&>;
+    using Injection = Platform::Di::Interfaces<Platform::Ecs::ISystem, Platform::Ecs::ICleanupSystem>;
 
     ItemsCleanerSystem(ItemsContext& items, Zelk::Storekeeper::ICellsDatabase& cells,
                        std::vector<IItemDestructor*> destructors, StorekeeperContext& storekeeper);

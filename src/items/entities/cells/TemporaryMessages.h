@@ -39,7 +39,7 @@ public:
 // Without the inventory windows nothing can show a message: the entries are kept, in order.
 class TemporaryMessageRecorder final : public ITemporaryMessagePanel {
 public:
-    using Injection = Platform::Di::Injection<Platform::Di::Interfaces<ITemporaryMessagePanel>>;
+    using Injection = Platform::Di::Interfaces<ITemporaryMessagePanel>;
 
     void Entry(const TemporaryMessageEntry& entry) override { _entries.push_back(entry); }
 
@@ -54,7 +54,7 @@ private:
 // windows; until then a shown entry stays the shown one.
 class TemporaryMessagePanelPresenter final : public ITemporaryMessagePanel {
 public:
-    using Injection = Platform::Di::Injection<Platform::Di::Interfaces<ITemporaryMessagePanel>>;
+    using Injection = Platform::Di::Interfaces<ITemporaryMessagePanel>;
 
     // Every post counts, also one equal to the last.
     void Entry(const TemporaryMessageEntry& entry) override {

@@ -33,11 +33,6 @@ public:
     using Rows = std::vector<::Zelk::Storekeeper::RecordPtr<::Storekeeper::BonusSet>>;
     using Elements = std::vector<::Ecs::Umpire::BonusSetElementRef>;
 
-    using Injection = Platform::Di::Injection<Platform::Di::Interfaces<>, const ::Zelk::Localization::ILocalization&,
-                                              StorekeeperContext&, UmpireContext&, const ::Storekeeper::BonusSetData&,
-                                              const ::Ecs::Umpire::IBuffFactory&, std::vector<ISetStyles*>,
-                                              const ::Ui::IIconDatabase&>;
-
     BonusSetModel(const ::Zelk::Localization::ILocalization& localization, StorekeeperContext& storekeeper,
                   UmpireContext& umpire, const ::Storekeeper::BonusSetData& data,
                   const ::Ecs::Umpire::IBuffFactory& buffFactory, std::vector<ISetStyles*> styles,

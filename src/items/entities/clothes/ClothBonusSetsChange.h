@@ -11,7 +11,7 @@ namespace Ecs::Storekeeper {
 // its last item. The buffs are those of the wearer's element, so the same objects go on and off.
 class ClothBonusSetsChange final : public IClothChangeListener {
 public:
-    using Injection = Platform::Di::Injection<Platform::Di::Interfaces<IClothChangeListener>, UmpireContext&>;
+    using Injection = Platform::Di::Interfaces<IClothChangeListener>;
 
     explicit ClothBonusSetsChange(UmpireContext& umpire) : _umpire(umpire) {}
 

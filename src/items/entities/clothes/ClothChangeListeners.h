@@ -31,7 +31,7 @@ using ClothListenerInterfaces = Platform::Di::Interfaces<IClothChangeListener, I
 // (even where another garment sets them too) and empties the slot to -1.
 class PetClothModelChange final : public AClothChangeListener {
 public:
-    using Injection = Platform::Di::Injection<ClothListenerInterfaces, GameContext&>;
+    using Injection = ClothListenerInterfaces;
     explicit PetClothModelChange(GameContext& game) : _game(game) {}
 
     void Add(ItemsEntity& item, InstanceId wearer) override { Change(item, wearer, true); }
@@ -45,7 +45,7 @@ private:
 // People's slots, bags included: as the pet's, but an emptied slot holds model 0.
 class ClothModelChange final : public AClothChangeListener {
 public:
-    using Injection = Platform::Di::Injection<ClothListenerInterfaces, GameContext&>;
+    using Injection = ClothListenerInterfaces;
     explicit ClothModelChange(GameContext& game) : _game(game) {}
 
     void Add(ItemsEntity& item, InstanceId wearer) override { Change(item, wearer, true); }
@@ -61,8 +61,7 @@ private:
 // health stood above it by less than the garment gave.
 class PetClothHealthChange final : public AClothChangeListener {
 public:
-    using Injection =
-        Platform::Di::Injection<ClothListenerInterfaces, UmpireContext&, GameContext&, ::Ecs::Npc::NpcContextProvider&>;
+    using Injection = ClothListenerInterfaces;
     PetClothHealthChange(UmpireContext& umpire, GameContext& game, ::Ecs::Npc::NpcContextProvider& npc)
         : _umpire(umpire), _game(game), _npc(npc) {}
 
@@ -86,8 +85,7 @@ private:
 // outfit is put on again.
 class PetClothAnalyticsChange final : public AClothChangeListener {
 public:
-    using Injection = Platform::Di::Injection<ClothListenerInterfaces, ::Zelk::Analytics::IAnalytics&,
-                                              const Platform::Engine::ITime&>;
+    using Injection = ClothListenerInterfaces;
     PetClothAnalyticsChange(::Zelk::Analytics::IAnalytics& analytics, const Platform::Engine::ITime& time)
         : _analytics(analytics), _time(time), _createdFrame(time.FrameCount()) {}
 
@@ -105,7 +103,7 @@ private:
 // Queues the garment's buffs onto the wearer's sheet, or off it.
 class ClothBuffsChange final : public IClothChangeListener {
 public:
-    using Injection = Platform::Di::Injection<Platform::Di::Interfaces<IClothChangeListener>, UmpireContext&>;
+    using Injection = Platform::Di::Interfaces<IClothChangeListener>;
     explicit ClothBuffsChange(UmpireContext& umpire) : _umpire(umpire) {}
 
     void Add(ItemsEntity& item, InstanceId wearer) override;
@@ -118,8 +116,7 @@ private:
 // A bag on the spine is the item behind its wearer's backpack container.
 class BackpackItemOnContainerChange final : public IInstrumentsChangeListener {
 public:
-    using Injection =
-        Platform::Di::Injection<Platform::Di::Interfaces<IInstrumentsChangeListener>, StorekeeperContext&>;
+    using Injection = Platform::Di::Interfaces<IInstrumentsChangeListener>;
     explicit BackpackItemOnContainerChange(StorekeeperContext& storekeeper) : _storekeeper(storekeeper) {}
 
     void Add(ItemsEntity& item, InstanceId wearer) override;

@@ -18,8 +18,6 @@ namespace Ecs::Storekeeper {
 // An item is on a wearer exactly while it has Owner; the listeners hear only of the two crossings.
 class BuffChangeProcessor final {
 public:
-    using Injection = Platform::Di::Injection<Platform::Di::Interfaces<>, std::vector<IClothChangeListener*>>;
-
     explicit BuffChangeProcessor(std::vector<IClothChangeListener*> listeners) : _listeners(std::move(listeners)) {}
 
     // Puts the item on the container's owner; an item already on someone stays on them. A container
@@ -34,9 +32,7 @@ private:
 
 class ClothChangedContainerSystem final : public Platform::Ecs::ReactiveSystem<ItemsEntity> {
 public:
-    using Injection =
-        Platform::Di::Injection<Platform::Di::Interfaces<Platform::Ecs::ISystem, Platform::Ecs::IReactiveSystem>,
-                                ItemsContext&, StorekeeperContext&, BuffChangeProcessor&>;
+    using Injection = Platform::Di::Interfaces<Platform::Ecs::ISystem, Platform::Ecs::IReactiveSystem>;
 
     ClothChangedContainerSystem(ItemsContext& items, StorekeeperContext& storekeeper, BuffChangeProcessor& processor);
 
@@ -55,9 +51,7 @@ private:
 // The belt's owner uses the consumables on it; they carry no owner anywhere else. No listener runs.
 class ItemChangedContainerSystem final : public Platform::Ecs::ReactiveSystem<ItemsEntity> {
 public:
-    using Injection =
-        Platform::Di::Injection<Platform::Di::Interfaces<Platform::Ecs::ISystem, Platform::Ecs::IReactiveSystem>,
-                                ItemsContext&, StorekeeperContext&>;
+    using Injection = Platform::Di::Interfaces<Platform::Ecs::ISystem, Platform::Ecs::IReactiveSystem>;
 
     ItemChangedContainerSystem(ItemsContext& items, StorekeeperContext& storekeeper);
 

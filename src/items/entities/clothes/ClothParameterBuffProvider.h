@@ -20,7 +20,7 @@ public:
 // and any undeclared type have no buff: the row is refused.
 class ClothParameterBuffProvider final : public IClothParameterBuffProvider {
 public:
-    using Injection = Platform::Di::Injection<Platform::Di::Interfaces<IClothParameterBuffProvider>>;
+    using Injection = Platform::Di::Interfaces<IClothParameterBuffProvider>;
 
     std::shared_ptr<::Ecs::Umpire::IBuff> Get(const ClothParameter& parameter) const override;
 };

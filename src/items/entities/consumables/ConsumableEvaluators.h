@@ -43,7 +43,7 @@ public:
 // Consumable effects have no rules of their own yet.
 class ConsumableEffectsEvaluator final : public IConsumableEffectsEvaluator {
 public:
-    using Injection = Platform::Di::Injection<Platform::Di::Interfaces<IConsumableEffectsEvaluator>>;
+    using Injection = Platform::Di::Interfaces<IConsumableEffectsEvaluator>;
     void Evaluate(InstanceId, std::span<const ConsumableEffect>) override {}
 };
 
@@ -65,8 +65,6 @@ struct ParameterEntry {
 // evaluator, the clock stays). It keeps the last tick's values while no entries run.
 class ConsumableTickTime {
 public:
-    using Injection = Platform::Di::Injection<Platform::Di::Interfaces<>>;
-
     float Time = 0;  // real seconds since start at the tick
     float Delta = 0; // game-time length of the last frame; 0 while paused
 
@@ -81,9 +79,8 @@ class ConsumableParametersEvaluator final : public IConsumableParametersEvaluato
                                             public IConsumableParametersChecker,
                                             public Platform::Di::ITickable {
 public:
-    using Injection = Platform::Di::Injection<
-        Platform::Di::Interfaces<IConsumableParametersEvaluator, IConsumableParametersChecker, Platform::Di::ITickable>,
-        UmpireContext&, Platform::Engine::ITime&, ConsumableTickTime&>;
+    using Injection =
+        Platform::Di::Interfaces<IConsumableParametersEvaluator, IConsumableParametersChecker, Platform::Di::ITickable>;
 
     ConsumableParametersEvaluator(UmpireContext& umpire, Platform::Engine::ITime& time, ConsumableTickTime& tick)
         : _umpire(umpire), _clock(time), _tick(tick) {}

@@ -18,11 +18,7 @@ namespace Ecs::Storekeeper {
 // Using a consumable takes one unit (or one point of wear) and starts its parameters on the character.
 class ConsumableUseProvider final : public IItemUseProvider {
 public:
-    using Injection =
-        Platform::Di::Injection<Platform::Di::Interfaces<IItemUseProvider>, Zelk::Storekeeper::ICellsDatabase&,
-                                ::Storekeeper::IConsumableParametersEvaluator&,
-                                ::Storekeeper::IConsumableEffectsEvaluator&, Zelk::Statistics::IStatistics&,
-                                StorekeeperContext&, Analytics::UseItemsAnalytics&>;
+    using Injection = Platform::Di::Interfaces<IItemUseProvider>;
 
     ConsumableUseProvider(Zelk::Storekeeper::ICellsDatabase& cells,
                           ::Storekeeper::IConsumableParametersEvaluator& parameters,

@@ -13,9 +13,6 @@ namespace Zelk::Storekeeper {
 // Makes the entity cells of containers, each with the next cell id, and files them in the cells store.
 class CellEntityFactory {
 public:
-    using Injection = Platform::Di::Injection<Platform::Di::Interfaces<>, IdGenerator::IIdGenerator<CellId>&,
-                                              ICellsDatabase&, ItemsContext&>;
-
     CellEntityFactory(IdGenerator::IIdGenerator<CellId>& ids, ICellsDatabase& cells, ItemsContext& items)
         : _ids(ids), _cells(cells), _items(items) {}
 

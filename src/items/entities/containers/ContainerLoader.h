@@ -19,8 +19,7 @@ public:
 
 class ContainerLoader final : public IContainerLoader {
 public:
-    using Injection = Platform::Di::Injection<Platform::Di::Interfaces<IContainerLoader>,
-                                              Ecs::Storekeeper::IStorekeeperItemsFactory&>;
+    using Injection = Platform::Di::Interfaces<IContainerLoader>;
 
     explicit ContainerLoader(Ecs::Storekeeper::IStorekeeperItemsFactory& factory) : _factory(factory) {}
 

@@ -16,8 +16,6 @@ namespace Zelk::Storekeeper {
 // one waits for the next refresh.
 class ContainerRefreshSignalHandler {
 public:
-    using Injection = Platform::Di::Injection<Platform::Di::Interfaces<>, std::vector<IOnContainerRefreshListener*>>;
-
     explicit ContainerRefreshSignalHandler(std::vector<IOnContainerRefreshListener*> listeners);
 
     // Listener by listener, each over all the containers in order.

@@ -24,8 +24,7 @@ using ReactiveInterfaces = Platform::Di::Interfaces<Platform::Ecs::ISystem, Plat
 // Tells the creation listeners about a container once it has its owner.
 class ContainerCreatedSystem final : public Platform::Ecs::ReactiveSystem<StorekeeperEntity> {
 public:
-    using Injection =
-        Platform::Di::Injection<ReactiveInterfaces, StorekeeperContext&, std::vector<IOnContainerCreatedListener*>>;
+    using Injection = ReactiveInterfaces;
     ContainerCreatedSystem(StorekeeperContext& storekeeper, std::vector<IOnContainerCreatedListener*> listeners);
 
 protected:
@@ -40,8 +39,7 @@ private:
 // a container also after its Changed flag was cleared.
 class OnContainerRefreshSystem final : public Platform::Ecs::ReactiveSystem<StorekeeperEntity> {
 public:
-    using Injection = Platform::Di::Injection<ReactiveInterfaces, StorekeeperContext&,
-                                              Zelk::Storekeeper::ContainerRefreshSignalHandler&>;
+    using Injection = ReactiveInterfaces;
     OnContainerRefreshSystem(StorekeeperContext& storekeeper,
                              Zelk::Storekeeper::ContainerRefreshSignalHandler& handler);
 
@@ -57,7 +55,7 @@ private:
 // it is told: a removed subscriber is not called again, an added one waits for the next change.
 class ContainerRefreshSystem final : public Platform::Ecs::ReactiveSystem<StorekeeperEntity> {
 public:
-    using Injection = Platform::Di::Injection<ReactiveInterfaces, StorekeeperContext&>;
+    using Injection = ReactiveInterfaces;
     explicit ContainerRefreshSystem(StorekeeperContext& storekeeper);
 
 protected:
@@ -71,7 +69,7 @@ private:
 // Empty = every visible cell is empty.
 class SetContainerIsEmptySystem final : public Platform::Ecs::ReactiveSystem<StorekeeperEntity> {
 public:
-    using Injection = Platform::Di::Injection<ReactiveInterfaces, StorekeeperContext&>;
+    using Injection = ReactiveInterfaces;
     explicit SetContainerIsEmptySystem(StorekeeperContext& storekeeper);
 
 protected:
@@ -82,8 +80,7 @@ protected:
 // Applies a requested size to a dynamic container; a request on any other container stays.
 class ResizeContainerSystem final : public Platform::Ecs::ReactiveSystem<StorekeeperEntity> {
 public:
-    using Injection =
-        Platform::Di::Injection<ReactiveInterfaces, StorekeeperContext&, Zelk::Storekeeper::IResizeContainerProcessor&>;
+    using Injection = ReactiveInterfaces;
     ResizeContainerSystem(StorekeeperContext& storekeeper, Zelk::Storekeeper::IResizeContainerProcessor& resize);
 
 protected:
@@ -97,7 +94,7 @@ private:
 // A new stackable resource or consumable starts with the player's extra stack size.
 class SetAdditionalStackSizeSystem final : public Platform::Ecs::ReactiveSystem<ItemsEntity> {
 public:
-    using Injection = Platform::Di::Injection<ReactiveInterfaces, ItemsContext&, UmpireContext&>;
+    using Injection = ReactiveInterfaces;
     SetAdditionalStackSizeSystem(ItemsContext& items, UmpireContext& umpire);
 
 protected:
@@ -111,7 +108,7 @@ private:
 // A change of the player's extra stack size reaches every stackable resource and consumable.
 class ChangeAdditionalStackSizeSystem final : public Platform::Ecs::ReactiveSystem<UmpireEntity> {
 public:
-    using Injection = Platform::Di::Injection<ReactiveInterfaces, UmpireContext&, ItemsContext&>;
+    using Injection = ReactiveInterfaces;
     ChangeAdditionalStackSizeSystem(UmpireContext& umpire, ItemsContext& items);
 
 protected:
@@ -126,7 +123,7 @@ private:
 // Tells the equipment listeners about items that changed while lying in a container.
 class ItemChangedSystem final : public Platform::Ecs::ReactiveSystem<ItemsEntity> {
 public:
-    using Injection = Platform::Di::Injection<ReactiveInterfaces, ItemsContext&, std::vector<IEquipChangeListener*>>;
+    using Injection = ReactiveInterfaces;
     ItemChangedSystem(ItemsContext& items, std::vector<IEquipChangeListener*> listeners);
 
 protected:
@@ -140,7 +137,7 @@ private:
 // How full the player's Pockets and Backpack are, in stacks; once per batch.
 class PlayerInventoryChangedSystem final : public Platform::Ecs::ReactiveSystem<StorekeeperEntity> {
 public:
-    using Injection = Platform::Di::Injection<ReactiveInterfaces, StorekeeperContext&, ItemsContext&, UmpireContext&>;
+    using Injection = ReactiveInterfaces;
     PlayerInventoryChangedSystem(StorekeeperContext& storekeeper, ItemsContext& items, UmpireContext& umpire);
 
     // A stack's share of its cell: quantity / (stack size + the cell's extra), a capacity below 1
@@ -161,8 +158,7 @@ private:
 // pulse is cleared, so it does not ask for Changed.
 class UpdateMotorcycleSharedStorageSystem final : public Platform::Ecs::ReactiveSystem<StorekeeperEntity> {
 public:
-    using Injection =
-        Platform::Di::Injection<ReactiveInterfaces, StorekeeperContext&, ::Shared::SharedContextProvider&>;
+    using Injection = ReactiveInterfaces;
     UpdateMotorcycleSharedStorageSystem(StorekeeperContext& storekeeper, ::Shared::SharedContextProvider& shared);
 
 protected:

@@ -30,8 +30,7 @@ private:
 // on first request.
 class EntityContainersDatabase final : public IContainersDatabase, public Platform::Di::IDisposable {
 public:
-    using Injection = Platform::Di::Injection<Platform::Di::Interfaces<IContainersDatabase, Platform::Di::IDisposable>,
-                                              StorekeeperContext&>;
+    using Injection = Platform::Di::Interfaces<IContainersDatabase, Platform::Di::IDisposable>;
 
     explicit EntityContainersDatabase(StorekeeperContext& storekeeper) : _storekeeper(storekeeper) {}
 

@@ -29,9 +29,7 @@ public:
 
 class StorekeeperContainerFactory final : public IEntityContainersFactory {
 public:
-    using Injection =
-        Platform::Di::Injection<Platform::Di::Interfaces<IEntityContainersFactory>,
-                                IdGenerator::IIdGenerator<ContainerId>&, CellEntityFactory&, StorekeeperContext&>;
+    using Injection = Platform::Di::Interfaces<IEntityContainersFactory>;
 
     StorekeeperContainerFactory(IdGenerator::IIdGenerator<ContainerId>& ids, CellEntityFactory& cells,
                                 StorekeeperContext& storekeeper)

@@ -19,8 +19,7 @@ public:
 // Items beyond a smaller size stay bound to their hidden cells and come back when it grows.
 class ResizeContainerProcessor final : public IResizeContainerProcessor {
 public:
-    using Injection = Platform::Di::Injection<Platform::Di::Interfaces<IResizeContainerProcessor>, StorekeeperContext&,
-                                              IContainerManipulator&>;
+    using Injection = Platform::Di::Interfaces<IResizeContainerProcessor>;
 
     ResizeContainerProcessor(StorekeeperContext& storekeeper, IContainerManipulator& manipulator)
         : _storekeeper(storekeeper), _manipulator(manipulator) {}

@@ -12,7 +12,7 @@ namespace Ecs::Storekeeper {
 // context's unbreakable list are kept.
 class DefaultItemDestructableCheck final : public IItemDestructableCheck {
 public:
-    using Injection = Platform::Di::Injection<Platform::Di::Interfaces<IItemDestructableCheck>, ItemsContext&>;
+    using Injection = Platform::Di::Interfaces<IItemDestructableCheck>;
 
     explicit DefaultItemDestructableCheck(ItemsContext& items) : _items(items) {}
 
@@ -26,8 +26,7 @@ private:
 // backpack, or the pet on the location wears one. A worn pet bag never goes.
 class PetBagDestructableCheck final : public IItemDestructableCheck {
 public:
-    using Injection = Platform::Di::Injection<Platform::Di::Interfaces<IItemDestructableCheck>, GameContext&,
-                                              StorekeeperContext&, ItemsContext&>;
+    using Injection = Platform::Di::Interfaces<IItemDestructableCheck>;
 
     PetBagDestructableCheck(GameContext& game, StorekeeperContext& storekeeper, ItemsContext& items)
         : _game(game), _storekeeper(storekeeper), _items(items) {}

@@ -39,8 +39,7 @@ class ClothBonusSetsChange;
 // given after the removal so the freed cell can take it. A container without an owner gets nothing.
 class ReplaceableItemDestructor final : public IItemDestructor {
 public:
-    using Injection = Platform::Di::Injection<Platform::Di::Interfaces<IItemDestructor>, StorekeeperContext&,
-                                              ::Storekeeper::PickingUp::IGiveStrategy&>;
+    using Injection = Platform::Di::Interfaces<IItemDestructor>;
 
     ReplaceableItemDestructor(StorekeeperContext& storekeeper, ::Storekeeper::PickingUp::IGiveStrategy& give)
         : _storekeeper(storekeeper), _give(give) {}
@@ -62,9 +61,7 @@ private:
 // effects are withdrawn from the owner.
 class WeaponItemDestructor final : public IItemDestructor {
 public:
-    using Injection = Platform::Di::Injection<Platform::Di::Interfaces<IItemDestructor>, GameContext&,
-                                              Games::Weapons::IWeaponChangeHelper&,
-                                              ::Storekeeper::Tools::InstrumentsChangeModificators&>;
+    using Injection = Platform::Di::Interfaces<IItemDestructor>;
 
     WeaponItemDestructor(GameContext& game, Games::Weapons::IWeaponChangeHelper& weapons,
                          ::Storekeeper::Tools::InstrumentsChangeModificators& modificators)
@@ -83,8 +80,7 @@ private:
 // A worn garment that goes: its bonus-set counts drop, then its effects are withdrawn from the wearer.
 class ClothItemDestructor final : public IItemDestructor {
 public:
-    using Injection = Platform::Di::Injection<Platform::Di::Interfaces<IItemDestructor>, ClothBonusSetsChange&,
-                                              ::Storekeeper::Tools::InstrumentsChangeModificators&>;
+    using Injection = Platform::Di::Interfaces<IItemDestructor>;
 
     ClothItemDestructor(ClothBonusSetsChange& bonusSets,
                         ::Storekeeper::Tools::InstrumentsChangeModificators& modificators)
@@ -103,10 +99,7 @@ private:
 // main play window is current (an open inventory, say), destroying makes none.
 class ItemDestroySound final : public IItemDestructor, public Tarvesk::Windows::IOnWindowChangeListener {
 public:
-    using Injection =
-        Platform::Di::Injection<Platform::Di::Interfaces<IItemDestructor, Tarvesk::Windows::IOnWindowChangeListener>,
-                                ::Shared::SoundContextProvider&, const Sound::IItemSounds&,
-                                Sound::SoundContextExtensions&>;
+    using Injection = Platform::Di::Interfaces<IItemDestructor, Tarvesk::Windows::IOnWindowChangeListener>;
 
     ItemDestroySound(::Shared::SoundContextProvider& sound, const Sound::IItemSounds& sounds,
                      Sound::SoundContextExtensions& player)

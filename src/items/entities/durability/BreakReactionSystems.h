@@ -20,9 +20,7 @@ namespace Storekeeper {
 // A bag put on the player's spine closes the backpack cells it no longer opens.
 class UpdateBrokenCellsSystem final : public Platform::Ecs::ReactiveSystem<ItemsEntity> {
 public:
-    using Injection =
-        Platform::Di::Injection<Platform::Di::Interfaces<Platform::Ecs::ISystem, Platform::Ecs::IReactiveSystem>,
-                                ItemsContext&, StorekeeperContext&, GameContext&>;
+    using Injection = Platform::Di::Interfaces<Platform::Ecs::ISystem, Platform::Ecs::IReactiveSystem>;
     UpdateBrokenCellsSystem(ItemsContext& items, StorekeeperContext& storekeeper, GameContext& game);
 
 protected:
@@ -37,9 +35,7 @@ private:
 // The worn bag lost cells: the player's backpack follows.
 class UpdateBrokenBackpackSystem final : public Platform::Ecs::ReactiveSystem<ItemsEntity> {
 public:
-    using Injection =
-        Platform::Di::Injection<Platform::Di::Interfaces<Platform::Ecs::ISystem, Platform::Ecs::IReactiveSystem>,
-                                ItemsContext&, StorekeeperContext&, GameContext&, Trade::IEquipmentProvider&>;
+    using Injection = Platform::Di::Interfaces<Platform::Ecs::ISystem, Platform::Ecs::IReactiveSystem>;
     UpdateBrokenBackpackSystem(ItemsContext& items, StorekeeperContext& storekeeper, GameContext& game,
                                Trade::IEquipmentProvider& equipment);
 
@@ -59,9 +55,7 @@ namespace Storekeeper::Tools {
 
 class UnEquipBrokenItemSystem final : public Platform::Ecs::ReactiveSystem<ItemsEntity> {
 public:
-    using Injection =
-        Platform::Di::Injection<Platform::Di::Interfaces<Platform::Ecs::ISystem, Platform::Ecs::IReactiveSystem>,
-                                ItemsContext&, Ecs::Storekeeper::IItemEquipProvider&>;
+    using Injection = Platform::Di::Interfaces<Platform::Ecs::ISystem, Platform::Ecs::IReactiveSystem>;
     UnEquipBrokenItemSystem(ItemsContext& items, Ecs::Storekeeper::IItemEquipProvider& equip);
 
 protected:
@@ -74,9 +68,7 @@ private:
 
 class ChangeBrokenWeaponSystem final : public Platform::Ecs::ReactiveSystem<ItemsEntity> {
 public:
-    using Injection =
-        Platform::Di::Injection<Platform::Di::Interfaces<Platform::Ecs::ISystem, Platform::Ecs::IReactiveSystem>,
-                                ItemsContext&, GameContext&, CommandContext&>;
+    using Injection = Platform::Di::Interfaces<Platform::Ecs::ISystem, Platform::Ecs::IReactiveSystem>;
     ChangeBrokenWeaponSystem(ItemsContext& items, GameContext& game, CommandContext& commands);
 
 protected:
@@ -90,9 +82,7 @@ private:
 
 class BrokenItemNotificationSystem final : public Platform::Ecs::ReactiveSystem<ItemsEntity> {
 public:
-    using Injection =
-        Platform::Di::Injection<Platform::Di::Interfaces<Platform::Ecs::ISystem, Platform::Ecs::IReactiveSystem>,
-                                ItemsContext&, GameContext&>;
+    using Injection = Platform::Di::Interfaces<Platform::Ecs::ISystem, Platform::Ecs::IReactiveSystem>;
     BrokenItemNotificationSystem(ItemsContext& items, GameContext& game);
 
 protected:
@@ -105,9 +95,7 @@ private:
 
 class BreakItemAnalyticsSystem final : public Platform::Ecs::ReactiveSystem<ItemsEntity> {
 public:
-    using Injection =
-        Platform::Di::Injection<Platform::Di::Interfaces<Platform::Ecs::ISystem, Platform::Ecs::IReactiveSystem>,
-                                ItemsContext&, Ecs::Analytics::RepairAnalytics&>;
+    using Injection = Platform::Di::Interfaces<Platform::Ecs::ISystem, Platform::Ecs::IReactiveSystem>;
     BreakItemAnalyticsSystem(ItemsContext& items, Ecs::Analytics::RepairAnalytics& analytics);
 
 protected:

@@ -25,9 +25,7 @@ namespace Storekeeper::Weapons {
 // carrier uses (hands, belt, spine, pockets, backpack, clothes). A container not found keeps it.
 class ChangeDurabilitySystem final : public Platform::Ecs::ReactiveSystem<ItemsEntity> {
 public:
-    using Injection =
-        Platform::Di::Injection<Platform::Di::Interfaces<Platform::Ecs::ISystem, Platform::Ecs::IReactiveSystem>,
-                                ItemsContext&, StorekeeperContext&>;
+    using Injection = Platform::Di::Interfaces<Platform::Ecs::ISystem, Platform::Ecs::IReactiveSystem>;
     ChangeDurabilitySystem(ItemsContext& items, StorekeeperContext& storekeeper);
 
 protected:
@@ -71,9 +69,8 @@ private:
 namespace Weapons {
 class ChangeWeaponAdditionalDurabilitySystem final : public AdditionalDurabilitySystem {
 public:
-    using Injection = Platform::Di::Injection<
-        Platform::Di::Interfaces<Platform::Ecs::ISystem, Platform::Ecs::IReactiveSystem, Platform::Ecs::ICleanupSystem>,
-        UmpireContext&, ItemsContext&>;
+    using Injection =
+        Platform::Di::Interfaces<Platform::Ecs::ISystem, Platform::Ecs::IReactiveSystem, Platform::Ecs::ICleanupSystem>;
     ChangeWeaponAdditionalDurabilitySystem(UmpireContext& umpire, ItemsContext& items);
 };
 } // namespace Weapons
@@ -81,9 +78,8 @@ public:
 namespace Clothes {
 class ChangeClothAdditionalDurabilitySystem final : public AdditionalDurabilitySystem {
 public:
-    using Injection = Platform::Di::Injection<
-        Platform::Di::Interfaces<Platform::Ecs::ISystem, Platform::Ecs::IReactiveSystem, Platform::Ecs::ICleanupSystem>,
-        UmpireContext&, ItemsContext&>;
+    using Injection =
+        Platform::Di::Interfaces<Platform::Ecs::ISystem, Platform::Ecs::IReactiveSystem, Platform::Ecs::ICleanupSystem>;
     ChangeClothAdditionalDurabilitySystem(UmpireContext& umpire, ItemsContext& items);
 };
 } // namespace Clothes
@@ -91,9 +87,8 @@ public:
 namespace Tools {
 class ChangeToolAdditionalDurabilitySystem final : public AdditionalDurabilitySystem {
 public:
-    using Injection = Platform::Di::Injection<
-        Platform::Di::Interfaces<Platform::Ecs::ISystem, Platform::Ecs::IReactiveSystem, Platform::Ecs::ICleanupSystem>,
-        UmpireContext&, ItemsContext&>;
+    using Injection =
+        Platform::Di::Interfaces<Platform::Ecs::ISystem, Platform::Ecs::IReactiveSystem, Platform::Ecs::ICleanupSystem>;
     ChangeToolAdditionalDurabilitySystem(UmpireContext& umpire, ItemsContext& items);
 };
 
@@ -101,9 +96,7 @@ public:
 // it), any other item is destroyed; each touched container is marked changed once.
 class BreakDamagedItemSystem final : public Platform::Ecs::ReactiveSystem<ItemsEntity> {
 public:
-    using Injection =
-        Platform::Di::Injection<Platform::Di::Interfaces<Platform::Ecs::ISystem, Platform::Ecs::IReactiveSystem>,
-                                ItemsContext&, StorekeeperContext&>;
+    using Injection = Platform::Di::Interfaces<Platform::Ecs::ISystem, Platform::Ecs::IReactiveSystem>;
     BreakDamagedItemSystem(ItemsContext& items, StorekeeperContext& storekeeper);
 
 protected:

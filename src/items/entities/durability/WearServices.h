@@ -38,8 +38,7 @@ public:
 
 class EquipmentProvider final : public IEquipmentProvider {
 public:
-    using Injection =
-        Platform::Di::Injection<Platform::Di::Interfaces<IEquipmentProvider>, StorekeeperContext&, ItemsContext&>;
+    using Injection = Platform::Di::Interfaces<IEquipmentProvider>;
     EquipmentProvider(StorekeeperContext& storekeeper, ItemsContext& items)
         : _storekeeper(storekeeper), _items(items) {}
 
@@ -58,8 +57,6 @@ namespace Ecs::Analytics {
 
 class RepairAnalytics {
 public:
-    using Injection = Platform::Di::Injection<Platform::Di::Interfaces<>, Zelk::Analytics::IAnalytics&,
-                                              Zelk::Statistics::IStatistics&>;
     RepairAnalytics(Zelk::Analytics::IAnalytics& analytics, Zelk::Statistics::IStatistics& statistics)
         : _analytics(analytics), _statistics(statistics) {}
 
@@ -72,7 +69,6 @@ private:
 
 class UseItemsAnalytics {
 public:
-    using Injection = Platform::Di::Injection<Platform::Di::Interfaces<>, Zelk::Analytics::IAnalytics&, UmpireContext&>;
     UseItemsAnalytics(Zelk::Analytics::IAnalytics& analytics, UmpireContext& umpire)
         : _analytics(analytics), _umpire(umpire) {}
 

@@ -19,9 +19,7 @@ namespace Storekeeper {
 // where it is, also after the slot frees.
 class AutoEquipSystem final : public Platform::Ecs::ReactiveSystem<StorekeeperEntity> {
 public:
-    using Injection =
-        Platform::Di::Injection<Platform::Di::Interfaces<Platform::Ecs::ISystem, Platform::Ecs::IReactiveSystem>,
-                                StorekeeperContext&, Ecs::Storekeeper::IItemEquipProvider&>;
+    using Injection = Platform::Di::Interfaces<Platform::Ecs::ISystem, Platform::Ecs::IReactiveSystem>;
     AutoEquipSystem(StorekeeperContext& storekeeper, Ecs::Storekeeper::IItemEquipProvider& equip);
 
 protected:
@@ -39,9 +37,7 @@ namespace Ecs::Storekeeper {
 // A change of the player's inventory or equipment containers: one refresh per batch.
 class UpdateCanUpgradeEquippedSystem final : public Platform::Ecs::ReactiveSystem<StorekeeperEntity> {
 public:
-    using Injection =
-        Platform::Di::Injection<Platform::Di::Interfaces<Platform::Ecs::ISystem, Platform::Ecs::IReactiveSystem>,
-                                StorekeeperContext&, Ui::UpgradeItems::IUpgradeItemHelper&>;
+    using Injection = Platform::Di::Interfaces<Platform::Ecs::ISystem, Platform::Ecs::IReactiveSystem>;
     UpdateCanUpgradeEquippedSystem(StorekeeperContext& storekeeper, Ui::UpgradeItems::IUpgradeItemHelper& helper);
 
 protected:
@@ -55,9 +51,7 @@ private:
 // A garment or weapon put on or taken off: one refresh per batch.
 class OwnerChangedUpdateCanUpgradeEquippedSystem final : public Platform::Ecs::ReactiveSystem<ItemsEntity> {
 public:
-    using Injection =
-        Platform::Di::Injection<Platform::Di::Interfaces<Platform::Ecs::ISystem, Platform::Ecs::IReactiveSystem>,
-                                ItemsContext&, Ui::UpgradeItems::IUpgradeItemHelper&>;
+    using Injection = Platform::Di::Interfaces<Platform::Ecs::ISystem, Platform::Ecs::IReactiveSystem>;
     OwnerChangedUpdateCanUpgradeEquippedSystem(ItemsContext& items, Ui::UpgradeItems::IUpgradeItemHelper& helper);
 
 protected:

@@ -20,10 +20,7 @@ namespace Ecs::Storekeeper {
 // cell, does nothing and says nothing.
 class ItemEquipProvider final : public IItemEquipProvider {
 public:
-    using Injection =
-        Platform::Di::Injection<Platform::Di::Interfaces<IItemEquipProvider>, StorekeeperContext&, UmpireContext&,
-                                Zelk::Analytics::IAnalytics&, Zelk::Storekeeper::ICellsManipulator&,
-                                Zelk::Storekeeper::CellFiltersPut&, Zelk::Storekeeper::ICellsDatabase&, GameContext&>;
+    using Injection = Platform::Di::Interfaces<IItemEquipProvider>;
 
     ItemEquipProvider(StorekeeperContext& storekeeper, UmpireContext& umpire, Zelk::Analytics::IAnalytics& analytics,
                       Zelk::Storekeeper::ICellsManipulator& manipulator, Zelk::Storekeeper::CellFiltersPut& put,

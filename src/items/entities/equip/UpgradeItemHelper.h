@@ -17,8 +17,7 @@ public:
 // there is a player; the item-upgrade rules take this place with the blueprints they need.
 class UpgradeItemHelper final : public IUpgradeItemHelper {
 public:
-    using Injection =
-        Platform::Di::Injection<Platform::Di::Interfaces<IUpgradeItemHelper>, ItemsContext&, GameContext&>;
+    using Injection = Platform::Di::Interfaces<IUpgradeItemHelper>;
 
     UpgradeItemHelper(ItemsContext& items, GameContext& game) : _items(items), _game(game) {}
 

@@ -11,8 +11,7 @@ namespace Ecs::Storekeeper {
 // A broken item may still leave such a cell for an empty one or for an intact item elsewhere.
 class BrokenItemFilterBlocked final : public Zelk::Storekeeper::ICellFilterPut {
 public:
-    using Injection = Platform::Di::Injection<Platform::Di::Interfaces<Zelk::Storekeeper::ICellFilterPut>,
-                                              ItemsContext&, StorekeeperContext&>;
+    using Injection = Platform::Di::Interfaces<Zelk::Storekeeper::ICellFilterPut>;
 
     BrokenItemFilterBlocked(ItemsContext& items, StorekeeperContext& storekeeper)
         : _items(items), _storekeeper(storekeeper) {}

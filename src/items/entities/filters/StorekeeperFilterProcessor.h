@@ -16,9 +16,7 @@ namespace Ecs::Storekeeper {
 // Containers without a Filter, or with one that has no rule, are unfiltered.
 class StorekeeperFilterProcessor final : public Zelk::Storekeeper::ICellFilterPut, public Platform::Di::IDisposable {
 public:
-    using Injection =
-        Platform::Di::Injection<Platform::Di::Interfaces<Zelk::Storekeeper::ICellFilterPut, Platform::Di::IDisposable>,
-                                std::vector<IStorekeeperPutFilter*>, StorekeeperContext&>;
+    using Injection = Platform::Di::Interfaces<Zelk::Storekeeper::ICellFilterPut, Platform::Di::IDisposable>;
 
     // A later rule of the same type replaces an earlier one.
     StorekeeperFilterProcessor(std::vector<IStorekeeperPutFilter*> filters, StorekeeperContext& storekeeper);

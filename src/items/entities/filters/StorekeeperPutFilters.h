@@ -35,14 +35,14 @@ private:
 
 class MeleeWeaponStorekeeperPutFilter final : public AWeaponStorekeeperPutFilter {
 public:
-    using Injection = Platform::Di::Injection<Platform::Di::Interfaces<IStorekeeperPutFilter>, StorekeeperContext&>;
+    using Injection = Platform::Di::Interfaces<IStorekeeperPutFilter>;
     explicit MeleeWeaponStorekeeperPutFilter(StorekeeperContext& storekeeper)
         : AWeaponStorekeeperPutFilter(storekeeper, EStorekeeperFilter::MeleeWeapon, Shared::EWeaponType::Melee) {}
 };
 
 class RangedWeaponStorekeeperPutFilter final : public AWeaponStorekeeperPutFilter {
 public:
-    using Injection = Platform::Di::Injection<Platform::Di::Interfaces<IStorekeeperPutFilter>, StorekeeperContext&>;
+    using Injection = Platform::Di::Interfaces<IStorekeeperPutFilter>;
     explicit RangedWeaponStorekeeperPutFilter(StorekeeperContext& storekeeper)
         : AWeaponStorekeeperPutFilter(storekeeper, EStorekeeperFilter::RangedWeapon, Shared::EWeaponType::Ranged) {}
 };
@@ -50,8 +50,7 @@ public:
 // The belt holds consumables the player may use; its item never moves within the belt.
 class BeltStorekeeperPutFilter final : public IStorekeeperPutFilter {
 public:
-    using Injection =
-        Platform::Di::Injection<Platform::Di::Interfaces<IStorekeeperPutFilter>, StorekeeperContext&, ItemsContext&>;
+    using Injection = Platform::Di::Interfaces<IStorekeeperPutFilter>;
     BeltStorekeeperPutFilter(StorekeeperContext& storekeeper, ItemsContext& items)
         : _storekeeper(storekeeper), _items(items) {}
 
@@ -68,7 +67,7 @@ private:
 // An owner without a Backpack container throws the container look-up's error.
 class BackpackStorekeeperPutFilter final : public IStorekeeperPutFilter {
 public:
-    using Injection = Platform::Di::Injection<Platform::Di::Interfaces<IStorekeeperPutFilter>, StorekeeperContext&>;
+    using Injection = Platform::Di::Interfaces<IStorekeeperPutFilter>;
     explicit BackpackStorekeeperPutFilter(StorekeeperContext& storekeeper) : _storekeeper(storekeeper) {}
 
     EStorekeeperFilter Type() const override { return EStorekeeperFilter::Backpack; }
@@ -82,8 +81,7 @@ private:
 // The pet's spine: as the player's for pet bags, and the bag stays on while the pet follows.
 class PetBackpackStorekeeperPutFilter final : public IStorekeeperPutFilter {
 public:
-    using Injection = Platform::Di::Injection<Platform::Di::Interfaces<IStorekeeperPutFilter>, StorekeeperContext&,
-                                              GameContext&, NpcContext&>;
+    using Injection = Platform::Di::Interfaces<IStorekeeperPutFilter>;
     PetBackpackStorekeeperPutFilter(StorekeeperContext& storekeeper, GameContext& game, NpcContext& npc)
         : _storekeeper(storekeeper), _game(game), _npc(npc) {}
 
@@ -102,7 +100,7 @@ private:
 // The player's clothes cell i takes the cloth of slot i; clothes never move between those cells.
 class ClothStorekeeperPutFilter final : public IStorekeeperPutFilter {
 public:
-    using Injection = Platform::Di::Injection<Platform::Di::Interfaces<IStorekeeperPutFilter>, StorekeeperContext&>;
+    using Injection = Platform::Di::Interfaces<IStorekeeperPutFilter>;
     explicit ClothStorekeeperPutFilter(StorekeeperContext& storekeeper) : _storekeeper(storekeeper) {}
 
     EStorekeeperFilter Type() const override { return EStorekeeperFilter::Cloth; }
@@ -116,7 +114,7 @@ private:
 // The pet's two clothes cells: the mask, then the body.
 class PetClothStorekeeperPutFilter final : public IStorekeeperPutFilter {
 public:
-    using Injection = Platform::Di::Injection<Platform::Di::Interfaces<IStorekeeperPutFilter>, StorekeeperContext&>;
+    using Injection = Platform::Di::Interfaces<IStorekeeperPutFilter>;
     explicit PetClothStorekeeperPutFilter(StorekeeperContext& storekeeper) : _storekeeper(storekeeper) {}
 
     EStorekeeperFilter Type() const override { return EStorekeeperFilter::PetCloth; }
@@ -134,7 +132,7 @@ private:
 // Nothing enters or leaves the container.
 class BlockedStorekeeperPutFilter final : public IStorekeeperPutFilter {
 public:
-    using Injection = Platform::Di::Injection<Platform::Di::Interfaces<IStorekeeperPutFilter>, StorekeeperContext&>;
+    using Injection = Platform::Di::Interfaces<IStorekeeperPutFilter>;
     explicit BlockedStorekeeperPutFilter(StorekeeperContext& storekeeper) : _storekeeper(storekeeper) {}
 
     EStorekeeperFilter Type() const override { return EStorekeeperFilter::Blocked; }

@@ -15,7 +15,7 @@ public:
 // Scores every kind 0 until the store's calculator over the cloth and weapon rows is built.
 class GearScoreCalculator final : public IGearScoreCalculator {
 public:
-    using Injection = Platform::Di::Injection<Platform::Di::Interfaces<IGearScoreCalculator>>;
+    using Injection = Platform::Di::Interfaces<IGearScoreCalculator>;
 
     float GetGearScore(const ::Zelk::Storekeeper::ItemId& /*item*/) const override { return 0.0F; }
 };

@@ -17,10 +17,7 @@ namespace Ecs::Storekeeper {
 // the best so far becomes the new best, rounded up. The best never goes down.
 class UpdateMaxGearScoreSystem final : public Platform::Ecs::ReactiveSystem<StorekeeperEntity> {
 public:
-    using Injection =
-        Platform::Di::Injection<Platform::Di::Interfaces<Platform::Ecs::ISystem, Platform::Ecs::IReactiveSystem>,
-                                StorekeeperContext&, GameContext&, TradeImplementation::IGearScoreCalculator&,
-                                ::Shared::SharedContextProvider&>;
+    using Injection = Platform::Di::Interfaces<Platform::Ecs::ISystem, Platform::Ecs::IReactiveSystem>;
 
     UpdateMaxGearScoreSystem(StorekeeperContext& storekeeper, GameContext& game,
                              TradeImplementation::IGearScoreCalculator& calculator,

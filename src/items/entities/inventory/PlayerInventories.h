@@ -47,8 +47,7 @@ public:
 // What the player carries, and the pet's backpack while the pet follows someone.
 class PlayerInventory final : public IPlayerInventory {
 public:
-    using Injection = Platform::Di::Injection<Platform::Di::Interfaces<IPlayerInventory>, StorekeeperContext&,
-                                              GameContext&, Zelk::Storekeeper::IStackManipulator&>;
+    using Injection = Platform::Di::Interfaces<IPlayerInventory>;
 
     PlayerInventory(StorekeeperContext& storekeeper, GameContext& game, Zelk::Storekeeper::IStackManipulator& stacks)
         : _storekeeper(storekeeper), _game(game), _stacks(stacks) {}
@@ -72,8 +71,7 @@ private:
 
 class PlayerInventoryAndChest final : public IPlayerInventoryAndChest {
 public:
-    using Injection = Platform::Di::Injection<Platform::Di::Interfaces<IPlayerInventoryAndChest>, StorekeeperContext&,
-                                              GameContext&, Zelk::Storekeeper::IStackManipulator&, Trade::IStorage&>;
+    using Injection = Platform::Di::Interfaces<IPlayerInventoryAndChest>;
 
     PlayerInventoryAndChest(StorekeeperContext& storekeeper, GameContext& game,
                             Zelk::Storekeeper::IStackManipulator& stacks, Trade::IStorage& storage);
@@ -126,8 +124,7 @@ public:
 // The trade item of an item's text is that item.
 class PlayerTradeInventory final : public IPlayerTradeInventory {
 public:
-    using Injection = Platform::Di::Injection<Platform::Di::Interfaces<IPlayerTradeInventory>,
-                                              Ecs::Storekeeper::IPlayerInventoryAndChest&>;
+    using Injection = Platform::Di::Interfaces<IPlayerTradeInventory>;
 
     explicit PlayerTradeInventory(Ecs::Storekeeper::IPlayerInventoryAndChest& inventory) : _inventory(inventory) {}
 

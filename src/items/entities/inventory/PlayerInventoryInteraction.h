@@ -20,10 +20,6 @@ namespace Ecs::Storekeeper {
 // Uses an item of the player's goods, and finds the best consumable for a need.
 class PlayerInventoryInteraction final {
 public:
-    using Injection =
-        Platform::Di::Injection<Platform::Di::Interfaces<>, ItemsContext&, GameContext&, IPlayerInventoryAndChest&,
-                                std::vector<IItemUseProvider*>, const ::Storekeeper::IConsumableItemsDatabase&>;
-
     PlayerInventoryInteraction(ItemsContext& items, GameContext& game, IPlayerInventoryAndChest& inventory,
                                std::vector<IItemUseProvider*> providers,
                                const ::Storekeeper::IConsumableItemsDatabase& consumables)
@@ -50,9 +46,6 @@ private:
 // Counts and spends drop boxes, from the motorcycle's storage and the pet's backpack first.
 class DropboxPlayerInventoryInteraction final {
 public:
-    using Injection = Platform::Di::Injection<Platform::Di::Interfaces<>, StorekeeperContext&, GameContext&,
-                                              Zelk::Storekeeper::IStackManipulator&, IPlayerInventoryAndChest&>;
-
     DropboxPlayerInventoryInteraction(StorekeeperContext& storekeeper, GameContext& game,
                                       Zelk::Storekeeper::IStackManipulator& stacks, IPlayerInventoryAndChest& inventory)
         : _storekeeper(storekeeper), _game(game), _stacks(stacks), _inventory(inventory) {}

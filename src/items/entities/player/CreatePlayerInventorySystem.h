@@ -17,10 +17,7 @@ namespace Ecs::Umpire::Systems {
 // the Game entity becomes the player; the character sheet is made right after.
 class CreatePlayerInventorySystem final : public Platform::Ecs::ReactiveSystem<GameEntity> {
 public:
-    using Injection =
-        Platform::Di::Injection<Platform::Di::Interfaces<Platform::Ecs::ISystem, Platform::Ecs::IReactiveSystem>,
-                                GameContext&, Zelk::Storekeeper::IEntityContainersFactory&,
-                                RestorePlayerInventoryController&>;
+    using Injection = Platform::Di::Interfaces<Platform::Ecs::ISystem, Platform::Ecs::IReactiveSystem>;
 
     // The backpack's pool: the most cells a bag can show.
     static constexpr std::int32_t BackpackPool = 50;

@@ -15,8 +15,6 @@ namespace Ecs::Umpire::Systems {
 // Puts saved item records back into a live container: the player's, the pet's, a player corpse's.
 class LoadInventoryHelper final {
 public:
-    using Injection = Platform::Di::Injection<Platform::Di::Interfaces<>, Ecs::Storekeeper::IStorekeeperItemsFactory&>;
-
     explicit LoadInventoryHelper(Ecs::Storekeeper::IStorekeeperItemsFactory& factory) : _factory(factory) {}
 
     // Every record of the container's kind, in record order; the container is marked changed when

@@ -23,10 +23,6 @@ namespace Ecs::Umpire::Systems {
 class RestorePlayerInventoryController final {
 public:
     using Containers = std::span<StorekeeperEntity* const>;
-    using Injection =
-        Platform::Di::Injection<Platform::Di::Interfaces<>, StorekeeperContext&, ItemsContext&,
-                                ::Shared::SharedContextProvider&, Ecs::Storekeeper::IStorekeeperItemsFactory&,
-                                Zelk::Storekeeper::IResizeContainerProcessor&, LoadInventoryHelper&>;
 
     RestorePlayerInventoryController(StorekeeperContext& storekeeper, ItemsContext& items,
                                      ::Shared::SharedContextProvider& shared,

@@ -18,7 +18,7 @@ public:
 // a request to dismantle is refused with a log line.
 class ItemDismantleProvider final : public IItemDismantleProvider {
 public:
-    using Injection = Platform::Di::Injection<Platform::Di::Interfaces<IItemDismantleProvider>>;
+    using Injection = Platform::Di::Interfaces<IItemDismantleProvider>;
 
     bool IsDismantable(const ItemsEntity& /*item*/) override { return false; }
     bool IsRepairable(const ItemsEntity& /*item*/) override { return false; }
@@ -28,7 +28,7 @@ public:
 // The world map's: nothing there is taken apart or repaired.
 class MapItemDismantleProvider final : public IItemDismantleProvider {
 public:
-    using Injection = Platform::Di::Injection<Platform::Di::Interfaces<IItemDismantleProvider>>;
+    using Injection = Platform::Di::Interfaces<IItemDismantleProvider>;
 
     bool IsDismantable(const ItemsEntity& /*item*/) override { return false; }
     bool IsRepairable(const ItemsEntity& /*item*/) override { return false; }

@@ -61,8 +61,7 @@ protected:
 // The belt only tops up a stack of the same item already on it.
 class ItemsToBeltPickUpHandler final : public APickUpHandler {
 public:
-    using Injection = Platform::Di::Injection<Platform::Di::Interfaces<IPickUpHandler>,
-                                              Zelk::Storekeeper::IStackManipulator&, StorekeeperContext&>;
+    using Injection = Platform::Di::Interfaces<IPickUpHandler>;
     using APickUpHandler::APickUpHandler;
 
     bool Accepts(const StorekeeperEntity& container, const Zelk::Storekeeper::Item& item) override;
@@ -75,8 +74,7 @@ protected:
 // Every container but the belt.
 class ItemsPickUpHandler final : public APickUpHandler {
 public:
-    using Injection = Platform::Di::Injection<Platform::Di::Interfaces<IPickUpHandler>,
-                                              Zelk::Storekeeper::IStackManipulator&, StorekeeperContext&>;
+    using Injection = Platform::Di::Interfaces<IPickUpHandler>;
     using APickUpHandler::APickUpHandler;
 
     bool Accepts(const StorekeeperEntity& container, const Zelk::Storekeeper::Item& item) override;
@@ -85,10 +83,6 @@ public:
 // The core: the receiver's belt, pockets and backpack in that order, the whole amount into one.
 class GiveStrategyProcessor final {
 public:
-    using Injection =
-        Platform::Di::Injection<Platform::Di::Interfaces<>, std::vector<IPickUpHandler*>,
-                                Zelk::Storekeeper::IItemsDatabase&, StorekeeperContext&, Saves::ISaveBridge&>;
-
     GiveStrategyProcessor(std::vector<IPickUpHandler*> handlers, Zelk::Storekeeper::IItemsDatabase& items,
                           StorekeeperContext& storekeeper, Saves::ISaveBridge& save);
 
@@ -117,8 +111,7 @@ public:
 // The core, with the following dog as the player's second carrier for pick-ups.
 class PetGiveStrategyProxy final : public IGiveStrategy {
 public:
-    using Injection = Platform::Di::Injection<Platform::Di::Interfaces<IGiveStrategy>, GiveStrategyProcessor&,
-                                              GameContext&, NpcContext&>;
+    using Injection = Platform::Di::Interfaces<IGiveStrategy>;
     PetGiveStrategyProxy(GiveStrategyProcessor& core, GameContext& game, NpcContext& npc)
         : _core(core), _game(game), _npc(npc) {}
 
@@ -146,9 +139,7 @@ public:
 // are lost.
 class SafeGiveStrategy final : public ISafeGiveStrategy {
 public:
-    using Injection =
-        Platform::Di::Injection<Platform::Di::Interfaces<ISafeGiveStrategy>, IGiveStrategy&, GameContext&,
-                                Trade::IStorage&, Zelk::Storekeeper::IItemsDatabase&, ::Shared::SharedContextProvider&>;
+    using Injection = Platform::Di::Interfaces<ISafeGiveStrategy>;
     SafeGiveStrategy(IGiveStrategy& give, GameContext& game, Trade::IStorage& storage,
                      Zelk::Storekeeper::IItemsDatabase& items, ::Shared::SharedContextProvider& shared)
         : _give(give), _game(game), _storage(storage), _items(items), _shared(shared.Context()) {}
@@ -171,11 +162,6 @@ private:
 // taken.
 class NotifyGiveProcessorProxy final {
 public:
-    using Injection =
-        Platform::Di::Injection<Platform::Di::Interfaces<>, Zelk::Storekeeper::IItemsDatabase&, ISafeGiveStrategy&,
-                                ::Shared::SharedContextProvider&, GameContext&, Ecs::Storekeeper::IItemEquipProvider&,
-                                const ::Storekeeper::Weapons::IWeaponDatabase&,
-                                const ::Storekeeper::Clothes::IClothDatabase&>;
     NotifyGiveProcessorProxy(Zelk::Storekeeper::IItemsDatabase& items, ISafeGiveStrategy& safe,
                              ::Shared::SharedContextProvider& shared, GameContext& game,
                              Ecs::Storekeeper::IItemEquipProvider& equip,

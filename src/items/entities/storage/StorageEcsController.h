@@ -24,9 +24,7 @@ inline constexpr std::string_view StorageEntriesBackupKey = "StorageEntries.bak"
 
 class StorageEcsController final : public IStorage, public Zelk::DataService::ILoad {
 public:
-    using Injection = Platform::Di::Injection<Platform::Di::Interfaces<IStorage, Zelk::DataService::ILoad>,
-                                              ::Shared::StorageContextProvider&, Zelk::Storekeeper::IItemsDatabase&,
-                                              Zelk::DataService::IDataService&, ::Shared::SharedContextProvider&>;
+    using Injection = Platform::Di::Interfaces<IStorage, Zelk::DataService::ILoad>;
 
     StorageEcsController(::Shared::StorageContextProvider& storage, Zelk::Storekeeper::IItemsDatabase& items,
                          Zelk::DataService::IDataService& data, ::Shared::SharedContextProvider& shared);
@@ -53,9 +51,8 @@ private:
 // Writes every mailbox entry under "StorageEntries".
 class StorageSaveProcessor final : public Saves::ASaveProcess {
 public:
-    using Injection = Platform::Di::Injection<
-        Platform::Di::Interfaces<Saves::ISaveProcess, Platform::Di::IInitializable, Platform::Di::IDisposable>,
-        Saves::ISaveFacade&, IStorage&, Zelk::DataService::IDataService&>;
+    using Injection =
+        Platform::Di::Interfaces<Saves::ISaveProcess, Platform::Di::IInitializable, Platform::Di::IDisposable>;
 
     StorageSaveProcessor(Saves::ISaveFacade& facade, IStorage& storage, Zelk::DataService::IDataService& data)
         : ASaveProcess(facade), _storage(storage), _data(data) {}

@@ -31,11 +31,8 @@ public:
 class StorageEntryClaimProcessor final : public IStorageEntryClaimProcessor,
                                          public TradeImplementation::IProductPurchasedListener {
 public:
-    using Injection = Platform::Di::Injection<
-        Platform::Di::Interfaces<IStorageEntryClaimProcessor, TradeImplementation::IProductPurchasedListener>,
-        IStorage&, ::Shared::StorageContextProvider&, Storekeeper::PickingUp::IGiveStrategy&,
-        Zelk::Storekeeper::IItemsDatabase&, Zelk::Storekeeper::IStackManipulator&, StorekeeperContext&, GameContext&,
-        Saves::ISaveBridge&>;
+    using Injection =
+        Platform::Di::Interfaces<IStorageEntryClaimProcessor, TradeImplementation::IProductPurchasedListener>;
 
     StorageEntryClaimProcessor(IStorage& storage, ::Shared::StorageContextProvider& context,
                                Storekeeper::PickingUp::IGiveStrategy& give, Zelk::Storekeeper::IItemsDatabase& items,
@@ -67,7 +64,7 @@ private:
 
 class MapStorageEntryClaimProcessor final : public IStorageEntryClaimProcessor {
 public:
-    using Injection = Platform::Di::Injection<Platform::Di::Interfaces<IStorageEntryClaimProcessor>, IStorage&>;
+    using Injection = Platform::Di::Interfaces<IStorageEntryClaimProcessor>;
     explicit MapStorageEntryClaimProcessor(IStorage& storage) : _storage(storage) {}
 
     // Nothing is given on the map, so no entry waits for room.

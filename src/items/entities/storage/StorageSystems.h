@@ -21,11 +21,8 @@ namespace Ecs::Storekeeper {
 class OnStorageChangedSystem final : public Platform::Ecs::ReactiveSystem<StorageEntity>,
                                      public Platform::Ecs::IInitializeSystem {
 public:
-    using Injection =
-        Platform::Di::Injection<Platform::Di::Interfaces<Platform::Ecs::ISystem, Platform::Ecs::IReactiveSystem,
-                                                         Platform::Ecs::IInitializeSystem>,
-                                std::vector<IOnStorageChangedListener*>, std::vector<IOnTradeInventoryChangedListener*>,
-                                ::Shared::StorageContextProvider&>;
+    using Injection = Platform::Di::Interfaces<Platform::Ecs::ISystem, Platform::Ecs::IReactiveSystem,
+                                               Platform::Ecs::IInitializeSystem>;
 
     OnStorageChangedSystem(std::vector<IOnStorageChangedListener*> storageListeners,
                            std::vector<IOnTradeInventoryChangedListener*> tradeListeners,
@@ -50,10 +47,7 @@ private:
 // or trade item went, then destroys it.
 class StorageCleanerSystem final : public Platform::Ecs::ICleanupSystem {
 public:
-    using Injection =
-        Platform::Di::Injection<Platform::Di::Interfaces<Platform::Ecs::ISystem, Platform::Ecs::ICleanupSystem>,
-                                std::vector<IOnStorageChangedListener*>, std::vector<IOnTradeInventoryChangedListener*>,
-                                ::Shared::StorageContextProvider&>;
+    using Injection = Platform::Di::Interfaces<Platform::Ecs::ISystem, Platform::Ecs::ICleanupSystem>;
 
     StorageCleanerSystem(std::vector<IOnStorageChangedListener*> storageListeners,
                          std::vector<IOnTradeInventoryChangedListener*> tradeListeners,

@@ -18,9 +18,6 @@ namespace Storekeeper {
 // neither active nor ended.
 class Timers final {
 public:
-    using Injection = Platform::Di::Injection<Platform::Di::Interfaces<>, Ecs::IClock&, UmpireContext&,
-                                              ::Shared::SharedContextProvider&>;
-
     Timers(Ecs::IClock& clock, UmpireContext& umpire, ::Shared::SharedContextProvider& shared)
         : _clock(clock), _umpire(umpire), _shared(shared) {}
 

@@ -45,9 +45,6 @@ private:
 
 class InstrumentsChangeModificators final : public AItemModificator<Ecs::Storekeeper::IInstrumentsChangeListener> {
 public:
-    using Injection =
-        Platform::Di::Injection<Platform::Di::Interfaces<>, std::vector<Ecs::Storekeeper::IInstrumentsChangeListener*>,
-                                StorekeeperContext&>;
     InstrumentsChangeModificators(std::vector<Ecs::Storekeeper::IInstrumentsChangeListener*> listeners,
                                   StorekeeperContext& storekeeper)
         : AItemModificator(std::move(listeners), storekeeper) {}
@@ -56,8 +53,7 @@ public:
 // Queues the item's buffs onto the character's sheet, or off it.
 class InstrumentsBuffsChange final : public Ecs::Storekeeper::IInstrumentsChangeListener {
 public:
-    using Injection =
-        Platform::Di::Injection<Platform::Di::Interfaces<Ecs::Storekeeper::IInstrumentsChangeListener>, UmpireContext&>;
+    using Injection = Platform::Di::Interfaces<Ecs::Storekeeper::IInstrumentsChangeListener>;
     explicit InstrumentsBuffsChange(UmpireContext& umpire) : _umpire(umpire) {}
 
     void Add(ItemsEntity& item, InstanceId agent) override;
@@ -70,9 +66,7 @@ private:
 // A tool or a bag moved: on a spine its effects apply to the spine's owner, anywhere else they stop.
 class InstrumentsContainerChangedSystem final : public Platform::Ecs::ReactiveSystem<ItemsEntity> {
 public:
-    using Injection =
-        Platform::Di::Injection<Platform::Di::Interfaces<Platform::Ecs::ISystem, Platform::Ecs::IReactiveSystem>,
-                                ItemsContext&, StorekeeperContext&, InstrumentsChangeModificators&>;
+    using Injection = Platform::Di::Interfaces<Platform::Ecs::ISystem, Platform::Ecs::IReactiveSystem>;
     InstrumentsContainerChangedSystem(ItemsContext& items, StorekeeperContext& storekeeper,
                                       InstrumentsChangeModificators& modificators);
 

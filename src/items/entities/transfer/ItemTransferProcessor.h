@@ -42,10 +42,7 @@ public:
 // Non-reentrant: the buffers are shared by every call.
 class ItemTransferProcessor final : public IItemTransferProcessor {
 public:
-    using Injection =
-        Platform::Di::Injection<Platform::Di::Interfaces<IItemTransferProcessor>,
-                                Zelk::Storekeeper::IContainerManipulator&, Zelk::Storekeeper::IStackManipulator&,
-                                Zelk::Storekeeper::IStackCellsManipulator&, StorekeeperContext&>;
+    using Injection = Platform::Di::Interfaces<IItemTransferProcessor>;
 
     ItemTransferProcessor(Zelk::Storekeeper::IContainerManipulator& containerManipulator,
                           Zelk::Storekeeper::IStackManipulator& stackManipulator,

@@ -19,9 +19,7 @@ namespace Ecs::Storekeeper {
 // TossOther flags on the containers; TossSelfMode says which way a container may take part.
 class TakeAllEntityContainer final : public Zelk::Storekeeper::ITakeAllContainer {
 public:
-    using Injection =
-        Platform::Di::Injection<Platform::Di::Interfaces<Zelk::Storekeeper::ITakeAllContainer>, StorekeeperContext&,
-                                Ui::InventoryUi::ITemporaryMessagePanel&, IItemTransferProcessor&>;
+    using Injection = Platform::Di::Interfaces<Zelk::Storekeeper::ITakeAllContainer>;
 
     TakeAllEntityContainer(StorekeeperContext& storekeeper, Ui::InventoryUi::ITemporaryMessagePanel& messages,
                            IItemTransferProcessor& transfer);
@@ -55,8 +53,7 @@ public:
 // Marks, takes and clears, in that order; the flags stay set in between.
 class TakeAllController final : public ITakeAllController {
 public:
-    using Injection = Platform::Di::Injection<Platform::Di::Interfaces<ITakeAllController>,
-                                              Zelk::Storekeeper::ITakeAllContainer&, StorekeeperContext&>;
+    using Injection = Platform::Di::Interfaces<ITakeAllController>;
 
     TakeAllController(Zelk::Storekeeper::ITakeAllContainer& takeAll, StorekeeperContext& storekeeper)
         : _takeAll(takeAll), _storekeeper(storekeeper) {}

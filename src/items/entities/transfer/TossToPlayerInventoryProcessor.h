@@ -17,9 +17,6 @@ namespace Ecs::Storekeeper {
 // shared chests first.
 class TossToPlayerInventoryProcessor final {
 public:
-    using Injection =
-        Platform::Di::Injection<Platform::Di::Interfaces<>, StorekeeperContext&, GameContext&, IItemTransferProcessor&>;
-
     TossToPlayerInventoryProcessor(StorekeeperContext& storekeeper, GameContext& game,
                                    IItemTransferProcessor& transfer);
 

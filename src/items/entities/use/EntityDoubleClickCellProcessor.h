@@ -11,8 +11,7 @@ namespace Ecs::Storekeeper {
 // on any other kind of item, a drop box among them, it does nothing.
 class EntityDoubleClickCellProcessor final : public Zelk::Storekeeper::IOnDoubleClickListener {
 public:
-    using Injection = Platform::Di::Injection<Platform::Di::Interfaces<Zelk::Storekeeper::IOnDoubleClickListener>,
-                                              ItemsContext&, IItemUseFacade&>;
+    using Injection = Platform::Di::Interfaces<Zelk::Storekeeper::IOnDoubleClickListener>;
 
     EntityDoubleClickCellProcessor(ItemsContext& items, IItemUseFacade& facade) : _items(items), _facade(facade) {}
 

@@ -21,10 +21,8 @@ namespace Saves {
 class PlayerPositionSaveSystem final : public Platform::Ecs::ReactiveSystem<GameEntity>,
                                        public Zelk::Scenes::IOnSceneStateChangedListener {
 public:
-    using Injection =
-        Platform::Di::Injection<Platform::Di::Interfaces<Platform::Ecs::ISystem, Platform::Ecs::IReactiveSystem,
-                                                         Zelk::Scenes::IOnSceneStateChangedListener>,
-                                GameContext&, ::Shared::SharedContextProvider&, ::Shared::MapContextProvider&>;
+    using Injection = Platform::Di::Interfaces<Platform::Ecs::ISystem, Platform::Ecs::IReactiveSystem,
+                                               Zelk::Scenes::IOnSceneStateChangedListener>;
 
     PlayerPositionSaveSystem(GameContext& game, ::Shared::SharedContextProvider& shared,
                              ::Shared::MapContextProvider& map);

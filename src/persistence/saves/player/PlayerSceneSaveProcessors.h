@@ -23,7 +23,7 @@ using SceneSaveInterfaces =
 // Writes nothing: the record takes the look straight from the Shared player.
 class PlayerSkinSaveProcessor final : public ASaveProcess {
 public:
-    using Injection = Platform::Di::Injection<SceneSaveInterfaces, ISaveFacade&, ::Shared::SharedContextProvider&>;
+    using Injection = SceneSaveInterfaces;
     PlayerSkinSaveProcessor(ISaveFacade& facade, ::Shared::SharedContextProvider&) : ASaveProcess(facade) {}
     std::int32_t Order() const override { return 0; }
     void Save() override {}
@@ -32,8 +32,7 @@ public:
 // The Umpire player's sheet and mutations into the Shared player.
 class PlayerCharacterSaveProcessor final : public ASaveProcess {
 public:
-    using Injection =
-        Platform::Di::Injection<SceneSaveInterfaces, ISaveFacade&, ::Shared::SharedContextProvider&, UmpireContext&>;
+    using Injection = SceneSaveInterfaces;
     PlayerCharacterSaveProcessor(ISaveFacade& facade, ::Shared::SharedContextProvider& shared, UmpireContext& umpire)
         : ASaveProcess(facade), _shared(shared.Context()), _umpire(umpire) {}
     std::int32_t Order() const override { return 5; }
@@ -47,8 +46,7 @@ private:
 // The player's containers but the compound, and the kind of the weapon in hand.
 class PlayerInventorySaveProcessor final : public ASaveProcess {
 public:
-    using Injection = Platform::Di::Injection<SceneSaveInterfaces, ISaveFacade&, StorekeeperContext&,
-                                              ::Shared::SharedContextProvider&, GameContext&>;
+    using Injection = SceneSaveInterfaces;
     PlayerInventorySaveProcessor(ISaveFacade& facade, StorekeeperContext& storekeeper,
                                  ::Shared::SharedContextProvider& shared, GameContext& game)
         : ASaveProcess(facade), _storekeeper(storekeeper), _shared(shared.Context()), _game(game) {}
@@ -67,8 +65,7 @@ private:
 // The same for each creature that has an entity in the Npc context.
 class UniqueNpcInventorySaveProcessor final : public ASaveProcess {
 public:
-    using Injection = Platform::Di::Injection<SceneSaveInterfaces, ISaveFacade&, StorekeeperContext&,
-                                              Ecs::Npc::NpcContextProvider&, GameContext&>;
+    using Injection = SceneSaveInterfaces;
     UniqueNpcInventorySaveProcessor(ISaveFacade& facade, StorekeeperContext& storekeeper,
                                     Ecs::Npc::NpcContextProvider& npc, GameContext& game);
     std::int32_t Order() const override { return 15; }

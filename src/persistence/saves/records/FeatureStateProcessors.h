@@ -19,9 +19,7 @@ namespace Saves {
 // Without a record the rewards are the table's first list, none received yet.
 class PlayTimeRewardsLoadProcessor final : public AFeatureLoadProcessor {
 public:
-    using Injection = Platform::Di::Injection<Platform::Di::Interfaces<Platform::Di::IInitializable>,
-                                              Zelk::DataService::IDataService&, SharedContext&,
-                                              const Ui::PlayTimeReward::PlayTimeRewardsDatabase&>;
+    using Injection = Platform::Di::Interfaces<Platform::Di::IInitializable>;
     PlayTimeRewardsLoadProcessor(Zelk::DataService::IDataService& dataService, SharedContext& shared,
                                  const Ui::PlayTimeReward::PlayTimeRewardsDatabase& rewards)
         : AFeatureLoadProcessor(dataService, shared), _rewards(rewards) {}
@@ -44,9 +42,7 @@ public:
 // Without a record the tutorial is incomplete in every tracked location.
 class TutorialProgressLoadProcessor final : public AFeatureLoadProcessor {
 public:
-    using Injection = Platform::Di::Injection<Platform::Di::Interfaces<Platform::Di::IInitializable>,
-                                              Zelk::DataService::IDataService&, SharedContext&,
-                                              const Ecs::Duderos::Tutorial::TutorialStepsData&>;
+    using Injection = Platform::Di::Interfaces<Platform::Di::IInitializable>;
     TutorialProgressLoadProcessor(Zelk::DataService::IDataService& dataService, SharedContext& shared,
                                   const Ecs::Duderos::Tutorial::TutorialStepsData& steps)
         : AFeatureLoadProcessor(dataService, shared), _steps(steps) {}
@@ -85,9 +81,7 @@ public:
 // save file, before the project's services initialize.
 class MotorcycleLoadProcessor final : public AFeatureLoadProcessor {
 public:
-    using Injection =
-        Platform::Di::Injection<Platform::Di::Interfaces<Platform::Di::IInitializable>,
-                                Zelk::DataService::IDataService&, SharedContext&, const Trade::IInventory&>;
+    using Injection = Platform::Di::Interfaces<Platform::Di::IInitializable>;
     MotorcycleLoadProcessor(Zelk::DataService::IDataService& dataService, SharedContext& shared,
                             const Trade::IInventory& inventory)
         : AFeatureLoadProcessor(dataService, shared), _inventory(inventory) {}

@@ -24,11 +24,9 @@ std::optional<TRecord> Stored(Zelk::DataService::IDataService& dataService) {
 }
 
 // What the feature processors are bound with: the store and the Shared context.
-using FeatureLoadInjection = Platform::Di::Injection<Platform::Di::Interfaces<Platform::Di::IInitializable>,
-                                                     Zelk::DataService::IDataService&, SharedContext&>;
-using FeatureSaveInjection = Platform::Di::Injection<
-    Platform::Di::Interfaces<ISaveProcess, Platform::Di::IInitializable, Platform::Di::IDisposable>, ISaveFacade&,
-    Zelk::DataService::IDataService&, SharedContext&>;
+using FeatureLoadInjection = Platform::Di::Interfaces<Platform::Di::IInitializable>;
+using FeatureSaveInjection =
+    Platform::Di::Interfaces<ISaveProcess, Platform::Di::IInitializable, Platform::Di::IDisposable>;
 
 class AFeatureLoadProcessor : public Platform::Di::IInitializable {
 public:

@@ -23,8 +23,7 @@ namespace Saves {
 // Later locations keep the marks of this run, also those cleared since the start.
 class OrganizersMarksLoadProcessor final : public Platform::Di::IInitializable {
 public:
-    using Injection = Platform::Di::Injection<Platform::Di::Interfaces<Platform::Di::IInitializable>,
-                                              Zelk::DataService::IDataService&, ::Shared::SharedContextProvider&>;
+    using Injection = Platform::Di::Interfaces<Platform::Di::IInitializable>;
 
     OrganizersMarksLoadProcessor(Zelk::DataService::IDataService& dataService, ::Shared::SharedContextProvider& shared);
 
@@ -43,9 +42,7 @@ class OrganizersMarksSaveProcessor final : public ASaveProcess {
 public:
     static constexpr std::int32_t SaveOrder = 50000;
 
-    using Injection = Platform::Di::Injection<
-        Platform::Di::Interfaces<ISaveProcess, Platform::Di::IInitializable, Platform::Di::IDisposable>, ISaveFacade&,
-        Zelk::DataService::IDataService&, ::Shared::SharedContextProvider&>;
+    using Injection = Platform::Di::Interfaces<ISaveProcess, Platform::Di::IInitializable, Platform::Di::IDisposable>;
 
     OrganizersMarksSaveProcessor(ISaveFacade& facade, Zelk::DataService::IDataService& dataService,
                                  ::Shared::SharedContextProvider& shared);

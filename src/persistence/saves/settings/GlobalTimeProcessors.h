@@ -13,8 +13,7 @@ class GlobalTimeLoadProcessor final : public Platform::Di::IInitializable {
 public:
     static constexpr float Noon = 43200.0f;
 
-    using Injection = Platform::Di::Injection<Platform::Di::Interfaces<Platform::Di::IInitializable>, SharedContext&,
-                                              Zelk::DataService::IDataService&>;
+    using Injection = Platform::Di::Interfaces<Platform::Di::IInitializable>;
 
     GlobalTimeLoadProcessor(SharedContext& shared, Zelk::DataService::IDataService& dataService)
         : _shared(shared), _dataService(dataService) {}
@@ -31,9 +30,7 @@ private:
 
 class GlobalTimeSaveProcessor final : public ASaveProcess {
 public:
-    using Injection = Platform::Di::Injection<
-        Platform::Di::Interfaces<ISaveProcess, Platform::Di::IInitializable, Platform::Di::IDisposable>, ISaveFacade&,
-        Zelk::DataService::IDataService&, SharedContext&>;
+    using Injection = Platform::Di::Interfaces<ISaveProcess, Platform::Di::IInitializable, Platform::Di::IDisposable>;
 
     GlobalTimeSaveProcessor(ISaveFacade& facade, Zelk::DataService::IDataService& dataService, SharedContext& shared)
         : ASaveProcess(facade), _dataService(dataService), _shared(shared) {}

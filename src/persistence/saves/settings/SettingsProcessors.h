@@ -23,10 +23,7 @@ class SettingsLoadProcessor final : public Platform::Di::IInitializable {
 public:
     static constexpr std::int64_t RequiredRamForMediumSettings = 2048; // MB
 
-    using Injection =
-        Platform::Di::Injection<Platform::Di::Interfaces<Platform::Di::IInitializable>,
-                                Zelk::DataService::IDataService&, SharedContext&,
-                                Zelk::Localization::ILocalizationLanguage&, const Platform::Engine::IDeviceInfo&>;
+    using Injection = Platform::Di::Interfaces<Platform::Di::IInitializable>;
 
     SettingsLoadProcessor(Zelk::DataService::IDataService& dataService, SharedContext& shared,
                           Zelk::Localization::ILocalizationLanguage& language,
@@ -58,9 +55,6 @@ public:
     static constexpr const char* Key = "ApplicationSettings";
     static constexpr const char* OldKey = "GameSettings";
 
-    using Injection =
-        Platform::Di::Injection<Platform::Di::Interfaces<>, Zelk::DataService::IDataService&, SharedContext&>;
-
     SettingsSaveProcessor(Zelk::DataService::IDataService& dataService, SharedContext& shared)
         : _dataService(dataService), _shared(shared) {}
 
@@ -75,9 +69,7 @@ private:
 // One store write per batch of settings changes.
 class SaveSettingsSystem final : public Platform::Ecs::ReactiveSystem<SharedEntity> {
 public:
-    using Injection =
-        Platform::Di::Injection<Platform::Di::Interfaces<Platform::Ecs::ISystem, Platform::Ecs::IReactiveSystem>,
-                                SharedContext&, SettingsSaveProcessor&>;
+    using Injection = Platform::Di::Interfaces<Platform::Ecs::ISystem, Platform::Ecs::IReactiveSystem>;
 
     SaveSettingsSystem(SharedContext& shared, SettingsSaveProcessor& processor);
 

@@ -25,9 +25,7 @@ public:
 
     // Taking the migration service makes the container load the save file before the version is
     // looked at; it is not used otherwise.
-    using Injection = Platform::Di::Injection<Platform::Di::Interfaces<IUpdateVersionProvider>,
-                                              Zelk::DataService::IDataService&, UpgradeDataService&,
-                                              Platform::Engine::IPreferences&, const Platform::Engine::IApplication&>;
+    using Injection = Platform::Di::Interfaces<IUpdateVersionProvider>;
 
     UpdateVersionProvider(Zelk::DataService::IDataService& dataService, UpgradeDataService& upgrade,
                           Platform::Engine::IPreferences& preferences,

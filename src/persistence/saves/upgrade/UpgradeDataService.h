@@ -32,9 +32,7 @@ public:
     // The preference entry that holds the whole legacy store.
     static constexpr std::string_view LegacyKey = "XbSl8`d-_}Ww5u]_D7tDhE$u1n<'l`8(.38";
 
-    using Injection = Platform::Di::Injection<Platform::Di::Interfaces<IUpgradeVersionProcessor>,
-                                              Zelk::DataService::IDataService&, std::vector<Zelk::DataService::ILoad*>,
-                                              Platform::Engine::IPreferences&, const LegacyStoreSettings&>;
+    using Injection = Platform::Di::Interfaces<IUpgradeVersionProcessor>;
 
     // `file` must be the save-file store whenever a save is loaded: it is the one read from disk.
     UpgradeDataService(Zelk::DataService::IDataService& file, std::vector<Zelk::DataService::ILoad*> loads,

@@ -11,8 +11,7 @@ namespace Ecs::Upgrade {
 // Runs every upgrade processor once, in ascending Order, in the first run after an update.
 class UpgradeProjectController final : public Platform::Di::IInitializable {
 public:
-    using Injection = Platform::Di::Injection<Platform::Di::Interfaces<Platform::Di::IInitializable>,
-                                              const IUpdateVersionProvider&, std::vector<IUpgradeVersionProcessor*>>;
+    using Injection = Platform::Di::Interfaces<Platform::Di::IInitializable>;
 
     // Equal orders keep binding order, so a run is reproducible.
     UpgradeProjectController(const IUpdateVersionProvider& version, std::vector<IUpgradeVersionProcessor*> upgrade);

@@ -110,13 +110,13 @@ struct FactoryShape<Platform::Di::Factory<TProduct, TParams...>> {
 template <typename T>
 ClassBinder MakeBinder(std::string_view name, std::string_view area) {
     static_assert(std::is_class_v<T>, "a registered class is a class");
+    // A class without the line may be one only bound as an existing object (a database read at start).
     if constexpr (requires { typename T::Injection; } && !std::is_abstract_v<T>) {
         static_assert(Platform::Di::Detail::DerivesFromAll<T, Platform::Di::InterfacesOf<T>>::value,
                       "a class declares an interface in its Injection that it does not derive from");
         // A collaborator whose class is only declared here fails this too: the registry file includes
         // what the class's constructor converts from. A class only a factory makes is AddProduct's.
-        static_assert(Platform::Di::Bindable<T>, "the class's constructor does not take the collaborators its "
-                                                 "Injection declares");
+        static_assert(Platform::Di::Bindable<T>, "the container finds no constructor of the class it can fill");
     }
     ClassBinder binder;
     binder.name = std::string(name);

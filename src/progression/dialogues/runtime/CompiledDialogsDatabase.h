@@ -43,8 +43,7 @@ protected:
 // The one the game binds: the shipped byte scripts, compiled when it is made.
 class CompiledFromBytesDialogsDatabase final : public ACompiledDialogsDatabase {
 public:
-    using Injection = Platform::Di::Injection<Platform::Di::Interfaces<ICompiledDialogsDatabase>,
-                                              TalmisDialogueCompiler&, DialogsDatabase&>;
+    using Injection = Platform::Di::Interfaces<ICompiledDialogsDatabase>;
     CompiledFromBytesDialogsDatabase(TalmisDialogueCompiler& compiler, DialogsDatabase& database);
 };
 

@@ -15,9 +15,7 @@ namespace Dialogs {
 // Scripts write the game's text keys with '_' where the keys have '.'.
 class CustomTalmisLocalization final : public Orvantis::Languages::Talmis::ITalmisLocalization {
 public:
-    using Injection =
-        Platform::Di::Injection<Platform::Di::Interfaces<Orvantis::Languages::Talmis::ITalmisLocalization>,
-                                Zelk::Localization::ILocalization&>;
+    using Injection = Platform::Di::Interfaces<Orvantis::Languages::Talmis::ITalmisLocalization>;
     explicit CustomTalmisLocalization(Zelk::Localization::ILocalization& localization) : _localization(localization) {}
 
     // The text of the key with every '_' made '.', or that key itself when there is no text.

@@ -19,7 +19,7 @@ public:
 // nothing saves it.
 class DialogsKnowledgeDatabase final : public IVisitedNodesDatabase {
 public:
-    using Injection = Platform::Di::Injection<Platform::Di::Interfaces<IVisitedNodesDatabase>>;
+    using Injection = Platform::Di::Interfaces<IVisitedNodesDatabase>;
 
     static constexpr const char* UnknownName = "Unknown";
 

@@ -17,9 +17,7 @@ namespace Dialogs {
 // at Open, and the run is put to rest on the next frame; its replies are never taken.
 class DialogueExecuteSystem final : public Platform::Ecs::IExecuteSystem {
 public:
-    using Injection =
-        Platform::Di::Injection<Platform::Di::Interfaces<Platform::Ecs::ISystem, Platform::Ecs::IExecuteSystem>,
-                                DialogueRuntime&, Zelk::BbCode::IBbCodeFormatter&>;
+    using Injection = Platform::Di::Interfaces<Platform::Ecs::ISystem, Platform::Ecs::IExecuteSystem>;
     DialogueExecuteSystem(DialogueRuntime& runtime, Zelk::BbCode::IBbCodeFormatter& formatter);
 
     void Open(const std::string& script, const std::string& node);

@@ -17,8 +17,6 @@ namespace Dialogs {
 // Option. Every user gets its own runtime (and runner); scripts, knowledge and variables are shared.
 class DialogueRuntime {
 public:
-    using Injection = Platform::Di::Injection<Platform::Di::Interfaces<>, DialogsKnowledgeDatabase&, TalmisDialogue&,
-                                              ICompiledDialogsDatabase&>;
     DialogueRuntime(DialogsKnowledgeDatabase& knowledge, TalmisDialogue& dialogue, ICompiledDialogsDatabase& compiled);
 
     DialoguePanelState State;

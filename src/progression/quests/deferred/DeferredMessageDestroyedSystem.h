@@ -11,9 +11,7 @@ namespace Ecs::DeferredMessage {
 // Destroys the ended messages (Destroyed) at the end of the frame.
 class DeferredMessageDestroyedSystem final : public Platform::Ecs::IExecuteSystem {
 public:
-    using Injection =
-        Platform::Di::Injection<Platform::Di::Interfaces<Platform::Ecs::ISystem, Platform::Ecs::IExecuteSystem>,
-                                DeferredMessageContext&>;
+    using Injection = Platform::Di::Interfaces<Platform::Ecs::ISystem, Platform::Ecs::IExecuteSystem>;
     explicit DeferredMessageDestroyedSystem(DeferredMessageContext& context);
 
     void Execute() override;

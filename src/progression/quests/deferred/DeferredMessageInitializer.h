@@ -10,8 +10,7 @@ namespace Ecs::DeferredMessage {
 // Makes the scene's queue entity when the scene starts: both lists empty, not yet Active.
 class DeferredMessageInitializer final : public Platform::Di::IInitializable {
 public:
-    using Injection =
-        Platform::Di::Injection<Platform::Di::Interfaces<Platform::Di::IInitializable>, DeferredMessageContext&>;
+    using Injection = Platform::Di::Interfaces<Platform::Di::IInitializable>;
     explicit DeferredMessageInitializer(DeferredMessageContext& context) : _context(context) {}
 
     void Initialize() override;

@@ -16,9 +16,7 @@ namespace Ecs::DeferredMessage {
 // or below the Delay goes and the message may be shown.
 class UpdateMessageDelaySystem final : public Platform::Ecs::IExecuteSystem {
 public:
-    using Injection =
-        Platform::Di::Injection<Platform::Di::Interfaces<Platform::Ecs::ISystem, Platform::Ecs::IExecuteSystem>,
-                                DeferredMessageContext&, Platform::Engine::ITime&>;
+    using Injection = Platform::Di::Interfaces<Platform::Ecs::ISystem, Platform::Ecs::IExecuteSystem>;
     UpdateMessageDelaySystem(DeferredMessageContext& context, Platform::Engine::ITime& time);
 
     void Execute() override;

@@ -24,11 +24,6 @@ class QuestPriorityComparer;
 // replaces stays.
 class QuestArrowChangeDestinationHandler {
 public:
-    using Injection =
-        Platform::Di::Injection<Platform::Di::Interfaces<>, QuestContextProvider&, ::Shared::SharedContextProvider&,
-                                Npc::NpcContextProvider&, ::Shared::IncidentContextProvider&,
-                                ::Shared::MapContextProvider&, const QuestPriorityComparer&>;
-
     QuestArrowChangeDestinationHandler(QuestContextProvider& quests, ::Shared::SharedContextProvider& shared,
                                        Npc::NpcContextProvider& npcs, ::Shared::IncidentContextProvider& incidents,
                                        ::Shared::MapContextProvider& map, const QuestPriorityComparer& comparer);

@@ -20,8 +20,7 @@ class QuestArrowChangeDestinationHandler;
 // A shown quest that came on screen, became active or was refreshed moves the arrow, once per run.
 class QuestTrackedArrowSystem final : public Platform::Ecs::ReactiveSystem<QuestEntity> {
 public:
-    using Injection =
-        Platform::Di::Injection<GuidanceReactiveInterfaces, QuestContextProvider&, QuestArrowChangeDestinationHandler&>;
+    using Injection = GuidanceReactiveInterfaces;
     QuestTrackedArrowSystem(QuestContextProvider& quests, QuestArrowChangeDestinationHandler& handler);
     using ReactiveSystem::Execute;
 
@@ -36,8 +35,7 @@ private:
 // Any refreshed quest or condition moves the arrow, once per run.
 class QuestConditionArrowSystem final : public Platform::Ecs::ReactiveSystem<QuestEntity> {
 public:
-    using Injection =
-        Platform::Di::Injection<GuidanceReactiveInterfaces, QuestContextProvider&, QuestArrowChangeDestinationHandler&>;
+    using Injection = GuidanceReactiveInterfaces;
     QuestConditionArrowSystem(QuestContextProvider& quests, QuestArrowChangeDestinationHandler& handler);
     using ReactiveSystem::Execute;
 
@@ -53,8 +51,7 @@ private:
 // destination any more.
 class DisableQuestPathSystem final : public Platform::Ecs::ReactiveSystem<QuestEntity> {
 public:
-    using Injection =
-        Platform::Di::Injection<GuidanceReactiveInterfaces, QuestContextProvider&, ::Shared::SharedContextProvider&>;
+    using Injection = GuidanceReactiveInterfaces;
     DisableQuestPathSystem(QuestContextProvider& quests, ::Shared::SharedContextProvider& shared);
     using ReactiveSystem::Execute;
 
@@ -77,7 +74,7 @@ namespace Ecs::Quests::Systems {
 // until the tutorial is complete. The last tutorial entity of a run decides.
 class ActivateQuestPathArrowsSystem final : public Platform::Ecs::ReactiveSystem<SharedEntity> {
 public:
-    using Injection = Platform::Di::Injection<GuidanceReactiveInterfaces, ::Shared::SharedContextProvider&>;
+    using Injection = GuidanceReactiveInterfaces;
     explicit ActivateQuestPathArrowsSystem(::Shared::SharedContextProvider& shared);
     using ReactiveSystem::Execute;
 

@@ -24,8 +24,7 @@ namespace Ecs::Quests {
 // only counts them again.
 class QuestAddBlockedLocationsSystem final : public Platform::Ecs::ReactiveSystem<QuestEntity> {
 public:
-    using Injection = Platform::Di::Injection<GuidanceReactiveInterfaces, QuestContextProvider&,
-                                              ::Shared::MapContextProvider&, Maps::MapLocationSaveProcessor&>;
+    using Injection = GuidanceReactiveInterfaces;
     QuestAddBlockedLocationsSystem(QuestContextProvider& quests, ::Shared::MapContextProvider& map,
                                    Maps::MapLocationSaveProcessor& saves);
     using ReactiveSystem::Execute;
@@ -44,8 +43,7 @@ private:
 // A completed quest takes one entry of each of its locations out of the map's list.
 class QuestRemoveBlockedLocationsSystem final : public Platform::Ecs::ReactiveSystem<QuestEntity> {
 public:
-    using Injection =
-        Platform::Di::Injection<GuidanceReactiveInterfaces, QuestContextProvider&, ::Shared::MapContextProvider&>;
+    using Injection = GuidanceReactiveInterfaces;
     QuestRemoveBlockedLocationsSystem(QuestContextProvider& quests, ::Shared::MapContextProvider& map);
     using ReactiveSystem::Execute;
 

@@ -15,7 +15,7 @@ namespace Ecs::Quests {
 // of a blueprint entry, the task card of any other quest.
 class QuestShowHintSystem final : public Platform::Ecs::ReactiveSystem<QuestEntity> {
 public:
-    using Injection = Platform::Di::Injection<GuidanceReactiveInterfaces, QuestContextProvider&, DuderoContext&>;
+    using Injection = GuidanceReactiveInterfaces;
     QuestShowHintSystem(QuestContextProvider& quests, DuderoContext& dudero);
     using ReactiveSystem::Execute;
 

@@ -24,9 +24,7 @@ using GuidanceReactiveInterfaces = Platform::Di::Interfaces<Platform::Ecs::ISyst
 // Blueprint ones.
 class QuestOnScreenSystem final : public Platform::Ecs::ReactiveSystem<QuestEntity> {
 public:
-    using Injection =
-        Platform::Di::Injection<GuidanceReactiveInterfaces, QuestContextProvider&, ::Shared::SharedContextProvider&,
-                                ::Shared::MapContextProvider&, ::Shared::IncidentContextProvider&>;
+    using Injection = GuidanceReactiveInterfaces;
     QuestOnScreenSystem(QuestContextProvider& quests, ::Shared::SharedContextProvider& shared,
                         ::Shared::MapContextProvider& map, ::Shared::IncidentContextProvider& incidents);
     using ReactiveSystem::Execute;
@@ -45,7 +43,7 @@ private:
 // or no incident's quest and of any other kind.
 class QuestChangeVisibleSystem final : public Platform::Ecs::ReactiveSystem<QuestEntity> {
 public:
-    using Injection = Platform::Di::Injection<GuidanceReactiveInterfaces, QuestContextProvider&>;
+    using Injection = GuidanceReactiveInterfaces;
     explicit QuestChangeVisibleSystem(QuestContextProvider& quests);
     using ReactiveSystem::Execute;
 
@@ -58,8 +56,7 @@ protected:
 // visible quests that are no incident's return, and incident quests wait for their Visible to change.
 class QuestAtArenaChangeVisibleSystem final : public Platform::Ecs::ReactiveSystem<SharedEntity> {
 public:
-    using Injection =
-        Platform::Di::Injection<GuidanceReactiveInterfaces, QuestContextProvider&, ::Shared::SharedContextProvider&>;
+    using Injection = GuidanceReactiveInterfaces;
     QuestAtArenaChangeVisibleSystem(QuestContextProvider& quests, ::Shared::SharedContextProvider& shared);
     using ReactiveSystem::Execute;
 
@@ -81,9 +78,7 @@ namespace Ecs::Quests::Systems {
 class VisibleQuestInitializedSystem final : public Maps::IOnMapInitializedListener,
                                             public Structures::IOnPlanInitializedListener {
 public:
-    using Injection = Platform::Di::Injection<
-        Platform::Di::Interfaces<Maps::IOnMapInitializedListener, Structures::IOnPlanInitializedListener>,
-        QuestContextProvider&, ::Shared::SharedContextProvider&, ::Shared::MapContextProvider&>;
+    using Injection = Platform::Di::Interfaces<Maps::IOnMapInitializedListener, Structures::IOnPlanInitializedListener>;
     VisibleQuestInitializedSystem(QuestContextProvider& quests, ::Shared::SharedContextProvider& shared,
                                   ::Shared::MapContextProvider& map);
 
@@ -101,8 +96,7 @@ private:
 // A new quest is active by the kind of the player's place, and never while an arena run is on.
 class VisibleQuestSystem final : public Platform::Ecs::ReactiveSystem<QuestEntity> {
 public:
-    using Injection = Platform::Di::Injection<GuidanceReactiveInterfaces, QuestContextProvider&,
-                                              ::Shared::SharedContextProvider&, ::Shared::MapContextProvider&>;
+    using Injection = GuidanceReactiveInterfaces;
     VisibleQuestSystem(QuestContextProvider& quests, ::Shared::SharedContextProvider& shared,
                        ::Shared::MapContextProvider& map);
     using ReactiveSystem::Execute;
@@ -119,10 +113,7 @@ private:
 // When a location's systems start, every quest's OnScreen is worked out anew for that place.
 class ActualizeOnScreenQuestSystem final : public Platform::Ecs::IInitializeSystem {
 public:
-    using Injection =
-        Platform::Di::Injection<Platform::Di::Interfaces<Platform::Ecs::ISystem, Platform::Ecs::IInitializeSystem>,
-                                QuestContextProvider&, ::Shared::SharedContextProvider&, ::Shared::MapContextProvider&,
-                                ::Shared::IncidentContextProvider&>;
+    using Injection = Platform::Di::Interfaces<Platform::Ecs::ISystem, Platform::Ecs::IInitializeSystem>;
     ActualizeOnScreenQuestSystem(QuestContextProvider& quests, ::Shared::SharedContextProvider& shared,
                                  ::Shared::MapContextProvider& map, ::Shared::IncidentContextProvider& incidents);
 

@@ -24,8 +24,7 @@ void WriteConditionValue(QuestEntity& entity, double value);
 
 class QuestStatisticsChangedListener final : public Zelk::Statistics::IStatisticsChangedListener {
 public:
-    using Injection = Platform::Di::Injection<Platform::Di::Interfaces<Zelk::Statistics::IStatisticsChangedListener>,
-                                              QuestContextProvider&, QuestStatisticsHooks&>;
+    using Injection = Platform::Di::Interfaces<Zelk::Statistics::IStatisticsChangedListener>;
     QuestStatisticsChangedListener(QuestContextProvider& quests, QuestStatisticsHooks& hooks);
 
     bool Accepts(const std::string& parameter) const override;
@@ -43,7 +42,6 @@ private:
 // Rooms, floors and outdoor areas: a condition becomes 1 once its room was active, for good.
 class QuestRoomChangedListener final {
 public:
-    using Injection = Platform::Di::Injection<Platform::Di::Interfaces<>, QuestContextProvider&, QuestRoomHooks&>;
     QuestRoomChangedListener(QuestContextProvider& quests, QuestRoomHooks& hooks);
 
     QuestRoomHooks::ParametersView AllHooks() const { return _hooks.All(); }
@@ -61,7 +59,6 @@ private:
 // Structures: a condition takes the signal's value once the signal is active and keeps it.
 class QuestStructureChangedListener final {
 public:
-    using Injection = Platform::Di::Injection<Platform::Di::Interfaces<>, QuestContextProvider&, QuestStructureHooks&>;
     QuestStructureChangedListener(QuestContextProvider& quests, QuestStructureHooks& hooks);
 
     QuestStructureHooks::ParametersView AllHooks() const { return _hooks.All(); }

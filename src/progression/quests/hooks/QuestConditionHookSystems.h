@@ -26,8 +26,7 @@ bool IsInventoryCondition(EQuestCondition type);
 // increment), unless it already has a start, as a Total-keyed one does from its factory.
 class QuestStatisticsConditionSystem final : public Platform::Ecs::ReactiveSystem<QuestEntity> {
 public:
-    using Injection = Platform::Di::Injection<QuestReactiveInterfaces, QuestContextProvider&, QuestStatisticsHooks&,
-                                              Zelk::Statistics::IStatistics&>;
+    using Injection = QuestReactiveInterfaces;
     QuestStatisticsConditionSystem(QuestContextProvider& quests, QuestStatisticsHooks& hooks,
                                    Zelk::Statistics::IStatistics& statistics);
 
@@ -46,7 +45,7 @@ private:
 // structures give them their state again.
 class QuestStructureConditionSystem final : public Platform::Ecs::ReactiveSystem<QuestEntity> {
 public:
-    using Injection = Platform::Di::Injection<QuestReactiveInterfaces, QuestContextProvider&, QuestStructureHooks&>;
+    using Injection = QuestReactiveInterfaces;
     QuestStructureConditionSystem(QuestContextProvider& quests, QuestStructureHooks& hooks);
 
     using ReactiveSystem::Execute;
@@ -61,7 +60,7 @@ private:
 
 class QuestRoomConditionSystem final : public Platform::Ecs::ReactiveSystem<QuestEntity> {
 public:
-    using Injection = Platform::Di::Injection<QuestReactiveInterfaces, QuestContextProvider&, QuestRoomHooks&>;
+    using Injection = QuestReactiveInterfaces;
     QuestRoomConditionSystem(QuestContextProvider& quests, QuestRoomHooks& hooks);
 
     using ReactiveSystem::Execute;
@@ -77,7 +76,7 @@ private:
 // The inventory kinds keep a non-zero value restored from a save; the scene recounts them.
 class QuestInventoryConditionSystem final : public Platform::Ecs::ReactiveSystem<QuestEntity> {
 public:
-    using Injection = Platform::Di::Injection<QuestReactiveInterfaces, QuestContextProvider&, QuestItemsHooks&>;
+    using Injection = QuestReactiveInterfaces;
     QuestInventoryConditionSystem(QuestContextProvider& quests, QuestItemsHooks& hooks);
 
     using ReactiveSystem::Execute;
@@ -109,7 +108,7 @@ private:
 class QuestStatisticsConditionDestroyedSystem final
     : public AQuestConditionDestroyedSystem<QuestStatisticsHooks, &IsStatisticsCondition> {
 public:
-    using Injection = Platform::Di::Injection<QuestReactiveInterfaces, QuestContextProvider&, QuestStatisticsHooks&>;
+    using Injection = QuestReactiveInterfaces;
     QuestStatisticsConditionDestroyedSystem(QuestContextProvider& quests, QuestStatisticsHooks& hooks)
         : AQuestConditionDestroyedSystem(quests, hooks) {}
 };
@@ -117,7 +116,7 @@ public:
 class QuestStructureDestroyedConditionSystem final
     : public AQuestConditionDestroyedSystem<QuestStructureHooks, &IsStructureCondition> {
 public:
-    using Injection = Platform::Di::Injection<QuestReactiveInterfaces, QuestContextProvider&, QuestStructureHooks&>;
+    using Injection = QuestReactiveInterfaces;
     QuestStructureDestroyedConditionSystem(QuestContextProvider& quests, QuestStructureHooks& hooks)
         : AQuestConditionDestroyedSystem(quests, hooks) {}
 };
@@ -125,7 +124,7 @@ public:
 class QuestRoomDestroyedConditionSystem final
     : public AQuestConditionDestroyedSystem<QuestRoomHooks, &IsRoomCondition> {
 public:
-    using Injection = Platform::Di::Injection<QuestReactiveInterfaces, QuestContextProvider&, QuestRoomHooks&>;
+    using Injection = QuestReactiveInterfaces;
     QuestRoomDestroyedConditionSystem(QuestContextProvider& quests, QuestRoomHooks& hooks)
         : AQuestConditionDestroyedSystem(quests, hooks) {}
 };
@@ -133,7 +132,7 @@ public:
 class QuestInventoryDestroyedConditionSystem final
     : public AQuestConditionDestroyedSystem<QuestItemsHooks, &IsInventoryCondition> {
 public:
-    using Injection = Platform::Di::Injection<QuestReactiveInterfaces, QuestContextProvider&, QuestItemsHooks&>;
+    using Injection = QuestReactiveInterfaces;
     QuestInventoryDestroyedConditionSystem(QuestContextProvider& quests, QuestItemsHooks& hooks)
         : AQuestConditionDestroyedSystem(quests, hooks) {}
 };

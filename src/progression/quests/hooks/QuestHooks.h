@@ -14,25 +14,21 @@ namespace Ecs::Quests {
 // Statistics keys of Statistics conditions.
 class QuestStatisticsHooks final : public AQuestHooks<std::string> {
 public:
-    using Injection = Platform::Di::Injection<Platform::Di::Interfaces<>>;
 };
 
 // Structure names of Structure conditions.
 class QuestStructureHooks final : public AQuestHooks<std::string> {
 public:
-    using Injection = Platform::Di::Injection<Platform::Di::Interfaces<>>;
 };
 
 // Names of the rooms, floors and outdoor areas of Room and Floor conditions.
 class QuestRoomHooks final : public AQuestHooks<std::string> {
 public:
-    using Injection = Platform::Di::Injection<Platform::Di::Interfaces<>>;
 };
 
 // Item ids of the inventory kinds of conditions.
 class QuestItemsHooks final : public AQuestHooks<Zelk::Storekeeper::ItemId> {
 public:
-    using Injection = Platform::Di::Injection<Platform::Di::Interfaces<>>;
 };
 
 } // namespace Ecs::Quests

@@ -39,8 +39,7 @@ private:
 // are taken on completion, and the recount after that must not undo the completion.
 class QuestInventoryChangedListener final : public AQuestInventoryChangedListener {
 public:
-    using Injection = Platform::Di::Injection<Platform::Di::Interfaces<IOnQuestInventoryChangedListener>,
-                                              QuestContextProvider&, QuestItemsHooks&>;
+    using Injection = Platform::Di::Interfaces<IOnQuestInventoryChangedListener>;
     QuestInventoryChangedListener(QuestContextProvider& quests, QuestItemsHooks& hooks);
 
     void OnInventoryChanged(const Zelk::Storekeeper::ItemId& item, std::int32_t quantity) override;
@@ -49,8 +48,7 @@ public:
 // ConsumeFromInventoryOnly conditions: recounted on a change of what the player carries only.
 class QuestInventoryOnlyChangedListener final : public AQuestInventoryChangedListener {
 public:
-    using Injection = Platform::Di::Injection<Platform::Di::Interfaces<IOnQuestInventoryChangedListener>,
-                                              QuestContextProvider&, QuestItemsHooks&>;
+    using Injection = Platform::Di::Interfaces<IOnQuestInventoryChangedListener>;
     QuestInventoryOnlyChangedListener(QuestContextProvider& quests, QuestItemsHooks& hooks);
 
     void OnInventoryChanged(const Zelk::Storekeeper::ItemId& item, std::int32_t quantity) override;
@@ -61,9 +59,8 @@ public:
 class BlueprintInventoryChangedListener final : public AQuestInventoryChangedListener,
                                                 public Ecs::Storekeeper::IOnStorageChangedListener {
 public:
-    using Injection = Platform::Di::Injection<
-        Platform::Di::Interfaces<IOnQuestInventoryChangedListener, Ecs::Storekeeper::IOnStorageChangedListener>,
-        QuestContextProvider&, QuestItemsHooks&, Ecs::Storekeeper::IPlayerInventoryAndChest&>;
+    using Injection =
+        Platform::Di::Interfaces<IOnQuestInventoryChangedListener, Ecs::Storekeeper::IOnStorageChangedListener>;
     BlueprintInventoryChangedListener(QuestContextProvider& quests, QuestItemsHooks& hooks,
                                       Ecs::Storekeeper::IPlayerInventoryAndChest& inventory);
 

@@ -26,8 +26,7 @@ namespace Ecs::Quests {
 // A watched structure's signal was set.
 class QuestStructureRefresh final : public Platform::Ecs::ReactiveSystem<StructureEntity> {
 public:
-    using Injection =
-        Platform::Di::Injection<QuestReactiveInterfaces, StructureContext&, QuestStructureChangedListener&>;
+    using Injection = QuestReactiveInterfaces;
     QuestStructureRefresh(StructureContext& structures, QuestStructureChangedListener& listener);
 
     using ReactiveSystem::Execute;
@@ -43,7 +42,7 @@ private:
 // A watched room, floor or outdoor area became active.
 class QuestRoomRefresh final : public Platform::Ecs::ReactiveSystem<StructureEntity> {
 public:
-    using Injection = Platform::Di::Injection<QuestReactiveInterfaces, StructureContext&, QuestRoomChangedListener&>;
+    using Injection = QuestReactiveInterfaces;
     QuestRoomRefresh(StructureContext& structures, QuestRoomChangedListener& listener);
 
     using ReactiveSystem::Execute;
@@ -60,8 +59,7 @@ private:
 // about that kind of container is told the whole count of each item it watches.
 class QuestInventoryRefresh final : public Platform::Ecs::ReactiveSystem<StorekeeperEntity> {
 public:
-    using Injection = Platform::Di::Injection<QuestReactiveInterfaces, StorekeeperContext&, UmpireContext&,
-                                              Ecs::Storekeeper::IPlayerInventoryAndChest&, Platform::Di::Container&>;
+    using Injection = QuestReactiveInterfaces;
     QuestInventoryRefresh(StorekeeperContext& storekeeper, UmpireContext& umpire,
                           Ecs::Storekeeper::IPlayerInventoryAndChest& inventory, Platform::Di::Container& container);
 
@@ -86,8 +84,7 @@ private:
 // changed, so the refresh bound after this counts every watched item.
 class QuestStartActivateInventoryRefreshSystem final : public Platform::Ecs::ReactiveSystem<QuestEntity> {
 public:
-    using Injection =
-        Platform::Di::Injection<QuestReactiveInterfaces, QuestContextProvider&, UmpireContext&, StorekeeperContext&>;
+    using Injection = QuestReactiveInterfaces;
     QuestStartActivateInventoryRefreshSystem(QuestContextProvider& quests, UmpireContext& umpire,
                                              StorekeeperContext& storekeeper);
 
@@ -105,8 +102,7 @@ private:
 // A completed quest takes the items its consume conditions ask for, the demand truncated.
 class QuestInventoryRemoveItemsSystem final : public Platform::Ecs::ReactiveSystem<QuestEntity> {
 public:
-    using Injection = Platform::Di::Injection<QuestReactiveInterfaces, QuestContextProvider&,
-                                              Ecs::Storekeeper::IPlayerInventoryAndChest&>;
+    using Injection = QuestReactiveInterfaces;
     QuestInventoryRemoveItemsSystem(QuestContextProvider& quests,
                                     Ecs::Storekeeper::IPlayerInventoryAndChest& inventory);
 
@@ -152,7 +148,7 @@ private:
 
 class QuestRoomHookRefresh final : public AQuestHookRefresh<QuestRoomChangedListener> {
 public:
-    using Injection = Platform::Di::Injection<HookInterfaces, StructureContext&, QuestRoomChangedListener&>;
+    using Injection = HookInterfaces;
     QuestRoomHookRefresh(StructureContext& structures, QuestRoomChangedListener& listener)
         : AQuestHookRefresh(structures, listener) {}
     ~QuestRoomHookRefresh() override = default;
@@ -165,7 +161,7 @@ protected:
 
 class QuestStructureHookRefresh final : public AQuestHookRefresh<QuestStructureChangedListener> {
 public:
-    using Injection = Platform::Di::Injection<HookInterfaces, StructureContext&, QuestStructureChangedListener&>;
+    using Injection = HookInterfaces;
     QuestStructureHookRefresh(StructureContext& structures, QuestStructureChangedListener& listener)
         : AQuestHookRefresh(structures, listener) {}
     ~QuestStructureHookRefresh() override = default;

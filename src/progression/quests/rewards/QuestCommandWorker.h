@@ -22,8 +22,6 @@ class QuestEventTest;
 
 class QuestCommandWorker {
 public:
-    using Injection =
-        Platform::Di::Injection<Platform::Di::Interfaces<>, QuestEventTest&, Dialogs::DialogueExecuteSystem&>;
     QuestCommandWorker(QuestEventTest& test, Dialogs::DialogueExecuteSystem& dialogue)
         : _test(test), _dialogue(dialogue) {}
 
@@ -44,9 +42,7 @@ class QuestCommandsExecuteSystem final : public Platform::Ecs::IExecuteSystem {
 public:
     static constexpr std::int32_t Period = 10;
 
-    using Injection =
-        Platform::Di::Injection<Platform::Di::Interfaces<Platform::Ecs::ISystem, Platform::Ecs::IExecuteSystem>,
-                                QuestCommandWorker&, QuestContextProvider&>;
+    using Injection = Platform::Di::Interfaces<Platform::Ecs::ISystem, Platform::Ecs::IExecuteSystem>;
     QuestCommandsExecuteSystem(QuestCommandWorker& worker, QuestContextProvider& quests);
 
     void Execute() override;

@@ -20,8 +20,7 @@ namespace Ecs::Quests {
 // without an open-dialogue entry is logged and skipped.
 class QuestCompleteOpenDialogueWindowSystem final : public Platform::Ecs::ReactiveSystem<QuestEntity> {
 public:
-    using Injection = Platform::Di::Injection<QuestReactiveInterfaces, QuestContextProvider&,
-                                              const Dialogs::DialogsDatabase&, DeferredMessageContext&>;
+    using Injection = QuestReactiveInterfaces;
     QuestCompleteOpenDialogueWindowSystem(QuestContextProvider& quests, const Dialogs::DialogsDatabase& dialogs,
                                           DeferredMessageContext& deferred);
 

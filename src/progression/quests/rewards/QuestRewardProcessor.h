@@ -37,11 +37,6 @@ class IQuestRewardListener;
 
 class QuestRewardProcessor {
 public:
-    using Injection = Platform::Di::Injection<
-        Platform::Di::Interfaces<>, Zelk::Analytics::InventoryAnalytics&, UmpireContext&, QuestContextProvider&,
-        Zelk::Analytics::IAnalytics&, const Zelk::Storekeeper::IItemsDatabase&, Saves::ISaveBridge&, Trade::IInventory&,
-        ::Storekeeper::PickingUp::NotifyGiveProcessorProxy&, std::vector<IQuestRewardListener*>>;
-
     QuestRewardProcessor(Zelk::Analytics::InventoryAnalytics& inventoryAnalytics, UmpireContext& umpire,
                          QuestContextProvider& quests, Zelk::Analytics::IAnalytics& analytics,
                          const Zelk::Storekeeper::IItemsDatabase& items, Saves::ISaveBridge& save,
@@ -69,7 +64,7 @@ private:
 // Claims the reward of a quest marked for an automatic reward as soon as it is complete.
 class QuestAutoRewardSystem final : public Platform::Ecs::ReactiveSystem<QuestEntity> {
 public:
-    using Injection = Platform::Di::Injection<QuestReactiveInterfaces, QuestContextProvider&, QuestRewardProcessor&>;
+    using Injection = QuestReactiveInterfaces;
     QuestAutoRewardSystem(QuestContextProvider& quests, QuestRewardProcessor& processor);
 
     using ReactiveSystem::Execute;

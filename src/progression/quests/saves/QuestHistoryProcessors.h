@@ -25,9 +25,8 @@ class QuestHistorySaveProcessor final : public ::Saves::ASaveProcess {
 public:
     static constexpr std::int32_t SaveOrder = 200000;
 
-    using Injection = Platform::Di::Injection<
-        Platform::Di::Interfaces<::Saves::ISaveProcess, Platform::Di::IInitializable, Platform::Di::IDisposable>,
-        ::Saves::ISaveFacade&, Zelk::DataService::IDataService&, ::Shared::SharedContextProvider&>;
+    using Injection =
+        Platform::Di::Interfaces<::Saves::ISaveProcess, Platform::Di::IInitializable, Platform::Di::IDisposable>;
 
     QuestHistorySaveProcessor(::Saves::ISaveFacade& facade, Zelk::DataService::IDataService& dataService,
                               ::Shared::SharedContextProvider& shared);
@@ -46,8 +45,7 @@ class QuestHistoryLoadProcessor final : public Platform::Di::IInitializable {
 public:
     static constexpr const char* EntityName = "QuestHistorySave";
 
-    using Injection = Platform::Di::Injection<Platform::Di::Interfaces<Platform::Di::IInitializable>,
-                                              Zelk::DataService::IDataService&, ::Shared::SharedContextProvider&>;
+    using Injection = Platform::Di::Interfaces<Platform::Di::IInitializable>;
 
     QuestHistoryLoadProcessor(Zelk::DataService::IDataService& dataService, ::Shared::SharedContextProvider& shared);
 

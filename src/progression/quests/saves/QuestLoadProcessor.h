@@ -22,8 +22,7 @@ struct QuestSave;
 // back on them and their conditions.
 class QuestLoadProcessor final : public IQuestLoader {
 public:
-    using Injection = Platform::Di::Injection<Platform::Di::Interfaces<IQuestLoader>, QuestContextProvider&,
-                                              Zelk::DataService::IDataService&, QuestsDatabase&, IQuestFactory&>;
+    using Injection = Platform::Di::Interfaces<IQuestLoader>;
 
     QuestLoadProcessor(QuestContextProvider& quests, Zelk::DataService::IDataService& dataService,
                        QuestsDatabase& database, IQuestFactory& factory);

@@ -13,8 +13,7 @@ namespace Ecs::Quests {
 // themselves, then their tracking, then the radio.
 class QuestLoader final : public Platform::Di::IInitializable {
 public:
-    using Injection =
-        Platform::Di::Injection<Platform::Di::Interfaces<Platform::Di::IInitializable>, std::vector<IQuestLoader*>>;
+    using Injection = Platform::Di::Interfaces<Platform::Di::IInitializable>;
 
     explicit QuestLoader(std::vector<IQuestLoader*> loaders) : _loaders(std::move(loaders)) {}
 

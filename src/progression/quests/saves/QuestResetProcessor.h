@@ -14,8 +14,7 @@ class QuestsDatabase;
 // condition rows of its row, in row order. An unknown quest changes nothing.
 class QuestResetProcessor final : public IQuestResetProcessor {
 public:
-    using Injection = Platform::Di::Injection<Platform::Di::Interfaces<IQuestResetProcessor>, QuestContextProvider&,
-                                              QuestsDatabase&, IQuestConditionCreateProcessor&>;
+    using Injection = Platform::Di::Interfaces<IQuestResetProcessor>;
 
     QuestResetProcessor(QuestContextProvider& quests, QuestsDatabase& database,
                         IQuestConditionCreateProcessor& conditionProcessor);

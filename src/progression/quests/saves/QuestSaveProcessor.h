@@ -25,9 +25,8 @@ public:
     static constexpr std::int32_t SaveOrder = 10000;
     static constexpr std::int32_t Version = 1;
 
-    using Injection = Platform::Di::Injection<
-        Platform::Di::Interfaces<::Saves::ISaveProcess, Platform::Di::IInitializable, Platform::Di::IDisposable>,
-        ::Saves::ISaveFacade&, Zelk::DataService::IDataService&, QuestContextProvider&>;
+    using Injection =
+        Platform::Di::Interfaces<::Saves::ISaveProcess, Platform::Di::IInitializable, Platform::Di::IDisposable>;
 
     QuestSaveProcessor(::Saves::ISaveFacade& facade, Zelk::DataService::IDataService& dataService,
                        QuestContextProvider& quests);

@@ -13,7 +13,7 @@ namespace Ecs::Quests {
 // seen quest that is still under way waits for the next save.
 class QuestSaver final : public IOnQuestChangedListener {
 public:
-    using Injection = Platform::Di::Injection<Platform::Di::Interfaces<IOnQuestChangedListener>, ::Saves::ISaveBridge&>;
+    using Injection = Platform::Di::Interfaces<IOnQuestChangedListener>;
 
     explicit QuestSaver(::Saves::ISaveBridge& saveBridge) : _saveBridge(saveBridge) {}
 

@@ -29,11 +29,8 @@ class GameplaySceneAnalytics final : public Platform::Di::IInitializable,
                                      public Platform::Di::IDisposable,
                                      public Zelk::Scenes::IOnSceneStateChangedListener {
 public:
-    using Injection =
-        Platform::Di::Injection<Platform::Di::Interfaces<Platform::Di::IInitializable, Platform::Di::IDisposable,
-                                                         Zelk::Scenes::IOnSceneStateChangedListener>,
-                                Zelk::Analytics::IAnalytics&, Zelk::Statistics::IStatistics&,
-                                const Platform::Engine::ITime&, Platform::Di::SignalBus&>;
+    using Injection = Platform::Di::Interfaces<Platform::Di::IInitializable, Platform::Di::IDisposable,
+                                               Zelk::Scenes::IOnSceneStateChangedListener>;
 
     GameplaySceneAnalytics(Zelk::Analytics::IAnalytics& analytics, Zelk::Statistics::IStatistics& statistics,
                            const Platform::Engine::ITime& time, Platform::Di::SignalBus& bus);

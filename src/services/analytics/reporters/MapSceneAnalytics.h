@@ -27,9 +27,7 @@ namespace Ecs::Analytics {
 
 class MapSceneAnalytics final : public Zelk::Scenes::IOnSceneStateChangedListener {
 public:
-    using Injection = Platform::Di::Injection<Platform::Di::Interfaces<Zelk::Scenes::IOnSceneStateChangedListener>,
-                                              Zelk::Analytics::IAnalytics&, Zelk::Statistics::IStatistics&,
-                                              Map::Ui::LocationPanelPresenter&>;
+    using Injection = Platform::Di::Interfaces<Zelk::Scenes::IOnSceneStateChangedListener>;
 
     static constexpr const char* NoEnergyKey = "Map.NoEnergy";
 
@@ -54,9 +52,7 @@ private:
 // Tells the map's analytics each location the player is given on the map, once per change.
 class MapUpdateLocationSystem final : public Platform::Ecs::ReactiveSystem<SharedEntity> {
 public:
-    using Injection =
-        Platform::Di::Injection<Platform::Di::Interfaces<Platform::Ecs::ISystem, Platform::Ecs::IReactiveSystem>,
-                                ::Shared::SharedContextProvider&, MapSceneAnalytics&>;
+    using Injection = Platform::Di::Interfaces<Platform::Ecs::ISystem, Platform::Ecs::IReactiveSystem>;
 
     MapUpdateLocationSystem(::Shared::SharedContextProvider& shared, MapSceneAnalytics& analytics);
 

@@ -18,9 +18,8 @@ namespace Ecs::Analytics {
 
 class SceneAnalytics final : public Platform::Di::IInitializable, public Zelk::Scenes::IOnSceneStateChangedListener {
 public:
-    using Injection = Platform::Di::Injection<
-        Platform::Di::Interfaces<Platform::Di::IInitializable, Zelk::Scenes::IOnSceneStateChangedListener>,
-        Zelk::Analytics::IAnalytics&>;
+    using Injection =
+        Platform::Di::Interfaces<Platform::Di::IInitializable, Zelk::Scenes::IOnSceneStateChangedListener>;
 
     // The stored value every "Scene" + name report reads; never removed.
     static constexpr const char* SceneNameKey = "SceneName";

@@ -48,10 +48,8 @@ class StatisticsDatabase final : public IInternalStatisticsDatabase,
                                  public IDebugStatisticsDatabase,
                                  public Platform::Di::IDisposable {
 public:
-    using Injection =
-        Platform::Di::Injection<Platform::Di::Interfaces<IStatisticsDatabase, IInternalStatisticsDatabase,
-                                                         IDebugStatisticsDatabase, Platform::Di::IDisposable>,
-                                const StatisticsStorageFactory&>;
+    using Injection = Platform::Di::Interfaces<IStatisticsDatabase, IInternalStatisticsDatabase,
+                                               IDebugStatisticsDatabase, Platform::Di::IDisposable>;
 
     static constexpr const char* SessionKey = "Player.SessionStatistics";
     static constexpr const char* GlobalKey = "Player.GlobalStatistics";

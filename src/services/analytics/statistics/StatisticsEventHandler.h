@@ -30,8 +30,7 @@ public:
 // The listeners told of every counter change, starting with those the container binds.
 class StatisticsEventHandler final : public IStatisticsHandler, public Platform::Di::IDisposable {
 public:
-    using Injection = Platform::Di::Injection<Platform::Di::Interfaces<IStatisticsHandler, Platform::Di::IDisposable>,
-                                              std::vector<IStatisticsChangedListener*>>;
+    using Injection = Platform::Di::Interfaces<IStatisticsHandler, Platform::Di::IDisposable>;
 
     explicit StatisticsEventHandler(std::vector<IStatisticsChangedListener*> listeners);
 

@@ -17,8 +17,7 @@ bool StartsWithIgnoringCase(std::string_view name, std::string_view prefix);
 
 class StatisticsManager final : public IStatistics {
 public:
-    using Injection = Platform::Di::Injection<Platform::Di::Interfaces<IStatistics>, StatisticsEventHandler&,
-                                              IInternalStatisticsDatabase&, const Platform::Engine::ITime&>;
+    using Injection = Platform::Di::Interfaces<IStatistics>;
 
     StatisticsManager(StatisticsEventHandler& eventHandlers, IInternalStatisticsDatabase& database,
                       const Platform::Engine::ITime& time)

@@ -12,8 +12,6 @@ namespace Zelk::Statistics {
 // Makes the counter layers over the save store, merging added values by entry addition.
 class StatisticsStorageFactory {
 public:
-    using Injection = Platform::Di::Injection<Platform::Di::Interfaces<>, DataService::IDataService&>;
-
     explicit StatisticsStorageFactory(DataService::IDataService& dataService) : _dataService(dataService) {}
 
     StatisticsStorage<StatisticsEntry> Create(std::string key) const {

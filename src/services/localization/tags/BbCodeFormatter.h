@@ -15,8 +15,7 @@ namespace Zelk::BbCode {
 // Writes the tags of the game: a few itself, the rest through the first sub-provider that accepts.
 class BbCodeFormatProvider final : public Orvantis::Languages::BbCode::IBbFormatProvider {
 public:
-    using Injection = Platform::Di::Injection<Platform::Di::Interfaces<Orvantis::Languages::BbCode::IBbFormatProvider>,
-                                              const Localization::ILocalization&, std::vector<IBbFormatSubProvider*>>;
+    using Injection = Platform::Di::Interfaces<Orvantis::Languages::BbCode::IBbFormatProvider>;
     BbCodeFormatProvider(const Localization::ILocalization& localization, std::vector<IBbFormatSubProvider*> formats)
         : _localization(localization), _formats(std::move(formats)) {}
 
@@ -35,9 +34,7 @@ private:
 // logged once and the text is shown as it stands, brackets and all; provider failures pass on.
 class BbCodeFormatter final : public IBbCodeFormatter {
 public:
-    using Injection =
-        Platform::Di::Injection<Platform::Di::Interfaces<IBbCodeFormatter>,
-                                Orvantis::Languages::BbCode::IBbFormatProvider&, const Localization::ILocalization&>;
+    using Injection = Platform::Di::Interfaces<IBbCodeFormatter>;
     // How much of an over-long text its log line shows, in UTF-16 units.
     static constexpr int LoggedLength = 40;
 

@@ -21,7 +21,7 @@ namespace Zelk::BbCode {
 // [Player:Name/] the player's name, [Name:KEY/] a character's name.
 class GameInfoBbFormatter final : public AVoidBbFormatSubProvider {
 public:
-    using Injection = Platform::Di::Injection<Platform::Di::Interfaces<IBbFormatSubProvider>, ::SharedContext&>;
+    using Injection = Platform::Di::Interfaces<IBbFormatSubProvider>;
     explicit GameInfoBbFormatter(::SharedContext& shared) : _shared(shared) {}
     bool Accepts(const BbTag& tag) const override;
     void Void(const BbCodeText& code, std::string& builder, const BbTag& tag) override;
@@ -33,8 +33,7 @@ private:
 // [Localize:KEY/] the text of a key.
 class LocalizeBbFormatter final : public AVoidBbFormatSubProvider {
 public:
-    using Injection =
-        Platform::Di::Injection<Platform::Di::Interfaces<IBbFormatSubProvider>, const Localization::ILocalization&>;
+    using Injection = Platform::Di::Interfaces<IBbFormatSubProvider>;
     explicit LocalizeBbFormatter(const Localization::ILocalization& localization) : _localization(localization) {}
     bool Accepts(const BbTag& tag) const override;
     void Void(const BbCodeText& code, std::string& builder, const BbTag& tag) override;
@@ -46,8 +45,7 @@ private:
 // [npc:KEY/] an NPC's name in the NPC colour.
 class NpcBbFormatter final : public AVoidBbFormatSubProvider {
 public:
-    using Injection =
-        Platform::Di::Injection<Platform::Di::Interfaces<IBbFormatSubProvider>, const Localization::ILocalization&>;
+    using Injection = Platform::Di::Interfaces<IBbFormatSubProvider>;
     explicit NpcBbFormatter(const Localization::ILocalization& localization) : _localization(localization) {}
     bool Accepts(const BbTag& tag) const override;
     void Void(const BbCodeText& code, std::string& builder, const BbTag& tag) override;
@@ -59,8 +57,7 @@ private:
 // Containers named after a style of the style configuration, read once at construction.
 class BbCodeStyleFormatter final : public AContainerBbFormatSubProvider {
 public:
-    using Injection =
-        Platform::Di::Injection<Platform::Di::Interfaces<IBbFormatSubProvider>, const ::Ui::Styles::StyleConfig&>;
+    using Injection = Platform::Di::Interfaces<IBbFormatSubProvider>;
     explicit BbCodeStyleFormatter(const Ui::Styles::StyleConfig& config);
     bool Accepts(const BbTag& tag) const override;
     void Open(const BbCodeText& code, std::string& builder, const BbTag& tag) override;
@@ -77,7 +74,7 @@ private:
 // [upper], [lower] and [smallcaps] in any case.
 class BbCodeStandardFormatter final : public AContainerBbFormatSubProvider {
 public:
-    using Injection = Platform::Di::Injection<Platform::Di::Interfaces<IBbFormatSubProvider>>;
+    using Injection = Platform::Di::Interfaces<IBbFormatSubProvider>;
     bool Accepts(const BbTag& tag) const override;
     void Open(const BbCodeText& code, std::string& builder, const BbTag& tag) override;
     void Close(const BbCodeText& code, std::string& builder, const BbTag& tag) override;
@@ -91,8 +88,7 @@ private:
 // [Policy/] a link to the privacy-policy page.
 class PolicyBbFormatter final : public AVoidBbFormatSubProvider {
 public:
-    using Injection = Platform::Di::Injection<Platform::Di::Interfaces<IBbFormatSubProvider>,
-                                              const ::Ui::Windows::OptionsLinks&, const Localization::ILocalization&>;
+    using Injection = Platform::Di::Interfaces<IBbFormatSubProvider>;
     PolicyBbFormatter(const ::Ui::Windows::OptionsLinks& links, const Localization::ILocalization& localization)
         : _links(links), _localization(localization) {}
     bool Accepts(const BbTag& tag) const override;
@@ -106,8 +102,7 @@ private:
 // [LicenseAgreement/] a link to the terms-of-use page.
 class LicenseAgreementBbFormatter final : public AVoidBbFormatSubProvider {
 public:
-    using Injection = Platform::Di::Injection<Platform::Di::Interfaces<IBbFormatSubProvider>,
-                                              const ::Ui::Windows::OptionsLinks&, const Localization::ILocalization&>;
+    using Injection = Platform::Di::Interfaces<IBbFormatSubProvider>;
     LicenseAgreementBbFormatter(const ::Ui::Windows::OptionsLinks& links,
                                 const Localization::ILocalization& localization)
         : _links(links), _localization(localization) {}

@@ -38,13 +38,13 @@ public:
 
 class NoIncidentQuests final : public IIncidentQuests {
 public:
-    using Injection = Platform::Di::Injection<Platform::Di::Interfaces<IIncidentQuests>>;
+    using Injection = Platform::Di::Interfaces<IIncidentQuests>;
     std::optional<std::string> QuestOf(IncidentEntity&) const override { return std::nullopt; }
 };
 
 class NoQuestConditions final : public IQuestConditions {
 public:
-    using Injection = Platform::Di::Injection<Platform::Di::Interfaces<IQuestConditions>>;
+    using Injection = Platform::Di::Interfaces<IQuestConditions>;
     const std::vector<QuestCondition>* Find(std::string_view) const override { return nullptr; }
 };
 
@@ -52,9 +52,7 @@ public:
 // asks the player to destroy.
 class QuestInfoBbFormatter final : public AVoidBbFormatSubProvider {
 public:
-    using Injection = Platform::Di::Injection<Platform::Di::Interfaces<IBbFormatSubProvider>, ::SharedContext&,
-                                              const IQuestConditions&, const IIncidentQuests&, ::IncidentContext&,
-                                              ::MapContext&, const Localization::ILocalization&>;
+    using Injection = Platform::Di::Interfaces<IBbFormatSubProvider>;
     static constexpr std::string_view NoData = "No data!";
 
     QuestInfoBbFormatter(::SharedContext& shared, const IQuestConditions& questDatabase, const IIncidentQuests& quests,

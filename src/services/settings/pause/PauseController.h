@@ -10,8 +10,7 @@ namespace GameSettings {
 // main windows and the windows that ask not to.
 class PauseController final : public Tarvesk::Windows::IOnWindowChangeListener {
 public:
-    using Injection =
-        Platform::Di::Injection<Platform::Di::Interfaces<Tarvesk::Windows::IOnWindowChangeListener>, GameContext&>;
+    using Injection = Platform::Di::Interfaces<Tarvesk::Windows::IOnWindowChangeListener>;
 
     explicit PauseController(GameContext& game) : _game(game) {}
 

@@ -18,9 +18,7 @@ namespace Ecs::Duderos {
     class On##Kind##ChangedDuderoSystem final : public Platform::Ecs::ReactiveSystem<DuderoEntity> {                   \
     public:                                                                                                            \
         using ReactiveSystem::Execute;                                                                                 \
-        using Injection =                                                                                              \
-            Platform::Di::Injection<Platform::Di::Interfaces<Platform::Ecs::ISystem, Platform::Ecs::IReactiveSystem>,  \
-                                    DuderoContext&>;                                                                   \
+        using Injection = Platform::Di::Interfaces<Platform::Ecs::ISystem, Platform::Ecs::IReactiveSystem>;            \
         explicit On##Kind##ChangedDuderoSystem(DuderoContext& context);                                                \
                                                                                                                        \
     protected:                                                                                                         \

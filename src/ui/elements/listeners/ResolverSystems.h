@@ -30,8 +30,7 @@ using ResolverInterfaces = Platform::Di::Interfaces<Platform::Ecs::ISystem, Plat
 class OnLocalizationKeyChangedDuderoSystem final : public Platform::Ecs::ReactiveSystem<DuderoEntity> {
 public:
     using ReactiveSystem::Execute;
-    using Injection =
-        Platform::Di::Injection<ResolverInterfaces, DuderoContext&, const Zelk::Localization::ILocalizationProvider&>;
+    using Injection = ResolverInterfaces;
     OnLocalizationKeyChangedDuderoSystem(DuderoContext& context,
                                          const Zelk::Localization::ILocalizationProvider& provider);
 
@@ -49,10 +48,8 @@ class OnLocalizationIdChangedDuderoSystem final : public Platform::Ecs::Reactive
                                                   public Zelk::Localization::IOnLocalizationChangedListener {
 public:
     using ReactiveSystem::Execute;
-    using Injection =
-        Platform::Di::Injection<Platform::Di::Interfaces<Platform::Ecs::ISystem, Platform::Ecs::IReactiveSystem,
-                                                         Zelk::Localization::IOnLocalizationChangedListener>,
-                                DuderoContext&, const Zelk::Localization::ILocalizationProvider&>;
+    using Injection = Platform::Di::Interfaces<Platform::Ecs::ISystem, Platform::Ecs::IReactiveSystem,
+                                               Zelk::Localization::IOnLocalizationChangedListener>;
     OnLocalizationIdChangedDuderoSystem(DuderoContext& context,
                                         const Zelk::Localization::ILocalizationProvider& provider);
 
@@ -73,8 +70,7 @@ private:
 class OnLocalizationFormatChangedDuderoSystem final : public Platform::Ecs::ReactiveSystem<DuderoEntity> {
 public:
     using ReactiveSystem::Execute;
-    using Injection =
-        Platform::Di::Injection<ResolverInterfaces, DuderoContext&, const Zelk::Localization::ILocalization&>;
+    using Injection = ResolverInterfaces;
     OnLocalizationFormatChangedDuderoSystem(DuderoContext& context,
                                             const Zelk::Localization::ILocalization& localization);
 
@@ -91,7 +87,7 @@ private:
 class OnColorIdChangedDuderoSystem final : public Platform::Ecs::ReactiveSystem<DuderoEntity> {
 public:
     using ReactiveSystem::Execute;
-    using Injection = Platform::Di::Injection<ResolverInterfaces, DuderoContext&, const Ui::Styles::StyleConfig&>;
+    using Injection = ResolverInterfaces;
     OnColorIdChangedDuderoSystem(DuderoContext& context, const Ui::Styles::StyleConfig& styles);
 
 protected:
@@ -107,7 +103,7 @@ private:
 class OnIconIdChangedDuderoSystem final : public Platform::Ecs::ReactiveSystem<DuderoEntity> {
 public:
     using ReactiveSystem::Execute;
-    using Injection = Platform::Di::Injection<ResolverInterfaces, DuderoContext&, const Ui::IIconDatabase&>;
+    using Injection = ResolverInterfaces;
     OnIconIdChangedDuderoSystem(DuderoContext& context, const Ui::IIconDatabase& icons);
 
 protected:

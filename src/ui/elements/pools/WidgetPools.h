@@ -55,12 +55,9 @@ class RepairButtonPool final : public ACanvasParkedPool<Dudero::RepairButtonWidg
 public:
     class RepairButtonFactory final : public Dudero::ABehaviourFactory<Dudero::RepairButtonWidget> {
     public:
-        using Injection = Platform::Di::Injection<Platform::Di::Interfaces<>, Platform::Di::Container&>;
         using ABehaviourFactory::ABehaviourFactory;
     };
 
-    using Injection = Platform::Di::Injection<Platform::Di::Interfaces<>, RepairButtonFactory&, DuderoContext&,
-                                              const Imra::SimpleUi::ICanvasProvider&>;
     RepairButtonPool(RepairButtonFactory& factory, DuderoContext& dudero,
                      const Imra::SimpleUi::ICanvasProvider& canvases)
         : ACanvasParkedPool(factory, dudero, canvases) {}
@@ -70,7 +67,6 @@ public:
 
 class ItemParameterFactory final : public Dudero::ABehaviourFactory<Dudero::ItemParameterWidget> {
 public:
-    using Injection = Platform::Di::Injection<Platform::Di::Interfaces<>, Platform::Di::Container&>;
     using ABehaviourFactory::ABehaviourFactory;
 };
 
@@ -79,8 +75,6 @@ public:
     // What a parked row shows until it is filled again.
     static constexpr std::string_view ParkedValue = "???";
 
-    using Injection = Platform::Di::Injection<Platform::Di::Interfaces<>, ItemParameterFactory&, DuderoContext&,
-                                              const Imra::SimpleUi::ICanvasProvider&>;
     ItemParameterPool(ItemParameterFactory& factory, DuderoContext& dudero,
                       const Imra::SimpleUi::ICanvasProvider& canvases)
         : ACanvasParkedPool(factory, dudero, canvases) {}

@@ -32,8 +32,7 @@ namespace Ecs::Duderos {
 // Inactive elements keep where they were.
 class WorldPositionSystem final : public WorldCanvas::ICameraUpdatedListener {
 public:
-    using Injection = Platform::Di::Injection<Platform::Di::Interfaces<WorldCanvas::ICameraUpdatedListener>,
-                                              DuderoContext&, Behaviours::CameraModel&>;
+    using Injection = Platform::Di::Interfaces<WorldCanvas::ICameraUpdatedListener>;
 
     WorldPositionSystem(DuderoContext& context, Behaviours::CameraModel& camera);
 
@@ -51,10 +50,8 @@ class DuderoJointTypeSelectSystem final : public Platform::Ecs::ReactiveSystem<D
                                           public Zelk::Scenes::IOnSceneStateChangedListener {
 public:
     using ReactiveSystem::Execute;
-    using Injection =
-        Platform::Di::Injection<Platform::Di::Interfaces<Platform::Ecs::ISystem, Platform::Ecs::IReactiveSystem,
-                                                         Zelk::Scenes::IOnSceneStateChangedListener>,
-                                DuderoContext&>;
+    using Injection = Platform::Di::Interfaces<Platform::Ecs::ISystem, Platform::Ecs::IReactiveSystem,
+                                               Zelk::Scenes::IOnSceneStateChangedListener>;
 
     static constexpr const char* CurrentHud = "Current.Hud";
     static constexpr const char* RootHud = "Root.Hud";
@@ -76,8 +73,7 @@ private:
 // silent.
 class SoundClickListener final : public IOnDuderoClickListener {
 public:
-    using Injection = Platform::Di::Injection<Platform::Di::Interfaces<IOnDuderoClickListener>,
-                                              ::Shared::SoundContextProvider&, Sound::SoundContextExtensions&>;
+    using Injection = Platform::Di::Interfaces<IOnDuderoClickListener>;
 
     SoundClickListener(::Shared::SoundContextProvider& sound, Sound::SoundContextExtensions& sounds);
 

@@ -16,9 +16,7 @@
 namespace Ecs::Duderos {
 
 using DuderoReactiveSystem = Platform::Ecs::ReactiveSystem<DuderoEntity>;
-using DuderoReactiveInjection =
-    Platform::Di::Injection<Platform::Di::Interfaces<Platform::Ecs::ISystem, Platform::Ecs::IReactiveSystem>,
-                            DuderoContext&>;
+using DuderoReactiveInjection = Platform::Di::Interfaces<Platform::Ecs::ISystem, Platform::Ecs::IReactiveSystem>;
 
 // Clicked added; has OnClickedSubscribers; clears Clicked.
 class OnClickedSubscribersDuderoSystem final : public DuderoReactiveSystem {
@@ -51,9 +49,7 @@ protected:
 class OnClickListenerDuderoSystem final : public DuderoReactiveSystem {
 public:
     using ReactiveSystem::Execute;
-    using Injection =
-        Platform::Di::Injection<Platform::Di::Interfaces<Platform::Ecs::ISystem, Platform::Ecs::IReactiveSystem>,
-                                DuderoContext&, std::vector<IOnDuderoClickListener*>>;
+    using Injection = Platform::Di::Interfaces<Platform::Ecs::ISystem, Platform::Ecs::IReactiveSystem>;
     OnClickListenerDuderoSystem(DuderoContext& context, std::vector<IOnDuderoClickListener*> listeners);
 
 protected:

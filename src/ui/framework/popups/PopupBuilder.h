@@ -18,8 +18,7 @@ namespace Ui::Popup {
 // popup window or to a deferred message.
 class PopupBuilder final : public IPopupBuilder {
 public:
-    using Injection = Platform::Di::Injection<Platform::Di::Interfaces<IPopupBuilder>, DeferredMessageContext&,
-                                              Tarvesk::Windows::IWindowOpener&>;
+    using Injection = Platform::Di::Interfaces<IPopupBuilder>;
     PopupBuilder(DeferredMessageContext& deferredMessage, Tarvesk::Windows::IWindowOpener& windowOpener)
         : _windowOpener(windowOpener), _deferredMessage(deferredMessage) {}
 

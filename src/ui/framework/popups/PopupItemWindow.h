@@ -10,7 +10,7 @@ namespace Ui::Windows {
 // The centred popup of fill records ("Root.PopupItem"), over a background.
 class PopupItemWindow final : public AGenericPopupWindow {
 public:
-    using Injection = Platform::Di::Injection<AGenericPopupWindow::Interfaces>;
+    using Injection = AGenericPopupWindow::Interfaces;
 
     const std::string& Name() const override { return _name; }
 

@@ -39,7 +39,7 @@ using PopupContainers = std::vector<Platform::Engine::Ref<APopupPositionBehaviou
 // the popup shows.
 class PopupPanelPresenter final : public Dudero::APresenter, public Platform::Di::IDisposable {
 public:
-    using Injection = Platform::Di::Injection<Platform::Di::Interfaces<Platform::Di::IDisposable>>;
+    using Injection = Platform::Di::Interfaces<Platform::Di::IDisposable>;
 
     void Dispose() override { APresenter::Dispose(); }
 
@@ -89,8 +89,7 @@ private:
 // after the popup hides (or before the next popup's widgets are taken). Its waits end with it.
 class PopupPanel final : public Tarvesk::Windows::APanelBuilder, public Platform::Di::IDisposable {
 public:
-    using Injection = Platform::Di::Injection<Platform::Di::Interfaces<Platform::Di::IDisposable>, IPopupWidgetPool&,
-                                              PopupPanelPresenter&, Platform::Tasks::MainThreadScheduler&>;
+    using Injection = Platform::Di::Interfaces<Platform::Di::IDisposable>;
     PopupPanel(IPopupWidgetPool& pool, PopupPanelPresenter& presenter, Platform::Tasks::MainThreadScheduler& scheduler);
     ~PopupPanel() override;
 

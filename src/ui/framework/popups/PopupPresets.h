@@ -29,9 +29,6 @@ struct PopupBuilderExtensions {
 // The ready-made popups shown at once: buying a product for its price, and an item's repair.
 class PopupPresetBuilder final {
 public:
-    using Injection =
-        Platform::Di::Injection<Platform::Di::Interfaces<>, IPopupBuilder&, TradeImplementation::IProductDatabase&,
-                                TradeImplementation::IProductPurchaser&, const Zelk::Localization::ILocalization&>;
     PopupPresetBuilder(IPopupBuilder& popup, TradeImplementation::IProductDatabase& product,
                        TradeImplementation::IProductPurchaser& purchaser,
                        const Zelk::Localization::ILocalization& localization)

@@ -19,9 +19,8 @@ class PopupWindow final : public Tarvesk::Windows::AWindow,
                           public Tarvesk::Windows::IPopUp,
                           public Tarvesk::Windows::IOpenWindow<std::shared_ptr<PopupData>> {
 public:
-    using Injection =
-        Platform::Di::Injection<Platform::Di::Interfaces<Tarvesk::Windows::IWindow, Tarvesk::Windows::IPopUp,
-                                                         Tarvesk::Windows::IOpenWindow<std::shared_ptr<PopupData>>>>;
+    using Injection = Platform::Di::Interfaces<Tarvesk::Windows::IWindow, Tarvesk::Windows::IPopUp,
+                                               Tarvesk::Windows::IOpenWindow<std::shared_ptr<PopupData>>>;
 
     const std::string& Name() const override { return _name; }
     void Open(const std::shared_ptr<PopupData>& data) override;

@@ -15,7 +15,7 @@ namespace Ecs {
 class CanvasProvider final : public Platform::Engine::ABehaviour, public Imra::SimpleUi::ICanvasProvider {
 public:
     // Bound under the interface; made on its template's copy, its canvases set there.
-    using Injection = Platform::Di::Injection<Platform::Di::Interfaces<Imra::SimpleUi::ICanvasProvider>>;
+    using Injection = Platform::Di::Interfaces<Imra::SimpleUi::ICanvasProvider>;
 
     explicit CanvasProvider(Platform::Engine::Ref<Platform::Ui::Canvas> ui = {},
                             Platform::Engine::Ref<Platform::Ui::Canvas> messageCanvas = {},

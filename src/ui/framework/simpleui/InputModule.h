@@ -17,7 +17,7 @@ class InputModuleBehaviour;
 // destroyed) keeps the switch here, so its users still read back what they wrote.
 class InputModule final : public IInputModule {
 public:
-    using Injection = Platform::Di::Injection<Platform::Di::Interfaces<IInputModule>, Ecs::CanvasProvider&>;
+    using Injection = Platform::Di::Interfaces<IInputModule>;
 
     explicit InputModule(Ecs::CanvasProvider& canvases);
 

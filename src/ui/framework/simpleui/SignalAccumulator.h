@@ -15,8 +15,6 @@ namespace Ui::Dead {
 
 class SignalAccumulator {
 public:
-    using Injection = Platform::Di::Injection<Platform::Di::Interfaces<>, Platform::Di::SignalBus&>;
-
     explicit SignalAccumulator(Platform::Di::SignalBus& bus) : _bus(bus) {}
 
     // Passes the signal to the bus while enabled; keeps it while disabled.

@@ -36,8 +36,6 @@ private:
 // The scene's filter, for features that restrict touches (tutorial steps).
 class UiFilterManager final {
 public:
-    using Injection = Platform::Di::Injection<Platform::Di::Interfaces<>, IUiFilter&>;
-
     explicit UiFilterManager(IUiFilter& filter) : _filter(filter) {}
 
     void SetFilter(const std::vector<std::int32_t>& ids) { _filter.SetFilter(ids); }

@@ -26,7 +26,7 @@ public:
 // Hands a created view to every view hook of its container, in binding order.
 class UiViewFactory final : public IUiViewFactory {
 public:
-    using Injection = Platform::Di::Injection<Platform::Di::Interfaces<IUiViewFactory>, std::vector<IUiViewOnCreated*>>;
+    using Injection = Platform::Di::Interfaces<IUiViewFactory>;
 
     explicit UiViewFactory(std::vector<IUiViewOnCreated*> list) : _list(std::move(list)) {}
 

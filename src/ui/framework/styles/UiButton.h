@@ -39,7 +39,6 @@ public:
 
 class UiButton::Factory final : public Zelk::IPrefabFactory<UiButton> {
 public:
-    using Injection = Platform::Di::Injection<Platform::Di::Interfaces<>, IButtonTemplate<UiButtonBehaviour>&>;
     explicit Factory(IButtonTemplate<UiButtonBehaviour>& buttonTemplate) : _template(buttonTemplate) {}
 
     UiButton& Create(Platform::Engine::SceneObject* parent) override;
@@ -50,7 +49,6 @@ private:
 
 class UiButton::Pool final : public Zelk::APrefabPool<UiButton> {
 public:
-    using Injection = Platform::Di::Injection<Platform::Di::Interfaces<>, UiButton::Factory&>;
     explicit Pool(UiButton::Factory& factory) : APrefabPool(factory) {}
 };
 
@@ -73,7 +71,6 @@ public:
 
 class UiButtonLocalized::Factory final : public Zelk::IPrefabFactory<UiButtonLocalized> {
 public:
-    using Injection = Platform::Di::Injection<Platform::Di::Interfaces<>, IButtonTemplate<UiButtonLocalizedBehaviour>&>;
     explicit Factory(IButtonTemplate<UiButtonLocalizedBehaviour>& buttonTemplate) : _template(buttonTemplate) {}
 
     UiButtonLocalized& Create(Platform::Engine::SceneObject* parent) override;
@@ -84,7 +81,6 @@ private:
 
 class UiButtonLocalized::Pool final : public Zelk::APrefabPool<UiButtonLocalized> {
 public:
-    using Injection = Platform::Di::Injection<Platform::Di::Interfaces<>, UiButtonLocalized::Factory&>;
     explicit Pool(UiButtonLocalized::Factory& factory) : APrefabPool(factory) {}
 };
 

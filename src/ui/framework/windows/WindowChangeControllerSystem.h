@@ -12,8 +12,7 @@ namespace Tarvesk::Windows {
 // order; it is the stack's one change callback from the scene's start.
 class WindowChangeControllerSystem final : public Platform::Ecs::IInitializeSystem {
 public:
-    using Injection = Platform::Di::Injection<Platform::Di::Interfaces<Platform::Ecs::ISystem>,
-                                              IOnChangeWindowController&, std::vector<IOnWindowChangeListener*>>;
+    using Injection = Platform::Di::Interfaces<Platform::Ecs::ISystem>;
 
     WindowChangeControllerSystem(IOnChangeWindowController& source, std::vector<IOnWindowChangeListener*> listeners)
         : _source(source), _listeners(std::move(listeners)) {}

@@ -22,8 +22,7 @@ namespace Tarvesk::Windows {
 // built on AWindow their scene's container and element context.
 class WindowsInitializer final : public Platform::Ecs::IInitializeSystem {
 public:
-    using Injection = Platform::Di::Injection<Platform::Di::Interfaces<Platform::Ecs::ISystem>, IWindowsController&,
-                                              std::vector<IWindow*>, Platform::Di::Container&, DuderoContext&>;
+    using Injection = Platform::Di::Interfaces<Platform::Ecs::ISystem>;
 
     WindowsInitializer(IWindowsController& controller, std::vector<IWindow*> windows,
                        Platform::Di::Container& container, DuderoContext& dudero)
@@ -41,8 +40,7 @@ private:
 // Initializes and prebuilds every prebuilt window, in binding order.
 class PrebuildWindowsInitializer final : public Platform::Ecs::IInitializeSystem {
 public:
-    using Injection = Platform::Di::Injection<Platform::Di::Interfaces<Platform::Ecs::ISystem>, IWindowsController&,
-                                              std::vector<IPrebuildWindow*>>;
+    using Injection = Platform::Di::Interfaces<Platform::Ecs::ISystem>;
 
     PrebuildWindowsInitializer(IWindowsController& controller, std::vector<IPrebuildWindow*> windows)
         : _controller(controller), _windows(std::move(windows)) {}
@@ -61,8 +59,7 @@ void OpenMainWindow(IMainWindowController& controller, IMainWindow& mainWindow);
 // A location's main window opens once the player's creature exists.
 class MainWindowOpener final : public Ecs::Games::IOnCreatePlayerListener {
 public:
-    using Injection = Platform::Di::Injection<Platform::Di::Interfaces<Ecs::Games::IOnCreatePlayerListener>,
-                                              IMainWindowController&, IMainWindow&>;
+    using Injection = Platform::Di::Interfaces<Ecs::Games::IOnCreatePlayerListener>;
 
     MainWindowOpener(IMainWindowController& controller, IMainWindow& mainWindow)
         : _controller(controller), _mainWindow(mainWindow) {}
@@ -77,8 +74,7 @@ private:
 // The world map's main window opens as the scene starts.
 class MapMainWindowOpener final : public Platform::Ecs::IInitializeSystem {
 public:
-    using Injection =
-        Platform::Di::Injection<Platform::Di::Interfaces<Platform::Ecs::ISystem>, IMainWindowController&, IMainWindow&>;
+    using Injection = Platform::Di::Interfaces<Platform::Ecs::ISystem>;
 
     MapMainWindowOpener(IMainWindowController& controller, IMainWindow& mainWindow)
         : _controller(controller), _mainWindow(mainWindow) {}
@@ -94,7 +90,7 @@ private:
 template <typename TWindow>
 class FirstWindowManager final : public Platform::Ecs::IInitializeSystem {
 public:
-    using Injection = Platform::Di::Injection<Platform::Di::Interfaces<Platform::Ecs::ISystem>, IWindowOpener&>;
+    using Injection = Platform::Di::Interfaces<Platform::Ecs::ISystem>;
 
     explicit FirstWindowManager(IWindowOpener& opener) : _opener(opener) {}
 

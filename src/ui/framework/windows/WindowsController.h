@@ -26,10 +26,8 @@ class WindowsController final : public IWindowsController,
                                 public IOnChangeWindowController,
                                 public Platform::Di::IDisposable {
 public:
-    using Injection =
-        Platform::Di::Injection<Platform::Di::Interfaces<IWindowsController, IMainWindowController,
-                                                         IOnChangeWindowController, Platform::Di::IDisposable>,
-                                Platform::Tasks::MainThreadScheduler&>;
+    using Injection = Platform::Di::Interfaces<IWindowsController, IMainWindowController, IOnChangeWindowController,
+                                               Platform::Di::IDisposable>;
 
     explicit WindowsController(Platform::Tasks::MainThreadScheduler& scheduler);
     ~WindowsController() override;

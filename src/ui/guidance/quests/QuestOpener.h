@@ -12,8 +12,7 @@ namespace Ui::Guidance {
 
 class QuestOpener final : public IQuestBookOpener {
 public:
-    using Injection =
-        Platform::Di::Injection<Platform::Di::Interfaces<IQuestBookOpener>, Tarvesk::Windows::IWindowOpener&>;
+    using Injection = Platform::Di::Interfaces<IQuestBookOpener>;
 
     explicit QuestOpener(Tarvesk::Windows::IWindowOpener& opener) : _opener(opener) {}
 

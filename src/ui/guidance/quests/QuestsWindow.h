@@ -15,8 +15,8 @@ namespace Ui::Guidance {
 class QuestsWindow final : public Tarvesk::Windows::StandInWindow<>,
                            public Tarvesk::Windows::IOpenWindow<Ecs::Quests::QuestId> {
 public:
-    using Injection = Platform::Di::Injection<
-        Platform::Di::Interfaces<Tarvesk::Windows::IWindow, Tarvesk::Windows::IOpenWindow<Ecs::Quests::QuestId>>>;
+    using Injection =
+        Platform::Di::Interfaces<Tarvesk::Windows::IWindow, Tarvesk::Windows::IOpenWindow<Ecs::Quests::QuestId>>;
 
     QuestsWindow() : Tarvesk::Windows::StandInWindow<>("Quests") {}
 

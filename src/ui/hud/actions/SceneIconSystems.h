@@ -27,7 +27,7 @@ using SceneIconExecuteInterfaces = Platform::Di::Interfaces<Platform::Ecs::ISyst
 // Each change of a creature's effect adds one more effect object under it.
 class CharacterEffectSystem final : public Platform::Ecs::ReactiveSystem<GameEntity> {
 public:
-    using Injection = Platform::Di::Injection<SceneIconReactiveInterfaces, GameContext&>;
+    using Injection = SceneIconReactiveInterfaces;
     explicit CharacterEffectSystem(GameContext& game);
     using ReactiveSystem::Execute;
 
@@ -43,7 +43,7 @@ private:
 // is a configuration error.
 class HighlightIconSystem final : public Platform::Ecs::ReactiveSystem<ActionsEntity> {
 public:
-    using Injection = Platform::Di::Injection<SceneIconReactiveInterfaces, ActionsContext&, GameContext&>;
+    using Injection = SceneIconReactiveInterfaces;
     HighlightIconSystem(ActionsContext& actions, GameContext& game);
     using ReactiveSystem::Execute;
 
@@ -59,7 +59,7 @@ private:
 // VisibleActionIcon mark.
 class HideIconSystem final : public Platform::Ecs::ReactiveSystem<ActionsEntity> {
 public:
-    using Injection = Platform::Di::Injection<SceneIconReactiveInterfaces, ActionsContext&, GameContext&>;
+    using Injection = SceneIconReactiveInterfaces;
     HideIconSystem(ActionsContext& actions, GameContext& game);
     using ReactiveSystem::Execute;
 
@@ -74,7 +74,7 @@ private:
 // How the last command on an action ended reaches its icon views.
 class CommandResultIconSystem final : public Platform::Ecs::ReactiveSystem<ActionsEntity> {
 public:
-    using Injection = Platform::Di::Injection<SceneIconReactiveInterfaces, ActionsContext&, GameContext&>;
+    using Injection = SceneIconReactiveInterfaces;
     CommandResultIconSystem(ActionsContext& actions, GameContext& game);
     using ReactiveSystem::Execute;
 
@@ -89,7 +89,7 @@ private:
 // An action that stops being active gains the Room reason to hide, one that becomes active loses it.
 class IsActiveVisibilitySystem final : public Platform::Ecs::ReactiveSystem<ActionsEntity> {
 public:
-    using Injection = Platform::Di::Injection<SceneIconReactiveInterfaces, ActionsContext&>;
+    using Injection = SceneIconReactiveInterfaces;
     explicit IsActiveVisibilitySystem(ActionsContext& actions);
     using ReactiveSystem::Execute;
 
@@ -102,8 +102,7 @@ protected:
 // an execution; false while the player attacks none of them.
 class CanBeExecutedUpdateHudIconSystem final : public Platform::Ecs::IExecuteSystem {
 public:
-    using Injection = Platform::Di::Injection<SceneIconExecuteInterfaces, GameContext&, Ecs::Combat::AttackHelper&,
-                                              ActionHudPanelPresenter&>;
+    using Injection = SceneIconExecuteInterfaces;
     CanBeExecutedUpdateHudIconSystem(GameContext& game, Ecs::Combat::AttackHelper& attacks,
                                      ActionHudPanelPresenter& presenter);
 

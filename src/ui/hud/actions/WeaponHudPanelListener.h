@@ -18,10 +18,9 @@ class WeaponHudPanelListener final : public Ecs::Games::Weapons::IWeaponChangeLi
                                      public Ecs::Storekeeper::IEquipChangeListener,
                                      public Ecs::Structures::IHighlightedActionListener {
 public:
-    using Injection = Platform::Di::Injection<
+    using Injection =
         Platform::Di::Interfaces<Ecs::Games::Weapons::IWeaponChangeListener, Ecs::Storekeeper::IEquipChangeListener,
-                                 Ecs::Structures::IHighlightedActionListener>,
-        ActionHudPanelPresenter&, GameContext&>;
+                                 Ecs::Structures::IHighlightedActionListener>;
 
     WeaponHudPanelListener(ActionHudPanelPresenter& presenter, GameContext& game)
         : _presenter(presenter), _game(game) {}

@@ -26,11 +26,7 @@ namespace Ui::Hud {
 
 class GotoLocationListener final : public Platform::Di::IInitializable, public Platform::Di::IDisposable {
 public:
-    using Injection =
-        Platform::Di::Injection<Platform::Di::Interfaces<Platform::Di::IInitializable, Platform::Di::IDisposable>,
-                                Platform::Di::SignalBus&, ::Shared::SharedContextProvider&,
-                                ::Shared::SoundContextProvider&, ::Shared::SceneContextProvider&,
-                                Ecs::Sound::SoundContextExtensions&>;
+    using Injection = Platform::Di::Interfaces<Platform::Di::IInitializable, Platform::Di::IDisposable>;
 
     // The first-element look-up's failure when a location has no scene.
     static constexpr const char* EmptyError = "IEnumerable is Empty!";

@@ -50,8 +50,7 @@ class PlayerGoToExitPanel final : public Tarvesk::Windows::APanelBuilder,
                                   public Platform::Di::IDisposable,
                                   public Ecs::Duderos::IOnBooleanChangedListener {
 public:
-    using Injection = Platform::Di::Injection<Platform::Di::Interfaces<Platform::Di::IDisposable>, PlayerGotoModel&,
-                                              PlayerGoToExitPresenter&>;
+    using Injection = Platform::Di::Interfaces<Platform::Di::IDisposable>;
 
     static constexpr float Angle = 225.0f;
     static constexpr float Scale = 1.4f;

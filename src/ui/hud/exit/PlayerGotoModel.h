@@ -33,9 +33,6 @@ namespace Ui::Hud {
 // the analytics events; until then it is sent as "FindExitPath" with the count.
 class FindExitPathAnalytics {
 public:
-    using Injection = Platform::Di::Injection<Platform::Di::Interfaces<>, Zelk::Statistics::IStatistics&,
-                                              Zelk::Analytics::IAnalytics&>;
-
     static constexpr const char* Key = "FindExitPath";
     static constexpr int Reported = 5;
 
@@ -52,11 +49,6 @@ private:
 
 class PlayerGotoModel {
 public:
-    using Injection =
-        Platform::Di::Injection<Platform::Di::Interfaces<>, GameContext&, CommandContext&,
-                                ::Shared::SharedContextProvider&, DuderoContext&, ActionsContext&,
-                                Ecs::Structures::OptimalExitFinder&, FindExitPathAnalytics&, PlayerGoToExitPresenter&>;
-
     static constexpr const char* MoveToExit = "Messages.Log.MoveToExit";
     static constexpr float MessageDuration = 2.0f;
 
@@ -91,9 +83,7 @@ class PlayerGotoModelDieListener final : public Ecs::Games::IOnCreatePlayerListe
                                          public IOnDeadChangedListener,
                                          public Platform::Di::IDisposable {
 public:
-    using Injection = Platform::Di::Injection<
-        Platform::Di::Interfaces<Ecs::Games::IOnCreatePlayerListener, Platform::Di::IDisposable>,
-        PlayerGoToExitPresenter&, GameContext&>;
+    using Injection = Platform::Di::Interfaces<Ecs::Games::IOnCreatePlayerListener, Platform::Di::IDisposable>;
 
     PlayerGotoModelDieListener(PlayerGoToExitPresenter& presenter, GameContext& game)
         : _presenter(presenter), _game(game) {}

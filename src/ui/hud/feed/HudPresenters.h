@@ -19,7 +19,7 @@ namespace Ui::Hud {
 
 class ExperiencePanelPresenter final : public Platform::Di::IDisposable {
 public:
-    using Injection = Platform::Di::Injection<Platform::Di::Interfaces<Platform::Di::IDisposable>>;
+    using Injection = Platform::Di::Interfaces<Platform::Di::IDisposable>;
 
     Dudero::MutableProperty<std::int32_t> Level;
     // Experience over the level's maximum.
@@ -35,7 +35,7 @@ public:
 
 class EquipmentsStatusPanelPresenter final : public Platform::Di::IDisposable {
 public:
-    using Injection = Platform::Di::Injection<Platform::Di::Interfaces<Platform::Di::IDisposable>>;
+    using Injection = Platform::Di::Interfaces<Platform::Di::IDisposable>;
 
     // The slot keys and whether something is equipped there, in slot order.
     using EquippedSlots = std::vector<std::pair<std::string, bool>>;
@@ -51,7 +51,7 @@ public:
 
 class QuickUsePanelPresenter final : public Platform::Di::IDisposable {
 public:
-    using Injection = Platform::Di::Injection<Platform::Di::Interfaces<Platform::Di::IDisposable>>;
+    using Injection = Platform::Di::Interfaces<Platform::Di::IDisposable>;
 
     Dudero::EventProperty<void> OnRefresh;
 

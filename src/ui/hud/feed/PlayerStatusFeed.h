@@ -35,10 +35,7 @@ class QuickUsePanelPresenter;
 // the first entity collected counts.
 class RefreshUmpirePlayerSystem final : public Platform::Ecs::ReactiveSystem<UmpireEntity> {
 public:
-    using Injection =
-        Platform::Di::Injection<Platform::Di::Interfaces<Platform::Ecs::ISystem, Platform::Ecs::IReactiveSystem>,
-                                UmpireContext&, std::vector<IExperienceListener*>, std::vector<IHealthListener*>,
-                                std::vector<IStatusListener*>>;
+    using Injection = Platform::Di::Interfaces<Platform::Ecs::ISystem, Platform::Ecs::IReactiveSystem>;
 
     RefreshUmpirePlayerSystem(UmpireContext& umpire, std::vector<IExperienceListener*> experience,
                               std::vector<IHealthListener*> health, std::vector<IStatusListener*> status);
@@ -58,9 +55,7 @@ private:
 // A changed name list sends the player's stored name to every updater, once per run.
 class RefreshNameSystem final : public Platform::Ecs::ReactiveSystem<SharedEntity> {
 public:
-    using Injection =
-        Platform::Di::Injection<Platform::Di::Interfaces<Platform::Ecs::ISystem, Platform::Ecs::IReactiveSystem>,
-                                ::Shared::SharedContextProvider&, std::vector<IPlayerNameUpdater*>>;
+    using Injection = Platform::Di::Interfaces<Platform::Ecs::ISystem, Platform::Ecs::IReactiveSystem>;
 
     RefreshNameSystem(::Shared::SharedContextProvider& shared, std::vector<IPlayerNameUpdater*> updaters);
 
@@ -77,8 +72,7 @@ private:
 
 class ExperiencePanelListener final : public IExperienceListener, public ILevelUpListener {
 public:
-    using Injection = Platform::Di::Injection<Platform::Di::Interfaces<IExperienceListener, ILevelUpListener>,
-                                              ExperiencePanelPresenter&, UmpireContext&>;
+    using Injection = Platform::Di::Interfaces<IExperienceListener, ILevelUpListener>;
 
     ExperiencePanelListener(ExperiencePanelPresenter& presenter, UmpireContext& umpire)
         : _presenter(presenter), _umpire(umpire) {}
@@ -96,7 +90,7 @@ private:
 
 class HealthBarListener final : public IHealthListener {
 public:
-    using Injection = Platform::Di::Injection<Platform::Di::Interfaces<IHealthListener>, HealthBarPresenter&>;
+    using Injection = Platform::Di::Interfaces<IHealthListener>;
 
     explicit HealthBarListener(HealthBarPresenter& presenter) : _presenter(presenter) {}
 
@@ -110,7 +104,7 @@ private:
 
 class PlayerNameUpdateListener final : public IPlayerNameUpdater {
 public:
-    using Injection = Platform::Di::Injection<Platform::Di::Interfaces<IPlayerNameUpdater>, PlayerNamePanelPresenter&>;
+    using Injection = Platform::Di::Interfaces<IPlayerNameUpdater>;
 
     explicit PlayerNameUpdateListener(PlayerNamePanelPresenter& presenter) : _presenter(presenter) {}
 
@@ -124,9 +118,7 @@ private:
 // wears it.
 class EquipmentStatusPanelListener final : public Ecs::Storekeeper::IEquipChangeListener {
 public:
-    using Injection = Platform::Di::Injection<Platform::Di::Interfaces<Ecs::Storekeeper::IEquipChangeListener>,
-                                              EquipmentsStatusPanelPresenter&, QuickUsePanelPresenter&, GameContext&,
-                                              Trade::IEquipmentProvider&>;
+    using Injection = Platform::Di::Interfaces<Ecs::Storekeeper::IEquipChangeListener>;
 
     EquipmentStatusPanelListener(EquipmentsStatusPanelPresenter& equipment, QuickUsePanelPresenter& quickUse,
                                  GameContext& game, Trade::IEquipmentProvider& provider)

@@ -42,7 +42,7 @@ using OrganizerButtonElements = Platform::InsertionOrderedMap<Ecs::Shared::EHudO
 
 class OrganizerHudPanelPresenter final : public Platform::Di::IDisposable {
 public:
-    using Injection = Platform::Di::Injection<Platform::Di::Interfaces<Platform::Di::IDisposable>>;
+    using Injection = Platform::Di::Interfaces<Platform::Di::IDisposable>;
 
     Dudero::EventProperty<Ecs::Shared::EHudOrganizerButton> OnClick;
     // The element of the button tapped, for its spring.
@@ -61,9 +61,6 @@ public:
 
 class OrganizerHudPanelModel final {
 public:
-    using Injection = Platform::Di::Injection<Platform::Di::Interfaces<>, OrganizerHudPanelPresenter&,
-                                              std::vector<IOrganizerButton*>>;
-
     // One shown, unmarked entry per button, in list order; two buttons of one kind are refused.
     OrganizerHudPanelModel(OrganizerHudPanelPresenter& presenter, std::vector<IOrganizerButton*> buttons);
 
@@ -87,10 +84,7 @@ class OrganizerHudPanel final : public Tarvesk::Windows::APanelBuilder,
                                 public Platform::Di::IDisposable,
                                 public Ui::IOnLocationLoadedListener {
 public:
-    using Injection =
-        Platform::Di::Injection<Platform::Di::Interfaces<Platform::Di::IDisposable, Ui::IOnLocationLoadedListener>,
-                                ::Shared::SharedContextProvider&, OrganizerHudPanelModel&, OrganizerHudPanelPresenter&,
-                                Dudero::DuderoButtonAnimator&>;
+    using Injection = Platform::Di::Interfaces<Platform::Di::IDisposable, Ui::IOnLocationLoadedListener>;
 
     OrganizerHudPanel(::Shared::SharedContextProvider& shared, OrganizerHudPanelModel& model,
                       OrganizerHudPanelPresenter& presenter, Dudero::DuderoButtonAnimator& animator);

@@ -23,9 +23,7 @@ class PowerBarPanelPresenter;
 // The Shared marks into the organizer, on every change: SetHudMark replaces them after each one.
 class HudOrganizersNewMarkChangedSystem final : public Platform::Ecs::ReactiveSystem<SharedEntity> {
 public:
-    using Injection =
-        Platform::Di::Injection<Platform::Di::Interfaces<Platform::Ecs::ISystem, Platform::Ecs::IReactiveSystem>,
-                                ::Shared::SharedContextProvider&, OrganizerHudPanelPresenter&>;
+    using Injection = Platform::Di::Interfaces<Platform::Ecs::ISystem, Platform::Ecs::IReactiveSystem>;
 
     HudOrganizersNewMarkChangedSystem(::Shared::SharedContextProvider& shared, OrganizerHudPanelPresenter& presenter);
 
@@ -42,9 +40,7 @@ private:
 // The arrow lights while the player can afford a mutation or upgrade what they wear.
 class UpgradeArrowActiveChangedSystem final : public Platform::Ecs::ReactiveSystem<UmpireEntity> {
 public:
-    using Injection =
-        Platform::Di::Injection<Platform::Di::Interfaces<Platform::Ecs::ISystem, Platform::Ecs::IReactiveSystem>,
-                                UmpireContext&, ItemsContext&, PowerBarPanelPresenter&>;
+    using Injection = Platform::Di::Interfaces<Platform::Ecs::ISystem, Platform::Ecs::IReactiveSystem>;
 
     UpgradeArrowActiveChangedSystem(UmpireContext& umpire, ItemsContext& items, PowerBarPanelPresenter& presenter);
 
@@ -63,9 +59,7 @@ private:
 // only while there is a player.
 class UpgradeArrowActiveOnContainersChangedSystem final : public Platform::Ecs::ReactiveSystem<ItemsEntity> {
 public:
-    using Injection =
-        Platform::Di::Injection<Platform::Di::Interfaces<Platform::Ecs::ISystem, Platform::Ecs::IReactiveSystem>,
-                                ItemsContext&, UmpireContext&, PowerBarPanelPresenter&>;
+    using Injection = Platform::Di::Interfaces<Platform::Ecs::ISystem, Platform::Ecs::IReactiveSystem>;
 
     UpgradeArrowActiveOnContainersChangedSystem(ItemsContext& items, UmpireContext& umpire,
                                                 PowerBarPanelPresenter& presenter);

@@ -16,9 +16,8 @@ namespace Ui::Organizers {
 class OrganizersMarksController final : public Tarvesk::Windows::IOnWindowChangeListener,
                                         public Ecs::Quests::IOnQuestAddedListener {
 public:
-    using Injection = Platform::Di::Injection<
-        Platform::Di::Interfaces<Tarvesk::Windows::IOnWindowChangeListener, Ecs::Quests::IOnQuestAddedListener>,
-        ::Shared::SharedContextProvider&>;
+    using Injection =
+        Platform::Di::Interfaces<Tarvesk::Windows::IOnWindowChangeListener, Ecs::Quests::IOnQuestAddedListener>;
 
     explicit OrganizersMarksController(::Shared::SharedContextProvider& shared);
 

@@ -29,8 +29,7 @@ namespace Ui::Hud {
 // highlighted action. A primary action whose entity is gone counts as none.
 class ActionHudPanelModel final : public Platform::Di::ITickable {
 public:
-    using Injection = Platform::Di::Injection<Platform::Di::Interfaces<Platform::Di::ITickable>, GameContext&,
-                                              ActionsContext&, CommandContext&, ActionHudPanelPresenter&>;
+    using Injection = Platform::Di::Interfaces<Platform::Di::ITickable>;
 
     ActionHudPanelModel(GameContext& game, ActionsContext& actions, CommandContext& commands,
                         ActionHudPanelPresenter& presenter);
@@ -79,9 +78,7 @@ public:
 // is skipped.
 class ActionsHudPanel final : public Tarvesk::Windows::APanelBuilder, public Platform::Di::IDisposable {
 public:
-    using Injection =
-        Platform::Di::Injection<Platform::Di::Interfaces<Platform::Di::IDisposable>, ActionHudPanelPresenter&,
-                                ActionHudPanelModel&, Dudero::DuderoButtonAnimator&>;
+    using Injection = Platform::Di::Interfaces<Platform::Di::IDisposable>;
 
     ActionsHudPanel(ActionHudPanelPresenter& presenter, ActionHudPanelModel& model,
                     Dudero::DuderoButtonAnimator& animator);

@@ -19,7 +19,7 @@ namespace Ui::Hud {
 
 class GraphicStatusPanelPresenter final : public Platform::Di::IDisposable {
 public:
-    using Injection = Platform::Di::Injection<Platform::Di::Interfaces<Platform::Di::IDisposable>>;
+    using Injection = Platform::Di::Interfaces<Platform::Di::IDisposable>;
 
     Dudero::MutableProperty<EStatePositionType> StatePosition{EStatePositionType::Regular};
 
@@ -30,8 +30,6 @@ public:
 // values live in the view.
 class GraphicStatusPanelListener final {
 public:
-    using Injection = Platform::Di::Injection<Platform::Di::Interfaces<>, Platform::Tween::TweenManager&>;
-
     explicit GraphicStatusPanelListener(Platform::Tween::TweenManager& tweens) : _tweens(tweens) {}
 
     // Immunity, hunger, psyche and thirst each roll from the value the view showed last to the
@@ -49,9 +47,7 @@ private:
 // draws only once its view exists; every show draws from the player anew.
 class GraphicStatusPanel final : public Tarvesk::Windows::APanelBuilder, public IStatusListener, public IMovablePanel {
 public:
-    using Injection =
-        Platform::Di::Injection<Platform::Di::Interfaces<IStatusListener, IMovablePanel>, GraphicStatusPanelListener&,
-                                GraphicStatusPanelPresenter&, UmpireContext&>;
+    using Injection = Platform::Di::Interfaces<IStatusListener, IMovablePanel>;
 
     GraphicStatusPanel(GraphicStatusPanelListener& listener, GraphicStatusPanelPresenter& presenter,
                        UmpireContext& umpire)

@@ -15,7 +15,7 @@ namespace Ui::Hud {
 
 class HealthBarPresenter final : public Platform::Di::IDisposable {
 public:
-    using Injection = Platform::Di::Injection<Platform::Di::Interfaces<Platform::Di::IDisposable>>;
+    using Injection = Platform::Di::Interfaces<Platform::Di::IDisposable>;
 
     // Health over its maximum, unrounded and unclamped.
     Dudero::MutableProperty<float> HealthProgress;
@@ -44,7 +44,7 @@ public:
 // listener last stored, also when it is built after the change.
 class HealthBarPanel final : public Tarvesk::Windows::APanelBuilder, public IMovablePanel {
 public:
-    using Injection = Platform::Di::Injection<Platform::Di::Interfaces<IMovablePanel>, HealthBarPresenter&>;
+    using Injection = Platform::Di::Interfaces<IMovablePanel>;
 
     explicit HealthBarPanel(HealthBarPresenter& presenter) : _presenter(presenter) {}
 

@@ -30,7 +30,7 @@ namespace Ui::Hud {
 
 class PlayerNamePanelPresenter final : public Platform::Di::IDisposable {
 public:
-    using Injection = Platform::Di::Injection<Platform::Di::Interfaces<Platform::Di::IDisposable>>;
+    using Injection = Platform::Di::Interfaces<Platform::Di::IDisposable>;
 
     Dudero::EventProperty<void> OnRefresh;
     Dudero::EventProperty<void> OnChangeNamePressed;
@@ -50,10 +50,6 @@ class PlayerNamePanelModel final {
 public:
     // The character key of the player's name.
     static constexpr const char* PlayerKey = "Player";
-
-    using Injection = Platform::Di::Injection<Platform::Di::Interfaces<>, Tarvesk::Windows::IWindowOpener&,
-                                              ::Shared::SoundContextProvider&, Ecs::Sound::SoundContextExtensions&,
-                                              ::Shared::SharedContextProvider&, PlayerNamePanelPresenter&>;
 
     PlayerNamePanelModel(Tarvesk::Windows::IWindowOpener& opener, ::Shared::SoundContextProvider& sound,
                          Ecs::Sound::SoundContextExtensions& sounds, ::Shared::SharedContextProvider& shared,
@@ -83,8 +79,7 @@ public:
 
 class PlayerNamePanel final : public Tarvesk::Windows::APanelBuilder, public IMovablePanel {
 public:
-    using Injection = Platform::Di::Injection<Platform::Di::Interfaces<IMovablePanel>, PlayerNamePanelPresenter&,
-                                              PlayerNamePanelModel&>;
+    using Injection = Platform::Di::Interfaces<IMovablePanel>;
 
     PlayerNamePanel(PlayerNamePanelPresenter& presenter, PlayerNamePanelModel& model)
         : _presenter(presenter), _model(model) {}

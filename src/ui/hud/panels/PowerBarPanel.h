@@ -21,7 +21,7 @@ namespace Ui::Hud {
 
 class PowerBarPanelPresenter final : public Platform::Di::IDisposable {
 public:
-    using Injection = Platform::Di::Injection<Platform::Di::Interfaces<Platform::Di::IDisposable>>;
+    using Injection = Platform::Di::Interfaces<Platform::Di::IDisposable>;
 
     Dudero::MutableProperty<std::int32_t> Power;
     Dudero::MutableProperty<bool> UpgradeArrowActive;
@@ -36,9 +36,6 @@ public:
 
 class PowerBarPanelModel final {
 public:
-    using Injection =
-        Platform::Di::Injection<Platform::Di::Interfaces<>, Tarvesk::Windows::IWindowOpener&, PowerBarPanelPresenter&>;
-
     PowerBarPanelModel(Tarvesk::Windows::IWindowOpener& opener, PowerBarPanelPresenter& presenter)
         : _opener(opener), _presenter(presenter) {}
 
@@ -58,8 +55,6 @@ public:
 // The player's combat power, its upgrade arrow and the button to the combat-power window.
 class PowerBarPanel final : public Tarvesk::Windows::APanelBuilder {
 public:
-    using Injection = Platform::Di::Injection<Platform::Di::Interfaces<>, PowerBarPanelPresenter&, PowerBarPanelModel&>;
-
     PowerBarPanel(PowerBarPanelPresenter& presenter, PowerBarPanelModel& model)
         : _presenter(presenter), _model(model) {}
 
@@ -80,9 +75,7 @@ private:
 // The player's power, whenever it is set, into the power bar's presenter.
 class PowerChangedUpdateSystem final : public Platform::Ecs::ReactiveSystem<UmpireEntity> {
 public:
-    using Injection =
-        Platform::Di::Injection<Platform::Di::Interfaces<Platform::Ecs::ISystem, Platform::Ecs::IReactiveSystem>,
-                                UmpireContext&, PowerBarPanelPresenter&>;
+    using Injection = Platform::Di::Interfaces<Platform::Ecs::ISystem, Platform::Ecs::IReactiveSystem>;
 
     PowerChangedUpdateSystem(UmpireContext& umpire, PowerBarPanelPresenter& presenter);
 

@@ -33,7 +33,7 @@ namespace Ui::Hud {
 // Nothing of the fade reads it.
 class BlackFadePanelPresenter final : public Platform::Di::IDisposable {
 public:
-    using Injection = Platform::Di::Injection<Platform::Di::Interfaces<Platform::Di::IDisposable>>;
+    using Injection = Platform::Di::Interfaces<Platform::Di::IDisposable>;
 
     Dudero::MutableProperty<bool> IsActive{false};
 
@@ -55,8 +55,7 @@ class BlackFadePanel final : public Tarvesk::Windows::APanelBuilder, public Plat
 public:
     static constexpr float Step = 0.5f;
 
-    using Injection = Platform::Di::Injection<Platform::Di::Interfaces<Platform::Di::IDisposable>,
-                                              Tarvesk::Windows::IWindowOpener&, Platform::Tween::TweenManager&>;
+    using Injection = Platform::Di::Interfaces<Platform::Di::IDisposable>;
 
     BlackFadePanel(Tarvesk::Windows::IWindowOpener& windowOpener, Platform::Tween::TweenManager& tweens);
     ~BlackFadePanel() override;

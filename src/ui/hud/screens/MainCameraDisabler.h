@@ -17,7 +17,7 @@ namespace Ui::Hud {
 // the main camera and the window stack, sets neither, and its tick does nothing.
 class MainCameraDisabler final : public Platform::Di::ITickable {
 public:
-    using Injection = Platform::Di::Injection<Platform::Di::Interfaces<Platform::Di::ITickable>>;
+    using Injection = Platform::Di::Interfaces<Platform::Di::ITickable>;
 
     void Tick() override {}
 

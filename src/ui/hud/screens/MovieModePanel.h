@@ -40,8 +40,6 @@ private:
 // hides.
 class MovieModePanel final : public Tarvesk::Windows::APanelBuilder {
 public:
-    using Injection = Platform::Di::Injection<Platform::Di::Interfaces<>, Ui::Dead::SignalAccumulator&>;
-
     explicit MovieModePanel(Ui::Dead::SignalAccumulator& signal) : _signal(signal) {}
 
 protected:

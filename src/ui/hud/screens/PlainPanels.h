@@ -18,20 +18,17 @@ public:
 
 class JustScreenPanel final : public Tarvesk::Windows::APanelBuilder {
 public:
-    using Injection = Platform::Di::Injection<Platform::Di::Interfaces<>>;
 };
 
 class SceneChangePanelPresenter final : public Platform::Di::IDisposable {
 public:
-    using Injection = Platform::Di::Injection<Platform::Di::Interfaces<Platform::Di::IDisposable>>;
+    using Injection = Platform::Di::Interfaces<Platform::Di::IDisposable>;
 
     void Dispose() override {}
 };
 
 class SceneChangePanelModel final {
 public:
-    using Injection = Platform::Di::Injection<Platform::Di::Interfaces<>, SceneChangePanelPresenter&>;
-
     explicit SceneChangePanelModel(SceneChangePanelPresenter& presenter) : _presenter(presenter) {}
 
     SceneChangePanelPresenter& Presenter() const { return _presenter; }
@@ -47,9 +44,6 @@ public:
 
 class SceneChangePanel final : public Tarvesk::Windows::APanelBuilder {
 public:
-    using Injection =
-        Platform::Di::Injection<Platform::Di::Interfaces<>, SceneChangePanelPresenter&, SceneChangePanelModel&>;
-
     SceneChangePanel(SceneChangePanelPresenter& presenter, SceneChangePanelModel& model)
         : _presenter(presenter), _model(model) {}
 
@@ -60,7 +54,6 @@ private:
 
 class PlayerCharacteristicPanel final : public Tarvesk::Windows::APanelBuilder {
 public:
-    using Injection = Platform::Di::Injection<Platform::Di::Interfaces<>>;
 };
 
 } // namespace Ui::Hud

@@ -23,7 +23,7 @@ namespace Ui {
 // shown, as under every window that does not ask otherwise.
 class MovieModeWindow final : public Tarvesk::Windows::AWindow {
 public:
-    using Injection = Platform::Di::Injection<Platform::Di::Interfaces<Tarvesk::Windows::IWindow>>;
+    using Injection = Platform::Di::Interfaces<Tarvesk::Windows::IWindow>;
 
     const std::string& Name() const override { return _name; }
 
@@ -37,8 +37,7 @@ private:
 // The same bars, the creatures going on with what they do during the shot.
 class MovieModeNonPauseWindow final : public Tarvesk::Windows::AWindow, public Tarvesk::Windows::INoPauseWindow {
 public:
-    using Injection =
-        Platform::Di::Injection<Platform::Di::Interfaces<Tarvesk::Windows::IWindow, Tarvesk::Windows::INoPauseWindow>>;
+    using Injection = Platform::Di::Interfaces<Tarvesk::Windows::IWindow, Tarvesk::Windows::INoPauseWindow>;
 
     const std::string& Name() const override { return _name; }
 
@@ -54,8 +53,8 @@ private:
 class BlackFadeWindow final : public Tarvesk::Windows::AWindow,
                               public Tarvesk::Windows::IOpenWindow<DeferredMessageEntity*> {
 public:
-    using Injection = Platform::Di::Injection<
-        Platform::Di::Interfaces<Tarvesk::Windows::IWindow, Tarvesk::Windows::IOpenWindow<DeferredMessageEntity*>>>;
+    using Injection =
+        Platform::Di::Interfaces<Tarvesk::Windows::IWindow, Tarvesk::Windows::IOpenWindow<DeferredMessageEntity*>>;
 
     const std::string& Name() const override { return _name; }
     // Hands the message to the panel, which fails on one without cover-up data.
@@ -73,8 +72,7 @@ private:
 // tutorial's screens; until then it shows no panel.
 class TutorialWindow final : public Tarvesk::Windows::StandInWindow<Tarvesk::Windows::APrebuildWindow> {
 public:
-    using Injection =
-        Platform::Di::Injection<Platform::Di::Interfaces<Tarvesk::Windows::IWindow, Tarvesk::Windows::IPrebuildWindow>>;
+    using Injection = Platform::Di::Interfaces<Tarvesk::Windows::IWindow, Tarvesk::Windows::IPrebuildWindow>;
 
     TutorialWindow() : StandInWindow("TutorialWindow") {}
 };
@@ -83,8 +81,7 @@ public:
 // tutorial's screens.
 class MapTutorialWindow final : public Tarvesk::Windows::StandInWindow<Tarvesk::Windows::APrebuildWindow> {
 public:
-    using Injection =
-        Platform::Di::Injection<Platform::Di::Interfaces<Tarvesk::Windows::IWindow, Tarvesk::Windows::IPrebuildWindow>>;
+    using Injection = Platform::Di::Interfaces<Tarvesk::Windows::IWindow, Tarvesk::Windows::IPrebuildWindow>;
 
     MapTutorialWindow() : StandInWindow("TutorialWindow") {}
 };
@@ -92,7 +89,7 @@ public:
 // A window with no panels, shown while the scene changes to the arena.
 class SceneChangeWindow final : public Tarvesk::Windows::StandInWindow<> {
 public:
-    using Injection = Platform::Di::Injection<Platform::Di::Interfaces<Tarvesk::Windows::IWindow>>;
+    using Injection = Platform::Di::Interfaces<Tarvesk::Windows::IWindow>;
 
     SceneChangeWindow() : StandInWindow("Arena") {}
 };
@@ -101,8 +98,7 @@ public:
 // until that exists it shows none.
 class EmptyWindow final : public Tarvesk::Windows::StandInWindow<>, public Tarvesk::Windows::INoPauseWindow {
 public:
-    using Injection =
-        Platform::Di::Injection<Platform::Di::Interfaces<Tarvesk::Windows::IWindow, Tarvesk::Windows::INoPauseWindow>>;
+    using Injection = Platform::Di::Interfaces<Tarvesk::Windows::IWindow, Tarvesk::Windows::INoPauseWindow>;
 
     EmptyWindow() : StandInWindow("Empty") {}
 };
@@ -110,8 +106,7 @@ public:
 // A plain popup screen over the background whose button goes back. No scene binds it.
 class JustScreenWindow final : public Tarvesk::Windows::AWindow, public Tarvesk::Windows::IPopUp {
 public:
-    using Injection =
-        Platform::Di::Injection<Platform::Di::Interfaces<Tarvesk::Windows::IWindow, Tarvesk::Windows::IPopUp>>;
+    using Injection = Platform::Di::Interfaces<Tarvesk::Windows::IWindow, Tarvesk::Windows::IPopUp>;
 
     const std::string& Name() const override { return _name; }
 

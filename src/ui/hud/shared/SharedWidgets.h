@@ -53,8 +53,6 @@ namespace Ui::Hud {
 // stands for the rest.
 class RewardItemsFiller final {
 public:
-    using Injection = Platform::Di::Injection<Platform::Di::Interfaces<>, const Ui::IIconDatabase&>;
-
     explicit RewardItemsFiller(const Ui::IIconDatabase& icons) : _icons(icons) {}
 
     void Fill(std::span<const Platform::Engine::Ref<IconCountableViewBehaviour>> icons,

@@ -20,9 +20,6 @@ namespace Ui::Hud::Tracking {
 
 class HudTrackingModel final {
 public:
-    using Injection = Platform::Di::Injection<Platform::Di::Interfaces<>, HudTrackingPresenter&,
-                                              Ecs::Quests::QuestContextProvider&, TrackedQuestFactory&>;
-
     HudTrackingModel(HudTrackingPresenter& presenter, Ecs::Quests::QuestContextProvider& quests,
                      TrackedQuestFactory& factory);
 
@@ -44,10 +41,8 @@ class HudTrackingListener final : public Ecs::Quests::IOnQuestChangedListener,
                                   public Ecs::Maps::IOnMapLoadedListener,
                                   public Ecs::Duderos::IOnActiveChangedListener {
 public:
-    using Injection = Platform::Di::Injection<
-        Platform::Di::Interfaces<Ecs::Quests::IOnQuestChangedListener, Ui::IOnLocationLoadedListener,
-                                 Ecs::Maps::IOnMapLoadedListener>,
-        HudTrackingPresenter&>;
+    using Injection = Platform::Di::Interfaces<Ecs::Quests::IOnQuestChangedListener, Ui::IOnLocationLoadedListener,
+                                               Ecs::Maps::IOnMapLoadedListener>;
 
     explicit HudTrackingListener(HudTrackingPresenter& presenter) : _presenter(presenter) {}
 

@@ -26,9 +26,6 @@ public:
 
 class HudTrackingPanel final : public Tarvesk::Windows::APanelBuilder {
 public:
-    using Injection = Platform::Di::Injection<Platform::Di::Interfaces<>, HudTrackingPresenter&, HudTrackingModel&,
-                                              TrackedQuestPanelFactory&>;
-
     HudTrackingPanel(HudTrackingPresenter& presenter, HudTrackingModel& model, TrackedQuestPanelFactory& factory);
     ~HudTrackingPanel() override;
 

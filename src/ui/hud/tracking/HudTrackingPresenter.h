@@ -34,7 +34,7 @@ public:
 
 class HudTrackingPresenter final : public Platform::Di::IDisposable {
 public:
-    using Injection = Platform::Di::Injection<Platform::Di::Interfaces<Platform::Di::IDisposable>>;
+    using Injection = Platform::Di::Interfaces<Platform::Di::IDisposable>;
 
     Dudero::EventProperty<> Refresh;
     Dudero::EventProperty<> OnShow;

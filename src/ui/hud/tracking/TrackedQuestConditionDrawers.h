@@ -43,6 +43,7 @@ std::string TrackedQuestProgressText(const Ui::Styles::StyleConfig& style, const
 // A single-step condition: caption and complete mark, no count.
 class DefaultTrackedQuestConditionDrawer : public ITrackedQuestConditionDrawer {
 public:
+    // Of its constructors, the container takes the one named here.
     using Injection = Platform::Di::Injection<Platform::Di::Interfaces<ITrackedQuestConditionDrawer>, DuderoContext&>;
 
     static constexpr std::int32_t TotalCondtionLinesInPrefab = 3;
@@ -71,8 +72,7 @@ private:
 // A counted condition: the default line with "current/demand" as its progress.
 class DemandTrackedQuestConditionDrawer final : public DefaultTrackedQuestConditionDrawer {
 public:
-    using Injection = Platform::Di::Injection<Platform::Di::Interfaces<ITrackedQuestConditionDrawer>, DuderoContext&,
-                                              DefaultTrackedQuestConditionDrawer&, const Ui::Styles::StyleConfig&>;
+    using Injection = Platform::Di::Interfaces<ITrackedQuestConditionDrawer>;
 
     DemandTrackedQuestConditionDrawer(DuderoContext& context, DefaultTrackedQuestConditionDrawer& rows,
                                       const Ui::Styles::StyleConfig& style);
@@ -91,7 +91,7 @@ private:
 // A blueprint's ingredient: an item icon with its count inside ".ResourceContainer".
 class ResourceTrackedQuestConditionDrawer final : public ITrackedQuestConditionDrawer {
 public:
-    using Injection = Platform::Di::Injection<Platform::Di::Interfaces<ITrackedQuestConditionDrawer>, DuderoContext&>;
+    using Injection = Platform::Di::Interfaces<ITrackedQuestConditionDrawer>;
 
     static constexpr std::int32_t TotalCondtionLinesInPrefab = 5;
 
@@ -109,8 +109,7 @@ private:
 // A condition with a deadline: its one line and the countdown beside it.
 class DeadlineTrackedQuestConditionDrawer final : public ITrackedQuestConditionDrawer {
 public:
-    using Injection = Platform::Di::Injection<Platform::Di::Interfaces<ITrackedQuestConditionDrawer>, DuderoContext&,
-                                              const Ui::Styles::StyleConfig&, const Ecs::IClock&>;
+    using Injection = Platform::Di::Interfaces<ITrackedQuestConditionDrawer>;
 
     DeadlineTrackedQuestConditionDrawer(DuderoContext& context, const Ui::Styles::StyleConfig& style,
                                         const Ecs::IClock& clock);

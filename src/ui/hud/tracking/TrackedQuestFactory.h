@@ -10,8 +10,6 @@ namespace Ui::Hud::Tracking {
 // Reads a quest entity and its visible conditions into what its card shows.
 class TrackedQuestFactory final {
 public:
-    using Injection = Platform::Di::Injection<Platform::Di::Interfaces<>, Ecs::Quests::QuestContextProvider&>;
-
     explicit TrackedQuestFactory(Ecs::Quests::QuestContextProvider& quests);
 
     // Throws Platform::ArgumentOutOfRangeException ("type") for a quest kind no card has.

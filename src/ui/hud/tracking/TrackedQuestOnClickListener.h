@@ -20,8 +20,7 @@ public:
 // The gameplay scene's: the quest book at the quest, or the blueprints screen at a tracked blueprint.
 class TrackedQuestOnClickListener final : public ITrackedQuestOnClickListener {
 public:
-    using Injection = Platform::Di::Injection<Platform::Di::Interfaces<ITrackedQuestOnClickListener>,
-                                              Tarvesk::Windows::IWindowOpener&>;
+    using Injection = Platform::Di::Interfaces<ITrackedQuestOnClickListener>;
 
     explicit TrackedQuestOnClickListener(Tarvesk::Windows::IWindowOpener& opener) : _opener(opener) {}
 
@@ -34,7 +33,7 @@ private:
 // The map scene's: the cards open nothing there.
 class TrackedQuestOnClickListenerStub final : public ITrackedQuestOnClickListener {
 public:
-    using Injection = Platform::Di::Injection<Platform::Di::Interfaces<ITrackedQuestOnClickListener>>;
+    using Injection = Platform::Di::Interfaces<ITrackedQuestOnClickListener>;
 
     void OnClicked(const TrackedQuest&) override {}
 };

@@ -135,10 +135,6 @@ struct TrackedQuestCard {
 
 class TrackedQuestPanelFactory final {
 public:
-    using Injection = Platform::Di::Injection<Platform::Di::Interfaces<>, ITrackedQuestOnClickListener&,
-                                              std::vector<ITrackedQuestConditionDrawer*>,
-                                              const Ui::Styles::StyleConfig&, Platform::Tasks::MainThreadScheduler&>;
-
     // One drawer per kind; a later drawer of a kind replaces an earlier one.
     TrackedQuestPanelFactory(ITrackedQuestOnClickListener& listener, std::vector<ITrackedQuestConditionDrawer*> drawers,
                              const Ui::Styles::StyleConfig& style, Platform::Tasks::MainThreadScheduler& scheduler);

@@ -41,10 +41,7 @@ public:
     static constexpr std::string_view DrawerTemplate = "ActionIconDrawer";
     static constexpr std::string_view IconFormat = "ActionIcon.";
 
-    using Injection = Platform::Di::Injection<Platform::Di::Interfaces<Platform::Di::IDisposable>,
-                                              const Ecs::Structures::ActionsDatabase&, WorldIconsPanelPresenter&,
-                                              const Ecs::IPrefabProvider&, ActionsContext&,
-                                              Platform::Engine::AssetSystem&, Platform::Tasks::MainThreadScheduler&>;
+    using Injection = Platform::Di::Interfaces<Platform::Di::IDisposable>;
 
     WorldIconsPanelModel(const Ecs::Structures::ActionsDatabase& actions, WorldIconsPanelPresenter& presenter,
                          const Ecs::IPrefabProvider& prefabs, ActionsContext& context,
@@ -96,9 +93,6 @@ public:
 
 class WorldIconsPanel final : public Tarvesk::Windows::APanelBuilder {
 public:
-    using Injection =
-        Platform::Di::Injection<Platform::Di::Interfaces<>, WorldIconsPanelPresenter&, WorldIconsPanelModel&>;
-
     WorldIconsPanel(WorldIconsPanelPresenter& presenter, WorldIconsPanelModel& model)
         : _presenter(presenter), _model(model) {}
 

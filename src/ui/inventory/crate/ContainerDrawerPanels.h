@@ -85,7 +85,7 @@ public:
 
 class ContainerDrawerPanelProvider final : public IContainerDrawerPanelProvider {
 public:
-    using Injection = Platform::Di::Injection<Platform::Di::Interfaces<IContainerDrawerPanelProvider>>;
+    using Injection = Platform::Di::Interfaces<IContainerDrawerPanelProvider>;
 
     std::unique_ptr<AContainerEntityDrawerPanel> Create() override;
     std::unique_ptr<AContainerEntityDrawerPanel> CreateCloth() override;

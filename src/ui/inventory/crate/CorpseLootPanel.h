@@ -40,9 +40,7 @@ public:
 
 class CorpseLootPanel final : public Tarvesk::Windows::APanelBuilder, public Platform::Di::IDisposable {
 public:
-    using Injection = Platform::Di::Injection<
-        Platform::Di::Interfaces<Platform::Di::IDisposable>, ::Ui::InventoryUi::IContainerDrawerPanelProvider&,
-        Zelk::Storekeeper::ITakeAllContainer&, StorekeeperContext&, Zelk::Storekeeper::ContainerFilterBlocked&>;
+    using Injection = Platform::Di::Interfaces<Platform::Di::IDisposable>;
 
     CorpseLootPanel(::Ui::InventoryUi::IContainerDrawerPanelProvider& drawers,
                     Zelk::Storekeeper::ITakeAllContainer& takeAll, StorekeeperContext& storekeeper,

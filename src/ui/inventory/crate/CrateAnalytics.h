@@ -17,8 +17,6 @@ namespace Zelk::Analytics {
 
 class CrateAnalytics {
 public:
-    using Injection = Platform::Di::Injection<Platform::Di::Interfaces<>, IAnalytics&, Zelk::Statistics::IStatistics&>;
-
     CrateAnalytics(IAnalytics& analytics, Zelk::Statistics::IStatistics& statistics)
         : _analytics(analytics), _statistics(statistics) {}
 

@@ -68,7 +68,7 @@ public:
 // Whether the crate panel shows; the hosting window reads it.
 class CratePanelPresenter final : public Dudero::APresenter, public Platform::Di::IDisposable {
 public:
-    using Injection = Platform::Di::Injection<Platform::Di::Interfaces<Platform::Di::IDisposable>>;
+    using Injection = Platform::Di::Interfaces<Platform::Di::IDisposable>;
     void Dispose() override { APresenter::Dispose(); }
 
 protected:
@@ -77,11 +77,7 @@ protected:
 
 class CratePanel final : public Tarvesk::Windows::APanelBuilder, public Platform::Di::IDisposable {
 public:
-    using Injection = Platform::Di::Injection<
-        Platform::Di::Interfaces<Platform::Di::IDisposable>, ::Ui::InventoryUi::IContainerDrawerPanelProvider&,
-        Zelk::Storekeeper::ITakeAllContainer&, StorekeeperContext&, StructureContext&,
-        Zelk::Storekeeper::ContainerFilterBlocked&, TradeImplementation::IProductPurchaserWithRemoveItems&,
-        Zelk::Analytics::CrateAnalytics&, DeferredMessageContext&, CratePanelPresenter&>;
+    using Injection = Platform::Di::Interfaces<Platform::Di::IDisposable>;
 
     CratePanel(::Ui::InventoryUi::IContainerDrawerPanelProvider& drawers, Zelk::Storekeeper::ITakeAllContainer& takeAll,
                StorekeeperContext& storekeeper, StructureContext& structures,

@@ -14,8 +14,6 @@ namespace Ui::Organizers {
 
 class InventoryPanel final : public Tarvesk::Windows::APanelBuilder {
 public:
-    using Injection = Platform::Di::Injection<Platform::Di::Interfaces<>, StorekeeperContext&, GameContext&>;
-
     InventoryPanel(StorekeeperContext& storekeeper, GameContext& game) : _storekeeper(storekeeper), _game(game) {}
 
     void SetTossSelfTo(bool toss);

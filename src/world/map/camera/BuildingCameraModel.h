@@ -50,14 +50,14 @@ private:
 // The world map's clamp.
 class MapCameraClampPosition final : public ABuildingCameraClamp {
 public:
-    using Injection = Platform::Di::Injection<Platform::Di::Interfaces<IBuildingCameraClampPosition>, BuildingContext&>;
+    using Injection = Platform::Di::Interfaces<IBuildingCameraClampPosition>;
     using ABuildingCameraClamp::ABuildingCameraClamp;
 };
 
 // The base's and the raid's clamp.
 class BuildingCameraClampPosition final : public ABuildingCameraClamp {
 public:
-    using Injection = Platform::Di::Injection<Platform::Di::Interfaces<IBuildingCameraClampPosition>, BuildingContext&>;
+    using Injection = Platform::Di::Interfaces<IBuildingCameraClampPosition>;
     using ABuildingCameraClamp::ABuildingCameraClamp;
 };
 
@@ -65,12 +65,8 @@ class BuildingCameraModel final : public Platform::Di::IInitializable,
                                   public Platform::Di::IDisposable,
                                   public Ecs::WorldCanvas::ICameraUpdatedListener {
 public:
-    using Injection =
-        Platform::Di::Injection<Platform::Di::Interfaces<Platform::Di::IInitializable, Platform::Di::IDisposable,
-                                                         Ecs::WorldCanvas::ICameraUpdatedListener>,
-                                GameContext&, Behaviours::CameraModel&, IBuildingCameraClampPosition&,
-                                const Ecs::Maps::MapConfig&, ::Ui::Controls::ITouchController&,
-                                const Platform::Engine::ITime&>;
+    using Injection = Platform::Di::Interfaces<Platform::Di::IInitializable, Platform::Di::IDisposable,
+                                               Ecs::WorldCanvas::ICameraUpdatedListener>;
 
     static constexpr const char* Target = "BuildingTarget";
     static constexpr const char* Zoom = "CameraZoom";

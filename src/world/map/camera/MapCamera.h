@@ -68,9 +68,7 @@ private:
 // camera model's target there.
 class MapCameraInitialize final : public IOnMapInitializedListener {
 public:
-    using Injection =
-        Platform::Di::Injection<Platform::Di::Interfaces<IOnMapInitializedListener>, GameContext&,
-                                ::Shared::SharedContextProvider&, QuestContext&, NpcContext&, MapContext&>;
+    using Injection = Platform::Di::Interfaces<IOnMapInitializedListener>;
 
     static constexpr const char* CameraPrefab = "Camera";
     static constexpr const char* BuildingTarget = "BuildingTarget";
@@ -104,9 +102,7 @@ private:
 // local position, and the rig's "MapMain" camera made live.
 class MapCreateZoomPointSystem final : public Platform::Ecs::ReactiveSystem<GameEntity> {
 public:
-    using Injection =
-        Platform::Di::Injection<Platform::Di::Interfaces<Platform::Ecs::ISystem, Platform::Ecs::IReactiveSystem>,
-                                GameContext&>;
+    using Injection = Platform::Di::Interfaces<Platform::Ecs::ISystem, Platform::Ecs::IReactiveSystem>;
 
     explicit MapCreateZoomPointSystem(GameContext& game);
 
@@ -133,9 +129,7 @@ public:
 // Hands every move of the zoom entity to the zoom listeners, in binding order.
 class MapOnZoomSystem final : public Platform::Ecs::ReactiveSystem<GameEntity> {
 public:
-    using Injection =
-        Platform::Di::Injection<Platform::Di::Interfaces<Platform::Ecs::ISystem, Platform::Ecs::IReactiveSystem>,
-                                GameContext&, std::vector<IOnCameraZoom*>>;
+    using Injection = Platform::Di::Interfaces<Platform::Ecs::ISystem, Platform::Ecs::IReactiveSystem>;
 
     MapOnZoomSystem(GameContext& game, std::vector<IOnCameraZoom*> listeners);
 
@@ -153,8 +147,7 @@ private:
 // one at the highest.
 class CameraLimitActualizerProcessor final : public IOnCameraZoom {
 public:
-    using Injection =
-        Platform::Di::Injection<Platform::Di::Interfaces<IOnCameraZoom>, BuildingContext&, const MapConfig&>;
+    using Injection = Platform::Di::Interfaces<IOnCameraZoom>;
 
     CameraLimitActualizerProcessor(BuildingContext& building, const MapConfig& config)
         : _building(building), _config(config) {}
@@ -177,8 +170,7 @@ public:
 // Sizes the markers by the zoom and switches their enter buttons.
 class MapElementsProcessor final : public IMapElementsProcessor, public IOnCameraZoom {
 public:
-    using Injection = Platform::Di::Injection<Platform::Di::Interfaces<IMapElementsProcessor, IOnCameraZoom>,
-                                              MapContext&, const MapConfig&>;
+    using Injection = Platform::Di::Interfaces<IMapElementsProcessor, IOnCameraZoom>;
 
     MapElementsProcessor(MapContext& scene, const MapConfig& config);
 

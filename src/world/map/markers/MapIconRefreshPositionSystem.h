@@ -21,8 +21,7 @@ namespace Ecs::Maps {
 
 class MapIconRefreshPositionSystem final : public WorldCanvas::ICameraUpdatedListener {
 public:
-    using Injection = Platform::Di::Injection<Platform::Di::Interfaces<WorldCanvas::ICameraUpdatedListener>,
-                                              MapContext&, Behaviours::CameraModel&>;
+    using Injection = Platform::Di::Interfaces<WorldCanvas::ICameraUpdatedListener>;
 
     // The band at the top of the canvas in which a marker counts as hidden, and the one a marker
     // held at the edge keeps clear of.

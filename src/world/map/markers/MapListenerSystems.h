@@ -17,7 +17,7 @@ using MapListenerReactiveInterfaces = Platform::Di::Interfaces<Platform::Ecs::IS
 // Color added or replaced.
 class OnColorMapChangedSystem final : public Platform::Ecs::ReactiveSystem<MapEntity> {
 public:
-    using Injection = Platform::Di::Injection<MapListenerReactiveInterfaces, MapContext&>;
+    using Injection = MapListenerReactiveInterfaces;
     explicit OnColorMapChangedSystem(MapContext& map);
     using ReactiveSystem::Execute;
 
@@ -29,7 +29,7 @@ protected:
 // QuestLocation set.
 class OnQuestLocationMapChangedSystem final : public Platform::Ecs::ReactiveSystem<MapEntity> {
 public:
-    using Injection = Platform::Di::Injection<MapListenerReactiveInterfaces, MapContext&>;
+    using Injection = MapListenerReactiveInterfaces;
     explicit OnQuestLocationMapChangedSystem(MapContext& map);
     using ReactiveSystem::Execute;
 
@@ -41,7 +41,7 @@ protected:
 // Selected set or cleared.
 class OnSelectedMapChangedSystem final : public Platform::Ecs::ReactiveSystem<MapEntity> {
 public:
-    using Injection = Platform::Di::Injection<MapListenerReactiveInterfaces, MapContext&>;
+    using Injection = MapListenerReactiveInterfaces;
     explicit OnSelectedMapChangedSystem(MapContext& map);
     using ReactiveSystem::Execute;
 
@@ -53,7 +53,7 @@ protected:
 // Visible set or cleared.
 class OnVisibleChangedMapSystem final : public Platform::Ecs::ReactiveSystem<MapEntity> {
 public:
-    using Injection = Platform::Di::Injection<MapListenerReactiveInterfaces, MapContext&>;
+    using Injection = MapListenerReactiveInterfaces;
     explicit OnVisibleChangedMapSystem(MapContext& map);
     using ReactiveSystem::Execute;
 
@@ -65,7 +65,7 @@ protected:
 // Position added, replaced or removed.
 class OnPositionChangedMapSystem final : public Platform::Ecs::ReactiveSystem<MapEntity> {
 public:
-    using Injection = Platform::Di::Injection<MapListenerReactiveInterfaces, MapContext&>;
+    using Injection = MapListenerReactiveInterfaces;
     explicit OnPositionChangedMapSystem(MapContext& map);
     using ReactiveSystem::Execute;
 

@@ -16,9 +16,7 @@ namespace Ecs::Maps {
 
 class MarkLocationSelectedSystem final : public Platform::Ecs::ReactiveSystem<SharedEntity> {
 public:
-    using Injection =
-        Platform::Di::Injection<Platform::Di::Interfaces<Platform::Ecs::ISystem, Platform::Ecs::IReactiveSystem>,
-                                MapContext&, ::Shared::SharedContextProvider&>;
+    using Injection = Platform::Di::Interfaces<Platform::Ecs::ISystem, Platform::Ecs::IReactiveSystem>;
 
     MarkLocationSelectedSystem(MapContext& map, ::Shared::SharedContextProvider& shared);
 

@@ -24,9 +24,7 @@ protected:
 // OutScreen set or cleared, on markers that stay on screen.
 class OutOfScreenIconsSystem final : public Platform::Ecs::ReactiveSystem<MapEntity> {
 public:
-    using Injection =
-        Platform::Di::Injection<Platform::Di::Interfaces<Platform::Ecs::ISystem, Platform::Ecs::IReactiveSystem>,
-                                MapContext&>;
+    using Injection = Platform::Di::Interfaces<Platform::Ecs::ISystem, Platform::Ecs::IReactiveSystem>;
 
     explicit OutOfScreenIconsSystem(MapContext& map);
 

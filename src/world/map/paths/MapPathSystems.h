@@ -27,8 +27,7 @@ using PathDisplayReactiveInterfaces = Platform::Di::Interfaces<Platform::Ecs::IS
 // The project-wide queue of path points exists, empty, from the map's start on.
 class MapPathPointsInitializer final : public Platform::Di::IInitializable {
 public:
-    using Injection =
-        Platform::Di::Injection<Platform::Di::Interfaces<Platform::Di::IInitializable>, ::Shared::MapContextProvider&>;
+    using Injection = Platform::Di::Interfaces<Platform::Di::IInitializable>;
 
     explicit MapPathPointsInitializer(::Shared::MapContextProvider& map) : _map(map) {}
 
@@ -43,8 +42,7 @@ private:
 // refused with an error once the others are made, so it never blocks the queue.
 class CreateMapPathSystem final : public Platform::Ecs::ReactiveSystem<MapEntity> {
 public:
-    using Injection =
-        Platform::Di::Injection<PathDisplayReactiveInterfaces, ::Shared::MapContextProvider&, MapContext&>;
+    using Injection = PathDisplayReactiveInterfaces;
 
     CreateMapPathSystem(::Shared::MapContextProvider& map, MapContext& scene);
 
@@ -64,9 +62,7 @@ private:
 // and the path is complete once its time is over; at most one path a second gets its line redrawn.
 class UpdateMapPathSystem final : public Platform::Ecs::IExecuteSystem {
 public:
-    using Injection =
-        Platform::Di::Injection<Platform::Di::Interfaces<Platform::Ecs::ISystem, Platform::Ecs::IExecuteSystem>,
-                                MapContext&, IClock&, std::vector<IMapPointPositionUpdateHandler*>>;
+    using Injection = Platform::Di::Interfaces<Platform::Ecs::ISystem, Platform::Ecs::IExecuteSystem>;
 
     UpdateMapPathSystem(MapContext& scene, IClock& clock, std::vector<IMapPointPositionUpdateHandler*> handlers);
 
@@ -87,8 +83,7 @@ private:
 // A new path that is not complete shows its moving point.
 class VisiblePathSystem final : public Platform::Ecs::ReactiveSystem<MapEntity> {
 public:
-    using Injection =
-        Platform::Di::Injection<PathDisplayReactiveInterfaces, MapContext&, MapPathSystemVisibilitySetter&>;
+    using Injection = PathDisplayReactiveInterfaces;
 
     VisiblePathSystem(MapContext& scene, MapPathSystemVisibilitySetter& setter);
 
@@ -105,8 +100,7 @@ private:
 // A complete path hides its moving point.
 class SetInvisiblePathSystem final : public Platform::Ecs::ReactiveSystem<MapEntity> {
 public:
-    using Injection =
-        Platform::Di::Injection<PathDisplayReactiveInterfaces, MapContext&, MapPathSystemVisibilitySetter&>;
+    using Injection = PathDisplayReactiveInterfaces;
 
     SetInvisiblePathSystem(MapContext& scene, MapPathSystemVisibilitySetter& setter);
 
@@ -123,7 +117,7 @@ private:
 // A complete path's line goes back to the renderer's idle lines.
 class HidePathSystem final : public Platform::Ecs::ReactiveSystem<MapEntity> {
 public:
-    using Injection = Platform::Di::Injection<PathDisplayReactiveInterfaces, MapContext&>;
+    using Injection = PathDisplayReactiveInterfaces;
 
     explicit HidePathSystem(MapContext& scene);
 
@@ -141,7 +135,7 @@ private:
 // cleaner destroyed before this runs has no components left and redraws nothing.
 class ButtonPathAddedSystem final : public Platform::Ecs::ReactiveSystem<MapEntity> {
 public:
-    using Injection = Platform::Di::Injection<PathDisplayReactiveInterfaces, MapContext&>;
+    using Injection = PathDisplayReactiveInterfaces;
 
     explicit ButtonPathAddedSystem(MapContext& scene);
 

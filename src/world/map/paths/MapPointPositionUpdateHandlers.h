@@ -34,8 +34,7 @@ public:
 // The player's point follows the trip and shows the time left; the player's line stays as drawn.
 class PlayerPointPositionUpdateHandler final : public IMapPointPositionUpdateHandler {
 public:
-    using Injection =
-        Platform::Di::Injection<Platform::Di::Interfaces<IMapPointPositionUpdateHandler>, WorldCanvasContext&>;
+    using Injection = Platform::Di::Interfaces<IMapPointPositionUpdateHandler>;
 
     explicit PlayerPointPositionUpdateHandler(WorldCanvasContext& worldCanvas) : _worldCanvas(worldCanvas) {}
 
@@ -52,8 +51,7 @@ private:
 // path; its line shrinks to the part still ahead.
 class MutantAttackPositionUpdateHandler final : public IMapPointPositionUpdateHandler {
 public:
-    using Injection = Platform::Di::Injection<Platform::Di::Interfaces<IMapPointPositionUpdateHandler>, MapContext&,
-                                              SimpleMapPathCalculator&, WorldCanvasContext&>;
+    using Injection = Platform::Di::Interfaces<IMapPointPositionUpdateHandler>;
 
     MutantAttackPositionUpdateHandler(MapContext& scene, SimpleMapPathCalculator& calculator,
                                       WorldCanvasContext& worldCanvas)
@@ -74,8 +72,6 @@ private:
 // Shows a path's moving point while the path is not complete and hides it once it is.
 class MapPathSystemVisibilitySetter {
 public:
-    using Injection = Platform::Di::Injection<Platform::Di::Interfaces<>, WorldCanvasContext&>;
-
     explicit MapPathSystemVisibilitySetter(WorldCanvasContext& worldCanvas) : _worldCanvas(worldCanvas) {}
 
     // The player's point shows its timer, an attack's point itself; throws "Type '{0}' not found!"

@@ -26,10 +26,7 @@ class LocationMapSaveDataProcessor final : public ASaveProcess {
 public:
     static constexpr std::int32_t SaveOrder = 500;
 
-    using Injection = Platform::Di::Injection<
-        Platform::Di::Interfaces<ISaveProcess, Platform::Di::IInitializable, Platform::Di::IDisposable>, ISaveFacade&,
-        LocationMapSaveDataProvider&, ::Shared::MapContextProvider&, std::vector<ILocationMapSaveProcessor*>,
-        Zelk::DataService::IDataService&>;
+    using Injection = Platform::Di::Interfaces<ISaveProcess, Platform::Di::IInitializable, Platform::Di::IDisposable>;
 
     LocationMapSaveDataProcessor(ISaveFacade& facade, LocationMapSaveDataProvider& location,
                                  ::Shared::MapContextProvider& map, std::vector<ILocationMapSaveProcessor*> mapSaves,

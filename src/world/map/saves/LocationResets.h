@@ -36,8 +36,7 @@ class ISaveBridge;
 // The base is never reset: asking for it is logged as an error and changes nothing.
 class LocationResetProcessor final : public ILocationResetProcessor {
 public:
-    using Injection = Platform::Di::Injection<Platform::Di::Interfaces<ILocationResetProcessor>,
-                                              Zelk::DataService::IDataService&, ::Shared::MapContextProvider&>;
+    using Injection = Platform::Di::Interfaces<ILocationResetProcessor>;
 
     LocationResetProcessor(Zelk::DataService::IDataService& dataService, ::Shared::MapContextProvider& map)
         : _dataService(dataService), _map(map) {}
@@ -55,9 +54,8 @@ private:
 class ResetLocationOnChangePreset final : public Ecs::Maps::IOnMapInitializedListener,
                                           public Ecs::Structures::IOnPlanInitializedListener {
 public:
-    using Injection = Platform::Di::Injection<
-        Platform::Di::Interfaces<Ecs::Maps::IOnMapInitializedListener, Ecs::Structures::IOnPlanInitializedListener>,
-        Zelk::DataService::IDataService&, ISaveBridge&, ::Shared::MapContextProvider&>;
+    using Injection =
+        Platform::Di::Interfaces<Ecs::Maps::IOnMapInitializedListener, Ecs::Structures::IOnPlanInitializedListener>;
 
     ResetLocationOnChangePreset(Zelk::DataService::IDataService& dataService, ISaveBridge& bridge,
                                 ::Shared::MapContextProvider& map)
@@ -82,10 +80,7 @@ class GetBurglarSystem final : public Ecs::Upgrade::IUpgradeVersionProcessor {
 public:
     static constexpr int UpgradeOrder = 1100;
 
-    using Injection =
-        Platform::Di::Injection<Platform::Di::Interfaces<Ecs::Upgrade::IUpgradeVersionProcessor>,
-                                const Ecs::Upgrade::IUpdateVersionProvider&, Zelk::DataService::IDataService&,
-                                Trade::IInventory&, ::Shared::MapContextProvider&, const Plan::LocationsDatabase&>;
+    using Injection = Platform::Di::Interfaces<Ecs::Upgrade::IUpgradeVersionProcessor>;
 
     GetBurglarSystem(const Ecs::Upgrade::IUpdateVersionProvider& updateVersionProvider,
                      Zelk::DataService::IDataService& dataService, Trade::IInventory& inventory,

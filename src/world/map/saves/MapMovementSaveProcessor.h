@@ -28,10 +28,8 @@ public:
     static constexpr std::int32_t Version = 1;
     static constexpr std::int32_t SaveOrder = 1000;
 
-    using Injection = Platform::Di::Injection<
-        Platform::Di::Interfaces<ISaveProcess, Platform::Di::IInitializable, Platform::Di::IDisposable,
-                                 Ecs::Maps::IOnMapInitializedListener>,
-        ISaveFacade&, MapContext&, Zelk::DataService::IDataService&, Ecs::Maps::RunPathControllerFacade&>;
+    using Injection = Platform::Di::Interfaces<ISaveProcess, Platform::Di::IInitializable, Platform::Di::IDisposable,
+                                               Ecs::Maps::IOnMapInitializedListener>;
 
     MapMovementSaveProcessor(ISaveFacade& facade, MapContext& map, Zelk::DataService::IDataService& dataService,
                              Ecs::Maps::RunPathControllerFacade& path)

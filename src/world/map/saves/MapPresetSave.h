@@ -45,9 +45,7 @@ class MapPresetSaveProcessor final : public ASaveProcess {
 public:
     static constexpr std::int32_t SaveOrder = 20000;
 
-    using Injection = Platform::Di::Injection<
-        Platform::Di::Interfaces<ISaveProcess, Platform::Di::IInitializable, Platform::Di::IDisposable>, ISaveFacade&,
-        ::Shared::MapContextProvider&, Zelk::DataService::IDataService&>;
+    using Injection = Platform::Di::Interfaces<ISaveProcess, Platform::Di::IInitializable, Platform::Di::IDisposable>;
 
     MapPresetSaveProcessor(ISaveFacade& facade, ::Shared::MapContextProvider& map,
                            Zelk::DataService::IDataService& data)
@@ -65,8 +63,7 @@ private:
 // At scene start every location the record names gets its stored presets back.
 class MapPresetLoadProcessor final : public Platform::Di::IInitializable {
 public:
-    using Injection = Platform::Di::Injection<Platform::Di::Interfaces<Platform::Di::IInitializable>,
-                                              Zelk::DataService::IDataService&, ::Shared::MapContextProvider&>;
+    using Injection = Platform::Di::Interfaces<Platform::Di::IInitializable>;
 
     MapPresetLoadProcessor(Zelk::DataService::IDataService& data, ::Shared::MapContextProvider& map)
         : _data(data), _map(map) {}

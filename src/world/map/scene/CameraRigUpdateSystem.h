@@ -29,9 +29,8 @@ class CameraRigUpdateSystem final : public Platform::Di::IInitializable,
                                     public Platform::Di::ILateTickable,
                                     public Platform::Di::IDisposable {
 public:
-    using Injection = Platform::Di::Injection<
-        Platform::Di::Interfaces<Platform::Di::IInitializable, Platform::Di::ILateTickable, Platform::Di::IDisposable>,
-        Platform::Engine::SceneHost&, const Imra::SimpleUi::ICanvasProvider&, std::vector<ICameraUpdatedListener*>>;
+    using Injection =
+        Platform::Di::Interfaces<Platform::Di::IInitializable, Platform::Di::ILateTickable, Platform::Di::IDisposable>;
 
     CameraRigUpdateSystem(Platform::Engine::SceneHost& host, const Imra::SimpleUi::ICanvasProvider& canvases,
                           std::vector<ICameraUpdatedListener*> listeners)

@@ -33,7 +33,7 @@ using MarkerStartInterfaces = Platform::Di::Interfaces<Platform::Ecs::ISystem, P
 // "Root.Map.MapIcon", its action-icon position, and a redraw.
 class CreateUiLocationSystem final : public Platform::Ecs::ReactiveSystem<MapEntity> {
 public:
-    using Injection = Platform::Di::Injection<MarkerStartInterfaces, MapContext&, ILocationMarkerPool&, DuderoContext&>;
+    using Injection = MarkerStartInterfaces;
 
     static constexpr const char* Parent = "Root.Map.MapIcon";
 
@@ -55,9 +55,8 @@ private:
 class CreateLocationButtonSystem final : public Platform::Ecs::ReactiveSystem<MapEntity>,
                                          public Platform::Di::IDisposable {
 public:
-    using Injection = Platform::Di::Injection<
-        Platform::Di::Interfaces<Platform::Ecs::ISystem, Platform::Ecs::IReactiveSystem, Platform::Di::IDisposable>,
-        MapContext&, ::Shared::SoundContextProvider&, Sound::SoundContextExtensions&>;
+    using Injection =
+        Platform::Di::Interfaces<Platform::Ecs::ISystem, Platform::Ecs::IReactiveSystem, Platform::Di::IDisposable>;
 
     static constexpr const char* ClickSound = "MapBtn";
 

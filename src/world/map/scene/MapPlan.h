@@ -83,10 +83,7 @@ struct OnMapPlanInitializedSignal {};
 // project bus once, for every later visit; this scene's subscriptions go with the scene.
 class OnMapPlanLoadedSignalHandler final : public Platform::Di::IInitializable, public Platform::Di::IDisposable {
 public:
-    using Injection =
-        Platform::Di::Injection<Platform::Di::Interfaces<Platform::Di::IInitializable, Platform::Di::IDisposable>,
-                                Platform::Di::SignalBus&, std::vector<IOnMapLoadedListener*>,
-                                std::vector<IOnMapInitializedListener*>>;
+    using Injection = Platform::Di::Interfaces<Platform::Di::IInitializable, Platform::Di::IDisposable>;
 
     // The bus is the scene's; the project's is the root of its parents.
     OnMapPlanLoadedSignalHandler(Platform::Di::SignalBus& bus, std::vector<IOnMapLoadedListener*> loaded,

@@ -32,8 +32,7 @@ using PointReactiveInterfaces = Platform::Di::Interfaces<Platform::Ecs::ISystem,
 // none.
 class CreatePlayerHomePointSystem final : public IOnMapLoadedListener {
 public:
-    using Injection = Platform::Di::Injection<Platform::Di::Interfaces<IOnMapLoadedListener>, WorldCanvasContext&,
-                                              const Ui::IIconDatabase&, MapContext&>;
+    using Injection = Platform::Di::Interfaces<IOnMapLoadedListener>;
 
     static constexpr const char* Icon = "UiIcons.Man";
 
@@ -52,8 +51,7 @@ private:
 // hidden. A player on no known location is reported and gets none.
 class CreatePlayerPointSystem final : public IOnMapLoadedListener {
 public:
-    using Injection =
-        Platform::Di::Injection<Platform::Di::Interfaces<IOnMapLoadedListener>, WorldCanvasContext&, MapContext&>;
+    using Injection = Platform::Di::Interfaces<IOnMapLoadedListener>;
 
     static constexpr const char* Prefab = "MapPlayerPosition";
 
@@ -72,8 +70,7 @@ private:
 // locations flagged as quest locations.
 class QuestLocationSystem final : public IOnMapInitializedListener {
 public:
-    using Injection = Platform::Di::Injection<Platform::Di::Interfaces<IOnMapInitializedListener>, QuestContext&,
-                                              MapContext&, NpcContext&, WorldCanvasContext&, const Ui::IIconDatabase&>;
+    using Injection = Platform::Di::Interfaces<IOnMapInitializedListener>;
 
     QuestLocationSystem(QuestContext& quests, MapContext& scene, NpcContext& npcs, WorldCanvasContext& worldCanvas,
                         const Ui::IIconDatabase& icons);
@@ -98,8 +95,7 @@ private:
 // The base's home point, once its location or map point appears.
 class CreateHomePointSystem final : public Platform::Ecs::ReactiveSystem<MapEntity> {
 public:
-    using Injection =
-        Platform::Di::Injection<PointReactiveInterfaces, MapContext&, WorldCanvasContext&, const Ui::IIconDatabase&>;
+    using Injection = PointReactiveInterfaces;
 
     static constexpr const char* Icon = "FilterIcon.Structure";
 
@@ -119,8 +115,7 @@ private:
 // The convoy's point, once its location appears visible.
 class CreateConvoyPointSystem final : public Platform::Ecs::ReactiveSystem<MapEntity> {
 public:
-    using Injection =
-        Platform::Di::Injection<PointReactiveInterfaces, MapContext&, WorldCanvasContext&, const Ui::IIconDatabase&>;
+    using Injection = PointReactiveInterfaces;
 
     static constexpr const char* Convoy = "Location.Convoy";
 
@@ -162,8 +157,7 @@ struct NestPoint {
 template <typename TPoint>
 class AIncidentPointByActiveSystem : public Platform::Ecs::ReactiveSystem<IncidentEntity> {
 public:
-    using Injection = Platform::Di::Injection<PointReactiveInterfaces, ::Shared::IncidentContextProvider&, MapContext&,
-                                              WorldCanvasContext&, const Ui::IIconDatabase&>;
+    using Injection = PointReactiveInterfaces;
 
     using ReactiveSystem::Execute;
 
@@ -203,8 +197,7 @@ public:
 // an active nest not cooling down.
 class CreateNestPointByLoadSystem final : public Platform::Ecs::ReactiveSystem<MapEntity> {
 public:
-    using Injection = Platform::Di::Injection<PointReactiveInterfaces, MapContext&, WorldCanvasContext&,
-                                              const Ui::IIconDatabase&, ::Shared::IncidentContextProvider&>;
+    using Injection = PointReactiveInterfaces;
 
     CreateNestPointByLoadSystem(MapContext& scene, WorldCanvasContext& worldCanvas, const Ui::IIconDatabase& icons,
                                 ::Shared::IncidentContextProvider& incidents);
@@ -225,8 +218,7 @@ private:
 // location in the scene, nothing changes.
 class UpdatePlayerHomePointSystem final : public Platform::Ecs::ReactiveSystem<SharedEntity> {
 public:
-    using Injection = Platform::Di::Injection<PointReactiveInterfaces, MapContext&, WorldCanvasContext&,
-                                              ::Shared::SharedContextProvider&>;
+    using Injection = PointReactiveInterfaces;
 
     UpdatePlayerHomePointSystem(MapContext& scene, WorldCanvasContext& worldCanvas,
                                 ::Shared::SharedContextProvider& shared);

@@ -29,8 +29,6 @@ namespace Ecs::Maps {
 // Makes the plan's Map entities that are not locations.
 class MapBuilder {
 public:
-    using Injection = Platform::Di::Injection<Platform::Di::Interfaces<>, MapContext&>;
-
     explicit MapBuilder(MapContext& scene) : _scene(scene) {}
 
     // The "PathRenderer" entity, holding the plan's path renderer.
@@ -44,8 +42,7 @@ private:
 // bounds, then the second round of the start, which has run when this returns.
 class MapInitializer final : public IOnMapLoadedListener {
 public:
-    using Injection = Platform::Di::Injection<Platform::Di::Interfaces<IOnMapLoadedListener>, StructureContext&,
-                                              Platform::Di::SignalBus&, MapBuilder&, BuildingContext&>;
+    using Injection = Platform::Di::Interfaces<IOnMapLoadedListener>;
 
     static constexpr const char* CameraHolder = "CameraHolder";
 
@@ -73,8 +70,7 @@ private:
 // marker whose location the table lacks is skipped with a logged error naming it.
 class CreateLocationsSystem final : public IOnMapLoadedListener {
 public:
-    using Injection = Platform::Di::Injection<Platform::Di::Interfaces<IOnMapLoadedListener>, MapContext&,
-                                              ::Shared::SharedContextProvider&, const Plan::LocationsDatabase&>;
+    using Injection = Platform::Di::Interfaces<IOnMapLoadedListener>;
 
     CreateLocationsSystem(MapContext& scene, ::Shared::SharedContextProvider& shared,
                           const Plan::LocationsDatabase& locations)
@@ -92,8 +88,7 @@ private:
 // when there is no corpse.
 class DeathPointLoader final : public Platform::Di::IInitializable {
 public:
-    using Injection = Platform::Di::Injection<Platform::Di::Interfaces<Platform::Di::IInitializable>,
-                                              Zelk::DataService::IDataService&, MapContext&>;
+    using Injection = Platform::Di::Interfaces<Platform::Di::IInitializable>;
 
     static constexpr const char* Key = "PlayerCorpse";
     static constexpr const char* None = "None";

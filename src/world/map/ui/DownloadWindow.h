@@ -24,7 +24,7 @@ struct DownloadKeys {
 
 class DownloadWindow final : public Tarvesk::Windows::StandInWindow<> {
 public:
-    using Injection = Platform::Di::Injection<Platform::Di::Interfaces<Tarvesk::Windows::IWindow>>;
+    using Injection = Platform::Di::Interfaces<Tarvesk::Windows::IWindow>;
 
     DownloadWindow() : Tarvesk::Windows::StandInWindow<>("Download") {}
 };

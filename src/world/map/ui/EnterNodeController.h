@@ -46,13 +46,6 @@ Ecs::Umpire::PlayerStats GetPlayerStats(SharedContext& shared, const Ecs::Umpire
 
 class EnterNodeController final {
 public:
-    using Injection =
-        Platform::Di::Injection<Platform::Di::Interfaces<>, Platform::Di::SignalBus&, Zelk::SplashScreenProvider&,
-                                ::Shared::SoundContextProvider&, Ecs::Sound::SoundContextExtensions&, MapContext&,
-                                ::Shared::MapContextProvider&, GameContext&, Ecs::Building::Ui::BuildingCameraModel&,
-                                ::Shared::SharedContextProvider&, const Ecs::Umpire::CharacterDatabase&,
-                                const Map::Configs::LocationPreviewSettings&, Platform::Tween::TweenManager&>;
-
     static constexpr const char* NearCamera = "MapNear";
     static constexpr int NearPriority = 1000;
     static constexpr float FlightDuration = 0.45f;

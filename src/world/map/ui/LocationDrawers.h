@@ -81,10 +81,7 @@ protected:
 
 class MapBattleDrawer final : public ABattleDrawer {
 public:
-    using Injection = Platform::Di::Injection<Platform::Di::Interfaces<IMapLocationDrawer>, const ::Ui::IIconDatabase&,
-                                              ::Shared::SharedContextProvider&, Ecs::Maps::MapLocationDataModel&,
-                                              const Zelk::Statistics::IStatistics&,
-                                              const TradeImplementation::IProductAliasController&>;
+    using Injection = Platform::Di::Interfaces<IMapLocationDrawer>;
     using ABattleDrawer::ABattleDrawer;
 
     bool IsAccept(MapEntity& location) override;
@@ -95,10 +92,7 @@ public:
 
 class MapIncidentDrawer final : public ABattleDrawer {
 public:
-    using Injection = Platform::Di::Injection<
-        Platform::Di::Interfaces<IMapLocationDrawer>, const ::Ui::IIconDatabase&, ::Shared::SharedContextProvider&,
-        Ecs::Maps::MapLocationDataModel&, const Zelk::Statistics::IStatistics&,
-        const TradeImplementation::IProductAliasController&, ::Shared::IncidentContextProvider&>;
+    using Injection = Platform::Di::Interfaces<IMapLocationDrawer>;
 
     MapIncidentDrawer(const ::Ui::IIconDatabase& icons, ::Shared::SharedContextProvider& shared,
                       Ecs::Maps::MapLocationDataModel& model, const Zelk::Statistics::IStatistics& statistics,
@@ -119,11 +113,7 @@ private:
 // the frames before the window shows again do not queue more openings.
 class MapNoEnergyDrawer final : public IMapLocationDrawer {
 public:
-    using Injection =
-        Platform::Di::Injection<Platform::Di::Interfaces<IMapLocationDrawer>, Ecs::Maps::MapLocationDataModel&,
-                                Tarvesk::Windows::IWindowOpener&, Ecs::Maps::RunController&,
-                                const Zelk::Localization::ILocalization&, const ::Ui::IIconDatabase&,
-                                const TradeImplementation::IProductAliasController&>;
+    using Injection = Platform::Di::Interfaces<IMapLocationDrawer>;
 
     static constexpr const char* PayerKey = "Map.Energy.Refill.Description.Payer";
     static constexpr const char* DefaultKey = "Map.Energy.Refill.Description.Default";
@@ -150,10 +140,7 @@ private:
 
 class MapUpdateDrawer final : public IMapLocationDrawer {
 public:
-    using Injection =
-        Platform::Di::Injection<Platform::Di::Interfaces<IMapLocationDrawer>, Ecs::Maps::MapLocationDataModel&,
-                                Tarvesk::Windows::IWindowOpener&, ::Shared::SharedContextProvider&, Ecs::IClock&,
-                                const TradeImplementation::IProductAliasController&>;
+    using Injection = Platform::Di::Interfaces<IMapLocationDrawer>;
 
     MapUpdateDrawer(Ecs::Maps::MapLocationDataModel& model, Tarvesk::Windows::IWindowOpener& windows,
                     ::Shared::SharedContextProvider& shared, Ecs::IClock& clock,

@@ -31,9 +31,7 @@ namespace Map::Ui {
 
 class LocationDrawerListener final : public ILocationPanelDrawerListener {
 public:
-    using Injection = Platform::Di::Injection<Platform::Di::Interfaces<ILocationPanelDrawerListener>,
-                                              const ::Ui::IIconDatabase&, const Zelk::Localization::ILocalization&,
-                                              ::Shared::IncidentContextProvider&, ::Shared::SharedContextProvider&>;
+    using Injection = Platform::Di::Interfaces<ILocationPanelDrawerListener>;
 
     LocationDrawerListener(const ::Ui::IIconDatabase& icons, const Zelk::Localization::ILocalization& localization,
                            ::Shared::IncidentContextProvider& incidents, ::Shared::SharedContextProvider& shared)
@@ -62,10 +60,7 @@ std::int32_t CountNests(std::span<const NestNpc> npcs, const Ecs::Npc::NpcDataba
 
 class NestLocationDrawerListener final : public ILocationPanelDrawerListener {
 public:
-    using Injection = Platform::Di::Injection<Platform::Di::Interfaces<ILocationPanelDrawerListener>,
-                                              ::Shared::IncidentContextProvider&, const ::Ui::IIconDatabase&,
-                                              const Zelk::Localization::ILocalization&, const Ecs::Npc::NpcDatabase&,
-                                              ::Shared::SharedContextProvider&>;
+    using Injection = Platform::Di::Interfaces<ILocationPanelDrawerListener>;
 
     static constexpr const char* NameKey = "Ui.Incident.Nest.Name";
     static constexpr const char* PreviewIcon = "Incident.Nest.Preview";

@@ -60,8 +60,6 @@ public:
 
 class LocationPanelDrawerProvider final {
 public:
-    using Injection = Platform::Di::Injection<Platform::Di::Interfaces<>, std::vector<ILocationPanelDrawerListener*>>;
-
     explicit LocationPanelDrawerProvider(std::vector<ILocationPanelDrawerListener*> listeners)
         : _listeners(std::move(listeners)) {}
 
@@ -75,7 +73,7 @@ private:
 // window shows.
 class LocationPanelPresenter final : public Dudero::APresenter, public Platform::Di::IDisposable {
 public:
-    using Injection = Platform::Di::Injection<Platform::Di::Interfaces<Platform::Di::IDisposable>>;
+    using Injection = Platform::Di::Interfaces<Platform::Di::IDisposable>;
 
     LocationPanelPresenter();
 
@@ -90,12 +88,7 @@ protected:
 
 class LocationPanel final : public ALocationPanel, public Platform::Di::ITickable, public Platform::Di::IDisposable {
 public:
-    using Injection = Platform::Di::Injection<
-        Platform::Di::Interfaces<ALocationPanel, Platform::Di::ITickable, Platform::Di::IDisposable>,
-        Tarvesk::Windows::IWindowOpener&, EnterNodeController&, Ecs::Maps::RunController&,
-        Ecs::Maps::MapLocationDataModel&, std::vector<IMapLocationDrawer*>, ::Shared::MapContextProvider&,
-        LocationPanelDrawerProvider&, LocationPanelPresenter&, ::Shared::SharedContextProvider&,
-        const ::Ui::IIconDatabase&>;
+    using Injection = Platform::Di::Interfaces<ALocationPanel, Platform::Di::ITickable, Platform::Di::IDisposable>;
 
     static constexpr const char* ElementName = "Location";
     static constexpr const char* RunElement = "Run";

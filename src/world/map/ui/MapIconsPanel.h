@@ -36,8 +36,6 @@ public:
 // its full name: a second build hands back the element of that name while it exists.
 class MapIconsPanel final : public Tarvesk::Windows::APanelBuilder {
 public:
-    using Injection = Platform::Di::Injection<Platform::Di::Interfaces<>>;
-
     static constexpr const char* ElementName = "MapIcon";
 
     std::string PanelName() const override { return ElementName; }

@@ -49,7 +49,7 @@ public:
 // Whether the touch panel shows; the camera coasts only then.
 class MapTouchPanelPresenter final : public Dudero::APresenter, public Platform::Di::IDisposable {
 public:
-    using Injection = Platform::Di::Injection<Platform::Di::Interfaces<Platform::Di::IDisposable>>;
+    using Injection = Platform::Di::Interfaces<Platform::Di::IDisposable>;
 
     void Dispose() override { APresenter::Dispose(); }
 
@@ -59,10 +59,7 @@ protected:
 
 class MapTouchPanel final : public Tarvesk::Windows::APanelBuilder, public Platform::Di::ITickable {
 public:
-    using Injection =
-        Platform::Di::Injection<Platform::Di::Interfaces<Platform::Di::ITickable>,
-                                Ecs::Building::Ui::BuildingCameraModel&, Ecs::Maps::IMapElementsProcessor&,
-                                ::Ui::Controls::ITouchController&, MapTouchPanelPresenter&>;
+    using Injection = Platform::Di::Interfaces<Platform::Di::ITickable>;
 
     static constexpr const char* ElementName = "MapTouchPanel";
 

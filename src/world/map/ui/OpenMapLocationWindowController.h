@@ -30,10 +30,6 @@ class EnterNodeController;
 
 class OpenMapLocationWindowController final {
 public:
-    using Injection = Platform::Di::Injection<Platform::Di::Interfaces<>, MapContext&, ::Shared::MapContextProvider&,
-                                              ::Shared::SharedContextProvider&, EnterNodeController&,
-                                              Tarvesk::Windows::IWindowOpener&, ::Ui::Windows::PopupFiller&>;
-
     static constexpr const char* Truck = "Vehicle.Truck";
     static constexpr const char* Boat = "Vehicle.Boat";
     // The station that owns the boat.
@@ -65,9 +61,7 @@ private:
 // Hands each tapped marker of the scene map to the controller.
 class OpenLocationWindowSystem final : public Platform::Ecs::ReactiveSystem<MapEntity> {
 public:
-    using Injection =
-        Platform::Di::Injection<Platform::Di::Interfaces<Platform::Ecs::ISystem, Platform::Ecs::IReactiveSystem>,
-                                MapContext&, OpenMapLocationWindowController&>;
+    using Injection = Platform::Di::Interfaces<Platform::Ecs::ISystem, Platform::Ecs::IReactiveSystem>;
 
     OpenLocationWindowSystem(MapContext& scene, OpenMapLocationWindowController& controller);
 

@@ -51,10 +51,7 @@ std::string QuestCompleteKey(const std::string& quest);
 
 class BlueprintCraft final : public IBlueprintCraft {
 public:
-    using Injection = Platform::Di::Injection<
-        Platform::Di::Interfaces<IBlueprintCraft>, ::Ecs::Storekeeper::IPlayerInventoryAndChest&, ::Trade::IStorage&,
-        ::Shared::SharedContextProvider&, UmpireContext&, ::Zelk::Storekeeper::IItemsDatabase&,
-        ::Zelk::Statistics::IStatistics&, ::Storekeeper::PickingUp::ISafeGiveStrategy&, IDrawingsLearnProcessor&>;
+    using Injection = Platform::Di::Interfaces<IBlueprintCraft>;
 
     BlueprintCraft(::Ecs::Storekeeper::IPlayerInventoryAndChest& inventory, ::Trade::IStorage& storage,
                    ::Shared::SharedContextProvider& shared, UmpireContext& umpire,

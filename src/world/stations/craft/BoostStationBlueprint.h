@@ -20,7 +20,7 @@ public:
 // Until boosts exist the offer is refused, and said so.
 class NoBoostStationBlueprint final : public IBoostStationBlueprint {
 public:
-    using Injection = Platform::Di::Injection<Platform::Di::Interfaces<IBoostStationBlueprint>>;
+    using Injection = Platform::Di::Interfaces<IBoostStationBlueprint>;
 
     void OpenBoost(StructureEntity&, std::size_t index, std::function<void()>) override {
         D::Warning("[BoostStationBlueprint] No boost can be offered for queue element " + std::to_string(index));

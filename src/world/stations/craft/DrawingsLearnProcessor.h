@@ -16,7 +16,7 @@ public:
 // Until the drawings exist no blueprint needs one.
 class NoDrawingsLearnProcessor final : public IDrawingsLearnProcessor {
 public:
-    using Injection = Platform::Di::Injection<Platform::Di::Interfaces<IDrawingsLearnProcessor>>;
+    using Injection = Platform::Di::Interfaces<IDrawingsLearnProcessor>;
 
     bool IsNeedDrawing(const BlueprintId&) const override { return false; }
     bool IsLearned(const BlueprintId&) const override { return true; }

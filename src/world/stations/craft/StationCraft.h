@@ -28,12 +28,6 @@ using ::Blueprints::ECanProduce;
 // and passing a tap on a running element to the boost offer.
 class StationCraft final {
 public:
-    using Injection =
-        Platform::Di::Injection<Platform::Di::Interfaces<>, ::Blueprints::IBlueprintCraft&, StorekeeperContext&,
-                                ::Ecs::IClock&, ::Zelk::Statistics::IStatistics&, ::Zelk::Analytics::IAnalytics&,
-                                IBoostStationBlueprint&, ::Ui::InventoryUi::ITemporaryMessagePanel&, UmpireContext&,
-                                ::Shared::SharedContextProvider&>;
-
     StationCraft(::Blueprints::IBlueprintCraft& craft, StorekeeperContext& storekeeper, ::Ecs::IClock& clock,
                  ::Zelk::Statistics::IStatistics& statistics, ::Zelk::Analytics::IAnalytics& analytics,
                  IBoostStationBlueprint& boost, ::Ui::InventoryUi::ITemporaryMessagePanel& messages,

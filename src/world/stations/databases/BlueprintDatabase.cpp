@@ -7,13 +7,14 @@
 
 namespace Blueprints {
 
-BlueprintDatabase::BlueprintDatabase(const ::Storekeeper::BlueprintData& data) : BlueprintDatabase(*data.List) {}
+BlueprintDatabase::BlueprintDatabase(const ::Storekeeper::BlueprintData& data)
+    : BlueprintDatabase(std::vector<BlueprintRef>(*data.List)) {}
 
 // The levels of one blueprint may make the same item; two blueprints for one item would leave the
 // item finder only the later one, so content refuses that as it refuses an id given twice.
-BlueprintDatabase::BlueprintDatabase(const std::vector<BlueprintRef>& data) : _all(data) {
+BlueprintDatabase::BlueprintDatabase(std::vector<BlueprintRef>&& data) : _all(std::move(data)) {
     constexpr std::string_view File = ::Storekeeper::InventoryDatabase::BlueprintsFile;
-    for (const BlueprintRef& blueprint : data) {
+    for (const BlueprintRef& blueprint : _all) {
         ::Databases::AddContentRow(_byId, blueprint->Id, blueprint, File, blueprint->Id.Value());
         for (const BlueprintEntry& level : blueprint->Levels) {
             if (level.Result.empty()) continue; // the table's reader refuses a level without a result

@@ -27,11 +27,10 @@ public:
 // blueprint wins, so a content slip shows up without stopping the game.
 class BlueprintDatabase final : public IBlueprintDatabase {
 public:
-    using Injection =
-        Platform::Di::Injection<Platform::Di::Interfaces<IBlueprintDatabase>, const ::Storekeeper::BlueprintData&>;
+    using Injection = Platform::Di::Interfaces<IBlueprintDatabase>;
 
     explicit BlueprintDatabase(const ::Storekeeper::BlueprintData& data);
-    explicit BlueprintDatabase(const std::vector<BlueprintRef>& data);
+    explicit BlueprintDatabase(std::vector<BlueprintRef>&& data);
 
     const std::vector<BlueprintRef>& All() const override { return _all; }
     BlueprintRef Get(const ::Zelk::Storekeeper::ItemId& item) const override { return Find(item); }

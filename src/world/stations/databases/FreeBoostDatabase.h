@@ -24,7 +24,7 @@ public:
 // One for the whole run, so grants outlive scene changes.
 class FreeBoostDatabase final : public IFreeBoostDatabase {
 public:
-    using Injection = Platform::Di::Injection<Platform::Di::Interfaces<IFreeBoostDatabase>>;
+    using Injection = Platform::Di::Interfaces<IFreeBoostDatabase>;
 
     const FreeBoosts& All() const override { return _boosts; }
     // A count at its 32-bit ceiling stays there rather than wrapping to a negative one.

@@ -28,7 +28,7 @@ public:
 
 class StationsDatabaseAsset final : public IStationDatabaseAsset {
 public:
-    using Injection = Platform::Di::Injection<Platform::Di::Interfaces<IStationDatabaseAsset>>;
+    using Injection = Platform::Di::Interfaces<IStationDatabaseAsset>;
 
     static constexpr std::string_view FileName = "stations.json";
 
@@ -58,8 +58,7 @@ public:
 // or a repeated enhance station is a configuration error: construction throws.
 class StationsDatabase final : public IStationsDatabase {
 public:
-    using Injection = Platform::Di::Injection<Platform::Di::Interfaces<IStationsDatabase>, const IStationDatabaseAsset&,
-                                              const ::TradeImplementation::Assets::ProductsDatabaseAsset&>;
+    using Injection = Platform::Di::Interfaces<IStationsDatabase>;
 
     static constexpr std::string_view DatabaseName = "Stations.StationsDatabase";
 

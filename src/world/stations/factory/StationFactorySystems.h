@@ -20,9 +20,7 @@ namespace Stations {
 // station id without a definition is logged by the database and the station stays incomplete.
 class StationFactorySystem final : public Platform::Ecs::ReactiveSystem<StructureEntity> {
 public:
-    using Injection =
-        Platform::Di::Injection<Platform::Di::Interfaces<Platform::Ecs::ISystem, Platform::Ecs::IReactiveSystem>,
-                                StructureContext&, IStationsDatabase&>;
+    using Injection = Platform::Di::Interfaces<Platform::Ecs::ISystem, Platform::Ecs::IReactiveSystem>;
 
     StationFactorySystem(StructureContext& context, IStationsDatabase& stations);
 
@@ -40,9 +38,7 @@ private:
 // Max less the locked slots still in force, and is not clamped.
 class StationQueueCapacitySystem final : public Platform::Ecs::ReactiveSystem<StructureEntity> {
 public:
-    using Injection =
-        Platform::Di::Injection<Platform::Di::Interfaces<Platform::Ecs::ISystem, Platform::Ecs::IReactiveSystem>,
-                                StructureContext&>;
+    using Injection = Platform::Di::Interfaces<Platform::Ecs::ISystem, Platform::Ecs::IReactiveSystem>;
 
     explicit StationQueueCapacitySystem(StructureContext& context);
 
@@ -55,9 +51,7 @@ protected:
 // capacity follows. Slots limited by runs are used up elsewhere.
 class UpdateStationLockedSlotsSystem final : public Platform::Ecs::IExecuteSystem {
 public:
-    using Injection =
-        Platform::Di::Injection<Platform::Di::Interfaces<Platform::Ecs::ISystem, Platform::Ecs::IExecuteSystem>,
-                                StructureContext&, ::Ecs::IClock&>;
+    using Injection = Platform::Di::Interfaces<Platform::Ecs::ISystem, Platform::Ecs::IExecuteSystem>;
 
     static constexpr float Interval = 0.1f;
 
@@ -75,9 +69,7 @@ private:
 // Redraws the open station panels once for every batch of capacity changes.
 class StationUpdateAfterChangeSlotsSystem final : public Platform::Ecs::ReactiveSystem<StructureEntity> {
 public:
-    using Injection =
-        Platform::Di::Injection<Platform::Di::Interfaces<Platform::Ecs::ISystem, Platform::Ecs::IReactiveSystem>,
-                                StructureContext&, ::Ui::IPanelUpdater&>;
+    using Injection = Platform::Di::Interfaces<Platform::Ecs::ISystem, Platform::Ecs::IReactiveSystem>;
 
     StationUpdateAfterChangeSlotsSystem(StructureContext& context, ::Ui::IPanelUpdater& panels);
 
@@ -93,9 +85,7 @@ private:
 // (finished results included), idle ones while it is empty, each within its level range.
 class StationEffectCraftSystem final : public Platform::Ecs::ReactiveSystem<StructureEntity> {
 public:
-    using Injection =
-        Platform::Di::Injection<Platform::Di::Interfaces<Platform::Ecs::ISystem, Platform::Ecs::IReactiveSystem>,
-                                StructureContext&>;
+    using Injection = Platform::Di::Interfaces<Platform::Ecs::ISystem, Platform::Ecs::IReactiveSystem>;
 
     explicit StationEffectCraftSystem(StructureContext& context);
 

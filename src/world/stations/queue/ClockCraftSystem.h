@@ -19,9 +19,7 @@ class ClockCraftSystem final : public Platform::Ecs::IExecuteSystem {
 public:
     static constexpr double Tolerance = 0.001;
 
-    using Injection =
-        Platform::Di::Injection<Platform::Di::Interfaces<Platform::Ecs::ISystem, Platform::Ecs::IExecuteSystem>,
-                                StructureContext&>;
+    using Injection = Platform::Di::Interfaces<Platform::Ecs::ISystem, Platform::Ecs::IExecuteSystem>;
 
     explicit ClockCraftSystem(StructureContext& structures);
 

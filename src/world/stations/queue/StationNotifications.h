@@ -14,9 +14,6 @@ namespace Stations {
 // The end time last scheduled per notification type, so an unchanged end is not scheduled again.
 class StationLastCraftKeeper final {
 public:
-    using Injection = Platform::Di::Injection<Platform::Di::Interfaces<>, ::Ecs::IClock&,
-                                              ::Zelk::Notifications::ILocalNotifications&>;
-
     StationLastCraftKeeper(::Ecs::IClock& clock, ::Zelk::Notifications::ILocalNotifications& notifications);
 
     // Schedules the notice of the station's last element; null does nothing.
@@ -31,9 +28,7 @@ private:
 // Tells the keeper about the production that finishes last.
 class StationCraftNotificationSystem final : public Platform::Ecs::ReactiveSystem<StructureEntity> {
 public:
-    using Injection =
-        Platform::Di::Injection<Platform::Di::Interfaces<Platform::Ecs::ISystem, Platform::Ecs::IReactiveSystem>,
-                                StructureContext&, StationLastCraftKeeper&>;
+    using Injection = Platform::Di::Interfaces<Platform::Ecs::ISystem, Platform::Ecs::IReactiveSystem>;
 
     StationCraftNotificationSystem(StructureContext& context, StationLastCraftKeeper& keeper);
 
@@ -49,9 +44,7 @@ private:
 // Schedules the notice of a finished upgrade or repair when the upgrade flow asks for it.
 class StationUpdateNotificationSystem final : public Platform::Ecs::ReactiveSystem<StructureEntity> {
 public:
-    using Injection =
-        Platform::Di::Injection<Platform::Di::Interfaces<Platform::Ecs::ISystem, Platform::Ecs::IReactiveSystem>,
-                                StructureContext&, ::Ecs::IClock&, ::Zelk::Notifications::ILocalNotifications&>;
+    using Injection = Platform::Di::Interfaces<Platform::Ecs::ISystem, Platform::Ecs::IReactiveSystem>;
 
     StationUpdateNotificationSystem(StructureContext& context, ::Ecs::IClock& clock,
                                     ::Zelk::Notifications::ILocalNotifications& notifications);

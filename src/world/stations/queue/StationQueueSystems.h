@@ -18,9 +18,7 @@ namespace Stations {
 // upgrade flow.
 class StationQueueChangedSystem final : public Platform::Ecs::ReactiveSystem<StructureEntity> {
 public:
-    using Injection =
-        Platform::Di::Injection<Platform::Di::Interfaces<Platform::Ecs::ISystem, Platform::Ecs::IReactiveSystem>,
-                                StructureContext&, ::Ecs::IClock&, IStationsDatabase&>;
+    using Injection = Platform::Di::Interfaces<Platform::Ecs::ISystem, Platform::Ecs::IReactiveSystem>;
 
     StationQueueChangedSystem(StructureContext& context, ::Ecs::IClock& clock, IStationsDatabase& stations);
 
@@ -37,9 +35,7 @@ private:
 // About ten times a second, replaces the queue of every upgrading station so the upgrade timing runs.
 class ReplaceBlueprintQueueSystem final : public Platform::Ecs::IExecuteSystem {
 public:
-    using Injection =
-        Platform::Di::Injection<Platform::Di::Interfaces<Platform::Ecs::ISystem, Platform::Ecs::IExecuteSystem>,
-                                StructureContext&, ::Ecs::IClock&>;
+    using Injection = Platform::Di::Interfaces<Platform::Ecs::ISystem, Platform::Ecs::IExecuteSystem>;
 
     static constexpr float Interval = 0.1f;
 

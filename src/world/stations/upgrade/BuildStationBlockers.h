@@ -29,8 +29,7 @@ public:
 // Blocked while the player's level is below the one the build asks for.
 class LevelBuildStationBlocker final : public IBuildStationBlocker {
 public:
-    using Injection = Platform::Di::Injection<Platform::Di::Interfaces<IBuildStationBlocker>, StationCraft&,
-                                              const ::Zelk::Localization::ILocalization&>;
+    using Injection = Platform::Di::Interfaces<IBuildStationBlocker>;
 
     LevelBuildStationBlocker(StationCraft& craft, const ::Zelk::Localization::ILocalization& localization)
         : _craft(craft), _localization(localization) {}
@@ -45,9 +44,7 @@ private:
 // Vehicles are built only after the quest that leads to them is complete.
 class QuestBuildStationBlocker final : public IBuildStationBlocker {
 public:
-    using Injection =
-        Platform::Di::Injection<Platform::Di::Interfaces<IBuildStationBlocker>, ::Zelk::Statistics::IStatistics&,
-                                const ::Zelk::Localization::ILocalization&>;
+    using Injection = Platform::Di::Interfaces<IBuildStationBlocker>;
 
     QuestBuildStationBlocker(::Zelk::Statistics::IStatistics& statistics,
                              const ::Zelk::Localization::ILocalization& localization)

@@ -30,9 +30,7 @@ public:
 // complete once its end has passed.
 class StationUpgradeBlueprintQueueChangedSystem final : public Platform::Ecs::ReactiveSystem<StructureEntity> {
 public:
-    using Injection =
-        Platform::Di::Injection<Platform::Di::Interfaces<Platform::Ecs::ISystem, Platform::Ecs::IReactiveSystem>,
-                                StructureContext&, ::Ecs::IClock&, IStationsDatabase&>;
+    using Injection = Platform::Di::Interfaces<Platform::Ecs::ISystem, Platform::Ecs::IReactiveSystem>;
 
     StationUpgradeBlueprintQueueChangedSystem(StructureContext& context, ::Ecs::IClock& clock,
                                               IStationsDatabase& stations);
@@ -51,10 +49,7 @@ private:
 // its element taken out, the station's completion processors, then the player's list of stations.
 class StationUpgradeCompleteSystem final : public Platform::Ecs::ReactiveSystem<StructureEntity> {
 public:
-    using Injection =
-        Platform::Di::Injection<Platform::Di::Interfaces<Platform::Ecs::ISystem, Platform::Ecs::IReactiveSystem>,
-                                StructureContext&, ::Zelk::Statistics::IStatistics&, ::Shared::SharedContextProvider&,
-                                std::vector<IUpgradeCompleteProcessor*>>;
+    using Injection = Platform::Di::Interfaces<Platform::Ecs::ISystem, Platform::Ecs::IReactiveSystem>;
 
     StationUpgradeCompleteSystem(StructureContext& context, ::Zelk::Statistics::IStatistics& statistics,
                                  ::Shared::SharedContextProvider& shared,
@@ -76,9 +71,7 @@ private:
 // The station's countdown ended: a running upgrade whose last element is complete completes.
 class UpgradeRepairClockRemovedSystem final : public Platform::Ecs::ReactiveSystem<StructureEntity> {
 public:
-    using Injection =
-        Platform::Di::Injection<Platform::Di::Interfaces<Platform::Ecs::ISystem, Platform::Ecs::IReactiveSystem>,
-                                StructureContext&>;
+    using Injection = Platform::Di::Interfaces<Platform::Ecs::ISystem, Platform::Ecs::IReactiveSystem>;
 
     explicit UpgradeRepairClockRemovedSystem(StructureContext& context);
 
@@ -90,9 +83,7 @@ protected:
 // "Station.Upgrade.{0}" grows by each level a station reaches.
 class StationUpgradeStatisticsSystem final : public Platform::Ecs::ReactiveSystem<StructureEntity> {
 public:
-    using Injection =
-        Platform::Di::Injection<Platform::Di::Interfaces<Platform::Ecs::ISystem, Platform::Ecs::IReactiveSystem>,
-                                StructureContext&, ::Zelk::Statistics::IStatistics&>;
+    using Injection = Platform::Di::Interfaces<Platform::Ecs::ISystem, Platform::Ecs::IReactiveSystem>;
 
     StationUpgradeStatisticsSystem(StructureContext& context, ::Zelk::Statistics::IStatistics& statistics);
 
@@ -107,9 +98,7 @@ private:
 // Tells a station's level listener of every level it is given.
 class OnStationLevelChangedStructureSystem final : public Platform::Ecs::ReactiveSystem<StructureEntity> {
 public:
-    using Injection =
-        Platform::Di::Injection<Platform::Di::Interfaces<Platform::Ecs::ISystem, Platform::Ecs::IReactiveSystem>,
-                                StructureContext&>;
+    using Injection = Platform::Di::Interfaces<Platform::Ecs::ISystem, Platform::Ecs::IReactiveSystem>;
 
     explicit OnStationLevelChangedStructureSystem(StructureContext& context);
 
@@ -123,9 +112,7 @@ protected:
 // level change.
 class UpgradeEventSystem final : public Platform::Ecs::ReactiveSystem<StructureEntity> {
 public:
-    using Injection =
-        Platform::Di::Injection<Platform::Di::Interfaces<Platform::Ecs::ISystem, Platform::Ecs::IReactiveSystem>,
-                                StructureContext&, BuildingContext&>;
+    using Injection = Platform::Di::Interfaces<Platform::Ecs::ISystem, Platform::Ecs::IReactiveSystem>;
 
     UpgradeEventSystem(StructureContext& context, BuildingContext& buildings);
 

@@ -25,11 +25,6 @@ class StationCraft;
 // tap on the running upgrade to the boost offer.
 class UpgradeStationProcessor final {
 public:
-    using Injection =
-        Platform::Di::Injection<Platform::Di::Interfaces<>, StructureContext&,
-                                ::Ecs::Storekeeper::IPlayerInventoryAndChest&, ::Zelk::Analytics::IAnalytics&,
-                                IBoostStationBlueprint&, StationCraft&, ::Zelk::Analytics::IAttribution&>;
-
     UpgradeStationProcessor(StructureContext& context, ::Ecs::Storekeeper::IPlayerInventoryAndChest& inventory,
                             ::Zelk::Analytics::IAnalytics& analytics, IBoostStationBlueprint& boost,
                             StationCraft& craft, ::Zelk::Analytics::IAttribution& attribution);

@@ -12,9 +12,7 @@ namespace Ecs::Structures {
 // A creature's action icons follow its icon offset.
 class RecalculateActionPositionOnOffsetChangedSystem final : public Platform::Ecs::ReactiveSystem<GameEntity> {
 public:
-    using Injection =
-        Platform::Di::Injection<Platform::Di::Interfaces<Platform::Ecs::ISystem, Platform::Ecs::IReactiveSystem>,
-                                GameContext&, ActionsContext&>;
+    using Injection = Platform::Di::Interfaces<Platform::Ecs::ISystem, Platform::Ecs::IReactiveSystem>;
 
     RecalculateActionPositionOnOffsetChangedSystem(GameContext& game, ActionsContext& actions);
 

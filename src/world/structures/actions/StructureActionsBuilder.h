@@ -15,8 +15,7 @@ namespace Ecs::Structures {
 // a structure without a row keeps the set its scene gave it.
 class StructureActionsBuilder final : public IStructureActionsBuilder {
 public:
-    using Injection = Platform::Di::Injection<Platform::Di::Interfaces<IStructureActionsBuilder>,
-                                              ILocationContainerPresetProvider&, Platform::IRandom&>;
+    using Injection = Platform::Di::Interfaces<IStructureActionsBuilder>;
 
     StructureActionsBuilder(ILocationContainerPresetProvider& presets, Platform::IRandom& random)
         : _presets(presets), _random(random) {}

@@ -46,7 +46,6 @@ using ContainerBuilderInterfaces = Platform::Di::Interfaces<IContainerBuilder>;
 // chest screens).
 class VipChestUnlockCellsProcessor {
 public:
-    using Injection = Platform::Di::Injection<Platform::Di::Interfaces<>, const Databases::IContainerSettings&>;
     explicit VipChestUnlockCellsProcessor(const Databases::IContainerSettings& settings) : _settings(settings) {}
     void OnUpgrade(StructureEntity& structure, StorekeeperEntity& container);
 
@@ -57,7 +56,6 @@ private:
 // The first builder that accepts builds; with none the request stays, unlogged.
 class ContainerBuilderFacade {
 public:
-    using Injection = Platform::Di::Injection<Platform::Di::Interfaces<>, std::vector<IContainerBuilder*>>;
     explicit ContainerBuilderFacade(std::vector<IContainerBuilder*> builders) : _builders(std::move(builders)) {}
     void Build(StructureEntity& structure);
 
@@ -67,9 +65,7 @@ private:
 
 class ContainerAddedSystem final : public Platform::Ecs::ReactiveSystem<StructureEntity> {
 public:
-    using Injection =
-        Platform::Di::Injection<Platform::Di::Interfaces<Platform::Ecs::ISystem, Platform::Ecs::IReactiveSystem>,
-                                StructureContext&, ContainerBuilderFacade&>;
+    using Injection = Platform::Di::Interfaces<Platform::Ecs::ISystem, Platform::Ecs::IReactiveSystem>;
     ContainerAddedSystem(StructureContext& context, ContainerBuilderFacade& facade);
 
 protected:
@@ -97,7 +93,7 @@ private:
 
 class ItemContainerBuilder final : public FixedContainerBuilder {
 public:
-    using Injection = Platform::Di::Injection<ContainerBuilderInterfaces, IContainerEntityFactory&>;
+    using Injection = ContainerBuilderInterfaces;
     explicit ItemContainerBuilder(IContainerEntityFactory& factory)
         : FixedContainerBuilder(factory, Storekeeper::EContainerType::Loot, 1) {}
     bool Accepts(StructureEntity& structure) override;
@@ -105,7 +101,7 @@ public:
 
 class LootContainerBuilder final : public FixedContainerBuilder {
 public:
-    using Injection = Platform::Di::Injection<ContainerBuilderInterfaces, IContainerEntityFactory&>;
+    using Injection = ContainerBuilderInterfaces;
     explicit LootContainerBuilder(IContainerEntityFactory& factory)
         : FixedContainerBuilder(factory, Storekeeper::EContainerType::EnemyLoot, 1) {}
     bool Accepts(StructureEntity& structure) override;
@@ -113,7 +109,7 @@ public:
 
 class LootboxContainerBuilder final : public FixedContainerBuilder {
 public:
-    using Injection = Platform::Di::Injection<ContainerBuilderInterfaces, IContainerEntityFactory&>;
+    using Injection = ContainerBuilderInterfaces;
     explicit LootboxContainerBuilder(IContainerEntityFactory& factory)
         : FixedContainerBuilder(factory, Storekeeper::EContainerType::Station, 0) {}
     bool Accepts(StructureEntity& structure) override;
@@ -121,7 +117,7 @@ public:
 
 class ResourceContainerBuilder final : public FixedContainerBuilder {
 public:
-    using Injection = Platform::Di::Injection<ContainerBuilderInterfaces, IContainerEntityFactory&>;
+    using Injection = ContainerBuilderInterfaces;
     explicit ResourceContainerBuilder(IContainerEntityFactory& factory)
         : FixedContainerBuilder(factory, Storekeeper::EContainerType::Resource, 1) {}
     bool Accepts(StructureEntity& structure) override;
@@ -130,7 +126,7 @@ public:
 // Five cells whatever the station factory asked.
 class VehicleContainerBuilder final : public FixedContainerBuilder {
 public:
-    using Injection = Platform::Di::Injection<ContainerBuilderInterfaces, IContainerEntityFactory&>;
+    using Injection = ContainerBuilderInterfaces;
     explicit VehicleContainerBuilder(IContainerEntityFactory& factory)
         : FixedContainerBuilder(factory, Storekeeper::EContainerType::Station, 5) {}
     bool Accepts(StructureEntity& structure) override;
@@ -138,7 +134,7 @@ public:
 
 class StashContainerBuilder final : public IContainerBuilder {
 public:
-    using Injection = Platform::Di::Injection<ContainerBuilderInterfaces, IContainerEntityFactory&>;
+    using Injection = ContainerBuilderInterfaces;
     explicit StashContainerBuilder(IContainerEntityFactory& factory) : _factory(factory) {}
     bool Accepts(StructureEntity& structure) override;
     StorekeeperEntity& BuildContainer(StructureEntity& structure) override;
@@ -150,7 +146,7 @@ private:
 // The main container as requested and one single-cell container per gear slot.
 class NpcStructureContainerBuilder final : public IContainerBuilder {
 public:
-    using Injection = Platform::Di::Injection<ContainerBuilderInterfaces, IContainerEntityFactory&>;
+    using Injection = ContainerBuilderInterfaces;
     explicit NpcStructureContainerBuilder(IContainerEntityFactory& factory) : _factory(factory) {}
     bool Accepts(StructureEntity& structure) override;
     StorekeeperEntity& BuildContainer(StructureEntity& structure) override;
@@ -163,8 +159,7 @@ private:
 // location's preset row offers loot boxes.
 class ShelfContainerBuilder final : public IContainerBuilder {
 public:
-    using Injection = Platform::Di::Injection<ContainerBuilderInterfaces, IContainerEntityFactory&,
-                                              ILocationContainerPresetProvider&>;
+    using Injection = ContainerBuilderInterfaces;
     ShelfContainerBuilder(IContainerEntityFactory& factory, ILocationContainerPresetProvider& presets)
         : _factory(factory), _presets(presets) {}
     bool Accepts(StructureEntity& structure) override;
@@ -184,10 +179,7 @@ StorekeeperEntity& BuildStationLayout(IContainerEntityFactory& factory, const Da
 
 class StationContainerBuilder final : public IContainerBuilder {
 public:
-    using Injection = Platform::Di::Injection<ContainerBuilderInterfaces, IContainerEntityFactory&,
-                                              const Databases::IContainerSettings&, ::Shared::SharedContextProvider&,
-                                              VipChestUnlockCellsProcessor&, BuildingContext&,
-                                              Saves::ILocationSaveDataProvider&, Saves::IContainerLoader&>;
+    using Injection = ContainerBuilderInterfaces;
     StationContainerBuilder(IContainerEntityFactory& factory, const Databases::IContainerSettings& settings,
                             ::Shared::SharedContextProvider& shared, VipChestUnlockCellsProcessor& vip,
                             BuildingContext& buildings, Saves::ILocationSaveDataProvider& location,
@@ -214,9 +206,7 @@ private:
 // The boot, filled from the motorcycle's stored inventory.
 class MotorcycleContainerBuilder final : public IContainerBuilder {
 public:
-    using Injection = Platform::Di::Injection<ContainerBuilderInterfaces, IContainerEntityFactory&,
-                                              const Databases::IContainerSettings&, ::Shared::SharedContextProvider&,
-                                              Storekeeper::IStorekeeperItemsFactory&>;
+    using Injection = ContainerBuilderInterfaces;
     MotorcycleContainerBuilder(IContainerEntityFactory& factory, const Databases::IContainerSettings& settings,
                                ::Shared::SharedContextProvider& shared, Storekeeper::IStorekeeperItemsFactory& items)
         : _factory(factory), _settings(settings), _shared(shared), _items(items) {}

@@ -49,7 +49,7 @@ public:
 // Least stand-in until the shelf filler comes: it only keeps the pairs.
 class ShelfFillerDatabase final : public IShelfFillerDatabase {
 public:
-    using Injection = Platform::Di::Injection<Platform::Di::Interfaces<IShelfFillerDatabase>>;
+    using Injection = Platform::Di::Interfaces<IShelfFillerDatabase>;
     void Add(Zelk::Storekeeper::ContainerId container, Platform::Engine::Ref<IShelfBehaviour> shelf) override;
     IShelfBehaviour* Find(Zelk::Storekeeper::ContainerId container) const override;
 
@@ -64,10 +64,8 @@ using ContentSystemInterfaces = Platform::Di::Interfaces<Platform::Ecs::ISystem,
 class FillBuildingContainerFirstRunSystem final : public Platform::Ecs::ReactiveSystem<StorekeeperEntity>,
                                                   public ILocationFirstRunProcessor {
 public:
-    using Injection = Platform::Di::Injection<
-        Platform::Di::Interfaces<Platform::Ecs::ISystem, Platform::Ecs::IReactiveSystem, ILocationFirstRunProcessor>,
-        StorekeeperContext&, StructureContext&, ILocationBuilderPresetProvider&, ILocationContainerPresetProvider&,
-        Storekeeper::IStorekeeperItemsFactory&, Platform::IRandom&>;
+    using Injection =
+        Platform::Di::Interfaces<Platform::Ecs::ISystem, Platform::Ecs::IReactiveSystem, ILocationFirstRunProcessor>;
     FillBuildingContainerFirstRunSystem(StorekeeperContext& storekeeper, StructureContext& structures,
                                         ILocationBuilderPresetProvider& buildings,
                                         ILocationContainerPresetProvider& containers,
@@ -96,8 +94,7 @@ private:
 // Content handed to a structure goes into its container; what does not fit is dropped.
 class ContentFillerSystem final : public Platform::Ecs::ReactiveSystem<StructureEntity> {
 public:
-    using Injection = Platform::Di::Injection<ContentSystemInterfaces, StructureContext&, StorekeeperContext&,
-                                              Zelk::Storekeeper::IStackManipulator&>;
+    using Injection = ContentSystemInterfaces;
     ContentFillerSystem(StructureContext& structures, StorekeeperContext& storekeeper,
                         Zelk::Storekeeper::IStackManipulator& stacks);
 
@@ -113,8 +110,7 @@ private:
 // A shelf's container is paired with the shelf that shows it.
 class RegisterShelfFillerSystem final : public Platform::Ecs::ReactiveSystem<StorekeeperEntity> {
 public:
-    using Injection =
-        Platform::Di::Injection<ContentSystemInterfaces, StorekeeperContext&, StructureContext&, IShelfFillerDatabase&>;
+    using Injection = ContentSystemInterfaces;
     RegisterShelfFillerSystem(StorekeeperContext& storekeeper, StructureContext& structures,
                               IShelfFillerDatabase& shelves);
 

@@ -37,8 +37,7 @@ public:
 
 class ContainerEntityFactory final : public IContainerEntityFactory {
 public:
-    using Injection = Platform::Di::Injection<Platform::Di::Interfaces<IContainerEntityFactory>,
-                                              Zelk::Storekeeper::IEntityContainersFactory&>;
+    using Injection = Platform::Di::Interfaces<IContainerEntityFactory>;
 
     explicit ContainerEntityFactory(Zelk::Storekeeper::IEntityContainersFactory& containers)
         : _containers(containers) {}

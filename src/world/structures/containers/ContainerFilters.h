@@ -30,8 +30,7 @@ private:
 // Nothing leaves a protected container; into one only the item its cell mask names for that cell.
 class StationBuildContainerFilter final : public Zelk::Storekeeper::ICellFilterPut, public ProtectedContainers {
 public:
-    using Injection =
-        Platform::Di::Injection<Platform::Di::Interfaces<Zelk::Storekeeper::ICellFilterPut>, StorekeeperContext&>;
+    using Injection = Platform::Di::Interfaces<Zelk::Storekeeper::ICellFilterPut>;
     explicit StationBuildContainerFilter(StorekeeperContext& storekeeper) : _storekeeper(storekeeper) {}
     bool IsBlocked(const Zelk::Storekeeper::ICell& departure,
                    const Zelk::Storekeeper::ICell& destination) const override;
@@ -43,7 +42,7 @@ private:
 // Nothing goes into a protected container.
 class StationResultContainerFilter final : public Zelk::Storekeeper::ICellFilterPut, public ProtectedContainers {
 public:
-    using Injection = Platform::Di::Injection<Platform::Di::Interfaces<Zelk::Storekeeper::ICellFilterPut>>;
+    using Injection = Platform::Di::Interfaces<Zelk::Storekeeper::ICellFilterPut>;
     bool IsBlocked(const Zelk::Storekeeper::ICell& departure,
                    const Zelk::Storekeeper::ICell& destination) const override;
 };
@@ -52,9 +51,7 @@ public:
 // component and is destroyed.
 class ContainersDestroyedSystem final : public Platform::Ecs::ReactiveSystem<StorekeeperEntity> {
 public:
-    using Injection =
-        Platform::Di::Injection<Platform::Di::Interfaces<Platform::Ecs::ISystem, Platform::Ecs::IReactiveSystem>,
-                                StorekeeperContext&, Zelk::Storekeeper::IContainersDatabase&>;
+    using Injection = Platform::Di::Interfaces<Platform::Ecs::ISystem, Platform::Ecs::IReactiveSystem>;
     ContainersDestroyedSystem(StorekeeperContext& storekeeper, Zelk::Storekeeper::IContainersDatabase& containers);
 
 protected:

@@ -12,9 +12,6 @@ namespace Ecs::Structures {
 // The room templates that the location's current preset adds to the plan.
 class LocationContainerPresetProvider final {
 public:
-    using Injection = Platform::Di::Injection<Platform::Di::Interfaces<>, ::Shared::MapContextProvider&,
-                                              ::Shared::SharedContextProvider&, ::Shared::RaidContextProvider&>;
-
     LocationContainerPresetProvider(::Shared::MapContextProvider& map, ::Shared::SharedContextProvider& shared,
                                     ::Shared::RaidContextProvider& raid)
         : _map(map), _shared(shared), _raid(raid) {}

@@ -10,7 +10,7 @@ namespace Ecs::Structures {
 
 class ResourceFsm final : public IResourceFsm {
 public:
-    using Injection = Platform::Di::Injection<Platform::Di::Interfaces<IResourceFsm>>;
+    using Injection = Platform::Di::Interfaces<IResourceFsm>;
     void Process(StructureEntity&) override {}
     void SetState(StructureEntity&, EStructureAnimationType) override {}
 };

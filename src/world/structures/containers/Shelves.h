@@ -226,9 +226,7 @@ private:
 // The Broken bit is on while the structure is unbuilt or broken.
 class BrokenSystem final : public Platform::Ecs::ReactiveSystem<StructureEntity> {
 public:
-    using Injection =
-        Platform::Di::Injection<Platform::Di::Interfaces<Platform::Ecs::ISystem, Platform::Ecs::IReactiveSystem>,
-                                StructureContext&>;
+    using Injection = Platform::Di::Interfaces<Platform::Ecs::ISystem, Platform::Ecs::IReactiveSystem>;
     explicit BrokenSystem(StructureContext& context);
 
 protected:

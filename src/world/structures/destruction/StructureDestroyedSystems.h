@@ -21,8 +21,7 @@ using DestroyedSystemInterfaces = Platform::Di::Interfaces<Platform::Ecs::ISyste
 
 class StructureDestroyedSystem final : public Platform::Ecs::ReactiveSystem<StructureEntity> {
 public:
-    using Injection = Platform::Di::Injection<DestroyedSystemInterfaces, StructureContext&, ActionsContext&,
-                                              StorekeeperContext&, RadarContext&>;
+    using Injection = DestroyedSystemInterfaces;
 
     StructureDestroyedSystem(StructureContext& structures, ActionsContext& actions, StorekeeperContext& storekeeper,
                              RadarContext& radar);
@@ -40,8 +39,7 @@ private:
 
 class ActionsDestroyedSystem final : public Platform::Ecs::ReactiveSystem<ActionsEntity> {
 public:
-    using Injection = Platform::Di::Injection<DestroyedSystemInterfaces, ActionsContext&, RadarContext&,
-                                              Ui::WorldIcons::WorldIconsPanelPresenter&>;
+    using Injection = DestroyedSystemInterfaces;
 
     ActionsDestroyedSystem(ActionsContext& actions, RadarContext& radar,
                            Ui::WorldIcons::WorldIconsPanelPresenter& presenter);
@@ -58,9 +56,7 @@ private:
 // Destroys every flagged structure, then every flagged action; one reused buffer each.
 class StructureFinallyDestroyedSystem final : public Platform::Ecs::IExecuteSystem {
 public:
-    using Injection =
-        Platform::Di::Injection<Platform::Di::Interfaces<Platform::Ecs::ISystem, Platform::Ecs::IExecuteSystem>,
-                                StructureContext&, ActionsContext&>;
+    using Injection = Platform::Di::Interfaces<Platform::Ecs::ISystem, Platform::Ecs::IExecuteSystem>;
 
     StructureFinallyDestroyedSystem(StructureContext& structures, ActionsContext& actions);
 

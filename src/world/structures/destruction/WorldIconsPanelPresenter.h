@@ -23,7 +23,7 @@ using ActionIds = std::shared_ptr<std::vector<InstanceId>>;
 // still alive, the rectangle the icons stand in, and the call to re-check their visibility.
 class WorldIconsPanelPresenter final : public Platform::Di::IDisposable {
 public:
-    using Injection = Platform::Di::Injection<Platform::Di::Interfaces<Platform::Di::IDisposable>>;
+    using Injection = Platform::Di::Interfaces<Platform::Di::IDisposable>;
 
     Dudero::MutableProperty<ActionIds> CreateActions{std::make_shared<std::vector<InstanceId>>()};
     Dudero::MutableProperty<std::vector<ActionBehaviourRef>> Instances;

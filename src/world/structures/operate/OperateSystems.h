@@ -24,7 +24,7 @@ using OperateSystemInterfaces = Platform::Di::Interfaces<Platform::Ecs::ISystem,
 // forbids; actions without those rules are left alone.
 class OperateSystem final : public Platform::Ecs::ReactiveSystem<StructureEntity> {
 public:
-    using Injection = Platform::Di::Injection<OperateSystemInterfaces, StructureContext&, ActionsContext&>;
+    using Injection = OperateSystemInterfaces;
     OperateSystem(StructureContext& structures, ActionsContext& actions);
 
 protected:
@@ -38,7 +38,7 @@ private:
 // The same for actions on creatures; one without rules is logged and left alone.
 class OperateGameSystem final : public Platform::Ecs::ReactiveSystem<GameEntity> {
 public:
-    using Injection = Platform::Di::Injection<OperateSystemInterfaces, GameContext&, ActionsContext&>;
+    using Injection = OperateSystemInterfaces;
     OperateGameSystem(GameContext& game, ActionsContext& actions);
 
 protected:
@@ -52,7 +52,7 @@ private:
 // The Locked bit follows the Locked flag, on structures that have operate bits already.
 class LockedSystem final : public Platform::Ecs::ReactiveSystem<StructureEntity> {
 public:
-    using Injection = Platform::Di::Injection<OperateSystemInterfaces, StructureContext&>;
+    using Injection = OperateSystemInterfaces;
     explicit LockedSystem(StructureContext& context);
 
 protected:
@@ -63,7 +63,7 @@ protected:
 // The Blocked bit follows the Blocked flag.
 class BlockedSystem final : public Platform::Ecs::ReactiveSystem<StructureEntity> {
 public:
-    using Injection = Platform::Di::Injection<OperateSystemInterfaces, StructureContext&>;
+    using Injection = OperateSystemInterfaces;
     explicit BlockedSystem(StructureContext& context);
 
 protected:
@@ -74,7 +74,7 @@ protected:
 // Broken while not built or broken, and the Built bit, follow the Built flag.
 class BuildSystem final : public Platform::Ecs::ReactiveSystem<StructureEntity> {
 public:
-    using Injection = Platform::Di::Injection<OperateSystemInterfaces, StructureContext&>;
+    using Injection = OperateSystemInterfaces;
     explicit BuildSystem(StructureContext& context);
 
 protected:
@@ -85,8 +85,7 @@ protected:
 // A debug view: every station as a row of buttons with its name and operate bits.
 class ShowAllOperateSystem final : public Platform::Di::IGuiRenderable {
 public:
-    using Injection = Platform::Di::Injection<Platform::Di::Interfaces<Platform::Di::IGuiRenderable>, StructureContext&,
-                                              Platform::Engine::IDebugGui&>;
+    using Injection = Platform::Di::Interfaces<Platform::Di::IGuiRenderable>;
     ShowAllOperateSystem(StructureContext& context, Platform::Engine::IDebugGui& gui) : _context(context), _gui(gui) {}
 
     void GuiRender() override;

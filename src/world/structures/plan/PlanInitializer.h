@@ -23,10 +23,7 @@ namespace Ecs::Structures {
 // listeners.
 class PlanInitializer final : public IOnPlanLoadedListener {
 public:
-    using Injection = Platform::Di::Injection<Platform::Di::Interfaces<IOnPlanLoadedListener>, StructureContext&,
-                                              LocationContainerPresetProvider&, IStructureActionsBuilder&,
-                                              IPlanPrefabFactory&, IPlanActiveObjectInitializerFacade&,
-                                              std::vector<IOnPlanInitializedListener*>, Platform::Engine::SceneHost&>;
+    using Injection = Platform::Di::Interfaces<IOnPlanLoadedListener>;
 
     // Makes the "Triggers" root, under which every trigger object of the plan goes, in the scene
     // being built.
@@ -57,9 +54,7 @@ private:
 // (declared there once, for every later location); this scene's subscription ends with the scene.
 class OnPlanLoadedSignalHandler final : public Platform::Di::IInitializable, public Platform::Di::IDisposable {
 public:
-    using Injection =
-        Platform::Di::Injection<Platform::Di::Interfaces<Platform::Di::IInitializable, Platform::Di::IDisposable>,
-                                Platform::Di::SignalBus&, std::vector<IOnPlanLoadedListener*>>;
+    using Injection = Platform::Di::Interfaces<Platform::Di::IInitializable, Platform::Di::IDisposable>;
 
     OnPlanLoadedSignalHandler(Platform::Di::SignalBus& bus, std::vector<IOnPlanLoadedListener*> listeners)
         : _bus(bus), _listeners(std::move(listeners)) {}

@@ -24,8 +24,7 @@ public:
 // Every object initializer in binding order, for an area that has an active root.
 class PlanObjectInitializerFacade final : public IPlanActiveObjectInitializerFacade {
 public:
-    using Injection = Platform::Di::Injection<Platform::Di::Interfaces<IPlanActiveObjectInitializerFacade>,
-                                              std::vector<IPlanObjectInitializer*>>;
+    using Injection = Platform::Di::Interfaces<IPlanActiveObjectInitializerFacade>;
 
     explicit PlanObjectInitializerFacade(std::vector<IPlanObjectInitializer*> initializers)
         : _initializers(std::move(initializers)) {}
@@ -39,7 +38,7 @@ private:
 // Every structure behaviour on the active objects under the root, in hierarchy order.
 class StructureBehaviourPlanObjectInitializer final : public IPlanObjectInitializer {
 public:
-    using Injection = Platform::Di::Injection<Platform::Di::Interfaces<IPlanObjectInitializer>, StructureContext&>;
+    using Injection = Platform::Di::Interfaces<IPlanObjectInitializer>;
 
     explicit StructureBehaviourPlanObjectInitializer(StructureContext& context) : _context(context) {}
 

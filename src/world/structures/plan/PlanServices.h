@@ -29,8 +29,7 @@ public:
 // switched-off objects, is constructed with the project's factory so it draws its row.
 class PlanPrefabFactory final : public IPlanPrefabFactory {
 public:
-    using Injection = Platform::Di::Injection<Platform::Di::Interfaces<IPlanPrefabFactory>,
-                                              Zelk::Localization::ILocalizedBehaviourFactory&>;
+    using Injection = Platform::Di::Interfaces<IPlanPrefabFactory>;
 
     explicit PlanPrefabFactory(Zelk::Localization::ILocalizedBehaviourFactory& localizers) : _localizers(localizers) {}
 
@@ -51,8 +50,7 @@ public:
 
 class PlanPresetProvider final : public IPlanPresetProvider {
 public:
-    using Injection = Platform::Di::Injection<Platform::Di::Interfaces<IPlanPresetProvider>,
-                                              ::Shared::SharedContextProvider&, ::Shared::MapContextProvider&>;
+    using Injection = Platform::Di::Interfaces<IPlanPresetProvider>;
 
     PlanPresetProvider(::Shared::SharedContextProvider& shared, ::Shared::MapContextProvider& map)
         : _shared(shared), _map(map) {}

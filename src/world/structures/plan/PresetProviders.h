@@ -50,10 +50,8 @@ class PresetsProviderStrategy final : public ILocationContainerPresetProvider,
                                       public ILocationBuilderPresetProvider,
                                       public IOnPlanLoadedListener {
 public:
-    using Injection =
-        Platform::Di::Injection<Platform::Di::Interfaces<ILocationContainerPresetProvider,
-                                                         ILocationBuilderPresetProvider, IOnPlanLoadedListener>,
-                                std::vector<IPresetSubProvider*>>;
+    using Injection = Platform::Di::Interfaces<ILocationContainerPresetProvider, ILocationBuilderPresetProvider,
+                                               IOnPlanLoadedListener>;
 
     // Throws an argument-out-of-range error when none is bound.
     explicit PresetsProviderStrategy(std::vector<IPresetSubProvider*> providers);
@@ -76,8 +74,7 @@ private:
 // Every gameplay scene's: the presets the world map chose for the player's location.
 class RegularPresetSubProvider final : public IPresetSubProvider {
 public:
-    using Injection = Platform::Di::Injection<Platform::Di::Interfaces<IPresetSubProvider>,
-                                              ::Shared::MapContextProvider&, ::Shared::SharedContextProvider&>;
+    using Injection = Platform::Di::Interfaces<IPresetSubProvider>;
 
     RegularPresetSubProvider(::Shared::MapContextProvider& map, ::Shared::SharedContextProvider& shared)
         : _map(map), _shared(shared) {}

@@ -15,10 +15,8 @@ namespace Ecs::Structures {
 class SetStationLevelBuildingSystem final : public Platform::Ecs::ReactiveSystem<StructureEntity>,
                                             public Ui::IOnSplashStateChangedListener {
 public:
-    using Injection =
-        Platform::Di::Injection<Platform::Di::Interfaces<Platform::Ecs::ISystem, Platform::Ecs::IReactiveSystem,
-                                                         Ui::IOnSplashStateChangedListener>,
-                                StructureContext&, ILocationBuilderPresetProvider&>;
+    using Injection = Platform::Di::Interfaces<Platform::Ecs::ISystem, Platform::Ecs::IReactiveSystem,
+                                               Ui::IOnSplashStateChangedListener>;
 
     SetStationLevelBuildingSystem(StructureContext& context, ILocationBuilderPresetProvider& presets);
 

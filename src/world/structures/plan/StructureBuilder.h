@@ -32,9 +32,7 @@ public:
 // back to its pool.
 class StructureBuilder final : public IStructureBuilder, public Platform::Di::IDisposable {
 public:
-    using Injection = Platform::Di::Injection<Platform::Di::Interfaces<IStructureBuilder, Platform::Di::IDisposable>,
-                                              IInstanceProvider&, Views::IParentProvider&, IInstancePoolContainer&,
-                                              StructureContext&>;
+    using Injection = Platform::Di::Interfaces<IStructureBuilder, Platform::Di::IDisposable>;
 
     StructureBuilder(IInstanceProvider& instances, Views::IParentProvider& parents, IInstancePoolContainer& pool,
                      StructureContext& context)

@@ -16,7 +16,7 @@ class IUpdateStructureComponentsCommand : public Incidents::IGenericListener<Str
 // sync) run once the object is there.
 class UpdateStructureEntitiesCommand final : public IUpdateStructureComponentsCommand {
 public:
-    using Injection = Platform::Di::Injection<Platform::Di::Interfaces<IUpdateStructureComponentsCommand>>;
+    using Injection = Platform::Di::Interfaces<IUpdateStructureComponentsCommand>;
 
     bool Accept(StructureEntity&) override { return true; }
     void Apply(StructureEntity& entity) override;
@@ -25,17 +25,13 @@ public:
 class UpdateStructureComponentsStrategy final
     : public AGenericStrategy<StructureEntity, IUpdateStructureComponentsCommand> {
 public:
-    using Injection =
-        Platform::Di::Injection<Platform::Di::Interfaces<>, std::vector<IUpdateStructureComponentsCommand*>>;
     using AGenericStrategy::AGenericStrategy;
 };
 
 class UpdateStructureComponentsAfterInitializePrefabSystem final
     : public Platform::Ecs::ReactiveSystem<StructureEntity> {
 public:
-    using Injection =
-        Platform::Di::Injection<Platform::Di::Interfaces<Platform::Ecs::ISystem, Platform::Ecs::IReactiveSystem>,
-                                StructureContext&, UpdateStructureComponentsStrategy&>;
+    using Injection = Platform::Di::Interfaces<Platform::Ecs::ISystem, Platform::Ecs::IReactiveSystem>;
 
     UpdateStructureComponentsAfterInitializePrefabSystem(StructureContext& context,
                                                          UpdateStructureComponentsStrategy& strategy);

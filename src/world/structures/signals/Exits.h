@@ -44,7 +44,6 @@ private:
 // Counts a character's exit zones (never below 0) and keeps the destination of the last entered.
 class ExitTriggerHandler final : public IOnStructureTriggerListener {
 public:
-    using Injection = Platform::Di::Injection<Platform::Di::Interfaces<>>;
     void OnTrigger(StructureEntity& trigger, GameEntity& creature, ETriggerState state) override;
 };
 
@@ -54,7 +53,6 @@ class IShowExitCommand : public Ecs::Incidents::IGenericListener<MapEntity> {};
 // The first strategy that accepts acts; none accepting does nothing.
 class ShowExitStrategy final {
 public:
-    using Injection = Platform::Di::Injection<Platform::Di::Interfaces<>, std::vector<IShowExitCommand*>>;
     explicit ShowExitStrategy(std::vector<IShowExitCommand*> listeners) : _listeners(std::move(listeners)) {}
     void Execute(MapEntity& map);
 
@@ -65,8 +63,7 @@ private:
 // While the arena waits for the player, the arena's own logic handles leaving.
 class ArenaShowExitCommand final : public IShowExitCommand {
 public:
-    using Injection =
-        Platform::Di::Injection<Platform::Di::Interfaces<IShowExitCommand>, ::Shared::SharedContextProvider&>;
+    using Injection = Platform::Di::Interfaces<IShowExitCommand>;
     explicit ArenaShowExitCommand(::Shared::SharedContextProvider& shared) : _shared(shared) {}
     bool Accept(MapEntity& map) override;
     void Apply(MapEntity& map) override;
@@ -79,10 +76,7 @@ private:
 // entity of the current location. Without that entity the error is logged and nothing runs.
 class ShowExitWindowSystem final : public Platform::Ecs::ReactiveSystem<GameEntity> {
 public:
-    using Injection =
-        Platform::Di::Injection<Platform::Di::Interfaces<Platform::Ecs::ISystem, Platform::Ecs::IReactiveSystem>,
-                                GameContext&, ::Shared::TutorialContextProvider&, ::Shared::MapContextProvider&,
-                                ::Shared::SceneContextProvider&, ShowExitStrategy&>;
+    using Injection = Platform::Di::Interfaces<Platform::Ecs::ISystem, Platform::Ecs::IReactiveSystem>;
     ShowExitWindowSystem(GameContext& game, ::Shared::TutorialContextProvider& tutorial,
                          ::Shared::MapContextProvider& map, ::Shared::SceneContextProvider& scene,
                          ShowExitStrategy& strategy);
@@ -101,8 +95,7 @@ private:
 // Leaving is allowed once the scene starts; tutorial steps may forbid it again.
 class ExitEnabler final : public Platform::Di::IInitializable {
 public:
-    using Injection = Platform::Di::Injection<Platform::Di::Interfaces<Platform::Di::IInitializable>,
-                                              ::Shared::TutorialContextProvider&>;
+    using Injection = Platform::Di::Interfaces<Platform::Di::IInitializable>;
     explicit ExitEnabler(::Shared::TutorialContextProvider& tutorial) : _tutorial(tutorial) {}
     void Initialize() override;
 

@@ -20,7 +20,7 @@ using SignalSystemInterfaces = Platform::Di::Interfaces<Platform::Ecs::ISystem, 
 // The structure's scene behaviour first, then its children in list order, each when it shows signals.
 class PassSignalToReceiverSystem final : public Platform::Ecs::ReactiveSystem<StructureEntity> {
 public:
-    using Injection = Platform::Di::Injection<SignalSystemInterfaces, StructureContext&>;
+    using Injection = SignalSystemInterfaces;
     explicit PassSignalToReceiverSystem(StructureContext& context);
 
 protected:
@@ -31,7 +31,7 @@ protected:
 // Every registered listener in registration order, the list as it was when the call began.
 class OnSignalChangedStructureSystem final : public Platform::Ecs::ReactiveSystem<StructureEntity> {
 public:
-    using Injection = Platform::Di::Injection<SignalSystemInterfaces, StructureContext&>;
+    using Injection = SignalSystemInterfaces;
     explicit OnSignalChangedStructureSystem(StructureContext& context);
 
 protected:
@@ -45,7 +45,7 @@ private:
 // A structure's action's progress becomes the signal of the structure it targets, when that exists.
 class PassSignalFromActionToStructureSystem final : public Platform::Ecs::ReactiveSystem<ActionsEntity> {
 public:
-    using Injection = Platform::Di::Injection<SignalSystemInterfaces, ActionsContext&, StructureContext&>;
+    using Injection = SignalSystemInterfaces;
     PassSignalFromActionToStructureSystem(ActionsContext& actions, StructureContext& structures);
 
 protected:
@@ -58,7 +58,7 @@ private:
 
 class PassActionSignalToIconUiSystem final : public Platform::Ecs::ReactiveSystem<ActionsEntity> {
 public:
-    using Injection = Platform::Di::Injection<SignalSystemInterfaces, ActionsContext&>;
+    using Injection = SignalSystemInterfaces;
     explicit PassActionSignalToIconUiSystem(ActionsContext& actions);
 
 protected:
@@ -69,7 +69,7 @@ protected:
 // The views of the creatures the action owns.
 class PassActionSignalToViewReceiverSystem final : public Platform::Ecs::ReactiveSystem<ActionsEntity> {
 public:
-    using Injection = Platform::Di::Injection<SignalSystemInterfaces, ActionsContext&, GameContext&>;
+    using Injection = SignalSystemInterfaces;
     PassActionSignalToViewReceiverSystem(ActionsContext& actions, GameContext& game);
 
 protected:
@@ -84,7 +84,7 @@ private:
 // The views of the creatures owned by the command's target.
 class PassCommandSignalToViewReceiverSystem final : public Platform::Ecs::ReactiveSystem<CommandEntity> {
 public:
-    using Injection = Platform::Di::Injection<SignalSystemInterfaces, CommandContext&, GameContext&>;
+    using Injection = SignalSystemInterfaces;
     PassCommandSignalToViewReceiverSystem(CommandContext& commands, GameContext& game);
 
 protected:

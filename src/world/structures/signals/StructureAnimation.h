@@ -119,7 +119,7 @@ using AnimationSystemInterfaces = Platform::Di::Interfaces<Platform::Ecs::ISyste
 // Gathered clip events go to the state machine of structures with a resource animation type.
 class StructurePassAnimationExecuteEventToStateSystem final : public Platform::Ecs::ReactiveSystem<StructureEntity> {
 public:
-    using Injection = Platform::Di::Injection<AnimationSystemInterfaces, StructureContext&, IResourceFsm&>;
+    using Injection = AnimationSystemInterfaces;
     StructurePassAnimationExecuteEventToStateSystem(StructureContext& context, IResourceFsm& fsm);
 
 protected:
@@ -133,7 +133,7 @@ private:
 // A requested next animation state is handed to the state machine once, then dropped.
 class StructureNextAnimationStateSystem final : public Platform::Ecs::ReactiveSystem<StructureEntity> {
 public:
-    using Injection = Platform::Di::Injection<AnimationSystemInterfaces, StructureContext&, IResourceFsm&>;
+    using Injection = AnimationSystemInterfaces;
     StructureNextAnimationStateSystem(StructureContext& context, IResourceFsm& fsm);
 
 protected:

@@ -37,27 +37,27 @@ private:
 
 class OnBooleanChangedStructureSystem final : public AStructureListenerSystem {
 public:
-    using Injection = Platform::Di::Injection<StructureSystemInterfaces, StructureContext&>;
+    using Injection = StructureSystemInterfaces;
     explicit OnBooleanChangedStructureSystem(StructureContext& context);
 };
 
 class OnFloatChangedStructureSystem final : public AStructureListenerSystem {
 public:
-    using Injection = Platform::Di::Injection<StructureSystemInterfaces, StructureContext&>;
+    using Injection = StructureSystemInterfaces;
     explicit OnFloatChangedStructureSystem(StructureContext& context);
 };
 
 // Every listener of the list, in list order.
 class OnOperateChangedStructureSystem final : public AStructureListenerSystem {
 public:
-    using Injection = Platform::Di::Injection<StructureSystemInterfaces, StructureContext&>;
+    using Injection = StructureSystemInterfaces;
     explicit OnOperateChangedStructureSystem(StructureContext& context);
 };
 
 // Watches removals too, but calls only while the structure has Rotation.
 class OnRotationChangedStructureSystem final : public AStructureListenerSystem {
 public:
-    using Injection = Platform::Di::Injection<StructureSystemInterfaces, StructureContext&>;
+    using Injection = StructureSystemInterfaces;
     explicit OnRotationChangedStructureSystem(StructureContext& context);
 
 protected:
@@ -66,14 +66,14 @@ protected:
 
 class OnStructureStateChangedStructureSystem final : public AStructureListenerSystem {
 public:
-    using Injection = Platform::Di::Injection<StructureSystemInterfaces, StructureContext&>;
+    using Injection = StructureSystemInterfaces;
     explicit OnStructureStateChangedStructureSystem(StructureContext& context);
 };
 
 // With the new parent's transform, only when the parent structure exists and has a scene object.
 class OnParentChangedStructureSystem final : public Platform::Ecs::ReactiveSystem<StructureEntity> {
 public:
-    using Injection = Platform::Di::Injection<StructureSystemInterfaces, StructureContext&>;
+    using Injection = StructureSystemInterfaces;
     explicit OnParentChangedStructureSystem(StructureContext& context);
 
 protected:

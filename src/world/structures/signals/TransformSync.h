@@ -38,10 +38,7 @@ void RecalculateActionPositions(ActionsContext& actions, const StructureEntity& 
 
 class OnSynchronizationStructureSystem final : public Platform::Ecs::ReactiveSystem<GameEntity> {
 public:
-    using Injection =
-        Platform::Di::Injection<Platform::Di::Interfaces<Platform::Ecs::ISystem, Platform::Ecs::IReactiveSystem>,
-                                GameContext&, ActionsContext&, StructureContext&, Extensions::NavGraphPathExtensions&,
-                                Platform::Nav::ActiveNavigation&>;
+    using Injection = Platform::Di::Interfaces<Platform::Ecs::ISystem, Platform::Ecs::IReactiveSystem>;
     OnSynchronizationStructureSystem(GameContext& game, ActionsContext& actions, StructureContext& structures,
                                      Extensions::NavGraphPathExtensions& navigation,
                                      Platform::Nav::ActiveNavigation& active);
@@ -60,10 +57,7 @@ private:
 // Passages keep the matrix they were made with.
 class OnTransformChangedSystem final : public Platform::Ecs::ReactiveSystem<StructureEntity> {
 public:
-    using Injection =
-        Platform::Di::Injection<Platform::Di::Interfaces<Platform::Ecs::ISystem, Platform::Ecs::IReactiveSystem>,
-                                StructureContext&, ActionsContext&, Extensions::NavGraphPathExtensions&,
-                                Platform::Nav::ActiveNavigation&>;
+    using Injection = Platform::Di::Interfaces<Platform::Ecs::ISystem, Platform::Ecs::IReactiveSystem>;
     OnTransformChangedSystem(StructureContext& structures, ActionsContext& actions,
                              Extensions::NavGraphPathExtensions& navigation, Platform::Nav::ActiveNavigation& active);
 
@@ -79,9 +73,7 @@ private:
 // A moved NPC place gives its NPC (the creature of the same name) a command to walk there.
 class SynchronizeGameTransformSystem final : public Platform::Ecs::ReactiveSystem<StructureEntity> {
 public:
-    using Injection =
-        Platform::Di::Injection<Platform::Di::Interfaces<Platform::Ecs::ISystem, Platform::Ecs::IReactiveSystem>,
-                                StructureContext&, GameContext&, CommandContext&>;
+    using Injection = Platform::Di::Interfaces<Platform::Ecs::ISystem, Platform::Ecs::IReactiveSystem>;
     SynchronizeGameTransformSystem(StructureContext& structures, GameContext& game, CommandContext& commands);
 
 protected:

@@ -59,7 +59,6 @@ private:
 // A room trigger: entering it makes its room the creature's current one.
 class CoordinateTriggerHandler final : public IOnStructureTriggerListener {
 public:
-    using Injection = Platform::Di::Injection<Platform::Di::Interfaces<>, StructureContext&>;
     explicit CoordinateTriggerHandler(StructureContext& context) : _context(context) {}
     void OnTrigger(StructureEntity& trigger, GameEntity& creature, ETriggerState state) override;
 
@@ -70,7 +69,6 @@ private:
 // An emitter: 1 while a creature of its teams is in, 0 when one leaves, onto itself and its targets.
 class SignalEmitterTriggerHandler final : public IOnStructureTriggerListener {
 public:
-    using Injection = Platform::Di::Injection<Platform::Di::Interfaces<>, StructureContext&>;
     explicit SignalEmitterTriggerHandler(StructureContext& context) : _context(context) {}
     void OnTrigger(StructureEntity& trigger, GameEntity& creature, ETriggerState state) override;
 
@@ -81,7 +79,6 @@ private:
 // Hands the contact to the structure's scene behaviour.
 class TriggerBehaviourHandler final : public IOnStructureTriggerListener {
 public:
-    using Injection = Platform::Di::Injection<Platform::Di::Interfaces<>>;
     void OnTrigger(StructureEntity& trigger, GameEntity& creature, ETriggerState state) override;
 };
 
@@ -101,26 +98,26 @@ private:
 
 class CreateCoordinateTriggerSystem final : public ACreateTriggerSystem {
 public:
-    using Injection = Platform::Di::Injection<TriggerSystemInterfaces, StructureContext&, CoordinateTriggerHandler&>;
+    using Injection = TriggerSystemInterfaces;
     CreateCoordinateTriggerSystem(StructureContext& context, CoordinateTriggerHandler& handler);
 };
 
 class CreateExitTriggerSystem final : public ACreateTriggerSystem {
 public:
-    using Injection = Platform::Di::Injection<TriggerSystemInterfaces, StructureContext&, ExitTriggerHandler&>;
+    using Injection = TriggerSystemInterfaces;
     CreateExitTriggerSystem(StructureContext& context, ExitTriggerHandler& handler);
 };
 
 class CreateSignalEmitterTriggerSystem final : public ACreateTriggerSystem {
 public:
-    using Injection = Platform::Di::Injection<TriggerSystemInterfaces, StructureContext&, SignalEmitterTriggerHandler&>;
+    using Injection = TriggerSystemInterfaces;
     CreateSignalEmitterTriggerSystem(StructureContext& context, SignalEmitterTriggerHandler& handler);
 };
 
 // On Behaviour added, when the behaviour reacts to contact.
 class CreateBehaviourTriggerSystem final : public Platform::Ecs::ReactiveSystem<StructureEntity> {
 public:
-    using Injection = Platform::Di::Injection<TriggerSystemInterfaces, StructureContext&, TriggerBehaviourHandler&>;
+    using Injection = TriggerSystemInterfaces;
     CreateBehaviourTriggerSystem(StructureContext& context, TriggerBehaviourHandler& handler);
 
 protected:
@@ -148,14 +145,14 @@ private:
 // Entering; a structure that reacts only to the player hears no one else enter.
 class OnTriggerEnterHandlerSystem final : public ATriggerHandlerSystem {
 public:
-    using Injection = Platform::Di::Injection<TriggerSystemInterfaces, GameContext&, StructureContext&>;
+    using Injection = TriggerSystemInterfaces;
     OnTriggerEnterHandlerSystem(GameContext& game, StructureContext& structures);
 };
 
 // Leaving, delivered for every reporting creature.
 class OnTriggerExitHandlerSystem final : public ATriggerHandlerSystem {
 public:
-    using Injection = Platform::Di::Injection<TriggerSystemInterfaces, GameContext&, StructureContext&>;
+    using Injection = TriggerSystemInterfaces;
     OnTriggerExitHandlerSystem(GameContext& game, StructureContext& structures);
 };
 

@@ -30,10 +30,7 @@ namespace Ecs::Structures {
 // An id the NPC table lacks throws and leaves the list and the spawner as they were.
 class SpawnNpcFromStructureSystem final : public Platform::Ecs::IExecuteSystem {
 public:
-    using Injection =
-        Platform::Di::Injection<Platform::Di::Interfaces<Platform::Ecs::ISystem, Platform::Ecs::IExecuteSystem>,
-                                StructureContext&, const IClock&, const Npc::NpcDatabase&, GameContext&,
-                                Platform::IRandom&>;
+    using Injection = Platform::Di::Interfaces<Platform::Ecs::ISystem, Platform::Ecs::IExecuteSystem>;
 
     SpawnNpcFromStructureSystem(StructureContext& structures, const IClock& clock, const Npc::NpcDatabase& npcs,
                                 GameContext& game, Platform::IRandom& random);
@@ -58,9 +55,7 @@ private:
 // creature left to be nearest, leaves it calm.
 class SpawnPointAngryTargetSetAngrySystem final : public Platform::Ecs::ReactiveSystem<GameEntity> {
 public:
-    using Injection =
-        Platform::Di::Injection<Platform::Di::Interfaces<Platform::Ecs::ISystem, Platform::Ecs::IReactiveSystem>,
-                                GameContext&, StructureContext&, Platform::IRandom&>;
+    using Injection = Platform::Di::Interfaces<Platform::Ecs::ISystem, Platform::Ecs::IReactiveSystem>;
 
     SpawnPointAngryTargetSetAngrySystem(GameContext& game, StructureContext& structures, Platform::IRandom& random);
 
@@ -77,9 +72,7 @@ private:
 // A creature placed at a structure with a start animation gets the same one.
 class AddStartLongAnimationFromSpawnPointSystem final : public Platform::Ecs::ReactiveSystem<GameEntity> {
 public:
-    using Injection =
-        Platform::Di::Injection<Platform::Di::Interfaces<Platform::Ecs::ISystem, Platform::Ecs::IReactiveSystem>,
-                                GameContext&, StructureContext&>;
+    using Injection = Platform::Di::Interfaces<Platform::Ecs::ISystem, Platform::Ecs::IReactiveSystem>;
 
     AddStartLongAnimationFromSpawnPointSystem(GameContext& game, StructureContext& structures);
 

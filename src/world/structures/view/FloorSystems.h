@@ -19,7 +19,7 @@ using ViewSystemInterfaces = Platform::Di::Interfaces<Platform::Ecs::ISystem, Pl
 // A room's structures and actions follow it; an active room makes its floor active.
 class RoomActivationSystem final : public Platform::Ecs::ReactiveSystem<StructureEntity> {
 public:
-    using Injection = Platform::Di::Injection<ViewSystemInterfaces, StructureContext&, ActionsContext&>;
+    using Injection = ViewSystemInterfaces;
     RoomActivationSystem(StructureContext& structures, ActionsContext& actions);
 
 protected:
@@ -34,7 +34,7 @@ private:
 // An active floor makes its building active and every other active child of the building inactive.
 class FloorActivationSystem final : public Platform::Ecs::ReactiveSystem<StructureEntity> {
 public:
-    using Injection = Platform::Di::Injection<ViewSystemInterfaces, StructureContext&>;
+    using Injection = ViewSystemInterfaces;
     explicit FloorActivationSystem(StructureContext& structures);
 
 protected:
@@ -50,7 +50,7 @@ private:
 // and actions inactive, buildings as they are.
 class BuildingDeactivationSystem final : public Platform::Ecs::ReactiveSystem<StructureEntity> {
 public:
-    using Injection = Platform::Di::Injection<ViewSystemInterfaces, StructureContext&, ActionsContext&>;
+    using Injection = ViewSystemInterfaces;
     BuildingDeactivationSystem(StructureContext& structures, ActionsContext& actions);
 
 protected:
@@ -65,7 +65,7 @@ private:
 // Floors at or below the active floor are drawn, those above are not.
 class FloorVisibilitySystem final : public Platform::Ecs::ReactiveSystem<StructureEntity> {
 public:
-    using Injection = Platform::Di::Injection<ViewSystemInterfaces, StructureContext&>;
+    using Injection = ViewSystemInterfaces;
     explicit FloorVisibilitySystem(StructureContext& structures);
 
 protected:
@@ -79,7 +79,7 @@ private:
 // A creature's entered trigger tells the floor it stands on (none outside every floor).
 class OnNpcChangeFloorSystem final : public Platform::Ecs::ReactiveSystem<GameEntity> {
 public:
-    using Injection = Platform::Di::Injection<ViewSystemInterfaces, GameContext&, StructureContext&>;
+    using Injection = ViewSystemInterfaces;
     OnNpcChangeFloorSystem(GameContext& game, StructureContext& structures);
 
 protected:
@@ -93,7 +93,7 @@ private:
 // Creatures other than the player on a floor whose drawing changed get its new state.
 class NpcInFloorVisibilitySystem final : public Platform::Ecs::ReactiveSystem<StructureEntity> {
 public:
-    using Injection = Platform::Di::Injection<ViewSystemInterfaces, StructureContext&, GameContext&>;
+    using Injection = ViewSystemInterfaces;
     NpcInFloorVisibilitySystem(StructureContext& structures, GameContext& game);
 
 protected:
@@ -108,7 +108,7 @@ private:
 // The actions on a moving creature follow it.
 class OnNpcMoveSystem final : public Platform::Ecs::ReactiveSystem<GameEntity> {
 public:
-    using Injection = Platform::Di::Injection<ViewSystemInterfaces, GameContext&, ActionsContext&>;
+    using Injection = ViewSystemInterfaces;
     OnNpcMoveSystem(GameContext& game, ActionsContext& actions);
 
 protected:
@@ -122,7 +122,7 @@ private:
 // The Hidden flag becomes the Hidden operate bit.
 class HiddenSystem final : public Platform::Ecs::ReactiveSystem<StructureEntity> {
 public:
-    using Injection = Platform::Di::Injection<ViewSystemInterfaces, StructureContext&>;
+    using Injection = ViewSystemInterfaces;
     explicit HiddenSystem(StructureContext& structures);
 
 protected:
@@ -132,7 +132,7 @@ protected:
 
 class OnVisibleChangedStructureSystem final : public Platform::Ecs::ReactiveSystem<StructureEntity> {
 public:
-    using Injection = Platform::Di::Injection<ViewSystemInterfaces, StructureContext&>;
+    using Injection = ViewSystemInterfaces;
     explicit OnVisibleChangedStructureSystem(StructureContext& structures);
 
 protected:

@@ -19,7 +19,7 @@ namespace NpcBuilderTests {
 
 class RecordingIdle final : public Ecs::Fsm::IFsmState {
 public:
-    using Injection = Platform::Di::Injection<Platform::Di::Interfaces<Ecs::Fsm::IFsmState>>;
+    using Injection = Platform::Di::Interfaces<Ecs::Fsm::IFsmState>;
 
     explicit RecordingIdle(std::vector<EnterRecord>& entered) : _entered(entered) {}
 

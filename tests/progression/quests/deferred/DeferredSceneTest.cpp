@@ -47,8 +47,8 @@ namespace Extensions = Ecs::DeferredMessage::DeferredMessageExtensions;
 class PlainWindow final : public Tarvesk::Windows::AWindow,
                           public Tarvesk::Windows::IOpenWindow<DeferredMessageEntity*> {
 public:
-    using Injection = Platform::Di::Injection<
-        Platform::Di::Interfaces<Tarvesk::Windows::IWindow, Tarvesk::Windows::IOpenWindow<DeferredMessageEntity*>>>;
+    using Injection =
+        Platform::Di::Interfaces<Tarvesk::Windows::IWindow, Tarvesk::Windows::IOpenWindow<DeferredMessageEntity*>>;
     const std::string& Name() const override { return _name; }
     void Open(DeferredMessageEntity* const& message) override { opened = message; }
     DeferredMessageEntity* opened = nullptr;

@@ -25,9 +25,7 @@ using Ui::WindowTypeKey;
 // The scene's main window: a title panel that fades in.
 class HudWindow final : public Tarvesk::Windows::AWindow, public Tarvesk::Windows::IMainWindow {
 public:
-    using Injection =
-        Platform::Di::Injection<Platform::Di::Interfaces<Tarvesk::Windows::IWindow, Tarvesk::Windows::IMainWindow>,
-                                CallRecorder&>;
+    using Injection = Platform::Di::Interfaces<Tarvesk::Windows::IWindow, Tarvesk::Windows::IMainWindow>;
     explicit HudWindow(CallRecorder& log) : _log(log) {}
     const std::string& Name() const override { return _name; }
 
@@ -43,7 +41,7 @@ private:
 // Two animated panels: the stash opens in 0.2 s, the currency in 0.3 s; both close backwards.
 class InventoryWindow final : public Tarvesk::Windows::AWindow {
 public:
-    using Injection = Platform::Di::Injection<Platform::Di::Interfaces<Tarvesk::Windows::IWindow>, CallRecorder&>;
+    using Injection = Platform::Di::Interfaces<Tarvesk::Windows::IWindow>;
     explicit InventoryWindow(CallRecorder& log) : _log(log) {}
     const std::string& Name() const override { return _name; }
 

@@ -56,7 +56,7 @@ void BindGameplay(Platform::Di::Container& container, bool atBase) {
 // A button that only tells what it saw when tapped.
 class RecordingButton final : public Ui::Hud::IOrganizerButton {
 public:
-    using Injection = Platform::Di::Injection<Platform::Di::Interfaces<Ui::Hud::IOrganizerButton>>;
+    using Injection = Platform::Di::Interfaces<Ui::Hud::IOrganizerButton>;
 
     EHudOrganizerButton Type() const override { return type; }
     void OnClick() override {

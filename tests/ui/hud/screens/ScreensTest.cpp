@@ -66,14 +66,13 @@ public:
 
 class MainWindow final : public Tarvesk::Windows::StandInWindow<>, public Tarvesk::Windows::IMainWindow {
 public:
-    using Injection =
-        Platform::Di::Injection<Platform::Di::Interfaces<Tarvesk::Windows::IWindow, Tarvesk::Windows::IMainWindow>>;
+    using Injection = Platform::Di::Interfaces<Tarvesk::Windows::IWindow, Tarvesk::Windows::IMainWindow>;
     MainWindow() : StandInWindow("Hud") {}
 };
 
 class OtherWindow final : public Tarvesk::Windows::StandInWindow<> {
 public:
-    using Injection = Platform::Di::Injection<Platform::Di::Interfaces<Tarvesk::Windows::IWindow>>;
+    using Injection = Platform::Di::Interfaces<Tarvesk::Windows::IWindow>;
     OtherWindow() : StandInWindow("Inventory") {}
 };
 

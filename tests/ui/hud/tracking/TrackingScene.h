@@ -69,8 +69,7 @@ public:
 
 class TrackingWindow final : public Tarvesk::Windows::AWindow, public Tarvesk::Windows::IMainWindow {
 public:
-    using Injection =
-        Platform::Di::Injection<Platform::Di::Interfaces<Tarvesk::Windows::IWindow, Tarvesk::Windows::IMainWindow>>;
+    using Injection = Platform::Di::Interfaces<Tarvesk::Windows::IWindow, Tarvesk::Windows::IMainWindow>;
     const std::string& Name() const override { return _name; }
 
 protected:

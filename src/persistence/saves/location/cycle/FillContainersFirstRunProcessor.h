@@ -37,11 +37,7 @@ namespace Saves {
 // player's character exists; its luck decides the counts.
 class FillContainersFirstRunProcessor final : public Ecs::Structures::ILocationFirstRunProcessor {
 public:
-    using Injection =
-        Platform::Di::Injection<Platform::Di::Interfaces<Ecs::Structures::ILocationFirstRunProcessor>,
-                                StorekeeperContext&, UmpireContext&, Ecs::Structures::ILocationContainerPresetProvider&,
-                                Zelk::Storekeeper::IStackManipulator&, Platform::IRandom&,
-                                Platform::Tasks::MainThreadScheduler&>;
+    using Injection = Platform::Di::Interfaces<Ecs::Structures::ILocationFirstRunProcessor>;
 
     FillContainersFirstRunProcessor(StorekeeperContext& storekeeper, UmpireContext& umpire,
                                     Ecs::Structures::ILocationContainerPresetProvider& presets,

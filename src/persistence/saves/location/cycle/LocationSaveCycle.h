@@ -65,11 +65,7 @@ class LocationDataProcessor final : public ASaveProcess {
 public:
     static constexpr std::int32_t SaveOrder = 500;
 
-    using Injection = Platform::Di::Injection<
-        Platform::Di::Interfaces<ISaveProcess, Platform::Di::IInitializable, Platform::Di::IDisposable>,
-        LocationSaveDataProvider&, const Ecs::IClock&, ISaveFacade&, std::vector<ILocationSaveProcessor*>,
-        std::vector<ILocationMapSaveProcessor*>, ::Shared::MapContextProvider&, Zelk::DataService::IDataService&,
-        ::Shared::SharedContextProvider&>;
+    using Injection = Platform::Di::Interfaces<ISaveProcess, Platform::Di::IInitializable, Platform::Di::IDisposable>;
 
     LocationDataProcessor(LocationSaveDataProvider& location, const Ecs::IClock& timestamp, ISaveFacade& facade,
                           std::vector<ILocationSaveProcessor*> saves, std::vector<ILocationMapSaveProcessor*> mapSaves,
@@ -101,13 +97,9 @@ class SaveLocationSystem final : public Zelk::Scenes::IOnSceneStateChangedListen
 public:
     static constexpr std::int32_t PauseBeforeLoad = 10;
 
-    using Injection =
-        Platform::Di::Injection<Platform::Di::Interfaces<Platform::Ecs::ISystem, Platform::Ecs::IExecuteSystem,
-                                                         Zelk::Scenes::IOnSceneStateChangedListener,
-                                                         Ecs::Structures::IOnPlanInitializedListener>,
-                                ISaveBridge&, Ui::OnLocationLoadedHandler&, std::vector<ILocationLoadProcessor*>,
-                                std::vector<Ecs::Structures::ILocationFirstRunProcessor*>, LocationSaveDataProvider&,
-                                ::Shared::SharedContextProvider&>;
+    using Injection = Platform::Di::Interfaces<Platform::Ecs::ISystem, Platform::Ecs::IExecuteSystem,
+                                               Zelk::Scenes::IOnSceneStateChangedListener,
+                                               Ecs::Structures::IOnPlanInitializedListener>;
 
     SaveLocationSystem(ISaveBridge& saveBridge, Ui::OnLocationLoadedHandler& locationLoadedHandler,
                        std::vector<ILocationLoadProcessor*> loadProcessors,

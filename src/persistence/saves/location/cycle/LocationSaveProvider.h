@@ -27,9 +27,6 @@ namespace Saves {
 // The map record of the player's location, cached for the scene's life.
 class LocationMapSaveDataProvider final {
 public:
-    using Injection = Platform::Di::Injection<Platform::Di::Interfaces<>, Zelk::DataService::IDataService&,
-                                              ::Shared::SharedContextProvider&>;
-
     LocationMapSaveDataProvider(Zelk::DataService::IDataService& dataService, ::Shared::SharedContextProvider& shared)
         : _dataService(dataService), _shared(shared) {}
 
@@ -50,9 +47,7 @@ private:
 // The one reader and writer of the current location's record, with a cache for the scene's life.
 class LocationSaveDataProvider final : public ILocationSaveDataProvider {
 public:
-    using Injection = Platform::Di::Injection<Platform::Di::Interfaces<ILocationSaveDataProvider>,
-                                              Zelk::DataService::IDataService&, ::Shared::SharedContextProvider&,
-                                              ::Shared::MapContextProvider&, LocationMapSaveDataProvider&>;
+    using Injection = Platform::Di::Interfaces<ILocationSaveDataProvider>;
 
     LocationSaveDataProvider(Zelk::DataService::IDataService& dataService, ::Shared::SharedContextProvider& shared,
                              ::Shared::MapContextProvider& map, LocationMapSaveDataProvider& mapSaveProvider);

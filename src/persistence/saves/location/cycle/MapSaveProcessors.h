@@ -32,8 +32,7 @@ namespace Location {
 // Copies the location entity's availability, timer and incident into its map record.
 class LocationSaveProcessor final : public ILocationMapSaveProcessor {
 public:
-    using Injection =
-        Platform::Di::Injection<Platform::Di::Interfaces<ILocationMapSaveProcessor>, ::Shared::MapContextProvider&>;
+    using Injection = Platform::Di::Interfaces<ILocationMapSaveProcessor>;
 
     explicit LocationSaveProcessor(::Shared::MapContextProvider& map) : _map(map) {}
 
@@ -50,9 +49,7 @@ private:
 // the first visit, and again only at the first save after something asked for a recount.
 class CountLootLocationSaveProcessor final : public ILocationMapSaveProcessor {
 public:
-    using Injection =
-        Platform::Di::Injection<Platform::Di::Interfaces<ILocationMapSaveProcessor>, LocationSaveDataProvider&,
-                                ILocationLootCounter&, ::Shared::MapContextProvider&>;
+    using Injection = Platform::Di::Interfaces<ILocationMapSaveProcessor>;
 
     CountLootLocationSaveProcessor(LocationSaveDataProvider& location, ILocationLootCounter& lootFound,
                                    ::Shared::MapContextProvider& map)
@@ -70,9 +67,7 @@ private:
 // without one.
 class MapBuildingLoadVersionProcessor final : public Platform::Di::IInitializable {
 public:
-    using Injection =
-        Platform::Di::Injection<Platform::Di::Interfaces<Platform::Di::IInitializable>, ::Shared::MapContextProvider&,
-                                ::Shared::SharedContextProvider&, LocationSaveDataProvider&>;
+    using Injection = Platform::Di::Interfaces<Platform::Di::IInitializable>;
 
     MapBuildingLoadVersionProcessor(::Shared::MapContextProvider& map, ::Shared::SharedContextProvider& shared,
                                     LocationSaveDataProvider& provider)

@@ -18,8 +18,7 @@ class LocationSaveDataProvider;
 // Every persistent structure writes its entries, and the containers it owns go in under their names.
 class PersistentStructureLocationSaveProcessor final : public ILocationSaveProcessor {
 public:
-    using Injection = Platform::Di::Injection<Platform::Di::Interfaces<ILocationSaveProcessor>, StructureContext&,
-                                              StorekeeperContext&>;
+    using Injection = Platform::Di::Interfaces<ILocationSaveProcessor>;
 
     PersistentStructureLocationSaveProcessor(StructureContext& structures, StorekeeperContext& storekeeper);
 
@@ -35,7 +34,7 @@ private:
 // Restores every persistent structure from the record.
 class StructuresLocationLoadProcessor final : public ILocationLoadProcessor {
 public:
-    using Injection = Platform::Di::Injection<Platform::Di::Interfaces<ILocationLoadProcessor>, StructureContext&>;
+    using Injection = Platform::Di::Interfaces<ILocationLoadProcessor>;
 
     explicit StructuresLocationLoadProcessor(StructureContext& structures);
 
@@ -50,9 +49,7 @@ private:
 // values).
 class StructureLoadSystem final : public Platform::Ecs::ReactiveSystem<StructureEntity> {
 public:
-    using Injection =
-        Platform::Di::Injection<Platform::Di::Interfaces<Platform::Ecs::ISystem, Platform::Ecs::IReactiveSystem>,
-                                StructureContext&, LocationSaveDataProvider&>;
+    using Injection = Platform::Di::Interfaces<Platform::Ecs::ISystem, Platform::Ecs::IReactiveSystem>;
 
     StructureLoadSystem(StructureContext& structures, LocationSaveDataProvider& provider);
 
@@ -67,8 +64,7 @@ private:
 // Puts each stored container back into the live container of that name; the others are skipped.
 class FillContainersLoadProcessor final : public ILocationLoadProcessor {
 public:
-    using Injection = Platform::Di::Injection<Platform::Di::Interfaces<ILocationLoadProcessor>, StorekeeperContext&,
-                                              IContainerLoader&>;
+    using Injection = Platform::Di::Interfaces<ILocationLoadProcessor>;
 
     FillContainersLoadProcessor(StorekeeperContext& storekeeper, IContainerLoader& loader)
         : _storekeeper(storekeeper), _loader(loader) {}
@@ -84,9 +80,7 @@ private:
 class StartResetLocationSystem final : public ILocationLoadProcessor,
                                        public Ecs::Structures::ILocationFirstRunProcessor {
 public:
-    using Injection = Platform::Di::Injection<
-        Platform::Di::Interfaces<ILocationLoadProcessor, Ecs::Structures::ILocationFirstRunProcessor>,
-        ::Shared::MapContextProvider&, ::Shared::SharedContextProvider&>;
+    using Injection = Platform::Di::Interfaces<ILocationLoadProcessor, Ecs::Structures::ILocationFirstRunProcessor>;
 
     StartResetLocationSystem(::Shared::MapContextProvider& map, ::Shared::SharedContextProvider& shared);
 

@@ -20,9 +20,6 @@ public:
     using Reply = Orvantis::Languages::Talmis::Reply;
     using Script = std::shared_ptr<const CompiledTalmisScript>;
 
-    using Injection =
-        Platform::Di::Injection<Platform::Di::Interfaces<>, Orvantis::Languages::Talmis::TalmisInterpreter&>;
-
     explicit TalmisDialogue(std::shared_ptr<Orvantis::Languages::Talmis::TalmisInterpreter> interpreter);
     // An interpreter that its owner (the container) keeps alive as long as this runner.
     explicit TalmisDialogue(Orvantis::Languages::Talmis::TalmisInterpreter& interpreter);

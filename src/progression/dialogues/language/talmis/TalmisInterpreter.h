@@ -22,8 +22,6 @@ public:
         std::string Value;
     };
 
-    using Injection = Platform::Di::Injection<Platform::Di::Interfaces<>, ITalmisLibrary&, ITalmisLocalization&,
-                                              ITalmisValueDatabase&>;
     TalmisInterpreter(ITalmisLibrary& library, ITalmisLocalization& localization, ITalmisValueDatabase& values);
 
     InterpreterState State;

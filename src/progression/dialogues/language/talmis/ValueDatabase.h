@@ -45,8 +45,7 @@ namespace Dialogs {
 // The store the game binds: the same store, telling one subscriber about every change.
 class InMemoryVariableStorage : public Orvantis::Languages::Talmis::ValueDatabase {
 public:
-    using Injection =
-        Platform::Di::Injection<Platform::Di::Interfaces<Orvantis::Languages::Talmis::ITalmisValueDatabase>>;
+    using Injection = Platform::Di::Interfaces<Orvantis::Languages::Talmis::ITalmisValueDatabase>;
 
     using Callback = std::function<void()>;
 

@@ -35,9 +35,7 @@ class DialogueItemsDrawer final : public IDialogueSubPanel {
 public:
     static constexpr const char* ExperienceId = "Experience";
 
-    using Injection =
-        Platform::Di::Injection<Platform::Di::Interfaces<IDialogueSubPanel>, Platform::Di::SignalBus&,
-                                const Ui::IIconDatabase&, Ecs::Quests::QuestsDatabase&, IExperienceProvider&>;
+    using Injection = Platform::Di::Interfaces<IDialogueSubPanel>;
 
     // Declares ItemsSignal on the bus when nobody has yet.
     DialogueItemsDrawer(Platform::Di::SignalBus& bus, const Ui::IIconDatabase& icons,
@@ -64,9 +62,7 @@ private:
 // quantity asked for; experience on the experience icon.
 class DialogueItemsCounterDrawer final : public IDialogueSubPanel {
 public:
-    using Injection = Platform::Di::Injection<Platform::Di::Interfaces<IDialogueSubPanel>, Platform::Di::SignalBus&,
-                                              const Ui::IIconDatabase&, Ecs::Quests::QuestsDatabase&,
-                                              IExperienceProvider&, Ecs::Storekeeper::IPlayerInventory&>;
+    using Injection = Platform::Di::Interfaces<IDialogueSubPanel>;
 
     DialogueItemsCounterDrawer(Platform::Di::SignalBus& bus, const Ui::IIconDatabase& icons,
                                Ecs::Quests::QuestsDatabase& quests, IExperienceProvider& experience,

@@ -10,7 +10,7 @@ namespace Dialogs {
 // Reads the player's character: its effective sheet's experience multiplier.
 class UmpireExperienceProvider final : public IExperienceProvider {
 public:
-    using Injection = Platform::Di::Injection<Platform::Di::Interfaces<IExperienceProvider>, UmpireContext&>;
+    using Injection = Platform::Di::Interfaces<IExperienceProvider>;
 
     explicit UmpireExperienceProvider(UmpireContext& umpire) : _umpire(umpire) {}
 

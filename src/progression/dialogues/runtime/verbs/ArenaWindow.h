@@ -10,7 +10,7 @@ namespace Ui::Arena {
 
 class ArenaWindow final : public Tarvesk::Windows::StandInWindow<> {
 public:
-    using Injection = Platform::Di::Injection<Platform::Di::Interfaces<Tarvesk::Windows::IWindow>>;
+    using Injection = Platform::Di::Interfaces<Tarvesk::Windows::IWindow>;
 
     ArenaWindow() : Tarvesk::Windows::StandInWindow<>("Arena") {}
 };

@@ -19,8 +19,7 @@ using TalmisFunctionInterfaces = Platform::Di::Interfaces<Orvantis::Languages::T
 // "NewScope" (scope): adds the scope to the dialogue variables.
 class NewScopeTalmisFunction final : public ATalmisFunction {
 public:
-    using Injection =
-        Platform::Di::Injection<TalmisFunctionInterfaces, Orvantis::Languages::Talmis::ITalmisValueDatabase&>;
+    using Injection = TalmisFunctionInterfaces;
 
     explicit NewScopeTalmisFunction(Orvantis::Languages::Talmis::ITalmisValueDatabase& variables)
         : ATalmisFunction("NewScope"), _variables(variables) {}
@@ -34,8 +33,7 @@ private:
 // "HasVariable" (name) in the current scope, or (scope, name) with any other count.
 class HasVariableTalmisFunction final : public ATalmisFunction {
 public:
-    using Injection =
-        Platform::Di::Injection<TalmisFunctionInterfaces, Orvantis::Languages::Talmis::ITalmisValueDatabase&>;
+    using Injection = TalmisFunctionInterfaces;
 
     explicit HasVariableTalmisFunction(Orvantis::Languages::Talmis::ITalmisValueDatabase& variables)
         : ATalmisFunction("HasVariable"), _variables(variables) {}
@@ -49,7 +47,7 @@ private:
 // "Random": a number from 0 to 1, both included; arguments are ignored.
 class RandomTalmisFunction final : public ATalmisFunction {
 public:
-    using Injection = Platform::Di::Injection<TalmisFunctionInterfaces, Platform::IRandom&>;
+    using Injection = TalmisFunctionInterfaces;
 
     explicit RandomTalmisFunction(Platform::IRandom& random) : ATalmisFunction("Random"), _random(random) {}
 
@@ -62,7 +60,7 @@ private:
 // "RandomRange" (min, max): an integer from min, included, to max, excluded; min when max <= min.
 class RandomRangeTalmisFunction final : public ATalmisFunction {
 public:
-    using Injection = Platform::Di::Injection<TalmisFunctionInterfaces, Platform::IRandom&>;
+    using Injection = TalmisFunctionInterfaces;
 
     explicit RandomRangeTalmisFunction(Platform::IRandom& random) : ATalmisFunction("RandomRange"), _random(random) {}
 
@@ -75,7 +73,7 @@ private:
 // "BinaryOr" (a, b): the bitwise or of two 32-bit integers.
 class BinaryOrTalmisFunction final : public ATalmisFunction {
 public:
-    using Injection = Platform::Di::Injection<TalmisFunctionInterfaces>;
+    using Injection = TalmisFunctionInterfaces;
 
     BinaryOrTalmisFunction() : ATalmisFunction("BinaryOr") {}
 
@@ -85,7 +83,7 @@ public:
 // "Log" (any values): one log line of the arguments' texts, each after one space.
 class LogTalmisFunction final : public ATalmisFunction {
 public:
-    using Injection = Platform::Di::Injection<TalmisFunctionInterfaces>;
+    using Injection = TalmisFunctionInterfaces;
 
     LogTalmisFunction() : ATalmisFunction("Log") {}
 
@@ -95,7 +93,7 @@ public:
 // "Localize" (key): the key's text; the key itself when the look-up fails.
 class LocalizationTalmisFunction final : public ATalmisFunction {
 public:
-    using Injection = Platform::Di::Injection<TalmisFunctionInterfaces, const Zelk::Localization::ILocalization&>;
+    using Injection = TalmisFunctionInterfaces;
 
     explicit LocalizationTalmisFunction(const Zelk::Localization::ILocalization& localization)
         : ATalmisFunction("Localize"), _localization(localization) {}
@@ -110,7 +108,7 @@ private:
 // are lists split at ",".
 class AnalyticsFunction final : public ATalmisFunction {
 public:
-    using Injection = Platform::Di::Injection<TalmisFunctionInterfaces, Zelk::Analytics::IAnalytics&>;
+    using Injection = TalmisFunctionInterfaces;
 
     explicit AnalyticsFunction(Zelk::Analytics::IAnalytics& analytics)
         : ATalmisFunction("Analytics"), _analytics(analytics) {}
@@ -124,7 +122,7 @@ private:
 // "StartAuto": not made; always refuses.
 class StartAutoTalmisFunction final : public ATalmisFunction {
 public:
-    using Injection = Platform::Di::Injection<TalmisFunctionInterfaces>;
+    using Injection = TalmisFunctionInterfaces;
 
     StartAutoTalmisFunction() : ATalmisFunction("StartAuto") {}
 

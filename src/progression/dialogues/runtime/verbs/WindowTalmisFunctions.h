@@ -30,7 +30,7 @@ using WindowVerbInterfaces = Platform::Di::Interfaces<Orvantis::Languages::Talmi
 // "Colorize" (option, colour): the option's button style by the colour's name.
 class ColorizeTalmisFunctions final : public ATalmisFunction {
 public:
-    using Injection = Platform::Di::Injection<WindowVerbInterfaces, DialogueOptionColorizeHolder&>;
+    using Injection = WindowVerbInterfaces;
 
     explicit ColorizeTalmisFunctions(DialogueOptionColorizeHolder& holder)
         : ATalmisFunction("Colorize"), _holder(holder) {}
@@ -47,7 +47,7 @@ private:
 // "ColorizeIfElse" (option, condition, colour if true, colour if false).
 class ColorizeIfElseTalmisFunctions final : public ATalmisFunction {
 public:
-    using Injection = Platform::Di::Injection<WindowVerbInterfaces, DialogueOptionColorizeHolder&>;
+    using Injection = WindowVerbInterfaces;
 
     explicit ColorizeIfElseTalmisFunctions(DialogueOptionColorizeHolder& holder)
         : ATalmisFunction("ColorizeIfElse"), _holder(holder) {}
@@ -61,7 +61,7 @@ private:
 // "Icon" (option, icon name); a third value is ignored.
 class IconTalmisFunctions final : public ATalmisFunction {
 public:
-    using Injection = Platform::Di::Injection<WindowVerbInterfaces, DialogueOptionIconsHolder&>;
+    using Injection = WindowVerbInterfaces;
 
     explicit IconTalmisFunctions(DialogueOptionIconsHolder& holder) : ATalmisFunction("Icon"), _holder(holder) {}
 
@@ -74,7 +74,7 @@ private:
 // "PointAt" (option): the reply the window points at; -1 none.
 class PointAtTalmisFunctions final : public ATalmisFunction {
 public:
-    using Injection = Platform::Di::Injection<WindowVerbInterfaces, DialogueOptionPointHolder&>;
+    using Injection = WindowVerbInterfaces;
 
     explicit PointAtTalmisFunctions(DialogueOptionPointHolder& holder) : ATalmisFunction("PointAt"), _holder(holder) {}
 
@@ -88,7 +88,7 @@ private:
 // script fires it; a scene without a dialogue window hears nobody.
 class SetSkipTalmisFunction final : public ATalmisFunction {
 public:
-    using Injection = Platform::Di::Injection<WindowVerbInterfaces, Platform::Di::SignalBus&>;
+    using Injection = WindowVerbInterfaces;
 
     explicit SetSkipTalmisFunction(Platform::Di::SignalBus& bus);
 
@@ -101,7 +101,7 @@ private:
 // "SetActiveSkip" (active): shows or hides the skip button.
 class SetActiveSkipButtonTalmisFunction final : public ATalmisFunction {
 public:
-    using Injection = Platform::Di::Injection<WindowVerbInterfaces, Platform::Di::SignalBus&>;
+    using Injection = WindowVerbInterfaces;
 
     explicit SetActiveSkipButtonTalmisFunction(Platform::Di::SignalBus& bus);
 
@@ -114,8 +114,7 @@ private:
 // "ShowTextPrompt" (header, subheader, label, blocked label, default value): exactly five keys.
 class ShowTextPromptFunction final : public ATalmisFunction {
 public:
-    using Injection = Platform::Di::Injection<WindowVerbInterfaces, DialogueEnterNamePanel&, DialoguePhotoPanel&,
-                                              DialogueRepliesPanel&>;
+    using Injection = WindowVerbInterfaces;
 
     ShowTextPromptFunction(DialogueEnterNamePanel& prompt, DialoguePhotoPanel& photo, DialogueRepliesPanel& replies)
         : ATalmisFunction("ShowTextPrompt"), _prompt(prompt), _photo(photo), _replies(replies) {}
@@ -131,7 +130,7 @@ private:
 // "GetTextPromptResult": the text typed into the prompt; takes no arguments.
 class GetTextPromptResultFunction final : public ATalmisFunction {
 public:
-    using Injection = Platform::Di::Injection<WindowVerbInterfaces, DialogueEnterNamePanel&>;
+    using Injection = WindowVerbInterfaces;
 
     explicit GetTextPromptResultFunction(DialogueEnterNamePanel& prompt)
         : ATalmisFunction("GetTextPromptResult"), _prompt(prompt) {}
@@ -145,7 +144,7 @@ private:
 // "EnterNameVisibleCloseButton" (visible): shows or hides the prompt's close button.
 class EnterNameVisibleCloseButtonFunction final : public ATalmisFunction {
 public:
-    using Injection = Platform::Di::Injection<WindowVerbInterfaces, DialogueEnterNamePanel&>;
+    using Injection = WindowVerbInterfaces;
 
     explicit EnterNameVisibleCloseButtonFunction(DialogueEnterNamePanel& prompt)
         : ATalmisFunction("EnterNameVisibleCloseButton"), _prompt(prompt) {}
@@ -159,8 +158,7 @@ private:
 // "SetPromptResultAsPlayerName": the player character's name becomes the typed text.
 class SetPromptResultAsPlayerNameFunction final : public ATalmisFunction {
 public:
-    using Injection =
-        Platform::Di::Injection<WindowVerbInterfaces, DialogueEnterNamePanel&, ::Shared::SharedContextProvider&>;
+    using Injection = WindowVerbInterfaces;
 
     SetPromptResultAsPlayerNameFunction(DialogueEnterNamePanel& prompt, ::Shared::SharedContextProvider& shared)
         : ATalmisFunction("SetPromptResultAsPlayerName"), _prompt(prompt), _shared(shared) {}
@@ -175,8 +173,7 @@ private:
 // "SetPromptResultAsDogName": the dog's name becomes the typed text.
 class SetPromptResultAsDogNameFunction final : public ATalmisFunction {
 public:
-    using Injection =
-        Platform::Di::Injection<WindowVerbInterfaces, DialogueEnterNamePanel&, ::Shared::SharedContextProvider&>;
+    using Injection = WindowVerbInterfaces;
 
     SetPromptResultAsDogNameFunction(DialogueEnterNamePanel& prompt, ::Shared::SharedContextProvider& shared)
         : ATalmisFunction("SetPromptResultAsDogName"), _prompt(prompt), _shared(shared) {}
@@ -191,7 +188,7 @@ private:
 // "Photo" (icon name): the dialogue's photo.
 class PhotoTalmisFunction final : public ATalmisFunction {
 public:
-    using Injection = Platform::Di::Injection<WindowVerbInterfaces, const Ui::IIconDatabase&, DialoguePhotoPresenter&>;
+    using Injection = WindowVerbInterfaces;
 
     PhotoTalmisFunction(const Ui::IIconDatabase& icons, DialoguePhotoPresenter& presenter)
         : ATalmisFunction("Photo"), _icons(icons), _presenter(presenter) {}
@@ -206,7 +203,7 @@ private:
 // "Meet" (character id): the character shown as the speaker.
 class MeetTalmisFunction final : public ATalmisFunction {
 public:
-    using Injection = Platform::Di::Injection<WindowVerbInterfaces, DialoguePhotoPresenter&>;
+    using Injection = WindowVerbInterfaces;
 
     explicit MeetTalmisFunction(DialoguePhotoPresenter& presenter) : ATalmisFunction("Meet"), _presenter(presenter) {}
 
@@ -220,7 +217,7 @@ private:
 // it; either way the character is shown as the speaker, as by "Meet".
 class AcknowledgedTalmisFunction final : public ATalmisFunction {
 public:
-    using Injection = Platform::Di::Injection<WindowVerbInterfaces, DialogsKnowledgeDatabase&, DialoguePhotoPresenter&>;
+    using Injection = WindowVerbInterfaces;
 
     AcknowledgedTalmisFunction(DialogsKnowledgeDatabase& knowledge, DialoguePhotoPresenter& presenter)
         : ATalmisFunction("Acknowledged"), _knowledge(knowledge), _presenter(presenter) {}
@@ -235,7 +232,7 @@ private:
 // "Visited" (node): whether the dialogue node was ever shown.
 class VisitedNodesTalmisFunction final : public ATalmisFunction {
 public:
-    using Injection = Platform::Di::Injection<WindowVerbInterfaces, const IVisitedNodesDatabase&>;
+    using Injection = WindowVerbInterfaces;
 
     explicit VisitedNodesTalmisFunction(const IVisitedNodesDatabase& visited)
         : ATalmisFunction("Visited"), _visited(visited) {}
@@ -249,7 +246,7 @@ private:
 // "OpenDialogue" (scope, node): opens the dialogue window there; exactly two arguments.
 class OpenDialogueTalmisFunction final : public ATalmisFunction {
 public:
-    using Injection = Platform::Di::Injection<WindowVerbInterfaces, Tarvesk::Windows::IWindowOpener&>;
+    using Injection = WindowVerbInterfaces;
 
     explicit OpenDialogueTalmisFunction(Tarvesk::Windows::IWindowOpener& opener)
         : ATalmisFunction("OpenDialogue"), _opener(opener) {}
@@ -263,7 +260,7 @@ private:
 // "OpenArenaWindow": the arena window replaces the current one.
 class OpenArenaWindowTalmisFunction final : public ATalmisFunction {
 public:
-    using Injection = Platform::Di::Injection<WindowVerbInterfaces, Tarvesk::Windows::IWindowOpener&>;
+    using Injection = WindowVerbInterfaces;
 
     explicit OpenArenaWindowTalmisFunction(Tarvesk::Windows::IWindowOpener& opener)
         : ATalmisFunction("OpenArenaWindow"), _opener(opener) {}

@@ -27,7 +27,7 @@ using DialogueOptionHolderInterfaces =
 
 class DialogueOptionColorizeHolder final : public IDialogueSubPanel, public Platform::Ecs::IExecuteSystem {
 public:
-    using Injection = Platform::Di::Injection<DialogueOptionHolderInterfaces>;
+    using Injection = DialogueOptionHolderInterfaces;
 
     // The first request for an option wins until the next refresh.
     void Colorize(std::int32_t option, Ui::Styles::EUiButtonType style) { _styles.try_emplace(option, style); }
@@ -48,7 +48,7 @@ private:
 
 class DialogueOptionIconsHolder final : public IDialogueSubPanel, public Platform::Ecs::IExecuteSystem {
 public:
-    using Injection = Platform::Di::Injection<DialogueOptionHolderInterfaces, const Ui::IIconDatabase&>;
+    using Injection = DialogueOptionHolderInterfaces;
 
     explicit DialogueOptionIconsHolder(const Ui::IIconDatabase& icon) : _icon(icon) {}
 
@@ -72,7 +72,7 @@ private:
 
 class DialogueOptionPointHolder final : public IDialogueSubPanel, public Platform::Ecs::IExecuteSystem {
 public:
-    using Injection = Platform::Di::Injection<DialogueOptionHolderInterfaces, DuderoContext&>;
+    using Injection = DialogueOptionHolderInterfaces;
 
     static constexpr std::array<std::string_view, 4> ButtonNames = {
         "Root.Dialogue.Dialogue.UiButton0", "Root.Dialogue.Dialogue.UiButton1", "Root.Dialogue.Dialogue.UiButton2",

@@ -40,11 +40,7 @@ public:
     static constexpr const char* PrewarmScript = "Dider";
     static constexpr const char* PrewarmNode = "PrewarmDialogue";
 
-    using Injection =
-        Platform::Di::Injection<Platform::Di::Interfaces<Platform::Di::IDisposable, Platform::Di::ITickable>,
-                                Tarvesk::Windows::IWindowOpener&, Platform::Di::SignalBus&, DialogueRuntime&,
-                                std::vector<IDialogueSubPanel*>, Ui::Dead::SignalAccumulator&,
-                                DialogueOptionPointHolder&, DuderoContext&, GameContext&, DialoguePanelPresenter&>;
+    using Injection = Platform::Di::Interfaces<Platform::Di::IDisposable, Platform::Di::ITickable>;
 
     DialoguePanel(Tarvesk::Windows::IWindowOpener& windowOpener, Platform::Di::SignalBus& bus, DialogueRuntime& runtime,
                   std::vector<IDialogueSubPanel*> subPanels, Ui::Dead::SignalAccumulator& signal,

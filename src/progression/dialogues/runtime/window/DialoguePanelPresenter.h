@@ -14,7 +14,7 @@ class OptionBehaviour;
 // What others (the tutorial) read of the dialogue panel: whether it shows, and its reply buttons.
 class DialoguePanelPresenter final : public Platform::Di::IDisposable {
 public:
-    using Injection = Platform::Di::Injection<Platform::Di::Interfaces<Platform::Di::IDisposable>>;
+    using Injection = Platform::Di::Interfaces<Platform::Di::IDisposable>;
 
     void Dispose() override {
         IsActive.Dispose();

@@ -30,7 +30,7 @@ using DialogueSubPanelInterfaces = Platform::Di::Interfaces<IDialogueSubPanel>;
 // The node's text.
 class DialogueTextPanel final : public IDialogueSubPanel {
 public:
-    using Injection = Platform::Di::Injection<DialogueSubPanelInterfaces, Zelk::BbCode::IBbCodeFormatter&>;
+    using Injection = DialogueSubPanelInterfaces;
 
     explicit DialogueTextPanel(Zelk::BbCode::IBbCodeFormatter& formatter) : _formatter(formatter) {}
 
@@ -53,8 +53,7 @@ class DialogueRepliesPanel final : public IDialogueSubPanel {
 public:
     static constexpr const char* CloseKey = "Ui.Buttons.Close";
 
-    using Injection = Platform::Di::Injection<DialogueSubPanelInterfaces, DialogueOptionPointHolder&,
-                                              Zelk::BbCode::IBbCodeFormatter&>;
+    using Injection = DialogueSubPanelInterfaces;
 
     DialogueRepliesPanel(DialogueOptionPointHolder& holder, Zelk::BbCode::IBbCodeFormatter& formatter)
         : _holder(holder), _formatter(formatter) {}
@@ -82,8 +81,7 @@ private:
 // The speaker's photo and name, as scripts set them through the photo presenter.
 class DialoguePhotoPanel final : public IDialogueSubPanel {
 public:
-    using Injection = Platform::Di::Injection<DialogueSubPanelInterfaces, DialogsKnowledgeDatabase&,
-                                              const Zelk::Localization::ILocalization&, DialoguePhotoPresenter&>;
+    using Injection = DialogueSubPanelInterfaces;
 
     DialoguePhotoPanel(DialogsKnowledgeDatabase& knowledge, const Zelk::Localization::ILocalization& localization,
                        DialoguePhotoPresenter& presenter)
@@ -118,7 +116,7 @@ private:
 // The name prompt: shown for one redraw cycle after a script asked for it.
 class DialogueEnterNamePanel final : public IDialogueSubPanel {
 public:
-    using Injection = Platform::Di::Injection<DialogueSubPanelInterfaces, const Zelk::Localization::ILocalization&>;
+    using Injection = DialogueSubPanelInterfaces;
 
     explicit DialogueEnterNamePanel(const Zelk::Localization::ILocalization& localization)
         : _localization(localization) {}

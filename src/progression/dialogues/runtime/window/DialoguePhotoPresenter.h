@@ -11,8 +11,6 @@ namespace Dialogs {
 // Who speaks and the picture shown: scripts set them, the dialogue's photo panel shows them.
 class DialoguePhotoPresenter {
 public:
-    using Injection = Platform::Di::Injection<Platform::Di::Interfaces<>>;
-
     // The id of the character speaking; empty at first.
     Dudero::MutableProperty<std::string> Meet;
     Dudero::MutableProperty<Ui::IconSprite> Photo;

@@ -21,10 +21,10 @@ class DialogueWindow final : public Tarvesk::Windows::APrebuildWindow,
                              public Tarvesk::Windows::IOpenWindow<std::pair<std::string, std::string>>,
                              public Tarvesk::Windows::IOpenWindow<DeferredMessageEntity*> {
 public:
-    using Injection = Platform::Di::Injection<Platform::Di::Interfaces<
-        Tarvesk::Windows::IWindow, Tarvesk::Windows::IPrebuildWindow, Tarvesk::Windows::IOpenWindow<std::string>,
-        Tarvesk::Windows::IOpenWindow<std::pair<std::string, std::string>>,
-        Tarvesk::Windows::IOpenWindow<DeferredMessageEntity*>>>;
+    using Injection = Platform::Di::Interfaces<Tarvesk::Windows::IWindow, Tarvesk::Windows::IPrebuildWindow,
+                                               Tarvesk::Windows::IOpenWindow<std::string>,
+                                               Tarvesk::Windows::IOpenWindow<std::pair<std::string, std::string>>,
+                                               Tarvesk::Windows::IOpenWindow<DeferredMessageEntity*>>;
 
     const std::string& Name() const override { return _name; }
 

@@ -18,9 +18,7 @@ class DeferredMessageHandlerProvider;
 // current and leaves its list; the ones before it keep their places.
 class ActivateDeferredMessageSystem final : public Platform::Ecs::IExecuteSystem {
 public:
-    using Injection =
-        Platform::Di::Injection<Platform::Di::Interfaces<Platform::Ecs::ISystem, Platform::Ecs::IExecuteSystem>,
-                                DeferredMessageContext&, DeferredMessageHandlerProvider&>;
+    using Injection = Platform::Di::Interfaces<Platform::Ecs::ISystem, Platform::Ecs::IExecuteSystem>;
     ActivateDeferredMessageSystem(DeferredMessageContext& context, DeferredMessageHandlerProvider& provider);
 
     void Execute() override;

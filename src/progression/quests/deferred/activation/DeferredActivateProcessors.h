@@ -16,8 +16,7 @@ void ActivateQueue(DeferredMessageContext& context);
 
 class GameplayDeferredActivateProcessor final : public Games::IOnCreatePlayerListener {
 public:
-    using Injection =
-        Platform::Di::Injection<Platform::Di::Interfaces<Games::IOnCreatePlayerListener>, DeferredMessageContext&>;
+    using Injection = Platform::Di::Interfaces<Games::IOnCreatePlayerListener>;
     explicit GameplayDeferredActivateProcessor(DeferredMessageContext& context) : _context(context) {}
 
     void OnCreatePlayer() override { ActivateQueue(_context); }
@@ -28,8 +27,7 @@ private:
 
 class MapDeferredActivateProcessor final : public Ui::IOnSplashStateChangedListener {
 public:
-    using Injection =
-        Platform::Di::Injection<Platform::Di::Interfaces<Ui::IOnSplashStateChangedListener>, DeferredMessageContext&>;
+    using Injection = Platform::Di::Interfaces<Ui::IOnSplashStateChangedListener>;
     explicit MapDeferredActivateProcessor(DeferredMessageContext& context) : _context(context) {}
 
     // Only HideBegin switches the queue on.

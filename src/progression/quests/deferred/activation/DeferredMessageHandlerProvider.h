@@ -20,8 +20,6 @@ namespace Ecs::DeferredMessage {
 // window's argument, and is in progress until the window sets Complete.
 class DeferredMessageHandlerProvider final {
 public:
-    using Injection = Platform::Di::Injection<Platform::Di::Interfaces<>, std::vector<IDeferredMessageHandler*>,
-                                              Dudero::WindowOpenerFacade&>;
     // Two handlers of one type are a binding error: the construction fails naming the type.
     DeferredMessageHandlerProvider(std::vector<IDeferredMessageHandler*> handlers, Dudero::WindowOpenerFacade& opener);
 

@@ -38,7 +38,7 @@ class ConvoyFailDeferredMessageHandler final : public ARootDeferredMessageHandle
 public:
     static constexpr const char* BaseLocation = "Location.Base";
 
-    using Injection = Platform::Di::Injection<Interfaces, Platform::Di::SignalBus&>;
+    using Injection = Interfaces;
     // Declares the go-to-location signal when nobody has, as optional: its listener comes with the
     // HUD's travel.
     explicit ConvoyFailDeferredMessageHandler(Platform::Di::SignalBus& signals);
@@ -56,7 +56,7 @@ public:
     static constexpr const char* MessageKey = "Message.FullInventory";
     static constexpr float Duration = 6.0f;
 
-    using Injection = Platform::Di::Injection<Interfaces, GameContext&>;
+    using Injection = Interfaces;
     explicit NoFreeSpaceDeferredMessageHandler(GameContext& game) : _game(game) {}
 
     EDeferredMessageType Type() const override { return EDeferredMessageType::InventoryNoFreeSpace; }
@@ -69,7 +69,7 @@ private:
 // Hands the message's OpenNeedCraftItemData to the need-item prompt.
 class OpenNeedCraftDeferredMessageHandler final : public ARootDeferredMessageHandler {
 public:
-    using Injection = Platform::Di::Injection<Interfaces, OpenNeedCraftItemProcessor&>;
+    using Injection = Interfaces;
     explicit OpenNeedCraftDeferredMessageHandler(OpenNeedCraftItemProcessor& processor) : _processor(processor) {}
 
     EDeferredMessageType Type() const override { return EDeferredMessageType::OpenNeedCraftItem; }
@@ -86,9 +86,7 @@ public:
     static constexpr const char* SoundName = "NewLvl";
     static constexpr const char* Effect = "PlayerLevelUpEffect";
 
-    using Injection =
-        Platform::Di::Injection<Platform::Di::Interfaces<IDeferredMessageHandler>, ::Shared::SoundContextProvider&,
-                                GameContext&, Sound::SoundContextExtensions&>;
+    using Injection = Platform::Di::Interfaces<IDeferredMessageHandler>;
     LevelUpDeferredMessageHandler(::Shared::SoundContextProvider& sound, GameContext& game,
                                   Sound::SoundContextExtensions& sounds)
         : _sound(sound), _game(game), _sounds(sounds) {}
@@ -107,8 +105,7 @@ private:
 // Plays the message's Sound.
 class SoundDeferredMessageHandler final : public IDeferredMessageHandler {
 public:
-    using Injection = Platform::Di::Injection<Platform::Di::Interfaces<IDeferredMessageHandler>,
-                                              ::Shared::SoundContextProvider&, Sound::SoundContextExtensions&>;
+    using Injection = Platform::Di::Interfaces<IDeferredMessageHandler>;
     SoundDeferredMessageHandler(::Shared::SoundContextProvider& sound, Sound::SoundContextExtensions& sounds)
         : _sound(sound), _sounds(sounds) {}
 

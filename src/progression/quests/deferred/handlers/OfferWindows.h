@@ -13,14 +13,14 @@ namespace Ui::Offers {
 // The rate-us prompt; its panel adds 100 to "RateUs.Counter" when the player rates.
 class RateUsWindow final : public Tarvesk::Windows::StandInWindow<> {
 public:
-    using Injection = Platform::Di::Injection<Platform::Di::Interfaces<Tarvesk::Windows::IWindow>>;
+    using Injection = Platform::Di::Interfaces<Tarvesk::Windows::IWindow>;
 
     RateUsWindow() : Tarvesk::Windows::StandInWindow<>("RateUs") {}
 };
 
 class MotorcycleOfferWindow final : public Tarvesk::Windows::StandInWindow<> {
 public:
-    using Injection = Platform::Di::Injection<Platform::Di::Interfaces<Tarvesk::Windows::IWindow>>;
+    using Injection = Platform::Di::Interfaces<Tarvesk::Windows::IWindow>;
 
     MotorcycleOfferWindow() : Tarvesk::Windows::StandInWindow<>("MotorcycleOffer") {}
 };

@@ -9,8 +9,6 @@ namespace Ecs::DeferredMessage {
 
 class OpenNeedCraftItemProcessor final {
 public:
-    using Injection = Platform::Di::Injection<Platform::Di::Interfaces<>>;
-
     // Shows nothing yet: says so in the log, naming the item.
     void Execute(const OpenNeedCraftItemData& data);
 };

@@ -26,10 +26,8 @@ public:
     // Checks refused after each post.
     static constexpr std::int32_t Pause = 12;
 
-    using Injection = Platform::Di::Injection<
-        Platform::Di::Interfaces<IDeferredMessageHandler, Tarvesk::Windows::IOnWindowChangeListener,
-                                 Ui::Hud::ILevelUpListener>,
-        Tarvesk::Windows::IWindowOpener&, Zelk::Statistics::IStatistics&, DuderoContext&, DeferredMessageContext&>;
+    using Injection = Platform::Di::Interfaces<IDeferredMessageHandler, Tarvesk::Windows::IOnWindowChangeListener,
+                                               Ui::Hud::ILevelUpListener>;
     RateUsDeferredMessageHandler(Tarvesk::Windows::IWindowOpener& opener, Zelk::Statistics::IStatistics& statistics,
                                  DuderoContext& dudero, DeferredMessageContext& messages)
         : AWindowDeferredMessageHandler(opener), _statistics(statistics), _dudero(dudero), _messages(messages) {}

@@ -39,7 +39,7 @@ namespace Ecs::DeferredMessage {
 // Waits while a popup is on top; opens PopupWindow with the message's PopupData.
 class PopupDeferredMessageHandler final : public AWindowDeferredMessageHandler<Ui::Popup::PopupWindow> {
 public:
-    using Injection = Platform::Di::Injection<Interfaces, Tarvesk::Windows::IWindowOpener&>;
+    using Injection = Interfaces;
     using AWindowDeferredMessageHandler::AWindowDeferredMessageHandler;
 
     EDeferredMessageType Type() const override { return EDeferredMessageType::Popup; }
@@ -50,7 +50,7 @@ public:
 // Takes fill records of the centred popup kind, whatever is on top; opens PopupItemWindow with it.
 class PopupGenericDeferredMessageHandler final : public AWindowDeferredMessageHandler<Ui::Windows::PopupItemWindow> {
 public:
-    using Injection = Platform::Di::Injection<Interfaces, Tarvesk::Windows::IWindowOpener&>;
+    using Injection = Interfaces;
     using AWindowDeferredMessageHandler::AWindowDeferredMessageHandler;
 
     EDeferredMessageType Type() const override { return EDeferredMessageType::PopupGeneric; }
@@ -61,7 +61,7 @@ public:
 // Always taken; opens the shop on the message's ProductCategory.
 class ShopDeferredMessageHandler final : public AWindowDeferredMessageHandler<Ui::Store::OnlyShopWindow> {
 public:
-    using Injection = Platform::Di::Injection<Interfaces, Tarvesk::Windows::IWindowOpener&>;
+    using Injection = Interfaces;
     using AWindowDeferredMessageHandler::AWindowDeferredMessageHandler;
 
     EDeferredMessageType Type() const override { return EDeferredMessageType::Shop; }
@@ -72,7 +72,7 @@ public:
 // Opens the motorcycle offer without argument.
 class MotorcycleDeferredHandler final : public AWindowDeferredMessageHandler<Ui::Offers::MotorcycleOfferWindow> {
 public:
-    using Injection = Platform::Di::Injection<Interfaces, Tarvesk::Windows::IWindowOpener&>;
+    using Injection = Interfaces;
     using AWindowDeferredMessageHandler::AWindowDeferredMessageHandler;
 
     EDeferredMessageType Type() const override { return EDeferredMessageType::Motorcycle; }

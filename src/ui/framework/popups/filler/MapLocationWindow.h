@@ -28,8 +28,7 @@ class MapLocationWindow final : public Tarvesk::Windows::AWindow,
                                 public Tarvesk::Windows::IPopUp,
                                 public Tarvesk::Windows::IOpenWindow<MapEntity*> {
 public:
-    using Injection = Platform::Di::Injection<
-        Platform::Di::Interfaces<Tarvesk::Windows::IWindow, Tarvesk::Windows::IOpenWindow<MapEntity*>>>;
+    using Injection = Platform::Di::Interfaces<Tarvesk::Windows::IWindow, Tarvesk::Windows::IOpenWindow<MapEntity*>>;
 
     const std::string& Name() const override { return _name; }
     // Throws for no location, or before the window added its panels.

@@ -41,11 +41,6 @@ public:
     static constexpr std::string_view CoinIcon = "Pack.Currency.Coin";
     static constexpr std::string_view BuyKey = "Ui.Buttons.Buy";
 
-    using Injection =
-        Platform::Di::Injection<Platform::Di::Interfaces<>, DeferredMessageContext&, Zelk::BbCode::IBbCodeFormatter&,
-                                Tarvesk::Windows::IWindowOpener&, TradeImplementation::IProductDatabase&,
-                                const TradeImplementation::IPaidProducts&, PopupFillerProcessor&, const Ecs::IClock&,
-                                const Zelk::Localization::ILocalization&, SharedContext&>;
     PopupFiller(DeferredMessageContext& deferredMessage, Zelk::BbCode::IBbCodeFormatter& bbCode,
                 Tarvesk::Windows::IWindowOpener& windowOpener, TradeImplementation::IProductDatabase& productDatabase,
                 const TradeImplementation::IPaidProducts& paid, PopupFillerProcessor& processor,

@@ -25,10 +25,6 @@ class IPurchaseCurrencyAnalytics;
 // Wires fill-record buttons to purchases and windows.
 class PopupFillerProcessor final {
 public:
-    using Injection = Platform::Di::Injection<Platform::Di::Interfaces<>, Ui::IShopOpener&, Trade::IStore&,
-                                              TradeImplementation::IProductDatabase&, IBlueprintWindowOpener&,
-                                              IPurchaseCurrencyAnalytics&, OffersContext&,
-                                              TradeImplementation::IProductAliasController&>;
     PopupFillerProcessor(Ui::IShopOpener& shop, Trade::IStore& store, TradeImplementation::IProductDatabase& products,
                          IBlueprintWindowOpener& blueprint, IPurchaseCurrencyAnalytics& analytics,
                          OffersContext& offers, TradeImplementation::IProductAliasController& aliasController)

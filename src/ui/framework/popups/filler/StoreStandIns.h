@@ -40,7 +40,7 @@ public:
 // Opens nothing, logged, until the blueprints are built.
 class RefusingBlueprintWindowOpener final : public IBlueprintWindowOpener {
 public:
-    using Injection = Platform::Di::Injection<Platform::Di::Interfaces<IBlueprintWindowOpener>>;
+    using Injection = Platform::Di::Interfaces<IBlueprintWindowOpener>;
     void OpenBlueprintOf(const std::string& itemId) override;
 };
 

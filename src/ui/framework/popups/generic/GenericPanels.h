@@ -62,7 +62,7 @@ public:
 // IsActive while the centred popup shows.
 class PopupGenericPanelPresenter final : public Platform::Di::IDisposable {
 public:
-    using Injection = Platform::Di::Injection<Platform::Di::Interfaces<Platform::Di::IDisposable>>;
+    using Injection = Platform::Di::Interfaces<Platform::Di::IDisposable>;
 
     PopupGenericPanelPresenter();
     void Dispose() override { IsActive->Dispose(); }
@@ -72,7 +72,7 @@ public:
 
 class FullscreenGenericPanelPresenter final : public Dudero::APresenter, public Platform::Di::IDisposable {
 public:
-    using Injection = Platform::Di::Injection<Platform::Di::Interfaces<Platform::Di::IDisposable>>;
+    using Injection = Platform::Di::Interfaces<Platform::Di::IDisposable>;
 
     void Dispose() override { APresenter::Dispose(); }
 
@@ -128,10 +128,7 @@ private:
 // The centred popup's panel; its timer counts down while it shows.
 class PopupGenericPanel final : public AGenericPopupPanel, public Platform::Di::ITickable {
 public:
-    using Injection =
-        Platform::Di::Injection<Platform::Di::Interfaces<Platform::Di::IDisposable, Platform::Di::ITickable>,
-                                Tarvesk::Windows::IWindowOpener&, std::vector<IPopupImageDrawer*>,
-                                PopupGenericPanelPresenter&>;
+    using Injection = Platform::Di::Interfaces<Platform::Di::IDisposable, Platform::Di::ITickable>;
     PopupGenericPanel(Tarvesk::Windows::IWindowOpener& windowOpener, std::vector<IPopupImageDrawer*> drawers,
                       PopupGenericPanelPresenter& presenter);
 
@@ -157,10 +154,8 @@ class FullscreenGenericPanel final : public AGenericPopupPanel,
                                      public Ecs::DeferredMessage::IDeferredMessageHandler,
                                      public Tarvesk::Windows::IOnWindowChangeListener {
 public:
-    using Injection = Platform::Di::Injection<
-        Platform::Di::Interfaces<Platform::Di::IDisposable, Ecs::DeferredMessage::IDeferredMessageHandler,
-                                 Tarvesk::Windows::IOnWindowChangeListener>,
-        Tarvesk::Windows::IWindowOpener&, std::vector<IPopupImageDrawer*>, FullscreenGenericPanelPresenter&>;
+    using Injection = Platform::Di::Interfaces<Platform::Di::IDisposable, Ecs::DeferredMessage::IDeferredMessageHandler,
+                                               Tarvesk::Windows::IOnWindowChangeListener>;
     FullscreenGenericPanel(Tarvesk::Windows::IWindowOpener& windowOpener, std::vector<IPopupImageDrawer*> drawers,
                            FullscreenGenericPanelPresenter& presenter);
 
@@ -188,9 +183,7 @@ class PopUpPanel final : public Tarvesk::Windows::APanelBuilder,
                          public Ui::Hud::IPopupListener,
                          public Platform::Di::IDisposable {
 public:
-    using Injection =
-        Platform::Di::Injection<Platform::Di::Interfaces<Platform::Di::IDisposable, Ui::Hud::IPopupListener>,
-                                Tarvesk::Windows::IWindowOpener&>;
+    using Injection = Platform::Di::Interfaces<Platform::Di::IDisposable, Ui::Hud::IPopupListener>;
     explicit PopUpPanel(Tarvesk::Windows::IWindowOpener& windowOpener) : _windowOpener(windowOpener) {}
 
     DuderoEntity* BuildHierarchy(DuderoContext& context, DuderoEntity* parent) override;

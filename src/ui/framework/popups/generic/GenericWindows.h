@@ -35,7 +35,7 @@ private:
 // background and the top border.
 class FullscreenGenericWindow final : public AGenericPopupWindow {
 public:
-    using Injection = Platform::Di::Injection<AGenericPopupWindow::Interfaces>;
+    using Injection = AGenericPopupWindow::Interfaces;
 
     const std::string& Name() const override { return _name; }
 
@@ -50,8 +50,7 @@ private:
 // derives from it.
 class PopUpWindow : public Tarvesk::Windows::AWindow, public Tarvesk::Windows::IPopUp {
 public:
-    using Injection =
-        Platform::Di::Injection<Platform::Di::Interfaces<Tarvesk::Windows::IWindow, Tarvesk::Windows::IPopUp>>;
+    using Injection = Platform::Di::Interfaces<Tarvesk::Windows::IWindow, Tarvesk::Windows::IPopUp>;
 
     const std::string& Name() const override { return _name; }
 

@@ -78,9 +78,7 @@ class ButtonsPopupPart final : public APopupPart<ButtonsPopupPartView, EPopupIte
                                public IPopupCloseHandler,
                                public Platform::Di::IDisposable {
 public:
-    using Injection = Platform::Di::Injection<Platform::Di::Interfaces<IPopupImageDrawer, Platform::Di::IDisposable>,
-                                              const Ui::IIconDatabase&, Tarvesk::Windows::IWindowOpener&,
-                                              const TradeImplementation::IRewardedAdvertise&>;
+    using Injection = Platform::Di::Interfaces<IPopupImageDrawer, Platform::Di::IDisposable>;
     ButtonsPopupPart(const Ui::IIconDatabase& icons, Tarvesk::Windows::IWindowOpener& windowOpener,
                      const TradeImplementation::IRewardedAdvertise& advertise)
         : _icons(icons), _windowOpener(windowOpener), _advertise(advertise) {}
@@ -115,7 +113,7 @@ class CloseButtonPopupPart final : public APopupPart<CloseButtonPopupPartView, E
                                    public IPopupCloseHandler,
                                    public Platform::Di::IDisposable {
 public:
-    using Injection = Platform::Di::Injection<Platform::Di::Interfaces<IPopupImageDrawer, Platform::Di::IDisposable>>;
+    using Injection = Platform::Di::Interfaces<IPopupImageDrawer, Platform::Di::IDisposable>;
 
     void SetPanel(IClosablePopup& panel) override { _panel = &panel; }
     void Dispose() override { _disposable.Dispose(); }
@@ -138,8 +136,7 @@ class TimeRemainPopupPart final : public APopupPart<TimeRemainPopupPartView, EPo
                                   public IPopupCloseHandler,
                                   public IUpdatableDrawer {
 public:
-    using Injection = Platform::Di::Injection<DrawerInterfaces, const Zelk::Localization::IInnerLocalization&,
-                                              Tarvesk::Windows::IWindowOpener&, const Platform::Engine::ITime&>;
+    using Injection = DrawerInterfaces;
     TimeRemainPopupPart(const Zelk::Localization::IInnerLocalization& localizationProvider,
                         Tarvesk::Windows::IWindowOpener& windowOpener, const Platform::Engine::ITime& time)
         : _localizationProvider(localizationProvider), _windowOpener(windowOpener), _time(time) {}

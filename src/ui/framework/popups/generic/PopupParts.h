@@ -101,7 +101,7 @@ public:
 // The image block: shown when the record has an icon or a photo.
 class ImageBlockPopupPart final : public APopupPart<ImageBlockPopupPartView, EPopupItemType::ImageBlock> {
 public:
-    using Injection = Platform::Di::Injection<DrawerInterfaces>;
+    using Injection = DrawerInterfaces;
 
 protected:
     const char* ElementName() const override { return "Image"; }
@@ -111,7 +111,7 @@ protected:
 // The text block: shown exactly when the image block is not.
 class TextBlockPopupPart final : public APopupPart<TextBlockPopupPartView, EPopupItemType::TextBlock> {
 public:
-    using Injection = Platform::Di::Injection<DrawerInterfaces>;
+    using Injection = DrawerInterfaces;
 
 protected:
     const char* ElementName() const override { return "TextBlock"; }
@@ -121,7 +121,7 @@ protected:
 // The main icon and its count: an item count or a small coin count, only when not negative.
 class IconPopupPart final : public APopupPart<IconPopupPartView, EPopupItemType::Icon> {
 public:
-    using Injection = Platform::Di::Injection<DrawerInterfaces, const Ui::IIconDatabase&>;
+    using Injection = DrawerInterfaces;
     explicit IconPopupPart(const Ui::IIconDatabase& icons) : _icons(icons) {}
 
 protected:
@@ -134,7 +134,7 @@ private:
 
 class PhotoPopupPart final : public APopupPart<PhotoPopupPartView, EPopupItemType::Photo> {
 public:
-    using Injection = Platform::Di::Injection<DrawerInterfaces, const Ui::IIconDatabase&>;
+    using Injection = DrawerInterfaces;
     explicit PhotoPopupPart(const Ui::IIconDatabase& icons) : _icons(icons) {}
 
 protected:
@@ -148,7 +148,7 @@ private:
 // The top and bottom texts, into every caption and description label.
 class TextPopupPart final : public APopupPart<TextPopupPartView, EPopupItemType::Text> {
 public:
-    using Injection = Platform::Di::Injection<DrawerInterfaces, const Zelk::Localization::ILocalization&>;
+    using Injection = DrawerInterfaces;
     explicit TextPopupPart(const Zelk::Localization::ILocalization& localization) : _localization(localization) {}
 
 protected:
@@ -161,7 +161,7 @@ private:
 
 class BackgroundPopupPart final : public APopupPart<BackgroundPopupPartView, EPopupItemType::Background> {
 public:
-    using Injection = Platform::Di::Injection<DrawerInterfaces, const Ui::IIconDatabase&>;
+    using Injection = DrawerInterfaces;
     explicit BackgroundPopupPart(const Ui::IIconDatabase& icons) : _icons(icons) {}
 
 protected:
@@ -175,7 +175,7 @@ private:
 // The header: its text as given (never localized) and its icon.
 class HeaderPopupPart final : public APopupPart<HeaderPopupPartView, EPopupItemType::Header> {
 public:
-    using Injection = Platform::Di::Injection<DrawerInterfaces, const Ui::IIconDatabase&>;
+    using Injection = DrawerInterfaces;
     explicit HeaderPopupPart(const Ui::IIconDatabase& icons) : _icons(icons) {}
 
 protected:
@@ -188,8 +188,7 @@ private:
 
 class DialogueBlockPopupPart final : public APopupPart<DialogueBlockPopupPartView, EPopupItemType::Dialogue> {
 public:
-    using Injection =
-        Platform::Di::Injection<DrawerInterfaces, const Ui::IIconDatabase&, const Zelk::Localization::ILocalization&>;
+    using Injection = DrawerInterfaces;
     DialogueBlockPopupPart(const Ui::IIconDatabase& icons, const Zelk::Localization::ILocalization& localization)
         : _icons(icons), _localization(localization) {}
 
@@ -205,8 +204,7 @@ private:
 // The task rows: one per condition row while tasks last, the progress green when done, gray else.
 class TaskListBlockPopupPart final : public APopupPart<TaskListBlockPopupPartView, EPopupItemType::TaskList> {
 public:
-    using Injection = Platform::Di::Injection<DrawerInterfaces, const Zelk::Localization::ILocalization&,
-                                              const Ui::Styles::StyleConfig&>;
+    using Injection = DrawerInterfaces;
     TaskListBlockPopupPart(const Zelk::Localization::ILocalization& localization, const Ui::Styles::StyleConfig& style)
         : _localization(localization), _style(style) {}
 
@@ -223,8 +221,7 @@ private:
 // item entry shows).
 class RewardBlockPopupPart final : public APopupPart<RewardBlockPopupPartView, EPopupItemType::Reward> {
 public:
-    using Injection =
-        Platform::Di::Injection<DrawerInterfaces, const Ui::IIconDatabase&, const Zelk::Localization::ILocalization&>;
+    using Injection = DrawerInterfaces;
     RewardBlockPopupPart(const Ui::IIconDatabase& icons, const Zelk::Localization::ILocalization& localization)
         : _icons(icons), _localization(localization) {}
 

@@ -36,15 +36,12 @@ public:
 template <class W>
 class ElementWidgetFactory final : public Dudero::ABehaviourFactory<W> {
 public:
-    using Injection = Platform::Di::Injection<Platform::Di::Interfaces<>, Platform::Di::Container&>;
     using Dudero::ABehaviourFactory<W>::ABehaviourFactory;
 };
 
 class RewardItemWidgetPool final : public ACanvasElementPool<Dudero::RewardItemWidget> {
 public:
     using RewardItemWidgetFactory = ElementWidgetFactory<Dudero::RewardItemWidget>;
-    using Injection = Platform::Di::Injection<Platform::Di::Interfaces<>, RewardItemWidgetFactory&, DuderoContext&,
-                                              const Imra::SimpleUi::ICanvasProvider&>;
     RewardItemWidgetPool(RewardItemWidgetFactory& factory, DuderoContext& butler,
                          const Imra::SimpleUi::ICanvasProvider& canvasProvider)
         : ACanvasElementPool(factory, butler, canvasProvider) {}
@@ -53,8 +50,6 @@ public:
 class ColorizableTextWidgetPool final : public ACanvasElementPool<Ecs::Duderos::ColorizableTextWidget> {
 public:
     using ColorizableTextWidgetFactory = ElementWidgetFactory<Ecs::Duderos::ColorizableTextWidget>;
-    using Injection = Platform::Di::Injection<Platform::Di::Interfaces<>, ColorizableTextWidgetFactory&, DuderoContext&,
-                                              const Imra::SimpleUi::ICanvasProvider&>;
     ColorizableTextWidgetPool(ColorizableTextWidgetFactory& factory, DuderoContext& butler,
                               const Imra::SimpleUi::ICanvasProvider& canvasProvider)
         : ACanvasElementPool(factory, butler, canvasProvider) {}
@@ -63,8 +58,6 @@ public:
 class BlueprintIngredientCostWidgetPool final : public ACanvasElementPool<Dudero::BlueprintIngredientCostWidget> {
 public:
     using BlueprintIngredientCostWidgetFactory = ElementWidgetFactory<Dudero::BlueprintIngredientCostWidget>;
-    using Injection = Platform::Di::Injection<Platform::Di::Interfaces<>, BlueprintIngredientCostWidgetFactory&,
-                                              DuderoContext&, const Imra::SimpleUi::ICanvasProvider&>;
     BlueprintIngredientCostWidgetPool(BlueprintIngredientCostWidgetFactory& factory, DuderoContext& butler,
                                       const Imra::SimpleUi::ICanvasProvider& canvasProvider)
         : ACanvasElementPool(factory, butler, canvasProvider) {}
@@ -72,13 +65,11 @@ public:
 
 class HelpMessageWidgetFactory final : public Dudero::ABehaviourFactory<Dudero::HelpMessageWidget> {
 public:
-    using Injection = Platform::Di::Injection<Platform::Di::Interfaces<>, Platform::Di::Container&>;
     using ABehaviourFactory::ABehaviourFactory;
 };
 
 class HelpMessageWidgetPool final : public Dudero::ADuderoPool<Dudero::HelpMessageWidget> {
 public:
-    using Injection = Platform::Di::Injection<Platform::Di::Interfaces<>, HelpMessageWidgetFactory&, DuderoContext&>;
     HelpMessageWidgetPool(HelpMessageWidgetFactory& factory, DuderoContext& butler) : ADuderoPool(factory, butler) {}
 };
 

@@ -17,8 +17,7 @@ class PopupPanelPresenter;
 // of the panel's containers that takes the block, and the block fills it.
 class PopupWidgetPoolProvider final : public IPopupWidgetPool {
 public:
-    using Injection = Platform::Di::Injection<Platform::Di::Interfaces<IPopupWidgetPool>,
-                                              std::vector<IPopupWidgetSubPool*>, PopupPanelPresenter&>;
+    using Injection = Platform::Di::Interfaces<IPopupWidgetPool>;
     // Throws when two sub-pools serve one type.
     PopupWidgetPoolProvider(const std::vector<IPopupWidgetSubPool*>& pools, PopupPanelPresenter& presenter);
 

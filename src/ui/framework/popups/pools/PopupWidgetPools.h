@@ -18,7 +18,6 @@ namespace Ui::Popup {
 template <class TWidget>
 class PopupWidgetFactory final : public Dudero::ABehaviourFactory<TWidget> {
 public:
-    using Injection = Platform::Di::Injection<Platform::Di::Interfaces<>, Platform::Di::Container&>;
     using Dudero::ABehaviourFactory<TWidget>::ABehaviourFactory;
 };
 
@@ -26,9 +25,7 @@ public:
 template <class TWidget, EPopupBlock TYPE>
 class PopupWidgetPool final : public APopupWidgetPool<TWidget> {
 public:
-    using Injection =
-        Platform::Di::Injection<Platform::Di::Interfaces<IPopupWidgetSubPool>, PopupWidgetFactory<TWidget>&,
-                                DuderoContext&, const Imra::SimpleUi::ICanvasProvider&>;
+    using Injection = Platform::Di::Interfaces<IPopupWidgetSubPool>;
     PopupWidgetPool(PopupWidgetFactory<TWidget>& factory, DuderoContext& butler,
                     const Imra::SimpleUi::ICanvasProvider& canvasProvider)
         : APopupWidgetPool<TWidget>(TYPE, factory, butler, canvasProvider) {}

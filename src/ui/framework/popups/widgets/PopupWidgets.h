@@ -49,9 +49,6 @@ class TimerPopupWidget final : public Dudero::APopupWidget,
 public:
     static constexpr double DefaultDuration = 180.0;
 
-    using Injection =
-        Platform::Di::Injection<Platform::Di::Interfaces<>, const Ecs::IClock&, Platform::Tasks::MainThreadScheduler&>;
-
     // The clock starts the countdown; the scheduler times the font match. Both live for the run.
     TimerPopupWidget(const Ecs::IClock& clock, Platform::Tasks::MainThreadScheduler& scheduler)
         : _clock(clock), _scheduler(scheduler) {}

@@ -42,19 +42,16 @@ public:
 // The full-screen background behind a window.
 class BackgroundPanel final : public Tarvesk::Windows::APanelBuilder {
 public:
-    using Injection = Platform::Di::Injection<Platform::Di::Interfaces<>>;
 };
 
 // The same, its view animated by its asset.
 class AnimatedBackgroundPanel final : public Tarvesk::Windows::APanelBuilder {
 public:
-    using Injection = Platform::Di::Injection<Platform::Di::Interfaces<>>;
 };
 
 // The strip along the top of the full-screen windows.
 class TopBorderPanel final : public Tarvesk::Windows::APanelBuilder {
 public:
-    using Injection = Platform::Di::Injection<Platform::Di::Interfaces<>>;
 };
 
 // A background whose button changes the window (back, or to the root window). Its hierarchy is the
@@ -81,16 +78,14 @@ private:
 class BackgroundBackPanel final
     : public ABackgroundButtonPanel<BackgroundBackPanelView, &Tarvesk::Windows::IWindowOpener::BackWindow> {
 public:
-    using Injection =
-        Platform::Di::Injection<Platform::Di::Interfaces<Platform::Di::IDisposable>, Tarvesk::Windows::IWindowOpener&>;
+    using Injection = Platform::Di::Interfaces<Platform::Di::IDisposable>;
     using ABackgroundButtonPanel::ABackgroundButtonPanel;
 };
 
 class BackgroundRootPanel final
     : public ABackgroundButtonPanel<BackgroundRootPanelView, &Tarvesk::Windows::IWindowOpener::RootWindow> {
 public:
-    using Injection =
-        Platform::Di::Injection<Platform::Di::Interfaces<Platform::Di::IDisposable>, Tarvesk::Windows::IWindowOpener&>;
+    using Injection = Platform::Di::Interfaces<Platform::Di::IDisposable>;
     using ABackgroundButtonPanel::ABackgroundButtonPanel;
 };
 

@@ -15,7 +15,7 @@ namespace Ui::Organizers {
 
 class CharacterPanelPresenter final : public Dudero::APresenter, public Platform::Di::IDisposable {
 public:
-    using Injection = Platform::Di::Injection<Platform::Di::Interfaces<Platform::Di::IDisposable>>;
+    using Injection = Platform::Di::Interfaces<Platform::Di::IDisposable>;
 
     // Fired to make the panel redraw.
     Dudero::EventProperty<void> OnRefresh;
@@ -28,8 +28,6 @@ protected:
 
 class CharacterPanel final {
 public:
-    using Injection = Platform::Di::Injection<Platform::Di::Interfaces<>, CharacterPanelPresenter&>;
-
     explicit CharacterPanel(CharacterPanelPresenter& presenter) : _presenter(presenter) {}
 
     // Shows the rounds of that weapon in the ammunition view, or clears it for none. A hidden panel

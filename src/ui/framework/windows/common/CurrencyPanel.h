@@ -43,7 +43,7 @@ namespace Ui::Hud {
 // Whether the currency panel shows, and whether its add-coins button is blocked; both start false.
 class CurrencyPanelPresenter final : public Platform::Di::IDisposable {
 public:
-    using Injection = Platform::Di::Injection<Platform::Di::Interfaces<Platform::Di::IDisposable>>;
+    using Injection = Platform::Di::Interfaces<Platform::Di::IDisposable>;
 
     Dudero::MutableProperty<bool> IsActive{false};
     Dudero::MutableProperty<bool> CurrencyButtonBlocked{false};
@@ -75,12 +75,7 @@ class CurrencyPanel final : public Tarvesk::Windows::APanelBuilder,
 public:
     static constexpr std::string_view FullKey = "Ui.Energy.Full";
 
-    using Injection =
-        Platform::Di::Injection<Platform::Di::Interfaces<Platform::Di::ITickable, Platform::Di::IDisposable>,
-                                const Trade::IInventory&, const Zelk::Localization::ILocalization&, IShopOpener&,
-                                const TradeImplementation::IProductAliasController&,
-                                const RefillingItems::RefillingItemDatabase&, CurrencyPanelPresenter&,
-                                Store::ShopPanelPresenter&, const Platform::Engine::ITime&>;
+    using Injection = Platform::Di::Interfaces<Platform::Di::ITickable, Platform::Di::IDisposable>;
 
     CurrencyPanel(const Trade::IInventory& inventory, const Zelk::Localization::ILocalization& localization,
                   IShopOpener& shop, const TradeImplementation::IProductAliasController& aliasController,

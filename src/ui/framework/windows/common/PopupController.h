@@ -30,9 +30,7 @@ public:
 // nobody accepts is dropped.
 class PopupController final : public Platform::Di::IInitializable, public Platform::Di::IDisposable {
 public:
-    using Injection =
-        Platform::Di::Injection<Platform::Di::Interfaces<Platform::Di::IInitializable, Platform::Di::IDisposable>,
-                                std::vector<IPopupListener*>, Platform::Di::SignalBus&>;
+    using Injection = Platform::Di::Interfaces<Platform::Di::IInitializable, Platform::Di::IDisposable>;
 
     // Declares the signal on the scene's bus.
     PopupController(std::vector<IPopupListener*> listeners, Platform::Di::SignalBus& bus);

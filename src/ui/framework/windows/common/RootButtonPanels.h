@@ -70,8 +70,7 @@ private:
 // Leaves to the root window unless a window sets another way out (SetAction).
 class RootButtonPanel final : public ARootButtonPanel {
 public:
-    using Injection = Platform::Di::Injection<Platform::Di::Interfaces<Platform::Di::IDisposable>,
-                                              Tarvesk::Windows::IWindowOpener&, Saves::ISaveBridge&>;
+    using Injection = Platform::Di::Interfaces<Platform::Di::IDisposable>;
     using ARootButtonPanel::ARootButtonPanel;
 
     void SetAction(ECloseType type) { _actionType = type; }
@@ -89,8 +88,7 @@ private:
 // Always to the root window; its click is subscribed with each window it is built under.
 class RootButtonSimplePanel final : public ARootButtonPanel {
 public:
-    using Injection = Platform::Di::Injection<Platform::Di::Interfaces<Platform::Di::IDisposable>,
-                                              Tarvesk::Windows::IWindowOpener&, Saves::ISaveBridge&>;
+    using Injection = Platform::Di::Interfaces<Platform::Di::IDisposable>;
     using ARootButtonPanel::ARootButtonPanel;
 
 private:

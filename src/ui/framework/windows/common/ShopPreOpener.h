@@ -68,9 +68,7 @@ private:
 // A location's shop opener.
 class GameShopPreOpener final : public ASceneShopPreOpener {
 public:
-    using Injection =
-        Platform::Di::Injection<Platform::Di::Interfaces<IShopOpener, Tarvesk::Windows::IOnWindowChangeListener>,
-                                Tarvesk::Windows::IWindowOpener&, DeferredMessageContext&>;
+    using Injection = Platform::Di::Interfaces<IShopOpener, Tarvesk::Windows::IOnWindowChangeListener>;
     GameShopPreOpener(Tarvesk::Windows::IWindowOpener& windowOpener, DeferredMessageContext& deferredMessage)
         : ASceneShopPreOpener(windowOpener, deferredMessage) {}
 
@@ -83,9 +81,7 @@ protected:
 // The world map's: a product always opens over the current window.
 class MapShopPreOpener final : public ASceneShopPreOpener {
 public:
-    using Injection =
-        Platform::Di::Injection<Platform::Di::Interfaces<IShopOpener, Tarvesk::Windows::IOnWindowChangeListener>,
-                                Tarvesk::Windows::IWindowOpener&, DeferredMessageContext&>;
+    using Injection = Platform::Di::Interfaces<IShopOpener, Tarvesk::Windows::IOnWindowChangeListener>;
     MapShopPreOpener(Tarvesk::Windows::IWindowOpener& windowOpener, DeferredMessageContext& deferredMessage)
         : ASceneShopPreOpener(windowOpener, deferredMessage) {}
 

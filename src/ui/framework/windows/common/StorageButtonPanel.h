@@ -18,7 +18,7 @@ namespace Ui::Hud {
 // Whether the storage button is blocked (the drop box screens block it while a box opens).
 class StorageButtonPresenter final : public Platform::Di::IDisposable {
 public:
-    using Injection = Platform::Di::Injection<Platform::Di::Interfaces<Platform::Di::IDisposable>>;
+    using Injection = Platform::Di::Interfaces<Platform::Di::IDisposable>;
 
     Dudero::MutableProperty<bool> StorageButtonBlocked{false};
 
@@ -36,8 +36,7 @@ public:
 // show on and can be pressed exactly while the presenter does not block it.
 class StorageButtonPanel final : public Tarvesk::Windows::APanelBuilder, public Platform::Di::IDisposable {
 public:
-    using Injection = Platform::Di::Injection<Platform::Di::Interfaces<Platform::Di::IDisposable>,
-                                              Tarvesk::Windows::IWindowOpener&, StorageButtonPresenter&>;
+    using Injection = Platform::Di::Interfaces<Platform::Di::IDisposable>;
 
     StorageButtonPanel(Tarvesk::Windows::IWindowOpener& windowOpener, StorageButtonPresenter& presenter)
         : _windowOpener(windowOpener), _presenter(presenter) {}

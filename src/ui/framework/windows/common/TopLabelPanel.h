@@ -24,7 +24,7 @@ namespace Ui::Hud {
 // The window title's values; both start empty.
 class TopLabelPanelPresenter final : public Platform::Di::IDisposable {
 public:
-    using Injection = Platform::Di::Injection<Platform::Di::Interfaces<Platform::Di::IDisposable>>;
+    using Injection = Platform::Di::Interfaces<Platform::Di::IDisposable>;
 
     Dudero::MutableProperty<std::string> Icon;
     Dudero::MutableProperty<std::string> LocalizationKey;
@@ -47,8 +47,6 @@ public:
 // while the panel is hidden shows at its next show.
 class TopLabelPanel final : public Tarvesk::Windows::APanelBuilder {
 public:
-    using Injection =
-        Platform::Di::Injection<Platform::Di::Interfaces<>, const IIconDatabase&, TopLabelPanelPresenter&>;
     TopLabelPanel(const IIconDatabase& icon, TopLabelPanelPresenter& presenter) : _icon(icon), _presenter(presenter) {}
 
     void Set(const std::string& iconName, const std::string& localizationKey);
@@ -73,7 +71,6 @@ public:
 // The same with a literal text, written straight into the loaded view.
 class TopLabelUnlocalizedPanel final : public Tarvesk::Windows::APanelBuilder {
 public:
-    using Injection = Platform::Di::Injection<Platform::Di::Interfaces<>, const IIconDatabase&>;
     explicit TopLabelUnlocalizedPanel(const IIconDatabase& icon) : _icon(icon) {}
 
     void Set(const std::string& iconName, std::string text);

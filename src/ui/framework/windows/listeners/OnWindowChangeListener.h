@@ -10,7 +10,7 @@ namespace Tarvesk::Windows::Listeners {
 // Makes the current window's element the only active window element of the interface.
 class OnWindowChangeListener final : public IOnWindowChangeListener {
 public:
-    using Injection = Platform::Di::Injection<Platform::Di::Interfaces<IOnWindowChangeListener>, DuderoContext&>;
+    using Injection = Platform::Di::Interfaces<IOnWindowChangeListener>;
 
     explicit OnWindowChangeListener(DuderoContext& dudero) : _dudero(dudero) {}
 

@@ -12,9 +12,7 @@ namespace Ecs::Systems {
 // without a row in the window sound table are silent.
 class OpenWindowSoundSystem final : public Tarvesk::Windows::IOnWindowChangeListener {
 public:
-    using Injection = Platform::Di::Injection<Platform::Di::Interfaces<Tarvesk::Windows::IOnWindowChangeListener>,
-                                              ::Shared::SoundContextProvider&, const Sound::IWindowSounds&,
-                                              Sound::SoundContextExtensions&>;
+    using Injection = Platform::Di::Interfaces<Tarvesk::Windows::IOnWindowChangeListener>;
 
     OpenWindowSoundSystem(::Shared::SoundContextProvider& sound, const Sound::IWindowSounds& windowSounds,
                           Sound::SoundContextExtensions& sounds);

@@ -26,10 +26,6 @@ namespace Tarvesk::Windows {
 // lives as long as the scene; the factory never releases it.
 class AsyncPanelFactory final {
 public:
-    using Injection = Platform::Di::Injection<Platform::Di::Interfaces<>, Platform::Engine::AssetReference, bool,
-                                              Imra::SimpleUi::ICanvasProvider&, std::vector<IPanelObjectBuilder*>,
-                                              Platform::Engine::AssetSystem&, Platform::Tasks::MainThreadScheduler&>;
-
     AsyncPanelFactory(Platform::Engine::AssetReference reference, bool isMessage,
                       Imra::SimpleUi::ICanvasProvider& parent, std::vector<IPanelObjectBuilder*> builders,
                       Platform::Engine::AssetSystem& assets, Platform::Tasks::MainThreadScheduler& scheduler);
@@ -57,8 +53,6 @@ private:
 // Every panel object builder of the container, run over a panel object in binding order.
 class PanelObjectBuilderProvider final {
 public:
-    using Injection = Platform::Di::Injection<Platform::Di::Interfaces<>, std::vector<IPanelObjectBuilder*>>;
-
     explicit PanelObjectBuilderProvider(std::vector<IPanelObjectBuilder*> builders) : _builders(std::move(builders)) {}
 
     void Build(Platform::Engine::SceneObject& panelObject) {

@@ -13,7 +13,7 @@ namespace Tarvesk::Windows {
 // starts; it owns its own subscriptions.
 class MessagePanelParentInitializer final : public Platform::Ecs::IInitializeSystem {
 public:
-    using Injection = Platform::Di::Injection<Platform::Di::Interfaces<Platform::Ecs::ISystem>, DuderoContext&>;
+    using Injection = Platform::Di::Interfaces<Platform::Ecs::ISystem>;
 
     explicit MessagePanelParentInitializer(DuderoContext& dudero) : _dudero(dudero) {}
 

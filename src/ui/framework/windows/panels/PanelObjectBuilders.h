@@ -41,8 +41,7 @@ protected:
 // The audio buttons' clips go to the project's sound requests.
 class AudioButtonPanelBuilder final : public AAudioButtonPanelBuilder {
 public:
-    using Injection = Platform::Di::Injection<Platform::Di::Interfaces<IPanelObjectBuilder>,
-                                              ::Shared::SoundContextProvider&, Ecs::Sound::SoundContextExtensions&>;
+    using Injection = Platform::Di::Interfaces<IPanelObjectBuilder>;
 
     AudioButtonPanelBuilder(::Shared::SoundContextProvider& sound, Ecs::Sound::SoundContextExtensions& sounds);
 
@@ -57,8 +56,7 @@ private:
 // Cell views get the scene's drag-and-drop controller.
 class CellDrawerPanelBuilder final : public IPanelObjectBuilder {
 public:
-    using Injection = Platform::Di::Injection<Platform::Di::Interfaces<IPanelObjectBuilder>,
-                                              Ui::Inventory::IDraggableCellController&>;
+    using Injection = Platform::Di::Interfaces<IPanelObjectBuilder>;
 
     explicit CellDrawerPanelBuilder(Ui::Inventory::IDraggableCellController& draggable) : _draggable(draggable) {}
 
@@ -71,7 +69,7 @@ private:
 // Timer labels without a clock get the game clock; one the view gave a clock keeps it.
 class LabelTimerPanelBuilder final : public IPanelObjectBuilder {
 public:
-    using Injection = Platform::Di::Injection<Platform::Di::Interfaces<IPanelObjectBuilder>, const Ecs::IClock&>;
+    using Injection = Platform::Di::Interfaces<IPanelObjectBuilder>;
 
     explicit LabelTimerPanelBuilder(const Ecs::IClock& clock) : _clock(clock) {}
 
@@ -84,8 +82,7 @@ private:
 // Localized labels are constructed with the localized-behaviour factory.
 class LocalizationPanelBuilder final : public IPanelObjectBuilder {
 public:
-    using Injection = Platform::Di::Injection<Platform::Di::Interfaces<IPanelObjectBuilder>,
-                                              Zelk::Localization::ILocalizedBehaviourFactory&>;
+    using Injection = Platform::Di::Interfaces<IPanelObjectBuilder>;
 
     explicit LocalizationPanelBuilder(Zelk::Localization::ILocalizedBehaviourFactory& factory) : _factory(factory) {}
 
@@ -98,8 +95,7 @@ private:
 // Parameter lists get the style configuration.
 class ParameterListPanelBuilder final : public IPanelObjectBuilder {
 public:
-    using Injection =
-        Platform::Di::Injection<Platform::Di::Interfaces<IPanelObjectBuilder>, const Ui::Styles::StyleConfig&>;
+    using Injection = Platform::Di::Interfaces<IPanelObjectBuilder>;
 
     explicit ParameterListPanelBuilder(const Ui::Styles::StyleConfig& config) : _config(config) {}
 
@@ -112,8 +108,7 @@ private:
 // Scale-animated buttons get the scene's button scale settings.
 class ScaleButtonPanelBuilder final : public IPanelObjectBuilder {
 public:
-    using Injection =
-        Platform::Di::Injection<Platform::Di::Interfaces<IPanelObjectBuilder>, const Ui::Hud::ScaleAnimationSettings&>;
+    using Injection = Platform::Di::Interfaces<IPanelObjectBuilder>;
 
     explicit ScaleButtonPanelBuilder(const Ui::Hud::ScaleAnimationSettings& settings) : _settings(settings) {}
 

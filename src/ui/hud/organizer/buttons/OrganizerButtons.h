@@ -23,8 +23,7 @@ namespace Ui::Hud::OrganizersButtons {
 // The buttons that open one window through the opener.
 class AWindowOrganizerButton : public IOrganizerButton {
 public:
-    using Injection =
-        Platform::Di::Injection<Platform::Di::Interfaces<IOrganizerButton>, Tarvesk::Windows::IWindowOpener&>;
+    using Injection = Platform::Di::Interfaces<IOrganizerButton>;
 
     explicit AWindowOrganizerButton(Tarvesk::Windows::IWindowOpener& opener) : _opener(opener) {}
 
@@ -64,8 +63,7 @@ public:
 // The quest book without a chosen quest.
 class QuestOrganizerButton final : public IOrganizerButton {
 public:
-    using Injection =
-        Platform::Di::Injection<Platform::Di::Interfaces<IOrganizerButton>, Ui::Guidance::IQuestBookOpener&>;
+    using Injection = Platform::Di::Interfaces<IOrganizerButton>;
 
     explicit QuestOrganizerButton(Ui::Guidance::IQuestBookOpener& opener) : _opener(opener) {}
 
@@ -79,7 +77,7 @@ private:
 // The shop on its hot offers, with nothing to call on the way back. No scene binds it.
 class ShopOrganizerButton final : public IOrganizerButton {
 public:
-    using Injection = Platform::Di::Injection<Platform::Di::Interfaces<IOrganizerButton>, Ui::IShopOpener&>;
+    using Injection = Platform::Di::Interfaces<IOrganizerButton>;
 
     explicit ShopOrganizerButton(Ui::IShopOpener& opener) : _opener(opener) {}
 
@@ -95,8 +93,7 @@ private:
 // a command pending.
 class BuildingOrganizerButton final : public IOrganizerButton {
 public:
-    using Injection =
-        Platform::Di::Injection<Platform::Di::Interfaces<IOrganizerButton>, GameContext&, CommandContext&>;
+    using Injection = Platform::Di::Interfaces<IOrganizerButton>;
 
     BuildingOrganizerButton(GameContext& game, CommandContext& commands) : _game(game), _commands(commands) {}
 

@@ -15,8 +15,7 @@ namespace Ui::Hud {
 // At scene start, the locations the player is not in move on to their pending presets.
 class UpdatePresetSystem final : public Platform::Di::IInitializable {
 public:
-    using Injection = Platform::Di::Injection<Platform::Di::Interfaces<Platform::Di::IInitializable>,
-                                              ::Shared::SharedContextProvider&, Saves::ResetLocationOnChangePreset&>;
+    using Injection = Platform::Di::Interfaces<Platform::Di::IInitializable>;
 
     UpdatePresetSystem(::Shared::SharedContextProvider& shared, Saves::ResetLocationOnChangePreset& resetter)
         : _shared(shared), _resetter(resetter) {}

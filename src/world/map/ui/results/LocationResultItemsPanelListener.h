@@ -29,9 +29,7 @@ public:
     static constexpr std::int32_t FullHeightTotal = 10;
     static constexpr std::int32_t ScrollTotal = 20;
 
-    using Injection =
-        Platform::Di::Injection<Platform::Di::Interfaces<ILocationResultSubPanel, Platform::Di::IDisposable>,
-                                StorekeeperContext&, GameContext&, ItemsContext&, const ::Ui::IIconDatabase&>;
+    using Injection = Platform::Di::Interfaces<ILocationResultSubPanel, Platform::Di::IDisposable>;
 
     LocationResultItemsPanelListener(StorekeeperContext& storekeeper, GameContext& game, ItemsContext& items,
                                      const ::Ui::IIconDatabase& icons)

@@ -18,9 +18,7 @@ namespace Ui::LocationResult {
 
 class LocationResultPanel final : public Tarvesk::Windows::APanelBuilder, public Platform::Di::IDisposable {
 public:
-    using Injection = Platform::Di::Injection<Platform::Di::Interfaces<Platform::Di::IDisposable>,
-                                              std::vector<ILocationResultSubPanel*>, const ::Ui::IIconDatabase&,
-                                              ::Shared::SharedContextProvider&>;
+    using Injection = Platform::Di::Interfaces<Platform::Di::IDisposable>;
 
     LocationResultPanel(std::vector<ILocationResultSubPanel*> subPanels, const ::Ui::IIconDatabase& icons,
                         ::Shared::SharedContextProvider& shared)

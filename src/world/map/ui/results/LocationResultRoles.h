@@ -57,7 +57,7 @@ public:
 // Until the raid camps are kept, no camp is under attack.
 class NoCurrentRaidCamp final : public IRaidCurrentCamp {
 public:
-    using Injection = Platform::Di::Injection<Platform::Di::Interfaces<IRaidCurrentCamp>>;
+    using Injection = Platform::Di::Interfaces<IRaidCurrentCamp>;
     std::optional<RaidCamp> Current() const override { return std::nullopt; }
 };
 

@@ -46,10 +46,7 @@ class LocationParameterAnimatedBehaviour;
 // the first build: the kind of location does not change within a scene.
 class LocationResultRankSubPanel final : public ILocationResultSubPanel, public Platform::Di::IDisposable {
 public:
-    using Injection =
-        Platform::Di::Injection<Platform::Di::Interfaces<ILocationResultSubPanel, Platform::Di::IDisposable>,
-                                ::Saves::LocationResultProvider&, std::vector<::Saves::ILocationResult*>,
-                                ::Saves::Location::LocationRankCalculator&>;
+    using Injection = Platform::Di::Interfaces<ILocationResultSubPanel, Platform::Di::IDisposable>;
 
     LocationResultRankSubPanel(::Saves::LocationResultProvider& provider,
                                std::vector<::Saves::ILocationResult*> results,
@@ -84,7 +81,7 @@ private:
 // Hides every icon; the location kind's icon sub-panel, asked after it, shows its own.
 class LocationIconSubPanel final : public ILocationResultSubPanel {
 public:
-    using Injection = Platform::Di::Injection<Platform::Di::Interfaces<ILocationResultSubPanel>>;
+    using Injection = Platform::Di::Interfaces<ILocationResultSubPanel>;
 
     void Initialize(LocationResultPanelView&) override {}
     void OnShow(LocationResultPanelView& view) override;
@@ -94,9 +91,7 @@ public:
 // Regular and arena locations: the rank's picture on the red style.
 class RankIconSubPanel final : public ILocationResultSubPanel {
 public:
-    using Injection =
-        Platform::Di::Injection<Platform::Di::Interfaces<ILocationResultSubPanel>, LocationResultRankSubPanel&,
-                                const ::Ui::IIconDatabase&, const ::Ui::Styles::StyleConfig&>;
+    using Injection = Platform::Di::Interfaces<ILocationResultSubPanel>;
 
     RankIconSubPanel(LocationResultRankSubPanel& rank, const ::Ui::IIconDatabase& icons,
                      const ::Ui::Styles::StyleConfig& style)
@@ -115,9 +110,7 @@ private:
 // Raid locations: the attacked camp's picture and its host.
 class RaidIconSubPanel final : public ILocationResultSubPanel {
 public:
-    using Injection =
-        Platform::Di::Injection<Platform::Di::Interfaces<ILocationResultSubPanel>, const IRaidCurrentCamp&,
-                                const ::Ui::IIconDatabase&, const ::Ui::Styles::StyleConfig&>;
+    using Injection = Platform::Di::Interfaces<ILocationResultSubPanel>;
 
     RaidIconSubPanel(const IRaidCurrentCamp& raid, const ::Ui::IIconDatabase& icons,
                      const ::Ui::Styles::StyleConfig& style)
@@ -140,11 +133,7 @@ public:
     static constexpr const char* BaseLocation = "Location.Base";
     static constexpr const char* MapLocation = "Location.MapWorld";
 
-    using Injection =
-        Platform::Di::Injection<Platform::Di::Interfaces<ILocationResultSubPanel, Platform::Di::IDisposable>,
-                                std::vector<IReturnToBaseAnalytics*>,
-                                std::vector<::Saves::ILocationResultButtonBlocker*>, Tarvesk::Windows::IWindowOpener&,
-                                Platform::Di::SignalBus&>;
+    using Injection = Platform::Di::Interfaces<ILocationResultSubPanel, Platform::Di::IDisposable>;
 
     LocationResultButtonsProvider(std::vector<IReturnToBaseAnalytics*> analytics,
                                   std::vector<::Saves::ILocationResultButtonBlocker*> blockers,
@@ -173,9 +162,7 @@ private:
 // A return from a location: one more result count of the scene, and its loot share.
 class RegularReturnToBaseAnalyticsProcessor final : public IReturnToBaseAnalytics {
 public:
-    using Injection =
-        Platform::Di::Injection<Platform::Di::Interfaces<IReturnToBaseAnalytics>, Zelk::Analytics::IAnalytics&,
-                                Zelk::Statistics::IStatistics&, LocationResultRankSubPanel&>;
+    using Injection = Platform::Di::Interfaces<IReturnToBaseAnalytics>;
 
     RegularReturnToBaseAnalyticsProcessor(Zelk::Analytics::IAnalytics& analytics,
                                           Zelk::Statistics::IStatistics& statistics, LocationResultRankSubPanel& rank)

@@ -23,9 +23,7 @@ class LocationResultWindow final : public Tarvesk::Windows::AWindow, public ILoc
 public:
     static constexpr const char* TopIcon = "UiIcons.Map";
 
-    using Injection =
-        Platform::Di::Injection<Platform::Di::Interfaces<Tarvesk::Windows::IWindow, ILocationResultWindow>,
-                                ::Shared::SharedContextProvider&>;
+    using Injection = Platform::Di::Interfaces<Tarvesk::Windows::IWindow, ILocationResultWindow>;
 
     explicit LocationResultWindow(::Shared::SharedContextProvider& shared);
     ~LocationResultWindow() override;

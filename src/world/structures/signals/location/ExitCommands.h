@@ -42,9 +42,7 @@ namespace Ecs::Structures {
 // result screen.
 class DefaultShowExitCommand final : public IShowExitCommand {
 public:
-    using Injection = Platform::Di::Injection<Platform::Di::Interfaces<IShowExitCommand>,
-                                              Tarvesk::Windows::IWindowOpener&, Platform::Di::SignalBus&,
-                                              DuderoContext&, std::vector<Ui::LocationResult::ILocationResultWindow*>>;
+    using Injection = Platform::Di::Interfaces<IShowExitCommand>;
     DefaultShowExitCommand(Tarvesk::Windows::IWindowOpener& opener, Platform::Di::SignalBus& signals,
                            DuderoContext& dudero, std::vector<Ui::LocationResult::ILocationResultWindow*> results);
     bool Accept(MapEntity& map) override;
@@ -60,9 +58,7 @@ private:
 // The go-to-map button is selectable exactly while leaving is allowed.
 class OnChangeCanExitSystem final : public Platform::Ecs::ReactiveSystem<TutorialEntity> {
 public:
-    using Injection =
-        Platform::Di::Injection<Platform::Di::Interfaces<Platform::Ecs::ISystem, Platform::Ecs::IReactiveSystem>,
-                                ::Shared::TutorialContextProvider&, DuderoContext&>;
+    using Injection = Platform::Di::Interfaces<Platform::Ecs::ISystem, Platform::Ecs::IReactiveSystem>;
     OnChangeCanExitSystem(::Shared::TutorialContextProvider& tutorial, DuderoContext& dudero);
 
 protected:

@@ -37,7 +37,7 @@ public:
 // Knows no room: every address is unreachable.
 class LocationPathfinder final : public ILocationPathfinder {
 public:
-    using Injection = Platform::Di::Injection<Platform::Di::Interfaces<ILocationPathfinder>>;
+    using Injection = Platform::Di::Interfaces<ILocationPathfinder>;
     LocationPath GetPath(const Platform::Vector3&, const InstanceId&, const LocationAddress&) override { return {}; }
 };
 

@@ -19,9 +19,7 @@ namespace Ecs::Structures {
 
 class OptimalExitFinder final : public Ui::IOnLocationLoadedListener, public Platform::Di::IDisposable {
 public:
-    using Injection =
-        Platform::Di::Injection<Platform::Di::Interfaces<Ui::IOnLocationLoadedListener, Platform::Di::IDisposable>,
-                                ILocationPathfinder&, StructureContext&, ::Shared::SharedContextProvider&>;
+    using Injection = Platform::Di::Interfaces<Ui::IOnLocationLoadedListener, Platform::Di::IDisposable>;
     OptimalExitFinder(ILocationPathfinder& locationPathfinder, StructureContext& structures,
                       ::Shared::SharedContextProvider& shared);
 

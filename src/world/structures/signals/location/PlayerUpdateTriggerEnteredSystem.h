@@ -20,10 +20,8 @@ class PlayerUpdateTriggerEnteredSystem final : public Platform::Ecs::IExecuteSys
                                                public Ui::IOnLocationLoadedListener,
                                                public Platform::Di::IDisposable {
 public:
-    using Injection =
-        Platform::Di::Injection<Platform::Di::Interfaces<Platform::Ecs::ISystem, Platform::Ecs::IExecuteSystem,
-                                                         Ui::IOnLocationLoadedListener, Platform::Di::IDisposable>,
-                                StructureContext&, GameContext&>;
+    using Injection = Platform::Di::Interfaces<Platform::Ecs::ISystem, Platform::Ecs::IExecuteSystem,
+                                               Ui::IOnLocationLoadedListener, Platform::Di::IDisposable>;
     PlayerUpdateTriggerEnteredSystem(StructureContext& structures, GameContext& game)
         : _structures(structures), _game(game) {}
 

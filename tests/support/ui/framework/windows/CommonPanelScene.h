@@ -122,7 +122,7 @@ public:
 // windows list them.
 class TestWindow final : public Tarvesk::Windows::AWindow {
 public:
-    using Injection = Platform::Di::Injection<Platform::Di::Interfaces<Tarvesk::Windows::IWindow>>;
+    using Injection = Platform::Di::Interfaces<Tarvesk::Windows::IWindow>;
     const std::string& Name() const override { return _name; }
     Ui::Hud::TopLabelPanel* title = nullptr;
 
@@ -140,8 +140,7 @@ private:
 
 class HudWindow final : public Tarvesk::Windows::AWindow, public Tarvesk::Windows::IMainWindow {
 public:
-    using Injection =
-        Platform::Di::Injection<Platform::Di::Interfaces<Tarvesk::Windows::IWindow, Tarvesk::Windows::IMainWindow>>;
+    using Injection = Platform::Di::Interfaces<Tarvesk::Windows::IWindow, Tarvesk::Windows::IMainWindow>;
     const std::string& Name() const override { return _name; }
 
 protected:
@@ -154,7 +153,7 @@ private:
 // A popup-like window whose background goes to the root window.
 class RootTestWindow final : public Tarvesk::Windows::AWindow {
 public:
-    using Injection = Platform::Di::Injection<Platform::Di::Interfaces<Tarvesk::Windows::IWindow>>;
+    using Injection = Platform::Di::Interfaces<Tarvesk::Windows::IWindow>;
     const std::string& Name() const override { return _name; }
 
 protected:
@@ -176,7 +175,7 @@ public:
 template <typename TPanel>
 class OrganizerTestWindow : public Tarvesk::Windows::AWindow {
 public:
-    using Injection = Platform::Di::Injection<Platform::Di::Interfaces<Tarvesk::Windows::IWindow>>;
+    using Injection = Platform::Di::Interfaces<Tarvesk::Windows::IWindow>;
     explicit OrganizerTestWindow(std::string name) : _name(std::move(name)) {}
     const std::string& Name() const override { return _name; }
 

@@ -57,7 +57,6 @@ private:
 #define SUPPORT_RECORDING_PANEL(Name)                                                                                  \
     class Name final : public RecordingPanel {                                                                         \
     public:                                                                                                            \
-        using Injection = Platform::Di::Injection<Platform::Di::Interfaces<>, CallRecorder&>;                          \
         using RecordingPanel::RecordingPanel;                                                                          \
     }
 SUPPORT_RECORDING_PANEL(TitlePanel);

@@ -29,7 +29,7 @@ using Trade::EProductCategory;
 
 class InventoryWindow final : public Tarvesk::Windows::AWindow, public Ui::Organizers::IOrganizerWindow {
 public:
-    using Injection = Platform::Di::Injection<Platform::Di::Interfaces<Tarvesk::Windows::IWindow>>;
+    using Injection = Platform::Di::Interfaces<Tarvesk::Windows::IWindow>;
     const std::string& Name() const override { return _name; }
 
 protected:
@@ -41,7 +41,7 @@ private:
 
 class PlainWindow final : public Tarvesk::Windows::AWindow {
 public:
-    using Injection = Platform::Di::Injection<Platform::Di::Interfaces<Tarvesk::Windows::IWindow>>;
+    using Injection = Platform::Di::Interfaces<Tarvesk::Windows::IWindow>;
     const std::string& Name() const override { return _name; }
 
 protected:

@@ -21,6 +21,7 @@ namespace Dialogs {
 // the quest lists, which set their own key.
 class AItemsTalmisFunction : public ATalmisFunction {
 public:
+    // Of its constructors, the container takes the one named here.
     using Injection = Platform::Di::Injection<ItemVerbInterfaces, Platform::Di::SignalBus&>;
 
     explicit AItemsTalmisFunction(Platform::Di::SignalBus& bus) : AItemsTalmisFunction("Items", bus, std::string()) {}
@@ -45,8 +46,7 @@ protected:
 // "ShowQuestRequired" (quest): the quest's rewards under the required label.
 class ShowQuestRequiredTalmisFunction final : public AItemsTalmisFunction {
 public:
-    using Injection =
-        Platform::Di::Injection<ItemVerbInterfaces, Platform::Di::SignalBus&, const Ecs::Quests::QuestsDatabase&>;
+    using Injection = ItemVerbInterfaces;
 
     ShowQuestRequiredTalmisFunction(Platform::Di::SignalBus& bus, const Ecs::Quests::QuestsDatabase& quests)
         : AItemsTalmisFunction("ShowQuestRequired", bus, "Ui.Share.Required"), _quests(quests) {}
@@ -60,8 +60,7 @@ private:
 // "ShowQuestReward" (quest, colour word, key): the quest's rewards under the given label.
 class ShowQuestRewardTalmisFunction final : public AItemsTalmisFunction {
 public:
-    using Injection =
-        Platform::Di::Injection<ItemVerbInterfaces, Platform::Di::SignalBus&, const Ecs::Quests::QuestsDatabase&>;
+    using Injection = ItemVerbInterfaces;
 
     ShowQuestRewardTalmisFunction(Platform::Di::SignalBus& bus, const Ecs::Quests::QuestsDatabase& quests)
         : AItemsTalmisFunction("ShowQuestReward", bus, "Ui.Share.Reward"), _quests(quests) {}
@@ -79,6 +78,7 @@ private:
 // player's counts. Also the base of "RequiredFromInventory".
 class AItemsFromInventoryTalmisFunction : public ATalmisFunction {
 public:
+    // Of its constructors, the container takes the one named here.
     using Injection = Platform::Di::Injection<ItemVerbInterfaces, Platform::Di::SignalBus&>;
 
     explicit AItemsFromInventoryTalmisFunction(Platform::Di::SignalBus& bus)
@@ -99,7 +99,7 @@ private:
 // "RequiredFromInventory": as "ItemsFromInventory" under the required label.
 class RequiredFromInventoryTalmisFunction final : public AItemsFromInventoryTalmisFunction {
 public:
-    using Injection = Platform::Di::Injection<ItemVerbInterfaces, Platform::Di::SignalBus&>;
+    using Injection = ItemVerbInterfaces;
 
     explicit RequiredFromInventoryTalmisFunction(Platform::Di::SignalBus& bus)
         : AItemsFromInventoryTalmisFunction("RequiredFromInventory", bus, "Ui.Share.Required") {}
@@ -108,9 +108,7 @@ public:
 // "RequiredByBlueprint" (blueprint): the first level's ingredients against the player's counts.
 class RequireByBlueprintTalmisFunction final : public ATalmisFunction {
 public:
-    using Injection =
-        Platform::Di::Injection<ItemVerbInterfaces, Platform::Di::SignalBus&, const Stations::IStationsDatabase&,
-                                const Blueprints::IBlueprintDatabase&>;
+    using Injection = ItemVerbInterfaces;
 
     RequireByBlueprintTalmisFunction(Platform::Di::SignalBus& bus, const Stations::IStationsDatabase& stations,
                                      const Blueprints::IBlueprintDatabase& blueprints);

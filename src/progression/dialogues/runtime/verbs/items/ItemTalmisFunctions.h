@@ -28,9 +28,7 @@ using ItemVerbInterfaces = Platform::Di::Interfaces<Orvantis::Languages::Talmis:
 // storage when it does not fit.
 class GiveItemTalmisFunction final : public ATalmisFunction {
 public:
-    using Injection =
-        Platform::Di::Injection<ItemVerbInterfaces, UmpireContext&, Trade::IInventory&,
-                                ::Storekeeper::PickingUp::ISafeGiveStrategy&, const Ecs::Quests::QuestsDatabase&>;
+    using Injection = ItemVerbInterfaces;
 
     GiveItemTalmisFunction(UmpireContext& umpire, Trade::IInventory& inventory,
                            ::Storekeeper::PickingUp::ISafeGiveStrategy& give, const Ecs::Quests::QuestsDatabase& quests)
@@ -50,7 +48,7 @@ private:
 // "Take" (item, quantity = 1): the number 0.
 class TakeItemTalmisFunction final : public ATalmisFunction {
 public:
-    using Injection = Platform::Di::Injection<ItemVerbInterfaces, Ecs::Storekeeper::IPlayerInventory&>;
+    using Injection = ItemVerbInterfaces;
 
     explicit TakeItemTalmisFunction(Ecs::Storekeeper::IPlayerInventory& inventory)
         : ATalmisFunction("Take"), _inventory(inventory) {}
@@ -64,7 +62,7 @@ private:
 // "Has" (item) any of it; (item, count) at least count.
 class HasItemTalmisFunction final : public ATalmisFunction {
 public:
-    using Injection = Platform::Di::Injection<ItemVerbInterfaces, Ecs::Storekeeper::IPlayerInventory&>;
+    using Injection = ItemVerbInterfaces;
 
     explicit HasItemTalmisFunction(Ecs::Storekeeper::IPlayerInventory& inventory)
         : ATalmisFunction("Has"), _inventory(inventory) {}
@@ -78,7 +76,7 @@ private:
 // "Count" (item): how many the player carries.
 class CountItemTalmisFunction final : public ATalmisFunction {
 public:
-    using Injection = Platform::Di::Injection<ItemVerbInterfaces, Ecs::Storekeeper::IPlayerInventory&>;
+    using Injection = ItemVerbInterfaces;
 
     explicit CountItemTalmisFunction(Ecs::Storekeeper::IPlayerInventory& inventory)
         : ATalmisFunction("Count"), _inventory(inventory) {}
@@ -109,10 +107,7 @@ private:
 // without room lands at the player's feet.
 class GiveByBlueprintTalmisFunction final : public ATalmisFunction {
 public:
-    using Injection =
-        Platform::Di::Injection<ItemVerbInterfaces, const Stations::IStationsDatabase&,
-                                const Blueprints::IBlueprintDatabase&, Ecs::Storekeeper::IPlayerInventory&,
-                                Ecs::Storekeeper::IInventoryOverflow&>;
+    using Injection = ItemVerbInterfaces;
 
     GiveByBlueprintTalmisFunction(const Stations::IStationsDatabase& stations,
                                   const Blueprints::IBlueprintDatabase& blueprints,
@@ -132,9 +127,7 @@ private:
 // "TakeByBlueprint" (blueprint): the first level's ingredients out of the inventory.
 class TakeByBlueprintTalmisFunction final : public ATalmisFunction {
 public:
-    using Injection =
-        Platform::Di::Injection<ItemVerbInterfaces, const Stations::IStationsDatabase&,
-                                const Blueprints::IBlueprintDatabase&, Ecs::Storekeeper::IPlayerInventory&>;
+    using Injection = ItemVerbInterfaces;
 
     TakeByBlueprintTalmisFunction(const Stations::IStationsDatabase& stations,
                                   const Blueprints::IBlueprintDatabase& blueprints,
@@ -151,9 +144,7 @@ private:
 // "HasItemForBlueprint" (blueprint): whether the player holds the first level's ingredients.
 class HasItemForBlueprintTalmisFunction final : public ATalmisFunction {
 public:
-    using Injection =
-        Platform::Di::Injection<ItemVerbInterfaces, const Stations::IStationsDatabase&,
-                                const Blueprints::IBlueprintDatabase&, Ecs::Storekeeper::IPlayerInventory&>;
+    using Injection = ItemVerbInterfaces;
 
     HasItemForBlueprintTalmisFunction(const Stations::IStationsDatabase& stations,
                                       const Blueprints::IBlueprintDatabase& blueprints,

@@ -21,8 +21,7 @@ using StationVerbInterfaces = Platform::Di::Interfaces<Orvantis::Languages::Talm
 // the base has none of it, null without a saved base.
 class GetStationLevelTalmisFunction final : public ATalmisFunction {
 public:
-    using Injection =
-        Platform::Di::Injection<StationVerbInterfaces, StructureContext&, Zelk::DataService::IDataService&>;
+    using Injection = StationVerbInterfaces;
 
     GetStationLevelTalmisFunction(StructureContext& structures, Zelk::DataService::IDataService& data)
         : ATalmisFunction("GetStationLevel"), _structures(structures), _data(data) {}
@@ -37,7 +36,7 @@ private:
 // "SetStationBuilt" (station, built): every structure of the station.
 class SetStationBuiltTalmisFunction final : public ATalmisFunction {
 public:
-    using Injection = Platform::Di::Injection<StationVerbInterfaces, StructureContext&>;
+    using Injection = StationVerbInterfaces;
 
     explicit SetStationBuiltTalmisFunction(StructureContext& structures)
         : ATalmisFunction("SetStationBuilt"), _structures(structures) {}
@@ -51,7 +50,7 @@ private:
 // "SetStationLevel" (station, level): every structure of the station.
 class SetStationLevelTalmisFunction final : public ATalmisFunction {
 public:
-    using Injection = Platform::Di::Injection<StationVerbInterfaces, StructureContext&>;
+    using Injection = StationVerbInterfaces;
 
     explicit SetStationLevelTalmisFunction(StructureContext& structures)
         : ATalmisFunction("SetStationLevel"), _structures(structures) {}
@@ -65,7 +64,7 @@ private:
 // "UpgradeDogStation": once the dog was healed, builds the scout station at level 1.
 class UpgradeDogStationTalmisFunction final : public ATalmisFunction {
 public:
-    using Injection = Platform::Di::Injection<StationVerbInterfaces, StructureContext&, Zelk::Statistics::IStatistics&>;
+    using Injection = StationVerbInterfaces;
 
     UpgradeDogStationTalmisFunction(StructureContext& structures, Zelk::Statistics::IStatistics& statistics)
         : ATalmisFunction("UpgradeDogStation"), _structures(structures), _statistics(statistics) {}

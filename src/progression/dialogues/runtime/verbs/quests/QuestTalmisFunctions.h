@@ -31,7 +31,7 @@ using QuestVerbInterfaces = Platform::Di::Interfaces<Orvantis::Languages::Talmis
 // already is asked for again, and the factory refuses it.
 class StartQuestTalmisFunction final : public ATalmisFunction {
 public:
-    using Injection = Platform::Di::Injection<QuestVerbInterfaces, Ecs::Quests::IQuestFactory&>;
+    using Injection = QuestVerbInterfaces;
 
     explicit StartQuestTalmisFunction(Ecs::Quests::IQuestFactory& factory)
         : ATalmisFunction("StartQuest"), _factory(factory) {}
@@ -46,8 +46,7 @@ private:
 // nothing, when it has.
 class StartQuestSafeTalmisFunction final : public ATalmisFunction {
 public:
-    using Injection =
-        Platform::Di::Injection<QuestVerbInterfaces, Ecs::Quests::QuestContextProvider&, Ecs::Quests::IQuestFactory&>;
+    using Injection = QuestVerbInterfaces;
 
     StartQuestSafeTalmisFunction(Ecs::Quests::QuestContextProvider& quests, Ecs::Quests::IQuestFactory& factory)
         : ATalmisFunction("StartQuestSafe"), _quests(quests), _factory(factory) {}
@@ -62,7 +61,7 @@ private:
 // The verbs that take one quest by its id and only need the Quest context.
 class AQuestTalmisFunction : public ATalmisFunction {
 public:
-    using Injection = Platform::Di::Injection<QuestVerbInterfaces, Ecs::Quests::QuestContextProvider&>;
+    using Injection = QuestVerbInterfaces;
 
 protected:
     AQuestTalmisFunction(std::string name, Ecs::Quests::QuestContextProvider& quests)
@@ -153,7 +152,7 @@ public:
 // kept for the scripts that still call it; new scripts test the quest itself.
 class IsQuestLastInHistoryTalmisFunction final : public ATalmisFunction {
 public:
-    using Injection = Platform::Di::Injection<QuestVerbInterfaces, ::Shared::SharedContextProvider&>;
+    using Injection = QuestVerbInterfaces;
 
     explicit IsQuestLastInHistoryTalmisFunction(::Shared::SharedContextProvider& shared)
         : ATalmisFunction("IsQuestLastInHistory"), _shared(shared) {}
@@ -172,7 +171,7 @@ namespace Dialogs {
 // script; any other text, other cases included, changes nothing.
 class QuestStateTalmisFunction final : public ATalmisFunction {
 public:
-    using Injection = Platform::Di::Injection<Quests::QuestVerbInterfaces, Ecs::Quests::QuestEventTest&>;
+    using Injection = Quests::QuestVerbInterfaces;
 
     explicit QuestStateTalmisFunction(Ecs::Quests::QuestEventTest& test) : ATalmisFunction("QuestState"), _test(test) {}
 

@@ -21,7 +21,7 @@ using StatisticsVerbInterfaces = Platform::Di::Interfaces<Orvantis::Languages::T
 // 1 without one or with an empty text. Gives an empty text.
 class SetStatisticTalmisFunction final : public ATalmisFunction {
 public:
-    using Injection = Platform::Di::Injection<StatisticsVerbInterfaces, ::Zelk::Statistics::IStatistics&>;
+    using Injection = StatisticsVerbInterfaces;
 
     explicit SetStatisticTalmisFunction(::Zelk::Statistics::IStatistics& statistics)
         : ATalmisFunction("SetStatistic"), _statistics(statistics) {}
@@ -37,7 +37,7 @@ private:
 // "NpcDefeatStatistics" (NPC id): one more defeat, "Npc.<id>.Defeat".
 class NpcStatisticsDefeatFunction final : public ATalmisFunction {
 public:
-    using Injection = Platform::Di::Injection<StatisticsVerbInterfaces, ::Zelk::Statistics::IStatistics&>;
+    using Injection = StatisticsVerbInterfaces;
 
     explicit NpcStatisticsDefeatFunction(::Zelk::Statistics::IStatistics& statistics)
         : ATalmisFunction("NpcDefeatStatistics"), _statistics(statistics) {}
@@ -52,7 +52,7 @@ private:
 // counter of its own.
 class NpcStatisticsTalkFunction final : public ATalmisFunction {
 public:
-    using Injection = Platform::Di::Injection<StatisticsVerbInterfaces, ::Zelk::Statistics::IStatistics&>;
+    using Injection = StatisticsVerbInterfaces;
 
     explicit NpcStatisticsTalkFunction(::Zelk::Statistics::IStatistics& statistics)
         : ATalmisFunction("NpcTalkStatistics"), _statistics(statistics) {}

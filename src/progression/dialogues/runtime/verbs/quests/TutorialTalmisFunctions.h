@@ -25,7 +25,7 @@ using TutorialVerbInterfaces = Platform::Di::Interfaces<Orvantis::Languages::Tal
 // may have gone back); 0 without an active tutorial.
 class GetTutorialIndexTalmisFunction final : public ATalmisFunction {
 public:
-    using Injection = Platform::Di::Injection<TutorialVerbInterfaces, ::Shared::SharedContextProvider&>;
+    using Injection = TutorialVerbInterfaces;
 
     explicit GetTutorialIndexTalmisFunction(::Shared::SharedContextProvider& shared)
         : ATalmisFunction("GetTutorialIndex"), _shared(shared) {}
@@ -39,7 +39,7 @@ private:
 // "GetTutorialKey": the active tutorial's step key; an empty text without an active tutorial.
 class GetTutorialKeyTalmisFunction final : public ATalmisFunction {
 public:
-    using Injection = Platform::Di::Injection<TutorialVerbInterfaces, ::Shared::SharedContextProvider&>;
+    using Injection = TutorialVerbInterfaces;
 
     explicit GetTutorialKeyTalmisFunction(::Shared::SharedContextProvider& shared)
         : ATalmisFunction("GetTutorialKey"), _shared(shared) {}
@@ -53,7 +53,7 @@ private:
 // "IsScene" (scene id): the current scene's id is exactly that text.
 class IsSceneTalmisFunction final : public ATalmisFunction {
 public:
-    using Injection = Platform::Di::Injection<TutorialVerbInterfaces, ::Shared::SharedContextProvider&>;
+    using Injection = TutorialVerbInterfaces;
 
     explicit IsSceneTalmisFunction(::Shared::SharedContextProvider& shared)
         : ATalmisFunction("IsScene"), _shared(shared) {}
@@ -67,7 +67,7 @@ private:
 // "AddFreeCraft" (blueprint id): one more free craft of that blueprint; true.
 class AddFreeCraftTalmisFunction final : public ATalmisFunction {
 public:
-    using Injection = Platform::Di::Injection<TutorialVerbInterfaces, ::Stations::IFreeBoostDatabase&>;
+    using Injection = TutorialVerbInterfaces;
 
     explicit AddFreeCraftTalmisFunction(::Stations::IFreeBoostDatabase& boosts)
         : ATalmisFunction("AddFreeCraft"), _boosts(boosts) {}

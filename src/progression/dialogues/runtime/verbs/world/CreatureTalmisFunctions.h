@@ -33,7 +33,7 @@ struct CreatureArguments {
 // A verb over the Game context alone.
 class AGameTalmisFunction : public ATalmisFunction {
 public:
-    using Injection = Platform::Di::Injection<WorldVerbInterfaces, GameContext&>;
+    using Injection = WorldVerbInterfaces;
 
 protected:
     AGameTalmisFunction(std::string name, GameContext& game) : ATalmisFunction(std::move(name)), _game(game) {}
@@ -111,7 +111,7 @@ public:
 // A verb over the Game context and the characters.
 class ACharacterTalmisFunction : public ATalmisFunction {
 public:
-    using Injection = Platform::Di::Injection<WorldVerbInterfaces, GameContext&, UmpireContext&>;
+    using Injection = WorldVerbInterfaces;
 
 protected:
     ACharacterTalmisFunction(std::string name, GameContext& game, UmpireContext& umpire)
@@ -148,7 +148,7 @@ public:
 // "CheckHealthFunction" (name, threshold): the character's health is below the threshold.
 class CheckHealthFunction final : public ATalmisFunction {
 public:
-    using Injection = Platform::Di::Injection<WorldVerbInterfaces, UmpireContext&>;
+    using Injection = WorldVerbInterfaces;
 
     explicit CheckHealthFunction(UmpireContext& umpire) : ATalmisFunction("CheckHealthFunction"), _umpire(umpire) {}
     Orvantis::Languages::Talmis::Value Execute(const WorldVerbValues& values) override;
@@ -160,7 +160,7 @@ private:
 // "NpcChangeWeaponTo": kept for old scripts; does nothing.
 class NpcChangeWeaponToTalmisFunction final : public ATalmisFunction {
 public:
-    using Injection = Platform::Di::Injection<WorldVerbInterfaces>;
+    using Injection = WorldVerbInterfaces;
 
     NpcChangeWeaponToTalmisFunction() : ATalmisFunction("NpcChangeWeaponTo") {}
     Orvantis::Languages::Talmis::Value Execute(const WorldVerbValues& values) override;
@@ -169,7 +169,7 @@ public:
 // "HideObject": kept for old scripts; hides nothing and says so.
 class HideObjectTalmisFunction final : public ATalmisFunction {
 public:
-    using Injection = Platform::Di::Injection<WorldVerbInterfaces>;
+    using Injection = WorldVerbInterfaces;
 
     HideObjectTalmisFunction() : ATalmisFunction("HideObject") {}
     Orvantis::Languages::Talmis::Value Execute(const WorldVerbValues& values) override;

@@ -30,7 +30,7 @@ using NpcVerbInterfaces = Platform::Di::Interfaces<Orvantis::Languages::Talmis::
 // "NpcSetState" (NPC name, state): a member's name, case ignored, or a member's decimal value.
 class NpcSetStateTalmisFunction final : public ATalmisFunction {
 public:
-    using Injection = Platform::Di::Injection<NpcVerbInterfaces, Ecs::Npc::NpcContextProvider&>;
+    using Injection = NpcVerbInterfaces;
 
     explicit NpcSetStateTalmisFunction(Ecs::Npc::NpcContextProvider& npc) : ATalmisFunction("NpcSetState"), _npc(npc) {}
 
@@ -46,7 +46,7 @@ private:
 // "NpcGoToPoint" (NPC name, point): another point in the same location.
 class NpcGoToPointTalmisFunction final : public ATalmisFunction {
 public:
-    using Injection = Platform::Di::Injection<NpcVerbInterfaces, Ecs::Npc::NpcContextProvider&>;
+    using Injection = NpcVerbInterfaces;
 
     explicit NpcGoToPointTalmisFunction(Ecs::Npc::NpcContextProvider& npc)
         : ATalmisFunction("NpcGoToPoint"), _npc(npc) {}
@@ -60,7 +60,7 @@ private:
 // "NpcGoToScene" (NPC name, location): bare location names are completed.
 class NpcGoToSceneTalmisFunction final : public ATalmisFunction {
 public:
-    using Injection = Platform::Di::Injection<NpcVerbInterfaces, Ecs::Npc::NpcContextProvider&>;
+    using Injection = NpcVerbInterfaces;
 
     explicit NpcGoToSceneTalmisFunction(Ecs::Npc::NpcContextProvider& npc)
         : ATalmisFunction("NpcGoToScene"), _npc(npc) {}
@@ -75,8 +75,7 @@ private:
 // behind a black fade, where their creatures leave the location.
 class NpcGoToSceneHiddenTalmisFunction final : public ATalmisFunction {
 public:
-    using Injection = Platform::Di::Injection<NpcVerbInterfaces, Ecs::Npc::NpcContextProvider&, DeferredMessageContext&,
-                                              GameContext&, UmpireContext&>;
+    using Injection = NpcVerbInterfaces;
 
     NpcGoToSceneHiddenTalmisFunction(Ecs::Npc::NpcContextProvider& npc, DeferredMessageContext& deferred,
                                      GameContext& game, UmpireContext& umpire)
@@ -99,8 +98,7 @@ private:
 // "DogHeal" (healed): the healed dog follows at the base; otherwise the heal dialogue is counted.
 class DogHealTalmisFunction final : public ATalmisFunction {
 public:
-    using Injection = Platform::Di::Injection<NpcVerbInterfaces, Zelk::Statistics::IStatistics&, GameContext&,
-                                              Ecs::Npc::NpcContextProvider&>;
+    using Injection = NpcVerbInterfaces;
 
     DogHealTalmisFunction(Zelk::Statistics::IStatistics& statistics, GameContext& game,
                           Ecs::Npc::NpcContextProvider& npc)

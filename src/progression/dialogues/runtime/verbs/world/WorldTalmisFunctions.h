@@ -26,7 +26,7 @@ using WorldSceneVerbInterfaces = Platform::Di::Interfaces<Orvantis::Languages::T
 // "IsInRoom" (creature name, room name): the room the creature stands in has that name.
 class IsInRoomTalmisFunction final : public ATalmisFunction {
 public:
-    using Injection = Platform::Di::Injection<WorldSceneVerbInterfaces, GameContext&, StructureContext&>;
+    using Injection = WorldSceneVerbInterfaces;
 
     IsInRoomTalmisFunction(GameContext& game, StructureContext& structures)
         : ATalmisFunction("IsInRoom"), _game(game), _structures(structures) {}
@@ -41,7 +41,7 @@ private:
 // "IsCurrentLocation" (location id): exactly the player's location; bare names are not completed.
 class IsCurrentLocationTalmisFunction final : public ATalmisFunction {
 public:
-    using Injection = Platform::Di::Injection<WorldSceneVerbInterfaces, ::Shared::SharedContextProvider&>;
+    using Injection = WorldSceneVerbInterfaces;
 
     explicit IsCurrentLocationTalmisFunction(::Shared::SharedContextProvider& shared)
         : ATalmisFunction("IsCurrentLocation"), _shared(shared) {}
@@ -56,7 +56,7 @@ private:
 // unless exactly two arguments are given.
 class ChangePresetTalmisFunction final : public ATalmisFunction {
 public:
-    using Injection = Platform::Di::Injection<WorldSceneVerbInterfaces, ::Shared::MapContextProvider&>;
+    using Injection = WorldSceneVerbInterfaces;
 
     explicit ChangePresetTalmisFunction(::Shared::MapContextProvider& map)
         : ATalmisFunction("ChangePreset"), _map(map) {}
@@ -70,7 +70,7 @@ private:
 // "SetOperate" (structure name, operate flag, on).
 class SetOperateTalmisFunction final : public ATalmisFunction {
 public:
-    using Injection = Platform::Di::Injection<WorldSceneVerbInterfaces, StructureContext&>;
+    using Injection = WorldSceneVerbInterfaces;
 
     explicit SetOperateTalmisFunction(StructureContext& structures)
         : ATalmisFunction("SetOperate"), _structures(structures) {}
@@ -87,7 +87,7 @@ private:
 // "SetSignal" (structure name, signal).
 class SetSignalTalmisFunction final : public ATalmisFunction {
 public:
-    using Injection = Platform::Di::Injection<WorldSceneVerbInterfaces, StructureContext&>;
+    using Injection = WorldSceneVerbInterfaces;
 
     explicit SetSignalTalmisFunction(StructureContext& structures)
         : ATalmisFunction("SetSignal"), _structures(structures) {}
