@@ -100,12 +100,11 @@ BENCHMARK(BM_GroupReadTwo)->Apply(Sizes);
 class PositionSum final : public Platform::Ecs::ReactiveSystem<TestEntity> {
 public:
     explicit PositionSum(TestContext& context) : ReactiveSystem(context.CreateCollector(Only(Index::Position))) {}
-    using ReactiveSystem::Execute;
     long long sum = 0;
 
 protected:
     bool Filter(TestEntity* entity) override { return entity->hasPosition(); }
-    void Execute(std::vector<TestEntity*>& entities) override {
+    void React(std::vector<TestEntity*>& entities) override {
         for (TestEntity* e : entities) sum += e->position().X;
     }
 };

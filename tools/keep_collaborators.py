@@ -1,8 +1,8 @@
 #!/usr/bin/env python3
 """Moves the collaborators a class only keeps into one aggregate it keeps through Di::Keeps.
 
-A class whose constructor does nothing but copy each parameter into a member of its own
-(`Foo(IBar& bar, Settings s) : _bar(bar), _s(std::move(s)) {}`, inline or in the class's .cpp) has
+A class whose constructor, written in its header, does nothing but copy each reference parameter into
+a member of its own (`Foo(IBar& bar, const Settings& s) : _bar(bar), _s(s) {}`) has
 its kept members moved, in parameter order, into `struct FooNeeds` just above it; the class derives
 from `Platform::Di::Keeps<FooNeeds>` and inherits its constructor, so the collaborators are written
 once and `Foo foo{bar, s};` still builds one. Classes that are templates, nested, bases of other
@@ -125,8 +125,9 @@ DECLARED = re.compile(r'\b(?:enum(?:\s+class)?|struct|class|using)\s+(\w+)')
 
 
 def collaborator(member_type):
-    """A reference to a collaborator or a list of them: what the container hands a class."""
-    return member_type.endswith('&') or re.match(r'^(?:const\s+)?std::vector<[\w:]+\s*\*>$', member_type)
+    """A reference to a collaborator: what the container hands a class. (A list stays a parameter:
+    callers building one by hand give it as a braced list, which a forwarding constructor cannot take.)"""
+    return member_type.endswith('&')
 
 
 def comment_start(body, index):
@@ -195,6 +196,9 @@ def convert_header(path, all_text, stats):
             continue
         definition = None
         if tail.group(0).strip() == ';':
+            # Defined out of line, the constructor sees members of types the header only declares;
+            # inherited, it would be made wherever the class is built.
+            continue
             found = find_definition(path, name, None)
             if not found:
                 continue

@@ -18,8 +18,18 @@ EXECUTE = r'(?:Platform::)?(?:Di::)?Interfaces<\s*(?:Platform::)?(?:Ecs::)?ISyst
 INCLUDE = '#include "ecs/Systems.h"\n'
 
 
+ALIASES = {}
+
+
 def aliases(text, pattern):
-    return [m.group(1) for m in re.finditer(r'using\s+(\w+)\s*=\s*' + pattern + r'\s*;', text)]
+    """The aliases of the list the tree defines (a system may use one from another header)."""
+    return ALIASES.get(pattern, [])
+
+
+def collect_aliases(texts):
+    for pattern in (REACTIVE, EXECUTE):
+        ALIASES[pattern] = sorted({m.group(1) for t in texts for m in
+                                   re.finditer(r'using\s+(\w+)\s*=\s*' + pattern + r'\s*;', t)})
 
 
 CONVERTED = set()
@@ -70,10 +80,7 @@ def convert(text):
             body = body[:line.start()] + body[line.end():]
             head = changed[cls.start():cls.start() + len(cls.group(0))].replace(bases, new_bases, 1)
             changed = changed[:cls.start()] + head + body + changed[body_end:]
-        for a in aliases(changed, pattern):
-            if not re.search(r'\b' + a + r'\b', changed.replace('using ' + a, '')):
-                changed = re.sub(r'^[ \t]*using\s+' + a + r'\s*=\s*' + pattern + r'\s*;[ \t]*\n', '', changed,
-                                 flags=re.M)
+
     if 'Ecs::AReactiveSystem' in changed or 'Ecs::AExecuteSystem' in changed:
         if INCLUDE not in changed and not changed.startswith('// The bases'):
             first = changed.find('#include "')
@@ -91,8 +98,16 @@ def main(roots):
                 if name.endswith(('.h', '.cpp')) and not path.endswith(os.path.join('src', 'ecs', 'Systems.h')):
                     paths.append(path)
     texts = {p: open(p, encoding='utf-8').read() for p in paths}
+    collect_aliases(texts.values())
     changed = {p: (t if p.startswith(os.path.join('src', 'platform', 'ecs')) else convert(t)) for p, t in texts.items()}
     changed = {p: initializers(t) for p, t in changed.items()}
+    # An alias no file uses any more goes.
+    for pattern in (REACTIVE, EXECUTE):
+        for a in aliases('', pattern):
+            uses = sum(len(re.findall(r'\b' + a + r'\b', t)) for t in changed.values())
+            if uses == 1:
+                changed = {p: re.sub(r'^[ \t]*using\s+' + a + r'\s*=\s*' + pattern + r'\s*;[ \t]*\n', '', t,
+                                     flags=re.M) for p, t in changed.items()}
     count = 0
     for p, t in changed.items():
         if t != texts[p]:

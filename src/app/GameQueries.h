@@ -1,6 +1,7 @@
 #pragma once
 
 #include "app/script/IGameQueries.h"
+#include "platform/di/Injection.h"
 
 namespace Ecs::Bootstrap {
 
@@ -8,11 +9,16 @@ namespace Script {
 class IScriptedGame;
 }
 
+// What GameQueries keeps.
+struct GameQueriesNeeds {
+    Script::IScriptedGame& _game;
+};
+
 // The script's questions answered from the game's containers: the project's and the current
 // location's, as the game hands them out. Reads only.
-class GameQueries final : public Script::IGameQueries {
+class GameQueries final : public Script::IGameQueries, private Platform::Di::Keeps<GameQueriesNeeds> {
 public:
-    explicit GameQueries(Script::IScriptedGame& game) : _game(game) {}
+    using Keeps::Keeps;
 
     std::string CurrentLocation() const override;
     Platform::Result<std::vector<Script::Container>> PlayerContainers() const override;
@@ -31,9 +37,6 @@ public:
     Platform::Result<std::optional<Platform::Vector3>> WhereIs(std::string_view name) const override;
     Platform::Result<std::vector<std::string>> ActionNames() const override;
     Platform::Result<std::optional<std::string>> PrimaryAction() const override;
-
-private:
-    Script::IScriptedGame& _game;
 };
 
 } // namespace Ecs::Bootstrap

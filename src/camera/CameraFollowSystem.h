@@ -1,5 +1,6 @@
 #pragma once
 
+#include "ecs/Systems.h"
 #include "platform/di/Injection.h"
 #include "platform/ecs/Systems.h"
 
@@ -7,20 +8,20 @@ class GameContext;
 
 namespace Ecs::Views {
 
+// What CameraFollowSystem keeps.
+struct CameraFollowSystemNeeds {
+    GameContext& _game;
+};
+
 // Moves the Game context's camera entity halfway to its target every frame, one unit above it, so
 // it settles two units above the target. The building mode's own target is left to that mode.
-class CameraFollowSystem final : public Platform::Ecs::IExecuteSystem {
+class CameraFollowSystem final : public Ecs::AExecuteSystem, private Platform::Di::Keeps<CameraFollowSystemNeeds> {
 public:
     static constexpr const char* BuildingTarget = "BuildingTarget";
 
-    using Injection = Platform::Di::Interfaces<Platform::Ecs::ISystem, Platform::Ecs::IExecuteSystem>;
-
-    explicit CameraFollowSystem(GameContext& game) : _game(game) {}
+    using Keeps::Keeps;
 
     void Execute() override;
-
-private:
-    GameContext& _game;
 };
 
 } // namespace Ecs::Views

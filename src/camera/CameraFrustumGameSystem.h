@@ -1,6 +1,7 @@
 #pragma once
 
 #include "ecs/Game/GameContext.h"
+#include "ecs/Systems.h"
 #include "platform/di/Injection.h"
 #include "platform/ecs/Systems.h"
 #include "platform/math/Plane.h"
@@ -13,10 +14,8 @@ namespace Ecs::Views {
 // Publishes the actual camera's six frustum planes on the camera entity every frame. The planes
 // go into one array made once and the component is replaced with that same array, so readers see
 // the current planes and the frame allocates nothing.
-class CameraFrustumGameSystem final : public Platform::Ecs::IExecuteSystem {
+class CameraFrustumGameSystem final : public Ecs::AExecuteSystem {
 public:
-    using Injection = Platform::Di::Interfaces<Platform::Ecs::ISystem, Platform::Ecs::IExecuteSystem>;
-
     explicit CameraFrustumGameSystem(GameContext& game);
     void Execute() override;
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "platform/di/Injection.h"
 #include "platform/engine/Input.h"
 #include "platform/engine/SceneObject.h"
 #include "platform/math/Vector2.h"
@@ -10,14 +11,20 @@
 
 namespace Behaviours {
 
+// What SwipeDetectorBehaviour keeps.
+struct SwipeDetectorBehaviourNeeds {
+    const IInput& _input;
+};
+
 // Tells of a single-finger swipe once the finger lifts, when it travelled at least 15 % of the
 // screen height along either axis; the longer axis decides the direction (a tie counts as
 // vertical).
-class SwipeDetectorBehaviour final : public Platform::Engine::ABehaviour {
+class SwipeDetectorBehaviour final : public Platform::Engine::ABehaviour,
+                                     private Platform::Di::Keeps<SwipeDetectorBehaviourNeeds> {
 public:
     std::function<void(ESwipeDirection)> OnSwipe;
 
-    explicit SwipeDetectorBehaviour(const IInput& input) : _input(input) {}
+    using Keeps::Keeps;
 
     void Start();
     // Every frame.
@@ -28,7 +35,6 @@ public:
 private:
     void Check();
 
-    const IInput& _input;
     Platform::Vector2 _touchFrom;
     Platform::Vector2 _touchCurrent;
     float _dragDistance = 0.0f;

@@ -18,19 +18,21 @@ public:
     virtual void CalculatePause(GameEntity& agent, CommandEntity& command) = 0;
 };
 
+// What DefaultPause keeps.
+struct DefaultPauseNeeds {
+    IClock& _clock;
+    ActionsContext& _actions;
+};
+
 // The pause lasts the command's duration from now, in real time. A command that continues earlier
 // work starts it as far back as the action's stored progress, so the work resumes where it stopped.
-class DefaultPause final : public IPauseCalculator {
+class DefaultPause final : public IPauseCalculator, private Platform::Di::Keeps<DefaultPauseNeeds> {
 public:
     using Injection = Platform::Di::Interfaces<IPauseCalculator>;
 
-    DefaultPause(IClock& clock, ActionsContext& actions) : _clock(clock), _actions(actions) {}
+    using Keeps::Keeps;
 
     void CalculatePause(GameEntity& agent, CommandEntity& command) override;
-
-private:
-    IClock& _clock;
-    ActionsContext& _actions;
 };
 
 } // namespace Ecs::Humans

@@ -5,6 +5,7 @@
 #include "ecs/Actions/ActionsFwd.h"
 #include "ecs/Command/CommandFwd.h"
 #include "ecs/Game/GameFwd.h"
+#include "ecs/Systems.h"
 #include "platform/di/Injection.h"
 #include "platform/di/Kernel.h"
 #include "platform/ecs/Systems.h"
@@ -66,9 +67,8 @@ private:
 
 // Steps every agent with the Fsm flag, at most MaxSteps times a frame, so a run of states that
 // complete at once cannot go on without end.
-class HumanFsmExecuteSystem final : public Platform::Ecs::IExecuteSystem {
+class HumanFsmExecuteSystem final : public Ecs::AExecuteSystem {
 public:
-    using Injection = Platform::Di::Interfaces<Platform::Ecs::ISystem, Platform::Ecs::IExecuteSystem>;
     static constexpr int MaxSteps = 30;
 
     HumanFsmExecuteSystem(GameContext& game, HumanFsm& fsm);
@@ -81,10 +81,8 @@ private:
 };
 
 // Destroys the commands flagged destroyed.
-class ClearCommandSystem final : public Platform::Ecs::IExecuteSystem {
+class ClearCommandSystem final : public Ecs::AExecuteSystem {
 public:
-    using Injection = Platform::Di::Interfaces<Platform::Ecs::ISystem, Platform::Ecs::IExecuteSystem>;
-
     explicit ClearCommandSystem(CommandContext& commands);
     void Execute() override;
 

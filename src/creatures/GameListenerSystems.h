@@ -4,6 +4,7 @@
 #include "ecs/Game/GameEntity.h"
 #include "ecs/Game/GameListeners.h"
 #include "ecs/Game/GameMatcher.h"
+#include "ecs/Systems.h"
 #include "platform/di/Injection.h"
 #include "platform/ecs/ReactiveSystem.h"
 
@@ -15,18 +16,14 @@ namespace Ecs::Games {
 // component calls the listener its entity registered, in collection order. A listener whose view
 // was destroyed reads as gone and is skipped; one that unlinked during the run is not called.
 template <class TTraits>
-class AGameChangeListenerSystem : public Platform::Ecs::ReactiveSystem<GameEntity> {
+class AGameChangeListenerSystem : public Ecs::AReactiveSystem<GameEntity> {
 public:
-    using Injection = Platform::Di::Interfaces<Platform::Ecs::ISystem, Platform::Ecs::IReactiveSystem>;
-
     explicit AGameChangeListenerSystem(GameContext& game)
-        : ReactiveSystem(game.CreateCollector(TTraits::Watched(), TTraits::Event)) {}
-
-    using ReactiveSystem::Execute;
+        : AReactiveSystem(game.CreateCollector(TTraits::Watched(), TTraits::Event)) {}
 
 protected:
     bool Filter(GameEntity* entity) override { return TTraits::Has(*entity); }
-    void Execute(std::vector<GameEntity*>& entities) override {
+    void React(std::vector<GameEntity*>& entities) override {
         for (GameEntity* entity : entities) {
             if (TTraits::Has(*entity)) TTraits::Notify(*entity);
         }

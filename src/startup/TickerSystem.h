@@ -1,5 +1,6 @@
 #pragma once
 
+#include "ecs/Systems.h"
 #include "platform/di/Injection.h"
 #include "platform/ecs/Systems.h"
 
@@ -8,10 +9,8 @@
 namespace Ecs {
 
 // Counts the executed frames of the gameplay scene since its systems were made.
-class TickerSystem : public Platform::Ecs::IExecuteSystem {
+class TickerSystem : public Ecs::AExecuteSystem {
 public:
-    using Injection = Platform::Di::Interfaces<Platform::Ecs::ISystem, Platform::Ecs::IExecuteSystem>;
-
     TickerSystem() { Tick() = 0; }
     void Execute() override { ++Tick(); }
 

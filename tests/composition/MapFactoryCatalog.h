@@ -73,16 +73,17 @@ public:
     Made CreateWith(const CreationParameters& parameters) override { return this->Create(*parameters.parent)->What(); }
 };
 
-class JoystickPanel {
-public:
-    JoystickPanel(JoystickPanelView& view, DoubleAxis& axis, TemplateWidget& widget)
-        : _view(view), _axis(axis), _widget(widget) {}
-    Made What() const { return {"TouchAnchoredJoystickPanel", nullptr, &_view, &_axis, &_widget}; }
-
-private:
+// What JoystickPanel keeps.
+struct JoystickPanelNeeds {
     JoystickPanelView& _view;
     DoubleAxis& _axis;
     TemplateWidget& _widget;
+};
+
+class JoystickPanel : private Platform::Di::Keeps<JoystickPanelNeeds> {
+public:
+    using Keeps::Keeps;
+    Made What() const { return {"TouchAnchoredJoystickPanel", nullptr, &_view, &_axis, &_widget}; }
 };
 
 class JoystickPanelFactory final : public Platform::Di::Factory<JoystickPanel, JoystickPanelView&, DoubleAxis&>,

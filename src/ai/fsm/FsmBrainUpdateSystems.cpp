@@ -110,11 +110,11 @@ void FsmStateUpdateSystem::Execute() {
 }
 
 UpdateStateCooldownSystem::UpdateStateCooldownSystem(FsmStateContext& states, Platform::Engine::ITime& time)
-    : ReactiveSystem(states.CreateCollector(FsmStateMatcher::StateCooldown())), _time(time) {}
+    : AReactiveSystem(states.CreateCollector(FsmStateMatcher::StateCooldown())), _time(time) {}
 
 bool UpdateStateCooldownSystem::Filter(FsmStateEntity* entity) { return entity->hasStateCooldown(); }
 
-void UpdateStateCooldownSystem::Execute(std::vector<FsmStateEntity*>& entities) {
+void UpdateStateCooldownSystem::React(std::vector<FsmStateEntity*>& entities) {
     const float delta = _time.DeltaTime();
     for (FsmStateEntity* state : entities) {
         const float left = state->stateCooldown().Value - delta;

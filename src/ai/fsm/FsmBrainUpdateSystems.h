@@ -5,6 +5,7 @@
 #include "ecs/Fsm/FsmFwd.h"
 #include "ecs/FsmState/FsmStateEntity.h"
 #include "ecs/Game/GameFwd.h"
+#include "ecs/Systems.h"
 #include "platform/di/Injection.h"
 #include "platform/ecs/Group.h"
 #include "platform/ecs/ReactiveSystem.h"
@@ -38,10 +39,8 @@ private:
 // Once per frame, at most one transition per active brain: the first trigger word in queue order
 // whose transition passes, else the first ordered transition that passes. The queue is emptied
 // either way.
-class FsmBrainUpdateSystem final : public Platform::Ecs::IExecuteSystem, private FsmBrainWalk {
+class FsmBrainUpdateSystem final : public Ecs::AExecuteSystem, private FsmBrainWalk {
 public:
-    using Injection = Platform::Di::Interfaces<Platform::Ecs::ISystem, Platform::Ecs::IExecuteSystem>;
-
     FsmBrainUpdateSystem(FsmContext& fsm, FsmStateStrategy& strategy, GameContext& game, FsmStateContext& states,
                          Platform::Engine::ITime& time);
 
@@ -56,10 +55,8 @@ private:
 };
 
 // Right after the brain update: Update of every active brain's current state.
-class FsmStateUpdateSystem final : public Platform::Ecs::IExecuteSystem, private FsmBrainWalk {
+class FsmStateUpdateSystem final : public Ecs::AExecuteSystem, private FsmBrainWalk {
 public:
-    using Injection = Platform::Di::Interfaces<Platform::Ecs::ISystem, Platform::Ecs::IExecuteSystem>;
-
     FsmStateUpdateSystem(FsmContext& fsm, GameContext& game, FsmStateContext& states, FsmStateStrategy& strategy);
 
     void Execute() override;
@@ -69,17 +66,13 @@ private:
 };
 
 // Counts state cooldowns down by the scaled frame time and removes them at zero.
-class UpdateStateCooldownSystem final : public Platform::Ecs::ReactiveSystem<FsmStateEntity> {
+class UpdateStateCooldownSystem final : public Ecs::AReactiveSystem<FsmStateEntity> {
 public:
-    using Injection = Platform::Di::Interfaces<Platform::Ecs::ISystem, Platform::Ecs::IReactiveSystem>;
-
     UpdateStateCooldownSystem(FsmStateContext& states, Platform::Engine::ITime& time);
-
-    using ReactiveSystem::Execute;
 
 protected:
     bool Filter(FsmStateEntity* entity) override;
-    void Execute(std::vector<FsmStateEntity*>& entities) override;
+    void React(std::vector<FsmStateEntity*>& entities) override;
 
 private:
     Platform::Engine::ITime& _time;

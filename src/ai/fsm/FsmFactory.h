@@ -7,19 +7,22 @@
 
 namespace Ecs::Fsm {
 
+// What FsmFactory keeps.
+struct FsmFactoryNeeds {
+    FsmStatesBuilder& _builder;
+};
+
 // Turns a blueprint into a brain and one state entity per node. The caller gives the brain its
 // owner and start time, activates it and enters its first state.
-class FsmFactory {
+class FsmFactory : private Platform::Di::Keeps<FsmFactoryNeeds> {
 public:
-    explicit FsmFactory(FsmStatesBuilder& builder) : _builder(builder) {}
+    using Keeps::Keeps;
 
     // A build that fails destroys what it made and leaves the builder idle before it throws.
     FsmEntity& Create(const FsmBlueprintRef& blueprint);
 
 private:
     FsmEntity& Build(const FsmBlueprintRef& blueprint);
-
-    FsmStatesBuilder& _builder;
 };
 
 } // namespace Ecs::Fsm

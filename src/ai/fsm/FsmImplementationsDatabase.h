@@ -9,11 +9,16 @@
 
 namespace Ecs::Fsm {
 
+// What FsmImplementationsDatabase keeps.
+struct FsmImplementationsDatabaseNeeds {
+    Platform::Di::Container& _container;
+};
+
 // The state object of each kind, filled once, on the first look-up, from every state object the
 // scene container binds, in binding order: a later object of the same kind replaces the earlier.
-class FsmImplementationsDatabase {
+class FsmImplementationsDatabase : private Platform::Di::Keeps<FsmImplementationsDatabaseNeeds> {
 public:
-    explicit FsmImplementationsDatabase(Platform::Di::Container& container) : _container(container) {}
+    using Keeps::Keeps;
 
     // Throws when no bound object implements the kind.
     IFsmState& operator[](EFsmState state);
@@ -21,7 +26,6 @@ public:
 private:
     void Initialize();
 
-    Platform::Di::Container& _container;
     std::unordered_map<EFsmState, IFsmState*> _states;
     bool _initialized = false;
 };

@@ -14,11 +14,17 @@
 
 namespace Ecs::Fsm {
 
+// What FsmStatesBuilder keeps.
+struct FsmStatesBuilderNeeds {
+    FsmContext& _fsmContext;
+    FsmStateContext& _stateContext;
+    FsmImplementationsDatabase& _implementations;
+};
+
 // Builds one brain at a time for the factory: its states by node id, then their transitions.
-class FsmStatesBuilder {
+class FsmStatesBuilder : private Platform::Di::Keeps<FsmStatesBuilderNeeds> {
 public:
-    FsmStatesBuilder(FsmContext& fsm, FsmStateContext& states, FsmImplementationsDatabase& implementations)
-        : _fsmContext(fsm), _stateContext(states), _implementations(implementations) {}
+    using Keeps::Keeps;
 
     // Starts a brain; throws "Current data != null" while another is under construction.
     FsmStatesBuilder& Create();
@@ -46,9 +52,6 @@ private:
     FsmEntity& Current() const;
     FsmStateEntity& Recorded(std::uint32_t id) const;
 
-    FsmContext& _fsmContext;
-    FsmStateContext& _stateContext;
-    FsmImplementationsDatabase& _implementations;
     FsmEntity* _fsm = nullptr;
     std::unordered_map<std::uint32_t, FsmStateEntity*> _states;
     // Creation order, so a build that fails is undone completely.

@@ -35,13 +35,13 @@ void Interrupt(GameEntity& agent) {
 // Interpolators ---------------------------------------------------------------------------------
 
 AgentCreatePathInterpolatorSystem::AgentCreatePathInterpolatorSystem(GameContext& game)
-    : ReactiveSystem(game.CreateCollector(GameMatcher::NavigationAgent(), Platform::Ecs::GroupEvent::Added)) {}
+    : AReactiveSystem(game.CreateCollector(GameMatcher::NavigationAgent(), Platform::Ecs::GroupEvent::Added)) {}
 
 bool AgentCreatePathInterpolatorSystem::Filter(GameEntity* entity) {
     return entity->isNavigationAgent() && !entity->hasPathInterpolator();
 }
 
-void AgentCreatePathInterpolatorSystem::Execute(std::vector<GameEntity*>& entities) {
+void AgentCreatePathInterpolatorSystem::React(std::vector<GameEntity*>& entities) {
     for (GameEntity* entity : entities) entity->AddPathInterpolator(std::make_shared<AgentPathInterpolator>());
 }
 
@@ -121,11 +121,11 @@ void AgentCreatePathSystem::Cleanup() {
 // Installed paths -------------------------------------------------------------------------------
 
 AgentPathAddedSystem::AgentPathAddedSystem(GameContext& game)
-    : ReactiveSystem(game.CreateCollector(GameMatcher::Path(), Platform::Ecs::GroupEvent::Added)) {}
+    : AReactiveSystem(game.CreateCollector(GameMatcher::Path(), Platform::Ecs::GroupEvent::Added)) {}
 
 bool AgentPathAddedSystem::Filter(GameEntity* entity) { return entity->hasPath() && entity->hasPathInterpolator(); }
 
-void AgentPathAddedSystem::Execute(std::vector<GameEntity*>& entities) {
+void AgentPathAddedSystem::React(std::vector<GameEntity*>& entities) {
     for (GameEntity* entity : entities) {
         entity->isDestinationReached(false);
         if (const AgentPathInterpolatorHandle& interpolator = entity->pathInterpolator().Reference) {

@@ -5,6 +5,7 @@
 #include "ai/navigation/PathModifiers.h"
 #include "ecs/Game/GameContext.h"
 #include "ecs/Game/GameEntity.h"
+#include "ecs/Systems.h"
 #include "platform/di/Injection.h"
 #include "platform/ecs/Group.h"
 #include "platform/ecs/ReactiveSystem.h"
@@ -20,16 +21,13 @@ class IDebugDraw;
 namespace Ecs::Games::Agents {
 
 // Gives every navigation agent the interpolator it keeps for all its paths.
-class AgentCreatePathInterpolatorSystem final : public Platform::Ecs::ReactiveSystem<GameEntity> {
+class AgentCreatePathInterpolatorSystem final : public Ecs::AReactiveSystem<GameEntity> {
 public:
-    using Injection = Platform::Di::Interfaces<Platform::Ecs::ISystem, Platform::Ecs::IReactiveSystem>;
-
     explicit AgentCreatePathInterpolatorSystem(GameContext& game);
-    using ReactiveSystem::Execute;
 
 protected:
     bool Filter(GameEntity* entity) override;
-    void Execute(std::vector<GameEntity*>& entities) override;
+    void React(std::vector<GameEntity*>& entities) override;
 };
 
 // Turns destinations into searches and returned searches into paths: returned paths first, in the
@@ -68,16 +66,13 @@ private:
 };
 
 // Points a creature's interpolator at each new path.
-class AgentPathAddedSystem final : public Platform::Ecs::ReactiveSystem<GameEntity> {
+class AgentPathAddedSystem final : public Ecs::AReactiveSystem<GameEntity> {
 public:
-    using Injection = Platform::Di::Interfaces<Platform::Ecs::ISystem, Platform::Ecs::IReactiveSystem>;
-
     explicit AgentPathAddedSystem(GameContext& game);
-    using ReactiveSystem::Execute;
 
 protected:
     bool Filter(GameEntity* entity) override;
-    void Execute(std::vector<GameEntity*>& entities) override;
+    void React(std::vector<GameEntity*>& entities) override;
 };
 
 // Draws every path in the debug-drawing pass: green lines lifted a little above the ground.
@@ -94,9 +89,8 @@ private:
 
 // Each frame, heads a following creature 0.2 ahead of its nearest path point, and ends the walk on
 // arrival (by distance along the path), death or capture.
-class AgentFollowPathSystem final : public Platform::Ecs::IExecuteSystem {
+class AgentFollowPathSystem final : public Ecs::AExecuteSystem {
 public:
-    using Injection = Platform::Di::Interfaces<Platform::Ecs::ISystem, Platform::Ecs::IExecuteSystem>;
     static constexpr float LookAhead = 0.2f;
     static constexpr float DesireGain = 5.0f;
 

@@ -17,16 +17,21 @@ class NavigationService;
 
 namespace Extensions {
 
+// What NavGraphPathExtensions keeps.
+struct NavGraphPathExtensionsNeeds {
+    Platform::Nav::ActiveNavigation& _active;
+};
+
 // Questions about walkable space over a path-finding service: the closest point of the navigation
 // mesh, reachability, line casts over the mesh, and the rebuild around an object that stops
 // blocking the way. One object for the whole run (its constraints and records are shared by every
 // caller); main thread only.
-class NavGraphPathExtensions {
+class NavGraphPathExtensions : private Platform::Di::Keeps<NavGraphPathExtensionsNeeds> {
 public:
     // A graph update around a removed obstacle covers this box, centred on the object.
     static constexpr float UpdateBoxSize = 2.0f;
 
-    explicit NavGraphPathExtensions(Platform::Nav::ActiveNavigation& active) : _active(active) {}
+    using Keeps::Keeps;
 
     // On graph 0's nearest triangle: the position projected onto its plane, then the triangle's
     // closest point to that. The position unchanged without a service or a node near it.
@@ -64,7 +69,6 @@ private:
                                                                          const Platform::Vector3& position,
                                                                          const Platform::Vector3& destination);
 
-    Platform::Nav::ActiveNavigation& _active;
     Platform::Nav::NNConstraint _node1RaycastConstraint = Platform::Nav::NNConstraint::None();
     Platform::Nav::NNConstraint _node2RaycastConstraint = Platform::Nav::NNConstraint::None();
     std::array<Platform::Vector3, 3> _triangle{};

@@ -16,29 +16,35 @@ class NavPath;
 
 namespace Ecs::Games::Agents {
 
-// Pins the first point to where the creature asked from and, when the goal is reachable, the last
-// point to the mesh's closest point to the goal.
-class FixStartAndEndPathModifier {
-public:
-    FixStartAndEndPathModifier(Platform::Nav::ActiveNavigation& active, Extensions::NavGraphPathExtensions& queries)
-        : _active(active), _queries(queries) {}
-
-    void Apply(Platform::Nav::NavPath& path);
-
-private:
+// What FixStartAndEndPathModifier keeps.
+struct FixStartAndEndPathModifierNeeds {
     Platform::Nav::ActiveNavigation& _active;
     Extensions::NavGraphPathExtensions& _queries;
 };
 
+// Pins the first point to where the creature asked from and, when the goal is reachable, the last
+// point to the mesh's closest point to the goal.
+class FixStartAndEndPathModifier : private Platform::Di::Keeps<FixStartAndEndPathModifierNeeds> {
+public:
+    using Keeps::Keeps;
+
+    void Apply(Platform::Nav::NavPath& path);
+};
+
+// What SimpleSmoothPathModifier keeps.
+struct SimpleSmoothPathModifierNeeds {
+    Platform::Nav::ActiveNavigation& _active;
+};
+
 // Resamples a path every SegmentLength and pulls each inner point toward its neighbours' midpoint.
-class SimpleSmoothPathModifier {
+class SimpleSmoothPathModifier : private Platform::Di::Keeps<SimpleSmoothPathModifierNeeds> {
 public:
     static constexpr float MinSegmentLength = 0.005f;
     // Below this strength the smoothing only resamples.
     static constexpr float MinStrength = 0.01f;
     static constexpr const char* NullPathWarning = "Can't process NULL path (has another modifier logged an error?)";
 
-    explicit SimpleSmoothPathModifier(Platform::Nav::ActiveNavigation& active) : _active(active) {}
+    using Keeps::Keeps;
 
     std::int32_t Iterations = 2;
     float Strength = 0.5f;
@@ -49,16 +55,18 @@ public:
     // SegmentLength below 0.005 to 0.005 in the field.
     std::vector<Platform::Vector3>& SmoothSimple(Platform::Nav::ListPool& lists,
                                                  std::vector<Platform::Vector3>& points);
+};
 
-private:
+// What FunnelPathModifier keeps.
+struct FunnelPathModifierNeeds {
     Platform::Nav::ActiveNavigation& _active;
 };
 
 // Rewrites a path as the shortest line through its nodes' portals, part by part between off-mesh
 // links. No chain uses it.
-class FunnelPathModifier {
+class FunnelPathModifier : private Platform::Di::Keeps<FunnelPathModifierNeeds> {
 public:
-    explicit FunnelPathModifier(Platform::Nav::ActiveNavigation& active) : _active(active) {}
+    using Keeps::Keeps;
 
     // Kept for the settings' sake: Detour's straight path works on the mesh's own 3D portals.
     bool Unwrap = true;
@@ -66,9 +74,6 @@ public:
 
     void PreProcess(Platform::Nav::NavPath&) {}
     void Apply(Platform::Nav::NavPath& path);
-
-private:
-    Platform::Nav::ActiveNavigation& _active;
 };
 
 // Post-processes a returned path before a creature follows it.

@@ -40,17 +40,22 @@ private:
     std::vector<std::int32_t> _dpParents;
 };
 
+// What RaycastPathModifier keeps.
+struct RaycastPathModifierNeeds {
+    Platform::Nav::ActiveNavigation& _active;
+    RaycastPathModifierBuffers& _buffers;
+};
+
 // Straightens a path by line-of-sight shortcuts over the active service's mesh: the whole path
 // when its ends see each other, else greedy or shortest (dynamic-programming) passes.
-class RaycastPathModifier {
+class RaycastPathModifier : private Platform::Di::Keeps<RaycastPathModifierNeeds> {
 public:
     enum class EQuality : std::int32_t { Low = 0, Medium = 1, High = 2, Highest = 3 };
     static constexpr std::array<std::int32_t, 4> IterationsByQuality{1, 2, 1, 3};
     // Added per kept segment, so a route through fewer points wins over an equally long one.
     static constexpr float PointCost = 0.0001f;
 
-    RaycastPathModifier(Platform::Nav::ActiveNavigation& active, RaycastPathModifierBuffers& buffers)
-        : _active(active), _buffers(buffers) {}
+    using Keeps::Keeps;
 
     EQuality Quality = EQuality::Medium;
 
@@ -69,9 +74,6 @@ private:
     const Platform::Nav::NodeHandle* OwnNode(const Platform::Nav::NavPath& path, std::size_t index) const;
     bool Passes(const Platform::Nav::NavPath& path, const std::vector<Platform::Vector3>& points, std::size_t from,
                 std::size_t to);
-
-    Platform::Nav::ActiveNavigation& _active;
-    RaycastPathModifierBuffers& _buffers;
 };
 
 } // namespace Ecs::Games::Agents

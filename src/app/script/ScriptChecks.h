@@ -1,6 +1,7 @@
 #pragma once
 
 #include "app/script/Script.h"
+#include "platform/di/Injection.h"
 
 #include <set>
 #include <string>
@@ -15,11 +16,16 @@ struct CheckResult {
     std::string Saw;
 };
 
+// What ScriptChecks keeps.
+struct ScriptChecksNeeds {
+    const IGameQueries& _game;
+};
+
 // Reads the game's state for the checks, through the game's queries alone. Remembers the creatures it saw, so one that
 // was there and has since been taken away after its death still counts as dead.
-class ScriptChecks {
+class ScriptChecks : private Platform::Di::Keeps<ScriptChecksNeeds> {
 public:
-    explicit ScriptChecks(const IGameQueries& game) : _game(game) {}
+    using Keeps::Keeps;
 
     CheckResult Evaluate(const Check& check);
 
@@ -35,7 +41,6 @@ private:
     CheckResult CraftDone(const Check& check);
     CheckResult TripDone(const Check& check);
 
-    const IGameQueries& _game;
     std::set<std::string, std::less<>> _seenCreatures;
 };
 

@@ -26,10 +26,10 @@ void SetMovementParameters(GameEntity& entity, const Character& sheet) {
 
 CharacterCreateSystem::CharacterCreateSystem(GameContext& game, UmpireContext& umpire, CharacterDatabase& characters,
                                              ::Shared::SharedContextProvider& shared)
-    : ReactiveSystem(game.CreateCollector(GameMatcher::Character())), _umpire(umpire), _characters(characters),
+    : AReactiveSystem(game.CreateCollector(GameMatcher::Character())), _umpire(umpire), _characters(characters),
       _shared(shared.Context()) {}
 
-void CharacterCreateSystem::Execute(std::vector<GameEntity*>& entities) {
+void CharacterCreateSystem::React(std::vector<GameEntity*>& entities) {
     for (GameEntity* entity : entities) {
         if (entity->isPlayer())
             CreatePlayer(*entity);

@@ -3,6 +3,7 @@
 #include "character/CharacterDatabase.h"
 #include "ecs/ContextProviders.h"
 #include "ecs/Game/GameContext.h"
+#include "ecs/Systems.h"
 #include "ecs/Umpire/UmpireContext.h"
 #include "platform/di/Injection.h"
 #include "platform/ecs/ReactiveSystem.h"
@@ -14,18 +15,14 @@ namespace Ecs::Umpire {
 
 // Gives a creature its Umpire entity when its Game entity receives a Character: the player from
 // the table and the project-level Shared save, any other creature from the table row of its level.
-class CharacterCreateSystem final : public Platform::Ecs::ReactiveSystem<GameEntity> {
+class CharacterCreateSystem final : public Ecs::AReactiveSystem<GameEntity> {
 public:
-    using Injection = Platform::Di::Interfaces<Platform::Ecs::ISystem, Platform::Ecs::IReactiveSystem>;
-
     CharacterCreateSystem(GameContext& game, UmpireContext& umpire, CharacterDatabase& characters,
                           ::Shared::SharedContextProvider& shared);
 
-    using ReactiveSystem::Execute;
-
 protected:
     bool Filter(GameEntity* entity) override { return entity->hasCharacter(); }
-    void Execute(std::vector<GameEntity*>& entities) override;
+    void React(std::vector<GameEntity*>& entities) override;
 
 private:
     void CreatePlayer(GameEntity& entity);

@@ -6,9 +6,9 @@
 namespace Ecs::Umpire {
 
 CharacterZeroingSystem::CharacterZeroingSystem(UmpireContext& umpire)
-    : ReactiveSystem(umpire.CreateCollector(UmpireMatcher::BaseCharacter())) {}
+    : AReactiveSystem(umpire.CreateCollector(UmpireMatcher::BaseCharacter())) {}
 
-void CharacterZeroingSystem::Execute(std::vector<UmpireEntity*>& entities) {
+void CharacterZeroingSystem::React(std::vector<UmpireEntity*>& entities) {
     for (UmpireEntity* entity : entities) {
         const auto& base = entity->baseCharacter().Reference;
         auto effective = entity->character().Reference;

@@ -66,14 +66,14 @@ template class NeedTimerSystem<ThirstNeed>;
 
 HealthLossPerActionSystem::HealthLossPerActionSystem(CommandContext& command, UmpireContext& umpire,
                                                      Combat::AttackHelper& attacks)
-    : ReactiveSystem(command.CreateCollector(CommandMatcher::StateStatus())), _umpire(umpire), _attacks(attacks) {}
+    : AReactiveSystem(command.CreateCollector(CommandMatcher::StateStatus())), _umpire(umpire), _attacks(attacks) {}
 
 bool HealthLossPerActionSystem::Filter(CommandEntity* entity) {
     return entity->hasAction() && entity->action().Type != ::Ecs::Humans::Enums::EHumanState::CompleteAction &&
            entity->hasStateStatus() && entity->stateStatus().Value == ::Ecs::Humans::Enums::EStateStatus::Success;
 }
 
-void HealthLossPerActionSystem::Execute(std::vector<CommandEntity*>& entities) {
+void HealthLossPerActionSystem::React(std::vector<CommandEntity*>& entities) {
     for (CommandEntity* command : entities) {
         if (!command->hasOwner()) continue;
         const InstanceId owner = command->owner().Id;

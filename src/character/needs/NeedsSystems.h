@@ -3,6 +3,7 @@
 #include "combat/attack/AttackHelper.h"
 #include "core/time/Clock.h"
 #include "ecs/Command/CommandContext.h"
+#include "ecs/Systems.h"
 #include "ecs/Umpire/UmpireContext.h"
 #include "items/storekeeper/ItemId.h"
 #include "platform/di/Injection.h"
@@ -18,10 +19,8 @@ namespace Ecs::Umpire {
 // clock since the last drop. At most one point a frame: after a pause one point is taken and the
 // count starts again from now.
 template <class TNeed>
-class NeedTimerSystem : public Platform::Ecs::IExecuteSystem {
+class NeedTimerSystem : public Ecs::AExecuteSystem {
 public:
-    using Injection = Platform::Di::Interfaces<Platform::Ecs::ISystem, Platform::Ecs::IExecuteSystem>;
-
     NeedTimerSystem(UmpireContext& umpire, IClock& clock);
 
     void Execute() override;
@@ -47,17 +46,13 @@ public:
 
 // A creature that carries the health-loss-per-action buff takes true damage of its sheet's
 // HealthLossPerAction each time a step of its commands succeeds (the closing step excepted).
-class HealthLossPerActionSystem final : public Platform::Ecs::ReactiveSystem<CommandEntity> {
+class HealthLossPerActionSystem final : public Ecs::AReactiveSystem<CommandEntity> {
 public:
-    using Injection = Platform::Di::Interfaces<Platform::Ecs::ISystem, Platform::Ecs::IReactiveSystem>;
-
     HealthLossPerActionSystem(CommandContext& command, UmpireContext& umpire, Combat::AttackHelper& attacks);
-
-    using ReactiveSystem::Execute;
 
 protected:
     bool Filter(CommandEntity* entity) override;
-    void Execute(std::vector<CommandEntity*>& entities) override;
+    void React(std::vector<CommandEntity*>& entities) override;
 
 private:
     UmpireContext& _umpire;

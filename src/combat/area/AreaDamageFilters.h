@@ -13,20 +13,23 @@
 
 namespace Ecs::Combat {
 
+// What TargetAreaDamageFilter keeps.
+struct TargetAreaDamageFilterNeeds {
+    GameContext& _game;
+};
+
 // The request's own target, if it stands within the attacker's weapon reach of the hit: whole
 // (place 1), whatever its team and whether or not it is dead. The damage ends with its first use,
 // so a Target area over time hits once.
-class TargetAreaDamageFilter final : public IAreaDamageFilter {
+class TargetAreaDamageFilter final : public IAreaDamageFilter,
+                                     private Platform::Di::Keeps<TargetAreaDamageFilterNeeds> {
 public:
     using Injection = Platform::Di::Interfaces<IAreaDamageFilter>;
 
-    explicit TargetAreaDamageFilter(GameContext& game) : _game(game) {}
+    using Keeps::Keeps;
 
     bool Accepts(CombatEntity& damage) override;
     AreaPooledList& ProcessArea(CombatEntity& damage) override;
-
-private:
-    GameContext& _game;
 };
 
 // A flat disc around the hit with a height limit above its centre (the radius, at most 2 m) and
@@ -51,18 +54,20 @@ private:
     float _radiusSquared = 0.0f;
 };
 
+// What ConeAreaDamageFilter keeps.
+struct ConeAreaDamageFilterNeeds {
+    CircleAreaDamageFilter& _circle;
+};
+
 // The circle of the cone's length, cut to the wedge that opens along the hit's normal.
-class ConeAreaDamageFilter final : public IAreaDamageFilter {
+class ConeAreaDamageFilter final : public IAreaDamageFilter, private Platform::Di::Keeps<ConeAreaDamageFilterNeeds> {
 public:
     using Injection = Platform::Di::Interfaces<IAreaDamageFilter>;
 
-    explicit ConeAreaDamageFilter(CircleAreaDamageFilter& circle) : _circle(circle) {}
+    using Keeps::Keeps;
 
     bool Accepts(CombatEntity& damage) override;
     AreaPooledList& ProcessArea(CombatEntity& damage) override;
-
-private:
-    CircleAreaDamageFilter& _circle;
 };
 
 // A rectangle ahead of the origin along the normal's ground part, reaching a little further for a

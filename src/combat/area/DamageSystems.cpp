@@ -21,13 +21,13 @@ bool IsEffect(CombatEntity& entity, ECombatEffectType type) {
 } // namespace
 
 AddLifestealCombatSystem::AddLifestealCombatSystem(CombatContext& combat, UmpireContext& umpire)
-    : ReactiveSystem(combat.CreateCollector(CombatMatcher::EffectType())), _umpire(umpire) {}
+    : AReactiveSystem(combat.CreateCollector(CombatMatcher::EffectType())), _umpire(umpire) {}
 
 bool AddLifestealCombatSystem::Filter(CombatEntity* entity) {
     return IsEffect(*entity, ECombatEffectType::Damage) && entity->hasPower();
 }
 
-void AddLifestealCombatSystem::Execute(std::vector<CombatEntity*>& entities) {
+void AddLifestealCombatSystem::React(std::vector<CombatEntity*>& entities) {
     for (CombatEntity* damage : entities) {
         if (!damage->hasOwner()) continue;
         const UmpireEntity* owner = GetEntityWithId(_umpire, damage->owner().Id);
@@ -37,13 +37,13 @@ void AddLifestealCombatSystem::Execute(std::vector<CombatEntity*>& entities) {
 }
 
 ReceiveDamageEventCombatSystem::ReceiveDamageEventCombatSystem(CombatContext& combat, AoeDamageDealer& dealer)
-    : ReactiveSystem(combat.CreateCollector(CombatMatcher::EffectType())), _dealer(dealer) {}
+    : AReactiveSystem(combat.CreateCollector(CombatMatcher::EffectType())), _dealer(dealer) {}
 
 bool ReceiveDamageEventCombatSystem::Filter(CombatEntity* entity) {
     return IsEffect(*entity, ECombatEffectType::Damage) && entity->hasArea() && entity->hasPower();
 }
 
-void ReceiveDamageEventCombatSystem::Execute(std::vector<CombatEntity*>& entities) {
+void ReceiveDamageEventCombatSystem::React(std::vector<CombatEntity*>& entities) {
     for (CombatEntity* damage : entities) {
         damage->isDestroyed(true);
         _dealer.DealDamage(*damage);

@@ -6,6 +6,7 @@
 
 #include "combat/area/AoeDamageDealer.h"
 #include "ecs/Combat/CombatContext.h"
+#include "ecs/Systems.h"
 #include "ecs/Umpire/UmpireFwd.h"
 #include "platform/di/Injection.h"
 #include "platform/ecs/Group.h"
@@ -23,34 +24,26 @@ namespace Ecs::Combat {
 
 // A new one-off hit carries the lifesteal of its owner's sheet; one whose owner has no sheet
 // carries none.
-class AddLifestealCombatSystem final : public Platform::Ecs::ReactiveSystem<CombatEntity> {
+class AddLifestealCombatSystem final : public Ecs::AReactiveSystem<CombatEntity> {
 public:
-    using Injection = Platform::Di::Interfaces<Platform::Ecs::ISystem, Platform::Ecs::IReactiveSystem>;
-
     AddLifestealCombatSystem(CombatContext& combat, UmpireContext& umpire);
-
-    using ReactiveSystem::Execute;
 
 protected:
     bool Filter(CombatEntity* entity) override;
-    void Execute(std::vector<CombatEntity*>& entities) override;
+    void React(std::vector<CombatEntity*>& entities) override;
 
 private:
     UmpireContext& _umpire;
 };
 
 // Deals each new one-off hit once and ends it this frame.
-class ReceiveDamageEventCombatSystem final : public Platform::Ecs::ReactiveSystem<CombatEntity> {
+class ReceiveDamageEventCombatSystem final : public Ecs::AReactiveSystem<CombatEntity> {
 public:
-    using Injection = Platform::Di::Interfaces<Platform::Ecs::ISystem, Platform::Ecs::IReactiveSystem>;
-
     ReceiveDamageEventCombatSystem(CombatContext& combat, AoeDamageDealer& dealer);
-
-    using ReactiveSystem::Execute;
 
 protected:
     bool Filter(CombatEntity* entity) override;
-    void Execute(std::vector<CombatEntity*>& entities) override;
+    void React(std::vector<CombatEntity*>& entities) override;
 
 private:
     AoeDamageDealer& _dealer;
@@ -59,10 +52,8 @@ private:
 // Ticks every damage over time: the first tick at its first run, then the tick of each period
 // that has begun, at most one a frame, until more than its duration has passed. The clock is real
 // time, which runs on through a pause, so a long pause ends a damage without further ticks.
-class DamageOverTimeSystem final : public Platform::Ecs::IExecuteSystem {
+class DamageOverTimeSystem final : public Ecs::AExecuteSystem {
 public:
-    using Injection = Platform::Di::Interfaces<Platform::Ecs::ISystem, Platform::Ecs::IExecuteSystem>;
-
     DamageOverTimeSystem(CombatContext& combat, AoeDamageDealer& dealer, Platform::Engine::ITime& time);
 
     void Execute() override;

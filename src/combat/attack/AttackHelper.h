@@ -15,14 +15,23 @@
 
 namespace Ecs::Combat {
 
+// What AttackHelper keeps.
+struct AttackHelperNeeds {
+    UmpireContext& _umpire;
+    AttackContext& _attack;
+    ItemsContext& _items;
+    GameContext& _game;
+    FsmContext& _fsm;
+    FsmStateContext& _states;
+    Platform::IRandom& _random;
+};
+
 // The only maker of Attack entities: every hit, whoever deals it, becomes one entity that the
 // attack reaction chain resolves. Each DealDamage and DealTrueDamage makes one entity and returns
 // it; the caller may add more (its Weapon).
-class AttackHelper final {
+class AttackHelper final : private Platform::Di::Keeps<AttackHelperNeeds> {
 public:
-    AttackHelper(UmpireContext& umpire, AttackContext& attack, ItemsContext& items, GameContext& game, FsmContext& fsm,
-                 FsmStateContext& states, Platform::IRandom& random)
-        : _umpire(umpire), _attack(attack), _items(items), _game(game), _fsm(fsm), _states(states), _random(random) {}
+    using Keeps::Keeps;
 
     // A strike by a creature, valued from its own sheet; powerMultiplier below 0.01 misses. Throws
     // when the dealer has no character sheet.
@@ -54,14 +63,6 @@ private:
     const ::Ecs::Umpire::Character& SheetOf(InstanceId dealer, const char* kind);
     ItemsEntity* WeaponOf(const GameEntity& dealer);
     AttackEntity& Create(InstanceId dealer, InstanceId target);
-
-    UmpireContext& _umpire;
-    AttackContext& _attack;
-    ItemsContext& _items;
-    GameContext& _game;
-    FsmContext& _fsm;
-    FsmStateContext& _states;
-    Platform::IRandom& _random;
 };
 
 } // namespace Ecs::Combat

@@ -8,19 +8,21 @@
 
 namespace Ecs::Combat {
 
+// What RegularDamage keeps.
+struct RegularDamageNeeds {
+    UmpireContext& _umpire;
+};
+
 // A hit reduced by the target's defense, read when the hit is valued: a thousand defense or more
 // leaves 1, and a regular hit always deals a whole number of at least 1.
-class RegularDamage final : public IDamageCalculator {
+class RegularDamage final : public IDamageCalculator, private Platform::Di::Keeps<RegularDamageNeeds> {
 public:
     using Injection = Platform::Di::Interfaces<IDamageCalculator>;
 
-    explicit RegularDamage(UmpireContext& umpire) : _umpire(umpire) {}
+    using Keeps::Keeps;
 
     bool Accepts(const AttackEntity& attack) const override;
     float Evaluate(const AttackEntity& attack) const override;
-
-private:
-    UmpireContext& _umpire;
 };
 
 // A hit whose power is the damage: no defense, no critical, no rounding. A hit without a damage

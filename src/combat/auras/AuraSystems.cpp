@@ -36,13 +36,13 @@ void AuraUpdateSystem::Execute() {
 }
 
 AuraAddedSystem::AuraAddedSystem(AuraContext& context, IAuraImplementationDatabase& database)
-    : ReactiveSystem(context.CreateCollector(AuraMatcher::AuraState())), _database(database) {}
+    : AReactiveSystem(context.CreateCollector(AuraMatcher::AuraState())), _database(database) {}
 
 bool AuraAddedSystem::Filter(AuraEntity* entity) {
     return entity->hasAuraState() && entity->auraState().Value == EAuraState::Added;
 }
 
-void AuraAddedSystem::Execute(std::vector<AuraEntity*>& entities) {
+void AuraAddedSystem::React(std::vector<AuraEntity*>& entities) {
     for (AuraEntity* aura : entities) {
         IAuraImplementation* implementation = _database.Find(aura->aura().Id);
         if (implementation == nullptr) {

@@ -2,6 +2,7 @@
 
 #include "combat/auras/IAuraImplementationDatabase.h"
 #include "ecs/Aura/AuraContext.h"
+#include "ecs/Systems.h"
 #include "platform/di/Injection.h"
 #include "platform/ecs/Group.h"
 #include "platform/ecs/ReactiveSystem.h"
@@ -15,10 +16,8 @@ namespace Ecs::Auras {
 // Each frame asks every running aura's kind whether it goes on. Those that are over are first
 // gathered, and only then marked Removed, ended by their kind and flagged Destroyed, so the walk
 // never changes the set it walks.
-class AuraUpdateSystem final : public Platform::Ecs::IExecuteSystem {
+class AuraUpdateSystem final : public Ecs::AExecuteSystem {
 public:
-    using Injection = Platform::Di::Interfaces<Platform::Ecs::ISystem, Platform::Ecs::IExecuteSystem>;
-
     explicit AuraUpdateSystem(AuraContext& context);
 
     void Execute() override;
@@ -30,17 +29,13 @@ private:
 // Starts each new aura: gives it its kind's implementation, marks it Running and lets the kind
 // put its buff on. An aura of a kind nobody implements is a content error: it is logged and ends
 // at once, without a buff.
-class AuraAddedSystem final : public Platform::Ecs::ReactiveSystem<AuraEntity> {
+class AuraAddedSystem final : public Ecs::AReactiveSystem<AuraEntity> {
 public:
-    using Injection = Platform::Di::Interfaces<Platform::Ecs::ISystem, Platform::Ecs::IReactiveSystem>;
-
     AuraAddedSystem(AuraContext& context, IAuraImplementationDatabase& database);
-
-    using ReactiveSystem::Execute;
 
 protected:
     bool Filter(AuraEntity* entity) override;
-    void Execute(std::vector<AuraEntity*>& entities) override;
+    void React(std::vector<AuraEntity*>& entities) override;
 
 private:
     IAuraImplementationDatabase& _database;
@@ -48,10 +43,8 @@ private:
 
 // Ages every aura that is not Destroyed by the scaled frame time, so auras stand still while the
 // game is paused.
-class AuraIncrementLifetimeSystem final : public Platform::Ecs::IExecuteSystem {
+class AuraIncrementLifetimeSystem final : public Ecs::AExecuteSystem {
 public:
-    using Injection = Platform::Di::Interfaces<Platform::Ecs::ISystem, Platform::Ecs::IExecuteSystem>;
-
     AuraIncrementLifetimeSystem(AuraContext& context, Platform::Engine::ITime& time);
 
     void Execute() override;

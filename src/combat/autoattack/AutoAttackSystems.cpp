@@ -122,9 +122,9 @@ void PlayerAutoAttackSystem::Execute() {
 }
 
 CheckIsAutoAttackSystem::CheckIsAutoAttackSystem(GameContext& game, ItemsContext& items)
-    : ReactiveSystem(game.CreateCollector(GameMatcher::AutoAttack())), _items(items) {}
+    : AReactiveSystem(game.CreateCollector(GameMatcher::AutoAttack())), _items(items) {}
 
-void CheckIsAutoAttackSystem::Execute(std::vector<GameEntity*>& entities) {
+void CheckIsAutoAttackSystem::React(std::vector<GameEntity*>& entities) {
     for (GameEntity* player : entities) {
         const ItemsEntity* weapon = WeaponItem(_items, *player);
         if (weapon == nullptr) continue;

@@ -7,6 +7,7 @@
 #include "ecs/Game/GameContext.h"
 #include "ecs/Game/GameEntity.h"
 #include "ecs/Items/ItemsContext.h"
+#include "ecs/Systems.h"
 #include "platform/di/Injection.h"
 #include "platform/ecs/Group.h"
 #include "platform/ecs/ReactiveSystem.h"
@@ -30,10 +31,8 @@ CommandEntity& IssueAttackCommand(CommandContext& commands, ::InstanceId owner, 
 // Every auto-attacker that is free to attack and holds a usable weapon issues an attack command
 // toward its target, unless some command of anybody's already attacks, reloads or changes weapon
 // toward that target. A dead or vanished target is dropped instead.
-class AgentAutoAttackSystem final : public Platform::Ecs::IExecuteSystem {
+class AgentAutoAttackSystem final : public Ecs::AExecuteSystem {
 public:
-    using Injection = ExecuteInterfaces;
-
     AgentAutoAttackSystem(GameContext& game, CommandContext& commands, ItemsContext& items);
     void Execute() override;
 
@@ -49,10 +48,8 @@ private:
 
 // The player's own rule: only the player's own attack and weapon-change commands hold it back, and
 // without a target the player says so at most once a second of real time.
-class PlayerAutoAttackSystem final : public Platform::Ecs::IExecuteSystem {
+class PlayerAutoAttackSystem final : public Ecs::AExecuteSystem {
 public:
-    using Injection = ExecuteInterfaces;
-
     static constexpr const char* TargetNotFoundMessage = "Message.AttackTargetNotFound";
     static constexpr double MessagePause = 1.0;
     static constexpr float SpeechDuration = 2.0f;
@@ -71,21 +68,17 @@ private:
 };
 
 // Pressing attack with an unusable weapon tells once why: broken, or out of rounds.
-class CheckIsAutoAttackSystem final : public Platform::Ecs::ReactiveSystem<GameEntity> {
+class CheckIsAutoAttackSystem final : public Ecs::AReactiveSystem<GameEntity> {
 public:
-    using Injection = ReactiveInterfaces;
-
     static constexpr const char* WeaponIsBrokenMessage = "Message.WeaponIsBroken";
     static constexpr const char* NotEnoughBulletsMessage = "Message.NotEnoughBullets";
     static constexpr float SpeechDuration = 2.0f;
 
     CheckIsAutoAttackSystem(GameContext& game, ItemsContext& items);
 
-    using ReactiveSystem::Execute;
-
 protected:
     bool Filter(GameEntity* entity) override { return entity->isPlayer() && entity->hasWeaponActive(); }
-    void Execute(std::vector<GameEntity*>& entities) override;
+    void React(std::vector<GameEntity*>& entities) override;
 
 private:
     ItemsContext& _items;

@@ -13,9 +13,9 @@ namespace Ecs::Games {
 using Platform::Ecs::GroupEvent;
 
 AgentEndAttacksReplaceCooldownSystem::AgentEndAttacksReplaceCooldownSystem(GameContext& game)
-    : ReactiveSystem(game.CreateCollector(GameMatcher::Attacks(), GroupEvent::Removed)) {}
+    : AReactiveSystem(game.CreateCollector(GameMatcher::Attacks(), GroupEvent::Removed)) {}
 
-void AgentEndAttacksReplaceCooldownSystem::Execute(std::vector<GameEntity*>& entities) {
+void AgentEndAttacksReplaceCooldownSystem::React(std::vector<GameEntity*>& entities) {
     for (GameEntity* agent : entities) agent->ReplaceCooldownAttack(0.0f, true);
 }
 

@@ -5,6 +5,7 @@
 
 #include "ecs/Game/GameContext.h"
 #include "ecs/Game/GameEntity.h"
+#include "ecs/Systems.h"
 #include "ecs/Umpire/UmpireFwd.h"
 #include "platform/di/Injection.h"
 #include "platform/ecs/Group.h"
@@ -23,27 +24,21 @@ using ExecuteInterfaces = Platform::Di::Interfaces<Platform::Ecs::ISystem, Platf
 using ReactiveInterfaces = Platform::Di::Interfaces<Platform::Ecs::ISystem, Platform::Ecs::IReactiveSystem>;
 
 // An attack that ends starts the cooldown from 0.
-class AgentEndAttacksReplaceCooldownSystem final : public Platform::Ecs::ReactiveSystem<GameEntity> {
+class AgentEndAttacksReplaceCooldownSystem final : public Ecs::AReactiveSystem<GameEntity> {
 public:
-    using Injection = ReactiveInterfaces;
-
     explicit AgentEndAttacksReplaceCooldownSystem(GameContext& game);
-
-    using ReactiveSystem::Execute;
 
 protected:
     // An attacker destroyed since (its Attacks went with it) takes no new components.
     bool Filter(GameEntity* entity) override { return entity->isEnabled(); }
-    void Execute(std::vector<GameEntity*>& entities) override;
+    void React(std::vector<GameEntity*>& entities) override;
 };
 
 // A running cooldown rises by the frame time over the sheet's AttackCooldown; once full, or with no
 // positive length, it is over the next frame. A body without a sheet (a structure that attacked)
 // counts as length 0.
-class CooldownAttackSystem final : public Platform::Ecs::IExecuteSystem {
+class CooldownAttackSystem final : public Ecs::AExecuteSystem {
 public:
-    using Injection = ExecuteInterfaces;
-
     CooldownAttackSystem(GameContext& game, UmpireContext& umpire, Platform::Engine::ITime& time);
     void Execute() override;
 

@@ -4,40 +4,41 @@
 
 #include "combat/detection/FindEnemiesProcessor.h"
 #include "ecs/Game/GameContext.h"
+#include "ecs/Systems.h"
 #include "platform/di/Injection.h"
 #include "platform/ecs/Systems.h"
 
 namespace Ecs::Games {
 
-using DetectionExecuteInterfaces = Platform::Di::Interfaces<Platform::Ecs::ISystem, Platform::Ecs::IExecuteSystem>;
-
-// Each frame, the player's targets from the enemy finder.
-class FindEnemiesVisionSystem final : public Platform::Ecs::IExecuteSystem {
-public:
-    using Injection = DetectionExecuteInterfaces;
-
-    FindEnemiesVisionSystem(GameContext& game, IFindEnemiesProcessor& processor) : _game(game), _processor(processor) {}
-
-    void Execute() override;
-
-private:
+// What FindEnemiesVisionSystem keeps.
+struct FindEnemiesVisionSystemNeeds {
     GameContext& _game;
     IFindEnemiesProcessor& _processor;
 };
 
+// Each frame, the player's targets from the enemy finder.
+class FindEnemiesVisionSystem final : public Ecs::AExecuteSystem,
+                                      private Platform::Di::Keeps<FindEnemiesVisionSystemNeeds> {
+public:
+    using Keeps::Keeps;
+
+    void Execute() override;
+};
+
+// What TurretFindEnemiesVisionSystem keeps.
+struct TurretFindEnemiesVisionSystemNeeds {
+    GameContext& _game;
+};
+
 // Each frame, every turret keeps a target it still sees alive and free, else takes the first thing
 // its vision lists.
-class TurretFindEnemiesVisionSystem final : public Platform::Ecs::IExecuteSystem {
+class TurretFindEnemiesVisionSystem final : public Ecs::AExecuteSystem,
+                                            private Platform::Di::Keeps<TurretFindEnemiesVisionSystemNeeds> {
 public:
-    using Injection = DetectionExecuteInterfaces;
-
-    explicit TurretFindEnemiesVisionSystem(GameContext& game) : _game(game) {}
+    using Keeps::Keeps;
 
     void Execute() override;
     void TryChangeTarget(GameEntity& turret);
-
-private:
-    GameContext& _game;
 };
 
 } // namespace Ecs::Games

@@ -7,9 +7,9 @@
 namespace Ecs::Combat {
 
 OnCompleteCombatSystem::OnCompleteCombatSystem(CombatContext& combat)
-    : ReactiveSystem(combat.CreateCollector(CombatMatcher::Complete())) {}
+    : AReactiveSystem(combat.CreateCollector(CombatMatcher::Complete())) {}
 
-void OnCompleteCombatSystem::Execute(std::vector<CombatEntity*>& entities) {
+void OnCompleteCombatSystem::React(std::vector<CombatEntity*>& entities) {
     for (CombatEntity* entity : entities) {
         // A listener may change the entity; each one told is the one listed when the walk began.
         const std::vector<Events::IOnCompleteListener*> listeners = entity->onCompleteListener().List;

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "ecs/Combat/CombatContext.h"
+#include "ecs/Systems.h"
 #include "platform/di/Injection.h"
 #include "platform/ecs/ReactiveSystem.h"
 
@@ -9,17 +10,13 @@
 namespace Ecs::Combat {
 
 // Tells the listeners of each flight that arrived, in list order.
-class OnCompleteCombatSystem final : public Platform::Ecs::ReactiveSystem<CombatEntity> {
+class OnCompleteCombatSystem final : public Ecs::AReactiveSystem<CombatEntity> {
 public:
-    using Injection = Platform::Di::Interfaces<Platform::Ecs::ISystem, Platform::Ecs::IReactiveSystem>;
-
     explicit OnCompleteCombatSystem(CombatContext& combat);
-
-    using ReactiveSystem::Execute;
 
 protected:
     bool Filter(CombatEntity* entity) override { return entity->hasOnCompleteListener(); }
-    void Execute(std::vector<CombatEntity*>& entities) override;
+    void React(std::vector<CombatEntity*>& entities) override;
 };
 
 } // namespace Ecs::Combat

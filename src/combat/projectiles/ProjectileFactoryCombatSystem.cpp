@@ -11,7 +11,7 @@ namespace Ecs::Combat {
 ProjectileFactoryCombatSystem::ProjectileFactoryCombatSystem(CombatContext& combat, ProjectileDatabase& database,
                                                              ProjectileDamageFactory& damageFactory,
                                                              std::vector<IProjectileEffectFactory*> effectFactories)
-    : ReactiveSystem(combat.CreateCollector(CombatMatcher::EffectType())), _database(database),
+    : AReactiveSystem(combat.CreateCollector(CombatMatcher::EffectType())), _database(database),
       _damageFactory(damageFactory), _effectFactories(std::move(effectFactories)) {}
 
 bool ProjectileFactoryCombatSystem::Filter(CombatEntity* entity) {
@@ -19,7 +19,7 @@ bool ProjectileFactoryCombatSystem::Filter(CombatEntity* entity) {
            entity->hasProjectile();
 }
 
-void ProjectileFactoryCombatSystem::Execute(std::vector<CombatEntity*>& entities) {
+void ProjectileFactoryCombatSystem::React(std::vector<CombatEntity*>& entities) {
     for (CombatEntity* request : entities) OnCreate(*request);
 }
 

@@ -5,6 +5,7 @@
 #include "combat/projectiles/ProjectileDamageFactory.h"
 #include "combat/projectiles/ProjectileDatabase.h"
 #include "ecs/Combat/CombatContext.h"
+#include "ecs/Systems.h"
 #include "platform/di/Injection.h"
 #include "platform/ecs/ReactiveSystem.h"
 
@@ -16,22 +17,18 @@ namespace Ecs::Combat {
 // that reports back into the kind's damage and effects on arrival. A request or flight is flagged
 // Destroyed first, so it lives until this frame's clean-up; one whose kind the table lacks is
 // dropped with an error naming it, and nothing is made.
-class ProjectileFactoryCombatSystem final : public Platform::Ecs::ReactiveSystem<CombatEntity>,
+class ProjectileFactoryCombatSystem final : public Ecs::AReactiveSystem<CombatEntity>,
                                             public Events::IOnCompleteListener {
 public:
-    using Injection = Platform::Di::Interfaces<Platform::Ecs::ISystem, Platform::Ecs::IReactiveSystem>;
-
     ProjectileFactoryCombatSystem(CombatContext& combat, ProjectileDatabase& database,
                                   ProjectileDamageFactory& damageFactory,
                                   std::vector<IProjectileEffectFactory*> effectFactories);
-
-    using ReactiveSystem::Execute;
 
     void OnComplete(CombatEntity& effect) override;
 
 protected:
     bool Filter(CombatEntity* entity) override;
-    void Execute(std::vector<CombatEntity*>& entities) override;
+    void React(std::vector<CombatEntity*>& entities) override;
 
 private:
     void OnCreate(CombatEntity& request);

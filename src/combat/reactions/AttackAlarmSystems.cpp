@@ -10,9 +10,9 @@
 namespace Ecs::Combat {
 
 RemoveStealthFromPlayerOnAttackSystem::RemoveStealthFromPlayerOnAttackSystem(AttackContext& attack, GameContext& game)
-    : ReactiveSystem(attack.CreateCollector(AttackMatcher::Applicator())), _game(game) {}
+    : AReactiveSystem(attack.CreateCollector(AttackMatcher::Applicator())), _game(game) {}
 
-void RemoveStealthFromPlayerOnAttackSystem::Execute(std::vector<AttackEntity*>& entities) {
+void RemoveStealthFromPlayerOnAttackSystem::React(std::vector<AttackEntity*>& entities) {
     for (AttackEntity* attack : entities) {
         GameEntity* attacker = GetEntityWithId(_game, attack->applicator().Id);
         if (attacker == nullptr || !attacker->isStealth()) continue;
@@ -22,9 +22,9 @@ void RemoveStealthFromPlayerOnAttackSystem::Execute(std::vector<AttackEntity*>& 
 }
 
 IncreaseWarinessOnAttackSystem::IncreaseWarinessOnAttackSystem(AttackContext& attack, GameContext& game)
-    : ReactiveSystem(attack.CreateCollector(AttackMatcher::Target())), _game(game) {}
+    : AReactiveSystem(attack.CreateCollector(AttackMatcher::Target())), _game(game) {}
 
-void IncreaseWarinessOnAttackSystem::Execute(std::vector<AttackEntity*>& entities) {
+void IncreaseWarinessOnAttackSystem::React(std::vector<AttackEntity*>& entities) {
     for (AttackEntity* attack : entities) {
         GameEntity* target = GetEntityWithId(_game, attack->target().Id);
         if (target == nullptr || !target->hasHearingWariness()) continue;
@@ -43,9 +43,9 @@ void IncreaseWarinessOnAttackSystem::Execute(std::vector<AttackEntity*>& entitie
 }
 
 SetFsmAttackedOnAttackSystem::SetFsmAttackedOnAttackSystem(AttackContext& attack, GameContext& game, FsmContext& fsm)
-    : ReactiveSystem(attack.CreateCollector(AttackMatcher::Target())), _game(game), _fsm(fsm) {}
+    : AReactiveSystem(attack.CreateCollector(AttackMatcher::Target())), _game(game), _fsm(fsm) {}
 
-void SetFsmAttackedOnAttackSystem::Execute(std::vector<AttackEntity*>& entities) {
+void SetFsmAttackedOnAttackSystem::React(std::vector<AttackEntity*>& entities) {
     for (AttackEntity* attack : entities) {
         const ::InstanceId id = attack->target().Id;
         GameEntity* target = GetEntityWithId(_game, id);
@@ -68,9 +68,9 @@ void SetFsmAttackedOnAttackSystem::Execute(std::vector<AttackEntity*>& entities)
 SetSubordinatesSeniorAttackedOnAttackSystem::SetSubordinatesSeniorAttackedOnAttackSystem(AttackContext& attack,
                                                                                          GameContext& game,
                                                                                          FsmContext& fsm)
-    : ReactiveSystem(attack.CreateCollector(AttackMatcher::Applicator())), _game(game), _fsm(fsm) {}
+    : AReactiveSystem(attack.CreateCollector(AttackMatcher::Applicator())), _game(game), _fsm(fsm) {}
 
-void SetSubordinatesSeniorAttackedOnAttackSystem::Execute(std::vector<AttackEntity*>& entities) {
+void SetSubordinatesSeniorAttackedOnAttackSystem::React(std::vector<AttackEntity*>& entities) {
     for (AttackEntity* attack : entities) {
         GameEntity* attacker = GetEntityWithId(_game, attack->applicator().Id);
         if (attacker == nullptr || !attacker->hasSubordinates()) continue;

@@ -8,6 +8,7 @@
 #include "ecs/Attack/AttackEntity.h"
 #include "ecs/Fsm/FsmContext.h"
 #include "ecs/Game/GameContext.h"
+#include "ecs/Systems.h"
 #include "platform/di/Injection.h"
 #include "platform/ecs/ReactiveSystem.h"
 
@@ -15,23 +16,17 @@
 
 namespace Ecs::Combat {
 
-using AttackReactiveInterfaces = Platform::Di::Interfaces<Platform::Ecs::ISystem, Platform::Ecs::IReactiveSystem>;
-
 // Any creature that strikes out of stealth leaves it, and the strike is heard.
-class RemoveStealthFromPlayerOnAttackSystem final : public Platform::Ecs::ReactiveSystem<AttackEntity> {
+class RemoveStealthFromPlayerOnAttackSystem final : public Ecs::AReactiveSystem<AttackEntity> {
 public:
-    using Injection = AttackReactiveInterfaces;
-
     static constexpr float NoiseAmount = 10.0f;
     static constexpr float NoiseRadius = 2.0f;
 
     RemoveStealthFromPlayerOnAttackSystem(AttackContext& attack, GameContext& game);
 
-    using ReactiveSystem::Execute;
-
 protected:
     bool Filter(AttackEntity* entity) override { return entity->hasApplicator(); }
-    void Execute(std::vector<AttackEntity*>& entities) override;
+    void React(std::vector<AttackEntity*>& entities) override;
 
 private:
     GameContext& _game;
@@ -39,17 +34,13 @@ private:
 
 // A target that hears grows fully wary of its attacker, by ear and by sight. The player hears
 // nothing this way.
-class IncreaseWarinessOnAttackSystem final : public Platform::Ecs::ReactiveSystem<AttackEntity> {
+class IncreaseWarinessOnAttackSystem final : public Ecs::AReactiveSystem<AttackEntity> {
 public:
-    using Injection = AttackReactiveInterfaces;
-
     IncreaseWarinessOnAttackSystem(AttackContext& attack, GameContext& game);
-
-    using ReactiveSystem::Execute;
 
 protected:
     bool Filter(AttackEntity* entity) override { return entity->hasTarget() && entity->hasApplicator(); }
-    void Execute(std::vector<AttackEntity*>& entities) override;
+    void React(std::vector<AttackEntity*>& entities) override;
 
 private:
     GameContext& _game;
@@ -57,17 +48,13 @@ private:
 
 // The target's head brains are told they are attacked; an old-style creature turns scared and
 // vigilant when passive, hostile otherwise.
-class SetFsmAttackedOnAttackSystem final : public Platform::Ecs::ReactiveSystem<AttackEntity> {
+class SetFsmAttackedOnAttackSystem final : public Ecs::AReactiveSystem<AttackEntity> {
 public:
-    using Injection = AttackReactiveInterfaces;
-
     SetFsmAttackedOnAttackSystem(AttackContext& attack, GameContext& game, FsmContext& fsm);
-
-    using ReactiveSystem::Execute;
 
 protected:
     bool Filter(AttackEntity* entity) override { return entity->hasTarget(); }
-    void Execute(std::vector<AttackEntity*>& entities) override;
+    void React(std::vector<AttackEntity*>& entities) override;
 
 private:
     GameContext& _game;
@@ -75,17 +62,13 @@ private:
 };
 
 // The attacker's followers learn whom their senior attacked, so they join the fight.
-class SetSubordinatesSeniorAttackedOnAttackSystem final : public Platform::Ecs::ReactiveSystem<AttackEntity> {
+class SetSubordinatesSeniorAttackedOnAttackSystem final : public Ecs::AReactiveSystem<AttackEntity> {
 public:
-    using Injection = AttackReactiveInterfaces;
-
     SetSubordinatesSeniorAttackedOnAttackSystem(AttackContext& attack, GameContext& game, FsmContext& fsm);
-
-    using ReactiveSystem::Execute;
 
 protected:
     bool Filter(AttackEntity* entity) override { return entity->hasApplicator() && entity->hasTarget(); }
-    void Execute(std::vector<AttackEntity*>& entities) override;
+    void React(std::vector<AttackEntity*>& entities) override;
 
 private:
     GameContext& _game;

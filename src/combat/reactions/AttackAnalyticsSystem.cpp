@@ -11,14 +11,14 @@ namespace Ecs::Combat {
 AttackAnalyticsSystem::AttackAnalyticsSystem(AttackContext& attack, GameContext& game,
                                              Zelk::Analytics::IAnalytics& analytics,
                                              Zelk::Statistics::IStatistics& statistics)
-    : ReactiveSystem(attack.CreateCollector(AttackMatcher::Applicator())), _game(game), _analytics(analytics),
+    : AReactiveSystem(attack.CreateCollector(AttackMatcher::Applicator())), _game(game), _analytics(analytics),
       _statistics(statistics) {}
 
 std::string AttackAnalyticsSystem::EnemyKey(::InstanceId enemy, const std::string& key) {
     return "EnemyId#" + enemy.ToString() + "." + key;
 }
 
-void AttackAnalyticsSystem::Execute(std::vector<AttackEntity*>& entities) {
+void AttackAnalyticsSystem::React(std::vector<AttackEntity*>& entities) {
     for (AttackEntity* attack : entities) {
         const GameEntity* attacker = GetEntityWithId(_game, attack->applicator().Id);
         if (attacker == nullptr || !attacker->isPlayer() || !attack->hasTarget()) continue;

@@ -6,6 +6,7 @@
 #include "ecs/Attack/AttackContext.h"
 #include "ecs/Attack/AttackEntity.h"
 #include "ecs/Game/GameContext.h"
+#include "ecs/Systems.h"
 #include "platform/di/Injection.h"
 #include "platform/ecs/ReactiveSystem.h"
 
@@ -21,10 +22,8 @@ class IStatistics;
 
 namespace Ecs::Combat {
 
-class AttackAnalyticsSystem final : public Platform::Ecs::ReactiveSystem<AttackEntity> {
+class AttackAnalyticsSystem final : public Ecs::AReactiveSystem<AttackEntity> {
 public:
-    using Injection = Platform::Di::Interfaces<Platform::Ecs::ISystem, Platform::Ecs::IReactiveSystem>;
-
     static constexpr const char* Fights = "Fights";
     static constexpr const char* StealthAttack = "StealthAttack";
 
@@ -34,11 +33,9 @@ public:
     // "EnemyId#{0}.{1}": the enemy's id as text ("#17") and the report's key.
     static std::string EnemyKey(::InstanceId enemy, const std::string& key);
 
-    using ReactiveSystem::Execute;
-
 protected:
     bool Filter(AttackEntity* entity) override { return entity->hasApplicator(); }
-    void Execute(std::vector<AttackEntity*>& entities) override;
+    void React(std::vector<AttackEntity*>& entities) override;
 
 private:
     void Report(::InstanceId enemy, const std::string& key);

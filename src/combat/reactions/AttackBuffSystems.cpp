@@ -45,9 +45,9 @@ bool AAttackCounterSystem::Process(UmpireEntity& entity, const std::string& key,
 
 ApplyDamageTakenMultiplierOnAttackSystem::ApplyDamageTakenMultiplierOnAttackSystem(AttackContext& attack,
                                                                                    UmpireContext& umpire)
-    : ReactiveSystem(attack.CreateCollector(AttackMatcher::Target())), _umpire(umpire) {}
+    : AReactiveSystem(attack.CreateCollector(AttackMatcher::Target())), _umpire(umpire) {}
 
-void ApplyDamageTakenMultiplierOnAttackSystem::Execute(std::vector<AttackEntity*>& entities) {
+void ApplyDamageTakenMultiplierOnAttackSystem::React(std::vector<AttackEntity*>& entities) {
     for (AttackEntity* attack : entities) {
         if (!attack->hasPower()) continue;
         const Umpire::Character* sheet = SheetOf(GetEntityWithId(_umpire, attack->target().Id));
@@ -61,7 +61,7 @@ void ApplyDamageTakenMultiplierOnAttackSystem::Execute(std::vector<AttackEntity*
 CriticalDamageBuffSystem::CriticalDamageBuffSystem(AttackContext& attack, UmpireContext& umpire, GameContext& game)
     : AAttackCounterSystem(attack, game), _umpire(umpire) {}
 
-void CriticalDamageBuffSystem::Execute(std::vector<AttackEntity*>& entities) {
+void CriticalDamageBuffSystem::React(std::vector<AttackEntity*>& entities) {
     for (AttackEntity* attack : entities) {
         if (!attack->hasApplicator()) continue;
         UmpireEntity* attacker = GetEntityWithId(_umpire, attack->applicator().Id);
@@ -72,13 +72,13 @@ void CriticalDamageBuffSystem::Execute(std::vector<AttackEntity*>& entities) {
 }
 
 EvasionSystem::EvasionSystem(AttackContext& attack, UmpireContext& umpire, GameContext& game, Platform::IRandom& random)
-    : ReactiveSystem(attack.CreateCollector(AttackMatcher::Target())), _umpire(umpire), _game(game), _random(random) {}
+    : AReactiveSystem(attack.CreateCollector(AttackMatcher::Target())), _umpire(umpire), _game(game), _random(random) {}
 
 float EvasionSystem::Chance(const Umpire::Operation& evasion) {
     return evasion.Final * ((1.0f + evasion.Amount + evasion.Flat) * evasion.Multiply + evasion.Add - evasion.Sub);
 }
 
-void EvasionSystem::Execute(std::vector<AttackEntity*>& entities) {
+void EvasionSystem::React(std::vector<AttackEntity*>& entities) {
     for (AttackEntity* attack : entities) {
         const ::InstanceId id = attack->target().Id;
         const Umpire::BuffedCharacter* buffed = BuffedSheetOf(GetEntityWithId(_umpire, id));
@@ -94,7 +94,7 @@ void EvasionSystem::Execute(std::vector<AttackEntity*>& entities) {
 BlockBuffSystem::BlockBuffSystem(AttackContext& attack, UmpireContext& umpire, GameContext& game)
     : AAttackCounterSystem(attack, game), _umpire(umpire) {}
 
-void BlockBuffSystem::Execute(std::vector<AttackEntity*>& entities) {
+void BlockBuffSystem::React(std::vector<AttackEntity*>& entities) {
     for (AttackEntity* attack : entities) {
         UmpireEntity* target = GetEntityWithId(_umpire, attack->target().Id);
         const Umpire::BuffedCharacter* buffed = BuffedSheetOf(target);
@@ -105,9 +105,9 @@ void BlockBuffSystem::Execute(std::vector<AttackEntity*>& entities) {
 
 FearBuffSystem::FearBuffSystem(AttackContext& attack, UmpireContext& umpire, GameContext& game,
                                ::Storekeeper::Timers& timers)
-    : ReactiveSystem(attack.CreateCollector(AttackMatcher::Target())), _umpire(umpire), _game(game), _timers(timers) {}
+    : AReactiveSystem(attack.CreateCollector(AttackMatcher::Target())), _umpire(umpire), _game(game), _timers(timers) {}
 
-void FearBuffSystem::Execute(std::vector<AttackEntity*>& entities) {
+void FearBuffSystem::React(std::vector<AttackEntity*>& entities) {
     for (AttackEntity* attack : entities) {
         const ::InstanceId id = attack->target().Id;
         UmpireEntity* target = GetEntityWithId(_umpire, id);

@@ -6,6 +6,7 @@
 #include "ecs/Attack/AttackContext.h"
 #include "ecs/Attack/AttackEntity.h"
 #include "ecs/Game/GameContext.h"
+#include "ecs/Systems.h"
 #include "ecs/Umpire/UmpireContext.h"
 #include "platform/core/Random.h"
 #include "platform/di/Injection.h"
@@ -51,17 +52,13 @@ private:
 };
 
 // Reductions of the damage taken apply; a multiplier above 1 leaves the hit as it is.
-class ApplyDamageTakenMultiplierOnAttackSystem final : public Platform::Ecs::ReactiveSystem<AttackEntity> {
+class ApplyDamageTakenMultiplierOnAttackSystem final : public Ecs::AReactiveSystem<AttackEntity> {
 public:
-    using Injection = AttackBuffInterfaces;
-
     ApplyDamageTakenMultiplierOnAttackSystem(AttackContext& attack, UmpireContext& umpire);
-
-    using ReactiveSystem::Execute;
 
 protected:
     bool Filter(AttackEntity* entity) override { return entity->hasTarget(); }
-    void Execute(std::vector<AttackEntity*>& entities) override;
+    void React(std::vector<AttackEntity*>& entities) override;
 
 private:
     UmpireContext& _umpire;
@@ -77,13 +74,11 @@ public:
 
     CriticalDamageBuffSystem(AttackContext& attack, UmpireContext& umpire, GameContext& game);
 
-    using ReactiveSystem::Execute;
-
 protected:
     bool Filter(AttackEntity* entity) override {
         return entity->hasTarget() && !entity->isMissed() && !entity->isCritical();
     }
-    void Execute(std::vector<AttackEntity*>& entities) override;
+    void React(std::vector<AttackEntity*>& entities) override;
 
 private:
     UmpireContext& _umpire;
@@ -91,10 +86,8 @@ private:
 
 // Every hit is rolled against the target's evasion, applied to a base of 1; a hit already missed
 // is rolled too.
-class EvasionSystem final : public Platform::Ecs::ReactiveSystem<AttackEntity> {
+class EvasionSystem final : public Ecs::AReactiveSystem<AttackEntity> {
 public:
-    using Injection = AttackBuffInterfaces;
-
     static inline const std::string Speech = "Buff.Evasion";
 
     EvasionSystem(AttackContext& attack, UmpireContext& umpire, GameContext& game, Platform::IRandom& random);
@@ -102,11 +95,9 @@ public:
     // The modifier applied to 1: Final × ((1 + Amount + Flat) × Multiply + Add − Sub).
     static float Chance(const Umpire::Operation& evasion);
 
-    using ReactiveSystem::Execute;
-
 protected:
     bool Filter(AttackEntity* entity) override { return entity->hasTarget(); }
-    void Execute(std::vector<AttackEntity*>& entities) override;
+    void React(std::vector<AttackEntity*>& entities) override;
 
 private:
     UmpireContext& _umpire;
@@ -123,11 +114,9 @@ public:
 
     BlockBuffSystem(AttackContext& attack, UmpireContext& umpire, GameContext& game);
 
-    using ReactiveSystem::Execute;
-
 protected:
     bool Filter(AttackEntity* entity) override { return entity->hasTarget(); }
-    void Execute(std::vector<AttackEntity*>& entities) override;
+    void React(std::vector<AttackEntity*>& entities) override;
 
 private:
     UmpireContext& _umpire;
@@ -135,20 +124,16 @@ private:
 
 // A fearsome target scares its attacker, then rests for its fear value in whole seconds of UTC
 // time before it scares again.
-class FearBuffSystem final : public Platform::Ecs::ReactiveSystem<AttackEntity> {
+class FearBuffSystem final : public Ecs::AReactiveSystem<AttackEntity> {
 public:
-    using Injection = AttackBuffInterfaces;
-
     static inline const std::string Cooldown = "FearCooldown";
     static inline const std::string Speech = "Buff.Fear";
 
     FearBuffSystem(AttackContext& attack, UmpireContext& umpire, GameContext& game, ::Storekeeper::Timers& timers);
 
-    using ReactiveSystem::Execute;
-
 protected:
     bool Filter(AttackEntity* entity) override { return entity->hasApplicator() && entity->hasTarget(); }
-    void Execute(std::vector<AttackEntity*>& entities) override;
+    void React(std::vector<AttackEntity*>& entities) override;
 
 private:
     UmpireContext& _umpire;

@@ -21,7 +21,7 @@ bool IsTrueDamage(const AttackEntity& attack) {
 } // namespace
 
 DamageClothSystem::DamageClothSystem(AttackContext& attack, ItemsContext& items, StorekeeperContext& storekeeper)
-    : ReactiveSystem(attack.CreateCollector(AttackMatcher::Target())), _items(items), _storekeeper(storekeeper) {
+    : AReactiveSystem(attack.CreateCollector(AttackMatcher::Target())), _items(items), _storekeeper(storekeeper) {
     _worn.reserve(WornCapacity);
 }
 
@@ -36,7 +36,7 @@ float DamageClothSystem::DefenseOf(const ItemsEntity& item) {
     return defense != nullptr ? defense->Amount : 0.0f;
 }
 
-void DamageClothSystem::Execute(std::vector<AttackEntity*>& entities) {
+void DamageClothSystem::React(std::vector<AttackEntity*>& entities) {
     for (AttackEntity* attack : entities) Wear(*attack);
 }
 
@@ -63,13 +63,13 @@ void DamageClothSystem::Wear(const AttackEntity& attack) {
 }
 
 DamageWeaponSystem::DamageWeaponSystem(AttackContext& attack, GameContext& game, ItemsContext& items)
-    : ReactiveSystem(attack.CreateCollector(AttackMatcher::Applicator())), _game(game), _items(items) {}
+    : AReactiveSystem(attack.CreateCollector(AttackMatcher::Applicator())), _game(game), _items(items) {}
 
 bool DamageWeaponSystem::Filter(AttackEntity* entity) {
     return entity->hasPower() && entity->hasApplicator() && !IsTrueDamage(*entity);
 }
 
-void DamageWeaponSystem::Execute(std::vector<AttackEntity*>& entities) {
+void DamageWeaponSystem::React(std::vector<AttackEntity*>& entities) {
     for (AttackEntity* attack : entities) {
         GameEntity* attacker = GetEntityWithId(_game, attack->applicator().Id);
         if (attacker == nullptr || !attacker->hasWeaponActive()) continue;

@@ -8,6 +8,7 @@
 #include "ecs/Game/GameContext.h"
 #include "ecs/Items/ItemsContext.h"
 #include "ecs/Storekeeper/StorekeeperContext.h"
+#include "ecs/Systems.h"
 #include "platform/di/Injection.h"
 #include "platform/ecs/ReactiveSystem.h"
 
@@ -15,14 +16,10 @@
 
 namespace Ecs::Combat {
 
-using AttackWearInterfaces = Platform::Di::Interfaces<Platform::Ecs::ISystem, Platform::Ecs::IReactiveSystem>;
-
 // The share of a hit the armour absorbs (its total defense over a thousand, at most all of it)
 // is spread evenly over the worn pieces. True damage wears nothing.
-class DamageClothSystem final : public Platform::Ecs::ReactiveSystem<AttackEntity> {
+class DamageClothSystem final : public Ecs::AReactiveSystem<AttackEntity> {
 public:
-    using Injection = AttackWearInterfaces;
-
     static constexpr int WornCapacity = 4;
 
     DamageClothSystem(AttackContext& attack, ItemsContext& items, StorekeeperContext& storekeeper);
@@ -30,11 +27,9 @@ public:
     // The Amount of the item's first Defense parameter; 0 without one.
     static float DefenseOf(const ItemsEntity& item);
 
-    using ReactiveSystem::Execute;
-
 protected:
     bool Filter(AttackEntity* entity) override;
-    void Execute(std::vector<AttackEntity*>& entities) override;
+    void React(std::vector<AttackEntity*>& entities) override;
 
 private:
     void Wear(const AttackEntity& attack);
@@ -47,17 +42,13 @@ private:
 
 // The weapon in the attacker's hand wears by its self damage, or its execution self damage for
 // an execution.
-class DamageWeaponSystem final : public Platform::Ecs::ReactiveSystem<AttackEntity> {
+class DamageWeaponSystem final : public Ecs::AReactiveSystem<AttackEntity> {
 public:
-    using Injection = AttackWearInterfaces;
-
     DamageWeaponSystem(AttackContext& attack, GameContext& game, ItemsContext& items);
-
-    using ReactiveSystem::Execute;
 
 protected:
     bool Filter(AttackEntity* entity) override;
-    void Execute(std::vector<AttackEntity*>& entities) override;
+    void React(std::vector<AttackEntity*>& entities) override;
 
 private:
     GameContext& _game;

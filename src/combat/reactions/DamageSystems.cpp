@@ -18,9 +18,9 @@ namespace Ecs::Combat {
 using Humans::Enums::EStateStatus;
 
 DamageSystem::DamageSystem(AttackContext& attack, UmpireContext& umpire)
-    : ReactiveSystem(attack.CreateCollector(AttackMatcher::Power())), _umpire(umpire) {}
+    : AReactiveSystem(attack.CreateCollector(AttackMatcher::Power())), _umpire(umpire) {}
 
-void DamageSystem::Execute(std::vector<AttackEntity*>& entities) {
+void DamageSystem::React(std::vector<AttackEntity*>& entities) {
     for (AttackEntity* attack : entities) {
         UmpireEntity* target = GetEntityWithId(_umpire, attack->target().Id);
         if (target == nullptr || target->isDead()) {
@@ -33,10 +33,10 @@ void DamageSystem::Execute(std::vector<AttackEntity*>& entities) {
 
 HasBeenDamagedSystem::HasBeenDamagedSystem(UmpireContext& umpire, AttackContext& attack, Ecs::IClock& clock,
                                            IDamageCalculatorsProvider& calculators, GameContext& game)
-    : ReactiveSystem(umpire.CreateCollector(UmpireMatcher::Damaged())), _umpire(umpire), _attack(attack), _clock(clock),
-      _calculators(calculators), _game(game) {}
+    : AReactiveSystem(umpire.CreateCollector(UmpireMatcher::Damaged())), _umpire(umpire), _attack(attack),
+      _clock(clock), _calculators(calculators), _game(game) {}
 
-void HasBeenDamagedSystem::Execute(std::vector<UmpireEntity*>& entities) {
+void HasBeenDamagedSystem::React(std::vector<UmpireEntity*>& entities) {
     for (UmpireEntity* creature : entities) Apply(*creature);
 }
 
@@ -105,9 +105,9 @@ void HasBeenDamagedSystem::Lifesteal(const AttackEntity& attack, float damage) {
 }
 
 InterruptActionSystem::InterruptActionSystem(UmpireContext& umpire, CommandContext& command)
-    : ReactiveSystem(umpire.CreateCollector(UmpireMatcher::Damaged())), _command(command) {}
+    : AReactiveSystem(umpire.CreateCollector(UmpireMatcher::Damaged())), _command(command) {}
 
-void InterruptActionSystem::Execute(std::vector<UmpireEntity*>& entities) {
+void InterruptActionSystem::React(std::vector<UmpireEntity*>& entities) {
     for (UmpireEntity* player : entities) {
         if (!player->hasId()) continue;
         // Picked first: a failed command's listeners may end its batch.

@@ -9,6 +9,7 @@
 #include "ecs/Command/CommandContext.h"
 #include "ecs/Command/CommandEntity.h"
 #include "ecs/Game/GameContext.h"
+#include "ecs/Systems.h"
 #include "ecs/Umpire/UmpireContext.h"
 #include "ecs/Umpire/UmpireEntity.h"
 #include "platform/di/Injection.h"
@@ -24,23 +25,17 @@ namespace Ecs::Combat {
 
 class IDamageCalculatorsProvider;
 
-using DamageReactiveInterfaces = Platform::Di::Interfaces<Platform::Ecs::ISystem, Platform::Ecs::IReactiveSystem>;
-
 // Marks a living target damaged. A hit on a creature already dead, or on no creature at all, is
 // consumed here instead: it never outlives this frame, so a revival never applies it.
-class DamageSystem final : public Platform::Ecs::ReactiveSystem<AttackEntity> {
+class DamageSystem final : public Ecs::AReactiveSystem<AttackEntity> {
 public:
-    using Injection = DamageReactiveInterfaces;
-
     DamageSystem(AttackContext& attack, UmpireContext& umpire);
-
-    using ReactiveSystem::Execute;
 
 protected:
     bool Filter(AttackEntity* entity) override {
         return !entity->isDestroyed() && entity->hasPower() && entity->hasApplicator() && entity->hasTarget();
     }
-    void Execute(std::vector<AttackEntity*>& entities) override;
+    void React(std::vector<AttackEntity*>& entities) override;
 
 private:
     UmpireContext& _umpire;
@@ -50,10 +45,8 @@ private:
 // the others their calculator's damage capped by the health left. Each dealt hit appends a record
 // and may heal a melee or fist attacker by its lifesteal; every hit is consumed. Records older
 // than half a second go, the newest always stays.
-class HasBeenDamagedSystem final : public Platform::Ecs::ReactiveSystem<UmpireEntity> {
+class HasBeenDamagedSystem final : public Ecs::AReactiveSystem<UmpireEntity> {
 public:
-    using Injection = DamageReactiveInterfaces;
-
     static constexpr float RecordsWindow = 0.5f;
 
     HasBeenDamagedSystem(UmpireContext& umpire, AttackContext& attack, Ecs::IClock& clock,
@@ -63,11 +56,9 @@ public:
     // more than one is left. True whenever the list held two or more.
     static bool Trim(std::vector<Umpire::DamageApplied>& records, float now);
 
-    using ReactiveSystem::Execute;
-
 protected:
     bool Filter(UmpireEntity* entity) override { return entity->isDamaged() && !entity->isDead(); }
-    void Execute(std::vector<UmpireEntity*>& entities) override;
+    void React(std::vector<UmpireEntity*>& entities) override;
 
 private:
     void Apply(UmpireEntity& creature);
@@ -83,17 +74,13 @@ private:
 };
 
 // A hit on the player fails its running interruptible commands.
-class InterruptActionSystem final : public Platform::Ecs::ReactiveSystem<UmpireEntity> {
+class InterruptActionSystem final : public Ecs::AReactiveSystem<UmpireEntity> {
 public:
-    using Injection = DamageReactiveInterfaces;
-
     InterruptActionSystem(UmpireContext& umpire, CommandContext& command);
-
-    using ReactiveSystem::Execute;
 
 protected:
     bool Filter(UmpireEntity* entity) override { return entity->isPlayer(); }
-    void Execute(std::vector<UmpireEntity*>& entities) override;
+    void React(std::vector<UmpireEntity*>& entities) override;
 
 private:
     CommandContext& _command;

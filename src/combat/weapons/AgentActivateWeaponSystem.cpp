@@ -76,7 +76,7 @@ std::size_t AgentActivateWeaponSystem::PendingLoads() const {
         std::count_if(_loads.begin(), _loads.end(), [](const Load& load) { return !load.task.IsDone(); }));
 }
 
-void AgentActivateWeaponSystem::Execute(std::vector<GameEntity*>& entities) {
+void AgentActivateWeaponSystem::React(std::vector<GameEntity*>& entities) {
     // One agent's request never holds up another's: each is settled on its own.
     for (GameEntity* agent : entities) Activate(*agent);
 }

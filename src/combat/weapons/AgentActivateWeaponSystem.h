@@ -47,7 +47,6 @@ public:
     AgentActivateWeaponSystem(const AgentActivateWeaponSystem&) = delete;
     AgentActivateWeaponSystem& operator=(const AgentActivateWeaponSystem&) = delete;
 
-    using ReactiveSystem::Execute;
     // Loads still on their way are dropped, and models that arrived unclaimed are destroyed.
     void Dispose() override;
 
@@ -55,7 +54,7 @@ public:
 
 protected:
     bool Filter(GameEntity* entity) override { return entity->hasActivateWeapon() && entity->hasWeapons(); }
-    void Execute(std::vector<GameEntity*>& entities) override;
+    void React(std::vector<GameEntity*>& entities) override;
 
 private:
     using ModelHandle = Platform::Engine::AsyncHandle<Platform::Engine::Ref<Platform::Engine::SceneObject>>;

@@ -15,13 +15,18 @@ namespace Ecs::Games::Weapons {
 Zelk::Storekeeper::ItemInstanceId WeaponCellItem(StorekeeperContext& storekeeper, const GameEntity& agent,
                                                  Shared::EWeaponType type);
 
+// What WeaponChangeHelper keeps.
+struct WeaponChangeHelperNeeds {
+    StorekeeperContext& _storekeeper;
+    ItemsContext& _items;
+};
+
 // Weapon switches by request: the item of the cell goes into the agent's ActivateWeapon.
-class WeaponChangeHelper final : public IWeaponChangeHelper {
+class WeaponChangeHelper final : public IWeaponChangeHelper, private Platform::Di::Keeps<WeaponChangeHelperNeeds> {
 public:
     using Injection = Platform::Di::Interfaces<IWeaponChangeHelper>;
 
-    WeaponChangeHelper(StorekeeperContext& storekeeper, ItemsContext& items)
-        : _storekeeper(storekeeper), _items(items) {}
+    using Keeps::Keeps;
 
     // Requests the weapon of the type; false, and nothing requested, when its cell is empty or its
     // item is broken, destroyed or worn out.
@@ -33,10 +38,6 @@ public:
     bool Has(const GameEntity& agent, Shared::EWeaponType type) override;
     Zelk::Storekeeper::ItemId GetNextWeaponItem(const GameEntity& agent) override;
     Zelk::Storekeeper::ItemId GetWeaponItem(const GameEntity& agent, Shared::EWeaponType type) override;
-
-private:
-    StorekeeperContext& _storekeeper;
-    ItemsContext& _items;
 };
 
 } // namespace Ecs::Games::Weapons

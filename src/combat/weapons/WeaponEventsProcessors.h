@@ -143,22 +143,23 @@ public:
     void ProcessEvent(GameEntity& agent, ItemsEntity& item, const std::string& key) override;
 };
 
-// The player's strikes and shots make noise that perception hears.
-class WeaponEventsMakeNoiseProcessor final : public IWeaponEventsProcessor {
-public:
-    using Injection = WeaponEventsProcessorInterfaces;
-
-    WeaponEventsMakeNoiseProcessor(GameContext& game, const ::Storekeeper::Weapons::IWeaponDatabase& weapons,
-                                   const INoiseSourcesDatabase& noises, Platform::Engine::ITime& time)
-        : _game(game), _weapons(weapons), _noises(noises), _time(time) {}
-
-    void ProcessEvent(GameEntity& agent, ItemsEntity& item, const std::string& key) override;
-
-private:
+// What WeaponEventsMakeNoiseProcessor keeps.
+struct WeaponEventsMakeNoiseProcessorNeeds {
     GameContext& _game;
     const ::Storekeeper::Weapons::IWeaponDatabase& _weapons;
     const INoiseSourcesDatabase& _noises;
     Platform::Engine::ITime& _time;
+};
+
+// The player's strikes and shots make noise that perception hears.
+class WeaponEventsMakeNoiseProcessor final : public IWeaponEventsProcessor,
+                                             private Platform::Di::Keeps<WeaponEventsMakeNoiseProcessorNeeds> {
+public:
+    using Injection = WeaponEventsProcessorInterfaces;
+
+    using Keeps::Keeps;
+
+    void ProcessEvent(GameEntity& agent, ItemsEntity& item, const std::string& key) override;
 };
 
 } // namespace Ecs::Games::Weapons

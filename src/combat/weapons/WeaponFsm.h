@@ -45,19 +45,22 @@ public:
     void Process(GameEntity& agent) override;
 };
 
+// What WeaponParametersSetter keeps.
+struct WeaponParametersSetterNeeds {
+    const ::Storekeeper::Weapons::IWeaponDatabase& _weapons;
+};
+
 // WeaponParameters from the active weapon's row: its range, damage range and duration, and the
 // fixed pursue multiplier.
-class WeaponParametersSetter final : public IWeaponParametersSetter {
+class WeaponParametersSetter final : public IWeaponParametersSetter,
+                                     private Platform::Di::Keeps<WeaponParametersSetterNeeds> {
 public:
     using Injection = Platform::Di::Interfaces<IWeaponParametersSetter>;
     static constexpr float PursueMultiplier = 0.85f;
 
-    explicit WeaponParametersSetter(const ::Storekeeper::Weapons::IWeaponDatabase& weapons) : _weapons(weapons) {}
+    using Keeps::Keeps;
 
     void SetParameters(GameEntity& agent) override;
-
-private:
-    const ::Storekeeper::Weapons::IWeaponDatabase& _weapons;
 };
 
 } // namespace Ecs::Games::Weapons

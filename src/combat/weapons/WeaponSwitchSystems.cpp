@@ -22,10 +22,10 @@ using Shared::EWeaponType;
 
 AgentSwitchWeaponFsmSystem::AgentSwitchWeaponFsmSystem(GameContext& game, ItemsContext& items,
                                                        IWeaponAnimations& animations)
-    : ReactiveSystem(game.CreateCollector(GameMatcher::WeaponNext(), GroupEvent::Added)), _items(items),
+    : AReactiveSystem(game.CreateCollector(GameMatcher::WeaponNext(), GroupEvent::Added)), _items(items),
       _animations(animations) {}
 
-void AgentSwitchWeaponFsmSystem::Execute(std::vector<GameEntity*>& entities) {
+void AgentSwitchWeaponFsmSystem::React(std::vector<GameEntity*>& entities) {
     for (GameEntity* agent : entities) {
         const auto& id = agent->weaponNext().Id;
         const ItemsEntity* item = GetEntityWithItemInstanceId(_items, id);
@@ -52,18 +52,18 @@ void AgentSwitchWeaponFsmSystem::Execute(std::vector<GameEntity*>& entities) {
 // Inventory double -----------------------------------------------------------------------------------
 
 InventoryPlayerAnimationStateWeaponSystem::InventoryPlayerAnimationStateWeaponSystem(GameContext& game)
-    : ReactiveSystem(game.CreateCollector(GameMatcher::WeaponNext(), GroupEvent::Added)) {}
+    : AReactiveSystem(game.CreateCollector(GameMatcher::WeaponNext(), GroupEvent::Added)) {}
 
-void InventoryPlayerAnimationStateWeaponSystem::Execute(std::vector<GameEntity*>& entities) {
+void InventoryPlayerAnimationStateWeaponSystem::React(std::vector<GameEntity*>& entities) {
     for (GameEntity* model : entities) {
         model->ReplaceNextAnimationWeaponState(model->nextAnimationWeaponState().Value);
     }
 }
 
 InventoryPlayerSynchronizeWeaponSystem::InventoryPlayerSynchronizeWeaponSystem(GameContext& game)
-    : ReactiveSystem(game.CreateCollector(GameMatcher::WeaponNext(), GroupEvent::Added)), _game(game) {}
+    : AReactiveSystem(game.CreateCollector(GameMatcher::WeaponNext(), GroupEvent::Added)), _game(game) {}
 
-void InventoryPlayerSynchronizeWeaponSystem::Execute(std::vector<GameEntity*>& entities) {
+void InventoryPlayerSynchronizeWeaponSystem::React(std::vector<GameEntity*>& entities) {
     for (GameEntity* player : entities) {
         GameEntity* model = _game.inventoryPlayerEntity();
         if (model == nullptr) return;
@@ -76,9 +76,9 @@ void InventoryPlayerSynchronizeWeaponSystem::Execute(std::vector<GameEntity*>& e
 
 AgentAfterWeaponChangeSystem::AgentAfterWeaponChangeSystem(GameContext& game,
                                                            ::Zelk::Storekeeper::IItemsDatabase& items)
-    : ReactiveSystem(game.CreateCollector(GameMatcher::WeaponChangingState(), GroupEvent::Removed)), _items(items) {}
+    : AReactiveSystem(game.CreateCollector(GameMatcher::WeaponChangingState(), GroupEvent::Removed)), _items(items) {}
 
-void AgentAfterWeaponChangeSystem::Execute(std::vector<GameEntity*>& entities) {
+void AgentAfterWeaponChangeSystem::React(std::vector<GameEntity*>& entities) {
     for (GameEntity* agent : entities) {
         if (!agent->hasWeaponActive()) continue;
         const auto& kind = agent->weaponActive().Id.Target;
@@ -114,9 +114,9 @@ std::unique_ptr<Platform::Ecs::Collector<GameEntity>> StanceCollector(GameContex
 } // namespace
 
 AgentChangeStanceSystem::AgentChangeStanceSystem(GameContext& game, IWeaponAnimations& animations)
-    : ReactiveSystem(StanceCollector(game)), _animations(animations) {}
+    : AReactiveSystem(StanceCollector(game)), _animations(animations) {}
 
-void AgentChangeStanceSystem::Execute(std::vector<GameEntity*>& entities) {
+void AgentChangeStanceSystem::React(std::vector<GameEntity*>& entities) {
     for (GameEntity* agent : entities) {
         if (agent->animationState().Status != Humans::Enums::EStateStatus::Success) continue;
         if (!agent->hasAnimationWeapon()) continue;
@@ -134,9 +134,9 @@ void AgentChangeStanceSystem::Execute(std::vector<GameEntity*>& entities) {
 // Inverse kinematics ---------------------------------------------------------------------------------
 
 AgentSetHandIkSystem::AgentSetHandIkSystem(GameContext& game)
-    : ReactiveSystem(game.CreateCollector(GameMatcher::IkHandTargets(), GroupEvent::AddedOrRemoved)) {}
+    : AReactiveSystem(game.CreateCollector(GameMatcher::IkHandTargets(), GroupEvent::AddedOrRemoved)) {}
 
-void AgentSetHandIkSystem::Execute(std::vector<GameEntity*>& entities) {
+void AgentSetHandIkSystem::React(std::vector<GameEntity*>& entities) {
     for (GameEntity* agent : entities) {
         IIKHandsBehaviour* hands = agent->ikHands().Component.Get();
         if (hands == nullptr) continue;
@@ -149,9 +149,9 @@ void AgentSetHandIkSystem::Execute(std::vector<GameEntity*>& entities) {
 }
 
 AgentSetFistsIkSystem::AgentSetFistsIkSystem(GameContext& game)
-    : ReactiveSystem(game.CreateCollector(GameMatcher::IkActiveFists(), GroupEvent::AddedOrRemoved)) {}
+    : AReactiveSystem(game.CreateCollector(GameMatcher::IkActiveFists(), GroupEvent::AddedOrRemoved)) {}
 
-void AgentSetFistsIkSystem::Execute(std::vector<GameEntity*>& entities) {
+void AgentSetFistsIkSystem::React(std::vector<GameEntity*>& entities) {
     for (GameEntity* agent : entities) {
         if (IIKFistsBehaviour* fists = agent->ikFists().Component.Get())
             fists->SetActiveFists(agent->ikActiveFists().Value);
@@ -162,10 +162,10 @@ void AgentSetFistsIkSystem::Execute(std::vector<GameEntity*>& entities) {
 
 PlayerChangeWeaponSystem::PlayerChangeWeaponSystem(GameContext& game, ItemsContext& items,
                                                    std::vector<IWeaponChangeListener*> listeners)
-    : ReactiveSystem(game.CreateCollector(GameMatcher::WeaponActive(), GroupEvent::Added)), _items(items),
+    : AReactiveSystem(game.CreateCollector(GameMatcher::WeaponActive(), GroupEvent::Added)), _items(items),
       _listeners(std::move(listeners)) {}
 
-void PlayerChangeWeaponSystem::Execute(std::vector<GameEntity*>& entities) {
+void PlayerChangeWeaponSystem::React(std::vector<GameEntity*>& entities) {
     for (GameEntity* player : entities) {
         ItemsEntity* item = GetEntityWithItemInstanceId(_items, player->weaponActive().Id);
         // An item that went meanwhile is no weapon to show.

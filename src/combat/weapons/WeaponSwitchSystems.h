@@ -4,6 +4,7 @@
 #include "combat/weapons/WeaponSystems.h"
 #include "ecs/Game/GameContext.h"
 #include "ecs/Items/ItemsFwd.h"
+#include "ecs/Systems.h"
 #include "platform/di/Injection.h"
 #include "platform/ecs/ReactiveSystem.h"
 
@@ -26,16 +27,13 @@ public:
 };
 
 // The weapon taken up next brings its animation set and asks the state machine for its state.
-class AgentSwitchWeaponFsmSystem final : public Platform::Ecs::ReactiveSystem<GameEntity> {
+class AgentSwitchWeaponFsmSystem final : public Ecs::AReactiveSystem<GameEntity> {
 public:
-    using Injection = WeaponReactiveInterfaces;
-
     AgentSwitchWeaponFsmSystem(GameContext& game, ItemsContext& items, IWeaponAnimations& animations);
-    using ReactiveSystem::Execute;
 
 protected:
     bool Filter(GameEntity* entity) override { return entity->hasWeaponNext(); }
-    void Execute(std::vector<GameEntity*>& entities) override;
+    void React(std::vector<GameEntity*>& entities) override;
 
 private:
     ItemsContext& _items;
@@ -43,32 +41,26 @@ private:
 };
 
 // The inventory double asks for its state again once its own next weapon is in.
-class InventoryPlayerAnimationStateWeaponSystem final : public Platform::Ecs::ReactiveSystem<GameEntity> {
+class InventoryPlayerAnimationStateWeaponSystem final : public Ecs::AReactiveSystem<GameEntity> {
 public:
-    using Injection = WeaponReactiveInterfaces;
-
     explicit InventoryPlayerAnimationStateWeaponSystem(GameContext& game);
-    using ReactiveSystem::Execute;
 
 protected:
     bool Filter(GameEntity* entity) override {
         return entity->hasWeaponNext() && entity->isInventoryPlayer() && entity->hasNextAnimationWeaponState();
     }
-    void Execute(std::vector<GameEntity*>& entities) override;
+    void React(std::vector<GameEntity*>& entities) override;
 };
 
 // The player's next weapon is requested for the inventory double too, which loads and takes it up
 // the same way.
-class InventoryPlayerSynchronizeWeaponSystem final : public Platform::Ecs::ReactiveSystem<GameEntity> {
+class InventoryPlayerSynchronizeWeaponSystem final : public Ecs::AReactiveSystem<GameEntity> {
 public:
-    using Injection = WeaponReactiveInterfaces;
-
     explicit InventoryPlayerSynchronizeWeaponSystem(GameContext& game);
-    using ReactiveSystem::Execute;
 
 protected:
     bool Filter(GameEntity* entity) override { return entity->hasWeaponNext() && entity->isPlayer(); }
-    void Execute(std::vector<GameEntity*>& entities) override;
+    void React(std::vector<GameEntity*>& entities) override;
 
 private:
     GameContext& _game;
@@ -76,16 +68,13 @@ private:
 
 // Once a change is over, every model of the agent is put away and the one of the weapon in hand is
 // shown; a model under several names is put away once per other name and shown last.
-class AgentAfterWeaponChangeSystem final : public Platform::Ecs::ReactiveSystem<GameEntity> {
+class AgentAfterWeaponChangeSystem final : public Ecs::AReactiveSystem<GameEntity> {
 public:
-    using Injection = WeaponReactiveInterfaces;
-
     AgentAfterWeaponChangeSystem(GameContext& game, ::Zelk::Storekeeper::IItemsDatabase& items);
-    using ReactiveSystem::Execute;
 
 protected:
     bool Filter(GameEntity* entity) override { return entity->hasWeapons(); }
-    void Execute(std::vector<GameEntity*>& entities) override;
+    void React(std::vector<GameEntity*>& entities) override;
 
 private:
     ::Zelk::Storekeeper::IItemsDatabase& _items;
@@ -93,60 +82,48 @@ private:
 
 // Once the action clip is over, the weapon set's stance while enemies are near, its idle mixer
 // otherwise; an unchanged stance is not given again.
-class AgentChangeStanceSystem final : public Platform::Ecs::ReactiveSystem<GameEntity> {
+class AgentChangeStanceSystem final : public Ecs::AReactiveSystem<GameEntity> {
 public:
-    using Injection = WeaponReactiveInterfaces;
-
     AgentChangeStanceSystem(GameContext& game, IWeaponAnimations& animations);
-    using ReactiveSystem::Execute;
 
 protected:
     bool Filter(GameEntity* entity) override {
         return entity->hasAnimationWeaponState() && entity->hasAnimationState();
     }
-    void Execute(std::vector<GameEntity*>& entities) override;
+    void React(std::vector<GameEntity*>& entities) override;
 
 private:
     IWeaponAnimations& _animations;
 };
 
 // The hands' targets on the weapon reach the body's hand inverse kinematics; none once they go.
-class AgentSetHandIkSystem final : public Platform::Ecs::ReactiveSystem<GameEntity> {
+class AgentSetHandIkSystem final : public Ecs::AReactiveSystem<GameEntity> {
 public:
-    using Injection = WeaponReactiveInterfaces;
-
     explicit AgentSetHandIkSystem(GameContext& game);
-    using ReactiveSystem::Execute;
 
 protected:
     bool Filter(GameEntity* entity) override { return entity->hasIkHands(); }
-    void Execute(std::vector<GameEntity*>& entities) override;
+    void React(std::vector<GameEntity*>& entities) override;
 };
 
 // The fist the weapon wants clenched reaches the body.
-class AgentSetFistsIkSystem final : public Platform::Ecs::ReactiveSystem<GameEntity> {
+class AgentSetFistsIkSystem final : public Ecs::AReactiveSystem<GameEntity> {
 public:
-    using Injection = WeaponReactiveInterfaces;
-
     explicit AgentSetFistsIkSystem(GameContext& game);
-    using ReactiveSystem::Execute;
 
 protected:
     bool Filter(GameEntity* entity) override { return entity->hasIkActiveFists() && entity->hasIkFists(); }
-    void Execute(std::vector<GameEntity*>& entities) override;
+    void React(std::vector<GameEntity*>& entities) override;
 };
 
 // The player's new weapon in hand reaches the listeners, in binding order.
-class PlayerChangeWeaponSystem final : public Platform::Ecs::ReactiveSystem<GameEntity> {
+class PlayerChangeWeaponSystem final : public Ecs::AReactiveSystem<GameEntity> {
 public:
-    using Injection = WeaponReactiveInterfaces;
-
     PlayerChangeWeaponSystem(GameContext& game, ItemsContext& items, std::vector<IWeaponChangeListener*> listeners);
-    using ReactiveSystem::Execute;
 
 protected:
     bool Filter(GameEntity* entity) override { return entity->isPlayer() && entity->hasWeaponActive(); }
-    void Execute(std::vector<GameEntity*>& entities) override;
+    void React(std::vector<GameEntity*>& entities) override;
 
 private:
     ItemsContext& _items;

@@ -17,11 +17,11 @@ using Platform::Ecs::GroupEvent;
 // Change -------------------------------------------------------------------------------------------
 
 AgentChangeWeaponStateSystem::AgentChangeWeaponStateSystem(GameContext& game, IWeaponFsm& fsm)
-    : ReactiveSystem(game.CreateCollector(GameMatcher::NextAnimationWeaponState(), GroupEvent::Added)), _fsm(fsm) {}
+    : AReactiveSystem(game.CreateCollector(GameMatcher::NextAnimationWeaponState(), GroupEvent::Added)), _fsm(fsm) {}
 
 bool AgentChangeWeaponStateSystem::Filter(GameEntity* entity) { return entity->hasNextAnimationWeaponState(); }
 
-void AgentChangeWeaponStateSystem::Execute(std::vector<GameEntity*>& entities) {
+void AgentChangeWeaponStateSystem::React(std::vector<GameEntity*>& entities) {
     for (GameEntity* agent : entities) {
         _fsm.SetState(*agent, agent->nextAnimationWeaponState().Value);
         agent->RemoveNextAnimationWeaponState();
@@ -65,10 +65,10 @@ void AgentApplyAnimationEventsSystem::Execute() {
 
 AgentPassAnimationExecuteEventToStateSystem::AgentPassAnimationExecuteEventToStateSystem(
     GameContext& game, std::vector<IAnimationExecuteEventProcessor*> processors)
-    : ReactiveSystem(game.CreateCollector(GameMatcher::AnimationExecuteEvent(), GroupEvent::Added)),
+    : AReactiveSystem(game.CreateCollector(GameMatcher::AnimationExecuteEvent(), GroupEvent::Added)),
       _processors(std::move(processors)) {}
 
-void AgentPassAnimationExecuteEventToStateSystem::Execute(std::vector<GameEntity*>& entities) {
+void AgentPassAnimationExecuteEventToStateSystem::React(std::vector<GameEntity*>& entities) {
     for (GameEntity* agent : entities) {
         for (IAnimationExecuteEventProcessor* processor : _processors) {
             if (processor->Apply(*agent)) processor->Process(*agent);

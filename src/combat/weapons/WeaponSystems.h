@@ -2,6 +2,7 @@
 
 #include "combat/weapons/IWeaponState.h"
 #include "ecs/Game/GameContext.h"
+#include "ecs/Systems.h"
 #include "platform/di/Injection.h"
 #include "platform/ecs/ReactiveSystem.h"
 #include "platform/ecs/Systems.h"
@@ -19,20 +20,14 @@ class Group;
 
 namespace Ecs::Games::Weapons {
 
-using WeaponReactiveInterfaces = Platform::Di::Interfaces<Platform::Ecs::ISystem, Platform::Ecs::IReactiveSystem>;
-using WeaponExecuteInterfaces = Platform::Di::Interfaces<Platform::Ecs::ISystem, Platform::Ecs::IExecuteSystem>;
-
 // A requested weapon state is entered at once.
-class AgentChangeWeaponStateSystem final : public Platform::Ecs::ReactiveSystem<GameEntity> {
+class AgentChangeWeaponStateSystem final : public Ecs::AReactiveSystem<GameEntity> {
 public:
-    using Injection = WeaponReactiveInterfaces;
-
     AgentChangeWeaponStateSystem(GameContext& game, IWeaponFsm& fsm);
-    using ReactiveSystem::Execute;
 
 protected:
     bool Filter(GameEntity* entity) override;
-    void Execute(std::vector<GameEntity*>& entities) override;
+    void React(std::vector<GameEntity*>& entities) override;
 
 private:
     IWeaponFsm& _fsm;
@@ -40,9 +35,8 @@ private:
 
 // Moves the scheduled clip events that are due into the agent's list of events to run. An event
 // fires up to Tolerance of the clip early; the clock is real time, so pauses do not hold it back.
-class AgentApplyAnimationEventsSystem final : public Platform::Ecs::IExecuteSystem {
+class AgentApplyAnimationEventsSystem final : public Ecs::AExecuteSystem {
 public:
-    using Injection = WeaponExecuteInterfaces;
     static constexpr float Tolerance = 0.02f;
 
     AgentApplyAnimationEventsSystem(GameContext& game, Platform::Engine::ITime& time);
@@ -56,27 +50,22 @@ private:
 
 // Hands each agent's due events to every processor that takes the agent, in binding order, then
 // empties the list in place.
-class AgentPassAnimationExecuteEventToStateSystem final : public Platform::Ecs::ReactiveSystem<GameEntity> {
+class AgentPassAnimationExecuteEventToStateSystem final : public Ecs::AReactiveSystem<GameEntity> {
 public:
-    using Injection = WeaponReactiveInterfaces;
-
     AgentPassAnimationExecuteEventToStateSystem(GameContext& game,
                                                 std::vector<IAnimationExecuteEventProcessor*> processors);
-    using ReactiveSystem::Execute;
 
 protected:
     bool Filter(GameEntity* entity) override { return entity->hasAnimationWeaponState(); }
-    void Execute(std::vector<GameEntity*>& entities) override;
+    void React(std::vector<GameEntity*>& entities) override;
 
 private:
     std::vector<IAnimationExecuteEventProcessor*> _processors;
 };
 
 // The per-frame check of every agent's weapon state.
-class AgentWeaponFsmSystem final : public Platform::Ecs::IExecuteSystem {
+class AgentWeaponFsmSystem final : public Ecs::AExecuteSystem {
 public:
-    using Injection = WeaponExecuteInterfaces;
-
     AgentWeaponFsmSystem(GameContext& game, IWeaponFsm& fsm);
     void Execute() override;
 

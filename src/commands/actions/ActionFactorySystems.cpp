@@ -125,7 +125,7 @@ AStructureActionsFactory::AStructureActionsFactory(StructureContext& structures,
       _database(database), _snap(navigation, active) {}
 
 ResetActionSystem::ResetActionSystem(CommandContext& commands, GameContext& game, ActionsContext& actions)
-    : ReactiveSystem(commands.CreateCollector(CommandMatcher::Destroyed())), _game(game), _actions(actions) {}
+    : AReactiveSystem(commands.CreateCollector(CommandMatcher::Destroyed())), _game(game), _actions(actions) {}
 
 bool ResetActionSystem::Filter(CommandEntity* entity) {
     static constexpr std::array Animations{EHumanState::Animation,           EHumanState::AnimationNoPause,
@@ -136,7 +136,7 @@ bool ResetActionSystem::Filter(CommandEntity* entity) {
            std::find(Animations.begin(), Animations.end(), entity->action().Type) != Animations.end();
 }
 
-void ResetActionSystem::Execute(std::vector<CommandEntity*>& entities) {
+void ResetActionSystem::React(std::vector<CommandEntity*>& entities) {
     for (const CommandEntity* command : entities) {
         if (GetEntityWithId(_game, command->owner().Id) == nullptr) continue;
         if (ActionsEntity* action = GetEntityWithId(_actions, command->target().Id)) action->isUsed(false);
@@ -144,11 +144,11 @@ void ResetActionSystem::Execute(std::vector<CommandEntity*>& entities) {
 }
 
 PassageFactorySystem::PassageFactorySystem(StructureContext& structures)
-    : ReactiveSystem(structures.CreateCollector(StructureMatcher::Structure())), _structures(structures) {}
+    : AReactiveSystem(structures.CreateCollector(StructureMatcher::Structure())), _structures(structures) {}
 
 bool PassageFactorySystem::Filter(StructureEntity* entity) { return IsOfType(entity, EStructureType::Passage); }
 
-void PassageFactorySystem::Execute(std::vector<StructureEntity*>& entities) {
+void PassageFactorySystem::React(std::vector<StructureEntity*>& entities) {
     for (StructureEntity* passage : entities) {
         const IRoomConnection& connection = ConnectionOf(*passage);
         const auto [first, second] = connection.Rooms();
@@ -165,7 +165,7 @@ DoorActionsFactorySystem::DoorActionsFactorySystem(StructureContext& structures,
 
 bool DoorActionsFactorySystem::Filter(StructureEntity* entity) { return IsOfType(entity, EStructureType::Door); }
 
-void DoorActionsFactorySystem::Execute(std::vector<StructureEntity*>& entities) {
+void DoorActionsFactorySystem::React(std::vector<StructureEntity*>& entities) {
     for (StructureEntity* door : entities) {
         const IRoomConnection& connection = ConnectionOf(*door);
         const auto [firstObject, secondObject] = connection.Rooms();
@@ -198,7 +198,7 @@ StairsActionsFactorySystem::StairsActionsFactorySystem(StructureContext& structu
 
 bool StairsActionsFactorySystem::Filter(StructureEntity* entity) { return IsOfType(entity, EStructureType::Stairs); }
 
-void StairsActionsFactorySystem::Execute(std::vector<StructureEntity*>& entities) {
+void StairsActionsFactorySystem::React(std::vector<StructureEntity*>& entities) {
     for (StructureEntity* stairs : entities) {
         const IRoomConnection& connection = ConnectionOf(*stairs);
         const auto [firstObject, secondObject] = connection.Rooms();
@@ -252,7 +252,7 @@ bool ActionsFactorySystem::Filter(StructureEntity* entity) {
     }
 }
 
-void ActionsFactorySystem::Execute(std::vector<StructureEntity*>& entities) {
+void ActionsFactorySystem::React(std::vector<StructureEntity*>& entities) {
     for (const StructureEntity* structure : entities) {
         CreateSetActions(_actions, _database, *structure, _snap);
         Platform::Tasks::Task<> activation = ActivateLater(structure->id().Value);
@@ -284,7 +284,7 @@ StationActionFactorySystem::StationActionFactorySystem(StructureContext& structu
 
 bool StationActionFactorySystem::Filter(StructureEntity* entity) { return IsOfType(entity, EStructureType::Station); }
 
-void StationActionFactorySystem::Execute(std::vector<StructureEntity*>& entities) {
+void StationActionFactorySystem::React(std::vector<StructureEntity*>& entities) {
     for (const StructureEntity* station : entities) CreateSetActions(_actions, _database, *station, _snap);
 }
 
@@ -299,18 +299,18 @@ bool StashActionFactorySystem::Filter(StructureEntity* entity) {
            (IsOfType(entity, EStructureType::Stash) || IsOfType(entity, EStructureType::StashSlots));
 }
 
-void StashActionFactorySystem::Execute(std::vector<StructureEntity*>& entities) {
+void StashActionFactorySystem::React(std::vector<StructureEntity*>& entities) {
     for (const StructureEntity* stash : entities) CreateSetActions(_actions, _database, *stash, _snap);
 }
 
 GameActionsFactorySystem::GameActionsFactorySystem(GameContext& game, ActionsContext& actions,
                                                    Npc::NpcContextProvider& records, ActionsDatabase& database)
-    : ReactiveSystem(game.CreateCollector(GameMatcher::Action())), _actions(actions), _npcs(records.Context()),
+    : AReactiveSystem(game.CreateCollector(GameMatcher::Action())), _actions(actions), _npcs(records.Context()),
       _database(database) {}
 
 bool GameActionsFactorySystem::Filter(GameEntity* entity) { return entity->hasAction() && entity->hasId(); }
 
-void GameActionsFactorySystem::Execute(std::vector<GameEntity*>& entities) {
+void GameActionsFactorySystem::React(std::vector<GameEntity*>& entities) {
     for (const GameEntity* creature : entities) {
         const InstanceId id = creature->id().Value;
         // Destroying an action changes the parent index's set: walk a copy.
@@ -337,11 +337,11 @@ void GameActionsFactorySystem::Execute(std::vector<GameEntity*>& entities) {
 
 ActionIconFactorySystem::ActionIconFactorySystem(ActionsContext& actions,
                                                  Ui::WorldIcons::WorldIconsPanelPresenter& presenter)
-    : ReactiveSystem(actions.CreateCollector(ActionsMatcher::Action())), _presenter(presenter) {}
+    : AReactiveSystem(actions.CreateCollector(ActionsMatcher::Action())), _presenter(presenter) {}
 
 bool ActionIconFactorySystem::Filter(ActionsEntity* entity) { return entity->hasAction() && entity->hasId(); }
 
-void ActionIconFactorySystem::Execute(std::vector<ActionsEntity*>& entities) {
+void ActionIconFactorySystem::React(std::vector<ActionsEntity*>& entities) {
     Ui::WorldIcons::ActionIds ids = _presenter.CreateActions.Value();
     if (!ids) ids = std::make_shared<std::vector<InstanceId>>();
     for (ActionsEntity* action : entities) ids->push_back(action->id().Value);

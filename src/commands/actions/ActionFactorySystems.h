@@ -9,6 +9,7 @@
 #include "ecs/Game/GameContext.h"
 #include "ecs/Npc/NpcContext.h"
 #include "ecs/Structure/StructureContext.h"
+#include "ecs/Systems.h"
 #include "platform/di/Injection.h"
 #include "platform/di/Kernel.h"
 #include "platform/ecs/ReactiveSystem.h"
@@ -38,14 +39,13 @@ class ActionsDatabase;
 using ReactiveInterfaces = Platform::Di::Interfaces<Platform::Ecs::ISystem, Platform::Ecs::IReactiveSystem>;
 
 // An animation command that ends lets go of the action it used, while its creature is still there.
-class ResetActionSystem final : public Platform::Ecs::ReactiveSystem<CommandEntity> {
+class ResetActionSystem final : public Ecs::AReactiveSystem<CommandEntity> {
 public:
-    using Injection = ReactiveInterfaces;
     ResetActionSystem(CommandContext& commands, GameContext& game, ActionsContext& actions);
 
 protected:
     bool Filter(CommandEntity* entity) override;
-    void Execute(std::vector<CommandEntity*>& entities) override;
+    void React(std::vector<CommandEntity*>& entities) override;
 
 private:
     GameContext& _game;
@@ -53,14 +53,13 @@ private:
 };
 
 // A passage records the rooms on its two sides and their points.
-class PassageFactorySystem final : public Platform::Ecs::ReactiveSystem<StructureEntity> {
+class PassageFactorySystem final : public Ecs::AReactiveSystem<StructureEntity> {
 public:
-    using Injection = ReactiveInterfaces;
     explicit PassageFactorySystem(StructureContext& structures);
 
 protected:
     bool Filter(StructureEntity* entity) override;
-    void Execute(std::vector<StructureEntity*>& entities) override;
+    void React(std::vector<StructureEntity*>& entities) override;
 
 private:
     StructureContext& _structures;
@@ -89,7 +88,7 @@ protected:
                                                                                                                        \
     protected:                                                                                                         \
         bool Filter(StructureEntity* entity) override;                                                                 \
-        void Execute(std::vector<StructureEntity*>& entities) override;                                                \
+        void React(std::vector<StructureEntity*>& entities) override;                                                  \
     }
 
 // A door gets the actions of each side it offers, in front of that side, and records its passage.
@@ -118,7 +117,7 @@ public:
 
 protected:
     bool Filter(StructureEntity* entity) override;
-    void Execute(std::vector<StructureEntity*>& entities) override;
+    void React(std::vector<StructureEntity*>& entities) override;
 
 private:
     Platform::Tasks::Task<> ActivateLater(InstanceId structure);
@@ -130,16 +129,15 @@ private:
 
 // A creature whose action set is given or changed gets that set's actions in place of its old
 // ones; a character's follow its story state.
-class GameActionsFactorySystem final : public Platform::Ecs::ReactiveSystem<GameEntity> {
+class GameActionsFactorySystem final : public Ecs::AReactiveSystem<GameEntity> {
 public:
-    using Injection = ReactiveInterfaces;
     // The characters' story states are in the project's records, which outlive every location.
     GameActionsFactorySystem(GameContext& game, ActionsContext& actions, Npc::NpcContextProvider& records,
                              ActionsDatabase& database);
 
 protected:
     bool Filter(GameEntity* entity) override;
-    void Execute(std::vector<GameEntity*>& entities) override;
+    void React(std::vector<GameEntity*>& entities) override;
 
 private:
     ActionsContext& _actions;
@@ -150,14 +148,13 @@ private:
 
 // Every new action asks the world icons panel for its icon: its id joins the panel's waiting list,
 // which is set again so the panel hears of it.
-class ActionIconFactorySystem final : public Platform::Ecs::ReactiveSystem<ActionsEntity> {
+class ActionIconFactorySystem final : public Ecs::AReactiveSystem<ActionsEntity> {
 public:
-    using Injection = ReactiveInterfaces;
     ActionIconFactorySystem(ActionsContext& actions, Ui::WorldIcons::WorldIconsPanelPresenter& presenter);
 
 protected:
     bool Filter(ActionsEntity* entity) override;
-    void Execute(std::vector<ActionsEntity*>& entities) override;
+    void React(std::vector<ActionsEntity*>& entities) override;
 
 private:
     Ui::WorldIcons::WorldIconsPanelPresenter& _presenter;

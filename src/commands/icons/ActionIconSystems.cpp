@@ -53,7 +53,7 @@ void WorldIconRefreshPositionSystem::CameraUpdate(const Platform::Rect& canvas) 
 }
 
 ActionBacklightSystem::ActionBacklightSystem(ActionsContext& actions)
-    : ReactiveSystem(actions.CreateCollector(ActionsMatcher::Action())) {}
+    : AReactiveSystem(actions.CreateCollector(ActionsMatcher::Action())) {}
 
 bool ActionBacklightSystem::HasBacklight(EActionType type) {
     static constexpr std::array Lit{EActionType::DoorOpening,
@@ -98,7 +98,7 @@ bool ActionBacklightSystem::HasBacklight(EActionType type) {
 
 bool ActionBacklightSystem::Filter(ActionsEntity* entity) { return entity->hasAction(); }
 
-void ActionBacklightSystem::Execute(std::vector<ActionsEntity*>& entities) {
+void ActionBacklightSystem::React(std::vector<ActionsEntity*>& entities) {
     for (ActionsEntity* action : entities) {
         // A creature's actions never light up its body.
         if (action->hasOwnerType() && action->ownerType().Type == EOwnerType::Game) continue;
@@ -107,24 +107,24 @@ void ActionBacklightSystem::Execute(std::vector<ActionsEntity*>& entities) {
 }
 
 CommandResultIconUiSystem::CommandResultIconUiSystem(ActionsContext& actions)
-    : ReactiveSystem(actions.CreateCollector(ActionsMatcher::CommandResult())) {}
+    : AReactiveSystem(actions.CreateCollector(ActionsMatcher::CommandResult())) {}
 
 bool CommandResultIconUiSystem::Filter(ActionsEntity* entity) {
     return entity->hasCommandResult() && entity->hasIconBehaviour();
 }
 
-void CommandResultIconUiSystem::Execute(std::vector<ActionsEntity*>& entities) {
+void CommandResultIconUiSystem::React(std::vector<ActionsEntity*>& entities) {
     for (const ActionsEntity* action : entities) {
         if (Ui::Hud::IIconView* view = ViewOf(*action)) view->SetCommand(action->commandResult().Success);
     }
 }
 
 OnIconIdChangedActionsSystem::OnIconIdChangedActionsSystem(ActionsContext& actions, const Ui::IIconDatabase& icons)
-    : ReactiveSystem(actions.CreateCollector(ActionsMatcher::IconId(), GroupEvent::AddedOrRemoved)), _icons(icons) {}
+    : AReactiveSystem(actions.CreateCollector(ActionsMatcher::IconId(), GroupEvent::AddedOrRemoved)), _icons(icons) {}
 
 bool OnIconIdChangedActionsSystem::Filter(ActionsEntity* entity) { return entity->hasIconId(); }
 
-void OnIconIdChangedActionsSystem::Execute(std::vector<ActionsEntity*>& entities) {
+void OnIconIdChangedActionsSystem::React(std::vector<ActionsEntity*>& entities) {
     for (ActionsEntity* action : entities) {
         const std::string& id = action->iconId().Value;
         action->ReplaceIcon(_icons.Has(id) ? Ecs::Duderos::SpriteRef(_icons.Find(id)) : Ecs::Duderos::SpriteRef());
@@ -133,14 +133,14 @@ void OnIconIdChangedActionsSystem::Execute(std::vector<ActionsEntity*>& entities
 
 OnHideBackgroundIconIdChangedActionsSystem::OnHideBackgroundIconIdChangedActionsSystem(ActionsContext& actions,
                                                                                        const Ui::IIconDatabase& icons)
-    : ReactiveSystem(actions.CreateCollector(ActionsMatcher::NoBackgroundIconId(), GroupEvent::AddedOrRemoved)),
+    : AReactiveSystem(actions.CreateCollector(ActionsMatcher::NoBackgroundIconId(), GroupEvent::AddedOrRemoved)),
       _icons(icons) {}
 
 bool OnHideBackgroundIconIdChangedActionsSystem::Filter(ActionsEntity* entity) {
     return entity->hasNoBackgroundIconId();
 }
 
-void OnHideBackgroundIconIdChangedActionsSystem::Execute(std::vector<ActionsEntity*>& entities) {
+void OnHideBackgroundIconIdChangedActionsSystem::React(std::vector<ActionsEntity*>& entities) {
     for (ActionsEntity* action : entities) {
         const std::string& id = action->noBackgroundIconId().Id;
         action->ReplaceNoBackgroundIcon(_icons.Has(id) ? Ecs::Duderos::SpriteRef(_icons.Find(id))
@@ -159,7 +159,7 @@ OnIconChangedActionsSystem::OnIconChangedActionsSystem(ActionsContext& actions)
 
 bool OnIconChangedActionsSystem::Filter(ActionsEntity* entity) { return entity->hasOnIconChangedListener(); }
 
-void OnIconChangedActionsSystem::Execute(std::vector<ActionsEntity*>& entities) {
+void OnIconChangedActionsSystem::React(std::vector<ActionsEntity*>& entities) {
     for (ActionsEntity* action : entities) {
         // A listener may unlink its view, and with it the component, while an earlier one is told.
         if (!action->hasOnIconChangedListener()) continue;
@@ -175,7 +175,7 @@ bool OnHideBackgroundIconChangedSystem::Filter(ActionsEntity* entity) {
     return entity->hasOnHideBackgroundIconChangedListener();
 }
 
-void OnHideBackgroundIconChangedSystem::Execute(std::vector<ActionsEntity*>& entities) {
+void OnHideBackgroundIconChangedSystem::React(std::vector<ActionsEntity*>& entities) {
     for (ActionsEntity* action : entities) {
         if (!action->hasOnHideBackgroundIconChangedListener()) continue;
         if (Events::IOnHideBackgroundIconChangedListener* listener =
@@ -191,7 +191,7 @@ bool OnNoBackgroundIconChangedActionSystem::Filter(ActionsEntity* entity) {
     return entity->hasOnNoBackgroundIconChangedListener();
 }
 
-void OnNoBackgroundIconChangedActionSystem::Execute(std::vector<ActionsEntity*>& entities) {
+void OnNoBackgroundIconChangedActionSystem::React(std::vector<ActionsEntity*>& entities) {
     for (ActionsEntity* action : entities) {
         if (!action->hasOnNoBackgroundIconChangedListener()) continue;
         if (Events::IOnNoBackgroundIconChangedListener* listener =

@@ -5,6 +5,7 @@
 // pictures of icon ids and the icon views' change listeners.
 
 #include "ecs/Actions/ActionsContext.h"
+#include "ecs/Systems.h"
 #include "platform/di/Injection.h"
 #include "platform/ecs/Group.h"
 #include "platform/ecs/ReactiveSystem.h"
@@ -42,53 +43,49 @@ private:
 };
 
 // A new action of a structure or view whose verb lights up its object gets Backlight.
-class ActionBacklightSystem final : public Platform::Ecs::ReactiveSystem<ActionsEntity> {
+class ActionBacklightSystem final : public Ecs::AReactiveSystem<ActionsEntity> {
 public:
-    using Injection = IconReactiveInterfaces;
     explicit ActionBacklightSystem(ActionsContext& actions);
 
     static bool HasBacklight(::Plan::EActionType type);
 
 protected:
     bool Filter(ActionsEntity* entity) override;
-    void Execute(std::vector<ActionsEntity*>& entities) override;
+    void React(std::vector<ActionsEntity*>& entities) override;
 };
 
 // The icon view of an action hears how the command that reported to it ended.
-class CommandResultIconUiSystem final : public Platform::Ecs::ReactiveSystem<ActionsEntity> {
+class CommandResultIconUiSystem final : public Ecs::AReactiveSystem<ActionsEntity> {
 public:
-    using Injection = IconReactiveInterfaces;
     explicit CommandResultIconUiSystem(ActionsContext& actions);
 
 protected:
     bool Filter(ActionsEntity* entity) override;
-    void Execute(std::vector<ActionsEntity*>& entities) override;
+    void React(std::vector<ActionsEntity*>& entities) override;
 };
 
 // IconId added, replaced or removed, acted on while the action has one: the database's picture of
 // the id, or an Icon without a picture for an id it lacks.
-class OnIconIdChangedActionsSystem final : public Platform::Ecs::ReactiveSystem<ActionsEntity> {
+class OnIconIdChangedActionsSystem final : public Ecs::AReactiveSystem<ActionsEntity> {
 public:
-    using Injection = IconReactiveInterfaces;
     OnIconIdChangedActionsSystem(ActionsContext& actions, const Ui::IIconDatabase& icons);
 
 protected:
     bool Filter(ActionsEntity* entity) override;
-    void Execute(std::vector<ActionsEntity*>& entities) override;
+    void React(std::vector<ActionsEntity*>& entities) override;
 
 private:
     const Ui::IIconDatabase& _icons;
 };
 
 // The same for the badge shown in place of the background: NoBackgroundIconId to NoBackgroundIcon.
-class OnHideBackgroundIconIdChangedActionsSystem final : public Platform::Ecs::ReactiveSystem<ActionsEntity> {
+class OnHideBackgroundIconIdChangedActionsSystem final : public Ecs::AReactiveSystem<ActionsEntity> {
 public:
-    using Injection = IconReactiveInterfaces;
     OnHideBackgroundIconIdChangedActionsSystem(ActionsContext& actions, const Ui::IIconDatabase& icons);
 
 protected:
     bool Filter(ActionsEntity* entity) override;
-    void Execute(std::vector<ActionsEntity*>& entities) override;
+    void React(std::vector<ActionsEntity*>& entities) override;
 
 private:
     const Ui::IIconDatabase& _icons;
@@ -106,7 +103,7 @@ public:
 
 protected:
     bool Filter(ActionsEntity* entity) override;
-    void Execute(std::vector<ActionsEntity*>& entities) override;
+    void React(std::vector<ActionsEntity*>& entities) override;
 };
 
 // ... of HideBackgroundIcon set or cleared.
@@ -117,7 +114,7 @@ public:
 
 protected:
     bool Filter(ActionsEntity* entity) override;
-    void Execute(std::vector<ActionsEntity*>& entities) override;
+    void React(std::vector<ActionsEntity*>& entities) override;
 };
 
 // ... of a new badge picture.
@@ -128,7 +125,7 @@ public:
 
 protected:
     bool Filter(ActionsEntity* entity) override;
-    void Execute(std::vector<ActionsEntity*>& entities) override;
+    void React(std::vector<ActionsEntity*>& entities) override;
 };
 
 } // namespace Ecs::Actions

@@ -70,40 +70,40 @@ void RadioActionSetter::SetRadioActions(InstanceId station, bool hideBackground,
 
 RadioQuestCompletedActionSystem::RadioQuestCompletedActionSystem(Quests::QuestContextProvider& quests,
                                                                  RadioActionSetter& setter)
-    : ReactiveSystem(quests.Context().CreateCollector(QuestMatcher::Destroyed())), _setter(setter) {}
+    : AReactiveSystem(quests.Context().CreateCollector(QuestMatcher::Destroyed())), _setter(setter) {}
 
 bool RadioQuestCompletedActionSystem::Filter(QuestEntity* entity) {
     return entity->isDestroyed() && IsRadioQuest(*entity);
 }
 
-void RadioQuestCompletedActionSystem::Execute(std::vector<QuestEntity*>&) { _setter.SetAction(); }
+void RadioQuestCompletedActionSystem::React(std::vector<QuestEntity*>&) { _setter.SetAction(); }
 
 RadioQuestReadyToCompleteActionSystem::RadioQuestReadyToCompleteActionSystem(Quests::QuestContextProvider& quests,
                                                                              RadioActionSetter& setter)
-    : ReactiveSystem(quests.Context().CreateCollector(QuestMatcher::Complete())), _setter(setter) {}
+    : AReactiveSystem(quests.Context().CreateCollector(QuestMatcher::Complete())), _setter(setter) {}
 
 bool RadioQuestReadyToCompleteActionSystem::Filter(QuestEntity* entity) {
     return entity->isComplete() && entity->hasQuestClaimer() && IsRadioQuest(*entity);
 }
 
-void RadioQuestReadyToCompleteActionSystem::Execute(std::vector<QuestEntity*>&) { _setter.SetAction(); }
+void RadioQuestReadyToCompleteActionSystem::React(std::vector<QuestEntity*>&) { _setter.SetAction(); }
 
 RadioStateUpdatedRadioActionsSystem::RadioStateUpdatedRadioActionsSystem(Quests::QuestContextProvider& quests,
                                                                          RadioActionSetter& setter)
-    : ReactiveSystem(quests.Context().CreateCollector(QuestMatcher::RadioState())), _setter(setter) {}
+    : AReactiveSystem(quests.Context().CreateCollector(QuestMatcher::RadioState())), _setter(setter) {}
 
 bool RadioStateUpdatedRadioActionsSystem::Filter(QuestEntity* entity) { return entity->hasRadioState(); }
 
-void RadioStateUpdatedRadioActionsSystem::Execute(std::vector<QuestEntity*>&) { _setter.SetAction(); }
+void RadioStateUpdatedRadioActionsSystem::React(std::vector<QuestEntity*>&) { _setter.SetAction(); }
 
 RadioActionAddedUpdateSystem::RadioActionAddedUpdateSystem(ActionsContext& actions, RadioActionSetter& setter)
-    : ReactiveSystem(actions.CreateCollector(ActionsMatcher::ActionTarget())), _setter(setter) {}
+    : AReactiveSystem(actions.CreateCollector(ActionsMatcher::ActionTarget())), _setter(setter) {}
 
 bool RadioActionAddedUpdateSystem::Filter(ActionsEntity* entity) {
     return entity->hasActionTarget() && entity->hasOwnerType() && entity->ownerType().Type == EOwnerType::Structure;
 }
 
-void RadioActionAddedUpdateSystem::Execute(std::vector<ActionsEntity*>& entities) {
+void RadioActionAddedUpdateSystem::React(std::vector<ActionsEntity*>& entities) {
     const StructureEntity* station = _setter.GetRadioStation();
     if (station == nullptr || !station->hasId()) return;
     const InstanceId id = station->id().Value;

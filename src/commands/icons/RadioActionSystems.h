@@ -5,6 +5,7 @@
 
 #include "ecs/Actions/ActionsContext.h"
 #include "ecs/Structure/StructureContext.h"
+#include "ecs/Systems.h"
 #include "platform/di/Injection.h"
 #include "platform/di/Kernel.h"
 #include "platform/ecs/Group.h"
@@ -55,59 +56,53 @@ private:
     std::vector<ActionsEntity*> _buffer;
 };
 
-using RadioReactiveInterfaces = Platform::Di::Interfaces<Platform::Ecs::ISystem, Platform::Ecs::IReactiveSystem>;
-
 // A radio quest taken out of the list.
-class RadioQuestCompletedActionSystem final : public Platform::Ecs::ReactiveSystem<QuestEntity> {
+class RadioQuestCompletedActionSystem final : public Ecs::AReactiveSystem<QuestEntity> {
 public:
-    using Injection = RadioReactiveInterfaces;
     RadioQuestCompletedActionSystem(Quests::QuestContextProvider& quests, RadioActionSetter& setter);
 
 protected:
     bool Filter(QuestEntity* entity) override;
-    void Execute(std::vector<QuestEntity*>& entities) override;
+    void React(std::vector<QuestEntity*>& entities) override;
 
 private:
     RadioActionSetter& _setter;
 };
 
 // A radio quest done and claimed, waiting to be handed in.
-class RadioQuestReadyToCompleteActionSystem final : public Platform::Ecs::ReactiveSystem<QuestEntity> {
+class RadioQuestReadyToCompleteActionSystem final : public Ecs::AReactiveSystem<QuestEntity> {
 public:
-    using Injection = RadioReactiveInterfaces;
     RadioQuestReadyToCompleteActionSystem(Quests::QuestContextProvider& quests, RadioActionSetter& setter);
 
 protected:
     bool Filter(QuestEntity* entity) override;
-    void Execute(std::vector<QuestEntity*>& entities) override;
+    void React(std::vector<QuestEntity*>& entities) override;
 
 private:
     RadioActionSetter& _setter;
 };
 
 // The radio queue's states changed.
-class RadioStateUpdatedRadioActionsSystem final : public Platform::Ecs::ReactiveSystem<QuestEntity> {
+class RadioStateUpdatedRadioActionsSystem final : public Ecs::AReactiveSystem<QuestEntity> {
 public:
-    using Injection = RadioReactiveInterfaces;
     RadioStateUpdatedRadioActionsSystem(Quests::QuestContextProvider& quests, RadioActionSetter& setter);
 
 protected:
     bool Filter(QuestEntity* entity) override;
-    void Execute(std::vector<QuestEntity*>& entities) override;
+    void React(std::vector<QuestEntity*>& entities) override;
 
 private:
     RadioActionSetter& _setter;
 };
 
 // New actions at the radio station get the badge.
-class RadioActionAddedUpdateSystem final : public Platform::Ecs::ReactiveSystem<ActionsEntity> {
+class RadioActionAddedUpdateSystem final : public Ecs::AReactiveSystem<ActionsEntity> {
 public:
-    using Injection = RadioReactiveInterfaces;
     RadioActionAddedUpdateSystem(ActionsContext& actions, RadioActionSetter& setter);
 
 protected:
     bool Filter(ActionsEntity* entity) override;
-    void Execute(std::vector<ActionsEntity*>& entities) override;
+    void React(std::vector<ActionsEntity*>& entities) override;
 
 private:
     RadioActionSetter& _setter;

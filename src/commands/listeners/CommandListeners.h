@@ -40,10 +40,23 @@ namespace Ecs::Handlers {
 class IUnlockToolsIdProvider;
 class ToolFinder;
 
+// What AttackWithMagazineListener keeps.
+struct AttackWithMagazineListenerNeeds {
+    GameContext& _game;
+    UmpireContext& _umpire;
+    ItemsContext& _items;
+    CommandContext& _commands;
+    Combat::AttackHelper& _attacks;
+    Games::Weapons::IWeaponAnimations& _animations;
+    Platform::IRandom& _random;
+    IClock& _clock;
+};
+
 // The Attack command's effects: a shot of the weapon's ammunition and an attack clip, or the
 // player's finisher from behind; an auto-attacking agent attacks again each time its clip ends and
 // its cooldown is over.
-class AttackWithMagazineListener final : public Humans::IStateListener {
+class AttackWithMagazineListener final : public Humans::IStateListener,
+                                         private Platform::Di::Keeps<AttackWithMagazineListenerNeeds> {
 public:
     using Injection = Platform::Di::Interfaces<Humans::IStateListener>;
 
@@ -53,11 +66,7 @@ public:
     static constexpr float SpeechDuration = 2.0f;
     static constexpr float DeadHealth = 0.01f;
 
-    AttackWithMagazineListener(GameContext& game, UmpireContext& umpire, ItemsContext& items, CommandContext& commands,
-                               Combat::AttackHelper& attacks, Games::Weapons::IWeaponAnimations& animations,
-                               Platform::IRandom& random, IClock& clock)
-        : _game(game), _umpire(umpire), _items(items), _commands(commands), _attacks(attacks), _animations(animations),
-          _random(random), _clock(clock) {}
+    using Keeps::Keeps;
 
     void Enter(GameEntity& agent, CommandEntity& command) override;
     void Exit(GameEntity& agent, CommandEntity& command, bool success) override;
@@ -75,15 +84,6 @@ private:
     static void PlaceBehind(GameEntity& agent, const GameEntity& target);
     void Fail(GameEntity& agent, CommandEntity& command);
     ItemsEntity* WeaponOf(const GameEntity& agent) const;
-
-    GameContext& _game;
-    UmpireContext& _umpire;
-    ItemsContext& _items;
-    CommandContext& _commands;
-    Combat::AttackHelper& _attacks;
-    Games::Weapons::IWeaponAnimations& _animations;
-    Platform::IRandom& _random;
-    IClock& _clock;
 };
 
 // What the three long-animation listeners of work on a structure share: marking the work started
@@ -154,20 +154,23 @@ public:
     void Exit(GameEntity& agent, CommandEntity& command, bool success) override;
 };
 
+// What ChangeColorPlayerGoToExitButtonStateListener keeps.
+struct ChangeColorPlayerGoToExitButtonStateListenerNeeds {
+    Ui::Hud::PlayerGoToExitPresenter& _presenter;
+};
+
 // The go-to-exit button shows the player on the way while the command runs.
-class ChangeColorPlayerGoToExitButtonStateListener final : public Humans::IStateListener {
+class ChangeColorPlayerGoToExitButtonStateListener final
+    : public Humans::IStateListener,
+      private Platform::Di::Keeps<ChangeColorPlayerGoToExitButtonStateListenerNeeds> {
 public:
     using Injection = Platform::Di::Interfaces<Humans::IStateListener>;
 
-    explicit ChangeColorPlayerGoToExitButtonStateListener(Ui::Hud::PlayerGoToExitPresenter& presenter)
-        : _presenter(presenter) {}
+    using Keeps::Keeps;
 
     void Enter(GameEntity& agent, CommandEntity& command) override;
     void Exit(GameEntity& agent, CommandEntity& command, bool success) override;
     bool UntilComplete(GameEntity& agent, CommandEntity& command, bool complete) override;
-
-private:
-    Ui::Hud::PlayerGoToExitPresenter& _presenter;
 };
 
 } // namespace Ecs::Handlers

@@ -40,17 +40,24 @@ public:
     virtual ToolsForAction GetToolsFor(::Plan::EActionType action) = 0;
 };
 
+// What UnlockToolsIdProvider keeps.
+struct UnlockToolsIdProviderNeeds {
+    const Structures::ActionsDatabase& _actions;
+    const ::Storekeeper::Tools::IToolDatabase& _tools;
+    const ::Blueprints::IBlueprintDatabase& _blueprints;
+    UmpireContext& _umpire;
+};
+
 // Every tool item of the kind the action needs, in the tool table's order; the most suitable is
 // the only one, or among their blueprints the highest whose required level the player has reached
 // (the lowest when none is), as the blueprint's result item. Without any blueprint among several
 // tools it is the none item.
-class UnlockToolsIdProvider final : public IUnlockToolsIdProvider {
+class UnlockToolsIdProvider final : public IUnlockToolsIdProvider,
+                                    private Platform::Di::Keeps<UnlockToolsIdProviderNeeds> {
 public:
     using Injection = Platform::Di::Interfaces<IUnlockToolsIdProvider>;
 
-    UnlockToolsIdProvider(const Structures::ActionsDatabase& actions, const ::Storekeeper::Tools::IToolDatabase& tools,
-                          const ::Blueprints::IBlueprintDatabase& blueprints, UmpireContext& umpire)
-        : _actions(actions), _tools(tools), _blueprints(blueprints), _umpire(umpire) {}
+    using Keeps::Keeps;
 
     ToolsForAction GetToolsFor(::Plan::EActionType action) override;
 
@@ -58,10 +65,6 @@ private:
     ::Zelk::Storekeeper::ItemId MostSuitable();
     std::int32_t PlayerLevel();
 
-    const Structures::ActionsDatabase& _actions;
-    const ::Storekeeper::Tools::IToolDatabase& _tools;
-    const ::Blueprints::IBlueprintDatabase& _blueprints;
-    UmpireContext& _umpire;
     std::vector<::Zelk::Storekeeper::ItemId> _items;
     std::vector<::Blueprints::BlueprintRef> _found;
 };

@@ -89,11 +89,11 @@ Platform::Tasks::Task<> LootCreateAtEarthProcessor::CreateLoot(std::size_t index
 }
 
 LootCreateSystem::LootCreateSystem(GameContext& game, ILootDropProcessor& drop)
-    : ReactiveSystem(game.CreateCollector(GameMatcher::Dead())), _game(game), _drop(drop) {}
+    : AReactiveSystem(game.CreateCollector(GameMatcher::Dead())), _game(game), _drop(drop) {}
 
 bool LootCreateSystem::Filter(GameEntity* entity) { return entity->hasLoot(); }
 
-void LootCreateSystem::Execute(std::vector<GameEntity*>& entities) {
+void LootCreateSystem::React(std::vector<GameEntity*>& entities) {
     for (GameEntity* entity : entities) {
         const Vector3 position = entity->hasPosition() ? entity->position().Vector : Vector3{};
         _drop.CreateCharacterLoot(position, entity->loot().List, _game.playerEntity());

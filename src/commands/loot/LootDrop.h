@@ -5,6 +5,7 @@
 
 #include "commands/loot/LootSpawnConfig.h"
 #include "ecs/Game/GameContext.h"
+#include "ecs/Systems.h"
 #include "items/entities/inventory/IInventoryOverflow.h"
 #include "items/storekeeper/CellStores.h"
 #include "items/storekeeper/CellsManipulator.h"
@@ -116,34 +117,37 @@ public:
 };
 
 // A creature that dies with a loot list drops it around its body.
-class LootCreateSystem final : public Platform::Ecs::ReactiveSystem<GameEntity> {
+class LootCreateSystem final : public Ecs::AReactiveSystem<GameEntity> {
 public:
-    using Injection = Platform::Di::Interfaces<Platform::Ecs::ISystem, Platform::Ecs::IReactiveSystem>;
-
     LootCreateSystem(GameContext& game, ILootDropProcessor& drop);
-
-    using ReactiveSystem::Execute;
 
 protected:
     bool Filter(GameEntity* entity) override;
-    void Execute(std::vector<GameEntity*>& entities) override;
+    void React(std::vector<GameEntity*>& entities) override;
 
 private:
     GameContext& _game;
     ILootDropProcessor& _drop;
 };
 
+// What DropItemToEarthHandler keeps.
+struct DropItemToEarthHandlerNeeds {
+    ILootDropProcessor& _drop;
+    GameContext& _game;
+    Zelk::Storekeeper::ICellsDatabase& _cells;
+    Zelk::Storekeeper::ICellsManipulator& _manipulator;
+};
+
 // Throws a cell's stack out of the inventory onto the ground near the player; the cell is cleared
 // either way. Goods given to the player that found no room land there too.
 class DropItemToEarthHandler final : public Zelk::Storekeeper::IDropItemToEarthHandler,
-                                     public Storekeeper::IInventoryOverflow {
+                                     public Storekeeper::IInventoryOverflow,
+                                     private Platform::Di::Keeps<DropItemToEarthHandlerNeeds> {
 public:
     using Injection =
         Platform::Di::Interfaces<Zelk::Storekeeper::IDropItemToEarthHandler, Storekeeper::IInventoryOverflow>;
 
-    DropItemToEarthHandler(ILootDropProcessor& drop, GameContext& game, Zelk::Storekeeper::ICellsDatabase& cells,
-                           Zelk::Storekeeper::ICellsManipulator& manipulator)
-        : _drop(drop), _game(game), _cells(cells), _manipulator(manipulator) {}
+    using Keeps::Keeps;
 
     void Drop(Zelk::Storekeeper::CellId cellId, bool drop) override;
     void Drop(const Storekeeper::AddResult& left) override;
@@ -151,10 +155,6 @@ public:
 private:
     void DropAtPlayer(const Zelk::Storekeeper::ItemId& item, std::int32_t quantity);
 
-    ILootDropProcessor& _drop;
-    GameContext& _game;
-    Zelk::Storekeeper::ICellsDatabase& _cells;
-    Zelk::Storekeeper::ICellsManipulator& _manipulator;
     std::vector<::Blueprints::Ingredient> _loot;
 };
 

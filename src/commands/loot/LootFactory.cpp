@@ -146,14 +146,14 @@ void LootFiller::Fill(StorekeeperEntity& container, StructureEntity& structure) 
 
 LootItemCreatedSystem::LootItemCreatedSystem(StorekeeperContext& storekeeper, StructureContext& structures,
                                              LootFiller& filler)
-    : ReactiveSystem(storekeeper.CreateCollector(StorekeeperMatcher::Container())), _structures(structures),
+    : AReactiveSystem(storekeeper.CreateCollector(StorekeeperMatcher::Container())), _structures(structures),
       _filler(filler) {}
 
 bool LootItemCreatedSystem::Filter(StorekeeperEntity* entity) {
     return entity->hasContainerType() && entity->containerType().Value == Storekeeper::EContainerType::EnemyLoot;
 }
 
-void LootItemCreatedSystem::Execute(std::vector<StorekeeperEntity*>& entities) {
+void LootItemCreatedSystem::React(std::vector<StorekeeperEntity*>& entities) {
     for (StorekeeperEntity* container : entities) {
         StructureEntity* pile = container->hasOwner() ? GetEntityWithId(_structures, container->owner().Id) : nullptr;
         if (pile != nullptr && pile->hasStoredItems()) _filler.Fill(*container, *pile);
@@ -161,11 +161,11 @@ void LootItemCreatedSystem::Execute(std::vector<StorekeeperEntity*>& entities) {
 }
 
 ReturnPrefabSystem::ReturnPrefabSystem(StructureContext& structures, IInstanceByIdPool& pool)
-    : ReactiveSystem(structures.CreateCollector(StructureMatcher::ReturnToPool())), _pool(pool) {}
+    : AReactiveSystem(structures.CreateCollector(StructureMatcher::ReturnToPool())), _pool(pool) {}
 
 bool ReturnPrefabSystem::Filter(StructureEntity* entity) { return entity->hasReturnToPool(); }
 
-void ReturnPrefabSystem::Execute(std::vector<StructureEntity*>& entities) {
+void ReturnPrefabSystem::React(std::vector<StructureEntity*>& entities) {
     for (StructureEntity* entity : entities) {
         _pool.Return(entity->returnToPool().PrefabId);
         entity->RemoveReturnToPool();

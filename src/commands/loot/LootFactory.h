@@ -7,6 +7,7 @@
 #include "core/ids/InstanceId.h"
 #include "ecs/Storekeeper/StorekeeperContext.h"
 #include "ecs/Structure/StructureContext.h"
+#include "ecs/Systems.h"
 #include "items/storekeeper/ItemId.h"
 #include "platform/di/Injection.h"
 #include "platform/di/Kernel.h"
@@ -91,29 +92,27 @@ private:
     Platform::Tasks::CancellationSource _lifetime;
 };
 
-// Lays the pile's one stack into its container's first cell as a new item.
-class LootFiller final {
-public:
-    explicit LootFiller(Storekeeper::IStorekeeperItemsFactory& items) : _items(items) {}
-
-    void Fill(StorekeeperEntity& container, StructureEntity& structure);
-
-private:
+// What LootFiller keeps.
+struct LootFillerNeeds {
     Storekeeper::IStorekeeperItemsFactory& _items;
 };
 
-// A pile's container, once made, gets the pile's stack.
-class LootItemCreatedSystem final : public Platform::Ecs::ReactiveSystem<StorekeeperEntity> {
+// Lays the pile's one stack into its container's first cell as a new item.
+class LootFiller final : private Platform::Di::Keeps<LootFillerNeeds> {
 public:
-    using Injection = Platform::Di::Interfaces<Platform::Ecs::ISystem, Platform::Ecs::IReactiveSystem>;
+    using Keeps::Keeps;
 
+    void Fill(StorekeeperEntity& container, StructureEntity& structure);
+};
+
+// A pile's container, once made, gets the pile's stack.
+class LootItemCreatedSystem final : public Ecs::AReactiveSystem<StorekeeperEntity> {
+public:
     LootItemCreatedSystem(StorekeeperContext& storekeeper, StructureContext& structures, LootFiller& filler);
-
-    using ReactiveSystem::Execute;
 
 protected:
     bool Filter(StorekeeperEntity* entity) override;
-    void Execute(std::vector<StorekeeperEntity*>& entities) override;
+    void React(std::vector<StorekeeperEntity*>& entities) override;
 
 private:
     StructureContext& _structures;
@@ -121,17 +120,13 @@ private:
 };
 
 // Gives each visual a pile handed back to the pool and clears the request.
-class ReturnPrefabSystem final : public Platform::Ecs::ReactiveSystem<StructureEntity> {
+class ReturnPrefabSystem final : public Ecs::AReactiveSystem<StructureEntity> {
 public:
-    using Injection = Platform::Di::Interfaces<Platform::Ecs::ISystem, Platform::Ecs::IReactiveSystem>;
-
     ReturnPrefabSystem(StructureContext& structures, IInstanceByIdPool& pool);
-
-    using ReactiveSystem::Execute;
 
 protected:
     bool Filter(StructureEntity* entity) override;
-    void Execute(std::vector<StructureEntity*>& entities) override;
+    void React(std::vector<StructureEntity*>& entities) override;
 
 private:
     IInstanceByIdPool& _pool;

@@ -5,6 +5,7 @@
 
 #include "core/ids/InstanceId.h"
 #include "ecs/Structure/StructureFwd.h"
+#include "platform/di/Injection.h"
 #include "platform/engine/DebugRecorders.h"
 #include "platform/engine/SceneObject.h"
 #include "platform/math/Vector3.h"
@@ -32,13 +33,19 @@ class ContainerHost;
 
 namespace Ecs::Loot {
 
-class LootFactoryTestBehaviour final : public Platform::Engine::ABehaviour {
+// What LootFactoryTestBehaviour keeps.
+struct LootFactoryTestBehaviourNeeds {
+    Platform::Engine::SceneHost& _scenes;
+    const Bootstrap::ContainerHost& _containers;
+    Platform::IRandom& _random;
+};
+
+class LootFactoryTestBehaviour final : public Platform::Engine::ABehaviour,
+                                       private Platform::Di::Keeps<LootFactoryTestBehaviourNeeds> {
 public:
     static constexpr int MaxPointAttempts = 50;
 
-    LootFactoryTestBehaviour(Platform::Engine::SceneHost& scenes, const Bootstrap::ContainerHost& containers,
-                             Platform::IRandom& random)
-        : _scenes(scenes), _containers(containers), _random(random) {}
+    using Keeps::Keeps;
 
     int Tries = 1000;
     float MarkerSize = 0.5f;
@@ -64,9 +71,6 @@ private:
                                   Platform::Nav::ActiveNavigation& active);
     bool Contains(const Platform::Vector3& point) const;
 
-    Platform::Engine::SceneHost& _scenes;
-    const Bootstrap::ContainerHost& _containers;
-    Platform::IRandom& _random;
     bool _prepared = false;
     std::vector<InstanceId> _colliders;
     std::array<Platform::Physics::ACollider*, 8> _hits{};

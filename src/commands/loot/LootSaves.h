@@ -32,18 +32,21 @@ private:
     StructureContext& _structures;
 };
 
+// What LootLoadProcessor keeps.
+struct LootLoadProcessorNeeds {
+    LootFactory& _factory;
+};
+
 // Every record in order, each pile made without waiting and without the fling; a record of no item
 // or of a quantity below 1 is skipped with a warning.
-class LootLoadProcessor final : public Saves::ILocationLoadProcessor {
+class LootLoadProcessor final : public Saves::ILocationLoadProcessor,
+                                private Platform::Di::Keeps<LootLoadProcessorNeeds> {
 public:
     using Injection = Platform::Di::Interfaces<Saves::ILocationLoadProcessor>;
 
-    explicit LootLoadProcessor(LootFactory& factory) : _factory(factory) {}
+    using Keeps::Keeps;
 
     void Load(const Saves::LocationSave& save) override;
-
-private:
-    LootFactory& _factory;
 };
 
 } // namespace Ecs::Loot

@@ -14,12 +14,12 @@ namespace Ecs::Handlers {
 
 InteractCommandSystem::InteractCommandSystem(CommandContext& commands, std::vector<IPlanner*> planners,
                                              ActionsContext& actions, CommandBatchState& batches)
-    : ReactiveSystem(commands.CreateCollector(CommandMatcher::InteractAction())), _planners(std::move(planners)),
+    : AReactiveSystem(commands.CreateCollector(CommandMatcher::InteractAction())), _planners(std::move(planners)),
       _actions(actions), _batches(batches) {}
 
 bool InteractCommandSystem::Filter(CommandEntity* entity) { return entity->hasInteractAction(); }
 
-void InteractCommandSystem::Execute(std::vector<CommandEntity*>& entities) {
+void InteractCommandSystem::React(std::vector<CommandEntity*>& entities) {
     try {
         for (CommandEntity* request : entities) Dispatch(*request);
     } catch (...) {

@@ -3,6 +3,7 @@
 #include "commands/planners/IPlanner.h"
 #include "ecs/Actions/ActionsFwd.h"
 #include "ecs/Command/CommandFwd.h"
+#include "ecs/Systems.h"
 #include "platform/di/Injection.h"
 #include "platform/ecs/ReactiveSystem.h"
 
@@ -15,17 +16,14 @@ class CommandBatchState;
 // Hands each new interaction request to the first planner of the list that accepts it, then drops
 // the request, planned or not. The list is every bound planner in binding order, so the order
 // settles the request types two planners could take.
-class InteractCommandSystem final : public Platform::Ecs::ReactiveSystem<CommandEntity> {
+class InteractCommandSystem final : public Ecs::AReactiveSystem<CommandEntity> {
 public:
-    using Injection = Platform::Di::Interfaces<Platform::Ecs::ISystem, Platform::Ecs::IReactiveSystem>;
-
     InteractCommandSystem(CommandContext& commands, std::vector<IPlanner*> planners, ActionsContext& actions,
                           CommandBatchState& batches);
-    using ReactiveSystem::Execute;
 
 protected:
     bool Filter(CommandEntity* entity) override;
-    void Execute(std::vector<CommandEntity*>& entities) override;
+    void React(std::vector<CommandEntity*>& entities) override;
 
 private:
     void Dispatch(CommandEntity& request);

@@ -13,12 +13,12 @@
 namespace Ecs::Structures {
 
 GameActionInRadiusSystem::GameActionInRadiusSystem(GameContext& game, ActionsContext& actions)
-    : ReactiveSystem(game.CreateCollector(GameMatcher::InActionRadius(), Platform::Ecs::GroupEvent::AddedOrRemoved)),
+    : AReactiveSystem(game.CreateCollector(GameMatcher::InActionRadius(), Platform::Ecs::GroupEvent::AddedOrRemoved)),
       _actions(actions) {}
 
 bool GameActionInRadiusSystem::Filter(GameEntity* entity) { return entity->hasActionRadius() && entity->hasId(); }
 
-void GameActionInRadiusSystem::Execute(std::vector<GameEntity*>& entities) {
+void GameActionInRadiusSystem::React(std::vector<GameEntity*>& entities) {
     for (GameEntity* creature : entities) {
         const bool hidden = !creature->isInActionRadius();
         // Taken first: the index's set is live while the visibility watchers run.
@@ -34,11 +34,11 @@ void GameActionInRadiusSystem::Execute(std::vector<GameEntity*>& entities) {
 }
 
 ActionIconInteractedActionsSystem::ActionIconInteractedActionsSystem(ActionsContext& actions, GameContext& game)
-    : ReactiveSystem(actions.CreateCollector(ActionsMatcher::Interacted())), _game(game) {}
+    : AReactiveSystem(actions.CreateCollector(ActionsMatcher::Interacted())), _game(game) {}
 
 bool ActionIconInteractedActionsSystem::Filter(ActionsEntity* entity) { return entity->isInteracted(); }
 
-void ActionIconInteractedActionsSystem::Execute(std::vector<ActionsEntity*>& entities) {
+void ActionIconInteractedActionsSystem::React(std::vector<ActionsEntity*>& entities) {
     const GameEntity* player = _game.playerEntity();
     for (ActionsEntity* action : entities) {
         action->isInteracted(false);
@@ -48,11 +48,11 @@ void ActionIconInteractedActionsSystem::Execute(std::vector<ActionsEntity*>& ent
 }
 
 ActionInteractedSystem::ActionInteractedSystem(ActionsContext& actions, CommandContext& commands)
-    : ReactiveSystem(actions.CreateCollector(ActionsMatcher::InteractedBy())), _commands(commands) {}
+    : AReactiveSystem(actions.CreateCollector(ActionsMatcher::InteractedBy())), _commands(commands) {}
 
 bool ActionInteractedSystem::Filter(ActionsEntity* entity) { return entity->hasInteractedBy(); }
 
-void ActionInteractedSystem::Execute(std::vector<ActionsEntity*>& entities) {
+void ActionInteractedSystem::React(std::vector<ActionsEntity*>& entities) {
     for (ActionsEntity* action : entities) {
         if (action->hasId() && action->hasAction()) {
             CommandEntity& command = *_commands.CreateEntity();

@@ -6,6 +6,7 @@
 #include "ecs/Actions/ActionsContext.h"
 #include "ecs/Command/CommandContext.h"
 #include "ecs/Game/GameContext.h"
+#include "ecs/Systems.h"
 #include "platform/di/Injection.h"
 #include "platform/ecs/ReactiveSystem.h"
 
@@ -13,20 +14,16 @@
 
 namespace Ecs::Structures {
 
-using SelectionReactiveInterfaces = Platform::Di::Interfaces<Platform::Ecs::ISystem, Platform::Ecs::IReactiveSystem>;
-
 // When a creature with an action radius gains or loses InActionRadius, its own actions (those of
 // owner type Game that target it) are hidden by Radius while the player is out of reach and shown
 // again once the player is back.
-class GameActionInRadiusSystem final : public Platform::Ecs::ReactiveSystem<GameEntity> {
+class GameActionInRadiusSystem final : public Ecs::AReactiveSystem<GameEntity> {
 public:
-    using Injection = SelectionReactiveInterfaces;
     GameActionInRadiusSystem(GameContext& game, ActionsContext& actions);
-    using ReactiveSystem::Execute;
 
 protected:
     bool Filter(GameEntity* entity) override;
-    void Execute(std::vector<GameEntity*>& entities) override;
+    void React(std::vector<GameEntity*>& entities) override;
 
 private:
     ActionsContext& _actions;
@@ -35,15 +32,13 @@ private:
 
 // A tap on an action's world icon: the tap mark goes, and an offered action is to be carried out by
 // the player. A tap on a hidden action, or with no player, is dropped.
-class ActionIconInteractedActionsSystem final : public Platform::Ecs::ReactiveSystem<ActionsEntity> {
+class ActionIconInteractedActionsSystem final : public Ecs::AReactiveSystem<ActionsEntity> {
 public:
-    using Injection = SelectionReactiveInterfaces;
     ActionIconInteractedActionsSystem(ActionsContext& actions, GameContext& game);
-    using ReactiveSystem::Execute;
 
 protected:
     bool Filter(ActionsEntity* entity) override;
-    void Execute(std::vector<ActionsEntity*>& entities) override;
+    void React(std::vector<ActionsEntity*>& entities) override;
 
 private:
     GameContext& _game;
@@ -52,15 +47,13 @@ private:
 // An action that someone is to carry out becomes an interaction request: a Command entity owned by
 // that creature, targeting the action, with the action's verb. Bound right after the icon taps, in
 // the same group, so a tap is a request within its frame.
-class ActionInteractedSystem final : public Platform::Ecs::ReactiveSystem<ActionsEntity> {
+class ActionInteractedSystem final : public Ecs::AReactiveSystem<ActionsEntity> {
 public:
-    using Injection = SelectionReactiveInterfaces;
     ActionInteractedSystem(ActionsContext& actions, CommandContext& commands);
-    using ReactiveSystem::Execute;
 
 protected:
     bool Filter(ActionsEntity* entity) override;
-    void Execute(std::vector<ActionsEntity*>& entities) override;
+    void React(std::vector<ActionsEntity*>& entities) override;
 
 private:
     CommandContext& _commands;

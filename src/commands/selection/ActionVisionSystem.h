@@ -2,6 +2,7 @@
 
 #include "ecs/Actions/ActionsContext.h"
 #include "ecs/Game/GameContext.h"
+#include "ecs/Systems.h"
 #include "platform/di/Injection.h"
 #include "platform/ecs/Group.h"
 #include "platform/ecs/Systems.h"
@@ -25,10 +26,8 @@ class ActionsDatabase;
 // actions within their reach of the player, the nearest one in front of the line half a unit
 // behind the player, else the nearest one behind that line while it is still close. The flag moves
 // only when the choice changes, so its watchers hear of changes alone.
-class ActionVisionSystem final : public Platform::Ecs::IExecuteSystem {
+class ActionVisionSystem final : public Ecs::AExecuteSystem {
 public:
-    using Injection = Platform::Di::Interfaces<Platform::Ecs::ISystem, Platform::Ecs::IExecuteSystem>;
-
     // The reach of an action without ActionRadius, squared (2.5 units).
     static constexpr float DefaultActionRadius = 6.25f;
     // Squared distance under which an action behind the line still counts.

@@ -2,6 +2,7 @@
 
 #include "ecs/Actions/ActionsContext.h"
 #include "ecs/Game/GameContext.h"
+#include "ecs/Systems.h"
 #include "platform/di/Injection.h"
 #include "platform/ecs/Group.h"
 #include "platform/ecs/Systems.h"
@@ -25,10 +26,8 @@ public:
 // The bot-vision recorder, a development aid no scene binds: every frame it lists the offered
 // actions on a "Knowledge" object, and when the space key goes down the player takes every offered
 // door.
-class BotVisionSystem final : public Platform::Ecs::IExecuteSystem {
+class BotVisionSystem final : public Ecs::AExecuteSystem {
 public:
-    using Injection = Platform::Di::Interfaces<Platform::Ecs::ISystem, Platform::Ecs::IExecuteSystem>;
-
     static constexpr const char* ObjectName = "Knowledge";
     // The engine's key code of the space bar.
     static constexpr Behaviours::EKeyCode Space = static_cast<Behaviours::EKeyCode>(32);

@@ -11,12 +11,13 @@ namespace Ecs::Structures {
 
 HighlightIconUiSystem::HighlightIconUiSystem(ActionsContext& actions,
                                              std::vector<IHighlightedActionListener*> listeners)
-    : ReactiveSystem(actions.CreateCollector(ActionsMatcher::Highlighted(), Platform::Ecs::GroupEvent::AddedOrRemoved)),
+    : AReactiveSystem(
+          actions.CreateCollector(ActionsMatcher::Highlighted(), Platform::Ecs::GroupEvent::AddedOrRemoved)),
       _listeners(std::move(listeners)) {}
 
 bool HighlightIconUiSystem::Filter(ActionsEntity* entity) { return entity->hasIconBehaviour(); }
 
-void HighlightIconUiSystem::Execute(std::vector<ActionsEntity*>& entities) {
+void HighlightIconUiSystem::React(std::vector<ActionsEntity*>& entities) {
     for (IHighlightedActionListener* listener : _listeners) listener->OnHighlight(entities);
 }
 

@@ -3,6 +3,7 @@
 // Highlight changes of actions reach their icon views and the other listeners.
 
 #include "ecs/Actions/ActionsContext.h"
+#include "ecs/Systems.h"
 #include "platform/di/Injection.h"
 #include "platform/ecs/ReactiveSystem.h"
 #include "world/structures/keys/IHighlightBehaviour.h"
@@ -21,15 +22,13 @@ public:
 
 // Gathers the actions with an icon whose Highlighted flag came or went and hands them to every
 // bound listener, in binding order.
-class HighlightIconUiSystem final : public Platform::Ecs::ReactiveSystem<ActionsEntity> {
+class HighlightIconUiSystem final : public Ecs::AReactiveSystem<ActionsEntity> {
 public:
-    using Injection = Platform::Di::Interfaces<Platform::Ecs::ISystem, Platform::Ecs::IReactiveSystem>;
     HighlightIconUiSystem(ActionsContext& actions, std::vector<IHighlightedActionListener*> listeners);
-    using ReactiveSystem::Execute;
 
 protected:
     bool Filter(ActionsEntity* entity) override;
-    void Execute(std::vector<ActionsEntity*>& entities) override;
+    void React(std::vector<ActionsEntity*>& entities) override;
 
 private:
     std::vector<IHighlightedActionListener*> _listeners;

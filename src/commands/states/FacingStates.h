@@ -23,17 +23,22 @@ struct TurnSpeed {
     static float DurationOf(float degrees);
 };
 
+// What FaceAtHumanState keeps.
+struct FaceAtHumanStateNeeds {
+    Games::Agents::GoToPointSettings& _settings;
+    Platform::Engine::ITime& _time;
+};
+
 // Turns to the command's heading over |angle| / 360 + 0.06 seconds; within the settings' ignore
 // radius there is no turn and the state ends in the step it starts.
-class FaceAtHumanState final : public IHumanState {
+class FaceAtHumanState final : public IHumanState, private Platform::Di::Keeps<FaceAtHumanStateNeeds> {
 public:
     using Injection = Platform::Di::Interfaces<IHumanState>;
 
     static constexpr float OneFrame = TurnSpeed::OneFrame;
     static constexpr float DegreesPerSecond = TurnSpeed::DegreesPerSecond;
 
-    FaceAtHumanState(Games::Agents::GoToPointSettings& settings, Platform::Engine::ITime& time)
-        : _settings(settings), _time(time) {}
+    using Keeps::Keeps;
 
     Enums::EHumanState Id() const override { return Enums::EHumanState::FaceAt; }
     void Enter(GameEntity& agent, CommandEntity& command) override;
@@ -44,30 +49,28 @@ public:
     // True once the timer is over or the command no longer runs.
     static bool StepTurn(GameEntity& agent, const CommandEntity& command, const Platform::Engine::ITime& time);
     static void EndTurn(GameEntity& agent);
+};
 
-private:
-    Games::Agents::GoToPointSettings& _settings;
+// What TurnToNoiseSourceState keeps.
+struct TurnToNoiseSourceStateNeeds {
     Platform::Engine::ITime& _time;
 };
 
 // Turns towards the first noise the agent heard and keeps that heading on the command. An agent
 // that heard nothing fails.
-class TurnToNoiseSourceState final : public IHumanState {
+class TurnToNoiseSourceState final : public IHumanState, private Platform::Di::Keeps<TurnToNoiseSourceStateNeeds> {
 public:
     using Injection = Platform::Di::Interfaces<IHumanState>;
 
     static constexpr float OneFrame = TurnSpeed::OneFrame;
     static constexpr float DegreesPerSecond = TurnSpeed::DegreesPerSecond;
 
-    explicit TurnToNoiseSourceState(Platform::Engine::ITime& time) : _time(time) {}
+    using Keeps::Keeps;
 
     Enums::EHumanState Id() const override { return Enums::EHumanState::TurnToNoiseSource; }
     void Enter(GameEntity& agent, CommandEntity& command) override;
     void Exit(GameEntity& agent, CommandEntity& command) override;
     bool UntilComplete(GameEntity& agent, CommandEntity& command) override;
-
-private:
-    Platform::Engine::ITime& _time;
 };
 
 // Faces the command's heading at once and stands still.

@@ -61,17 +61,23 @@ public:
     bool UntilComplete(GameEntity& agent, CommandEntity& command) override;
 };
 
+// What FollowHumanState keeps.
+struct FollowHumanStateNeeds {
+    GameContext& _game;
+    Extensions::NavGraphPathExtensions& _navigation;
+    Platform::Nav::ActiveNavigation& _active;
+    Platform::IRandom& _random;
+};
+
 // Keeps near the target creature, at a random point 1 to Distance from it. Once a point is chosen
 // the follow runs until it fails or a newer batch replaces it.
-class FollowHumanState final : public IHumanState {
+class FollowHumanState final : public IHumanState, private Platform::Di::Keeps<FollowHumanStateNeeds> {
 public:
     using Injection = HumanStateInterfaces;
 
     static constexpr float Distance = 3.0f;
 
-    FollowHumanState(GameContext& game, Extensions::NavGraphPathExtensions& navigation,
-                     Platform::Nav::ActiveNavigation& active, Platform::IRandom& random)
-        : _game(game), _navigation(navigation), _active(active), _random(random) {}
+    using Keeps::Keeps;
 
     Enums::EHumanState Id() const override { return Enums::EHumanState::Follow; }
     void Enter(GameEntity& agent, CommandEntity& command) override;
@@ -81,11 +87,6 @@ public:
 private:
     void ChooseFollowPoint(GameEntity& agent, CommandEntity& command, const GameEntity& target);
     bool IsReachable(const GameEntity& agent, const GameEntity& target);
-
-    GameContext& _game;
-    Extensions::NavGraphPathExtensions& _navigation;
-    Platform::Nav::ActiveNavigation& _active;
-    Platform::IRandom& _random;
 };
 
 // Closes in on the target until it is in sight and within the active weapon's attack range. A
@@ -127,33 +128,41 @@ private:
     Ecs::Games::Weapons::IWeaponChangeHelper& _weapons;
 };
 
+// What WaypointHumanState keeps.
+struct WaypointHumanStateNeeds {
+    GameContext& _game;
+};
+
 // Walks up to the target creature, half a metre short of it, and follows it while it moves.
-class WaypointHumanState final : public IHumanState {
+class WaypointHumanState final : public IHumanState, private Platform::Di::Keeps<WaypointHumanStateNeeds> {
 public:
     using Injection = HumanStateInterfaces;
 
     static constexpr float ApproachOffset = 0.5f;
 
-    explicit WaypointHumanState(GameContext& game) : _game(game) {}
+    using Keeps::Keeps;
 
     Enums::EHumanState Id() const override { return Enums::EHumanState::Waypoint; }
     void Enter(GameEntity& agent, CommandEntity& command) override;
     void Exit(GameEntity& agent, CommandEntity& command) override;
     bool UntilComplete(GameEntity& agent, CommandEntity& command) override;
+};
 
-private:
-    GameContext& _game;
+// What WalkTroughHumanState keeps.
+struct WalkTroughHumanStateNeeds {
+    Imra::SimpleUi::IInputModule& _input;
+    StructureContext& _structures;
+    ActionsContext& _actions;
 };
 
 // Walks through a door or down stairs to the command's offset, with the player's input and the
 // passage's navigation cut off on the way. It never fails by itself: a walk interrupted before
 // the far side still counts as done.
-class WalkTroughHumanState final : public IHumanState {
+class WalkTroughHumanState final : public IHumanState, private Platform::Di::Keeps<WalkTroughHumanStateNeeds> {
 public:
     using Injection = HumanStateInterfaces;
 
-    WalkTroughHumanState(Imra::SimpleUi::IInputModule& input, StructureContext& structures, ActionsContext& actions)
-        : _input(input), _structures(structures), _actions(actions) {}
+    using Keeps::Keeps;
 
     Enums::EHumanState Id() const override { return Enums::EHumanState::WalkTrough; }
     void Enter(GameEntity& agent, CommandEntity& command) override;
@@ -163,10 +172,6 @@ public:
 private:
     // Input on and the passage's cut on (true), or both off.
     void SetPassageBlock(const CommandEntity& command, bool isEnabled);
-
-    Imra::SimpleUi::IInputModule& _input;
-    StructureContext& _structures;
-    ActionsContext& _actions;
 };
 
 } // namespace Ecs::Humans::States

@@ -22,15 +22,22 @@ class IInputModule;
 
 namespace Ecs::Humans::States {
 
+// What EnemyWaitPlayerHumanState keeps.
+struct EnemyWaitPlayerHumanStateNeeds {
+    GameContext& _game;
+    CommandContext& _commands;
+    Imra::SimpleUi::IInputModule& _input;
+};
+
 // Holds an enemy's batch while the player walks through a passage, with the player's input off.
 // The state is shared, so it waits for one player command at a time: a second creature entering it
 // takes over the wait. The command is held by its id, so one that is gone reads as ended.
-class EnemyWaitPlayerHumanState final : public IHumanState {
+class EnemyWaitPlayerHumanState final : public IHumanState,
+                                        private Platform::Di::Keeps<EnemyWaitPlayerHumanStateNeeds> {
 public:
     using Injection = Platform::Di::Interfaces<IHumanState>;
 
-    EnemyWaitPlayerHumanState(GameContext& game, CommandContext& commands, Imra::SimpleUi::IInputModule& input)
-        : _game(game), _commands(commands), _input(input) {}
+    using Keeps::Keeps;
 
     Enums::EHumanState Id() const override { return Enums::EHumanState::EnemyWaitPlayer; }
     void Enter(GameEntity& agent, CommandEntity& command) override;
@@ -38,28 +45,28 @@ public:
     bool UntilComplete(GameEntity& agent, CommandEntity& command) override;
 
 private:
-    GameContext& _game;
-    CommandContext& _commands;
-    Imra::SimpleUi::IInputModule& _input;
     // The player's walk through a passage that the agent waits for.
     std::optional<InstanceId> _waitFor;
 };
 
+// What SetPushForceTargetHumanState keeps.
+struct SetPushForceTargetHumanStateNeeds {
+    GameContext& _game;
+    Ecs::Npc::NpcDatabase& _npcs;
+};
+
 // Gives the target creature the push force of its character row, or takes it away.
-class SetPushForceTargetHumanState final : public IHumanState {
+class SetPushForceTargetHumanState final : public IHumanState,
+                                           private Platform::Di::Keeps<SetPushForceTargetHumanStateNeeds> {
 public:
     using Injection = Platform::Di::Interfaces<IHumanState>;
 
-    SetPushForceTargetHumanState(GameContext& game, Ecs::Npc::NpcDatabase& npcs) : _game(game), _npcs(npcs) {}
+    using Keeps::Keeps;
 
     Enums::EHumanState Id() const override { return Enums::EHumanState::SetPushForce; }
     void Enter(GameEntity& agent, CommandEntity& command) override;
     void Exit(GameEntity&, CommandEntity&) override {}
     bool UntilComplete(GameEntity&, CommandEntity&) override { return true; }
-
-private:
-    GameContext& _game;
-    Ecs::Npc::NpcDatabase& _npcs;
 };
 
 // The creature leaves the map for good: hidden, without loot, and counted as dead.
@@ -73,39 +80,43 @@ public:
     bool UntilComplete(GameEntity&, CommandEntity&) override { return true; }
 };
 
+// What WaitHumanState keeps.
+struct WaitHumanStateNeeds {
+    Platform::Engine::ITime& _time;
+};
+
 // Waits for the command's duration in real time.
-class WaitHumanState final : public IHumanState {
+class WaitHumanState final : public IHumanState, private Platform::Di::Keeps<WaitHumanStateNeeds> {
 public:
     using Injection = Platform::Di::Interfaces<IHumanState>;
 
-    explicit WaitHumanState(Platform::Engine::ITime& time) : _time(time) {}
+    using Keeps::Keeps;
 
     Enums::EHumanState Id() const override { return Enums::EHumanState::Wait; }
     void Enter(GameEntity& agent, CommandEntity& command) override;
     void Exit(GameEntity& agent, CommandEntity& command) override;
     bool UntilComplete(GameEntity& agent, CommandEntity& command) override;
+};
 
-private:
-    Platform::Engine::ITime& _time;
+// What WaitRootState keeps.
+struct WaitRootStateNeeds {
+    DuderoContext& _dudero;
 };
 
 // Waits until the main screen, the interface element "Root.Hud", is active. A scene without it is a
 // fault of the scene: "No root!".
-class WaitRootState final : public IHumanState {
+class WaitRootState final : public IHumanState, private Platform::Di::Keeps<WaitRootStateNeeds> {
 public:
     using Injection = Platform::Di::Interfaces<IHumanState>;
 
     static constexpr const char* RootName = "Root.Hud";
 
-    explicit WaitRootState(DuderoContext& dudero) : _dudero(dudero) {}
+    using Keeps::Keeps;
 
     Enums::EHumanState Id() const override { return Enums::EHumanState::WaitRoot; }
     void Enter(GameEntity&, CommandEntity&) override {}
     void Exit(GameEntity&, CommandEntity&) override {}
     bool UntilComplete(GameEntity& agent, CommandEntity& command) override;
-
-private:
-    DuderoContext& _dudero;
 };
 
 } // namespace Ecs::Humans::States

@@ -12,13 +12,18 @@
 
 namespace Zelk::Extensions {
 
+// What SceneObjectExtensions keeps.
+struct SceneObjectExtensionsNeeds {
+    Platform::Engine::SceneHost& _host;
+};
+
 // Moving objects into the main scene: the scene of the location's manager, whose name scene loading
 // sets before it loads that scene. One object for the whole run, held by the project container.
-class SceneObjectExtensions {
+class SceneObjectExtensions : private Platform::Di::Keeps<SceneObjectExtensionsNeeds> {
 public:
     static constexpr std::string_view DefaultMainScene = "Main";
 
-    explicit SceneObjectExtensions(Platform::Engine::SceneHost& host) : _host(host) {}
+    using Keeps::Keeps;
 
     void SetMainScene(std::string name) { _mainSceneName = std::move(name); }
     const std::string& MainSceneName() const { return _mainSceneName; }
@@ -52,7 +57,6 @@ public:
     static std::string ToHex(const Platform::Color& color);
 
 private:
-    Platform::Engine::SceneHost& _host;
     std::string _mainSceneName{DefaultMainScene};
     std::map<std::string, std::string, std::less<>> _nameColor; // never cleared
 };

@@ -23,20 +23,22 @@ public:
     virtual std::int32_t GetTimeOffset(std::int64_t timestamp) const = 0;
 };
 
-class Clock : public IClock {
+// What Clock keeps.
+struct ClockNeeds {
+    Platform::Engine::ITime& _time;
+};
+
+class Clock : public IClock, private Platform::Di::Keeps<ClockNeeds> {
 public:
     using Injection = Platform::Di::Interfaces<IClock>;
 
-    explicit Clock(Platform::Engine::ITime& time) : _time(time) {}
+    using Keeps::Keeps;
 
     float Time() const override { return static_cast<float>(_time.RealtimeSinceStartup()); }
     std::int64_t Timestamp() const override { return _time.UtcNowSeconds(); }
     double RealtimeTimestamp() const override { return static_cast<double>(_time.UtcNowMilliseconds()) / 1000.0; }
     std::int64_t GetTimestampWithOffset(float duration) const override;
     std::int32_t GetTimeOffset(std::int64_t timestamp) const override;
-
-private:
-    Platform::Engine::ITime& _time;
 };
 
 } // namespace Ecs

@@ -55,12 +55,12 @@ std::shared_ptr<Umpire::IBuff> AdrenalineRushBuffs::Take(InstanceId character) {
 
 AdrenalineRushEnableSystem::AdrenalineRushEnableSystem(UmpireContext& umpire, GameContext& game, CombatContext& combat,
                                                        Timers& timers)
-    : ReactiveSystem(umpire.CreateCollector(UmpireMatcher::Dead())), _umpire(umpire), _game(game), _combat(combat),
+    : AReactiveSystem(umpire.CreateCollector(UmpireMatcher::Dead())), _umpire(umpire), _game(game), _combat(combat),
       _timers(timers) {}
 
 bool AdrenalineRushEnableSystem::Filter(UmpireEntity* entity) { return LastHit(*entity) != nullptr; }
 
-void AdrenalineRushEnableSystem::Execute(std::vector<UmpireEntity*>& entities) {
+void AdrenalineRushEnableSystem::React(std::vector<UmpireEntity*>& entities) {
     for (UmpireEntity* entity : entities) {
         if (UmpireEntity* killer = GetEntityWithId(_umpire, LastHit(*entity)->Applicator)) Rush(*killer);
     }

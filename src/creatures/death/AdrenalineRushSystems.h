@@ -6,6 +6,7 @@
 #include "creatures/death/DeathSystems.h"
 #include "ecs/Combat/CombatContext.h"
 #include "ecs/Game/GameContext.h"
+#include "ecs/Systems.h"
 #include "ecs/Umpire/UmpireContext.h"
 #include "items/entities/timers/Timers.h"
 #include "platform/di/Injection.h"
@@ -34,10 +35,8 @@ private:
 
 // A kill starts the killer's rush unless its cooldown runs: the run-speed buff (once per rush), the
 // two timers from now, a speech and the effect at the killer.
-class AdrenalineRushEnableSystem final : public Platform::Ecs::ReactiveSystem<UmpireEntity> {
+class AdrenalineRushEnableSystem final : public Ecs::AReactiveSystem<UmpireEntity> {
 public:
-    using Injection = DeathReactiveInterfaces;
-
     static constexpr float RunSpeedAdd = 0.5f;
     static constexpr float SpeechDuration = 2.0f;
     static constexpr const char* Speech = "Buff.AdrenalineRush";
@@ -49,11 +48,9 @@ public:
     // Shared with the rush's end.
     AdrenalineRushBuffs& Buffs() { return _buffs; }
 
-    using ReactiveSystem::Execute;
-
 protected:
     bool Filter(UmpireEntity* entity) override;
-    void Execute(std::vector<UmpireEntity*>& entities) override;
+    void React(std::vector<UmpireEntity*>& entities) override;
 
 private:
     void Rush(UmpireEntity& killer);
@@ -67,10 +64,8 @@ private:
 
 // Each frame, a rush whose time is over takes back the buff it gave and its timer; the cooldown
 // runs on. After a restart no buff is known and only the timer goes.
-class AdrenalineRushDisableSystem final : public Platform::Ecs::IExecuteSystem {
+class AdrenalineRushDisableSystem final : public Ecs::AExecuteSystem {
 public:
-    using Injection = Platform::Di::Interfaces<Platform::Ecs::ISystem, Platform::Ecs::IExecuteSystem>;
-
     AdrenalineRushDisableSystem(UmpireContext& umpire, ::Storekeeper::Timers& timers,
                                 AdrenalineRushEnableSystem& enable);
 

@@ -30,14 +30,14 @@ void FollowEmpty(StructureEntity& holder, const StorekeeperEntity& container) {
 
 RemoveCorpseWhenContainerIsEmptySystem::RemoveCorpseWhenContainerIsEmptySystem(StorekeeperContext& storekeeper,
                                                                                StructureContext& structures)
-    : ReactiveSystem(storekeeper.CreateCollector(StorekeeperMatcher::Empty(), GroupEvent::AddedOrRemoved)),
+    : AReactiveSystem(storekeeper.CreateCollector(StorekeeperMatcher::Empty(), GroupEvent::AddedOrRemoved)),
       _structures(structures) {}
 
 bool RemoveCorpseWhenContainerIsEmptySystem::Filter(StorekeeperEntity* entity) {
     return IsOfType(*entity, EContainerType::Corpse) || IsOfType(*entity, EContainerType::PlayerCorpse);
 }
 
-void RemoveCorpseWhenContainerIsEmptySystem::Execute(std::vector<StorekeeperEntity*>& entities) {
+void RemoveCorpseWhenContainerIsEmptySystem::React(std::vector<StorekeeperEntity*>& entities) {
     for (StorekeeperEntity* entity : entities) {
         if (StructureEntity* holder = Holder(_structures, *entity)) FollowEmpty(*holder, *entity);
     }
@@ -45,14 +45,14 @@ void RemoveCorpseWhenContainerIsEmptySystem::Execute(std::vector<StorekeeperEnti
 
 RemoveContainerWhenContainerIsEmptySystem::RemoveContainerWhenContainerIsEmptySystem(StorekeeperContext& storekeeper,
                                                                                      StructureContext& structures)
-    : ReactiveSystem(storekeeper.CreateCollector(StorekeeperMatcher::Empty(), GroupEvent::AddedOrRemoved)),
+    : AReactiveSystem(storekeeper.CreateCollector(StorekeeperMatcher::Empty(), GroupEvent::AddedOrRemoved)),
       _structures(structures) {}
 
 bool RemoveContainerWhenContainerIsEmptySystem::Filter(StorekeeperEntity* entity) {
     return IsOfType(*entity, EContainerType::Shelf);
 }
 
-void RemoveContainerWhenContainerIsEmptySystem::Execute(std::vector<StorekeeperEntity*>& entities) {
+void RemoveContainerWhenContainerIsEmptySystem::React(std::vector<StorekeeperEntity*>& entities) {
     for (StorekeeperEntity* entity : entities) {
         StructureEntity* holder = Holder(_structures, *entity);
         if (holder != nullptr && holder->isBlockedWhenEmpty()) FollowEmpty(*holder, *entity);

@@ -6,6 +6,7 @@
 #include "creatures/death/DeathSystems.h"
 #include "ecs/Storekeeper/StorekeeperContext.h"
 #include "ecs/Structure/StructureContext.h"
+#include "ecs/Systems.h"
 #include "platform/di/Injection.h"
 #include "platform/ecs/ReactiveSystem.h"
 
@@ -13,33 +14,25 @@
 
 namespace Ecs::Games {
 
-class RemoveCorpseWhenContainerIsEmptySystem final : public Platform::Ecs::ReactiveSystem<StorekeeperEntity> {
+class RemoveCorpseWhenContainerIsEmptySystem final : public Ecs::AReactiveSystem<StorekeeperEntity> {
 public:
-    using Injection = DeathReactiveInterfaces;
-
     RemoveCorpseWhenContainerIsEmptySystem(StorekeeperContext& storekeeper, StructureContext& structures);
-
-    using ReactiveSystem::Execute;
 
 protected:
     bool Filter(StorekeeperEntity* entity) override;
-    void Execute(std::vector<StorekeeperEntity*>& entities) override;
+    void React(std::vector<StorekeeperEntity*>& entities) override;
 
 private:
     StructureContext& _structures;
 };
 
-class RemoveContainerWhenContainerIsEmptySystem final : public Platform::Ecs::ReactiveSystem<StorekeeperEntity> {
+class RemoveContainerWhenContainerIsEmptySystem final : public Ecs::AReactiveSystem<StorekeeperEntity> {
 public:
-    using Injection = DeathReactiveInterfaces;
-
     RemoveContainerWhenContainerIsEmptySystem(StorekeeperContext& storekeeper, StructureContext& structures);
-
-    using ReactiveSystem::Execute;
 
 protected:
     bool Filter(StorekeeperEntity* entity) override;
-    void Execute(std::vector<StorekeeperEntity*>& entities) override;
+    void React(std::vector<StorekeeperEntity*>& entities) override;
 
 private:
     StructureContext& _structures;

@@ -16,19 +16,22 @@ public:
     virtual bool TryGetKiller(UmpireEntity& dead, std::string& killer) = 0;
 };
 
+// What DeathKillerNameProvider keeps.
+struct DeathKillerNameProviderNeeds {
+    UmpireContext& _umpire;
+};
+
 // The last hit names the killer: the attacker's alias, else the weapon or ability that hit. A
 // death without any hit, or a last hit without a weapon id and an attacker without an alias, has
 // no name here.
-class DeathKillerNameProvider final : public IDeathKillerNameProvider {
+class DeathKillerNameProvider final : public IDeathKillerNameProvider,
+                                      private Platform::Di::Keeps<DeathKillerNameProviderNeeds> {
 public:
     using Injection = Platform::Di::Interfaces<IDeathKillerNameProvider>;
 
-    explicit DeathKillerNameProvider(UmpireContext& umpire) : _umpire(umpire) {}
+    using Keeps::Keeps;
 
     bool TryGetKiller(UmpireEntity& dead, std::string& killer) override;
-
-private:
-    UmpireContext& _umpire;
 };
 
 } // namespace Ecs::Games

@@ -15,10 +15,10 @@ using Platform::Ecs::GroupEvent;
 
 CharacterDieSystem::CharacterDieSystem(UmpireContext& umpire, GameContext& game, StructureContext& structures,
                                        CommandContext& commands)
-    : ReactiveSystem(umpire.CreateCollector(UmpireMatcher::Dead())), _game(game), _structures(structures),
+    : AReactiveSystem(umpire.CreateCollector(UmpireMatcher::Dead())), _game(game), _structures(structures),
       _commands(commands) {}
 
-void CharacterDieSystem::Execute(std::vector<UmpireEntity*>& entities) {
+void CharacterDieSystem::React(std::vector<UmpireEntity*>& entities) {
     for (UmpireEntity* entity : entities) {
         if (!entity->hasId()) continue;
         GameEntity* body = GetEntityWithId(_game, entity->id().Value);
@@ -39,9 +39,9 @@ void CharacterDieSystem::Execute(std::vector<UmpireEntity*>& entities) {
 }
 
 CharacterReviveSystem::CharacterReviveSystem(UmpireContext& umpire, GameContext& game)
-    : ReactiveSystem(umpire.CreateCollector(UmpireMatcher::Dead(), GroupEvent::Removed)), _game(game) {}
+    : AReactiveSystem(umpire.CreateCollector(UmpireMatcher::Dead(), GroupEvent::Removed)), _game(game) {}
 
-void CharacterReviveSystem::Execute(std::vector<UmpireEntity*>& entities) {
+void CharacterReviveSystem::React(std::vector<UmpireEntity*>& entities) {
     for (UmpireEntity* entity : entities) {
         if (!entity->hasId()) continue;
         GameEntity* body = GetEntityWithId(_game, entity->id().Value);
@@ -52,14 +52,14 @@ void CharacterReviveSystem::Execute(std::vector<UmpireEntity*>& entities) {
 }
 
 DeathSaveSystem::DeathSaveSystem(UmpireContext& umpire, Saves::ISaveBridge& saves)
-    : ReactiveSystem(umpire.CreateCollector(UmpireMatcher::Dead(), GroupEvent::AddedOrRemoved)), _saves(saves) {}
+    : AReactiveSystem(umpire.CreateCollector(UmpireMatcher::Dead(), GroupEvent::AddedOrRemoved)), _saves(saves) {}
 
-void DeathSaveSystem::Execute(std::vector<UmpireEntity*>&) { _saves.Save(false); }
+void DeathSaveSystem::React(std::vector<UmpireEntity*>&) { _saves.Save(false); }
 
 EnemyDeathSaveSystem::EnemyDeathSaveSystem(UmpireContext& umpire, Saves::ISaveBridge& saves)
-    : ReactiveSystem(umpire.CreateCollector(UmpireMatcher::Dead())), _saves(saves) {}
+    : AReactiveSystem(umpire.CreateCollector(UmpireMatcher::Dead())), _saves(saves) {}
 
-void EnemyDeathSaveSystem::Execute(std::vector<UmpireEntity*>&) { _saves.Save(false); }
+void EnemyDeathSaveSystem::React(std::vector<UmpireEntity*>&) { _saves.Save(false); }
 
 namespace {
 
@@ -72,7 +72,7 @@ bool IsPlayerDeath(const UmpireEntity& entity) {
 
 OpenDeathWindowSystem::OpenDeathWindowSystem(UmpireContext& umpire, Ui::Death::IDeathProcessor& death,
                                              std::vector<IDeathKillerNameProvider*> providers)
-    : ReactiveSystem(umpire.CreateCollector(UmpireMatcher::Dead())), _death(death), _providers(std::move(providers)) {}
+    : AReactiveSystem(umpire.CreateCollector(UmpireMatcher::Dead())), _death(death), _providers(std::move(providers)) {}
 
 bool OpenDeathWindowSystem::Filter(UmpireEntity* entity) { return IsPlayerDeath(*entity); }
 
@@ -84,16 +84,16 @@ std::string OpenDeathWindowSystem::KillerName(UmpireEntity& dead) {
     return UnknownKiller;
 }
 
-void OpenDeathWindowSystem::Execute(std::vector<UmpireEntity*>& entities) {
+void OpenDeathWindowSystem::React(std::vector<UmpireEntity*>& entities) {
     for (UmpireEntity* entity : entities) _death.Death(KillerName(*entity));
 }
 
 FreeReviveBuffAvailableSystem::FreeReviveBuffAvailableSystem(UmpireContext& umpire, Ui::Revive::IFreeRevive& freeRevive)
-    : ReactiveSystem(umpire.CreateCollector(UmpireMatcher::Dead())), _freeRevive(freeRevive) {}
+    : AReactiveSystem(umpire.CreateCollector(UmpireMatcher::Dead())), _freeRevive(freeRevive) {}
 
 bool FreeReviveBuffAvailableSystem::Filter(UmpireEntity* entity) { return IsPlayerDeath(*entity); }
 
-void FreeReviveBuffAvailableSystem::Execute(std::vector<UmpireEntity*>& entities) {
+void FreeReviveBuffAvailableSystem::React(std::vector<UmpireEntity*>& entities) {
     for (UmpireEntity* entity : entities) {
         const auto& sheet = entity->character().Reference;
         if (sheet && sheet->FreeRevive != 0) _freeRevive.Restart();

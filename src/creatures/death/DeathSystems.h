@@ -8,6 +8,7 @@
 #include "ecs/Command/CommandContext.h"
 #include "ecs/Game/GameContext.h"
 #include "ecs/Structure/StructureContext.h"
+#include "ecs/Systems.h"
 #include "ecs/Umpire/UmpireContext.h"
 #include "persistence/saves/ISaveBridge.h"
 #include "platform/di/Injection.h"
@@ -17,23 +18,17 @@
 
 namespace Ecs::Games {
 
-using DeathReactiveInterfaces = Platform::Di::Interfaces<Platform::Ecs::ISystem, Platform::Ecs::IReactiveSystem>;
-
 // The body of a character that died stops attacking, thinking and acting. A creature run by a
 // brain state machine is left to its own states; a creature of another team than the player's
 // also frees its spawn point and loses its senses and pursuit.
-class CharacterDieSystem final : public Platform::Ecs::ReactiveSystem<UmpireEntity> {
+class CharacterDieSystem final : public Ecs::AReactiveSystem<UmpireEntity> {
 public:
-    using Injection = DeathReactiveInterfaces;
-
     CharacterDieSystem(UmpireContext& umpire, GameContext& game, StructureContext& structures,
                        CommandContext& commands);
 
-    using ReactiveSystem::Execute;
-
 protected:
     bool Filter(UmpireEntity* entity) override { return entity->isDead() && entity->hasCharacter(); }
-    void Execute(std::vector<UmpireEntity*>& entities) override;
+    void React(std::vector<UmpireEntity*>& entities) override;
 
 private:
     GameContext& _game;
@@ -43,51 +38,39 @@ private:
 
 // A character alive again has its body alive and run by its state machine again; the senses a
 // death stripped stay off.
-class CharacterReviveSystem final : public Platform::Ecs::ReactiveSystem<UmpireEntity> {
+class CharacterReviveSystem final : public Ecs::AReactiveSystem<UmpireEntity> {
 public:
-    using Injection = DeathReactiveInterfaces;
-
     CharacterReviveSystem(UmpireContext& umpire, GameContext& game);
-
-    using ReactiveSystem::Execute;
 
 protected:
     bool Filter(UmpireEntity* entity) override { return !entity->isDead(); }
-    void Execute(std::vector<UmpireEntity*>& entities) override;
+    void React(std::vector<UmpireEntity*>& entities) override;
 
 private:
     GameContext& _game;
 };
 
 // The player's death or revival asks for a save; several in one frame make one request.
-class DeathSaveSystem final : public Platform::Ecs::ReactiveSystem<UmpireEntity> {
+class DeathSaveSystem final : public Ecs::AReactiveSystem<UmpireEntity> {
 public:
-    using Injection = DeathReactiveInterfaces;
-
     DeathSaveSystem(UmpireContext& umpire, Saves::ISaveBridge& saves);
-
-    using ReactiveSystem::Execute;
 
 protected:
     bool Filter(UmpireEntity* entity) override { return entity->isPlayer(); }
-    void Execute(std::vector<UmpireEntity*>& entities) override;
+    void React(std::vector<UmpireEntity*>& entities) override;
 
 private:
     Saves::ISaveBridge& _saves;
 };
 
 // Any other death asks for a save; several in one frame make one request.
-class EnemyDeathSaveSystem final : public Platform::Ecs::ReactiveSystem<UmpireEntity> {
+class EnemyDeathSaveSystem final : public Ecs::AReactiveSystem<UmpireEntity> {
 public:
-    using Injection = DeathReactiveInterfaces;
-
     EnemyDeathSaveSystem(UmpireContext& umpire, Saves::ISaveBridge& saves);
-
-    using ReactiveSystem::Execute;
 
 protected:
     bool Filter(UmpireEntity* entity) override { return !entity->isPlayer(); }
-    void Execute(std::vector<UmpireEntity*>& entities) override;
+    void React(std::vector<UmpireEntity*>& entities) override;
 
 private:
     Saves::ISaveBridge& _saves;
@@ -95,10 +78,8 @@ private:
 
 // The player's real death (not an arena's) shows the death with the killer's name: the first
 // provider that knows it names it, else "Unknown".
-class OpenDeathWindowSystem final : public Platform::Ecs::ReactiveSystem<UmpireEntity> {
+class OpenDeathWindowSystem final : public Ecs::AReactiveSystem<UmpireEntity> {
 public:
-    using Injection = DeathReactiveInterfaces;
-
     static constexpr const char* UnknownKiller = "Unknown";
 
     OpenDeathWindowSystem(UmpireContext& umpire, Ui::Death::IDeathProcessor& death,
@@ -107,11 +88,9 @@ public:
     // The first provider's name, else "Unknown".
     std::string KillerName(UmpireEntity& dead);
 
-    using ReactiveSystem::Execute;
-
 protected:
     bool Filter(UmpireEntity* entity) override;
-    void Execute(std::vector<UmpireEntity*>& entities) override;
+    void React(std::vector<UmpireEntity*>& entities) override;
 
 private:
     Ui::Death::IDeathProcessor& _death;
@@ -119,27 +98,21 @@ private:
 };
 
 // The player's real death arms the free revive again when the sheet grants one.
-class FreeReviveBuffAvailableSystem final : public Platform::Ecs::ReactiveSystem<UmpireEntity> {
+class FreeReviveBuffAvailableSystem final : public Ecs::AReactiveSystem<UmpireEntity> {
 public:
-    using Injection = DeathReactiveInterfaces;
-
     FreeReviveBuffAvailableSystem(UmpireContext& umpire, Ui::Revive::IFreeRevive& freeRevive);
-
-    using ReactiveSystem::Execute;
 
 protected:
     bool Filter(UmpireEntity* entity) override;
-    void Execute(std::vector<UmpireEntity*>& entities) override;
+    void React(std::vector<UmpireEntity*>& entities) override;
 
 private:
     Ui::Revive::IFreeRevive& _freeRevive;
 };
 
 // Waves of enemies have no step of their own.
-class EnemyWaveSystem final : public Platform::Ecs::IExecuteSystem {
+class EnemyWaveSystem final : public Ecs::AExecuteSystem {
 public:
-    using Injection = Platform::Di::Interfaces<Platform::Ecs::ISystem, Platform::Ecs::IExecuteSystem>;
-
     void Execute() override {}
 };
 

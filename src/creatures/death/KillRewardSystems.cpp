@@ -36,11 +36,11 @@ void GiveExperience(UmpireEntity& receiver, const UmpireEntity& victim) {
 } // namespace
 
 AddExperienceAfterPlayerKillSystem::AddExperienceAfterPlayerKillSystem(UmpireContext& umpire)
-    : ReactiveSystem(umpire.CreateCollector(UmpireMatcher::Dead())), _umpire(umpire) {}
+    : AReactiveSystem(umpire.CreateCollector(UmpireMatcher::Dead())), _umpire(umpire) {}
 
 bool AddExperienceAfterPlayerKillSystem::Filter(UmpireEntity* entity) { return IsRewardingKill(*entity); }
 
-void AddExperienceAfterPlayerKillSystem::Execute(std::vector<UmpireEntity*>& entities) {
+void AddExperienceAfterPlayerKillSystem::React(std::vector<UmpireEntity*>& entities) {
     for (UmpireEntity* entity : entities) {
         // Checked again: an earlier reward of the batch may have changed what the filter saw.
         const Umpire::DamageApplied* hit = LastHit(*entity);
@@ -52,11 +52,11 @@ void AddExperienceAfterPlayerKillSystem::Execute(std::vector<UmpireEntity*>& ent
 }
 
 AddExperienceAfterCompanionKillSystem::AddExperienceAfterCompanionKillSystem(UmpireContext& umpire, GameContext& game)
-    : ReactiveSystem(umpire.CreateCollector(UmpireMatcher::Dead())), _umpire(umpire), _game(game) {}
+    : AReactiveSystem(umpire.CreateCollector(UmpireMatcher::Dead())), _umpire(umpire), _game(game) {}
 
 bool AddExperienceAfterCompanionKillSystem::Filter(UmpireEntity* entity) { return IsRewardingKill(*entity); }
 
-void AddExperienceAfterCompanionKillSystem::Execute(std::vector<UmpireEntity*>& entities) {
+void AddExperienceAfterCompanionKillSystem::React(std::vector<UmpireEntity*>& entities) {
     for (UmpireEntity* entity : entities) {
         const Umpire::DamageApplied* hit = LastHit(*entity);
         if (hit == nullptr) continue;
@@ -72,9 +72,9 @@ void AddExperienceAfterCompanionKillSystem::Execute(std::vector<UmpireEntity*>& 
 }
 
 PsycheDamageAfterKillSystem::PsycheDamageAfterKillSystem(UmpireContext& umpire)
-    : ReactiveSystem(umpire.CreateCollector(UmpireMatcher::Dead())), _umpire(umpire) {}
+    : AReactiveSystem(umpire.CreateCollector(UmpireMatcher::Dead())), _umpire(umpire) {}
 
-void PsycheDamageAfterKillSystem::Execute(std::vector<UmpireEntity*>& entities) {
+void PsycheDamageAfterKillSystem::React(std::vector<UmpireEntity*>& entities) {
     for (UmpireEntity* entity : entities) {
         const Umpire::DamageApplied& last = *LastHit(*entity);
         UmpireEntity* killer = GetEntityWithId(_umpire, last.Applicator);

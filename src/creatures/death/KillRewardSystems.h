@@ -5,6 +5,7 @@
 
 #include "creatures/death/DeathSystems.h"
 #include "ecs/Game/GameContext.h"
+#include "ecs/Systems.h"
 #include "ecs/Umpire/UmpireContext.h"
 #include "platform/di/Injection.h"
 #include "platform/ecs/ReactiveSystem.h"
@@ -17,17 +18,13 @@ namespace Ecs::Games {
 const Umpire::DamageApplied* LastHit(const UmpireEntity& entity);
 
 // A creature the player killed gives the player its full experience.
-class AddExperienceAfterPlayerKillSystem final : public Platform::Ecs::ReactiveSystem<UmpireEntity> {
+class AddExperienceAfterPlayerKillSystem final : public Ecs::AReactiveSystem<UmpireEntity> {
 public:
-    using Injection = DeathReactiveInterfaces;
-
     explicit AddExperienceAfterPlayerKillSystem(UmpireContext& umpire);
-
-    using ReactiveSystem::Execute;
 
 protected:
     bool Filter(UmpireEntity* entity) override;
-    void Execute(std::vector<UmpireEntity*>& entities) override;
+    void React(std::vector<UmpireEntity*>& entities) override;
 
 private:
     UmpireContext& _umpire;
@@ -35,17 +32,13 @@ private:
 
 // A creature a follower killed gives its experience to the follower's senior; the follower
 // itself gains nothing.
-class AddExperienceAfterCompanionKillSystem final : public Platform::Ecs::ReactiveSystem<UmpireEntity> {
+class AddExperienceAfterCompanionKillSystem final : public Ecs::AReactiveSystem<UmpireEntity> {
 public:
-    using Injection = DeathReactiveInterfaces;
-
     AddExperienceAfterCompanionKillSystem(UmpireContext& umpire, GameContext& game);
-
-    using ReactiveSystem::Execute;
 
 protected:
     bool Filter(UmpireEntity* entity) override;
-    void Execute(std::vector<UmpireEntity*>& entities) override;
+    void React(std::vector<UmpireEntity*>& entities) override;
 
 private:
     UmpireContext& _umpire;
@@ -54,17 +47,13 @@ private:
 
 // The killer's psyche takes the victim's execution damage when the last hit was an execution,
 // else its plain psyche damage; the player's death counts too.
-class PsycheDamageAfterKillSystem final : public Platform::Ecs::ReactiveSystem<UmpireEntity> {
+class PsycheDamageAfterKillSystem final : public Ecs::AReactiveSystem<UmpireEntity> {
 public:
-    using Injection = DeathReactiveInterfaces;
-
     explicit PsycheDamageAfterKillSystem(UmpireContext& umpire);
-
-    using ReactiveSystem::Execute;
 
 protected:
     bool Filter(UmpireEntity* entity) override { return entity->isDead() && LastHit(*entity) != nullptr; }
-    void Execute(std::vector<UmpireEntity*>& entities) override;
+    void React(std::vector<UmpireEntity*>& entities) override;
 
 private:
     UmpireContext& _umpire;

@@ -2,6 +2,7 @@
 
 #include "ecs/Game/GameContext.h"
 #include "ecs/Game/GameEntity.h"
+#include "ecs/Systems.h"
 #include "platform/di/Injection.h"
 #include "platform/ecs/Group.h"
 #include "platform/ecs/Systems.h"
@@ -22,10 +23,8 @@ namespace Ecs::Games::Agents {
 
 // The joystick moves the player only when its value changes: a walk started by a tap goes on while
 // the stick rests, and the stick's first movement ends it as interrupted.
-class PlayerMovementJoystickExecuteSystem final : public Platform::Ecs::IExecuteSystem {
+class PlayerMovementJoystickExecuteSystem final : public Ecs::AExecuteSystem {
 public:
-    using Injection = Platform::Di::Interfaces<Platform::Ecs::ISystem, Platform::Ecs::IExecuteSystem>;
-
     PlayerMovementJoystickExecuteSystem(GameContext& game, Ui::Controls::MoveDoubleAxis& axis);
     void Execute() override;
 
@@ -65,9 +64,8 @@ private:
 
 // Moves each creature by the mean of its last root-motion steps along its desire (not its facing),
 // slides the step along walls of the walkable mesh and snaps it onto the mesh.
-class AgentTranslateByRootMotionSystem final : public Platform::Ecs::IExecuteSystem {
+class AgentTranslateByRootMotionSystem final : public Ecs::AExecuteSystem {
 public:
-    using Injection = Platform::Di::Interfaces<Platform::Ecs::ISystem, Platform::Ecs::IExecuteSystem>;
     static constexpr int MaxWallCasts = 5;
 
     AgentTranslateByRootMotionSystem(GameContext& game, Extensions::NavGraphPathExtensions& navigation,

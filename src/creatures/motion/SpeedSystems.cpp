@@ -17,13 +17,13 @@ void SetMovementSpeed(GameEntity& agent, const UmpireEntity& character) {
 // Sheet ----------------------------------------------------------------------------------------
 
 SpeedModificationSystem::SpeedModificationSystem(GameContext& game, UmpireContext& umpire)
-    : ReactiveSystem(umpire.CreateCollector(UmpireMatcher::Character())), _game(game) {}
+    : AReactiveSystem(umpire.CreateCollector(UmpireMatcher::Character())), _game(game) {}
 
 bool SpeedModificationSystem::Filter(UmpireEntity* entity) {
     return entity->hasCharacter() && entity->character().Reference && entity->hasStamina();
 }
 
-void SpeedModificationSystem::Execute(std::vector<UmpireEntity*>& entities) {
+void SpeedModificationSystem::React(std::vector<UmpireEntity*>& entities) {
     for (UmpireEntity* character : entities) {
         if (GameEntity* agent = GetEntityWithId(_game, character->id().Value)) SetMovementSpeed(*agent, *character);
     }
@@ -34,7 +34,7 @@ void SpeedModificationSystem::Execute(std::vector<UmpireEntity*>& entities) {
 ABodySpeedSystem::ABodySpeedSystem(GameContext& game, UmpireContext& umpire, const Platform::Ecs::Matcher& trigger)
     : ReactiveSystem(game.CreateCollector(trigger, Platform::Ecs::GroupEvent::AddedOrRemoved)), _umpire(umpire) {}
 
-void ABodySpeedSystem::Execute(std::vector<GameEntity*>& entities) {
+void ABodySpeedSystem::React(std::vector<GameEntity*>& entities) {
     for (GameEntity* agent : entities) {
         // A body being torn down, or one without a sheet, has no speed to take.
         if (!agent->isEnabled() || !agent->hasId()) continue;

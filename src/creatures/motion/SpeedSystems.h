@@ -2,6 +2,7 @@
 
 #include "ecs/Game/GameContext.h"
 #include "ecs/Game/GameEntity.h"
+#include "ecs/Systems.h"
 #include "ecs/Umpire/UmpireContext.h"
 #include "ecs/Umpire/UmpireEntity.h"
 #include "platform/di/Injection.h"
@@ -19,16 +20,13 @@ void SetMovementSpeed(GameEntity& agent, float baseSpeed);
 void SetMovementSpeed(GameEntity& agent, const UmpireEntity& character);
 
 // A changed character sheet changes the speed of the creature's body.
-class SpeedModificationSystem final : public Platform::Ecs::ReactiveSystem<UmpireEntity> {
+class SpeedModificationSystem final : public Ecs::AReactiveSystem<UmpireEntity> {
 public:
-    using Injection = Platform::Di::Interfaces<Platform::Ecs::ISystem, Platform::Ecs::IReactiveSystem>;
-
     SpeedModificationSystem(GameContext& game, UmpireContext& umpire);
-    using ReactiveSystem::Execute;
 
 protected:
     bool Filter(UmpireEntity* entity) override;
-    void Execute(std::vector<UmpireEntity*>& entities) override;
+    void React(std::vector<UmpireEntity*>& entities) override;
 
 private:
     GameContext& _game;
@@ -38,11 +36,9 @@ private:
 // one are left alone.
 class ABodySpeedSystem : public Platform::Ecs::ReactiveSystem<GameEntity> {
 public:
-    using ReactiveSystem::Execute;
-
 protected:
     ABodySpeedSystem(GameContext& game, UmpireContext& umpire, const Platform::Ecs::Matcher& trigger);
-    void Execute(std::vector<GameEntity*>& entities) final;
+    void React(std::vector<GameEntity*>& entities) final;
     virtual void Apply(GameEntity& agent, const UmpireEntity& character) = 0;
 
 private:

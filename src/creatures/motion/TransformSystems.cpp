@@ -24,22 +24,22 @@ void SetActive(StructureContext& structure, InstanceId id, bool active) {
 } // namespace
 
 PositionTransformSystem::PositionTransformSystem(GameContext& game)
-    : ReactiveSystem(game.CreateCollector(GameMatcher::Position())) {}
+    : AReactiveSystem(game.CreateCollector(GameMatcher::Position())) {}
 
 bool PositionTransformSystem::Filter(GameEntity* entity) { return entity->hasPosition() && entity->hasBehaviour(); }
 
-void PositionTransformSystem::Execute(std::vector<GameEntity*>& entities) {
+void PositionTransformSystem::React(std::vector<GameEntity*>& entities) {
     for (GameEntity* entity : entities) {
         if (Platform::Engine::SceneObject* object = ObjectOf(*entity)) object->LocalPosition(entity->position().Vector);
     }
 }
 
 RotationTransformSystem::RotationTransformSystem(GameContext& game)
-    : ReactiveSystem(game.CreateCollector(GameMatcher::Rotation())) {}
+    : AReactiveSystem(game.CreateCollector(GameMatcher::Rotation())) {}
 
 bool RotationTransformSystem::Filter(GameEntity* entity) { return entity->hasRotation() && entity->hasBehaviour(); }
 
-void RotationTransformSystem::Execute(std::vector<GameEntity*>& entities) {
+void RotationTransformSystem::React(std::vector<GameEntity*>& entities) {
     for (GameEntity* entity : entities) {
         if (Platform::Engine::SceneObject* object = ObjectOf(*entity)) {
             object->LocalRotation(CreatureMath::Yaw(entity->rotation().Angle));
@@ -48,11 +48,11 @@ void RotationTransformSystem::Execute(std::vector<GameEntity*>& entities) {
 }
 
 CoordinateActivationSystem::CoordinateActivationSystem(GameContext& game, StructureContext& structure)
-    : ReactiveSystem(game.CreateCollector(GameMatcher::Coordinate())), _structure(structure) {}
+    : AReactiveSystem(game.CreateCollector(GameMatcher::Coordinate())), _structure(structure) {}
 
 bool CoordinateActivationSystem::Filter(GameEntity* entity) { return entity->isPlayer() && entity->hasCoordinate(); }
 
-void CoordinateActivationSystem::Execute(std::vector<GameEntity*>& entities) {
+void CoordinateActivationSystem::React(std::vector<GameEntity*>& entities) {
     for (GameEntity* entity : entities) {
         const auto& coordinate = entity->coordinate();
         // Previous last: with equal ids the structure ends switched off.

@@ -3,6 +3,7 @@
 #include "ecs/Game/GameContext.h"
 #include "ecs/Game/GameEntity.h"
 #include "ecs/Structure/StructureContext.h"
+#include "ecs/Systems.h"
 #include "platform/di/Injection.h"
 #include "platform/ecs/ReactiveSystem.h"
 #include "platform/ecs/Systems.h"
@@ -20,57 +21,48 @@ class NavGraphPathExtensions;
 namespace Ecs::Games::Agents {
 
 // The scene object follows the body's position.
-class PositionTransformSystem final : public Platform::Ecs::ReactiveSystem<GameEntity> {
+class PositionTransformSystem final : public Ecs::AReactiveSystem<GameEntity> {
 public:
-    using Injection = Platform::Di::Interfaces<Platform::Ecs::ISystem, Platform::Ecs::IReactiveSystem>;
-
     explicit PositionTransformSystem(GameContext& game);
-    using ReactiveSystem::Execute;
 
 protected:
     bool Filter(GameEntity* entity) override;
-    void Execute(std::vector<GameEntity*>& entities) override;
+    void React(std::vector<GameEntity*>& entities) override;
 };
 
 // The scene object follows the body's heading.
-class RotationTransformSystem final : public Platform::Ecs::ReactiveSystem<GameEntity> {
+class RotationTransformSystem final : public Ecs::AReactiveSystem<GameEntity> {
 public:
-    using Injection = Platform::Di::Interfaces<Platform::Ecs::ISystem, Platform::Ecs::IReactiveSystem>;
-
     explicit RotationTransformSystem(GameContext& game);
-    using ReactiveSystem::Execute;
 
 protected:
     bool Filter(GameEntity* entity) override;
-    void Execute(std::vector<GameEntity*>& entities) override;
+    void React(std::vector<GameEntity*>& entities) override;
 };
 
 // The structure the player stands in is switched on, then the one left behind off.
-class CoordinateActivationSystem final : public Platform::Ecs::ReactiveSystem<GameEntity> {
+class CoordinateActivationSystem final : public Ecs::AReactiveSystem<GameEntity> {
 public:
-    using Injection = Platform::Di::Interfaces<Platform::Ecs::ISystem, Platform::Ecs::IReactiveSystem>;
-
     CoordinateActivationSystem(GameContext& game, StructureContext& structure);
-    using ReactiveSystem::Execute;
 
 protected:
     bool Filter(GameEntity* entity) override;
-    void Execute(std::vector<GameEntity*>& entities) override;
+    void React(std::vector<GameEntity*>& entities) override;
 
 private:
     StructureContext& _structure;
 };
 
-// Asks each frame whether a player exists and does nothing with the answer.
-class LookAtSystem final : public Platform::Ecs::IExecuteSystem {
-public:
-    using Injection = Platform::Di::Interfaces<Platform::Ecs::ISystem, Platform::Ecs::IExecuteSystem>;
-
-    explicit LookAtSystem(GameContext& game) : _game(game) {}
-    void Execute() override;
-
-private:
+// What LookAtSystem keeps.
+struct LookAtSystemNeeds {
     GameContext& _game;
+};
+
+// Asks each frame whether a player exists and does nothing with the answer.
+class LookAtSystem final : public Ecs::AExecuteSystem, private Platform::Di::Keeps<LookAtSystemNeeds> {
+public:
+    using Keeps::Keeps;
+    void Execute() override;
 };
 
 // Debug drawing of the player's locomotion: the cast ahead along the blend of facing and desire,

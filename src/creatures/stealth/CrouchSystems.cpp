@@ -27,16 +27,16 @@ void AgentCrouchSystem::Execute() {
 }
 
 CrouchStateChangeIconSystem::CrouchStateChangeIconSystem(GameContext& game, Ui::Hud::ActionHudPanelPresenter& presenter)
-    : ReactiveSystem(game.CreateCollector(GameMatcher::Crouch(), GroupEvent::AddedOrRemoved)), _presenter(presenter) {}
+    : AReactiveSystem(game.CreateCollector(GameMatcher::Crouch(), GroupEvent::AddedOrRemoved)), _presenter(presenter) {}
 
-void CrouchStateChangeIconSystem::Execute(std::vector<GameEntity*>& entities) {
+void CrouchStateChangeIconSystem::React(std::vector<GameEntity*>& entities) {
     for (GameEntity* player : entities) _presenter.Crouch.Value(player->isCrouch());
 }
 
 StanceChangedUpdateSleepingSystem::StanceChangedUpdateSleepingSystem(GameContext& game)
-    : ReactiveSystem(game.CreateCollector(GameMatcher::CharacterStance())) {}
+    : AReactiveSystem(game.CreateCollector(GameMatcher::CharacterStance())) {}
 
-void StanceChangedUpdateSleepingSystem::Execute(std::vector<GameEntity*>& entities) {
+void StanceChangedUpdateSleepingSystem::React(std::vector<GameEntity*>& entities) {
     for (GameEntity* sleeper : entities) {
         // Copies: the replace gives the old component back to its pool.
         const AnimationClipRef enter = sleeper->animationClipLoop().Enter;

@@ -5,6 +5,7 @@
 
 #include "ecs/Game/GameContext.h"
 #include "ecs/Game/GameEntity.h"
+#include "ecs/Systems.h"
 #include "ecs/Umpire/UmpireFwd.h"
 #include "platform/di/Injection.h"
 #include "platform/ecs/Group.h"
@@ -24,10 +25,8 @@ using ReactiveInterfaces = Platform::Di::Interfaces<Platform::Ecs::ISystem, Plat
 
 // Each moving creature's loudness halves its distance to 0 (crouching) or 1 (standing) every
 // frame, and stops once it is within twice the step threshold; only while the rules have a player.
-class AgentCrouchSystem final : public Platform::Ecs::IExecuteSystem {
+class AgentCrouchSystem final : public Ecs::AExecuteSystem {
 public:
-    using Injection = ExecuteInterfaces;
-
     static constexpr float Threshold = 0.001f;
     static constexpr float Radius = 1.0f;
 
@@ -40,17 +39,13 @@ private:
 };
 
 // The action panel's crouch button shows whether the player crouches.
-class CrouchStateChangeIconSystem final : public Platform::Ecs::ReactiveSystem<GameEntity> {
+class CrouchStateChangeIconSystem final : public Ecs::AReactiveSystem<GameEntity> {
 public:
-    using Injection = ReactiveInterfaces;
-
     CrouchStateChangeIconSystem(GameContext& game, Ui::Hud::ActionHudPanelPresenter& presenter);
-
-    using ReactiveSystem::Execute;
 
 protected:
     bool Filter(GameEntity* entity) override { return entity->isPlayer(); }
-    void Execute(std::vector<GameEntity*>& entities) override;
+    void React(std::vector<GameEntity*>& entities) override;
 
 private:
     Ui::Hud::ActionHudPanelPresenter& _presenter;
@@ -58,27 +53,21 @@ private:
 
 // A sleeper whose stance changes is handed its own looping clips again, so that the clip's
 // listener plays the sleeping loop in the new stance.
-class StanceChangedUpdateSleepingSystem final : public Platform::Ecs::ReactiveSystem<GameEntity> {
+class StanceChangedUpdateSleepingSystem final : public Ecs::AReactiveSystem<GameEntity> {
 public:
-    using Injection = ReactiveInterfaces;
-
     explicit StanceChangedUpdateSleepingSystem(GameContext& game);
-
-    using ReactiveSystem::Execute;
 
 protected:
     bool Filter(GameEntity* entity) override {
         return entity->hasCharacterStance() && entity->isSleeping() && entity->hasAnimationClipLoop();
     }
-    void Execute(std::vector<GameEntity*>& entities) override;
+    void React(std::vector<GameEntity*>& entities) override;
 };
 
 // With automatic crouch on and crouching not blocked, the player crouches exactly while some wary
 // creature of another team has heard or seen them. No scene binds it.
-class PlayerAutoCrouchSystem final : public Platform::Ecs::IExecuteSystem {
+class PlayerAutoCrouchSystem final : public Ecs::AExecuteSystem {
 public:
-    using Injection = ExecuteInterfaces;
-
     explicit PlayerAutoCrouchSystem(GameContext& game);
     void Execute() override;
 

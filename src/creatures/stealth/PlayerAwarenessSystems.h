@@ -5,6 +5,7 @@
 
 #include "ecs/Game/GameContext.h"
 #include "ecs/Game/GameEntity.h"
+#include "ecs/Systems.h"
 #include "platform/di/Injection.h"
 #include "platform/ecs/Group.h"
 #include "platform/ecs/Systems.h"
@@ -15,10 +16,8 @@ using ExecuteInterfaces = Platform::Di::Interfaces<Platform::Ecs::ISystem, Platf
 
 // The player is in stealth while crouching and absent from every hostile creature's sight.
 // Being heard does not count.
-class StealthCheckSystem final : public Platform::Ecs::IExecuteSystem {
+class StealthCheckSystem final : public Ecs::AExecuteSystem {
 public:
-    using Injection = ExecuteInterfaces;
-
     explicit StealthCheckSystem(GameContext& game);
     void Execute() override;
 
@@ -29,10 +28,8 @@ private:
 
 // The player is suspected while some creature that both hears and sees holds a record of them
 // above the significance line.
-class PlayerSuspectedSystem final : public Platform::Ecs::IExecuteSystem {
+class PlayerSuspectedSystem final : public Ecs::AExecuteSystem {
 public:
-    using Injection = ExecuteInterfaces;
-
     static constexpr float SuspicionSignificance = 0.5f;
 
     explicit PlayerSuspectedSystem(GameContext& game);
@@ -45,10 +42,8 @@ private:
 
 // The player's NearestEnemies lists the creatures that have heard or seen them, in group order.
 // The same creatures in another order are no change, so its listeners hear only real changes.
-class PlayerNearestEnemiesSystem final : public Platform::Ecs::IExecuteSystem {
+class PlayerNearestEnemiesSystem final : public Ecs::AExecuteSystem {
 public:
-    using Injection = ExecuteInterfaces;
-
     explicit PlayerNearestEnemiesSystem(GameContext& game);
     void Execute() override;
 

@@ -5,6 +5,7 @@
 
 #include "ecs/Game/GameListeners.h"
 #include "ecs/views/IGameBehaviour.h"
+#include "platform/di/Injection.h"
 #include "platform/math/Quaternion.h"
 #include "platform/physics/Collider.h"
 #include "platform/render/Renderers.h"
@@ -85,11 +86,17 @@ private:
     GameEntity* _entity = nullptr;
 };
 
+// What DestroyAfterTimeGameBehaviour keeps.
+struct DestroyAfterTimeGameBehaviourNeeds {
+    Platform::Tasks::MainThreadScheduler& _scheduler;
+};
+
 // Destroys its entity after a while of real time, unless the view was unlinked meanwhile. The wait
 // ends with the behaviour: once destroyed, it is never touched again.
-class DestroyAfterTimeGameBehaviour final : public AGameChildBehaviour {
+class DestroyAfterTimeGameBehaviour final : public AGameChildBehaviour,
+                                            private Platform::Di::Keeps<DestroyAfterTimeGameBehaviourNeeds> {
 public:
-    explicit DestroyAfterTimeGameBehaviour(Platform::Tasks::MainThreadScheduler& scheduler) : _scheduler(scheduler) {}
+    using Keeps::Keeps;
 
     void Link(GameEntity& entity) override;
     void Unlink() override { _entity = nullptr; }
@@ -102,7 +109,6 @@ protected:
 private:
     Platform::Tasks::Task<> Wait();
 
-    Platform::Tasks::MainThreadScheduler& _scheduler;
     Platform::Tasks::CancellationSource _lifetime;
     Platform::Tasks::Task<> _wait;
     GameEntity* _entity = nullptr;

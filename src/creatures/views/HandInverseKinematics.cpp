@@ -89,11 +89,11 @@ void PlayerIKFistsBehaviour::Update() {
 namespace Ecs::Games {
 
 IkActivateSystem::IkActivateSystem(GameContext& game)
-    : ReactiveSystem(game.CreateCollector(GameMatcher::ActiveIK(), Platform::Ecs::GroupEvent::AddedOrRemoved)) {}
+    : AReactiveSystem(game.CreateCollector(GameMatcher::ActiveIK(), Platform::Ecs::GroupEvent::AddedOrRemoved)) {}
 
 bool IkActivateSystem::Filter(GameEntity* entity) { return entity->hasIkHands(); }
 
-void IkActivateSystem::Execute(std::vector<GameEntity*>& entities) {
+void IkActivateSystem::React(std::vector<GameEntity*>& entities) {
     for (GameEntity* entity : entities) {
         if (IIKHandsBehaviour* hands = entity->ikHands().Component.Get())
             hands->SetRigHandsWeight(entity->isActiveIK() ? 1.0f : 0.0f);

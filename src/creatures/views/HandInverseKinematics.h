@@ -3,6 +3,7 @@
 #include "ecs/Game/GameContext.h"
 #include "ecs/Game/GameEntity.h"
 #include "ecs/Game/GameViewBehaviours.h"
+#include "ecs/Systems.h"
 #include "ecs/views/IGameBehaviour.h"
 #include "platform/anim/Animator.h"
 #include "platform/di/Injection.h"
@@ -99,16 +100,13 @@ private:
 namespace Ecs::Games {
 
 // The hand rig follows ActiveIK: on at 1, off at 0.
-class IkActivateSystem final : public Platform::Ecs::ReactiveSystem<GameEntity> {
+class IkActivateSystem final : public Ecs::AReactiveSystem<GameEntity> {
 public:
-    using Injection = Platform::Di::Interfaces<Platform::Ecs::ISystem, Platform::Ecs::IReactiveSystem>;
-
     explicit IkActivateSystem(GameContext& game);
-    using ReactiveSystem::Execute;
 
 protected:
     bool Filter(GameEntity* entity) override;
-    void Execute(std::vector<GameEntity*>& entities) override;
+    void React(std::vector<GameEntity*>& entities) override;
 };
 
 } // namespace Ecs::Games

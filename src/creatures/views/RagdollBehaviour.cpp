@@ -68,14 +68,14 @@ void RagdollBehaviour::Push(const Platform::Vector3& force, const Platform::Vect
 namespace Ecs::Games {
 
 ActivateRagdollWhenAgentIsDeadSystem::ActivateRagdollWhenAgentIsDeadSystem(UmpireContext& umpire, GameContext& game)
-    : ReactiveSystem(umpire.CreateCollector(UmpireMatcher::Dead())), _game(game) {}
+    : AReactiveSystem(umpire.CreateCollector(UmpireMatcher::Dead())), _game(game) {}
 
 bool ActivateRagdollWhenAgentIsDeadSystem::Filter(UmpireEntity* entity) {
     return entity->isDead() && entity->hasAppliedDamage() && entity->appliedDamage().List &&
            !entity->appliedDamage().List->empty();
 }
 
-void ActivateRagdollWhenAgentIsDeadSystem::Execute(std::vector<UmpireEntity*>& entities) {
+void ActivateRagdollWhenAgentIsDeadSystem::React(std::vector<UmpireEntity*>& entities) {
     for (UmpireEntity* character : entities) {
         if (!character->hasId()) continue;
         GameEntity* body = GetEntityWithId(_game, character->id().Value);

@@ -4,6 +4,7 @@
 #include "ecs/Game/GameContext.h"
 #include "ecs/Game/GameEntity.h"
 #include "ecs/Game/GameListeners.h"
+#include "ecs/Systems.h"
 #include "ecs/Umpire/UmpireContext.h"
 #include "ecs/Umpire/UmpireEntity.h"
 #include "ecs/views/IGameBehaviour.h"
@@ -47,16 +48,13 @@ private:
 namespace Ecs::Games {
 
 // A killed creature falls as a ragdoll, unless it was executed, which keeps the animated body.
-class ActivateRagdollWhenAgentIsDeadSystem final : public Platform::Ecs::ReactiveSystem<UmpireEntity> {
+class ActivateRagdollWhenAgentIsDeadSystem final : public Ecs::AReactiveSystem<UmpireEntity> {
 public:
-    using Injection = Platform::Di::Interfaces<Platform::Ecs::ISystem, Platform::Ecs::IReactiveSystem>;
-
     ActivateRagdollWhenAgentIsDeadSystem(UmpireContext& umpire, GameContext& game);
-    using ReactiveSystem::Execute;
 
 protected:
     bool Filter(UmpireEntity* entity) override;
-    void Execute(std::vector<UmpireEntity*>& entities) override;
+    void React(std::vector<UmpireEntity*>& entities) override;
 
 private:
     GameContext& _game;

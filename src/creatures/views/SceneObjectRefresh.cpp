@@ -66,18 +66,18 @@ void UpdateDeadGameEntitiesInGameCommand::Apply(GameEntity& entity) {
 
 UpdateGameComponentsAfterInitializePrefabSystem::UpdateGameComponentsAfterInitializePrefabSystem(
     GameContext& game, UpdateGameComponentsStrategy& strategy)
-    : ReactiveSystem(game.CreateCollector(GameMatcher::Behaviour())), _strategy(strategy) {}
+    : AReactiveSystem(game.CreateCollector(GameMatcher::Behaviour())), _strategy(strategy) {}
 
-void UpdateGameComponentsAfterInitializePrefabSystem::Execute(std::vector<GameEntity*>& entities) {
+void UpdateGameComponentsAfterInitializePrefabSystem::React(std::vector<GameEntity*>& entities) {
     for (GameEntity* entity : entities) {
         if (entity->isEnabled()) _strategy.Execute(*entity);
     }
 }
 
 GameReparentSystem::GameReparentSystem(GameContext& game)
-    : ReactiveSystem(game.CreateCollector(GameMatcher::Parent())), _game(game) {}
+    : AReactiveSystem(game.CreateCollector(GameMatcher::Parent())), _game(game) {}
 
-void GameReparentSystem::Execute(std::vector<GameEntity*>& entities) {
+void GameReparentSystem::React(std::vector<GameEntity*>& entities) {
     for (GameEntity* child : entities) {
         const GameEntity* parent = GetEntityWithId(_game, child->parent().Id);
         if (parent == nullptr || !parent->hasBehaviour()) continue;

@@ -3,6 +3,7 @@
 #include "ecs/Game/GameContext.h"
 #include "ecs/Game/GameEntity.h"
 #include "ecs/Structure/StructureContext.h"
+#include "ecs/Systems.h"
 #include "platform/di/Injection.h"
 #include "platform/ecs/ReactiveSystem.h"
 
@@ -42,17 +43,23 @@ private:
     std::vector<IUpdateGameComponentsCommand*> _commands;
 };
 
+// What UpdateGameEntitiesInGameCommand keeps.
+struct UpdateGameEntitiesInGameCommandNeeds {
+    Platform::Physics::IPhysics& _physics;
+    StructureContext& _structures;
+};
+
 // The weapon, clothes and skin again, so their listeners run now; and a creature made inside a
 // trigger structure has entered it.
-class UpdateGameEntitiesInGameCommand final : public IUpdateGameComponentsCommand {
+class UpdateGameEntitiesInGameCommand final : public IUpdateGameComponentsCommand,
+                                              private Platform::Di::Keeps<UpdateGameEntitiesInGameCommandNeeds> {
 public:
     static constexpr float TriggerProbeRadius = 0.3f;
     static constexpr float TriggerProbeHeight = 1.0f;
 
     using Injection = Platform::Di::Interfaces<IUpdateGameComponentsCommand>;
 
-    UpdateGameEntitiesInGameCommand(Platform::Physics::IPhysics& physics, StructureContext& structures)
-        : _physics(physics), _structures(structures) {}
+    using Keeps::Keeps;
 
     bool Accept(GameEntity& /*entity*/) override { return true; }
     void Apply(GameEntity& entity) override;
@@ -60,8 +67,6 @@ public:
 private:
     void UpdateCoordinate(GameEntity& entity);
 
-    Platform::Physics::IPhysics& _physics;
-    StructureContext& _structures;
     std::array<Platform::Physics::ACollider*, 16> _overlaps{};
 };
 
@@ -74,30 +79,31 @@ public:
     void Apply(GameEntity& entity) override;
 };
 
-// A creature dead before its object existed lies dead at once.
-class UpdateDeadGameEntitiesInGameCommand final : public IUpdateGameComponentsCommand {
-public:
-    using Injection = Platform::Di::Interfaces<IUpdateGameComponentsCommand>;
-
-    explicit UpdateDeadGameEntitiesInGameCommand(IAnimationsDatabase& animations) : _animations(animations) {}
-
-    bool Accept(GameEntity& entity) override { return entity.isDead(); }
-    void Apply(GameEntity& entity) override;
-
-private:
+// What UpdateDeadGameEntitiesInGameCommand keeps.
+struct UpdateDeadGameEntitiesInGameCommandNeeds {
     IAnimationsDatabase& _animations;
 };
 
-class UpdateGameComponentsAfterInitializePrefabSystem final : public Platform::Ecs::ReactiveSystem<GameEntity> {
+// A creature dead before its object existed lies dead at once.
+class UpdateDeadGameEntitiesInGameCommand final
+    : public IUpdateGameComponentsCommand,
+      private Platform::Di::Keeps<UpdateDeadGameEntitiesInGameCommandNeeds> {
 public:
-    using Injection = Platform::Di::Interfaces<Platform::Ecs::ISystem, Platform::Ecs::IReactiveSystem>;
+    using Injection = Platform::Di::Interfaces<IUpdateGameComponentsCommand>;
 
+    using Keeps::Keeps;
+
+    bool Accept(GameEntity& entity) override { return entity.isDead(); }
+    void Apply(GameEntity& entity) override;
+};
+
+class UpdateGameComponentsAfterInitializePrefabSystem final : public Ecs::AReactiveSystem<GameEntity> {
+public:
     UpdateGameComponentsAfterInitializePrefabSystem(GameContext& game, UpdateGameComponentsStrategy& strategy);
-    using ReactiveSystem::Execute;
 
 protected:
     bool Filter(GameEntity* entity) override { return entity->hasBehaviour(); }
-    void Execute(std::vector<GameEntity*>& entities) override;
+    void React(std::vector<GameEntity*>& entities) override;
 
 private:
     UpdateGameComponentsStrategy& _strategy;
@@ -105,16 +111,13 @@ private:
 
 // A parented entity's object goes under its parent's object, placed by its Position and Rotation,
 // which are then relative to the parent.
-class GameReparentSystem final : public Platform::Ecs::ReactiveSystem<GameEntity> {
+class GameReparentSystem final : public Ecs::AReactiveSystem<GameEntity> {
 public:
-    using Injection = Platform::Di::Interfaces<Platform::Ecs::ISystem, Platform::Ecs::IReactiveSystem>;
-
     explicit GameReparentSystem(GameContext& game);
-    using ReactiveSystem::Execute;
 
 protected:
     bool Filter(GameEntity* entity) override { return entity->hasParent() && entity->hasBehaviour(); }
-    void Execute(std::vector<GameEntity*>& entities) override;
+    void React(std::vector<GameEntity*>& entities) override;
 
 private:
     GameContext& _game;

@@ -19,17 +19,20 @@ public:
     virtual void OnAdvertisePaid(const std::string& adNetwork, double revenue, const std::string& currencyCode) = 0;
 };
 
+// What DefaultAdvertisePaidHandler keeps.
+struct DefaultAdvertisePaidHandlerNeeds {
+    Zelk::Analytics::IAnalyticsProvider& _analytics;
+};
+
 // Reports the revenue to the analytics back ends.
-class DefaultAdvertisePaidHandler final : public IRewardedAdvertisePaidHandler {
+class DefaultAdvertisePaidHandler final : public IRewardedAdvertisePaidHandler,
+                                          private Platform::Di::Keeps<DefaultAdvertisePaidHandlerNeeds> {
 public:
     using Injection = Platform::Di::Interfaces<IRewardedAdvertisePaidHandler>;
 
-    explicit DefaultAdvertisePaidHandler(Zelk::Analytics::IAnalyticsProvider& analytics) : _analytics(analytics) {}
+    using Keeps::Keeps;
 
     void OnAdvertisePaid(const std::string& adNetwork, double revenue, const std::string& currencyCode) override;
-
-private:
-    Zelk::Analytics::IAnalyticsProvider& _analytics;
 };
 
 // The attribution SDK's ad-revenue call, as the attribution handler uses it.
@@ -44,12 +47,19 @@ public:
                               const std::string& currencyCode, const Parameters& extra) = 0;
 };
 
+// What AttributionRewardedAdvertisePaidHandler keeps.
+struct AttributionRewardedAdvertisePaidHandlerNeeds {
+    IAttributionAdRevenue& _attribution;
+};
+
 // Reports the revenue to the attribution SDK, with one empty set of extra parameters for every call.
-class AttributionRewardedAdvertisePaidHandler final : public IRewardedAdvertisePaidHandler {
+class AttributionRewardedAdvertisePaidHandler final
+    : public IRewardedAdvertisePaidHandler,
+      private Platform::Di::Keeps<AttributionRewardedAdvertisePaidHandlerNeeds> {
 public:
     using Injection = Platform::Di::Interfaces<IRewardedAdvertisePaidHandler>;
 
-    explicit AttributionRewardedAdvertisePaidHandler(IAttributionAdRevenue& attribution) : _attribution(attribution) {}
+    using Keeps::Keeps;
 
     void OnAdvertisePaid(const std::string& adNetwork, double revenue, const std::string& currencyCode) override {
         _attribution.LogAdRevenue(adNetwork, IAttributionAdRevenue::MediationNetworkKind, revenue, currencyCode,
@@ -57,7 +67,6 @@ public:
     }
 
 private:
-    IAttributionAdRevenue& _attribution;
     const IAttributionAdRevenue::Parameters _extra;
 };
 

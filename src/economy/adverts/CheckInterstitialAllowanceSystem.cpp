@@ -8,13 +8,13 @@
 namespace Ecs::Shared {
 
 CheckInterstitialAllowanceSystem::CheckInterstitialAllowanceSystem(SharedContext& shared, const Ecs::IClock& clock)
-    : ReactiveSystem(shared.CreateCollector(
+    : AReactiveSystem(shared.CreateCollector(
           Platform::Ecs::Matcher().AnyOf({SharedMatcher::FirstRun(), SharedMatcher::LatestPurchase()}))),
       _clock(clock) {}
 
 bool CheckInterstitialAllowanceSystem::Filter(SharedEntity* entity) { return entity->isPlayer(); }
 
-void CheckInterstitialAllowanceSystem::Execute(std::vector<SharedEntity*>& entities) {
+void CheckInterstitialAllowanceSystem::React(std::vector<SharedEntity*>& entities) {
     const double now = static_cast<double>(_clock.Timestamp());
     for (SharedEntity* entity : entities) {
         const double firstRun = entity->hasFirstRun() ? entity->firstRun().Timestamp : 0.0;

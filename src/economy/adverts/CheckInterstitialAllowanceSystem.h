@@ -1,6 +1,7 @@
 #pragma once
 
 #include "ecs/Shared/SharedFwd.h"
+#include "ecs/Systems.h"
 #include "platform/di/Injection.h"
 #include "platform/ecs/ReactiveSystem.h"
 
@@ -15,19 +16,16 @@ namespace Ecs::Shared {
 // Whether interstitials are allowed for the player, worked out again when the first-run or latest
 // purchase stamp is added or replaced: more than four days after a purchase made later than the
 // first run, else more than a day after the first run.
-class CheckInterstitialAllowanceSystem final : public Platform::Ecs::ReactiveSystem<SharedEntity> {
+class CheckInterstitialAllowanceSystem final : public Ecs::AReactiveSystem<SharedEntity> {
 public:
     static constexpr double AfterPurchaseSeconds = 345600.0;
     static constexpr double AfterFirstRunSeconds = 86400.0;
 
-    using Injection = Platform::Di::Interfaces<Platform::Ecs::ISystem, Platform::Ecs::IReactiveSystem>;
-
     CheckInterstitialAllowanceSystem(SharedContext& shared, const Ecs::IClock& clock);
-    using ReactiveSystem::Execute;
 
 protected:
     bool Filter(SharedEntity* entity) override;
-    void Execute(std::vector<SharedEntity*>& entities) override;
+    void React(std::vector<SharedEntity*>& entities) override;
 
 private:
     const Ecs::IClock& _clock;

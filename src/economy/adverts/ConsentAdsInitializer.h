@@ -6,18 +6,21 @@
 
 namespace Advertising {
 
+// What ConsentAdsInitializer keeps.
+struct ConsentAdsInitializerNeeds {
+    IAds& _ads;
+};
+
 // Starts the advert service once when the project container starts. It stands in for the consent
 // screen, which starts the service once the player's consent has been applied.
-class ConsentAdsInitializer final : public Platform::Di::IInitializable {
+class ConsentAdsInitializer final : public Platform::Di::IInitializable,
+                                    private Platform::Di::Keeps<ConsentAdsInitializerNeeds> {
 public:
     using Injection = Platform::Di::Interfaces<Platform::Di::IInitializable>;
 
-    explicit ConsentAdsInitializer(IAds& ads) : _ads(ads) {}
+    using Keeps::Keeps;
 
     void Initialize() override { _ads.Initialize(); }
-
-private:
-    IAds& _ads;
 };
 
 } // namespace Advertising

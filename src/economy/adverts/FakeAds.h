@@ -14,10 +14,18 @@ class ITime;
 
 namespace Advertising {
 
+// What FakeAds keeps.
+struct FakeAdsNeeds {
+    const Platform::Engine::ITime& _time;
+};
+
 // A test advert service: a rewarded video is ready 5 seconds after it is made and again 2 seconds
 // after each showing, which reports Finished one second after it started. Interstitials are only
 // logged.
-class FakeAds final : public ANotImplementedAds, public Platform::Di::ITickable, public Platform::Di::IDisposable {
+class FakeAds final : public ANotImplementedAds,
+                      public Platform::Di::ITickable,
+                      public Platform::Di::IDisposable,
+                      private Platform::Di::Keeps<FakeAdsNeeds> {
 public:
     static constexpr float FirstTimeout = 5.0f;
     static constexpr float ShowingTimeout = 2.0f;
@@ -25,7 +33,7 @@ public:
 
     using Injection = Platform::Di::Interfaces<IAds, Platform::Di::ITickable, Platform::Di::IDisposable>;
 
-    explicit FakeAds(const Platform::Engine::ITime& time) : _time(time) {}
+    using Keeps::Keeps;
 
     bool IsReadyInterstitial() const override { return false; }
     bool IsReadyRewarded() const override { return _timeout < 0.01f; }
@@ -45,7 +53,6 @@ private:
         ShowCallback callback;
     };
 
-    const Platform::Engine::ITime& _time;
     std::vector<PendingShowing> _disposables;
     std::vector<ShowCallback> _due;
     float _timeout = FirstTimeout;

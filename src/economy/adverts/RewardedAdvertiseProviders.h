@@ -28,11 +28,17 @@ public:
     virtual void Show(ShowCallback callback) = 0;
 };
 
-class RewardedAdvertiseProvider final : public IRewardedAdvertiseProvider {
+// What RewardedAdvertiseProvider keeps.
+struct RewardedAdvertiseProviderNeeds {
+    Advertising::IAds& _ads;
+};
+
+class RewardedAdvertiseProvider final : public IRewardedAdvertiseProvider,
+                                        private Platform::Di::Keeps<RewardedAdvertiseProviderNeeds> {
 public:
     using Injection = Platform::Di::Interfaces<IRewardedAdvertiseProvider>;
 
-    explicit RewardedAdvertiseProvider(Advertising::IAds& ads) : _ads(ads) {}
+    using Keeps::Keeps;
 
     bool IsReady() const override { return _ads.IsReadyRewarded() && _enable; }
     bool IsAvailable() const override { return _ads.IsAvailableRewarded(); }
@@ -41,7 +47,6 @@ public:
     void Show(ShowCallback callback) override;
 
 private:
-    Advertising::IAds& _ads;
     bool _enable = true;
 };
 

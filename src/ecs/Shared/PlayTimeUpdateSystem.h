@@ -1,6 +1,7 @@
 #pragma once
 
 #include "ecs/ContextProviders.h"
+#include "ecs/Systems.h"
 #include "platform/di/Injection.h"
 #include "platform/ecs/Systems.h"
 #include "platform/engine/Time.h"
@@ -9,10 +10,8 @@ namespace Ecs::Shared {
 
 // Adds each frame's scaled time to the Shared PlayTime. The runner skips execute systems while
 // paused, and the time scale is 0 then, so paused time never counts.
-class PlayTimeUpdateSystem : public Platform::Ecs::IExecuteSystem {
+class PlayTimeUpdateSystem : public Ecs::AExecuteSystem {
 public:
-    using Injection = Platform::Di::Interfaces<Platform::Ecs::ISystem, Platform::Ecs::IExecuteSystem>;
-
     PlayTimeUpdateSystem(::Shared::SharedContextProvider& provider, Platform::Engine::ITime& time);
 
     void Execute() override;

@@ -52,18 +52,20 @@ private:
     std::unordered_map<CellId, CellPtr, Platform::Hash<CellId>> _cells;
 };
 
+// What CellsFactory keeps.
+struct CellsFactoryNeeds {
+    IdGenerator::IIdGenerator<CellId>& _ids;
+    ICellsDatabase& _cells;
+};
+
 // Makes plain cells with the next cell id and files them in the cells store.
-class CellsFactory final : public ICellsFactory {
+class CellsFactory final : public ICellsFactory, private Platform::Di::Keeps<CellsFactoryNeeds> {
 public:
     using Injection = Platform::Di::Interfaces<ICellsFactory>;
 
-    CellsFactory(IdGenerator::IIdGenerator<CellId>& ids, ICellsDatabase& cells) : _ids(ids), _cells(cells) {}
+    using Keeps::Keeps;
 
     CellPtr Create(ContainerId container, std::int32_t index) override;
-
-private:
-    IdGenerator::IIdGenerator<CellId>& _ids;
-    ICellsDatabase& _cells;
 };
 
 class ContainersDatabase final : public IContainersDatabase, public Platform::Di::IDisposable {

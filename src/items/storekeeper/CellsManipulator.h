@@ -22,7 +22,15 @@ public:
     virtual void Split(CellId cell) = 0;
 };
 
-class CellsManipulator final : public ICellsManipulator {
+// What CellsManipulator keeps.
+struct CellsManipulatorNeeds {
+    IItemsDatabase& _items;
+    IItemsFactory& _factory;
+    ICellsDatabase& _cells;
+    IContainerManipulator& _containers;
+};
+
+class CellsManipulator final : public ICellsManipulator, private Platform::Di::Keeps<CellsManipulatorNeeds> {
 public:
     using Injection = Platform::Di::Interfaces<ICellsManipulator>;
 
@@ -32,9 +40,7 @@ public:
         explicit InventoryException(const std::string& message) : Platform::Exception(message) {}
     };
 
-    CellsManipulator(IItemsDatabase& items, IItemsFactory& factory, ICellsDatabase& cells,
-                     IContainerManipulator& containers)
-        : _items(items), _factory(factory), _cells(cells), _containers(containers) {}
+    using Keeps::Keeps;
 
     // Does not look at IsBroken or IsBlocked; makes an instance only when it fills an empty cell.
     void Put(CellId cell, const ItemId& id, std::int32_t amount) override;
@@ -45,12 +51,6 @@ public:
     // Moves half of the stack, rounded down, into the container's first free cell: at most what
     // that cell takes of the kind, the rest stays.
     void Split(CellId cell) override;
-
-private:
-    IItemsDatabase& _items;
-    IItemsFactory& _factory;
-    ICellsDatabase& _cells;
-    IContainerManipulator& _containers;
 };
 
 } // namespace Zelk::Storekeeper

@@ -21,12 +21,18 @@ public:
     virtual bool IsEmpty(ContainerId container) = 0;
 };
 
+// What ContainerManipulator keeps.
+struct ContainerManipulatorNeeds {
+    IContainersDatabase& _containers;
+};
+
 // The cells it hands out belong to the container; they live as long as their stores.
-class ContainerManipulator final : public IContainerManipulator {
+class ContainerManipulator final : public IContainerManipulator,
+                                   private Platform::Di::Keeps<ContainerManipulatorNeeds> {
 public:
     using Injection = Platform::Di::Interfaces<IContainerManipulator>;
 
-    explicit ContainerManipulator(IContainersDatabase& containers) : _containers(containers) {}
+    using Keeps::Keeps;
 
     std::int32_t Compact(ContainerId container) override;
     ICell* FindEmpty(ContainerId container) override;
@@ -34,7 +40,6 @@ public:
     bool IsEmpty(ContainerId container) override;
 
 private:
-    IContainersDatabase& _containers;
     // A first-in first-out queue of the empty cells seen so far, reused by every Compact.
     std::vector<ICell*> _queue;
     bool _busy = false;

@@ -12,17 +12,20 @@ public:
     virtual void Drop(CellId cell, bool drop) = 0;
 };
 
+// What DefaultDropItemToEarthHandler keeps.
+struct DefaultDropItemToEarthHandlerNeeds {
+    ICellsManipulator& _cells;
+};
+
 // Without a world to drop into, the stack just goes: the cell is cleared and drop is ignored.
-class DefaultDropItemToEarthHandler final : public IDropItemToEarthHandler {
+class DefaultDropItemToEarthHandler final : public IDropItemToEarthHandler,
+                                            private Platform::Di::Keeps<DefaultDropItemToEarthHandlerNeeds> {
 public:
     using Injection = Platform::Di::Interfaces<IDropItemToEarthHandler>;
 
-    explicit DefaultDropItemToEarthHandler(ICellsManipulator& cells) : _cells(cells) {}
+    using Keeps::Keeps;
 
     void Drop(CellId cell, bool /*drop*/) override { _cells.ClearCell(cell); }
-
-private:
-    ICellsManipulator& _cells;
 };
 
 } // namespace Zelk::Storekeeper

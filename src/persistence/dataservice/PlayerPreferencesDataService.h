@@ -1,16 +1,23 @@
 #pragma once
 
 #include "persistence/dataservice/IDataService.h"
+#include "platform/di/Injection.h"
 #include "platform/engine/Preferences.h"
 
 namespace Zelk::DataService {
 
+// What PlayerPreferencesDataService keeps.
+struct PlayerPreferencesDataServiceNeeds {
+    const IJsonProvider& _json;
+    Platform::Engine::IPreferences& _preferences;
+};
+
 // Keeps every value in the preference store under the caller's key: longs as decimal text, booleans
 // as 1 and 0, objects as JSON text. Binary records are not supported here.
-class PlayerPreferencesDataService final : public IDataService {
+class PlayerPreferencesDataService final : public IDataService,
+                                           private Platform::Di::Keeps<PlayerPreferencesDataServiceNeeds> {
 public:
-    PlayerPreferencesDataService(const IJsonProvider& json, Platform::Engine::IPreferences& preferences)
-        : _json(json), _preferences(preferences) {}
+    using Keeps::Keeps;
 
     std::string GetString(const std::string& key) override { return _preferences.GetString(key); }
     std::string GetString(const std::string& key, const std::string& defaultValue) override;
@@ -47,10 +54,6 @@ public:
 protected:
     const IJsonProvider& Json() const override { return _json; }
     [[nodiscard]] bool ReadBinaryObject(const std::string& key, IBinarySerializableObject& record) override;
-
-private:
-    const IJsonProvider& _json;
-    Platform::Engine::IPreferences& _preferences;
 };
 
 } // namespace Zelk::DataService

@@ -25,7 +25,18 @@ namespace Saves {
 
 class PlayerSave;
 
-class PlayerLoaderProcessor final : public Platform::Di::IInitializable {
+// What PlayerLoaderProcessor keeps.
+struct PlayerLoaderProcessorNeeds {
+    Zelk::DataService::IDataService& _dataService;
+    SharedContext& _shared;
+    Ecs::Umpire::CharacterDatabase& _characters;
+    Ecs::IClock& _clock;
+    TradeImplementation::ICohortSettingsDatabase& _cohorts;
+    Ecs::Umpire::Systems::IStartingInventoryProcessor& _startingInventory;
+};
+
+class PlayerLoaderProcessor final : public Platform::Di::IInitializable,
+                                    private Platform::Di::Keeps<PlayerLoaderProcessorNeeds> {
 public:
     static constexpr const char* NewPlayerLocation = "Location.Base";
     static constexpr const char* NewPlayerPreset = "Default";
@@ -33,12 +44,7 @@ public:
 
     using Injection = Platform::Di::Interfaces<Platform::Di::IInitializable>;
 
-    PlayerLoaderProcessor(Zelk::DataService::IDataService& dataService, SharedContext& shared,
-                          Ecs::Umpire::CharacterDatabase& characters, Ecs::IClock& clock,
-                          TradeImplementation::ICohortSettingsDatabase& cohorts,
-                          Ecs::Umpire::Systems::IStartingInventoryProcessor& startingInventory)
-        : _dataService(dataService), _shared(shared), _characters(characters), _clock(clock), _cohorts(cohorts),
-          _startingInventory(startingInventory) {}
+    using Keeps::Keeps;
 
     // Runs in the project container's initialize pass, after the save file was read into the store.
     // A stored record too short for its version, or of a cohort with no settings row, throws, and the
@@ -60,13 +66,6 @@ private:
     std::int32_t NewPlayerLevel() const;
     // The settings row of a cohort; throws, naming the record, when the table has none.
     const TradeImplementation::CohortSettingsEntry& CohortEntry(TradeImplementation::ECohortType type) const;
-
-    Zelk::DataService::IDataService& _dataService;
-    SharedContext& _shared;
-    Ecs::Umpire::CharacterDatabase& _characters;
-    Ecs::IClock& _clock;
-    TradeImplementation::ICohortSettingsDatabase& _cohorts;
-    Ecs::Umpire::Systems::IStartingInventoryProcessor& _startingInventory;
 };
 
 } // namespace Saves

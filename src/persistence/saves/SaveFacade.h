@@ -15,16 +15,21 @@ class IPreferences;
 
 namespace Saves {
 
+// What SaveFacade keeps.
+struct SaveFacadeNeeds {
+    Platform::Di::SignalBus& _bus;
+    Platform::Engine::IPreferences& _preferences;
+};
+
 // The ordered list of save processes and the pass over them.
-class SaveFacade final : public ISaveFacade {
+class SaveFacade final : public ISaveFacade, private Platform::Di::Keeps<SaveFacadeNeeds> {
 public:
     // Set by the cloud save once a cloud save has been loaded; the upload hangs on the saved signal.
     static constexpr std::string_view HasLoadedKey = "ServerSave.HasLoaded";
 
     using Injection = Platform::Di::Interfaces<ISaveFacade>;
 
-    SaveFacade(Platform::Di::SignalBus& bus, Platform::Engine::IPreferences& preferences)
-        : _bus(bus), _preferences(preferences) {}
+    using Keeps::Keeps;
 
     [[nodiscard]] bool Save() override;
     void Register(ISaveProcess& process) override;
@@ -34,8 +39,6 @@ public:
 
 private:
     std::vector<ISaveProcess*> _processes;
-    Platform::Di::SignalBus& _bus;
-    Platform::Engine::IPreferences& _preferences;
 };
 
 } // namespace Saves

@@ -10,16 +10,24 @@
 
 namespace Saves {
 
+// What SaveManager keeps.
+struct SaveManagerNeeds {
+    ISaveFacade& _facade;
+    SharedContext& _shared;
+};
+
 // Merges plain save requests into one pass five enabled frames after the latest; forced requests
 // run the pass at once, enabled or not.
-class SaveManager final : public ISaveBridge, public Platform::Ecs::IExecuteSystem {
+class SaveManager final : public ISaveBridge,
+                          public Platform::Ecs::IExecuteSystem,
+                          private Platform::Di::Keeps<SaveManagerNeeds> {
 public:
     static constexpr std::int32_t RequestDelay = 5;
 
     // Under ISystem too, so the project runner picks it up with its execute systems.
     using Injection = Platform::Di::Interfaces<ISaveBridge, Platform::Ecs::ISystem, Platform::Ecs::IExecuteSystem>;
 
-    SaveManager(ISaveFacade& facade, SharedContext& shared) : _facade(facade), _shared(shared) {}
+    using Keeps::Keeps;
 
     void Save(bool force) override;
     void Execute() override;
@@ -31,8 +39,6 @@ private:
     void SaveInner();
     void OnSave();
 
-    ISaveFacade& _facade;
-    SharedContext& _shared;
     std::int32_t _pause = 0;
     bool _saveRequested = false;
 };

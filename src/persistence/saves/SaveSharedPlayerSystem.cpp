@@ -4,9 +4,9 @@
 namespace Saves {
 
 SaveSharedPlayerSystem::SaveSharedPlayerSystem(SharedContext& shared, ISaveBridge& saveBridge)
-    : ReactiveSystem(shared.CreateCollector(SharedMatcher::SaveRequested())), _saveBridge(saveBridge) {}
+    : AReactiveSystem(shared.CreateCollector(SharedMatcher::SaveRequested())), _saveBridge(saveBridge) {}
 
-void SaveSharedPlayerSystem::Execute(std::vector<SharedEntity*>& entities) {
+void SaveSharedPlayerSystem::React(std::vector<SharedEntity*>& entities) {
     for (SharedEntity* entity : entities) {
         entity->isSaveRequested(false);
         _saveBridge.Save(false);

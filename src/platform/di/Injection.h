@@ -47,8 +47,15 @@ struct Interfaces {};
 struct Needs {};
 
 namespace Detail {
+// A class kept through Keeps copies as itself, not through its collaborators' constructor; a
+// collaborator may be only declared where the class is built.
+template <typename TNeeds, typename T, typename = void>
+struct KeptBy : std::false_type {};
+template <typename TNeeds, typename T>
+struct KeptBy<TNeeds, T, std::enable_if_t<(sizeof(T) > 0)>> : std::is_base_of<TNeeds, T> {};
+
 template <typename TNeeds, typename... TArgs>
-concept FillsNeeds = (!std::is_base_of_v<TNeeds, std::remove_cvref_t<TArgs>> && ...) && requires(TArgs&&... args) {
+concept FillsNeeds = (!KeptBy<TNeeds, std::remove_cvref_t<TArgs>>::value && ...) && requires(TArgs&&... args) {
     TNeeds{std::forward<TArgs>(args)...};
 };
 } // namespace Detail

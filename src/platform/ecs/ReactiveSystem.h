@@ -9,9 +9,10 @@
 
 namespace Platform::Ecs {
 
-// Runs Execute on the entities its collector gathered since the last run that still pass the
-// filter at run time. Execute is never called with an empty list; the list is released and
-// cleared after it, also when it throws. A system may deactivate itself inside Execute.
+// Each run reacts to the entities its collector gathered since the last run that still pass the
+// filter at run time. React is never called with an empty list; the list is released and cleared
+// after it, also when it throws. A system may deactivate itself inside React. (The hook has a name
+// of its own so that a system's override does not hide Execute.)
 template <typename TEntity>
 class ReactiveSystem : public virtual IReactiveSystem {
 public:
@@ -35,7 +36,7 @@ public:
             }
         }
         _collector->ClearCollectedEntities();
-        if (!_buffer.empty()) Execute(_buffer);
+        if (!_buffer.empty()) React(_buffer);
     }
 
     const Collector<TEntity>& collector() const { return *_collector; }
@@ -44,12 +45,12 @@ protected:
     explicit ReactiveSystem(std::unique_ptr<Collector<TEntity>> collector) : _collector(std::move(collector)) {}
 
     virtual bool Filter(TEntity* entity) = 0;
-    virtual void Execute(std::vector<TEntity*>& entities) = 0;
+    virtual void React(std::vector<TEntity*>& entities) = 0;
 
 private:
     std::unique_ptr<Collector<TEntity>> _collector;
     std::vector<TEntity*> _buffer;
-    EntityOwner _executing{"Reactive system"}; // retains _buffer during Execute
+    EntityOwner _executing{"Reactive system"}; // retains _buffer during React
 };
 
 } // namespace Platform::Ecs

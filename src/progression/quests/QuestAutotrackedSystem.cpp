@@ -15,7 +15,7 @@ bool IsTrackable(const QuestEntity& entity) { return entity.questType().Type != 
 } // namespace
 
 QuestAutotrackedSystem::QuestAutotrackedSystem(QuestContextProvider& quests)
-    : ReactiveSystem(quests.Context().CreateCollector(QuestMatcher::Tracked(), Platform::Ecs::GroupEvent::Removed)),
+    : AReactiveSystem(quests.Context().CreateCollector(QuestMatcher::Tracked(), Platform::Ecs::GroupEvent::Removed)),
       _tracked(quests.Context().GetGroup(
           Platform::Ecs::Matcher()
               .AllOf({QuestComponentsLookup::Tracked, QuestComponentsLookup::QuestId, QuestComponentsLookup::QuestType})
@@ -26,7 +26,7 @@ QuestAutotrackedSystem::QuestAutotrackedSystem(QuestContextProvider& quests)
                                             .NoneOf({QuestComponentsLookup::Destroyed})
                                             .WithComponentNames(&QuestComponentsLookup::componentNames()))) {}
 
-void QuestAutotrackedSystem::Execute(std::vector<QuestEntity*>& untracked) {
+void QuestAutotrackedSystem::React(std::vector<QuestEntity*>& untracked) {
     for (QuestEntity* quest : _tracked) {
         if (IsTrackable(*quest)) return;
     }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "ecs/Quest/QuestFwd.h"
+#include "ecs/Systems.h"
 #include "platform/di/Injection.h"
 #include "platform/ecs/Group.h"
 #include "platform/ecs/ReactiveSystem.h"
@@ -13,16 +14,13 @@ namespace Ecs::Quests {
 // Keeps a quest tracked: when some entity lost Tracked and no quest (blueprint entries don't
 // count) is tracked any more, the first remaining quest in the group's order, other than those
 // that just lost it, gets it. Runs once per batch of lost flags.
-class QuestAutotrackedSystem final : public Platform::Ecs::ReactiveSystem<QuestEntity> {
+class QuestAutotrackedSystem final : public Ecs::AReactiveSystem<QuestEntity> {
 public:
-    using Injection = Platform::Di::Interfaces<Platform::Ecs::ISystem, Platform::Ecs::IReactiveSystem>;
-
     explicit QuestAutotrackedSystem(QuestContextProvider& quests);
-    using ReactiveSystem::Execute;
 
 protected:
     bool Filter(QuestEntity*) override { return true; }
-    void Execute(std::vector<QuestEntity*>& untracked) override;
+    void React(std::vector<QuestEntity*>& untracked) override;
 
 private:
     Platform::Ecs::Group<QuestEntity>& _tracked;

@@ -8,12 +8,12 @@
 namespace Ecs::Quests {
 
 QuestCleanerSystem::QuestCleanerSystem(QuestContextProvider& quests)
-    : ReactiveSystem(quests.Context().CreateCollector(QuestMatcher::Destroyed())), _quests(quests.Context()) {}
+    : AReactiveSystem(quests.Context().CreateCollector(QuestMatcher::Destroyed())), _quests(quests.Context()) {}
 
 // Also false for an entity that left the context another way since it was flagged.
 bool QuestCleanerSystem::Filter(QuestEntity* entity) { return entity->isDestroyed(); }
 
-void QuestCleanerSystem::Execute(std::vector<QuestEntity*>& entities) {
+void QuestCleanerSystem::React(std::vector<QuestEntity*>& entities) {
     for (QuestEntity* entity : entities) {
         if (entity->hasQuestId()) {
             // Setting a flag leaves the owner index alone, so the set can be walked meanwhile.

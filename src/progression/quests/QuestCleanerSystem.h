@@ -1,6 +1,7 @@
 #pragma once
 
 #include "ecs/Quest/QuestFwd.h"
+#include "ecs/Systems.h"
 #include "platform/di/Injection.h"
 #include "platform/ecs/ReactiveSystem.h"
 #include "progression/quests/QuestContextProvider.h"
@@ -12,16 +13,13 @@ namespace Ecs::Quests {
 // Removes what was flagged Destroyed from the project's Quest context. A quest takes its
 // conditions with it: they are flagged now and, being collected meanwhile, removed in the next
 // run, one tick of the project runner later.
-class QuestCleanerSystem final : public Platform::Ecs::ReactiveSystem<QuestEntity> {
+class QuestCleanerSystem final : public Ecs::AReactiveSystem<QuestEntity> {
 public:
-    using Injection = Platform::Di::Interfaces<Platform::Ecs::ISystem, Platform::Ecs::IReactiveSystem>;
-
     explicit QuestCleanerSystem(QuestContextProvider& quests);
-    using ReactiveSystem::Execute;
 
 protected:
     bool Filter(QuestEntity* entity) override;
-    void Execute(std::vector<QuestEntity*>& entities) override;
+    void React(std::vector<QuestEntity*>& entities) override;
 
 private:
     QuestContext& _quests;

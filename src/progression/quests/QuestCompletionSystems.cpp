@@ -10,13 +10,13 @@ namespace Ecs::Quests {
 // --- Decisive condition ---
 
 DecisiveConditionIsCompleteSystem::DecisiveConditionIsCompleteSystem(QuestContextProvider& quests)
-    : ReactiveSystem(quests.Context().CreateCollector(QuestMatcher::Complete())), _context(quests.Context()) {}
+    : AReactiveSystem(quests.Context().CreateCollector(QuestMatcher::Complete())), _context(quests.Context()) {}
 
 bool DecisiveConditionIsCompleteSystem::Filter(QuestEntity* entity) {
     return entity->isComplete() && entity->isDecisiveCondition();
 }
 
-void DecisiveConditionIsCompleteSystem::Execute(std::vector<QuestEntity*>& entities) {
+void DecisiveConditionIsCompleteSystem::React(std::vector<QuestEntity*>& entities) {
     for (QuestEntity* condition : entities) {
         QuestEntity* quest = condition->hasConditionOwner()
                                  ? GetEntityWithQuestId(_context, condition->conditionOwner().Quest)
@@ -37,22 +37,22 @@ void DecisiveConditionIsCompleteSystem::Execute(std::vector<QuestEntity*>& entit
 // --- Completes by itself ---
 
 QuestAutoCompleteSystem::QuestAutoCompleteSystem(QuestContextProvider& quests)
-    : ReactiveSystem(quests.Context().CreateCollector(QuestMatcher::ReadyToComplete())) {}
+    : AReactiveSystem(quests.Context().CreateCollector(QuestMatcher::ReadyToComplete())) {}
 
 bool QuestAutoCompleteSystem::Filter(QuestEntity* entity) { return entity->hasQuestId() && entity->isAutoComplete(); }
 
-void QuestAutoCompleteSystem::Execute(std::vector<QuestEntity*>& entities) {
+void QuestAutoCompleteSystem::React(std::vector<QuestEntity*>& entities) {
     for (QuestEntity* quest : entities) quest->isComplete(true);
 }
 
 // --- Completion commands ---
 
 QuestCompleteSystem::QuestCompleteSystem(QuestContextProvider& quests, QuestCompletedStrategy& strategy)
-    : ReactiveSystem(quests.Context().CreateCollector(QuestMatcher::Complete())), _strategy(strategy) {}
+    : AReactiveSystem(quests.Context().CreateCollector(QuestMatcher::Complete())), _strategy(strategy) {}
 
 bool QuestCompleteSystem::Filter(QuestEntity* entity) { return entity->hasQuestId() && entity->isComplete(); }
 
-void QuestCompleteSystem::Execute(std::vector<QuestEntity*>& entities) {
+void QuestCompleteSystem::React(std::vector<QuestEntity*>& entities) {
     for (QuestEntity* quest : entities) _strategy.Execute(*quest);
 }
 

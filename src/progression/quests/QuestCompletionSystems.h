@@ -5,6 +5,7 @@
 
 #include "core/strategies/GenericStrategies.h"
 #include "ecs/Quest/QuestContext.h"
+#include "ecs/Systems.h"
 #include "ecs/Umpire/UmpireContext.h"
 #include "platform/di/Injection.h"
 #include "platform/ecs/ReactiveSystem.h"
@@ -18,45 +19,36 @@ namespace Ecs::Quests {
 
 // A complete decisive condition completes its quest and removes it (a tracked blueprint once
 // crafted). A condition whose quest is gone is logged and skipped.
-class DecisiveConditionIsCompleteSystem final : public Platform::Ecs::ReactiveSystem<QuestEntity> {
+class DecisiveConditionIsCompleteSystem final : public Ecs::AReactiveSystem<QuestEntity> {
 public:
-    using Injection = QuestReactiveInterfaces;
     explicit DecisiveConditionIsCompleteSystem(QuestContextProvider& quests);
-
-    using ReactiveSystem::Execute;
 
 protected:
     bool Filter(QuestEntity* entity) override;
-    void Execute(std::vector<QuestEntity*>& entities) override;
+    void React(std::vector<QuestEntity*>& entities) override;
 
 private:
     QuestContext& _context;
 };
 
 // A quest that completes by itself does so once it is ready.
-class QuestAutoCompleteSystem final : public Platform::Ecs::ReactiveSystem<QuestEntity> {
+class QuestAutoCompleteSystem final : public Ecs::AReactiveSystem<QuestEntity> {
 public:
-    using Injection = QuestReactiveInterfaces;
     explicit QuestAutoCompleteSystem(QuestContextProvider& quests);
-
-    using ReactiveSystem::Execute;
 
 protected:
     bool Filter(QuestEntity* entity) override;
-    void Execute(std::vector<QuestEntity*>& entities) override;
+    void React(std::vector<QuestEntity*>& entities) override;
 };
 
 // Runs every completion command that accepts a completed quest, in binding order.
-class QuestCompleteSystem final : public Platform::Ecs::ReactiveSystem<QuestEntity> {
+class QuestCompleteSystem final : public Ecs::AReactiveSystem<QuestEntity> {
 public:
-    using Injection = QuestReactiveInterfaces;
     QuestCompleteSystem(QuestContextProvider& quests, QuestCompletedStrategy& strategy);
-
-    using ReactiveSystem::Execute;
 
 protected:
     bool Filter(QuestEntity* entity) override;
-    void Execute(std::vector<QuestEntity*>& entities) override;
+    void React(std::vector<QuestEntity*>& entities) override;
 
 private:
     QuestCompletedStrategy& _strategy;
@@ -64,9 +56,8 @@ private:
 
 // Once the player's character exists, every quest whose reward waited for it announces its Complete
 // again, so the systems that wake on Complete (the automatic reward among them) run once more.
-class QuestDelayedSystem final : public Platform::Ecs::IExecuteSystem {
+class QuestDelayedSystem final : public Ecs::AExecuteSystem {
 public:
-    using Injection = Platform::Di::Interfaces<Platform::Ecs::ISystem, Platform::Ecs::IExecuteSystem>;
     QuestDelayedSystem(UmpireContext& umpire, QuestContextProvider& quests);
 
     void Execute() override;

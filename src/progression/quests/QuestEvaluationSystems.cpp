@@ -31,7 +31,7 @@ double ClampShare(double value) {
 // --- Condition changed ---
 
 QuestConditionChangedSystem::QuestConditionChangedSystem(QuestContextProvider& quests)
-    : ReactiveSystem(quests.Context().CreateCollector(QuestMatcher::Value())) {}
+    : AReactiveSystem(quests.Context().CreateCollector(QuestMatcher::Value())) {}
 
 double QuestConditionChangedSystem::Progress(double counted, double demand, bool complete) {
     if (!(demand > 0.0)) return complete ? 1.0 : 0.0;
@@ -43,7 +43,7 @@ bool QuestConditionChangedSystem::Filter(QuestEntity* entity) {
     return (!entity->isComplete() && !entity->isFail()) || IsAlwaysEvaluated(entity->condition().Type);
 }
 
-void QuestConditionChangedSystem::Execute(std::vector<QuestEntity*>& entities) {
+void QuestConditionChangedSystem::React(std::vector<QuestEntity*>& entities) {
     for (QuestEntity* condition : entities) {
         // Interaction and player-stat conditions are made without a start value: they count from 0.
         const double start = condition->hasStartValue() ? condition->startValue().Value : 0.0;
@@ -59,13 +59,13 @@ void QuestConditionChangedSystem::Execute(std::vector<QuestEntity*>& entities) {
 // --- Condition refreshed ---
 
 QuestConditionRefreshedSystem::QuestConditionRefreshedSystem(QuestContextProvider& quests)
-    : ReactiveSystem(quests.Context().CreateCollector(QuestMatcher::Refreshed())), _context(quests.Context()) {}
+    : AReactiveSystem(quests.Context().CreateCollector(QuestMatcher::Refreshed())), _context(quests.Context()) {}
 
 bool QuestConditionRefreshedSystem::Filter(QuestEntity* entity) {
     return entity->hasCondition() && entity->isRefreshed() && !entity->isDestroyed();
 }
 
-void QuestConditionRefreshedSystem::Execute(std::vector<QuestEntity*>& entities) {
+void QuestConditionRefreshedSystem::React(std::vector<QuestEntity*>& entities) {
     for (QuestEntity* condition : entities) {
         QuestEntity* quest = condition->hasConditionOwner()
                                  ? GetEntityWithQuestId(_context, condition->conditionOwner().Quest)
@@ -87,7 +87,7 @@ void QuestConditionRefreshedSystem::Execute(std::vector<QuestEntity*>& entities)
 // --- Quest refreshed ---
 
 QuestRefreshedSystem::QuestRefreshedSystem(QuestContextProvider& quests)
-    : ReactiveSystem(quests.Context().CreateCollector(QuestMatcher::Refreshed())), _context(quests.Context()) {}
+    : AReactiveSystem(quests.Context().CreateCollector(QuestMatcher::Refreshed())), _context(quests.Context()) {}
 
 std::pair<bool, double> QuestRefreshedSystem::Evaluate(QuestContext& context, const QuestEntity& quest) {
     int baseSteps = 0;
@@ -107,7 +107,7 @@ std::pair<bool, double> QuestRefreshedSystem::Evaluate(QuestContext& context, co
 
 bool QuestRefreshedSystem::Filter(QuestEntity* entity) { return entity->hasQuestId() && entity->isRefreshed(); }
 
-void QuestRefreshedSystem::Execute(std::vector<QuestEntity*>& entities) {
+void QuestRefreshedSystem::React(std::vector<QuestEntity*>& entities) {
     for (QuestEntity* quest : entities) {
         quest->isRefreshed(false);
         const auto [complete, progress] = Evaluate(_context, *quest);

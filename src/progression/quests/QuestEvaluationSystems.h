@@ -5,6 +5,7 @@
 // a completed quest queues the next quests of its chain.
 
 #include "ecs/Quest/QuestContext.h"
+#include "ecs/Systems.h"
 #include "platform/di/Injection.h"
 #include "platform/ecs/ReactiveSystem.h"
 #include "platform/ecs/Systems.h"
@@ -22,33 +23,27 @@ using QuestReactiveInterfaces = Platform::Di::Interfaces<Platform::Ecs::ISystem,
 // Sets a condition's Complete and Progress from its counted value (Value - StartValue, from 0 when
 // the condition has no StartValue) and marks it Refreshed. Conditions that are complete or failed
 // are left as they are, except the interaction and consume kinds, which can fall back.
-class QuestConditionChangedSystem final : public Platform::Ecs::ReactiveSystem<QuestEntity> {
+class QuestConditionChangedSystem final : public Ecs::AReactiveSystem<QuestEntity> {
 public:
-    using Injection = QuestReactiveInterfaces;
     explicit QuestConditionChangedSystem(QuestContextProvider& quests);
-
-    using ReactiveSystem::Execute;
 
     // The condition's share done, 0..1. A demand of 0 or less has no ratio: 1 when complete, else 0.
     static double Progress(double counted, double demand, bool complete);
 
 protected:
     bool Filter(QuestEntity* entity) override;
-    void Execute(std::vector<QuestEntity*>& entities) override;
+    void React(std::vector<QuestEntity*>& entities) override;
 };
 
 // Hands a condition's Refreshed on to its owner quest. A condition whose quest is gone is logged
 // and skipped; it loses Refreshed all the same, so a later change wakes it again.
-class QuestConditionRefreshedSystem final : public Platform::Ecs::ReactiveSystem<QuestEntity> {
+class QuestConditionRefreshedSystem final : public Ecs::AReactiveSystem<QuestEntity> {
 public:
-    using Injection = QuestReactiveInterfaces;
     explicit QuestConditionRefreshedSystem(QuestContextProvider& quests);
-
-    using ReactiveSystem::Execute;
 
 protected:
     bool Filter(QuestEntity* entity) override;
-    void Execute(std::vector<QuestEntity*>& entities) override;
+    void React(std::vector<QuestEntity*>& entities) override;
 
 private:
     QuestContext& _context;
@@ -56,12 +51,9 @@ private:
 
 // Adds a refreshed quest's conditions up: Progress always; Complete for radio and blueprint
 // entries; ReadyToComplete for quests of NPCs and incidents.
-class QuestRefreshedSystem final : public Platform::Ecs::ReactiveSystem<QuestEntity> {
+class QuestRefreshedSystem final : public Ecs::AReactiveSystem<QuestEntity> {
 public:
-    using Injection = QuestReactiveInterfaces;
     explicit QuestRefreshedSystem(QuestContextProvider& quests);
-
-    using ReactiveSystem::Execute;
 
     // (true, 1) when every base step is complete (also with no base step or no condition at all),
     // else (false, the mean Progress of all the quest's conditions).
@@ -69,7 +61,7 @@ public:
 
 protected:
     bool Filter(QuestEntity* entity) override;
-    void Execute(std::vector<QuestEntity*>& entities) override;
+    void React(std::vector<QuestEntity*>& entities) override;
 
 private:
     QuestContext& _context;

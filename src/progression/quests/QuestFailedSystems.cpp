@@ -13,11 +13,11 @@ namespace Ecs::Quests {
 
 QuestFailedSystem::QuestFailedSystem(QuestContextProvider& quests, DuderoContext& dudero,
                                      ::Ecs::QuestFailedStrategy& strategy)
-    : ReactiveSystem(quests.Context().CreateCollector(QuestMatcher::Fail())), _dudero(dudero), _strategy(strategy) {}
+    : AReactiveSystem(quests.Context().CreateCollector(QuestMatcher::Fail())), _dudero(dudero), _strategy(strategy) {}
 
 bool QuestFailedSystem::Filter(QuestEntity* entity) { return entity->hasQuestId(); }
 
-void QuestFailedSystem::Execute(std::vector<QuestEntity*>& entities) {
+void QuestFailedSystem::React(std::vector<QuestEntity*>& entities) {
     for (QuestEntity* quest : entities) {
         // Kept aside: a failure command may take the quest apart.
         const QuestId id = quest->questId().Value;
@@ -33,11 +33,11 @@ void QuestFailedSystem::Execute(std::vector<QuestEntity*>& entities) {
 // --- QuestFailedConditionsSystem ---
 
 QuestFailedConditionsSystem::QuestFailedConditionsSystem(QuestContextProvider& quests)
-    : ReactiveSystem(quests.Context().CreateCollector(QuestMatcher::Fail())), _quests(quests.Context()) {}
+    : AReactiveSystem(quests.Context().CreateCollector(QuestMatcher::Fail())), _quests(quests.Context()) {}
 
 bool QuestFailedConditionsSystem::Filter(QuestEntity* entity) { return entity->hasQuestId(); }
 
-void QuestFailedConditionsSystem::Execute(std::vector<QuestEntity*>& entities) {
+void QuestFailedConditionsSystem::React(std::vector<QuestEntity*>& entities) {
     for (QuestEntity* quest : entities) {
         for (QuestEntity* condition : GetEntitiesWithConditionOwner(_quests, quest->questId().Value))
             condition->isFail(true);

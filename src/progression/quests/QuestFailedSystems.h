@@ -6,6 +6,7 @@
 #include "core/strategies/GenericStrategies.h"
 #include "ecs/Dudero/DuderoFwd.h"
 #include "ecs/Quest/QuestFwd.h"
+#include "ecs/Systems.h"
 #include "platform/di/Injection.h"
 #include "platform/ecs/ReactiveSystem.h"
 #include "progression/quests/QuestContextProvider.h"
@@ -14,32 +15,26 @@
 
 namespace Ecs::Quests {
 
-class QuestFailedSystem final : public Platform::Ecs::ReactiveSystem<QuestEntity> {
+class QuestFailedSystem final : public Ecs::AReactiveSystem<QuestEntity> {
 public:
-    using Injection = Platform::Di::Interfaces<Platform::Ecs::ISystem, Platform::Ecs::IReactiveSystem>;
-
     QuestFailedSystem(QuestContextProvider& quests, DuderoContext& dudero, ::Ecs::QuestFailedStrategy& strategy);
-    using ReactiveSystem::Execute;
 
 protected:
     bool Filter(QuestEntity* entity) override;
-    void Execute(std::vector<QuestEntity*>& entities) override;
+    void React(std::vector<QuestEntity*>& entities) override;
 
 private:
     DuderoContext& _dudero;
     ::Ecs::QuestFailedStrategy& _strategy;
 };
 
-class QuestFailedConditionsSystem final : public Platform::Ecs::ReactiveSystem<QuestEntity> {
+class QuestFailedConditionsSystem final : public Ecs::AReactiveSystem<QuestEntity> {
 public:
-    using Injection = Platform::Di::Interfaces<Platform::Ecs::ISystem, Platform::Ecs::IReactiveSystem>;
-
     explicit QuestFailedConditionsSystem(QuestContextProvider& quests);
-    using ReactiveSystem::Execute;
 
 protected:
     bool Filter(QuestEntity* entity) override;
-    void Execute(std::vector<QuestEntity*>& entities) override;
+    void React(std::vector<QuestEntity*>& entities) override;
 
 private:
     QuestContext& _quests;

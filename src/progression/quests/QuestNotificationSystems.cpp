@@ -35,10 +35,10 @@ std::unique_ptr<Platform::Ecs::Collector<QuestEntity>> ChangedCollector(QuestCon
 
 QuestAddedSystem::QuestAddedSystem(QuestContextProvider& quests, QuestAddedPendingQuests& pending,
                                    std::vector<IOnQuestAddedListener*> listeners)
-    : ReactiveSystem(quests.Context().CreateCollector(QuestMatcher::AddNoticeShowed())), _quests(quests.Context()),
+    : AReactiveSystem(quests.Context().CreateCollector(QuestMatcher::AddNoticeShowed())), _quests(quests.Context()),
       _pending(pending), _listeners(std::move(listeners)) {}
 
-void QuestAddedSystem::Execute(std::vector<QuestEntity*>& entities) {
+void QuestAddedSystem::React(std::vector<QuestEntity*>& entities) {
     for (QuestEntity* entity : entities) {
         QuestEntity* quest = QuestOf(_quests, *entity);
         if (quest != nullptr && quest->hasQuestId()) _pending.Add(*quest);
@@ -51,9 +51,9 @@ void QuestAddedSystem::Execute(std::vector<QuestEntity*>& entities) {
 // --- QuestChangedSystem ---
 
 QuestChangedSystem::QuestChangedSystem(QuestContextProvider& quests, QuestChangedPendingQuests& pending)
-    : ReactiveSystem(ChangedCollector(quests.Context())), _quests(quests.Context()), _pending(pending) {}
+    : AReactiveSystem(ChangedCollector(quests.Context())), _quests(quests.Context()), _pending(pending) {}
 
-void QuestChangedSystem::Execute(std::vector<QuestEntity*>& entities) {
+void QuestChangedSystem::React(std::vector<QuestEntity*>& entities) {
     for (QuestEntity* entity : entities) {
         if (QuestEntity* quest = QuestOf(_quests, *entity)) _pending.Add(*quest);
     }

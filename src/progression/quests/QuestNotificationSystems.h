@@ -5,6 +5,7 @@
 // announced once, at the end of that tick, to its changed-listeners.
 
 #include "ecs/Quest/QuestFwd.h"
+#include "ecs/Systems.h"
 #include "platform/di/Injection.h"
 #include "platform/ecs/ReactiveSystem.h"
 #include "platform/ecs/Systems.h"
@@ -19,17 +20,14 @@ namespace Ecs::Quests {
 
 // Announces every quest that got AddNoticeShowed (set when a quest is built or loaded); a
 // condition stands for its quest.
-class QuestAddedSystem final : public Platform::Ecs::ReactiveSystem<QuestEntity> {
+class QuestAddedSystem final : public Ecs::AReactiveSystem<QuestEntity> {
 public:
-    using Injection = Platform::Di::Interfaces<Platform::Ecs::ISystem, Platform::Ecs::IReactiveSystem>;
-
     QuestAddedSystem(QuestContextProvider& quests, QuestAddedPendingQuests& pending,
                      std::vector<IOnQuestAddedListener*> listeners);
-    using ReactiveSystem::Execute;
 
 protected:
     bool Filter(QuestEntity*) override { return true; }
-    void Execute(std::vector<QuestEntity*>& entities) override;
+    void React(std::vector<QuestEntity*>& entities) override;
 
 private:
     QuestContext& _quests;
@@ -39,16 +37,13 @@ private:
 
 // Gathers, in the execute phase, the quests whose Active, OnScreen or Viewed flag came or went, or
 // that got Destroyed or Refreshed, or whose condition did; QuestChangedCleanupSystem tells them.
-class QuestChangedSystem final : public Platform::Ecs::ReactiveSystem<QuestEntity> {
+class QuestChangedSystem final : public Ecs::AReactiveSystem<QuestEntity> {
 public:
-    using Injection = Platform::Di::Interfaces<Platform::Ecs::ISystem, Platform::Ecs::IReactiveSystem>;
-
     QuestChangedSystem(QuestContextProvider& quests, QuestChangedPendingQuests& pending);
-    using ReactiveSystem::Execute;
 
 protected:
     bool Filter(QuestEntity*) override { return true; }
-    void Execute(std::vector<QuestEntity*>& entities) override;
+    void React(std::vector<QuestEntity*>& entities) override;
 
 private:
     QuestContext& _quests;

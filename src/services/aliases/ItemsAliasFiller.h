@@ -9,14 +9,20 @@
 
 namespace Aliases {
 
+// What ItemsAliasFiller keeps.
+struct ItemsAliasFillerNeeds {
+    const ::Zelk::Storekeeper::IItemsDatabase& _itemsDatabase;
+};
+
 // The aliases every item row implies: its id, its name and its description keys lead to its type
 // item's. Made when the container initializes, gone once poured.
-class ItemsAliasFiller final : public Ui::IAliasFiller, public Platform::Di::IInitializable {
+class ItemsAliasFiller final : public Ui::IAliasFiller,
+                               public Platform::Di::IInitializable,
+                               private Platform::Di::Keeps<ItemsAliasFillerNeeds> {
 public:
     using Injection = Platform::Di::Interfaces<Ui::IAliasFiller, Platform::Di::IInitializable>;
 
-    explicit ItemsAliasFiller(const ::Zelk::Storekeeper::IItemsDatabase& itemsDatabase)
-        : _itemsDatabase(itemsDatabase) {}
+    using Keeps::Keeps;
 
     // Per item in table order: Id to TypeId in every space, then "{0}.Name" and "{0}.Description"
     // of both as localization aliases.
@@ -26,7 +32,6 @@ public:
     void Clear() override;
 
 private:
-    const ::Zelk::Storekeeper::IItemsDatabase& _itemsDatabase;
     std::vector<AliasStruct> _aliases;
 };
 

@@ -26,12 +26,17 @@ private:
     std::string_view _view;
 };
 
+// What LocalizationProvider keeps.
+struct LocalizationProviderNeeds {
+    const ILocalizationData& _data;
+};
+
 // The lookups over the text tables.
-class LocalizationProvider final : public IInnerLocalization {
+class LocalizationProvider final : public IInnerLocalization, private Platform::Di::Keeps<LocalizationProviderNeeds> {
 public:
     using Injection = Platform::Di::Interfaces<IInnerLocalization>;
 
-    explicit LocalizationProvider(const ILocalizationData& data) : _data(data) {}
+    using Keeps::Keeps;
 
     LocalizedText Find(std::string_view domainKey) const override;
     LocalizedText Find(std::string_view domain, std::string_view key) const override;
@@ -39,9 +44,6 @@ public:
     std::string GetId(std::string_view domainKey) const override;
     std::string GetId(std::string_view domain, std::string_view key) const override;
     LocalizedText Get(std::string_view id) const override { return LocalizedText::Stored(_data.Get(id)); }
-
-private:
-    const ILocalizationData& _data;
 };
 
 } // namespace Zelk::Localization

@@ -6,15 +6,22 @@
 
 namespace Zelk::Localization {
 
+// What LocalizationProxy keeps.
+struct LocalizationProxyNeeds {
+    const LocalizationAliasDatabase& _alias;
+    const IInnerLocalization& _localization;
+};
+
 // What the game looks texts up through: resolves aliases, then asks the provider. The whole key
 // goes through the alias step in the one-part forms, only the domain in the two-part ones, and
 // an id never does.
-class LocalizationProxy final : public ILocalization, public ILocalizationProvider {
+class LocalizationProxy final : public ILocalization,
+                                public ILocalizationProvider,
+                                private Platform::Di::Keeps<LocalizationProxyNeeds> {
 public:
     using Injection = Platform::Di::Interfaces<ILocalization, ILocalizationProvider>;
 
-    LocalizationProxy(const LocalizationAliasDatabase& alias, const IInnerLocalization& localization)
-        : _alias(alias), _localization(localization) {}
+    using Keeps::Keeps;
 
     LocalizedText Find(std::string_view domainKey) const override {
         return _localization.Find(_alias.GetKey(domainKey));
@@ -30,10 +37,6 @@ public:
         return _localization.GetId(_alias.GetKey(domain), key);
     }
     LocalizedText Get(std::string_view id) const override { return _localization.Get(id); }
-
-private:
-    const LocalizationAliasDatabase& _alias;
-    const IInnerLocalization& _localization;
 };
 
 } // namespace Zelk::Localization

@@ -50,16 +50,19 @@ private:
     int _refreshing = 0;
 };
 
+// What DisposeBehaviourLocalizationHandlerWhenSceneChanged keeps.
+struct DisposeBehaviourLocalizationHandlerWhenSceneChangedNeeds {
+    BehaviourLocalizationHandler& _handler;
+};
+
 // Empties the project's writer list when the scene container that binds it goes away.
-class DisposeBehaviourLocalizationHandlerWhenSceneChanged final : public Platform::Di::IDisposable {
+class DisposeBehaviourLocalizationHandlerWhenSceneChanged final
+    : public Platform::Di::IDisposable,
+      private Platform::Di::Keeps<DisposeBehaviourLocalizationHandlerWhenSceneChangedNeeds> {
 public:
     using Injection = Platform::Di::Interfaces<Platform::Di::IDisposable>;
-    explicit DisposeBehaviourLocalizationHandlerWhenSceneChanged(BehaviourLocalizationHandler& handler)
-        : _handler(handler) {}
+    using Keeps::Keeps;
     void Dispose() override { _handler.Dispose(); }
-
-private:
-    BehaviourLocalizationHandler& _handler;
 };
 
 // A rich-text label's writer: the current font, and the text of its row id.
@@ -95,22 +98,23 @@ public:
                                                         std::string key) = 0;
 };
 
-// Makes the writer of a component's label, draws it once and registers it.
-class LocalizedBehaviourFactory final : public ILocalizedBehaviourFactory {
-public:
-    using Injection = Platform::Di::Interfaces<ILocalizedBehaviourFactory>;
-
-    LocalizedBehaviourFactory(const ILocalizationProvider& localization, const ILocalizationAtlasProvider& atlas,
-                              BehaviourLocalizationHandler& handler)
-        : _localization(localization), _atlas(atlas), _handler(handler) {}
-
-    std::shared_ptr<ILocalizedBehaviour> Create(LocalizationBehaviour& component, std::string id,
-                                                std::string key) override;
-
-private:
+// What LocalizedBehaviourFactory keeps.
+struct LocalizedBehaviourFactoryNeeds {
     const ILocalizationProvider& _localization;
     const ILocalizationAtlasProvider& _atlas;
     BehaviourLocalizationHandler& _handler;
+};
+
+// Makes the writer of a component's label, draws it once and registers it.
+class LocalizedBehaviourFactory final : public ILocalizedBehaviourFactory,
+                                        private Platform::Di::Keeps<LocalizedBehaviourFactoryNeeds> {
+public:
+    using Injection = Platform::Di::Interfaces<ILocalizedBehaviourFactory>;
+
+    using Keeps::Keeps;
+
+    std::shared_ptr<ILocalizedBehaviour> Create(LocalizationBehaviour& component, std::string id,
+                                                std::string key) override;
 };
 
 // The scene component beside a label that names the row it shows. Calls before Construct are

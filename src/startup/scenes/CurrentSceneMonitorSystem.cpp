@@ -26,7 +26,7 @@ SceneId CurrentSceneMonitorSystem::GetPreviousScene() {
     return location != nullptr ? location->Scene : SceneId::None();
 }
 
-void CurrentSceneMonitorSystem::Execute(std::vector<SceneEntity*>& entities) {
+void CurrentSceneMonitorSystem::React(std::vector<SceneEntity*>& entities) {
     for (SceneEntity* entity : entities) {
         _shared.ReplaceScene(entity->sceneEntry().Scene);
         // The player is there from the project's start; without one the location is left as it was.

@@ -32,7 +32,7 @@ protected:
     bool Filter(SceneEntity* entity) override {
         return entity->hasSceneState() && entity->sceneState().Value == ESceneState::Loaded;
     }
-    void Execute(std::vector<SceneEntity*>& entities) override;
+    void React(std::vector<SceneEntity*>& entities) override;
 
 private:
     SharedContext& _shared;

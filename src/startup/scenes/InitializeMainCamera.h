@@ -7,19 +7,22 @@ class GameContext;
 
 namespace Ecs {
 
+// What InitializeMainCamera keeps.
+struct InitializeMainCameraNeeds {
+    GameContext& _game;
+};
+
 // Creates the main camera's entity when a gameplay or world-map container initializes; the view
 // binding then shows it as the "CameraMain" template.
-class InitializeMainCamera final : public Platform::Di::IInitializable {
+class InitializeMainCamera final : public Platform::Di::IInitializable,
+                                   private Platform::Di::Keeps<InitializeMainCameraNeeds> {
 public:
     static constexpr const char* Prefab = "CameraMain";
 
     using Injection = Platform::Di::Interfaces<Platform::Di::IInitializable>;
-    explicit InitializeMainCamera(GameContext& game) : _game(game) {}
+    using Keeps::Keeps;
 
     void Initialize() override;
-
-private:
-    GameContext& _game;
 };
 
 } // namespace Ecs

@@ -5,9 +5,9 @@ namespace Zelk::Scenes {
 
 PlayerAndCameraLoadedHideSplashScreenSystem::PlayerAndCameraLoadedHideSplashScreenSystem(
     GameContext& game, ISplashScreenProvider& provider)
-    : ReactiveSystem(game.CreateCollector(GameMatcher::Behaviour())), _provider(provider) {}
+    : AReactiveSystem(game.CreateCollector(GameMatcher::Behaviour())), _provider(provider) {}
 
-void PlayerAndCameraLoadedHideSplashScreenSystem::Execute(std::vector<GameEntity*>& entities) {
+void PlayerAndCameraLoadedHideSplashScreenSystem::React(std::vector<GameEntity*>& entities) {
     for (GameEntity* entity : entities) {
         if (entity->isCamera()) _isCameraInitialized = true;
         if (entity->isPlayer()) _isPlayerInitialized = true;

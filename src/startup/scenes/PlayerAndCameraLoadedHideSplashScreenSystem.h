@@ -1,6 +1,7 @@
 #pragma once
 
 #include "ecs/Game/GameContext.h"
+#include "ecs/Systems.h"
 #include "platform/di/Injection.h"
 #include "platform/ecs/ReactiveSystem.h"
 #include "startup/scenes/SceneInterfaces.h"
@@ -11,17 +12,15 @@ namespace Zelk::Scenes {
 
 // Tells the splash screen that the location is shown once both the camera's and the player's views
 // are linked in this scene's Game context, in either order; then stops for the scene's life.
-class PlayerAndCameraLoadedHideSplashScreenSystem final : public Platform::Ecs::ReactiveSystem<GameEntity> {
+class PlayerAndCameraLoadedHideSplashScreenSystem final : public Ecs::AReactiveSystem<GameEntity> {
 public:
-    using Injection = Platform::Di::Interfaces<Platform::Ecs::ISystem, Platform::Ecs::IReactiveSystem>;
-
     PlayerAndCameraLoadedHideSplashScreenSystem(GameContext& game, ISplashScreenProvider& provider);
 
 protected:
     bool Filter(GameEntity* entity) override {
         return (entity->isCamera() || entity->isPlayer()) && entity->hasBehaviour();
     }
-    void Execute(std::vector<GameEntity*>& entities) override;
+    void React(std::vector<GameEntity*>& entities) override;
 
 private:
     bool _isCameraInitialized = false;

@@ -39,22 +39,22 @@ void SetLayerDepthFirst(Platform::Engine::SceneObject& object, int layer) {
 // The player's body ------------------------------------------------------------------------------
 
 OnCreatePlayerSystem::OnCreatePlayerSystem(GameContext& game, std::vector<IOnCreatePlayerListener*> listeners)
-    : ReactiveSystem(game.CreateCollector(GameMatcher::Behaviour())), _listeners(std::move(listeners)) {}
+    : AReactiveSystem(game.CreateCollector(GameMatcher::Behaviour())), _listeners(std::move(listeners)) {}
 
 bool OnCreatePlayerSystem::Filter(GameEntity* entity) { return entity->hasBehaviour() && entity->isPlayer(); }
 
-void OnCreatePlayerSystem::Execute(std::vector<GameEntity*>& entities) {
+void OnCreatePlayerSystem::React(std::vector<GameEntity*>& entities) {
     for (std::size_t i = 0; i < entities.size(); ++i) {
         for (IOnCreatePlayerListener* listener : _listeners) listener->OnCreatePlayer();
     }
 }
 
 CreateInventoryPlayerSystem::CreateInventoryPlayerSystem(GameContext& game)
-    : ReactiveSystem(game.CreateCollector(GameMatcher::Player())), _game(game) {}
+    : AReactiveSystem(game.CreateCollector(GameMatcher::Player())), _game(game) {}
 
 bool CreateInventoryPlayerSystem::Filter(GameEntity* entity) { return entity->isPlayer(); }
 
-void CreateInventoryPlayerSystem::Execute(std::vector<GameEntity*>& entities) {
+void CreateInventoryPlayerSystem::React(std::vector<GameEntity*>& entities) {
     for (GameEntity* player : entities) {
         // The double is unique: a second one would fail, and the first still dresses like the player.
         if (_game.inventoryPlayerEntity() != nullptr) continue;
@@ -81,13 +81,13 @@ void CreateInventoryPlayerSystem::Execute(std::vector<GameEntity*>& entities) {
 
 InventoryPlayerChangeLayerSystem::InventoryPlayerChangeLayerSystem(GameContext& game,
                                                                    const Platform::Physics::LayerTable& layers)
-    : ReactiveSystem(game.CreateCollector(GameMatcher::Behaviour())), _layer(layers.NameToLayer(LayerName)) {}
+    : AReactiveSystem(game.CreateCollector(GameMatcher::Behaviour())), _layer(layers.NameToLayer(LayerName)) {}
 
 bool InventoryPlayerChangeLayerSystem::Filter(GameEntity* entity) {
     return entity->hasBehaviour() && entity->isInventoryPlayer();
 }
 
-void InventoryPlayerChangeLayerSystem::Execute(std::vector<GameEntity*>& entities) {
+void InventoryPlayerChangeLayerSystem::React(std::vector<GameEntity*>& entities) {
     if (_layer < 0) return; // a scene without the layer draws the double with the rest
     for (GameEntity* body : entities) {
         if (Platform::Engine::ABehaviour* behaviour = body->behaviour().Component.Get())
@@ -97,11 +97,11 @@ void InventoryPlayerChangeLayerSystem::Execute(std::vector<GameEntity*>& entitie
 
 SetPlayerLastWeaponTypeSystem::SetPlayerLastWeaponTypeSystem(GameContext& game, ::Shared::SharedContextProvider& shared,
                                                              IWeaponChangeHelper& weapons)
-    : ReactiveSystem(game.CreateCollector(GameMatcher::Behaviour())), _shared(shared), _weapons(weapons) {}
+    : AReactiveSystem(game.CreateCollector(GameMatcher::Behaviour())), _shared(shared), _weapons(weapons) {}
 
 bool SetPlayerLastWeaponTypeSystem::Filter(GameEntity* entity) { return entity->isPlayer(); }
 
-void SetPlayerLastWeaponTypeSystem::Execute(std::vector<GameEntity*>& entities) {
+void SetPlayerLastWeaponTypeSystem::React(std::vector<GameEntity*>& entities) {
     const SharedEntity* shared = _shared.Context().playerEntity();
     if (shared == nullptr || !shared->hasLastWeaponType()) return;
     const Shared::EWeaponType type = shared->lastWeaponType().Type;
@@ -115,7 +115,7 @@ void SetPlayerLastWeaponTypeSystem::Execute(std::vector<GameEntity*>& entities) 
 // Combat -----------------------------------------------------------------------------------------
 
 UpdatePlayerInCombatSystem::UpdatePlayerInCombatSystem(GameContext& game, UmpireContext& umpire)
-    : ReactiveSystem(std::make_unique<Platform::Ecs::Collector<GameEntity>>(
+    : AReactiveSystem(std::make_unique<Platform::Ecs::Collector<GameEntity>>(
           std::vector<Platform::Ecs::GroupBase*>{&game.GetGroup(GameMatcher::VigilantTarget()),
                                                  &game.GetGroup(GameMatcher::Dead())},
           std::vector<GroupEvent>{GroupEvent::AddedOrRemoved, GroupEvent::AddedOrRemoved})),
@@ -123,7 +123,7 @@ UpdatePlayerInCombatSystem::UpdatePlayerInCombatSystem(GameContext& game, Umpire
 
 bool UpdatePlayerInCombatSystem::Filter(GameEntity* /*entity*/) { return true; }
 
-void UpdatePlayerInCombatSystem::Execute(std::vector<GameEntity*>& /*entities*/) {
+void UpdatePlayerInCombatSystem::React(std::vector<GameEntity*>& /*entities*/) {
     GameEntity* player = _game.playerEntity();
     if (player == nullptr) return;
     Zelk::Extensions::APooledList<GameEntity*>::Scope watchers(GameContextExtensions::GetPooledEntities(_watchers));
@@ -182,12 +182,12 @@ void PlayerInStructureRadiusSystem::Execute() {
 }
 
 StructureAliasEnableSystem::StructureAliasEnableSystem(StructureContext& structures, WorldCanvasContext& canvas)
-    : ReactiveSystem(structures.CreateCollector(StructureMatcher::InActionRadius(), GroupEvent::AddedOrRemoved)),
+    : AReactiveSystem(structures.CreateCollector(StructureMatcher::InActionRadius(), GroupEvent::AddedOrRemoved)),
       _canvas(canvas) {}
 
 bool StructureAliasEnableSystem::Filter(StructureEntity* entity) { return entity->hasId(); }
 
-void StructureAliasEnableSystem::Execute(std::vector<StructureEntity*>& entities) {
+void StructureAliasEnableSystem::React(std::vector<StructureEntity*>& entities) {
     for (StructureEntity* structure : entities) {
         for (WorldCanvasEntity* element : GetEntitiesWithOwner(_canvas, structure->id().Value)) {
             WorldCanvas::WorldCanvasExtensions::SetFlags(

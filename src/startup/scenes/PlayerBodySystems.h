@@ -5,6 +5,7 @@
 #include "ecs/Game/GameEntity.h"
 #include "ecs/Structure/StructureContext.h"
 #include "ecs/Structure/StructureEntity.h"
+#include "ecs/Systems.h"
 #include "ecs/Umpire/UmpireContext.h"
 #include "ecs/WorldCanvas/WorldCanvasContext.h"
 #include "platform/di/Injection.h"
@@ -39,34 +40,28 @@ using ReactiveInterfaces = Platform::Di::Interfaces<Platform::Ecs::ISystem, Plat
 using ExecuteInterfaces = Platform::Di::Interfaces<Platform::Ecs::ISystem, Platform::Ecs::IExecuteSystem>;
 
 // Tells the rest of the game, in binding order, that the player's body is in the scene.
-class OnCreatePlayerSystem final : public Platform::Ecs::ReactiveSystem<GameEntity> {
+class OnCreatePlayerSystem final : public Ecs::AReactiveSystem<GameEntity> {
 public:
-    using Injection = ReactiveInterfaces;
-
     OnCreatePlayerSystem(GameContext& game, std::vector<IOnCreatePlayerListener*> listeners);
-    using ReactiveSystem::Execute;
 
 protected:
     bool Filter(GameEntity* entity) override;
-    void Execute(std::vector<GameEntity*>& entities) override;
+    void React(std::vector<GameEntity*>& entities) override;
 
 private:
     std::vector<IOnCreatePlayerListener*> _listeners;
 };
 
 // The second body of the player that the inventory screen shows, 100 units above the origin.
-class CreateInventoryPlayerSystem final : public Platform::Ecs::ReactiveSystem<GameEntity> {
+class CreateInventoryPlayerSystem final : public Ecs::AReactiveSystem<GameEntity> {
 public:
     static constexpr float Height = 100.0f;
 
-    using Injection = ReactiveInterfaces;
-
     explicit CreateInventoryPlayerSystem(GameContext& game);
-    using ReactiveSystem::Execute;
 
 protected:
     bool Filter(GameEntity* entity) override;
-    void Execute(std::vector<GameEntity*>& entities) override;
+    void React(std::vector<GameEntity*>& entities) override;
 
 private:
     GameContext& _game;
@@ -74,35 +69,29 @@ private:
 
 // The inventory double is drawn only by the inventory camera: its object and everything under it
 // go on the layer "InventoryPlayer".
-class InventoryPlayerChangeLayerSystem final : public Platform::Ecs::ReactiveSystem<GameEntity> {
+class InventoryPlayerChangeLayerSystem final : public Ecs::AReactiveSystem<GameEntity> {
 public:
     static constexpr const char* LayerName = "InventoryPlayer";
 
-    using Injection = ReactiveInterfaces;
-
     InventoryPlayerChangeLayerSystem(GameContext& game, const Platform::Physics::LayerTable& layers);
-    using ReactiveSystem::Execute;
 
 protected:
     bool Filter(GameEntity* entity) override;
-    void Execute(std::vector<GameEntity*>& entities) override;
+    void React(std::vector<GameEntity*>& entities) override;
 
 private:
     int _layer;
 };
 
 // The player takes up the weapon type it last held, when it has one of that type.
-class SetPlayerLastWeaponTypeSystem final : public Platform::Ecs::ReactiveSystem<GameEntity> {
+class SetPlayerLastWeaponTypeSystem final : public Ecs::AReactiveSystem<GameEntity> {
 public:
-    using Injection = ReactiveInterfaces;
-
     SetPlayerLastWeaponTypeSystem(GameContext& game, ::Shared::SharedContextProvider& shared,
                                   IWeaponChangeHelper& weapons);
-    using ReactiveSystem::Execute;
 
 protected:
     bool Filter(GameEntity* entity) override;
-    void Execute(std::vector<GameEntity*>& entities) override;
+    void React(std::vector<GameEntity*>& entities) override;
 
 private:
     ::Shared::SharedContextProvider& _shared;
@@ -110,19 +99,16 @@ private:
 };
 
 // The player is in combat while a living creature with health watches it or what it controls.
-class UpdatePlayerInCombatSystem final : public Platform::Ecs::ReactiveSystem<GameEntity> {
+class UpdatePlayerInCombatSystem final : public Ecs::AReactiveSystem<GameEntity> {
 public:
     // Health below this counts as none.
     static constexpr float NoHealth = 0.01f;
 
-    using Injection = ReactiveInterfaces;
-
     UpdatePlayerInCombatSystem(GameContext& game, UmpireContext& umpire);
-    using ReactiveSystem::Execute;
 
 protected:
     bool Filter(GameEntity* entity) override;
-    void Execute(std::vector<GameEntity*>& entities) override;
+    void React(std::vector<GameEntity*>& entities) override;
 
 private:
     bool IsWatchingThePlayer(GameEntity& watcher, const GameEntity& player);
@@ -133,10 +119,8 @@ private:
 };
 
 // Creatures the player can act on from where it stands (3D distance).
-class PlayerInGameRadiusSystem final : public Platform::Ecs::IExecuteSystem {
+class PlayerInGameRadiusSystem final : public Ecs::AExecuteSystem {
 public:
-    using Injection = ExecuteInterfaces;
-
     explicit PlayerInGameRadiusSystem(GameContext& game);
     void Execute() override;
 
@@ -147,10 +131,8 @@ private:
 };
 
 // Structures the player can act on from where it stands.
-class PlayerInStructureRadiusSystem final : public Platform::Ecs::IExecuteSystem {
+class PlayerInStructureRadiusSystem final : public Ecs::AExecuteSystem {
 public:
-    using Injection = ExecuteInterfaces;
-
     PlayerInStructureRadiusSystem(GameContext& game, StructureContext& structures);
     void Execute() override;
 
@@ -167,36 +149,35 @@ private:
 };
 
 // A structure's world-space interface elements show its alias while the player is in its radius.
-class StructureAliasEnableSystem final : public Platform::Ecs::ReactiveSystem<StructureEntity> {
+class StructureAliasEnableSystem final : public Ecs::AReactiveSystem<StructureEntity> {
 public:
-    using Injection = ReactiveInterfaces;
-
     StructureAliasEnableSystem(StructureContext& structures, WorldCanvasContext& canvas);
-    using ReactiveSystem::Execute;
 
 protected:
     bool Filter(StructureEntity* entity) override;
-    void Execute(std::vector<StructureEntity*>& entities) override;
+    void React(std::vector<StructureEntity*>& entities) override;
 
 private:
     WorldCanvasContext& _canvas;
 };
 
+// What PlayerCharacterState keeps.
+struct PlayerCharacterStateNeeds {
+    ::Shared::SoundContextProvider& _context;
+    Sound::SoundContextExtensions& _sounds;
+};
+
 // Footsteps of the humans other than the player, whose own steps sound elsewhere.
-class PlayerCharacterState final : public ICharacterAnimationState {
+class PlayerCharacterState final : public ICharacterAnimationState,
+                                   private Platform::Di::Keeps<PlayerCharacterStateNeeds> {
 public:
     using Injection = Platform::Di::Interfaces<ICharacterAnimationState>;
 
-    PlayerCharacterState(::Shared::SoundContextProvider& context, Sound::SoundContextExtensions& sounds)
-        : _context(context), _sounds(sounds) {}
+    using Keeps::Keeps;
 
     ECharacterAnimationType Type() const override { return ECharacterAnimationType::Player; }
     // The sound requests carry no place yet: the step sounds as a plain effect.
     void Process(GameEntity& entity, const std::string& key) override;
-
-private:
-    ::Shared::SoundContextProvider& _context;
-    Sound::SoundContextExtensions& _sounds;
 };
 
 } // namespace Ecs::Games

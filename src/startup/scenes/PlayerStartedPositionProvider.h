@@ -20,16 +20,21 @@ struct StartPoint {
     float Rotation = 0.0f; // degrees about the vertical axis
 };
 
+// What PlayerStartedPositionProvider keeps.
+struct PlayerStartedPositionProviderNeeds {
+    ::Shared::SharedContextProvider& _shared;
+    StructureContext& _structures;
+    Platform::IRandom& _random;
+};
+
 // Where the player starts in a loaded location: the saved place, unless there is none or it stands
 // in an exit, else one of the location's starting positions, drawn at random and marked occupied.
-class PlayerStartedPositionProvider {
+class PlayerStartedPositionProvider : private Platform::Di::Keeps<PlayerStartedPositionProviderNeeds> {
 public:
     // A point is inside a collider when its closest point is nearer than this, squared.
     static constexpr float InsideSqrDistance = 0.1f;
 
-    PlayerStartedPositionProvider(::Shared::SharedContextProvider& shared, StructureContext& structures,
-                                  Platform::IRandom& random)
-        : _shared(shared), _structures(structures), _random(random) {}
+    using Keeps::Keeps;
 
     // A location without a starting position logs an error naming it and starts at the saved place,
     // else at the origin.
@@ -37,10 +42,6 @@ public:
 
 private:
     bool InsideAnExit(const Platform::Vector3& point) const;
-
-    ::Shared::SharedContextProvider& _shared;
-    StructureContext& _structures;
-    Platform::IRandom& _random;
 };
 
 } // namespace Ecs::Games

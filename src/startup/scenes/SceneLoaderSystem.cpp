@@ -31,7 +31,7 @@ SceneLoaderSystem::~SceneLoaderSystem() {
     _scheduler.DestroyCancelled();
 }
 
-void SceneLoaderSystem::Execute(std::vector<SceneEntity*>& entities) {
+void SceneLoaderSystem::React(std::vector<SceneEntity*>& entities) {
     if (entities.size() >= 2) {
         const std::string message = "Trying to load two scene at same time \"" + NameOf(_scene.currentEntity()) +
                                     "\"=>\"" + NameOf(entities.front()) + "\"!";

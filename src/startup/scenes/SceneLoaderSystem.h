@@ -50,7 +50,7 @@ public:
 
 protected:
     bool Filter(SceneEntity* entity) override { return entity->isMarkToLoad(); }
-    void Execute(std::vector<SceneEntity*>& entities) override;
+    void React(std::vector<SceneEntity*>& entities) override;
 
 private:
     void StartChange(SceneEntity& target);

@@ -3,6 +3,7 @@
 #include "ecs/ProjectContextProviders.h"
 #include "ecs/Scene/SceneContext.h"
 #include "ecs/Scene/SceneMatcher.h"
+#include "ecs/Systems.h"
 #include "platform/di/Injection.h"
 #include "platform/ecs/ReactiveSystem.h"
 #include "startup/scenes/AsyncSceneWithProgressLoader.h"
@@ -23,16 +24,14 @@ struct OnPreloadSceneSignal {
 namespace Ecs::Scenes {
 
 // Starts the background loads of a Preload-marked location's manager and location scenes.
-class ScenePreloadSystem final : public Platform::Ecs::ReactiveSystem<SceneEntity> {
+class ScenePreloadSystem final : public Ecs::AReactiveSystem<SceneEntity> {
 public:
-    using Injection = Platform::Di::Interfaces<Platform::Ecs::ISystem, Platform::Ecs::IReactiveSystem>;
-
     ScenePreloadSystem(::Shared::SceneContextProvider& scene, AsyncSceneWithProgressLoader& loader)
-        : ReactiveSystem(scene.Context().CreateCollector(SceneMatcher::Preload())), _loader(loader) {}
+        : AReactiveSystem(scene.Context().CreateCollector(SceneMatcher::Preload())), _loader(loader) {}
 
 protected:
     bool Filter(SceneEntity* entity) override { return entity->isPreload(); }
-    void Execute(std::vector<SceneEntity*>& entities) override {
+    void React(std::vector<SceneEntity*>& entities) override {
         for (SceneEntity* entity : entities) {
             _loader.OnPreloadScene(entity->sceneEntry().Manager);
             _loader.OnPreloadScene(entity->sceneEntry().Scene.ToString());

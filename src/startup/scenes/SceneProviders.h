@@ -38,16 +38,18 @@ private:
     Platform::Engine::IPreferences& _preferences;
 };
 
+// What SceneProgressProvider keeps.
+struct SceneProgressProviderNeeds {
+    ISceneProgressListener& _listener;
+};
+
 // Hands the loading progress to the splash screen's view.
-class SceneProgressProvider final : public ISceneProgress {
+class SceneProgressProvider final : public ISceneProgress, private Platform::Di::Keeps<SceneProgressProviderNeeds> {
 public:
     using Injection = Platform::Di::Interfaces<ISceneProgress>;
-    explicit SceneProgressProvider(ISceneProgressListener& listener) : _listener(listener) {}
+    using Keeps::Keeps;
 
     void OnProgress(float value) override { _listener.OnProgress(value); }
-
-private:
-    ISceneProgressListener& _listener;
 };
 
 } // namespace Zelk::Scenes

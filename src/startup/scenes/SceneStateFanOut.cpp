@@ -17,10 +17,10 @@ void LocalSceneStateListeners::Unsubscribe(LocalSceneStateChangedContainer& cont
 GlobalSceneStateChangedSystem::GlobalSceneStateChangedSystem(::Shared::SceneContextProvider& scene,
                                                              std::vector<IOnSceneStateChangedListener*> globalListeners,
                                                              LocalSceneStateListeners& local)
-    : ReactiveSystem(scene.Context().CreateCollector(SceneMatcher::SceneState())),
+    : AReactiveSystem(scene.Context().CreateCollector(SceneMatcher::SceneState())),
       _globalListeners(std::move(globalListeners)), _local(local) {}
 
-void GlobalSceneStateChangedSystem::Execute(std::vector<SceneEntity*>& entities) {
+void GlobalSceneStateChangedSystem::React(std::vector<SceneEntity*>& entities) {
     for (SceneEntity* entity : entities) {
         for (IOnSceneStateChangedListener* listener : _globalListeners) {
             listener->OnSceneStateChanged(*entity, entity->sceneState().Value);

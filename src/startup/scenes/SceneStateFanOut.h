@@ -2,6 +2,7 @@
 
 #include "ecs/ProjectContextProviders.h"
 #include "ecs/Scene/SceneContext.h"
+#include "ecs/Systems.h"
 #include "platform/di/Injection.h"
 #include "platform/di/Kernel.h"
 #include "platform/ecs/ReactiveSystem.h"
@@ -31,17 +32,15 @@ private:
 
 // Delivers every SceneState change of the project's Scene entities once: first to the listeners of
 // its own container in binding order, then to each registered location container's listeners.
-class GlobalSceneStateChangedSystem final : public Platform::Ecs::ReactiveSystem<SceneEntity> {
+class GlobalSceneStateChangedSystem final : public Ecs::AReactiveSystem<SceneEntity> {
 public:
-    using Injection = Platform::Di::Interfaces<Platform::Ecs::ISystem, Platform::Ecs::IReactiveSystem>;
-
     GlobalSceneStateChangedSystem(::Shared::SceneContextProvider& scene,
                                   std::vector<IOnSceneStateChangedListener*> globalListeners,
                                   LocalSceneStateListeners& local);
 
 protected:
     bool Filter(SceneEntity* entity) override { return entity->hasSceneState(); }
-    void Execute(std::vector<SceneEntity*>& entities) override;
+    void React(std::vector<SceneEntity*>& entities) override;
 
 private:
     std::vector<IOnSceneStateChangedListener*> _globalListeners;

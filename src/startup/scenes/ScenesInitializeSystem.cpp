@@ -26,7 +26,7 @@ void ScenesInitializeSystem::Initialize() {
     }
 }
 
-void ScenesInitializeSystem::Execute(std::vector<SharedEntity*>& entities) {
+void ScenesInitializeSystem::React(std::vector<SharedEntity*>& entities) {
     for (SharedEntity* entity : entities) {
         const auto& candidates = GetEntitiesWithLocation(_scene, entity->currentLocation().Name);
         // Throws when the location has no Scene entity; the system then stays active for the next try.

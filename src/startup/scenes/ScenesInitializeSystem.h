@@ -28,7 +28,7 @@ public:
 
 protected:
     bool Filter(SharedEntity*) override { return true; }
-    void Execute(std::vector<SharedEntity*>& entities) override;
+    void React(std::vector<SharedEntity*>& entities) override;
 
 private:
     SceneContext& _scene;

@@ -19,7 +19,7 @@ void Empty(bool has, TComponent& (GameEntity::*get)() const, const GameEntity& e
 } // namespace
 
 GameDestroyedSystem::GameDestroyedSystem(GameContext& game, IInstanceByIdPool& pool)
-    : ReactiveSystem(game.CreateCollector(GameMatcher::Destroyed())), _game(game), _pool(pool) {}
+    : AReactiveSystem(game.CreateCollector(GameMatcher::Destroyed())), _game(game), _pool(pool) {}
 
 void GameDestroyedSystem::ClearCollections(GameEntity& e) {
     const auto list = [](auto& component) { component.List.clear(); };
@@ -55,7 +55,7 @@ void GameDestroyedSystem::ClearCollections(GameEntity& e) {
     Empty(e.hasTargetPoints(), &GameEntity::targetPoints, e, [](auto& c) { c.Points.Clear(); });
 }
 
-void GameDestroyedSystem::Execute(std::vector<GameEntity*>& entities) {
+void GameDestroyedSystem::React(std::vector<GameEntity*>& entities) {
     for (GameEntity* entity : entities) {
         // An earlier entity's clean-up may have ended this one already.
         if (!entity->isEnabled()) continue;

@@ -3,6 +3,7 @@
 // The Game context's clean-up, the last system of the frame.
 
 #include "ecs/Game/GameContext.h"
+#include "ecs/Systems.h"
 #include "platform/di/Injection.h"
 #include "platform/ecs/ReactiveSystem.h"
 #include "startup/pools/IInstancePool.h"
@@ -16,10 +17,8 @@ namespace Ecs::Games {
 // instance id) when the entity was shown from a template, or is destroyed when it was not; the
 // collections its components hold are emptied, so that a pooled component object comes back
 // without stale entries. Then the entity is destroyed.
-class GameDestroyedSystem final : public Platform::Ecs::ReactiveSystem<GameEntity> {
+class GameDestroyedSystem final : public Ecs::AReactiveSystem<GameEntity> {
 public:
-    using Injection = Platform::Di::Interfaces<Platform::Ecs::ISystem, Platform::Ecs::IReactiveSystem>;
-
     GameDestroyedSystem(GameContext& game, IInstanceByIdPool& pool);
 
     // Empties the collections of the entity's components. A component object that another entity
@@ -28,7 +27,7 @@ public:
 
 protected:
     bool Filter(GameEntity* entity) override { return entity->isEnabled() && entity->isDestroyed(); }
-    void Execute(std::vector<GameEntity*>& entities) override;
+    void React(std::vector<GameEntity*>& entities) override;
 
 private:
     GameContext& _game;

@@ -12,7 +12,7 @@ namespace Ecs::Views {
 
 InstantiateGameSystem::InstantiateGameSystem(GameContext& game, IParentProvider& parents, IInstanceProvider& instances,
                                              IInstancePoolContainer& pool)
-    : ReactiveSystem(game.CreateCollector(GameMatcher::Prefab())), _parents(parents), _instances(instances),
+    : AReactiveSystem(game.CreateCollector(GameMatcher::Prefab())), _parents(parents), _instances(instances),
       _pool(pool) {}
 
 InstantiateGameSystem::~InstantiateGameSystem() {
@@ -20,7 +20,7 @@ InstantiateGameSystem::~InstantiateGameSystem() {
     _requests.clear();
 }
 
-void InstantiateGameSystem::Execute(std::vector<GameEntity*>& entities) {
+void InstantiateGameSystem::React(std::vector<GameEntity*>& entities) {
     for (GameEntity* entity : entities) {
         for (const auto& earlier : _requests) {
             if (earlier->entity == entity) earlier->superseded = true;

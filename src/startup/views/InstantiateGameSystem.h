@@ -2,6 +2,7 @@
 
 #include "core/views/ParentProvider.h"
 #include "ecs/Game/GameContext.h"
+#include "ecs/Systems.h"
 #include "platform/di/Injection.h"
 #include "platform/ecs/EntityRef.h"
 #include "platform/ecs/ReactiveSystem.h"
@@ -23,10 +24,8 @@ namespace Ecs::Views {
 // An entity destroyed, or given another Prefab, while its object is being fetched gets nothing: the
 // object goes back to the pool under the name it was fetched for. The entity is retained meanwhile,
 // so it is never one its context has reused.
-class InstantiateGameSystem final : public Platform::Ecs::ReactiveSystem<GameEntity> {
+class InstantiateGameSystem final : public Ecs::AReactiveSystem<GameEntity> {
 public:
-    using Injection = Platform::Di::Interfaces<Platform::Ecs::ISystem, Platform::Ecs::IReactiveSystem>;
-
     InstantiateGameSystem(GameContext& game, IParentProvider& parents, IInstanceProvider& instances,
                           IInstancePoolContainer& pool);
     ~InstantiateGameSystem() override;
@@ -38,7 +37,7 @@ public:
 
 protected:
     bool Filter(GameEntity* entity) override { return entity->hasPrefab(); }
-    void Execute(std::vector<GameEntity*>& entities) override;
+    void React(std::vector<GameEntity*>& entities) override;
 
 private:
     struct Request {

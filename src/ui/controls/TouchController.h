@@ -54,22 +54,24 @@ private:
     std::vector<std::int32_t> _fingers;
 };
 
-class TouchController final : public ATouchController {
+// What TouchController keeps.
+struct TouchControllerNeeds {
+    const Behaviours::IInput& _input;
+};
+
+class TouchController final : public ATouchController, private Platform::Di::Keeps<TouchControllerNeeds> {
 public:
     using Injection = Platform::Di::Interfaces<ITouchController>;
 
     // The finger the map's touch panel anchors its gestures to.
     static constexpr std::int32_t AnchorFinger = 1;
 
-    explicit TouchController(const Behaviours::IInput& input) : _input(input) {}
+    using Keeps::Keeps;
 
     void SetTouch(const TouchEvent& e) override { WriteTouch(e); }
     // With exactly one finger on the screen, the anchor finger's record goes (whatever the record
     // given), so a gesture never keeps a finger that was lifted.
     void PutAnchor(const TouchEvent& e) override;
-
-private:
-    const Behaviours::IInput& _input;
 };
 
 } // namespace Ui::Controls

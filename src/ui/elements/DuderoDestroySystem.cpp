@@ -6,11 +6,11 @@
 namespace Ecs::Duderos {
 
 DuderoDestroySystem::DuderoDestroySystem(DuderoContext& dudero)
-    : ReactiveSystem(dudero.CreateCollector(DuderoMatcher::Destroyed())) {}
+    : AReactiveSystem(dudero.CreateCollector(DuderoMatcher::Destroyed())) {}
 
 bool DuderoDestroySystem::Filter(DuderoEntity* entity) { return entity->isEnabled() && entity->isDestroyed(); }
 
-void DuderoDestroySystem::Execute(std::vector<DuderoEntity*>& entities) {
+void DuderoDestroySystem::React(std::vector<DuderoEntity*>& entities) {
     for (DuderoEntity* entity : entities) {
         if (entity->isEnabled()) entity->Destroy();
     }

@@ -25,7 +25,7 @@ DuderoEntity* SceneUiElementViewSystem::BuildHierarchy(DuderoContext& context, D
 
 bool SceneUiElementViewSystem::Filter(GameEntity* entity) { return entity->hasBehaviour(); }
 
-void SceneUiElementViewSystem::Execute(std::vector<GameEntity*>& entities) {
+void SceneUiElementViewSystem::React(std::vector<GameEntity*>& entities) {
     for (GameEntity* entity : entities) {
         // A view may have gone before this turn; an earlier element may have ended the entity.
         if (!entity->isEnabled() || !entity->hasBehaviour()) continue;

@@ -24,14 +24,13 @@ public:
                                                Platform::Ecs::IInitializeSystem>;
 
     SceneUiElementViewSystem(GameContext& game, DuderoContext& dudero, ActionsContext& actions);
-    using ReactiveSystem::Execute;
 
     void Initialize() override;
     DuderoEntity* BuildHierarchy(DuderoContext& context, DuderoEntity* parent) override;
 
 protected:
     bool Filter(GameEntity* entity) override;
-    void Execute(std::vector<GameEntity*>& entities) override;
+    void React(std::vector<GameEntity*>& entities) override;
 
 private:
     DuderoContext& _dudero;

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "ecs/Dudero/DuderoFwd.h"
+#include "ecs/Systems.h"
 #include "platform/di/Injection.h"
 #include "platform/ecs/Group.h"
 #include "platform/ecs/Systems.h"
@@ -17,10 +18,8 @@ namespace Ecs::Duderos {
 // Turns every element's Timer into the whole seconds left in its Time, every frame, writing Time
 // only when that number changes, so a countdown's widgets hear of it once a second. Every timer
 // element has Time too (the timer widgets add both); one without it is a programming error.
-class TimerProgressDuderoSystem final : public Platform::Ecs::IExecuteSystem {
+class TimerProgressDuderoSystem final : public Ecs::AExecuteSystem {
 public:
-    using Injection = Platform::Di::Interfaces<Platform::Ecs::ISystem, Platform::Ecs::IExecuteSystem>;
-
     TimerProgressDuderoSystem(DuderoContext& context, const IClock& clock);
 
     void Execute() override;

@@ -8,7 +8,7 @@
 namespace Ecs::Duderos {
 
 WindowActivationSystem::WindowActivationSystem(DuderoContext& context)
-    : ReactiveSystem(context.CreateCollector(DuderoMatcher::Active(), Platform::Ecs::GroupEvent::AddedOrRemoved)),
+    : AReactiveSystem(context.CreateCollector(DuderoMatcher::Active(), Platform::Ecs::GroupEvent::AddedOrRemoved)),
       _context(context) {}
 
 bool WindowActivationSystem::Filter(DuderoEntity* entity) {
@@ -22,7 +22,7 @@ void WindowActivationSystem::PushChildren(const DuderoEntity& parent, bool activ
     for (DuderoEntity* child : GetEntitiesWithParent(_context, parent.id().Value)) _pending.emplace_back(child, active);
 }
 
-void WindowActivationSystem::Execute(std::vector<DuderoEntity*>& entities) {
+void WindowActivationSystem::React(std::vector<DuderoEntity*>& entities) {
     for (DuderoEntity* window : entities) {
         _pending.clear();
         PushChildren(*window, window->isActive());

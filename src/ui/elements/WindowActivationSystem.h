@@ -1,6 +1,7 @@
 #pragma once
 
 #include "ecs/Dudero/DuderoFwd.h"
+#include "ecs/Systems.h"
 #include "platform/di/Injection.h"
 #include "platform/ecs/ReactiveSystem.h"
 
@@ -12,15 +13,13 @@ namespace Ecs::Duderos {
 // Copies a window element's Active flag to every element below it, depth first through the
 // Parent index, whenever the flag was added to or removed from the window: visible or not, every
 // element under the current window is active and every other one is not.
-class WindowActivationSystem final : public Platform::Ecs::ReactiveSystem<DuderoEntity> {
+class WindowActivationSystem final : public Ecs::AReactiveSystem<DuderoEntity> {
 public:
-    using Injection = Platform::Di::Interfaces<Platform::Ecs::ISystem, Platform::Ecs::IReactiveSystem>;
-
     explicit WindowActivationSystem(DuderoContext& context);
 
 protected:
     bool Filter(DuderoEntity* entity) override;
-    void Execute(std::vector<DuderoEntity*>& entities) override;
+    void React(std::vector<DuderoEntity*>& entities) override;
 
 private:
     void PushChildren(const DuderoEntity& parent, bool active);

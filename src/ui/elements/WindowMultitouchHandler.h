@@ -9,17 +9,20 @@ class SceneHost;
 
 namespace Dudero {
 
+// What WindowMultitouchHandler keeps.
+struct WindowMultitouchHandlerNeeds {
+    Platform::Engine::SceneHost& _host;
+};
+
 // Multi-touch input is on while a window that asks for it is current, off otherwise.
-class WindowMultitouchHandler final : public Tarvesk::Windows::IOnWindowChangeListener {
+class WindowMultitouchHandler final : public Tarvesk::Windows::IOnWindowChangeListener,
+                                      private Platform::Di::Keeps<WindowMultitouchHandlerNeeds> {
 public:
     using Injection = Platform::Di::Interfaces<Tarvesk::Windows::IOnWindowChangeListener>;
 
-    explicit WindowMultitouchHandler(Platform::Engine::SceneHost& host) : _host(host) {}
+    using Keeps::Keeps;
 
     void OnWindowChange(Tarvesk::Windows::IWindow* window) override;
-
-private:
-    Platform::Engine::SceneHost& _host;
 };
 
 } // namespace Dudero

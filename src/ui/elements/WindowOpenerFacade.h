@@ -8,13 +8,19 @@
 
 namespace Dudero {
 
+// What WindowOpenerFacade keeps.
+struct WindowOpenerFacadeNeeds {
+    Tarvesk::Windows::IWindowsController& _controller;
+};
+
 // IWindowOpener over the scene's window stack: each call starts one transition and returns at
 // once; a failed transition is logged as "[Error!] " and its text. It keeps no state of its own.
-class WindowOpenerFacade final : public Tarvesk::Windows::IWindowOpener {
+class WindowOpenerFacade final : public Tarvesk::Windows::IWindowOpener,
+                                 private Platform::Di::Keeps<WindowOpenerFacadeNeeds> {
 public:
     using Injection = Platform::Di::Interfaces<Tarvesk::Windows::IWindowOpener>;
 
-    explicit WindowOpenerFacade(Tarvesk::Windows::IWindowsController& controller) : _controller(controller) {}
+    using Keeps::Keeps;
 
     using IWindowOpener::OpenWindow;
     void OpenWindow(const Ui::WindowTypeKey& type, Tarvesk::Windows::EOpenWindowType openType) override;
@@ -28,9 +34,6 @@ public:
     void OpenWindow(const Ui::WindowTypeKey& type, TArgument argument, Tarvesk::Windows::EOpenWindowType openType) {
         OpenWindow(type, Tarvesk::Windows::WindowArgument::Of<TArgument>(std::move(argument)), openType);
     }
-
-private:
-    Tarvesk::Windows::IWindowsController& _controller;
 };
 
 } // namespace Dudero

@@ -8,15 +8,20 @@
 
 namespace Ui {
 
+// What IconProxy keeps.
+struct IconProxyNeeds {
+    const IIconInnerDatabase& _icon;
+    const ::Aliases::ItemsAliasDatabase& _itemsAlias;
+    const ::Aliases::TradeItemsAliasDatabase& _tradeItemsAlias;
+};
+
 // The icon service: item and trade item ids go through their alias tables first (one step), so an
 // item's variants show their type item's icon.
-class IconProxy final : public IIconDatabase {
+class IconProxy final : public IIconDatabase, private Platform::Di::Keeps<IconProxyNeeds> {
 public:
     using Injection = Platform::Di::Interfaces<IIconDatabase>;
 
-    IconProxy(const IIconInnerDatabase& icon, const ::Aliases::ItemsAliasDatabase& itemsAlias,
-              const ::Aliases::TradeItemsAliasDatabase& tradeItemsAlias)
-        : _icon(icon), _itemsAlias(itemsAlias), _tradeItemsAlias(tradeItemsAlias) {}
+    using Keeps::Keeps;
 
     IconSprite Find(const ::Zelk::Storekeeper::ItemId& id) const override;
     IconSprite Find(const ::Trade::TradeItemId& id) const override;
@@ -26,11 +31,6 @@ public:
     bool Has(const ::Trade::TradeItemId& id) const override;
     // True for any aliased item name, whether its type item has an icon or not.
     bool Has(const std::string& name) const override;
-
-private:
-    const IIconInnerDatabase& _icon;
-    const ::Aliases::ItemsAliasDatabase& _itemsAlias;
-    const ::Aliases::TradeItemsAliasDatabase& _tradeItemsAlias;
 };
 
 } // namespace Ui

@@ -19,14 +19,21 @@ public:
     virtual void GetId(std::function<void(const std::string&)> callback) = 0;
 };
 
+// What UserIdProvider keeps.
+struct UserIdProviderNeeds {
+    Platform::Analytics::IProductAnalyticsSdk& _sdk;
+};
+
 // The player's id is the analytics SDK's device id. Each request asks the SDK; an answer calls back
 // every callback waiting when it arrives, and a failed one leaves them for the next answer.
-class UserIdProvider final : public IUserIdProvider, public Platform::Di::IInitializable {
+class UserIdProvider final : public IUserIdProvider,
+                             public Platform::Di::IInitializable,
+                             private Platform::Di::Keeps<UserIdProviderNeeds> {
 public:
     using Callback = std::function<void(const std::string&)>;
     using Injection = Platform::Di::Interfaces<IUserIdProvider, Platform::Di::IInitializable>;
 
-    explicit UserIdProvider(Platform::Analytics::IProductAnalyticsSdk& sdk) : _sdk(sdk) {}
+    using Keeps::Keeps;
 
     void Initialize() override { _instance = &_sdk; }
     void GetId(Callback callback) override;
@@ -40,7 +47,6 @@ private:
     };
     static void Complete(State& state, const std::string& id, const std::optional<std::string>& error);
 
-    Platform::Analytics::IProductAnalyticsSdk& _sdk;
     Platform::Analytics::IProductAnalyticsSdk* _instance = nullptr;
     std::shared_ptr<State> _state = std::make_shared<State>();
 };

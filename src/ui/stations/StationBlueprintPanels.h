@@ -193,10 +193,15 @@ private:
     bool _made = false;
 };
 
+// What StationBlueprintListPanel keeps.
+struct StationBlueprintListPanelNeeds {
+    StationBlueprintPanel& _panel;
+};
+
 // The recipe list of a station screen.
-class StationBlueprintListPanel final {
+class StationBlueprintListPanel final : private Platform::Di::Keeps<StationBlueprintListPanelNeeds> {
 public:
-    explicit StationBlueprintListPanel(StationBlueprintPanel& panel) : _panel(panel) {}
+    using Keeps::Keeps;
 
     void SetView(StationBlueprintListPanelView& view, IStationPanelSelectableListener& listener);
     void Open(StructureEntity& station);
@@ -205,7 +210,6 @@ public:
     void OnHide() { _panel.Clear(); }
 
 private:
-    StationBlueprintPanel& _panel;
     StationBlueprintListPanelView* _view = nullptr;
     IStationPanelSelectableListener* _listener = nullptr;
 };

@@ -64,13 +64,19 @@ class IBlueprintTrackingProcessor;
 class IStationPanelListener;
 class IngredientPanel;
 
+// What BlueprintQueueElementBehaviour keeps.
+struct BlueprintQueueElementBehaviourNeeds {
+    Platform::Tween::TweenManager& _tweens;
+};
+
 // One queue slot: locked, empty, or in use (waiting, running or complete).
-class BlueprintQueueElementBehaviour final : public Platform::Engine::ABehaviour {
+class BlueprintQueueElementBehaviour final : public Platform::Engine::ABehaviour,
+                                             private Platform::Di::Keeps<BlueprintQueueElementBehaviourNeeds> {
 public:
     // A full turn of the complete slot's background, in seconds.
     static constexpr float TurnDuration = 20.0f;
 
-    explicit BlueprintQueueElementBehaviour(Platform::Tween::TweenManager& tweens) : _tweens(tweens) {}
+    using Keeps::Keeps;
 
     Platform::Engine::Ref<Platform::Ui::Image> _image;
     Platform::Tween::Gradient _gradient;
@@ -106,7 +112,6 @@ protected:
 private:
     void StopTurning();
 
-    Platform::Tween::TweenManager& _tweens;
     Platform::Tween::TweenHandle _turn;
 };
 

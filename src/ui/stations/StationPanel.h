@@ -85,14 +85,20 @@ public:
     void Dispose() override { IsActive.Dispose(); }
 };
 
+// What StationPanelProcessor keeps.
+struct StationPanelProcessorNeeds {
+    StationBlueprintQueuePanel& _queue;
+    ::Stations::StationCraft& _craft;
+    Tarvesk::Windows::IWindowOpener& _windowOpener;
+    DeferredMessageContext& _deferred;
+};
+
 // Craft, claim and unlock of a station screen; the unique station screen shares it.
-class StationPanelProcessor final {
+class StationPanelProcessor final : private Platform::Di::Keeps<StationPanelProcessorNeeds> {
 public:
     static constexpr const char* ResourcesMessage = "Окно ResourcePurchasingWindow удалено!";
 
-    StationPanelProcessor(StationBlueprintQueuePanel& queue, ::Stations::StationCraft& craft,
-                          Tarvesk::Windows::IWindowOpener& windowOpener, DeferredMessageContext& deferred)
-        : _queue(queue), _craft(craft), _windowOpener(windowOpener), _deferred(deferred) {}
+    using Keeps::Keeps;
 
     // Throws ResourcesMessage when the stock is short, after the queue panel was re-selected.
     void Craft(StructureEntity& station, const ::Blueprints::BlueprintId& blueprint);
@@ -102,23 +108,26 @@ public:
 
 private:
     void Reselect(StructureEntity& station, const ::Blueprints::BlueprintId& blueprint);
+};
 
+// What StationPanelListener keeps.
+struct StationPanelListenerNeeds {
     StationBlueprintQueuePanel& _queue;
+    StationBlueprintListPanel& _list;
     ::Stations::StationCraft& _craft;
+    UpgradeStationPanel& _upgrade;
+    StationPanelProcessor& _processor;
     Tarvesk::Windows::IWindowOpener& _windowOpener;
-    DeferredMessageContext& _deferred;
 };
 
 // Ties the recipe list and the queue panel to the selected recipe, which outlives the window.
-class StationPanelListener final : public IStationPanelListener, public IStationPanelSelectableListener {
+class StationPanelListener final : public IStationPanelListener,
+                                   public IStationPanelSelectableListener,
+                                   private Platform::Di::Keeps<StationPanelListenerNeeds> {
 public:
     using Injection = Platform::Di::Interfaces<IStationPanelListener, IStationPanelSelectableListener>;
 
-    StationPanelListener(StationBlueprintQueuePanel& queue, StationBlueprintListPanel& list,
-                         ::Stations::StationCraft& craft, UpgradeStationPanel& upgrade,
-                         StationPanelProcessor& processor, Tarvesk::Windows::IWindowOpener& windowOpener)
-        : _queue(queue), _list(list), _craft(craft), _upgrade(upgrade), _processor(processor),
-          _windowOpener(windowOpener) {}
+    using Keeps::Keeps;
 
     void OnCraft() override;
     void OnClaim(std::int32_t index) override;
@@ -139,12 +148,6 @@ private:
     ::Blueprints::BlueprintId _selectedBlueprint{};
     StructureEntity* _station = nullptr;
     BaseStationPanelView* _view = nullptr;
-    StationBlueprintQueuePanel& _queue;
-    StationBlueprintListPanel& _list;
-    ::Stations::StationCraft& _craft;
-    UpgradeStationPanel& _upgrade;
-    StationPanelProcessor& _processor;
-    Tarvesk::Windows::IWindowOpener& _windowOpener;
 };
 
 class StationPanel final : public Tarvesk::Windows::APanelBuilder,

@@ -20,11 +20,11 @@ bool IsPanel(const DuderoEntity& entity) {
 } // namespace
 
 ClearStationPanelSystem::ClearStationPanelSystem(DuderoContext& context)
-    : ReactiveSystem(context.CreateCollector(DuderoMatcher::StationId())), _context(context) {}
+    : AReactiveSystem(context.CreateCollector(DuderoMatcher::StationId())), _context(context) {}
 
 bool ClearStationPanelSystem::Filter(DuderoEntity* entity) { return IsPanel(*entity) && entity->hasBlueprintButtons(); }
 
-void ClearStationPanelSystem::Execute(std::vector<DuderoEntity*>& entities) {
+void ClearStationPanelSystem::React(std::vector<DuderoEntity*>& entities) {
     for (DuderoEntity* panel : entities) {
         auto& buttons = panel->blueprintButtons().List;
         for (const InstanceId& id : buttons)
@@ -34,11 +34,11 @@ void ClearStationPanelSystem::Execute(std::vector<DuderoEntity*>& entities) {
 }
 
 UpdateStationPanelSystem::UpdateStationPanelSystem(DuderoContext& context, ::Stations::IStationsDatabase& stations)
-    : ReactiveSystem(context.CreateCollector(DuderoMatcher::StationId())), _context(context), _stations(stations) {}
+    : AReactiveSystem(context.CreateCollector(DuderoMatcher::StationId())), _context(context), _stations(stations) {}
 
 bool UpdateStationPanelSystem::Filter(DuderoEntity* entity) { return IsPanel(*entity); }
 
-void UpdateStationPanelSystem::Execute(std::vector<DuderoEntity*>& entities) {
+void UpdateStationPanelSystem::React(std::vector<DuderoEntity*>& entities) {
     for (DuderoEntity* panel : entities) {
         const ::Stations::StationId stationId = panel->stationId().Value;
         const ::Stations::StationRef station = _stations.Get(stationId);
@@ -69,14 +69,14 @@ void UpdateStationPanelSystem::Execute(std::vector<DuderoEntity*>& entities) {
 namespace Ecs::Duderos::Npc {
 
 StationForceUpdateSystem::StationForceUpdateSystem(StructureContext& structures, ActionsContext& actions)
-    : ReactiveSystem(structures.CreateCollector(StructureMatcher::NeedRefresh())), _structures(structures),
+    : AReactiveSystem(structures.CreateCollector(StructureMatcher::NeedRefresh())), _structures(structures),
       _actions(actions) {}
 
 bool StationForceUpdateSystem::Filter(StructureEntity* entity) {
     return entity->isNeedRefresh() && entity->hasStructure() && entity->hasParent();
 }
 
-void StationForceUpdateSystem::Execute(std::vector<StructureEntity*>& entities) {
+void StationForceUpdateSystem::React(std::vector<StructureEntity*>& entities) {
     for (StructureEntity* station : entities) {
         StructureEntity* holder = GetEntityWithId(_structures, station->parent().Id);
         if (holder == nullptr) {

@@ -5,6 +5,7 @@
 #include "ecs/Actions/ActionsContext.h"
 #include "ecs/Dudero/DuderoContext.h"
 #include "ecs/Structure/StructureContext.h"
+#include "ecs/Systems.h"
 #include "platform/di/Injection.h"
 #include "platform/ecs/ReactiveSystem.h"
 #include "platform/ecs/Systems.h"
@@ -19,15 +20,13 @@ namespace Ecs::Duderos {
 
 // When a panel is given another station, flags the blueprint buttons it holds for destruction and
 // empties its list in place.
-class ClearStationPanelSystem final : public Platform::Ecs::ReactiveSystem<DuderoEntity> {
+class ClearStationPanelSystem final : public Ecs::AReactiveSystem<DuderoEntity> {
 public:
-    using Injection = Platform::Di::Interfaces<Platform::Ecs::ISystem, Platform::Ecs::IReactiveSystem>;
-
     explicit ClearStationPanelSystem(DuderoContext& context);
 
 protected:
     bool Filter(DuderoEntity* entity) override;
-    void Execute(std::vector<DuderoEntity*>& entities) override;
+    void React(std::vector<DuderoEntity*>& entities) override;
 
 private:
     DuderoContext& _context;
@@ -37,15 +36,13 @@ private:
 // its station and its active state. Buttons flagged destroyed earlier in the frame are skipped, so
 // the list never keeps an id of an element about to go. A station the database does not know is
 // skipped (the database logs it) and the rest of the batch goes on.
-class UpdateStationPanelSystem final : public Platform::Ecs::ReactiveSystem<DuderoEntity> {
+class UpdateStationPanelSystem final : public Ecs::AReactiveSystem<DuderoEntity> {
 public:
-    using Injection = Platform::Di::Interfaces<Platform::Ecs::ISystem, Platform::Ecs::IReactiveSystem>;
-
     UpdateStationPanelSystem(DuderoContext& context, ::Stations::IStationsDatabase& stations);
 
 protected:
     bool Filter(DuderoEntity* entity) override;
-    void Execute(std::vector<DuderoEntity*>& entities) override;
+    void React(std::vector<DuderoEntity*>& entities) override;
 
 private:
     DuderoContext& _context;
@@ -58,15 +55,13 @@ namespace Ecs::Duderos::Npc {
 
 // A station just set up takes the active state of the structure that holds it, and so do the
 // actions offered on it. Without its holder the station keeps its state, and that is logged.
-class StationForceUpdateSystem final : public Platform::Ecs::ReactiveSystem<StructureEntity> {
+class StationForceUpdateSystem final : public Ecs::AReactiveSystem<StructureEntity> {
 public:
-    using Injection = Platform::Di::Interfaces<Platform::Ecs::ISystem, Platform::Ecs::IReactiveSystem>;
-
     StationForceUpdateSystem(StructureContext& structures, ActionsContext& actions);
 
 protected:
     bool Filter(StructureEntity* entity) override;
-    void Execute(std::vector<StructureEntity*>& entities) override;
+    void React(std::vector<StructureEntity*>& entities) override;
 
 private:
     StructureContext& _structures;

@@ -40,18 +40,20 @@ public:
     void Track(const ::Blueprints::Blueprint&, const ::Blueprints::BlueprintEntry&) override {}
 };
 
+// What IngredientPool keeps.
+struct IngredientPoolNeeds {
+    DuderoContext& _context;
+};
+
 // The ingredient entries' elements: made under their parent on demand, flagged destroyed when given
 // back.
-class IngredientPool final {
+class IngredientPool final : private Platform::Di::Keeps<IngredientPoolNeeds> {
 public:
-    explicit IngredientPool(DuderoContext& context) : _context(context) {}
+    using Keeps::Keeps;
 
     // Null when the parent element does not exist.
     DuderoEntity* Get(const std::string& parentName, const std::string& name, Platform::Ui::RectTransform* container);
     void Return(DuderoEntity& entry);
-
-private:
-    DuderoContext& _context;
 };
 
 // The items the where-to-find panel would offer for the shown recipe.
@@ -60,21 +62,22 @@ public:
     std::vector<::Zelk::Storekeeper::ItemId> Items;
 };
 
+// What StationUpgradeController keeps.
+struct StationUpgradeControllerNeeds {
+    ::Stations::StationCraft& _craft;
+    StructureContext& _structures;
+};
+
 // The upgrade screen's controller, as far as the station panel asks it.
-class StationUpgradeController final {
+class StationUpgradeController final : private Platform::Di::Keeps<StationUpgradeControllerNeeds> {
 public:
-    StationUpgradeController(::Stations::StationCraft& craft, StructureContext& structures)
-        : _craft(craft), _structures(structures) {}
+    using Keeps::Keeps;
 
     // The craft check of the upgrade blueprint of the station's current level; FailedDueStationLevel
     // when the station has none (its top level) or is unknown.
     ::Blueprints::ECanProduce CanCraft(const InstanceId& station);
     // The upgrade screen is still to come: the request is refused with a log.
     void OnUpgrade(const InstanceId& station);
-
-private:
-    ::Stations::StationCraft& _craft;
-    StructureContext& _structures;
 };
 
 // The upgrade screen's panel: it keeps the station it was opened on. It loads a plain view; no

@@ -70,7 +70,7 @@ void MoveJoystickPanel::Dispose() {
 
 JoystickPanelClosedStopMovementSystem::JoystickPanelClosedStopMovementSystem(DuderoContext& context,
                                                                              MoveJoystickPanel& panel)
-    : ReactiveSystem(context.CreateCollector(DuderoMatcher::Active(), Platform::Ecs::GroupEvent::AddedOrRemoved)),
+    : AReactiveSystem(context.CreateCollector(DuderoMatcher::Active(), Platform::Ecs::GroupEvent::AddedOrRemoved)),
       _panel(panel) {}
 
 bool JoystickPanelClosedStopMovementSystem::Filter(DuderoEntity* entity) {
@@ -78,7 +78,7 @@ bool JoystickPanelClosedStopMovementSystem::Filter(DuderoEntity* entity) {
            entity->name().Value == PanelName;
 }
 
-void JoystickPanelClosedStopMovementSystem::Execute(std::vector<DuderoEntity*>& entities) {
+void JoystickPanelClosedStopMovementSystem::React(std::vector<DuderoEntity*>& entities) {
     for (DuderoEntity* element : entities) {
         const bool active = element->isActive();
         _panel.IsBlocked(!active);

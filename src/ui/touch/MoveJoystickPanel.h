@@ -1,6 +1,7 @@
 #pragma once
 
 #include "ecs/Dudero/DuderoFwd.h"
+#include "ecs/Systems.h"
 #include "platform/di/Injection.h"
 #include "platform/di/Kernel.h"
 #include "platform/ecs/ReactiveSystem.h"
@@ -29,18 +30,24 @@ public:
     Platform::Engine::Ref<Ui::Controls::TouchAnchoredJoystickPanelView> Joystick;
 };
 
+// What MoveJoystickPanel keeps.
+struct MoveJoystickPanelNeeds {
+    Ui::Controls::TouchAnchoredJoystickPanel::Factory& _factory;
+    Ui::Controls::MoveDoubleAxis& _axis;
+    Imra::SimpleUi::IInputModule& _input;
+};
+
 // The HUD's movement joystick: it owns the anchored joystick, ticks it every frame and lets it go
 // whenever the interface input is switched off, the panel hides or its element goes inactive, so
 // the character never keeps walking on a stale deflection.
 class MoveJoystickPanel final : public Tarvesk::Windows::APanelBuilder,
                                 public Platform::Di::IDisposable,
-                                public Platform::Di::ITickable {
+                                public Platform::Di::ITickable,
+                                private Platform::Di::Keeps<MoveJoystickPanelNeeds> {
 public:
     using Injection = Platform::Di::Interfaces<Platform::Di::IDisposable, Platform::Di::ITickable>;
 
-    MoveJoystickPanel(Ui::Controls::TouchAnchoredJoystickPanel::Factory& factory, Ui::Controls::MoveDoubleAxis& axis,
-                      Imra::SimpleUi::IInputModule& input)
-        : _factory(factory), _axis(axis), _input(input) {}
+    using Keeps::Keeps;
     ~MoveJoystickPanel() override;
 
     // Once: makes and initialises the joystick over the view's, then the panel's own element
@@ -67,26 +74,21 @@ private:
     bool _released = false;
     bool _initialized = false;
     std::unique_ptr<Ui::Controls::TouchAnchoredJoystickPanel> _panel;
-    Ui::Controls::TouchAnchoredJoystickPanel::Factory& _factory;
-    Ui::Controls::MoveDoubleAxis& _axis;
-    Imra::SimpleUi::IInputModule& _input;
     bool _isBlocked = false;
 };
 
 // The joystick stops with the HUD: when the move joystick panel's element goes inactive (another
 // window opened over the HUD) the joystick is blocked and let go; when it is active again it is
 // unblocked. Every other element is ignored.
-class JoystickPanelClosedStopMovementSystem final : public Platform::Ecs::ReactiveSystem<DuderoEntity> {
+class JoystickPanelClosedStopMovementSystem final : public Ecs::AReactiveSystem<DuderoEntity> {
 public:
     static constexpr const char* PanelName = "Root.Hud.MoveJoystickPanel";
-
-    using Injection = Platform::Di::Interfaces<Platform::Ecs::ISystem, Platform::Ecs::IReactiveSystem>;
 
     JoystickPanelClosedStopMovementSystem(DuderoContext& context, MoveJoystickPanel& panel);
 
 protected:
     bool Filter(DuderoEntity* entity) override;
-    void Execute(std::vector<DuderoEntity*>& entities) override;
+    void React(std::vector<DuderoEntity*>& entities) override;
 
 private:
     MoveJoystickPanel& _panel;

@@ -28,10 +28,18 @@ class IStatistics;
 
 namespace Ecs::Maps {
 
+// What PurchaseCurrencyAnalytics keeps.
+struct PurchaseCurrencyAnalyticsNeeds {
+    Zelk::Analytics::IAnalytics& _analytics;
+    Zelk::Statistics::IStatistics& _statistics;
+    Zelk::Analytics::IAttribution& _attribution;
+};
+
 // The coin-spending reports of a purchase, as far as the map's energy and the location window's
 // tools need them; the store's analytics bring the shop's own reports. Only coin-priced products
 // are reported.
-class PurchaseCurrencyAnalytics : public Ui::Windows::IPurchaseCurrencyAnalytics {
+class PurchaseCurrencyAnalytics : public Ui::Windows::IPurchaseCurrencyAnalytics,
+                                  private Platform::Di::Keeps<PurchaseCurrencyAnalyticsNeeds> {
 public:
     static constexpr const char* AllCoinsSpentKey = "AllCoinsSpent";
     static constexpr const char* LastAllCoinsSpentKey = "LastAllCoinsSpent";
@@ -40,9 +48,7 @@ public:
 
     using Injection = Platform::Di::Interfaces<Ui::Windows::IPurchaseCurrencyAnalytics>;
 
-    PurchaseCurrencyAnalytics(Zelk::Analytics::IAnalytics& analytics, Zelk::Statistics::IStatistics& statistics,
-                              Zelk::Analytics::IAttribution& attribution)
-        : _analytics(analytics), _statistics(statistics), _attribution(attribution) {}
+    using Keeps::Keeps;
     ~PurchaseCurrencyAnalytics() override = default;
 
     // "CoinsBalance" / "CoinsSpent" with the key's name holding the product's id.
@@ -56,10 +62,6 @@ public:
 
 private:
     void SendCoinsSpent(const std::string& parameter, const std::string& value);
-
-    Zelk::Analytics::IAnalytics& _analytics;
-    Zelk::Statistics::IStatistics& _statistics;
-    Zelk::Analytics::IAttribution& _attribution;
 };
 
 // The coins and adverts a cohort spends; kept as lines of text.
@@ -74,14 +76,20 @@ private:
     std::vector<std::string> _calls;
 };
 
-class EnergyAnalytics {
+// What EnergyAnalytics keeps.
+struct EnergyAnalyticsNeeds {
+    const TradeImplementation::IProductDatabase& _products;
+    PurchaseCurrencyAnalytics& _currency;
+    CohortAnalytics& _cohorts;
+    Zelk::Analytics::IAnalytics& _analytics;
+    Zelk::Statistics::IStatistics& _statistics;
+};
+
+class EnergyAnalytics : private Platform::Di::Keeps<EnergyAnalyticsNeeds> {
 public:
     static constexpr const char* AdsBuyEnergy = "Ads.Buy.Energy";
 
-    EnergyAnalytics(const TradeImplementation::IProductDatabase& products, PurchaseCurrencyAnalytics& currency,
-                    CohortAnalytics& cohorts, Zelk::Analytics::IAnalytics& analytics,
-                    Zelk::Statistics::IStatistics& statistics)
-        : _products(products), _currency(currency), _cohorts(cohorts), _analytics(analytics), _statistics(statistics) {}
+    using Keeps::Keeps;
 
     // Energy bought for coins: reported only when the purchase succeeded.
     void BuyCurrency(const Trade::ProductId& product, Trade::EPurchaseResult result);
@@ -90,13 +98,6 @@ public:
     // A countdown shortened.
     void ResetLocation(const Trade::ProductId& product);
     void SendAnalytics(const Trade::IProduct& product);
-
-private:
-    const TradeImplementation::IProductDatabase& _products;
-    PurchaseCurrencyAnalytics& _currency;
-    CohortAnalytics& _cohorts;
-    Zelk::Analytics::IAnalytics& _analytics;
-    Zelk::Statistics::IStatistics& _statistics;
 };
 
 } // namespace Ecs::Maps

@@ -26,22 +26,24 @@ public:
     virtual void TryLockLocation(const std::string& name) = 0;
 };
 
-class LocationAvailability final : public ILocationAvailability {
+// What LocationAvailability keeps.
+struct LocationAvailabilityNeeds {
+    IClock& _clock;
+    ::Shared::MapContextProvider& _map;
+    MapLocationSaveProcessor& _saves;
+};
+
+class LocationAvailability final : public ILocationAvailability,
+                                   private Platform::Di::Keeps<LocationAvailabilityNeeds> {
 public:
     using Injection = Platform::Di::Interfaces<ILocationAvailability>;
 
-    LocationAvailability(IClock& clock, ::Shared::MapContextProvider& map, MapLocationSaveProcessor& saves)
-        : _clock(clock), _map(map), _saves(saves) {}
+    using Keeps::Keeps;
 
     void TryLockLocation(MapEntity& location) override;
     void TryLockLocation(const std::string& name) override;
     // The location may reset on a timer and no quest blocks its reset.
     bool IsUpdatable(const MapEntity& location) const;
-
-private:
-    IClock& _clock;
-    ::Shared::MapContextProvider& _map;
-    MapLocationSaveProcessor& _saves;
 };
 
 } // namespace Ecs::Maps

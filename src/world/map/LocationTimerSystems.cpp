@@ -21,10 +21,10 @@ void LocationLockCheckAllLocationsSystem::Initialize() {
 
 LocationLockSystem::LocationLockSystem(::Shared::SharedContextProvider& shared, ::Shared::MapContextProvider& map,
                                        ILocationAvailability& availability)
-    : ReactiveSystem(shared.Context().CreateCollector(SharedMatcher::Location(), GroupEvent::Added)), _map(map),
+    : AReactiveSystem(shared.Context().CreateCollector(SharedMatcher::Location(), GroupEvent::Added)), _map(map),
       _availability(availability) {}
 
-void LocationLockSystem::Execute(std::vector<SharedEntity*>& entities) {
+void LocationLockSystem::React(std::vector<SharedEntity*>& entities) {
     MapContext& map = _map.Context();
     if (MapEntity* current = map.currentLocationEntity()) {
         current->isCurrentLocation(false);
@@ -36,13 +36,13 @@ void LocationLockSystem::Execute(std::vector<SharedEntity*>& entities) {
 }
 
 LocationDepartureSystem::LocationDepartureSystem(MapContext& scene, ILocationAvailability& availability)
-    : ReactiveSystem(std::make_unique<Platform::Ecs::Collector<MapEntity>>(
+    : AReactiveSystem(std::make_unique<Platform::Ecs::Collector<MapEntity>>(
           std::vector<Platform::Ecs::GroupBase*>{&scene.GetGroup(MapMatcher::MapPath()),
                                                  &scene.GetGroup(MapMatcher::Destroyed())},
           std::vector<GroupEvent>{GroupEvent::Added, GroupEvent::Added})),
       _scene(scene), _availability(availability) {}
 
-void LocationDepartureSystem::Execute(std::vector<MapEntity*>& entities) {
+void LocationDepartureSystem::React(std::vector<MapEntity*>& entities) {
     for (MapEntity* path : entities) {
         if (!path->hasDeparture()) continue;
         const std::string& departure = path->departure().Location.Value();
@@ -67,9 +67,10 @@ void CheckLocationTimeoutSystem::Execute() {
 }
 
 LocationClearSystem::LocationClearSystem(::Shared::MapContextProvider& map, MapLocationSaveProcessor& saves)
-    : ReactiveSystem(map.Context().CreateCollector(MapMatcher::TimerTimestamp(), GroupEvent::Removed)), _saves(saves) {}
+    : AReactiveSystem(map.Context().CreateCollector(MapMatcher::TimerTimestamp(), GroupEvent::Removed)), _saves(saves) {
+}
 
-void LocationClearSystem::Execute(std::vector<MapEntity*>& entities) {
+void LocationClearSystem::React(std::vector<MapEntity*>& entities) {
     for (MapEntity* location : entities) {
         if (location->timerTarget().Target != ELocationTimerTarget::Reset) continue;
         _saves.Delete(*location);

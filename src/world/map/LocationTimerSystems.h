@@ -9,6 +9,7 @@
 #include "ecs/ProjectContextProviders.h"
 #include "ecs/Shared/SharedContext.h"
 #include "ecs/Shared/SharedEntity.h"
+#include "ecs/Systems.h"
 #include "platform/di/Injection.h"
 #include "platform/ecs/ReactiveSystem.h"
 
@@ -23,39 +24,38 @@ namespace Ecs::Maps {
 class ILocationAvailability;
 class MapLocationSaveProcessor;
 
-using TimerReactiveInterfaces = Platform::Di::Interfaces<Platform::Ecs::ISystem, Platform::Ecs::IReactiveSystem>;
+// What LocationLockCheckAllLocationsSystem keeps.
+struct LocationLockCheckAllLocationsSystemNeeds {
+    ::Shared::MapContextProvider& _map;
+    ILocationAvailability& _availability;
+};
 
 // At the start of every map scene each location is locked in turn, so the one just left starts its
 // countdown.
-class LocationLockCheckAllLocationsSystem final : public Platform::Ecs::IInitializeSystem {
+class LocationLockCheckAllLocationsSystem final
+    : public Platform::Ecs::IInitializeSystem,
+      private Platform::Di::Keeps<LocationLockCheckAllLocationsSystemNeeds> {
 public:
     using Injection = Platform::Di::Interfaces<Platform::Ecs::ISystem, Platform::Ecs::IInitializeSystem>;
 
-    LocationLockCheckAllLocationsSystem(::Shared::MapContextProvider& map, ILocationAvailability& availability)
-        : _map(map), _availability(availability) {}
+    using Keeps::Keeps;
 
     void Initialize() override;
 
 private:
-    ::Shared::MapContextProvider& _map;
-    ILocationAvailability& _availability;
     std::vector<MapEntity*> _buffer;
 };
 
 // When the player's location changes, the location that was current is locked and the new one
 // becomes current.
-class LocationLockSystem final : public Platform::Ecs::ReactiveSystem<SharedEntity> {
+class LocationLockSystem final : public Ecs::AReactiveSystem<SharedEntity> {
 public:
-    using Injection = TimerReactiveInterfaces;
-
     LocationLockSystem(::Shared::SharedContextProvider& shared, ::Shared::MapContextProvider& map,
                        ILocationAvailability& availability);
 
-    using ReactiveSystem::Execute;
-
 protected:
     bool Filter(SharedEntity* entity) override { return entity->isPlayer() && entity->hasLocation(); }
-    void Execute(std::vector<SharedEntity*>& entities) override;
+    void React(std::vector<SharedEntity*>& entities) override;
 
 private:
     ::Shared::MapContextProvider& _map;
@@ -63,19 +63,15 @@ private:
 };
 
 // A player's trip that starts (or whose path goes) locks its departure and redraws its marker.
-class LocationDepartureSystem final : public Platform::Ecs::ReactiveSystem<MapEntity> {
+class LocationDepartureSystem final : public Ecs::AReactiveSystem<MapEntity> {
 public:
-    using Injection = TimerReactiveInterfaces;
-
     LocationDepartureSystem(MapContext& scene, ILocationAvailability& availability);
-
-    using ReactiveSystem::Execute;
 
 protected:
     bool Filter(MapEntity* entity) override {
         return entity->hasMapPathType() && entity->mapPathType().Type == EMapPointPathType::Player;
     }
-    void Execute(std::vector<MapEntity*>& entities) override;
+    void React(std::vector<MapEntity*>& entities) override;
 
 private:
     MapContext& _scene;
@@ -84,10 +80,8 @@ private:
 
 // Ends every countdown that is due; runs only in the map scene, so a countdown that ends in a
 // location scene stays due until the map is shown.
-class CheckLocationTimeoutSystem final : public Platform::Ecs::IExecuteSystem {
+class CheckLocationTimeoutSystem final : public Ecs::AExecuteSystem {
 public:
-    using Injection = Platform::Di::Interfaces<Platform::Ecs::ISystem, Platform::Ecs::IExecuteSystem>;
-
     CheckLocationTimeoutSystem(::Shared::MapContextProvider& map, MapContext& scene, IClock& clock);
 
     void Execute() override;
@@ -100,13 +94,9 @@ private:
 };
 
 // A location whose reset countdown ended forgets its stored state and is fresh again.
-class LocationClearSystem final : public Platform::Ecs::ReactiveSystem<MapEntity> {
+class LocationClearSystem final : public Ecs::AReactiveSystem<MapEntity> {
 public:
-    using Injection = TimerReactiveInterfaces;
-
     LocationClearSystem(::Shared::MapContextProvider& map, MapLocationSaveProcessor& saves);
-
-    using ReactiveSystem::Execute;
 
 protected:
     // One whose timer went with its target (a quest that blocks it) is left alone.
@@ -114,17 +104,15 @@ protected:
         return entity->hasLocation() && !entity->hasTimerTimestamp() && entity->hasTimerTarget() &&
                entity->hasMapPointType() && entity->mapPointType().IsLocationOrPoint();
     }
-    void Execute(std::vector<MapEntity*>& entities) override;
+    void React(std::vector<MapEntity*>& entities) override;
 
 private:
     MapLocationSaveProcessor& _saves;
 };
 
 // Shows the seconds left of every countdown on its location's marker icon.
-class UpdateLocationTimerSystem final : public Platform::Ecs::IExecuteSystem {
+class UpdateLocationTimerSystem final : public Ecs::AExecuteSystem {
 public:
-    using Injection = Platform::Di::Interfaces<Platform::Ecs::ISystem, Platform::Ecs::IExecuteSystem>;
-
     UpdateLocationTimerSystem(::Shared::MapContextProvider& map, MapContext& scene, IClock& clock);
 
     void Execute() override;

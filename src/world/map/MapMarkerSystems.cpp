@@ -16,10 +16,10 @@ using Platform::Ecs::GroupEvent;
 
 MapLocationRefreshSystem::MapLocationRefreshSystem(MapContext& scene, ::Shared::MapContextProvider& map,
                                                    ::Shared::SharedContextProvider& shared)
-    : ReactiveSystem(scene.CreateCollector(MapMatcher::NeedRefresh(), GroupEvent::Added)), _scene(scene), _map(map),
+    : AReactiveSystem(scene.CreateCollector(MapMatcher::NeedRefresh(), GroupEvent::Added)), _scene(scene), _map(map),
       _shared(shared.Context()) {}
 
-void MapLocationRefreshSystem::Execute(std::vector<MapEntity*>& markers) {
+void MapLocationRefreshSystem::React(std::vector<MapEntity*>& markers) {
     MapContext& map = _map.Context();
     const std::optional<std::string> death =
         _scene.hasDeathLocation() ? std::optional<std::string>(_scene.deathLocation().Location) : std::nullopt;
@@ -50,17 +50,17 @@ void MapLocationRefreshSystem::Execute(std::vector<MapEntity*>& markers) {
 }
 
 MapCurrentLocationChangeSystem::MapCurrentLocationChangeSystem(MapContext& scene)
-    : ReactiveSystem(scene.CreateCollector(MapMatcher::CurrentLocation(), GroupEvent::AddedOrRemoved)) {}
+    : AReactiveSystem(scene.CreateCollector(MapMatcher::CurrentLocation(), GroupEvent::AddedOrRemoved)) {}
 
-void MapCurrentLocationChangeSystem::Execute(std::vector<MapEntity*>& markers) {
+void MapCurrentLocationChangeSystem::React(std::vector<MapEntity*>& markers) {
     for (MapEntity* marker : markers) marker->isNeedRefresh(true);
 }
 
 ActualizeLocationSystem::ActualizeLocationSystem(::Shared::MapContextProvider& map, MapContext& scene)
-    : ReactiveSystem(map.Context().CreateCollector(MapMatcher::CurrentLocation(), GroupEvent::AddedOrRemoved)),
+    : AReactiveSystem(map.Context().CreateCollector(MapMatcher::CurrentLocation(), GroupEvent::AddedOrRemoved)),
       _scene(scene) {}
 
-void ActualizeLocationSystem::Execute(std::vector<MapEntity*>& locations) {
+void ActualizeLocationSystem::React(std::vector<MapEntity*>& locations) {
     if (!::GetEntitiesWithMapPathType(_scene, EMapPointPathType::Player).Empty()) return;
     for (MapEntity* location : locations) {
         if (!location->hasName()) continue;
@@ -73,10 +73,10 @@ void ActualizeLocationSystem::Execute(std::vector<MapEntity*>& locations) {
 
 ChangeAvailableSystem::ChangeAvailableSystem(::Shared::MapContextProvider& map, MapContext& scene,
                                              MapLocationSaveProcessor& saves)
-    : ReactiveSystem(map.Context().CreateCollector(MapMatcher::Available(), GroupEvent::AddedOrRemoved)), _scene(scene),
-      _saves(saves) {}
+    : AReactiveSystem(map.Context().CreateCollector(MapMatcher::Available(), GroupEvent::AddedOrRemoved)),
+      _scene(scene), _saves(saves) {}
 
-void ChangeAvailableSystem::Execute(std::vector<MapEntity*>& locations) {
+void ChangeAvailableSystem::React(std::vector<MapEntity*>& locations) {
     for (MapEntity* location : locations) {
         MapEntity* marker = location->hasName() ? ::GetEntityWithName(_scene, location->name().Value) : nullptr;
         if (marker == nullptr) return;

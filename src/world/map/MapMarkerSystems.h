@@ -7,6 +7,7 @@
 #include "ecs/Map/MapEntity.h"
 #include "ecs/ProjectContextProviders.h"
 #include "ecs/Shared/SharedContext.h"
+#include "ecs/Systems.h"
 #include "platform/di/Injection.h"
 #include "platform/ecs/ReactiveSystem.h"
 #include "platform/math/Color.h"
@@ -17,14 +18,10 @@ namespace Ecs::Maps {
 
 class MapLocationSaveProcessor;
 
-using MarkerReactiveInterfaces = Platform::Di::Interfaces<Platform::Ecs::ISystem, Platform::Ecs::IReactiveSystem>;
-
 // Redraws the markers that asked for it. The player's location is current unless the player's
 // trip is leaving it.
-class MapLocationRefreshSystem final : public Platform::Ecs::ReactiveSystem<MapEntity> {
+class MapLocationRefreshSystem final : public Ecs::AReactiveSystem<MapEntity> {
 public:
-    using Injection = MarkerReactiveInterfaces;
-
     // The marker colour of a quest's location, "62A3DF".
     static constexpr Platform::Color QuestColor{0x62 / 255.0f, 0xA3 / 255.0f, 0xDF / 255.0f, 1.0f};
     static constexpr Platform::Color White{1.0f, 1.0f, 1.0f, 1.0f};
@@ -32,13 +29,11 @@ public:
     MapLocationRefreshSystem(MapContext& scene, ::Shared::MapContextProvider& map,
                              ::Shared::SharedContextProvider& shared);
 
-    using ReactiveSystem::Execute;
-
 protected:
     bool Filter(MapEntity* entity) override {
         return entity->isNeedRefresh() && entity->hasLocationPanel() && entity->hasBehaviour();
     }
-    void Execute(std::vector<MapEntity*>& entities) override;
+    void React(std::vector<MapEntity*>& entities) override;
 
 private:
     MapContext& _scene;
@@ -47,32 +42,24 @@ private:
 };
 
 // A marker that became, or stopped being, the current one is redrawn.
-class MapCurrentLocationChangeSystem final : public Platform::Ecs::ReactiveSystem<MapEntity> {
+class MapCurrentLocationChangeSystem final : public Ecs::AReactiveSystem<MapEntity> {
 public:
-    using Injection = MarkerReactiveInterfaces;
-
     explicit MapCurrentLocationChangeSystem(MapContext& scene);
-
-    using ReactiveSystem::Execute;
 
 protected:
     bool Filter(MapEntity* entity) override { return entity->hasName(); }
-    void Execute(std::vector<MapEntity*>& entities) override;
+    void React(std::vector<MapEntity*>& entities) override;
 };
 
 // A location that became, or stopped being, current is redrawn with its marker, unless the player
 // is travelling.
-class ActualizeLocationSystem final : public Platform::Ecs::ReactiveSystem<MapEntity> {
+class ActualizeLocationSystem final : public Ecs::AReactiveSystem<MapEntity> {
 public:
-    using Injection = MarkerReactiveInterfaces;
-
     ActualizeLocationSystem(::Shared::MapContextProvider& map, MapContext& scene);
-
-    using ReactiveSystem::Execute;
 
 protected:
     bool Filter(MapEntity* entity) override { return entity->hasLocation(); }
-    void Execute(std::vector<MapEntity*>& entities) override;
+    void React(std::vector<MapEntity*>& entities) override;
 
 private:
     MapContext& _scene;
@@ -80,17 +67,13 @@ private:
 
 // A location that became available, or stopped being so, is redrawn and saved. The batch stops at
 // the first location without a marker.
-class ChangeAvailableSystem final : public Platform::Ecs::ReactiveSystem<MapEntity> {
+class ChangeAvailableSystem final : public Ecs::AReactiveSystem<MapEntity> {
 public:
-    using Injection = MarkerReactiveInterfaces;
-
     ChangeAvailableSystem(::Shared::MapContextProvider& map, MapContext& scene, MapLocationSaveProcessor& saves);
-
-    using ReactiveSystem::Execute;
 
 protected:
     bool Filter(MapEntity* entity) override { return entity->hasLocation(); }
-    void Execute(std::vector<MapEntity*>& entities) override;
+    void React(std::vector<MapEntity*>& entities) override;
 
 private:
     MapContext& _scene;

@@ -9,10 +9,10 @@ using Platform::Ecs::GroupEvent;
 
 MapDataActualizeSystem::MapDataActualizeSystem(::Shared::MapContextProvider& map,
                                                const Plan::LocationsDatabase& locations)
-    : ReactiveSystem(map.Context().CreateCollector(MapMatcher::Preset(), GroupEvent::Added)), _map(map.Context()),
+    : AReactiveSystem(map.Context().CreateCollector(MapMatcher::Preset(), GroupEvent::Added)), _map(map.Context()),
       _locations(locations) {}
 
-void MapDataActualizeSystem::Execute(std::vector<MapEntity*>&) {
+void MapDataActualizeSystem::React(std::vector<MapEntity*>&) {
     for (const Plan::LocationData& data : _locations.Locations) {
         MapEntity* entity = ::GetEntityWithName(_map, data.Id.Value());
         if (entity == nullptr || !entity->hasPreset()) continue;
@@ -30,16 +30,16 @@ void MapDataActualizeSystem::Execute(std::vector<MapEntity*>&) {
 }
 
 MapEntitiesCleanerSystem::MapEntitiesCleanerSystem(::Shared::MapContextProvider& map)
-    : ReactiveSystem(map.Context().CreateCollector(MapMatcher::Destroyed(), GroupEvent::Added)) {}
+    : AReactiveSystem(map.Context().CreateCollector(MapMatcher::Destroyed(), GroupEvent::Added)) {}
 
-void MapEntitiesCleanerSystem::Execute(std::vector<MapEntity*>& entities) {
+void MapEntitiesCleanerSystem::React(std::vector<MapEntity*>& entities) {
     for (MapEntity* entity : entities) entity->Destroy();
 }
 
 MapEntityCleanerSystem::MapEntityCleanerSystem(MapContext& map)
-    : ReactiveSystem(map.CreateCollector(MapMatcher::Destroyed(), GroupEvent::Added)) {}
+    : AReactiveSystem(map.CreateCollector(MapMatcher::Destroyed(), GroupEvent::Added)) {}
 
-void MapEntityCleanerSystem::Execute(std::vector<MapEntity*>& entities) {
+void MapEntityCleanerSystem::React(std::vector<MapEntity*>& entities) {
     for (MapEntity* entity : entities) entity->Destroy();
 }
 

@@ -9,10 +9,10 @@ namespace Ecs::Maps {
 using Platform::Ecs::GroupEvent;
 
 PathCompleteSystem::PathCompleteSystem(MapContext& scene, ::Shared::SharedContextProvider& shared)
-    : ReactiveSystem(scene.CreateCollector(MapMatcher::Complete(), GroupEvent::Added)), _scene(scene),
+    : AReactiveSystem(scene.CreateCollector(MapMatcher::Complete(), GroupEvent::Added)), _scene(scene),
       _shared(shared.Context()) {}
 
-void PathCompleteSystem::Execute(std::vector<MapEntity*>& paths) {
+void PathCompleteSystem::React(std::vector<MapEntity*>& paths) {
     for (MapEntity* path : paths) {
         SharedEntity* player = _shared.playerEntity();
         if (player == nullptr || !path->hasDestination()) continue;
@@ -25,9 +25,9 @@ void PathCompleteSystem::Execute(std::vector<MapEntity*>& paths) {
 }
 
 PathClearOnCompleteSystem::PathClearOnCompleteSystem(MapContext& scene)
-    : ReactiveSystem(scene.CreateCollector(MapMatcher::Complete(), GroupEvent::Added)) {}
+    : AReactiveSystem(scene.CreateCollector(MapMatcher::Complete(), GroupEvent::Added)) {}
 
-void PathClearOnCompleteSystem::Execute(std::vector<MapEntity*>& paths) {
+void PathClearOnCompleteSystem::React(std::vector<MapEntity*>& paths) {
     for (MapEntity* path : paths) path->isDestroyed(true);
 }
 

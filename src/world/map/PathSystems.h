@@ -6,6 +6,7 @@
 #include "ecs/Map/MapContext.h"
 #include "ecs/Map/MapEntity.h"
 #include "ecs/Shared/SharedContext.h"
+#include "ecs/Systems.h"
 #include "platform/di/Injection.h"
 #include "platform/ecs/ReactiveSystem.h"
 
@@ -13,22 +14,16 @@
 
 namespace Ecs::Maps {
 
-using PathReactiveInterfaces = Platform::Di::Interfaces<Platform::Ecs::ISystem, Platform::Ecs::IReactiveSystem>;
-
 // A completed player path moves the player to its destination's location and asks for a save.
-class PathCompleteSystem final : public Platform::Ecs::ReactiveSystem<MapEntity> {
+class PathCompleteSystem final : public Ecs::AReactiveSystem<MapEntity> {
 public:
-    using Injection = PathReactiveInterfaces;
-
     PathCompleteSystem(MapContext& scene, ::Shared::SharedContextProvider& shared);
-
-    using ReactiveSystem::Execute;
 
 protected:
     bool Filter(MapEntity* entity) override {
         return entity->hasMapPathType() && entity->mapPathType().Type == EMapPointPathType::Player;
     }
-    void Execute(std::vector<MapEntity*>& entities) override;
+    void React(std::vector<MapEntity*>& entities) override;
 
 private:
     MapContext& _scene;
@@ -36,17 +31,13 @@ private:
 };
 
 // A completed path is flagged Destroyed; the scene's cleaner destroys it in the same frame.
-class PathClearOnCompleteSystem final : public Platform::Ecs::ReactiveSystem<MapEntity> {
+class PathClearOnCompleteSystem final : public Ecs::AReactiveSystem<MapEntity> {
 public:
-    using Injection = PathReactiveInterfaces;
-
     explicit PathClearOnCompleteSystem(MapContext& scene);
-
-    using ReactiveSystem::Execute;
 
 protected:
     bool Filter(MapEntity* entity) override { return entity->isComplete(); }
-    void Execute(std::vector<MapEntity*>& entities) override;
+    void React(std::vector<MapEntity*>& entities) override;
 };
 
 } // namespace Ecs::Maps

@@ -23,7 +23,16 @@ namespace Ecs::Maps {
 
 class MapLocationSaveProcessor;
 
-class SharedMapLoadProcessor final : public Platform::Di::IInitializable {
+// What SharedMapLoadProcessor keeps.
+struct SharedMapLoadProcessorNeeds {
+    const Plan::LocationsDatabase& _locations;
+    ::Shared::MapContextProvider& _map;
+    MapLocationSaveProcessor& _saves;
+    ::Shared::SharedContextProvider& _shared;
+};
+
+class SharedMapLoadProcessor final : public Platform::Di::IInitializable,
+                                     private Platform::Di::Keeps<SharedMapLoadProcessorNeeds> {
 public:
     using Injection = Platform::Di::Interfaces<Platform::Di::IInitializable>;
 
@@ -32,9 +41,7 @@ public:
     // Matches no location: the player's location name while there is no player.
     static constexpr const char* NoLocation = "-1";
 
-    SharedMapLoadProcessor(const Plan::LocationsDatabase& locations, ::Shared::MapContextProvider& map,
-                           MapLocationSaveProcessor& saves, ::Shared::SharedContextProvider& shared)
-        : _locations(locations), _map(map), _saves(saves), _shared(shared) {}
+    using Keeps::Keeps;
 
     // A location without a preset is left off the map with an error naming it.
     void Initialize() override;
@@ -45,10 +52,6 @@ public:
     static bool SortBuffer(const RewardPair& a, const RewardPair& b) { return b.second < a.second; }
 
 private:
-    const Plan::LocationsDatabase& _locations;
-    ::Shared::MapContextProvider& _map;
-    MapLocationSaveProcessor& _saves;
-    ::Shared::SharedContextProvider& _shared;
     Platform::InsertionOrderedMap<::Zelk::Storekeeper::ItemId, float> _buffer;
     std::vector<RewardPair> _sortBuffer;
 };

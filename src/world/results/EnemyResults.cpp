@@ -70,9 +70,9 @@ float StealthResult::GetValue() {
 }
 
 EnemyFoundPlayerSystem::EnemyFoundPlayerSystem(GameContext& game, IStealthListener& listener)
-    : ReactiveSystem(game.CreateCollector(GameMatcher::FoundPlayer())), _listener(listener) {}
+    : AReactiveSystem(game.CreateCollector(GameMatcher::FoundPlayer())), _listener(listener) {}
 
-void EnemyFoundPlayerSystem::Execute(std::vector<GameEntity*>& entities) {
+void EnemyFoundPlayerSystem::React(std::vector<GameEntity*>& entities) {
     for (GameEntity* entity : entities) _listener.EnemyFoundPlayer(entity->id().Value);
 }
 

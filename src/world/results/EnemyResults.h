@@ -6,6 +6,7 @@
 #include "ai/npc/NpcDatabase.h"
 #include "ecs/Game/GameContext.h"
 #include "ecs/Game/GameEntity.h"
+#include "ecs/Systems.h"
 #include "persistence/saves/location/ILocationSaveDataProvider.h"
 #include "platform/di/Injection.h"
 #include "platform/di/Kernel.h"
@@ -66,17 +67,13 @@ private:
 };
 
 // Tells the stealth listener of every creature that has just spotted the player.
-class EnemyFoundPlayerSystem final : public Platform::Ecs::ReactiveSystem<GameEntity> {
+class EnemyFoundPlayerSystem final : public Ecs::AReactiveSystem<GameEntity> {
 public:
-    using Injection = Platform::Di::Interfaces<Platform::Ecs::ISystem, Platform::Ecs::IReactiveSystem>;
-
     EnemyFoundPlayerSystem(GameContext& game, IStealthListener& listener);
-
-    using ReactiveSystem::Execute;
 
 protected:
     bool Filter(GameEntity*) override { return true; }
-    void Execute(std::vector<GameEntity*>& entities) override;
+    void React(std::vector<GameEntity*>& entities) override;
 
 private:
     IStealthListener& _listener;

@@ -11,32 +11,37 @@ namespace Saves {
 
 using BlockerInterfaces = Platform::Di::Interfaces<ILocationResultButtonBlocker>;
 
-// No way to the map while the story quest "Quest.4" is under way.
-class GoToMapButtonBlocker final : public ILocationResultButtonBlocker {
-public:
-    using Injection = BlockerInterfaces;
-
-    explicit GoToMapButtonBlocker(Ecs::Quests::QuestContextProvider& quests) : _quests(quests) {}
-
-    bool IsBlock(ELocationResultButtonType type) override;
-
-private:
+// What GoToMapButtonBlocker keeps.
+struct GoToMapButtonBlockerNeeds {
     Ecs::Quests::QuestContextProvider& _quests;
 };
 
-// Staying is offered only in a raid.
-class StayButtonBlocker final : public ILocationResultButtonBlocker {
+// No way to the map while the story quest "Quest.4" is under way.
+class GoToMapButtonBlocker final : public ILocationResultButtonBlocker,
+                                   private Platform::Di::Keeps<GoToMapButtonBlockerNeeds> {
 public:
     using Injection = BlockerInterfaces;
 
-    StayButtonBlocker(::Shared::SharedContextProvider& shared, ::Shared::MapContextProvider& map)
-        : _shared(shared), _map(map) {}
+    using Keeps::Keeps;
 
     bool IsBlock(ELocationResultButtonType type) override;
+};
 
-private:
+// What StayButtonBlocker keeps.
+struct StayButtonBlockerNeeds {
     ::Shared::SharedContextProvider& _shared;
     ::Shared::MapContextProvider& _map;
+};
+
+// Staying is offered only in a raid.
+class StayButtonBlocker final : public ILocationResultButtonBlocker,
+                                private Platform::Di::Keeps<StayButtonBlockerNeeds> {
+public:
+    using Injection = BlockerInterfaces;
+
+    using Keeps::Keeps;
+
+    bool IsBlock(ELocationResultButtonType type) override;
 };
 
 // A raid is left for the base, never for the map.

@@ -9,12 +9,17 @@
 
 namespace Saves {
 
+// What LocationResultProvider keeps.
+struct LocationResultProviderNeeds {
+    ::Shared::SharedContextProvider& _shared;
+    ::Shared::MapContextProvider& _map;
+    const ILocationIncidents& _incidents;
+};
+
 // Which four result lines the player's current location shows, in display order.
-class LocationResultProvider final {
+class LocationResultProvider final : private Platform::Di::Keeps<LocationResultProviderNeeds> {
 public:
-    LocationResultProvider(::Shared::SharedContextProvider& shared, ::Shared::MapContextProvider& map,
-                           const ILocationIncidents& incidents)
-        : _shared(shared), _map(map), _incidents(incidents) {}
+    using Keeps::Keeps;
 
     // Throws for a location without a map entity, for a location of no kind (logged first) or the
     // base, and for an incident of a kind that has no lines.
@@ -25,10 +30,6 @@ public:
 
 private:
     ELocationResultType GetLocationType();
-
-    ::Shared::SharedContextProvider& _shared;
-    ::Shared::MapContextProvider& _map;
-    const ILocationIncidents& _incidents;
 };
 
 } // namespace Saves

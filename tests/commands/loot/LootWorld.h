@@ -13,6 +13,7 @@
 #include "ecs/Storekeeper/StorekeeperEntity.h"
 #include "ecs/Structure/StructureEntity.h"
 #include "platform/core/LogSink.h"
+#include "platform/di/Injection.h"
 #include "platform/engine/Time.h"
 #include "platform/nav/ActiveNavigation.h"
 #include "platform/tasks/Scheduler.h"
@@ -33,6 +34,12 @@ namespace LootTests {
 
 using Platform::Vector3;
 
+// What FakePool keeps.
+struct FakePoolNeeds {
+    Platform::Engine::Scene& _scene;
+    Platform::Tasks::MainThreadScheduler& _scheduler;
+};
+
 // The scene's pool: "EnemyLoot" is a pile template with a loot behaviour and one animator; every
 // other name is a visual. Has answers for the names in Known. Objects come at once, or a frame
 // later with Delayed.
@@ -40,10 +47,10 @@ class FakePool final : public Ecs::IInstancePool,
                        public Ecs::IInstanceProvider,
                        public Ecs::IInstancePoolContainer,
                        public Ecs::IInstanceByIdPool,
-                       public Ecs::Views::IParentProvider {
+                       public Ecs::Views::IParentProvider,
+                       private Platform::Di::Keeps<FakePoolNeeds> {
 public:
-    FakePool(Platform::Engine::Scene& scene, Platform::Tasks::MainThreadScheduler& scheduler)
-        : _scene(scene), _scheduler(scheduler) {}
+    using Keeps::Keeps;
 
     bool Has(std::string_view name) const override { return Known.contains(std::string(name)); }
 
@@ -73,10 +80,6 @@ public:
     std::vector<std::string> asked;
     std::vector<std::string> returned;
     std::vector<std::int32_t> returnedIds;
-
-private:
-    Platform::Engine::Scene& _scene;
-    Platform::Tasks::MainThreadScheduler& _scheduler;
 };
 
 struct LootWorld {

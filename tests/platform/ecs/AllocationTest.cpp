@@ -25,7 +25,7 @@ public:
 
 protected:
     bool Filter(TestEntity* e) override { return e->hasPosition(); }
-    void Execute(std::vector<TestEntity*>& entities) override { seen += static_cast<int>(entities.size()); }
+    void React(std::vector<TestEntity*>& entities) override { seen += static_cast<int>(entities.size()); }
 };
 
 TEST(Allocation, AFrameOfReplacesAndChurnAllocatesNothingAfterWarmUp) {

@@ -95,7 +95,7 @@ public:
 
 protected:
     bool Filter(TestEntity* entity) override { return filter(entity); }
-    void Execute(std::vector<TestEntity*>& entities) override {
+    void React(std::vector<TestEntity*>& entities) override {
         calls.push_back(entities.size());
         body(entities);
     }

@@ -28,7 +28,7 @@ struct CleanTear : ICleanupSystem, ITearDownSystem {
 struct Reactive : ReactiveSystem<TestEntity> {
     explicit Reactive(TestContext& c) : ReactiveSystem(c.CreateCollector(Only(Index::Position))) {}
     bool Filter(TestEntity*) override { return true; }
-    void Execute(std::vector<TestEntity*>& entities) override {
+    void React(std::vector<TestEntity*>& entities) override {
         g_log.push_back("reactive " + std::to_string(entities.size()));
     }
 };

@@ -4,6 +4,7 @@
 // for the kinds and chapters, so their systems show where they run.
 
 #include "ecs/Scene/SceneEntity.h"
+#include "ecs/Systems.h"
 #include "platform/core/LogSink.h"
 #include "platform/di/Injection.h"
 #include "platform/di/catalog/FixedName.h"
@@ -23,10 +24,8 @@ namespace {
 
 // A system of a fixture installer: it records its name each frame it runs.
 template <Composition::FixedName Name>
-class FixtureSystem final : public Platform::Ecs::IExecuteSystem {
+class FixtureSystem final : public Ecs::AExecuteSystem {
 public:
-    using Injection = Platform::Di::Interfaces<Platform::Ecs::ISystem, Platform::Ecs::IExecuteSystem>;
-
     explicit FixtureSystem(std::vector<std::string>& journal) : _journal(journal) {}
     void Execute() override { _journal.emplace_back(Name.View()); }
 

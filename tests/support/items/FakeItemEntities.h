@@ -15,11 +15,17 @@
 
 namespace Support::Items {
 
-class FakeItemEntities final : public Zelk::Storekeeper::IItemsFactory {
+// What FakeItemEntities keeps.
+struct FakeItemEntitiesNeeds {
+    ItemsContext& _items;
+};
+
+class FakeItemEntities final : public Zelk::Storekeeper::IItemsFactory,
+                               private Platform::Di::Keeps<FakeItemEntitiesNeeds> {
 public:
     using Injection = Platform::Di::Interfaces<Zelk::Storekeeper::IItemsFactory>;
 
-    explicit FakeItemEntities(ItemsContext& items) : _items(items) {}
+    using Keeps::Keeps;
 
     // The stack size a kind's items get; 10 when not set.
     void StackSize(const std::string& kind, std::int32_t size) { _stackSizes[kind] = size; }
@@ -50,7 +56,6 @@ public:
     int destroys = 0;
 
 private:
-    ItemsContext& _items;
     Zelk::Storekeeper::ItemInstanceIdGenerator _ids;
     std::unordered_map<std::string, std::int32_t> _stackSizes;
 };

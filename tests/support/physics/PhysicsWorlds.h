@@ -1,5 +1,6 @@
 #pragma once
 
+#include "platform/di/Injection.h"
 #include "platform/engine/SceneHost.h"
 #include "platform/physics/Collider.h"
 #include "platform/physics/LayerTable.h"
@@ -31,10 +32,17 @@ inline Physics::LayerTable GameLayers() {
     return table;
 }
 
+// What ContactJournal keeps.
+struct ContactJournalNeeds {
+    std::vector<std::string>& _lines;
+};
+
 // Writes what its object is told as "Name Enter:Other" / "Name Exit:Other" into a shared journal.
-class ContactJournal final : public Engine::ABehaviour, public Physics::IContactReceiver {
+class ContactJournal final : public Engine::ABehaviour,
+                             public Physics::IContactReceiver,
+                             private Platform::Di::Keeps<ContactJournalNeeds> {
 public:
-    explicit ContactJournal(std::vector<std::string>& lines) : _lines(lines) {}
+    using Keeps::Keeps;
 
     void OnTriggerEnter(Physics::ACollider& other) override {
         _lines.push_back(Owner().Name() + " Enter:" + other.Owner().Name());
@@ -42,9 +50,6 @@ public:
     void OnTriggerExit(Physics::ACollider& other) override {
         _lines.push_back(Owner().Name() + " Exit:" + other.Owner().Name());
     }
-
-private:
-    std::vector<std::string>& _lines;
 };
 
 // A scene and a physics world with builders for the small worlds tests need. Objects are roots

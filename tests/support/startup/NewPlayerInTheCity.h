@@ -19,11 +19,17 @@
 
 namespace Support::Startup {
 
-class NewPlayerInTheCity final : public Platform::Di::IInitializable {
+// What NewPlayerInTheCity keeps.
+struct NewPlayerInTheCityNeeds {
+    SharedContext& _shared;
+};
+
+class NewPlayerInTheCity final : public Platform::Di::IInitializable,
+                                 private Platform::Di::Keeps<NewPlayerInTheCityNeeds> {
 public:
     using Injection = Platform::Di::Interfaces<Platform::Di::IInitializable>;
 
-    explicit NewPlayerInTheCity(SharedContext& shared) : _shared(shared) {}
+    using Keeps::Keeps;
 
     void Initialize() override {
         SharedEntity* player = _shared.playerEntity();
@@ -33,9 +39,6 @@ public:
         Saves::PlayerLoaderProcessor::SetLocation(*player,
                                                   Plan::LocationId(std::string(Ecs::Databases::LocationName::City)));
     }
-
-private:
-    SharedContext& _shared;
 };
 
 class NewPlayerInTheCityInstaller final : public Platform::Di::IInstaller {

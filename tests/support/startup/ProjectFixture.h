@@ -7,6 +7,7 @@
 // The template is wired in the start-up fixture library; a test includes this and the parts of the
 // project it checks (platform/di/ProjectTemplate.h to build the template itself).
 
+#include "ecs/Systems.h"
 #include "persistence/saves/upgrade/LegacyStoreSettings.h"
 #include "platform/di/Injection.h"
 #include "platform/di/Installer.h"
@@ -34,25 +35,28 @@ class PhysicsWorld;
 
 namespace Support::Startup {
 
-// Records the frames in which its runner executed it.
-class FrameProbe final : public Platform::Ecs::IExecuteSystem {
-public:
-    using Injection = Platform::Di::Interfaces<Platform::Ecs::ISystem, Platform::Ecs::IExecuteSystem>;
-    explicit FrameProbe(const Platform::Engine::ITime& time) : _time(time) {}
-    void Execute() override { Frames.push_back(_time.FrameCount()); }
-    std::vector<std::int64_t> Frames;
-
-private:
+// What FrameProbe keeps.
+struct FrameProbeNeeds {
     const Platform::Engine::ITime& _time;
 };
 
-class ProbeInstaller final : public Platform::Di::IInstaller {
+// Records the frames in which its runner executed it.
+class FrameProbe final : public Ecs::AExecuteSystem, private Platform::Di::Keeps<FrameProbeNeeds> {
 public:
-    explicit ProbeInstaller(FrameProbe& probe) : _probe(probe) {}
-    void InstallBindings(Platform::Di::Container& container) override;
+    using Keeps::Keeps;
+    void Execute() override { Frames.push_back(_time.FrameCount()); }
+    std::vector<std::int64_t> Frames;
+};
 
-private:
+// What ProbeInstaller keeps.
+struct ProbeInstallerNeeds {
     FrameProbe& _probe;
+};
+
+class ProbeInstaller final : public Platform::Di::IInstaller, private Platform::Di::Keeps<ProbeInstallerNeeds> {
+public:
+    using Keeps::Keeps;
+    void InstallBindings(Platform::Di::Container& container) override;
 };
 
 inline std::filesystem::path ContentFolder() { return std::filesystem::path(VARNHOLT_CONTENT_DIR); }

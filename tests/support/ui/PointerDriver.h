@@ -1,5 +1,6 @@
 #pragma once
 
+#include "platform/di/Injection.h"
 #include "platform/engine/FrameLoop.h"
 #include "platform/engine/Input.h"
 #include "platform/ui/EventSystem.h"
@@ -11,12 +12,18 @@
 
 namespace Tests {
 
+// What PointerDriver keeps.
+struct PointerDriverNeeds {
+    Behaviours::HeadlessInput& _input;
+    Platform::Engine::FrameLoop& _loop;
+    Platform::Ui::UiSystem& _ui;
+};
+
 // Plays a finger (or two) on the headless device, one frame per step, by screen point or at the
 // centre of an object's rectangle.
-class PointerDriver {
+class PointerDriver : private Platform::Di::Keeps<PointerDriverNeeds> {
 public:
-    PointerDriver(Behaviours::HeadlessInput& input, Platform::Engine::FrameLoop& loop, Platform::Ui::UiSystem& ui)
-        : _input(input), _loop(loop), _ui(ui) {}
+    using Keeps::Keeps;
 
     void Press(Platform::Vector2 at, int finger = 0) { Step({{at, Behaviours::ETouchPhase::Began, finger, {}}}); }
     void Move(Platform::Vector2 to, int finger = 0) { Step({{to, Behaviours::ETouchPhase::Moved, finger, {}}}); }
@@ -54,11 +61,6 @@ public:
         _input.SetTouches({});
         _input.NextFrame();
     }
-
-private:
-    Behaviours::HeadlessInput& _input;
-    Platform::Engine::FrameLoop& _loop;
-    Platform::Ui::UiSystem& _ui;
 };
 
 } // namespace Tests

@@ -8,6 +8,7 @@
 // what tests reach, so a test includes the base and the systems it checks, not every one the base
 // wires.
 
+#include "platform/di/Injection.h"
 #include "world/stations/StationFixtures.h"
 
 #include "core/ids/InstanceId.h"
@@ -113,9 +114,14 @@ public:
     std::map<std::string, std::int32_t> room;
 };
 
-class FakeStorage final : public Trade::IStorage {
+// What FakeStorage keeps.
+struct FakeStorageNeeds {
+    StorageContext& _context;
+};
+
+class FakeStorage final : public Trade::IStorage, private Platform::Di::Keeps<FakeStorageNeeds> {
 public:
-    explicit FakeStorage(StorageContext& context) : _context(context) {}
+    using Keeps::Keeps;
     std::vector<StorageEntity*> GetItems(const ItemId&) override { return {}; }
     StorageEntity& Add(const ItemId& item, std::int32_t quantity) override;
     void Remove(const ItemId&, std::int32_t) override {}
@@ -125,25 +131,24 @@ public:
     void Load() override {}
 
     std::map<std::string, std::int32_t> added;
+};
 
-private:
-    StorageContext& _context;
+// What FakeGive keeps.
+struct FakeGiveNeeds {
+    FakeInventory& _inventory;
+    FakeStorage& _storage;
 };
 
 // Gives to the inventory when it fits, else wholly to the mailbox, as the real strategy does.
-class FakeGive final : public Storekeeper::PickingUp::ISafeGiveStrategy {
+class FakeGive final : public Storekeeper::PickingUp::ISafeGiveStrategy, private Platform::Di::Keeps<FakeGiveNeeds> {
 public:
-    FakeGive(FakeInventory& inventory, FakeStorage& storage) : _inventory(inventory), _storage(storage) {}
+    using Keeps::Keeps;
     bool Give(InstanceId, const ItemId&, std::int32_t) override { return false; }
     bool GiveToPlayer(const ItemId& item, std::int32_t quantity) override {
         if (_inventory.IsEnoughSpace(item, quantity) && _inventory.Add(item, quantity).Fits()) return true;
         (void)_storage.Add(item, quantity);
         return false;
     }
-
-private:
-    FakeInventory& _inventory;
-    FakeStorage& _storage;
 };
 
 class FakeItems final : public Zelk::Storekeeper::IItemsDatabase {

@@ -4,6 +4,7 @@
 // wired in their binding order (the exit handler before the enter one).
 
 #include "SignalFixture.h"
+#include "platform/di/Injection.h"
 
 #include "core/ids/InstanceIdGenerator.h"
 #include "platform/physics/Collider.h"
@@ -15,16 +16,19 @@
 
 namespace StructuresTest {
 
-class RecordingTriggerListener final : public IOnStructureTriggerListener {
+// What RecordingTriggerListener keeps.
+struct RecordingTriggerListenerNeeds {
+    std::vector<std::string>& _calls;
+};
+
+class RecordingTriggerListener final : public IOnStructureTriggerListener,
+                                       private Platform::Di::Keeps<RecordingTriggerListenerNeeds> {
 public:
-    explicit RecordingTriggerListener(std::vector<std::string>& calls) : _calls(calls) {}
+    using Keeps::Keeps;
     void OnTrigger(StructureEntity& trigger, GameEntity& creature, ETriggerState state) override {
         _calls.push_back(trigger.name().Value + (state == ETriggerState::Enter ? " enter " : " exit ") +
                          creature.name().Value);
     }
-
-private:
-    std::vector<std::string>& _calls;
 };
 
 struct TriggerFixture : SignalFixture {

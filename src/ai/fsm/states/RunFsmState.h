@@ -11,14 +11,21 @@
 
 namespace Ecs::Fsm {
 
+// What RunFsmState keeps.
+struct RunFsmStateNeeds {
+    FsmFactory& _factory;
+    FsmContext& _fsm;
+    FsmStateContext& _states;
+    Platform::Engine::ITime& _time;
+};
+
 // Runs a whole inner state machine while the node is current. The inner brain is built on the
 // first entry and kept on the state entity for every later one; it is active only while the node is.
-class RunFsmState final : public IFsmState {
+class RunFsmState final : public IFsmState, private Platform::Di::Keeps<RunFsmStateNeeds> {
 public:
     using Injection = Platform::Di::Interfaces<IFsmState>;
 
-    RunFsmState(FsmFactory& factory, FsmContext& fsm, FsmStateContext& states, Platform::Engine::ITime& time)
-        : _factory(factory), _fsm(fsm), _states(states), _time(time) {}
+    using Keeps::Keeps;
 
     EFsmState StateId() const override { return EFsmState::RunFsm; }
     void Enter(FsmEntity& fsm, FsmStateEntity& state, GameEntity& agent) override;
@@ -30,11 +37,6 @@ private:
     // without leaving the one it was in.
     void Begin(FsmEntity& inner, const std::string& stateName, GameEntity& agent);
     FsmEntity& Inner(FsmStateEntity& state) const;
-
-    FsmFactory& _factory;
-    FsmContext& _fsm;
-    FsmStateContext& _states;
-    Platform::Engine::ITime& _time;
 };
 
 } // namespace Ecs::Fsm

@@ -45,25 +45,25 @@ private:
     Platform::Engine::ITime& _time;
 };
 
-// The brain of the row's blueprint, flagged as the head brain, started now and active. It accepts
-// every agent.
-class NpcAgentFsmBuilder final : public IFsmBuilder {
-public:
-    using Injection = Platform::Di::Interfaces<IFsmBuilder>;
-
-    NpcAgentFsmBuilder(const NpcDatabase& database, const ::Ecs::Fsm::FsmBlueprintsDatabase& blueprints,
-                       ::Ecs::Fsm::FsmFactory& factory, Platform::Engine::ITime& time)
-        : _database(database), _blueprints(blueprints), _factory(factory), _time(time) {}
-
-    bool Accepts(GameEntity&) override { return true; }
-    // A row naming no blueprint throws, naming the NPC and the name, before any brain is made.
-    FsmEntity& Build(GameEntity& agent) override;
-
-private:
+// What NpcAgentFsmBuilder keeps.
+struct NpcAgentFsmBuilderNeeds {
     const NpcDatabase& _database;
     const ::Ecs::Fsm::FsmBlueprintsDatabase& _blueprints;
     ::Ecs::Fsm::FsmFactory& _factory;
     Platform::Engine::ITime& _time;
+};
+
+// The brain of the row's blueprint, flagged as the head brain, started now and active. It accepts
+// every agent.
+class NpcAgentFsmBuilder final : public IFsmBuilder, private Platform::Di::Keeps<NpcAgentFsmBuilderNeeds> {
+public:
+    using Injection = Platform::Di::Interfaces<IFsmBuilder>;
+
+    using Keeps::Keeps;
+
+    bool Accepts(GameEntity&) override { return true; }
+    // A row naming no blueprint throws, naming the NPC and the name, before any brain is made.
+    FsmEntity& Build(GameEntity& agent) override;
 };
 
 } // namespace Ecs::Npc

@@ -12,55 +12,60 @@
 
 namespace Ecs::Npc {
 
+// What AddContainersNpcBuilder keeps.
+struct AddContainersNpcBuilderNeeds {
+    Zelk::Storekeeper::IEntityContainersFactory& _containers;
+};
+
 // The four containers of a creature: pockets without cells, and one cell each for the fists and
 // the two weapon kinds.
-class AddContainersNpcBuilder final : public INpcBuilder {
+class AddContainersNpcBuilder final : public INpcBuilder, private Platform::Di::Keeps<AddContainersNpcBuilderNeeds> {
 public:
     using Injection = Platform::Di::Interfaces<INpcBuilder>;
 
-    explicit AddContainersNpcBuilder(Zelk::Storekeeper::IEntityContainersFactory& containers)
-        : _containers(containers) {}
+    using Keeps::Keeps;
 
     std::int32_t Order() const override { return 800; }
     void Build(const NpcEntry& entry, const NpcParameters& parameters, GameEntity& agent,
                UmpireEntity& character) override;
+};
 
-private:
-    Zelk::Storekeeper::IEntityContainersFactory& _containers;
+// What AdditionalDataNpcBuilder keeps.
+struct AdditionalDataNpcBuilderNeeds {
+    const NpcDatabase& _database;
 };
 
 // The named characters' look, their idle operate flag and, for unique ones, the name that ties the
 // body to the character's record and its default action.
-class AdditionalDataNpcBuilder final : public INpcBuilder {
+class AdditionalDataNpcBuilder final : public INpcBuilder, private Platform::Di::Keeps<AdditionalDataNpcBuilderNeeds> {
 public:
     static constexpr const char* GenericSkinPrefab = "Player";
 
     using Injection = Platform::Di::Interfaces<INpcBuilder>;
 
-    explicit AdditionalDataNpcBuilder(const NpcDatabase& database) : _database(database) {}
+    using Keeps::Keeps;
 
     std::int32_t Order() const override { return 900; }
     void Build(const NpcEntry& entry, const NpcParameters& parameters, GameEntity& agent,
                UmpireEntity& character) override;
+};
 
-private:
+// What LootNpcBuilder keeps.
+struct LootNpcBuilderNeeds {
     const NpcDatabase& _database;
+    Platform::IRandom& _random;
 };
 
 // The loot drawn for the creature's level, for kinds the loot table knows.
-class LootNpcBuilder final : public INpcBuilder {
+class LootNpcBuilder final : public INpcBuilder, private Platform::Di::Keeps<LootNpcBuilderNeeds> {
 public:
     using Injection = Platform::Di::Interfaces<INpcBuilder>;
 
-    LootNpcBuilder(const NpcDatabase& database, Platform::IRandom& random) : _database(database), _random(random) {}
+    using Keeps::Keeps;
 
     std::int32_t Order() const override { return 900; }
     void Build(const NpcEntry& entry, const NpcParameters& parameters, GameEntity& agent,
                UmpireEntity& character) override;
-
-private:
-    const NpcDatabase& _database;
-    Platform::IRandom& _random;
 };
 
 // The sheet's alias (how a record finds its sheet when saving) and its two rule flags.

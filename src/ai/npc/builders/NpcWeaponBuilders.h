@@ -16,21 +16,21 @@
 
 namespace Ecs::Npc {
 
-// Puts one weapon into the first cell of the agent's container of its kind and makes it the
-// active weapon; an occupied cell is left as it is.
-class NpcWeaponEquip {
-public:
-    NpcWeaponEquip(StorekeeperContext& storekeeper, const ::Storekeeper::Weapons::IWeaponDatabase& weapons,
-                   Zelk::Storekeeper::IItemsFactory& items)
-        : _storekeeper(storekeeper), _weapons(weapons), _items(items) {}
-
-    // Throws for a weapon kind without a container and for a container the agent lacks.
-    void Equip(GameEntity& agent, const Zelk::Storekeeper::ItemId& weapon);
-
-private:
+// What NpcWeaponEquip keeps.
+struct NpcWeaponEquipNeeds {
     StorekeeperContext& _storekeeper;
     const ::Storekeeper::Weapons::IWeaponDatabase& _weapons;
     Zelk::Storekeeper::IItemsFactory& _items;
+};
+
+// Puts one weapon into the first cell of the agent's container of its kind and makes it the
+// active weapon; an occupied cell is left as it is.
+class NpcWeaponEquip : private Platform::Di::Keeps<NpcWeaponEquipNeeds> {
+public:
+    using Keeps::Keeps;
+
+    // Throws for a weapon kind without a container and for a container the agent lacks.
+    void Equip(GameEntity& agent, const Zelk::Storekeeper::ItemId& weapon);
 };
 
 // The fists, then the row's default weapons in list order: the last that found its cell empty is

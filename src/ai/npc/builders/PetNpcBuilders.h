@@ -35,27 +35,8 @@ private:
     const NpcEntity* _lastRecord = nullptr;
 };
 
-class PetNpcBuilder final : public INpcBuilder {
-public:
-    static constexpr std::int32_t ClothCells = 2;
-    static constexpr std::int32_t SpineCells = 1;
-    static constexpr std::int32_t BackpackCells = 25;
-    static constexpr float PushRadius = 0.25f;
-
-    using Injection = Platform::Di::Interfaces<INpcBuilder>;
-
-    PetNpcBuilder(GameContext& game, Zelk::Storekeeper::IEntityContainersFactory& containers,
-                  ::Ecs::Umpire::Systems::LoadInventoryHelper& inventory, NpcContextProvider& records,
-                  const ::Ecs::Games::PetCompanionSettings& settings, PetAnalytics& analytics)
-        : _game(game), _containers(containers), _inventory(inventory), _records(records), _settings(settings),
-          _analytics(analytics) {}
-
-    std::int32_t Order() const override { return 2000; }
-    // Throws when the dog has no record, and when it follows without a player to follow.
-    void Build(const NpcEntry& entry, const NpcParameters& parameters, GameEntity& agent,
-               UmpireEntity& character) override;
-
-private:
+// What PetNpcBuilder keeps.
+struct PetNpcBuilderNeeds {
     GameContext& _game;
     Zelk::Storekeeper::IEntityContainersFactory& _containers;
     ::Ecs::Umpire::Systems::LoadInventoryHelper& _inventory;
@@ -64,7 +45,31 @@ private:
     PetAnalytics& _analytics;
 };
 
-class InjuredDogNpcBuilder final : public INpcBuilder {
+class PetNpcBuilder final : public INpcBuilder, private Platform::Di::Keeps<PetNpcBuilderNeeds> {
+public:
+    static constexpr std::int32_t ClothCells = 2;
+    static constexpr std::int32_t SpineCells = 1;
+    static constexpr std::int32_t BackpackCells = 25;
+    static constexpr float PushRadius = 0.25f;
+
+    using Injection = Platform::Di::Interfaces<INpcBuilder>;
+
+    using Keeps::Keeps;
+
+    std::int32_t Order() const override { return 2000; }
+    // Throws when the dog has no record, and when it follows without a player to follow.
+    void Build(const NpcEntry& entry, const NpcParameters& parameters, GameEntity& agent,
+               UmpireEntity& character) override;
+};
+
+// What InjuredDogNpcBuilder keeps.
+struct InjuredDogNpcBuilderNeeds {
+    ::Shared::SharedContextProvider& _shared;
+    const Zelk::Localization::ILocalization& _localization;
+    Zelk::Statistics::IStatistics& _statistics;
+};
+
+class InjuredDogNpcBuilder final : public INpcBuilder, private Platform::Di::Keeps<InjuredDogNpcBuilderNeeds> {
 public:
     static constexpr const char* DefaultNameKey = "Dog.DefaultName";
     static constexpr const char* HealingStatistic = "DogHealing";
@@ -73,18 +78,11 @@ public:
 
     using Injection = Platform::Di::Interfaces<INpcBuilder>;
 
-    InjuredDogNpcBuilder(::Shared::SharedContextProvider& shared, const Zelk::Localization::ILocalization& localization,
-                         Zelk::Statistics::IStatistics& statistics)
-        : _shared(shared), _localization(localization), _statistics(statistics) {}
+    using Keeps::Keeps;
 
     std::int32_t Order() const override { return 2100; }
     void Build(const NpcEntry& entry, const NpcParameters& parameters, GameEntity& agent,
                UmpireEntity& character) override;
-
-private:
-    ::Shared::SharedContextProvider& _shared;
-    const Zelk::Localization::ILocalization& _localization;
-    Zelk::Statistics::IStatistics& _statistics;
 };
 
 } // namespace Ecs::Npc

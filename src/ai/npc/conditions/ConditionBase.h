@@ -4,6 +4,7 @@
 
 #include "ai/fsm/FsmDependencies.h"
 #include "ai/fsm/keys/FsmBlueprint.h"
+#include "platform/di/Injection.h"
 
 class CommandContext;
 class GameContext;
@@ -42,11 +43,16 @@ private:
     bool _invert;
 };
 
+// What ConditionScene keeps.
+struct ConditionSceneNeeds {
+    FsmDependencies& _dependencies;
+};
+
 // The scene as conditions see it: the contexts and services of the newest scene, through the
 // shared dependencies. A context the scene must have and lacks is a programming error and throws.
-class ConditionScene {
+class ConditionScene : private Platform::Di::Keeps<ConditionSceneNeeds> {
 public:
-    explicit ConditionScene(FsmDependencies& dependencies) : _dependencies(dependencies) {}
+    using Keeps::Keeps;
 
     FsmDependencies& Dependencies() const { return _dependencies; }
 
@@ -69,8 +75,6 @@ public:
 
 private:
     [[noreturn]] static void Missing(const char* name);
-
-    FsmDependencies& _dependencies;
 };
 
 // An invertible condition that reads the scene.

@@ -11,10 +11,10 @@ using WorldCanvas::EHealthBarFlag;
 using WorldCanvas::WorldCanvasExtensions;
 
 NpcShowHealthBarInHostileSystem::NpcShowHealthBarInHostileSystem(GameContext& game, WorldCanvasContext& worldCanvas)
-    : ReactiveSystem(game.CreateCollector(GameMatcher::Hostile(), Platform::Ecs::GroupEvent::AddedOrRemoved)),
+    : AReactiveSystem(game.CreateCollector(GameMatcher::Hostile(), Platform::Ecs::GroupEvent::AddedOrRemoved)),
       _worldCanvas(worldCanvas) {}
 
-void NpcShowHealthBarInHostileSystem::Execute(std::vector<GameEntity*>& entities) {
+void NpcShowHealthBarInHostileSystem::React(std::vector<GameEntity*>& entities) {
     for (GameEntity* entity : entities) {
         if (!entity->hasId()) continue;
         WorldCanvasExtensions::SetHealthBar(_worldCanvas, entity->id().Value, EHealthBarFlag::Hostile,
@@ -23,9 +23,9 @@ void NpcShowHealthBarInHostileSystem::Execute(std::vector<GameEntity*>& entities
 }
 
 NpcShowHealthBarHostileTeamSystem::NpcShowHealthBarHostileTeamSystem(GameContext& game, WorldCanvasContext& worldCanvas)
-    : ReactiveSystem(game.CreateCollector(GameMatcher::HostileTeams())), _worldCanvas(worldCanvas) {}
+    : AReactiveSystem(game.CreateCollector(GameMatcher::HostileTeams())), _worldCanvas(worldCanvas) {}
 
-void NpcShowHealthBarHostileTeamSystem::Execute(std::vector<GameEntity*>& entities) {
+void NpcShowHealthBarHostileTeamSystem::React(std::vector<GameEntity*>& entities) {
     for (GameEntity* entity : entities) {
         if (!entity->hasId()) continue;
         WorldCanvasExtensions::SetHealthBar(_worldCanvas, entity->id().Value, EHealthBarFlag::HostileToPlayer,
@@ -36,10 +36,10 @@ void NpcShowHealthBarHostileTeamSystem::Execute(std::vector<GameEntity*>& entiti
 NpcShowHealthBarAfterTackingDamageSystem::NpcShowHealthBarAfterTackingDamageSystem(UmpireContext& umpire,
                                                                                    WorldCanvasContext& worldCanvas,
                                                                                    IClock& clock)
-    : ReactiveSystem(umpire.CreateCollector(UmpireMatcher::AppliedDamage())), _worldCanvas(worldCanvas), _clock(clock) {
-}
+    : AReactiveSystem(umpire.CreateCollector(UmpireMatcher::AppliedDamage())), _worldCanvas(worldCanvas),
+      _clock(clock) {}
 
-void NpcShowHealthBarAfterTackingDamageSystem::Execute(std::vector<UmpireEntity*>& entities) {
+void NpcShowHealthBarAfterTackingDamageSystem::React(std::vector<UmpireEntity*>& entities) {
     for (UmpireEntity* entity : entities) {
         const auto& damage = entity->appliedDamage().List;
         if (!damage || damage->empty() || !entity->hasId()) continue;

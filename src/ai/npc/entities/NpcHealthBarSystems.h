@@ -2,6 +2,7 @@
 
 #include "core/time/Clock.h"
 #include "ecs/Game/GameContext.h"
+#include "ecs/Systems.h"
 #include "ecs/Umpire/UmpireContext.h"
 #include "ecs/WorldCanvas/WorldCanvasContext.h"
 #include "platform/di/Injection.h"
@@ -12,34 +13,26 @@
 namespace Ecs::Npc {
 
 // The health bar of an NPC shows whether it is hostile: its Hostile bit follows the Hostile flag.
-class NpcShowHealthBarInHostileSystem final : public Platform::Ecs::ReactiveSystem<GameEntity> {
+class NpcShowHealthBarInHostileSystem final : public Ecs::AReactiveSystem<GameEntity> {
 public:
-    using Injection = Platform::Di::Interfaces<Platform::Ecs::ISystem, Platform::Ecs::IReactiveSystem>;
-
     NpcShowHealthBarInHostileSystem(GameContext& game, WorldCanvasContext& worldCanvas);
-
-    using ReactiveSystem::Execute;
 
 protected:
     bool Filter(GameEntity* entity) override { return entity->hasNpc(); }
-    void Execute(std::vector<GameEntity*>& entities) override;
+    void React(std::vector<GameEntity*>& entities) override;
 
 private:
     WorldCanvasContext& _worldCanvas;
 };
 
 // The HostileToPlayer bit of an NPC's health bar: whether its hostile teams hold the player's team.
-class NpcShowHealthBarHostileTeamSystem final : public Platform::Ecs::ReactiveSystem<GameEntity> {
+class NpcShowHealthBarHostileTeamSystem final : public Ecs::AReactiveSystem<GameEntity> {
 public:
-    using Injection = Platform::Di::Interfaces<Platform::Ecs::ISystem, Platform::Ecs::IReactiveSystem>;
-
     NpcShowHealthBarHostileTeamSystem(GameContext& game, WorldCanvasContext& worldCanvas);
-
-    using ReactiveSystem::Execute;
 
 protected:
     bool Filter(GameEntity* entity) override { return entity->hasHostileTeams() && entity->hasNpc(); }
-    void Execute(std::vector<GameEntity*>& entities) override;
+    void React(std::vector<GameEntity*>& entities) override;
 
 private:
     WorldCanvasContext& _worldCanvas;
@@ -47,17 +40,13 @@ private:
 
 // Any creature that takes damage marks its health bar (when it has one) with TackingDamage and the
 // game time of the hit; the bar hides the mark again a while after the last hit.
-class NpcShowHealthBarAfterTackingDamageSystem final : public Platform::Ecs::ReactiveSystem<UmpireEntity> {
+class NpcShowHealthBarAfterTackingDamageSystem final : public Ecs::AReactiveSystem<UmpireEntity> {
 public:
-    using Injection = Platform::Di::Interfaces<Platform::Ecs::ISystem, Platform::Ecs::IReactiveSystem>;
-
     NpcShowHealthBarAfterTackingDamageSystem(UmpireContext& umpire, WorldCanvasContext& worldCanvas, IClock& clock);
-
-    using ReactiveSystem::Execute;
 
 protected:
     bool Filter(UmpireEntity* entity) override { return entity->hasAppliedDamage(); }
-    void Execute(std::vector<UmpireEntity*>& entities) override;
+    void React(std::vector<UmpireEntity*>& entities) override;
 
 private:
     WorldCanvasContext& _worldCanvas;

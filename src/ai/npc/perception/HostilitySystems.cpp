@@ -11,7 +11,7 @@ namespace Ecs::Npc {
 using Platform::Ecs::GroupEvent;
 
 NpcChangePursueWeightSystem::NpcChangePursueWeightSystem(GameContext& game)
-    : ReactiveSystem(game.CreateCollector(Platform::Ecs::Matcher().AnyOf(
+    : AReactiveSystem(game.CreateCollector(Platform::Ecs::Matcher().AnyOf(
           {GameComponentsLookup::HearingWariness, GameComponentsLookup::VisionWariness}))),
       _game(game) {}
 
@@ -23,7 +23,7 @@ void NpcChangePursueWeightSystem::Weigh(GameEntity& pursuer, GameEntity& target,
     target.ReplaceComponent(GameComponentsLookup::CurrentPursueWeight, &weights);
 }
 
-void NpcChangePursueWeightSystem::Execute(std::vector<GameEntity*>& entities) {
+void NpcChangePursueWeightSystem::React(std::vector<GameEntity*>& entities) {
     for (GameEntity* pursuer : entities) {
         const float wariness = WarinessExtensions::GetWarinessMaximum(*pursuer);
         const WarinessMap& heard = pursuer->hearingWariness().List;
@@ -39,9 +39,9 @@ void NpcChangePursueWeightSystem::Execute(std::vector<GameEntity*>& entities) {
 }
 
 AddHostileTeamSystem::AddHostileTeamSystem(AttackContext& attack, GameContext& game)
-    : ReactiveSystem(attack.CreateCollector(AttackMatcher::Target())), _game(game) {}
+    : AReactiveSystem(attack.CreateCollector(AttackMatcher::Target())), _game(game) {}
 
-void AddHostileTeamSystem::Execute(std::vector<AttackEntity*>& entities) {
+void AddHostileTeamSystem::React(std::vector<AttackEntity*>& entities) {
     for (AttackEntity* attack : entities) {
         GameEntity* target = GetEntityWithId(_game, attack->target().Id);
         GameEntity* attacker = GetEntityWithId(_game, attack->applicator().Id);
@@ -60,13 +60,13 @@ void AddHostileTeamSystem::Execute(std::vector<AttackEntity*>& entities) {
 }
 
 NpcFoundPlayerSystem::NpcFoundPlayerSystem(GameContext& game, Zelk::Statistics::IStatistics& statistics)
-    : ReactiveSystem(game.CreateCollector(GameMatcher::Hostile())), _statistics(statistics) {}
+    : AReactiveSystem(game.CreateCollector(GameMatcher::Hostile())), _statistics(statistics) {}
 
 bool NpcFoundPlayerSystem::Filter(GameEntity* entity) {
     return entity->isHostile() && entity->hasTeam() && entity->team().Value != Umpire::ETeam::Player;
 }
 
-void NpcFoundPlayerSystem::Execute(std::vector<GameEntity*>& entities) {
+void NpcFoundPlayerSystem::React(std::vector<GameEntity*>& entities) {
     for (GameEntity* entity : entities) {
         _statistics.IncrementValue(Counter, 1);
         entity->isFoundPlayer(true);

@@ -7,6 +7,7 @@
 #include "ecs/Attack/AttackEntity.h"
 #include "ecs/Game/GameContext.h"
 #include "ecs/Game/GameEntity.h"
+#include "ecs/Systems.h"
 #include "platform/di/Injection.h"
 #include "platform/ecs/ReactiveSystem.h"
 
@@ -18,21 +19,15 @@ class IStatistics;
 
 namespace Ecs::Npc {
 
-using PerceptionReactiveInterfaces = Platform::Di::Interfaces<Platform::Ecs::ISystem, Platform::Ecs::IReactiveSystem>;
-
 // On every wariness change, each entity the creature perceives holds, for this creature, its own
 // pursue weight times the creature's overall wariness.
-class NpcChangePursueWeightSystem final : public Platform::Ecs::ReactiveSystem<GameEntity> {
+class NpcChangePursueWeightSystem final : public Ecs::AReactiveSystem<GameEntity> {
 public:
-    using Injection = PerceptionReactiveInterfaces;
-
     explicit NpcChangePursueWeightSystem(GameContext& game);
-
-    using ReactiveSystem::Execute;
 
 protected:
     bool Filter(GameEntity* entity) override { return entity->hasHearingWariness() && entity->hasVisionWariness(); }
-    void Execute(std::vector<GameEntity*>& entities) override;
+    void React(std::vector<GameEntity*>& entities) override;
 
 private:
     void Weigh(GameEntity& pursuer, GameEntity& target, float wariness);
@@ -42,36 +37,28 @@ private:
 
 // A hit creature turns hostile to the attacker's team, unless they are teammates or the attacker
 // was chasing this very creature.
-class AddHostileTeamSystem final : public Platform::Ecs::ReactiveSystem<AttackEntity> {
+class AddHostileTeamSystem final : public Ecs::AReactiveSystem<AttackEntity> {
 public:
-    using Injection = PerceptionReactiveInterfaces;
-
     AddHostileTeamSystem(AttackContext& attack, GameContext& game);
-
-    using ReactiveSystem::Execute;
 
 protected:
     bool Filter(AttackEntity* entity) override { return entity->hasApplicator() && entity->hasTarget(); }
-    void Execute(std::vector<AttackEntity*>& entities) override;
+    void React(std::vector<AttackEntity*>& entities) override;
 
 private:
     GameContext& _game;
 };
 
 // A creature that turns hostile has found the player: counted once per turn and flagged.
-class NpcFoundPlayerSystem final : public Platform::Ecs::ReactiveSystem<GameEntity> {
+class NpcFoundPlayerSystem final : public Ecs::AReactiveSystem<GameEntity> {
 public:
-    using Injection = PerceptionReactiveInterfaces;
-
     static constexpr const char* Counter = "EnemyFoundPlayer";
 
     NpcFoundPlayerSystem(GameContext& game, Zelk::Statistics::IStatistics& statistics);
 
-    using ReactiveSystem::Execute;
-
 protected:
     bool Filter(GameEntity* entity) override;
-    void Execute(std::vector<GameEntity*>& entities) override;
+    void React(std::vector<GameEntity*>& entities) override;
 
 private:
     Zelk::Statistics::IStatistics& _statistics;

@@ -92,9 +92,9 @@ void NpcLookTowardsVigilantSystem::Turn(GameEntity& agent) {
 }
 
 NpcVisualIndicatorSystem::NpcVisualIndicatorSystem(GameContext& game)
-    : ReactiveSystem(game.CreateCollector(GameMatcher::VisionWariness(), GroupEvent::AddedOrRemoved)), _game(game) {}
+    : AReactiveSystem(game.CreateCollector(GameMatcher::VisionWariness(), GroupEvent::AddedOrRemoved)), _game(game) {}
 
-void NpcVisualIndicatorSystem::Execute(std::vector<GameEntity*>& entities) {
+void NpcVisualIndicatorSystem::React(std::vector<GameEntity*>& entities) {
     for (GameEntity* owner : entities) {
         const float visibility = owner->isHostile() ? 1.0f : owner->visionWariness().Maximum;
         for (GameEntity* part : GetEntitiesWithOwner(_game, owner->id().Value)) {

@@ -5,6 +5,7 @@
 
 #include "ecs/Game/GameContext.h"
 #include "ecs/Game/GameEntity.h"
+#include "ecs/Systems.h"
 #include "platform/di/Injection.h"
 #include "platform/ecs/Group.h"
 #include "platform/ecs/ReactiveSystem.h"
@@ -31,10 +32,8 @@ private:
 
 // A vigilant creature that is not yet hostile turns half-way towards the creature it noticed most
 // clearly (heard before seen), each run, until it faces it within 3 degrees.
-class NpcLookTowardsVigilantSystem final : public Platform::Ecs::IExecuteSystem {
+class NpcLookTowardsVigilantSystem final : public Ecs::AExecuteSystem {
 public:
-    using Injection = Platform::Di::Interfaces<Platform::Ecs::ISystem, Platform::Ecs::IExecuteSystem>;
-
     // Records at or under this significance do not draw the creature's eyes.
     static constexpr float NoticeSignificance = 0.5f;
     static constexpr float DeadZone = 3.0f;
@@ -56,17 +55,13 @@ private:
 
 // Each wariness change is shown on the creature's indicators: full while it is hostile, else its
 // vision wariness maximum.
-class NpcVisualIndicatorSystem final : public Platform::Ecs::ReactiveSystem<GameEntity> {
+class NpcVisualIndicatorSystem final : public Ecs::AReactiveSystem<GameEntity> {
 public:
-    using Injection = Platform::Di::Interfaces<Platform::Ecs::ISystem, Platform::Ecs::IReactiveSystem>;
-
     explicit NpcVisualIndicatorSystem(GameContext& game);
-
-    using ReactiveSystem::Execute;
 
 protected:
     bool Filter(GameEntity* entity) override { return entity->hasVisionWariness(); }
-    void Execute(std::vector<GameEntity*>& entities) override;
+    void React(std::vector<GameEntity*>& entities) override;
 
 private:
     GameContext& _game;

@@ -123,7 +123,7 @@ SetQuestInProgressStateSystem::SetQuestInProgressStateSystem(::Ecs::Quests::Ques
 
 bool SetQuestInProgressStateSystem::Filter(QuestEntity* entity) { return IsGiverQuest(*entity); }
 
-void SetQuestInProgressStateSystem::Execute(std::vector<QuestEntity*>& entities) {
+void SetQuestInProgressStateSystem::React(std::vector<QuestEntity*>& entities) {
     for (QuestEntity* quest : entities) Refresh(*quest);
 }
 
@@ -134,7 +134,7 @@ SetQuestDoneStateSystem::SetQuestDoneStateSystem(::Ecs::Quests::QuestContextProv
 
 bool SetQuestDoneStateSystem::Filter(QuestEntity* entity) { return IsGiverQuest(*entity); }
 
-void SetQuestDoneStateSystem::Execute(std::vector<QuestEntity*>& entities) {
+void SetQuestDoneStateSystem::React(std::vector<QuestEntity*>& entities) {
     for (QuestEntity* quest : entities) Refresh(*quest);
 }
 
@@ -146,7 +146,7 @@ SetQuestDoneStateOnConditionSystem::SetQuestDoneStateOnConditionSystem(::Ecs::Qu
 
 bool SetQuestDoneStateOnConditionSystem::Filter(QuestEntity* entity) { return entity->hasConditionOwner(); }
 
-void SetQuestDoneStateOnConditionSystem::Execute(std::vector<QuestEntity*>& entities) {
+void SetQuestDoneStateOnConditionSystem::React(std::vector<QuestEntity*>& entities) {
     for (QuestEntity* condition : entities) {
         QuestEntity* quest = GetEntityWithQuestId(_quests, condition->conditionOwner().Quest);
         if (quest == nullptr || !quest->hasQuestClaimer()) continue;
@@ -158,33 +158,33 @@ void SetQuestDoneStateOnConditionSystem::Execute(std::vector<QuestEntity*>& enti
 // --- the Quest bit ---
 
 SetStateIfCreateQuestSystem::SetStateIfCreateQuestSystem(::Ecs::Quests::QuestContextProvider& quests, GameContext& game)
-    : ReactiveSystem(quests.Context().CreateCollector(QuestMatcher::QuestClaimer())), _game(game) {}
+    : AReactiveSystem(quests.Context().CreateCollector(QuestMatcher::QuestClaimer())), _game(game) {}
 
 bool SetStateIfCreateQuestSystem::Filter(QuestEntity* entity) { return entity->hasQuestClaimer(); }
 
-void SetStateIfCreateQuestSystem::Execute(std::vector<QuestEntity*>& entities) {
+void SetStateIfCreateQuestSystem::React(std::vector<QuestEntity*>& entities) {
     for (QuestEntity* quest : entities) SetQuestBit(_game, quest->questClaimer().Value, true);
 }
 
 NpcChangeActionByQuestCompleteSystem::NpcChangeActionByQuestCompleteSystem(::Ecs::Quests::QuestContextProvider& quests,
                                                                            GameContext& game)
-    : ReactiveSystem(quests.Context().CreateCollector(
+    : AReactiveSystem(quests.Context().CreateCollector(
           Platform::Ecs::Matcher().AnyOf({QuestComponentsLookup::Complete, QuestComponentsLookup::Fail}))),
       _game(game) {}
 
 bool NpcChangeActionByQuestCompleteSystem::Filter(QuestEntity* entity) { return entity->hasQuestClaimer(); }
 
-void NpcChangeActionByQuestCompleteSystem::Execute(std::vector<QuestEntity*>& entities) {
+void NpcChangeActionByQuestCompleteSystem::React(std::vector<QuestEntity*>& entities) {
     for (QuestEntity* quest : entities)
         SetQuestBit(_game, quest->questClaimer().Value, !quest->isComplete() && !quest->isFail());
 }
 
 NpcChangeActionSystem::NpcChangeActionSystem(GameContext& game, ::Ecs::Quests::QuestContextProvider& quests)
-    : ReactiveSystem(game.CreateCollector(GameMatcher::Npc())), _quests(quests.Context()) {}
+    : AReactiveSystem(game.CreateCollector(GameMatcher::Npc())), _quests(quests.Context()) {}
 
 bool NpcChangeActionSystem::Filter(GameEntity*) { return true; }
 
-void NpcChangeActionSystem::Execute(std::vector<GameEntity*>& entities) {
+void NpcChangeActionSystem::React(std::vector<GameEntity*>& entities) {
     for (GameEntity* creature : entities) {
         if (!creature->hasNpc()) continue;
         const bool any = !GetEntitiesWithQuestClaimer(_quests, creature->npc().Id.ToString()).Empty();
@@ -196,7 +196,7 @@ void NpcChangeActionSystem::Execute(std::vector<GameEntity*>& entities) {
 
 NpcActionsAddedProcessNpcSystem::NpcActionsAddedProcessNpcSystem(ActionsContext& actions, GameContext& game,
                                                                  NpcContextProvider& records)
-    : ReactiveSystem(actions.CreateCollector(ActionsMatcher::Action())), _actions(actions), _game(game),
+    : AReactiveSystem(actions.CreateCollector(ActionsMatcher::Action())), _actions(actions), _game(game),
       _records(records.Context()) {}
 
 bool NpcActionsAddedProcessNpcSystem::Filter(ActionsEntity* entity) {
@@ -204,7 +204,7 @@ bool NpcActionsAddedProcessNpcSystem::Filter(ActionsEntity* entity) {
            entity->ownerType().Type == ::Ecs::Structures::EOwnerType::Game && entity->hasParent();
 }
 
-void NpcActionsAddedProcessNpcSystem::Execute(std::vector<ActionsEntity*>& entities) {
+void NpcActionsAddedProcessNpcSystem::React(std::vector<ActionsEntity*>& entities) {
     for (ActionsEntity* action : entities) {
         if (!action->hasActionTarget()) continue;
         GameEntity* creature = GetEntityWithId(_game, action->actionTarget().Id);
@@ -219,11 +219,11 @@ void NpcActionsAddedProcessNpcSystem::Execute(std::vector<ActionsEntity*>& entit
 
 NpcActionsVisibilitySystem::NpcActionsVisibilitySystem(NpcContextProvider& records, GameContext& game,
                                                        ActionsContext& actions)
-    : ReactiveSystem(records.Context().CreateCollector(NpcMatcher::NpcState())), _game(game), _actions(actions) {}
+    : AReactiveSystem(records.Context().CreateCollector(NpcMatcher::NpcState())), _game(game), _actions(actions) {}
 
 bool NpcActionsVisibilitySystem::Filter(NpcEntity* entity) { return entity->hasNpcState(); }
 
-void NpcActionsVisibilitySystem::Execute(std::vector<NpcEntity*>& entities) {
+void NpcActionsVisibilitySystem::React(std::vector<NpcEntity*>& entities) {
     for (NpcEntity* record : entities) {
         if (!record->hasName()) continue;
         GameEntity* creature = GetEntityWithName(_game, record->name().Value);
@@ -236,11 +236,11 @@ void NpcActionsVisibilitySystem::Execute(std::vector<NpcEntity*>& entities) {
 
 NpcBehaviourAddedProcessSystem::NpcBehaviourAddedProcessSystem(GameContext& game, NpcContextProvider& records,
                                                                ActionsContext& actions)
-    : ReactiveSystem(game.CreateCollector(GameMatcher::Behaviour())), _records(records.Context()), _actions(actions) {}
+    : AReactiveSystem(game.CreateCollector(GameMatcher::Behaviour())), _records(records.Context()), _actions(actions) {}
 
 bool NpcBehaviourAddedProcessSystem::Filter(GameEntity* entity) { return entity->hasNpc(); }
 
-void NpcBehaviourAddedProcessSystem::Execute(std::vector<GameEntity*>& entities) {
+void NpcBehaviourAddedProcessSystem::React(std::vector<GameEntity*>& entities) {
     for (GameEntity* creature : entities) {
         NpcEntity* record = GetEntityWithNpcId(_records, creature->npc().Id);
         if (record == nullptr) continue;

@@ -11,6 +11,7 @@
 #include "ecs/Game/GameContext.h"
 #include "ecs/Npc/NpcFwd.h"
 #include "ecs/Quest/QuestContext.h"
+#include "ecs/Systems.h"
 #include "platform/di/Injection.h"
 #include "platform/ecs/ReactiveSystem.h"
 #include "progression/quests/QuestContextProvider.h"
@@ -46,17 +47,20 @@ private:
     QuestContext& _quests;
 };
 
+// What QuestCompleteUpdateNpcStateCommand keeps.
+struct QuestCompleteUpdateNpcStateCommandNeeds {
+    UpdateQuestClaimerStateProcessor& _processor;
+};
+
 // Refreshes the giver of a completed Npc or Incident quest.
-class QuestCompleteUpdateNpcStateCommand final : public ::Ecs::IQuestCompletedCommand {
+class QuestCompleteUpdateNpcStateCommand final : public ::Ecs::IQuestCompletedCommand,
+                                                 private Platform::Di::Keeps<QuestCompleteUpdateNpcStateCommandNeeds> {
 public:
     using Injection = Platform::Di::Interfaces<::Ecs::IQuestCompletedCommand>;
-    explicit QuestCompleteUpdateNpcStateCommand(UpdateQuestClaimerStateProcessor& processor) : _processor(processor) {}
+    using Keeps::Keeps;
 
     bool Accept(QuestEntity& quest) override;
     void Apply(QuestEntity& quest) override { _processor.Refresh(quest); }
-
-private:
-    UpdateQuestClaimerStateProcessor& _processor;
 };
 
 using SystemInterfaces = Platform::Di::Interfaces<Platform::Ecs::ISystem, Platform::Ecs::IReactiveSystem>;
@@ -65,8 +69,6 @@ using SystemInterfaces = Platform::Di::Interfaces<Platform::Ecs::ISystem, Platfo
 // the other collected quests are still refreshed.
 class AQuestClaimerSystem : public Platform::Ecs::ReactiveSystem<QuestEntity> {
 public:
-    using ReactiveSystem::Execute;
-
 protected:
     AQuestClaimerSystem(std::unique_ptr<Platform::Ecs::Collector<QuestEntity>> collector,
                         UpdateQuestClaimerStateProcessor& processor)
@@ -84,7 +86,7 @@ public:
 
 protected:
     bool Filter(QuestEntity* entity) override;
-    void Execute(std::vector<QuestEntity*>& entities) override;
+    void React(std::vector<QuestEntity*>& entities) override;
 };
 
 class SetQuestDoneStateSystem final : public AQuestClaimerSystem {
@@ -94,7 +96,7 @@ public:
 
 protected:
     bool Filter(QuestEntity* entity) override;
-    void Execute(std::vector<QuestEntity*>& entities) override;
+    void React(std::vector<QuestEntity*>& entities) override;
 };
 
 class SetQuestDoneStateOnConditionSystem final : public AQuestClaimerSystem {
@@ -105,63 +107,55 @@ public:
 
 protected:
     bool Filter(QuestEntity* entity) override;
-    void Execute(std::vector<QuestEntity*>& entities) override;
+    void React(std::vector<QuestEntity*>& entities) override;
 
 private:
     QuestContext& _quests;
 };
 
-class SetStateIfCreateQuestSystem final : public Platform::Ecs::ReactiveSystem<QuestEntity> {
+class SetStateIfCreateQuestSystem final : public Ecs::AReactiveSystem<QuestEntity> {
 public:
-    using Injection = SystemInterfaces;
     SetStateIfCreateQuestSystem(::Ecs::Quests::QuestContextProvider& quests, GameContext& game);
-    using ReactiveSystem::Execute;
 
 protected:
     bool Filter(QuestEntity* entity) override;
-    void Execute(std::vector<QuestEntity*>& entities) override;
+    void React(std::vector<QuestEntity*>& entities) override;
 
 private:
     GameContext& _game;
 };
 
-class NpcChangeActionByQuestCompleteSystem final : public Platform::Ecs::ReactiveSystem<QuestEntity> {
+class NpcChangeActionByQuestCompleteSystem final : public Ecs::AReactiveSystem<QuestEntity> {
 public:
-    using Injection = SystemInterfaces;
     NpcChangeActionByQuestCompleteSystem(::Ecs::Quests::QuestContextProvider& quests, GameContext& game);
-    using ReactiveSystem::Execute;
 
 protected:
     bool Filter(QuestEntity* entity) override;
-    void Execute(std::vector<QuestEntity*>& entities) override;
+    void React(std::vector<QuestEntity*>& entities) override;
 
 private:
     GameContext& _game;
 };
 
-class NpcChangeActionSystem final : public Platform::Ecs::ReactiveSystem<GameEntity> {
+class NpcChangeActionSystem final : public Ecs::AReactiveSystem<GameEntity> {
 public:
-    using Injection = SystemInterfaces;
     NpcChangeActionSystem(GameContext& game, ::Ecs::Quests::QuestContextProvider& quests);
-    using ReactiveSystem::Execute;
 
 protected:
     bool Filter(GameEntity* entity) override;
-    void Execute(std::vector<GameEntity*>& entities) override;
+    void React(std::vector<GameEntity*>& entities) override;
 
 private:
     QuestContext& _quests;
 };
 
-class NpcActionsAddedProcessNpcSystem final : public Platform::Ecs::ReactiveSystem<ActionsEntity> {
+class NpcActionsAddedProcessNpcSystem final : public Ecs::AReactiveSystem<ActionsEntity> {
 public:
-    using Injection = SystemInterfaces;
     NpcActionsAddedProcessNpcSystem(ActionsContext& actions, GameContext& game, NpcContextProvider& records);
-    using ReactiveSystem::Execute;
 
 protected:
     bool Filter(ActionsEntity* entity) override;
-    void Execute(std::vector<ActionsEntity*>& entities) override;
+    void React(std::vector<ActionsEntity*>& entities) override;
 
 private:
     ActionsContext& _actions;
@@ -170,15 +164,13 @@ private:
     std::vector<ActionsEntity*> _buffer;
 };
 
-class NpcActionsVisibilitySystem final : public Platform::Ecs::ReactiveSystem<NpcEntity> {
+class NpcActionsVisibilitySystem final : public Ecs::AReactiveSystem<NpcEntity> {
 public:
-    using Injection = SystemInterfaces;
     NpcActionsVisibilitySystem(NpcContextProvider& records, GameContext& game, ActionsContext& actions);
-    using ReactiveSystem::Execute;
 
 protected:
     bool Filter(NpcEntity* entity) override;
-    void Execute(std::vector<NpcEntity*>& entities) override;
+    void React(std::vector<NpcEntity*>& entities) override;
 
 private:
     GameContext& _game;
@@ -186,15 +178,13 @@ private:
     std::vector<ActionsEntity*> _buffer;
 };
 
-class NpcBehaviourAddedProcessSystem final : public Platform::Ecs::ReactiveSystem<GameEntity> {
+class NpcBehaviourAddedProcessSystem final : public Ecs::AReactiveSystem<GameEntity> {
 public:
-    using Injection = SystemInterfaces;
     NpcBehaviourAddedProcessSystem(GameContext& game, NpcContextProvider& records, ActionsContext& actions);
-    using ReactiveSystem::Execute;
 
 protected:
     bool Filter(GameEntity* entity) override;
-    void Execute(std::vector<GameEntity*>& entities) override;
+    void React(std::vector<GameEntity*>& entities) override;
 
 private:
     NpcContext& _records;

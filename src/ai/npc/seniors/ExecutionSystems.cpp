@@ -11,7 +11,7 @@ using Platform::Ecs::GroupEvent;
 
 ExecutionMovieModeSystem::ExecutionMovieModeSystem(GameContext& game, DuderoContext& dudero,
                                                    Tarvesk::Windows::IWindowOpener& opener)
-    : ReactiveSystem(game.CreateCollector(GameMatcher::Executed(), GroupEvent::AddedOrRemoved)), _dudero(dudero),
+    : AReactiveSystem(game.CreateCollector(GameMatcher::Executed(), GroupEvent::AddedOrRemoved)), _dudero(dudero),
       _opener(opener) {}
 
 void ExecutionMovieModeSystem::StartMovie() {
@@ -20,7 +20,7 @@ void ExecutionMovieModeSystem::StartMovie() {
 
 void ExecutionMovieModeSystem::EndMovie() { _opener.BackWindow(); }
 
-void ExecutionMovieModeSystem::Execute(std::vector<GameEntity*>& entities) {
+void ExecutionMovieModeSystem::React(std::vector<GameEntity*>& entities) {
     bool isMovie = false;
     for (const GameEntity* entity : entities) {
         if (entity->isExecuted()) {
@@ -42,14 +42,14 @@ void ExecutionMovieModeSystem::Execute(std::vector<GameEntity*>& entities) {
 }
 
 ExecutionSubordinateVisibilitySystem::ExecutionSubordinateVisibilitySystem(GameContext& game)
-    : ReactiveSystem(game.CreateCollector(GameMatcher::Executed(), GroupEvent::AddedOrRemoved)), _game(game) {}
+    : AReactiveSystem(game.CreateCollector(GameMatcher::Executed(), GroupEvent::AddedOrRemoved)), _game(game) {}
 
 bool ExecutionSubordinateVisibilitySystem::Filter(GameEntity*) {
     const GameEntity* player = _game.playerEntity();
     return player != nullptr && player->hasSubordinates() && !player->subordinates().List.empty();
 }
 
-void ExecutionSubordinateVisibilitySystem::Execute(std::vector<GameEntity*>& entities) {
+void ExecutionSubordinateVisibilitySystem::React(std::vector<GameEntity*>& entities) {
     const GameEntity* player = _game.playerEntity();
     if (entities.empty() || player == nullptr || !player->hasSubordinates()) return;
     // The last change of the run decides.

@@ -6,6 +6,7 @@
 #include "ecs/Dudero/DuderoContext.h"
 #include "ecs/Game/GameContext.h"
 #include "ecs/Game/GameEntity.h"
+#include "ecs/Systems.h"
 #include "platform/di/Injection.h"
 #include "platform/ecs/ReactiveSystem.h"
 #include "ui/framework/windows/keys/IWindowOpener.h"
@@ -14,39 +15,31 @@
 
 namespace Ecs::Npc {
 
-class ExecutionMovieModeSystem final : public Platform::Ecs::ReactiveSystem<GameEntity> {
+class ExecutionMovieModeSystem final : public Ecs::AReactiveSystem<GameEntity> {
 public:
-    using Injection = Platform::Di::Interfaces<Platform::Ecs::ISystem, Platform::Ecs::IReactiveSystem>;
-
     ExecutionMovieModeSystem(GameContext& game, DuderoContext& dudero, Tarvesk::Windows::IWindowOpener& opener);
 
     // Opens the movie-mode window; goes one step back in the window stack.
     void StartMovie();
     void EndMovie();
 
-    using ReactiveSystem::Execute;
-
 protected:
     bool Filter(GameEntity*) override { return true; }
-    void Execute(std::vector<GameEntity*>& entities) override;
+    void React(std::vector<GameEntity*>& entities) override;
 
 private:
     DuderoContext& _dudero;
     Tarvesk::Windows::IWindowOpener& _opener;
 };
 
-class ExecutionSubordinateVisibilitySystem final : public Platform::Ecs::ReactiveSystem<GameEntity> {
+class ExecutionSubordinateVisibilitySystem final : public Ecs::AReactiveSystem<GameEntity> {
 public:
-    using Injection = Platform::Di::Interfaces<Platform::Ecs::ISystem, Platform::Ecs::IReactiveSystem>;
-
     explicit ExecutionSubordinateVisibilitySystem(GameContext& game);
-
-    using ReactiveSystem::Execute;
 
 protected:
     // Whether the player has followers; the collected creature itself is not asked.
     bool Filter(GameEntity*) override;
-    void Execute(std::vector<GameEntity*>& entities) override;
+    void React(std::vector<GameEntity*>& entities) override;
 
 private:
     GameContext& _game;

@@ -16,9 +16,9 @@ constexpr const char* SeniorRemovedTag = "[FsmSeniorRemovedOnMutantAttackSystem]
 }
 
 FsmAttackedAddTriggerSystem::FsmAttackedAddTriggerSystem(FsmContext& fsm)
-    : ReactiveSystem(fsm.CreateCollector(FsmMatcher::FsmAttacked())) {}
+    : AReactiveSystem(fsm.CreateCollector(FsmMatcher::FsmAttacked())) {}
 
-void FsmAttackedAddTriggerSystem::Execute(std::vector<FsmEntity*>& entities) {
+void FsmAttackedAddTriggerSystem::React(std::vector<FsmEntity*>& entities) {
     for (FsmEntity* fsm : entities) {
         FsmContextExtensions::AddTrigger(*fsm, Trigger);
         fsm->isFsmAttacked(false);
@@ -26,17 +26,17 @@ void FsmAttackedAddTriggerSystem::Execute(std::vector<FsmEntity*>& entities) {
 }
 
 FsmSeniorAttackedRemoveSystem::FsmSeniorAttackedRemoveSystem(FsmContext& fsm)
-    : ReactiveSystem(fsm.CreateCollector(FsmMatcher::FsmSeniorAttacked())) {}
+    : AReactiveSystem(fsm.CreateCollector(FsmMatcher::FsmSeniorAttacked())) {}
 
-void FsmSeniorAttackedRemoveSystem::Execute(std::vector<FsmEntity*>& entities) {
+void FsmSeniorAttackedRemoveSystem::React(std::vector<FsmEntity*>& entities) {
     for (FsmEntity* fsm : entities) fsm->RemoveFsmSeniorAttacked();
 }
 
 FsmSeniorRemovedOnMutantAttackSystem::FsmSeniorRemovedOnMutantAttackSystem(GameContext& game, FsmContext& fsm,
                                                                            Ecs::Npc::NpcContextProvider& npc)
-    : ReactiveSystem(game.CreateCollector(GameMatcher::Senior(), GroupEvent::Removed)), _fsm(fsm), _npc(npc) {}
+    : AReactiveSystem(game.CreateCollector(GameMatcher::Senior(), GroupEvent::Removed)), _fsm(fsm), _npc(npc) {}
 
-void FsmSeniorRemovedOnMutantAttackSystem::Execute(std::vector<GameEntity*>& entities) {
+void FsmSeniorRemovedOnMutantAttackSystem::React(std::vector<GameEntity*>& entities) {
     for (GameEntity* entity : entities) {
         const NpcEntity* record = ::GetEntityWithNpcId(_npc.Context(), entity->npc().Id);
         if (record == nullptr || !record->hasNpcState() || record->npcState().Value != Ecs::Npc::ENpcState::Stay) {

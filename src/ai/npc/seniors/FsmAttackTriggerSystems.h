@@ -9,6 +9,7 @@
 #include "ecs/Fsm/FsmEntity.h"
 #include "ecs/Game/GameContext.h"
 #include "ecs/Game/GameEntity.h"
+#include "ecs/Systems.h"
 #include "platform/di/Injection.h"
 #include "platform/ecs/ReactiveSystem.h"
 
@@ -16,53 +17,39 @@
 
 namespace Ecs::Fsm {
 
-using FsmReactiveInterfaces = Platform::Di::Interfaces<Platform::Ecs::ISystem, Platform::Ecs::IReactiveSystem>;
-
 // Hits of one frame queue one word: the flag is added once however many hits set it.
-class FsmAttackedAddTriggerSystem final : public Platform::Ecs::ReactiveSystem<FsmEntity> {
+class FsmAttackedAddTriggerSystem final : public Ecs::AReactiveSystem<FsmEntity> {
 public:
-    using Injection = FsmReactiveInterfaces;
-
     static constexpr const char* Trigger = "Attacked";
 
     explicit FsmAttackedAddTriggerSystem(FsmContext& fsm);
 
-    using ReactiveSystem::Execute;
-
 protected:
     bool Filter(FsmEntity* entity) override { return entity->isFsmAttacked(); }
-    void Execute(std::vector<FsmEntity*>& entities) override;
+    void React(std::vector<FsmEntity*>& entities) override;
 };
 
 // The senior-attacked mark lives for one brain update.
-class FsmSeniorAttackedRemoveSystem final : public Platform::Ecs::ReactiveSystem<FsmEntity> {
+class FsmSeniorAttackedRemoveSystem final : public Ecs::AReactiveSystem<FsmEntity> {
 public:
-    using Injection = FsmReactiveInterfaces;
-
     explicit FsmSeniorAttackedRemoveSystem(FsmContext& fsm);
-
-    using ReactiveSystem::Execute;
 
 protected:
     bool Filter(FsmEntity* entity) override { return entity->hasFsmSeniorAttacked(); }
-    void Execute(std::vector<FsmEntity*>& entities) override;
+    void React(std::vector<FsmEntity*>& entities) override;
 };
 
 // A creature whose NPC record stays put (Stay) and that loses its senior tells its head brain.
 // Without a record or a head brain nothing is told; a staying creature without a brain is logged.
-class FsmSeniorRemovedOnMutantAttackSystem final : public Platform::Ecs::ReactiveSystem<GameEntity> {
+class FsmSeniorRemovedOnMutantAttackSystem final : public Ecs::AReactiveSystem<GameEntity> {
 public:
-    using Injection = FsmReactiveInterfaces;
-
     static constexpr const char* Trigger = "SeniorRemoved";
 
     FsmSeniorRemovedOnMutantAttackSystem(GameContext& game, FsmContext& fsm, Ecs::Npc::NpcContextProvider& npc);
 
-    using ReactiveSystem::Execute;
-
 protected:
     bool Filter(GameEntity* entity) override { return entity->hasNpc(); }
-    void Execute(std::vector<GameEntity*>& entities) override;
+    void React(std::vector<GameEntity*>& entities) override;
 
 private:
     FsmContext& _fsm;

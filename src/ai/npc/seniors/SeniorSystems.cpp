@@ -11,19 +11,19 @@ using Games::GameContextExtensions;
 using Platform::Ecs::GroupEvent;
 
 NpcChangeOperateToSeniorSystem::NpcChangeOperateToSeniorSystem(GameContext& game)
-    : ReactiveSystem(game.CreateCollector(GameMatcher::Senior(), GroupEvent::AddedOrRemoved)) {}
+    : AReactiveSystem(game.CreateCollector(GameMatcher::Senior(), GroupEvent::AddedOrRemoved)) {}
 
-void NpcChangeOperateToSeniorSystem::Execute(std::vector<GameEntity*>& entities) {
+void NpcChangeOperateToSeniorSystem::React(std::vector<GameEntity*>& entities) {
     for (GameEntity* entity : entities)
         GameContextExtensions::SetOperate(*entity, EGameOperate::Follow, entity->hasSenior());
 }
 
 NpcChangeTeamToSeniorSystem::NpcChangeTeamToSeniorSystem(GameContext& game, NpcContextProvider& npc,
                                                          NpcDatabase& database)
-    : ReactiveSystem(game.CreateCollector(GameMatcher::Senior(), GroupEvent::AddedOrRemoved)), _game(game), _npc(npc),
+    : AReactiveSystem(game.CreateCollector(GameMatcher::Senior(), GroupEvent::AddedOrRemoved)), _game(game), _npc(npc),
       _database(database) {}
 
-void NpcChangeTeamToSeniorSystem::Execute(std::vector<GameEntity*>& entities) {
+void NpcChangeTeamToSeniorSystem::React(std::vector<GameEntity*>& entities) {
     for (GameEntity* entity : entities) {
         if (entity->hasNpc()) {
             const NpcEntity* record = ::GetEntityWithNpcId(_npc.Context(), entity->npc().Id);
@@ -53,9 +53,9 @@ void NpcChangeTeamToSeniorSystem::SetTeam(GameEntity& agent, Umpire::ETeam team)
 }
 
 SubordinatesUpdateStealthSystem::SubordinatesUpdateStealthSystem(GameContext& game)
-    : ReactiveSystem(game.CreateCollector(GameMatcher::Stealth(), GroupEvent::AddedOrRemoved)), _game(game) {}
+    : AReactiveSystem(game.CreateCollector(GameMatcher::Stealth(), GroupEvent::AddedOrRemoved)), _game(game) {}
 
-void SubordinatesUpdateStealthSystem::Execute(std::vector<GameEntity*>& entities) {
+void SubordinatesUpdateStealthSystem::React(std::vector<GameEntity*>& entities) {
     for (GameEntity* leader : entities) {
         // A copy: a follower's own listeners may change the leader's list.
         const std::vector<::InstanceId> followers = leader->subordinates().List;
@@ -69,9 +69,9 @@ void SubordinatesUpdateStealthSystem::Execute(std::vector<GameEntity*>& entities
 }
 
 MinionsGotoSystem::MinionsGotoSystem(GameContext& game)
-    : ReactiveSystem(game.CreateCollector(GameMatcher::MinionsPosition())), _game(game) {}
+    : AReactiveSystem(game.CreateCollector(GameMatcher::MinionsPosition())), _game(game) {}
 
-void MinionsGotoSystem::Execute(std::vector<GameEntity*>& entities) {
+void MinionsGotoSystem::React(std::vector<GameEntity*>& entities) {
     for (GameEntity* overlord : entities) {
         const Platform::Vector3 target = overlord->minionsPosition().Target;
         const std::vector<::InstanceId> minions = overlord->minions().List;

@@ -8,6 +8,7 @@
 #include "combat/keys/Umpire/ETeam.h"
 #include "ecs/Game/GameContext.h"
 #include "ecs/Game/GameEntity.h"
+#include "ecs/Systems.h"
 #include "platform/di/Injection.h"
 #include "platform/ecs/ReactiveSystem.h"
 
@@ -18,26 +19,20 @@ namespace Ecs::Npc {
 using ReactiveInterfaces = Platform::Di::Interfaces<Platform::Ecs::ISystem, Platform::Ecs::IReactiveSystem>;
 
 // A creature has the Follow operate bit exactly while it has a senior.
-class NpcChangeOperateToSeniorSystem final : public Platform::Ecs::ReactiveSystem<GameEntity> {
+class NpcChangeOperateToSeniorSystem final : public Ecs::AReactiveSystem<GameEntity> {
 public:
-    using Injection = ReactiveInterfaces;
-
     explicit NpcChangeOperateToSeniorSystem(GameContext& game);
-
-    using ReactiveSystem::Execute;
 
 protected:
     // A creature destroyed in the same frame takes no new components.
     bool Filter(GameEntity* entity) override { return entity->isEnabled(); }
-    void Execute(std::vector<GameEntity*>& entities) override;
+    void React(std::vector<GameEntity*>& entities) override;
 };
 
 // A follower takes its senior's team and that team's enmities; without a senior it goes back to its
 // NPC kind's team. A pet held in its mutant-attack state keeps the team it has.
-class NpcChangeTeamToSeniorSystem final : public Platform::Ecs::ReactiveSystem<GameEntity> {
+class NpcChangeTeamToSeniorSystem final : public Ecs::AReactiveSystem<GameEntity> {
 public:
-    using Injection = ReactiveInterfaces;
-
     NpcChangeTeamToSeniorSystem(GameContext& game, NpcContextProvider& npc, NpcDatabase& database);
 
     // The senior's team while there is a senior, else the NPC kind's team.
@@ -45,11 +40,9 @@ public:
     // Team and hostile list from the team's friendship row; throws when the team has no row.
     void SetTeam(GameEntity& agent, Umpire::ETeam team);
 
-    using ReactiveSystem::Execute;
-
 protected:
     bool Filter(GameEntity* entity) override { return entity->isEnabled(); }
-    void Execute(std::vector<GameEntity*>& entities) override;
+    void React(std::vector<GameEntity*>& entities) override;
 
 private:
     GameContext& _game;
@@ -58,38 +51,30 @@ private:
 };
 
 // When a leader starts or stops sneaking, every follower crouches and sneaks as the leader does.
-class SubordinatesUpdateStealthSystem final : public Platform::Ecs::ReactiveSystem<GameEntity> {
+class SubordinatesUpdateStealthSystem final : public Ecs::AReactiveSystem<GameEntity> {
 public:
-    using Injection = ReactiveInterfaces;
-
     explicit SubordinatesUpdateStealthSystem(GameContext& game);
-
-    using ReactiveSystem::Execute;
 
 protected:
     bool Filter(GameEntity* entity) override {
         return entity->hasSubordinates() && !entity->subordinates().List.empty();
     }
-    void Execute(std::vector<GameEntity*>& entities) override;
+    void React(std::vector<GameEntity*>& entities) override;
 
 private:
     GameContext& _game;
 };
 
 // A nest that names a point sends there every minion that is alive and not busy attacking.
-class MinionsGotoSystem final : public Platform::Ecs::ReactiveSystem<GameEntity> {
+class MinionsGotoSystem final : public Ecs::AReactiveSystem<GameEntity> {
 public:
-    using Injection = ReactiveInterfaces;
-
     explicit MinionsGotoSystem(GameContext& game);
-
-    using ReactiveSystem::Execute;
 
 protected:
     bool Filter(GameEntity* entity) override {
         return entity->hasMinionsPosition() && entity->isOverlord() && entity->hasMinions();
     }
-    void Execute(std::vector<GameEntity*>& entities) override;
+    void React(std::vector<GameEntity*>& entities) override;
 
 private:
     GameContext& _game;

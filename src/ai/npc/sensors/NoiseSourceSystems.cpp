@@ -33,11 +33,11 @@ void CheckNoiseSourceLifetimeSystem::Execute() {
 }
 
 NoiseSourceDestroyedCleanUpSystem::NoiseSourceDestroyedCleanUpSystem(GameContext& game)
-    : ReactiveSystem(game.CreateCollector(GameMatcher::Destroyed())),
+    : AReactiveSystem(game.CreateCollector(GameMatcher::Destroyed())),
       _inspecting(game.GetGroup(GameMatcher::InspectedNoiseSources())),
       _hearing(game.GetGroup(GameMatcher::HearingList())) {}
 
-void NoiseSourceDestroyedCleanUpSystem::Execute(std::vector<GameEntity*>& entities) {
+void NoiseSourceDestroyedCleanUpSystem::React(std::vector<GameEntity*>& entities) {
     for (GameEntity* source : entities) {
         const ::InstanceId id = source->id().Value;
         RemoveFromInspectedNouseSources(id);

@@ -5,6 +5,7 @@
 
 #include "ecs/Game/GameContext.h"
 #include "ecs/Game/GameEntity.h"
+#include "ecs/Systems.h"
 #include "platform/di/Injection.h"
 #include "platform/ecs/ReactiveSystem.h"
 #include "platform/ecs/Systems.h"
@@ -19,10 +20,8 @@ namespace Ecs::Npc {
 
 // Flags Destroyed on every noise source whose Duration has passed since it was made. One made
 // without a lifetime has no Duration and lives until something else destroys it.
-class CheckNoiseSourceLifetimeSystem final : public Platform::Ecs::IExecuteSystem {
+class CheckNoiseSourceLifetimeSystem final : public Ecs::AExecuteSystem {
 public:
-    using Injection = Platform::Di::Interfaces<Platform::Ecs::ISystem, Platform::Ecs::IExecuteSystem>;
-
     CheckNoiseSourceLifetimeSystem(GameContext& game, Platform::Engine::ITime& time);
 
     void Execute() override;
@@ -35,19 +34,15 @@ private:
 
 // A destroyed noise source leaves every inspected list, and the first entry of it in each hearing
 // list goes together with its hearing wariness; the lists are announced as replaced.
-class NoiseSourceDestroyedCleanUpSystem final : public Platform::Ecs::ReactiveSystem<GameEntity> {
+class NoiseSourceDestroyedCleanUpSystem final : public Ecs::AReactiveSystem<GameEntity> {
 public:
-    using Injection = Platform::Di::Interfaces<Platform::Ecs::ISystem, Platform::Ecs::IReactiveSystem>;
-
     explicit NoiseSourceDestroyedCleanUpSystem(GameContext& game);
-
-    using ReactiveSystem::Execute;
 
 protected:
     bool Filter(GameEntity* entity) override {
         return entity->hasNoiseSource() && entity->isDestroyed() && entity->hasId();
     }
-    void Execute(std::vector<GameEntity*>& entities) override;
+    void React(std::vector<GameEntity*>& entities) override;
 
 private:
     void RemoveFromInspectedNouseSources(const ::InstanceId& id);

@@ -2,6 +2,7 @@
 
 #include "ai/npc/IAgentSensorSystem.h"
 #include "ecs/Game/GameFwd.h"
+#include "ecs/Systems.h"
 #include "platform/di/Injection.h"
 #include "platform/ecs/Systems.h"
 
@@ -11,10 +12,8 @@ namespace Ecs::Npc {
 
 // Runs the creatures' senses once a frame, in binding order, so a brain always decides on this
 // frame's perception. While the NPCs are paused nothing is sensed and every list keeps what it had.
-class NpcExecuteSensorSystem final : public Platform::Ecs::IExecuteSystem {
+class NpcExecuteSensorSystem final : public Ecs::AExecuteSystem {
 public:
-    using Injection = Platform::Di::Interfaces<Platform::Ecs::ISystem, Platform::Ecs::IExecuteSystem>;
-
     NpcExecuteSensorSystem(GameContext& game, std::vector<IAgentSensorSystem*> sensors);
 
     void Execute() override;

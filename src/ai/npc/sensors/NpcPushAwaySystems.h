@@ -5,6 +5,7 @@
 
 #include "ecs/Game/GameContext.h"
 #include "ecs/Game/GameEntity.h"
+#include "ecs/Systems.h"
 #include "platform/di/Injection.h"
 #include "platform/ecs/Systems.h"
 
@@ -14,10 +15,8 @@ namespace Ecs::Npc {
 
 // Every ordered pair of shown, living creatures in the camera's view is pushed apart, each pair
 // twice a frame (once each way), on the positions the earlier pushes left.
-class NpcPushAwaySystem final : public Platform::Ecs::IExecuteSystem {
+class NpcPushAwaySystem final : public Ecs::AExecuteSystem {
 public:
-    using Injection = Platform::Di::Interfaces<Platform::Ecs::ISystem, Platform::Ecs::IExecuteSystem>;
-
     explicit NpcPushAwaySystem(GameContext& game);
 
     void Execute() override;
@@ -28,10 +27,8 @@ private:
 };
 
 // Every shown structure in the camera's view that pushes moves the player out of its radius.
-class NpcStructurePushAwayPlayerSystem final : public Platform::Ecs::IExecuteSystem {
+class NpcStructurePushAwayPlayerSystem final : public Ecs::AExecuteSystem {
 public:
-    using Injection = Platform::Di::Interfaces<Platform::Ecs::ISystem, Platform::Ecs::IExecuteSystem>;
-
     explicit NpcStructurePushAwayPlayerSystem(GameContext& game);
 
     void Execute() override;

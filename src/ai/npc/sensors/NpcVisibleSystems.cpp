@@ -39,13 +39,13 @@ void NpcVisibleProcessor::Process() {
 }
 
 NpcInCameraSystem::NpcInCameraSystem(GameContext& game, INpcVisibleProcessor& processor)
-    : ReactiveSystem(game.CreateCollector(GameMatcher::InCameraFrustum())), _processor(processor) {}
+    : AReactiveSystem(game.CreateCollector(GameMatcher::InCameraFrustum())), _processor(processor) {}
 
-void NpcInCameraSystem::Execute(std::vector<GameEntity*>&) { _processor.Process(); }
+void NpcInCameraSystem::React(std::vector<GameEntity*>&) { _processor.Process(); }
 
 NpcNearestSystem::NpcNearestSystem(GameContext& game, INpcVisibleProcessor& processor)
-    : ReactiveSystem(game.CreateCollector(GameMatcher::NearestEnemies())), _processor(processor) {}
+    : AReactiveSystem(game.CreateCollector(GameMatcher::NearestEnemies())), _processor(processor) {}
 
-void NpcNearestSystem::Execute(std::vector<GameEntity*>&) { _processor.Process(); }
+void NpcNearestSystem::React(std::vector<GameEntity*>&) { _processor.Process(); }
 
 } // namespace Ecs::Npc

@@ -5,6 +5,7 @@
 
 #include "ecs/Game/GameContext.h"
 #include "ecs/Game/GameEntity.h"
+#include "ecs/Systems.h"
 #include "platform/di/Injection.h"
 #include "platform/ecs/ReactiveSystem.h"
 
@@ -36,34 +37,26 @@ private:
 };
 
 // A creature came into the camera's view: visibility is derived again, once for the whole batch.
-class NpcInCameraSystem final : public Platform::Ecs::ReactiveSystem<GameEntity> {
+class NpcInCameraSystem final : public Ecs::AReactiveSystem<GameEntity> {
 public:
-    using Injection = Platform::Di::Interfaces<Platform::Ecs::ISystem, Platform::Ecs::IReactiveSystem>;
-
     NpcInCameraSystem(GameContext& game, INpcVisibleProcessor& processor);
-
-    using ReactiveSystem::Execute;
 
 protected:
     bool Filter(GameEntity* entity) override { return !entity->isPlayer(); }
-    void Execute(std::vector<GameEntity*>& entities) override;
+    void React(std::vector<GameEntity*>& entities) override;
 
 private:
     INpcVisibleProcessor& _processor;
 };
 
 // The player's nearest enemies changed: visibility is derived again, once.
-class NpcNearestSystem final : public Platform::Ecs::ReactiveSystem<GameEntity> {
+class NpcNearestSystem final : public Ecs::AReactiveSystem<GameEntity> {
 public:
-    using Injection = Platform::Di::Interfaces<Platform::Ecs::ISystem, Platform::Ecs::IReactiveSystem>;
-
     NpcNearestSystem(GameContext& game, INpcVisibleProcessor& processor);
-
-    using ReactiveSystem::Execute;
 
 protected:
     bool Filter(GameEntity* entity) override { return entity->hasNearestEnemies() && entity->isPlayer(); }
-    void Execute(std::vector<GameEntity*>& entities) override;
+    void React(std::vector<GameEntity*>& entities) override;
 
 private:
     INpcVisibleProcessor& _processor;

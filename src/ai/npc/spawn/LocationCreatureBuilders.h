@@ -23,34 +23,39 @@ public:
     void Build(const ::Ecs::Games::CreatureSpawn& spawn, StructureEntity& point, GameEntity& agent) override;
 };
 
+// What MoveToRandomPointBuilder keeps.
+struct MoveToRandomPointBuilderNeeds {
+    Platform::IRandom& _random;
+};
+
 // The creature's first walk: to one of the point's move-to places, drawn at random.
-class MoveToRandomPointBuilder final : public ILocationCreatureBuilder {
+class MoveToRandomPointBuilder final : public ILocationCreatureBuilder,
+                                       private Platform::Di::Keeps<MoveToRandomPointBuilderNeeds> {
 public:
     using Injection = Platform::Di::Interfaces<ILocationCreatureBuilder>;
 
-    explicit MoveToRandomPointBuilder(Platform::IRandom& random) : _random(random) {}
+    using Keeps::Keeps;
 
     // A point whose list is empty has nowhere to send the creature.
     bool Accepts(const ::Ecs::Games::CreatureSpawn& spawn, StructureEntity& point, GameEntity& agent) override;
     void Build(const ::Ecs::Games::CreatureSpawn& spawn, StructureEntity& point, GameEntity& agent) override;
+};
 
-private:
-    Platform::IRandom& _random;
+// What AngryAgentBuilder keeps.
+struct AngryAgentBuilderNeeds {
+    GameContext& _game;
 };
 
 // An angry order's creature is angry at the player from the start.
-class AngryAgentBuilder final : public ILocationCreatureBuilder {
+class AngryAgentBuilder final : public ILocationCreatureBuilder, private Platform::Di::Keeps<AngryAgentBuilderNeeds> {
 public:
     using Injection = Platform::Di::Interfaces<ILocationCreatureBuilder>;
 
-    explicit AngryAgentBuilder(GameContext& game) : _game(game) {}
+    using Keeps::Keeps;
 
     bool Accepts(const ::Ecs::Games::CreatureSpawn&, StructureEntity&, GameEntity&) override { return true; }
     // Nothing without a player.
     void Build(const ::Ecs::Games::CreatureSpawn& spawn, StructureEntity& point, GameEntity& agent) override;
-
-private:
-    GameContext& _game;
 };
 
 // Which group and which point the creature came from, for the location's save and the spawners.
@@ -70,18 +75,21 @@ public:
     void Build(const ::Ecs::Games::CreatureSpawn& spawn, StructureEntity& point, GameEntity& agent) override;
 };
 
+// What AgentAssignWaypointsBuilder keeps.
+struct AgentAssignWaypointsBuilderNeeds {
+    Behaviours::WaypointsSetter& _waypoints;
+};
+
 // The patrol route the point asks for.
-class AgentAssignWaypointsBuilder final : public ILocationCreatureBuilder {
+class AgentAssignWaypointsBuilder final : public ILocationCreatureBuilder,
+                                          private Platform::Di::Keeps<AgentAssignWaypointsBuilderNeeds> {
 public:
     using Injection = Platform::Di::Interfaces<ILocationCreatureBuilder>;
 
-    explicit AgentAssignWaypointsBuilder(Behaviours::WaypointsSetter& waypoints) : _waypoints(waypoints) {}
+    using Keeps::Keeps;
 
     bool Accepts(const ::Ecs::Games::CreatureSpawn& spawn, StructureEntity& point, GameEntity& agent) override;
     void Build(const ::Ecs::Games::CreatureSpawn& spawn, StructureEntity& point, GameEntity& agent) override;
-
-private:
-    Behaviours::WaypointsSetter& _waypoints;
 };
 
 } // namespace Ecs::Npc

@@ -23,7 +23,7 @@ constexpr const char* FactoryTag = "[LocationCreatureFactorySystem]";
 // --- LocationCreatureFlatListSystem ---
 
 LocationCreatureFlatListSystem::LocationCreatureFlatListSystem(GameContext& game, Platform::IRandom& random)
-    : ReactiveSystem(game.CreateCollector(GameMatcher::LocationCreatures())), _random(random) {}
+    : AReactiveSystem(game.CreateCollector(GameMatcher::LocationCreatures())), _random(random) {}
 
 bool LocationCreatureFlatListSystem::Flatten(std::vector<CreatureSpawn>& list, Platform::IRandom& random) {
     // Every placing pass replaces the list; a list of singles costs no copy.
@@ -57,7 +57,7 @@ bool LocationCreatureFlatListSystem::Filter(GameEntity* entity) {
     return entity->hasLocationCreatures() && !entity->locationCreatures().List.empty();
 }
 
-void LocationCreatureFlatListSystem::Execute(std::vector<GameEntity*>& entities) {
+void LocationCreatureFlatListSystem::React(std::vector<GameEntity*>& entities) {
     for (GameEntity* entity : entities) Flatten(entity->locationCreatures().List, _random);
 }
 

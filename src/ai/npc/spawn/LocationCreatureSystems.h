@@ -3,6 +3,7 @@
 #include "ai/npc/builders/NpcBuilder.h"
 #include "ai/npc/spawn/NpcSpawnInterfaces.h"
 #include "ecs/Game/GameContext.h"
+#include "ecs/Systems.h"
 #include "platform/di/Injection.h"
 #include "platform/ecs/ReactiveSystem.h"
 #include "platform/ecs/Systems.h"
@@ -19,20 +20,16 @@ namespace Ecs::Npc {
 
 // Splits every order for several creatures into single orders and then mixes the list, so that
 // kinds and groups take turns at the free points.
-class LocationCreatureFlatListSystem final : public Platform::Ecs::ReactiveSystem<GameEntity> {
+class LocationCreatureFlatListSystem final : public Ecs::AReactiveSystem<GameEntity> {
 public:
-    using Injection = Platform::Di::Interfaces<Platform::Ecs::ISystem, Platform::Ecs::IReactiveSystem>;
-
     LocationCreatureFlatListSystem(GameContext& game, Platform::IRandom& random);
 
     // The walk and the shuffle on one list; true when something was split.
     static bool Flatten(std::vector<::Ecs::Games::CreatureSpawn>& list, Platform::IRandom& random);
 
-    using ReactiveSystem::Execute;
-
 protected:
     bool Filter(GameEntity* entity) override;
-    void Execute(std::vector<GameEntity*>& entities) override;
+    void React(std::vector<GameEntity*>& entities) override;
 
 private:
     Platform::IRandom& _random;

@@ -58,55 +58,63 @@ private:
     std::vector<INpcLocationProcessor*> _processors;
 };
 
+// What UniqueNpcLocationProcessor keeps.
+struct UniqueNpcLocationProcessorNeeds {
+    NpcContextProvider& _records;
+    ::Shared::SharedContextProvider& _shared;
+};
+
 // The characters whose whereabouts are this location.
-class UniqueNpcLocationProcessor final : public INpcLocationProcessor {
+class UniqueNpcLocationProcessor final : public INpcLocationProcessor,
+                                         private Platform::Di::Keeps<UniqueNpcLocationProcessorNeeds> {
 public:
     using Injection = Platform::Di::Interfaces<INpcLocationProcessor>;
 
-    UniqueNpcLocationProcessor(NpcContextProvider& records, ::Shared::SharedContextProvider& shared)
-        : _records(records), _shared(shared) {}
+    using Keeps::Keeps;
 
     std::int32_t Order() const override { return 0; }
     void Load(std::vector<::Ecs::Games::CreatureSpawn>& orders) override;
+};
 
-private:
+// What IncidentNpcLocationProcessor keeps.
+struct IncidentNpcLocationProcessorNeeds {
     NpcContextProvider& _records;
     ::Shared::SharedContextProvider& _shared;
 };
 
 // The characters an incident running here brings, unless they live here anyway.
-class IncidentNpcLocationProcessor final : public INpcLocationProcessor {
+class IncidentNpcLocationProcessor final : public INpcLocationProcessor,
+                                           private Platform::Di::Keeps<IncidentNpcLocationProcessorNeeds> {
 public:
     using Injection = Platform::Di::Interfaces<INpcLocationProcessor>;
 
-    IncidentNpcLocationProcessor(NpcContextProvider& records, ::Shared::SharedContextProvider& shared)
-        : _records(records), _shared(shared) {}
+    using Keeps::Keeps;
 
     std::int32_t Order() const override { return 100; }
     void Load(std::vector<::Ecs::Games::CreatureSpawn>& orders) override;
+};
 
-private:
+// What FollowerNpcLocationProcessor keeps.
+struct FollowerNpcLocationProcessorNeeds {
     NpcContextProvider& _records;
     ::Shared::SharedContextProvider& _shared;
 };
 
 // The characters following the player: each comes once, next to the player, and its record then
 // says it is here.
-class FollowerNpcLocationProcessor final : public INpcLocationProcessor {
+class FollowerNpcLocationProcessor final : public INpcLocationProcessor,
+                                           private Platform::Di::Keeps<FollowerNpcLocationProcessorNeeds> {
 public:
     static constexpr const char* FollowerPoint = "Follower";
 
     using Injection = Platform::Di::Interfaces<INpcLocationProcessor>;
 
-    FollowerNpcLocationProcessor(NpcContextProvider& records, ::Shared::SharedContextProvider& shared)
-        : _records(records), _shared(shared) {}
+    using Keeps::Keeps;
 
     std::int32_t Order() const override { return 500; }
     void Load(std::vector<::Ecs::Games::CreatureSpawn>& orders) override;
 
 private:
-    NpcContextProvider& _records;
-    ::Shared::SharedContextProvider& _shared;
     std::vector<NpcEntity*> _followers;
 };
 

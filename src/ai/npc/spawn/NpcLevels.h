@@ -46,21 +46,23 @@ private:
     Platform::IRandom& _random;
 };
 
+// What RegularNpcLevelRangeProvider keeps.
+struct RegularNpcLevelRangeProviderNeeds {
+    ::Shared::SharedContextProvider& _shared;
+    const ::Plan::LocationsDatabase& _locations;
+};
+
 // Ordinary locations, the base and the arena: the current location's row of the locations table,
 // (1, 1) for a location without one.
-class RegularNpcLevelRangeProvider final : public INpcLevelRangeProvider {
+class RegularNpcLevelRangeProvider final : public INpcLevelRangeProvider,
+                                           private Platform::Di::Keeps<RegularNpcLevelRangeProviderNeeds> {
 public:
     using Injection = Platform::Di::Interfaces<INpcLevelRangeProvider>;
 
-    RegularNpcLevelRangeProvider(::Shared::SharedContextProvider& shared, const ::Plan::LocationsDatabase& locations)
-        : _shared(shared), _locations(locations) {}
+    using Keeps::Keeps;
 
     // Incidents carry no level multipliers of their own yet, so no incident overrides the row.
     std::pair<float, float> GetLevelsRange() override;
-
-private:
-    ::Shared::SharedContextProvider& _shared;
-    const ::Plan::LocationsDatabase& _locations;
 };
 
 // Raids: the current raid's range once raids carry one; until then (1, 1), the player's level.

@@ -73,13 +73,13 @@ void NpcLocationSaveProcessor::Count(::Saves::LocationSave& save, const std::str
 
 NpcOnLocationChangedSystem::NpcOnLocationChangedSystem(NpcContextProvider& records, GameContext& game,
                                                        ::Shared::SharedContextProvider& shared)
-    : ReactiveSystem(
+    : AReactiveSystem(
           records.Context().CreateCollector(NpcMatcher::Whereabouts(), Platform::Ecs::GroupEvent::AddedOrRemoved)),
       _game(game), _shared(shared) {}
 
 bool NpcOnLocationChangedSystem::Filter(NpcEntity* entity) { return entity->hasWhereabouts(); }
 
-void NpcOnLocationChangedSystem::Execute(std::vector<NpcEntity*>& entities) {
+void NpcOnLocationChangedSystem::React(std::vector<NpcEntity*>& entities) {
     SharedEntity* player = _shared.Context().playerEntity();
     if (player == nullptr || !player->hasCurrentLocation() || !_game.hasLocationCreatures()) return;
     for (NpcEntity* record : entities) {

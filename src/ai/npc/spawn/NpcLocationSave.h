@@ -6,6 +6,7 @@
 #include "ecs/ContextProviders.h"
 #include "ecs/Game/GameFwd.h"
 #include "ecs/Npc/NpcFwd.h"
+#include "ecs/Systems.h"
 #include "persistence/saves/location/cycle/LocationSaveCycle.h"
 #include "platform/di/Injection.h"
 #include "platform/ecs/ReactiveSystem.h"
@@ -54,17 +55,13 @@ private:
 
 // A named character moved into the current location (by a script, say) while the player is here
 // gets its spawn order, unless it is in the location already or has an order there.
-class NpcOnLocationChangedSystem final : public Platform::Ecs::ReactiveSystem<NpcEntity> {
+class NpcOnLocationChangedSystem final : public Ecs::AReactiveSystem<NpcEntity> {
 public:
-    using Injection = Platform::Di::Interfaces<Platform::Ecs::ISystem, Platform::Ecs::IReactiveSystem>;
-
     NpcOnLocationChangedSystem(NpcContextProvider& records, GameContext& game, ::Shared::SharedContextProvider& shared);
-
-    using ReactiveSystem::Execute;
 
 protected:
     bool Filter(NpcEntity* entity) override;
-    void Execute(std::vector<NpcEntity*>& entities) override;
+    void React(std::vector<NpcEntity*>& entities) override;
 
 private:
     GameContext& _game;

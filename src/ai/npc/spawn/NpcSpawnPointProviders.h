@@ -108,9 +108,17 @@ private:
     Platform::IRandom& _random;
 };
 
+// What NpcPetPointProvider keeps.
+struct NpcPetPointProviderNeeds {
+    NpcContextProvider& _records;
+    StructureContext& _structures;
+    NpcUniqueSpawnPointProvider& _unique;
+    Platform::IRandom& _random;
+};
+
 // The dog's point, by the state its record is in: its own structure while it stays, the player's
 // starting position while it follows, the named characters' choice while it is injured.
-class NpcPetPointProvider final : public INpcSpawnPointProvider {
+class NpcPetPointProvider final : public INpcSpawnPointProvider, private Platform::Di::Keeps<NpcPetPointProviderNeeds> {
 public:
     static constexpr std::int32_t ProviderOrder = 500;
     static constexpr float StayRadius = 1.5f;
@@ -118,21 +126,13 @@ public:
 
     using Injection = Platform::Di::Interfaces<INpcSpawnPointProvider>;
 
-    NpcPetPointProvider(NpcContextProvider& records, StructureContext& structures, NpcUniqueSpawnPointProvider& unique,
-                        Platform::IRandom& random)
-        : _records(records), _structures(structures), _unique(unique), _random(random) {}
+    using Keeps::Keeps;
 
     std::int32_t Order() const override { return ProviderOrder; }
     void Prepare() override {}
     bool Accepts(const ::Ecs::Games::CreatureSpawn& spawn) override;
     // Without a record, or a record without a state, the dog gets no point.
     NpcSpawnPoint GetPoint(const ::Ecs::Games::CreatureSpawn& spawn) override;
-
-private:
-    NpcContextProvider& _records;
-    StructureContext& _structures;
-    NpcUniqueSpawnPointProvider& _unique;
-    Platform::IRandom& _random;
 };
 
 } // namespace Ecs::Npc

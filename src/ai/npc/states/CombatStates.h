@@ -27,9 +27,18 @@ class CommandBatchState;
 
 namespace Ecs::Fsm {
 
+// What PursueTargetState keeps.
+struct PursueTargetStateNeeds {
+    GameContext& _game;
+    CommandContext& _commands;
+    UmpireContext& _umpire;
+    Platform::IRandom& _random;
+    Platform::Engine::ITime& _time;
+};
+
 // The chase of a hostile creature: it picks its target, walks towards it (or where it will be)
 // on entry, on arrival and every Pause seconds, and stops short of it once within weapon reach.
-class PursueTargetState final : public IFsmState {
+class PursueTargetState final : public IFsmState, private Platform::Di::Keeps<PursueTargetStateNeeds> {
 public:
     using Injection = Platform::Di::Interfaces<IFsmState>;
 
@@ -43,9 +52,7 @@ public:
     // stops, in metres.
     static constexpr float Lead = 0.8f;
 
-    PursueTargetState(GameContext& game, CommandContext& commands, UmpireContext& umpire, Platform::IRandom& random,
-                      Platform::Engine::ITime& time)
-        : _game(game), _commands(commands), _umpire(umpire), _random(random), _time(time) {}
+    using Keeps::Keeps;
 
     EFsmState StateId() const override { return EFsmState::Pursue; }
     void Enter(FsmEntity& fsm, FsmStateEntity& state, GameEntity& agent) override;
@@ -62,35 +69,29 @@ public:
 private:
     void Pursue(const PursueStateSettings& settings, GameEntity& agent);
     bool HasNoHealth(const GameEntity& creature) const;
+};
 
+// What AttackState keeps.
+struct AttackStateNeeds {
     GameContext& _game;
     CommandContext& _commands;
-    UmpireContext& _umpire;
-    Platform::IRandom& _random;
-    Platform::Engine::ITime& _time;
+    Handlers::CommandBatchState& _batches;
+    Handlers::AttackWithMagazineListener& _listener;
 };
 
 // One strike at the kept target through an attack command; the command's end says "Success".
-class AttackState final : public IFsmState {
+class AttackState final : public IFsmState, private Platform::Di::Keeps<AttackStateNeeds> {
 public:
     using Injection = Platform::Di::Interfaces<IFsmState>;
 
     static constexpr const char* Success = "Success";
 
-    AttackState(GameContext& game, CommandContext& commands, Handlers::CommandBatchState& batches,
-                Handlers::AttackWithMagazineListener& listener)
-        : _game(game), _commands(commands), _batches(batches), _listener(listener) {}
+    using Keeps::Keeps;
 
     EFsmState StateId() const override { return EFsmState::Attack; }
     void Enter(FsmEntity& fsm, FsmStateEntity& state, GameEntity& agent) override;
     void Update(FsmEntity& fsm, FsmStateEntity& state, GameEntity& agent) override;
     void Exit(FsmEntity& fsm, FsmStateEntity& state, GameEntity& agent) override;
-
-private:
-    GameContext& _game;
-    CommandContext& _commands;
-    Handlers::CommandBatchState& _batches;
-    Handlers::AttackWithMagazineListener& _listener;
 };
 
 // A holding state after a strike, left by the blueprint's transitions.
@@ -104,27 +105,36 @@ public:
     void Exit(FsmEntity&, FsmStateEntity&, GameEntity&) override {}
 };
 
+// What UseAbilityState keeps.
+struct UseAbilityStateNeeds {
+    const Npc::NpcDatabase& _database;
+};
+
 // An ability run as a behaviour tree. Ability trees can't run yet: the state says so on entry and
 // answers "Ability.Failure" on every update, so blueprints leave it at once; its exit steps hold.
-class UseAbilityState final : public IFsmState {
+class UseAbilityState final : public IFsmState, private Platform::Di::Keeps<UseAbilityStateNeeds> {
 public:
     using Injection = Platform::Di::Interfaces<IFsmState>;
 
     static constexpr const char* Failure = "Ability.Failure";
 
-    explicit UseAbilityState(const Npc::NpcDatabase& database) : _database(database) {}
+    using Keeps::Keeps;
 
     EFsmState StateId() const override { return EFsmState::UseAbility; }
     void Enter(FsmEntity& fsm, FsmStateEntity& state, GameEntity& agent) override;
     void Update(FsmEntity& fsm, FsmStateEntity& state, GameEntity& agent) override;
     void Exit(FsmEntity& fsm, FsmStateEntity& state, GameEntity& agent) override;
+};
 
-private:
-    const Npc::NpcDatabase& _database;
+// What SpawnMinionsState keeps.
+struct SpawnMinionsStateNeeds {
+    GameContext& _game;
+    Npc::NpcBuilder& _builder;
+    Platform::IRandom& _random;
 };
 
 // Calls up the settings' minions around the agent, angry at the player, and keeps their ids.
-class SpawnMinionsState final : public IFsmState {
+class SpawnMinionsState final : public IFsmState, private Platform::Di::Keeps<SpawnMinionsStateNeeds> {
 public:
     using Injection = Platform::Di::Interfaces<IFsmState>;
 
@@ -132,8 +142,7 @@ public:
     static constexpr float DefaultRadius = 2.0f;
     static constexpr float DefaultIgnoreRadius = 1.0f;
 
-    SpawnMinionsState(GameContext& game, Npc::NpcBuilder& builder, Platform::IRandom& random)
-        : _game(game), _builder(builder), _random(random) {}
+    using Keeps::Keeps;
 
     EFsmState StateId() const override { return EFsmState::SpawnMinions; }
     void Enter(FsmEntity& fsm, FsmStateEntity& state, GameEntity& agent) override;
@@ -142,11 +151,6 @@ public:
 
     // A point between the inner radius and the inner radius plus the radius from the agent.
     Platform::Vector3 CalculatePosition(const GameEntity& agent);
-
-private:
-    GameContext& _game;
-    Npc::NpcBuilder& _builder;
-    Platform::IRandom& _random;
 };
 
 } // namespace Ecs::Fsm

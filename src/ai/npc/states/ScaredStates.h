@@ -28,9 +28,19 @@ class NpcDatabase;
 
 namespace Ecs::Fsm {
 
+// What ScaredState keeps.
+struct ScaredStateNeeds {
+    GameContext& _game;
+    CommandContext& _commands;
+    ::Extensions::NavGraphPathExtensions& _navigation;
+    Platform::Nav::ActiveNavigation& _active;
+    Platform::IRandom& _random;
+    Platform::Engine::ITime& _time;
+};
+
 // Flight from the creature that frightens it: a walk away, re-planned when the creature stands
 // idle, and every Pause seconds while it is fully alarmed.
-class ScaredState final : public IFsmState {
+class ScaredState final : public IFsmState, private Platform::Di::Keeps<ScaredStateNeeds> {
 public:
     using Injection = Platform::Di::Interfaces<IFsmState>;
 
@@ -41,9 +51,7 @@ public:
     // The half-width of the square around the creature that the second try starts from.
     static constexpr float Jitter = 2.0f;
 
-    ScaredState(GameContext& game, CommandContext& commands, ::Extensions::NavGraphPathExtensions& navigation,
-                Platform::Nav::ActiveNavigation& active, Platform::IRandom& random, Platform::Engine::ITime& time)
-        : _game(game), _commands(commands), _navigation(navigation), _active(active), _random(random), _time(time) {}
+    using Keeps::Keeps;
 
     EFsmState StateId() const override { return EFsmState::Scared; }
     void Enter(FsmEntity& fsm, FsmStateEntity& state, GameEntity& agent) override;
@@ -56,26 +64,25 @@ private:
     // The walkable point at a drawn distance along the direction.
     Platform::Vector3 Destination(const ScaredStateSettings& settings, const Platform::Vector3& from,
                                   const Platform::Vector3& direction);
+};
 
+// What TurningToEnemyState keeps.
+struct TurningToEnemyStateNeeds {
     GameContext& _game;
-    CommandContext& _commands;
-    ::Extensions::NavGraphPathExtensions& _navigation;
-    Platform::Nav::ActiveNavigation& _active;
-    Platform::IRandom& _random;
+    UmpireContext& _umpire;
+    const Npc::NpcDatabase& _database;
     Platform::Engine::ITime& _time;
 };
 
 // A turn on the spot towards the heaviest seen or heard creature, over a fixed time per degree.
-class TurningToEnemyState final : public IFsmState {
+class TurningToEnemyState final : public IFsmState, private Platform::Di::Keeps<TurningToEnemyStateNeeds> {
 public:
     using Injection = Platform::Di::Interfaces<IFsmState>;
 
     // Seconds a turn takes beyond a second per full circle.
     static constexpr float TurnExtra = 0.06f;
 
-    TurningToEnemyState(GameContext& game, UmpireContext& umpire, const Npc::NpcDatabase& database,
-                        Platform::Engine::ITime& time)
-        : _game(game), _umpire(umpire), _database(database), _time(time) {}
+    using Keeps::Keeps;
 
     EFsmState StateId() const override { return EFsmState::TurningToEnemy; }
     void Enter(FsmEntity& fsm, FsmStateEntity& state, GameEntity& agent) override;
@@ -84,12 +91,6 @@ public:
 
     // The angle between two headings, in degrees, as the engine measures rotations.
     static float TurnAngle(float fromYaw, float toYaw);
-
-private:
-    GameContext& _game;
-    UmpireContext& _umpire;
-    const Npc::NpcDatabase& _database;
-    Platform::Engine::ITime& _time;
 };
 
 } // namespace Ecs::Fsm

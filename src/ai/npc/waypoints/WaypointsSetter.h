@@ -27,10 +27,18 @@ class IRandom;
 
 namespace Ecs::Npc::Behaviours {
 
+// What WaypointsSetter keeps.
+struct WaypointsSetterNeeds {
+    NpcDatabase& _database;
+    INpcLevelProvider& _levels;
+    Platform::Nav::ActiveNavigation& _navigation;
+    Platform::IRandom& _random;
+};
+
 // Gives a creature placed at a spawn point its patrol route: the point's authored path as it is, or
 // a route of up to WaypointsCount points generated step by step inside the point's area, each step
 // a walkable place within a band of distances from the last, looked for first in a wedge ahead.
-class WaypointsSetter {
+class WaypointsSetter : private Platform::Di::Keeps<WaypointsSetterNeeds> {
 public:
     // Opening of the look wedge, degrees.
     static constexpr float MaxAngle = 90.0f;
@@ -62,9 +70,7 @@ public:
         float AreaTotal = 0.0f;
     };
 
-    WaypointsSetter(NpcDatabase& database, INpcLevelProvider& levels, Platform::Nav::ActiveNavigation& navigation,
-                    Platform::IRandom& random)
-        : _database(database), _levels(levels), _navigation(navigation), _random(random) {}
+    using Keeps::Keeps;
 
     // The entry point: the creature's level parameters, then the route its spawn point asks for.
     // Nothing without a structure or without its PointType.
@@ -103,10 +109,6 @@ private:
     // so the samplers search only that far instead of letting the search box grow to its limit.
     Platform::Nav::NNInfo GetNearestWithin(const Platform::Vector3& point, float distance) const;
 
-    NpcDatabase& _database;
-    INpcLevelProvider& _levels;
-    Platform::Nav::ActiveNavigation& _navigation;
-    Platform::IRandom& _random;
     HaltonSequence _halton;
 };
 

@@ -96,12 +96,12 @@ void BuffModificationSystem::Commit(UmpireEntity& entity) {
 }
 
 BuffsApplySystem::BuffsApplySystem(UmpireContext& umpire)
-    : ReactiveSystem(
+    : AReactiveSystem(
           umpire.CreateCollector(Platform::Ecs::Matcher()
                                      .AnyOf({UmpireComponentsLookup::BaseCharacter, UmpireComponentsLookup::Buffs})
                                      .WithComponentNames(&UmpireComponentsLookup::componentNames()))) {}
 
-void BuffsApplySystem::Execute(std::vector<UmpireEntity*>& entities) {
+void BuffsApplySystem::React(std::vector<UmpireEntity*>& entities) {
     for (UmpireEntity* entity : entities) {
         const auto& base = entity->baseCharacter().Reference;
         auto buffed = entity->buffedCharacter().Reference;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "ecs/Systems.h"
 #include "ecs/Umpire/UmpireContext.h"
 #include "platform/di/Injection.h"
 #include "platform/ecs/ReactiveSystem.h"
@@ -37,19 +38,15 @@ private:
 };
 
 // Rebuilds the effective sheet from the base sheet and the buff list whenever either changes.
-class BuffsApplySystem final : public Platform::Ecs::ReactiveSystem<UmpireEntity> {
+class BuffsApplySystem final : public Ecs::AReactiveSystem<UmpireEntity> {
 public:
-    using Injection = Platform::Di::Interfaces<Platform::Ecs::ISystem, Platform::Ecs::IReactiveSystem>;
-
     explicit BuffsApplySystem(UmpireContext& umpire);
-
-    using ReactiveSystem::Execute;
 
 protected:
     bool Filter(UmpireEntity* entity) override {
         return entity->hasBaseCharacter() && entity->hasBuffedCharacter() && entity->hasBuffs();
     }
-    void Execute(std::vector<UmpireEntity*>& entities) override;
+    void React(std::vector<UmpireEntity*>& entities) override;
 };
 
 } // namespace Ecs::Umpire

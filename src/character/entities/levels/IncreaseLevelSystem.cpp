@@ -6,9 +6,9 @@
 namespace Ecs::Umpire {
 
 IncreaseLevelSystem::IncreaseLevelSystem(UmpireContext& umpire, GameContext& game, CharacterDatabase& characters)
-    : ReactiveSystem(umpire.CreateCollector(UmpireMatcher::Experience())), _game(game), _characters(characters) {}
+    : AReactiveSystem(umpire.CreateCollector(UmpireMatcher::Experience())), _game(game), _characters(characters) {}
 
-void IncreaseLevelSystem::Execute(std::vector<UmpireEntity*>& entities) {
+void IncreaseLevelSystem::React(std::vector<UmpireEntity*>& entities) {
     for (UmpireEntity* entity : entities) {
         const float maximum = entity->character().Reference->ExperienceMaximum;
         const float experience = entity->experience().Value;

@@ -2,6 +2,7 @@
 
 #include "character/CharacterDatabase.h"
 #include "ecs/Game/GameContext.h"
+#include "ecs/Systems.h"
 #include "ecs/Umpire/UmpireContext.h"
 #include "platform/di/Injection.h"
 #include "platform/ecs/ReactiveSystem.h"
@@ -13,17 +14,13 @@ namespace Ecs::Umpire {
 // Raises a creature one level when its experience reaches the effective sheet's maximum: the base
 // sheet becomes the table's next row and the maximum is taken off the experience. Replacing the
 // experience collects the creature again, so a large gain gives one level a frame.
-class IncreaseLevelSystem final : public Platform::Ecs::ReactiveSystem<UmpireEntity> {
+class IncreaseLevelSystem final : public Ecs::AReactiveSystem<UmpireEntity> {
 public:
-    using Injection = Platform::Di::Interfaces<Platform::Ecs::ISystem, Platform::Ecs::IReactiveSystem>;
-
     IncreaseLevelSystem(UmpireContext& umpire, GameContext& game, CharacterDatabase& characters);
-
-    using ReactiveSystem::Execute;
 
 protected:
     bool Filter(UmpireEntity* entity) override { return entity->hasExperience() && entity->hasCharacter(); }
-    void Execute(std::vector<UmpireEntity*>& entities) override;
+    void React(std::vector<UmpireEntity*>& entities) override;
 
 private:
     GameContext& _game;

@@ -8,30 +8,30 @@ namespace Ecs::Umpire {
 
 StaminaModificationAnalyticsSystem::StaminaModificationAnalyticsSystem(UmpireContext& umpire,
                                                                        Zelk::Statistics::IStatistics& statistics)
-    : ReactiveSystem(umpire.CreateCollector(Modifications::Trigger<Modifications::StaminaRow>())),
+    : AReactiveSystem(umpire.CreateCollector(Modifications::Trigger<Modifications::StaminaRow>())),
       _statistics(statistics) {}
 
 bool StaminaModificationAnalyticsSystem::Filter(UmpireEntity* entity) {
     return Modifications::Admits<Modifications::StaminaRow>(entity);
 }
 
-void StaminaModificationAnalyticsSystem::Execute(std::vector<UmpireEntity*>& entities) {
+void StaminaModificationAnalyticsSystem::React(std::vector<UmpireEntity*>& entities) {
     for (UmpireEntity* entity : entities)
         for (float amount : *entity->staminaModification().List)
             _statistics.IncrementValue(amount > 0 ? _restoreKey : _spentKey, amount);
 }
 
 MaxHealthClampSystem::MaxHealthClampSystem(UmpireContext& umpire)
-    : ReactiveSystem(umpire.CreateCollector(UmpireMatcher::Character())) {}
+    : AReactiveSystem(umpire.CreateCollector(UmpireMatcher::Character())) {}
 
-void MaxHealthClampSystem::Execute(std::vector<UmpireEntity*>& entities) {
+void MaxHealthClampSystem::React(std::vector<UmpireEntity*>& entities) {
     for (UmpireEntity* entity : entities) entity->ReplaceMaxHealthUpdateRequest(Cooldown);
 }
 
 UpdateMaxHealthByRequestSystem::UpdateMaxHealthByRequestSystem(UmpireContext& umpire)
-    : ReactiveSystem(umpire.CreateCollector(UmpireMatcher::MaxHealthUpdateRequest())) {}
+    : AReactiveSystem(umpire.CreateCollector(UmpireMatcher::MaxHealthUpdateRequest())) {}
 
-void UpdateMaxHealthByRequestSystem::Execute(std::vector<UmpireEntity*>& entities) {
+void UpdateMaxHealthByRequestSystem::React(std::vector<UmpireEntity*>& entities) {
     for (UmpireEntity* entity : entities) {
         const std::int32_t cooldown = entity->maxHealthUpdateRequest().Cooldown;
         if (cooldown > 0) {
@@ -52,9 +52,9 @@ void UpdateMaxHealthByRequestSystem::Execute(std::vector<UmpireEntity*>& entitie
 }
 
 SubordinateCancelDeadSystem::SubordinateCancelDeadSystem(UmpireContext& umpire, GameContext& game)
-    : ReactiveSystem(umpire.CreateCollector(UmpireMatcher::Dead())), _game(game) {}
+    : AReactiveSystem(umpire.CreateCollector(UmpireMatcher::Dead())), _game(game) {}
 
-void SubordinateCancelDeadSystem::Execute(std::vector<UmpireEntity*>& entities) {
+void SubordinateCancelDeadSystem::React(std::vector<UmpireEntity*>& entities) {
     const GameEntity* player = _game.playerEntity();
     if (!player || !player->hasId()) return;
     const InstanceId playerId = player->id().Value;

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "character/Character.h"
+#include "ecs/Systems.h"
 #include "ecs/Umpire/UmpireContext.h"
 #include "platform/di/Injection.h"
 #include "platform/ecs/ReactiveSystem.h"
@@ -158,19 +159,15 @@ float Fold(UmpireEntity& entity, const std::vector<float>& queue) {
 
 // One member of the family: the steps, with the row's numbers.
 template <class TRow>
-class ModificationSystem : public Platform::Ecs::ReactiveSystem<UmpireEntity> {
+class ModificationSystem : public Ecs::AReactiveSystem<UmpireEntity> {
 public:
-    using Injection = Platform::Di::Interfaces<Platform::Ecs::ISystem, Platform::Ecs::IReactiveSystem>;
-
     explicit ModificationSystem(UmpireContext& umpire)
-        : ReactiveSystem(umpire.CreateCollector(Modifications::Trigger<TRow>())) {}
-
-    using ReactiveSystem::Execute;
+        : AReactiveSystem(umpire.CreateCollector(Modifications::Trigger<TRow>())) {}
 
 protected:
     bool Filter(UmpireEntity* entity) override { return Modifications::Admits<TRow>(entity); }
 
-    void Execute(std::vector<UmpireEntity*>& entities) override {
+    void React(std::vector<UmpireEntity*>& entities) override {
         for (UmpireEntity* entity : entities) {
             std::vector<float>& queue = *TRow::List(*entity);
             const float current = TRow::Value(*entity);

@@ -51,11 +51,11 @@ void RequestReload(CommandContext& commands, const InstanceId& holder) {
 }
 
 AgentReloadWeaponSystem::AgentReloadWeaponSystem(GameContext& game, ItemsContext& items, CommandContext& commands)
-    : ReactiveSystem(game.CreateCollector(GameMatcher::WeaponActive())), _items(items), _commands(commands) {}
+    : AReactiveSystem(game.CreateCollector(GameMatcher::WeaponActive())), _items(items), _commands(commands) {}
 
 bool AgentReloadWeaponSystem::Filter(GameEntity* entity) { return entity->hasWeaponActive() && entity->hasId(); }
 
-void AgentReloadWeaponSystem::Execute(std::vector<GameEntity*>& entities) {
+void AgentReloadWeaponSystem::React(std::vector<GameEntity*>& entities) {
     for (GameEntity* agent : entities) {
         const ItemsEntity* weapon = GetEntityWithItemInstanceId(_items, agent->weaponActive().Id);
         if (weapon == nullptr || !weapon->hasWeaponMagazine()) continue;
@@ -65,13 +65,13 @@ void AgentReloadWeaponSystem::Execute(std::vector<GameEntity*>& entities) {
 }
 
 WeaponIsEmptyMagazineSystem::WeaponIsEmptyMagazineSystem(ItemsContext& items, CommandContext& commands)
-    : ReactiveSystem(items.CreateCollector(ItemsMatcher::WeaponMagazine())), _commands(commands) {}
+    : AReactiveSystem(items.CreateCollector(ItemsMatcher::WeaponMagazine())), _commands(commands) {}
 
 bool WeaponIsEmptyMagazineSystem::Filter(ItemsEntity* entity) {
     return entity->hasWeaponMagazine() && entity->hasOwner();
 }
 
-void WeaponIsEmptyMagazineSystem::Execute(std::vector<ItemsEntity*>& entities) {
+void WeaponIsEmptyMagazineSystem::React(std::vector<ItemsEntity*>& entities) {
     for (ItemsEntity* weapon : entities) {
         if (MainMagazine(*weapon).Value <= 0 && ExtraMagazine(*weapon).Value <= 0)
             RequestReload(_commands, weapon->owner().Id);
@@ -80,7 +80,7 @@ void WeaponIsEmptyMagazineSystem::Execute(std::vector<ItemsEntity*>& entities) {
 
 UpdateWeaponIconsSystem::UpdateWeaponIconsSystem(StorekeeperContext& storekeeper, GameContext& game,
                                                  Ui::Hud::ChangeWeaponPresenter& presenter)
-    : ReactiveSystem(storekeeper.CreateCollector(StorekeeperMatcher::Changed())), _game(game), _presenter(presenter) {}
+    : AReactiveSystem(storekeeper.CreateCollector(StorekeeperMatcher::Changed())), _game(game), _presenter(presenter) {}
 
 bool UpdateWeaponIconsSystem::Filter(StorekeeperEntity* entity) {
     if (!entity->hasContainerType()) return false;
@@ -89,7 +89,7 @@ bool UpdateWeaponIconsSystem::Filter(StorekeeperEntity* entity) {
            kind == Ecs::Storekeeper::EContainerType::RangedWeapon;
 }
 
-void UpdateWeaponIconsSystem::Execute(std::vector<StorekeeperEntity*>& entities) {
+void UpdateWeaponIconsSystem::React(std::vector<StorekeeperEntity*>& entities) {
     for (StorekeeperEntity* container : entities) {
         if (!container->hasOwner()) continue;
         const GameEntity* owner = GetEntityWithId(_game, container->owner().Id);
@@ -101,11 +101,11 @@ void UpdateWeaponIconsSystem::Execute(std::vector<StorekeeperEntity*>& entities)
 WeaponChangeAmmoSystem::WeaponChangeAmmoSystem(ItemsContext& items, GameContext& game,
                                                Ecs::Storekeeper::IPlayerInventory& inventory,
                                                Ui::Hud::ActionHudPanelPresenter& presenter)
-    : ReactiveSystem(MagazineChanges(items)), _game(game), _inventory(inventory), _presenter(presenter) {}
+    : AReactiveSystem(MagazineChanges(items)), _game(game), _inventory(inventory), _presenter(presenter) {}
 
 bool WeaponChangeAmmoSystem::Filter(ItemsEntity* entity) { return IsHeldMagazineWeapon(*entity); }
 
-void WeaponChangeAmmoSystem::Execute(std::vector<ItemsEntity*>& entities) {
+void WeaponChangeAmmoSystem::React(std::vector<ItemsEntity*>& entities) {
     for (ItemsEntity* weapon : entities) {
         // An owner without a Game entity (gone meanwhile) is nobody's HUD.
         const GameEntity* owner = GetEntityWithId(_game, weapon->owner().Id);
@@ -117,12 +117,12 @@ void WeaponChangeAmmoSystem::Execute(std::vector<ItemsEntity*>& entities) {
 AmmoVisibilitySystem::AmmoVisibilitySystem(GameContext& game, ItemsContext& items,
                                            Ecs::Storekeeper::IPlayerInventory& inventory,
                                            Ui::Hud::ActionHudPanelPresenter& presenter)
-    : ReactiveSystem(game.CreateCollector(GameMatcher::WeaponActive())), _items(items), _inventory(inventory),
+    : AReactiveSystem(game.CreateCollector(GameMatcher::WeaponActive())), _items(items), _inventory(inventory),
       _presenter(presenter) {}
 
 bool AmmoVisibilitySystem::Filter(GameEntity* entity) { return entity->hasWeaponActive() && entity->isPlayer(); }
 
-void AmmoVisibilitySystem::Execute(std::vector<GameEntity*>& entities) {
+void AmmoVisibilitySystem::React(std::vector<GameEntity*>& entities) {
     for (GameEntity* player : entities) {
         const auto& active = player->weaponActive().Id;
         const ItemsEntity* weapon = GetEntityWithItemInstanceId(_items, active);
@@ -139,11 +139,11 @@ void AmmoVisibilitySystem::Execute(std::vector<GameEntity*>& entities) {
 TurretWeaponChangeAmmoSystem::TurretWeaponChangeAmmoSystem(ItemsContext& items, GameContext& game,
                                                            DuderoContext& dudero,
                                                            Ui::TurretHud::TurretHudPanelPresenter& presenter)
-    : ReactiveSystem(MagazineChanges(items)), _game(game), _dudero(dudero), _presenter(presenter) {}
+    : AReactiveSystem(MagazineChanges(items)), _game(game), _dudero(dudero), _presenter(presenter) {}
 
 bool TurretWeaponChangeAmmoSystem::Filter(ItemsEntity* entity) { return IsHeldMagazineWeapon(*entity); }
 
-void TurretWeaponChangeAmmoSystem::Execute(std::vector<ItemsEntity*>& entities) {
+void TurretWeaponChangeAmmoSystem::React(std::vector<ItemsEntity*>& entities) {
     for (ItemsEntity* weapon : entities) {
         const InstanceId owner = weapon->owner().Id;
         const GameEntity* turret = GetEntityWithId(_game, owner);

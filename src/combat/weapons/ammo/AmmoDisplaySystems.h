@@ -9,6 +9,7 @@
 #include "ecs/Game/GameContext.h"
 #include "ecs/Items/ItemsContext.h"
 #include "ecs/Storekeeper/StorekeeperContext.h"
+#include "ecs/Systems.h"
 #include "platform/di/Injection.h"
 #include "platform/ecs/ReactiveSystem.h"
 
@@ -34,16 +35,13 @@ void RequestReload(CommandContext& commands, const InstanceId& holder);
 
 // A weapon taken in hand with both magazines at 0: its holder reloads. Weapons without a magazine
 // are left alone.
-class AgentReloadWeaponSystem final : public Platform::Ecs::ReactiveSystem<GameEntity> {
+class AgentReloadWeaponSystem final : public Ecs::AReactiveSystem<GameEntity> {
 public:
-    using Injection = ReactiveInterfaces;
     AgentReloadWeaponSystem(GameContext& game, ItemsContext& items, CommandContext& commands);
-
-    using ReactiveSystem::Execute;
 
 protected:
     bool Filter(GameEntity* entity) override;
-    void Execute(std::vector<GameEntity*>& entities) override;
+    void React(std::vector<GameEntity*>& entities) override;
 
 private:
     ItemsContext& _items;
@@ -51,33 +49,27 @@ private:
 };
 
 // A held weapon's magazine ran dry with no extra rounds left: its holder reloads.
-class WeaponIsEmptyMagazineSystem final : public Platform::Ecs::ReactiveSystem<ItemsEntity> {
+class WeaponIsEmptyMagazineSystem final : public Ecs::AReactiveSystem<ItemsEntity> {
 public:
-    using Injection = ReactiveInterfaces;
     WeaponIsEmptyMagazineSystem(ItemsContext& items, CommandContext& commands);
-
-    using ReactiveSystem::Execute;
 
 protected:
     bool Filter(ItemsEntity* entity) override;
-    void Execute(std::vector<ItemsEntity*>& entities) override;
+    void React(std::vector<ItemsEntity*>& entities) override;
 
 private:
     CommandContext& _commands;
 };
 
 // A weapon cell of the player changed while a weapon is in hand: the weapon button refreshes.
-class UpdateWeaponIconsSystem final : public Platform::Ecs::ReactiveSystem<StorekeeperEntity> {
+class UpdateWeaponIconsSystem final : public Ecs::AReactiveSystem<StorekeeperEntity> {
 public:
-    using Injection = ReactiveInterfaces;
     UpdateWeaponIconsSystem(StorekeeperContext& storekeeper, GameContext& game,
                             Ui::Hud::ChangeWeaponPresenter& presenter);
 
-    using ReactiveSystem::Execute;
-
 protected:
     bool Filter(StorekeeperEntity* entity) override;
-    void Execute(std::vector<StorekeeperEntity*>& entities) override;
+    void React(std::vector<StorekeeperEntity*>& entities) override;
 
 private:
     GameContext& _game;
@@ -87,17 +79,14 @@ private:
 // The rounds of a magazine weapon the player holds changed: the HUD shows them (the extra magazine
 // while the weapon's buffs are active) and the matching ammunition carried. Any of the player's
 // magazine weapons counts, not only the one in hand: the last one changed is what shows.
-class WeaponChangeAmmoSystem final : public Platform::Ecs::ReactiveSystem<ItemsEntity> {
+class WeaponChangeAmmoSystem final : public Ecs::AReactiveSystem<ItemsEntity> {
 public:
-    using Injection = ReactiveInterfaces;
     WeaponChangeAmmoSystem(ItemsContext& items, GameContext& game, Ecs::Storekeeper::IPlayerInventory& inventory,
                            Ui::Hud::ActionHudPanelPresenter& presenter);
 
-    using ReactiveSystem::Execute;
-
 protected:
     bool Filter(ItemsEntity* entity) override;
-    void Execute(std::vector<ItemsEntity*>& entities) override;
+    void React(std::vector<ItemsEntity*>& entities) override;
 
 private:
     GameContext& _game;
@@ -108,18 +97,15 @@ private:
 // The player took a weapon in hand: the HUD shows its rounds when it has a magazine (the extra
 // magazine while the weapon's buffs are active) and the matching ammunition carried; a weapon
 // without a magazine hides the counter and leaves the counts as they were.
-class AmmoVisibilitySystem final : public Platform::Ecs::ReactiveSystem<GameEntity> {
+class AmmoVisibilitySystem final : public Ecs::AReactiveSystem<GameEntity> {
 public:
-    using Injection = ReactiveInterfaces;
     AmmoVisibilitySystem(GameContext& game, ItemsContext& items, Ecs::Storekeeper::IPlayerInventory& inventory,
                          Ui::Hud::ActionHudPanelPresenter& presenter);
-
-    using ReactiveSystem::Execute;
 
 protected:
     bool Filter(GameEntity* entity) override;
     // An active weapon without its item entity is broken data: it fails naming the weapon.
-    void Execute(std::vector<GameEntity*>& entities) override;
+    void React(std::vector<GameEntity*>& entities) override;
 
 private:
     ItemsContext& _items;
@@ -129,20 +115,17 @@ private:
 
 // The rounds of a turret's weapon changed: the turret window, while it is linked to that turret,
 // shows both magazines. The pass stops at the first turret the window is not linked to.
-class TurretWeaponChangeAmmoSystem final : public Platform::Ecs::ReactiveSystem<ItemsEntity> {
+class TurretWeaponChangeAmmoSystem final : public Ecs::AReactiveSystem<ItemsEntity> {
 public:
     // The turret window's element.
     static constexpr const char* WindowName = "Root.TurretWindow";
 
-    using Injection = ReactiveInterfaces;
     TurretWeaponChangeAmmoSystem(ItemsContext& items, GameContext& game, DuderoContext& dudero,
                                  Ui::TurretHud::TurretHudPanelPresenter& presenter);
 
-    using ReactiveSystem::Execute;
-
 protected:
     bool Filter(ItemsEntity* entity) override;
-    void Execute(std::vector<ItemsEntity*>& entities) override;
+    void React(std::vector<ItemsEntity*>& entities) override;
 
 private:
     GameContext& _game;

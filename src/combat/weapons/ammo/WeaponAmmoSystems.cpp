@@ -54,14 +54,14 @@ namespace Storekeeper::Weapons::Modifications {
 
 WeaponsBuffsChangeSystem::WeaponsBuffsChangeSystem(GameContext& game, ItemsContext& items,
                                                    Tools::InstrumentsChangeModificators& modificators)
-    : ReactiveSystem(game.CreateCollector(GameMatcher::WeaponActive())), _items(items), _modificators(modificators) {}
+    : AReactiveSystem(game.CreateCollector(GameMatcher::WeaponActive())), _items(items), _modificators(modificators) {}
 
 bool WeaponsBuffsChangeSystem::Filter(GameEntity* entity) {
     if (!entity->hasWeaponActive()) return false;
     return !entity->hasWeaponPrevious() || !(entity->weaponActive().Id == entity->weaponPrevious().Id);
 }
 
-void WeaponsBuffsChangeSystem::Execute(std::vector<GameEntity*>& entities) {
+void WeaponsBuffsChangeSystem::React(std::vector<GameEntity*>& entities) {
     for (GameEntity* agent : entities) {
         // Copies: the replace below hands the component back to its pool.
         const Zelk::Storekeeper::ItemInstanceId id = agent->weaponActive().Id;
@@ -79,7 +79,7 @@ void WeaponsBuffsChangeSystem::Execute(std::vector<GameEntity*>& entities) {
 WeaponContainerChangedSystem::WeaponContainerChangedSystem(
     ItemsContext& items, StorekeeperContext& storekeeper,
     Ecs::Games::Weapons::WeaponEquippedSyncAnimationListener& listener)
-    : ReactiveSystem(std::make_unique<Platform::Ecs::Collector<ItemsEntity>>(
+    : AReactiveSystem(std::make_unique<Platform::Ecs::Collector<ItemsEntity>>(
           std::vector<Platform::Ecs::GroupBase*>{&items.GetGroup(ItemsMatcher::ContainerId()),
                                                  &items.GetGroup(ItemsMatcher::Broken())},
           std::vector<GroupEvent>{GroupEvent::Added, GroupEvent::Added})),
@@ -96,7 +96,7 @@ bool WeaponContainerChangedSystem::Filter(ItemsEntity* entity) {
            (type == Zelk::Storekeeper::EItemType::Tool && entity->hasWeaponType());
 }
 
-void WeaponContainerChangedSystem::Execute(std::vector<ItemsEntity*>& entities) {
+void WeaponContainerChangedSystem::React(std::vector<ItemsEntity*>& entities) {
     for (ItemsEntity* item : entities) {
         const StorekeeperEntity* container = GetEntityWithContainer(_storekeeper, item->containerId().Id);
         const bool inWeaponCell = container != nullptr && container->hasContainerType() &&
@@ -118,14 +118,14 @@ namespace Storekeeper::Weapons {
 ReloadWeaponAfterChangeContainerSystem::ReloadWeaponAfterChangeContainerSystem(
     StorekeeperContext& storekeeper, GameContext& game, ItemsContext& items, CommandContext& commands,
     Ecs::Storekeeper::IPlayerInventory& inventory)
-    : ReactiveSystem(storekeeper.CreateCollector(StorekeeperMatcher::Changed())), _game(game), _items(items),
+    : AReactiveSystem(storekeeper.CreateCollector(StorekeeperMatcher::Changed())), _game(game), _items(items),
       _commands(commands), _inventory(inventory) {}
 
 bool ReloadWeaponAfterChangeContainerSystem::Filter(StorekeeperEntity* entity) {
     return entity->isChanged() && IsKind(*entity, {EContainerType::Backpack, EContainerType::Pockets});
 }
 
-void ReloadWeaponAfterChangeContainerSystem::Execute(std::vector<StorekeeperEntity*>& entities) {
+void ReloadWeaponAfterChangeContainerSystem::React(std::vector<StorekeeperEntity*>& entities) {
     for (StorekeeperEntity* container : entities) {
         GameEntity* agent = PlayerOwnerOf(_game, *container);
         if (agent == nullptr || !agent->hasWeaponActive()) continue;
@@ -140,7 +140,7 @@ void ReloadWeaponAfterChangeContainerSystem::Execute(std::vector<StorekeeperEnti
 UpdateAmmoCountSystem::UpdateAmmoCountSystem(StorekeeperContext& storekeeper, GameContext& game, ItemsContext& items,
                                              Ecs::Storekeeper::IPlayerInventory& inventory,
                                              Ui::Hud::ActionHudPanelPresenter& presenter)
-    : ReactiveSystem(storekeeper.CreateCollector(StorekeeperMatcher::Changed())), _game(game), _items(items),
+    : AReactiveSystem(storekeeper.CreateCollector(StorekeeperMatcher::Changed())), _game(game), _items(items),
       _inventory(inventory), _presenter(presenter) {}
 
 bool UpdateAmmoCountSystem::Filter(StorekeeperEntity* entity) {
@@ -148,7 +148,7 @@ bool UpdateAmmoCountSystem::Filter(StorekeeperEntity* entity) {
            IsKind(*entity, {EContainerType::Backpack, EContainerType::Pockets, EContainerType::Compound});
 }
 
-void UpdateAmmoCountSystem::Execute(std::vector<StorekeeperEntity*>& entities) {
+void UpdateAmmoCountSystem::React(std::vector<StorekeeperEntity*>& entities) {
     for (StorekeeperEntity* container : entities) {
         const GameEntity* agent = PlayerOwnerOf(_game, *container);
         if (agent == nullptr || !agent->hasWeaponActive()) continue;
@@ -160,26 +160,26 @@ void UpdateAmmoCountSystem::Execute(std::vector<StorekeeperEntity*>& entities) {
 
 UpdateAttackSystem::UpdateAttackSystem(StorekeeperContext& storekeeper, GameContext& game,
                                        Ui::Organizers::CharacterPanelPresenter& presenter)
-    : ReactiveSystem(storekeeper.CreateCollector(StorekeeperMatcher::Changed())), _game(game), _presenter(presenter) {}
+    : AReactiveSystem(storekeeper.CreateCollector(StorekeeperMatcher::Changed())), _game(game), _presenter(presenter) {}
 
 bool UpdateAttackSystem::Filter(StorekeeperEntity* entity) {
     return entity->isChanged() && IsKind(*entity, {EContainerType::MeleeWeapon, EContainerType::RangedWeapon});
 }
 
-void UpdateAttackSystem::Execute(std::vector<StorekeeperEntity*>& entities) {
+void UpdateAttackSystem::React(std::vector<StorekeeperEntity*>& entities) {
     for (StorekeeperEntity* container : entities) {
         if (PlayerOwnerOf(_game, *container) != nullptr) _presenter.OnRefresh.Fire();
     }
 }
 
 ChangeWeaponAdditionalAmmoSystem::ChangeWeaponAdditionalAmmoSystem(UmpireContext& umpire, ItemsContext& items)
-    : ReactiveSystem(umpire.CreateCollector(UmpireMatcher::WeaponMaxMagazine())),
+    : AReactiveSystem(umpire.CreateCollector(UmpireMatcher::WeaponMaxMagazine())),
       _weapons(items.GetGroup(
           Platform::Ecs::Matcher().AllOf({ItemsComponentsLookup::Weapon, ItemsComponentsLookup::WeaponAmmo}))) {}
 
 bool ChangeWeaponAdditionalAmmoSystem::Filter(UmpireEntity* entity) { return entity->isPlayer(); }
 
-void ChangeWeaponAdditionalAmmoSystem::Execute(std::vector<UmpireEntity*>& entities) {
+void ChangeWeaponAdditionalAmmoSystem::React(std::vector<UmpireEntity*>& entities) {
     for (UmpireEntity* player : entities) {
         // Without a buffed sheet there is no buff to size the magazines from; they keep what they have.
         if (!player->hasBuffedCharacter() || !player->buffedCharacter().Reference) continue;
@@ -200,14 +200,14 @@ void ChangeWeaponAdditionalAmmoSystem::Execute(std::vector<UmpireEntity*>& entit
 ChangeWeaponIfNotEnoughAmmoAfterAttackSystem::ChangeWeaponIfNotEnoughAmmoAfterAttackSystem(
     GameContext& game, ItemsContext& items, Ecs::Storekeeper::IPlayerInventory& inventory,
     Ecs::Games::Weapons::IWeaponChangeHelper& helper)
-    : ReactiveSystem(game.CreateCollector(GameMatcher::Attacks(), GroupEvent::Removed)), _game(game), _items(items),
+    : AReactiveSystem(game.CreateCollector(GameMatcher::Attacks(), GroupEvent::Removed)), _game(game), _items(items),
       _inventory(inventory), _helper(helper) {}
 
 bool ChangeWeaponIfNotEnoughAmmoAfterAttackSystem::Filter(GameEntity* entity) {
     return !entity->isAttacks() && entity->hasWeaponActive();
 }
 
-void ChangeWeaponIfNotEnoughAmmoAfterAttackSystem::Execute(std::vector<GameEntity*>& entities) {
+void ChangeWeaponIfNotEnoughAmmoAfterAttackSystem::React(std::vector<GameEntity*>& entities) {
     for (GameEntity* agent : entities) {
         const ItemsEntity* weapon = ActiveWeaponOf(_items, *agent);
         if (weapon == nullptr || !weapon->hasWeaponMagazine() || !weapon->hasOwner() || !weapon->hasWeaponAmmo())
@@ -235,7 +235,7 @@ bool UpdateAmmoIconsSystem::Filter(StorekeeperEntity* entity) {
     return IsKind(*entity, {EContainerType::RangedWeapon});
 }
 
-void UpdateAmmoIconsSystem::Execute(std::vector<StorekeeperEntity*>& entities) {
+void UpdateAmmoIconsSystem::React(std::vector<StorekeeperEntity*>& entities) {
     for (StorekeeperEntity* container : entities) {
         if (PlayerOwnerOf(_game, *container) == nullptr) continue;
         const ItemsEntity* weapon = nullptr;

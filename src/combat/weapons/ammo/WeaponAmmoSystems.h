@@ -9,6 +9,7 @@
 #include "ecs/Game/GameContext.h"
 #include "ecs/Items/ItemsContext.h"
 #include "ecs/Storekeeper/StorekeeperContext.h"
+#include "ecs/Systems.h"
 #include "ecs/Umpire/UmpireContext.h"
 #include "items/storekeeper/EContainerType.h"
 #include "platform/di/Injection.h"
@@ -40,17 +41,14 @@ using ReactiveInterfaces = Platform::Di::Interfaces<Platform::Ecs::ISystem, Plat
 
 // A new weapon in hand: the effects of the one held before come off its wielder and the new one's
 // go on, in that order and in the same frame. Taking up the same weapon again changes nothing.
-class WeaponsBuffsChangeSystem final : public Platform::Ecs::ReactiveSystem<GameEntity> {
+class WeaponsBuffsChangeSystem final : public Ecs::AReactiveSystem<GameEntity> {
 public:
-    using Injection = ReactiveInterfaces;
     WeaponsBuffsChangeSystem(GameContext& game, ItemsContext& items,
                              Tools::InstrumentsChangeModificators& modificators);
 
-    using ReactiveSystem::Execute;
-
 protected:
     bool Filter(GameEntity* entity) override;
-    void Execute(std::vector<GameEntity*>& entities) override;
+    void React(std::vector<GameEntity*>& entities) override;
 
 private:
     ItemsContext& _items;
@@ -59,20 +57,17 @@ private:
 
 // A weapon moved or broke: one put unbroken into a weapon cell asks to be taken in hand, one in hand
 // that left its cell or broke gives way to the fists.
-class WeaponContainerChangedSystem final : public Platform::Ecs::ReactiveSystem<ItemsEntity> {
+class WeaponContainerChangedSystem final : public Ecs::AReactiveSystem<ItemsEntity> {
 public:
-    using Injection = ReactiveInterfaces;
     WeaponContainerChangedSystem(ItemsContext& items, StorekeeperContext& storekeeper,
                                  Ecs::Games::Weapons::WeaponEquippedSyncAnimationListener& listener);
 
     // The fists cell and the two weapon cells.
     static bool HasWeaponContainer(Ecs::Storekeeper::EContainerType kind);
 
-    using ReactiveSystem::Execute;
-
 protected:
     bool Filter(ItemsEntity* entity) override;
-    void Execute(std::vector<ItemsEntity*>& entities) override;
+    void React(std::vector<ItemsEntity*>& entities) override;
 
 private:
     StorekeeperContext& _storekeeper;
@@ -87,17 +82,14 @@ using ReactiveInterfaces = Platform::Di::Interfaces<Platform::Ecs::ISystem, Plat
 
 // Ammunition came into the player's pockets or backpack while the weapon in hand is empty, extra
 // magazine too: the player reloads. The request is a bare interaction, outside any batch.
-class ReloadWeaponAfterChangeContainerSystem final : public Platform::Ecs::ReactiveSystem<StorekeeperEntity> {
+class ReloadWeaponAfterChangeContainerSystem final : public Ecs::AReactiveSystem<StorekeeperEntity> {
 public:
-    using Injection = ReactiveInterfaces;
     ReloadWeaponAfterChangeContainerSystem(StorekeeperContext& storekeeper, GameContext& game, ItemsContext& items,
                                            CommandContext& commands, Ecs::Storekeeper::IPlayerInventory& inventory);
 
-    using ReactiveSystem::Execute;
-
 protected:
     bool Filter(StorekeeperEntity* entity) override;
-    void Execute(std::vector<StorekeeperEntity*>& entities) override;
+    void React(std::vector<StorekeeperEntity*>& entities) override;
 
 private:
     GameContext& _game;
@@ -108,17 +100,14 @@ private:
 
 // The player's carried goods changed: the HUD shows the rounds of the weapon in hand (the extra
 // magazine while the weapon's buffs are active) and the matching ammunition carried.
-class UpdateAmmoCountSystem final : public Platform::Ecs::ReactiveSystem<StorekeeperEntity> {
+class UpdateAmmoCountSystem final : public Ecs::AReactiveSystem<StorekeeperEntity> {
 public:
-    using Injection = ReactiveInterfaces;
     UpdateAmmoCountSystem(StorekeeperContext& storekeeper, GameContext& game, ItemsContext& items,
                           Ecs::Storekeeper::IPlayerInventory& inventory, Ui::Hud::ActionHudPanelPresenter& presenter);
 
-    using ReactiveSystem::Execute;
-
 protected:
     bool Filter(StorekeeperEntity* entity) override;
-    void Execute(std::vector<StorekeeperEntity*>& entities) override;
+    void React(std::vector<StorekeeperEntity*>& entities) override;
 
 private:
     GameContext& _game;
@@ -128,17 +117,14 @@ private:
 };
 
 // A weapon cell of the player changed: the character panel redraws.
-class UpdateAttackSystem final : public Platform::Ecs::ReactiveSystem<StorekeeperEntity> {
+class UpdateAttackSystem final : public Ecs::AReactiveSystem<StorekeeperEntity> {
 public:
-    using Injection = ReactiveInterfaces;
     UpdateAttackSystem(StorekeeperContext& storekeeper, GameContext& game,
                        Ui::Organizers::CharacterPanelPresenter& presenter);
 
-    using ReactiveSystem::Execute;
-
 protected:
     bool Filter(StorekeeperEntity* entity) override;
-    void Execute(std::vector<StorekeeperEntity*>& entities) override;
+    void React(std::vector<StorekeeperEntity*>& entities) override;
 
 private:
     GameContext& _game;
@@ -147,16 +133,13 @@ private:
 
 // The player's ammunition buff changed: every weapon that takes ammunition, wherever it lies and
 // broken or not, gets its extra magazine resized at once. Rounds already spent from it stay spent.
-class ChangeWeaponAdditionalAmmoSystem final : public Platform::Ecs::ReactiveSystem<UmpireEntity> {
+class ChangeWeaponAdditionalAmmoSystem final : public Ecs::AReactiveSystem<UmpireEntity> {
 public:
-    using Injection = ReactiveInterfaces;
     ChangeWeaponAdditionalAmmoSystem(UmpireContext& umpire, ItemsContext& items);
-
-    using ReactiveSystem::Execute;
 
 protected:
     bool Filter(UmpireEntity* entity) override;
-    void Execute(std::vector<UmpireEntity*>& entities) override;
+    void React(std::vector<UmpireEntity*>& entities) override;
 
 private:
     Platform::Ecs::Group<ItemsEntity>& _weapons;
@@ -165,18 +148,15 @@ private:
 
 // An attack ended with the weapon empty, extra magazine too, and no ammunition for it carried: its
 // wielder takes up another weapon kind, else the fists.
-class ChangeWeaponIfNotEnoughAmmoAfterAttackSystem final : public Platform::Ecs::ReactiveSystem<GameEntity> {
+class ChangeWeaponIfNotEnoughAmmoAfterAttackSystem final : public Ecs::AReactiveSystem<GameEntity> {
 public:
-    using Injection = ReactiveInterfaces;
     ChangeWeaponIfNotEnoughAmmoAfterAttackSystem(GameContext& game, ItemsContext& items,
                                                  Ecs::Storekeeper::IPlayerInventory& inventory,
                                                  Ecs::Games::Weapons::IWeaponChangeHelper& helper);
 
-    using ReactiveSystem::Execute;
-
 protected:
     bool Filter(GameEntity* entity) override;
-    void Execute(std::vector<GameEntity*>& entities) override;
+    void React(std::vector<GameEntity*>& entities) override;
 
 private:
     GameContext& _game;
@@ -197,11 +177,9 @@ public:
     UpdateAmmoIconsSystem(StorekeeperContext& storekeeper, GameContext& game, ItemsContext& items,
                           Ui::Organizers::CharacterPanel& panel);
 
-    using ReactiveSystem::Execute;
-
 protected:
     bool Filter(StorekeeperEntity* entity) override;
-    void Execute(std::vector<StorekeeperEntity*>& entities) override;
+    void React(std::vector<StorekeeperEntity*>& entities) override;
 
 private:
     GameContext& _game;

@@ -10,40 +10,46 @@ namespace Ecs::Handlers {
 
 class CommandBuilder;
 
-class PlayLoopedAnimationPlanner final : public IPlanner {
-public:
-    using Injection = Platform::Di::Interfaces<IPlanner>;
-    explicit PlayLoopedAnimationPlanner(CommandBuilder& builder) : _builder(builder) {}
-
-    bool Accepts(CommandEntity& request) override;
-    void Plan(CommandEntity& request, ActionsEntity* action) override;
-
-private:
+// What PlayLoopedAnimationPlanner keeps.
+struct PlayLoopedAnimationPlannerNeeds {
     CommandBuilder& _builder;
 };
 
-class PlayLongAnimationPlanner final : public IPlanner {
+class PlayLoopedAnimationPlanner final : public IPlanner, private Platform::Di::Keeps<PlayLoopedAnimationPlannerNeeds> {
 public:
     using Injection = Platform::Di::Interfaces<IPlanner>;
-    explicit PlayLongAnimationPlanner(CommandBuilder& builder) : _builder(builder) {}
+    using Keeps::Keeps;
 
     bool Accepts(CommandEntity& request) override;
     void Plan(CommandEntity& request, ActionsEntity* action) override;
+};
 
-private:
+// What PlayLongAnimationPlanner keeps.
+struct PlayLongAnimationPlannerNeeds {
     CommandBuilder& _builder;
 };
 
-class BuildingModePlanner final : public IPlanner {
+class PlayLongAnimationPlanner final : public IPlanner, private Platform::Di::Keeps<PlayLongAnimationPlannerNeeds> {
 public:
     using Injection = Platform::Di::Interfaces<IPlanner>;
-    explicit BuildingModePlanner(CommandBuilder& builder) : _builder(builder) {}
+    using Keeps::Keeps;
 
     bool Accepts(CommandEntity& request) override;
     void Plan(CommandEntity& request, ActionsEntity* action) override;
+};
 
-private:
+// What BuildingModePlanner keeps.
+struct BuildingModePlannerNeeds {
     CommandBuilder& _builder;
+};
+
+class BuildingModePlanner final : public IPlanner, private Platform::Di::Keeps<BuildingModePlannerNeeds> {
+public:
+    using Injection = Platform::Di::Interfaces<IPlanner>;
+    using Keeps::Keeps;
+
+    bool Accepts(CommandEntity& request) override;
+    void Plan(CommandEntity& request, ActionsEntity* action) override;
 };
 
 } // namespace Ecs::Handlers

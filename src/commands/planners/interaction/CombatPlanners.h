@@ -15,46 +15,52 @@ namespace Ecs::Handlers {
 class CommandBuilder;
 class AttackWithMagazineListener;
 
-// Check and draw the weapon, pursue the creature, attack it and stand up again.
-class AttackPlanner final : public IPlanner {
-public:
-    // The listener it takes is this planner's own class, which the parameter names by its interface.
-    using Injection =
-        Platform::Di::Injection<Platform::Di::Interfaces<IPlanner>, CommandBuilder&, AttackWithMagazineListener&>;
-    AttackPlanner(CommandBuilder& builder, Humans::IStateListener& listener) : _builder(builder), _listener(listener) {}
-
-    bool Accepts(CommandEntity& request) override;
-    void Plan(CommandEntity& request, ActionsEntity* action) override;
-
-private:
+// What AttackPlanner keeps.
+struct AttackPlannerNeeds {
     CommandBuilder& _builder;
     Humans::IStateListener& _listener;
 };
 
-class ChangeWeaponPlanner final : public IPlanner {
+// Check and draw the weapon, pursue the creature, attack it and stand up again.
+class AttackPlanner final : public IPlanner, private Platform::Di::Keeps<AttackPlannerNeeds> {
 public:
-    using Injection = Platform::Di::Interfaces<IPlanner>;
-    explicit ChangeWeaponPlanner(CommandBuilder& builder) : _builder(builder) {}
+    // The listener it takes is this planner's own class, which the parameter names by its interface.
+    using Injection =
+        Platform::Di::Injection<Platform::Di::Interfaces<IPlanner>, CommandBuilder&, AttackWithMagazineListener&>;
+    using Keeps::Keeps;
 
     bool Accepts(CommandEntity& request) override;
     void Plan(CommandEntity& request, ActionsEntity* action) override;
+};
 
-private:
+// What ChangeWeaponPlanner keeps.
+struct ChangeWeaponPlannerNeeds {
+    CommandBuilder& _builder;
+};
+
+class ChangeWeaponPlanner final : public IPlanner, private Platform::Di::Keeps<ChangeWeaponPlannerNeeds> {
+public:
+    using Injection = Platform::Di::Interfaces<IPlanner>;
+    using Keeps::Keeps;
+
+    bool Accepts(CommandEntity& request) override;
+    void Plan(CommandEntity& request, ActionsEntity* action) override;
+};
+
+// What WeaponReloadPlanner keeps.
+struct WeaponReloadPlannerNeeds {
     CommandBuilder& _builder;
 };
 
 // A reload with the batch of the request's Index, so it runs after what the agent is doing and
 // does not supersede it; without one, a batch of its own.
-class WeaponReloadPlanner final : public IPlanner {
+class WeaponReloadPlanner final : public IPlanner, private Platform::Di::Keeps<WeaponReloadPlannerNeeds> {
 public:
     using Injection = Platform::Di::Interfaces<IPlanner>;
-    explicit WeaponReloadPlanner(CommandBuilder& builder) : _builder(builder) {}
+    using Keeps::Keeps;
 
     bool Accepts(CommandEntity& request) override;
     void Plan(CommandEntity& request, ActionsEntity* action) override;
-
-private:
-    CommandBuilder& _builder;
 };
 
 } // namespace Ecs::Handlers

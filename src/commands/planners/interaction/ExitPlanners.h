@@ -20,21 +20,22 @@ namespace Ecs::Handlers {
 class CommandBuilder;
 class ChangeColorPlayerGoToExitButtonStateListener;
 
+// What WaveAndGoToExitPlanner keeps.
+struct WaveAndGoToExitPlannerNeeds {
+    CommandBuilder& _builder;
+    StructureContext& _structures;
+};
+
 // The helper walks to its approach point, waves, walks to the exit and is gone.
-class WaveAndGoToExitPlanner final : public IPlanner {
+class WaveAndGoToExitPlanner final : public IPlanner, private Platform::Di::Keeps<WaveAndGoToExitPlannerNeeds> {
 public:
     using Injection = Platform::Di::Interfaces<IPlanner>;
     static constexpr const char* ApproachPoint = "Outdoor.BotApproachPoint";
 
-    WaveAndGoToExitPlanner(CommandBuilder& builder, StructureContext& structures)
-        : _builder(builder), _structures(structures) {}
+    using Keeps::Keeps;
 
     bool Accepts(CommandEntity& request) override;
     void Plan(CommandEntity& request, ActionsEntity* action) override;
-
-private:
-    CommandBuilder& _builder;
-    StructureContext& _structures;
 };
 
 // No batch: the player leaves for the world map.
@@ -50,32 +51,40 @@ private:
     Platform::Di::SignalBus& _bus;
 };
 
-// The player walks to an exit; the go-to-exit button shows the player on the way meanwhile.
-class GotoExitPlanner final : public IPlanner {
-public:
-    // The listener it takes is this planner's own class, which the parameter names by its interface.
-    using Injection = Platform::Di::Injection<Platform::Di::Interfaces<IPlanner>, CommandBuilder&,
-                                              ChangeColorPlayerGoToExitButtonStateListener&>;
-    GotoExitPlanner(CommandBuilder& builder, Humans::IStateListener& listener)
-        : _builder(builder), _listener(listener) {}
-
-    bool Accepts(CommandEntity& request) override;
-    void Plan(CommandEntity& request, ActionsEntity* action) override;
-
-private:
+// What GotoExitPlanner keeps.
+struct GotoExitPlannerNeeds {
     CommandBuilder& _builder;
     Humans::IStateListener& _listener;
 };
 
+// The player walks to an exit; the go-to-exit button shows the player on the way meanwhile.
+class GotoExitPlanner final : public IPlanner, private Platform::Di::Keeps<GotoExitPlannerNeeds> {
+public:
+    // The listener it takes is this planner's own class, which the parameter names by its interface.
+    using Injection = Platform::Di::Injection<Platform::Di::Interfaces<IPlanner>, CommandBuilder&,
+                                              ChangeColorPlayerGoToExitButtonStateListener&>;
+    using Keeps::Keeps;
+
+    bool Accepts(CommandEntity& request) override;
+    void Plan(CommandEntity& request, ActionsEntity* action) override;
+};
+
+// What CollectItemsAndGoToExitPlanner keeps.
+struct CollectItemsAndGoToExitPlannerNeeds {
+    CommandBuilder& _builder;
+    StructureContext& _structures;
+    ActionsContext& _actions;
+};
+
 // The helper loots the two spots behind the houses, walks to the exit and is gone.
-class CollectItemsAndGoToExitPlanner final : public IPlanner {
+class CollectItemsAndGoToExitPlanner final : public IPlanner,
+                                             private Platform::Di::Keeps<CollectItemsAndGoToExitPlannerNeeds> {
 public:
     using Injection = Platform::Di::Interfaces<IPlanner>;
     static constexpr const char* FirstLoot = "BehindHouses.OutdoorSpace.Terrain.PlayerBotLoot_1";
     static constexpr const char* SecondLoot = "BehindHouses.OutdoorSpace.Terrain.PlayerBotLoot_2";
 
-    CollectItemsAndGoToExitPlanner(CommandBuilder& builder, StructureContext& structures, ActionsContext& actions)
-        : _builder(builder), _structures(structures), _actions(actions) {}
+    using Keeps::Keeps;
 
     bool Accepts(CommandEntity& request) override;
     void Plan(CommandEntity& request, ActionsEntity* action) override;
@@ -83,10 +92,6 @@ public:
 private:
     // The named structure and its first action; null with a logged error when either is missing.
     ActionsEntity* LootAction(const char* name, StructureEntity*& structure);
-
-    CommandBuilder& _builder;
-    StructureContext& _structures;
-    ActionsContext& _actions;
 };
 
 } // namespace Ecs::Handlers

@@ -15,120 +15,136 @@ namespace Ecs::Handlers {
 
 class CommandBuilder;
 
+// What SwitchTargetPlanner keeps.
+struct SwitchTargetPlannerNeeds {
+    CommandBuilder& _builder;
+};
+
 // The agent switches its target: one command of its own.
-class SwitchTargetPlanner final : public IPlanner {
+class SwitchTargetPlanner final : public IPlanner, private Platform::Di::Keeps<SwitchTargetPlannerNeeds> {
 public:
     using Injection = Platform::Di::Interfaces<IPlanner>;
-    explicit SwitchTargetPlanner(CommandBuilder& builder) : _builder(builder) {}
+    using Keeps::Keeps;
 
     bool Accepts(CommandEntity& request) override;
     void Plan(CommandEntity& request, ActionsEntity* action) override;
+};
 
-private:
+// What PursuePlanner keeps.
+struct PursuePlannerNeeds {
     CommandBuilder& _builder;
 };
 
 // The agent runs after the request's target.
-class PursuePlanner final : public IPlanner {
+class PursuePlanner final : public IPlanner, private Platform::Di::Keeps<PursuePlannerNeeds> {
 public:
     using Injection = Platform::Di::Interfaces<IPlanner>;
-    explicit PursuePlanner(CommandBuilder& builder) : _builder(builder) {}
+    using Keeps::Keeps;
 
     bool Accepts(CommandEntity& request) override;
     void Plan(CommandEntity& request, ActionsEntity* action) override;
+};
 
-private:
+// What NpcGotoPlanner keeps.
+struct NpcGotoPlannerNeeds {
     CommandBuilder& _builder;
+    GameContext& _game;
 };
 
 // A creature run by its own state machine walks to the spot; nobody is shown a destination.
-class NpcGotoPlanner final : public IPlanner {
+class NpcGotoPlanner final : public IPlanner, private Platform::Di::Keeps<NpcGotoPlannerNeeds> {
 public:
     using Injection = Platform::Di::Interfaces<IPlanner>;
-    NpcGotoPlanner(CommandBuilder& builder, GameContext& game) : _builder(builder), _game(game) {}
+    using Keeps::Keeps;
 
     bool Accepts(CommandEntity& request) override;
     void Plan(CommandEntity& request, ActionsEntity* action) override;
+};
 
-private:
+// What GotoPlanner keeps.
+struct GotoPlannerNeeds {
     CommandBuilder& _builder;
     GameContext& _game;
 };
 
 // Any other walk to a spot (the player's tap on the ground): the destination is marked.
-class GotoPlanner final : public IPlanner {
+class GotoPlanner final : public IPlanner, private Platform::Di::Keeps<GotoPlannerNeeds> {
 public:
     using Injection = Platform::Di::Interfaces<IPlanner>;
-    GotoPlanner(CommandBuilder& builder, GameContext& game) : _builder(builder), _game(game) {}
+    using Keeps::Keeps;
 
     bool Accepts(CommandEntity& request) override;
     void Plan(CommandEntity& request, ActionsEntity* action) override;
+};
 
-private:
+// What PetMarkPlanner keeps.
+struct PetMarkPlannerNeeds {
     CommandBuilder& _builder;
-    GameContext& _game;
+    Platform::IRandom& _random;
 };
 
 // The pet eats at a random spot half a step to a step beside the action, turned a quarter.
-class PetMarkPlanner final : public IPlanner {
+class PetMarkPlanner final : public IPlanner, private Platform::Di::Keeps<PetMarkPlannerNeeds> {
 public:
     using Injection = Platform::Di::Interfaces<IPlanner>;
     static constexpr float MinOffset = 0.5f;
     static constexpr float MaxOffset = 1.0f;
     static constexpr float TurnAngle = 90.0f;
 
-    PetMarkPlanner(CommandBuilder& builder, Platform::IRandom& random) : _builder(builder), _random(random) {}
+    using Keeps::Keeps;
 
     bool Accepts(CommandEntity& request) override;
     void Plan(CommandEntity& request, ActionsEntity* action) override;
+};
 
-private:
+// What WaitForUpdatePlanner keeps.
+struct WaitForUpdatePlannerNeeds {
     CommandBuilder& _builder;
-    Platform::IRandom& _random;
 };
 
 // The agent walks up to the action and waits there for its update.
-class WaitForUpdatePlanner final : public IPlanner {
+class WaitForUpdatePlanner final : public IPlanner, private Platform::Di::Keeps<WaitForUpdatePlannerNeeds> {
 public:
     using Injection = Platform::Di::Interfaces<IPlanner>;
-    explicit WaitForUpdatePlanner(CommandBuilder& builder) : _builder(builder) {}
+    using Keeps::Keeps;
 
     bool Accepts(CommandEntity& request) override;
     void Plan(CommandEntity& request, ActionsEntity* action) override;
+};
 
-private:
+// What FollowPlanner keeps.
+struct FollowPlannerNeeds {
     CommandBuilder& _builder;
 };
 
 // The agent keeps following the request's target.
-class FollowPlanner final : public IPlanner {
+class FollowPlanner final : public IPlanner, private Platform::Di::Keeps<FollowPlannerNeeds> {
 public:
     using Injection = Platform::Di::Interfaces<IPlanner>;
-    explicit FollowPlanner(CommandBuilder& builder) : _builder(builder) {}
+    using Keeps::Keeps;
 
     bool Accepts(CommandEntity& request) override;
     void Plan(CommandEntity& request, ActionsEntity* action) override;
+};
 
-private:
+// What EnterRoomPlanner keeps.
+struct EnterRoomPlannerNeeds {
     CommandBuilder& _builder;
+    GameContext& _game;
 };
 
 // Through a doorway or up and down stairs: a walk to the action unless the agent is already at
 // it, the cost check, the walk through and the action's completion.
-class EnterRoomPlanner final : public IPlanner {
+class EnterRoomPlanner final : public IPlanner, private Platform::Di::Keeps<EnterRoomPlannerNeeds> {
 public:
     using Injection = Platform::Di::Interfaces<IPlanner>;
     // Closer than this to the action the agent walks through from where it stands.
     static constexpr float NearDistance = 2.5f;
 
-    EnterRoomPlanner(CommandBuilder& builder, GameContext& game) : _builder(builder), _game(game) {}
+    using Keeps::Keeps;
 
     bool Accepts(CommandEntity& request) override;
     void Plan(CommandEntity& request, ActionsEntity* action) override;
-
-private:
-    CommandBuilder& _builder;
-    GameContext& _game;
 };
 
 } // namespace Ecs::Handlers

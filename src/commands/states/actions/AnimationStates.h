@@ -28,23 +28,25 @@ class IPauseCalculator;
 
 namespace Ecs::Humans::States {
 
+// What AnimationHumanState keeps.
+struct AnimationHumanStateNeeds {
+    Platform::Engine::ITime& _time;
+};
+
 // A short animation: done when the layer reports its end, and after half a second at the latest.
-class AnimationHumanState final : public IHumanState {
+class AnimationHumanState final : public IHumanState, private Platform::Di::Keeps<AnimationHumanStateNeeds> {
 public:
     using Injection = Platform::Di::Interfaces<IHumanState>;
 
     // The longest a short animation holds the batch.
     static constexpr float Limit = 0.5f;
 
-    explicit AnimationHumanState(Platform::Engine::ITime& time) : _time(time) {}
+    using Keeps::Keeps;
 
     Enums::EHumanState Id() const override { return Enums::EHumanState::Animation; }
     void Enter(GameEntity& agent, CommandEntity& command) override;
     void Exit(GameEntity& agent, CommandEntity& command) override;
     bool UntilComplete(GameEntity& agent, CommandEntity& command) override;
-
-private:
-    Platform::Engine::ITime& _time;
 };
 
 // A short animation that holds the batch for as long as the layer has not reported its end.
@@ -58,22 +60,28 @@ public:
     bool UntilComplete(GameEntity& agent, CommandEntity& command) override;
 };
 
+// What AnimationLongHumanState keeps.
+struct AnimationLongHumanStateNeeds {
+    ActionsContext& _actions;
+    IPauseCalculator& _pause;
+    Games::Weapons::IWeaponChangeHelper& _weapons;
+    const Games::Agents::GoToPointSettings& _settings;
+    Platform::Engine::ITime& _time;
+};
+
 // The long work on an action (chopping, mining, unlocking, building). Its progress is the work
 // pause's and goes into the command's and the action's Signal each step, so a later command that
 // continues the work resumes from it. Walking away from the work, pushing the joystick or, for a
 // command with a Flag, turning away fails it, unless the command's Boolean says the agent may; the
 // weapon put away for the work is then asked back.
-class AnimationLongHumanState final : public IHumanState {
+class AnimationLongHumanState final : public IHumanState, private Platform::Di::Keeps<AnimationLongHumanStateNeeds> {
 public:
     using Injection = Platform::Di::Interfaces<IHumanState>;
 
     // How far the agent may stand from where it began, beyond the action's own radius.
     static constexpr float Reach = 0.25f;
 
-    AnimationLongHumanState(ActionsContext& actions, IPauseCalculator& pause,
-                            Games::Weapons::IWeaponChangeHelper& weapons,
-                            const Games::Agents::GoToPointSettings& settings, Platform::Engine::ITime& time)
-        : _actions(actions), _pause(pause), _weapons(weapons), _settings(settings), _time(time) {}
+    using Keeps::Keeps;
 
     Enums::EHumanState Id() const override { return Enums::EHumanState::LongAnimation; }
     void Enter(GameEntity& agent, CommandEntity& command) override;
@@ -85,29 +93,26 @@ private:
     bool HasTurned(const GameEntity& agent, const CommandEntity& command) const;
     // The weapon the agent put away for this work, taken up again.
     void GiveWeaponBack(GameEntity& agent);
+};
 
-    ActionsContext& _actions;
+// What AnimationLongPlainHumanState keeps.
+struct AnimationLongPlainHumanStateNeeds {
     IPauseCalculator& _pause;
-    Games::Weapons::IWeaponChangeHelper& _weapons;
-    const Games::Agents::GoToPointSettings& _settings;
     Platform::Engine::ITime& _time;
 };
 
 // A long animation for the command's duration, without progress; pushing the joystick fails it.
-class AnimationLongPlainHumanState final : public IHumanState {
+class AnimationLongPlainHumanState final : public IHumanState,
+                                           private Platform::Di::Keeps<AnimationLongPlainHumanStateNeeds> {
 public:
     using Injection = Platform::Di::Interfaces<IHumanState>;
 
-    AnimationLongPlainHumanState(IPauseCalculator& pause, Platform::Engine::ITime& time) : _pause(pause), _time(time) {}
+    using Keeps::Keeps;
 
     Enums::EHumanState Id() const override { return Enums::EHumanState::LongAnimationPlain; }
     void Enter(GameEntity& agent, CommandEntity& command) override;
     void Exit(GameEntity& agent, CommandEntity& command) override;
     bool UntilComplete(GameEntity& agent, CommandEntity& command) override;
-
-private:
-    IPauseCalculator& _pause;
-    Platform::Engine::ITime& _time;
 };
 
 // A character's scripted long animation. It marks the agent's animation running as it asks for

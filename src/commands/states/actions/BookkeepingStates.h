@@ -23,58 +23,63 @@ class ActionLogMessageBuilder;
 
 namespace Ecs::Humans::States {
 
+// What CompleteActionHumanState keeps.
+struct CompleteActionHumanStateNeeds {
+    ActionsContext& _actions;
+    ::Storekeeper::IConsumableParametersEvaluator& _evaluator;
+};
+
 // Charges the action's costs to the agent and grants its rewards, each spread over a second.
-class CompleteActionHumanState final : public IHumanState {
+class CompleteActionHumanState final : public IHumanState, private Platform::Di::Keeps<CompleteActionHumanStateNeeds> {
 public:
     using Injection = Platform::Di::Interfaces<IHumanState>;
 
     static constexpr float SpreadDuration = 1.0f;
 
-    CompleteActionHumanState(ActionsContext& actions, ::Storekeeper::IConsumableParametersEvaluator& evaluator)
-        : _actions(actions), _evaluator(evaluator) {}
+    using Keeps::Keeps;
 
     Enums::EHumanState Id() const override { return Enums::EHumanState::CompleteAction; }
     void Enter(GameEntity&, CommandEntity&) override {}
     void Exit(GameEntity& agent, CommandEntity& command) override;
     bool UntilComplete(GameEntity&, CommandEntity&) override { return true; }
+};
 
-private:
+// What LogActionHumanState keeps.
+struct LogActionHumanStateNeeds {
     ActionsContext& _actions;
-    ::Storekeeper::IConsumableParametersEvaluator& _evaluator;
+    Ui::Hud::ActionLogMessageBuilder& _log;
 };
 
 // Tells, above the agent, what the action gave and what it cost.
-class LogActionHumanState final : public IHumanState {
+class LogActionHumanState final : public IHumanState, private Platform::Di::Keeps<LogActionHumanStateNeeds> {
 public:
     using Injection = Platform::Di::Interfaces<IHumanState>;
 
-    LogActionHumanState(ActionsContext& actions, Ui::Hud::ActionLogMessageBuilder& log)
-        : _actions(actions), _log(log) {}
+    using Keeps::Keeps;
 
     Enums::EHumanState Id() const override { return Enums::EHumanState::LogAction; }
     void Enter(GameEntity&, CommandEntity&) override {}
     void Exit(GameEntity& agent, CommandEntity& command) override;
     bool UntilComplete(GameEntity&, CommandEntity&) override { return true; }
+};
 
-private:
-    ActionsContext& _actions;
-    Ui::Hud::ActionLogMessageBuilder& _log;
+// What IncrementStatisticsHumanState keeps.
+struct IncrementStatisticsHumanStateNeeds {
+    Zelk::Statistics::IStatistics& _statistics;
 };
 
 // Counts the command's statistic once in total and once under each of its prefixes ("p.key").
-class IncrementStatisticsHumanState final : public IHumanState {
+class IncrementStatisticsHumanState final : public IHumanState,
+                                            private Platform::Di::Keeps<IncrementStatisticsHumanStateNeeds> {
 public:
     using Injection = Platform::Di::Interfaces<IHumanState>;
 
-    explicit IncrementStatisticsHumanState(Zelk::Statistics::IStatistics& statistics) : _statistics(statistics) {}
+    using Keeps::Keeps;
 
     Enums::EHumanState Id() const override { return Enums::EHumanState::IncrementStatistics; }
     void Enter(GameEntity&, CommandEntity&) override {}
     void Exit(GameEntity& agent, CommandEntity& command) override;
     bool UntilComplete(GameEntity&, CommandEntity&) override { return true; }
-
-private:
-    Zelk::Statistics::IStatistics& _statistics;
 };
 
 // Completes at once. The planners still give these commands their analytics parameters, which

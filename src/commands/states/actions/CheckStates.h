@@ -23,65 +23,70 @@ class IWindowOpener;
 
 namespace Ecs::Humans::States {
 
-// Fails when the agent lacks what the action costs: the agent says what it lacks, and for the
-// needs and the blockers the scene's analytics hear which action failed on what.
-class CheckActionCostHumanState final : public IHumanState {
-public:
-    using Injection = Platform::Di::Interfaces<IHumanState>;
-
-    static constexpr float SpeechDuration = 2.0f;
-
-    CheckActionCostHumanState(ActionsContext& actions, ::Storekeeper::IConsumableParametersChecker& checker,
-                              Zelk::Analytics::IAnalytics& analytics)
-        : _actions(actions), _checker(checker), _analytics(analytics) {}
-
-    Enums::EHumanState Id() const override { return Enums::EHumanState::CheckAction; }
-    void Enter(GameEntity&, CommandEntity&) override {}
-    void Exit(GameEntity& agent, CommandEntity& command) override;
-    bool UntilComplete(GameEntity&, CommandEntity&) override { return true; }
-
-private:
+// What CheckActionCostHumanState keeps.
+struct CheckActionCostHumanStateNeeds {
     ActionsContext& _actions;
     ::Storekeeper::IConsumableParametersChecker& _checker;
     Zelk::Analytics::IAnalytics& _analytics;
 };
 
-// Fails on a station that is not built yet, opening its construction window.
-class CheckStationBuiltHumanState final : public IHumanState {
+// Fails when the agent lacks what the action costs: the agent says what it lacks, and for the
+// needs and the blockers the scene's analytics hear which action failed on what.
+class CheckActionCostHumanState final : public IHumanState,
+                                        private Platform::Di::Keeps<CheckActionCostHumanStateNeeds> {
 public:
     using Injection = Platform::Di::Interfaces<IHumanState>;
 
-    CheckStationBuiltHumanState(Tarvesk::Windows::IWindowOpener& opener, ActionsContext& actions,
-                                StructureContext& structures)
-        : _opener(opener), _actions(actions), _structures(structures) {}
+    static constexpr float SpeechDuration = 2.0f;
 
-    Enums::EHumanState Id() const override { return Enums::EHumanState::CheckStationBuilt; }
-    void Enter(GameEntity& agent, CommandEntity& command) override;
-    void Exit(GameEntity&, CommandEntity&) override {}
+    using Keeps::Keeps;
+
+    Enums::EHumanState Id() const override { return Enums::EHumanState::CheckAction; }
+    void Enter(GameEntity&, CommandEntity&) override {}
+    void Exit(GameEntity& agent, CommandEntity& command) override;
     bool UntilComplete(GameEntity&, CommandEntity&) override { return true; }
+};
 
-private:
+// What CheckStationBuiltHumanState keeps.
+struct CheckStationBuiltHumanStateNeeds {
     Tarvesk::Windows::IWindowOpener& _opener;
     ActionsContext& _actions;
     StructureContext& _structures;
 };
 
-// Fails, silently, on a resource already picked up or used.
-class CheckResourceStructureUsedHumanState final : public IHumanState {
+// Fails on a station that is not built yet, opening its construction window.
+class CheckStationBuiltHumanState final : public IHumanState,
+                                          private Platform::Di::Keeps<CheckStationBuiltHumanStateNeeds> {
 public:
     using Injection = Platform::Di::Interfaces<IHumanState>;
 
-    CheckResourceStructureUsedHumanState(ActionsContext& actions, StructureContext& structures)
-        : _actions(actions), _structures(structures) {}
+    using Keeps::Keeps;
+
+    Enums::EHumanState Id() const override { return Enums::EHumanState::CheckStationBuilt; }
+    void Enter(GameEntity& agent, CommandEntity& command) override;
+    void Exit(GameEntity&, CommandEntity&) override {}
+    bool UntilComplete(GameEntity&, CommandEntity&) override { return true; }
+};
+
+// What CheckResourceStructureUsedHumanState keeps.
+struct CheckResourceStructureUsedHumanStateNeeds {
+    ActionsContext& _actions;
+    StructureContext& _structures;
+};
+
+// Fails, silently, on a resource already picked up or used.
+class CheckResourceStructureUsedHumanState final
+    : public IHumanState,
+      private Platform::Di::Keeps<CheckResourceStructureUsedHumanStateNeeds> {
+public:
+    using Injection = Platform::Di::Interfaces<IHumanState>;
+
+    using Keeps::Keeps;
 
     Enums::EHumanState Id() const override { return Enums::EHumanState::CheckResourceStructureUsed; }
     void Enter(GameEntity& agent, CommandEntity& command) override;
     void Exit(GameEntity&, CommandEntity&) override {}
     bool UntilComplete(GameEntity&, CommandEntity&) override { return true; }
-
-private:
-    ActionsContext& _actions;
-    StructureContext& _structures;
 };
 
 } // namespace Ecs::Humans::States

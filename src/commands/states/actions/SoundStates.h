@@ -32,22 +32,8 @@ class INoiseSourcesDatabase;
 
 namespace Ecs::Humans::States {
 
-// Plays the sound the action's structure makes for the command's occasion, at the structure, after
-// the command's delay. A structure without a sound for it is silent, and the command still succeeds.
-class SoundPlayHumanState final : public IHumanState {
-public:
-    using Injection = Platform::Di::Interfaces<IHumanState>;
-
-    SoundPlayHumanState(StructureContext& structures, ActionsContext& actions, ::Shared::SoundContextProvider& sound,
-                        Sound::SoundContextExtensions& player, const Sound::IActionSounds& sounds)
-        : _structures(structures), _actions(actions), _sound(sound), _player(player), _sounds(sounds) {}
-
-    Enums::EHumanState Id() const override { return Enums::EHumanState::SoundOneShot; }
-    void Enter(GameEntity&, CommandEntity&) override {}
-    void Exit(GameEntity& agent, CommandEntity& command) override;
-    bool UntilComplete(GameEntity&, CommandEntity&) override { return true; }
-
-private:
+// What SoundPlayHumanState keeps.
+struct SoundPlayHumanStateNeeds {
     StructureContext& _structures;
     ActionsContext& _actions;
     ::Shared::SoundContextProvider& _sound;
@@ -55,22 +41,22 @@ private:
     const Sound::IActionSounds& _sounds;
 };
 
-// Plays the voice of the creature the action belongs to (not the agent's) for the command's
-// occasion, at that creature, after the command's delay.
-class SoundPlayAgentHumanState final : public IHumanState {
+// Plays the sound the action's structure makes for the command's occasion, at the structure, after
+// the command's delay. A structure without a sound for it is silent, and the command still succeeds.
+class SoundPlayHumanState final : public IHumanState, private Platform::Di::Keeps<SoundPlayHumanStateNeeds> {
 public:
     using Injection = Platform::Di::Interfaces<IHumanState>;
 
-    SoundPlayAgentHumanState(::Shared::SoundContextProvider& sound, ActionsContext& actions, GameContext& game,
-                             Sound::SoundContextExtensions& player, const Sound::IAgentSounds& sounds)
-        : _sound(sound), _actions(actions), _game(game), _player(player), _sounds(sounds) {}
+    using Keeps::Keeps;
 
-    Enums::EHumanState Id() const override { return Enums::EHumanState::SoundAgentName; }
+    Enums::EHumanState Id() const override { return Enums::EHumanState::SoundOneShot; }
     void Enter(GameEntity&, CommandEntity&) override {}
     void Exit(GameEntity& agent, CommandEntity& command) override;
     bool UntilComplete(GameEntity&, CommandEntity&) override { return true; }
+};
 
-private:
+// What SoundPlayAgentHumanState keeps.
+struct SoundPlayAgentHumanStateNeeds {
     ::Shared::SoundContextProvider& _sound;
     ActionsContext& _actions;
     GameContext& _game;
@@ -78,27 +64,42 @@ private:
     const Sound::IAgentSounds& _sounds;
 };
 
-// Makes the noise of the tool in the agent's hand at the agent, for the agent's team. The planner
-// places it after the gathering, while the tool is still in hand.
-class CreateNoiseSourceHumanState final : public IHumanState {
+// Plays the voice of the creature the action belongs to (not the agent's) for the command's
+// occasion, at that creature, after the command's delay.
+class SoundPlayAgentHumanState final : public IHumanState, private Platform::Di::Keeps<SoundPlayAgentHumanStateNeeds> {
 public:
     using Injection = Platform::Di::Interfaces<IHumanState>;
 
-    CreateNoiseSourceHumanState(GameContext& game, ItemsContext& items, const Games::INoiseSourcesDatabase& noises,
-                                const ::Storekeeper::Tools::IToolDatabase& tools, Platform::Engine::ITime& time)
-        : _game(game), _items(items), _noises(noises), _tools(tools), _time(time) {}
+    using Keeps::Keeps;
 
-    Enums::EHumanState Id() const override { return Enums::EHumanState::CreateNoiseSource; }
-    void Enter(GameEntity& agent, CommandEntity& command) override;
-    void Exit(GameEntity&, CommandEntity&) override {}
+    Enums::EHumanState Id() const override { return Enums::EHumanState::SoundAgentName; }
+    void Enter(GameEntity&, CommandEntity&) override {}
+    void Exit(GameEntity& agent, CommandEntity& command) override;
     bool UntilComplete(GameEntity&, CommandEntity&) override { return true; }
+};
 
-private:
+// What CreateNoiseSourceHumanState keeps.
+struct CreateNoiseSourceHumanStateNeeds {
     GameContext& _game;
     ItemsContext& _items;
     const Games::INoiseSourcesDatabase& _noises;
     const ::Storekeeper::Tools::IToolDatabase& _tools;
     Platform::Engine::ITime& _time;
+};
+
+// Makes the noise of the tool in the agent's hand at the agent, for the agent's team. The planner
+// places it after the gathering, while the tool is still in hand.
+class CreateNoiseSourceHumanState final : public IHumanState,
+                                          private Platform::Di::Keeps<CreateNoiseSourceHumanStateNeeds> {
+public:
+    using Injection = Platform::Di::Interfaces<IHumanState>;
+
+    using Keeps::Keeps;
+
+    Enums::EHumanState Id() const override { return Enums::EHumanState::CreateNoiseSource; }
+    void Enter(GameEntity& agent, CommandEntity& command) override;
+    void Exit(GameEntity&, CommandEntity&) override {}
+    bool UntilComplete(GameEntity&, CommandEntity&) override { return true; }
 };
 
 } // namespace Ecs::Humans::States

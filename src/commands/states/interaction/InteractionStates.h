@@ -49,69 +49,71 @@ private:
     ActionsContext& _actions;
 };
 
+// What InteractHumanState keeps.
+struct InteractHumanStateNeeds {
+    StructureContext& _structures;
+    Platform::Engine::ITime& _time;
+};
+
 // Signals the command's structure after a short pause, when the agent is still within its reach;
 // otherwise the command fails.
-class InteractHumanState final : public IHumanState {
+class InteractHumanState final : public IHumanState, private Platform::Di::Keeps<InteractHumanStateNeeds> {
 public:
     using Injection = Platform::Di::Interfaces<IHumanState>;
 
     static constexpr float Reach = 0.25f;
     static constexpr float PauseDuration = 0.02f;
 
-    InteractHumanState(StructureContext& structures, Platform::Engine::ITime& time)
-        : _structures(structures), _time(time) {}
+    using Keeps::Keeps;
 
     Enums::EHumanState Id() const override { return Enums::EHumanState::Interact; }
     void Enter(GameEntity& agent, CommandEntity& command) override;
     void Exit(GameEntity& agent, CommandEntity& command) override;
     bool UntilComplete(GameEntity& agent, CommandEntity& command) override;
-
-private:
-    StructureContext& _structures;
-    Platform::Engine::ITime& _time;
 };
 
-// Seats the player at the turret of the command's action and holds the batch until the turret's
-// panel lets the player go. An unbuilt turret opens its build window and fails.
-class TurretHumanState final : public IHumanState {
-public:
-    using Injection = Platform::Di::Interfaces<IHumanState>;
-
-    // Headings closer than this to the action's are left as they are.
-    static constexpr float RotationTolerance = 0.1f;
-
-    TurretHumanState(Tarvesk::Windows::IWindowOpener& windows, ActionsContext& actions, StructureContext& structures,
-                     Ecs::Views::IParentProvider& parents)
-        : _windows(windows), _actions(actions), _structures(structures), _parents(parents) {}
-
-    Enums::EHumanState Id() const override { return Enums::EHumanState::Turret; }
-    void Enter(GameEntity& agent, CommandEntity& command) override;
-    void Exit(GameEntity& agent, CommandEntity& command) override;
-    bool UntilComplete(GameEntity& agent, CommandEntity& command) override;
-
-private:
+// What TurretHumanState keeps.
+struct TurretHumanStateNeeds {
     Tarvesk::Windows::IWindowOpener& _windows;
     ActionsContext& _actions;
     StructureContext& _structures;
     Ecs::Views::IParentProvider& _parents;
 };
 
-// Unlocks the structure of the command's action at once.
-class FastUnlockState final : public IHumanState {
+// Seats the player at the turret of the command's action and holds the batch until the turret's
+// panel lets the player go. An unbuilt turret opens its build window and fails.
+class TurretHumanState final : public IHumanState, private Platform::Di::Keeps<TurretHumanStateNeeds> {
 public:
     using Injection = Platform::Di::Interfaces<IHumanState>;
 
-    FastUnlockState(ActionsContext& actions, StructureContext& structures)
-        : _actions(actions), _structures(structures) {}
+    // Headings closer than this to the action's are left as they are.
+    static constexpr float RotationTolerance = 0.1f;
+
+    using Keeps::Keeps;
+
+    Enums::EHumanState Id() const override { return Enums::EHumanState::Turret; }
+    void Enter(GameEntity& agent, CommandEntity& command) override;
+    void Exit(GameEntity& agent, CommandEntity& command) override;
+    bool UntilComplete(GameEntity& agent, CommandEntity& command) override;
+};
+
+// What FastUnlockState keeps.
+struct FastUnlockStateNeeds {
+    ActionsContext& _actions;
+    StructureContext& _structures;
+};
+
+// Unlocks the structure of the command's action at once.
+class FastUnlockState final : public IHumanState, private Platform::Di::Keeps<FastUnlockStateNeeds> {
+public:
+    using Injection = Platform::Di::Interfaces<IHumanState>;
+
+    using Keeps::Keeps;
 
     Enums::EHumanState Id() const override { return Enums::EHumanState::FastUnlock; }
     void Enter(GameEntity&, CommandEntity&) override {}
     void Exit(GameEntity&, CommandEntity&) override {}
     bool UntilComplete(GameEntity& agent, CommandEntity& command) override;
-
-private:
-    ActionsContext& _actions;
-    StructureContext& _structures;
 };
 
 } // namespace Ecs::Humans::States

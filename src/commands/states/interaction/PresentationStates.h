@@ -13,57 +13,66 @@ class ITime;
 
 namespace Ecs::Humans::States {
 
+// What ActivateStructureCameraHumanState keeps.
+struct ActivateStructureCameraHumanStateNeeds {
+    StructureContext& _structures;
+    Platform::Engine::ITime& _time;
+};
+
 // Switches to the structure camera the command names, aims it at the command's structure and
 // holds the batch for the command's duration.
-class ActivateStructureCameraHumanState final : public IHumanState {
+class ActivateStructureCameraHumanState final : public IHumanState,
+                                                private Platform::Di::Keeps<ActivateStructureCameraHumanStateNeeds> {
 public:
     using Injection = Platform::Di::Interfaces<IHumanState>;
 
     static constexpr const char* NoPauseError = "[ActivateStructureCameraHumanState.NoPause]";
 
-    ActivateStructureCameraHumanState(StructureContext& structures, Platform::Engine::ITime& time)
-        : _structures(structures), _time(time) {}
+    using Keeps::Keeps;
 
     Enums::EHumanState Id() const override { return Enums::EHumanState::ActivateStructureCamera; }
     void Enter(GameEntity& agent, CommandEntity& command) override;
     void Exit(GameEntity& agent, CommandEntity& command) override;
     bool UntilComplete(GameEntity& agent, CommandEntity& command) override;
+};
 
-private:
+// What DeactivateStructureCameraHumanState keeps.
+struct DeactivateStructureCameraHumanStateNeeds {
     StructureContext& _structures;
-    Platform::Engine::ITime& _time;
 };
 
 // Switches the structure camera off.
-class DeactivateStructureCameraHumanState final : public IHumanState {
+class DeactivateStructureCameraHumanState final
+    : public IHumanState,
+      private Platform::Di::Keeps<DeactivateStructureCameraHumanStateNeeds> {
 public:
     using Injection = Platform::Di::Interfaces<IHumanState>;
 
-    explicit DeactivateStructureCameraHumanState(StructureContext& structures) : _structures(structures) {}
+    using Keeps::Keeps;
 
     Enums::EHumanState Id() const override { return Enums::EHumanState::DeactivateStructureCamera; }
     void Enter(GameEntity& agent, CommandEntity& command) override;
     void Exit(GameEntity&, CommandEntity&) override {}
     bool UntilComplete(GameEntity&, CommandEntity&) override { return true; }
+};
 
-private:
+// What ActivateStructureIkHandsHumanState keeps.
+struct ActivateStructureIkHandsHumanStateNeeds {
     StructureContext& _structures;
 };
 
 // Puts the agent's hands where the command's structure holds them, when it says where.
-class ActivateStructureIkHandsHumanState final : public IHumanState {
+class ActivateStructureIkHandsHumanState final : public IHumanState,
+                                                 private Platform::Di::Keeps<ActivateStructureIkHandsHumanStateNeeds> {
 public:
     using Injection = Platform::Di::Interfaces<IHumanState>;
 
-    explicit ActivateStructureIkHandsHumanState(StructureContext& structures) : _structures(structures) {}
+    using Keeps::Keeps;
 
     Enums::EHumanState Id() const override { return Enums::EHumanState::ActivateStructureIkHands; }
     void Enter(GameEntity& agent, CommandEntity& command) override;
     void Exit(GameEntity&, CommandEntity&) override {}
     bool UntilComplete(GameEntity&, CommandEntity&) override { return true; }
-
-private:
-    StructureContext& _structures;
 };
 
 // Lets the agent's hands go.

@@ -29,19 +29,25 @@ class RaidOpener;
 
 namespace Ecs::Handlers {
 
-class StructureActionOpener final : public IActionOpener {
+// What StructureActionOpener keeps.
+struct StructureActionOpenerNeeds {
+    Tarvesk::Windows::IWindowOpener& _windows;
+    StructureContext& _structures;
+    ::Stations::SleepPanelFiller& _sleep;
+    ::Trade::ISubscriptionProvider& _subscriptions;
+    ::Ui::Guidance::RadioOpener& _radio;
+    ::Map::RaidOpener& _raid;
+    Zelk::Analytics::IAnalytics& _analytics;
+};
+
+class StructureActionOpener final : public IActionOpener, private Platform::Di::Keeps<StructureActionOpenerNeeds> {
 public:
     using Injection = Platform::Di::Interfaces<IActionOpener>;
 
     // The action id of the structures that open the mail shop.
     static constexpr const char* MailboxId = "Mailbox";
 
-    StructureActionOpener(Tarvesk::Windows::IWindowOpener& windows, StructureContext& structures,
-                          ::Stations::SleepPanelFiller& sleep, ::Trade::ISubscriptionProvider& subscriptions,
-                          ::Ui::Guidance::RadioOpener& radio, ::Map::RaidOpener& raid,
-                          Zelk::Analytics::IAnalytics& analytics)
-        : _windows(windows), _structures(structures), _sleep(sleep), _subscriptions(subscriptions), _radio(radio),
-          _raid(raid), _analytics(analytics) {}
+    using Keeps::Keeps;
 
     // Actions that belong to a structure.
     bool Accepts(ActionsEntity& action) override;
@@ -51,14 +57,6 @@ public:
 
 private:
     void OpenStation(StructureEntity& station);
-
-    Tarvesk::Windows::IWindowOpener& _windows;
-    StructureContext& _structures;
-    ::Stations::SleepPanelFiller& _sleep;
-    ::Trade::ISubscriptionProvider& _subscriptions;
-    ::Ui::Guidance::RadioOpener& _radio;
-    ::Map::RaidOpener& _raid;
-    Zelk::Analytics::IAnalytics& _analytics;
 };
 
 } // namespace Ecs::Handlers

@@ -32,7 +32,17 @@ public:
     virtual void Show() = 0;
 };
 
-class WaitForUpdateNotifyProcessor final : public IWaitForUpdateNotifyProcessor {
+// What WaitForUpdateNotifyProcessor keeps.
+struct WaitForUpdateNotifyProcessorNeeds {
+    Zelk::Statistics::IStatistics& _statistics;
+    Ui::Popup::IPopupBuilder& _popups;
+    Trade::IInventory& _inventory;
+    Saves::ISaveBridge& _saves;
+    Ui::UpdateGameVersionInfo::UpdateGameVersionInfoDatabase& _info;
+};
+
+class WaitForUpdateNotifyProcessor final : public IWaitForUpdateNotifyProcessor,
+                                           private Platform::Di::Keeps<WaitForUpdateNotifyProcessorNeeds> {
 public:
     using Injection = Platform::Di::Interfaces<IWaitForUpdateNotifyProcessor>;
 
@@ -44,10 +54,7 @@ public:
     static constexpr const char* WaitIcon = "Station.PickupTruck";
     static constexpr const char* RewardIcon = "Coins";
 
-    WaitForUpdateNotifyProcessor(Zelk::Statistics::IStatistics& statistics, Ui::Popup::IPopupBuilder& popups,
-                                 Trade::IInventory& inventory, Saves::ISaveBridge& saves,
-                                 Ui::UpdateGameVersionInfo::UpdateGameVersionInfoDatabase& info)
-        : _statistics(statistics), _popups(popups), _inventory(inventory), _saves(saves), _info(info) {}
+    using Keeps::Keeps;
 
     void Show() override;
 
@@ -57,12 +64,6 @@ public:
 private:
     void ShowWait();
     void ShowReward();
-
-    Zelk::Statistics::IStatistics& _statistics;
-    Ui::Popup::IPopupBuilder& _popups;
-    Trade::IInventory& _inventory;
-    Saves::ISaveBridge& _saves;
-    Ui::UpdateGameVersionInfo::UpdateGameVersionInfoDatabase& _info;
 };
 
 } // namespace Ecs::Structures

@@ -22,13 +22,20 @@ class IWaitForUpdateNotifyProcessor;
 
 namespace Ecs::Humans::States {
 
+// What EmptyWindowHumanState keeps.
+struct EmptyWindowHumanStateNeeds {
+    Tarvesk::Windows::IWindowOpener& _windows;
+};
+
 // Turns movie mode on or off by the command's Boolean, unless the interface already is where it
 // asks. Follows the current window itself, so it is told of every change of it.
-class EmptyWindowHumanState final : public IHumanState, public Tarvesk::Windows::IOnWindowChangeListener {
+class EmptyWindowHumanState final : public IHumanState,
+                                    public Tarvesk::Windows::IOnWindowChangeListener,
+                                    private Platform::Di::Keeps<EmptyWindowHumanStateNeeds> {
 public:
     using Injection = Platform::Di::Interfaces<IHumanState, Tarvesk::Windows::IOnWindowChangeListener>;
 
-    explicit EmptyWindowHumanState(Tarvesk::Windows::IWindowOpener& windows) : _windows(windows) {}
+    using Keeps::Keeps;
 
     Enums::EHumanState Id() const override { return Enums::EHumanState::EmptyWindow; }
     void Enter(GameEntity& agent, CommandEntity& command) override;
@@ -40,108 +47,119 @@ public:
     const std::string& CurrentWindow() const { return _currentWindow; }
 
 private:
-    Tarvesk::Windows::IWindowOpener& _windows;
     std::string _currentWindow;
     std::string _targetWindow = "MovieMode";
 };
 
+// What ActivateMovieModeHumanState keeps.
+struct ActivateMovieModeHumanStateNeeds {
+    Tarvesk::Windows::IWindowOpener& _windows;
+};
+
 // Opens the movie-mode window.
-class ActivateMovieModeHumanState final : public IHumanState {
+class ActivateMovieModeHumanState final : public IHumanState,
+                                          private Platform::Di::Keeps<ActivateMovieModeHumanStateNeeds> {
 public:
     using Injection = Platform::Di::Interfaces<IHumanState>;
 
-    explicit ActivateMovieModeHumanState(Tarvesk::Windows::IWindowOpener& windows) : _windows(windows) {}
+    using Keeps::Keeps;
 
     Enums::EHumanState Id() const override { return Enums::EHumanState::ActivateMovieMode; }
     void Enter(GameEntity& agent, CommandEntity& command) override;
     void Exit(GameEntity&, CommandEntity&) override {}
     bool UntilComplete(GameEntity&, CommandEntity&) override { return true; }
+};
 
-private:
+// What BuildingModeHumanState keeps.
+struct BuildingModeHumanStateNeeds {
+    BuildingContext& _building;
     Tarvesk::Windows::IWindowOpener& _windows;
 };
 
 // Opens the building window and plays the command's long animation until the player leaves
 // building mode.
-class BuildingModeHumanState final : public IHumanState {
+class BuildingModeHumanState final : public IHumanState, private Platform::Di::Keeps<BuildingModeHumanStateNeeds> {
 public:
     using Injection = Platform::Di::Interfaces<IHumanState>;
 
-    BuildingModeHumanState(BuildingContext& building, Tarvesk::Windows::IWindowOpener& windows)
-        : _building(building), _windows(windows) {}
+    using Keeps::Keeps;
 
     Enums::EHumanState Id() const override { return Enums::EHumanState::BuildingMode; }
     void Enter(GameEntity& agent, CommandEntity& command) override;
     void Exit(GameEntity& agent, CommandEntity& command) override;
     bool UntilComplete(GameEntity& agent, CommandEntity& command) override;
+};
 
-private:
-    BuildingContext& _building;
-    Tarvesk::Windows::IWindowOpener& _windows;
+// What WaitForUpdateHumanState keeps.
+struct WaitForUpdateHumanStateNeeds {
+    Ecs::Structures::IWaitForUpdateNotifyProcessor& _notice;
 };
 
 // Shows the end-of-content notice.
-class WaitForUpdateHumanState final : public IHumanState {
+class WaitForUpdateHumanState final : public IHumanState, private Platform::Di::Keeps<WaitForUpdateHumanStateNeeds> {
 public:
     using Injection = Platform::Di::Interfaces<IHumanState>;
 
-    explicit WaitForUpdateHumanState(Ecs::Structures::IWaitForUpdateNotifyProcessor& notice) : _notice(notice) {}
+    using Keeps::Keeps;
 
     Enums::EHumanState Id() const override { return Enums::EHumanState::WaitForUpdate; }
     void Enter(GameEntity& agent, CommandEntity& command) override;
     void Exit(GameEntity&, CommandEntity&) override {}
     bool UntilComplete(GameEntity&, CommandEntity&) override { return true; }
+};
 
-private:
-    Ecs::Structures::IWaitForUpdateNotifyProcessor& _notice;
+// What LockInputHumanState keeps.
+struct LockInputHumanStateNeeds {
+    Imra::SimpleUi::IInputModule& _input;
 };
 
 // Turns the player's input off.
-class LockInputHumanState final : public IHumanState {
+class LockInputHumanState final : public IHumanState, private Platform::Di::Keeps<LockInputHumanStateNeeds> {
 public:
     using Injection = Platform::Di::Interfaces<IHumanState>;
 
-    explicit LockInputHumanState(Imra::SimpleUi::IInputModule& input) : _input(input) {}
+    using Keeps::Keeps;
 
     Enums::EHumanState Id() const override { return Enums::EHumanState::LockInput; }
     void Enter(GameEntity& agent, CommandEntity& command) override;
     void Exit(GameEntity&, CommandEntity&) override {}
     bool UntilComplete(GameEntity&, CommandEntity&) override { return true; }
+};
 
-private:
+// What UnlockInputHumanState keeps.
+struct UnlockInputHumanStateNeeds {
     Imra::SimpleUi::IInputModule& _input;
 };
 
 // Turns the player's input on.
-class UnlockInputHumanState final : public IHumanState {
+class UnlockInputHumanState final : public IHumanState, private Platform::Di::Keeps<UnlockInputHumanStateNeeds> {
 public:
     using Injection = Platform::Di::Interfaces<IHumanState>;
 
-    explicit UnlockInputHumanState(Imra::SimpleUi::IInputModule& input) : _input(input) {}
+    using Keeps::Keeps;
 
     Enums::EHumanState Id() const override { return Enums::EHumanState::UnlockInput; }
     void Enter(GameEntity& agent, CommandEntity& command) override;
     void Exit(GameEntity&, CommandEntity&) override {}
     bool UntilComplete(GameEntity&, CommandEntity&) override { return true; }
+};
 
-private:
+// What SwitchInputHumanState keeps.
+struct SwitchInputHumanStateNeeds {
     Imra::SimpleUi::IInputModule& _input;
 };
 
 // Turns the player's input on or off by the command's Boolean.
-class SwitchInputHumanState final : public IHumanState {
+class SwitchInputHumanState final : public IHumanState, private Platform::Di::Keeps<SwitchInputHumanStateNeeds> {
 public:
     using Injection = Platform::Di::Interfaces<IHumanState>;
 
-    explicit SwitchInputHumanState(Imra::SimpleUi::IInputModule& input) : _input(input) {}
+    using Keeps::Keeps;
 
     Enums::EHumanState Id() const override { return Enums::EHumanState::SwitchInput; }
     void Enter(GameEntity& agent, CommandEntity& command) override;
     void Exit(GameEntity&, CommandEntity&) override {}
     bool UntilComplete(GameEntity&, CommandEntity&) override { return true; }
-
-private:
-    Imra::SimpleUi::IInputModule& _input;
 };
 
 } // namespace Ecs::Humans::States

@@ -49,12 +49,31 @@ struct ToolsForAction;
 class IUnlockToolsIdProvider;
 class ToolFinder;
 
+// What GatheringListener keeps.
+struct GatheringListenerNeeds {
+    IUnlockToolsIdProvider& _tools;
+    ToolFinder& _finder;
+    ::Zelk::Storekeeper::IStackManipulator& _stacks;
+    ::Ecs::Storekeeper::IPlayerInventory& _inventory;
+    ::Storekeeper::IConsumableParametersEvaluator& _consumables;
+    ::Saves::ISaveBridge& _save;
+    Ui::Hud::ActionLogMessageBuilder& _log;
+    StorekeeperContext& _containers;
+    ItemsContext& _items;
+    StructureContext& _structures;
+    ActionsContext& _actions;
+    DeferredMessageContext& _messages;
+    UmpireContext& _umpire;
+    Platform::Engine::ITime& _time;
+};
+
 // The tool is chosen on entry (without one the work fails, the agent says so and the tool is
 // offered for crafting) and sought again every frame; each strike gives AdditionalResources + 1
 // items, takes one from the resource, charges the action's costs, grants its rewards and wears the
 // tool. The progress, 1 - left / held at the start, goes to the command's and the action's Signal.
 // Everything a run keeps lives on the command.
-class GatheringListener final : public Humans::IAnimationStateListener {
+class GatheringListener final : public Humans::IAnimationStateListener,
+                                private Platform::Di::Keeps<GatheringListenerNeeds> {
 public:
     using Injection = Platform::Di::Interfaces<Humans::IAnimationStateListener>;
 
@@ -62,15 +81,7 @@ public:
     // Costs and rewards of a strike are charged whole, over one second.
     static constexpr float Factor = 1.0f;
 
-    GatheringListener(IUnlockToolsIdProvider& tools, ToolFinder& finder, ::Zelk::Storekeeper::IStackManipulator& stacks,
-                      ::Ecs::Storekeeper::IPlayerInventory& inventory,
-                      ::Storekeeper::IConsumableParametersEvaluator& consumables, ::Saves::ISaveBridge& save,
-                      Ui::Hud::ActionLogMessageBuilder& log, StorekeeperContext& containers, ItemsContext& items,
-                      StructureContext& structures, ActionsContext& actions, DeferredMessageContext& messages,
-                      UmpireContext& umpire, Platform::Engine::ITime& time)
-        : _tools(tools), _finder(finder), _stacks(stacks), _inventory(inventory), _consumables(consumables),
-          _save(save), _log(log), _containers(containers), _items(items), _structures(structures), _actions(actions),
-          _messages(messages), _umpire(umpire), _time(time) {}
+    using Keeps::Keeps;
 
     void Enter(GameEntity& agent, CommandEntity& command) override;
     // The complete flag and the progress of the animation do not matter: the resource decides.
@@ -99,21 +110,6 @@ private:
     void ChangeSignal(CommandEntity& command, const ::Zelk::Storekeeper::ICell* cell, ActionsEntity* action) const;
     static void ChangeState(StructureEntity& structure, bool success);
     std::int32_t Share(const GameEntity& agent) const;
-
-    IUnlockToolsIdProvider& _tools;
-    ToolFinder& _finder;
-    ::Zelk::Storekeeper::IStackManipulator& _stacks;
-    ::Ecs::Storekeeper::IPlayerInventory& _inventory;
-    ::Storekeeper::IConsumableParametersEvaluator& _consumables;
-    ::Saves::ISaveBridge& _save;
-    Ui::Hud::ActionLogMessageBuilder& _log;
-    StorekeeperContext& _containers;
-    ItemsContext& _items;
-    StructureContext& _structures;
-    ActionsContext& _actions;
-    DeferredMessageContext& _messages;
-    UmpireContext& _umpire;
-    Platform::Engine::ITime& _time;
 };
 
 } // namespace Ecs::Handlers

@@ -25,41 +25,48 @@ class HelpMessageHelper;
 
 namespace Ecs::Humans::States {
 
-// Refuses the chest that is the command's Target when no lootbox slot is free: the scene's
-// analytics hear of the grade that found no slot, and the agent says there is no room.
-class LootboxCheckHumanState final : public IHumanState {
-public:
-    using Injection = Platform::Di::Interfaces<IHumanState>;
-
-    static constexpr float SpeechDuration = 2.0f;
-
-    LootboxCheckHumanState(Lootbox::LootboxFactory& lootboxes, Zelk::Analytics::IAnalytics& analytics,
-                           StructureContext& structures)
-        : _lootboxes(lootboxes), _analytics(analytics), _structures(structures) {}
-
-    Enums::EHumanState Id() const override { return Enums::EHumanState::LootboxCheck; }
-    void Enter(GameEntity& agent, CommandEntity& command) override;
-    void Exit(GameEntity&, CommandEntity&) override {}
-    bool UntilComplete(GameEntity&, CommandEntity&) override { return true; }
-
-private:
+// What LootboxCheckHumanState keeps.
+struct LootboxCheckHumanStateNeeds {
     Lootbox::LootboxFactory& _lootboxes;
     Zelk::Analytics::IAnalytics& _analytics;
     StructureContext& _structures;
 };
 
-// Signals the chest of the command's action; with a free slot, locks it, marks it used and calls
-// the drone, after the burglar's help message when that is shown for the first time (the drone
-// comes once the player closes it). One drone call waits at a time.
-class LootboxPickupHumanState final : public IHumanState {
+// Refuses the chest that is the command's Target when no lootbox slot is free: the scene's
+// analytics hear of the grade that found no slot, and the agent says there is no room.
+class LootboxCheckHumanState final : public IHumanState, private Platform::Di::Keeps<LootboxCheckHumanStateNeeds> {
 public:
     using Injection = Platform::Di::Interfaces<IHumanState>;
 
     static constexpr float SpeechDuration = 2.0f;
 
-    LootboxPickupHumanState(ActionsContext& actions, StructureContext& structures, DeferredMessageContext& messages,
-                            Lootbox::LootboxFactory& lootboxes, Ui::HelpMessage::Systems::HelpMessageHelper& help)
-        : _actions(actions), _structures(structures), _messages(messages), _lootboxes(lootboxes), _help(help) {}
+    using Keeps::Keeps;
+
+    Enums::EHumanState Id() const override { return Enums::EHumanState::LootboxCheck; }
+    void Enter(GameEntity& agent, CommandEntity& command) override;
+    void Exit(GameEntity&, CommandEntity&) override {}
+    bool UntilComplete(GameEntity&, CommandEntity&) override { return true; }
+};
+
+// What LootboxPickupHumanState keeps.
+struct LootboxPickupHumanStateNeeds {
+    ActionsContext& _actions;
+    StructureContext& _structures;
+    DeferredMessageContext& _messages;
+    Lootbox::LootboxFactory& _lootboxes;
+    Ui::HelpMessage::Systems::HelpMessageHelper& _help;
+};
+
+// Signals the chest of the command's action; with a free slot, locks it, marks it used and calls
+// the drone, after the burglar's help message when that is shown for the first time (the drone
+// comes once the player closes it). One drone call waits at a time.
+class LootboxPickupHumanState final : public IHumanState, private Platform::Di::Keeps<LootboxPickupHumanStateNeeds> {
+public:
+    using Injection = Platform::Di::Interfaces<IHumanState>;
+
+    static constexpr float SpeechDuration = 2.0f;
+
+    using Keeps::Keeps;
 
     Enums::EHumanState Id() const override { return Enums::EHumanState::LootboxPickup; }
     void Enter(GameEntity& agent, CommandEntity& command) override;
@@ -68,12 +75,6 @@ public:
 
 private:
     void CallDrone(InstanceId chest, InstanceId agent);
-
-    ActionsContext& _actions;
-    StructureContext& _structures;
-    DeferredMessageContext& _messages;
-    Lootbox::LootboxFactory& _lootboxes;
-    Ui::HelpMessage::Systems::HelpMessageHelper& _help;
 };
 
 } // namespace Ecs::Humans::States

@@ -65,23 +65,31 @@ struct PickUpSupport {
     static void MarkUsed(StructureEntity& structure, Extensions::NavGraphPathExtensions& navigation);
 };
 
+// What PickUpWithExtensiveLoggingHumanState keeps.
+struct PickUpWithExtensiveLoggingHumanStateNeeds {
+    StructureContext& _structures;
+    ActionsContext& _actions;
+    StorekeeperContext& _containers;
+    ItemsContext& _items;
+    GameContext& _game;
+    ::Storekeeper::PickingUp::IGiveStrategy& _give;
+    Ui::Hud::ActionLogMessageBuilder& _log;
+    Extensions::NavGraphPathExtensions& _navigation;
+};
+
 // Gives the first cell's stack to the agent, or to the pet that carries for the player, and marks
 // the structure used. With the action's Log, the carrier tells what it took and the agent what the
 // action cost. What cannot be given stays where it is: the command then fails with the full
 // inventory message, so the statistics, the clearing and the completion after it do nothing.
-class PickUpWithExtensiveLoggingHumanState final : public IHumanState {
+class PickUpWithExtensiveLoggingHumanState final
+    : public IHumanState,
+      private Platform::Di::Keeps<PickUpWithExtensiveLoggingHumanStateNeeds> {
 public:
     using Injection = Platform::Di::Interfaces<IHumanState>;
 
     static constexpr float SpeechDuration = 6.0f;
 
-    PickUpWithExtensiveLoggingHumanState(StructureContext& structures, ActionsContext& actions,
-                                         StorekeeperContext& containers, ItemsContext& items, GameContext& game,
-                                         ::Storekeeper::PickingUp::IGiveStrategy& give,
-                                         Ui::Hud::ActionLogMessageBuilder& log,
-                                         Extensions::NavGraphPathExtensions& navigation)
-        : _structures(structures), _actions(actions), _containers(containers), _items(items), _game(game), _give(give),
-          _log(log), _navigation(navigation) {}
+    using Keeps::Keeps;
 
     Enums::EHumanState Id() const override { return Enums::EHumanState::PickUp; }
     void Enter(GameEntity&, CommandEntity&) override {}
@@ -91,115 +99,117 @@ public:
 private:
     void Log(GameEntity& agent, InstanceId carrier, const ActionsEntity& action, const StorekeeperEntity& container);
 
-    StructureContext& _structures;
-    ActionsContext& _actions;
-    StorekeeperContext& _containers;
-    ItemsContext& _items;
-    GameContext& _game;
-    ::Storekeeper::PickingUp::IGiveStrategy& _give;
-    Ui::Hud::ActionLogMessageBuilder& _log;
-    Extensions::NavGraphPathExtensions& _navigation;
     std::vector<std::pair<::Zelk::Storekeeper::ItemId, std::int32_t>> _taken;
 };
 
+// What NpcPickUpHumanState keeps.
+struct NpcPickUpHumanStateNeeds {
+    StructureContext& _structures;
+    ActionsContext& _actions;
+    Extensions::NavGraphPathExtensions& _navigation;
+};
+
 // A character's pick-up: the structure is marked used, nothing is given.
-class NpcPickUpHumanState final : public IHumanState {
+class NpcPickUpHumanState final : public IHumanState, private Platform::Di::Keeps<NpcPickUpHumanStateNeeds> {
 public:
     using Injection = Platform::Di::Interfaces<IHumanState>;
 
-    NpcPickUpHumanState(StructureContext& structures, ActionsContext& actions,
-                        Extensions::NavGraphPathExtensions& navigation)
-        : _structures(structures), _actions(actions), _navigation(navigation) {}
+    using Keeps::Keeps;
 
     Enums::EHumanState Id() const override { return Enums::EHumanState::BotPickUp; }
     void Enter(GameEntity&, CommandEntity&) override {}
     void Exit(GameEntity& agent, CommandEntity& command) override;
     bool UntilComplete(GameEntity&, CommandEntity&) override { return true; }
+};
 
-private:
+// What GatherEndHumanState keeps.
+struct GatherEndHumanStateNeeds {
     StructureContext& _structures;
     ActionsContext& _actions;
     Extensions::NavGraphPathExtensions& _navigation;
 };
 
 // The end of a gathering: the resource is marked used; the strikes gave what it held.
-class GatherEndHumanState final : public IHumanState {
+class GatherEndHumanState final : public IHumanState, private Platform::Di::Keeps<GatherEndHumanStateNeeds> {
 public:
     using Injection = Platform::Di::Interfaces<IHumanState>;
 
-    GatherEndHumanState(StructureContext& structures, ActionsContext& actions,
-                        Extensions::NavGraphPathExtensions& navigation)
-        : _structures(structures), _actions(actions), _navigation(navigation) {}
+    using Keeps::Keeps;
 
     Enums::EHumanState Id() const override { return Enums::EHumanState::GatherEnd; }
     void Enter(GameEntity&, CommandEntity&) override {}
     void Exit(GameEntity& agent, CommandEntity& command) override;
     bool UntilComplete(GameEntity&, CommandEntity&) override { return true; }
-
-private:
-    StructureContext& _structures;
-    ActionsContext& _actions;
-    Extensions::NavGraphPathExtensions& _navigation;
 };
 
-// Empties the first cell of the structure's container, after the pick-up gave it away.
-class ClearContainerHumanState final : public IHumanState {
-public:
-    using Injection = Platform::Di::Interfaces<IHumanState>;
-
-    ClearContainerHumanState(StructureContext& structures, ActionsContext& actions, StorekeeperContext& containers)
-        : _structures(structures), _actions(actions), _containers(containers) {}
-
-    Enums::EHumanState Id() const override { return Enums::EHumanState::ClearContainer; }
-    void Enter(GameEntity&, CommandEntity&) override {}
-    void Exit(GameEntity& agent, CommandEntity& command) override;
-    bool UntilComplete(GameEntity&, CommandEntity&) override { return true; }
-
-private:
+// What ClearContainerHumanState keeps.
+struct ClearContainerHumanStateNeeds {
     StructureContext& _structures;
     ActionsContext& _actions;
     StorekeeperContext& _containers;
 };
 
-// Counts every item of the structure's container under "Loot.<item>.PickUp" by its quantity.
-class StatisticsPickupHumanState final : public IHumanState {
+// Empties the first cell of the structure's container, after the pick-up gave it away.
+class ClearContainerHumanState final : public IHumanState, private Platform::Di::Keeps<ClearContainerHumanStateNeeds> {
 public:
     using Injection = Platform::Di::Interfaces<IHumanState>;
 
-    StatisticsPickupHumanState(ActionsContext& actions, ItemsContext& items, StructureContext& structures,
-                               Zelk::Statistics::IStatistics& statistics)
-        : _actions(actions), _items(items), _structures(structures), _statistics(statistics) {}
+    using Keeps::Keeps;
 
-    Enums::EHumanState Id() const override { return Enums::EHumanState::StatisticsPickup; }
+    Enums::EHumanState Id() const override { return Enums::EHumanState::ClearContainer; }
     void Enter(GameEntity&, CommandEntity&) override {}
     void Exit(GameEntity& agent, CommandEntity& command) override;
     bool UntilComplete(GameEntity&, CommandEntity&) override { return true; }
+};
 
-private:
+// What StatisticsPickupHumanState keeps.
+struct StatisticsPickupHumanStateNeeds {
     ActionsContext& _actions;
     ItemsContext& _items;
     StructureContext& _structures;
     Zelk::Statistics::IStatistics& _statistics;
 };
 
+// Counts every item of the structure's container under "Loot.<item>.PickUp" by its quantity.
+class StatisticsPickupHumanState final : public IHumanState,
+                                         private Platform::Di::Keeps<StatisticsPickupHumanStateNeeds> {
+public:
+    using Injection = Platform::Di::Interfaces<IHumanState>;
+
+    using Keeps::Keeps;
+
+    Enums::EHumanState Id() const override { return Enums::EHumanState::StatisticsPickup; }
+    void Enter(GameEntity&, CommandEntity&) override {}
+    void Exit(GameEntity& agent, CommandEntity& command) override;
+    bool UntilComplete(GameEntity&, CommandEntity&) override { return true; }
+};
+
+// What CheckInventorySpacesHumanState keeps.
+struct CheckInventorySpacesHumanStateNeeds {
+    StructureContext& _structures;
+    ActionsContext& _actions;
+    StorekeeperContext& _containers;
+    DeferredMessageContext& _messages;
+    ::Ecs::Storekeeper::IPlayerInventory& _inventory;
+    Zelk::Analytics::IAnalytics& _analytics;
+    Zelk::Statistics::IStatistics& _statistics;
+    Handlers::IUnlockToolsIdProvider& _tools;
+    Handlers::ToolFinder& _finder;
+};
+
 // Fails the batch before its animation when the player's inventory has no room for the first
 // cell's stack (or for the command's Index of it, when that is 1 or more). The player hears that
 // the inventory is full, or, when the interaction needs a tool the agent does not carry, is offered
 // to craft it; the lack is counted and reported either way.
-class CheckInventorySpacesHumanState final : public IHumanState {
+class CheckInventorySpacesHumanState final : public IHumanState,
+                                             private Platform::Di::Keeps<CheckInventorySpacesHumanStateNeeds> {
 public:
     using Injection = Platform::Di::Interfaces<IHumanState>;
 
     static constexpr float SpeechDuration = 6.0f;
     static constexpr const char* Counter = "Player.NotEnoughSpace";
 
-    CheckInventorySpacesHumanState(StructureContext& structures, ActionsContext& actions,
-                                   StorekeeperContext& containers, DeferredMessageContext& messages,
-                                   ::Ecs::Storekeeper::IPlayerInventory& inventory,
-                                   Zelk::Analytics::IAnalytics& analytics, Zelk::Statistics::IStatistics& statistics,
-                                   Handlers::IUnlockToolsIdProvider& tools, Handlers::ToolFinder& finder)
-        : _structures(structures), _actions(actions), _containers(containers), _messages(messages),
-          _inventory(inventory), _analytics(analytics), _statistics(statistics), _tools(tools), _finder(finder) {}
+    using Keeps::Keeps;
 
     Enums::EHumanState Id() const override { return Enums::EHumanState::CheckInventorySpace; }
     void Enter(GameEntity&, CommandEntity&) override {}
@@ -210,16 +220,6 @@ private:
     // The full-inventory speech, or the craft offer for the tool the interaction lacks.
     void TellPlayer(GameEntity& agent, const CommandEntity& command);
     void Report(GameEntity& agent, const StructureEntity& structure);
-
-    StructureContext& _structures;
-    ActionsContext& _actions;
-    StorekeeperContext& _containers;
-    DeferredMessageContext& _messages;
-    ::Ecs::Storekeeper::IPlayerInventory& _inventory;
-    Zelk::Analytics::IAnalytics& _analytics;
-    Zelk::Statistics::IStatistics& _statistics;
-    Handlers::IUnlockToolsIdProvider& _tools;
-    Handlers::ToolFinder& _finder;
 };
 
 } // namespace Ecs::Humans::States

@@ -20,9 +20,15 @@ namespace Ecs::Humans::States {
 
 using HumanStateInterfaces = Platform::Di::Interfaces<IHumanState>;
 
+// What AttackHumanState keeps.
+struct AttackHumanStateNeeds {
+    GameContext& _game;
+    Platform::Engine::ITime& _time;
+};
+
 // Runs the attack clip through the command's listener (or waits out the state's own ten seconds),
 // closing in on the target and turning towards it meanwhile. A vanished target fails it.
-class AttackHumanState final : public IHumanState {
+class AttackHumanState final : public IHumanState, private Platform::Di::Keeps<AttackHumanStateNeeds> {
 public:
     using Injection = HumanStateInterfaces;
 
@@ -33,7 +39,7 @@ public:
     // Facing within this many degrees of the target needs no turn.
     static constexpr float TurnThreshold = 3.0f;
 
-    AttackHumanState(GameContext& game, Platform::Engine::ITime& time) : _game(game), _time(time) {}
+    using Keeps::Keeps;
 
     Enums::EHumanState Id() const override { return Enums::EHumanState::Attack; }
     void Enter(GameEntity& agent, CommandEntity& command) override;
@@ -43,9 +49,6 @@ public:
 private:
     static void CloseIn(GameEntity& agent, const GameEntity& target);
     static void TurnTowards(GameEntity& agent, const GameEntity& target);
-
-    GameContext& _game;
-    Platform::Engine::ITime& _time;
 };
 
 // Stands the agent up after the attack.
@@ -70,20 +73,22 @@ public:
     bool UntilComplete(GameEntity&, CommandEntity&) override { return true; }
 };
 
+// What CheckAttackHumanState keeps.
+struct CheckAttackHumanStateNeeds {
+    GameContext& _game;
+};
+
 // Fails when the creature to attack is gone.
-class CheckAttackHumanState final : public IHumanState {
+class CheckAttackHumanState final : public IHumanState, private Platform::Di::Keeps<CheckAttackHumanStateNeeds> {
 public:
     using Injection = HumanStateInterfaces;
 
-    explicit CheckAttackHumanState(GameContext& game) : _game(game) {}
+    using Keeps::Keeps;
 
     Enums::EHumanState Id() const override { return Enums::EHumanState::CheckAttack; }
     void Enter(GameEntity& agent, CommandEntity& command) override;
     void Exit(GameEntity&, CommandEntity&) override {}
     bool UntilComplete(GameEntity&, CommandEntity&) override { return true; }
-
-private:
-    GameContext& _game;
 };
 
 // Makes the next of the targets in reach the attack target, going round to the first after the
@@ -98,21 +103,24 @@ public:
     bool UntilComplete(GameEntity&, CommandEntity&) override { return true; }
 };
 
+// What ResetNpcExecutableHumanState keeps.
+struct ResetNpcExecutableHumanStateNeeds {
+    const Npc::NpcDatabase& _npcs;
+    UmpireContext& _umpire;
+};
+
 // Gives the agent's sheet back the executable mark of its NPC kind.
-class ResetNpcExecutableHumanState final : public IHumanState {
+class ResetNpcExecutableHumanState final : public IHumanState,
+                                           private Platform::Di::Keeps<ResetNpcExecutableHumanStateNeeds> {
 public:
     using Injection = HumanStateInterfaces;
 
-    ResetNpcExecutableHumanState(const Npc::NpcDatabase& npcs, UmpireContext& umpire) : _npcs(npcs), _umpire(umpire) {}
+    using Keeps::Keeps;
 
     Enums::EHumanState Id() const override { return Enums::EHumanState::ResetNpcExecutable; }
     void Enter(GameEntity& agent, CommandEntity& command) override;
     void Exit(GameEntity&, CommandEntity&) override {}
     bool UntilComplete(GameEntity&, CommandEntity&) override { return true; }
-
-private:
-    const Npc::NpcDatabase& _npcs;
-    UmpireContext& _umpire;
 };
 
 } // namespace Ecs::Humans::States

@@ -47,20 +47,22 @@ namespace Ecs::Humans::States {
 
 using HumanStateInterfaces = Platform::Di::Interfaces<IHumanState>;
 
+// What CheckWeaponHumanState keeps.
+struct CheckWeaponHumanStateNeeds {
+    ItemsContext& _items;
+};
+
 // Fails while an attack or its cooldown runs, or when the weapon in hand is no item any more.
-class CheckWeaponHumanState final : public IHumanState {
+class CheckWeaponHumanState final : public IHumanState, private Platform::Di::Keeps<CheckWeaponHumanStateNeeds> {
 public:
     using Injection = HumanStateInterfaces;
 
-    explicit CheckWeaponHumanState(ItemsContext& items) : _items(items) {}
+    using Keeps::Keeps;
 
     Enums::EHumanState Id() const override { return Enums::EHumanState::CheckWeapon; }
     void Enter(GameEntity& agent, CommandEntity& command) override;
     void Exit(GameEntity&, CommandEntity&) override {}
     bool UntilComplete(GameEntity&, CommandEntity&) override { return true; }
-
-private:
-    ItemsContext& _items;
 };
 
 // Waits while the weapon change animation runs.
@@ -74,51 +76,61 @@ public:
     bool UntilComplete(GameEntity& agent, CommandEntity& command) override;
 };
 
-// Keeps the equipped weapon of the type in hand when it can strike; otherwise takes up the fists
-// and fails, so the attack is planned again with them. A vanished target fails too.
-class SelectWeaponHumanState final : public IHumanState {
-public:
-    using Injection = HumanStateInterfaces;
-
-    SelectWeaponHumanState(Trade::IEquipmentProvider& equipment, Games::Weapons::IWeaponChangeHelper& weapons,
-                           GameContext& game)
-        : _equipment(equipment), _weapons(weapons), _game(game) {}
-
-    Enums::EHumanState Id() const override { return Enums::EHumanState::SelectWeapon; }
-    void Enter(GameEntity& agent, CommandEntity& command) override;
-    void Exit(GameEntity&, CommandEntity&) override {}
-    bool UntilComplete(GameEntity&, CommandEntity&) override { return true; }
-
-private:
+// What SelectWeaponHumanState keeps.
+struct SelectWeaponHumanStateNeeds {
     Trade::IEquipmentProvider& _equipment;
     Games::Weapons::IWeaponChangeHelper& _weapons;
     GameContext& _game;
 };
 
+// Keeps the equipped weapon of the type in hand when it can strike; otherwise takes up the fists
+// and fails, so the attack is planned again with them. A vanished target fails too.
+class SelectWeaponHumanState final : public IHumanState, private Platform::Di::Keeps<SelectWeaponHumanStateNeeds> {
+public:
+    using Injection = HumanStateInterfaces;
+
+    using Keeps::Keeps;
+
+    Enums::EHumanState Id() const override { return Enums::EHumanState::SelectWeapon; }
+    void Enter(GameEntity& agent, CommandEntity& command) override;
+    void Exit(GameEntity&, CommandEntity&) override {}
+    bool UntilComplete(GameEntity&, CommandEntity&) override { return true; }
+};
+
+// What ChangeWeaponHumanState keeps.
+struct ChangeWeaponHumanStateNeeds {
+    Games::Weapons::IWeaponChangeHelper& _weapons;
+    Platform::Engine::ITime& _time;
+};
+
 // Takes up the next available weapon and gives the change a moment.
-class ChangeWeaponHumanState final : public IHumanState {
+class ChangeWeaponHumanState final : public IHumanState, private Platform::Di::Keeps<ChangeWeaponHumanStateNeeds> {
 public:
     using Injection = HumanStateInterfaces;
 
     static constexpr float ChangePause = 0.75f;
 
-    ChangeWeaponHumanState(Games::Weapons::IWeaponChangeHelper& weapons, Platform::Engine::ITime& time)
-        : _weapons(weapons), _time(time) {}
+    using Keeps::Keeps;
 
     Enums::EHumanState Id() const override { return Enums::EHumanState::ChangeWeapon; }
     // An agent holding a weapon of no known type is a programming error: "Current: {0}".
     void Enter(GameEntity& agent, CommandEntity& command) override;
     void Exit(GameEntity& agent, CommandEntity& command) override;
     bool UntilComplete(GameEntity& agent, CommandEntity& command) override;
+};
 
-private:
-    Games::Weapons::IWeaponChangeHelper& _weapons;
+// What WeaponReloadHumanState keeps.
+struct WeaponReloadHumanStateNeeds {
+    ItemsContext& _items;
+    UmpireContext& _umpire;
+    Storekeeper::IPlayerInventory& _inventory;
+    Ui::Hud::ActionHudPanelPresenter& _hud;
     Platform::Engine::ITime& _time;
 };
 
 // Reloads the weapon in hand from the player's ammunition over the weapon's reload time, showing
 // the progress on the action panel. The magazines are set from what is taken, not topped up.
-class WeaponReloadHumanState final : public IHumanState {
+class WeaponReloadHumanState final : public IHumanState, private Platform::Di::Keeps<WeaponReloadHumanStateNeeds> {
 public:
     using Injection = HumanStateInterfaces;
 
@@ -126,9 +138,7 @@ public:
     static constexpr float FailurePause = 0.1f;
     static constexpr float SpeechDuration = 2.0f;
 
-    WeaponReloadHumanState(ItemsContext& items, UmpireContext& umpire, Storekeeper::IPlayerInventory& inventory,
-                           Ui::Hud::ActionHudPanelPresenter& hud, Platform::Engine::ITime& time)
-        : _items(items), _umpire(umpire), _inventory(inventory), _hud(hud), _time(time) {}
+    using Keeps::Keeps;
 
     Enums::EHumanState Id() const override { return Enums::EHumanState::WeaponReload; }
     void Enter(GameEntity& agent, CommandEntity& command) override;
@@ -140,38 +150,45 @@ private:
     // The FastReload of the sheet of the weapon's owner; 0 when the weapon has no owner with one.
     float FastReloadOf(const ItemsEntity& weapon);
     void Load(ItemsEntity& weapon);
+};
 
-    ItemsContext& _items;
-    UmpireContext& _umpire;
-    Storekeeper::IPlayerInventory& _inventory;
-    Ui::Hud::ActionHudPanelPresenter& _hud;
+// What VisualArmHumanState keeps.
+struct VisualArmHumanStateNeeds {
+    Games::Weapons::IWeaponChangeHelper& _weapons;
     Platform::Engine::ITime& _time;
 };
 
 // Takes the weapon back that tool work put away.
-class VisualArmHumanState final : public IHumanState {
+class VisualArmHumanState final : public IHumanState, private Platform::Di::Keeps<VisualArmHumanStateNeeds> {
 public:
     using Injection = HumanStateInterfaces;
 
     static constexpr float ShortPause = 0.1f;
     static constexpr float SwitchPause = 0.33f;
 
-    VisualArmHumanState(Games::Weapons::IWeaponChangeHelper& weapons, Platform::Engine::ITime& time)
-        : _weapons(weapons), _time(time) {}
+    using Keeps::Keeps;
 
     Enums::EHumanState Id() const override { return Enums::EHumanState::VisualArm; }
     void Enter(GameEntity& agent, CommandEntity& command) override;
     void Exit(GameEntity& agent, CommandEntity& command) override;
     bool UntilComplete(GameEntity& agent, CommandEntity& command) override;
+};
 
-private:
+// What VisualDisarmHumanState keeps.
+struct VisualDisarmHumanStateNeeds {
+    const ::Storekeeper::Weapons::IWeaponDatabase& _weaponRows;
+    Games::Weapons::IWeaponAnimations& _animations;
+    const Ui::Controls::SwitchWeaponSettings& _settings;
+    ActionsContext& _actions;
+    Handlers::IUnlockToolsIdProvider& _tools;
+    Handlers::ToolFinder& _finder;
     Games::Weapons::IWeaponChangeHelper& _weapons;
     Platform::Engine::ITime& _time;
 };
 
 // Before tool work: puts the weapon away for the fists, or takes the tool the action needs in
 // hand, leaving the marks the re-arm reads.
-class VisualDisarmHumanState final : public IHumanState {
+class VisualDisarmHumanState final : public IHumanState, private Platform::Di::Keeps<VisualDisarmHumanStateNeeds> {
 public:
     using Injection = HumanStateInterfaces;
 
@@ -181,13 +198,7 @@ public:
     // Between the unequip and the equip clip.
     static constexpr float ClipGap = 0.05f;
 
-    VisualDisarmHumanState(const ::Storekeeper::Weapons::IWeaponDatabase& weaponRows,
-                           Games::Weapons::IWeaponAnimations& animations,
-                           const Ui::Controls::SwitchWeaponSettings& settings, ActionsContext& actions,
-                           Handlers::IUnlockToolsIdProvider& tools, Handlers::ToolFinder& finder,
-                           Games::Weapons::IWeaponChangeHelper& weapons, Platform::Engine::ITime& time)
-        : _weaponRows(weaponRows), _animations(animations), _settings(settings), _actions(actions), _tools(tools),
-          _finder(finder), _weapons(weapons), _time(time) {}
+    using Keeps::Keeps;
 
     Enums::EHumanState Id() const override { return Enums::EHumanState::VisualDisarm; }
     void Enter(GameEntity& agent, CommandEntity& command) override;
@@ -199,15 +210,6 @@ private:
     bool TakeTool(GameEntity& agent, const ActionsEntity& action, bool& found);
     // The unequip clip of the agent's set, a gap, and the equip clip of the two-handed blunt set.
     float SwitchAnimationLength(const GameEntity& agent) const;
-
-    const ::Storekeeper::Weapons::IWeaponDatabase& _weaponRows;
-    Games::Weapons::IWeaponAnimations& _animations;
-    const Ui::Controls::SwitchWeaponSettings& _settings;
-    ActionsContext& _actions;
-    Handlers::IUnlockToolsIdProvider& _tools;
-    Handlers::ToolFinder& _finder;
-    Games::Weapons::IWeaponChangeHelper& _weapons;
-    Platform::Engine::ITime& _time;
 };
 
 } // namespace Ecs::Humans::States

@@ -52,7 +52,7 @@ bool SetAnimationEventSystem::Filter(GameEntity* entity) {
     return entity->hasAnimationPlayer() && entity->hasAnimation();
 }
 
-void SetAnimationEventSystem::Execute(std::vector<GameEntity*>& entities) {
+void SetAnimationEventSystem::React(std::vector<GameEntity*>& entities) {
     for (GameEntity* agent : entities) {
         agent->isActiveIK(false);
         RequestAnimationClip(*agent, "", _animations.Get(agent->animation().Action), Now());
@@ -64,12 +64,12 @@ void SetAnimationEventSystem::Execute(std::vector<GameEntity*>& entities) {
 
 SetLongAnimationEventSystem::SetLongAnimationEventSystem(GameContext& game, ILongAnimationsDatabase& animations,
                                                          Platform::Engine::ITime& time)
-    : ReactiveSystem(game.CreateCollector(GameMatcher::AnimationLong(), GroupEvent::AddedOrRemoved)),
+    : AReactiveSystem(game.CreateCollector(GameMatcher::AnimationLong(), GroupEvent::AddedOrRemoved)),
       _animations(animations), _time(time) {}
 
 bool SetLongAnimationEventSystem::Filter(GameEntity* entity) { return entity->hasAnimationPlayer(); }
 
-void SetLongAnimationEventSystem::Execute(std::vector<GameEntity*>& entities) {
+void SetLongAnimationEventSystem::React(std::vector<GameEntity*>& entities) {
     for (GameEntity* agent : entities) {
         if (agent->hasAnimationLong()) {
             const LongAnimationEntry entry = _animations.Get(agent->animationLong().Action);
@@ -100,7 +100,7 @@ bool PlayAnimationWhenAgentIsDeadSystem::Filter(GameEntity* entity) {
     return entity->isDead() && entity->hasAnimationPlayer() && !entity->isFsmBrain();
 }
 
-void PlayAnimationWhenAgentIsDeadSystem::Execute(std::vector<GameEntity*>& entities) {
+void PlayAnimationWhenAgentIsDeadSystem::React(std::vector<GameEntity*>& entities) {
     for (GameEntity* agent : entities) {
         RequestAnimationClip(*agent, "Death", _animations.Get(EHumanAnimatorAction::Die), Now());
     }
@@ -115,7 +115,7 @@ bool PlayAnimationWhenAgentIsReviveSystem::Filter(GameEntity* entity) {
     return !entity->isDead() && entity->hasAnimationPlayer();
 }
 
-void PlayAnimationWhenAgentIsReviveSystem::Execute(std::vector<GameEntity*>& entities) {
+void PlayAnimationWhenAgentIsReviveSystem::React(std::vector<GameEntity*>& entities) {
     for (GameEntity* agent : entities) {
         RequestAnimationClip(*agent, "Revive", _animations.Get(EHumanAnimatorAction::Revive), Now());
     }
@@ -125,12 +125,12 @@ void PlayAnimationWhenAgentIsReviveSystem::Execute(std::vector<GameEntity*>& ent
 
 NpcSpawnPointAddedSetStartAnimationSystem::NpcSpawnPointAddedSetStartAnimationSystem(
     GameContext& game, StructureContext& structures, CommandContext& commands, ILongAnimationsDatabase& animations)
-    : ReactiveSystem(game.CreateCollector(GameMatcher::SpawnPoint())), _structures(structures), _commands(commands),
+    : AReactiveSystem(game.CreateCollector(GameMatcher::SpawnPoint())), _structures(structures), _commands(commands),
       _animations(animations) {}
 
 bool NpcSpawnPointAddedSetStartAnimationSystem::Filter(GameEntity* entity) { return entity->hasSpawnPoint(); }
 
-void NpcSpawnPointAddedSetStartAnimationSystem::Execute(std::vector<GameEntity*>& entities) {
+void NpcSpawnPointAddedSetStartAnimationSystem::React(std::vector<GameEntity*>& entities) {
     for (GameEntity* agent : entities) {
         const StructureEntity* point = GetEntityWithName(_structures, agent->spawnPoint().Value);
         if (point == nullptr || !point->hasStartLongAnimationOnSpawn() || point->isSleeping()) continue;
@@ -153,13 +153,13 @@ void NpcSpawnPointAddedSetStartAnimationSystem::Execute(std::vector<GameEntity*>
 
 PlayAgentDeadTweenAnimationIsContainerEmptySystem::PlayAgentDeadTweenAnimationIsContainerEmptySystem(
     StorekeeperContext& containers, StructureContext& structures, GameContext& game)
-    : ReactiveSystem(containers.CreateCollector(StorekeeperMatcher::Empty())), _structures(structures), _game(game) {}
+    : AReactiveSystem(containers.CreateCollector(StorekeeperMatcher::Empty())), _structures(structures), _game(game) {}
 
 bool PlayAgentDeadTweenAnimationIsContainerEmptySystem::Filter(StorekeeperEntity* entity) {
     return entity->hasContainerType() && entity->containerType().Value == Storekeeper::EContainerType::Corpse;
 }
 
-void PlayAgentDeadTweenAnimationIsContainerEmptySystem::Execute(std::vector<StorekeeperEntity*>& entities) {
+void PlayAgentDeadTweenAnimationIsContainerEmptySystem::React(std::vector<StorekeeperEntity*>& entities) {
     for (StorekeeperEntity* container : entities) {
         if (!container->hasOwner()) continue;
         const StructureEntity* structure = GetEntityWithId(_structures, container->owner().Id);

@@ -8,6 +8,7 @@
 #include "ecs/Storekeeper/StorekeeperContext.h"
 #include "ecs/Storekeeper/StorekeeperEntity.h"
 #include "ecs/Structure/StructureContext.h"
+#include "ecs/Systems.h"
 #include "platform/di/Injection.h"
 #include "platform/ecs/ReactiveSystem.h"
 
@@ -36,8 +37,6 @@ using GameReactiveInterfaces = Platform::Di::Interfaces<Platform::Ecs::ISystem, 
 // The systems that request a short action's clip from the short database at the game's time.
 class AShortAnimationRequestSystem : public Platform::Ecs::ReactiveSystem<GameEntity> {
 public:
-    using ReactiveSystem::Execute;
-
 protected:
     AShortAnimationRequestSystem(GameContext& game, const Platform::Ecs::Matcher& trigger,
                                  Platform::Ecs::GroupEvent groupEvent, IAnimationsDatabase& animations,
@@ -55,24 +54,19 @@ public:
 
     SetAnimationEventSystem(GameContext& game, IAnimationsDatabase& animations, Platform::Engine::ITime& time);
 
-    using AShortAnimationRequestSystem::Execute;
-
 protected:
     bool Filter(GameEntity* entity) override;
-    void Execute(std::vector<GameEntity*>& entities) override;
+    void React(std::vector<GameEntity*>& entities) override;
 };
 
 // A long action enters and loops; its removal stops the loop and reports the action done.
-class SetLongAnimationEventSystem final : public Platform::Ecs::ReactiveSystem<GameEntity> {
+class SetLongAnimationEventSystem final : public Ecs::AReactiveSystem<GameEntity> {
 public:
-    using Injection = GameReactiveInterfaces;
-
     SetLongAnimationEventSystem(GameContext& game, ILongAnimationsDatabase& animations, Platform::Engine::ITime& time);
-    using ReactiveSystem::Execute;
 
 protected:
     bool Filter(GameEntity* entity) override;
-    void Execute(std::vector<GameEntity*>& entities) override;
+    void React(std::vector<GameEntity*>& entities) override;
 
 private:
     ILongAnimationsDatabase& _animations;
@@ -87,11 +81,9 @@ public:
     PlayAnimationWhenAgentIsDeadSystem(GameContext& game, IAnimationsDatabase& animations,
                                        Platform::Engine::ITime& time);
 
-    using AShortAnimationRequestSystem::Execute;
-
 protected:
     bool Filter(GameEntity* entity) override;
-    void Execute(std::vector<GameEntity*>& entities) override;
+    void React(std::vector<GameEntity*>& entities) override;
 };
 
 // Every revived creature, state machine or not, gets up with the revive clip.
@@ -102,25 +94,20 @@ public:
     PlayAnimationWhenAgentIsReviveSystem(GameContext& game, IAnimationsDatabase& animations,
                                          Platform::Engine::ITime& time);
 
-    using AShortAnimationRequestSystem::Execute;
-
 protected:
     bool Filter(GameEntity* entity) override;
-    void Execute(std::vector<GameEntity*>& entities) override;
+    void React(std::vector<GameEntity*>& entities) override;
 };
 
 // A creature placed at a spawn point that asks for a long animation starts it through a command.
-class NpcSpawnPointAddedSetStartAnimationSystem final : public Platform::Ecs::ReactiveSystem<GameEntity> {
+class NpcSpawnPointAddedSetStartAnimationSystem final : public Ecs::AReactiveSystem<GameEntity> {
 public:
-    using Injection = GameReactiveInterfaces;
-
     NpcSpawnPointAddedSetStartAnimationSystem(GameContext& game, StructureContext& structures, CommandContext& commands,
                                               ILongAnimationsDatabase& animations);
-    using ReactiveSystem::Execute;
 
 protected:
     bool Filter(GameEntity* entity) override;
-    void Execute(std::vector<GameEntity*>& entities) override;
+    void React(std::vector<GameEntity*>& entities) override;
 
 private:
     StructureContext& _structures;
@@ -129,18 +116,14 @@ private:
 };
 
 // An emptied corpse container hides its dead creature for good.
-class PlayAgentDeadTweenAnimationIsContainerEmptySystem final
-    : public Platform::Ecs::ReactiveSystem<StorekeeperEntity> {
+class PlayAgentDeadTweenAnimationIsContainerEmptySystem final : public Ecs::AReactiveSystem<StorekeeperEntity> {
 public:
-    using Injection = GameReactiveInterfaces;
-
     PlayAgentDeadTweenAnimationIsContainerEmptySystem(StorekeeperContext& containers, StructureContext& structures,
                                                       GameContext& game);
-    using ReactiveSystem::Execute;
 
 protected:
     bool Filter(StorekeeperEntity* entity) override;
-    void Execute(std::vector<StorekeeperEntity*>& entities) override;
+    void React(std::vector<StorekeeperEntity*>& entities) override;
 
 private:
     StructureContext& _structures;

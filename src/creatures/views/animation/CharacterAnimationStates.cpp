@@ -38,13 +38,13 @@ void CharacterAnimationStateProvider::OnChangeEvent(GameEntity& entity) {
 
 ChangeCharacterAnimationExecuteEventSystem::ChangeCharacterAnimationExecuteEventSystem(
     GameContext& game, CharacterAnimationStateProvider& provider)
-    : ReactiveSystem(game.CreateCollector(GameMatcher::CharacterAnimationExecuteEvent())), _provider(provider) {}
+    : AReactiveSystem(game.CreateCollector(GameMatcher::CharacterAnimationExecuteEvent())), _provider(provider) {}
 
 bool ChangeCharacterAnimationExecuteEventSystem::Filter(GameEntity* entity) {
     return entity->hasCharacterAnimationExecuteEvent() && entity->hasCharacterAnimationType();
 }
 
-void ChangeCharacterAnimationExecuteEventSystem::Execute(std::vector<GameEntity*>& entities) {
+void ChangeCharacterAnimationExecuteEventSystem::React(std::vector<GameEntity*>& entities) {
     for (GameEntity* entity : entities) {
         // A handler may have destroyed this or another collected creature.
         if (entity->isEnabled() && entity->hasCharacterAnimationExecuteEvent()) _provider.OnChangeEvent(*entity);

@@ -3,6 +3,7 @@
 #include "creatures/ICharacterAnimationState.h"
 #include "ecs/Game/GameContext.h"
 #include "ecs/Game/GameEntity.h"
+#include "ecs/Systems.h"
 #include "platform/core/InsertionOrderedMap.h"
 #include "platform/di/Injection.h"
 #include "platform/ecs/ReactiveSystem.h"
@@ -28,33 +29,32 @@ private:
     std::vector<std::string> _keys; // reused, so a frame's events allocate nothing after warm-up
 };
 
-class ChangeCharacterAnimationExecuteEventSystem final : public Platform::Ecs::ReactiveSystem<GameEntity> {
+class ChangeCharacterAnimationExecuteEventSystem final : public Ecs::AReactiveSystem<GameEntity> {
 public:
-    using Injection = Platform::Di::Interfaces<Platform::Ecs::ISystem, Platform::Ecs::IReactiveSystem>;
-
     ChangeCharacterAnimationExecuteEventSystem(GameContext& game, CharacterAnimationStateProvider& provider);
-    using ReactiveSystem::Execute;
 
 protected:
     bool Filter(GameEntity* entity) override;
-    void Execute(std::vector<GameEntity*>& entities) override;
+    void React(std::vector<GameEntity*>& entities) override;
 
 private:
     CharacterAnimationStateProvider& _provider;
 };
 
+// What NestCharacterState keeps.
+struct NestCharacterStateNeeds {
+    GameContext& _game;
+};
+
 // A nest's events: its effects, its living and dead looks, and where its minions gather.
-class NestCharacterState final : public ICharacterAnimationState {
+class NestCharacterState final : public ICharacterAnimationState, private Platform::Di::Keeps<NestCharacterStateNeeds> {
 public:
     using Injection = Platform::Di::Interfaces<ICharacterAnimationState>;
 
-    explicit NestCharacterState(GameContext& game) : _game(game) {}
+    using Keeps::Keeps;
 
     ECharacterAnimationType Type() const override { return ECharacterAnimationType::Nest; }
     void Process(GameEntity& entity, const std::string& key) override;
-
-private:
-    GameContext& _game;
 };
 
 } // namespace Ecs::Games

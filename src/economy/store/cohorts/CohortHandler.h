@@ -29,24 +29,24 @@ public:
     virtual void UpdateCohort(const Trade::IProduct& product) = 0;
 };
 
+// What CohortHandler keeps.
+struct CohortHandlerNeeds {
+    SharedContext& _shared;
+    const Assets::CohortSettingsDatabase& _cohorts;
+    Zelk::Analytics::IAnalytics& _analytics;
+    Zelk::Analytics::IAttribution& _attribution;
+};
+
 // A Default player becomes a Payer on the first paid product other than the default subscription.
-class CohortHandler final : public ICohortHandler {
+class CohortHandler final : public ICohortHandler, private Platform::Di::Keeps<CohortHandlerNeeds> {
 public:
     static constexpr std::string_view SubscriptionProduct = "Product.Subscription.Default";
 
     using Injection = Platform::Di::Interfaces<ICohortHandler>;
 
-    CohortHandler(SharedContext& shared, const Assets::CohortSettingsDatabase& cohorts,
-                  Zelk::Analytics::IAnalytics& analytics, Zelk::Analytics::IAttribution& attribution)
-        : _shared(shared), _cohorts(cohorts), _analytics(analytics), _attribution(attribution) {}
+    using Keeps::Keeps;
 
     void UpdateCohort(const Trade::IProduct& product) override;
-
-private:
-    SharedContext& _shared;
-    const Assets::CohortSettingsDatabase& _cohorts;
-    Zelk::Analytics::IAnalytics& _analytics;
-    Zelk::Analytics::IAttribution& _attribution;
 };
 
 // When a gameplay or world-map scene starts: a player past three days without a real-money purchase

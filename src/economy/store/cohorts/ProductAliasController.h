@@ -11,19 +11,25 @@ class SharedContext;
 
 namespace TradeImplementation {
 
+// What ProductAliasController keeps.
+struct ProductAliasControllerNeeds {
+    SharedContext& _shared;
+    const IProductDatabase& _products;
+    const Assets::ProductAliasDatabase& _aliases;
+    const Assets::IFeaturesDatabase& _features;
+    const Assets::CohortSettingsDatabase& _cohorts;
+    const Assets::CustomerSettingsDatabase& _customers;
+};
+
 // Turns an alias into the products that fit the player: a customer type that overrides the alias's
 // feature with a non-empty element wins, in the order of the customer bits; otherwise the player's
 // cohort decides.
-class ProductAliasController final : public IProductAliasController {
+class ProductAliasController final : public IProductAliasController,
+                                     private Platform::Di::Keeps<ProductAliasControllerNeeds> {
 public:
     using Injection = Platform::Di::Interfaces<IProductAliasController>;
 
-    ProductAliasController(SharedContext& shared, const IProductDatabase& products,
-                           const Assets::ProductAliasDatabase& aliases, const Assets::IFeaturesDatabase& features,
-                           const Assets::CohortSettingsDatabase& cohorts,
-                           const Assets::CustomerSettingsDatabase& customers)
-        : _shared(shared), _products(products), _aliases(aliases), _features(features), _cohorts(cohorts),
-          _customers(customers) {}
+    using Keeps::Keeps;
 
     // Throws, naming the alias, when its list is empty or its first product is not in the catalogue.
     const Trade::IProduct& GetProduct(const Trade::ProductAliasId& alias) const override;
@@ -34,14 +40,6 @@ public:
     // row, or while there is no player with a cohort; a row without the element or feature that the
     // player's settings ask for throws the row's error.
     const std::vector<ProductIdElement>& GetProductIds(const Trade::ProductAliasId& alias) const;
-
-private:
-    SharedContext& _shared;
-    const IProductDatabase& _products;
-    const Assets::ProductAliasDatabase& _aliases;
-    const Assets::IFeaturesDatabase& _features;
-    const Assets::CohortSettingsDatabase& _cohorts;
-    const Assets::CustomerSettingsDatabase& _customers;
 };
 
 } // namespace TradeImplementation

@@ -26,87 +26,96 @@ class IAnalytics;
 
 namespace TradeImplementation {
 
+// What MotorcycleAnalytics keeps.
+struct MotorcycleAnalyticsNeeds {
+    Zelk::Analytics::IAnalytics& _analytics;
+};
+
 // Sends where the motorcycle purchase came from, when the funnel stored it.
-class MotorcycleAnalytics {
+class MotorcycleAnalytics : private Platform::Di::Keeps<MotorcycleAnalyticsNeeds> {
 public:
-    explicit MotorcycleAnalytics(Zelk::Analytics::IAnalytics& analytics) : _analytics(analytics) {}
+    using Keeps::Keeps;
 
     void SendPurchaseAnalytics();
+};
 
-private:
+// What VipHandler keeps.
+struct VipHandlerNeeds {
+    SharedContext& _shared;
     Zelk::Analytics::IAnalytics& _analytics;
 };
 
 // Buying the VIP product makes the player a VIP customer (the other customer bits stay).
-class VipHandler final : public IProductPurchasedListener {
+class VipHandler final : public IProductPurchasedListener, private Platform::Di::Keeps<VipHandlerNeeds> {
 public:
     static constexpr std::string_view VipProduct = "Product.Vip.Default";
 
     using Injection = Platform::Di::Interfaces<IProductPurchasedListener>;
 
-    VipHandler(SharedContext& shared, Zelk::Analytics::IAnalytics& analytics)
-        : _shared(shared), _analytics(analytics) {}
+    using Keeps::Keeps;
 
     void OnProductPurchased(const Trade::ProductId& productId) override;
-
-private:
-    SharedContext& _shared;
-    Zelk::Analytics::IAnalytics& _analytics;
 };
 
-class MotorcyclePurchaseListener final : public IProductPurchasedListener {
+// What MotorcyclePurchaseListener keeps.
+struct MotorcyclePurchaseListenerNeeds {
+    SharedContext& _shared;
+    MotorcycleAnalytics& _analytics;
+};
+
+class MotorcyclePurchaseListener final : public IProductPurchasedListener,
+                                         private Platform::Di::Keeps<MotorcyclePurchaseListenerNeeds> {
 public:
     static constexpr std::string_view MotorcycleProduct = "Product.Motorcycle";
 
     using Injection = Platform::Di::Interfaces<IProductPurchasedListener>;
 
-    MotorcyclePurchaseListener(SharedContext& shared, MotorcycleAnalytics& analytics)
-        : _shared(shared), _analytics(analytics) {}
+    using Keeps::Keeps;
 
     void OnProductPurchased(const Trade::ProductId& productId) override;
+};
 
-private:
+// What ChestVipInitializer keeps.
+struct ChestVipInitializerNeeds {
     SharedContext& _shared;
-    MotorcycleAnalytics& _analytics;
+    const Trade::IInventory& _inventory;
 };
 
 // Once when the project container starts: the VIP chest is there when the inventory holds its item.
-class ChestVipInitializer final : public Platform::Di::IInitializable {
+class ChestVipInitializer final : public Platform::Di::IInitializable,
+                                  private Platform::Di::Keeps<ChestVipInitializerNeeds> {
 public:
     static constexpr std::string_view ChestItem = "Chest.Upgrade";
 
     using Injection = Platform::Di::Interfaces<Platform::Di::IInitializable>;
 
-    ChestVipInitializer(SharedContext& shared, const Trade::IInventory& inventory)
-        : _shared(shared), _inventory(inventory) {}
+    using Keeps::Keeps;
 
     void Initialize() override;
-
-private:
-    SharedContext& _shared;
-    const Trade::IInventory& _inventory;
 };
 
 } // namespace TradeImplementation
 
 namespace Ecs::Shared {
 
-// A real-money purchase stamps the player's latest purchase and marks them payment compliant. Only
-// the products of the paid table count: their quantity variants are not in it.
-class RefreshLatestPurchaseTimestampListener final : public TradeImplementation::IProductPurchasedListener {
-public:
-    using Injection = Platform::Di::Interfaces<TradeImplementation::IProductPurchasedListener>;
-
-    RefreshLatestPurchaseTimestampListener(SharedContext& shared, const TradeImplementation::IPaidProducts& paid,
-                                           const Ecs::IClock& clock)
-        : _shared(shared), _paid(paid), _clock(clock) {}
-
-    void OnProductPurchased(const Trade::ProductId& productId) override;
-
-private:
+// What RefreshLatestPurchaseTimestampListener keeps.
+struct RefreshLatestPurchaseTimestampListenerNeeds {
     SharedContext& _shared;
     const TradeImplementation::IPaidProducts& _paid;
     const Ecs::IClock& _clock;
+};
+
+// A real-money purchase stamps the player's latest purchase and marks them payment compliant. Only
+// the products of the paid table count: their quantity variants are not in it.
+class RefreshLatestPurchaseTimestampListener final
+    : public TradeImplementation::IProductPurchasedListener,
+      private Platform::Di::Keeps<RefreshLatestPurchaseTimestampListenerNeeds> {
+public:
+    using Injection = Platform::Di::Interfaces<TradeImplementation::IProductPurchasedListener>;
+
+    using Keeps::Keeps;
+
+    void OnProductPurchased(const Trade::ProductId& productId) override;
 };
 
 } // namespace Ecs::Shared

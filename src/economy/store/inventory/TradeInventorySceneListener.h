@@ -10,17 +10,20 @@
 
 namespace TradeImplementation {
 
-class TradeInventorySceneListener final : public Ecs::Storekeeper::IOnTradeInventoryChangedListener {
+// What TradeInventorySceneListener keeps.
+struct TradeInventorySceneListenerNeeds {
+    InventoryEcsController& _inventory;
+};
+
+class TradeInventorySceneListener final : public Ecs::Storekeeper::IOnTradeInventoryChangedListener,
+                                          private Platform::Di::Keeps<TradeInventorySceneListenerNeeds> {
 public:
     using Injection = Platform::Di::Interfaces<Ecs::Storekeeper::IOnTradeInventoryChangedListener>;
 
-    explicit TradeInventorySceneListener(InventoryEcsController& inventory) : _inventory(inventory) {}
+    using Keeps::Keeps;
 
     void OnInventoryChange(StorageEntity& tradeItem) override { _inventory.OnInventoryChange(tradeItem); }
     void OnItemRemoved(const Trade::TradeItemId& tradeItem) override { _inventory.OnItemRemoved(tradeItem); }
-
-private:
-    InventoryEcsController& _inventory;
 };
 
 } // namespace TradeImplementation

@@ -41,21 +41,22 @@ public:
     virtual std::shared_ptr<Trade::IPrice> Create(const Trade::SkuId& sku) const = 0;
 };
 
-class PriceFactory final : public IPriceFactory {
+// What PriceFactory keeps.
+struct PriceFactoryNeeds {
+    const ICurrencyToTradeItemConverter& _converter;
+    const Assets::SkuDatabase& _skus;
+};
+
+class PriceFactory final : public IPriceFactory, private Platform::Di::Keeps<PriceFactoryNeeds> {
 public:
     using Injection = Platform::Di::Interfaces<IPriceFactory>;
-    PriceFactory(const ICurrencyToTradeItemConverter& converter, const Assets::SkuDatabase& skus)
-        : _converter(converter), _skus(skus) {}
+    using Keeps::Keeps;
 
     std::shared_ptr<Trade::IPrice> Create(const Trade::ProductId& product, const Assets::PriceEntry& price,
                                           std::int32_t quantity) const override;
     std::shared_ptr<Trade::IPrice> Create(Trade::ECurrencyType currencyType, std::int32_t price,
                                           const std::string& product) const override;
     std::shared_ptr<Trade::IPrice> Create(const Trade::SkuId& sku) const override;
-
-private:
-    const ICurrencyToTradeItemConverter& _converter;
-    const Assets::SkuDatabase& _skus;
 };
 
 class IProductFactory {
@@ -70,19 +71,20 @@ public:
                                                     std::int32_t quantity) const = 0;
 };
 
-class ProductFactory final : public IProductFactory {
+// What ProductFactory keeps.
+struct ProductFactoryNeeds {
+    const IPriceFactory& _prices;
+    const Assets::TradeItemDatabase& _tradeItems;
+};
+
+class ProductFactory final : public IProductFactory, private Platform::Di::Keeps<ProductFactoryNeeds> {
 public:
     using Injection = Platform::Di::Interfaces<IProductFactory>;
-    ProductFactory(const IPriceFactory& prices, const Assets::TradeItemDatabase& tradeItems)
-        : _prices(prices), _tradeItems(tradeItems) {}
+    using Keeps::Keeps;
 
     std::shared_ptr<Trade::IProduct> Create(const Assets::ProductEntry& entry) const override;
     std::shared_ptr<Trade::IProduct> Create(const Assets::ProductEntry& entry, const Trade::ProductId& id,
                                             std::int32_t quantity) const override;
-
-private:
-    const IPriceFactory& _prices;
-    const Assets::TradeItemDatabase& _tradeItems;
 };
 
 } // namespace TradeImplementation

@@ -21,16 +21,23 @@ class IItemsDatabase;
 
 namespace TradeImplementation {
 
-class BuyNotificatorController final : public IBuyNotificator {
+// What BuyNotificatorController keeps.
+struct BuyNotificatorControllerNeeds {
+    const IProductDatabase& _products;
+    const Ui::IIconDatabase& _icons;
+    Ui::Popup::IPopupBuilder& _popup;
+    const Zelk::Storekeeper::IItemsDatabase& _items;
+};
+
+class BuyNotificatorController final : public IBuyNotificator,
+                                       private Platform::Di::Keeps<BuyNotificatorControllerNeeds> {
 public:
     static constexpr const char* DescriptionKey = "Ui.Messages.BuyComplete.Description.";
     static constexpr const char* CaptionKey = "Ui.Messages.BuyComplete.Caption";
     static constexpr const char* OkKey = "Ui.Buttons.Ok";
 
     using Injection = Platform::Di::Interfaces<IBuyNotificator>;
-    BuyNotificatorController(const IProductDatabase& products, const Ui::IIconDatabase& icons,
-                             Ui::Popup::IPopupBuilder& popup, const Zelk::Storekeeper::IItemsDatabase& items)
-        : _products(products), _icons(icons), _popup(popup), _items(items) {}
+    using Keeps::Keeps;
 
     bool IsWait() const override { return _request; }
     void SetMessage(const std::string& iconId, EBuyTargetStorage target) override;
@@ -44,10 +51,6 @@ private:
     void TryShow(const Trade::ProductId& product);
     void Show(const Trade::ProductId& product);
 
-    const IProductDatabase& _products;
-    const Ui::IIconDatabase& _icons;
-    Ui::Popup::IPopupBuilder& _popup;
-    const Zelk::Storekeeper::IItemsDatabase& _items;
     std::optional<std::string> _message;
     bool _request = false;
 };

@@ -67,20 +67,28 @@ private:
     std::vector<InventoryGain> _gains;
 };
 
+// What OutcomeGameplayFiller keeps.
+struct OutcomeGameplayFillerNeeds {
+    Platform::Di::SignalBus& _bus;
+    GameContext& _game;
+    Trade::IStorage& _storage;
+    Storekeeper::PickingUp::IGiveStrategy& _give;
+    IBuyNotificator& _notificator;
+    Saves::ISaveBridge& _save;
+};
+
 // In a location: hands the new claimable mailbox entries to the player, after each purchase and
 // once the location has loaded (the goods bought on the map).
 class OutcomeGameplayFiller final : public Platform::Di::IInitializable,
                                     public Platform::Di::IDisposable,
-                                    public Ui::IOnLocationLoadedListener {
+                                    public Ui::IOnLocationLoadedListener,
+                                    private Platform::Di::Keeps<OutcomeGameplayFillerNeeds> {
 public:
     static constexpr const char* CrateIcon = "Crate.Icon";
 
     using Injection = Platform::Di::Interfaces<Platform::Di::IInitializable, Platform::Di::IDisposable,
                                                Ui::IOnLocationLoadedListener>;
-    OutcomeGameplayFiller(Platform::Di::SignalBus& bus, GameContext& game, Trade::IStorage& storage,
-                          Storekeeper::PickingUp::IGiveStrategy& give, IBuyNotificator& notificator,
-                          Saves::ISaveBridge& save)
-        : _bus(bus), _game(game), _storage(storage), _give(give), _notificator(notificator), _save(save) {}
+    using Keeps::Keeps;
 
     void Initialize() override;
     void Dispose() override;
@@ -91,30 +99,29 @@ public:
 private:
     void HandOver(const std::string& icon);
 
-    Platform::Di::SignalBus& _bus;
-    GameContext& _game;
-    Trade::IStorage& _storage;
-    Storekeeper::PickingUp::IGiveStrategy& _give;
-    IBuyNotificator& _notificator;
-    Saves::ISaveBridge& _save;
     Platform::Di::SignalToken _token = 0;
     bool _subscribed = false;
 };
 
+// What OutcomeMapFiller keeps.
+struct OutcomeMapFillerNeeds {
+    Platform::Di::SignalBus& _bus;
+    IBuyNotificator& _notificator;
+    Saves::ISaveBridge& _save;
+};
+
 // On the world map everything stays in the mailbox.
-class OutcomeMapFiller final : public Platform::Di::IInitializable, public Platform::Di::IDisposable {
+class OutcomeMapFiller final : public Platform::Di::IInitializable,
+                               public Platform::Di::IDisposable,
+                               private Platform::Di::Keeps<OutcomeMapFillerNeeds> {
 public:
     using Injection = Platform::Di::Interfaces<Platform::Di::IInitializable, Platform::Di::IDisposable>;
-    OutcomeMapFiller(Platform::Di::SignalBus& bus, IBuyNotificator& notificator, Saves::ISaveBridge& save)
-        : _bus(bus), _notificator(notificator), _save(save) {}
+    using Keeps::Keeps;
 
     void Initialize() override;
     void Dispose() override;
 
 private:
-    Platform::Di::SignalBus& _bus;
-    IBuyNotificator& _notificator;
-    Saves::ISaveBridge& _save;
     Platform::Di::SignalToken _token = 0;
     bool _subscribed = false;
 };

@@ -31,15 +31,26 @@ class IAnalytics;
 
 namespace TradeImplementation {
 
-class PaidPurchaser final : public IPurchaser, public Platform::Di::IInitializable, public Platform::Di::IDisposable {
+// What PaidPurchaser keeps.
+struct PaidPurchaserNeeds {
+    Platform::Billing::IBilling& _billing;
+    const Assets::SkuDatabase& _skus;
+    const IPaidProducts& _paid;
+    IOutcomeFiller& _outcome;
+    SharedContext& _shared;
+    ICohortHandler& _cohort;
+    Zelk::Analytics::IAnalytics& _analytics;
+    Saves::ISaveBridge& _save;
+};
+
+class PaidPurchaser final : public IPurchaser,
+                            public Platform::Di::IInitializable,
+                            public Platform::Di::IDisposable,
+                            private Platform::Di::Keeps<PaidPurchaserNeeds> {
 public:
     using Injection = Platform::Di::Interfaces<IPurchaser, Platform::Di::IInitializable, Platform::Di::IDisposable>;
 
-    PaidPurchaser(Platform::Billing::IBilling& billing, const Assets::SkuDatabase& skus, const IPaidProducts& paid,
-                  IOutcomeFiller& outcome, SharedContext& shared, ICohortHandler& cohort,
-                  Zelk::Analytics::IAnalytics& analytics, Saves::ISaveBridge& save)
-        : _billing(billing), _skus(skus), _paid(paid), _outcome(outcome), _shared(shared), _cohort(cohort),
-          _analytics(analytics), _save(save) {}
+    using Keeps::Keeps;
     PaidPurchaser(const PaidPurchaser&) = delete;
     PaidPurchaser& operator=(const PaidPurchaser&) = delete;
 
@@ -63,14 +74,6 @@ private:
                   const Trade::PurchaseCallback& callback);
     const Trade::IProduct* FindBySku(const std::string& sku) const;
 
-    Platform::Billing::IBilling& _billing;
-    const Assets::SkuDatabase& _skus;
-    const IPaidProducts& _paid;
-    IOutcomeFiller& _outcome;
-    SharedContext& _shared;
-    ICohortHandler& _cohort;
-    Zelk::Analytics::IAnalytics& _analytics;
-    Saves::ISaveBridge& _save;
     // The purchases waiting for the billing, by store SKU.
     std::map<std::string, Waiting> _waiting;
     std::uint64_t _updates = 0;

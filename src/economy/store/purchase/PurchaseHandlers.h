@@ -55,18 +55,21 @@ private:
     bool _subscribed = false;
 };
 
+// What PurchaseListener keeps.
+struct PurchaseListenerNeeds {
+    DuderoContext& _ui;
+};
+
 // Covers the interface with the purchase overlay while a purchase runs.
-class PurchaseListener final : public IPurchaseListener {
+class PurchaseListener final : public IPurchaseListener, private Platform::Di::Keeps<PurchaseListenerNeeds> {
 public:
     using Injection = Platform::Di::Interfaces<IPurchaseListener>;
-    explicit PurchaseListener(DuderoContext& ui) : _ui(ui) {}
+    using Keeps::Keeps;
     void OnBeforePurchase(const Trade::ProductId& product) override;
     void OnPurchase(const Trade::ProductId& product, Trade::EPurchaseResult result) override;
 
 private:
     void Show(bool visible);
-
-    DuderoContext& _ui;
 };
 
 } // namespace TradeImplementation

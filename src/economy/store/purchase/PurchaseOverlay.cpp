@@ -40,7 +40,7 @@ void PurchaseOverlaySystem::Initialize() { _widget.BuildHierarchy(_context, _con
 
 bool PurchaseOverlaySystem::Filter(DuderoEntity*) { return true; }
 
-void PurchaseOverlaySystem::Execute(std::vector<DuderoEntity*>&) {
+void PurchaseOverlaySystem::React(std::vector<DuderoEntity*>&) {
     if (!_context.hasPurchaseOverlay()) return;
     _widget.SetVisibility(_context.purchaseOverlay().IsVisible);
 }

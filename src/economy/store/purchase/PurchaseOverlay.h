@@ -36,14 +36,13 @@ public:
     using Injection = Platform::Di::Interfaces<Platform::Ecs::ISystem, Platform::Ecs::IReactiveSystem,
                                                Platform::Ecs::IInitializeSystem>;
     PurchaseOverlaySystem(DuderoContext& context, PurchaseOverlayWidget& widget);
-    using Platform::Ecs::ReactiveSystem<DuderoEntity>::Execute;
 
     // Builds the widget's element under the interface root.
     void Initialize() override;
 
 protected:
     bool Filter(DuderoEntity* entity) override;
-    void Execute(std::vector<DuderoEntity*>& entities) override;
+    void React(std::vector<DuderoEntity*>& entities) override;
 
 private:
     DuderoContext& _context;

@@ -57,26 +57,32 @@ private:
     std::vector<IAffordanceChecker*> _checkers;
 };
 
-// The inventory holds the discounted price of the price's currency.
-class CurrencyAffordanceChecker final : public IAffordanceChecker {
-public:
-    using Injection = Platform::Di::Interfaces<IAffordanceChecker>;
-    explicit CurrencyAffordanceChecker(const Trade::IInventory& inventory) : _inventory(inventory) {}
-    bool IsAffordable(const Trade::IProduct& product) override;
-
-private:
+// What CurrencyAffordanceChecker keeps.
+struct CurrencyAffordanceCheckerNeeds {
     const Trade::IInventory& _inventory;
 };
 
-// A rewarded video can be shown now.
-class AdvertiseAffordanceChecker final : public IAffordanceChecker {
+// The inventory holds the discounted price of the price's currency.
+class CurrencyAffordanceChecker final : public IAffordanceChecker,
+                                        private Platform::Di::Keeps<CurrencyAffordanceCheckerNeeds> {
 public:
     using Injection = Platform::Di::Interfaces<IAffordanceChecker>;
-    explicit AdvertiseAffordanceChecker(IRewardedAdvertiseProvider& provider) : _provider(provider) {}
+    using Keeps::Keeps;
     bool IsAffordable(const Trade::IProduct& product) override;
+};
 
-private:
+// What AdvertiseAffordanceChecker keeps.
+struct AdvertiseAffordanceCheckerNeeds {
     IRewardedAdvertiseProvider& _provider;
+};
+
+// A rewarded video can be shown now.
+class AdvertiseAffordanceChecker final : public IAffordanceChecker,
+                                         private Platform::Di::Keeps<AdvertiseAffordanceCheckerNeeds> {
+public:
+    using Injection = Platform::Di::Interfaces<IAffordanceChecker>;
+    using Keeps::Keeps;
+    bool IsAffordable(const Trade::IProduct& product) override;
 };
 
 class FreeAffordanceChecker final : public IAffordanceChecker {
@@ -122,65 +128,70 @@ private:
     std::vector<IPurchaser*> _purchasers;
 };
 
-// What everybody gets as the purchasers' facade: the purchase signal before and after. A purchase
-// that throws before it ended still ends, with Failure, so nothing waits for it for ever.
-class SignalPurchasersProxyFacade final : public IPurchasersFacade {
-public:
-    using Injection = Platform::Di::Interfaces<IPurchasersFacade>;
-    SignalPurchasersProxyFacade(IPlainPurchasersFacade& facade, Platform::Di::SignalBus& bus)
-        : _facade(facade), _bus(bus) {}
-    void Purchase(const Trade::IProduct& product, Trade::PurchaseCallback callback) override;
-
-private:
+// What SignalPurchasersProxyFacade keeps.
+struct SignalPurchasersProxyFacadeNeeds {
     IPlainPurchasersFacade& _facade;
     Platform::Di::SignalBus& _bus;
+};
+
+// What everybody gets as the purchasers' facade: the purchase signal before and after. A purchase
+// that throws before it ended still ends, with Failure, so nothing waits for it for ever.
+class SignalPurchasersProxyFacade final : public IPurchasersFacade,
+                                          private Platform::Di::Keeps<SignalPurchasersProxyFacadeNeeds> {
+public:
+    using Injection = Platform::Di::Interfaces<IPurchasersFacade>;
+    using Keeps::Keeps;
+    void Purchase(const Trade::IProduct& product, Trade::PurchaseCallback callback) override;
 };
 
 // Declares the purchase signal, optional, unless the bus has it.
 void DeclareOnPurchaseSignal(Platform::Di::SignalBus& bus);
 
-class CurrencyPurchaser final : public IPurchaser {
-public:
-    using Injection = Platform::Di::Interfaces<IPurchaser>;
-    CurrencyPurchaser(Trade::IInventory& inventory, IOutcomeFiller& outcome)
-        : _inventory(inventory), _outcome(outcome) {}
-    bool CanBuy(const Trade::IProduct& product) override;
-    void Buy(const Trade::IProduct& product, Trade::PurchaseCallback callback) override;
-
-private:
+// What CurrencyPurchaser keeps.
+struct CurrencyPurchaserNeeds {
     Trade::IInventory& _inventory;
     IOutcomeFiller& _outcome;
 };
 
-// Counts finished adverts on the product's advert counter, which a purchase never lowers: once it
-// reached the amount, every further finished advert of the product gives the outcome.
-class AdvertisePurchaser final : public IPurchaser {
+class CurrencyPurchaser final : public IPurchaser, private Platform::Di::Keeps<CurrencyPurchaserNeeds> {
 public:
-    static constexpr const char* WatchedCounter = "Advertise.Watched";
-
     using Injection = Platform::Di::Interfaces<IPurchaser>;
-    AdvertisePurchaser(IRewardedAdvertiseProvider& provider, Trade::IInventory& inventory, IOutcomeFiller& outcome,
-                       Zelk::Statistics::IStatistics& statistics)
-        : _provider(provider), _inventory(inventory), _outcome(outcome), _statistics(statistics) {}
+    using Keeps::Keeps;
     bool CanBuy(const Trade::IProduct& product) override;
     void Buy(const Trade::IProduct& product, Trade::PurchaseCallback callback) override;
+};
 
-private:
+// What AdvertisePurchaser keeps.
+struct AdvertisePurchaserNeeds {
     IRewardedAdvertiseProvider& _provider;
     Trade::IInventory& _inventory;
     IOutcomeFiller& _outcome;
     Zelk::Statistics::IStatistics& _statistics;
 };
 
-class FreePurchaser final : public IPurchaser {
+// Counts finished adverts on the product's advert counter, which a purchase never lowers: once it
+// reached the amount, every further finished advert of the product gives the outcome.
+class AdvertisePurchaser final : public IPurchaser, private Platform::Di::Keeps<AdvertisePurchaserNeeds> {
 public:
+    static constexpr const char* WatchedCounter = "Advertise.Watched";
+
     using Injection = Platform::Di::Interfaces<IPurchaser>;
-    explicit FreePurchaser(IOutcomeFiller& outcome) : _outcome(outcome) {}
+    using Keeps::Keeps;
     bool CanBuy(const Trade::IProduct& product) override;
     void Buy(const Trade::IProduct& product, Trade::PurchaseCallback callback) override;
+};
 
-private:
+// What FreePurchaser keeps.
+struct FreePurchaserNeeds {
     IOutcomeFiller& _outcome;
+};
+
+class FreePurchaser final : public IPurchaser, private Platform::Di::Keeps<FreePurchaserNeeds> {
+public:
+    using Injection = Platform::Di::Interfaces<IPurchaser>;
+    using Keeps::Keeps;
+    bool CanBuy(const Trade::IProduct& product) override;
+    void Buy(const Trade::IProduct& product, Trade::PurchaseCallback callback) override;
 };
 
 class StoreController final : public Trade::IStore {

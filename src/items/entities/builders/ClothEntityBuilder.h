@@ -11,18 +11,23 @@
 
 namespace Ecs::Storekeeper {
 
+// What ClothEntityBuilder keeps.
+struct ClothEntityBuilderNeeds {
+    const ::Storekeeper::Clothes::IClothDatabase& _database;
+    const ::Storekeeper::Clothes::IClothParameterBuffProvider& _buffProvider;
+    UmpireContext& _umpire;
+    const ::Ecs::Databases::IContainerSettings& _containerSettings;
+    BonusSetModel& _bonusSetModel;
+    ClothBonusSetsChange& _bonusSetsChange;
+};
+
 // Clothes and bags: the row, wear from one point up, the parameter buffs, one bonus-set element per
 // tier that lists the item and, for bags, their cells from the container settings.
-class ClothEntityBuilder final : public IItemEntityBuilder {
+class ClothEntityBuilder final : public IItemEntityBuilder, private Platform::Di::Keeps<ClothEntityBuilderNeeds> {
 public:
     using Injection = Platform::Di::Interfaces<IItemEntityBuilder>;
 
-    ClothEntityBuilder(const ::Storekeeper::Clothes::IClothDatabase& database,
-                       const ::Storekeeper::Clothes::IClothParameterBuffProvider& buffs, UmpireContext& umpire,
-                       const ::Ecs::Databases::IContainerSettings& containerSettings, BonusSetModel& bonusSets,
-                       ClothBonusSetsChange& bonusSetsChange)
-        : _database(database), _buffProvider(buffs), _umpire(umpire), _containerSettings(containerSettings),
-          _bonusSetModel(bonusSets), _bonusSetsChange(bonusSetsChange) {}
+    using Keeps::Keeps;
 
     bool Accepts(const ItemsEntity& entity) const override;
     // A bag without settings gets no cells, after the settings' own error line.
@@ -31,14 +36,6 @@ public:
     // tier outlives its items. A wearer without a character has nothing to withdraw from; Owner goes
     // all the same.
     void Destroy(ItemsEntity& entity) override;
-
-private:
-    const ::Storekeeper::Clothes::IClothDatabase& _database;
-    const ::Storekeeper::Clothes::IClothParameterBuffProvider& _buffProvider;
-    UmpireContext& _umpire;
-    const ::Ecs::Databases::IContainerSettings& _containerSettings;
-    BonusSetModel& _bonusSetModel;
-    ClothBonusSetsChange& _bonusSetsChange;
 };
 
 } // namespace Ecs::Storekeeper

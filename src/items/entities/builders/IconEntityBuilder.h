@@ -8,22 +8,24 @@
 
 namespace Ecs::Storekeeper {
 
+// What IconEntityBuilder keeps.
+struct IconEntityBuilderNeeds {
+    const ::Ui::IIconDatabase& _icons;
+};
+
 // Every item's picture, from its icon id; an item without one shows the placeholder, and with no
 // placeholder either, nothing.
-class IconEntityBuilder final : public IItemEntityBuilder {
+class IconEntityBuilder final : public IItemEntityBuilder, private Platform::Di::Keeps<IconEntityBuilderNeeds> {
 public:
     using Injection = Platform::Di::Interfaces<IItemEntityBuilder>;
 
-    explicit IconEntityBuilder(const ::Ui::IIconDatabase& icons) : _icons(icons) {}
+    using Keeps::Keeps;
 
     bool Accepts(const ItemsEntity&) const override { return true; }
     void Build(ItemsEntity& entity) override;
     void Destroy(ItemsEntity& entity) override;
 
     static constexpr std::string_view Placeholder = "ItemIcon.Placeholder";
-
-private:
-    const ::Ui::IIconDatabase& _icons;
 };
 
 } // namespace Ecs::Storekeeper

@@ -35,26 +35,27 @@ private:
     std::vector<ICreateItemCommand*> _commands;
 };
 
+// What VirtualItemCreateCommand keeps.
+struct VirtualItemCreateCommandNeeds {
+    GameContext& _game;
+    ::Zelk::Storekeeper::IItemsFactory& _factory;
+    StorekeeperContext& _storekeeper;
+};
+
 // Items that exist only to be used at once (a cure bought for the player) go into the owner's
 // virtual container; with no owner, into the scene's own virtual container.
-class VirtualItemCreateCommand final : public ICreateItemCommand {
+class VirtualItemCreateCommand final : public ICreateItemCommand,
+                                       private Platform::Di::Keeps<VirtualItemCreateCommandNeeds> {
 public:
     using Injection = Platform::Di::Interfaces<ICreateItemCommand>;
 
-    VirtualItemCreateCommand(GameContext& game, ::Zelk::Storekeeper::IItemsFactory& factory,
-                             StorekeeperContext& storekeeper)
-        : _game(game), _factory(factory), _storekeeper(storekeeper) {}
+    using Keeps::Keeps;
 
     bool IsAccept(InstanceId owner, EContainerType type) const override;
     // The item goes into the first empty cell; with none it lies in no cell and is returned all the
     // same. A missing virtual container throws before anything is made.
     ::Zelk::Storekeeper::ItemInstanceId Create(const ::Zelk::Storekeeper::ItemId& id, InstanceId owner,
                                                EContainerType type) override;
-
-private:
-    GameContext& _game;
-    ::Zelk::Storekeeper::IItemsFactory& _factory;
-    StorekeeperContext& _storekeeper;
 };
 
 } // namespace Ecs::Storekeeper

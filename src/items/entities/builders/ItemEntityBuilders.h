@@ -11,35 +11,39 @@
 
 namespace Ecs::Storekeeper {
 
-// Durability only from two uses up: an item of one use is used up with its stack instead.
-class ConsumableEntityBuilder final : public IItemEntityBuilder {
-public:
-    using Injection = Platform::Di::Interfaces<IItemEntityBuilder>;
-
-    explicit ConsumableEntityBuilder(const ::Storekeeper::IConsumableItemsDatabase& database) : _database(database) {}
-
-    bool Accepts(const ItemsEntity& entity) const override;
-    void Build(ItemsEntity& entity) override;
-    void Destroy(ItemsEntity& entity) override;
-
-private:
+// What ConsumableEntityBuilder keeps.
+struct ConsumableEntityBuilderNeeds {
     const ::Storekeeper::IConsumableItemsDatabase& _database;
 };
 
-class ModificationKitEntityBuilder final : public IItemEntityBuilder {
+// Durability only from two uses up: an item of one use is used up with its stack instead.
+class ConsumableEntityBuilder final : public IItemEntityBuilder,
+                                      private Platform::Di::Keeps<ConsumableEntityBuilderNeeds> {
 public:
     using Injection = Platform::Di::Interfaces<IItemEntityBuilder>;
 
-    explicit ModificationKitEntityBuilder(
-        const ::Storekeeper::ModificationKits::IModificationKitItemsDatabase& database)
-        : _database(database) {}
+    using Keeps::Keeps;
 
     bool Accepts(const ItemsEntity& entity) const override;
     void Build(ItemsEntity& entity) override;
     void Destroy(ItemsEntity& entity) override;
+};
 
-private:
+// What ModificationKitEntityBuilder keeps.
+struct ModificationKitEntityBuilderNeeds {
     const ::Storekeeper::ModificationKits::IModificationKitItemsDatabase& _database;
+};
+
+class ModificationKitEntityBuilder final : public IItemEntityBuilder,
+                                           private Platform::Di::Keeps<ModificationKitEntityBuilderNeeds> {
+public:
+    using Injection = Platform::Di::Interfaces<IItemEntityBuilder>;
+
+    using Keeps::Keeps;
+
+    bool Accepts(const ItemsEntity& entity) const override;
+    void Build(ItemsEntity& entity) override;
+    void Destroy(ItemsEntity& entity) override;
 };
 
 // Ammunition is loaded, never worn.
@@ -52,43 +56,43 @@ public:
     void Destroy(ItemsEntity&) override {}
 };
 
-// A tool that is also a weapon only marks itself Melee: the weapon builder, bound after this one,
-// then takes it and gives it the weapon row's durability.
-class ToolEntityBuilder final : public IItemEntityBuilder {
-public:
-    using Injection = Platform::Di::Interfaces<IItemEntityBuilder>;
-
-    ToolEntityBuilder(const ::Storekeeper::Tools::IToolDatabase& database,
-                      const ::Storekeeper::Clothes::IClothParameterBuffProvider& buffs)
-        : _database(database), _buffProvider(buffs) {}
-
-    bool Accepts(const ItemsEntity& entity) const override;
-    void Build(ItemsEntity& entity) override;
-    void Destroy(ItemsEntity& entity) override;
-
-private:
+// What ToolEntityBuilder keeps.
+struct ToolEntityBuilderNeeds {
     const ::Storekeeper::Tools::IToolDatabase& _database;
     const ::Storekeeper::Clothes::IClothParameterBuffProvider& _buffProvider;
 };
 
-class WeaponEntityBuilder final : public IItemEntityBuilder {
+// A tool that is also a weapon only marks itself Melee: the weapon builder, bound after this one,
+// then takes it and gives it the weapon row's durability.
+class ToolEntityBuilder final : public IItemEntityBuilder, private Platform::Di::Keeps<ToolEntityBuilderNeeds> {
 public:
     using Injection = Platform::Di::Interfaces<IItemEntityBuilder>;
 
-    WeaponEntityBuilder(const ::Storekeeper::Weapons::IWeaponDatabase& database,
-                        const ::Storekeeper::Clothes::IClothParameterBuffProvider& buffs, UmpireContext& umpire)
-        : _database(database), _buffProvider(buffs), _umpire(umpire) {}
+    using Keeps::Keeps;
+
+    bool Accepts(const ItemsEntity& entity) const override;
+    void Build(ItemsEntity& entity) override;
+    void Destroy(ItemsEntity& entity) override;
+};
+
+// What WeaponEntityBuilder keeps.
+struct WeaponEntityBuilderNeeds {
+    const ::Storekeeper::Weapons::IWeaponDatabase& _database;
+    const ::Storekeeper::Clothes::IClothParameterBuffProvider& _buffProvider;
+    UmpireContext& _umpire;
+};
+
+class WeaponEntityBuilder final : public IItemEntityBuilder, private Platform::Di::Keeps<WeaponEntityBuilderNeeds> {
+public:
+    using Injection = Platform::Di::Interfaces<IItemEntityBuilder>;
+
+    using Keeps::Keeps;
 
     bool Accepts(const ItemsEntity& entity) const override;
     void Build(ItemsEntity& entity) override;
     // A wielded weapon's buffs leave its owner's sheet, queued with the owner as applicator. An
     // owner without a character any more has nothing to withdraw from; Owner goes all the same.
     void Destroy(ItemsEntity& entity) override;
-
-private:
-    const ::Storekeeper::Weapons::IWeaponDatabase& _database;
-    const ::Storekeeper::Clothes::IClothParameterBuffProvider& _buffProvider;
-    UmpireContext& _umpire;
 };
 
 } // namespace Ecs::Storekeeper

@@ -15,21 +15,24 @@
 
 namespace Zelk::Storekeeper {
 
+// What SelectCellProcessor keeps.
+struct SelectCellProcessorNeeds {
+    ICellsDatabase& _cells;
+    CellFiltersSelect& _select;
+    StorekeeperContext& _storekeeper;
+};
+
 // One selected cell at a time. Tapping the selected cell keeps it selected; tapping another moves
 // the selection there. Empty and select-blocked cells can't be selected.
-class SelectCellProcessor final : public IOnSelectListener {
+class SelectCellProcessor final : public IOnSelectListener, private Platform::Di::Keeps<SelectCellProcessorNeeds> {
 public:
     using Injection = Platform::Di::Interfaces<IOnSelectListener>;
 
-    SelectCellProcessor(ICellsDatabase& cells, CellFiltersSelect& select, StorekeeperContext& storekeeper)
-        : _cells(cells), _select(select), _storekeeper(storekeeper) {}
+    using Keeps::Keeps;
 
     void OnSelect(CellId cell) override;
 
 private:
-    ICellsDatabase& _cells;
-    CellFiltersSelect& _select;
-    StorekeeperContext& _storekeeper;
     // Not cleared when the cell loses its selection in another way.
     CellId _lastSelected = CellId::None();
 };
@@ -38,24 +41,8 @@ private:
 
 namespace Ecs::Storekeeper {
 
-// The end of a drag: onto the drop area the stack is removed, onto the split area it is split, onto
-// another cell the two are swapped unless a put filter refuses (silently). The drop position
-// plays no part.
-class EntityDropCellProcessor final : public Zelk::Storekeeper::IOnDropListener {
-public:
-    using Injection = Platform::Di::Interfaces<Zelk::Storekeeper::IOnDropListener>;
-
-    EntityDropCellProcessor(Zelk::Storekeeper::ICellsDatabase& cells, Zelk::Storekeeper::CellFiltersPut& put,
-                            Zelk::Storekeeper::CellFiltersSelect& select, StorekeeperContext& storekeeper,
-                            Zelk::Storekeeper::CellSwapHandler& swap, Zelk::Storekeeper::CellSplitHandler& split,
-                            Zelk::Storekeeper::CellRemoveHandler& remove)
-        : _cells(cells), _put(put), _select(select), _storekeeper(storekeeper), _swap(swap), _split(split),
-          _remove(remove) {}
-
-    void OnDrop(Zelk::Storekeeper::CellId cell, Platform::Vector2 position,
-                std::optional<Zelk::Storekeeper::CellId> destination) override;
-
-private:
+// What EntityDropCellProcessor keeps.
+struct EntityDropCellProcessorNeeds {
     Zelk::Storekeeper::ICellsDatabase& _cells;
     Zelk::Storekeeper::CellFiltersPut& _put;
     Zelk::Storekeeper::CellFiltersSelect& _select;
@@ -65,20 +52,22 @@ private:
     Zelk::Storekeeper::CellRemoveHandler& _remove;
 };
 
-// Takes a stack out of the inventory through the drop-to-earth handler. Items worn or applied by a
-// creature (those with an Owner) are never removed this way.
-class EntityRemoveCellProcessor final : public Zelk::Storekeeper::IOnRemoveListener {
+// The end of a drag: onto the drop area the stack is removed, onto the split area it is split, onto
+// another cell the two are swapped unless a put filter refuses (silently). The drop position
+// plays no part.
+class EntityDropCellProcessor final : public Zelk::Storekeeper::IOnDropListener,
+                                      private Platform::Di::Keeps<EntityDropCellProcessorNeeds> {
 public:
-    using Injection = Platform::Di::Interfaces<Zelk::Storekeeper::IOnRemoveListener>;
+    using Injection = Platform::Di::Interfaces<Zelk::Storekeeper::IOnDropListener>;
 
-    EntityRemoveCellProcessor(Zelk::Storekeeper::ICellsDatabase& cells, Zelk::Storekeeper::CellFiltersSelect& select,
-                              Zelk::Storekeeper::IItemApplicatorProvider& applicator,
-                              Zelk::Storekeeper::IDropItemToEarthHandler& earth, StorekeeperContext& storekeeper)
-        : _cells(cells), _select(select), _applicator(applicator), _earth(earth), _storekeeper(storekeeper) {}
+    using Keeps::Keeps;
 
-    void OnRemove(Zelk::Storekeeper::CellId cell, bool drop) override;
+    void OnDrop(Zelk::Storekeeper::CellId cell, Platform::Vector2 position,
+                std::optional<Zelk::Storekeeper::CellId> destination) override;
+};
 
-private:
+// What EntityRemoveCellProcessor keeps.
+struct EntityRemoveCellProcessorNeeds {
     Zelk::Storekeeper::ICellsDatabase& _cells;
     Zelk::Storekeeper::CellFiltersSelect& _select;
     Zelk::Storekeeper::IItemApplicatorProvider& _applicator;
@@ -86,20 +75,32 @@ private:
     StorekeeperContext& _storekeeper;
 };
 
-// Swaps two cells through the swap listeners without the drop's checks, then unselects both.
-class SwapCellsProcessor final {
+// Takes a stack out of the inventory through the drop-to-earth handler. Items worn or applied by a
+// creature (those with an Owner) are never removed this way.
+class EntityRemoveCellProcessor final : public Zelk::Storekeeper::IOnRemoveListener,
+                                        private Platform::Di::Keeps<EntityRemoveCellProcessorNeeds> {
 public:
-    SwapCellsProcessor(Zelk::Storekeeper::ICellsDatabase& cells, StorekeeperContext& storekeeper,
-                       Zelk::Storekeeper::CellSwapHandler& swap)
-        : _cells(cells), _storekeeper(storekeeper), _swap(swap) {}
+    using Injection = Platform::Di::Interfaces<Zelk::Storekeeper::IOnRemoveListener>;
 
-    // Silent leaves both containers unmarked.
-    void Swap(Zelk::Storekeeper::CellId departure, Zelk::Storekeeper::CellId destination, bool silent);
+    using Keeps::Keeps;
 
-private:
+    void OnRemove(Zelk::Storekeeper::CellId cell, bool drop) override;
+};
+
+// What SwapCellsProcessor keeps.
+struct SwapCellsProcessorNeeds {
     Zelk::Storekeeper::ICellsDatabase& _cells;
     StorekeeperContext& _storekeeper;
     Zelk::Storekeeper::CellSwapHandler& _swap;
+};
+
+// Swaps two cells through the swap listeners without the drop's checks, then unselects both.
+class SwapCellsProcessor final : private Platform::Di::Keeps<SwapCellsProcessorNeeds> {
+public:
+    using Keeps::Keeps;
+
+    // Silent leaves both containers unmarked.
+    void Swap(Zelk::Storekeeper::CellId departure, Zelk::Storekeeper::CellId destination, bool silent);
 };
 
 } // namespace Ecs::Storekeeper

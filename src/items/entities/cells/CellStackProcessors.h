@@ -16,26 +16,8 @@
 
 namespace Ecs::Storekeeper {
 
-// Nothing enters a blocked cell; a stack leaves one only into an empty cell or onto a stack of the
-// same item that takes all of it. Both refusals tell the player. Into a masked container a cell
-// takes only its mask's item, up to the mask's quantity.
-class EntitySwapCellProcessor final : public Zelk::Storekeeper::IOnSwapListener {
-public:
-    using Injection = Platform::Di::Interfaces<Zelk::Storekeeper::IOnSwapListener>;
-
-    EntitySwapCellProcessor(Zelk::Storekeeper::ICellsDatabase& cells, Zelk::Storekeeper::ICellsManipulator& manipulator,
-                            StorekeeperContext& storekeeper, Zelk::Storekeeper::IItemsFactory& factory,
-                            const Zelk::Storekeeper::IItemsDatabase& items,
-                            Ui::InventoryUi::ITemporaryMessagePanel& messages)
-        : _cells(cells), _manipulator(manipulator), _storekeeper(storekeeper), _factory(factory), _items(items),
-          _messages(messages) {}
-
-    void OnSwap(Zelk::Storekeeper::CellId self, Zelk::Storekeeper::CellId other) override;
-
-private:
-    bool IsRefused(const Zelk::Storekeeper::ICell& self, const Zelk::Storekeeper::ICell& other) const;
-    void PutMasked(Zelk::Storekeeper::ICell& self, Zelk::Storekeeper::ICell& other, const StorekeeperEntity& container);
-
+// What EntitySwapCellProcessor keeps.
+struct EntitySwapCellProcessorNeeds {
     Zelk::Storekeeper::ICellsDatabase& _cells;
     Zelk::Storekeeper::ICellsManipulator& _manipulator;
     StorekeeperContext& _storekeeper;
@@ -44,29 +26,25 @@ private:
     Ui::InventoryUi::ITemporaryMessagePanel& _messages;
 };
 
-// Halves a stack into the first free cell of its own container, or else of the other half of the
-// player's inventory (pockets and backpack). A stack elsewhere with no free cell beside it is
-// refused with a message. The moved half is never more than the free cell takes, so nothing is
-// dropped and a refused put leaves the source whole.
-class EntitySplitCellProcessor final : public Zelk::Storekeeper::IOnSplitListener {
+// Nothing enters a blocked cell; a stack leaves one only into an empty cell or onto a stack of the
+// same item that takes all of it. Both refusals tell the player. Into a masked container a cell
+// takes only its mask's item, up to the mask's quantity.
+class EntitySwapCellProcessor final : public Zelk::Storekeeper::IOnSwapListener,
+                                      private Platform::Di::Keeps<EntitySwapCellProcessorNeeds> {
 public:
-    using Injection = Platform::Di::Interfaces<Zelk::Storekeeper::IOnSplitListener>;
+    using Injection = Platform::Di::Interfaces<Zelk::Storekeeper::IOnSwapListener>;
 
-    EntitySplitCellProcessor(Zelk::Storekeeper::ICellsManipulator& manipulator,
-                             Zelk::Storekeeper::ICellsDatabase& cells, Zelk::Storekeeper::CellFiltersSelect& select,
-                             StorekeeperContext& storekeeper, UmpireContext& umpire,
-                             Zelk::Storekeeper::IContainerManipulator& containers,
-                             Ui::InventoryUi::ITemporaryMessagePanel& messages,
-                             const Zelk::Storekeeper::IItemsDatabase& items)
-        : _manipulator(manipulator), _cells(cells), _select(select), _storekeeper(storekeeper), _umpire(umpire),
-          _containers(containers), _messages(messages), _items(items) {}
+    using Keeps::Keeps;
 
-    void OnSplit(Zelk::Storekeeper::CellId cell) override;
+    void OnSwap(Zelk::Storekeeper::CellId self, Zelk::Storekeeper::CellId other) override;
 
 private:
-    // False when the container has no free cell or the cell is blocked.
-    bool TrySplit(Zelk::Storekeeper::ICell& cell, Zelk::Storekeeper::ContainerId container);
+    bool IsRefused(const Zelk::Storekeeper::ICell& self, const Zelk::Storekeeper::ICell& other) const;
+    void PutMasked(Zelk::Storekeeper::ICell& self, Zelk::Storekeeper::ICell& other, const StorekeeperEntity& container);
+};
 
+// What EntitySplitCellProcessor keeps.
+struct EntitySplitCellProcessorNeeds {
     Zelk::Storekeeper::ICellsManipulator& _manipulator;
     Zelk::Storekeeper::ICellsDatabase& _cells;
     Zelk::Storekeeper::CellFiltersSelect& _select;
@@ -75,6 +53,24 @@ private:
     Zelk::Storekeeper::IContainerManipulator& _containers;
     Ui::InventoryUi::ITemporaryMessagePanel& _messages;
     const Zelk::Storekeeper::IItemsDatabase& _items;
+};
+
+// Halves a stack into the first free cell of its own container, or else of the other half of the
+// player's inventory (pockets and backpack). A stack elsewhere with no free cell beside it is
+// refused with a message. The moved half is never more than the free cell takes, so nothing is
+// dropped and a refused put leaves the source whole.
+class EntitySplitCellProcessor final : public Zelk::Storekeeper::IOnSplitListener,
+                                       private Platform::Di::Keeps<EntitySplitCellProcessorNeeds> {
+public:
+    using Injection = Platform::Di::Interfaces<Zelk::Storekeeper::IOnSplitListener>;
+
+    using Keeps::Keeps;
+
+    void OnSplit(Zelk::Storekeeper::CellId cell) override;
+
+private:
+    // False when the container has no free cell or the cell is blocked.
+    bool TrySplit(Zelk::Storekeeper::ICell& cell, Zelk::Storekeeper::ContainerId container);
 };
 
 // What the player sees when a move is refused.

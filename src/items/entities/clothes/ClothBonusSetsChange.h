@@ -6,14 +6,19 @@
 
 namespace Ecs::Storekeeper {
 
+// What ClothBonusSetsChange keeps.
+struct ClothBonusSetsChangeNeeds {
+    UmpireContext& _umpire;
+};
+
 // Counts the wearer's items per bonus-set tier. A tier's buffs go on exactly when its count reaches
 // the requirement and off exactly when it falls one below; a tier's element leaves the wearer with
 // its last item. The buffs are those of the wearer's element, so the same objects go on and off.
-class ClothBonusSetsChange final : public IClothChangeListener {
+class ClothBonusSetsChange final : public IClothChangeListener, private Platform::Di::Keeps<ClothBonusSetsChangeNeeds> {
 public:
     using Injection = Platform::Di::Interfaces<IClothChangeListener>;
 
-    explicit ClothBonusSetsChange(UmpireContext& umpire) : _umpire(umpire) {}
+    using Keeps::Keeps;
 
     // A wearer without a character is skipped with an error line.
     void Add(ItemsEntity& item, InstanceId wearer) override;
@@ -22,7 +27,6 @@ public:
 private:
     // The wearer whose counts the item changes; none for an item of no set.
     UmpireEntity* Counting(const ItemsEntity& item, InstanceId wearer) const;
-    UmpireContext& _umpire;
 };
 
 } // namespace Ecs::Storekeeper

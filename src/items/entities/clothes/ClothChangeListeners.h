@@ -27,43 +27,57 @@ public:
 
 using ClothListenerInterfaces = Platform::Di::Interfaces<IClothChangeListener, IInstrumentsChangeListener>;
 
+// What PetClothModelChange keeps.
+struct PetClothModelChangeNeeds {
+    GameContext& _game;
+};
+
 // The pet's mask and body: a garment sets its mask bits and model, taking it off clears those bits
 // (even where another garment sets them too) and empties the slot to -1.
-class PetClothModelChange final : public AClothChangeListener {
+class PetClothModelChange final : public AClothChangeListener, private Platform::Di::Keeps<PetClothModelChangeNeeds> {
 public:
     using Injection = ClothListenerInterfaces;
-    explicit PetClothModelChange(GameContext& game) : _game(game) {}
+    using Keeps::Keeps;
 
     void Add(ItemsEntity& item, InstanceId wearer) override { Change(item, wearer, true); }
     void Remove(ItemsEntity& item, InstanceId wearer) override { Change(item, wearer, false); }
 
 private:
     void Change(ItemsEntity& item, InstanceId wearer, bool on);
+};
+
+// What ClothModelChange keeps.
+struct ClothModelChangeNeeds {
     GameContext& _game;
 };
 
 // People's slots, bags included: as the pet's, but an emptied slot holds model 0.
-class ClothModelChange final : public AClothChangeListener {
+class ClothModelChange final : public AClothChangeListener, private Platform::Di::Keeps<ClothModelChangeNeeds> {
 public:
     using Injection = ClothListenerInterfaces;
-    explicit ClothModelChange(GameContext& game) : _game(game) {}
+    using Keeps::Keeps;
 
     void Add(ItemsEntity& item, InstanceId wearer) override { Change(item, wearer, true); }
     void Remove(ItemsEntity& item, InstanceId wearer) override { Change(item, wearer, false); }
 
 private:
     void Change(ItemsEntity& item, InstanceId wearer, bool on);
+};
+
+// What PetClothHealthChange keeps.
+struct PetClothHealthChangeNeeds {
+    UmpireContext& _umpire;
     GameContext& _game;
+    ::Ecs::Npc::NpcContextProvider& _npc;
 };
 
 // A pet garment's flat health maximum: put on at the base it fills the pet's health to the new
 // maximum, elsewhere it leaves health alone; taken off it lowers health to the new maximum when
 // health stood above it by less than the garment gave.
-class PetClothHealthChange final : public AClothChangeListener {
+class PetClothHealthChange final : public AClothChangeListener, private Platform::Di::Keeps<PetClothHealthChangeNeeds> {
 public:
     using Injection = ClothListenerInterfaces;
-    PetClothHealthChange(UmpireContext& umpire, GameContext& game, ::Ecs::Npc::NpcContextProvider& npc)
-        : _umpire(umpire), _game(game), _npc(npc) {}
+    using Keeps::Keeps;
 
     void Add(ItemsEntity& item, InstanceId wearer) override;
     void Remove(ItemsEntity& item, InstanceId wearer) override;
@@ -76,9 +90,6 @@ private:
     };
     Garment Find(const ItemsEntity& item, InstanceId wearer) const;
     bool IsAtBase(InstanceId pet) const;
-    UmpireContext& _umpire;
-    GameContext& _game;
-    ::Ecs::Npc::NpcContextProvider& _npc;
 };
 
 // Reports the pet's garments put on, except during the scene's first frames, when the saved
@@ -100,30 +111,35 @@ private:
     std::int64_t _createdFrame;
 };
 
-// Queues the garment's buffs onto the wearer's sheet, or off it.
-class ClothBuffsChange final : public IClothChangeListener {
-public:
-    using Injection = Platform::Di::Interfaces<IClothChangeListener>;
-    explicit ClothBuffsChange(UmpireContext& umpire) : _umpire(umpire) {}
-
-    void Add(ItemsEntity& item, InstanceId wearer) override;
-    void Remove(ItemsEntity& item, InstanceId wearer) override;
-
-private:
+// What ClothBuffsChange keeps.
+struct ClothBuffsChangeNeeds {
     UmpireContext& _umpire;
 };
 
-// A bag on the spine is the item behind its wearer's backpack container.
-class BackpackItemOnContainerChange final : public IInstrumentsChangeListener {
+// Queues the garment's buffs onto the wearer's sheet, or off it.
+class ClothBuffsChange final : public IClothChangeListener, private Platform::Di::Keeps<ClothBuffsChangeNeeds> {
 public:
-    using Injection = Platform::Di::Interfaces<IInstrumentsChangeListener>;
-    explicit BackpackItemOnContainerChange(StorekeeperContext& storekeeper) : _storekeeper(storekeeper) {}
+    using Injection = Platform::Di::Interfaces<IClothChangeListener>;
+    using Keeps::Keeps;
 
     void Add(ItemsEntity& item, InstanceId wearer) override;
     void Remove(ItemsEntity& item, InstanceId wearer) override;
+};
 
-private:
+// What BackpackItemOnContainerChange keeps.
+struct BackpackItemOnContainerChangeNeeds {
     StorekeeperContext& _storekeeper;
+};
+
+// A bag on the spine is the item behind its wearer's backpack container.
+class BackpackItemOnContainerChange final : public IInstrumentsChangeListener,
+                                            private Platform::Di::Keeps<BackpackItemOnContainerChangeNeeds> {
+public:
+    using Injection = Platform::Di::Interfaces<IInstrumentsChangeListener>;
+    using Keeps::Keeps;
+
+    void Add(ItemsEntity& item, InstanceId wearer) override;
+    void Remove(ItemsEntity& item, InstanceId wearer) override;
 };
 
 } // namespace Ecs::Storekeeper

@@ -51,7 +51,7 @@ void BuffChangeProcessor::Remove(ItemsEntity& item) {
 
 ClothChangedContainerSystem::ClothChangedContainerSystem(ItemsContext& items, StorekeeperContext& storekeeper,
                                                          BuffChangeProcessor& processor)
-    : ReactiveSystem(items.CreateCollector(ItemsMatcher::ContainerId())), _storekeeper(storekeeper),
+    : AReactiveSystem(items.CreateCollector(ItemsMatcher::ContainerId())), _storekeeper(storekeeper),
       _processor(processor) {}
 
 bool ClothChangedContainerSystem::Filter(ItemsEntity* entity) {
@@ -60,7 +60,7 @@ bool ClothChangedContainerSystem::Filter(ItemsEntity* entity) {
     return cloth && cloth->TypeId != ECloth::Bag && cloth->TypeId != ECloth::PetBag;
 }
 
-void ClothChangedContainerSystem::Execute(std::vector<ItemsEntity*>& entities) {
+void ClothChangedContainerSystem::React(std::vector<ItemsEntity*>& entities) {
     for (ItemsEntity* item : entities) {
         StorekeeperEntity* container = ContainerOf(_storekeeper, *item, "[ClothChangedContainerSystem]");
         if (container == nullptr) continue;
@@ -78,13 +78,13 @@ void ClothChangedContainerSystem::Execute(std::vector<ItemsEntity*>& entities) {
 }
 
 ItemChangedContainerSystem::ItemChangedContainerSystem(ItemsContext& items, StorekeeperContext& storekeeper)
-    : ReactiveSystem(items.CreateCollector(ItemsMatcher::ContainerId())), _storekeeper(storekeeper) {}
+    : AReactiveSystem(items.CreateCollector(ItemsMatcher::ContainerId())), _storekeeper(storekeeper) {}
 
 bool ItemChangedContainerSystem::Filter(ItemsEntity* entity) {
     return entity->hasContainerId() && IsOfType(*entity, Store::EItemType::Consumable);
 }
 
-void ItemChangedContainerSystem::Execute(std::vector<ItemsEntity*>& entities) {
+void ItemChangedContainerSystem::React(std::vector<ItemsEntity*>& entities) {
     for (ItemsEntity* item : entities) {
         StorekeeperEntity* container = ContainerOf(_storekeeper, *item, "[ItemChangedContainerSystem]");
         if (container != nullptr && IsOfKind(*container, EContainerType::Belt) && container->hasOwner()) {

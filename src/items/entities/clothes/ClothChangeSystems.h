@@ -6,6 +6,7 @@
 
 #include "ecs/Items/ItemsContext.h"
 #include "ecs/Storekeeper/StorekeeperContext.h"
+#include "ecs/Systems.h"
 #include "items/entities/clothes/IClothChangeListener.h"
 #include "platform/di/Injection.h"
 #include "platform/ecs/ReactiveSystem.h"
@@ -30,16 +31,14 @@ private:
     std::vector<IClothChangeListener*> _listeners;
 };
 
-class ClothChangedContainerSystem final : public Platform::Ecs::ReactiveSystem<ItemsEntity> {
+class ClothChangedContainerSystem final : public Ecs::AReactiveSystem<ItemsEntity> {
 public:
-    using Injection = Platform::Di::Interfaces<Platform::Ecs::ISystem, Platform::Ecs::IReactiveSystem>;
-
     ClothChangedContainerSystem(ItemsContext& items, StorekeeperContext& storekeeper, BuffChangeProcessor& processor);
 
 protected:
     // Garments only: bags take the spine's path.
     bool Filter(ItemsEntity* entity) override;
-    void Execute(std::vector<ItemsEntity*>& entities) override;
+    void React(std::vector<ItemsEntity*>& entities) override;
 
 private:
     StorekeeperContext& _storekeeper;
@@ -49,15 +48,13 @@ private:
 };
 
 // The belt's owner uses the consumables on it; they carry no owner anywhere else. No listener runs.
-class ItemChangedContainerSystem final : public Platform::Ecs::ReactiveSystem<ItemsEntity> {
+class ItemChangedContainerSystem final : public Ecs::AReactiveSystem<ItemsEntity> {
 public:
-    using Injection = Platform::Di::Interfaces<Platform::Ecs::ISystem, Platform::Ecs::IReactiveSystem>;
-
     ItemChangedContainerSystem(ItemsContext& items, StorekeeperContext& storekeeper);
 
 protected:
     bool Filter(ItemsEntity* entity) override;
-    void Execute(std::vector<ItemsEntity*>& entities) override;
+    void React(std::vector<ItemsEntity*>& entities) override;
 
 private:
     StorekeeperContext& _storekeeper;

@@ -74,16 +74,23 @@ public:
     }
 };
 
+// What ConsumableParametersEvaluator keeps.
+struct ConsumableParametersEvaluatorNeeds {
+    UmpireContext& _umpire;
+    Platform::Engine::ITime& _clock;
+    ConsumableTickTime& _tick;
+};
+
 // Ticked by the scene container, so it runs on while the game is paused (with a delta of 0).
 class ConsumableParametersEvaluator final : public IConsumableParametersEvaluator,
                                             public IConsumableParametersChecker,
-                                            public Platform::Di::ITickable {
+                                            public Platform::Di::ITickable,
+                                            private Platform::Di::Keeps<ConsumableParametersEvaluatorNeeds> {
 public:
     using Injection =
         Platform::Di::Interfaces<IConsumableParametersEvaluator, IConsumableParametersChecker, Platform::Di::ITickable>;
 
-    ConsumableParametersEvaluator(UmpireContext& umpire, Platform::Engine::ITime& time, ConsumableTickTime& tick)
-        : _umpire(umpire), _clock(time), _tick(tick) {}
+    using Keeps::Keeps;
 
     void Evaluate(InstanceId character, float duration, std::span<const ConsumableParameter> parameters) override;
     void Consume(InstanceId character, float duration, std::span<const ConsumableParameter> parameters) override;
@@ -99,9 +106,6 @@ private:
     // The entry's share of this tick with multiplier m; true when the entry is done.
     bool Slice(const ParameterEntry& entry, float m, float& amount) const;
 
-    UmpireContext& _umpire;
-    Platform::Engine::ITime& _clock;
-    ConsumableTickTime& _tick;
     std::vector<ParameterEntry> _list;
     std::vector<ParameterEntry> _remove;
 };

@@ -15,18 +15,22 @@ class UseItemsAnalytics;
 
 namespace Ecs::Storekeeper {
 
+// What ConsumableUseProvider keeps.
+struct ConsumableUseProviderNeeds {
+    Zelk::Storekeeper::ICellsDatabase& _cells;
+    ::Storekeeper::IConsumableParametersEvaluator& _parameters;
+    ::Storekeeper::IConsumableEffectsEvaluator& _effects;
+    Zelk::Statistics::IStatistics& _statistics;
+    StorekeeperContext& _storekeeper;
+    Analytics::UseItemsAnalytics& _analytics;
+};
+
 // Using a consumable takes one unit (or one point of wear) and starts its parameters on the character.
-class ConsumableUseProvider final : public IItemUseProvider {
+class ConsumableUseProvider final : public IItemUseProvider, private Platform::Di::Keeps<ConsumableUseProviderNeeds> {
 public:
     using Injection = Platform::Di::Interfaces<IItemUseProvider>;
 
-    ConsumableUseProvider(Zelk::Storekeeper::ICellsDatabase& cells,
-                          ::Storekeeper::IConsumableParametersEvaluator& parameters,
-                          ::Storekeeper::IConsumableEffectsEvaluator& effects,
-                          Zelk::Statistics::IStatistics& statistics, StorekeeperContext& storekeeper,
-                          Analytics::UseItemsAnalytics& analytics)
-        : _cells(cells), _parameters(parameters), _effects(effects), _statistics(statistics), _storekeeper(storekeeper),
-          _analytics(analytics) {}
+    using Keeps::Keeps;
 
     bool IsUsable(const ItemsEntity& item) override;
     // An item already used up this frame (flagged destroyed, or worn out before the break step
@@ -38,13 +42,6 @@ private:
     // cleaner empties the cell, runs the destructors (the replacement among them) and marks the
     // container; an item in no cell is simply used up.
     void TakeUnit(ItemsEntity& item);
-
-    Zelk::Storekeeper::ICellsDatabase& _cells;
-    ::Storekeeper::IConsumableParametersEvaluator& _parameters;
-    ::Storekeeper::IConsumableEffectsEvaluator& _effects;
-    Zelk::Statistics::IStatistics& _statistics;
-    StorekeeperContext& _storekeeper;
-    Analytics::UseItemsAnalytics& _analytics;
 };
 
 } // namespace Ecs::Storekeeper

@@ -10,11 +10,17 @@
 
 namespace Zelk::Storekeeper {
 
+// What CellEntityFactory keeps.
+struct CellEntityFactoryNeeds {
+    IdGenerator::IIdGenerator<CellId>& _ids;
+    ICellsDatabase& _cells;
+    ItemsContext& _items;
+};
+
 // Makes the entity cells of containers, each with the next cell id, and files them in the cells store.
-class CellEntityFactory {
+class CellEntityFactory : private Platform::Di::Keeps<CellEntityFactoryNeeds> {
 public:
-    CellEntityFactory(IdGenerator::IIdGenerator<CellId>& ids, ICellsDatabase& cells, ItemsContext& items)
-        : _ids(ids), _cells(cells), _items(items) {}
+    using Keeps::Keeps;
 
     std::shared_ptr<CellEntityModel> Create(ContainerId container, std::int32_t index,
                                             Ecs::Storekeeper::EContainerType type) {
@@ -22,11 +28,6 @@ public:
         _cells.Add(cell);
         return cell;
     }
-
-private:
-    IdGenerator::IIdGenerator<CellId>& _ids;
-    ICellsDatabase& _cells;
-    ItemsContext& _items;
 };
 
 } // namespace Zelk::Storekeeper

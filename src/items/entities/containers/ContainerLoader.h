@@ -17,19 +17,21 @@ public:
     virtual void Load(StorekeeperEntity& container, const ContainerSave& save) = 0;
 };
 
-class ContainerLoader final : public IContainerLoader {
+// What ContainerLoader keeps.
+struct ContainerLoaderNeeds {
+    Ecs::Storekeeper::IStorekeeperItemsFactory& _factory;
+};
+
+class ContainerLoader final : public IContainerLoader, private Platform::Di::Keeps<ContainerLoaderNeeds> {
 public:
     using Injection = Platform::Di::Interfaces<IContainerLoader>;
 
-    explicit ContainerLoader(Ecs::Storekeeper::IStorekeeperItemsFactory& factory) : _factory(factory) {}
+    using Keeps::Keeps;
 
     // Size and cells first, then each entry into its cell. An entry whose cell lies outside the
     // container or whose item cannot be made is logged and passed over, so the rest still load and
     // the next save keeps them.
     void Load(StorekeeperEntity& container, const ContainerSave& save) override;
-
-private:
-    Ecs::Storekeeper::IStorekeeperItemsFactory& _factory;
 };
 
 } // namespace Saves

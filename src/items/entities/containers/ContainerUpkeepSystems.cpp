@@ -30,9 +30,9 @@ bool FollowsPlayersStackSize(const ItemsEntity& item) {
 
 ContainerCreatedSystem::ContainerCreatedSystem(StorekeeperContext& storekeeper,
                                                std::vector<IOnContainerCreatedListener*> listeners)
-    : ReactiveSystem(storekeeper.CreateCollector(StorekeeperMatcher::Owner())), _listeners(std::move(listeners)) {}
+    : AReactiveSystem(storekeeper.CreateCollector(StorekeeperMatcher::Owner())), _listeners(std::move(listeners)) {}
 
-void ContainerCreatedSystem::Execute(std::vector<StorekeeperEntity*>& entities) {
+void ContainerCreatedSystem::React(std::vector<StorekeeperEntity*>& entities) {
     for (StorekeeperEntity* container : entities) {
         for (IOnContainerCreatedListener* listener : _listeners) listener->OnContainerCreated(*container);
     }
@@ -40,14 +40,14 @@ void ContainerCreatedSystem::Execute(std::vector<StorekeeperEntity*>& entities) 
 
 OnContainerRefreshSystem::OnContainerRefreshSystem(StorekeeperContext& storekeeper,
                                                    Zelk::Storekeeper::ContainerRefreshSignalHandler& handler)
-    : ReactiveSystem(storekeeper.CreateCollector(StorekeeperMatcher::Changed())), _handler(handler) {}
+    : AReactiveSystem(storekeeper.CreateCollector(StorekeeperMatcher::Changed())), _handler(handler) {}
 
-void OnContainerRefreshSystem::Execute(std::vector<StorekeeperEntity*>& entities) { _handler.OnRefresh(entities); }
+void OnContainerRefreshSystem::React(std::vector<StorekeeperEntity*>& entities) { _handler.OnRefresh(entities); }
 
 ContainerRefreshSystem::ContainerRefreshSystem(StorekeeperContext& storekeeper)
-    : ReactiveSystem(storekeeper.CreateCollector(StorekeeperMatcher::Changed())) {}
+    : AReactiveSystem(storekeeper.CreateCollector(StorekeeperMatcher::Changed())) {}
 
-void ContainerRefreshSystem::Execute(std::vector<StorekeeperEntity*>& entities) {
+void ContainerRefreshSystem::React(std::vector<StorekeeperEntity*>& entities) {
     for (StorekeeperEntity* container : entities) {
         if (container->hasContainerChangedSubscribers() && container->containerChangedSubscribers().Listeners) {
             const auto live = container->containerChangedSubscribers().Listeners;
@@ -64,9 +64,9 @@ void ContainerRefreshSystem::Execute(std::vector<StorekeeperEntity*>& entities) 
 }
 
 SetContainerIsEmptySystem::SetContainerIsEmptySystem(StorekeeperContext& storekeeper)
-    : ReactiveSystem(storekeeper.CreateCollector(StorekeeperMatcher::Changed())) {}
+    : AReactiveSystem(storekeeper.CreateCollector(StorekeeperMatcher::Changed())) {}
 
-void SetContainerIsEmptySystem::Execute(std::vector<StorekeeperEntity*>& entities) {
+void SetContainerIsEmptySystem::React(std::vector<StorekeeperEntity*>& entities) {
     for (StorekeeperEntity* container : entities) {
         const auto cells = Zelk::Storekeeper::ContainerCells::Visible(*container);
         container->isEmpty(std::all_of(cells.begin(), cells.end(), [](const auto& cell) { return cell->IsEmpty(); }));
@@ -75,9 +75,9 @@ void SetContainerIsEmptySystem::Execute(std::vector<StorekeeperEntity*>& entitie
 
 ResizeContainerSystem::ResizeContainerSystem(StorekeeperContext& storekeeper,
                                              Zelk::Storekeeper::IResizeContainerProcessor& resize)
-    : ReactiveSystem(storekeeper.CreateCollector(StorekeeperMatcher::Resize())), _resize(resize) {}
+    : AReactiveSystem(storekeeper.CreateCollector(StorekeeperMatcher::Resize())), _resize(resize) {}
 
-void ResizeContainerSystem::Execute(std::vector<StorekeeperEntity*>& entities) {
+void ResizeContainerSystem::React(std::vector<StorekeeperEntity*>& entities) {
     for (StorekeeperEntity* container : entities) {
         const std::int32_t newSize = container->resize().NewSize;
         container->RemoveResize();
@@ -86,11 +86,11 @@ void ResizeContainerSystem::Execute(std::vector<StorekeeperEntity*>& entities) {
 }
 
 SetAdditionalStackSizeSystem::SetAdditionalStackSizeSystem(ItemsContext& items, UmpireContext& umpire)
-    : ReactiveSystem(items.CreateCollector(ItemsMatcher::ItemInstanceId())), _umpire(umpire) {}
+    : AReactiveSystem(items.CreateCollector(ItemsMatcher::ItemInstanceId())), _umpire(umpire) {}
 
 bool SetAdditionalStackSizeSystem::Filter(ItemsEntity* entity) { return FollowsPlayersStackSize(*entity); }
 
-void SetAdditionalStackSizeSystem::Execute(std::vector<ItemsEntity*>& entities) {
+void SetAdditionalStackSizeSystem::React(std::vector<ItemsEntity*>& entities) {
     const UmpireEntity* player = _umpire.playerEntity();
     if (player == nullptr || !player->hasAdditionalStackSize()) return;
     const std::int32_t value = player->additionalStackSize().Value;
@@ -98,7 +98,7 @@ void SetAdditionalStackSizeSystem::Execute(std::vector<ItemsEntity*>& entities) 
 }
 
 ChangeAdditionalStackSizeSystem::ChangeAdditionalStackSizeSystem(UmpireContext& umpire, ItemsContext& items)
-    : ReactiveSystem(umpire.CreateCollector(UmpireMatcher::AdditionalStackSize())),
+    : AReactiveSystem(umpire.CreateCollector(UmpireMatcher::AdditionalStackSize())),
       _stackables(items.GetGroup(Platform::Ecs::Matcher().AllOf(
           {ItemsComponentsLookup::Stackable, ItemsComponentsLookup::AdditionalStackSize}))) {}
 
@@ -106,7 +106,7 @@ bool ChangeAdditionalStackSizeSystem::Filter(UmpireEntity* entity) {
     return entity->isPlayer() && entity->hasAdditionalStackSize();
 }
 
-void ChangeAdditionalStackSizeSystem::Execute(std::vector<UmpireEntity*>& entities) {
+void ChangeAdditionalStackSizeSystem::React(std::vector<UmpireEntity*>& entities) {
     for (UmpireEntity* player : entities) {
         const std::int32_t value = player->additionalStackSize().Value;
         for (ItemsEntity* item : _stackables.GetEntities(_buffer)) {
@@ -117,7 +117,7 @@ void ChangeAdditionalStackSizeSystem::Execute(std::vector<UmpireEntity*>& entiti
 }
 
 ItemChangedSystem::ItemChangedSystem(ItemsContext& items, std::vector<IEquipChangeListener*> listeners)
-    : ReactiveSystem(std::make_unique<Platform::Ecs::Collector<ItemsEntity>>(
+    : AReactiveSystem(std::make_unique<Platform::Ecs::Collector<ItemsEntity>>(
           std::vector<Platform::Ecs::GroupBase*>{
               &items.GetGroup(ItemsMatcher::Quantity()), &items.GetGroup(ItemsMatcher::ContainerId()),
               &items.GetGroup(ItemsMatcher::Durability()), &items.GetGroup(ItemsMatcher::Owner())},
@@ -127,7 +127,7 @@ ItemChangedSystem::ItemChangedSystem(ItemsContext& items, std::vector<IEquipChan
 
 bool ItemChangedSystem::Filter(ItemsEntity* entity) { return entity->hasContainerId(); }
 
-void ItemChangedSystem::Execute(std::vector<ItemsEntity*>& entities) {
+void ItemChangedSystem::React(std::vector<ItemsEntity*>& entities) {
     for (ItemsEntity* item : entities) {
         for (IEquipChangeListener* listener : _listeners) listener->OnChange(*item);
     }
@@ -135,7 +135,7 @@ void ItemChangedSystem::Execute(std::vector<ItemsEntity*>& entities) {
 
 PlayerInventoryChangedSystem::PlayerInventoryChangedSystem(StorekeeperContext& storekeeper, ItemsContext& items,
                                                            UmpireContext& umpire)
-    : ReactiveSystem(storekeeper.CreateCollector(StorekeeperMatcher::Changed())), _items(items), _umpire(umpire),
+    : AReactiveSystem(storekeeper.CreateCollector(StorekeeperMatcher::Changed())), _items(items), _umpire(umpire),
       _playerContainers(storekeeper.GetGroup(StorekeeperMatcher::PlayerProperty())) {}
 
 bool PlayerInventoryChangedSystem::Filter(StorekeeperEntity* entity) { return entity->isPlayerProperty(); }
@@ -146,7 +146,7 @@ float PlayerInventoryChangedSystem::StackShare(std::int32_t quantity, std::int32
     return static_cast<float>(quantity) / static_cast<float>(capacity);
 }
 
-void PlayerInventoryChangedSystem::Execute(std::vector<StorekeeperEntity*>& /*entities*/) {
+void PlayerInventoryChangedSystem::React(std::vector<StorekeeperEntity*>& /*entities*/) {
     UmpireEntity* player = _umpire.playerEntity();
     if (player == nullptr) return;
     float total = 0.0f;
@@ -165,14 +165,14 @@ void PlayerInventoryChangedSystem::Execute(std::vector<StorekeeperEntity*>& /*en
 
 UpdateMotorcycleSharedStorageSystem::UpdateMotorcycleSharedStorageSystem(StorekeeperContext& storekeeper,
                                                                          ::Shared::SharedContextProvider& shared)
-    : ReactiveSystem(storekeeper.CreateCollector(StorekeeperMatcher::Changed())), _shared(shared) {}
+    : AReactiveSystem(storekeeper.CreateCollector(StorekeeperMatcher::Changed())), _shared(shared) {}
 
 bool UpdateMotorcycleSharedStorageSystem::Filter(StorekeeperEntity* entity) {
     return entity->hasCells() && entity->hasContainerType() &&
            entity->containerType().Value == EContainerType::Motorcycle;
 }
 
-void UpdateMotorcycleSharedStorageSystem::Execute(std::vector<StorekeeperEntity*>& entities) {
+void UpdateMotorcycleSharedStorageSystem::React(std::vector<StorekeeperEntity*>& entities) {
     SharedEntity* motorcycle = _shared.Context().motorcycleEntity();
     if (motorcycle == nullptr) return;
     for (StorekeeperEntity* container : entities) {

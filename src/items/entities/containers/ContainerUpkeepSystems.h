@@ -7,6 +7,7 @@
 #include "ecs/ContextProviders.h"
 #include "ecs/Items/ItemsContext.h"
 #include "ecs/Storekeeper/StorekeeperContext.h"
+#include "ecs/Systems.h"
 #include "ecs/Umpire/UmpireContext.h"
 #include "items/entities/containers/ContainerListeners.h"
 #include "items/entities/containers/ContainerRefreshSignalHandler.h"
@@ -22,14 +23,13 @@ namespace Ecs::Storekeeper {
 using ReactiveInterfaces = Platform::Di::Interfaces<Platform::Ecs::ISystem, Platform::Ecs::IReactiveSystem>;
 
 // Tells the creation listeners about a container once it has its owner.
-class ContainerCreatedSystem final : public Platform::Ecs::ReactiveSystem<StorekeeperEntity> {
+class ContainerCreatedSystem final : public Ecs::AReactiveSystem<StorekeeperEntity> {
 public:
-    using Injection = ReactiveInterfaces;
     ContainerCreatedSystem(StorekeeperContext& storekeeper, std::vector<IOnContainerCreatedListener*> listeners);
 
 protected:
     bool Filter(StorekeeperEntity*) override { return true; }
-    void Execute(std::vector<StorekeeperEntity*>& entities) override;
+    void React(std::vector<StorekeeperEntity*>& entities) override;
 
 private:
     std::vector<IOnContainerCreatedListener*> _listeners;
@@ -37,15 +37,14 @@ private:
 
 // Passes every changed container to the refresh listeners; it asks nothing at run time, so it sees
 // a container also after its Changed flag was cleared.
-class OnContainerRefreshSystem final : public Platform::Ecs::ReactiveSystem<StorekeeperEntity> {
+class OnContainerRefreshSystem final : public Ecs::AReactiveSystem<StorekeeperEntity> {
 public:
-    using Injection = ReactiveInterfaces;
     OnContainerRefreshSystem(StorekeeperContext& storekeeper,
                              Zelk::Storekeeper::ContainerRefreshSignalHandler& handler);
 
 protected:
     bool Filter(StorekeeperEntity*) override { return true; }
-    void Execute(std::vector<StorekeeperEntity*>& entities) override;
+    void React(std::vector<StorekeeperEntity*>& entities) override;
 
 private:
     Zelk::Storekeeper::ContainerRefreshSignalHandler& _handler;
@@ -53,67 +52,62 @@ private:
 
 // Tells a changed container's own subscribers, then clears the pulse. The list may change while
 // it is told: a removed subscriber is not called again, an added one waits for the next change.
-class ContainerRefreshSystem final : public Platform::Ecs::ReactiveSystem<StorekeeperEntity> {
+class ContainerRefreshSystem final : public Ecs::AReactiveSystem<StorekeeperEntity> {
 public:
-    using Injection = ReactiveInterfaces;
     explicit ContainerRefreshSystem(StorekeeperContext& storekeeper);
 
 protected:
     bool Filter(StorekeeperEntity* entity) override { return entity->isChanged(); }
-    void Execute(std::vector<StorekeeperEntity*>& entities) override;
+    void React(std::vector<StorekeeperEntity*>& entities) override;
 
 private:
     std::vector<IContainerChangedListener*> _listeners;
 };
 
 // Empty = every visible cell is empty.
-class SetContainerIsEmptySystem final : public Platform::Ecs::ReactiveSystem<StorekeeperEntity> {
+class SetContainerIsEmptySystem final : public Ecs::AReactiveSystem<StorekeeperEntity> {
 public:
-    using Injection = ReactiveInterfaces;
     explicit SetContainerIsEmptySystem(StorekeeperContext& storekeeper);
 
 protected:
     bool Filter(StorekeeperEntity* entity) override { return entity->hasCells(); }
-    void Execute(std::vector<StorekeeperEntity*>& entities) override;
+    void React(std::vector<StorekeeperEntity*>& entities) override;
 };
 
 // Applies a requested size to a dynamic container; a request on any other container stays.
-class ResizeContainerSystem final : public Platform::Ecs::ReactiveSystem<StorekeeperEntity> {
+class ResizeContainerSystem final : public Ecs::AReactiveSystem<StorekeeperEntity> {
 public:
-    using Injection = ReactiveInterfaces;
     ResizeContainerSystem(StorekeeperContext& storekeeper, Zelk::Storekeeper::IResizeContainerProcessor& resize);
 
 protected:
     bool Filter(StorekeeperEntity* entity) override { return entity->hasResize() && entity->isDynamic(); }
-    void Execute(std::vector<StorekeeperEntity*>& entities) override;
+    void React(std::vector<StorekeeperEntity*>& entities) override;
 
 private:
     Zelk::Storekeeper::IResizeContainerProcessor& _resize;
 };
 
 // A new stackable resource or consumable starts with the player's extra stack size.
-class SetAdditionalStackSizeSystem final : public Platform::Ecs::ReactiveSystem<ItemsEntity> {
+class SetAdditionalStackSizeSystem final : public Ecs::AReactiveSystem<ItemsEntity> {
 public:
-    using Injection = ReactiveInterfaces;
     SetAdditionalStackSizeSystem(ItemsContext& items, UmpireContext& umpire);
 
 protected:
     bool Filter(ItemsEntity* entity) override;
-    void Execute(std::vector<ItemsEntity*>& entities) override;
+    void React(std::vector<ItemsEntity*>& entities) override;
 
 private:
     UmpireContext& _umpire;
 };
 
 // A change of the player's extra stack size reaches every stackable resource and consumable.
-class ChangeAdditionalStackSizeSystem final : public Platform::Ecs::ReactiveSystem<UmpireEntity> {
+class ChangeAdditionalStackSizeSystem final : public Ecs::AReactiveSystem<UmpireEntity> {
 public:
-    using Injection = ReactiveInterfaces;
     ChangeAdditionalStackSizeSystem(UmpireContext& umpire, ItemsContext& items);
 
 protected:
     bool Filter(UmpireEntity* entity) override;
-    void Execute(std::vector<UmpireEntity*>& entities) override;
+    void React(std::vector<UmpireEntity*>& entities) override;
 
 private:
     Platform::Ecs::Group<ItemsEntity>& _stackables;
@@ -121,23 +115,21 @@ private:
 };
 
 // Tells the equipment listeners about items that changed while lying in a container.
-class ItemChangedSystem final : public Platform::Ecs::ReactiveSystem<ItemsEntity> {
+class ItemChangedSystem final : public Ecs::AReactiveSystem<ItemsEntity> {
 public:
-    using Injection = ReactiveInterfaces;
     ItemChangedSystem(ItemsContext& items, std::vector<IEquipChangeListener*> listeners);
 
 protected:
     bool Filter(ItemsEntity* entity) override;
-    void Execute(std::vector<ItemsEntity*>& entities) override;
+    void React(std::vector<ItemsEntity*>& entities) override;
 
 private:
     std::vector<IEquipChangeListener*> _listeners;
 };
 
 // How full the player's Pockets and Backpack are, in stacks; once per batch.
-class PlayerInventoryChangedSystem final : public Platform::Ecs::ReactiveSystem<StorekeeperEntity> {
+class PlayerInventoryChangedSystem final : public Ecs::AReactiveSystem<StorekeeperEntity> {
 public:
-    using Injection = ReactiveInterfaces;
     PlayerInventoryChangedSystem(StorekeeperContext& storekeeper, ItemsContext& items, UmpireContext& umpire);
 
     // A stack's share of its cell: quantity / (stack size + the cell's extra), a capacity below 1
@@ -146,7 +138,7 @@ public:
 
 protected:
     bool Filter(StorekeeperEntity* entity) override;
-    void Execute(std::vector<StorekeeperEntity*>& entities) override;
+    void React(std::vector<StorekeeperEntity*>& entities) override;
 
 private:
     ItemsContext& _items;
@@ -156,14 +148,13 @@ private:
 
 // Mirrors the motorcycle's storage into the Shared motorcycle's saved inventory. It runs after the
 // pulse is cleared, so it does not ask for Changed.
-class UpdateMotorcycleSharedStorageSystem final : public Platform::Ecs::ReactiveSystem<StorekeeperEntity> {
+class UpdateMotorcycleSharedStorageSystem final : public Ecs::AReactiveSystem<StorekeeperEntity> {
 public:
-    using Injection = ReactiveInterfaces;
     UpdateMotorcycleSharedStorageSystem(StorekeeperContext& storekeeper, ::Shared::SharedContextProvider& shared);
 
 protected:
     bool Filter(StorekeeperEntity* entity) override;
-    void Execute(std::vector<StorekeeperEntity*>& entities) override;
+    void React(std::vector<StorekeeperEntity*>& entities) override;
 
 private:
     ::Shared::SharedContextProvider& _shared;

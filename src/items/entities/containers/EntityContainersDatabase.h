@@ -26,13 +26,20 @@ private:
     ContainerId _id;
 };
 
+// What EntityContainersDatabase keeps.
+struct EntityContainersDatabaseNeeds {
+    StorekeeperContext& _storekeeper;
+};
+
 // The library's container store over the Storekeeper entities: a wrapper per container id, made
 // on first request.
-class EntityContainersDatabase final : public IContainersDatabase, public Platform::Di::IDisposable {
+class EntityContainersDatabase final : public IContainersDatabase,
+                                       public Platform::Di::IDisposable,
+                                       private Platform::Di::Keeps<EntityContainersDatabaseNeeds> {
 public:
     using Injection = Platform::Di::Interfaces<IContainersDatabase, Platform::Di::IDisposable>;
 
-    explicit EntityContainersDatabase(StorekeeperContext& storekeeper) : _storekeeper(storekeeper) {}
+    using Keeps::Keeps;
 
     // Fails as the library's store does, and caches nothing, when no container entity has the id.
     const ContainerPtr& Get(ContainerId id) const override;
@@ -42,7 +49,6 @@ public:
     void Dispose() override { _containers.clear(); }
 
 private:
-    StorekeeperContext& _storekeeper;
     mutable std::unordered_map<ContainerId, ContainerPtr, Platform::Hash<ContainerId>> _containers;
 };
 

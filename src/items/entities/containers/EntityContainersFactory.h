@@ -27,13 +27,19 @@ public:
     virtual StorekeeperEntity* CreateCompound(std::span<const ContainerId> containers) = 0;
 };
 
-class StorekeeperContainerFactory final : public IEntityContainersFactory {
+// What StorekeeperContainerFactory keeps.
+struct StorekeeperContainerFactoryNeeds {
+    IdGenerator::IIdGenerator<ContainerId>& _ids;
+    CellEntityFactory& _cells;
+    StorekeeperContext& _storekeeper;
+};
+
+class StorekeeperContainerFactory final : public IEntityContainersFactory,
+                                          private Platform::Di::Keeps<StorekeeperContainerFactoryNeeds> {
 public:
     using Injection = Platform::Di::Interfaces<IEntityContainersFactory>;
 
-    StorekeeperContainerFactory(IdGenerator::IIdGenerator<ContainerId>& ids, CellEntityFactory& cells,
-                                StorekeeperContext& storekeeper)
-        : _ids(ids), _cells(cells), _storekeeper(storekeeper) {}
+    using Keeps::Keeps;
 
     StorekeeperEntity* Create(std::int32_t size, Ecs::Storekeeper::EContainerType type) override;
     StorekeeperEntity* CreateDynamic(std::int32_t size, std::int32_t maxSize,
@@ -41,9 +47,6 @@ public:
     StorekeeperEntity* CreateCompound(std::span<const ContainerId> containers) override;
 
 private:
-    IdGenerator::IIdGenerator<ContainerId>& _ids;
-    CellEntityFactory& _cells;
-    StorekeeperContext& _storekeeper;
     std::vector<CellPtr> _buffer;
 };
 

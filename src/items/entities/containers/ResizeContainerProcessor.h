@@ -16,13 +16,19 @@ public:
     virtual void Resize(StorekeeperEntity& container, std::int32_t newSize) = 0;
 };
 
+// What ResizeContainerProcessor keeps.
+struct ResizeContainerProcessorNeeds {
+    StorekeeperContext& _storekeeper;
+    IContainerManipulator& _manipulator;
+};
+
 // Items beyond a smaller size stay bound to their hidden cells and come back when it grows.
-class ResizeContainerProcessor final : public IResizeContainerProcessor {
+class ResizeContainerProcessor final : public IResizeContainerProcessor,
+                                       private Platform::Di::Keeps<ResizeContainerProcessorNeeds> {
 public:
     using Injection = Platform::Di::Interfaces<IResizeContainerProcessor>;
 
-    ResizeContainerProcessor(StorekeeperContext& storekeeper, IContainerManipulator& manipulator)
-        : _storekeeper(storekeeper), _manipulator(manipulator) {}
+    using Keeps::Keeps;
 
     // A container without a pool, or a size outside 0 to the pool's size (sizes come from saves and
     // unlocks), is logged and left as it is.
@@ -31,8 +37,6 @@ public:
 private:
     void RefreshCompounds(StorekeeperEntity& container);
 
-    StorekeeperContext& _storekeeper;
-    IContainerManipulator& _manipulator;
     std::vector<CellPtr> _buffer;
 };
 

@@ -8,28 +8,38 @@
 
 namespace Ecs::Storekeeper {
 
+// What DefaultItemDestructableCheck keeps.
+struct DefaultItemDestructableCheckNeeds {
+    ItemsContext& _items;
+};
+
 // Equipped items (those with an Owner), items marked Unbreakable and the kinds in the Items
 // context's unbreakable list are kept.
-class DefaultItemDestructableCheck final : public IItemDestructableCheck {
+class DefaultItemDestructableCheck final : public IItemDestructableCheck,
+                                           private Platform::Di::Keeps<DefaultItemDestructableCheckNeeds> {
 public:
     using Injection = Platform::Di::Interfaces<IItemDestructableCheck>;
 
-    explicit DefaultItemDestructableCheck(ItemsContext& items) : _items(items) {}
+    using Keeps::Keeps;
 
     bool IsDestructable(const ItemsEntity& item) override;
+};
 
-private:
+// What PetBagDestructableCheck keeps.
+struct PetBagDestructableCheckNeeds {
+    GameContext& _game;
+    StorekeeperContext& _storekeeper;
     ItemsContext& _items;
 };
 
 // The last pet bag is kept: a pet bag may go only while another one lies in the player's pockets or
 // backpack, or the pet on the location wears one. A worn pet bag never goes.
-class PetBagDestructableCheck final : public IItemDestructableCheck {
+class PetBagDestructableCheck final : public IItemDestructableCheck,
+                                      private Platform::Di::Keeps<PetBagDestructableCheckNeeds> {
 public:
     using Injection = Platform::Di::Interfaces<IItemDestructableCheck>;
 
-    PetBagDestructableCheck(GameContext& game, StorekeeperContext& storekeeper, ItemsContext& items)
-        : _game(game), _storekeeper(storekeeper), _items(items) {}
+    using Keeps::Keeps;
 
     bool IsDestructable(const ItemsEntity& item) override;
 
@@ -38,10 +48,6 @@ public:
 private:
     bool HasAnotherInInventory(const ItemsEntity& item);
     bool PetWearsOne();
-
-    GameContext& _game;
-    StorekeeperContext& _storekeeper;
-    ItemsContext& _items;
 };
 
 } // namespace Ecs::Storekeeper

@@ -35,14 +35,20 @@ namespace Ecs::Storekeeper {
 
 class ClothBonusSetsChange;
 
+// What ReplaceableItemDestructor keeps.
+struct ReplaceableItemDestructorNeeds {
+    StorekeeperContext& _storekeeper;
+    ::Storekeeper::PickingUp::IGiveStrategy& _give;
+};
+
 // A consumable whose row names a replacement leaves one replacement item to its container's owner,
 // given after the removal so the freed cell can take it. A container without an owner gets nothing.
-class ReplaceableItemDestructor final : public IItemDestructor {
+class ReplaceableItemDestructor final : public IItemDestructor,
+                                        private Platform::Di::Keeps<ReplaceableItemDestructorNeeds> {
 public:
     using Injection = Platform::Di::Interfaces<IItemDestructor>;
 
-    ReplaceableItemDestructor(StorekeeperContext& storekeeper, ::Storekeeper::PickingUp::IGiveStrategy& give)
-        : _storekeeper(storekeeper), _give(give) {}
+    using Keeps::Keeps;
 
     bool Accepts(const ItemsEntity& item) override;
     void ProcessBeforeDestroy(ItemsEntity& item) override;
@@ -51,59 +57,64 @@ public:
 private:
     void AddReplaceable();
 
-    StorekeeperContext& _storekeeper;
-    ::Storekeeper::PickingUp::IGiveStrategy& _give;
     std::optional<Zelk::Storekeeper::ItemId> _replacement;
     Zelk::Storekeeper::ContainerId _container = Zelk::Storekeeper::ContainerId::None();
 };
 
-// A weapon that goes while its owner holds it: the owner takes its fists first, then the weapon's
-// effects are withdrawn from the owner.
-class WeaponItemDestructor final : public IItemDestructor {
-public:
-    using Injection = Platform::Di::Interfaces<IItemDestructor>;
-
-    WeaponItemDestructor(GameContext& game, Games::Weapons::IWeaponChangeHelper& weapons,
-                         ::Storekeeper::Tools::InstrumentsChangeModificators& modificators)
-        : _game(game), _weapons(weapons), _modificators(modificators) {}
-
-    bool Accepts(const ItemsEntity& item) override;
-    void ProcessBeforeDestroy(ItemsEntity& item) override;
-    void ProcessAfterDestroy() override {}
-
-private:
+// What WeaponItemDestructor keeps.
+struct WeaponItemDestructorNeeds {
     GameContext& _game;
     Games::Weapons::IWeaponChangeHelper& _weapons;
     ::Storekeeper::Tools::InstrumentsChangeModificators& _modificators;
 };
 
-// A worn garment that goes: its bonus-set counts drop, then its effects are withdrawn from the wearer.
-class ClothItemDestructor final : public IItemDestructor {
+// A weapon that goes while its owner holds it: the owner takes its fists first, then the weapon's
+// effects are withdrawn from the owner.
+class WeaponItemDestructor final : public IItemDestructor, private Platform::Di::Keeps<WeaponItemDestructorNeeds> {
 public:
     using Injection = Platform::Di::Interfaces<IItemDestructor>;
 
-    ClothItemDestructor(ClothBonusSetsChange& bonusSets,
-                        ::Storekeeper::Tools::InstrumentsChangeModificators& modificators)
-        : _bonusSets(bonusSets), _modificators(modificators) {}
+    using Keeps::Keeps;
 
     bool Accepts(const ItemsEntity& item) override;
     void ProcessBeforeDestroy(ItemsEntity& item) override;
     void ProcessAfterDestroy() override {}
+};
 
-private:
+// What ClothItemDestructor keeps.
+struct ClothItemDestructorNeeds {
     ClothBonusSetsChange& _bonusSets;
     ::Storekeeper::Tools::InstrumentsChangeModificators& _modificators;
 };
 
+// A worn garment that goes: its bonus-set counts drop, then its effects are withdrawn from the wearer.
+class ClothItemDestructor final : public IItemDestructor, private Platform::Di::Keeps<ClothItemDestructorNeeds> {
+public:
+    using Injection = Platform::Di::Interfaces<IItemDestructor>;
+
+    using Keeps::Keeps;
+
+    bool Accepts(const ItemsEntity& item) override;
+    void ProcessBeforeDestroy(ItemsEntity& item) override;
+    void ProcessAfterDestroy() override {}
+};
+
+// What ItemDestroySound keeps.
+struct ItemDestroySoundNeeds {
+    ::Shared::SoundContextProvider& _sound;
+    const Sound::IItemSounds& _sounds;
+    Sound::SoundContextExtensions& _player;
+};
+
 // Gear that wears out during play makes its family's destroy sound; while any other window than the
 // main play window is current (an open inventory, say), destroying makes none.
-class ItemDestroySound final : public IItemDestructor, public Tarvesk::Windows::IOnWindowChangeListener {
+class ItemDestroySound final : public IItemDestructor,
+                               public Tarvesk::Windows::IOnWindowChangeListener,
+                               private Platform::Di::Keeps<ItemDestroySoundNeeds> {
 public:
     using Injection = Platform::Di::Interfaces<IItemDestructor, Tarvesk::Windows::IOnWindowChangeListener>;
 
-    ItemDestroySound(::Shared::SoundContextProvider& sound, const Sound::IItemSounds& sounds,
-                     Sound::SoundContextExtensions& player)
-        : _sound(sound), _sounds(sounds), _player(player) {}
+    using Keeps::Keeps;
 
     bool Accepts(const ItemsEntity& item) override;
     void ProcessBeforeDestroy(ItemsEntity& item) override;
@@ -113,9 +124,6 @@ public:
 
 private:
     bool _isMainWindow = false;
-    ::Shared::SoundContextProvider& _sound;
-    const Sound::IItemSounds& _sounds;
-    Sound::SoundContextExtensions& _player;
 };
 
 } // namespace Ecs::Storekeeper

@@ -33,13 +33,13 @@ void CloseLostCells(StorekeeperEntity* backpack, const ItemsEntity& bag) {
 
 UpdateBrokenCellsSystem::UpdateBrokenCellsSystem(ItemsContext& items, StorekeeperContext& storekeeper,
                                                  GameContext& game)
-    : ReactiveSystem(items.CreateCollector(ItemsMatcher::Owner())), _storekeeper(storekeeper), _game(game) {}
+    : AReactiveSystem(items.CreateCollector(ItemsMatcher::Owner())), _storekeeper(storekeeper), _game(game) {}
 
 bool UpdateBrokenCellsSystem::Filter(ItemsEntity* entity) {
     return entity->hasContainerType() && entity->containerType().Value == EContainerType::Spine;
 }
 
-void UpdateBrokenCellsSystem::Execute(std::vector<ItemsEntity*>& entities) {
+void UpdateBrokenCellsSystem::React(std::vector<ItemsEntity*>& entities) {
     const InstanceId* player = PlayerId(_game);
     if (player == nullptr) return;
     for (ItemsEntity* item : entities) {
@@ -51,12 +51,12 @@ void UpdateBrokenCellsSystem::Execute(std::vector<ItemsEntity*>& entities) {
 
 UpdateBrokenBackpackSystem::UpdateBrokenBackpackSystem(ItemsContext& items, StorekeeperContext& storekeeper,
                                                        GameContext& game, Trade::IEquipmentProvider& equipment)
-    : ReactiveSystem(items.CreateCollector(ItemsMatcher::BrokenCells())), _storekeeper(storekeeper), _game(game),
+    : AReactiveSystem(items.CreateCollector(ItemsMatcher::BrokenCells())), _storekeeper(storekeeper), _game(game),
       _equipment(equipment) {}
 
 bool UpdateBrokenBackpackSystem::Filter(ItemsEntity* entity) { return entity->hasBrokenCells(); }
 
-void UpdateBrokenBackpackSystem::Execute(std::vector<ItemsEntity*>& entities) {
+void UpdateBrokenBackpackSystem::React(std::vector<ItemsEntity*>& entities) {
     const InstanceId* player = PlayerId(_game);
     if (player == nullptr) return;
     const ItemsEntity* bag = _equipment.GetEquippedCloth(*player, Ecs::Shared::ECloth::Bag);
@@ -73,27 +73,27 @@ void UpdateBrokenBackpackSystem::Execute(std::vector<ItemsEntity*>& entities) {
 namespace Storekeeper::Tools {
 
 UnEquipBrokenItemSystem::UnEquipBrokenItemSystem(ItemsContext& items, Ecs::Storekeeper::IItemEquipProvider& equip)
-    : ReactiveSystem(items.CreateCollector(ItemsMatcher::Broken())), _equip(equip) {}
+    : AReactiveSystem(items.CreateCollector(ItemsMatcher::Broken())), _equip(equip) {}
 
 bool UnEquipBrokenItemSystem::Filter(ItemsEntity* entity) {
     return entity->hasDurability() && entity->isRepairable() && entity->hasOwner();
 }
 
-void UnEquipBrokenItemSystem::Execute(std::vector<ItemsEntity*>& entities) {
+void UnEquipBrokenItemSystem::React(std::vector<ItemsEntity*>& entities) {
     for (ItemsEntity* item : entities) {
         if (_equip.IsEquippable(*item)) _equip.Unequip(*item);
     }
 }
 
 ChangeBrokenWeaponSystem::ChangeBrokenWeaponSystem(ItemsContext& items, GameContext& game, CommandContext& commands)
-    : ReactiveSystem(items.CreateCollector(ItemsMatcher::Broken())), _game(game), _commands(commands) {}
+    : AReactiveSystem(items.CreateCollector(ItemsMatcher::Broken())), _game(game), _commands(commands) {}
 
 bool ChangeBrokenWeaponSystem::Filter(ItemsEntity* entity) {
     return entity->isBroken() && entity->hasOwner() &&
            (entity->hasWeapon() || (entity->hasTool() && entity->hasWeaponType()));
 }
 
-void ChangeBrokenWeaponSystem::Execute(std::vector<ItemsEntity*>& entities) {
+void ChangeBrokenWeaponSystem::React(std::vector<ItemsEntity*>& entities) {
     for (ItemsEntity* item : entities) {
         // The owner may have left the scene meanwhile.
         const GameEntity* agent = GetEntityWithId(_game, item->owner().Id);
@@ -106,11 +106,11 @@ void ChangeBrokenWeaponSystem::Execute(std::vector<ItemsEntity*>& entities) {
 }
 
 BrokenItemNotificationSystem::BrokenItemNotificationSystem(ItemsContext& items, GameContext& game)
-    : ReactiveSystem(items.CreateCollector(ItemsMatcher::Broken())), _game(game) {}
+    : AReactiveSystem(items.CreateCollector(ItemsMatcher::Broken())), _game(game) {}
 
 bool BrokenItemNotificationSystem::Filter(ItemsEntity* entity) { return entity->isBroken() && entity->hasOwner(); }
 
-void BrokenItemNotificationSystem::Execute(std::vector<ItemsEntity*>& entities) {
+void BrokenItemNotificationSystem::React(std::vector<ItemsEntity*>& entities) {
     // The player speaks for the pet's items too.
     GameEntity* player = _game.playerEntity();
     if (player == nullptr) return;
@@ -124,11 +124,11 @@ void BrokenItemNotificationSystem::Execute(std::vector<ItemsEntity*>& entities) 
 }
 
 BreakItemAnalyticsSystem::BreakItemAnalyticsSystem(ItemsContext& items, Ecs::Analytics::RepairAnalytics& analytics)
-    : ReactiveSystem(items.CreateCollector(ItemsMatcher::Broken())), _analytics(analytics) {}
+    : AReactiveSystem(items.CreateCollector(ItemsMatcher::Broken())), _analytics(analytics) {}
 
 bool BreakItemAnalyticsSystem::Filter(ItemsEntity* entity) { return entity->isRepairable(); }
 
-void BreakItemAnalyticsSystem::Execute(std::vector<ItemsEntity*>& entities) {
+void BreakItemAnalyticsSystem::React(std::vector<ItemsEntity*>& entities) {
     for (ItemsEntity* item : entities) {
         if (item->hasItemId()) _analytics.OnBroke(item->itemId().Id);
     }

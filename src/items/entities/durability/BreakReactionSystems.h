@@ -8,6 +8,7 @@
 #include "ecs/Game/GameContext.h"
 #include "ecs/Items/ItemsContext.h"
 #include "ecs/Storekeeper/StorekeeperContext.h"
+#include "ecs/Systems.h"
 #include "items/entities/durability/WearServices.h"
 #include "items/entities/equip/IItemEquipProvider.h"
 #include "platform/di/Injection.h"
@@ -18,14 +19,13 @@
 namespace Storekeeper {
 
 // A bag put on the player's spine closes the backpack cells it no longer opens.
-class UpdateBrokenCellsSystem final : public Platform::Ecs::ReactiveSystem<ItemsEntity> {
+class UpdateBrokenCellsSystem final : public Ecs::AReactiveSystem<ItemsEntity> {
 public:
-    using Injection = Platform::Di::Interfaces<Platform::Ecs::ISystem, Platform::Ecs::IReactiveSystem>;
     UpdateBrokenCellsSystem(ItemsContext& items, StorekeeperContext& storekeeper, GameContext& game);
 
 protected:
     bool Filter(ItemsEntity* entity) override;
-    void Execute(std::vector<ItemsEntity*>& entities) override;
+    void React(std::vector<ItemsEntity*>& entities) override;
 
 private:
     StorekeeperContext& _storekeeper;
@@ -33,15 +33,14 @@ private:
 };
 
 // The worn bag lost cells: the player's backpack follows.
-class UpdateBrokenBackpackSystem final : public Platform::Ecs::ReactiveSystem<ItemsEntity> {
+class UpdateBrokenBackpackSystem final : public Ecs::AReactiveSystem<ItemsEntity> {
 public:
-    using Injection = Platform::Di::Interfaces<Platform::Ecs::ISystem, Platform::Ecs::IReactiveSystem>;
     UpdateBrokenBackpackSystem(ItemsContext& items, StorekeeperContext& storekeeper, GameContext& game,
                                Trade::IEquipmentProvider& equipment);
 
 protected:
     bool Filter(ItemsEntity* entity) override;
-    void Execute(std::vector<ItemsEntity*>& entities) override;
+    void React(std::vector<ItemsEntity*>& entities) override;
 
 private:
     StorekeeperContext& _storekeeper;
@@ -53,54 +52,50 @@ private:
 
 namespace Storekeeper::Tools {
 
-class UnEquipBrokenItemSystem final : public Platform::Ecs::ReactiveSystem<ItemsEntity> {
+class UnEquipBrokenItemSystem final : public Ecs::AReactiveSystem<ItemsEntity> {
 public:
-    using Injection = Platform::Di::Interfaces<Platform::Ecs::ISystem, Platform::Ecs::IReactiveSystem>;
     UnEquipBrokenItemSystem(ItemsContext& items, Ecs::Storekeeper::IItemEquipProvider& equip);
 
 protected:
     bool Filter(ItemsEntity* entity) override;
-    void Execute(std::vector<ItemsEntity*>& entities) override;
+    void React(std::vector<ItemsEntity*>& entities) override;
 
 private:
     Ecs::Storekeeper::IItemEquipProvider& _equip;
 };
 
-class ChangeBrokenWeaponSystem final : public Platform::Ecs::ReactiveSystem<ItemsEntity> {
+class ChangeBrokenWeaponSystem final : public Ecs::AReactiveSystem<ItemsEntity> {
 public:
-    using Injection = Platform::Di::Interfaces<Platform::Ecs::ISystem, Platform::Ecs::IReactiveSystem>;
     ChangeBrokenWeaponSystem(ItemsContext& items, GameContext& game, CommandContext& commands);
 
 protected:
     bool Filter(ItemsEntity* entity) override;
-    void Execute(std::vector<ItemsEntity*>& entities) override;
+    void React(std::vector<ItemsEntity*>& entities) override;
 
 private:
     GameContext& _game;
     CommandContext& _commands;
 };
 
-class BrokenItemNotificationSystem final : public Platform::Ecs::ReactiveSystem<ItemsEntity> {
+class BrokenItemNotificationSystem final : public Ecs::AReactiveSystem<ItemsEntity> {
 public:
-    using Injection = Platform::Di::Interfaces<Platform::Ecs::ISystem, Platform::Ecs::IReactiveSystem>;
     BrokenItemNotificationSystem(ItemsContext& items, GameContext& game);
 
 protected:
     bool Filter(ItemsEntity* entity) override;
-    void Execute(std::vector<ItemsEntity*>& entities) override;
+    void React(std::vector<ItemsEntity*>& entities) override;
 
 private:
     GameContext& _game;
 };
 
-class BreakItemAnalyticsSystem final : public Platform::Ecs::ReactiveSystem<ItemsEntity> {
+class BreakItemAnalyticsSystem final : public Ecs::AReactiveSystem<ItemsEntity> {
 public:
-    using Injection = Platform::Di::Interfaces<Platform::Ecs::ISystem, Platform::Ecs::IReactiveSystem>;
     BreakItemAnalyticsSystem(ItemsContext& items, Ecs::Analytics::RepairAnalytics& analytics);
 
 protected:
     bool Filter(ItemsEntity* entity) override;
-    void Execute(std::vector<ItemsEntity*>& entities) override;
+    void React(std::vector<ItemsEntity*>& entities) override;
 
 private:
     Ecs::Analytics::RepairAnalytics& _analytics;

@@ -30,11 +30,11 @@ constexpr std::array ActiveBuffContainers{
 } // namespace
 
 ChangeDurabilitySystem::ChangeDurabilitySystem(ItemsContext& items, StorekeeperContext& storekeeper)
-    : ReactiveSystem(items.CreateCollector(ItemsMatcher::ContainerId())), _storekeeper(storekeeper) {}
+    : AReactiveSystem(items.CreateCollector(ItemsMatcher::ContainerId())), _storekeeper(storekeeper) {}
 
 bool ChangeDurabilitySystem::Filter(ItemsEntity* entity) { return entity->hasContainerId(); }
 
-void ChangeDurabilitySystem::Execute(std::vector<ItemsEntity*>& entities) {
+void ChangeDurabilitySystem::React(std::vector<ItemsEntity*>& entities) {
     for (ItemsEntity* item : entities) {
         const StorekeeperEntity* container = GetEntityWithContainer(_storekeeper, item->containerId().Id);
         if (container == nullptr || !container->hasContainerType()) continue;
@@ -56,7 +56,7 @@ AdditionalDurabilitySystem::AdditionalDurabilitySystem(std::unique_ptr<Platform:
 bool AdditionalDurabilitySystem::Filter(UmpireEntity* entity) { return entity->isPlayer(); }
 
 // A trigger during a countdown starts it again.
-void AdditionalDurabilitySystem::Execute(std::vector<UmpireEntity*>& /*entities*/) { _countdown = Delay; }
+void AdditionalDurabilitySystem::React(std::vector<UmpireEntity*>& /*entities*/) { _countdown = Delay; }
 
 void AdditionalDurabilitySystem::Cleanup() {
     if (_countdown == 0) Update();
@@ -117,11 +117,11 @@ Tools::ChangeToolAdditionalDurabilitySystem::ChangeToolAdditionalDurabilitySyste
 namespace Tools {
 
 BreakDamagedItemSystem::BreakDamagedItemSystem(ItemsContext& items, StorekeeperContext& storekeeper)
-    : ReactiveSystem(items.CreateCollector(ItemsMatcher::Durability())), _storekeeper(storekeeper) {}
+    : AReactiveSystem(items.CreateCollector(ItemsMatcher::Durability())), _storekeeper(storekeeper) {}
 
 bool BreakDamagedItemSystem::Filter(ItemsEntity* entity) { return entity->hasDurability(); }
 
-void BreakDamagedItemSystem::Execute(std::vector<ItemsEntity*>& entities) {
+void BreakDamagedItemSystem::React(std::vector<ItemsEntity*>& entities) {
     using Ecs::Storekeeper::ItemsContextExtension;
     const auto remember = [this](const ItemsEntity& item) {
         if (!item.hasContainerId()) return;

@@ -5,6 +5,7 @@
 
 #include "ecs/Items/ItemsContext.h"
 #include "ecs/Storekeeper/StorekeeperContext.h"
+#include "ecs/Systems.h"
 #include "ecs/Umpire/UmpireContext.h"
 #include "items/storekeeper/ContainerId.h"
 #include "platform/di/Injection.h"
@@ -23,14 +24,13 @@ namespace Storekeeper::Weapons {
 
 // An item put into a container: its extra durability counts while the container is one its
 // carrier uses (hands, belt, spine, pockets, backpack, clothes). A container not found keeps it.
-class ChangeDurabilitySystem final : public Platform::Ecs::ReactiveSystem<ItemsEntity> {
+class ChangeDurabilitySystem final : public Ecs::AReactiveSystem<ItemsEntity> {
 public:
-    using Injection = Platform::Di::Interfaces<Platform::Ecs::ISystem, Platform::Ecs::IReactiveSystem>;
     ChangeDurabilitySystem(ItemsContext& items, StorekeeperContext& storekeeper);
 
 protected:
     bool Filter(ItemsEntity* entity) override;
-    void Execute(std::vector<ItemsEntity*>& entities) override;
+    void React(std::vector<ItemsEntity*>& entities) override;
 
 private:
     StorekeeperContext& _storekeeper;
@@ -54,7 +54,7 @@ protected:
     AdditionalDurabilitySystem(std::unique_ptr<Platform::Ecs::Collector<UmpireEntity>> trigger,
                                Platform::Ecs::Group<ItemsEntity>& items, UmpireContext& umpire, OperationOf operation);
     bool Filter(UmpireEntity* entity) override;
-    void Execute(std::vector<UmpireEntity*>& entities) override;
+    void React(std::vector<UmpireEntity*>& entities) override;
 
 private:
     void Update();
@@ -94,14 +94,13 @@ public:
 
 // A durability change: a repairable item breaks below the threshold (and is mended at or above
 // it), any other item is destroyed; each touched container is marked changed once.
-class BreakDamagedItemSystem final : public Platform::Ecs::ReactiveSystem<ItemsEntity> {
+class BreakDamagedItemSystem final : public Ecs::AReactiveSystem<ItemsEntity> {
 public:
-    using Injection = Platform::Di::Interfaces<Platform::Ecs::ISystem, Platform::Ecs::IReactiveSystem>;
     BreakDamagedItemSystem(ItemsContext& items, StorekeeperContext& storekeeper);
 
 protected:
     bool Filter(ItemsEntity* entity) override;
-    void Execute(std::vector<ItemsEntity*>& entities) override;
+    void React(std::vector<ItemsEntity*>& entities) override;
 
 private:
     StorekeeperContext& _storekeeper;

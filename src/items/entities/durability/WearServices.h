@@ -36,48 +36,51 @@ public:
     virtual ItemsEntity* GetEquippedWeapon(InstanceId creature, Ecs::Shared::EWeaponType type) = 0;
 };
 
-class EquipmentProvider final : public IEquipmentProvider {
+// What EquipmentProvider keeps.
+struct EquipmentProviderNeeds {
+    StorekeeperContext& _storekeeper;
+    ItemsContext& _items;
+};
+
+class EquipmentProvider final : public IEquipmentProvider, private Platform::Di::Keeps<EquipmentProviderNeeds> {
 public:
     using Injection = Platform::Di::Interfaces<IEquipmentProvider>;
-    EquipmentProvider(StorekeeperContext& storekeeper, ItemsContext& items)
-        : _storekeeper(storekeeper), _items(items) {}
+    using Keeps::Keeps;
 
     ItemsEntity* GetEquippedCloth(InstanceId agent, Ecs::Shared::ECloth cloth) override;
     bool IsEquipped(InstanceId character, const Zelk::Storekeeper::ItemInstanceId& item) override;
     ItemsEntity* GetEquippedWeapon(InstanceId creature, Ecs::Shared::EWeaponType type) override;
-
-private:
-    StorekeeperContext& _storekeeper;
-    ItemsContext& _items;
 };
 
 } // namespace Trade
 
 namespace Ecs::Analytics {
 
-class RepairAnalytics {
-public:
-    RepairAnalytics(Zelk::Analytics::IAnalytics& analytics, Zelk::Statistics::IStatistics& statistics)
-        : _analytics(analytics), _statistics(statistics) {}
-
-    void OnBroke(const Zelk::Storekeeper::ItemId& item);
-
-private:
+// What RepairAnalytics keeps.
+struct RepairAnalyticsNeeds {
     Zelk::Analytics::IAnalytics& _analytics;
     Zelk::Statistics::IStatistics& _statistics;
 };
 
-class UseItemsAnalytics {
+class RepairAnalytics : private Platform::Di::Keeps<RepairAnalyticsNeeds> {
 public:
-    UseItemsAnalytics(Zelk::Analytics::IAnalytics& analytics, UmpireContext& umpire)
-        : _analytics(analytics), _umpire(umpire) {}
+    using Keeps::Keeps;
+
+    void OnBroke(const Zelk::Storekeeper::ItemId& item);
+};
+
+// What UseItemsAnalytics keeps.
+struct UseItemsAnalyticsNeeds {
+    Zelk::Analytics::IAnalytics& _analytics;
+    UmpireContext& _umpire;
+};
+
+class UseItemsAnalytics : private Platform::Di::Keeps<UseItemsAnalyticsNeeds> {
+public:
+    using Keeps::Keeps;
 
     // Reports a medicine used by a character that is still there; other uses send nothing.
     void Send(InstanceId character, const ItemsEntity& item);
-
-private:
-    Zelk::Analytics::IAnalytics& _analytics;
-    UmpireContext& _umpire;
 };
 
 } // namespace Ecs::Analytics

@@ -11,14 +11,14 @@
 namespace Storekeeper {
 
 AutoEquipSystem::AutoEquipSystem(StorekeeperContext& storekeeper, Ecs::Storekeeper::IItemEquipProvider& equip)
-    : ReactiveSystem(storekeeper.CreateCollector(StorekeeperMatcher::Changed())), _equip(equip) {}
+    : AReactiveSystem(storekeeper.CreateCollector(StorekeeperMatcher::Changed())), _equip(equip) {}
 
 bool AutoEquipSystem::Filter(StorekeeperEntity* entity) {
     return !entity->isEmpty() && entity->isPlayerProperty() && entity->hasContainerType() &&
            entity->containerType().InInventory();
 }
 
-void AutoEquipSystem::Execute(std::vector<StorekeeperEntity*>& entities) {
+void AutoEquipSystem::React(std::vector<StorekeeperEntity*>& entities) {
     for (StorekeeperEntity* container : entities) {
         if (!container->hasCells() || !container->cells().Array) continue;
         // Held, so the walk keeps its array whatever equipping does to the component.
@@ -39,18 +39,18 @@ namespace Ecs::Storekeeper {
 
 UpdateCanUpgradeEquippedSystem::UpdateCanUpgradeEquippedSystem(StorekeeperContext& storekeeper,
                                                                Ui::UpgradeItems::IUpgradeItemHelper& helper)
-    : ReactiveSystem(storekeeper.CreateCollector(StorekeeperMatcher::Changed())), _helper(helper) {}
+    : AReactiveSystem(storekeeper.CreateCollector(StorekeeperMatcher::Changed())), _helper(helper) {}
 
 bool UpdateCanUpgradeEquippedSystem::Filter(StorekeeperEntity* entity) {
     return entity->isChanged() && entity->hasContainerType() &&
            (entity->containerType().InInventory() || entity->containerType().InEquipment());
 }
 
-void UpdateCanUpgradeEquippedSystem::Execute(std::vector<StorekeeperEntity*>& /*entities*/) { _helper.SetCanUpgrade(); }
+void UpdateCanUpgradeEquippedSystem::React(std::vector<StorekeeperEntity*>& /*entities*/) { _helper.SetCanUpgrade(); }
 
 OwnerChangedUpdateCanUpgradeEquippedSystem::OwnerChangedUpdateCanUpgradeEquippedSystem(
     ItemsContext& items, Ui::UpgradeItems::IUpgradeItemHelper& helper)
-    : ReactiveSystem(items.CreateCollector(ItemsMatcher::Owner(), Platform::Ecs::GroupEvent::AddedOrRemoved)),
+    : AReactiveSystem(items.CreateCollector(ItemsMatcher::Owner(), Platform::Ecs::GroupEvent::AddedOrRemoved)),
       _helper(helper) {}
 
 bool OwnerChangedUpdateCanUpgradeEquippedSystem::Filter(ItemsEntity* entity) {
@@ -58,7 +58,7 @@ bool OwnerChangedUpdateCanUpgradeEquippedSystem::Filter(ItemsEntity* entity) {
                                      entity->itemType().Value == Zelk::Storekeeper::EItemType::Weapon);
 }
 
-void OwnerChangedUpdateCanUpgradeEquippedSystem::Execute(std::vector<ItemsEntity*>& /*entities*/) {
+void OwnerChangedUpdateCanUpgradeEquippedSystem::React(std::vector<ItemsEntity*>& /*entities*/) {
     _helper.SetCanUpgrade();
 }
 

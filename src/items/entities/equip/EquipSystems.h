@@ -5,6 +5,7 @@
 
 #include "ecs/Items/ItemsContext.h"
 #include "ecs/Storekeeper/StorekeeperContext.h"
+#include "ecs/Systems.h"
 #include "items/entities/equip/IItemEquipProvider.h"
 #include "items/entities/equip/UpgradeItemHelper.h"
 #include "platform/di/Injection.h"
@@ -17,14 +18,13 @@ namespace Storekeeper {
 // Every item instance is considered once, when it first lies in a changed pocket or backpack of
 // the player's: it is marked before the test, so one that arrives while its slot is taken stays
 // where it is, also after the slot frees.
-class AutoEquipSystem final : public Platform::Ecs::ReactiveSystem<StorekeeperEntity> {
+class AutoEquipSystem final : public Ecs::AReactiveSystem<StorekeeperEntity> {
 public:
-    using Injection = Platform::Di::Interfaces<Platform::Ecs::ISystem, Platform::Ecs::IReactiveSystem>;
     AutoEquipSystem(StorekeeperContext& storekeeper, Ecs::Storekeeper::IItemEquipProvider& equip);
 
 protected:
     bool Filter(StorekeeperEntity* entity) override;
-    void Execute(std::vector<StorekeeperEntity*>& entities) override;
+    void React(std::vector<StorekeeperEntity*>& entities) override;
 
 private:
     Ecs::Storekeeper::IItemEquipProvider& _equip;
@@ -35,28 +35,26 @@ private:
 namespace Ecs::Storekeeper {
 
 // A change of the player's inventory or equipment containers: one refresh per batch.
-class UpdateCanUpgradeEquippedSystem final : public Platform::Ecs::ReactiveSystem<StorekeeperEntity> {
+class UpdateCanUpgradeEquippedSystem final : public Ecs::AReactiveSystem<StorekeeperEntity> {
 public:
-    using Injection = Platform::Di::Interfaces<Platform::Ecs::ISystem, Platform::Ecs::IReactiveSystem>;
     UpdateCanUpgradeEquippedSystem(StorekeeperContext& storekeeper, Ui::UpgradeItems::IUpgradeItemHelper& helper);
 
 protected:
     bool Filter(StorekeeperEntity* entity) override;
-    void Execute(std::vector<StorekeeperEntity*>& entities) override;
+    void React(std::vector<StorekeeperEntity*>& entities) override;
 
 private:
     Ui::UpgradeItems::IUpgradeItemHelper& _helper;
 };
 
 // A garment or weapon put on or taken off: one refresh per batch.
-class OwnerChangedUpdateCanUpgradeEquippedSystem final : public Platform::Ecs::ReactiveSystem<ItemsEntity> {
+class OwnerChangedUpdateCanUpgradeEquippedSystem final : public Ecs::AReactiveSystem<ItemsEntity> {
 public:
-    using Injection = Platform::Di::Interfaces<Platform::Ecs::ISystem, Platform::Ecs::IReactiveSystem>;
     OwnerChangedUpdateCanUpgradeEquippedSystem(ItemsContext& items, Ui::UpgradeItems::IUpgradeItemHelper& helper);
 
 protected:
     bool Filter(ItemsEntity* entity) override;
-    void Execute(std::vector<ItemsEntity*>& entities) override;
+    void React(std::vector<ItemsEntity*>& entities) override;
 
 private:
     Ui::UpgradeItems::IUpgradeItemHelper& _helper;

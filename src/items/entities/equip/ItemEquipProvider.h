@@ -14,19 +14,26 @@
 
 namespace Ecs::Storekeeper {
 
+// What ItemEquipProvider keeps.
+struct ItemEquipProviderNeeds {
+    StorekeeperContext& _storekeeper;
+    UmpireContext& _umpire;
+    Zelk::Analytics::IAnalytics& _analytics;
+    Zelk::Storekeeper::ICellsManipulator& _manipulator;
+    Zelk::Storekeeper::CellFiltersPut& _put;
+    Zelk::Storekeeper::ICellsDatabase& _cells;
+    GameContext& _game;
+};
+
 // Equipping through the library's cell swap: taking a slot that holds an item exchanges the two.
 // The put filters are asked only for bags and for unequipping; everything the equipment does to
 // the character follows from the item's new container. A move that is refused, or finds no free
 // cell, does nothing and says nothing.
-class ItemEquipProvider final : public IItemEquipProvider {
+class ItemEquipProvider final : public IItemEquipProvider, private Platform::Di::Keeps<ItemEquipProviderNeeds> {
 public:
     using Injection = Platform::Di::Interfaces<IItemEquipProvider>;
 
-    ItemEquipProvider(StorekeeperContext& storekeeper, UmpireContext& umpire, Zelk::Analytics::IAnalytics& analytics,
-                      Zelk::Storekeeper::ICellsManipulator& manipulator, Zelk::Storekeeper::CellFiltersPut& put,
-                      Zelk::Storekeeper::ICellsDatabase& cells, GameContext& game)
-        : _storekeeper(storekeeper), _umpire(umpire), _analytics(analytics), _manipulator(manipulator), _put(put),
-          _cells(cells), _game(game) {}
+    using Keeps::Keeps;
 
     bool IsEquippable(const ItemsEntity& item) override;
     // Throws "Can't process item ..." for an equippable item of a kind that has no slot.
@@ -61,14 +68,6 @@ private:
     void MoveInto(ItemsEntity& item, Zelk::Storekeeper::ICell& slot, const StorekeeperEntity& marked);
     void Swap(ItemsEntity& item, Zelk::Storekeeper::ICell& empty);
     void RefreshContainers(Zelk::Storekeeper::ContainerId source, Zelk::Storekeeper::ContainerId target);
-
-    StorekeeperContext& _storekeeper;
-    UmpireContext& _umpire;
-    Zelk::Analytics::IAnalytics& _analytics;
-    Zelk::Storekeeper::ICellsManipulator& _manipulator;
-    Zelk::Storekeeper::CellFiltersPut& _put;
-    Zelk::Storekeeper::ICellsDatabase& _cells;
-    GameContext& _game;
 };
 
 } // namespace Ecs::Storekeeper

@@ -13,19 +13,21 @@ public:
     virtual void SetCanUpgrade() = 0;
 };
 
+// What UpgradeItemHelper keeps.
+struct UpgradeItemHelperNeeds {
+    ItemsContext& _items;
+    GameContext& _game;
+};
+
 // Until items can be upgraded no item of the player's is upgradable, so the flag is cleared while
 // there is a player; the item-upgrade rules take this place with the blueprints they need.
-class UpgradeItemHelper final : public IUpgradeItemHelper {
+class UpgradeItemHelper final : public IUpgradeItemHelper, private Platform::Di::Keeps<UpgradeItemHelperNeeds> {
 public:
     using Injection = Platform::Di::Interfaces<IUpgradeItemHelper>;
 
-    UpgradeItemHelper(ItemsContext& items, GameContext& game) : _items(items), _game(game) {}
+    using Keeps::Keeps;
 
     void SetCanUpgrade() override;
-
-private:
-    ItemsContext& _items;
-    GameContext& _game;
 };
 
 } // namespace Ui::UpgradeItems

@@ -7,23 +7,26 @@
 
 namespace Ecs::Storekeeper {
 
+// What BrokenItemFilterBlocked keeps.
+struct BrokenItemFilterBlockedNeeds {
+    ItemsContext& _items;
+    StorekeeperContext& _storekeeper;
+};
+
 // Keeps broken items out of the weapon slots and the player's clothes cells, both ways of a swap.
 // A broken item may still leave such a cell for an empty one or for an intact item elsewhere.
-class BrokenItemFilterBlocked final : public Zelk::Storekeeper::ICellFilterPut {
+class BrokenItemFilterBlocked final : public Zelk::Storekeeper::ICellFilterPut,
+                                      private Platform::Di::Keeps<BrokenItemFilterBlockedNeeds> {
 public:
     using Injection = Platform::Di::Interfaces<Zelk::Storekeeper::ICellFilterPut>;
 
-    BrokenItemFilterBlocked(ItemsContext& items, StorekeeperContext& storekeeper)
-        : _items(items), _storekeeper(storekeeper) {}
+    using Keeps::Keeps;
 
     bool IsBlocked(const Zelk::Storekeeper::ICell& departure,
                    const Zelk::Storekeeper::ICell& destination) const override;
 
 private:
     bool IsBrokenFor(const Zelk::Storekeeper::ICell& cell, const Zelk::Storekeeper::ICell& target) const;
-
-    ItemsContext& _items;
-    StorekeeperContext& _storekeeper;
 };
 
 } // namespace Ecs::Storekeeper

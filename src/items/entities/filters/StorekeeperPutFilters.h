@@ -47,43 +47,55 @@ public:
         : AWeaponStorekeeperPutFilter(storekeeper, EStorekeeperFilter::RangedWeapon, Shared::EWeaponType::Ranged) {}
 };
 
-// The belt holds consumables the player may use; its item never moves within the belt.
-class BeltStorekeeperPutFilter final : public IStorekeeperPutFilter {
-public:
-    using Injection = Platform::Di::Interfaces<IStorekeeperPutFilter>;
-    BeltStorekeeperPutFilter(StorekeeperContext& storekeeper, ItemsContext& items)
-        : _storekeeper(storekeeper), _items(items) {}
-
-    EStorekeeperFilter Type() const override { return EStorekeeperFilter::Belt; }
-    bool FilterDeparture(const CellEntityModel& departure, const CellEntityModel& destination) const override;
-    bool FilterDestination(const CellEntityModel& departure, const CellEntityModel& destination) const override;
-
-private:
+// What BeltStorekeeperPutFilter keeps.
+struct BeltStorekeeperPutFilterNeeds {
     StorekeeperContext& _storekeeper;
     ItemsContext& _items;
 };
 
-// The player's spine: the worn bag comes off only where the backpack's items still fit.
-// An owner without a Backpack container throws the container look-up's error.
-class BackpackStorekeeperPutFilter final : public IStorekeeperPutFilter {
+// The belt holds consumables the player may use; its item never moves within the belt.
+class BeltStorekeeperPutFilter final : public IStorekeeperPutFilter,
+                                       private Platform::Di::Keeps<BeltStorekeeperPutFilterNeeds> {
 public:
     using Injection = Platform::Di::Interfaces<IStorekeeperPutFilter>;
-    explicit BackpackStorekeeperPutFilter(StorekeeperContext& storekeeper) : _storekeeper(storekeeper) {}
+    using Keeps::Keeps;
+
+    EStorekeeperFilter Type() const override { return EStorekeeperFilter::Belt; }
+    bool FilterDeparture(const CellEntityModel& departure, const CellEntityModel& destination) const override;
+    bool FilterDestination(const CellEntityModel& departure, const CellEntityModel& destination) const override;
+};
+
+// What BackpackStorekeeperPutFilter keeps.
+struct BackpackStorekeeperPutFilterNeeds {
+    StorekeeperContext& _storekeeper;
+};
+
+// The player's spine: the worn bag comes off only where the backpack's items still fit.
+// An owner without a Backpack container throws the container look-up's error.
+class BackpackStorekeeperPutFilter final : public IStorekeeperPutFilter,
+                                           private Platform::Di::Keeps<BackpackStorekeeperPutFilterNeeds> {
+public:
+    using Injection = Platform::Di::Interfaces<IStorekeeperPutFilter>;
+    using Keeps::Keeps;
 
     EStorekeeperFilter Type() const override { return EStorekeeperFilter::Backpack; }
     bool FilterDeparture(const CellEntityModel& departure, const CellEntityModel& destination) const override;
     bool FilterDestination(const CellEntityModel& departure, const CellEntityModel& destination) const override;
+};
 
-private:
+// What PetBackpackStorekeeperPutFilter keeps.
+struct PetBackpackStorekeeperPutFilterNeeds {
     StorekeeperContext& _storekeeper;
+    GameContext& _game;
+    NpcContext& _npc;
 };
 
 // The pet's spine: as the player's for pet bags, and the bag stays on while the pet follows.
-class PetBackpackStorekeeperPutFilter final : public IStorekeeperPutFilter {
+class PetBackpackStorekeeperPutFilter final : public IStorekeeperPutFilter,
+                                              private Platform::Di::Keeps<PetBackpackStorekeeperPutFilterNeeds> {
 public:
     using Injection = Platform::Di::Interfaces<IStorekeeperPutFilter>;
-    PetBackpackStorekeeperPutFilter(StorekeeperContext& storekeeper, GameContext& game, NpcContext& npc)
-        : _storekeeper(storekeeper), _game(game), _npc(npc) {}
+    using Keeps::Keeps;
 
     EStorekeeperFilter Type() const override { return EStorekeeperFilter::PetBackpack; }
     bool FilterDeparture(const CellEntityModel& departure, const CellEntityModel& destination) const override;
@@ -91,31 +103,36 @@ public:
 
 private:
     bool IsFollowing(const ItemsEntity& bag) const;
+};
 
+// What ClothStorekeeperPutFilter keeps.
+struct ClothStorekeeperPutFilterNeeds {
     StorekeeperContext& _storekeeper;
-    GameContext& _game;
-    NpcContext& _npc;
 };
 
 // The player's clothes cell i takes the cloth of slot i; clothes never move between those cells.
-class ClothStorekeeperPutFilter final : public IStorekeeperPutFilter {
+class ClothStorekeeperPutFilter final : public IStorekeeperPutFilter,
+                                        private Platform::Di::Keeps<ClothStorekeeperPutFilterNeeds> {
 public:
     using Injection = Platform::Di::Interfaces<IStorekeeperPutFilter>;
-    explicit ClothStorekeeperPutFilter(StorekeeperContext& storekeeper) : _storekeeper(storekeeper) {}
+    using Keeps::Keeps;
 
     EStorekeeperFilter Type() const override { return EStorekeeperFilter::Cloth; }
     bool FilterDeparture(const CellEntityModel& departure, const CellEntityModel& destination) const override;
     bool FilterDestination(const CellEntityModel& departure, const CellEntityModel& destination) const override;
+};
 
-private:
+// What PetClothStorekeeperPutFilter keeps.
+struct PetClothStorekeeperPutFilterNeeds {
     StorekeeperContext& _storekeeper;
 };
 
 // The pet's two clothes cells: the mask, then the body.
-class PetClothStorekeeperPutFilter final : public IStorekeeperPutFilter {
+class PetClothStorekeeperPutFilter final : public IStorekeeperPutFilter,
+                                           private Platform::Di::Keeps<PetClothStorekeeperPutFilterNeeds> {
 public:
     using Injection = Platform::Di::Interfaces<IStorekeeperPutFilter>;
-    explicit PetClothStorekeeperPutFilter(StorekeeperContext& storekeeper) : _storekeeper(storekeeper) {}
+    using Keeps::Keeps;
 
     EStorekeeperFilter Type() const override { return EStorekeeperFilter::PetCloth; }
     bool FilterDeparture(const CellEntityModel& departure, const CellEntityModel& destination) const override;
@@ -126,7 +143,6 @@ private:
     bool Takes(std::int32_t index, const ItemsEntity* item) const;
 
     static constexpr std::array<Shared::ECloth, 2> _cells{Shared::ECloth::PetMask, Shared::ECloth::PetBody};
-    StorekeeperContext& _storekeeper;
 };
 
 // Nothing enters or leaves the container.

@@ -16,7 +16,7 @@ namespace Ecs::Storekeeper {
 UpdateMaxGearScoreSystem::UpdateMaxGearScoreSystem(StorekeeperContext& storekeeper, GameContext& game,
                                                    TradeImplementation::IGearScoreCalculator& calculator,
                                                    ::Shared::SharedContextProvider& shared)
-    : ReactiveSystem(
+    : AReactiveSystem(
           storekeeper.CreateCollector(StorekeeperMatcher::Changed(), Platform::Ecs::GroupEvent::AddedOrRemoved)),
       _storekeeper(storekeeper), _game(game), _calculator(calculator), _shared(shared) {}
 
@@ -32,7 +32,7 @@ bool UpdateMaxGearScoreSystem::Filter(StorekeeperEntity* entity) {
     return entity->hasOwner() && player->hasId() && entity->owner().Id == player->id().Value;
 }
 
-void UpdateMaxGearScoreSystem::Execute(std::vector<StorekeeperEntity*>& entities) {
+void UpdateMaxGearScoreSystem::React(std::vector<StorekeeperEntity*>& entities) {
     if (entities.empty()) return;
     const InstanceId owner = entities.front()->owner().Id;
     double sum = 0.0;

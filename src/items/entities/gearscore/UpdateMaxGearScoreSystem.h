@@ -3,6 +3,7 @@
 #include "ecs/ContextProviders.h"
 #include "ecs/Game/GameFwd.h"
 #include "ecs/Storekeeper/StorekeeperContext.h"
+#include "ecs/Systems.h"
 #include "items/entities/gearscore/IGearScoreCalculator.h"
 #include "items/storekeeper/EContainerType.h"
 #include "platform/di/Injection.h"
@@ -15,10 +16,8 @@ namespace Ecs::Storekeeper {
 // Keeps the player's best gear score ever reached: when one of the player's equipment containers
 // changes, the first cells of all the player's containers are scored and summed, and a sum above
 // the best so far becomes the new best, rounded up. The best never goes down.
-class UpdateMaxGearScoreSystem final : public Platform::Ecs::ReactiveSystem<StorekeeperEntity> {
+class UpdateMaxGearScoreSystem final : public Ecs::AReactiveSystem<StorekeeperEntity> {
 public:
-    using Injection = Platform::Di::Interfaces<Platform::Ecs::ISystem, Platform::Ecs::IReactiveSystem>;
-
     UpdateMaxGearScoreSystem(StorekeeperContext& storekeeper, GameContext& game,
                              TradeImplementation::IGearScoreCalculator& calculator,
                              ::Shared::SharedContextProvider& shared);
@@ -28,7 +27,7 @@ public:
 
 protected:
     bool Filter(StorekeeperEntity* entity) override;
-    void Execute(std::vector<StorekeeperEntity*>& entities) override;
+    void React(std::vector<StorekeeperEntity*>& entities) override;
 
 private:
     StorekeeperContext& _storekeeper;

@@ -44,13 +44,19 @@ public:
     virtual ItemsEntity* FindCloth(Shared::ECloth cloth) = 0;
 };
 
+// What PlayerInventory keeps.
+struct PlayerInventoryNeeds {
+    StorekeeperContext& _storekeeper;
+    GameContext& _game;
+    Zelk::Storekeeper::IStackManipulator& _stacks;
+};
+
 // What the player carries, and the pet's backpack while the pet follows someone.
-class PlayerInventory final : public IPlayerInventory {
+class PlayerInventory final : public IPlayerInventory, private Platform::Di::Keeps<PlayerInventoryNeeds> {
 public:
     using Injection = Platform::Di::Interfaces<IPlayerInventory>;
 
-    PlayerInventory(StorekeeperContext& storekeeper, GameContext& game, Zelk::Storekeeper::IStackManipulator& stacks)
-        : _storekeeper(storekeeper), _game(game), _stacks(stacks) {}
+    using Keeps::Keeps;
 
     AddResult Add(const Zelk::Storekeeper::ItemId& item, std::int32_t quantity) override;
     void Remove(const Zelk::Storekeeper::ItemId& item, std::int32_t quantity) override;
@@ -63,9 +69,6 @@ private:
     // The Compound, then the following pet's Backpack; they carry and are searched alike.
     const std::vector<StorekeeperEntity*>& Containers();
 
-    StorekeeperContext& _storekeeper;
-    GameContext& _game;
-    Zelk::Storekeeper::IStackManipulator& _stacks;
     std::vector<StorekeeperEntity*> _containers;
 };
 
@@ -121,12 +124,18 @@ public:
     virtual Zelk::Storekeeper::ItemInstanceId Find(const TradeItemId& item) = 0;
 };
 
+// What PlayerTradeInventory keeps.
+struct PlayerTradeInventoryNeeds {
+    Ecs::Storekeeper::IPlayerInventoryAndChest& _inventory;
+};
+
 // The trade item of an item's text is that item.
-class PlayerTradeInventory final : public IPlayerTradeInventory {
+class PlayerTradeInventory final : public IPlayerTradeInventory,
+                                   private Platform::Di::Keeps<PlayerTradeInventoryNeeds> {
 public:
     using Injection = Platform::Di::Interfaces<IPlayerTradeInventory>;
 
-    explicit PlayerTradeInventory(Ecs::Storekeeper::IPlayerInventoryAndChest& inventory) : _inventory(inventory) {}
+    using Keeps::Keeps;
 
     Ecs::Storekeeper::AddResult Add(const TradeItemId& item, std::int32_t quantity) override {
         return _inventory.Add(ToItem(item), quantity);
@@ -141,8 +150,6 @@ public:
 
 private:
     static Zelk::Storekeeper::ItemId ToItem(const TradeItemId& item) { return Zelk::Storekeeper::ItemId(item.Value()); }
-
-    Ecs::Storekeeper::IPlayerInventoryAndChest& _inventory;
 };
 
 } // namespace Trade

@@ -43,12 +43,18 @@ private:
     const ::Storekeeper::IConsumableItemsDatabase& _consumables;
 };
 
+// What DropboxPlayerInventoryInteraction keeps.
+struct DropboxPlayerInventoryInteractionNeeds {
+    StorekeeperContext& _storekeeper;
+    GameContext& _game;
+    Zelk::Storekeeper::IStackManipulator& _stacks;
+    IPlayerInventoryAndChest& _inventory;
+};
+
 // Counts and spends drop boxes, from the motorcycle's storage and the pet's backpack first.
-class DropboxPlayerInventoryInteraction final {
+class DropboxPlayerInventoryInteraction final : private Platform::Di::Keeps<DropboxPlayerInventoryInteractionNeeds> {
 public:
-    DropboxPlayerInventoryInteraction(StorekeeperContext& storekeeper, GameContext& game,
-                                      Zelk::Storekeeper::IStackManipulator& stacks, IPlayerInventoryAndChest& inventory)
-        : _storekeeper(storekeeper), _game(game), _stacks(stacks), _inventory(inventory) {}
+    using Keeps::Keeps;
 
     // The Motorcycle container when there is one, then the pet's Backpack when there is a pet.
     // Valid until the next call.
@@ -59,10 +65,6 @@ public:
     void Refresh();
 
 private:
-    StorekeeperContext& _storekeeper;
-    GameContext& _game;
-    Zelk::Storekeeper::IStackManipulator& _stacks;
-    IPlayerInventoryAndChest& _inventory;
     std::vector<StorekeeperEntity*> _containers;
 };
 

@@ -16,9 +16,9 @@ using Ecs::Storekeeper::StorekeeperContextExtension;
 CreatePlayerInventorySystem::CreatePlayerInventorySystem(GameContext& game,
                                                          Zelk::Storekeeper::IEntityContainersFactory& containers,
                                                          RestorePlayerInventoryController& restore)
-    : ReactiveSystem(game.CreateCollector(GameMatcher::Player())), _containers(containers), _restore(restore) {}
+    : AReactiveSystem(game.CreateCollector(GameMatcher::Player())), _containers(containers), _restore(restore) {}
 
-void CreatePlayerInventorySystem::Execute(std::vector<GameEntity*>& entities) {
+void CreatePlayerInventorySystem::React(std::vector<GameEntity*>& entities) {
     for (GameEntity* entity : entities) {
         const InstanceId player = entity->id().Value;
         CreateContainers(player);

@@ -3,6 +3,7 @@
 #include "core/ids/InstanceId.h"
 #include "ecs/Game/GameContext.h"
 #include "ecs/Storekeeper/StorekeeperFwd.h"
+#include "ecs/Systems.h"
 #include "items/entities/containers/EntityContainersFactory.h"
 #include "items/entities/player/RestorePlayerInventoryController.h"
 #include "platform/di/Injection.h"
@@ -15,21 +16,17 @@ namespace Ecs::Umpire::Systems {
 
 // Gives the player its nine containers, then restores the saved inventory into them, as soon as
 // the Game entity becomes the player; the character sheet is made right after.
-class CreatePlayerInventorySystem final : public Platform::Ecs::ReactiveSystem<GameEntity> {
+class CreatePlayerInventorySystem final : public Ecs::AReactiveSystem<GameEntity> {
 public:
-    using Injection = Platform::Di::Interfaces<Platform::Ecs::ISystem, Platform::Ecs::IReactiveSystem>;
-
     // The backpack's pool: the most cells a bag can show.
     static constexpr std::int32_t BackpackPool = 50;
 
     CreatePlayerInventorySystem(GameContext& game, Zelk::Storekeeper::IEntityContainersFactory& containers,
                                 RestorePlayerInventoryController& restore);
 
-    using ReactiveSystem::Execute;
-
 protected:
     bool Filter(GameEntity* entity) override { return entity->isPlayer(); }
-    void Execute(std::vector<GameEntity*>& entities) override;
+    void React(std::vector<GameEntity*>& entities) override;
 
 private:
     // In creation order, so the container ids follow it.

@@ -12,10 +12,15 @@ class IStorekeeperItemsFactory;
 
 namespace Ecs::Umpire::Systems {
 
+// What LoadInventoryHelper keeps.
+struct LoadInventoryHelperNeeds {
+    Ecs::Storekeeper::IStorekeeperItemsFactory& _factory;
+};
+
 // Puts saved item records back into a live container: the player's, the pet's, a player corpse's.
-class LoadInventoryHelper final {
+class LoadInventoryHelper final : private Platform::Di::Keeps<LoadInventoryHelperNeeds> {
 public:
-    explicit LoadInventoryHelper(Ecs::Storekeeper::IStorekeeperItemsFactory& factory) : _factory(factory) {}
+    using Keeps::Keeps;
 
     // Every record of the container's kind, in record order; the container is marked changed when
     // one was loaded.
@@ -24,9 +29,6 @@ public:
     // such item, an empty stack) is logged and passed over, so the records after it still load and
     // the next save keeps them. Whether it was loaded.
     bool Load(StorekeeperEntity& container, const Saves::ItemSaveEntry& record);
-
-private:
-    Ecs::Storekeeper::IStorekeeperItemsFactory& _factory;
 };
 
 } // namespace Ecs::Umpire::Systems

@@ -19,17 +19,22 @@ class IStorekeeperItemsFactory;
 
 namespace Ecs::Umpire::Systems {
 
+// What RestorePlayerInventoryController keeps.
+struct RestorePlayerInventoryControllerNeeds {
+    StorekeeperContext& _storekeeper;
+    ItemsContext& _items;
+    ::Shared::SharedContextProvider& _shared;
+    Ecs::Storekeeper::IStorekeeperItemsFactory& _factory;
+    Zelk::Storekeeper::IResizeContainerProcessor& _resize;
+    LoadInventoryHelper& _loader;
+};
+
 // Fills the player's containers from the Shared player's saved inventory.
-class RestorePlayerInventoryController final {
+class RestorePlayerInventoryController final : private Platform::Di::Keeps<RestorePlayerInventoryControllerNeeds> {
 public:
     using Containers = std::span<StorekeeperEntity* const>;
 
-    RestorePlayerInventoryController(StorekeeperContext& storekeeper, ItemsContext& items,
-                                     ::Shared::SharedContextProvider& shared,
-                                     Ecs::Storekeeper::IStorekeeperItemsFactory& factory,
-                                     Zelk::Storekeeper::IResizeContainerProcessor& resize, LoadInventoryHelper& loader)
-        : _storekeeper(storekeeper), _items(items), _shared(shared), _factory(factory), _resize(resize),
-          _loader(loader) {}
+    using Keeps::Keeps;
 
     // Fresh fists every time; then cloth, spine, belt, melee, ranged and pockets; then the backpack,
     // sized from the bag on the spine, and its items. A player without a saved inventory gets
@@ -44,12 +49,6 @@ public:
 private:
     void SizeBackpack(const ItemsEntity& bag, StorekeeperEntity& backpack);
 
-    StorekeeperContext& _storekeeper;
-    ItemsContext& _items;
-    ::Shared::SharedContextProvider& _shared;
-    Ecs::Storekeeper::IStorekeeperItemsFactory& _factory;
-    Zelk::Storekeeper::IResizeContainerProcessor& _resize;
-    LoadInventoryHelper& _loader;
     std::vector<StorekeeperEntity*> _containers;
 };
 

@@ -108,23 +108,24 @@ public:
                                        std::int32_t quantity, InstanceId& agent) = 0;
 };
 
+// What PetGiveStrategyProxy keeps.
+struct PetGiveStrategyProxyNeeds {
+    GiveStrategyProcessor& _core;
+    GameContext& _game;
+    NpcContext& _npc;
+};
+
 // The core, with the following dog as the player's second carrier for pick-ups.
-class PetGiveStrategyProxy final : public IGiveStrategy {
+class PetGiveStrategyProxy final : public IGiveStrategy, private Platform::Di::Keeps<PetGiveStrategyProxyNeeds> {
 public:
     using Injection = Platform::Di::Interfaces<IGiveStrategy>;
-    PetGiveStrategyProxy(GiveStrategyProcessor& core, GameContext& game, NpcContext& npc)
-        : _core(core), _game(game), _npc(npc) {}
+    using Keeps::Keeps;
 
     bool CanGive(InstanceId receiver, const Zelk::Storekeeper::ItemId& item, std::int32_t quantity) override;
     [[nodiscard]] bool TryGive(InstanceId receiver, const Zelk::Storekeeper::ItemId& item,
                                std::int32_t quantity) override;
     [[nodiscard]] bool TryGive(InstanceId receiver, const Zelk::Storekeeper::ItemId& item, std::int32_t quantity,
                                InstanceId& agent) override;
-
-private:
-    GiveStrategyProcessor& _core;
-    GameContext& _game;
-    NpcContext& _npc;
 };
 
 class ISafeGiveStrategy {

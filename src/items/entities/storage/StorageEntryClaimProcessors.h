@@ -62,19 +62,22 @@ private:
     Saves::ISaveBridge& _save;
 };
 
-class MapStorageEntryClaimProcessor final : public IStorageEntryClaimProcessor {
+// What MapStorageEntryClaimProcessor keeps.
+struct MapStorageEntryClaimProcessorNeeds {
+    IStorage& _storage;
+};
+
+class MapStorageEntryClaimProcessor final : public IStorageEntryClaimProcessor,
+                                            private Platform::Di::Keeps<MapStorageEntryClaimProcessorNeeds> {
 public:
     using Injection = Platform::Di::Interfaces<IStorageEntryClaimProcessor>;
-    explicit MapStorageEntryClaimProcessor(IStorage& storage) : _storage(storage) {}
+    using Keeps::Keeps;
 
     // Nothing is given on the map, so no entry waits for room.
     void Refresh() override;
     void OnClaim(InstanceId) override {}
     void OnClaim(StorageEntity&) override {}
     bool CanClaim(const Zelk::Storekeeper::ItemId&) override { return false; }
-
-private:
-    IStorage& _storage;
 };
 
 } // namespace Trade

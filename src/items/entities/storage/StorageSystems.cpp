@@ -21,7 +21,7 @@ void OnStorageChangedSystem::Initialize() {
     }
 }
 
-void OnStorageChangedSystem::Execute(std::vector<StorageEntity*>& entities) {
+void OnStorageChangedSystem::React(std::vector<StorageEntity*>& entities) {
     for (StorageEntity* record : entities) {
         if (record->isChanged()) Announce(*record);
     }

@@ -28,12 +28,11 @@ public:
                            std::vector<IOnTradeInventoryChangedListener*> tradeListeners,
                            ::Shared::StorageContextProvider& storage);
 
-    using ReactiveSystem::Execute;
     void Initialize() override;
 
 protected:
     bool Filter(StorageEntity* entity) override { return entity->isChanged(); }
-    void Execute(std::vector<StorageEntity*>& entities) override;
+    void React(std::vector<StorageEntity*>& entities) override;
 
 private:
     void Announce(StorageEntity& record);

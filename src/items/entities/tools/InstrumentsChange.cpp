@@ -44,7 +44,7 @@ void InstrumentsBuffsChange::Remove(ItemsEntity& item, InstanceId agent) {
 InstrumentsContainerChangedSystem::InstrumentsContainerChangedSystem(ItemsContext& items,
                                                                      StorekeeperContext& storekeeper,
                                                                      InstrumentsChangeModificators& modificators)
-    : ReactiveSystem(items.CreateCollector(ItemsMatcher::ContainerId())), _storekeeper(storekeeper),
+    : AReactiveSystem(items.CreateCollector(ItemsMatcher::ContainerId())), _storekeeper(storekeeper),
       _modificators(modificators) {}
 
 bool InstrumentsContainerChangedSystem::Filter(ItemsEntity* entity) {
@@ -55,7 +55,7 @@ bool InstrumentsContainerChangedSystem::Filter(ItemsEntity* entity) {
     return kind == Ecs::Shared::ECloth::Bag || kind == Ecs::Shared::ECloth::PetBag;
 }
 
-void InstrumentsContainerChangedSystem::Execute(std::vector<ItemsEntity*>& entities) {
+void InstrumentsContainerChangedSystem::React(std::vector<ItemsEntity*>& entities) {
     for (ItemsEntity* item : entities) {
         const StorekeeperEntity* container = GetEntityWithContainer(_storekeeper, item->containerId().Id);
         const bool onSpine = container != nullptr && container->hasContainerType() &&

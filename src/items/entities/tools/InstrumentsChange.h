@@ -5,6 +5,7 @@
 
 #include "ecs/Items/ItemsContext.h"
 #include "ecs/Storekeeper/StorekeeperContext.h"
+#include "ecs/Systems.h"
 #include "ecs/Umpire/UmpireContext.h"
 #include "items/entities/clothes/IInstrumentsChangeListener.h"
 #include "platform/di/Injection.h"
@@ -50,29 +51,31 @@ public:
         : AItemModificator(std::move(listeners), storekeeper) {}
 };
 
-// Queues the item's buffs onto the character's sheet, or off it.
-class InstrumentsBuffsChange final : public Ecs::Storekeeper::IInstrumentsChangeListener {
-public:
-    using Injection = Platform::Di::Interfaces<Ecs::Storekeeper::IInstrumentsChangeListener>;
-    explicit InstrumentsBuffsChange(UmpireContext& umpire) : _umpire(umpire) {}
-
-    void Add(ItemsEntity& item, InstanceId agent) override;
-    void Remove(ItemsEntity& item, InstanceId agent) override;
-
-private:
+// What InstrumentsBuffsChange keeps.
+struct InstrumentsBuffsChangeNeeds {
     UmpireContext& _umpire;
 };
 
-// A tool or a bag moved: on a spine its effects apply to the spine's owner, anywhere else they stop.
-class InstrumentsContainerChangedSystem final : public Platform::Ecs::ReactiveSystem<ItemsEntity> {
+// Queues the item's buffs onto the character's sheet, or off it.
+class InstrumentsBuffsChange final : public Ecs::Storekeeper::IInstrumentsChangeListener,
+                                     private Platform::Di::Keeps<InstrumentsBuffsChangeNeeds> {
 public:
-    using Injection = Platform::Di::Interfaces<Platform::Ecs::ISystem, Platform::Ecs::IReactiveSystem>;
+    using Injection = Platform::Di::Interfaces<Ecs::Storekeeper::IInstrumentsChangeListener>;
+    using Keeps::Keeps;
+
+    void Add(ItemsEntity& item, InstanceId agent) override;
+    void Remove(ItemsEntity& item, InstanceId agent) override;
+};
+
+// A tool or a bag moved: on a spine its effects apply to the spine's owner, anywhere else they stop.
+class InstrumentsContainerChangedSystem final : public Ecs::AReactiveSystem<ItemsEntity> {
+public:
     InstrumentsContainerChangedSystem(ItemsContext& items, StorekeeperContext& storekeeper,
                                       InstrumentsChangeModificators& modificators);
 
 protected:
     bool Filter(ItemsEntity* entity) override;
-    void Execute(std::vector<ItemsEntity*>& entities) override;
+    void React(std::vector<ItemsEntity*>& entities) override;
 
 private:
     StorekeeperContext& _storekeeper;

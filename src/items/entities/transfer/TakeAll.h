@@ -50,13 +50,18 @@ public:
     [[nodiscard]] virtual bool Take(Zelk::Storekeeper::ETossSide side) = 0;
 };
 
+// What TakeAllController keeps.
+struct TakeAllControllerNeeds {
+    Zelk::Storekeeper::ITakeAllContainer& _takeAll;
+    StorekeeperContext& _storekeeper;
+};
+
 // Marks, takes and clears, in that order; the flags stay set in between.
-class TakeAllController final : public ITakeAllController {
+class TakeAllController final : public ITakeAllController, private Platform::Di::Keeps<TakeAllControllerNeeds> {
 public:
     using Injection = Platform::Di::Interfaces<ITakeAllController>;
 
-    TakeAllController(Zelk::Storekeeper::ITakeAllContainer& takeAll, StorekeeperContext& storekeeper)
-        : _takeAll(takeAll), _storekeeper(storekeeper) {}
+    using Keeps::Keeps;
 
     void SetContainers(InstanceId owner, std::span<const EContainerType> types,
                        Zelk::Storekeeper::ContainerId other) override;
@@ -64,8 +69,6 @@ public:
     [[nodiscard]] bool Take(Zelk::Storekeeper::ETossSide side) override;
 
 private:
-    Zelk::Storekeeper::ITakeAllContainer& _takeAll;
-    StorekeeperContext& _storekeeper;
     std::vector<Zelk::Storekeeper::ContainerId> _self;
     Zelk::Storekeeper::ContainerId _other = Zelk::Storekeeper::ContainerId::None();
 };

@@ -7,19 +7,22 @@
 
 namespace Ecs::Storekeeper {
 
+// What EntityDoubleClickCellProcessor keeps.
+struct EntityDoubleClickCellProcessorNeeds {
+    ItemsContext& _items;
+    IItemUseFacade& _facade;
+};
+
 // A double click on a cell equips gear that can be equipped and uses a consumable that can be used;
 // on any other kind of item, a drop box among them, it does nothing.
-class EntityDoubleClickCellProcessor final : public Zelk::Storekeeper::IOnDoubleClickListener {
+class EntityDoubleClickCellProcessor final : public Zelk::Storekeeper::IOnDoubleClickListener,
+                                             private Platform::Di::Keeps<EntityDoubleClickCellProcessorNeeds> {
 public:
     using Injection = Platform::Di::Interfaces<Zelk::Storekeeper::IOnDoubleClickListener>;
 
-    EntityDoubleClickCellProcessor(ItemsContext& items, IItemUseFacade& facade) : _items(items), _facade(facade) {}
+    using Keeps::Keeps;
 
     void OnDoubleClick(Zelk::Storekeeper::CellId cell) override;
-
-private:
-    ItemsContext& _items;
-    IItemUseFacade& _facade;
 };
 
 } // namespace Ecs::Storekeeper

@@ -19,7 +19,7 @@ bool PlayerPositionSaveSystem::Filter(GameEntity* entity) {
            entity->isPlayer();
 }
 
-void PlayerPositionSaveSystem::Execute(std::vector<GameEntity*>& entities) {
+void PlayerPositionSaveSystem::React(std::vector<GameEntity*>& entities) {
     SharedEntity* player = _shared.playerEntity();
     if (player == nullptr || !player->hasCurrentLocation()) return;
     MapEntity* location = GetEntityWithName(_map, player->currentLocation().Name.Value());

@@ -31,7 +31,7 @@ public:
 
 protected:
     bool Filter(GameEntity* entity) override;
-    void Execute(std::vector<GameEntity*>& entities) override;
+    void React(std::vector<GameEntity*>& entities) override;
 
 private:
     GameContext& _game;

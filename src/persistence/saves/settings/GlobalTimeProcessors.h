@@ -8,24 +8,26 @@
 
 namespace Saves {
 
+// What GlobalTimeLoadProcessor keeps.
+struct GlobalTimeLoadProcessorNeeds {
+    SharedContext& _shared;
+    Zelk::DataService::IDataService& _dataService;
+};
+
 // Creates the Shared clock entity once per run at the stored time of day; a new game starts at noon.
-class GlobalTimeLoadProcessor final : public Platform::Di::IInitializable {
+class GlobalTimeLoadProcessor final : public Platform::Di::IInitializable,
+                                      private Platform::Di::Keeps<GlobalTimeLoadProcessorNeeds> {
 public:
     static constexpr float Noon = 43200.0f;
 
     using Injection = Platform::Di::Interfaces<Platform::Di::IInitializable>;
 
-    GlobalTimeLoadProcessor(SharedContext& shared, Zelk::DataService::IDataService& dataService)
-        : _shared(shared), _dataService(dataService) {}
+    using Keeps::Keeps;
 
     void Initialize() override { Load(); }
     // A stored record that cannot be read is logged and kept under its key with ".bak"; the day
     // starts at noon.
     void Load();
-
-private:
-    SharedContext& _shared;
-    Zelk::DataService::IDataService& _dataService;
 };
 
 class GlobalTimeSaveProcessor final : public ASaveProcess {

@@ -106,11 +106,11 @@ void SettingsSaveProcessor::Save() {
 }
 
 SaveSettingsSystem::SaveSettingsSystem(SharedContext& shared, SettingsSaveProcessor& processor)
-    : ReactiveSystem(shared.CreateCollector(Platform::Ecs::Matcher().AnyOf(
+    : AReactiveSystem(shared.CreateCollector(Platform::Ecs::Matcher().AnyOf(
           {SharedComponentsLookup::GameSettings, SharedComponentsLookup::FpsSetting,
            SharedComponentsLookup::GraphicSetting, SharedComponentsLookup::QuestionnaireReward}))),
       _processor(processor) {}
 
-void SaveSettingsSystem::Execute(std::vector<SharedEntity*>&) { _processor.Save(); }
+void SaveSettingsSystem::React(std::vector<SharedEntity*>&) { _processor.Save(); }
 
 } // namespace Saves

@@ -5,6 +5,7 @@
 // record to disk.
 
 #include "ecs/Shared/SharedContext.h"
+#include "ecs/Systems.h"
 #include "persistence/dataservice/IDataService.h"
 #include "persistence/saves/keys/EGraphicSetting.h"
 #include "persistence/saves/settings/GameSettingsSave.h"
@@ -19,16 +20,22 @@
 
 namespace Saves {
 
-class SettingsLoadProcessor final : public Platform::Di::IInitializable {
+// What SettingsLoadProcessor keeps.
+struct SettingsLoadProcessorNeeds {
+    Zelk::DataService::IDataService& _dataService;
+    SharedContext& _shared;
+    Zelk::Localization::ILocalizationLanguage& _language;
+    const Platform::Engine::IDeviceInfo& _device;
+};
+
+class SettingsLoadProcessor final : public Platform::Di::IInitializable,
+                                    private Platform::Di::Keeps<SettingsLoadProcessorNeeds> {
 public:
     static constexpr std::int64_t RequiredRamForMediumSettings = 2048; // MB
 
     using Injection = Platform::Di::Interfaces<Platform::Di::IInitializable>;
 
-    SettingsLoadProcessor(Zelk::DataService::IDataService& dataService, SharedContext& shared,
-                          Zelk::Localization::ILocalizationLanguage& language,
-                          const Platform::Engine::IDeviceInfo& device)
-        : _dataService(dataService), _shared(shared), _language(language), _device(device) {}
+    using Keeps::Keeps;
 
     // A stored record that cannot be read is logged and kept under its key with ".bak"; the
     // defaults stay.
@@ -43,34 +50,28 @@ private:
     void ApplyBinaryRecord();
     // The stored language when the localization offers it, else the current one.
     std::int32_t OfferedLanguage(std::int32_t language) const;
-
-    Zelk::DataService::IDataService& _dataService;
-    SharedContext& _shared;
-    Zelk::Localization::ILocalizationLanguage& _language;
-    const Platform::Engine::IDeviceInfo& _device;
 };
 
-class SettingsSaveProcessor final {
+// What SettingsSaveProcessor keeps.
+struct SettingsSaveProcessorNeeds {
+    Zelk::DataService::IDataService& _dataService;
+    SharedContext& _shared;
+};
+
+class SettingsSaveProcessor final : private Platform::Di::Keeps<SettingsSaveProcessorNeeds> {
 public:
     static constexpr const char* Key = "ApplicationSettings";
     static constexpr const char* OldKey = "GameSettings";
 
-    SettingsSaveProcessor(Zelk::DataService::IDataService& dataService, SharedContext& shared)
-        : _dataService(dataService), _shared(shared) {}
+    using Keeps::Keeps;
 
     // Writes the store only; does nothing while the settings entity is not complete.
     void Save();
-
-private:
-    Zelk::DataService::IDataService& _dataService;
-    SharedContext& _shared;
 };
 
 // One store write per batch of settings changes.
-class SaveSettingsSystem final : public Platform::Ecs::ReactiveSystem<SharedEntity> {
+class SaveSettingsSystem final : public Ecs::AReactiveSystem<SharedEntity> {
 public:
-    using Injection = Platform::Di::Interfaces<Platform::Ecs::ISystem, Platform::Ecs::IReactiveSystem>;
-
     SaveSettingsSystem(SharedContext& shared, SettingsSaveProcessor& processor);
 
 protected:
@@ -78,7 +79,7 @@ protected:
     bool Filter(SharedEntity* entity) override {
         return entity->hasGameSettings() && entity->hasGraphicSetting() && entity->hasQuestionnaireReward();
     }
-    void Execute(std::vector<SharedEntity*>& entities) override;
+    void React(std::vector<SharedEntity*>& entities) override;
 
 private:
     SettingsSaveProcessor& _processor;

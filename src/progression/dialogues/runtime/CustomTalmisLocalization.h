@@ -12,17 +12,20 @@ class ILocalization;
 
 namespace Dialogs {
 
+// What CustomTalmisLocalization keeps.
+struct CustomTalmisLocalizationNeeds {
+    Zelk::Localization::ILocalization& _localization;
+};
+
 // Scripts write the game's text keys with '_' where the keys have '.'.
-class CustomTalmisLocalization final : public Orvantis::Languages::Talmis::ITalmisLocalization {
+class CustomTalmisLocalization final : public Orvantis::Languages::Talmis::ITalmisLocalization,
+                                       private Platform::Di::Keeps<CustomTalmisLocalizationNeeds> {
 public:
     using Injection = Platform::Di::Interfaces<Orvantis::Languages::Talmis::ITalmisLocalization>;
-    explicit CustomTalmisLocalization(Zelk::Localization::ILocalization& localization) : _localization(localization) {}
+    using Keeps::Keeps;
 
     // The text of the key with every '_' made '.', or that key itself when there is no text.
     std::string GetString(const std::string& key) override;
-
-private:
-    Zelk::Localization::ILocalization& _localization;
 };
 
 } // namespace Dialogs

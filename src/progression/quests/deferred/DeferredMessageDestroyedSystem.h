@@ -1,6 +1,7 @@
 #pragma once
 
 #include "ecs/DeferredMessage/DeferredMessageContext.h"
+#include "ecs/Systems.h"
 #include "platform/di/Injection.h"
 #include "platform/ecs/Systems.h"
 
@@ -9,9 +10,8 @@
 namespace Ecs::DeferredMessage {
 
 // Destroys the ended messages (Destroyed) at the end of the frame.
-class DeferredMessageDestroyedSystem final : public Platform::Ecs::IExecuteSystem {
+class DeferredMessageDestroyedSystem final : public Ecs::AExecuteSystem {
 public:
-    using Injection = Platform::Di::Interfaces<Platform::Ecs::ISystem, Platform::Ecs::IExecuteSystem>;
     explicit DeferredMessageDestroyedSystem(DeferredMessageContext& context);
 
     void Execute() override;

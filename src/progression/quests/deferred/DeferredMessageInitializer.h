@@ -7,16 +7,19 @@ class DeferredMessageContext;
 
 namespace Ecs::DeferredMessage {
 
+// What DeferredMessageInitializer keeps.
+struct DeferredMessageInitializerNeeds {
+    DeferredMessageContext& _context;
+};
+
 // Makes the scene's queue entity when the scene starts: both lists empty, not yet Active.
-class DeferredMessageInitializer final : public Platform::Di::IInitializable {
+class DeferredMessageInitializer final : public Platform::Di::IInitializable,
+                                         private Platform::Di::Keeps<DeferredMessageInitializerNeeds> {
 public:
     using Injection = Platform::Di::Interfaces<Platform::Di::IInitializable>;
-    explicit DeferredMessageInitializer(DeferredMessageContext& context) : _context(context) {}
+    using Keeps::Keeps;
 
     void Initialize() override;
-
-private:
-    DeferredMessageContext& _context;
 };
 
 } // namespace Ecs::DeferredMessage

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "ecs/DeferredMessage/DeferredMessageContext.h"
+#include "ecs/Systems.h"
 #include "platform/di/Injection.h"
 #include "platform/ecs/Systems.h"
 
@@ -14,9 +15,8 @@ namespace Ecs::DeferredMessage {
 
 // Counts every message's Delay down by the frame's scaled time, so a stopped game holds it; at 0
 // or below the Delay goes and the message may be shown.
-class UpdateMessageDelaySystem final : public Platform::Ecs::IExecuteSystem {
+class UpdateMessageDelaySystem final : public Ecs::AExecuteSystem {
 public:
-    using Injection = Platform::Di::Interfaces<Platform::Ecs::ISystem, Platform::Ecs::IExecuteSystem>;
     UpdateMessageDelaySystem(DeferredMessageContext& context, Platform::Engine::ITime& time);
 
     void Execute() override;

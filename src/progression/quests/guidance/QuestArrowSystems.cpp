@@ -22,7 +22,7 @@ bool IsQuest(const QuestEntity& entity) { return entity.hasQuestType() && entity
 
 QuestTrackedArrowSystem::QuestTrackedArrowSystem(QuestContextProvider& quests,
                                                  QuestArrowChangeDestinationHandler& handler)
-    : ReactiveSystem(std::make_unique<Platform::Ecs::Collector<QuestEntity>>(
+    : AReactiveSystem(std::make_unique<Platform::Ecs::Collector<QuestEntity>>(
           std::vector<Platform::Ecs::GroupBase*>{&quests.Context().GetGroup(QuestMatcher::OnScreen()),
                                                  &quests.Context().GetGroup(QuestMatcher::Active()),
                                                  &quests.Context().GetGroup(QuestMatcher::Refreshed())},
@@ -34,23 +34,23 @@ bool QuestTrackedArrowSystem::Filter(QuestEntity* entity) {
     return entity->hasQuestId() && IsQuest(*entity) && entity->isActive() && entity->isOnScreen();
 }
 
-void QuestTrackedArrowSystem::Execute(std::vector<QuestEntity*>&) { _handler.Execute(); }
+void QuestTrackedArrowSystem::React(std::vector<QuestEntity*>&) { _handler.Execute(); }
 
 // --- QuestConditionArrowSystem ---
 
 QuestConditionArrowSystem::QuestConditionArrowSystem(QuestContextProvider& quests,
                                                      QuestArrowChangeDestinationHandler& handler)
-    : ReactiveSystem(quests.Context().CreateCollector(QuestMatcher::Refreshed())), _handler(handler) {}
+    : AReactiveSystem(quests.Context().CreateCollector(QuestMatcher::Refreshed())), _handler(handler) {}
 
-void QuestConditionArrowSystem::Execute(std::vector<QuestEntity*>&) { _handler.Execute(); }
+void QuestConditionArrowSystem::React(std::vector<QuestEntity*>&) { _handler.Execute(); }
 
 // --- DisableQuestPathSystem ---
 
 DisableQuestPathSystem::DisableQuestPathSystem(QuestContextProvider& quests, ::Shared::SharedContextProvider& shared)
-    : ReactiveSystem(quests.Context().CreateCollector(QuestMatcher::OnScreen(), Platform::Ecs::GroupEvent::Removed)),
+    : AReactiveSystem(quests.Context().CreateCollector(QuestMatcher::OnScreen(), Platform::Ecs::GroupEvent::Removed)),
       _onScreen(quests.Context().GetGroup(QuestMatcher::OnScreen())), _shared(shared) {}
 
-void DisableQuestPathSystem::Execute(std::vector<QuestEntity*>&) {
+void DisableQuestPathSystem::React(std::vector<QuestEntity*>&) {
     struct Clear {
         std::vector<QuestEntity*>& buffer;
         ~Clear() { buffer.clear(); }
@@ -69,11 +69,11 @@ namespace Ecs::Quests::Systems {
 // --- ActivateQuestPathArrowsSystem ---
 
 ActivateQuestPathArrowsSystem::ActivateQuestPathArrowsSystem(::Shared::SharedContextProvider& shared)
-    : ReactiveSystem(shared.Context().CreateCollector(SharedMatcher::Tutorial())), _shared(shared.Context()) {}
+    : AReactiveSystem(shared.Context().CreateCollector(SharedMatcher::Tutorial())), _shared(shared.Context()) {}
 
 bool ActivateQuestPathArrowsSystem::Filter(SharedEntity* entity) { return entity->hasTutorial(); }
 
-void ActivateQuestPathArrowsSystem::Execute(std::vector<SharedEntity*>& entities) {
+void ActivateQuestPathArrowsSystem::React(std::vector<SharedEntity*>& entities) {
     for (const SharedEntity* entity : entities) {
         // Below 0 before a tutorial begins, the largest int once it is complete.
         const int index = entity->tutorial().Index;

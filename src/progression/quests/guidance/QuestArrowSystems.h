@@ -5,6 +5,7 @@
 #include "ecs/ContextProviders.h"
 #include "ecs/Quest/QuestFwd.h"
 #include "ecs/Shared/SharedFwd.h"
+#include "ecs/Systems.h"
 #include "platform/di/Injection.h"
 #include "platform/ecs/Group.h"
 #include "platform/ecs/ReactiveSystem.h"
@@ -18,30 +19,26 @@ namespace Ecs::Quests {
 class QuestArrowChangeDestinationHandler;
 
 // A shown quest that came on screen, became active or was refreshed moves the arrow, once per run.
-class QuestTrackedArrowSystem final : public Platform::Ecs::ReactiveSystem<QuestEntity> {
+class QuestTrackedArrowSystem final : public Ecs::AReactiveSystem<QuestEntity> {
 public:
-    using Injection = GuidanceReactiveInterfaces;
     QuestTrackedArrowSystem(QuestContextProvider& quests, QuestArrowChangeDestinationHandler& handler);
-    using ReactiveSystem::Execute;
 
 protected:
     bool Filter(QuestEntity* entity) override;
-    void Execute(std::vector<QuestEntity*>& entities) override;
+    void React(std::vector<QuestEntity*>& entities) override;
 
 private:
     QuestArrowChangeDestinationHandler& _handler;
 };
 
 // Any refreshed quest or condition moves the arrow, once per run.
-class QuestConditionArrowSystem final : public Platform::Ecs::ReactiveSystem<QuestEntity> {
+class QuestConditionArrowSystem final : public Ecs::AReactiveSystem<QuestEntity> {
 public:
-    using Injection = GuidanceReactiveInterfaces;
     QuestConditionArrowSystem(QuestContextProvider& quests, QuestArrowChangeDestinationHandler& handler);
-    using ReactiveSystem::Execute;
 
 protected:
     bool Filter(QuestEntity*) override { return true; }
-    void Execute(std::vector<QuestEntity*>& entities) override;
+    void React(std::vector<QuestEntity*>& entities) override;
 
 private:
     QuestArrowChangeDestinationHandler& _handler;
@@ -49,15 +46,13 @@ private:
 
 // When the last quest leaves the screen (blueprint entries don't count), the player has no
 // destination any more.
-class DisableQuestPathSystem final : public Platform::Ecs::ReactiveSystem<QuestEntity> {
+class DisableQuestPathSystem final : public Ecs::AReactiveSystem<QuestEntity> {
 public:
-    using Injection = GuidanceReactiveInterfaces;
     DisableQuestPathSystem(QuestContextProvider& quests, ::Shared::SharedContextProvider& shared);
-    using ReactiveSystem::Execute;
 
 protected:
     bool Filter(QuestEntity*) override { return true; }
-    void Execute(std::vector<QuestEntity*>& entities) override;
+    void React(std::vector<QuestEntity*>& entities) override;
 
 private:
     Platform::Ecs::Group<QuestEntity>& _onScreen;
@@ -72,15 +67,13 @@ namespace Ecs::Quests::Systems {
 
 // The path to the player's destination is hidden while a tutorial step runs: from the first step
 // until the tutorial is complete. The last tutorial entity of a run decides.
-class ActivateQuestPathArrowsSystem final : public Platform::Ecs::ReactiveSystem<SharedEntity> {
+class ActivateQuestPathArrowsSystem final : public Ecs::AReactiveSystem<SharedEntity> {
 public:
-    using Injection = GuidanceReactiveInterfaces;
     explicit ActivateQuestPathArrowsSystem(::Shared::SharedContextProvider& shared);
-    using ReactiveSystem::Execute;
 
 protected:
     bool Filter(SharedEntity* entity) override;
-    void Execute(std::vector<SharedEntity*>& entities) override;
+    void React(std::vector<SharedEntity*>& entities) override;
 
 private:
     SharedContext& _shared;

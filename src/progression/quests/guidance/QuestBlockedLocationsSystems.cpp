@@ -28,14 +28,14 @@ std::vector<std::string> MapList(MapContext& map) {
 QuestAddBlockedLocationsSystem::QuestAddBlockedLocationsSystem(QuestContextProvider& quests,
                                                                ::Shared::MapContextProvider& map,
                                                                Maps::MapLocationSaveProcessor& saves)
-    : ReactiveSystem(quests.Context().CreateCollector(QuestMatcher::QuestId())), _map(map.Context()), _saves(saves) {}
+    : AReactiveSystem(quests.Context().CreateCollector(QuestMatcher::QuestId())), _map(map.Context()), _saves(saves) {}
 
 bool QuestAddBlockedLocationsSystem::Filter(QuestEntity* entity) {
     return entity->hasQuestId() && entity->hasBlockedUpdateLocations() &&
            !entity->blockedUpdateLocations().List.empty();
 }
 
-void QuestAddBlockedLocationsSystem::Execute(std::vector<QuestEntity*>& entities) {
+void QuestAddBlockedLocationsSystem::React(std::vector<QuestEntity*>& entities) {
     for (QuestEntity* quest : entities) {
         std::vector<std::string> list = MapList(_map);
         for (const Plan::LocationId& location : quest->blockedUpdateLocations().List) {
@@ -65,13 +65,13 @@ void QuestAddBlockedLocationsSystem::StartAfresh(const QuestEntity& quest, const
 
 QuestRemoveBlockedLocationsSystem::QuestRemoveBlockedLocationsSystem(QuestContextProvider& quests,
                                                                      ::Shared::MapContextProvider& map)
-    : ReactiveSystem(quests.Context().CreateCollector(QuestMatcher::Complete())), _map(map.Context()) {}
+    : AReactiveSystem(quests.Context().CreateCollector(QuestMatcher::Complete())), _map(map.Context()) {}
 
 bool QuestRemoveBlockedLocationsSystem::Filter(QuestEntity* entity) {
     return entity->isComplete() && entity->hasQuestId() && entity->hasBlockedUpdateLocations();
 }
 
-void QuestRemoveBlockedLocationsSystem::Execute(std::vector<QuestEntity*>& entities) {
+void QuestRemoveBlockedLocationsSystem::React(std::vector<QuestEntity*>& entities) {
     for (const QuestEntity* quest : entities) {
         std::vector<std::string> list = MapList(_map);
         for (const Plan::LocationId& location : quest->blockedUpdateLocations().List) {

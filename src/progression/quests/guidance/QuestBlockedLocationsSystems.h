@@ -5,6 +5,7 @@
 
 #include "ecs/ProjectContextProviders.h"
 #include "ecs/Quest/QuestFwd.h"
+#include "ecs/Systems.h"
 #include "platform/di/Injection.h"
 #include "platform/ecs/ReactiveSystem.h"
 #include "progression/quests/QuestContextProvider.h"
@@ -22,16 +23,14 @@ namespace Ecs::Quests {
 // the list did not hold yet starts afresh, the first time only: its reset timer goes and, unless it
 // is the base, its saved state is forgotten. A quest restored with its locations blocked before
 // only counts them again.
-class QuestAddBlockedLocationsSystem final : public Platform::Ecs::ReactiveSystem<QuestEntity> {
+class QuestAddBlockedLocationsSystem final : public Ecs::AReactiveSystem<QuestEntity> {
 public:
-    using Injection = GuidanceReactiveInterfaces;
     QuestAddBlockedLocationsSystem(QuestContextProvider& quests, ::Shared::MapContextProvider& map,
                                    Maps::MapLocationSaveProcessor& saves);
-    using ReactiveSystem::Execute;
 
 protected:
     bool Filter(QuestEntity* entity) override;
-    void Execute(std::vector<QuestEntity*>& entities) override;
+    void React(std::vector<QuestEntity*>& entities) override;
 
 private:
     void StartAfresh(const QuestEntity& quest, const Plan::LocationId& location);
@@ -41,15 +40,13 @@ private:
 };
 
 // A completed quest takes one entry of each of its locations out of the map's list.
-class QuestRemoveBlockedLocationsSystem final : public Platform::Ecs::ReactiveSystem<QuestEntity> {
+class QuestRemoveBlockedLocationsSystem final : public Ecs::AReactiveSystem<QuestEntity> {
 public:
-    using Injection = GuidanceReactiveInterfaces;
     QuestRemoveBlockedLocationsSystem(QuestContextProvider& quests, ::Shared::MapContextProvider& map);
-    using ReactiveSystem::Execute;
 
 protected:
     bool Filter(QuestEntity* entity) override;
-    void Execute(std::vector<QuestEntity*>& entities) override;
+    void React(std::vector<QuestEntity*>& entities) override;
 
 private:
     MapContext& _map;

@@ -10,12 +10,12 @@
 namespace Ecs::Quests {
 
 QuestShowHintSystem::QuestShowHintSystem(QuestContextProvider& quests, DuderoContext& dudero)
-    : ReactiveSystem(quests.Context().CreateCollector(QuestMatcher::Progress())), _quests(quests.Context()),
+    : AReactiveSystem(quests.Context().CreateCollector(QuestMatcher::Progress())), _quests(quests.Context()),
       _dudero(dudero) {}
 
 bool QuestShowHintSystem::Filter(QuestEntity* entity) { return entity->hasConditionOwner(); }
 
-void QuestShowHintSystem::Execute(std::vector<QuestEntity*>& entities) {
+void QuestShowHintSystem::React(std::vector<QuestEntity*>& entities) {
     for (const QuestEntity* condition : entities) {
         const QuestEntity* quest = GetEntityWithQuestId(_quests, condition->conditionOwner().Quest);
         if (quest == nullptr || !quest->hasQuestType() || !quest->hasQuestId()) continue;

@@ -2,6 +2,7 @@
 
 #include "ecs/Dudero/DuderoFwd.h"
 #include "ecs/Quest/QuestFwd.h"
+#include "ecs/Systems.h"
 #include "platform/di/Injection.h"
 #include "platform/ecs/ReactiveSystem.h"
 #include "progression/quests/QuestContextProvider.h"
@@ -13,15 +14,13 @@ namespace Ecs::Quests {
 
 // A condition that made progress shows the hint of its quest's card: the blueprint tracking card
 // of a blueprint entry, the task card of any other quest.
-class QuestShowHintSystem final : public Platform::Ecs::ReactiveSystem<QuestEntity> {
+class QuestShowHintSystem final : public Ecs::AReactiveSystem<QuestEntity> {
 public:
-    using Injection = GuidanceReactiveInterfaces;
     QuestShowHintSystem(QuestContextProvider& quests, DuderoContext& dudero);
-    using ReactiveSystem::Execute;
 
 protected:
     bool Filter(QuestEntity* entity) override;
-    void Execute(std::vector<QuestEntity*>& entities) override;
+    void React(std::vector<QuestEntity*>& entities) override;
 
 private:
     QuestContext& _quests;

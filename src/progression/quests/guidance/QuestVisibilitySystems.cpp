@@ -31,13 +31,13 @@ bool IsOutsideArena(SharedContext& shared) {
 QuestOnScreenSystem::QuestOnScreenSystem(QuestContextProvider& quests, ::Shared::SharedContextProvider& shared,
                                          ::Shared::MapContextProvider& map,
                                          ::Shared::IncidentContextProvider& incidents)
-    : ReactiveSystem(
+    : AReactiveSystem(
           quests.Context().CreateCollector(QuestMatcher::Tracked(), Platform::Ecs::GroupEvent::AddedOrRemoved)),
       _shared(shared), _map(map), _incidents(incidents) {}
 
 bool QuestOnScreenSystem::Filter(QuestEntity* entity) { return entity->hasQuestType(); }
 
-void QuestOnScreenSystem::Execute(std::vector<QuestEntity*>& entities) {
+void QuestOnScreenSystem::React(std::vector<QuestEntity*>& entities) {
     const IncidentEntity* incident =
         QuestGuidancePlace::FindPlayerIncident(_shared.Context(), _map.Context(), _incidents.Context());
     for (QuestEntity* quest : entities) QuestGuidancePlace::ActualizeOnScreen(*quest, incident);
@@ -46,12 +46,12 @@ void QuestOnScreenSystem::Execute(std::vector<QuestEntity*>& entities) {
 // --- QuestChangeVisibleSystem ---
 
 QuestChangeVisibleSystem::QuestChangeVisibleSystem(QuestContextProvider& quests)
-    : ReactiveSystem(
+    : AReactiveSystem(
           quests.Context().CreateCollector(QuestMatcher::Visible(), Platform::Ecs::GroupEvent::AddedOrRemoved)) {}
 
 bool QuestChangeVisibleSystem::Filter(QuestEntity* entity) { return entity->hasQuestType(); }
 
-void QuestChangeVisibleSystem::Execute(std::vector<QuestEntity*>& entities) {
+void QuestChangeVisibleSystem::React(std::vector<QuestEntity*>& entities) {
     for (QuestEntity* quest : entities)
         quest->isActive(QuestContextExtensions::IsActiveQuest(*quest, quest->hasIncident()));
 }
@@ -60,13 +60,13 @@ void QuestChangeVisibleSystem::Execute(std::vector<QuestEntity*>& entities) {
 
 QuestAtArenaChangeVisibleSystem::QuestAtArenaChangeVisibleSystem(QuestContextProvider& quests,
                                                                  ::Shared::SharedContextProvider& shared)
-    : ReactiveSystem(
+    : AReactiveSystem(
           shared.Context().CreateCollector(SharedMatcher::ArenaState(), Platform::Ecs::GroupEvent::AddedOrRemoved)),
       _quests(QuestsWithId(quests.Context())) {}
 
 bool QuestAtArenaChangeVisibleSystem::Filter(SharedEntity* entity) { return entity->hasArenaState(); }
 
-void QuestAtArenaChangeVisibleSystem::Execute(std::vector<SharedEntity*>& entities) {
+void QuestAtArenaChangeVisibleSystem::React(std::vector<SharedEntity*>& entities) {
     // The arena state is unique: the first entity speaks for it.
     const bool outsideArena = entities.front()->arenaState().Value == Shared::EArenaState::None;
     // Active is no part of the group, so the walk is undisturbed.
@@ -100,11 +100,11 @@ void VisibleQuestInitializedSystem::Initialize() {
 
 VisibleQuestSystem::VisibleQuestSystem(QuestContextProvider& quests, ::Shared::SharedContextProvider& shared,
                                        ::Shared::MapContextProvider& map)
-    : ReactiveSystem(quests.Context().CreateCollector(QuestMatcher::QuestId())), _shared(shared), _map(map) {}
+    : AReactiveSystem(quests.Context().CreateCollector(QuestMatcher::QuestId())), _shared(shared), _map(map) {}
 
 bool VisibleQuestSystem::Filter(QuestEntity* entity) { return entity->hasQuestId(); }
 
-void VisibleQuestSystem::Execute(std::vector<QuestEntity*>& entities) {
+void VisibleQuestSystem::React(std::vector<QuestEntity*>& entities) {
     const bool isEvent = QuestGuidancePlace::IsEventAtPlayerLocation(_shared.Context(), _map.Context());
     const bool outsideArena = IsOutsideArena(_shared.Context());
     for (QuestEntity* quest : entities)

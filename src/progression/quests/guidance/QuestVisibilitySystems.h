@@ -6,6 +6,7 @@
 #include "ecs/ProjectContextProviders.h"
 #include "ecs/Quest/QuestFwd.h"
 #include "ecs/Shared/SharedFwd.h"
+#include "ecs/Systems.h"
 #include "platform/di/Injection.h"
 #include "platform/ecs/Group.h"
 #include "platform/ecs/ReactiveSystem.h"
@@ -17,21 +18,17 @@
 
 namespace Ecs::Quests {
 
-using GuidanceReactiveInterfaces = Platform::Di::Interfaces<Platform::Ecs::ISystem, Platform::Ecs::IReactiveSystem>;
-
 // A quest whose tracking changed goes on or off screen by the location filter: with an active
 // incident at the player's place only that incident's quest, elsewhere the Npc, Radio and
 // Blueprint ones.
-class QuestOnScreenSystem final : public Platform::Ecs::ReactiveSystem<QuestEntity> {
+class QuestOnScreenSystem final : public Ecs::AReactiveSystem<QuestEntity> {
 public:
-    using Injection = GuidanceReactiveInterfaces;
     QuestOnScreenSystem(QuestContextProvider& quests, ::Shared::SharedContextProvider& shared,
                         ::Shared::MapContextProvider& map, ::Shared::IncidentContextProvider& incidents);
-    using ReactiveSystem::Execute;
 
 protected:
     bool Filter(QuestEntity* entity) override;
-    void Execute(std::vector<QuestEntity*>& entities) override;
+    void React(std::vector<QuestEntity*>& entities) override;
 
 private:
     ::Shared::SharedContextProvider& _shared;
@@ -41,28 +38,24 @@ private:
 
 // A quest shown or hidden by its Visible is active when it is an incident's quest of incident kind,
 // or no incident's quest and of any other kind.
-class QuestChangeVisibleSystem final : public Platform::Ecs::ReactiveSystem<QuestEntity> {
+class QuestChangeVisibleSystem final : public Ecs::AReactiveSystem<QuestEntity> {
 public:
-    using Injection = GuidanceReactiveInterfaces;
     explicit QuestChangeVisibleSystem(QuestContextProvider& quests);
-    using ReactiveSystem::Execute;
 
 protected:
     bool Filter(QuestEntity* entity) override;
-    void Execute(std::vector<QuestEntity*>& entities) override;
+    void React(std::vector<QuestEntity*>& entities) override;
 };
 
 // In the arena every quest is hidden while a run is under way; once the state is None again the
 // visible quests that are no incident's return, and incident quests wait for their Visible to change.
-class QuestAtArenaChangeVisibleSystem final : public Platform::Ecs::ReactiveSystem<SharedEntity> {
+class QuestAtArenaChangeVisibleSystem final : public Ecs::AReactiveSystem<SharedEntity> {
 public:
-    using Injection = GuidanceReactiveInterfaces;
     QuestAtArenaChangeVisibleSystem(QuestContextProvider& quests, ::Shared::SharedContextProvider& shared);
-    using ReactiveSystem::Execute;
 
 protected:
     bool Filter(SharedEntity* entity) override;
-    void Execute(std::vector<SharedEntity*>& entities) override;
+    void React(std::vector<SharedEntity*>& entities) override;
 
 private:
     Platform::Ecs::Group<QuestEntity>& _quests;
@@ -94,16 +87,14 @@ private:
 };
 
 // A new quest is active by the kind of the player's place, and never while an arena run is on.
-class VisibleQuestSystem final : public Platform::Ecs::ReactiveSystem<QuestEntity> {
+class VisibleQuestSystem final : public Ecs::AReactiveSystem<QuestEntity> {
 public:
-    using Injection = GuidanceReactiveInterfaces;
     VisibleQuestSystem(QuestContextProvider& quests, ::Shared::SharedContextProvider& shared,
                        ::Shared::MapContextProvider& map);
-    using ReactiveSystem::Execute;
 
 protected:
     bool Filter(QuestEntity* entity) override;
-    void Execute(std::vector<QuestEntity*>& entities) override;
+    void React(std::vector<QuestEntity*>& entities) override;
 
 private:
     ::Shared::SharedContextProvider& _shared;

@@ -59,14 +59,14 @@ bool IsInventoryCondition(EQuestCondition type) {
 QuestStatisticsConditionSystem::QuestStatisticsConditionSystem(QuestContextProvider& quests,
                                                                QuestStatisticsHooks& hooks,
                                                                Zelk::Statistics::IStatistics& statistics)
-    : ReactiveSystem(quests.Context().CreateCollector(QuestMatcher::Condition())), _hooks(hooks),
+    : AReactiveSystem(quests.Context().CreateCollector(QuestMatcher::Condition())), _hooks(hooks),
       _statistics(statistics) {}
 
 bool QuestStatisticsConditionSystem::Filter(QuestEntity* entity) {
     return IsServedCondition(entity, &IsStatisticsCondition);
 }
 
-void QuestStatisticsConditionSystem::Execute(std::vector<QuestEntity*>& entities) {
+void QuestStatisticsConditionSystem::React(std::vector<QuestEntity*>& entities) {
     for (QuestEntity* condition : entities) {
         const std::string& key = condition->key().Value;
         const EValueKey valueKey = ValueKeyOf(*condition);
@@ -85,33 +85,33 @@ void QuestStatisticsConditionSystem::Execute(std::vector<QuestEntity*>& entities
 // --- Structures ---
 
 QuestStructureConditionSystem::QuestStructureConditionSystem(QuestContextProvider& quests, QuestStructureHooks& hooks)
-    : ReactiveSystem(quests.Context().CreateCollector(QuestMatcher::Condition())), _hooks(hooks) {}
+    : AReactiveSystem(quests.Context().CreateCollector(QuestMatcher::Condition())), _hooks(hooks) {}
 
 bool QuestStructureConditionSystem::Filter(QuestEntity* entity) {
     return IsServedCondition(entity, &IsStructureCondition);
 }
 
-void QuestStructureConditionSystem::Execute(std::vector<QuestEntity*>& entities) { RegisterFromZero(entities, _hooks); }
+void QuestStructureConditionSystem::React(std::vector<QuestEntity*>& entities) { RegisterFromZero(entities, _hooks); }
 
 // --- Rooms and floors ---
 
 QuestRoomConditionSystem::QuestRoomConditionSystem(QuestContextProvider& quests, QuestRoomHooks& hooks)
-    : ReactiveSystem(quests.Context().CreateCollector(QuestMatcher::Condition())), _hooks(hooks) {}
+    : AReactiveSystem(quests.Context().CreateCollector(QuestMatcher::Condition())), _hooks(hooks) {}
 
 bool QuestRoomConditionSystem::Filter(QuestEntity* entity) { return IsServedCondition(entity, &IsRoomCondition); }
 
-void QuestRoomConditionSystem::Execute(std::vector<QuestEntity*>& entities) { RegisterFromZero(entities, _hooks); }
+void QuestRoomConditionSystem::React(std::vector<QuestEntity*>& entities) { RegisterFromZero(entities, _hooks); }
 
 // --- Items ---
 
 QuestInventoryConditionSystem::QuestInventoryConditionSystem(QuestContextProvider& quests, QuestItemsHooks& hooks)
-    : ReactiveSystem(quests.Context().CreateCollector(QuestMatcher::Condition())), _hooks(hooks) {}
+    : AReactiveSystem(quests.Context().CreateCollector(QuestMatcher::Condition())), _hooks(hooks) {}
 
 bool QuestInventoryConditionSystem::Filter(QuestEntity* entity) {
     return IsServedCondition(entity, &IsInventoryCondition);
 }
 
-void QuestInventoryConditionSystem::Execute(std::vector<QuestEntity*>& entities) {
+void QuestInventoryConditionSystem::React(std::vector<QuestEntity*>& entities) {
     for (QuestEntity* condition : entities) {
         // No callback is subscribed for items: the first count comes from the scene's refresh.
         _hooks.AddParameter(ParameterOf<QuestItemsHooks>(*condition));
@@ -133,7 +133,7 @@ bool AQuestConditionDestroyedSystem<THooks, Served>::Filter(QuestEntity* entity)
 }
 
 template <typename THooks, bool (*Served)(EQuestCondition)>
-void AQuestConditionDestroyedSystem<THooks, Served>::Execute(std::vector<QuestEntity*>& entities) {
+void AQuestConditionDestroyedSystem<THooks, Served>::React(std::vector<QuestEntity*>& entities) {
     for (QuestEntity* condition : entities) _hooks.RemoveParameter(ParameterOf<THooks>(*condition));
 }
 

@@ -4,6 +4,7 @@
 // Key when it gets its Condition and takes its count away when it is flagged Destroyed.
 
 #include "ecs/Quest/QuestContext.h"
+#include "ecs/Systems.h"
 #include "platform/di/Injection.h"
 #include "platform/ecs/ReactiveSystem.h"
 #include "progression/quests/QuestContextProvider.h"
@@ -24,17 +25,14 @@ bool IsInventoryCondition(EQuestCondition type);
 
 // A statistics condition counts from the statistic's value at registration (0 for the latest
 // increment), unless it already has a start, as a Total-keyed one does from its factory.
-class QuestStatisticsConditionSystem final : public Platform::Ecs::ReactiveSystem<QuestEntity> {
+class QuestStatisticsConditionSystem final : public Ecs::AReactiveSystem<QuestEntity> {
 public:
-    using Injection = QuestReactiveInterfaces;
     QuestStatisticsConditionSystem(QuestContextProvider& quests, QuestStatisticsHooks& hooks,
                                    Zelk::Statistics::IStatistics& statistics);
 
-    using ReactiveSystem::Execute;
-
 protected:
     bool Filter(QuestEntity* entity) override;
-    void Execute(std::vector<QuestEntity*>& entities) override;
+    void React(std::vector<QuestEntity*>& entities) override;
 
 private:
     QuestStatisticsHooks& _hooks;
@@ -43,47 +41,38 @@ private:
 
 // Structure, Room and Floor conditions start at 0 (also one restored from a save): the scene's
 // structures give them their state again.
-class QuestStructureConditionSystem final : public Platform::Ecs::ReactiveSystem<QuestEntity> {
+class QuestStructureConditionSystem final : public Ecs::AReactiveSystem<QuestEntity> {
 public:
-    using Injection = QuestReactiveInterfaces;
     QuestStructureConditionSystem(QuestContextProvider& quests, QuestStructureHooks& hooks);
-
-    using ReactiveSystem::Execute;
 
 protected:
     bool Filter(QuestEntity* entity) override;
-    void Execute(std::vector<QuestEntity*>& entities) override;
+    void React(std::vector<QuestEntity*>& entities) override;
 
 private:
     QuestStructureHooks& _hooks;
 };
 
-class QuestRoomConditionSystem final : public Platform::Ecs::ReactiveSystem<QuestEntity> {
+class QuestRoomConditionSystem final : public Ecs::AReactiveSystem<QuestEntity> {
 public:
-    using Injection = QuestReactiveInterfaces;
     QuestRoomConditionSystem(QuestContextProvider& quests, QuestRoomHooks& hooks);
-
-    using ReactiveSystem::Execute;
 
 protected:
     bool Filter(QuestEntity* entity) override;
-    void Execute(std::vector<QuestEntity*>& entities) override;
+    void React(std::vector<QuestEntity*>& entities) override;
 
 private:
     QuestRoomHooks& _hooks;
 };
 
 // The inventory kinds keep a non-zero value restored from a save; the scene recounts them.
-class QuestInventoryConditionSystem final : public Platform::Ecs::ReactiveSystem<QuestEntity> {
+class QuestInventoryConditionSystem final : public Ecs::AReactiveSystem<QuestEntity> {
 public:
-    using Injection = QuestReactiveInterfaces;
     QuestInventoryConditionSystem(QuestContextProvider& quests, QuestItemsHooks& hooks);
-
-    using ReactiveSystem::Execute;
 
 protected:
     bool Filter(QuestEntity* entity) override;
-    void Execute(std::vector<QuestEntity*>& entities) override;
+    void React(std::vector<QuestEntity*>& entities) override;
 
 private:
     QuestItemsHooks& _hooks;
@@ -93,13 +82,11 @@ private:
 template <typename THooks, bool (*Served)(EQuestCondition)>
 class AQuestConditionDestroyedSystem : public Platform::Ecs::ReactiveSystem<QuestEntity> {
 public:
-    using ReactiveSystem::Execute;
-
 protected:
     AQuestConditionDestroyedSystem(QuestContextProvider& quests, THooks& hooks);
 
     bool Filter(QuestEntity* entity) override;
-    void Execute(std::vector<QuestEntity*>& entities) override;
+    void React(std::vector<QuestEntity*>& entities) override;
 
 private:
     THooks& _hooks;

@@ -24,20 +24,20 @@ using Ecs::Structures::EStructureType;
 // --- Structures ---
 
 QuestStructureRefresh::QuestStructureRefresh(StructureContext& structures, QuestStructureChangedListener& listener)
-    : ReactiveSystem(structures.CreateCollector(StructureMatcher::Signal())), _listener(listener) {}
+    : AReactiveSystem(structures.CreateCollector(StructureMatcher::Signal())), _listener(listener) {}
 
 bool QuestStructureRefresh::Filter(StructureEntity* entity) {
     return entity->hasSignal() && entity->hasName() && _listener.Has(entity->name().Value);
 }
 
-void QuestStructureRefresh::Execute(std::vector<StructureEntity*>& entities) {
+void QuestStructureRefresh::React(std::vector<StructureEntity*>& entities) {
     for (StructureEntity* structure : entities) _listener.OnSignalChanged(*structure);
 }
 
 // --- Rooms ---
 
 QuestRoomRefresh::QuestRoomRefresh(StructureContext& structures, QuestRoomChangedListener& listener)
-    : ReactiveSystem(structures.CreateCollector(StructureMatcher::Active())), _listener(listener) {}
+    : AReactiveSystem(structures.CreateCollector(StructureMatcher::Active())), _listener(listener) {}
 
 bool QuestRoomRefresh::Filter(StructureEntity* entity) {
     if (!entity->isActive() || !entity->hasName() || !_listener.Has(entity->name().Value)) return false;
@@ -46,7 +46,7 @@ bool QuestRoomRefresh::Filter(StructureEntity* entity) {
     return type == EStructureType::Room || type == EStructureType::Outdoor || type == EStructureType::Floor;
 }
 
-void QuestRoomRefresh::Execute(std::vector<StructureEntity*>& entities) {
+void QuestRoomRefresh::React(std::vector<StructureEntity*>& entities) {
     for (StructureEntity* room : entities) _listener.OnRoomActivate(*room);
 }
 
@@ -55,7 +55,7 @@ void QuestRoomRefresh::Execute(std::vector<StructureEntity*>& entities) {
 QuestInventoryRefresh::QuestInventoryRefresh(StorekeeperContext& storekeeper, UmpireContext& umpire,
                                              Ecs::Storekeeper::IPlayerInventoryAndChest& inventory,
                                              Platform::Di::Container& container)
-    : ReactiveSystem(storekeeper.CreateCollector(StorekeeperMatcher::Changed())), _umpire(umpire),
+    : AReactiveSystem(storekeeper.CreateCollector(StorekeeperMatcher::Changed())), _umpire(umpire),
       _inventory(inventory), _listeners(ListenersOf(container)) {}
 
 std::vector<IOnQuestInventoryChangedListener*> QuestInventoryRefresh::ListenersOf(Platform::Di::Container& container) {
@@ -79,7 +79,7 @@ bool QuestInventoryRefresh::Filter(StorekeeperEntity* entity) {
     return entity->owner().Id == player->id().Value;
 }
 
-void QuestInventoryRefresh::Execute(std::vector<StorekeeperEntity*>& entities) {
+void QuestInventoryRefresh::React(std::vector<StorekeeperEntity*>& entities) {
     for (StorekeeperEntity* container : entities) {
         const EContainerType type = container->containerType().Value;
         for (IOnQuestInventoryChangedListener* listener : _listeners) {
@@ -95,14 +95,14 @@ void QuestInventoryRefresh::Execute(std::vector<StorekeeperEntity*>& entities) {
 QuestStartActivateInventoryRefreshSystem::QuestStartActivateInventoryRefreshSystem(QuestContextProvider& quests,
                                                                                    UmpireContext& umpire,
                                                                                    StorekeeperContext& storekeeper)
-    : ReactiveSystem(quests.Context().CreateCollector(QuestMatcher::Demand())), _umpire(umpire),
+    : AReactiveSystem(quests.Context().CreateCollector(QuestMatcher::Demand())), _umpire(umpire),
       _storekeeper(storekeeper) {}
 
 bool QuestStartActivateInventoryRefreshSystem::Filter(QuestEntity* entity) {
     return _umpire.isPlayer() && entity->hasDemand();
 }
 
-void QuestStartActivateInventoryRefreshSystem::Execute(std::vector<QuestEntity*>&) {
+void QuestStartActivateInventoryRefreshSystem::React(std::vector<QuestEntity*>&) {
     UmpireEntity* player = _umpire.playerEntity();
     if (player == nullptr || !player->hasId()) return;
     const ::InstanceId id = player->id().Value;
@@ -114,7 +114,7 @@ void QuestStartActivateInventoryRefreshSystem::Execute(std::vector<QuestEntity*>
 
 QuestInventoryRemoveItemsSystem::QuestInventoryRemoveItemsSystem(QuestContextProvider& quests,
                                                                  Ecs::Storekeeper::IPlayerInventoryAndChest& inventory)
-    : ReactiveSystem(quests.Context().CreateCollector(QuestMatcher::Complete())), _context(quests.Context()),
+    : AReactiveSystem(quests.Context().CreateCollector(QuestMatcher::Complete())), _context(quests.Context()),
       _inventory(inventory) {}
 
 std::int32_t QuestInventoryRemoveItemsSystem::Quantity(double demand) {
@@ -127,7 +127,7 @@ bool QuestInventoryRemoveItemsSystem::Filter(QuestEntity* entity) {
     return entity->isComplete() && entity->hasQuestId();
 }
 
-void QuestInventoryRemoveItemsSystem::Execute(std::vector<QuestEntity*>& quests) {
+void QuestInventoryRemoveItemsSystem::React(std::vector<QuestEntity*>& quests) {
     for (QuestEntity* quest : quests) {
         for (QuestEntity* condition : GetEntitiesWithConditionOwner(_context, quest->questId().Value)) {
             if (!condition->hasCondition() || !condition->hasKey() || !condition->hasDemand()) continue;

@@ -6,6 +6,7 @@
 #include "ecs/Quest/QuestContext.h"
 #include "ecs/Storekeeper/StorekeeperContext.h"
 #include "ecs/Structure/StructureContext.h"
+#include "ecs/Systems.h"
 #include "ecs/Umpire/UmpireContext.h"
 #include "items/entities/inventory/PlayerInventories.h"
 #include "platform/di/Container.h"
@@ -24,32 +25,26 @@
 namespace Ecs::Quests {
 
 // A watched structure's signal was set.
-class QuestStructureRefresh final : public Platform::Ecs::ReactiveSystem<StructureEntity> {
+class QuestStructureRefresh final : public Ecs::AReactiveSystem<StructureEntity> {
 public:
-    using Injection = QuestReactiveInterfaces;
     QuestStructureRefresh(StructureContext& structures, QuestStructureChangedListener& listener);
-
-    using ReactiveSystem::Execute;
 
 protected:
     bool Filter(StructureEntity* entity) override;
-    void Execute(std::vector<StructureEntity*>& entities) override;
+    void React(std::vector<StructureEntity*>& entities) override;
 
 private:
     QuestStructureChangedListener& _listener;
 };
 
 // A watched room, floor or outdoor area became active.
-class QuestRoomRefresh final : public Platform::Ecs::ReactiveSystem<StructureEntity> {
+class QuestRoomRefresh final : public Ecs::AReactiveSystem<StructureEntity> {
 public:
-    using Injection = QuestReactiveInterfaces;
     QuestRoomRefresh(StructureContext& structures, QuestRoomChangedListener& listener);
-
-    using ReactiveSystem::Execute;
 
 protected:
     bool Filter(StructureEntity* entity) override;
-    void Execute(std::vector<StructureEntity*>& entities) override;
+    void React(std::vector<StructureEntity*>& entities) override;
 
 private:
     QuestRoomChangedListener& _listener;
@@ -57,13 +52,10 @@ private:
 
 // One of the player's pockets, backpack or chests changed: every inventory listener that cares
 // about that kind of container is told the whole count of each item it watches.
-class QuestInventoryRefresh final : public Platform::Ecs::ReactiveSystem<StorekeeperEntity> {
+class QuestInventoryRefresh final : public Ecs::AReactiveSystem<StorekeeperEntity> {
 public:
-    using Injection = QuestReactiveInterfaces;
     QuestInventoryRefresh(StorekeeperContext& storekeeper, UmpireContext& umpire,
                           Ecs::Storekeeper::IPlayerInventoryAndChest& inventory, Platform::Di::Container& container);
-
-    using ReactiveSystem::Execute;
 
     // The listeners bound in the project container and then in the scene's, each in binding order:
     // the container's list injection gives one level only.
@@ -72,7 +64,7 @@ public:
 
 protected:
     bool Filter(StorekeeperEntity* entity) override;
-    void Execute(std::vector<StorekeeperEntity*>& entities) override;
+    void React(std::vector<StorekeeperEntity*>& entities) override;
 
 private:
     UmpireContext& _umpire;
@@ -82,17 +74,14 @@ private:
 
 // A quest got a Demand while the player is there: the player's pockets and backpack are marked
 // changed, so the refresh bound after this counts every watched item.
-class QuestStartActivateInventoryRefreshSystem final : public Platform::Ecs::ReactiveSystem<QuestEntity> {
+class QuestStartActivateInventoryRefreshSystem final : public Ecs::AReactiveSystem<QuestEntity> {
 public:
-    using Injection = QuestReactiveInterfaces;
     QuestStartActivateInventoryRefreshSystem(QuestContextProvider& quests, UmpireContext& umpire,
                                              StorekeeperContext& storekeeper);
 
-    using ReactiveSystem::Execute;
-
 protected:
     bool Filter(QuestEntity* entity) override;
-    void Execute(std::vector<QuestEntity*>& entities) override;
+    void React(std::vector<QuestEntity*>& entities) override;
 
 private:
     UmpireContext& _umpire;
@@ -100,13 +89,10 @@ private:
 };
 
 // A completed quest takes the items its consume conditions ask for, the demand truncated.
-class QuestInventoryRemoveItemsSystem final : public Platform::Ecs::ReactiveSystem<QuestEntity> {
+class QuestInventoryRemoveItemsSystem final : public Ecs::AReactiveSystem<QuestEntity> {
 public:
-    using Injection = QuestReactiveInterfaces;
     QuestInventoryRemoveItemsSystem(QuestContextProvider& quests,
                                     Ecs::Storekeeper::IPlayerInventoryAndChest& inventory);
-
-    using ReactiveSystem::Execute;
 
     // The whole items of a demand: truncated toward zero, nothing for a negative or non-number
     // demand, at most the largest count a container holds.
@@ -114,7 +100,7 @@ public:
 
 protected:
     bool Filter(QuestEntity* entity) override;
-    void Execute(std::vector<QuestEntity*>& entities) override;
+    void React(std::vector<QuestEntity*>& entities) override;
 
 private:
     QuestContext& _context;

@@ -4,6 +4,7 @@
 // the start, while open and on completion, each retried until its script reports success.
 
 #include "ecs/Quest/QuestContext.h"
+#include "ecs/Systems.h"
 #include "platform/di/Injection.h"
 #include "platform/ecs/Systems.h"
 #include "progression/quests/QuestContextProvider.h"
@@ -20,10 +21,15 @@ namespace Ecs::Quests {
 
 class QuestEventTest;
 
-class QuestCommandWorker {
+// What QuestCommandWorker keeps.
+struct QuestCommandWorkerNeeds {
+    QuestEventTest& _test;
+    Dialogs::DialogueExecuteSystem& _dialogue;
+};
+
+class QuestCommandWorker : private Platform::Di::Keeps<QuestCommandWorkerNeeds> {
 public:
-    QuestCommandWorker(QuestEventTest& test, Dialogs::DialogueExecuteSystem& dialogue)
-        : _test(test), _dialogue(dialogue) {}
+    using Keeps::Keeps;
 
     // Runs the entity's due events: the start event, the update event while the entity is not
     // complete, the complete event once it is. An event that succeeds is removed.
@@ -31,18 +37,13 @@ public:
     // Runs the node of the address "Script.Node"; true when the node set the state Complete through
     // "QuestState". An address without a node is logged and fails.
     bool Execute(const std::string& address);
-
-private:
-    QuestEventTest& _test;
-    Dialogs::DialogueExecuteSystem& _dialogue;
 };
 
 // Runs the due events of every quest and condition that has any, on every tenth tick.
-class QuestCommandsExecuteSystem final : public Platform::Ecs::IExecuteSystem {
+class QuestCommandsExecuteSystem final : public Ecs::AExecuteSystem {
 public:
     static constexpr std::int32_t Period = 10;
 
-    using Injection = Platform::Di::Interfaces<Platform::Ecs::ISystem, Platform::Ecs::IExecuteSystem>;
     QuestCommandsExecuteSystem(QuestCommandWorker& worker, QuestContextProvider& quests);
 
     void Execute() override;

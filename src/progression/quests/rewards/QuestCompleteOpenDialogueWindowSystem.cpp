@@ -16,14 +16,14 @@ namespace Ecs::Quests {
 QuestCompleteOpenDialogueWindowSystem::QuestCompleteOpenDialogueWindowSystem(QuestContextProvider& quests,
                                                                              const Dialogs::DialogsDatabase& dialogs,
                                                                              DeferredMessageContext& deferred)
-    : ReactiveSystem(quests.Context().CreateCollector(QuestMatcher::ReadyToComplete())), _dialogs(dialogs),
+    : AReactiveSystem(quests.Context().CreateCollector(QuestMatcher::ReadyToComplete())), _dialogs(dialogs),
       _deferred(deferred) {}
 
 bool QuestCompleteOpenDialogueWindowSystem::Filter(QuestEntity* entity) {
     return entity->hasQuestId() && entity->isDialogueReward();
 }
 
-void QuestCompleteOpenDialogueWindowSystem::Execute(std::vector<QuestEntity*>& entities) {
+void QuestCompleteOpenDialogueWindowSystem::React(std::vector<QuestEntity*>& entities) {
     using Ecs::DeferredMessage::EDeferredMessageType;
     for (QuestEntity* quest : entities) {
         const Dialogs::OpenDialogEntry* dialog = nullptr;

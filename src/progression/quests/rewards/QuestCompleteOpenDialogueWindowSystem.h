@@ -2,6 +2,7 @@
 
 #include "ecs/DeferredMessage/DeferredMessageContext.h"
 #include "ecs/Quest/QuestContext.h"
+#include "ecs/Systems.h"
 #include "platform/di/Injection.h"
 #include "platform/ecs/ReactiveSystem.h"
 #include "progression/quests/QuestContextProvider.h"
@@ -18,17 +19,14 @@ namespace Ecs::Quests {
 // A quest rewarded through a dialogue puts its dialogue at the head of the deferred queue once it
 // is ready, so it opens as soon as the player is free. One dialogue message waits at a time. A quest
 // without an open-dialogue entry is logged and skipped.
-class QuestCompleteOpenDialogueWindowSystem final : public Platform::Ecs::ReactiveSystem<QuestEntity> {
+class QuestCompleteOpenDialogueWindowSystem final : public Ecs::AReactiveSystem<QuestEntity> {
 public:
-    using Injection = QuestReactiveInterfaces;
     QuestCompleteOpenDialogueWindowSystem(QuestContextProvider& quests, const Dialogs::DialogsDatabase& dialogs,
                                           DeferredMessageContext& deferred);
 
-    using ReactiveSystem::Execute;
-
 protected:
     bool Filter(QuestEntity* entity) override;
-    void Execute(std::vector<QuestEntity*>& entities) override;
+    void React(std::vector<QuestEntity*>& entities) override;
 
 private:
     const Dialogs::DialogsDatabase& _dialogs;

@@ -85,13 +85,13 @@ void QuestRewardProcessor::GiveReward(QuestEntity& quest, UmpireEntity& player) 
 // --- Automatic reward ---
 
 QuestAutoRewardSystem::QuestAutoRewardSystem(QuestContextProvider& quests, QuestRewardProcessor& processor)
-    : ReactiveSystem(quests.Context().CreateCollector(QuestMatcher::Complete())), _processor(processor) {}
+    : AReactiveSystem(quests.Context().CreateCollector(QuestMatcher::Complete())), _processor(processor) {}
 
 bool QuestAutoRewardSystem::Filter(QuestEntity* entity) {
     return entity->hasQuestId() && entity->isAutoReward() && entity->isComplete();
 }
 
-void QuestAutoRewardSystem::Execute(std::vector<QuestEntity*>& entities) {
+void QuestAutoRewardSystem::React(std::vector<QuestEntity*>& entities) {
     for (QuestEntity* quest : entities) _processor.Claim(quest->questId().Value);
 }
 

@@ -5,6 +5,7 @@
 // listeners, the finish analytics of NPC quests, and the quest goes.
 
 #include "ecs/Quest/QuestContext.h"
+#include "ecs/Systems.h"
 #include "ecs/Umpire/UmpireContext.h"
 #include "platform/di/Injection.h"
 #include "platform/ecs/ReactiveSystem.h"
@@ -62,16 +63,13 @@ private:
 };
 
 // Claims the reward of a quest marked for an automatic reward as soon as it is complete.
-class QuestAutoRewardSystem final : public Platform::Ecs::ReactiveSystem<QuestEntity> {
+class QuestAutoRewardSystem final : public Ecs::AReactiveSystem<QuestEntity> {
 public:
-    using Injection = QuestReactiveInterfaces;
     QuestAutoRewardSystem(QuestContextProvider& quests, QuestRewardProcessor& processor);
-
-    using ReactiveSystem::Execute;
 
 protected:
     bool Filter(QuestEntity* entity) override;
-    void Execute(std::vector<QuestEntity*>& entities) override;
+    void React(std::vector<QuestEntity*>& entities) override;
 
 private:
     QuestRewardProcessor& _processor;

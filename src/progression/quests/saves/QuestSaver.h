@@ -9,18 +9,20 @@ class ISaveBridge;
 
 namespace Ecs::Quests {
 
+// What QuestSaver keeps.
+struct QuestSaverNeeds {
+    ::Saves::ISaveBridge& _saveBridge;
+};
+
 // Asks for a save when a quest changes that the player has not seen yet or that is complete; a
 // seen quest that is still under way waits for the next save.
-class QuestSaver final : public IOnQuestChangedListener {
+class QuestSaver final : public IOnQuestChangedListener, private Platform::Di::Keeps<QuestSaverNeeds> {
 public:
     using Injection = Platform::Di::Interfaces<IOnQuestChangedListener>;
 
-    explicit QuestSaver(::Saves::ISaveBridge& saveBridge) : _saveBridge(saveBridge) {}
+    using Keeps::Keeps;
 
     void OnQuestChanged(QuestEntity& quest) override;
-
-private:
-    ::Saves::ISaveBridge& _saveBridge;
 };
 
 } // namespace Ecs::Quests

@@ -42,10 +42,10 @@ void MapSceneAnalytics::OnNoEnergy() {
 }
 
 MapUpdateLocationSystem::MapUpdateLocationSystem(::Shared::SharedContextProvider& shared, MapSceneAnalytics& analytics)
-    : ReactiveSystem(shared.Context().CreateCollector(SharedMatcher::Location(), Platform::Ecs::GroupEvent::Added)),
+    : AReactiveSystem(shared.Context().CreateCollector(SharedMatcher::Location(), Platform::Ecs::GroupEvent::Added)),
       _analytics(analytics) {}
 
-void MapUpdateLocationSystem::Execute(std::vector<SharedEntity*>& entities) {
+void MapUpdateLocationSystem::React(std::vector<SharedEntity*>& entities) {
     for (SharedEntity* entity : entities) _analytics.OnGoToScene(entity->location().Name);
 }
 

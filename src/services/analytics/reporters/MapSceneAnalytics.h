@@ -6,6 +6,7 @@
 #include "ecs/ContextProviders.h"
 #include "ecs/Scene/SceneState.h"
 #include "ecs/Shared/SharedEntity.h"
+#include "ecs/Systems.h"
 #include "platform/di/Injection.h"
 #include "platform/ecs/ReactiveSystem.h"
 #include "startup/scenes/keys/LocationId.h"
@@ -50,17 +51,13 @@ private:
 };
 
 // Tells the map's analytics each location the player is given on the map, once per change.
-class MapUpdateLocationSystem final : public Platform::Ecs::ReactiveSystem<SharedEntity> {
+class MapUpdateLocationSystem final : public Ecs::AReactiveSystem<SharedEntity> {
 public:
-    using Injection = Platform::Di::Interfaces<Platform::Ecs::ISystem, Platform::Ecs::IReactiveSystem>;
-
     MapUpdateLocationSystem(::Shared::SharedContextProvider& shared, MapSceneAnalytics& analytics);
-
-    using ReactiveSystem::Execute;
 
 protected:
     bool Filter(SharedEntity* entity) override { return entity->hasLocation() && entity->isPlayer(); }
-    void Execute(std::vector<SharedEntity*>& entities) override;
+    void React(std::vector<SharedEntity*>& entities) override;
 
 private:
     MapSceneAnalytics& _analytics;

@@ -16,7 +16,14 @@ class IAnalytics;
 
 namespace Ecs::Analytics {
 
-class SceneAnalytics final : public Platform::Di::IInitializable, public Zelk::Scenes::IOnSceneStateChangedListener {
+// What SceneAnalytics keeps.
+struct SceneAnalyticsNeeds {
+    Zelk::Analytics::IAnalytics& _analytics;
+};
+
+class SceneAnalytics final : public Platform::Di::IInitializable,
+                             public Zelk::Scenes::IOnSceneStateChangedListener,
+                             private Platform::Di::Keeps<SceneAnalyticsNeeds> {
 public:
     using Injection =
         Platform::Di::Interfaces<Platform::Di::IInitializable, Zelk::Scenes::IOnSceneStateChangedListener>;
@@ -25,13 +32,10 @@ public:
     static constexpr const char* SceneNameKey = "SceneName";
     static constexpr const char* SplashScene = "Splash";
 
-    explicit SceneAnalytics(Zelk::Analytics::IAnalytics& analytics) : _analytics(analytics) {}
+    using Keeps::Keeps;
 
     void Initialize() override;
     void OnSceneStateChanged(SceneEntity& scene, Zelk::Scenes::ESceneState state) override;
-
-private:
-    Zelk::Analytics::IAnalytics& _analytics;
 };
 
 // The scene's address as its reports name it; empty for an entity that has no scene entry.

@@ -15,13 +15,18 @@ namespace Zelk::Statistics {
 // ASCII compare as they are).
 bool StartsWithIgnoringCase(std::string_view name, std::string_view prefix);
 
-class StatisticsManager final : public IStatistics {
+// What StatisticsManager keeps.
+struct StatisticsManagerNeeds {
+    StatisticsEventHandler& _eventHandlers;
+    IInternalStatisticsDatabase& _database;
+    const Platform::Engine::ITime& _time;
+};
+
+class StatisticsManager final : public IStatistics, private Platform::Di::Keeps<StatisticsManagerNeeds> {
 public:
     using Injection = Platform::Di::Interfaces<IStatistics>;
 
-    StatisticsManager(StatisticsEventHandler& eventHandlers, IInternalStatisticsDatabase& database,
-                      const Platform::Engine::ITime& time)
-        : _eventHandlers(eventHandlers), _database(database), _time(time) {}
+    using Keeps::Keeps;
 
     void IncrementValue(const std::string& parameter, double value) override;
     void StartStopwatch(const std::string& parameter) override;
@@ -41,10 +46,6 @@ public:
 
 private:
     float Now() const { return static_cast<float>(_time.RealtimeSinceStartup()); }
-
-    StatisticsEventHandler& _eventHandlers;
-    IInternalStatisticsDatabase& _database;
-    const Platform::Engine::ITime& _time;
 };
 
 } // namespace Zelk::Statistics

@@ -9,17 +9,19 @@
 
 namespace Zelk::Statistics {
 
+// What StatisticsStorageFactory keeps.
+struct StatisticsStorageFactoryNeeds {
+    DataService::IDataService& _dataService;
+};
+
 // Makes the counter layers over the save store, merging added values by entry addition.
-class StatisticsStorageFactory {
+class StatisticsStorageFactory : private Platform::Di::Keeps<StatisticsStorageFactoryNeeds> {
 public:
-    explicit StatisticsStorageFactory(DataService::IDataService& dataService) : _dataService(dataService) {}
+    using Keeps::Keeps;
 
     StatisticsStorage<StatisticsEntry> Create(std::string key) const {
         return StatisticsStorage<StatisticsEntry>(std::move(key), _dataService, &AddEntries);
     }
-
-private:
-    DataService::IDataService& _dataService;
 };
 
 } // namespace Zelk::Statistics

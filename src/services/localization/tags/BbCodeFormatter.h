@@ -30,25 +30,25 @@ private:
     std::vector<IBbFormatSubProvider*> _formats;
 };
 
+// What BbCodeFormatter keeps.
+struct BbCodeFormatterNeeds {
+    Orvantis::Languages::BbCode::IBbFormatProvider& _format;
+    const Localization::ILocalization& _localization;
+};
+
 // What the interface formats its texts through. A markup error or a text too long to format is
 // logged once and the text is shown as it stands, brackets and all; provider failures pass on.
-class BbCodeFormatter final : public IBbCodeFormatter {
+class BbCodeFormatter final : public IBbCodeFormatter, private Platform::Di::Keeps<BbCodeFormatterNeeds> {
 public:
     using Injection = Platform::Di::Interfaces<IBbCodeFormatter>;
     // How much of an over-long text its log line shows, in UTF-16 units.
     static constexpr int LoggedLength = 40;
 
-    BbCodeFormatter(Orvantis::Languages::BbCode::IBbFormatProvider& format,
-                    const Localization::ILocalization& localization)
-        : _format(format), _localization(localization) {}
+    using Keeps::Keeps;
 
     std::string Parse(std::string_view value) override;
     std::string Localize(std::string_view domainKey) override;
     std::string Localize(std::string_view domain, std::string_view key) override;
-
-private:
-    Orvantis::Languages::BbCode::IBbFormatProvider& _format;
-    const Localization::ILocalization& _localization;
 };
 
 } // namespace Zelk::BbCode

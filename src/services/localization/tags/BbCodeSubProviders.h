@@ -18,40 +18,48 @@ class StyleConfig;
 
 namespace Zelk::BbCode {
 
-// [Player:Name/] the player's name, [Name:KEY/] a character's name.
-class GameInfoBbFormatter final : public AVoidBbFormatSubProvider {
-public:
-    using Injection = Platform::Di::Interfaces<IBbFormatSubProvider>;
-    explicit GameInfoBbFormatter(::SharedContext& shared) : _shared(shared) {}
-    bool Accepts(const BbTag& tag) const override;
-    void Void(const BbCodeText& code, std::string& builder, const BbTag& tag) override;
-
-private:
+// What GameInfoBbFormatter keeps.
+struct GameInfoBbFormatterNeeds {
     ::SharedContext& _shared;
 };
 
-// [Localize:KEY/] the text of a key.
-class LocalizeBbFormatter final : public AVoidBbFormatSubProvider {
+// [Player:Name/] the player's name, [Name:KEY/] a character's name.
+class GameInfoBbFormatter final : public AVoidBbFormatSubProvider,
+                                  private Platform::Di::Keeps<GameInfoBbFormatterNeeds> {
 public:
     using Injection = Platform::Di::Interfaces<IBbFormatSubProvider>;
-    explicit LocalizeBbFormatter(const Localization::ILocalization& localization) : _localization(localization) {}
+    using Keeps::Keeps;
     bool Accepts(const BbTag& tag) const override;
     void Void(const BbCodeText& code, std::string& builder, const BbTag& tag) override;
+};
 
-private:
+// What LocalizeBbFormatter keeps.
+struct LocalizeBbFormatterNeeds {
+    const Localization::ILocalization& _localization;
+};
+
+// [Localize:KEY/] the text of a key.
+class LocalizeBbFormatter final : public AVoidBbFormatSubProvider,
+                                  private Platform::Di::Keeps<LocalizeBbFormatterNeeds> {
+public:
+    using Injection = Platform::Di::Interfaces<IBbFormatSubProvider>;
+    using Keeps::Keeps;
+    bool Accepts(const BbTag& tag) const override;
+    void Void(const BbCodeText& code, std::string& builder, const BbTag& tag) override;
+};
+
+// What NpcBbFormatter keeps.
+struct NpcBbFormatterNeeds {
     const Localization::ILocalization& _localization;
 };
 
 // [npc:KEY/] an NPC's name in the NPC colour.
-class NpcBbFormatter final : public AVoidBbFormatSubProvider {
+class NpcBbFormatter final : public AVoidBbFormatSubProvider, private Platform::Di::Keeps<NpcBbFormatterNeeds> {
 public:
     using Injection = Platform::Di::Interfaces<IBbFormatSubProvider>;
-    explicit NpcBbFormatter(const Localization::ILocalization& localization) : _localization(localization) {}
+    using Keeps::Keeps;
     bool Accepts(const BbTag& tag) const override;
     void Void(const BbCodeText& code, std::string& builder, const BbTag& tag) override;
-
-private:
-    const Localization::ILocalization& _localization;
 };
 
 // Containers named after a style of the style configuration, read once at construction.
@@ -85,33 +93,35 @@ private:
     std::vector<std::string> _styles{"upper", "lower", "smallcaps"};
 };
 
+// What PolicyBbFormatter keeps.
+struct PolicyBbFormatterNeeds {
+    const ::Ui::Windows::OptionsLinks& _links;
+    const Localization::ILocalization& _localization;
+};
+
 // [Policy/] a link to the privacy-policy page.
-class PolicyBbFormatter final : public AVoidBbFormatSubProvider {
+class PolicyBbFormatter final : public AVoidBbFormatSubProvider, private Platform::Di::Keeps<PolicyBbFormatterNeeds> {
 public:
     using Injection = Platform::Di::Interfaces<IBbFormatSubProvider>;
-    PolicyBbFormatter(const ::Ui::Windows::OptionsLinks& links, const Localization::ILocalization& localization)
-        : _links(links), _localization(localization) {}
+    using Keeps::Keeps;
     bool Accepts(const BbTag& tag) const override;
     void Void(const BbCodeText& code, std::string& builder, const BbTag& tag) override;
+};
 
-private:
+// What LicenseAgreementBbFormatter keeps.
+struct LicenseAgreementBbFormatterNeeds {
     const ::Ui::Windows::OptionsLinks& _links;
     const Localization::ILocalization& _localization;
 };
 
 // [LicenseAgreement/] a link to the terms-of-use page.
-class LicenseAgreementBbFormatter final : public AVoidBbFormatSubProvider {
+class LicenseAgreementBbFormatter final : public AVoidBbFormatSubProvider,
+                                          private Platform::Di::Keeps<LicenseAgreementBbFormatterNeeds> {
 public:
     using Injection = Platform::Di::Interfaces<IBbFormatSubProvider>;
-    LicenseAgreementBbFormatter(const ::Ui::Windows::OptionsLinks& links,
-                                const Localization::ILocalization& localization)
-        : _links(links), _localization(localization) {}
+    using Keeps::Keeps;
     bool Accepts(const BbTag& tag) const override;
     void Void(const BbCodeText& code, std::string& builder, const BbTag& tag) override;
-
-private:
-    const ::Ui::Windows::OptionsLinks& _links;
-    const Localization::ILocalization& _localization;
 };
 
 // "<link=", the address in double quotes, ">", the title, "</link>".

@@ -48,18 +48,25 @@ public:
     const std::vector<QuestCondition>* Find(std::string_view) const override { return nullptr; }
 };
 
+// What QuestInfoBbFormatter keeps.
+struct QuestInfoBbFormatterNeeds {
+    ::SharedContext& _shared;
+    const IQuestConditions& _questDatabase;
+    const IIncidentQuests& _quests;
+    ::IncidentContext& _incident;
+    ::MapContext& _map;
+    const Localization::ILocalization& _localization;
+};
+
 // [Incident:Location/] the current location's name, [Incident:Nests/] the nests the current incident
 // asks the player to destroy.
-class QuestInfoBbFormatter final : public AVoidBbFormatSubProvider {
+class QuestInfoBbFormatter final : public AVoidBbFormatSubProvider,
+                                   private Platform::Di::Keeps<QuestInfoBbFormatterNeeds> {
 public:
     using Injection = Platform::Di::Interfaces<IBbFormatSubProvider>;
     static constexpr std::string_view NoData = "No data!";
 
-    QuestInfoBbFormatter(::SharedContext& shared, const IQuestConditions& questDatabase, const IIncidentQuests& quests,
-                         ::IncidentContext& incident, ::MapContext& map,
-                         const Localization::ILocalization& localization)
-        : _shared(shared), _questDatabase(questDatabase), _quests(quests), _incident(incident), _map(map),
-          _localization(localization) {}
+    using Keeps::Keeps;
 
     bool Accepts(const BbTag& tag) const override;
     void Void(const BbCodeText& code, std::string& builder, const BbTag& tag) override;
@@ -69,13 +76,6 @@ public:
 
 private:
     void AppendNests(std::string& builder);
-
-    ::SharedContext& _shared;
-    const IQuestConditions& _questDatabase;
-    const IIncidentQuests& _quests;
-    ::IncidentContext& _incident;
-    ::MapContext& _map;
-    const Localization::ILocalization& _localization;
 };
 
 } // namespace Zelk::BbCode

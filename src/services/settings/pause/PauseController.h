@@ -6,18 +6,21 @@
 
 namespace GameSettings {
 
+// What PauseController keeps.
+struct PauseControllerNeeds {
+    GameContext& _game;
+};
+
 // The creatures stop while a window covers the game: every current window pauses them but the
 // main windows and the windows that ask not to.
-class PauseController final : public Tarvesk::Windows::IOnWindowChangeListener {
+class PauseController final : public Tarvesk::Windows::IOnWindowChangeListener,
+                              private Platform::Di::Keeps<PauseControllerNeeds> {
 public:
     using Injection = Platform::Di::Interfaces<Tarvesk::Windows::IOnWindowChangeListener>;
 
-    explicit PauseController(GameContext& game) : _game(game) {}
+    using Keeps::Keeps;
 
     void OnWindowChange(Tarvesk::Windows::IWindow* window) override;
-
-private:
-    GameContext& _game;
 };
 
 } // namespace GameSettings

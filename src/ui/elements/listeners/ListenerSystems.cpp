@@ -16,7 +16,7 @@ namespace Ecs::Duderos {
         return entity->hasOn##Kind##ChangedListener();                                                                 \
     }                                                                                                                  \
                                                                                                                        \
-    void On##Kind##ChangedDuderoSystem::Execute(std::vector<DuderoEntity*>& entities) {                                \
+    void On##Kind##ChangedDuderoSystem::React(std::vector<DuderoEntity*>& entities) {                                  \
         for (DuderoEntity * entity : entities) {                                                                       \
             if (!entity->hasOn##Kind##ChangedListener()) continue;                                                     \
             if (IOn##Kind##ChangedListener* listener = entity->on##Kind##ChangedListener().Reference) {                \

@@ -17,13 +17,12 @@ namespace Ecs::Duderos {
 #define VARNHOLT_DECLARE_LISTENER_SYSTEM(Kind, Operation, Watched, Trigger)                                            \
     class On##Kind##ChangedDuderoSystem final : public Platform::Ecs::ReactiveSystem<DuderoEntity> {                   \
     public:                                                                                                            \
-        using ReactiveSystem::Execute;                                                                                 \
         using Injection = Platform::Di::Interfaces<Platform::Ecs::ISystem, Platform::Ecs::IReactiveSystem>;            \
         explicit On##Kind##ChangedDuderoSystem(DuderoContext& context);                                                \
                                                                                                                        \
     protected:                                                                                                         \
         bool Filter(DuderoEntity* entity) override;                                                                    \
-        void Execute(std::vector<DuderoEntity*>& entities) override;                                                   \
+        void React(std::vector<DuderoEntity*>& entities) override;                                                     \
     };
 VARNHOLT_DUDERO_LISTENER_KINDS(VARNHOLT_DECLARE_LISTENER_SYSTEM)
 #undef VARNHOLT_DECLARE_LISTENER_SYSTEM

@@ -22,12 +22,12 @@ using Platform::Ecs::GroupEvent;
 
 OnLocalizationKeyChangedDuderoSystem::OnLocalizationKeyChangedDuderoSystem(
     DuderoContext& context, const Zelk::Localization::ILocalizationProvider& provider)
-    : ReactiveSystem(context.CreateCollector(DuderoMatcher::LocalizationKey(), GroupEvent::Added)),
+    : AReactiveSystem(context.CreateCollector(DuderoMatcher::LocalizationKey(), GroupEvent::Added)),
       _provider(provider) {}
 
 bool OnLocalizationKeyChangedDuderoSystem::Filter(DuderoEntity*) { return true; }
 
-void OnLocalizationKeyChangedDuderoSystem::Execute(std::vector<DuderoEntity*>& entities) {
+void OnLocalizationKeyChangedDuderoSystem::React(std::vector<DuderoEntity*>& entities) {
     for (DuderoEntity* element : entities) {
         if (!element->hasLocalizationKey()) continue;
         const std::string& key = element->localizationKey().Value;
@@ -49,7 +49,7 @@ OnLocalizationIdChangedDuderoSystem::OnLocalizationIdChangedDuderoSystem(
 
 bool OnLocalizationIdChangedDuderoSystem::Filter(DuderoEntity*) { return true; }
 
-void OnLocalizationIdChangedDuderoSystem::Execute(std::vector<DuderoEntity*>& entities) {
+void OnLocalizationIdChangedDuderoSystem::React(std::vector<DuderoEntity*>& entities) {
     for (DuderoEntity* element : entities) {
         if (!element->hasLocalizationId()) continue;
         element->ReplaceLocalizationValue(_provider.Get(element->localizationId().Value).Str());
@@ -93,12 +93,12 @@ void AppendArgument(std::string& out, const AnyObject& argument, std::size_t ind
 
 OnLocalizationFormatChangedDuderoSystem::OnLocalizationFormatChangedDuderoSystem(
     DuderoContext& context, const Zelk::Localization::ILocalization& localization)
-    : ReactiveSystem(context.CreateCollector(DuderoMatcher::LocalizationFormat(), GroupEvent::Added)),
+    : AReactiveSystem(context.CreateCollector(DuderoMatcher::LocalizationFormat(), GroupEvent::Added)),
       _localization(localization) {}
 
 bool OnLocalizationFormatChangedDuderoSystem::Filter(DuderoEntity*) { return true; }
 
-void OnLocalizationFormatChangedDuderoSystem::Execute(std::vector<DuderoEntity*>& entities) {
+void OnLocalizationFormatChangedDuderoSystem::React(std::vector<DuderoEntity*>& entities) {
     for (DuderoEntity* element : entities) {
         if (!element->hasLocalizationFormat()) continue;
         const LocalizationFormatComponent& format = element->localizationFormat();
@@ -125,11 +125,11 @@ void OnLocalizationFormatChangedDuderoSystem::Execute(std::vector<DuderoEntity*>
 
 OnColorIdChangedDuderoSystem::OnColorIdChangedDuderoSystem(DuderoContext& context,
                                                            const Ui::Styles::StyleConfig& styles)
-    : ReactiveSystem(context.CreateCollector(DuderoMatcher::ColorId(), GroupEvent::Added)), _styles(styles) {}
+    : AReactiveSystem(context.CreateCollector(DuderoMatcher::ColorId(), GroupEvent::Added)), _styles(styles) {}
 
 bool OnColorIdChangedDuderoSystem::Filter(DuderoEntity*) { return true; }
 
-void OnColorIdChangedDuderoSystem::Execute(std::vector<DuderoEntity*>& entities) {
+void OnColorIdChangedDuderoSystem::React(std::vector<DuderoEntity*>& entities) {
     for (DuderoEntity* element : entities) {
         if (!element->hasColorId()) continue;
         element->ReplaceColor(_styles.WindowStyle.GetLabelStyle(element->colorId().Value).Color);
@@ -137,11 +137,11 @@ void OnColorIdChangedDuderoSystem::Execute(std::vector<DuderoEntity*>& entities)
 }
 
 OnIconIdChangedDuderoSystem::OnIconIdChangedDuderoSystem(DuderoContext& context, const Ui::IIconDatabase& icons)
-    : ReactiveSystem(context.CreateCollector(DuderoMatcher::IconId(), GroupEvent::AddedOrRemoved)), _icons(icons) {}
+    : AReactiveSystem(context.CreateCollector(DuderoMatcher::IconId(), GroupEvent::AddedOrRemoved)), _icons(icons) {}
 
 bool OnIconIdChangedDuderoSystem::Filter(DuderoEntity* entity) { return entity->hasIconId(); }
 
-void OnIconIdChangedDuderoSystem::Execute(std::vector<DuderoEntity*>& entities) {
+void OnIconIdChangedDuderoSystem::React(std::vector<DuderoEntity*>& entities) {
     for (DuderoEntity* element : entities) {
         if (!element->hasIconId()) continue;
         const std::string& id = element->iconId().Value;

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "ecs/Dudero/DuderoFwd.h"
+#include "ecs/Systems.h"
 #include "platform/di/Injection.h"
 #include "platform/ecs/Group.h"
 #include "platform/ecs/ReactiveSystem.h"
@@ -23,20 +24,16 @@ class StyleConfig;
 // resolver runs (it was destroyed, or the source taken away) is passed over.
 namespace Ecs::Duderos {
 
-using ResolverInterfaces = Platform::Di::Interfaces<Platform::Ecs::ISystem, Platform::Ecs::IReactiveSystem>;
-
 // LocalizationKey added or replaced: the key's id when the localization has the key, else the key
 // itself as the text.
-class OnLocalizationKeyChangedDuderoSystem final : public Platform::Ecs::ReactiveSystem<DuderoEntity> {
+class OnLocalizationKeyChangedDuderoSystem final : public Ecs::AReactiveSystem<DuderoEntity> {
 public:
-    using ReactiveSystem::Execute;
-    using Injection = ResolverInterfaces;
     OnLocalizationKeyChangedDuderoSystem(DuderoContext& context,
                                          const Zelk::Localization::ILocalizationProvider& provider);
 
 protected:
     bool Filter(DuderoEntity* entity) override;
-    void Execute(std::vector<DuderoEntity*>& entities) override;
+    void React(std::vector<DuderoEntity*>& entities) override;
 
 private:
     const Zelk::Localization::ILocalizationProvider& _provider;
@@ -47,7 +44,6 @@ private:
 class OnLocalizationIdChangedDuderoSystem final : public Platform::Ecs::ReactiveSystem<DuderoEntity>,
                                                   public Zelk::Localization::IOnLocalizationChangedListener {
 public:
-    using ReactiveSystem::Execute;
     using Injection = Platform::Di::Interfaces<Platform::Ecs::ISystem, Platform::Ecs::IReactiveSystem,
                                                Zelk::Localization::IOnLocalizationChangedListener>;
     OnLocalizationIdChangedDuderoSystem(DuderoContext& context,
@@ -57,7 +53,7 @@ public:
 
 protected:
     bool Filter(DuderoEntity* entity) override;
-    void Execute(std::vector<DuderoEntity*>& entities) override;
+    void React(std::vector<DuderoEntity*>& entities) override;
 
 private:
     const Zelk::Localization::ILocalizationProvider& _provider;
@@ -67,16 +63,14 @@ private:
 
 // LocalizationFormat added or replaced: the key's text with "{0}", "{1}", ... filled by the
 // arguments; a placeholder without an argument fails, naming the key.
-class OnLocalizationFormatChangedDuderoSystem final : public Platform::Ecs::ReactiveSystem<DuderoEntity> {
+class OnLocalizationFormatChangedDuderoSystem final : public Ecs::AReactiveSystem<DuderoEntity> {
 public:
-    using ReactiveSystem::Execute;
-    using Injection = ResolverInterfaces;
     OnLocalizationFormatChangedDuderoSystem(DuderoContext& context,
                                             const Zelk::Localization::ILocalization& localization);
 
 protected:
     bool Filter(DuderoEntity* entity) override;
-    void Execute(std::vector<DuderoEntity*>& entities) override;
+    void React(std::vector<DuderoEntity*>& entities) override;
 
 private:
     const Zelk::Localization::ILocalization& _localization;
@@ -84,15 +78,13 @@ private:
 };
 
 // ColorId added or replaced: the colour of the window style's label style of the text type.
-class OnColorIdChangedDuderoSystem final : public Platform::Ecs::ReactiveSystem<DuderoEntity> {
+class OnColorIdChangedDuderoSystem final : public Ecs::AReactiveSystem<DuderoEntity> {
 public:
-    using ReactiveSystem::Execute;
-    using Injection = ResolverInterfaces;
     OnColorIdChangedDuderoSystem(DuderoContext& context, const Ui::Styles::StyleConfig& styles);
 
 protected:
     bool Filter(DuderoEntity* entity) override;
-    void Execute(std::vector<DuderoEntity*>& entities) override;
+    void React(std::vector<DuderoEntity*>& entities) override;
 
 private:
     const Ui::Styles::StyleConfig& _styles;
@@ -100,15 +92,13 @@ private:
 
 // IconId added, replaced or removed, acted on only while the element has one: the database's
 // picture of the id, or no picture for an id it lacks.
-class OnIconIdChangedDuderoSystem final : public Platform::Ecs::ReactiveSystem<DuderoEntity> {
+class OnIconIdChangedDuderoSystem final : public Ecs::AReactiveSystem<DuderoEntity> {
 public:
-    using ReactiveSystem::Execute;
-    using Injection = ResolverInterfaces;
     OnIconIdChangedDuderoSystem(DuderoContext& context, const Ui::IIconDatabase& icons);
 
 protected:
     bool Filter(DuderoEntity* entity) override;
-    void Execute(std::vector<DuderoEntity*>& entities) override;
+    void React(std::vector<DuderoEntity*>& entities) override;
 
 private:
     const Ui::IIconDatabase& _icons;

@@ -40,7 +40,7 @@ bool DuderoJointTypeSelectSystem::Filter(DuderoEntity* entity) {
     return entity->hasJoint() && entity->joint().Value == CurrentHud;
 }
 
-void DuderoJointTypeSelectSystem::Execute(std::vector<DuderoEntity*>& entities) {
+void DuderoJointTypeSelectSystem::React(std::vector<DuderoEntity*>& entities) {
     const bool onMap = _location.Value() == Databases::LocationName::Map;
     for (DuderoEntity* element : entities) element->ReplaceJoint(onMap ? RootMap : RootHud);
 }

@@ -49,7 +49,6 @@ private:
 class DuderoJointTypeSelectSystem final : public Platform::Ecs::ReactiveSystem<DuderoEntity>,
                                           public Zelk::Scenes::IOnSceneStateChangedListener {
 public:
-    using ReactiveSystem::Execute;
     using Injection = Platform::Di::Interfaces<Platform::Ecs::ISystem, Platform::Ecs::IReactiveSystem,
                                                Zelk::Scenes::IOnSceneStateChangedListener>;
 
@@ -63,7 +62,7 @@ public:
 
 protected:
     bool Filter(DuderoEntity* entity) override;
-    void Execute(std::vector<DuderoEntity*>& entities) override;
+    void React(std::vector<DuderoEntity*>& entities) override;
 
 private:
     Plan::LocationId _location;

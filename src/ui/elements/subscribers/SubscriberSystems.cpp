@@ -38,7 +38,7 @@ OnClickedSubscribersDuderoSystem::OnClickedSubscribersDuderoSystem(DuderoContext
 
 bool OnClickedSubscribersDuderoSystem::Filter(DuderoEntity* entity) { return entity->hasOnClickedSubscribers(); }
 
-void OnClickedSubscribersDuderoSystem::Execute(std::vector<DuderoEntity*>& entities) {
+void OnClickedSubscribersDuderoSystem::React(std::vector<DuderoEntity*>& entities) {
     for (DuderoEntity* element : entities) {
         if (!element->hasOnClickedSubscribers()) continue; // taken away by an earlier callback
         CallEach("OnClickedSubscribersDuderoSystem", *element, element->onClickedSubscribers(), _walking);
@@ -51,7 +51,7 @@ OnEventPropertyDuderoSystem::OnEventPropertyDuderoSystem(DuderoContext& context)
 
 bool OnEventPropertyDuderoSystem::Filter(DuderoEntity* entity) { return entity->hasEventProperty(); }
 
-void OnEventPropertyDuderoSystem::Execute(std::vector<DuderoEntity*>& entities) {
+void OnEventPropertyDuderoSystem::React(std::vector<DuderoEntity*>& entities) {
     for (DuderoEntity* element : entities) {
         if (!element->hasEventProperty()) continue;
         // Held for the call: the event's actions may unbind it from the element.
@@ -68,7 +68,7 @@ OnClickListenerDuderoSystem::OnClickListenerDuderoSystem(DuderoContext& context,
 
 bool OnClickListenerDuderoSystem::Filter(DuderoEntity*) { return true; }
 
-void OnClickListenerDuderoSystem::Execute(std::vector<DuderoEntity*>& entities) {
+void OnClickListenerDuderoSystem::React(std::vector<DuderoEntity*>& entities) {
     for (DuderoEntity* element : entities) {
         for (IOnDuderoClickListener* listener : _listeners) listener->OnClick(*element);
     }
@@ -83,7 +83,7 @@ bool OnChangeSubscribersDuderoSystem::Filter(DuderoEntity* entity) {
     return entity->isChanged() && entity->hasOnChangeSubscribers();
 }
 
-void OnChangeSubscribersDuderoSystem::Execute(std::vector<DuderoEntity*>& entities) {
+void OnChangeSubscribersDuderoSystem::React(std::vector<DuderoEntity*>& entities) {
     for (DuderoEntity* element : entities) {
         if (!element->hasOnChangeSubscribers()) continue;
         CallEach("OnChangeSubscribersDuderoSystem", *element, element->onChangeSubscribers(), _walking);
@@ -96,7 +96,7 @@ OnBooleanSubscribersDuderoSystem::OnBooleanSubscribersDuderoSystem(DuderoContext
 
 bool OnBooleanSubscribersDuderoSystem::Filter(DuderoEntity* entity) { return entity->hasOnBooleanSubscribers(); }
 
-void OnBooleanSubscribersDuderoSystem::Execute(std::vector<DuderoEntity*>& entities) {
+void OnBooleanSubscribersDuderoSystem::React(std::vector<DuderoEntity*>& entities) {
     for (DuderoEntity* element : entities) {
         if (!element->hasOnBooleanSubscribers()) continue;
         CallEach("OnBooleanSubscribersDuderoSystem", *element, element->onBooleanSubscribers(), _walking);
@@ -109,7 +109,7 @@ OnTextInputSubscribersDuderoSystem::OnTextInputSubscribersDuderoSystem(DuderoCon
 
 bool OnTextInputSubscribersDuderoSystem::Filter(DuderoEntity* entity) { return entity->hasOnTextInputSubscribers(); }
 
-void OnTextInputSubscribersDuderoSystem::Execute(std::vector<DuderoEntity*>& entities) {
+void OnTextInputSubscribersDuderoSystem::React(std::vector<DuderoEntity*>& entities) {
     for (DuderoEntity* element : entities) {
         if (!element->hasOnTextInputSubscribers()) continue;
         CallEach("OnTextInputSubscribersDuderoSystem", *element, element->onTextInputSubscribers(), _walking);
@@ -124,7 +124,7 @@ OnTouchSubscribersDuderoSystem::OnTouchSubscribersDuderoSystem(DuderoContext& co
 
 bool OnTouchSubscribersDuderoSystem::Filter(DuderoEntity* entity) { return entity->hasOnTouchSubscribers(); }
 
-void OnTouchSubscribersDuderoSystem::Execute(std::vector<DuderoEntity*>& entities) {
+void OnTouchSubscribersDuderoSystem::React(std::vector<DuderoEntity*>& entities) {
     static constexpr std::string_view System = "OnTouchSubscribersDuderoSystem";
     for (DuderoEntity* element : entities) {
         if (!element->hasOnTouchSubscribers() || !element->hasTouchEvents()) continue;
@@ -155,7 +155,7 @@ OnVectorSubscribersDuderoSystem::OnVectorSubscribersDuderoSystem(DuderoContext& 
 
 bool OnVectorSubscribersDuderoSystem::Filter(DuderoEntity* entity) { return entity->hasOnVectorSubscribers(); }
 
-void OnVectorSubscribersDuderoSystem::Execute(std::vector<DuderoEntity*>& entities) {
+void OnVectorSubscribersDuderoSystem::React(std::vector<DuderoEntity*>& entities) {
     for (DuderoEntity* element : entities) {
         if (!element->hasOnVectorSubscribers()) continue;
         CallEach("OnVectorSubscribersDuderoSystem", *element, element->onVectorSubscribers(), _walking);

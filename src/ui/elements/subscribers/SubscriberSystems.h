@@ -21,13 +21,12 @@ using DuderoReactiveInjection = Platform::Di::Interfaces<Platform::Ecs::ISystem,
 // Clicked added; has OnClickedSubscribers; clears Clicked.
 class OnClickedSubscribersDuderoSystem final : public DuderoReactiveSystem {
 public:
-    using ReactiveSystem::Execute;
     using Injection = DuderoReactiveInjection;
     explicit OnClickedSubscribersDuderoSystem(DuderoContext& context);
 
 protected:
     bool Filter(DuderoEntity* entity) override;
-    void Execute(std::vector<DuderoEntity*>& entities) override;
+    void React(std::vector<DuderoEntity*>& entities) override;
 
 private:
     std::vector<ElementCallback> _walking; // the list being called, swapped out of its element
@@ -36,25 +35,23 @@ private:
 // Clicked added; has EventProperty; fires it and clears Clicked.
 class OnEventPropertyDuderoSystem final : public DuderoReactiveSystem {
 public:
-    using ReactiveSystem::Execute;
     using Injection = DuderoReactiveInjection;
     explicit OnEventPropertyDuderoSystem(DuderoContext& context);
 
 protected:
     bool Filter(DuderoEntity* entity) override;
-    void Execute(std::vector<DuderoEntity*>& entities) override;
+    void React(std::vector<DuderoEntity*>& entities) override;
 };
 
 // Clicked added; every collected element reaches every global click listener, in binding order.
 class OnClickListenerDuderoSystem final : public DuderoReactiveSystem {
 public:
-    using ReactiveSystem::Execute;
     using Injection = Platform::Di::Interfaces<Platform::Ecs::ISystem, Platform::Ecs::IReactiveSystem>;
     OnClickListenerDuderoSystem(DuderoContext& context, std::vector<IOnDuderoClickListener*> listeners);
 
 protected:
     bool Filter(DuderoEntity* entity) override;
-    void Execute(std::vector<DuderoEntity*>& entities) override;
+    void React(std::vector<DuderoEntity*>& entities) override;
 
 private:
     std::vector<IOnDuderoClickListener*> _listeners;
@@ -64,13 +61,12 @@ private:
 // edit systems that asks for Changed: the others run after it cleared the flag.
 class OnChangeSubscribersDuderoSystem final : public DuderoReactiveSystem {
 public:
-    using ReactiveSystem::Execute;
     using Injection = DuderoReactiveInjection;
     explicit OnChangeSubscribersDuderoSystem(DuderoContext& context);
 
 protected:
     bool Filter(DuderoEntity* entity) override;
-    void Execute(std::vector<DuderoEntity*>& entities) override;
+    void React(std::vector<DuderoEntity*>& entities) override;
 
 private:
     std::vector<ElementCallback> _walking;
@@ -79,13 +75,12 @@ private:
 // Changed added; has OnBooleanSubscribers; clears Changed.
 class OnBooleanSubscribersDuderoSystem final : public DuderoReactiveSystem {
 public:
-    using ReactiveSystem::Execute;
     using Injection = DuderoReactiveInjection;
     explicit OnBooleanSubscribersDuderoSystem(DuderoContext& context);
 
 protected:
     bool Filter(DuderoEntity* entity) override;
-    void Execute(std::vector<DuderoEntity*>& entities) override;
+    void React(std::vector<DuderoEntity*>& entities) override;
 
 private:
     std::vector<ElementCallback> _walking;
@@ -94,13 +89,12 @@ private:
 // Changed added; has OnTextInputSubscribers; clears Changed.
 class OnTextInputSubscribersDuderoSystem final : public DuderoReactiveSystem {
 public:
-    using ReactiveSystem::Execute;
     using Injection = DuderoReactiveInjection;
     explicit OnTextInputSubscribersDuderoSystem(DuderoContext& context);
 
 protected:
     bool Filter(DuderoEntity* entity) override;
-    void Execute(std::vector<DuderoEntity*>& entities) override;
+    void React(std::vector<DuderoEntity*>& entities) override;
 
 private:
     std::vector<ElementCallback> _walking;
@@ -110,13 +104,12 @@ private:
 // queue order, then the same list is emptied.
 class OnTouchSubscribersDuderoSystem final : public DuderoReactiveSystem {
 public:
-    using ReactiveSystem::Execute;
     using Injection = DuderoReactiveInjection;
     explicit OnTouchSubscribersDuderoSystem(DuderoContext& context);
 
 protected:
     bool Filter(DuderoEntity* entity) override;
-    void Execute(std::vector<DuderoEntity*>& entities) override;
+    void React(std::vector<DuderoEntity*>& entities) override;
 
 private:
     std::vector<TouchCallback> _walking;
@@ -125,13 +118,12 @@ private:
 // Vector added or replaced; has OnVectorSubscribers; the callbacks read Vector themselves.
 class OnVectorSubscribersDuderoSystem final : public DuderoReactiveSystem {
 public:
-    using ReactiveSystem::Execute;
     using Injection = DuderoReactiveInjection;
     explicit OnVectorSubscribersDuderoSystem(DuderoContext& context);
 
 protected:
     bool Filter(DuderoEntity* entity) override;
-    void Execute(std::vector<DuderoEntity*>& entities) override;
+    void React(std::vector<DuderoEntity*>& entities) override;
 
 private:
     std::vector<ElementCallback> _walking;

@@ -2,6 +2,7 @@
 
 #include "ecs/Dudero/DuderoListeners.h"
 #include "platform/core/InsertionOrderedMap.h"
+#include "platform/di/Injection.h"
 #include "platform/engine/SceneObject.h"
 #include "platform/ui/FrameStep.h"
 #include "ui/elements/AWidget.h"
@@ -110,6 +111,11 @@ private:
     std::vector<std::unique_ptr<ElementHandle>> _slots;
 };
 
+// What RewardItemWidget keeps.
+struct RewardItemWidgetNeeds {
+    Platform::Engine::FrameLoop& _loop;
+};
+
 // An item of a reward choice: its picture, a count above 1 while Boolean is false, a check mark
 // while Boolean is true, an outline while Selected, and a selection ring that turns a fixed step
 // each frame it is active.
@@ -117,9 +123,10 @@ class RewardItemWidget final : public AWidget,
                                public Ecs::Duderos::IOnLevelChangedListener,
                                public Ecs::Duderos::IOnIconChangedListener,
                                public Ecs::Duderos::IOnBooleanChangedListener,
-                               public Ecs::Duderos::IOnSelectedChangedListener {
+                               public Ecs::Duderos::IOnSelectedChangedListener,
+                               private Platform::Di::Keeps<RewardItemWidgetNeeds> {
 public:
-    explicit RewardItemWidget(Platform::Engine::FrameLoop& loop) : _loop(loop) {}
+    using Keeps::Keeps;
 
     Ecs::Duderos::EUiType Type() const override { return Ecs::Duderos::EUiType::Icon; }
     DuderoEntity* BuildHierarchy(DuderoContext& context, DuderoEntity* parent) override;
@@ -141,7 +148,6 @@ private:
     void ShowCount(const DuderoEntity& element);
     void Turn();
 
-    Platform::Engine::FrameLoop& _loop;
     Platform::Engine::Ref<Platform::Ui::Image> _item;
     Platform::Engine::Ref<Platform::Ui::Label> _count;
     Platform::Engine::Ref<Platform::Ui::Image> _checkMark;

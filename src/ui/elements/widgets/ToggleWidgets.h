@@ -1,6 +1,7 @@
 #pragma once
 
 #include "ecs/Dudero/DuderoListeners.h"
+#include "platform/di/Injection.h"
 #include "platform/engine/SceneObject.h"
 #include "platform/tween/Gradient.h"
 #include "platform/tween/TweenHandle.h"
@@ -75,11 +76,18 @@ public:
     void OnIndexChanged(DuderoEntity& element) override;
 };
 
+// What OptionsToggleButtonWidget keeps.
+struct OptionsToggleButtonWidgetNeeds {
+    // Lives for the whole run; the fades hold only the image's handle, never this widget.
+    Platform::Tween::TweenManager& _tweens;
+};
+
 // A member that fades its image in when selected (over 0.3 s) and out when not (over 0.12 s); a new
 // selection first completes a fade that still runs.
-class OptionsToggleButtonWidget final : public StaticToggleButtonWidget {
+class OptionsToggleButtonWidget final : public StaticToggleButtonWidget,
+                                        private Platform::Di::Keeps<OptionsToggleButtonWidgetNeeds> {
 public:
-    explicit OptionsToggleButtonWidget(Platform::Tween::TweenManager& tweens) : _tweens(tweens) {}
+    using Keeps::Keeps;
 
     void SetSelected(bool isSelected, bool animate) override;
 
@@ -87,8 +95,6 @@ public:
     void FadeDurations(float fadeIn, float fadeOut);
 
 private:
-    // Lives for the whole run; the fades hold only the image's handle, never this widget.
-    Platform::Tween::TweenManager& _tweens;
     Platform::Engine::Ref<Platform::Ui::Image> _image;
     float _fadeInDuration = 0.3f;
     float _fadeOutDuration = 0.12f;

@@ -14,13 +14,18 @@ class IWindowOpener;
 
 namespace Ui::Popup {
 
+// What PopupBuilder keeps.
+struct PopupBuilderNeeds {
+    DeferredMessageContext& _deferredMessage;
+    Tarvesk::Windows::IWindowOpener& _windowOpener;
+};
+
 // The scene's popup builder: it holds the popup under construction until Flush hands it to the
 // popup window or to a deferred message.
-class PopupBuilder final : public IPopupBuilder {
+class PopupBuilder final : public IPopupBuilder, private Platform::Di::Keeps<PopupBuilderNeeds> {
 public:
     using Injection = Platform::Di::Interfaces<IPopupBuilder>;
-    PopupBuilder(DeferredMessageContext& deferredMessage, Tarvesk::Windows::IWindowOpener& windowOpener)
-        : _windowOpener(windowOpener), _deferredMessage(deferredMessage) {}
+    using Keeps::Keeps;
 
     // A popup still being built here was left by a caller that threw before its Flush: it is
     // logged and dropped, so one failure does not block every later popup.
@@ -33,8 +38,6 @@ public:
 
 private:
     std::shared_ptr<PopupData> _current;
-    Tarvesk::Windows::IWindowOpener& _windowOpener;
-    DeferredMessageContext& _deferredMessage;
 };
 
 } // namespace Ui::Popup

@@ -26,13 +26,18 @@ struct PopupBuilderExtensions {
     static IPopupBuilder& Confirm(IPopupBuilder& self, std::string caption, PopupAction onYes, PopupAction onNo);
 };
 
+// What PopupPresetBuilder keeps.
+struct PopupPresetBuilderNeeds {
+    IPopupBuilder& _popup;
+    TradeImplementation::IProductDatabase& _product;
+    TradeImplementation::IProductPurchaser& _purchaser;
+    const Zelk::Localization::ILocalization& _localization;
+};
+
 // The ready-made popups shown at once: buying a product for its price, and an item's repair.
-class PopupPresetBuilder final {
+class PopupPresetBuilder final : private Platform::Di::Keeps<PopupPresetBuilderNeeds> {
 public:
-    PopupPresetBuilder(IPopupBuilder& popup, TradeImplementation::IProductDatabase& product,
-                       TradeImplementation::IProductPurchaser& purchaser,
-                       const Zelk::Localization::ILocalization& localization)
-        : _popup(popup), _product(product), _purchaser(purchaser), _localization(localization) {}
+    using Keeps::Keeps;
 
     // The product's first outcome entry with its count and the price button. Throws for a product
     // the table lacks, one without outcome, or a price that is no 32-bit count; nothing is built
@@ -41,12 +46,6 @@ public:
     // The item's icon, name, level stars and "repaired" in the notice. Throws for an item without
     // an icon, a localization key or a level.
     void RepairComplete(const ItemsEntity& item, float repaired);
-
-private:
-    IPopupBuilder& _popup;
-    TradeImplementation::IProductDatabase& _product;
-    TradeImplementation::IProductPurchaser& _purchaser;
-    const Zelk::Localization::ILocalization& _localization;
 };
 
 } // namespace Ui::Popup

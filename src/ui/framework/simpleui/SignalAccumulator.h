@@ -13,9 +13,14 @@
 
 namespace Ui::Dead {
 
-class SignalAccumulator {
+// What SignalAccumulator keeps.
+struct SignalAccumulatorNeeds {
+    Platform::Di::SignalBus& _bus;
+};
+
+class SignalAccumulator : private Platform::Di::Keeps<SignalAccumulatorNeeds> {
 public:
-    explicit SignalAccumulator(Platform::Di::SignalBus& bus) : _bus(bus) {}
+    using Keeps::Keeps;
 
     // Passes the signal to the bus while enabled; keeps it while disabled.
     template <typename TSignal>
@@ -43,7 +48,6 @@ public:
     std::size_t HeldCount() const { return _held.size(); }
 
 private:
-    Platform::Di::SignalBus& _bus;
     bool _enabled = true;
     std::vector<std::function<void()>> _held;
 };

@@ -33,16 +33,18 @@ private:
     std::vector<std::int32_t> _filter;
 };
 
+// What UiFilterManager keeps.
+struct UiFilterManagerNeeds {
+    IUiFilter& _filter;
+};
+
 // The scene's filter, for features that restrict touches (tutorial steps).
-class UiFilterManager final {
+class UiFilterManager final : private Platform::Di::Keeps<UiFilterManagerNeeds> {
 public:
-    explicit UiFilterManager(IUiFilter& filter) : _filter(filter) {}
+    using Keeps::Keeps;
 
     void SetFilter(const std::vector<std::int32_t>& ids) { _filter.SetFilter(ids); }
     void DropFilter() { _filter.DropFilter(); }
-
-private:
-    IUiFilter& _filter;
 };
 
 } // namespace Imra::SimpleUi

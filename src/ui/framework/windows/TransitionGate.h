@@ -1,5 +1,6 @@
 #pragma once
 
+#include "platform/di/Injection.h"
 #include "platform/tasks/Cancellation.h"
 #include "platform/tasks/Scheduler.h"
 
@@ -8,11 +9,16 @@
 
 namespace Tarvesk::Windows {
 
+// What TransitionGate keeps.
+struct TransitionGateNeeds {
+    Platform::Tasks::MainThreadScheduler& _scheduler;
+};
+
 // One slot over the main-thread tasks: a transition holds it from its first step to its last, and
 // the transitions that asked meanwhile get it one after another in the order they asked. The slot
 // goes back when its hold is destroyed, so every way out of a transition (done, failed, cancelled)
 // frees it. Its state is shared with the holds, which may outlive the gate in a cancelled task.
-class TransitionGate {
+class TransitionGate : private Platform::Di::Keeps<TransitionGateNeeds> {
     struct Ticket {
         bool granted = false;
         bool abandoned = false;
@@ -43,7 +49,7 @@ public:
         std::shared_ptr<Ticket> _ticket;
     };
 
-    explicit TransitionGate(Platform::Tasks::MainThreadScheduler& scheduler) : _scheduler(scheduler) {}
+    using Keeps::Keeps;
 
     // Takes a place in line; granted at once when the slot is free and nobody waits.
     Hold Ask();
@@ -54,7 +60,6 @@ public:
     std::size_t WaitingCount() const;
 
 private:
-    Platform::Tasks::MainThreadScheduler& _scheduler;
     std::shared_ptr<State> _state = std::make_shared<State>();
 };
 

@@ -56,34 +56,38 @@ private:
 // failure is logged.
 void OpenMainWindow(IMainWindowController& controller, IMainWindow& mainWindow);
 
+// What MainWindowOpener keeps.
+struct MainWindowOpenerNeeds {
+    IMainWindowController& _controller;
+    IMainWindow& _mainWindow;
+};
+
 // A location's main window opens once the player's creature exists.
-class MainWindowOpener final : public Ecs::Games::IOnCreatePlayerListener {
+class MainWindowOpener final : public Ecs::Games::IOnCreatePlayerListener,
+                               private Platform::Di::Keeps<MainWindowOpenerNeeds> {
 public:
     using Injection = Platform::Di::Interfaces<Ecs::Games::IOnCreatePlayerListener>;
 
-    MainWindowOpener(IMainWindowController& controller, IMainWindow& mainWindow)
-        : _controller(controller), _mainWindow(mainWindow) {}
+    using Keeps::Keeps;
 
     void OnCreatePlayer() override { OpenMainWindow(_controller, _mainWindow); }
+};
 
-private:
+// What MapMainWindowOpener keeps.
+struct MapMainWindowOpenerNeeds {
     IMainWindowController& _controller;
     IMainWindow& _mainWindow;
 };
 
 // The world map's main window opens as the scene starts.
-class MapMainWindowOpener final : public Platform::Ecs::IInitializeSystem {
+class MapMainWindowOpener final : public Platform::Ecs::IInitializeSystem,
+                                  private Platform::Di::Keeps<MapMainWindowOpenerNeeds> {
 public:
     using Injection = Platform::Di::Interfaces<Platform::Ecs::ISystem>;
 
-    MapMainWindowOpener(IMainWindowController& controller, IMainWindow& mainWindow)
-        : _controller(controller), _mainWindow(mainWindow) {}
+    using Keeps::Keeps;
 
     void Initialize() override { OpenMainWindow(_controller, _mainWindow); }
-
-private:
-    IMainWindowController& _controller;
-    IMainWindow& _mainWindow;
 };
 
 // Opens one window class as the scene starts.

@@ -10,20 +10,22 @@
 
 namespace Ui::Guidance {
 
-class QuestOpener final : public IQuestBookOpener {
+// What QuestOpener keeps.
+struct QuestOpenerNeeds {
+    Tarvesk::Windows::IWindowOpener& _opener;
+};
+
+class QuestOpener final : public IQuestBookOpener, private Platform::Di::Keeps<QuestOpenerNeeds> {
 public:
     using Injection = Platform::Di::Interfaces<IQuestBookOpener>;
 
-    explicit QuestOpener(Tarvesk::Windows::IWindowOpener& opener) : _opener(opener) {}
+    using Keeps::Keeps;
 
     void Open() override { _opener.OpenWindow<QuestsWindow>(Tarvesk::Windows::EOpenWindowType::Default); }
     void Open(const Ecs::Quests::QuestId& quest) override {
         _opener.OpenWindow<QuestsWindow, Ecs::Quests::QuestId>(quest, Tarvesk::Windows::EOpenWindowType::Default);
     }
     bool CanOpen() override { return true; }
-
-private:
-    Tarvesk::Windows::IWindowOpener& _opener;
 };
 
 } // namespace Ui::Guidance

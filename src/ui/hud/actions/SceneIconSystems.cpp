@@ -47,11 +47,11 @@ void ForEachIconView(GameContext& game, const ActionsEntity& action, TVisit visi
 } // namespace
 
 CharacterEffectSystem::CharacterEffectSystem(GameContext& game)
-    : ReactiveSystem(game.CreateCollector(GameMatcher::CharacterEffect())), _game(game) {}
+    : AReactiveSystem(game.CreateCollector(GameMatcher::CharacterEffect())), _game(game) {}
 
 bool CharacterEffectSystem::Filter(GameEntity* entity) { return entity->hasCharacterEffect() && entity->hasId(); }
 
-void CharacterEffectSystem::Execute(std::vector<GameEntity*>& entities) {
+void CharacterEffectSystem::React(std::vector<GameEntity*>& entities) {
     for (GameEntity* creature : entities) {
         GameEntity& effect = *_game.CreateEntity();
         effect.AddParent(creature->id().Value);
@@ -60,11 +60,12 @@ void CharacterEffectSystem::Execute(std::vector<GameEntity*>& entities) {
 }
 
 HighlightIconSystem::HighlightIconSystem(ActionsContext& actions, GameContext& game)
-    : ReactiveSystem(actions.CreateCollector(ActionsMatcher::Highlighted(), GroupEvent::AddedOrRemoved)), _game(game) {}
+    : AReactiveSystem(actions.CreateCollector(ActionsMatcher::Highlighted(), GroupEvent::AddedOrRemoved)), _game(game) {
+}
 
 bool HighlightIconSystem::Filter(ActionsEntity* entity) { return entity->hasId(); }
 
-void HighlightIconSystem::Execute(std::vector<ActionsEntity*>& entities) {
+void HighlightIconSystem::React(std::vector<ActionsEntity*>& entities) {
     for (ActionsEntity* action : entities) {
         const bool highlighted = action->isHighlighted();
         ForEachOwnedBehaviour(_game, *action, [&](Platform::Engine::ABehaviour& behaviour) {
@@ -79,14 +80,14 @@ void HighlightIconSystem::Execute(std::vector<ActionsEntity*>& entities) {
 }
 
 HideIconSystem::HideIconSystem(ActionsContext& actions, GameContext& game)
-    : ReactiveSystem(actions.CreateCollector(ActionsMatcher::ActionVisibility(), GroupEvent::AddedOrRemoved)),
+    : AReactiveSystem(actions.CreateCollector(ActionsMatcher::ActionVisibility(), GroupEvent::AddedOrRemoved)),
       _game(game) {}
 
 bool HideIconSystem::Filter(ActionsEntity* entity) {
     return entity->hasActionVisibility() && !entity->hasIconBehaviour() && entity->hasId();
 }
 
-void HideIconSystem::Execute(std::vector<ActionsEntity*>& entities) {
+void HideIconSystem::React(std::vector<ActionsEntity*>& entities) {
     for (ActionsEntity* action : entities) {
         const bool visible =
             Ecs::Structures::ActionRules::IsVisible(action->actionVisibility().Type) && action->isVisibleActionIcon();
@@ -95,11 +96,11 @@ void HideIconSystem::Execute(std::vector<ActionsEntity*>& entities) {
 }
 
 CommandResultIconSystem::CommandResultIconSystem(ActionsContext& actions, GameContext& game)
-    : ReactiveSystem(actions.CreateCollector(ActionsMatcher::CommandResult())), _game(game) {}
+    : AReactiveSystem(actions.CreateCollector(ActionsMatcher::CommandResult())), _game(game) {}
 
 bool CommandResultIconSystem::Filter(ActionsEntity* entity) { return entity->hasCommandResult() && entity->hasId(); }
 
-void CommandResultIconSystem::Execute(std::vector<ActionsEntity*>& entities) {
+void CommandResultIconSystem::React(std::vector<ActionsEntity*>& entities) {
     for (ActionsEntity* action : entities) {
         const bool success = action->commandResult().Success;
         ForEachIconView(_game, *action, [success](IIconView& view) { view.SetCommand(success); });
@@ -107,11 +108,11 @@ void CommandResultIconSystem::Execute(std::vector<ActionsEntity*>& entities) {
 }
 
 IsActiveVisibilitySystem::IsActiveVisibilitySystem(ActionsContext& actions)
-    : ReactiveSystem(actions.CreateCollector(ActionsMatcher::Active(), GroupEvent::AddedOrRemoved)) {}
+    : AReactiveSystem(actions.CreateCollector(ActionsMatcher::Active(), GroupEvent::AddedOrRemoved)) {}
 
 bool IsActiveVisibilitySystem::Filter(ActionsEntity* entity) { return entity->hasActionVisibility(); }
 
-void IsActiveVisibilitySystem::Execute(std::vector<ActionsEntity*>& entities) {
+void IsActiveVisibilitySystem::React(std::vector<ActionsEntity*>& entities) {
     for (ActionsEntity* action : entities) {
         Ecs::Structures::ActionsContextExtensions::SetVisibilityForce(*action, !action->isActive(),
                                                                       Ecs::Structures::EActionVisibility::Room);

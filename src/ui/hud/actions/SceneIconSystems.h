@@ -6,6 +6,7 @@
 
 #include "ecs/Actions/ActionsContext.h"
 #include "ecs/Game/GameContext.h"
+#include "ecs/Systems.h"
 #include "platform/di/Injection.h"
 #include "platform/ecs/ReactiveSystem.h"
 #include "platform/ecs/Systems.h"
@@ -21,19 +22,14 @@ class ActionHudPanelPresenter;
 
 namespace Ui::Hud {
 
-using SceneIconReactiveInterfaces = Platform::Di::Interfaces<Platform::Ecs::ISystem, Platform::Ecs::IReactiveSystem>;
-using SceneIconExecuteInterfaces = Platform::Di::Interfaces<Platform::Ecs::ISystem, Platform::Ecs::IExecuteSystem>;
-
 // Each change of a creature's effect adds one more effect object under it.
-class CharacterEffectSystem final : public Platform::Ecs::ReactiveSystem<GameEntity> {
+class CharacterEffectSystem final : public Ecs::AReactiveSystem<GameEntity> {
 public:
-    using Injection = SceneIconReactiveInterfaces;
     explicit CharacterEffectSystem(GameContext& game);
-    using ReactiveSystem::Execute;
 
 protected:
     bool Filter(GameEntity* entity) override;
-    void Execute(std::vector<GameEntity*>& entities) override;
+    void React(std::vector<GameEntity*>& entities) override;
 
 private:
     GameContext& _game;
@@ -41,15 +37,13 @@ private:
 
 // The highlight of an action lights its backlights; a backlight that is not a highlight behaviour
 // is a configuration error.
-class HighlightIconSystem final : public Platform::Ecs::ReactiveSystem<ActionsEntity> {
+class HighlightIconSystem final : public Ecs::AReactiveSystem<ActionsEntity> {
 public:
-    using Injection = SceneIconReactiveInterfaces;
     HighlightIconSystem(ActionsContext& actions, GameContext& game);
-    using ReactiveSystem::Execute;
 
 protected:
     bool Filter(ActionsEntity* entity) override;
-    void Execute(std::vector<ActionsEntity*>& entities) override;
+    void React(std::vector<ActionsEntity*>& entities) override;
 
 private:
     GameContext& _game;
@@ -57,52 +51,45 @@ private:
 
 // An action without a HUD icon shows or hides its icon views by its visibility and its
 // VisibleActionIcon mark.
-class HideIconSystem final : public Platform::Ecs::ReactiveSystem<ActionsEntity> {
+class HideIconSystem final : public Ecs::AReactiveSystem<ActionsEntity> {
 public:
-    using Injection = SceneIconReactiveInterfaces;
     HideIconSystem(ActionsContext& actions, GameContext& game);
-    using ReactiveSystem::Execute;
 
 protected:
     bool Filter(ActionsEntity* entity) override;
-    void Execute(std::vector<ActionsEntity*>& entities) override;
+    void React(std::vector<ActionsEntity*>& entities) override;
 
 private:
     GameContext& _game;
 };
 
 // How the last command on an action ended reaches its icon views.
-class CommandResultIconSystem final : public Platform::Ecs::ReactiveSystem<ActionsEntity> {
+class CommandResultIconSystem final : public Ecs::AReactiveSystem<ActionsEntity> {
 public:
-    using Injection = SceneIconReactiveInterfaces;
     CommandResultIconSystem(ActionsContext& actions, GameContext& game);
-    using ReactiveSystem::Execute;
 
 protected:
     bool Filter(ActionsEntity* entity) override;
-    void Execute(std::vector<ActionsEntity*>& entities) override;
+    void React(std::vector<ActionsEntity*>& entities) override;
 
 private:
     GameContext& _game;
 };
 
 // An action that stops being active gains the Room reason to hide, one that becomes active loses it.
-class IsActiveVisibilitySystem final : public Platform::Ecs::ReactiveSystem<ActionsEntity> {
+class IsActiveVisibilitySystem final : public Ecs::AReactiveSystem<ActionsEntity> {
 public:
-    using Injection = SceneIconReactiveInterfaces;
     explicit IsActiveVisibilitySystem(ActionsContext& actions);
-    using ReactiveSystem::Execute;
 
 protected:
     bool Filter(ActionsEntity* entity) override;
-    void Execute(std::vector<ActionsEntity*>& entities) override;
+    void React(std::vector<ActionsEntity*>& entities) override;
 };
 
 // Every frame: whether the player's attack on its target, one of the perceiving creatures, would be
 // an execution; false while the player attacks none of them.
-class CanBeExecutedUpdateHudIconSystem final : public Platform::Ecs::IExecuteSystem {
+class CanBeExecutedUpdateHudIconSystem final : public Ecs::AExecuteSystem {
 public:
-    using Injection = SceneIconExecuteInterfaces;
     CanBeExecutedUpdateHudIconSystem(GameContext& game, Ecs::Combat::AttackHelper& attacks,
                                      ActionHudPanelPresenter& presenter);
 

@@ -12,18 +12,24 @@
 
 namespace Ui::Hud {
 
+// What WeaponHudPanelListener keeps.
+struct WeaponHudPanelListenerNeeds {
+    ActionHudPanelPresenter& _presenter;
+    GameContext& _game;
+};
+
 // Carries the player's weapon in hand, its wear and the highlight changes of actions to the
 // actions panel.
 class WeaponHudPanelListener final : public Ecs::Games::Weapons::IWeaponChangeListener,
                                      public Ecs::Storekeeper::IEquipChangeListener,
-                                     public Ecs::Structures::IHighlightedActionListener {
+                                     public Ecs::Structures::IHighlightedActionListener,
+                                     private Platform::Di::Keeps<WeaponHudPanelListenerNeeds> {
 public:
     using Injection =
         Platform::Di::Interfaces<Ecs::Games::Weapons::IWeaponChangeListener, Ecs::Storekeeper::IEquipChangeListener,
                                  Ecs::Structures::IHighlightedActionListener>;
 
-    WeaponHudPanelListener(ActionHudPanelPresenter& presenter, GameContext& game)
-        : _presenter(presenter), _game(game) {}
+    using Keeps::Keeps;
 
     // The new weapon's icon and kind.
     void OnWeaponChange(ItemsEntity& item) override;
@@ -31,10 +37,6 @@ public:
     // maximum of 0 or less gives 0, never a NaN or an infinity; a weapon without wear writes nothing.
     void OnChange(ItemsEntity& item) override;
     void OnHighlight(std::span<ActionsEntity* const> actions) override;
-
-private:
-    ActionHudPanelPresenter& _presenter;
-    GameContext& _game;
 };
 
 } // namespace Ui::Hud

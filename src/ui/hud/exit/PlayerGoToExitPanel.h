@@ -46,17 +46,23 @@ public:
     Platform::Engine::Ref<Ui::Styles::UiColoredBehaviour> Colored;
 };
 
+// What PlayerGoToExitPanel keeps.
+struct PlayerGoToExitPanelNeeds {
+    PlayerGotoModel& _model;
+    PlayerGoToExitPresenter& _presenter;
+};
+
 class PlayerGoToExitPanel final : public Tarvesk::Windows::APanelBuilder,
                                   public Platform::Di::IDisposable,
-                                  public Ecs::Duderos::IOnBooleanChangedListener {
+                                  public Ecs::Duderos::IOnBooleanChangedListener,
+                                  private Platform::Di::Keeps<PlayerGoToExitPanelNeeds> {
 public:
     using Injection = Platform::Di::Interfaces<Platform::Di::IDisposable>;
 
     static constexpr float Angle = 225.0f;
     static constexpr float Scale = 1.4f;
 
-    PlayerGoToExitPanel(PlayerGotoModel& model, PlayerGoToExitPresenter& presenter)
-        : _model(model), _presenter(presenter) {}
+    using Keeps::Keeps;
     ~PlayerGoToExitPanel() override;
 
     // Once: the panel's element under the parent and the button's under it, pointed at by guidance
@@ -71,8 +77,6 @@ private:
     void Recolor(const bool& moving);
     PlayerGoToExitPanelView& RequiredView() const;
 
-    PlayerGotoModel& _model;
-    PlayerGoToExitPresenter& _presenter;
     Platform::Event<>::Token _clickToken = 0;
     Platform::Engine::Ref<Platform::Ui::Button> _button;
     bool _subscribed = false;

@@ -29,22 +29,23 @@ class IStatistics;
 
 namespace Ui::Hud {
 
+// What FindExitPathAnalytics keeps.
+struct FindExitPathAnalyticsNeeds {
+    Zelk::Statistics::IStatistics& _statistics;
+    Zelk::Analytics::IAnalytics& _analytics;
+};
+
 // Counts the exit searches and reports the first few of them. Its own analytics event comes with
 // the analytics events; until then it is sent as "FindExitPath" with the count.
-class FindExitPathAnalytics {
+class FindExitPathAnalytics : private Platform::Di::Keeps<FindExitPathAnalyticsNeeds> {
 public:
     static constexpr const char* Key = "FindExitPath";
     static constexpr int Reported = 5;
 
-    FindExitPathAnalytics(Zelk::Statistics::IStatistics& statistics, Zelk::Analytics::IAnalytics& analytics)
-        : _statistics(statistics), _analytics(analytics) {}
+    using Keeps::Keeps;
     virtual ~FindExitPathAnalytics() = default;
 
     virtual void Send();
-
-private:
-    Zelk::Statistics::IStatistics& _statistics;
-    Zelk::Analytics::IAnalytics& _analytics;
 };
 
 class PlayerGotoModel {
@@ -78,24 +79,26 @@ private:
     PlayerGoToExitPresenter& _presenter;
 };
 
+// What PlayerGotoModelDieListener keeps.
+struct PlayerGotoModelDieListenerNeeds {
+    PlayerGoToExitPresenter& _presenter;
+    GameContext& _game;
+};
+
 // A player who dies on the way is no longer walking out.
 class PlayerGotoModelDieListener final : public Ecs::Games::IOnCreatePlayerListener,
                                          public IOnDeadChangedListener,
-                                         public Platform::Di::IDisposable {
+                                         public Platform::Di::IDisposable,
+                                         private Platform::Di::Keeps<PlayerGotoModelDieListenerNeeds> {
 public:
     using Injection = Platform::Di::Interfaces<Ecs::Games::IOnCreatePlayerListener, Platform::Di::IDisposable>;
 
-    PlayerGotoModelDieListener(PlayerGoToExitPresenter& presenter, GameContext& game)
-        : _presenter(presenter), _game(game) {}
+    using Keeps::Keeps;
 
     void OnCreatePlayer() override;
     void OnDeadChanged(GameEntity& entity) override;
     // The player's registration is taken out while it is still this listener's.
     void Dispose() override;
-
-private:
-    PlayerGoToExitPresenter& _presenter;
-    GameContext& _game;
 };
 
 } // namespace Ui::Hud

@@ -29,13 +29,13 @@ RefreshUmpirePlayerSystem::RefreshUmpirePlayerSystem(UmpireContext& umpire,
                                                      std::vector<IExperienceListener*> experience,
                                                      std::vector<IHealthListener*> health,
                                                      std::vector<IStatusListener*> status)
-    : ReactiveSystem(umpire.CreateCollector(Platform::Ecs::Matcher().AnyOf(
+    : AReactiveSystem(umpire.CreateCollector(Platform::Ecs::Matcher().AnyOf(
           {UmpireComponentsLookup::Character, UmpireComponentsLookup::Experience, UmpireComponentsLookup::Health,
            UmpireComponentsLookup::Thirst, UmpireComponentsLookup::Hunger, UmpireComponentsLookup::Psyche,
            UmpireComponentsLookup::Stamina, UmpireComponentsLookup::Immunity}))),
       _experience(std::move(experience)), _health(std::move(health)), _status(std::move(status)) {}
 
-void RefreshUmpirePlayerSystem::Execute(std::vector<UmpireEntity*>& entities) {
+void RefreshUmpirePlayerSystem::React(std::vector<UmpireEntity*>& entities) {
     UmpireEntity& player = *entities.front();
     const Ecs::Umpire::Character* sheet = player.character().Reference.get();
     const float experience = player.hasExperience() ? player.experience().Value : 0.0f;
@@ -50,10 +50,10 @@ void RefreshUmpirePlayerSystem::Execute(std::vector<UmpireEntity*>& entities) {
 }
 
 RefreshNameSystem::RefreshNameSystem(::Shared::SharedContextProvider& shared, std::vector<IPlayerNameUpdater*> updaters)
-    : ReactiveSystem(shared.Context().CreateCollector(SharedMatcher::CharacterNames())), _shared(shared.Context()),
+    : AReactiveSystem(shared.Context().CreateCollector(SharedMatcher::CharacterNames())), _shared(shared.Context()),
       _updaters(std::move(updaters)) {}
 
-void RefreshNameSystem::Execute(std::vector<SharedEntity*>&) {
+void RefreshNameSystem::React(std::vector<SharedEntity*>&) {
     const std::string name = Ecs::Shared::SharedContextExtensions::GetPlayerName(_shared).value_or(std::string());
     for (IPlayerNameUpdater* updater : _updaters) updater->RefreshName(name);
 }

@@ -5,6 +5,7 @@
 
 #include "ecs/Game/GameContext.h"
 #include "ecs/Shared/SharedContext.h"
+#include "ecs/Systems.h"
 #include "ecs/Umpire/UmpireContext.h"
 #include "items/entities/containers/ContainerListeners.h"
 #include "platform/di/Injection.h"
@@ -33,18 +34,14 @@ class QuickUsePanelPresenter;
 // Any change of the player's sheet, experience, health or needs re-sends all of them: experience
 // and level, health, then the whole entity to the status listeners. There is one player, so only
 // the first entity collected counts.
-class RefreshUmpirePlayerSystem final : public Platform::Ecs::ReactiveSystem<UmpireEntity> {
+class RefreshUmpirePlayerSystem final : public Ecs::AReactiveSystem<UmpireEntity> {
 public:
-    using Injection = Platform::Di::Interfaces<Platform::Ecs::ISystem, Platform::Ecs::IReactiveSystem>;
-
     RefreshUmpirePlayerSystem(UmpireContext& umpire, std::vector<IExperienceListener*> experience,
                               std::vector<IHealthListener*> health, std::vector<IStatusListener*> status);
 
-    using ReactiveSystem::Execute;
-
 protected:
     bool Filter(UmpireEntity* entity) override { return entity->hasCharacter() && entity->isPlayer(); }
-    void Execute(std::vector<UmpireEntity*>& entities) override;
+    void React(std::vector<UmpireEntity*>& entities) override;
 
 private:
     std::vector<IExperienceListener*> _experience;
@@ -53,84 +50,89 @@ private:
 };
 
 // A changed name list sends the player's stored name to every updater, once per run.
-class RefreshNameSystem final : public Platform::Ecs::ReactiveSystem<SharedEntity> {
+class RefreshNameSystem final : public Ecs::AReactiveSystem<SharedEntity> {
 public:
-    using Injection = Platform::Di::Interfaces<Platform::Ecs::ISystem, Platform::Ecs::IReactiveSystem>;
-
     RefreshNameSystem(::Shared::SharedContextProvider& shared, std::vector<IPlayerNameUpdater*> updaters);
-
-    using ReactiveSystem::Execute;
 
 protected:
     bool Filter(SharedEntity* entity) override { return entity->hasCharacterNames(); }
-    void Execute(std::vector<SharedEntity*>& entities) override;
+    void React(std::vector<SharedEntity*>& entities) override;
 
 private:
     SharedContext& _shared;
     std::vector<IPlayerNameUpdater*> _updaters;
 };
 
-class ExperiencePanelListener final : public IExperienceListener, public ILevelUpListener {
+// What ExperiencePanelListener keeps.
+struct ExperiencePanelListenerNeeds {
+    ExperiencePanelPresenter& _presenter;
+    UmpireContext& _umpire;
+};
+
+class ExperiencePanelListener final : public IExperienceListener,
+                                      public ILevelUpListener,
+                                      private Platform::Di::Keeps<ExperiencePanelListenerNeeds> {
 public:
     using Injection = Platform::Di::Interfaces<IExperienceListener, ILevelUpListener>;
 
-    ExperiencePanelListener(ExperiencePanelPresenter& presenter, UmpireContext& umpire)
-        : _presenter(presenter), _umpire(umpire) {}
+    using Keeps::Keeps;
 
     void OnLevel(std::int32_t level) override;
     // Over the player's experience maximum at this moment; a maximum of 0 or less (or no sheet)
     // reads as no progress rather than dividing by it.
     void OnExperience(float experience) override;
     void OnLevelUp(std::int32_t level) override;
-
-private:
-    ExperiencePanelPresenter& _presenter;
-    UmpireContext& _umpire;
 };
 
-class HealthBarListener final : public IHealthListener {
+// What HealthBarListener keeps.
+struct HealthBarListenerNeeds {
+    HealthBarPresenter& _presenter;
+};
+
+class HealthBarListener final : public IHealthListener, private Platform::Di::Keeps<HealthBarListenerNeeds> {
 public:
     using Injection = Platform::Di::Interfaces<IHealthListener>;
 
-    explicit HealthBarListener(HealthBarPresenter& presenter) : _presenter(presenter) {}
+    using Keeps::Keeps;
 
     // Maximum and value rounded up, then the unrounded, unclamped share; a maximum of 0 or less
     // reads as no share rather than dividing by it.
     void OnHealth(float value, float maximum) override;
-
-private:
-    HealthBarPresenter& _presenter;
 };
 
-class PlayerNameUpdateListener final : public IPlayerNameUpdater {
-public:
-    using Injection = Platform::Di::Interfaces<IPlayerNameUpdater>;
-
-    explicit PlayerNameUpdateListener(PlayerNamePanelPresenter& presenter) : _presenter(presenter) {}
-
-    void RefreshName(const std::string& name) override;
-
-private:
+// What PlayerNameUpdateListener keeps.
+struct PlayerNameUpdateListenerNeeds {
     PlayerNamePanelPresenter& _presenter;
 };
 
-// A changed item refreshes the quick-use button, and the equipment figure too when the player
-// wears it.
-class EquipmentStatusPanelListener final : public Ecs::Storekeeper::IEquipChangeListener {
+class PlayerNameUpdateListener final : public IPlayerNameUpdater,
+                                       private Platform::Di::Keeps<PlayerNameUpdateListenerNeeds> {
 public:
-    using Injection = Platform::Di::Interfaces<Ecs::Storekeeper::IEquipChangeListener>;
+    using Injection = Platform::Di::Interfaces<IPlayerNameUpdater>;
 
-    EquipmentStatusPanelListener(EquipmentsStatusPanelPresenter& equipment, QuickUsePanelPresenter& quickUse,
-                                 GameContext& game, Trade::IEquipmentProvider& provider)
-        : _equipment(equipment), _quickUse(quickUse), _game(game), _provider(provider) {}
+    using Keeps::Keeps;
 
-    void OnChange(ItemsEntity& item) override;
+    void RefreshName(const std::string& name) override;
+};
 
-private:
+// What EquipmentStatusPanelListener keeps.
+struct EquipmentStatusPanelListenerNeeds {
     EquipmentsStatusPanelPresenter& _equipment;
     QuickUsePanelPresenter& _quickUse;
     GameContext& _game;
     Trade::IEquipmentProvider& _provider;
+};
+
+// A changed item refreshes the quick-use button, and the equipment figure too when the player
+// wears it.
+class EquipmentStatusPanelListener final : public Ecs::Storekeeper::IEquipChangeListener,
+                                           private Platform::Di::Keeps<EquipmentStatusPanelListenerNeeds> {
+public:
+    using Injection = Platform::Di::Interfaces<Ecs::Storekeeper::IEquipChangeListener>;
+
+    using Keeps::Keeps;
+
+    void OnChange(ItemsEntity& item) override;
 };
 
 } // namespace Ui::Hud

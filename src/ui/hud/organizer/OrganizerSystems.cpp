@@ -17,32 +17,32 @@ using Platform::Ecs::GroupEvent;
 
 HudOrganizersNewMarkChangedSystem::HudOrganizersNewMarkChangedSystem(::Shared::SharedContextProvider& shared,
                                                                      OrganizerHudPanelPresenter& presenter)
-    : ReactiveSystem(shared.Context().CreateCollector(SharedMatcher::HudMarks())), _presenter(presenter) {}
+    : AReactiveSystem(shared.Context().CreateCollector(SharedMatcher::HudMarks())), _presenter(presenter) {}
 
 bool HudOrganizersNewMarkChangedSystem::Filter(SharedEntity* entity) { return entity->hasHudMarks(); }
 
-void HudOrganizersNewMarkChangedSystem::Execute(std::vector<SharedEntity*>& entities) {
+void HudOrganizersNewMarkChangedSystem::React(std::vector<SharedEntity*>& entities) {
     for (SharedEntity* entity : entities) _presenter.Marks.Value(entity->hudMarks().HashSet);
 }
 
 UpgradeArrowActiveChangedSystem::UpgradeArrowActiveChangedSystem(UmpireContext& umpire, ItemsContext& items,
                                                                  PowerBarPanelPresenter& presenter)
-    : ReactiveSystem(umpire.CreateCollector(UmpireMatcher::EnoughCoinsForMutations(), GroupEvent::AddedOrRemoved)),
+    : AReactiveSystem(umpire.CreateCollector(UmpireMatcher::EnoughCoinsForMutations(), GroupEvent::AddedOrRemoved)),
       _items(items), _presenter(presenter) {}
 
 bool UpgradeArrowActiveChangedSystem::Filter(UmpireEntity* entity) { return entity->isPlayer(); }
 
-void UpgradeArrowActiveChangedSystem::Execute(std::vector<UmpireEntity*>& entities) {
+void UpgradeArrowActiveChangedSystem::React(std::vector<UmpireEntity*>& entities) {
     for (UmpireEntity* player : entities)
         _presenter.UpgradeArrowActive.Value(player->isEnoughCoinsForMutations() || _items.isCanUpgradeEquipped());
 }
 
 UpgradeArrowActiveOnContainersChangedSystem::UpgradeArrowActiveOnContainersChangedSystem(
     ItemsContext& items, UmpireContext& umpire, PowerBarPanelPresenter& presenter)
-    : ReactiveSystem(items.CreateCollector(ItemsMatcher::CanUpgradeEquipped(), GroupEvent::AddedOrRemoved)),
+    : AReactiveSystem(items.CreateCollector(ItemsMatcher::CanUpgradeEquipped(), GroupEvent::AddedOrRemoved)),
       _items(items), _umpire(umpire), _presenter(presenter) {}
 
-void UpgradeArrowActiveOnContainersChangedSystem::Execute(std::vector<ItemsEntity*>&) {
+void UpgradeArrowActiveOnContainersChangedSystem::React(std::vector<ItemsEntity*>&) {
     UmpireEntity* player = _umpire.playerEntity();
     if (player == nullptr) return;
     _presenter.UpgradeArrowActive.Value(player->isEnoughCoinsForMutations() || _items.isCanUpgradeEquipped());

@@ -26,11 +26,16 @@ public:
     void Dispose() override { StatePosition.Dispose(); }
 };
 
+// What GraphicStatusPanelListener keeps.
+struct GraphicStatusPanelListenerNeeds {
+    Platform::Tween::TweenManager& _tweens;
+};
+
 // Fills the status view from the player's entity. It keeps nothing of its own: the last shown
 // values live in the view.
-class GraphicStatusPanelListener final {
+class GraphicStatusPanelListener final : private Platform::Di::Keeps<GraphicStatusPanelListenerNeeds> {
 public:
-    explicit GraphicStatusPanelListener(Platform::Tween::TweenManager& tweens) : _tweens(tweens) {}
+    using Keeps::Keeps;
 
     // Immunity, hunger, psyche and thirst each roll from the value the view showed last to the
     // entity's in 0.2 s, coloured at once at how full the need is; then the view keeps the new
@@ -38,20 +43,25 @@ public:
     void RefreshPanel(GraphicStatusPanelView& view, const UmpireEntity& entity);
     // The same icons set at once.
     void RefreshPanelImmediate(GraphicStatusPanelView& view, const UmpireEntity& entity);
+};
 
-private:
-    Platform::Tween::TweenManager& _tweens;
+// What GraphicStatusPanel keeps.
+struct GraphicStatusPanelNeeds {
+    GraphicStatusPanelListener& _listener;
+    GraphicStatusPanelPresenter& _presenter;
+    UmpireContext& _umpire;
 };
 
 // The four needs of the player on their icons. It is the status listener of the player's feed, but
 // draws only once its view exists; every show draws from the player anew.
-class GraphicStatusPanel final : public Tarvesk::Windows::APanelBuilder, public IStatusListener, public IMovablePanel {
+class GraphicStatusPanel final : public Tarvesk::Windows::APanelBuilder,
+                                 public IStatusListener,
+                                 public IMovablePanel,
+                                 private Platform::Di::Keeps<GraphicStatusPanelNeeds> {
 public:
     using Injection = Platform::Di::Interfaces<IStatusListener, IMovablePanel>;
 
-    GraphicStatusPanel(GraphicStatusPanelListener& listener, GraphicStatusPanelPresenter& presenter,
-                       UmpireContext& umpire)
-        : _listener(listener), _presenter(presenter), _umpire(umpire) {}
+    using Keeps::Keeps;
 
     std::string PanelName() const override { return "GraphicStatusPanel"; }
     void OnStatus(UmpireEntity& player) override;
@@ -64,11 +74,6 @@ protected:
     void BindViews(DuderoContext& context) override;
     void Activate() override;
     void OnShowBegin() override;
-
-private:
-    GraphicStatusPanelListener& _listener;
-    GraphicStatusPanelPresenter& _presenter;
-    UmpireContext& _umpire;
 };
 
 } // namespace Ui::Hud

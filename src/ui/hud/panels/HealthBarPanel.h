@@ -40,13 +40,20 @@ public:
     Platform::Engine::Ref<Platform::Ui::RectTransform> Container;
 };
 
+// What HealthBarPanel keeps.
+struct HealthBarPanelNeeds {
+    HealthBarPresenter& _presenter;
+};
+
 // The player's health: a bar and the current and maximum numbers. It shows whatever the health
 // listener last stored, also when it is built after the change.
-class HealthBarPanel final : public Tarvesk::Windows::APanelBuilder, public IMovablePanel {
+class HealthBarPanel final : public Tarvesk::Windows::APanelBuilder,
+                             public IMovablePanel,
+                             private Platform::Di::Keeps<HealthBarPanelNeeds> {
 public:
     using Injection = Platform::Di::Interfaces<IMovablePanel>;
 
-    explicit HealthBarPanel(HealthBarPresenter& presenter) : _presenter(presenter) {}
+    using Keeps::Keeps;
 
     std::string PanelName() const override { return "HealthBarPanel"; }
     void ChangePosition(EStatePositionType state) override { _presenter.StatePosition.Value(state); }
@@ -56,7 +63,6 @@ protected:
     void Activate() override;
 
 private:
-    HealthBarPresenter& _presenter;
     DuderoContext* _context = nullptr;
     std::string _name;
 };

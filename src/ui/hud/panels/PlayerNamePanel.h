@@ -45,16 +45,22 @@ public:
     }
 };
 
+// What PlayerNamePanelModel keeps.
+struct PlayerNamePanelModelNeeds {
+    Tarvesk::Windows::IWindowOpener& _opener;
+    ::Shared::SoundContextProvider& _sound;
+    Ecs::Sound::SoundContextExtensions& _sounds;
+    ::Shared::SharedContextProvider& _shared;
+    PlayerNamePanelPresenter& _presenter;
+};
+
 // The player's stored name, and renaming through the name-entry window.
-class PlayerNamePanelModel final {
+class PlayerNamePanelModel final : private Platform::Di::Keeps<PlayerNamePanelModelNeeds> {
 public:
     // The character key of the player's name.
     static constexpr const char* PlayerKey = "Player";
 
-    PlayerNamePanelModel(Tarvesk::Windows::IWindowOpener& opener, ::Shared::SoundContextProvider& sound,
-                         Ecs::Sound::SoundContextExtensions& sounds, ::Shared::SharedContextProvider& shared,
-                         PlayerNamePanelPresenter& presenter)
-        : _opener(opener), _sound(sound), _sounds(sounds), _shared(shared), _presenter(presenter) {}
+    using Keeps::Keeps;
 
     void Refresh();
     // Opens the name entry with the current name, then plays the button sound; an accepted name is
@@ -63,12 +69,6 @@ public:
 
 private:
     void Complete(const EnterNameResult& result);
-
-    Tarvesk::Windows::IWindowOpener& _opener;
-    ::Shared::SoundContextProvider& _sound;
-    Ecs::Sound::SoundContextExtensions& _sounds;
-    ::Shared::SharedContextProvider& _shared;
-    PlayerNamePanelPresenter& _presenter;
 };
 
 class PlayerNamePanelView : public Ui::UiElementsView {
@@ -77,12 +77,19 @@ public:
     Platform::Engine::Ref<Platform::Ui::RectTransform> Container;
 };
 
-class PlayerNamePanel final : public Tarvesk::Windows::APanelBuilder, public IMovablePanel {
+// What PlayerNamePanel keeps.
+struct PlayerNamePanelNeeds {
+    PlayerNamePanelPresenter& _presenter;
+    PlayerNamePanelModel& _model;
+};
+
+class PlayerNamePanel final : public Tarvesk::Windows::APanelBuilder,
+                              public IMovablePanel,
+                              private Platform::Di::Keeps<PlayerNamePanelNeeds> {
 public:
     using Injection = Platform::Di::Interfaces<IMovablePanel>;
 
-    PlayerNamePanel(PlayerNamePanelPresenter& presenter, PlayerNamePanelModel& model)
-        : _presenter(presenter), _model(model) {}
+    using Keeps::Keeps;
 
     // Tutorials point at its rename button as "Root.Hud.StatePanel.ChangeNameButton".
     std::string PanelName() const override { return "StatePanel"; }
@@ -95,8 +102,6 @@ protected:
     void OnShowBegin() override;
 
 private:
-    PlayerNamePanelPresenter& _presenter;
-    PlayerNamePanelModel& _model;
     DuderoContext* _context = nullptr;
     std::string _name;
 };

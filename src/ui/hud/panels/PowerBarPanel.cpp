@@ -48,11 +48,11 @@ void PowerBarPanel::BindModels() {
 void PowerBarPanel::Activate() { _presenter.Power.Fire(); }
 
 PowerChangedUpdateSystem::PowerChangedUpdateSystem(UmpireContext& umpire, PowerBarPanelPresenter& presenter)
-    : ReactiveSystem(umpire.CreateCollector(UmpireMatcher::Power())), _presenter(presenter) {}
+    : AReactiveSystem(umpire.CreateCollector(UmpireMatcher::Power())), _presenter(presenter) {}
 
 bool PowerChangedUpdateSystem::Filter(UmpireEntity* entity) { return entity->hasPower() && entity->isPlayer(); }
 
-void PowerChangedUpdateSystem::Execute(std::vector<UmpireEntity*>& entities) {
+void PowerChangedUpdateSystem::React(std::vector<UmpireEntity*>& entities) {
     for (UmpireEntity* entity : entities) _presenter.Power.Value(entity->power().Value);
 }
 

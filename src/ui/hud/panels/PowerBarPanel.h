@@ -1,5 +1,6 @@
 #pragma once
 
+#include "ecs/Systems.h"
 #include "ecs/Umpire/UmpireContext.h"
 #include "platform/di/Injection.h"
 #include "platform/di/Kernel.h"
@@ -34,17 +35,18 @@ public:
     }
 };
 
-class PowerBarPanelModel final {
+// What PowerBarPanelModel keeps.
+struct PowerBarPanelModelNeeds {
+    Tarvesk::Windows::IWindowOpener& _opener;
+    PowerBarPanelPresenter& _presenter;
+};
+
+class PowerBarPanelModel final : private Platform::Di::Keeps<PowerBarPanelModelNeeds> {
 public:
-    PowerBarPanelModel(Tarvesk::Windows::IWindowOpener& opener, PowerBarPanelPresenter& presenter)
-        : _opener(opener), _presenter(presenter) {}
+    using Keeps::Keeps;
 
     void OpenPowerWindow();
     PowerBarPanelPresenter& Presenter() const { return _presenter; }
-
-private:
-    Tarvesk::Windows::IWindowOpener& _opener;
-    PowerBarPanelPresenter& _presenter;
 };
 
 class PowerBarPanelView : public Ui::UiElementsView {
@@ -52,11 +54,16 @@ public:
     using UiElementsView::UiElementsView;
 };
 
+// What PowerBarPanel keeps.
+struct PowerBarPanelNeeds {
+    PowerBarPanelPresenter& _presenter;
+    PowerBarPanelModel& _model;
+};
+
 // The player's combat power, its upgrade arrow and the button to the combat-power window.
-class PowerBarPanel final : public Tarvesk::Windows::APanelBuilder {
+class PowerBarPanel final : public Tarvesk::Windows::APanelBuilder, private Platform::Di::Keeps<PowerBarPanelNeeds> {
 public:
-    PowerBarPanel(PowerBarPanelPresenter& presenter, PowerBarPanelModel& model)
-        : _presenter(presenter), _model(model) {}
+    using Keeps::Keeps;
 
 protected:
     void BindViews(DuderoContext& context) override;
@@ -67,23 +74,17 @@ private:
     // The panel's element name as it stands at each write.
     std::string ElementName() const;
 
-    PowerBarPanelPresenter& _presenter;
-    PowerBarPanelModel& _model;
     DuderoContext* _context = nullptr;
 };
 
 // The player's power, whenever it is set, into the power bar's presenter.
-class PowerChangedUpdateSystem final : public Platform::Ecs::ReactiveSystem<UmpireEntity> {
+class PowerChangedUpdateSystem final : public Ecs::AReactiveSystem<UmpireEntity> {
 public:
-    using Injection = Platform::Di::Interfaces<Platform::Ecs::ISystem, Platform::Ecs::IReactiveSystem>;
-
     PowerChangedUpdateSystem(UmpireContext& umpire, PowerBarPanelPresenter& presenter);
-
-    using ReactiveSystem::Execute;
 
 protected:
     bool Filter(UmpireEntity* entity) override;
-    void Execute(std::vector<UmpireEntity*>& entities) override;
+    void React(std::vector<UmpireEntity*>& entities) override;
 
 private:
     PowerBarPanelPresenter& _presenter;

@@ -36,18 +36,20 @@ private:
     Platform::Tween::TweenManager& _tweens;
 };
 
+// What MovieModePanel keeps.
+struct MovieModePanelNeeds {
+    Ui::Dead::SignalAccumulator& _signal;
+};
+
 // While the movie mode is shown the scene's signals are held, and they go out in order once it
 // hides.
-class MovieModePanel final : public Tarvesk::Windows::APanelBuilder {
+class MovieModePanel final : public Tarvesk::Windows::APanelBuilder, private Platform::Di::Keeps<MovieModePanelNeeds> {
 public:
-    explicit MovieModePanel(Ui::Dead::SignalAccumulator& signal) : _signal(signal) {}
+    using Keeps::Keeps;
 
 protected:
     void OnShowBegin() override;
     void OnHideBegin() override;
-
-private:
-    Ui::Dead::SignalAccumulator& _signal;
 };
 
 } // namespace Ui::Hud

@@ -27,14 +27,16 @@ public:
     void Dispose() override {}
 };
 
-class SceneChangePanelModel final {
+// What SceneChangePanelModel keeps.
+struct SceneChangePanelModelNeeds {
+    SceneChangePanelPresenter& _presenter;
+};
+
+class SceneChangePanelModel final : private Platform::Di::Keeps<SceneChangePanelModelNeeds> {
 public:
-    explicit SceneChangePanelModel(SceneChangePanelPresenter& presenter) : _presenter(presenter) {}
+    using Keeps::Keeps;
 
     SceneChangePanelPresenter& Presenter() const { return _presenter; }
-
-private:
-    SceneChangePanelPresenter& _presenter;
 };
 
 class SceneChangePanelView final : public Ui::UiElementsView {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "ecs/Dudero/DuderoListeners.h"
+#include "platform/di/Injection.h"
 #include "platform/engine/SceneObject.h"
 #include "platform/math/Vector2.h"
 #include "platform/tween/Gradient.h"
@@ -14,6 +15,11 @@ class TweenManager;
 
 namespace Ui::Hud {
 
+// What FilterButtonBehaviour keeps.
+struct FilterButtonBehaviourNeeds {
+    Platform::Tween::TweenManager& _tweens;
+};
+
 // A filter tab: bigger and in its selected colours when selected, with a caption or an icon, a
 // new mark and a quest count.
 class FilterButtonBehaviour final : public Dudero::ButtonWidget,
@@ -22,7 +28,8 @@ class FilterButtonBehaviour final : public Dudero::ButtonWidget,
                                     public Ecs::Duderos::IOnLocalizationValueChangedListener,
                                     public Ecs::Duderos::IOnBooleanChangedListener,
                                     public Ecs::Duderos::IOnFlagChangedListener,
-                                    public Ecs::Duderos::IOnStringChangedListener {
+                                    public Ecs::Duderos::IOnStringChangedListener,
+                                    private Platform::Di::Keeps<FilterButtonBehaviourNeeds> {
 public:
     static constexpr Platform::Vector2 ActiveSize{471.0f, 108.0f};
     static constexpr Platform::Vector2 InactiveSize{454.0f, 103.0f};
@@ -30,7 +37,7 @@ public:
     static constexpr float InactiveIconSize = 86.0f;
     static constexpr float ColourDuration = 0.25f;
 
-    explicit FilterButtonBehaviour(Platform::Tween::TweenManager& tweens) : _tweens(tweens) {}
+    using Keeps::Keeps;
 
     Platform::Engine::Ref<Platform::Ui::Image> Background;
     Platform::Engine::Ref<Platform::Ui::Image> Icon;
@@ -54,8 +61,6 @@ public:
 private:
     template <typename TGraphic>
     void TweenColour(const Platform::Engine::Ref<TGraphic>& graphic, const Platform::Color& colour);
-
-    Platform::Tween::TweenManager& _tweens;
 };
 
 } // namespace Ui::Hud

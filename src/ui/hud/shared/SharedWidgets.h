@@ -49,25 +49,33 @@ class LocalizationBehaviour;
 
 namespace Ui::Hud {
 
+// What RewardItemsFiller keeps.
+struct RewardItemsFillerNeeds {
+    const Ui::IIconDatabase& _icons;
+};
+
 // Lays reward items into a row of icons; when there are more items than icons, the last icon
 // stands for the rest.
-class RewardItemsFiller final {
+class RewardItemsFiller final : private Platform::Di::Keeps<RewardItemsFillerNeeds> {
 public:
-    explicit RewardItemsFiller(const Ui::IIconDatabase& icons) : _icons(icons) {}
+    using Keeps::Keeps;
 
     void Fill(std::span<const Platform::Engine::Ref<IconCountableViewBehaviour>> icons,
               std::span<const ::Blueprints::Ingredient> items, bool isAvailable) const;
+};
 
-private:
-    const Ui::IIconDatabase& _icons;
+// What ColorizeByGradient keeps.
+struct ColorizeByGradientNeeds {
+    Platform::Engine::FrameLoop& _loop;
+    const Ui::Styles::StyleConfig& _style;
 };
 
 // Each frame the text takes the style's text gradient at Ratio, but only when Ratio moved by more
 // than 0.01 since the last frame.
-class ColorizeByGradient final : public Platform::Engine::ABehaviour {
+class ColorizeByGradient final : public Platform::Engine::ABehaviour,
+                                 private Platform::Di::Keeps<ColorizeByGradientNeeds> {
 public:
-    ColorizeByGradient(Platform::Engine::FrameLoop& loop, const Ui::Styles::StyleConfig& style)
-        : _loop(loop), _style(style) {}
+    using Keeps::Keeps;
 
     Platform::Engine::Ref<Platform::Ui::Label> Text;
     float Ratio = 0.0f;
@@ -79,17 +87,21 @@ protected:
 private:
     void Step();
 
-    Platform::Engine::FrameLoop& _loop;
-    const Ui::Styles::StyleConfig& _style;
     float _lastRatio = 0.0f;
     Platform::Ui::FrameStep _step;
 };
 
+// What LocationCaptionBehaviour keeps.
+struct LocationCaptionBehaviourNeeds {
+    Platform::Engine::FrameLoop& _loop;
+};
+
 // A location's caption on the map: its name, whether it is the base, and either its danger or a
 // countdown in whole seconds rounded up, which it can run by itself.
-class LocationCaptionBehaviour final : public Platform::Engine::ABehaviour {
+class LocationCaptionBehaviour final : public Platform::Engine::ABehaviour,
+                                       private Platform::Di::Keeps<LocationCaptionBehaviourNeeds> {
 public:
-    explicit LocationCaptionBehaviour(Platform::Engine::FrameLoop& loop) : _loop(loop) {}
+    using Keeps::Keeps;
 
     Platform::Engine::Ref<Behaviours::LevelMeterBehaviour> DangerMeter;
     Platform::Engine::Ref<Zelk::Localization::LocalizationBehaviour> LocalizedName;
@@ -118,7 +130,6 @@ private:
     void ShowTime(float seconds);
     void Step();
 
-    Platform::Engine::FrameLoop& _loop;
     float _remainingTime = 0.0f;
     bool _selfUpdate = false;
     Platform::Ui::FrameStep _step;
@@ -184,10 +195,16 @@ private:
     bool _isFull = false;
 };
 
+// What DailyRewardNodeBehaviour keeps.
+struct DailyRewardNodeBehaviourNeeds {
+    Platform::Engine::FrameLoop& _loop;
+};
+
 // A day of the daily-reward calendar; its glow turns by RotationSpeed degrees each frame.
-class DailyRewardNodeBehaviour final : public Platform::Engine::ABehaviour {
+class DailyRewardNodeBehaviour final : public Platform::Engine::ABehaviour,
+                                       private Platform::Di::Keeps<DailyRewardNodeBehaviourNeeds> {
 public:
-    explicit DailyRewardNodeBehaviour(Platform::Engine::FrameLoop& loop) : _loop(loop) {}
+    using Keeps::Keeps;
 
     Platform::Engine::Ref<Platform::Ui::Image> Border;
     Platform::Engine::Ref<Ui::Styles::UiColoredBehaviour> GlowBorder;
@@ -215,7 +232,6 @@ protected:
     void OnDisable() override { _step.Stop(); }
 
 private:
-    Platform::Engine::FrameLoop& _loop;
     Platform::Ui::FrameStep _step;
 };
 

@@ -35,25 +35,28 @@ private:
     TrackedQuestFactory& _factory;
 };
 
+// What HudTrackingListener keeps.
+struct HudTrackingListenerNeeds {
+    HudTrackingPresenter& _presenter;
+};
+
 // Every entry point asks for a refresh. Changed quests come once each in the frame's clean-up.
 class HudTrackingListener final : public Ecs::Quests::IOnQuestChangedListener,
                                   public Ui::IOnLocationLoadedListener,
                                   public Ecs::Maps::IOnMapLoadedListener,
-                                  public Ecs::Duderos::IOnActiveChangedListener {
+                                  public Ecs::Duderos::IOnActiveChangedListener,
+                                  private Platform::Di::Keeps<HudTrackingListenerNeeds> {
 public:
     using Injection = Platform::Di::Interfaces<Ecs::Quests::IOnQuestChangedListener, Ui::IOnLocationLoadedListener,
                                                Ecs::Maps::IOnMapLoadedListener>;
 
-    explicit HudTrackingListener(HudTrackingPresenter& presenter) : _presenter(presenter) {}
+    using Keeps::Keeps;
 
     void OnQuestChanged(QuestEntity&) override { _presenter.Refresh.Fire(); }
     void OnLocationLoaded() override { _presenter.Refresh.Fire(); }
     void OnMapLoaded(Ecs::Maps::MapPlanBehaviour&) override { _presenter.Refresh.Fire(); }
     // No element registers it.
     void OnActiveChanged(DuderoEntity&) override { _presenter.Refresh.Fire(); }
-
-private:
-    HudTrackingPresenter& _presenter;
 };
 
 } // namespace Ui::Hud::Tracking

@@ -17,17 +17,20 @@ public:
     virtual void OnClicked(const TrackedQuest& quest) = 0;
 };
 
+// What TrackedQuestOnClickListener keeps.
+struct TrackedQuestOnClickListenerNeeds {
+    Tarvesk::Windows::IWindowOpener& _opener;
+};
+
 // The gameplay scene's: the quest book at the quest, or the blueprints screen at a tracked blueprint.
-class TrackedQuestOnClickListener final : public ITrackedQuestOnClickListener {
+class TrackedQuestOnClickListener final : public ITrackedQuestOnClickListener,
+                                          private Platform::Di::Keeps<TrackedQuestOnClickListenerNeeds> {
 public:
     using Injection = Platform::Di::Interfaces<ITrackedQuestOnClickListener>;
 
-    explicit TrackedQuestOnClickListener(Tarvesk::Windows::IWindowOpener& opener) : _opener(opener) {}
+    using Keeps::Keeps;
 
     void OnClicked(const TrackedQuest& quest) override;
-
-private:
-    Tarvesk::Windows::IWindowOpener& _opener;
 };
 
 // The map scene's: the cards open nothing there.

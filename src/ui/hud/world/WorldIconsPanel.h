@@ -91,10 +91,16 @@ public:
     using PanelView::PanelView;
 };
 
-class WorldIconsPanel final : public Tarvesk::Windows::APanelBuilder {
+// What WorldIconsPanel keeps.
+struct WorldIconsPanelNeeds {
+    WorldIconsPanelPresenter& _presenter;
+    WorldIconsPanelModel& _model;
+};
+
+class WorldIconsPanel final : public Tarvesk::Windows::APanelBuilder,
+                              private Platform::Di::Keeps<WorldIconsPanelNeeds> {
 public:
-    WorldIconsPanel(WorldIconsPanelPresenter& presenter, WorldIconsPanelModel& model)
-        : _presenter(presenter), _model(model) {}
+    using Keeps::Keeps;
 
 protected:
     // The icons' parent is the panel's own rectangle.
@@ -103,10 +109,6 @@ protected:
     // Actions queued before the panel was built get their icons now.
     void Activate() override;
     void OnShowBegin() override;
-
-private:
-    WorldIconsPanelPresenter& _presenter;
-    WorldIconsPanelModel& _model;
 };
 
 } // namespace Ui::WorldIcons

@@ -15,19 +15,20 @@ class IStatistics;
 
 namespace Zelk::Analytics {
 
-class CrateAnalytics {
+// What CrateAnalytics keeps.
+struct CrateAnalyticsNeeds {
+    IAnalytics& _analytics;
+    Zelk::Statistics::IStatistics& _statistics;
+};
+
+class CrateAnalytics : private Platform::Di::Keeps<CrateAnalyticsNeeds> {
 public:
-    CrateAnalytics(IAnalytics& analytics, Zelk::Statistics::IStatistics& statistics)
-        : _analytics(analytics), _statistics(statistics) {}
+    using Keeps::Keeps;
 
     // "Ads" / "BonusLoot", its one parameter named after the current scene, valued the container's name.
     void BonusLoot(const StorekeeperEntity& container);
     // One more close of the container's screen, counted under "{name}.HolderClosed".
     void HolderClosedStatistics(const StorekeeperEntity& container);
-
-private:
-    IAnalytics& _analytics;
-    Zelk::Statistics::IStatistics& _statistics;
 };
 
 } // namespace Zelk::Analytics

@@ -12,19 +12,21 @@
 
 namespace Ui::Organizers {
 
-class InventoryPanel final : public Tarvesk::Windows::APanelBuilder {
+// What InventoryPanel keeps.
+struct InventoryPanelNeeds {
+    StorekeeperContext& _storekeeper;
+    GameContext& _game;
+};
+
+class InventoryPanel final : public Tarvesk::Windows::APanelBuilder, private Platform::Di::Keeps<InventoryPanelNeeds> {
 public:
-    InventoryPanel(StorekeeperContext& storekeeper, GameContext& game) : _storekeeper(storekeeper), _game(game) {}
+    using Keeps::Keeps;
 
     void SetTossSelfTo(bool toss);
 
 protected:
     void OnShowBegin() override { SetTossSelfTo(true); }
     void OnHideBegin() override { SetTossSelfTo(false); }
-
-private:
-    StorekeeperContext& _storekeeper;
-    GameContext& _game;
 };
 
 } // namespace Ui::Organizers

@@ -152,9 +152,9 @@ bool MapCameraInitialize::GetDestinationAddressLocation(QuestEntity& quest, Plan
 // ---- MapCreateZoomPointSystem ----
 
 MapCreateZoomPointSystem::MapCreateZoomPointSystem(GameContext& game)
-    : ReactiveSystem(game.CreateCollector(GameMatcher::Behaviour())), _game(game) {}
+    : AReactiveSystem(game.CreateCollector(GameMatcher::Behaviour())), _game(game) {}
 
-void MapCreateZoomPointSystem::Execute(std::vector<GameEntity*>& entities) {
+void MapCreateZoomPointSystem::React(std::vector<GameEntity*>& entities) {
     for (GameEntity* camera : entities) {
         CreateZoom(*camera);
         MakeMainLive(*camera);
@@ -199,13 +199,13 @@ void MapCreateZoomPointSystem::MakeMainLive(GameEntity& camera) {
 // ---- MapOnZoomSystem ----
 
 MapOnZoomSystem::MapOnZoomSystem(GameContext& game, std::vector<IOnCameraZoom*> listeners)
-    : ReactiveSystem(game.CreateCollector(GameMatcher::Position())), _listeners(std::move(listeners)) {}
+    : AReactiveSystem(game.CreateCollector(GameMatcher::Position())), _listeners(std::move(listeners)) {}
 
 bool MapOnZoomSystem::Filter(GameEntity* entity) {
     return entity->hasPosition() && entity->hasName() && entity->name().Value == MapKeys::CameraZoom;
 }
 
-void MapOnZoomSystem::Execute(std::vector<GameEntity*>& entities) {
+void MapOnZoomSystem::React(std::vector<GameEntity*>& entities) {
     for (GameEntity* zoom : entities) {
         const float height = zoom->position().Vector.y;
         for (IOnCameraZoom* listener : _listeners) listener->OnZoom(height);

@@ -10,6 +10,7 @@
 #include "ecs/Map/MapFwd.h"
 #include "ecs/Npc/NpcFwd.h"
 #include "ecs/Quest/QuestFwd.h"
+#include "ecs/Systems.h"
 #include "ecs/views/AEcsBehaviour.h"
 #include "ecs/views/IGameBehaviour.h"
 #include "platform/di/Injection.h"
@@ -100,17 +101,13 @@ private:
 
 // Once the camera's view is linked: the zoom entity "CameraZoom" at the first virtual camera's
 // local position, and the rig's "MapMain" camera made live.
-class MapCreateZoomPointSystem final : public Platform::Ecs::ReactiveSystem<GameEntity> {
+class MapCreateZoomPointSystem final : public Ecs::AReactiveSystem<GameEntity> {
 public:
-    using Injection = Platform::Di::Interfaces<Platform::Ecs::ISystem, Platform::Ecs::IReactiveSystem>;
-
     explicit MapCreateZoomPointSystem(GameContext& game);
-
-    using ReactiveSystem::Execute;
 
 protected:
     bool Filter(GameEntity* entity) override { return entity->isCamera(); }
-    void Execute(std::vector<GameEntity*>& entities) override;
+    void React(std::vector<GameEntity*>& entities) override;
 
 private:
     void CreateZoom(GameEntity& camera);
@@ -127,36 +124,34 @@ public:
 };
 
 // Hands every move of the zoom entity to the zoom listeners, in binding order.
-class MapOnZoomSystem final : public Platform::Ecs::ReactiveSystem<GameEntity> {
+class MapOnZoomSystem final : public Ecs::AReactiveSystem<GameEntity> {
 public:
-    using Injection = Platform::Di::Interfaces<Platform::Ecs::ISystem, Platform::Ecs::IReactiveSystem>;
-
     MapOnZoomSystem(GameContext& game, std::vector<IOnCameraZoom*> listeners);
-
-    using ReactiveSystem::Execute;
 
 protected:
     bool Filter(GameEntity* entity) override;
-    void Execute(std::vector<GameEntity*>& entities) override;
+    void React(std::vector<GameEntity*>& entities) override;
 
 private:
     std::vector<IOnCameraZoom*> _listeners;
 };
 
+// What CameraLimitActualizerProcessor keeps.
+struct CameraLimitActualizerProcessorNeeds {
+    BuildingContext& _building;
+    const MapConfig& _config;
+};
+
 // The camera's roaming rectangle follows the zoom: the Max rectangle at the lowest height, the Min
 // one at the highest.
-class CameraLimitActualizerProcessor final : public IOnCameraZoom {
+class CameraLimitActualizerProcessor final : public IOnCameraZoom,
+                                             private Platform::Di::Keeps<CameraLimitActualizerProcessorNeeds> {
 public:
     using Injection = Platform::Di::Interfaces<IOnCameraZoom>;
 
-    CameraLimitActualizerProcessor(BuildingContext& building, const MapConfig& config)
-        : _building(building), _config(config) {}
+    using Keeps::Keeps;
 
     void OnZoom(float zoom) override;
-
-private:
-    BuildingContext& _building;
-    const MapConfig& _config;
 };
 
 // The location markers as the camera sees them.

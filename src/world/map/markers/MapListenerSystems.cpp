@@ -11,9 +11,9 @@ using Platform::Ecs::GroupEvent;
 // and one taken away meanwhile is not called.
 
 OnColorMapChangedSystem::OnColorMapChangedSystem(MapContext& map)
-    : ReactiveSystem(map.CreateCollector(MapMatcher::Color(), GroupEvent::Added)) {}
+    : AReactiveSystem(map.CreateCollector(MapMatcher::Color(), GroupEvent::Added)) {}
 
-void OnColorMapChangedSystem::Execute(std::vector<MapEntity*>& entities) {
+void OnColorMapChangedSystem::React(std::vector<MapEntity*>& entities) {
     for (MapEntity* entity : entities) {
         if (!entity->hasOnColorMapChangedListener()) continue;
         if (auto* listener = entity->onColorMapChangedListener().Reference) listener->OnColorChanged(*entity);
@@ -21,9 +21,9 @@ void OnColorMapChangedSystem::Execute(std::vector<MapEntity*>& entities) {
 }
 
 OnQuestLocationMapChangedSystem::OnQuestLocationMapChangedSystem(MapContext& map)
-    : ReactiveSystem(map.CreateCollector(MapMatcher::QuestLocation(), GroupEvent::Added)) {}
+    : AReactiveSystem(map.CreateCollector(MapMatcher::QuestLocation(), GroupEvent::Added)) {}
 
-void OnQuestLocationMapChangedSystem::Execute(std::vector<MapEntity*>& entities) {
+void OnQuestLocationMapChangedSystem::React(std::vector<MapEntity*>& entities) {
     for (MapEntity* entity : entities) {
         if (!entity->hasOnQuestLocationMapChangedListener()) continue;
         if (auto* listener = entity->onQuestLocationMapChangedListener().Reference) {
@@ -33,9 +33,9 @@ void OnQuestLocationMapChangedSystem::Execute(std::vector<MapEntity*>& entities)
 }
 
 OnSelectedMapChangedSystem::OnSelectedMapChangedSystem(MapContext& map)
-    : ReactiveSystem(map.CreateCollector(MapMatcher::Selected(), GroupEvent::AddedOrRemoved)) {}
+    : AReactiveSystem(map.CreateCollector(MapMatcher::Selected(), GroupEvent::AddedOrRemoved)) {}
 
-void OnSelectedMapChangedSystem::Execute(std::vector<MapEntity*>& entities) {
+void OnSelectedMapChangedSystem::React(std::vector<MapEntity*>& entities) {
     for (MapEntity* entity : entities) {
         if (!entity->hasOnSelectedMapChangedListener()) continue;
         if (auto* listener = entity->onSelectedMapChangedListener().Reference) listener->OnSelectedChanged(*entity);
@@ -43,9 +43,9 @@ void OnSelectedMapChangedSystem::Execute(std::vector<MapEntity*>& entities) {
 }
 
 OnVisibleChangedMapSystem::OnVisibleChangedMapSystem(MapContext& map)
-    : ReactiveSystem(map.CreateCollector(MapMatcher::Visible(), GroupEvent::AddedOrRemoved)) {}
+    : AReactiveSystem(map.CreateCollector(MapMatcher::Visible(), GroupEvent::AddedOrRemoved)) {}
 
-void OnVisibleChangedMapSystem::Execute(std::vector<MapEntity*>& entities) {
+void OnVisibleChangedMapSystem::React(std::vector<MapEntity*>& entities) {
     for (MapEntity* entity : entities) {
         if (!entity->hasOnVisibleChangedListener()) continue;
         if (auto* listener = entity->onVisibleChangedListener().Reference) listener->OnVisibleChanged(*entity);
@@ -53,9 +53,9 @@ void OnVisibleChangedMapSystem::Execute(std::vector<MapEntity*>& entities) {
 }
 
 OnPositionChangedMapSystem::OnPositionChangedMapSystem(MapContext& map)
-    : ReactiveSystem(map.CreateCollector(MapMatcher::Position(), GroupEvent::AddedOrRemoved)) {}
+    : AReactiveSystem(map.CreateCollector(MapMatcher::Position(), GroupEvent::AddedOrRemoved)) {}
 
-void OnPositionChangedMapSystem::Execute(std::vector<MapEntity*>& entities) {
+void OnPositionChangedMapSystem::React(std::vector<MapEntity*>& entities) {
     for (MapEntity* entity : entities) {
         if (!entity->hasOnPositionChangedListener()) continue;
         if (auto* listener = entity->onPositionChangedListener().Reference) listener->OnPositionChanged(*entity);

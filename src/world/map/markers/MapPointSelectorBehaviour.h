@@ -4,6 +4,7 @@
 // selected or deselected, and pulses while the location is a quest's.
 
 #include "ecs/Map/MapListeners.h"
+#include "platform/di/Injection.h"
 #include "platform/math/Vector3.h"
 #include "platform/tween/AnimationCurve.h"
 #include "platform/ui/FrameStep.h"
@@ -19,12 +20,18 @@ class SpriteRenderer;
 
 namespace Ecs::Maps {
 
+// What MapPointSelectorBehaviour keeps.
+struct MapPointSelectorBehaviourNeeds {
+    Platform::Engine::FrameLoop& _loop;
+};
+
 class MapPointSelectorBehaviour final : public AMapChildBehaviour,
                                         public ::Map::IOnColorMapChangedListener,
                                         public ::Map::IOnQuestLocationMapChangedListener,
-                                        public ::Map::IOnSelectedMapChangedListener {
+                                        public ::Map::IOnSelectedMapChangedListener,
+                                        private Platform::Di::Keeps<MapPointSelectorBehaviourNeeds> {
 public:
-    explicit MapPointSelectorBehaviour(Platform::Engine::FrameLoop& loop) : _loop(loop) {}
+    using Keeps::Keeps;
 
     // The ring's object (its own when unset), its pulse curve over 0..1 and its sprite.
     Platform::Engine::Ref<Platform::Engine::SceneObject> _transform;
@@ -61,7 +68,6 @@ private:
     void Advance();
     void SetSpriteEnabled(bool enabled) const;
 
-    Platform::Engine::FrameLoop& _loop;
     Platform::Ui::FrameStep _step;
     MapListenerGuard _linked;
     bool _routine = false;

@@ -10,11 +10,11 @@
 namespace Ecs::Maps {
 
 MarkLocationSelectedSystem::MarkLocationSelectedSystem(MapContext& map, ::Shared::SharedContextProvider& shared)
-    : ReactiveSystem(shared.Context().CreateCollector(SharedMatcher::Location(), Platform::Ecs::GroupEvent::Added)),
+    : AReactiveSystem(shared.Context().CreateCollector(SharedMatcher::Location(), Platform::Ecs::GroupEvent::Added)),
       _map(map), _locations(map.GetGroup(Platform::Ecs::Matcher().AllOf(
                      {MapComponentsLookup::Location, MapComponentsLookup::MapPointType}))) {}
 
-void MarkLocationSelectedSystem::Execute(std::vector<SharedEntity*>& entities) {
+void MarkLocationSelectedSystem::React(std::vector<SharedEntity*>& entities) {
     const SharedEntity& player = *entities.front();
     if (!player.hasLocation()) return;
     const Plan::LocationId location = player.location().Name;

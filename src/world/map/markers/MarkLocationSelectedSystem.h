@@ -6,6 +6,7 @@
 #include "ecs/ContextProviders.h"
 #include "ecs/Map/MapContext.h"
 #include "ecs/Shared/SharedEntity.h"
+#include "ecs/Systems.h"
 #include "platform/di/Injection.h"
 #include "platform/ecs/Group.h"
 #include "platform/ecs/ReactiveSystem.h"
@@ -14,17 +15,13 @@
 
 namespace Ecs::Maps {
 
-class MarkLocationSelectedSystem final : public Platform::Ecs::ReactiveSystem<SharedEntity> {
+class MarkLocationSelectedSystem final : public Ecs::AReactiveSystem<SharedEntity> {
 public:
-    using Injection = Platform::Di::Interfaces<Platform::Ecs::ISystem, Platform::Ecs::IReactiveSystem>;
-
     MarkLocationSelectedSystem(MapContext& map, ::Shared::SharedContextProvider& shared);
-
-    using ReactiveSystem::Execute;
 
 protected:
     bool Filter(SharedEntity* entity) override { return entity->isPlayer(); }
-    void Execute(std::vector<SharedEntity*>& entities) override;
+    void React(std::vector<SharedEntity*>& entities) override;
 
 private:
     MapContext& _map;

@@ -5,9 +5,9 @@
 namespace Ecs::Maps {
 
 OutOfScreenIconsSystem::OutOfScreenIconsSystem(MapContext& map)
-    : ReactiveSystem(map.CreateCollector(MapMatcher::OutScreen(), Platform::Ecs::GroupEvent::AddedOrRemoved)) {}
+    : AReactiveSystem(map.CreateCollector(MapMatcher::OutScreen(), Platform::Ecs::GroupEvent::AddedOrRemoved)) {}
 
-void OutOfScreenIconsSystem::Execute(std::vector<MapEntity*>& entities) {
+void OutOfScreenIconsSystem::React(std::vector<MapEntity*>& entities) {
     for (MapEntity* entity : entities) {
         if (!entity->hasIconBehaviour()) continue;
         auto* icon = dynamic_cast<IOutOfScreenIcon*>(entity->iconBehaviour().Component.Get());

@@ -4,6 +4,7 @@
 
 #include "ecs/Map/MapContext.h"
 #include "ecs/Map/MapEntity.h"
+#include "ecs/Systems.h"
 #include "platform/di/Injection.h"
 #include "platform/ecs/ReactiveSystem.h"
 
@@ -22,17 +23,13 @@ protected:
 };
 
 // OutScreen set or cleared, on markers that stay on screen.
-class OutOfScreenIconsSystem final : public Platform::Ecs::ReactiveSystem<MapEntity> {
+class OutOfScreenIconsSystem final : public Ecs::AReactiveSystem<MapEntity> {
 public:
-    using Injection = Platform::Di::Interfaces<Platform::Ecs::ISystem, Platform::Ecs::IReactiveSystem>;
-
     explicit OutOfScreenIconsSystem(MapContext& map);
-
-    using ReactiveSystem::Execute;
 
 protected:
     bool Filter(MapEntity* entity) override { return entity->isNonHide() && entity->hasIconBehaviour(); }
-    void Execute(std::vector<MapEntity*>& entities) override;
+    void React(std::vector<MapEntity*>& entities) override;
 };
 
 } // namespace Ecs::Maps

@@ -25,9 +25,9 @@ void MapPathPointsInitializer::Initialize() {
 }
 
 CreateMapPathSystem::CreateMapPathSystem(::Shared::MapContextProvider& map, MapContext& scene)
-    : ReactiveSystem(map.Context().CreateCollector(MapMatcher::MapPathPoints(), GroupEvent::Added)), _scene(scene) {}
+    : AReactiveSystem(map.Context().CreateCollector(MapMatcher::MapPathPoints(), GroupEvent::Added)), _scene(scene) {}
 
-void CreateMapPathSystem::Execute(std::vector<MapEntity*>& entities) {
+void CreateMapPathSystem::React(std::vector<MapEntity*>& entities) {
     for (MapEntity* entity : entities) {
         std::vector<MapPointPath>& points = entity->mapPathPoints().Points;
         if (points.empty()) continue;
@@ -106,23 +106,23 @@ void UpdateMapPathSystem::Execute() {
 }
 
 VisiblePathSystem::VisiblePathSystem(MapContext& scene, MapPathSystemVisibilitySetter& setter)
-    : ReactiveSystem(scene.CreateCollector(MapMatcher::MapPath(), GroupEvent::Added)), _setter(setter) {}
+    : AReactiveSystem(scene.CreateCollector(MapMatcher::MapPath(), GroupEvent::Added)), _setter(setter) {}
 
-void VisiblePathSystem::Execute(std::vector<MapEntity*>& paths) {
+void VisiblePathSystem::React(std::vector<MapEntity*>& paths) {
     for (MapEntity* path : paths) _setter.ChangeVisible(*path);
 }
 
 SetInvisiblePathSystem::SetInvisiblePathSystem(MapContext& scene, MapPathSystemVisibilitySetter& setter)
-    : ReactiveSystem(scene.CreateCollector(MapMatcher::Complete(), GroupEvent::Added)), _setter(setter) {}
+    : AReactiveSystem(scene.CreateCollector(MapMatcher::Complete(), GroupEvent::Added)), _setter(setter) {}
 
-void SetInvisiblePathSystem::Execute(std::vector<MapEntity*>& paths) {
+void SetInvisiblePathSystem::React(std::vector<MapEntity*>& paths) {
     for (MapEntity* path : paths) _setter.ChangeVisible(*path);
 }
 
 HidePathSystem::HidePathSystem(MapContext& scene)
-    : ReactiveSystem(scene.CreateCollector(MapMatcher::Complete(), GroupEvent::Added)), _scene(scene) {}
+    : AReactiveSystem(scene.CreateCollector(MapMatcher::Complete(), GroupEvent::Added)), _scene(scene) {}
 
-void HidePathSystem::Execute(std::vector<MapEntity*>& paths) {
+void HidePathSystem::React(std::vector<MapEntity*>& paths) {
     MapPathRendererBehaviour& renderer = MapPathRendererBehaviour::Find(_scene);
     for (MapEntity* path : paths) renderer.HidePath(path->name().Value);
 }
@@ -143,9 +143,9 @@ void Refresh(MapContext& scene, const Plan::LocationId& location) {
 } // namespace
 
 ButtonPathAddedSystem::ButtonPathAddedSystem(MapContext& scene)
-    : ReactiveSystem(PathEndsCollector(scene)), _scene(scene) {}
+    : AReactiveSystem(PathEndsCollector(scene)), _scene(scene) {}
 
-void ButtonPathAddedSystem::Execute(std::vector<MapEntity*>& paths) {
+void ButtonPathAddedSystem::React(std::vector<MapEntity*>& paths) {
     for (const MapEntity* path : paths) {
         if (path->hasDeparture()) Refresh(_scene, path->departure().Location);
         if (path->hasDestination()) Refresh(_scene, path->destination().Location);

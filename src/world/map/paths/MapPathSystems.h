@@ -7,6 +7,7 @@
 #include "ecs/Map/MapContext.h"
 #include "ecs/Map/MapEntity.h"
 #include "ecs/ProjectContextProviders.h"
+#include "ecs/Systems.h"
 #include "platform/di/Injection.h"
 #include "platform/di/Kernel.h"
 #include "platform/ecs/ReactiveSystem.h"
@@ -22,35 +23,32 @@ namespace Ecs::Maps {
 class IMapPointPositionUpdateHandler;
 class MapPathSystemVisibilitySetter;
 
-using PathDisplayReactiveInterfaces = Platform::Di::Interfaces<Platform::Ecs::ISystem, Platform::Ecs::IReactiveSystem>;
+// What MapPathPointsInitializer keeps.
+struct MapPathPointsInitializerNeeds {
+    ::Shared::MapContextProvider& _map;
+};
 
 // The project-wide queue of path points exists, empty, from the map's start on.
-class MapPathPointsInitializer final : public Platform::Di::IInitializable {
+class MapPathPointsInitializer final : public Platform::Di::IInitializable,
+                                       private Platform::Di::Keeps<MapPathPointsInitializerNeeds> {
 public:
     using Injection = Platform::Di::Interfaces<Platform::Di::IInitializable>;
 
-    explicit MapPathPointsInitializer(::Shared::MapContextProvider& map) : _map(map) {}
+    using Keeps::Keeps;
 
     void Initialize() override;
-
-private:
-    ::Shared::MapContextProvider& _map;
 };
 
 // Each queued path point, in queue order, gets its line and a path entity of the scene; then the
 // queue is emptied, the same list staying in the component. A point whose name is shown already is
 // refused with an error once the others are made, so it never blocks the queue.
-class CreateMapPathSystem final : public Platform::Ecs::ReactiveSystem<MapEntity> {
+class CreateMapPathSystem final : public Ecs::AReactiveSystem<MapEntity> {
 public:
-    using Injection = PathDisplayReactiveInterfaces;
-
     CreateMapPathSystem(::Shared::MapContextProvider& map, MapContext& scene);
-
-    using ReactiveSystem::Execute;
 
 protected:
     bool Filter(MapEntity* entity) override { return entity->hasMapPathPoints(); }
-    void Execute(std::vector<MapEntity*>& entities) override;
+    void React(std::vector<MapEntity*>& entities) override;
 
 private:
     void Create(const MapPointPath& point);
@@ -60,10 +58,8 @@ private:
 
 // Every frame each path's point goes to its place along the path by the time since its departure,
 // and the path is complete once its time is over; at most one path a second gets its line redrawn.
-class UpdateMapPathSystem final : public Platform::Ecs::IExecuteSystem {
+class UpdateMapPathSystem final : public Ecs::AExecuteSystem {
 public:
-    using Injection = Platform::Di::Interfaces<Platform::Ecs::ISystem, Platform::Ecs::IExecuteSystem>;
-
     UpdateMapPathSystem(MapContext& scene, IClock& clock, std::vector<IMapPointPositionUpdateHandler*> handlers);
 
     void Execute() override;
@@ -81,51 +77,39 @@ private:
 };
 
 // A new path that is not complete shows its moving point.
-class VisiblePathSystem final : public Platform::Ecs::ReactiveSystem<MapEntity> {
+class VisiblePathSystem final : public Ecs::AReactiveSystem<MapEntity> {
 public:
-    using Injection = PathDisplayReactiveInterfaces;
-
     VisiblePathSystem(MapContext& scene, MapPathSystemVisibilitySetter& setter);
-
-    using ReactiveSystem::Execute;
 
 protected:
     bool Filter(MapEntity* entity) override { return entity->hasMapPath() && !entity->isComplete(); }
-    void Execute(std::vector<MapEntity*>& entities) override;
+    void React(std::vector<MapEntity*>& entities) override;
 
 private:
     MapPathSystemVisibilitySetter& _setter;
 };
 
 // A complete path hides its moving point.
-class SetInvisiblePathSystem final : public Platform::Ecs::ReactiveSystem<MapEntity> {
+class SetInvisiblePathSystem final : public Ecs::AReactiveSystem<MapEntity> {
 public:
-    using Injection = PathDisplayReactiveInterfaces;
-
     SetInvisiblePathSystem(MapContext& scene, MapPathSystemVisibilitySetter& setter);
-
-    using ReactiveSystem::Execute;
 
 protected:
     bool Filter(MapEntity* entity) override { return entity->hasMapPath() && entity->isComplete(); }
-    void Execute(std::vector<MapEntity*>& entities) override;
+    void React(std::vector<MapEntity*>& entities) override;
 
 private:
     MapPathSystemVisibilitySetter& _setter;
 };
 
 // A complete path's line goes back to the renderer's idle lines.
-class HidePathSystem final : public Platform::Ecs::ReactiveSystem<MapEntity> {
+class HidePathSystem final : public Ecs::AReactiveSystem<MapEntity> {
 public:
-    using Injection = PathDisplayReactiveInterfaces;
-
     explicit HidePathSystem(MapContext& scene);
-
-    using ReactiveSystem::Execute;
 
 protected:
     bool Filter(MapEntity* entity) override { return entity->isComplete() && entity->hasMapPath(); }
-    void Execute(std::vector<MapEntity*>& entities) override;
+    void React(std::vector<MapEntity*>& entities) override;
 
 private:
     MapContext& _scene;
@@ -133,19 +117,15 @@ private:
 
 // A player's path that appears or goes redraws the markers at both of its ends. A path the scene's
 // cleaner destroyed before this runs has no components left and redraws nothing.
-class ButtonPathAddedSystem final : public Platform::Ecs::ReactiveSystem<MapEntity> {
+class ButtonPathAddedSystem final : public Ecs::AReactiveSystem<MapEntity> {
 public:
-    using Injection = PathDisplayReactiveInterfaces;
-
     explicit ButtonPathAddedSystem(MapContext& scene);
-
-    using ReactiveSystem::Execute;
 
 protected:
     bool Filter(MapEntity* entity) override {
         return entity->hasMapPathType() && entity->mapPathType().Type == EMapPointPathType::Player;
     }
-    void Execute(std::vector<MapEntity*>& entities) override;
+    void React(std::vector<MapEntity*>& entities) override;
 
 private:
     MapContext& _scene;

@@ -33,60 +33,69 @@ namespace Saves {
 
 class ISaveBridge;
 
+// What LocationResetProcessor keeps.
+struct LocationResetProcessorNeeds {
+    Zelk::DataService::IDataService& _dataService;
+    ::Shared::MapContextProvider& _map;
+};
+
 // The base is never reset: asking for it is logged as an error and changes nothing.
-class LocationResetProcessor final : public ILocationResetProcessor {
+class LocationResetProcessor final : public ILocationResetProcessor,
+                                     private Platform::Di::Keeps<LocationResetProcessorNeeds> {
 public:
     using Injection = Platform::Di::Interfaces<ILocationResetProcessor>;
 
-    LocationResetProcessor(Zelk::DataService::IDataService& dataService, ::Shared::MapContextProvider& map)
-        : _dataService(dataService), _map(map) {}
+    using Keeps::Keeps;
 
     void ResetLocal(const Plan::LocationId& location) override;
     void ResetGlobal(const Plan::LocationId& location) override;
+};
 
-private:
+// What ResetLocationOnChangePreset keeps.
+struct ResetLocationOnChangePresetNeeds {
     Zelk::DataService::IDataService& _dataService;
+    ISaveBridge& _bridge;
     ::Shared::MapContextProvider& _map;
 };
 
 // A location given a new preset while the player was elsewhere is rebuilt from it on the next visit;
 // the current location keeps its preset until the player is somewhere else.
 class ResetLocationOnChangePreset final : public Ecs::Maps::IOnMapInitializedListener,
-                                          public Ecs::Structures::IOnPlanInitializedListener {
+                                          public Ecs::Structures::IOnPlanInitializedListener,
+                                          private Platform::Di::Keeps<ResetLocationOnChangePresetNeeds> {
 public:
     using Injection =
         Platform::Di::Interfaces<Ecs::Maps::IOnMapInitializedListener, Ecs::Structures::IOnPlanInitializedListener>;
 
-    ResetLocationOnChangePreset(Zelk::DataService::IDataService& dataService, ISaveBridge& bridge,
-                                ::Shared::MapContextProvider& map)
-        : _dataService(dataService), _bridge(bridge), _map(map) {}
+    using Keeps::Keeps;
 
     // Moves every other location whose next preset differs to it and forgets its scene record, then
     // writes the save file, also when nothing changed.
     void ResetPreset(const Plan::LocationId& current);
     void OnMapInitialized() override;
     void OnPlanInitialized() override;
+};
 
-private:
+// What GetBurglarSystem keeps.
+struct GetBurglarSystemNeeds {
+    const Ecs::Upgrade::IUpdateVersionProvider& _updateVersionProvider;
     Zelk::DataService::IDataService& _dataService;
-    ISaveBridge& _bridge;
+    Trade::IInventory& _inventory;
     ::Shared::MapContextProvider& _map;
+    const Plan::LocationsDatabase& _database;
 };
 
 // After an update from a version up to 1.10.3, the base's record is checked for the burglar station:
 // one it lacks is given as a trade item to build it from, and the base's building version becomes 1.
 // No installer binds it.
-class GetBurglarSystem final : public Ecs::Upgrade::IUpgradeVersionProcessor {
+class GetBurglarSystem final : public Ecs::Upgrade::IUpgradeVersionProcessor,
+                               private Platform::Di::Keeps<GetBurglarSystemNeeds> {
 public:
     static constexpr int UpgradeOrder = 1100;
 
     using Injection = Platform::Di::Interfaces<Ecs::Upgrade::IUpgradeVersionProcessor>;
 
-    GetBurglarSystem(const Ecs::Upgrade::IUpdateVersionProvider& updateVersionProvider,
-                     Zelk::DataService::IDataService& dataService, Trade::IInventory& inventory,
-                     ::Shared::MapContextProvider& map, const Plan::LocationsDatabase& database)
-        : _updateVersionProvider(updateVersionProvider), _dataService(dataService), _inventory(inventory), _map(map),
-          _database(database) {}
+    using Keeps::Keeps;
 
     int Order() const override { return UpgradeOrder; }
     // Reads the second and third numbers of the previous version; one with fewer than three numbers
@@ -97,11 +106,6 @@ private:
     void GiveStations();
 
     std::vector<std::string> _stations{"Station.Burglar"};
-    const Ecs::Upgrade::IUpdateVersionProvider& _updateVersionProvider;
-    Zelk::DataService::IDataService& _dataService;
-    Trade::IInventory& _inventory;
-    ::Shared::MapContextProvider& _map;
-    const Plan::LocationsDatabase& _database;
 };
 
 } // namespace Saves

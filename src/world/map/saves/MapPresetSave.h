@@ -60,21 +60,23 @@ private:
     Zelk::DataService::IDataService& _data;
 };
 
+// What MapPresetLoadProcessor keeps.
+struct MapPresetLoadProcessorNeeds {
+    Zelk::DataService::IDataService& _data;
+    ::Shared::MapContextProvider& _map;
+};
+
 // At scene start every location the record names gets its stored presets back.
-class MapPresetLoadProcessor final : public Platform::Di::IInitializable {
+class MapPresetLoadProcessor final : public Platform::Di::IInitializable,
+                                     private Platform::Di::Keeps<MapPresetLoadProcessorNeeds> {
 public:
     using Injection = Platform::Di::Interfaces<Platform::Di::IInitializable>;
 
-    MapPresetLoadProcessor(Zelk::DataService::IDataService& data, ::Shared::MapContextProvider& map)
-        : _data(data), _map(map) {}
+    using Keeps::Keeps;
 
     // Entries of locations the map does not know are skipped. A record that cannot be read is logged,
     // kept once under its key with ".bak" and read as none.
     void Initialize() override;
-
-private:
-    Zelk::DataService::IDataService& _data;
-    ::Shared::MapContextProvider& _map;
 };
 
 } // namespace Saves

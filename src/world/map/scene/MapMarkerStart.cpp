@@ -17,13 +17,13 @@ namespace Ecs::Maps {
 using Platform::Ecs::GroupEvent;
 
 CreateUiLocationSystem::CreateUiLocationSystem(MapContext& scene, ILocationMarkerPool& pool, DuderoContext& dudero)
-    : ReactiveSystem(scene.CreateCollector(MapMatcher::Location(), GroupEvent::Added)), _pool(pool), _dudero(dudero) {}
+    : AReactiveSystem(scene.CreateCollector(MapMatcher::Location(), GroupEvent::Added)), _pool(pool), _dudero(dudero) {}
 
 bool CreateUiLocationSystem::Filter(MapEntity* entity) {
     return entity->hasLocation() && entity->hasMapPointType() && entity->mapPointType().Type == EMapPointType::Location;
 }
 
-void CreateUiLocationSystem::Execute(std::vector<MapEntity*>& entities) {
+void CreateUiLocationSystem::React(std::vector<MapEntity*>& entities) {
     DuderoEntity* element = ::GetEntityWithName(_dudero, Parent);
     Platform::Ui::RectTransform* parent =
         element != nullptr && element->hasRectTransform() ? element->rectTransform().Reference.Get() : nullptr;
@@ -51,7 +51,7 @@ bool CreateLocationButtonSystem::Filter(MapEntity* entity) {
            dynamic_cast<BuildingMapElementBehaviour*>(entity->iconBehaviour().Component.Get()) != nullptr;
 }
 
-void CreateLocationButtonSystem::Execute(std::vector<MapEntity*>& entities) {
+void CreateLocationButtonSystem::React(std::vector<MapEntity*>& entities) {
     for (MapEntity* entity : entities) {
         Platform::Engine::ABehaviour* icon = entity->iconBehaviour().Component.Get();
         if (const auto* marker = dynamic_cast<const BuildingMapElementBehaviour*>(icon)) {

@@ -7,6 +7,7 @@
 #include "ecs/Dudero/DuderoFwd.h"
 #include "ecs/Map/MapFwd.h"
 #include "ecs/ProjectContextProviders.h"
+#include "ecs/Systems.h"
 #include "platform/di/Injection.h"
 #include "platform/di/Kernel.h"
 #include "platform/ecs/ReactiveSystem.h"
@@ -27,23 +28,17 @@ class RectTransform;
 
 namespace Ecs::Maps {
 
-using MarkerStartInterfaces = Platform::Di::Interfaces<Platform::Ecs::ISystem, Platform::Ecs::IReactiveSystem>;
-
 // Every new location of the scene (not its paths, raids or points) gets a marker under
 // "Root.Map.MapIcon", its action-icon position, and a redraw.
-class CreateUiLocationSystem final : public Platform::Ecs::ReactiveSystem<MapEntity> {
+class CreateUiLocationSystem final : public Ecs::AReactiveSystem<MapEntity> {
 public:
-    using Injection = MarkerStartInterfaces;
-
     static constexpr const char* Parent = "Root.Map.MapIcon";
 
     CreateUiLocationSystem(MapContext& scene, ILocationMarkerPool& pool, DuderoContext& dudero);
 
-    using ReactiveSystem::Execute;
-
 protected:
     bool Filter(MapEntity* entity) override;
-    void Execute(std::vector<MapEntity*>& entities) override;
+    void React(std::vector<MapEntity*>& entities) override;
 
 private:
     ILocationMarkerPool& _pool;
@@ -66,11 +61,9 @@ public:
 
     void Dispose() override;
 
-    using ReactiveSystem::Execute;
-
 protected:
     bool Filter(MapEntity* entity) override;
-    void Execute(std::vector<MapEntity*>& entities) override;
+    void React(std::vector<MapEntity*>& entities) override;
 
 private:
     struct Subscription {

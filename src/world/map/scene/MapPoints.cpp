@@ -142,14 +142,14 @@ void QuestLocationSystem::CreatePoint(MapEntity& location, QuestEntity& quest) {
 
 CreateHomePointSystem::CreateHomePointSystem(MapContext& scene, WorldCanvasContext& worldCanvas,
                                              const Ui::IIconDatabase& icons)
-    : ReactiveSystem(scene.CreateCollector(MapMatcher::Location(), GroupEvent::Added)), _worldCanvas(worldCanvas),
+    : AReactiveSystem(scene.CreateCollector(MapMatcher::Location(), GroupEvent::Added)), _worldCanvas(worldCanvas),
       _icons(icons) {}
 
 bool CreateHomePointSystem::Filter(MapEntity* entity) {
     return entity->hasLocation() && entity->location().Name.ToString() == Base && IsLocationOrPoint(*entity);
 }
 
-void CreateHomePointSystem::Execute(std::vector<MapEntity*>& entities) {
+void CreateHomePointSystem::React(std::vector<MapEntity*>& entities) {
     for (MapEntity* entity : entities) {
         WorldCanvasEntity& point = WorldCanvasExtensions::CreateMapHomePoint(_worldCanvas, *entity);
         point.AddBorderMark(EBorderMarkType::Base);
@@ -160,14 +160,14 @@ void CreateHomePointSystem::Execute(std::vector<MapEntity*>& entities) {
 
 CreateConvoyPointSystem::CreateConvoyPointSystem(MapContext& scene, WorldCanvasContext& worldCanvas,
                                                  const Ui::IIconDatabase& icons)
-    : ReactiveSystem(scene.CreateCollector(MapMatcher::Location(), GroupEvent::Added)), _worldCanvas(worldCanvas),
+    : AReactiveSystem(scene.CreateCollector(MapMatcher::Location(), GroupEvent::Added)), _worldCanvas(worldCanvas),
       _icons(icons) {}
 
 bool CreateConvoyPointSystem::Filter(MapEntity* entity) {
     return entity->hasLocation() && entity->location().Name.ToString() == Convoy && entity->isVisible();
 }
 
-void CreateConvoyPointSystem::Execute(std::vector<MapEntity*>& entities) {
+void CreateConvoyPointSystem::React(std::vector<MapEntity*>& entities) {
     for (MapEntity* entity : entities) ConvoyPoint::Create(_worldCanvas, _icons, *entity);
 }
 
@@ -190,14 +190,14 @@ WorldCanvasEntity& NestPoint::Create(WorldCanvasContext& worldCanvas, const Ui::
 CreateNestPointByLoadSystem::CreateNestPointByLoadSystem(MapContext& scene, WorldCanvasContext& worldCanvas,
                                                          const Ui::IIconDatabase& icons,
                                                          ::Shared::IncidentContextProvider& incidents)
-    : ReactiveSystem(scene.CreateCollector(MapMatcher::Location(), GroupEvent::Added)), _worldCanvas(worldCanvas),
+    : AReactiveSystem(scene.CreateCollector(MapMatcher::Location(), GroupEvent::Added)), _worldCanvas(worldCanvas),
       _icons(icons), _incidents(incidents.Context()) {}
 
 bool CreateNestPointByLoadSystem::Filter(MapEntity* entity) {
     return entity->hasLocation() && IsLocationOrPoint(*entity);
 }
 
-void CreateNestPointByLoadSystem::Execute(std::vector<MapEntity*>& entities) {
+void CreateNestPointByLoadSystem::React(std::vector<MapEntity*>& entities) {
     for (MapEntity* entity : entities) {
         const auto& incidents = ::GetEntitiesWithLocation(_incidents, entity->location().Name);
         if (incidents.Count() == 0) continue;
@@ -209,7 +209,7 @@ template <typename TPoint>
 AIncidentPointByActiveSystem<TPoint>::AIncidentPointByActiveSystem(::Shared::IncidentContextProvider& incidents,
                                                                    MapContext& scene, WorldCanvasContext& worldCanvas,
                                                                    const Ui::IIconDatabase& icons)
-    : ReactiveSystem(incidents.Context().CreateCollector(IncidentMatcher::Location(), GroupEvent::AddedOrRemoved)),
+    : AReactiveSystem(incidents.Context().CreateCollector(IncidentMatcher::Location(), GroupEvent::AddedOrRemoved)),
       _scene(scene), _worldCanvas(worldCanvas), _icons(icons) {}
 
 template <typename TPoint>
@@ -218,7 +218,7 @@ bool AIncidentPointByActiveSystem<TPoint>::Filter(IncidentEntity* entity) {
 }
 
 template <typename TPoint>
-void AIncidentPointByActiveSystem<TPoint>::Execute(std::vector<IncidentEntity*>& entities) {
+void AIncidentPointByActiveSystem<TPoint>::React(std::vector<IncidentEntity*>& entities) {
     for (IncidentEntity* incident : entities) {
         if (MapEntity* location = ::GetEntityWithName(_scene, incident->location().Name.ToString())) {
             TPoint::Create(_worldCanvas, _icons, *location);
@@ -246,14 +246,14 @@ CreateNestPointByActiveSystem::~CreateNestPointByActiveSystem() = default;
 
 UpdatePlayerHomePointSystem::UpdatePlayerHomePointSystem(MapContext& scene, WorldCanvasContext& worldCanvas,
                                                          ::Shared::SharedContextProvider& shared)
-    : ReactiveSystem(shared.Context().CreateCollector(SharedMatcher::CurrentLocation(), GroupEvent::Added)),
+    : AReactiveSystem(shared.Context().CreateCollector(SharedMatcher::CurrentLocation(), GroupEvent::Added)),
       _scene(scene), _worldCanvas(worldCanvas) {}
 
 bool UpdatePlayerHomePointSystem::Filter(SharedEntity* entity) {
     return entity->hasCurrentLocation() && entity->hasScene();
 }
 
-void UpdatePlayerHomePointSystem::Execute(std::vector<SharedEntity*>& entities) {
+void UpdatePlayerHomePointSystem::React(std::vector<SharedEntity*>& entities) {
     for (SharedEntity* entity : entities) {
         WorldCanvasEntity* point = ::GetEntityWithName(_worldCanvas, MapKeys::PlayerPoint);
         const Plan::LocationId& id = entity->currentLocation().Name;

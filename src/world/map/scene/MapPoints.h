@@ -11,6 +11,7 @@
 #include "ecs/ProjectContextProviders.h"
 #include "ecs/Quest/QuestFwd.h"
 #include "ecs/Shared/SharedFwd.h"
+#include "ecs/Systems.h"
 #include "ecs/WorldCanvas/WorldCanvasFwd.h"
 #include "platform/di/Injection.h"
 #include "platform/ecs/Group.h"
@@ -26,43 +27,45 @@ class IIconDatabase;
 
 namespace Ecs::Maps {
 
-using PointReactiveInterfaces = Platform::Di::Interfaces<Platform::Ecs::ISystem, Platform::Ecs::IReactiveSystem>;
-
-// The border mark of the player's location, named "PlayerPoint". A player on no known location gets
-// none.
-class CreatePlayerHomePointSystem final : public IOnMapLoadedListener {
-public:
-    using Injection = Platform::Di::Interfaces<IOnMapLoadedListener>;
-
-    static constexpr const char* Icon = "UiIcons.Man";
-
-    CreatePlayerHomePointSystem(WorldCanvasContext& worldCanvas, const Ui::IIconDatabase& icons, MapContext& scene)
-        : _worldCanvas(worldCanvas), _icons(icons), _scene(scene) {}
-
-    void OnMapLoaded(MapPlanBehaviour& plan) override;
-
-private:
+// What CreatePlayerHomePointSystem keeps.
+struct CreatePlayerHomePointSystemNeeds {
     WorldCanvasContext& _worldCanvas;
     const Ui::IIconDatabase& _icons;
     MapContext& _scene;
 };
 
+// The border mark of the player's location, named "PlayerPoint". A player on no known location gets
+// none.
+class CreatePlayerHomePointSystem final : public IOnMapLoadedListener,
+                                          private Platform::Di::Keeps<CreatePlayerHomePointSystemNeeds> {
+public:
+    using Injection = Platform::Di::Interfaces<IOnMapLoadedListener>;
+
+    static constexpr const char* Icon = "UiIcons.Man";
+
+    using Keeps::Keeps;
+
+    void OnMapLoaded(MapPlanBehaviour& plan) override;
+};
+
+// What CreatePlayerPointSystem keeps.
+struct CreatePlayerPointSystemNeeds {
+    WorldCanvasContext& _worldCanvas;
+    MapContext& _scene;
+};
+
 // The marker of the player's position ("MapPlayerPosition") at the current location, its timer
 // hidden. A player on no known location is reported and gets none.
-class CreatePlayerPointSystem final : public IOnMapLoadedListener {
+class CreatePlayerPointSystem final : public IOnMapLoadedListener,
+                                      private Platform::Di::Keeps<CreatePlayerPointSystemNeeds> {
 public:
     using Injection = Platform::Di::Interfaces<IOnMapLoadedListener>;
 
     static constexpr const char* Prefab = "MapPlayerPosition";
 
-    CreatePlayerPointSystem(WorldCanvasContext& worldCanvas, MapContext& scene)
-        : _worldCanvas(worldCanvas), _scene(scene) {}
+    using Keeps::Keeps;
 
     void OnMapLoaded(MapPlanBehaviour& plan) override;
-
-private:
-    WorldCanvasContext& _worldCanvas;
-    MapContext& _scene;
 };
 
 // When the map is initialised: a point at the location of every quest ready to be handed in (where
@@ -93,19 +96,15 @@ private:
 };
 
 // The base's home point, once its location or map point appears.
-class CreateHomePointSystem final : public Platform::Ecs::ReactiveSystem<MapEntity> {
+class CreateHomePointSystem final : public Ecs::AReactiveSystem<MapEntity> {
 public:
-    using Injection = PointReactiveInterfaces;
-
     static constexpr const char* Icon = "FilterIcon.Structure";
 
     CreateHomePointSystem(MapContext& scene, WorldCanvasContext& worldCanvas, const Ui::IIconDatabase& icons);
 
-    using ReactiveSystem::Execute;
-
 protected:
     bool Filter(MapEntity* entity) override;
-    void Execute(std::vector<MapEntity*>& entities) override;
+    void React(std::vector<MapEntity*>& entities) override;
 
 private:
     WorldCanvasContext& _worldCanvas;
@@ -113,19 +112,15 @@ private:
 };
 
 // The convoy's point, once its location appears visible.
-class CreateConvoyPointSystem final : public Platform::Ecs::ReactiveSystem<MapEntity> {
+class CreateConvoyPointSystem final : public Ecs::AReactiveSystem<MapEntity> {
 public:
-    using Injection = PointReactiveInterfaces;
-
     static constexpr const char* Convoy = "Location.Convoy";
 
     CreateConvoyPointSystem(MapContext& scene, WorldCanvasContext& worldCanvas, const Ui::IIconDatabase& icons);
 
-    using ReactiveSystem::Execute;
-
 protected:
     bool Filter(MapEntity* entity) override;
-    void Execute(std::vector<MapEntity*>& entities) override;
+    void React(std::vector<MapEntity*>& entities) override;
 
 private:
     WorldCanvasContext& _worldCanvas;
@@ -155,18 +150,14 @@ struct NestPoint {
 // The point of an incident at the location it moves to, for every incident with a location that the
 // kind of point shows. An incident whose location the scene lacks makes none.
 template <typename TPoint>
-class AIncidentPointByActiveSystem : public Platform::Ecs::ReactiveSystem<IncidentEntity> {
+class AIncidentPointByActiveSystem : public Ecs::AReactiveSystem<IncidentEntity> {
 public:
-    using Injection = PointReactiveInterfaces;
-
-    using ReactiveSystem::Execute;
-
 protected:
     AIncidentPointByActiveSystem(::Shared::IncidentContextProvider& incidents, MapContext& scene,
                                  WorldCanvasContext& worldCanvas, const Ui::IIconDatabase& icons);
 
     bool Filter(IncidentEntity* entity) override;
-    void Execute(std::vector<IncidentEntity*>& entities) override;
+    void React(std::vector<IncidentEntity*>& entities) override;
 
 private:
     MapContext& _scene;
@@ -195,18 +186,14 @@ public:
 
 // A nest's point as its location or map point appears, when the first incident at that location is
 // an active nest not cooling down.
-class CreateNestPointByLoadSystem final : public Platform::Ecs::ReactiveSystem<MapEntity> {
+class CreateNestPointByLoadSystem final : public Ecs::AReactiveSystem<MapEntity> {
 public:
-    using Injection = PointReactiveInterfaces;
-
     CreateNestPointByLoadSystem(MapContext& scene, WorldCanvasContext& worldCanvas, const Ui::IIconDatabase& icons,
                                 ::Shared::IncidentContextProvider& incidents);
 
-    using ReactiveSystem::Execute;
-
 protected:
     bool Filter(MapEntity* entity) override;
-    void Execute(std::vector<MapEntity*>& entities) override;
+    void React(std::vector<MapEntity*>& entities) override;
 
 private:
     WorldCanvasContext& _worldCanvas;
@@ -216,18 +203,14 @@ private:
 
 // Moves the player's home point to the new current location. Without the point, or without the
 // location in the scene, nothing changes.
-class UpdatePlayerHomePointSystem final : public Platform::Ecs::ReactiveSystem<SharedEntity> {
+class UpdatePlayerHomePointSystem final : public Ecs::AReactiveSystem<SharedEntity> {
 public:
-    using Injection = PointReactiveInterfaces;
-
     UpdatePlayerHomePointSystem(MapContext& scene, WorldCanvasContext& worldCanvas,
                                 ::Shared::SharedContextProvider& shared);
 
-    using ReactiveSystem::Execute;
-
 protected:
     bool Filter(SharedEntity* entity) override;
-    void Execute(std::vector<SharedEntity*>& entities) override;
+    void React(std::vector<SharedEntity*>& entities) override;
 
 private:
     MapContext& _scene;

@@ -26,29 +26,37 @@ class IDataService;
 
 namespace Ecs::Maps {
 
+// What MapBuilder keeps.
+struct MapBuilderNeeds {
+    MapContext& _scene;
+};
+
 // Makes the plan's Map entities that are not locations.
-class MapBuilder {
+class MapBuilder : private Platform::Di::Keeps<MapBuilderNeeds> {
 public:
-    explicit MapBuilder(MapContext& scene) : _scene(scene) {}
+    using Keeps::Keeps;
 
     // The "PathRenderer" entity, holding the plan's path renderer.
     MapEntity& BuildRenderer(const MapPlanBehaviour& plan);
+};
 
-private:
-    MapContext& _scene;
+// What MapInitializer keeps.
+struct MapInitializerNeeds {
+    StructureContext& _structures;
+    Platform::Di::SignalBus& _bus;
+    MapBuilder& _builder;
+    BuildingContext& _building;
 };
 
 // The last of the map-loaded listeners: the camera holder, the path renderer and the camera
 // bounds, then the second round of the start, which has run when this returns.
-class MapInitializer final : public IOnMapLoadedListener {
+class MapInitializer final : public IOnMapLoadedListener, private Platform::Di::Keeps<MapInitializerNeeds> {
 public:
     using Injection = Platform::Di::Interfaces<IOnMapLoadedListener>;
 
     static constexpr const char* CameraHolder = "CameraHolder";
 
-    MapInitializer(StructureContext& structures, Platform::Di::SignalBus& bus, MapBuilder& builder,
-                   BuildingContext& building)
-        : _structures(structures), _bus(bus), _builder(builder), _building(building) {}
+    using Keeps::Keeps;
 
     void OnMapLoaded(MapPlanBehaviour& plan) override;
 
@@ -58,12 +66,6 @@ public:
     // The footprint of the object on the ground: its world position plus and minus half its scale
     // in x and z.
     static Building::CameraLimit GetCameraLimit(const Platform::Engine::SceneObject& transform);
-
-private:
-    StructureContext& _structures;
-    Platform::Di::SignalBus& _bus;
-    MapBuilder& _builder;
-    BuildingContext& _building;
 };
 
 // One Map entity per location marker of the plan, in plan order, each linked to its marker. A
@@ -84,22 +86,24 @@ private:
     const Plan::LocationsDatabase& _locations;
 };
 
+// What DeathPointLoader keeps.
+struct DeathPointLoaderNeeds {
+    Zelk::DataService::IDataService& _data;
+    MapContext& _scene;
+};
+
 // At container start: the death point, at the scene named by the stored corpse's map, or "None"
 // when there is no corpse.
-class DeathPointLoader final : public Platform::Di::IInitializable {
+class DeathPointLoader final : public Platform::Di::IInitializable, private Platform::Di::Keeps<DeathPointLoaderNeeds> {
 public:
     using Injection = Platform::Di::Interfaces<Platform::Di::IInitializable>;
 
     static constexpr const char* Key = "PlayerCorpse";
     static constexpr const char* None = "None";
 
-    DeathPointLoader(Zelk::DataService::IDataService& data, MapContext& scene) : _data(data), _scene(scene) {}
+    using Keeps::Keeps;
 
     void Initialize() override;
-
-private:
-    Zelk::DataService::IDataService& _data;
-    MapContext& _scene;
 };
 
 } // namespace Ecs::Maps

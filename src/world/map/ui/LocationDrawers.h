@@ -109,19 +109,26 @@ private:
     IncidentContext& _incidents;
 };
 
+// What MapNoEnergyDrawer keeps.
+struct MapNoEnergyDrawerNeeds {
+    Ecs::Maps::MapLocationDataModel& _model;
+    Tarvesk::Windows::IWindowOpener& _windows;
+    Ecs::Maps::RunController& _run;
+    const Zelk::Localization::ILocalization& _localization;
+    const ::Ui::IIconDatabase& _icons;
+    const TradeImplementation::IProductAliasController& _aliases;
+};
+
 // Both reopening drawers open the window once per showing when the location's state changes, so
 // the frames before the window shows again do not queue more openings.
-class MapNoEnergyDrawer final : public IMapLocationDrawer {
+class MapNoEnergyDrawer final : public IMapLocationDrawer, private Platform::Di::Keeps<MapNoEnergyDrawerNeeds> {
 public:
     using Injection = Platform::Di::Interfaces<IMapLocationDrawer>;
 
     static constexpr const char* PayerKey = "Map.Energy.Refill.Description.Payer";
     static constexpr const char* DefaultKey = "Map.Energy.Refill.Description.Default";
 
-    MapNoEnergyDrawer(Ecs::Maps::MapLocationDataModel& model, Tarvesk::Windows::IWindowOpener& windows,
-                      Ecs::Maps::RunController& run, const Zelk::Localization::ILocalization& localization,
-                      const ::Ui::IIconDatabase& icons, const TradeImplementation::IProductAliasController& aliases)
-        : _model(model), _windows(windows), _run(run), _localization(localization), _icons(icons), _aliases(aliases) {}
+    using Keeps::Keeps;
 
     bool IsAccept(MapEntity& location) override;
     void Redraw(MapEntity& location, LocationPanelView& view) override;
@@ -129,12 +136,6 @@ public:
     void Tick(MapEntity& location, LocationPanelView& view) override;
 
 private:
-    Ecs::Maps::MapLocationDataModel& _model;
-    Tarvesk::Windows::IWindowOpener& _windows;
-    Ecs::Maps::RunController& _run;
-    const Zelk::Localization::ILocalization& _localization;
-    const ::Ui::IIconDatabase& _icons;
-    const TradeImplementation::IProductAliasController& _aliases;
     bool _reopened = false;
 };
 

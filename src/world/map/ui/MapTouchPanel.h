@@ -57,15 +57,23 @@ protected:
     void OnDispose() override {}
 };
 
-class MapTouchPanel final : public Tarvesk::Windows::APanelBuilder, public Platform::Di::ITickable {
+// What MapTouchPanel keeps.
+struct MapTouchPanelNeeds {
+    Ecs::Building::Ui::BuildingCameraModel& _camera;
+    Ecs::Maps::IMapElementsProcessor& _elements;
+    ::Ui::Controls::ITouchController& _touches;
+    MapTouchPanelPresenter& _presenter;
+};
+
+class MapTouchPanel final : public Tarvesk::Windows::APanelBuilder,
+                            public Platform::Di::ITickable,
+                            private Platform::Di::Keeps<MapTouchPanelNeeds> {
 public:
     using Injection = Platform::Di::Interfaces<Platform::Di::ITickable>;
 
     static constexpr const char* ElementName = "MapTouchPanel";
 
-    MapTouchPanel(Ecs::Building::Ui::BuildingCameraModel& camera, Ecs::Maps::IMapElementsProcessor& elements,
-                  ::Ui::Controls::ITouchController& touches, MapTouchPanelPresenter& presenter)
-        : _camera(camera), _elements(elements), _touches(touches), _presenter(presenter) {}
+    using Keeps::Keeps;
 
     std::string PanelName() const override { return ElementName; }
     // Once: subscribes to the view's surface and makes the panel's element; later builds hand it back.
@@ -83,10 +91,6 @@ protected:
 
 private:
     bool _dragging = false;
-    Ecs::Building::Ui::BuildingCameraModel& _camera;
-    Ecs::Maps::IMapElementsProcessor& _elements;
-    ::Ui::Controls::ITouchController& _touches;
-    MapTouchPanelPresenter& _presenter;
 };
 
 // The panel's view: a rectangle with the drag surface on a child, stepped by the frame loop.

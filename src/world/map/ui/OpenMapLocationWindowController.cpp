@@ -79,11 +79,11 @@ void OpenMapLocationWindowController::Open(std::int32_t id) {
 }
 
 OpenLocationWindowSystem::OpenLocationWindowSystem(MapContext& scene, OpenMapLocationWindowController& controller)
-    : ReactiveSystem(scene.CreateCollector(MapMatcher::Clicked(), GroupEvent::Added)), _controller(controller) {}
+    : AReactiveSystem(scene.CreateCollector(MapMatcher::Clicked(), GroupEvent::Added)), _controller(controller) {}
 
 bool OpenLocationWindowSystem::Filter(MapEntity* entity) { return entity->isClicked(); }
 
-void OpenLocationWindowSystem::Execute(std::vector<MapEntity*>& entities) {
+void OpenLocationWindowSystem::React(std::vector<MapEntity*>& entities) {
     for (MapEntity* entity : entities) {
         if (!entity->isClicked()) continue;
         entity->isClicked(false);

@@ -7,6 +7,7 @@
 
 #include "ecs/ContextProviders.h"
 #include "ecs/ProjectContextProviders.h"
+#include "ecs/Systems.h"
 #include "platform/di/Injection.h"
 #include "platform/ecs/ReactiveSystem.h"
 
@@ -59,17 +60,13 @@ private:
 };
 
 // Hands each tapped marker of the scene map to the controller.
-class OpenLocationWindowSystem final : public Platform::Ecs::ReactiveSystem<MapEntity> {
+class OpenLocationWindowSystem final : public Ecs::AReactiveSystem<MapEntity> {
 public:
-    using Injection = Platform::Di::Interfaces<Platform::Ecs::ISystem, Platform::Ecs::IReactiveSystem>;
-
     OpenLocationWindowSystem(MapContext& scene, OpenMapLocationWindowController& controller);
-
-    using ReactiveSystem::Execute;
 
 protected:
     bool Filter(MapEntity* entity) override;
-    void Execute(std::vector<MapEntity*>& entities) override;
+    void React(std::vector<MapEntity*>& entities) override;
 
 private:
     OpenMapLocationWindowController& _controller;

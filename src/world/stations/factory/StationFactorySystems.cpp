@@ -30,11 +30,11 @@ std::int32_t CurrentCapacity(const StructureEntity& station, std::int32_t max) {
 } // namespace
 
 StationFactorySystem::StationFactorySystem(StructureContext& context, IStationsDatabase& stations)
-    : ReactiveSystem(context.CreateCollector(StructureMatcher::Station())), _stations(stations) {}
+    : AReactiveSystem(context.CreateCollector(StructureMatcher::Station())), _stations(stations) {}
 
 bool StationFactorySystem::Filter(StructureEntity* entity) { return entity->hasStation() && !entity->hasBlueprints(); }
 
-void StationFactorySystem::Execute(std::vector<StructureEntity*>& entities) {
+void StationFactorySystem::React(std::vector<StructureEntity*>& entities) {
     for (StructureEntity* entity : entities) Create(*entity);
 }
 
@@ -91,12 +91,12 @@ void StationFactorySystem::Create(StructureEntity& entity) {
 }
 
 StationQueueCapacitySystem::StationQueueCapacitySystem(StructureContext& context)
-    : ReactiveSystem(context.CreateCollector(Platform::Ecs::Matcher().AnyOf(
+    : AReactiveSystem(context.CreateCollector(Platform::Ecs::Matcher().AnyOf(
           {StructureComponentsLookup::UnlockedSlots, StructureComponentsLookup::TemporaryUnlockedSlots}))) {}
 
 bool StationQueueCapacitySystem::Filter(StructureEntity* entity) { return entity->hasBlueprintQueueCapacity(); }
 
-void StationQueueCapacitySystem::Execute(std::vector<StructureEntity*>& entities) {
+void StationQueueCapacitySystem::React(std::vector<StructureEntity*>& entities) {
     for (StructureEntity* station : entities) {
         const std::int32_t max = station->blueprintQueueCapacity().Max;
         station->ReplaceBlueprintQueueCapacity(max, CurrentCapacity(*station, max));
@@ -127,19 +127,19 @@ void UpdateStationLockedSlotsSystem::Execute() {
 
 StationUpdateAfterChangeSlotsSystem::StationUpdateAfterChangeSlotsSystem(StructureContext& context,
                                                                          ::Ui::IPanelUpdater& panels)
-    : ReactiveSystem(context.CreateCollector(StructureMatcher::BlueprintQueueCapacity())), _panels(panels) {}
+    : AReactiveSystem(context.CreateCollector(StructureMatcher::BlueprintQueueCapacity())), _panels(panels) {}
 
-void StationUpdateAfterChangeSlotsSystem::Execute(std::vector<StructureEntity*>&) { _panels.Update(); }
+void StationUpdateAfterChangeSlotsSystem::React(std::vector<StructureEntity*>&) { _panels.Update(); }
 
 StationEffectCraftSystem::StationEffectCraftSystem(StructureContext& context)
-    : ReactiveSystem(context.CreateCollector(Platform::Ecs::Matcher().AnyOf(
+    : AReactiveSystem(context.CreateCollector(Platform::Ecs::Matcher().AnyOf(
           {StructureComponentsLookup::BlueprintQueue, StructureComponentsLookup::Booster}))) {}
 
 bool StationEffectCraftSystem::Filter(StructureEntity* entity) {
     return entity->hasStation() && entity->hasBlueprintQueue() && entity->hasStationEffectElements();
 }
 
-void StationEffectCraftSystem::Execute(std::vector<StructureEntity*>& entities) {
+void StationEffectCraftSystem::React(std::vector<StructureEntity*>& entities) {
     for (StructureEntity* station : entities) {
         const auto& queue = station->blueprintQueue().Queue;
         const bool isCrafting = queue && !queue->empty();

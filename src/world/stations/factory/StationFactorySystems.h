@@ -2,6 +2,7 @@
 
 #include "core/time/Clock.h"
 #include "ecs/Structure/StructureContext.h"
+#include "ecs/Systems.h"
 #include "platform/di/Injection.h"
 #include "platform/ecs/ReactiveSystem.h"
 #include "platform/ecs/Systems.h"
@@ -18,17 +19,15 @@ namespace Stations {
 // Completes a linked station from its definition: kind, level, active blueprints by Order, locked
 // slots, an empty queue with its capacity, and the extras of containers, vehicles and scouts. A
 // station id without a definition is logged by the database and the station stays incomplete.
-class StationFactorySystem final : public Platform::Ecs::ReactiveSystem<StructureEntity> {
+class StationFactorySystem final : public Ecs::AReactiveSystem<StructureEntity> {
 public:
-    using Injection = Platform::Di::Interfaces<Platform::Ecs::ISystem, Platform::Ecs::IReactiveSystem>;
-
     StationFactorySystem(StructureContext& context, IStationsDatabase& stations);
 
     void Create(StructureEntity& entity);
 
 protected:
     bool Filter(StructureEntity* entity) override;
-    void Execute(std::vector<StructureEntity*>& entities) override;
+    void React(std::vector<StructureEntity*>& entities) override;
 
 private:
     IStationsDatabase& _stations;
@@ -36,23 +35,19 @@ private:
 
 // Keeps the queue's capacity in step with the slots unlocked for good and for a while. Current is
 // Max less the locked slots still in force, and is not clamped.
-class StationQueueCapacitySystem final : public Platform::Ecs::ReactiveSystem<StructureEntity> {
+class StationQueueCapacitySystem final : public Ecs::AReactiveSystem<StructureEntity> {
 public:
-    using Injection = Platform::Di::Interfaces<Platform::Ecs::ISystem, Platform::Ecs::IReactiveSystem>;
-
     explicit StationQueueCapacitySystem(StructureContext& context);
 
 protected:
     bool Filter(StructureEntity* entity) override;
-    void Execute(std::vector<StructureEntity*>& entities) override;
+    void React(std::vector<StructureEntity*>& entities) override;
 };
 
 // About ten times a second of real time, drops the temporary slots whose time has come; the
 // capacity follows. Slots limited by runs are used up elsewhere.
-class UpdateStationLockedSlotsSystem final : public Platform::Ecs::IExecuteSystem {
+class UpdateStationLockedSlotsSystem final : public Ecs::AExecuteSystem {
 public:
-    using Injection = Platform::Di::Interfaces<Platform::Ecs::ISystem, Platform::Ecs::IExecuteSystem>;
-
     static constexpr float Interval = 0.1f;
 
     UpdateStationLockedSlotsSystem(StructureContext& context, ::Ecs::IClock& clock);
@@ -67,15 +62,13 @@ private:
 };
 
 // Redraws the open station panels once for every batch of capacity changes.
-class StationUpdateAfterChangeSlotsSystem final : public Platform::Ecs::ReactiveSystem<StructureEntity> {
+class StationUpdateAfterChangeSlotsSystem final : public Ecs::AReactiveSystem<StructureEntity> {
 public:
-    using Injection = Platform::Di::Interfaces<Platform::Ecs::ISystem, Platform::Ecs::IReactiveSystem>;
-
     StationUpdateAfterChangeSlotsSystem(StructureContext& context, ::Ui::IPanelUpdater& panels);
 
 protected:
     bool Filter(StructureEntity*) override { return true; }
-    void Execute(std::vector<StructureEntity*>& entities) override;
+    void React(std::vector<StructureEntity*>& entities) override;
 
 private:
     ::Ui::IPanelUpdater& _panels;
@@ -83,15 +76,13 @@ private:
 
 // Shows a station's effect objects by its queue and level: craft effects while anything is queued
 // (finished results included), idle ones while it is empty, each within its level range.
-class StationEffectCraftSystem final : public Platform::Ecs::ReactiveSystem<StructureEntity> {
+class StationEffectCraftSystem final : public Ecs::AReactiveSystem<StructureEntity> {
 public:
-    using Injection = Platform::Di::Interfaces<Platform::Ecs::ISystem, Platform::Ecs::IReactiveSystem>;
-
     explicit StationEffectCraftSystem(StructureContext& context);
 
 protected:
     bool Filter(StructureEntity* entity) override;
-    void Execute(std::vector<StructureEntity*>& entities) override;
+    void React(std::vector<StructureEntity*>& entities) override;
 };
 
 } // namespace Stations

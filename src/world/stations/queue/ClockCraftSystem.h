@@ -2,6 +2,7 @@
 
 #include "core/ids/InstanceId.h"
 #include "ecs/Structure/StructureContext.h"
+#include "ecs/Systems.h"
 #include "platform/di/Injection.h"
 #include "platform/ecs/Systems.h"
 #include "world/stations/keys/BlueprintId.h"
@@ -15,11 +16,9 @@ namespace Stations {
 // craft: its Timestamp becomes the recipe's duration at the station, from the craft's start, less
 // what boosts took off. It is replaced only when it moved by more than a millisecond, so its
 // listeners don't churn; an empty queue keeps the last one.
-class ClockCraftSystem final : public Platform::Ecs::IExecuteSystem {
+class ClockCraftSystem final : public Ecs::AExecuteSystem {
 public:
     static constexpr double Tolerance = 0.001;
-
-    using Injection = Platform::Di::Interfaces<Platform::Ecs::ISystem, Platform::Ecs::IExecuteSystem>;
 
     explicit ClockCraftSystem(StructureContext& structures);
 

@@ -75,7 +75,7 @@ void StationLastCraftKeeper::SendNotify(const StructureEntity* station) {
 
 StationCraftNotificationSystem::StationCraftNotificationSystem(StructureContext& context,
                                                                StationLastCraftKeeper& keeper)
-    : ReactiveSystem(context.CreateCollector(Platform::Ecs::Matcher().AnyOf(
+    : AReactiveSystem(context.CreateCollector(Platform::Ecs::Matcher().AnyOf(
           {StructureComponentsLookup::BlueprintQueue, StructureComponentsLookup::Booster}))),
       _context(context), _keeper(keeper) {}
 
@@ -83,19 +83,19 @@ bool StationCraftNotificationSystem::Filter(StructureEntity* entity) {
     return entity->hasStation() && entity->hasBlueprintQueue() && !entity->isUpgradeCraft();
 }
 
-void StationCraftNotificationSystem::Execute(std::vector<StructureEntity*>&) {
+void StationCraftNotificationSystem::React(std::vector<StructureEntity*>&) {
     static constexpr std::array<EStationType, 2> Production{EStationType::Manufacture, EStationType::Vehicle};
     _keeper.SendNotify(::Ecs::Structures::StructureContextExtension::FindLongestStationBlueprint(_context, Production));
 }
 
 StationUpdateNotificationSystem::StationUpdateNotificationSystem(
     StructureContext& context, ::Ecs::IClock& clock, ::Zelk::Notifications::ILocalNotifications& notifications)
-    : ReactiveSystem(context.CreateCollector(StructureMatcher::PushNotification())), _clock(clock),
+    : AReactiveSystem(context.CreateCollector(StructureMatcher::PushNotification())), _clock(clock),
       _notifications(notifications) {}
 
 bool StationUpdateNotificationSystem::Filter(StructureEntity*) { return true; }
 
-void StationUpdateNotificationSystem::Execute(std::vector<StructureEntity*>& entities) {
+void StationUpdateNotificationSystem::React(std::vector<StructureEntity*>& entities) {
     for (StructureEntity* station : entities) {
         _notifications.RemoveAll(ENotificationType::StationUpgradeComplete);
         if (!station->isPushNotification()) continue;

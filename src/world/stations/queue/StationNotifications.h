@@ -2,6 +2,7 @@
 
 #include "core/time/Clock.h"
 #include "ecs/Structure/StructureContext.h"
+#include "ecs/Systems.h"
 #include "platform/core/InsertionOrderedMap.h"
 #include "platform/di/Injection.h"
 #include "platform/ecs/ReactiveSystem.h"
@@ -26,15 +27,13 @@ private:
 };
 
 // Tells the keeper about the production that finishes last.
-class StationCraftNotificationSystem final : public Platform::Ecs::ReactiveSystem<StructureEntity> {
+class StationCraftNotificationSystem final : public Ecs::AReactiveSystem<StructureEntity> {
 public:
-    using Injection = Platform::Di::Interfaces<Platform::Ecs::ISystem, Platform::Ecs::IReactiveSystem>;
-
     StationCraftNotificationSystem(StructureContext& context, StationLastCraftKeeper& keeper);
 
 protected:
     bool Filter(StructureEntity* entity) override;
-    void Execute(std::vector<StructureEntity*>& entities) override;
+    void React(std::vector<StructureEntity*>& entities) override;
 
 private:
     StructureContext& _context;
@@ -42,16 +41,14 @@ private:
 };
 
 // Schedules the notice of a finished upgrade or repair when the upgrade flow asks for it.
-class StationUpdateNotificationSystem final : public Platform::Ecs::ReactiveSystem<StructureEntity> {
+class StationUpdateNotificationSystem final : public Ecs::AReactiveSystem<StructureEntity> {
 public:
-    using Injection = Platform::Di::Interfaces<Platform::Ecs::ISystem, Platform::Ecs::IReactiveSystem>;
-
     StationUpdateNotificationSystem(StructureContext& context, ::Ecs::IClock& clock,
                                     ::Zelk::Notifications::ILocalNotifications& notifications);
 
 protected:
     bool Filter(StructureEntity* entity) override;
-    void Execute(std::vector<StructureEntity*>& entities) override;
+    void React(std::vector<StructureEntity*>& entities) override;
 
 private:
     ::Ecs::IClock& _clock;

@@ -8,7 +8,7 @@ namespace Stations {
 
 StationQueueChangedSystem::StationQueueChangedSystem(StructureContext& context, ::Ecs::IClock& clock,
                                                      IStationsDatabase& stations)
-    : ReactiveSystem(context.CreateCollector(Platform::Ecs::Matcher().AnyOf(
+    : AReactiveSystem(context.CreateCollector(Platform::Ecs::Matcher().AnyOf(
           {StructureComponentsLookup::BlueprintQueue, StructureComponentsLookup::Booster}))),
       _timing(clock, stations, "StationQueueChangedSystem") {}
 
@@ -16,7 +16,7 @@ bool StationQueueChangedSystem::Filter(StructureEntity* entity) {
     return entity->hasStation() && entity->hasBlueprintQueue() && !entity->isUpgradeCraft();
 }
 
-void StationQueueChangedSystem::Execute(std::vector<StructureEntity*>& entities) {
+void StationQueueChangedSystem::React(std::vector<StructureEntity*>& entities) {
     for (StructureEntity* station : entities) {
         const auto& queue = station->blueprintQueue().Queue;
         if (queue && !queue->empty()) ProcessQueue(*station);

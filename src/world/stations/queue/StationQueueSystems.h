@@ -2,6 +2,7 @@
 
 #include "core/time/Clock.h"
 #include "ecs/Structure/StructureContext.h"
+#include "ecs/Systems.h"
 #include "platform/di/Injection.h"
 #include "platform/ecs/ReactiveSystem.h"
 #include "platform/ecs/Systems.h"
@@ -16,27 +17,23 @@ namespace Stations {
 // its start (or starts now when its start lies ahead), each later one starts when the one before
 // ends, and an element whose end has passed is complete. Upgrading stations are timed by the
 // upgrade flow.
-class StationQueueChangedSystem final : public Platform::Ecs::ReactiveSystem<StructureEntity> {
+class StationQueueChangedSystem final : public Ecs::AReactiveSystem<StructureEntity> {
 public:
-    using Injection = Platform::Di::Interfaces<Platform::Ecs::ISystem, Platform::Ecs::IReactiveSystem>;
-
     StationQueueChangedSystem(StructureContext& context, ::Ecs::IClock& clock, IStationsDatabase& stations);
 
     void ProcessQueue(StructureEntity& station);
 
 protected:
     bool Filter(StructureEntity* entity) override;
-    void Execute(std::vector<StructureEntity*>& entities) override;
+    void React(std::vector<StructureEntity*>& entities) override;
 
 private:
     StationQueueTiming _timing;
 };
 
 // About ten times a second, replaces the queue of every upgrading station so the upgrade timing runs.
-class ReplaceBlueprintQueueSystem final : public Platform::Ecs::IExecuteSystem {
+class ReplaceBlueprintQueueSystem final : public Ecs::AExecuteSystem {
 public:
-    using Injection = Platform::Di::Interfaces<Platform::Ecs::ISystem, Platform::Ecs::IExecuteSystem>;
-
     static constexpr float Interval = 0.1f;
 
     ReplaceBlueprintQueueSystem(StructureContext& context, ::Ecs::IClock& clock);

@@ -26,35 +26,38 @@ public:
                                                  const ::Blueprints::Blueprint& blueprint) = 0;
 };
 
-// Blocked while the player's level is below the one the build asks for.
-class LevelBuildStationBlocker final : public IBuildStationBlocker {
-public:
-    using Injection = Platform::Di::Interfaces<IBuildStationBlocker>;
-
-    LevelBuildStationBlocker(StationCraft& craft, const ::Zelk::Localization::ILocalization& localization)
-        : _craft(craft), _localization(localization) {}
-
-    std::pair<bool, std::string> IsBlock(StructureEntity& station, const ::Blueprints::Blueprint& blueprint) override;
-
-private:
+// What LevelBuildStationBlocker keeps.
+struct LevelBuildStationBlockerNeeds {
     StationCraft& _craft;
     const ::Zelk::Localization::ILocalization& _localization;
 };
 
-// Vehicles are built only after the quest that leads to them is complete.
-class QuestBuildStationBlocker final : public IBuildStationBlocker {
+// Blocked while the player's level is below the one the build asks for.
+class LevelBuildStationBlocker final : public IBuildStationBlocker,
+                                       private Platform::Di::Keeps<LevelBuildStationBlockerNeeds> {
 public:
     using Injection = Platform::Di::Interfaces<IBuildStationBlocker>;
 
-    QuestBuildStationBlocker(::Zelk::Statistics::IStatistics& statistics,
-                             const ::Zelk::Localization::ILocalization& localization)
-        : _statistics(statistics), _localization(localization) {}
+    using Keeps::Keeps;
 
     std::pair<bool, std::string> IsBlock(StructureEntity& station, const ::Blueprints::Blueprint& blueprint) override;
+};
 
-private:
+// What QuestBuildStationBlocker keeps.
+struct QuestBuildStationBlockerNeeds {
     ::Zelk::Statistics::IStatistics& _statistics;
     const ::Zelk::Localization::ILocalization& _localization;
+};
+
+// Vehicles are built only after the quest that leads to them is complete.
+class QuestBuildStationBlocker final : public IBuildStationBlocker,
+                                       private Platform::Di::Keeps<QuestBuildStationBlockerNeeds> {
+public:
+    using Injection = Platform::Di::Interfaces<IBuildStationBlocker>;
+
+    using Keeps::Keeps;
+
+    std::pair<bool, std::string> IsBlock(StructureEntity& station, const ::Blueprints::Blueprint& blueprint) override;
 };
 
 } // namespace Stations

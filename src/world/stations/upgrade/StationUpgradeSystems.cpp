@@ -26,7 +26,7 @@ namespace {
 StationUpgradeBlueprintQueueChangedSystem::StationUpgradeBlueprintQueueChangedSystem(StructureContext& context,
                                                                                      ::Ecs::IClock& clock,
                                                                                      IStationsDatabase& stations)
-    : ReactiveSystem(context.CreateCollector(Platform::Ecs::Matcher().AnyOf(
+    : AReactiveSystem(context.CreateCollector(Platform::Ecs::Matcher().AnyOf(
           {StructureComponentsLookup::BlueprintQueue, StructureComponentsLookup::Booster}))),
       _timing(clock, stations, "StationUpgradeBlueprintQueueChangedSystem") {}
 
@@ -34,7 +34,7 @@ bool StationUpgradeBlueprintQueueChangedSystem::Filter(StructureEntity* entity) 
     return entity->hasStation() && entity->hasBlueprintQueue() && entity->isUpgradeCraft();
 }
 
-void StationUpgradeBlueprintQueueChangedSystem::Execute(std::vector<StructureEntity*>& entities) {
+void StationUpgradeBlueprintQueueChangedSystem::React(std::vector<StructureEntity*>& entities) {
     for (StructureEntity* station : entities) {
         const auto& queue = station->blueprintQueue().Queue;
         if (queue && !queue->empty()) ProcessQueue(*station);
@@ -50,10 +50,10 @@ StationUpgradeCompleteSystem::StationUpgradeCompleteSystem(StructureContext& con
                                                            ::Zelk::Statistics::IStatistics& statistics,
                                                            ::Shared::SharedContextProvider& shared,
                                                            std::vector<IUpgradeCompleteProcessor*> processors)
-    : ReactiveSystem(context.CreateCollector(StructureMatcher::UpgradeComplete())), _statistics(statistics),
+    : AReactiveSystem(context.CreateCollector(StructureMatcher::UpgradeComplete())), _statistics(statistics),
       _shared(shared.Context()), _processors(std::move(processors)) {}
 
-void StationUpgradeCompleteSystem::Execute(std::vector<StructureEntity*>& entities) {
+void StationUpgradeCompleteSystem::React(std::vector<StructureEntity*>& entities) {
     for (StructureEntity* station : entities) {
         // Only a station's upgrade completes; the flag on anything else is left alone.
         if (!station->hasStation()) continue;
@@ -106,13 +106,13 @@ void StationUpgradeCompleteSystem::UpdateStations(StructureEntity& station) {
 }
 
 UpgradeRepairClockRemovedSystem::UpgradeRepairClockRemovedSystem(StructureContext& context)
-    : ReactiveSystem(context.CreateCollector(StructureMatcher::Clock(), Platform::Ecs::GroupEvent::Removed)) {}
+    : AReactiveSystem(context.CreateCollector(StructureMatcher::Clock(), Platform::Ecs::GroupEvent::Removed)) {}
 
 bool UpgradeRepairClockRemovedSystem::Filter(StructureEntity* entity) {
     return !entity->isClock() && entity->isPushNotification();
 }
 
-void UpgradeRepairClockRemovedSystem::Execute(std::vector<StructureEntity*>& entities) {
+void UpgradeRepairClockRemovedSystem::React(std::vector<StructureEntity*>& entities) {
     for (StructureEntity* station : entities) {
         const auto& queue = station->hasBlueprintQueue() ? station->blueprintQueue().Queue : nullptr;
         if (!queue || queue->empty() || queue->back().IsComplete) station->isUpgradeComplete(true);
@@ -121,26 +121,26 @@ void UpgradeRepairClockRemovedSystem::Execute(std::vector<StructureEntity*>& ent
 
 StationUpgradeStatisticsSystem::StationUpgradeStatisticsSystem(StructureContext& context,
                                                                ::Zelk::Statistics::IStatistics& statistics)
-    : ReactiveSystem(context.CreateCollector(StructureMatcher::UpgradeComplete())), _statistics(statistics) {}
+    : AReactiveSystem(context.CreateCollector(StructureMatcher::UpgradeComplete())), _statistics(statistics) {}
 
 bool StationUpgradeStatisticsSystem::Filter(StructureEntity* entity) {
     return entity->hasStationLevel() && entity->hasStation();
 }
 
-void StationUpgradeStatisticsSystem::Execute(std::vector<StructureEntity*>& entities) {
+void StationUpgradeStatisticsSystem::React(std::vector<StructureEntity*>& entities) {
     for (StructureEntity* station : entities)
         _statistics.IncrementValue("Station.Upgrade." + station->station().Id.Value(),
                                    static_cast<double>(station->stationLevel().Value));
 }
 
 OnStationLevelChangedStructureSystem::OnStationLevelChangedStructureSystem(StructureContext& context)
-    : ReactiveSystem(context.CreateCollector(StructureMatcher::StationLevel())) {}
+    : AReactiveSystem(context.CreateCollector(StructureMatcher::StationLevel())) {}
 
 bool OnStationLevelChangedStructureSystem::Filter(StructureEntity* entity) {
     return entity->hasOnStationLevelChangedListener();
 }
 
-void OnStationLevelChangedStructureSystem::Execute(std::vector<StructureEntity*>& entities) {
+void OnStationLevelChangedStructureSystem::React(std::vector<StructureEntity*>& entities) {
     for (StructureEntity* station : entities) {
         if (auto* listener = station->onStationLevelChangedListener().Reference)
             listener->OnStationLevelChanged(*station);
@@ -148,11 +148,11 @@ void OnStationLevelChangedStructureSystem::Execute(std::vector<StructureEntity*>
 }
 
 UpgradeEventSystem::UpgradeEventSystem(StructureContext& context, BuildingContext& buildings)
-    : ReactiveSystem(context.CreateCollector(StructureMatcher::StationLevel())), _buildings(buildings) {}
+    : AReactiveSystem(context.CreateCollector(StructureMatcher::StationLevel())), _buildings(buildings) {}
 
 bool UpgradeEventSystem::Filter(StructureEntity* entity) { return StructureBehaviourOf(*entity) != nullptr; }
 
-void UpgradeEventSystem::Execute(std::vector<StructureEntity*>& entities) {
+void UpgradeEventSystem::React(std::vector<StructureEntity*>& entities) {
     for (StructureEntity* station : entities) {
         ::Ecs::Structures::IStructureBehaviour* behaviour = StructureBehaviourOf(*station);
         if (behaviour == nullptr) continue;

@@ -5,6 +5,7 @@
 #include "ecs/ContextProviders.h"
 #include "ecs/Shared/SharedFwd.h"
 #include "ecs/Structure/StructureContext.h"
+#include "ecs/Systems.h"
 #include "platform/di/Injection.h"
 #include "platform/ecs/ReactiveSystem.h"
 #include "world/stations/databases/StationsDatabase.h"
@@ -28,10 +29,8 @@ public:
 
 // Times an upgrading station's queue (on every refresh and booster change) and marks the upgrade
 // complete once its end has passed.
-class StationUpgradeBlueprintQueueChangedSystem final : public Platform::Ecs::ReactiveSystem<StructureEntity> {
+class StationUpgradeBlueprintQueueChangedSystem final : public Ecs::AReactiveSystem<StructureEntity> {
 public:
-    using Injection = Platform::Di::Interfaces<Platform::Ecs::ISystem, Platform::Ecs::IReactiveSystem>;
-
     StationUpgradeBlueprintQueueChangedSystem(StructureContext& context, ::Ecs::IClock& clock,
                                               IStationsDatabase& stations);
 
@@ -39,7 +38,7 @@ public:
 
 protected:
     bool Filter(StructureEntity* entity) override;
-    void Execute(std::vector<StructureEntity*>& entities) override;
+    void React(std::vector<StructureEntity*>& entities) override;
 
 private:
     StationQueueTiming _timing;
@@ -47,10 +46,8 @@ private:
 
 // Completes a finished upgrade: built on the first, one level up, the upgrade's flags cleared and
 // its element taken out, the station's completion processors, then the player's list of stations.
-class StationUpgradeCompleteSystem final : public Platform::Ecs::ReactiveSystem<StructureEntity> {
+class StationUpgradeCompleteSystem final : public Ecs::AReactiveSystem<StructureEntity> {
 public:
-    using Injection = Platform::Di::Interfaces<Platform::Ecs::ISystem, Platform::Ecs::IReactiveSystem>;
-
     StationUpgradeCompleteSystem(StructureContext& context, ::Zelk::Statistics::IStatistics& statistics,
                                  ::Shared::SharedContextProvider& shared,
                                  std::vector<IUpgradeCompleteProcessor*> processors);
@@ -60,7 +57,7 @@ public:
 
 protected:
     bool Filter(StructureEntity*) override { return true; }
-    void Execute(std::vector<StructureEntity*>& entities) override;
+    void React(std::vector<StructureEntity*>& entities) override;
 
 private:
     ::Zelk::Statistics::IStatistics& _statistics;
@@ -69,56 +66,48 @@ private:
 };
 
 // The station's countdown ended: a running upgrade whose last element is complete completes.
-class UpgradeRepairClockRemovedSystem final : public Platform::Ecs::ReactiveSystem<StructureEntity> {
+class UpgradeRepairClockRemovedSystem final : public Ecs::AReactiveSystem<StructureEntity> {
 public:
-    using Injection = Platform::Di::Interfaces<Platform::Ecs::ISystem, Platform::Ecs::IReactiveSystem>;
-
     explicit UpgradeRepairClockRemovedSystem(StructureContext& context);
 
 protected:
     bool Filter(StructureEntity* entity) override;
-    void Execute(std::vector<StructureEntity*>& entities) override;
+    void React(std::vector<StructureEntity*>& entities) override;
 };
 
 // "Station.Upgrade.{0}" grows by each level a station reaches.
-class StationUpgradeStatisticsSystem final : public Platform::Ecs::ReactiveSystem<StructureEntity> {
+class StationUpgradeStatisticsSystem final : public Ecs::AReactiveSystem<StructureEntity> {
 public:
-    using Injection = Platform::Di::Interfaces<Platform::Ecs::ISystem, Platform::Ecs::IReactiveSystem>;
-
     StationUpgradeStatisticsSystem(StructureContext& context, ::Zelk::Statistics::IStatistics& statistics);
 
 protected:
     bool Filter(StructureEntity* entity) override;
-    void Execute(std::vector<StructureEntity*>& entities) override;
+    void React(std::vector<StructureEntity*>& entities) override;
 
 private:
     ::Zelk::Statistics::IStatistics& _statistics;
 };
 
 // Tells a station's level listener of every level it is given.
-class OnStationLevelChangedStructureSystem final : public Platform::Ecs::ReactiveSystem<StructureEntity> {
+class OnStationLevelChangedStructureSystem final : public Ecs::AReactiveSystem<StructureEntity> {
 public:
-    using Injection = Platform::Di::Interfaces<Platform::Ecs::ISystem, Platform::Ecs::IReactiveSystem>;
-
     explicit OnStationLevelChangedStructureSystem(StructureContext& context);
 
 protected:
     bool Filter(StructureEntity* entity) override;
-    void Execute(std::vector<StructureEntity*>& entities) override;
+    void React(std::vector<StructureEntity*>& entities) override;
 };
 
 // Hands every level a station is given, restored ones included, to its scene behaviour with the
 // building that targets it; the upgrade is then done. A station without either waits for a later
 // level change.
-class UpgradeEventSystem final : public Platform::Ecs::ReactiveSystem<StructureEntity> {
+class UpgradeEventSystem final : public Ecs::AReactiveSystem<StructureEntity> {
 public:
-    using Injection = Platform::Di::Interfaces<Platform::Ecs::ISystem, Platform::Ecs::IReactiveSystem>;
-
     UpgradeEventSystem(StructureContext& context, BuildingContext& buildings);
 
 protected:
     bool Filter(StructureEntity* entity) override;
-    void Execute(std::vector<StructureEntity*>& entities) override;
+    void React(std::vector<StructureEntity*>& entities) override;
 
 private:
     BuildingContext& _buildings;

@@ -3,6 +3,7 @@
 #include "ecs/Actions/ActionsFwd.h"
 #include "ecs/Game/GameFwd.h"
 #include "ecs/Structure/StructureFwd.h"
+#include "platform/di/Injection.h"
 #include "platform/math/Vector3.h"
 #include "world/structures/actions/ActionsDatabase.h"
 #include "world/structures/keys/EActionVisibility.h"
@@ -18,16 +19,17 @@ class ActiveNavigation;
 
 namespace Ecs::Structures {
 
-// Puts a point on the walkable mesh of the location being played (unchanged without one).
-class NavmeshSnap {
-public:
-    NavmeshSnap(Extensions::NavGraphPathExtensions& navigation, Platform::Nav::ActiveNavigation& active)
-        : _navigation(navigation), _active(active) {}
-    Platform::Vector3 operator()(const Platform::Vector3& point) const;
-
-private:
+// What NavmeshSnap keeps.
+struct NavmeshSnapNeeds {
     Extensions::NavGraphPathExtensions& _navigation;
     Platform::Nav::ActiveNavigation& _active;
+};
+
+// Puts a point on the walkable mesh of the location being played (unchanged without one).
+class NavmeshSnap : private Platform::Di::Keeps<NavmeshSnapNeeds> {
+public:
+    using Keeps::Keeps;
+    Platform::Vector3 operator()(const Platform::Vector3& point) const;
 };
 
 // Making, placing and hiding action entities.

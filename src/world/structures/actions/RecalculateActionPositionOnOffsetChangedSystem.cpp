@@ -11,14 +11,14 @@ namespace Ecs::Structures {
 
 RecalculateActionPositionOnOffsetChangedSystem::RecalculateActionPositionOnOffsetChangedSystem(GameContext& game,
                                                                                                ActionsContext& actions)
-    : ReactiveSystem(game.CreateCollector(GameMatcher::ActionIconOffset(), Platform::Ecs::GroupEvent::AddedOrRemoved)),
+    : AReactiveSystem(game.CreateCollector(GameMatcher::ActionIconOffset(), Platform::Ecs::GroupEvent::AddedOrRemoved)),
       _actions(actions) {}
 
 bool RecalculateActionPositionOnOffsetChangedSystem::Filter(GameEntity* entity) {
     return entity->hasPosition() && entity->hasRotation() && !entity->isStructure();
 }
 
-void RecalculateActionPositionOnOffsetChangedSystem::Execute(std::vector<GameEntity*>& entities) {
+void RecalculateActionPositionOnOffsetChangedSystem::React(std::vector<GameEntity*>& entities) {
     for (GameEntity* creature : entities) {
         for (ActionsEntity* action : GetEntitiesWithActionTarget(_actions, creature->id().Value)) {
             ActionsContextExtensions::RecalculatePosition(*action, *creature);

@@ -2,6 +2,7 @@
 
 #include "ecs/Actions/ActionsFwd.h"
 #include "ecs/Game/GameContext.h"
+#include "ecs/Systems.h"
 #include "platform/di/Injection.h"
 #include "platform/ecs/ReactiveSystem.h"
 
@@ -10,15 +11,13 @@
 namespace Ecs::Structures {
 
 // A creature's action icons follow its icon offset.
-class RecalculateActionPositionOnOffsetChangedSystem final : public Platform::Ecs::ReactiveSystem<GameEntity> {
+class RecalculateActionPositionOnOffsetChangedSystem final : public Ecs::AReactiveSystem<GameEntity> {
 public:
-    using Injection = Platform::Di::Interfaces<Platform::Ecs::ISystem, Platform::Ecs::IReactiveSystem>;
-
     RecalculateActionPositionOnOffsetChangedSystem(GameContext& game, ActionsContext& actions);
 
 protected:
     bool Filter(GameEntity* entity) override;
-    void Execute(std::vector<GameEntity*>& entities) override;
+    void React(std::vector<GameEntity*>& entities) override;
 
 private:
     ActionsContext& _actions;

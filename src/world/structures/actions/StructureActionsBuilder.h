@@ -11,21 +11,25 @@ class IRandom;
 
 namespace Ecs::Structures {
 
+// What StructureActionsBuilder keeps.
+struct StructureActionsBuilderNeeds {
+    ILocationContainerPresetProvider& _presets;
+    Platform::IRandom& _random;
+};
+
 // Gives each structure the action set its location preset picks for it, by weight, with its lock;
 // a structure without a row keeps the set its scene gave it.
-class StructureActionsBuilder final : public IStructureActionsBuilder {
+class StructureActionsBuilder final : public IStructureActionsBuilder,
+                                      private Platform::Di::Keeps<StructureActionsBuilderNeeds> {
 public:
     using Injection = Platform::Di::Interfaces<IStructureActionsBuilder>;
 
-    StructureActionsBuilder(ILocationContainerPresetProvider& presets, Platform::IRandom& random)
-        : _presets(presets), _random(random) {}
+    using Keeps::Keeps;
 
     void Initialize() override { _preset = _presets.GetLocationContainerPreset(); }
     void Build(StructureEntity& entity) override;
 
 private:
-    ILocationContainerPresetProvider& _presets;
-    Platform::IRandom& _random;
     const ::Plan::LocationContainersDatabase::Preset* _preset = nullptr;
 };
 

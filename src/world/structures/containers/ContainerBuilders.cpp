@@ -70,11 +70,11 @@ void ContainerBuilderFacade::Build(StructureEntity& structure) {
 }
 
 ContainerAddedSystem::ContainerAddedSystem(StructureContext& context, ContainerBuilderFacade& facade)
-    : ReactiveSystem(context.CreateCollector(StructureMatcher::CreateContainer())), _facade(facade) {}
+    : AReactiveSystem(context.CreateCollector(StructureMatcher::CreateContainer())), _facade(facade) {}
 
 bool ContainerAddedSystem::Filter(StructureEntity* entity) { return entity->hasCreateContainer(); }
 
-void ContainerAddedSystem::Execute(std::vector<StructureEntity*>& entities) {
+void ContainerAddedSystem::React(std::vector<StructureEntity*>& entities) {
     for (StructureEntity* entity : entities) _facade.Build(*entity);
 }
 

@@ -7,6 +7,7 @@
 #include "ecs/ProjectContextProviders.h"
 #include "ecs/Storekeeper/StorekeeperFwd.h"
 #include "ecs/Structure/StructureContext.h"
+#include "ecs/Systems.h"
 #include "persistence/saves/keys/IContainerSettings.h"
 #include "platform/di/Injection.h"
 #include "platform/ecs/ReactiveSystem.h"
@@ -41,16 +42,18 @@ public:
 
 using ContainerBuilderInterfaces = Platform::Di::Interfaces<IContainerBuilder>;
 
+// What VipChestUnlockCellsProcessor keeps.
+struct VipChestUnlockCellsProcessorNeeds {
+    const Databases::IContainerSettings& _settings;
+};
+
 // Least stand-in until the chest panels come: the chest gets every cell its station's settings
 // count at once, loses its special cells and becomes a VIP chest (its alias and level wait for the
 // chest screens).
-class VipChestUnlockCellsProcessor {
+class VipChestUnlockCellsProcessor : private Platform::Di::Keeps<VipChestUnlockCellsProcessorNeeds> {
 public:
-    explicit VipChestUnlockCellsProcessor(const Databases::IContainerSettings& settings) : _settings(settings) {}
+    using Keeps::Keeps;
     void OnUpgrade(StructureEntity& structure, StorekeeperEntity& container);
-
-private:
-    const Databases::IContainerSettings& _settings;
 };
 
 // The first builder that accepts builds; with none the request stays, unlogged.
@@ -63,14 +66,13 @@ private:
     std::vector<IContainerBuilder*> _builders;
 };
 
-class ContainerAddedSystem final : public Platform::Ecs::ReactiveSystem<StructureEntity> {
+class ContainerAddedSystem final : public Ecs::AReactiveSystem<StructureEntity> {
 public:
-    using Injection = Platform::Di::Interfaces<Platform::Ecs::ISystem, Platform::Ecs::IReactiveSystem>;
     ContainerAddedSystem(StructureContext& context, ContainerBuilderFacade& facade);
 
 protected:
     bool Filter(StructureEntity* entity) override;
-    void Execute(std::vector<StructureEntity*>& entities) override;
+    void React(std::vector<StructureEntity*>& entities) override;
 
 private:
     ContainerBuilderFacade& _facade;
@@ -132,44 +134,50 @@ public:
     bool Accepts(StructureEntity& structure) override;
 };
 
-class StashContainerBuilder final : public IContainerBuilder {
+// What StashContainerBuilder keeps.
+struct StashContainerBuilderNeeds {
+    IContainerEntityFactory& _factory;
+};
+
+class StashContainerBuilder final : public IContainerBuilder, private Platform::Di::Keeps<StashContainerBuilderNeeds> {
 public:
     using Injection = ContainerBuilderInterfaces;
-    explicit StashContainerBuilder(IContainerEntityFactory& factory) : _factory(factory) {}
+    using Keeps::Keeps;
     bool Accepts(StructureEntity& structure) override;
     StorekeeperEntity& BuildContainer(StructureEntity& structure) override;
+};
 
-private:
+// What NpcStructureContainerBuilder keeps.
+struct NpcStructureContainerBuilderNeeds {
     IContainerEntityFactory& _factory;
 };
 
 // The main container as requested and one single-cell container per gear slot.
-class NpcStructureContainerBuilder final : public IContainerBuilder {
+class NpcStructureContainerBuilder final : public IContainerBuilder,
+                                           private Platform::Di::Keeps<NpcStructureContainerBuilderNeeds> {
 public:
     using Injection = ContainerBuilderInterfaces;
-    explicit NpcStructureContainerBuilder(IContainerEntityFactory& factory) : _factory(factory) {}
+    using Keeps::Keeps;
     bool Accepts(StructureEntity& structure) override;
     StorekeeperEntity& BuildContainer(StructureEntity& structure) override;
+};
 
-private:
+// What ShelfContainerBuilder keeps.
+struct ShelfContainerBuilderNeeds {
     IContainerEntityFactory& _factory;
+    ILocationContainerPresetProvider& _presets;
 };
 
 // Shelves, enemy corpses and plain containers, with the additional-loot container where the
 // location's preset row offers loot boxes.
-class ShelfContainerBuilder final : public IContainerBuilder {
+class ShelfContainerBuilder final : public IContainerBuilder, private Platform::Di::Keeps<ShelfContainerBuilderNeeds> {
 public:
     using Injection = ContainerBuilderInterfaces;
-    ShelfContainerBuilder(IContainerEntityFactory& factory, ILocationContainerPresetProvider& presets)
-        : _factory(factory), _presets(presets) {}
+    using Keeps::Keeps;
     bool Accepts(StructureEntity& structure) override;
     StorekeeperEntity& BuildContainer(StructureEntity& structure) override;
 
     static constexpr std::int32_t AdvertiseSize = 5;
-
-private:
-    IContainerEntityFactory& _factory;
-    ILocationContainerPresetProvider& _presets;
 };
 
 // A station's chest laid out by its cell settings: the plain cells shown, the others kept as its
@@ -177,23 +185,8 @@ private:
 StorekeeperEntity& BuildStationLayout(IContainerEntityFactory& factory, const Databases::IContainerSettings& settings,
                                       StructureEntity& structure, Storekeeper::EContainerType type);
 
-class StationContainerBuilder final : public IContainerBuilder {
-public:
-    using Injection = ContainerBuilderInterfaces;
-    StationContainerBuilder(IContainerEntityFactory& factory, const Databases::IContainerSettings& settings,
-                            ::Shared::SharedContextProvider& shared, VipChestUnlockCellsProcessor& vip,
-                            BuildingContext& buildings, Saves::ILocationSaveDataProvider& location,
-                            Saves::IContainerLoader& loader)
-        : _factory(factory), _settings(settings), _shared(shared), _vip(vip), _buildings(buildings),
-          _location(location), _loader(loader) {}
-    bool Accepts(StructureEntity& structure) override;
-    StorekeeperEntity& BuildContainer(StructureEntity& structure) override;
-
-private:
-    // A station standing as a piece of the base gets its chest back from the location's record; the
-    // plan's own chests come back with the location's load.
-    void RestoreBaseChest(StructureEntity& structure, StorekeeperEntity& container);
-
+// What StationContainerBuilder keeps.
+struct StationContainerBuilderNeeds {
     IContainerEntityFactory& _factory;
     const Databases::IContainerSettings& _settings;
     ::Shared::SharedContextProvider& _shared;
@@ -203,21 +196,36 @@ private:
     Saves::IContainerLoader& _loader;
 };
 
-// The boot, filled from the motorcycle's stored inventory.
-class MotorcycleContainerBuilder final : public IContainerBuilder {
+class StationContainerBuilder final : public IContainerBuilder,
+                                      private Platform::Di::Keeps<StationContainerBuilderNeeds> {
 public:
     using Injection = ContainerBuilderInterfaces;
-    MotorcycleContainerBuilder(IContainerEntityFactory& factory, const Databases::IContainerSettings& settings,
-                               ::Shared::SharedContextProvider& shared, Storekeeper::IStorekeeperItemsFactory& items)
-        : _factory(factory), _settings(settings), _shared(shared), _items(items) {}
+    using Keeps::Keeps;
     bool Accepts(StructureEntity& structure) override;
     StorekeeperEntity& BuildContainer(StructureEntity& structure) override;
 
 private:
+    // A station standing as a piece of the base gets its chest back from the location's record; the
+    // plan's own chests come back with the location's load.
+    void RestoreBaseChest(StructureEntity& structure, StorekeeperEntity& container);
+};
+
+// What MotorcycleContainerBuilder keeps.
+struct MotorcycleContainerBuilderNeeds {
     IContainerEntityFactory& _factory;
     const Databases::IContainerSettings& _settings;
     ::Shared::SharedContextProvider& _shared;
     Storekeeper::IStorekeeperItemsFactory& _items;
+};
+
+// The boot, filled from the motorcycle's stored inventory.
+class MotorcycleContainerBuilder final : public IContainerBuilder,
+                                         private Platform::Di::Keeps<MotorcycleContainerBuilderNeeds> {
+public:
+    using Injection = ContainerBuilderInterfaces;
+    using Keeps::Keeps;
+    bool Accepts(StructureEntity& structure) override;
+    StorekeeperEntity& BuildContainer(StructureEntity& structure) override;
 };
 
 } // namespace Ecs::Structures

@@ -52,7 +52,7 @@ bool FillBuildingContainerFirstRunSystem::Filter(StorekeeperEntity* entity) {
     return _isFirstRun && entity->hasContainer() && entity->hasOwner();
 }
 
-void FillBuildingContainerFirstRunSystem::Execute(std::vector<StorekeeperEntity*>& entities) {
+void FillBuildingContainerFirstRunSystem::React(std::vector<StorekeeperEntity*>& entities) {
     for (StorekeeperEntity* container : entities) {
         StructureEntity* owner = GetEntityWithId(_structures, container->owner().Id);
         if (owner == nullptr || !owner->hasName()) continue;
@@ -99,12 +99,12 @@ bool FillBuildingContainerFirstRunSystem::FillFromBuildingPreset(StorekeeperEnti
 
 ContentFillerSystem::ContentFillerSystem(StructureContext& structures, StorekeeperContext& storekeeper,
                                          Zelk::Storekeeper::IStackManipulator& stacks)
-    : ReactiveSystem(structures.CreateCollector(StructureMatcher::Content())), _storekeeper(storekeeper),
+    : AReactiveSystem(structures.CreateCollector(StructureMatcher::Content())), _storekeeper(storekeeper),
       _stacks(stacks) {}
 
 bool ContentFillerSystem::Filter(StructureEntity* entity) { return entity->hasContent(); }
 
-void ContentFillerSystem::Execute(std::vector<StructureEntity*>& entities) {
+void ContentFillerSystem::React(std::vector<StructureEntity*>& entities) {
     for (StructureEntity* structure : entities) {
         // Without its container yet there is nowhere to put the content.
         if (!structure->hasContainer()) continue;
@@ -126,14 +126,14 @@ void ContentFillerSystem::Execute(std::vector<StructureEntity*>& entities) {
 
 RegisterShelfFillerSystem::RegisterShelfFillerSystem(StorekeeperContext& storekeeper, StructureContext& structures,
                                                      IShelfFillerDatabase& shelves)
-    : ReactiveSystem(storekeeper.CreateCollector(StorekeeperMatcher::ContainerType())), _structures(structures),
+    : AReactiveSystem(storekeeper.CreateCollector(StorekeeperMatcher::ContainerType())), _structures(structures),
       _shelves(shelves) {}
 
 bool RegisterShelfFillerSystem::Filter(StorekeeperEntity* entity) {
     return entity->hasContainerType() && entity->containerType().Value == Storekeeper::EContainerType::Shelf;
 }
 
-void RegisterShelfFillerSystem::Execute(std::vector<StorekeeperEntity*>& entities) {
+void RegisterShelfFillerSystem::React(std::vector<StorekeeperEntity*>& entities) {
     for (StorekeeperEntity* container : entities) {
         if (!container->hasOwner() || !container->hasContainer()) continue;
         StructureEntity* owner = GetEntityWithId(_structures, container->owner().Id);

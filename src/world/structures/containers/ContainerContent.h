@@ -5,6 +5,7 @@
 
 #include "ecs/Storekeeper/StorekeeperContext.h"
 #include "ecs/Structure/StructureContext.h"
+#include "ecs/Systems.h"
 #include "items/storekeeper/ContainerId.h"
 #include "platform/core/InsertionOrderedMap.h"
 #include "platform/di/Injection.h"
@@ -57,8 +58,6 @@ private:
     Platform::InsertionOrderedMap<Zelk::Storekeeper::ContainerId, Platform::Engine::Ref<IShelfBehaviour>> _shelves;
 };
 
-using ContentSystemInterfaces = Platform::Di::Interfaces<Platform::Ecs::ISystem, Platform::Ecs::IReactiveSystem>;
-
 // Once a first visit began, every container made later gets its preset content: its row of the
 // container preset, else the base's ingredients for its owner.
 class FillBuildingContainerFirstRunSystem final : public Platform::Ecs::ReactiveSystem<StorekeeperEntity>,
@@ -76,7 +75,7 @@ public:
 
 protected:
     bool Filter(StorekeeperEntity* entity) override;
-    void Execute(std::vector<StorekeeperEntity*>& entities) override;
+    void React(std::vector<StorekeeperEntity*>& entities) override;
 
 private:
     [[nodiscard]] bool FillFromContainerPreset(StorekeeperEntity& container, const std::string& owner);
@@ -92,15 +91,14 @@ private:
 };
 
 // Content handed to a structure goes into its container; what does not fit is dropped.
-class ContentFillerSystem final : public Platform::Ecs::ReactiveSystem<StructureEntity> {
+class ContentFillerSystem final : public Ecs::AReactiveSystem<StructureEntity> {
 public:
-    using Injection = ContentSystemInterfaces;
     ContentFillerSystem(StructureContext& structures, StorekeeperContext& storekeeper,
                         Zelk::Storekeeper::IStackManipulator& stacks);
 
 protected:
     bool Filter(StructureEntity* entity) override;
-    void Execute(std::vector<StructureEntity*>& entities) override;
+    void React(std::vector<StructureEntity*>& entities) override;
 
 private:
     StorekeeperContext& _storekeeper;
@@ -108,15 +106,14 @@ private:
 };
 
 // A shelf's container is paired with the shelf that shows it.
-class RegisterShelfFillerSystem final : public Platform::Ecs::ReactiveSystem<StorekeeperEntity> {
+class RegisterShelfFillerSystem final : public Ecs::AReactiveSystem<StorekeeperEntity> {
 public:
-    using Injection = ContentSystemInterfaces;
     RegisterShelfFillerSystem(StorekeeperContext& storekeeper, StructureContext& structures,
                               IShelfFillerDatabase& shelves);
 
 protected:
     bool Filter(StorekeeperEntity* entity) override;
-    void Execute(std::vector<StorekeeperEntity*>& entities) override;
+    void React(std::vector<StorekeeperEntity*>& entities) override;
 
 private:
     StructureContext& _structures;

@@ -35,12 +35,17 @@ public:
                                                bool isDynamic) = 0;
 };
 
-class ContainerEntityFactory final : public IContainerEntityFactory {
+// What ContainerEntityFactory keeps.
+struct ContainerEntityFactoryNeeds {
+    Zelk::Storekeeper::IEntityContainersFactory& _containers;
+};
+
+class ContainerEntityFactory final : public IContainerEntityFactory,
+                                     private Platform::Di::Keeps<ContainerEntityFactoryNeeds> {
 public:
     using Injection = Platform::Di::Interfaces<IContainerEntityFactory>;
 
-    explicit ContainerEntityFactory(Zelk::Storekeeper::IEntityContainersFactory& containers)
-        : _containers(containers) {}
+    using Keeps::Keeps;
 
     StorekeeperEntity& Create(StructureEntity& owner, Storekeeper::EContainerType type, std::int32_t size,
                               bool isDynamic) override;
@@ -53,8 +58,6 @@ public:
 
 private:
     StorekeeperEntity& Make(Storekeeper::EContainerType type, std::int32_t size, std::int32_t maxSize, bool isDynamic);
-
-    Zelk::Storekeeper::IEntityContainersFactory& _containers;
 };
 
 } // namespace Ecs::Structures

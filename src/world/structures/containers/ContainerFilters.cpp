@@ -37,11 +37,11 @@ bool StationResultContainerFilter::IsBlocked(const Zelk::Storekeeper::ICell&,
 
 ContainersDestroyedSystem::ContainersDestroyedSystem(StorekeeperContext& storekeeper,
                                                      Zelk::Storekeeper::IContainersDatabase& containers)
-    : ReactiveSystem(storekeeper.CreateCollector(StorekeeperMatcher::Destroyed())), _containers(containers) {}
+    : AReactiveSystem(storekeeper.CreateCollector(StorekeeperMatcher::Destroyed())), _containers(containers) {}
 
 bool ContainersDestroyedSystem::Filter(StorekeeperEntity* entity) { return entity->isDestroyed(); }
 
-void ContainersDestroyedSystem::Execute(std::vector<StorekeeperEntity*>& entities) {
+void ContainersDestroyedSystem::React(std::vector<StorekeeperEntity*>& entities) {
     for (StorekeeperEntity* container : entities) {
         if (container->hasContainer()) _containers.Remove(container->container().Id);
         if (container->hasCells()) {

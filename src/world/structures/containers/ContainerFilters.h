@@ -4,6 +4,7 @@
 // the clean-up of destroyed containers.
 
 #include "ecs/Storekeeper/StorekeeperContext.h"
+#include "ecs/Systems.h"
 #include "items/storekeeper/CellFilters.h"
 #include "items/storekeeper/CellStores.h"
 #include "items/storekeeper/ContainerId.h"
@@ -27,16 +28,20 @@ private:
     std::vector<Zelk::Storekeeper::ContainerId> _containers;
 };
 
+// What StationBuildContainerFilter keeps.
+struct StationBuildContainerFilterNeeds {
+    StorekeeperContext& _storekeeper;
+};
+
 // Nothing leaves a protected container; into one only the item its cell mask names for that cell.
-class StationBuildContainerFilter final : public Zelk::Storekeeper::ICellFilterPut, public ProtectedContainers {
+class StationBuildContainerFilter final : public Zelk::Storekeeper::ICellFilterPut,
+                                          public ProtectedContainers,
+                                          private Platform::Di::Keeps<StationBuildContainerFilterNeeds> {
 public:
     using Injection = Platform::Di::Interfaces<Zelk::Storekeeper::ICellFilterPut>;
-    explicit StationBuildContainerFilter(StorekeeperContext& storekeeper) : _storekeeper(storekeeper) {}
+    using Keeps::Keeps;
     bool IsBlocked(const Zelk::Storekeeper::ICell& departure,
                    const Zelk::Storekeeper::ICell& destination) const override;
-
-private:
-    StorekeeperContext& _storekeeper;
 };
 
 // Nothing goes into a protected container.
@@ -49,14 +54,13 @@ public:
 
 // A destroyed container leaves the containers store, gives its lists back empty, loses every
 // component and is destroyed.
-class ContainersDestroyedSystem final : public Platform::Ecs::ReactiveSystem<StorekeeperEntity> {
+class ContainersDestroyedSystem final : public Ecs::AReactiveSystem<StorekeeperEntity> {
 public:
-    using Injection = Platform::Di::Interfaces<Platform::Ecs::ISystem, Platform::Ecs::IReactiveSystem>;
     ContainersDestroyedSystem(StorekeeperContext& storekeeper, Zelk::Storekeeper::IContainersDatabase& containers);
 
 protected:
     bool Filter(StorekeeperEntity* entity) override;
-    void Execute(std::vector<StorekeeperEntity*>& entities) override;
+    void React(std::vector<StorekeeperEntity*>& entities) override;
 
 private:
     Zelk::Storekeeper::IContainersDatabase& _containers;

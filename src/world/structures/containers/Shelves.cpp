@@ -243,9 +243,9 @@ void DailyDropBehaviour::Refresh(bool isShow) {
 }
 
 BrokenSystem::BrokenSystem(StructureContext& context)
-    : ReactiveSystem(context.CreateCollector(StructureMatcher::Broken(), Platform::Ecs::GroupEvent::AddedOrRemoved)) {}
+    : AReactiveSystem(context.CreateCollector(StructureMatcher::Broken(), Platform::Ecs::GroupEvent::AddedOrRemoved)) {}
 
-void BrokenSystem::Execute(std::vector<StructureEntity*>& entities) {
+void BrokenSystem::React(std::vector<StructureEntity*>& entities) {
     for (StructureEntity* entity : entities) {
         StructureContextExtension::SetOperate(*entity, !entity->isBuilt() || entity->isBroken(),
                                               EStructureOperate::Broken);

@@ -4,6 +4,7 @@
 // on posts), single items, corpses and the daily drop; and the Broken bit that follows Broken.
 
 #include "ecs/Structure/StructureContext.h"
+#include "ecs/Systems.h"
 #include "ecs/views/AEcsBehaviour.h"
 #include "platform/di/Injection.h"
 #include "platform/ecs/ReactiveSystem.h"
@@ -224,14 +225,13 @@ private:
 };
 
 // The Broken bit is on while the structure is unbuilt or broken.
-class BrokenSystem final : public Platform::Ecs::ReactiveSystem<StructureEntity> {
+class BrokenSystem final : public Ecs::AReactiveSystem<StructureEntity> {
 public:
-    using Injection = Platform::Di::Interfaces<Platform::Ecs::ISystem, Platform::Ecs::IReactiveSystem>;
     explicit BrokenSystem(StructureContext& context);
 
 protected:
     bool Filter(StructureEntity* entity) override { return entity->isEnabled(); }
-    void Execute(std::vector<StructureEntity*>& entities) override;
+    void React(std::vector<StructureEntity*>& entities) override;
 };
 
 } // namespace Ecs::Structures

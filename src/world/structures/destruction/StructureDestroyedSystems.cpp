@@ -62,12 +62,12 @@ void ClearStructure(StructureEntity& entity) {
 
 StructureDestroyedSystem::StructureDestroyedSystem(StructureContext& structures, ActionsContext& actions,
                                                    StorekeeperContext& storekeeper, RadarContext& radar)
-    : ReactiveSystem(structures.CreateCollector(StructureMatcher::Destroyed())), _actions(actions),
+    : AReactiveSystem(structures.CreateCollector(StructureMatcher::Destroyed())), _actions(actions),
       _storekeeper(storekeeper), _radar(radar) {}
 
 bool StructureDestroyedSystem::Filter(StructureEntity* entity) { return entity->isDestroyed(); }
 
-void StructureDestroyedSystem::Execute(std::vector<StructureEntity*>& entities) {
+void StructureDestroyedSystem::React(std::vector<StructureEntity*>& entities) {
     for (StructureEntity* structure : entities) {
         const InstanceId id = structure->id().Value;
         for (ActionsEntity* action : GetEntitiesWithActionTarget(_actions, id)) action->isDestroyed(true);
@@ -82,11 +82,11 @@ void StructureDestroyedSystem::Execute(std::vector<StructureEntity*>& entities) 
 
 ActionsDestroyedSystem::ActionsDestroyedSystem(ActionsContext& actions, RadarContext& radar,
                                                Ui::WorldIcons::WorldIconsPanelPresenter& presenter)
-    : ReactiveSystem(actions.CreateCollector(ActionsMatcher::Destroyed())), _radar(radar), _presenter(presenter) {}
+    : AReactiveSystem(actions.CreateCollector(ActionsMatcher::Destroyed())), _radar(radar), _presenter(presenter) {}
 
 bool ActionsDestroyedSystem::Filter(ActionsEntity* entity) { return entity->isDestroyed(); }
 
-void ActionsDestroyedSystem::Execute(std::vector<ActionsEntity*>& entities) {
+void ActionsDestroyedSystem::React(std::vector<ActionsEntity*>& entities) {
     std::vector<Ui::WorldIcons::ActionBehaviourRef> instances = _presenter.Instances.Value();
     for (ActionsEntity* action : entities) {
         // Radar icons of actions: as for structures, nothing to mark until the Radar context has

@@ -8,6 +8,7 @@
 #include "ecs/Radar/RadarFwd.h"
 #include "ecs/Storekeeper/StorekeeperFwd.h"
 #include "ecs/Structure/StructureContext.h"
+#include "ecs/Systems.h"
 #include "platform/di/Injection.h"
 #include "platform/ecs/ReactiveSystem.h"
 #include "platform/ecs/Systems.h"
@@ -17,18 +18,14 @@
 
 namespace Ecs::Structures {
 
-using DestroyedSystemInterfaces = Platform::Di::Interfaces<Platform::Ecs::ISystem, Platform::Ecs::IReactiveSystem>;
-
-class StructureDestroyedSystem final : public Platform::Ecs::ReactiveSystem<StructureEntity> {
+class StructureDestroyedSystem final : public Ecs::AReactiveSystem<StructureEntity> {
 public:
-    using Injection = DestroyedSystemInterfaces;
-
     StructureDestroyedSystem(StructureContext& structures, ActionsContext& actions, StorekeeperContext& storekeeper,
                              RadarContext& radar);
 
 protected:
     bool Filter(StructureEntity* entity) override;
-    void Execute(std::vector<StructureEntity*>& entities) override;
+    void React(std::vector<StructureEntity*>& entities) override;
 
 private:
     ActionsContext& _actions;
@@ -37,16 +34,14 @@ private:
     std::vector<ActionsEntity*> _buffer;
 };
 
-class ActionsDestroyedSystem final : public Platform::Ecs::ReactiveSystem<ActionsEntity> {
+class ActionsDestroyedSystem final : public Ecs::AReactiveSystem<ActionsEntity> {
 public:
-    using Injection = DestroyedSystemInterfaces;
-
     ActionsDestroyedSystem(ActionsContext& actions, RadarContext& radar,
                            Ui::WorldIcons::WorldIconsPanelPresenter& presenter);
 
 protected:
     bool Filter(ActionsEntity* entity) override;
-    void Execute(std::vector<ActionsEntity*>& entities) override;
+    void React(std::vector<ActionsEntity*>& entities) override;
 
 private:
     RadarContext& _radar;
@@ -54,10 +49,8 @@ private:
 };
 
 // Destroys every flagged structure, then every flagged action; one reused buffer each.
-class StructureFinallyDestroyedSystem final : public Platform::Ecs::IExecuteSystem {
+class StructureFinallyDestroyedSystem final : public Ecs::AExecuteSystem {
 public:
-    using Injection = Platform::Di::Interfaces<Platform::Ecs::ISystem, Platform::Ecs::IExecuteSystem>;
-
     StructureFinallyDestroyedSystem(StructureContext& structures, ActionsContext& actions);
 
     void Execute() override;

@@ -23,13 +23,13 @@ void SetOperable(ActionsEntity& action, bool operable) {
 } // namespace
 
 OperateSystem::OperateSystem(StructureContext& structures, ActionsContext& actions)
-    : ReactiveSystem(
+    : AReactiveSystem(
           structures.CreateCollector(StructureMatcher::Operate(), Platform::Ecs::GroupEvent::AddedOrRemoved)),
       _actions(actions) {}
 
 bool OperateSystem::Filter(StructureEntity* entity) { return entity->hasOperate(); }
 
-void OperateSystem::Execute(std::vector<StructureEntity*>& entities) {
+void OperateSystem::React(std::vector<StructureEntity*>& entities) {
     for (StructureEntity* structure : entities) {
         const EStructureOperate operate = structure->operate().Type;
         for (ActionsEntity* action : GetEntitiesWithActionTarget(_actions, structure->id().Value)) {
@@ -39,12 +39,12 @@ void OperateSystem::Execute(std::vector<StructureEntity*>& entities) {
 }
 
 OperateGameSystem::OperateGameSystem(GameContext& game, ActionsContext& actions)
-    : ReactiveSystem(game.CreateCollector(GameMatcher::Operate(), Platform::Ecs::GroupEvent::AddedOrRemoved)),
+    : AReactiveSystem(game.CreateCollector(GameMatcher::Operate(), Platform::Ecs::GroupEvent::AddedOrRemoved)),
       _actions(actions) {}
 
 bool OperateGameSystem::Filter(GameEntity* entity) { return entity->hasOperate() && !entity->isStructure(); }
 
-void OperateGameSystem::Execute(std::vector<GameEntity*>& entities) {
+void OperateGameSystem::React(std::vector<GameEntity*>& entities) {
     for (GameEntity* creature : entities) {
         const ::Ecs::Games::EGameOperate operate = creature->operate().Type;
         for (ActionsEntity* action : GetEntitiesWithActionTarget(_actions, creature->id().Value)) {
@@ -58,31 +58,32 @@ void OperateGameSystem::Execute(std::vector<GameEntity*>& entities) {
 }
 
 LockedSystem::LockedSystem(StructureContext& context)
-    : ReactiveSystem(context.CreateCollector(StructureMatcher::Locked(), Platform::Ecs::GroupEvent::AddedOrRemoved)) {}
+    : AReactiveSystem(context.CreateCollector(StructureMatcher::Locked(), Platform::Ecs::GroupEvent::AddedOrRemoved)) {}
 
 bool LockedSystem::Filter(StructureEntity* entity) { return entity->hasOperate(); }
 
-void LockedSystem::Execute(std::vector<StructureEntity*>& entities) {
+void LockedSystem::React(std::vector<StructureEntity*>& entities) {
     for (StructureEntity* entity : entities) {
         StructureContextExtension::SetOperate(*entity, entity->isLocked(), EStructureOperate::Locked);
     }
 }
 
 BlockedSystem::BlockedSystem(StructureContext& context)
-    : ReactiveSystem(context.CreateCollector(StructureMatcher::Blocked(), Platform::Ecs::GroupEvent::AddedOrRemoved)) {}
+    : AReactiveSystem(context.CreateCollector(StructureMatcher::Blocked(), Platform::Ecs::GroupEvent::AddedOrRemoved)) {
+}
 
-void BlockedSystem::Execute(std::vector<StructureEntity*>& entities) {
+void BlockedSystem::React(std::vector<StructureEntity*>& entities) {
     for (StructureEntity* entity : entities) {
         StructureContextExtension::SetOperate(*entity, entity->isBlocked(), EStructureOperate::Blocked);
     }
 }
 
 BuildSystem::BuildSystem(StructureContext& context)
-    : ReactiveSystem(context.CreateCollector(StructureMatcher::Built(), Platform::Ecs::GroupEvent::AddedOrRemoved)) {}
+    : AReactiveSystem(context.CreateCollector(StructureMatcher::Built(), Platform::Ecs::GroupEvent::AddedOrRemoved)) {}
 
 bool BuildSystem::Filter(StructureEntity* entity) { return entity->isEnabled(); }
 
-void BuildSystem::Execute(std::vector<StructureEntity*>& entities) {
+void BuildSystem::React(std::vector<StructureEntity*>& entities) {
     for (StructureEntity* entity : entities) {
         StructureContextExtension::SetOperate(*entity, !entity->isBuilt() || entity->isBroken(),
                                               EStructureOperate::Broken);

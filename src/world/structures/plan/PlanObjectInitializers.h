@@ -35,17 +35,21 @@ private:
     std::vector<IPlanObjectInitializer*> _initializers;
 };
 
+// What StructureBehaviourPlanObjectInitializer keeps.
+struct StructureBehaviourPlanObjectInitializerNeeds {
+    StructureContext& _context;
+};
+
 // Every structure behaviour on the active objects under the root, in hierarchy order.
-class StructureBehaviourPlanObjectInitializer final : public IPlanObjectInitializer {
+class StructureBehaviourPlanObjectInitializer final
+    : public IPlanObjectInitializer,
+      private Platform::Di::Keeps<StructureBehaviourPlanObjectInitializerNeeds> {
 public:
     using Injection = Platform::Di::Interfaces<IPlanObjectInitializer>;
 
-    explicit StructureBehaviourPlanObjectInitializer(StructureContext& context) : _context(context) {}
+    using Keeps::Keeps;
 
     void Initialize(const IActiveObjectsContainer& container, StructureEntity& parent) override;
-
-private:
-    StructureContext& _context;
 };
 
 } // namespace Ecs::Structures

@@ -25,19 +25,21 @@ public:
                                                        Platform::Engine::SceneObject& parent) = 0;
 };
 
+// What PlanPrefabFactory keeps.
+struct PlanPrefabFactoryNeeds {
+    Zelk::Localization::ILocalizedBehaviourFactory& _localizers;
+};
+
 // The new copy goes under the parent, named after the template; every localized text in it, also on
 // switched-off objects, is constructed with the project's factory so it draws its row.
-class PlanPrefabFactory final : public IPlanPrefabFactory {
+class PlanPrefabFactory final : public IPlanPrefabFactory, private Platform::Di::Keeps<PlanPrefabFactoryNeeds> {
 public:
     using Injection = Platform::Di::Interfaces<IPlanPrefabFactory>;
 
-    explicit PlanPrefabFactory(Zelk::Localization::ILocalizedBehaviourFactory& localizers) : _localizers(localizers) {}
+    using Keeps::Keeps;
 
     Platform::Engine::SceneObject& Instantiate(const PlanTemplate& plan,
                                                Platform::Engine::SceneObject& parent) override;
-
-private:
-    Zelk::Localization::ILocalizedBehaviourFactory& _localizers;
 };
 
 class IPlanPresetProvider {
@@ -48,18 +50,19 @@ public:
     virtual std::string GetPresetName() = 0;
 };
 
-class PlanPresetProvider final : public IPlanPresetProvider {
+// What PlanPresetProvider keeps.
+struct PlanPresetProviderNeeds {
+    ::Shared::SharedContextProvider& _shared;
+    ::Shared::MapContextProvider& _map;
+};
+
+class PlanPresetProvider final : public IPlanPresetProvider, private Platform::Di::Keeps<PlanPresetProviderNeeds> {
 public:
     using Injection = Platform::Di::Interfaces<IPlanPresetProvider>;
 
-    PlanPresetProvider(::Shared::SharedContextProvider& shared, ::Shared::MapContextProvider& map)
-        : _shared(shared), _map(map) {}
+    using Keeps::Keeps;
 
     std::string GetPresetName() override;
-
-private:
-    ::Shared::SharedContextProvider& _shared;
-    ::Shared::MapContextProvider& _map;
 };
 
 // Builds every structure's actions from the location's preset.

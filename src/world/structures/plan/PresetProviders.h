@@ -71,13 +71,19 @@ private:
     IPresetSubProvider* _provider;
 };
 
+// What RegularPresetSubProvider keeps.
+struct RegularPresetSubProviderNeeds {
+    ::Shared::MapContextProvider& _map;
+    ::Shared::SharedContextProvider& _shared;
+};
+
 // Every gameplay scene's: the presets the world map chose for the player's location.
-class RegularPresetSubProvider final : public IPresetSubProvider {
+class RegularPresetSubProvider final : public IPresetSubProvider,
+                                       private Platform::Di::Keeps<RegularPresetSubProviderNeeds> {
 public:
     using Injection = Platform::Di::Interfaces<IPresetSubProvider>;
 
-    RegularPresetSubProvider(::Shared::MapContextProvider& map, ::Shared::SharedContextProvider& shared)
-        : _map(map), _shared(shared) {}
+    using Keeps::Keeps;
 
     std::int32_t Order() const override { return 100000; }
     void CachePresets(PlanBehaviour& plan) override;
@@ -88,8 +94,6 @@ public:
     const std::string& PresetName() const { return _presetName; }
 
 private:
-    ::Shared::MapContextProvider& _map;
-    ::Shared::SharedContextProvider& _shared;
     std::shared_ptr<const ::Plan::LocationContainersDatabase> _containers;
     std::shared_ptr<const PlanBuildingPresetAsset> _buildingPreset;
     std::string _presetName;

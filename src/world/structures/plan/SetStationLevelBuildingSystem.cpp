@@ -15,7 +15,7 @@ void SetStationLevelBuildingSystem::OnSplashStateChanged(Ui::ESplashState state)
 
 bool SetStationLevelBuildingSystem::Filter(StructureEntity*) { return _isFirstRun; }
 
-void SetStationLevelBuildingSystem::Execute(std::vector<StructureEntity*>& entities) {
+void SetStationLevelBuildingSystem::React(std::vector<StructureEntity*>& entities) {
     const auto preset = _presets.FindBuildingPreset();
     if (!preset || !preset->Buildings) return;
     for (StructureEntity* station : entities) {

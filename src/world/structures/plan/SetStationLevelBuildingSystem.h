@@ -25,7 +25,7 @@ public:
 
 protected:
     bool Filter(StructureEntity* entity) override;
-    void Execute(std::vector<StructureEntity*>& entities) override;
+    void React(std::vector<StructureEntity*>& entities) override;
 
 private:
     ILocationBuilderPresetProvider& _presets;

@@ -27,16 +27,24 @@ public:
     Instantiate(InstanceId parentId, std::string name, std::string templateKey, Platform::Vector3 localPosition) = 0;
 };
 
+// What StructureBuilder keeps.
+struct StructureBuilderNeeds {
+    IInstanceProvider& _instances;
+    Views::IParentProvider& _parents;
+    IInstancePoolContainer& _pool;
+    StructureContext& _context;
+};
+
 // Work still waiting for an instance stops when the builder goes with its scene. A parent that names
 // no structure, or a template without a structure behaviour, fails the task with the object given
 // back to its pool.
-class StructureBuilder final : public IStructureBuilder, public Platform::Di::IDisposable {
+class StructureBuilder final : public IStructureBuilder,
+                               public Platform::Di::IDisposable,
+                               private Platform::Di::Keeps<StructureBuilderNeeds> {
 public:
     using Injection = Platform::Di::Interfaces<IStructureBuilder, Platform::Di::IDisposable>;
 
-    StructureBuilder(IInstanceProvider& instances, Views::IParentProvider& parents, IInstancePoolContainer& pool,
-                     StructureContext& context)
-        : _instances(instances), _parents(parents), _pool(pool), _context(context) {}
+    using Keeps::Keeps;
 
     StructureEntity& Initialize(InstanceId parentId, IStructureBehaviour& behaviour,
                                 const std::string& fullName) override;
@@ -48,10 +56,6 @@ public:
 private:
     StructureEntity& ParentOf(InstanceId parentId) const;
 
-    IInstanceProvider& _instances;
-    Views::IParentProvider& _parents;
-    IInstancePoolContainer& _pool;
-    StructureContext& _context;
     Platform::Tasks::CancellationSource _lifetime;
 };
 

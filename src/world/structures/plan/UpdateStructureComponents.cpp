@@ -12,13 +12,13 @@ void UpdateStructureEntitiesCommand::Apply(StructureEntity& entity) {
 
 UpdateStructureComponentsAfterInitializePrefabSystem::UpdateStructureComponentsAfterInitializePrefabSystem(
     StructureContext& context, UpdateStructureComponentsStrategy& strategy)
-    : ReactiveSystem(context.CreateCollector(StructureMatcher::Behaviour())), _strategy(strategy) {}
+    : AReactiveSystem(context.CreateCollector(StructureMatcher::Behaviour())), _strategy(strategy) {}
 
 bool UpdateStructureComponentsAfterInitializePrefabSystem::Filter(StructureEntity* entity) {
     return entity->hasBehaviour();
 }
 
-void UpdateStructureComponentsAfterInitializePrefabSystem::Execute(std::vector<StructureEntity*>& entities) {
+void UpdateStructureComponentsAfterInitializePrefabSystem::React(std::vector<StructureEntity*>& entities) {
     for (StructureEntity* entity : entities) _strategy.Execute(*entity);
 }
 

@@ -2,6 +2,7 @@
 
 #include "core/strategies/AGenericStrategy.h"
 #include "ecs/Structure/StructureContext.h"
+#include "ecs/Systems.h"
 #include "platform/di/Injection.h"
 #include "platform/ecs/ReactiveSystem.h"
 
@@ -28,17 +29,14 @@ public:
     using AGenericStrategy::AGenericStrategy;
 };
 
-class UpdateStructureComponentsAfterInitializePrefabSystem final
-    : public Platform::Ecs::ReactiveSystem<StructureEntity> {
+class UpdateStructureComponentsAfterInitializePrefabSystem final : public Ecs::AReactiveSystem<StructureEntity> {
 public:
-    using Injection = Platform::Di::Interfaces<Platform::Ecs::ISystem, Platform::Ecs::IReactiveSystem>;
-
     UpdateStructureComponentsAfterInitializePrefabSystem(StructureContext& context,
                                                          UpdateStructureComponentsStrategy& strategy);
 
 protected:
     bool Filter(StructureEntity* entity) override;
-    void Execute(std::vector<StructureEntity*>& entities) override;
+    void React(std::vector<StructureEntity*>& entities) override;
 
 private:
     UpdateStructureComponentsStrategy& _strategy;

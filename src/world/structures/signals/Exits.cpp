@@ -66,12 +66,12 @@ void ArenaShowExitCommand::Apply(MapEntity&) {}
 ShowExitWindowSystem::ShowExitWindowSystem(GameContext& game, ::Shared::TutorialContextProvider& tutorial,
                                            ::Shared::MapContextProvider& map, ::Shared::SceneContextProvider& scene,
                                            ShowExitStrategy& strategy)
-    : ReactiveSystem(game.CreateCollector(GameMatcher::ExitCollisions())), _tutorial(tutorial), _map(map),
+    : AReactiveSystem(game.CreateCollector(GameMatcher::ExitCollisions())), _tutorial(tutorial), _map(map),
       _scene(scene), _strategy(strategy) {}
 
 bool ShowExitWindowSystem::Filter(GameEntity* entity) { return entity->hasExitCollisions() && entity->isPlayer(); }
 
-void ShowExitWindowSystem::Execute(std::vector<GameEntity*>& entities) {
+void ShowExitWindowSystem::React(std::vector<GameEntity*>& entities) {
     if (!_tutorial.Context().isCanExit()) return;
     for (GameEntity* player : entities) {
         if (player->exitCollisions().Quantity != 1) continue;

@@ -9,6 +9,7 @@
 #include "ecs/Map/MapFwd.h"
 #include "ecs/ProjectContextProviders.h"
 #include "ecs/Structure/StructureListeners.h"
+#include "ecs/Systems.h"
 #include "ecs/views/AEcsBehaviour.h"
 #include "platform/di/Injection.h"
 #include "platform/di/Kernel.h"
@@ -60,30 +61,31 @@ private:
     std::vector<IShowExitCommand*> _listeners;
 };
 
+// What ArenaShowExitCommand keeps.
+struct ArenaShowExitCommandNeeds {
+    ::Shared::SharedContextProvider& _shared;
+};
+
 // While the arena waits for the player, the arena's own logic handles leaving.
-class ArenaShowExitCommand final : public IShowExitCommand {
+class ArenaShowExitCommand final : public IShowExitCommand, private Platform::Di::Keeps<ArenaShowExitCommandNeeds> {
 public:
     using Injection = Platform::Di::Interfaces<IShowExitCommand>;
-    explicit ArenaShowExitCommand(::Shared::SharedContextProvider& shared) : _shared(shared) {}
+    using Keeps::Keeps;
     bool Accept(MapEntity& map) override;
     void Apply(MapEntity& map) override;
-
-private:
-    ::Shared::SharedContextProvider& _shared;
 };
 
 // The player's count became exactly 1 while leaving is allowed: the strategies run with the Map
 // entity of the current location. Without that entity the error is logged and nothing runs.
-class ShowExitWindowSystem final : public Platform::Ecs::ReactiveSystem<GameEntity> {
+class ShowExitWindowSystem final : public Ecs::AReactiveSystem<GameEntity> {
 public:
-    using Injection = Platform::Di::Interfaces<Platform::Ecs::ISystem, Platform::Ecs::IReactiveSystem>;
     ShowExitWindowSystem(GameContext& game, ::Shared::TutorialContextProvider& tutorial,
                          ::Shared::MapContextProvider& map, ::Shared::SceneContextProvider& scene,
                          ShowExitStrategy& strategy);
 
 protected:
     bool Filter(GameEntity* entity) override;
-    void Execute(std::vector<GameEntity*>& entities) override;
+    void React(std::vector<GameEntity*>& entities) override;
 
 private:
     ::Shared::TutorialContextProvider& _tutorial;
@@ -92,15 +94,17 @@ private:
     ShowExitStrategy& _strategy;
 };
 
+// What ExitEnabler keeps.
+struct ExitEnablerNeeds {
+    ::Shared::TutorialContextProvider& _tutorial;
+};
+
 // Leaving is allowed once the scene starts; tutorial steps may forbid it again.
-class ExitEnabler final : public Platform::Di::IInitializable {
+class ExitEnabler final : public Platform::Di::IInitializable, private Platform::Di::Keeps<ExitEnablerNeeds> {
 public:
     using Injection = Platform::Di::Interfaces<Platform::Di::IInitializable>;
-    explicit ExitEnabler(::Shared::TutorialContextProvider& tutorial) : _tutorial(tutorial) {}
+    using Keeps::Keeps;
     void Initialize() override;
-
-private:
-    ::Shared::TutorialContextProvider& _tutorial;
 };
 
 } // namespace Ecs::Structures

@@ -32,13 +32,13 @@ void TellOwned(GameContext& game, const InstanceId& owner, std::vector<GameEntit
 } // namespace
 
 PassSignalToReceiverSystem::PassSignalToReceiverSystem(StructureContext& context)
-    : ReactiveSystem(context.CreateCollector(StructureMatcher::Signal())) {}
+    : AReactiveSystem(context.CreateCollector(StructureMatcher::Signal())) {}
 
 bool PassSignalToReceiverSystem::Filter(StructureEntity* entity) {
     return entity->hasSignal() && entity->hasBehaviour();
 }
 
-void PassSignalToReceiverSystem::Execute(std::vector<StructureEntity*>& entities) {
+void PassSignalToReceiverSystem::React(std::vector<StructureEntity*>& entities) {
     for (StructureEntity* entity : entities) {
         // A receiver may have changed what the next one reads.
         if (!entity->hasSignal() || !entity->hasBehaviour()) continue;
@@ -54,11 +54,11 @@ void PassSignalToReceiverSystem::Execute(std::vector<StructureEntity*>& entities
 }
 
 OnSignalChangedStructureSystem::OnSignalChangedStructureSystem(StructureContext& context)
-    : ReactiveSystem(context.CreateCollector(StructureMatcher::Signal())) {}
+    : AReactiveSystem(context.CreateCollector(StructureMatcher::Signal())) {}
 
 bool OnSignalChangedStructureSystem::Filter(StructureEntity* entity) { return entity->hasOnSignalChangedListeners(); }
 
-void OnSignalChangedStructureSystem::Execute(std::vector<StructureEntity*>& entities) {
+void OnSignalChangedStructureSystem::React(std::vector<StructureEntity*>& entities) {
     for (StructureEntity* entity : entities) {
         if (!entity->hasOnSignalChangedListeners()) continue;
         const auto listeners = entity->onSignalChangedListeners().Listeners;
@@ -72,14 +72,14 @@ void OnSignalChangedStructureSystem::Execute(std::vector<StructureEntity*>& enti
 
 PassSignalFromActionToStructureSystem::PassSignalFromActionToStructureSystem(ActionsContext& actions,
                                                                              StructureContext& structures)
-    : ReactiveSystem(actions.CreateCollector(ActionsMatcher::Signal())), _structures(structures) {}
+    : AReactiveSystem(actions.CreateCollector(ActionsMatcher::Signal())), _structures(structures) {}
 
 bool PassSignalFromActionToStructureSystem::Filter(ActionsEntity* entity) {
     return entity->hasSignal() && entity->hasParent() && entity->hasOwnerType() &&
            entity->ownerType().Type == EOwnerType::Structure;
 }
 
-void PassSignalFromActionToStructureSystem::Execute(std::vector<ActionsEntity*>& entities) {
+void PassSignalFromActionToStructureSystem::React(std::vector<ActionsEntity*>& entities) {
     for (ActionsEntity* action : entities) {
         if (!action->hasActionTarget()) continue;
         if (StructureEntity* structure = GetEntityWithId(_structures, action->actionTarget().Id)) {
@@ -89,24 +89,24 @@ void PassSignalFromActionToStructureSystem::Execute(std::vector<ActionsEntity*>&
 }
 
 PassActionSignalToIconUiSystem::PassActionSignalToIconUiSystem(ActionsContext& actions)
-    : ReactiveSystem(actions.CreateCollector(ActionsMatcher::Signal())) {}
+    : AReactiveSystem(actions.CreateCollector(ActionsMatcher::Signal())) {}
 
 bool PassActionSignalToIconUiSystem::Filter(ActionsEntity* entity) {
     return entity->hasSignal() && entity->hasIconBehaviour();
 }
 
-void PassActionSignalToIconUiSystem::Execute(std::vector<ActionsEntity*>& entities) {
+void PassActionSignalToIconUiSystem::React(std::vector<ActionsEntity*>& entities) {
     for (ActionsEntity* action : entities) {
         Tell(action->iconBehaviour().Component.Get(), action->signal().Value, action->signal().IsActive());
     }
 }
 
 PassActionSignalToViewReceiverSystem::PassActionSignalToViewReceiverSystem(ActionsContext& actions, GameContext& game)
-    : ReactiveSystem(actions.CreateCollector(ActionsMatcher::Signal())), _game(game) {}
+    : AReactiveSystem(actions.CreateCollector(ActionsMatcher::Signal())), _game(game) {}
 
 bool PassActionSignalToViewReceiverSystem::Filter(ActionsEntity* entity) { return entity->hasSignal(); }
 
-void PassActionSignalToViewReceiverSystem::Execute(std::vector<ActionsEntity*>& entities) {
+void PassActionSignalToViewReceiverSystem::React(std::vector<ActionsEntity*>& entities) {
     for (ActionsEntity* action : entities) {
         if (!action->hasId()) continue;
         TellOwned(_game, action->id().Value, _owned, action->signal().Value, action->signal().IsActive());
@@ -115,11 +115,11 @@ void PassActionSignalToViewReceiverSystem::Execute(std::vector<ActionsEntity*>& 
 
 PassCommandSignalToViewReceiverSystem::PassCommandSignalToViewReceiverSystem(CommandContext& commands,
                                                                              GameContext& game)
-    : ReactiveSystem(commands.CreateCollector(CommandMatcher::Signal())), _game(game) {}
+    : AReactiveSystem(commands.CreateCollector(CommandMatcher::Signal())), _game(game) {}
 
 bool PassCommandSignalToViewReceiverSystem::Filter(CommandEntity* entity) { return entity->hasSignal(); }
 
-void PassCommandSignalToViewReceiverSystem::Execute(std::vector<CommandEntity*>& entities) {
+void PassCommandSignalToViewReceiverSystem::React(std::vector<CommandEntity*>& entities) {
     for (CommandEntity* command : entities) {
         if (!command->hasTarget()) continue;
         TellOwned(_game, command->target().Id, _owned, command->signal().Value, command->signal().IsActive());

@@ -8,6 +8,7 @@
 #include "ecs/Command/CommandContext.h"
 #include "ecs/Game/GameContext.h"
 #include "ecs/Structure/StructureContext.h"
+#include "ecs/Systems.h"
 #include "platform/di/Injection.h"
 #include "platform/ecs/ReactiveSystem.h"
 
@@ -15,66 +16,59 @@
 
 namespace Ecs::Structures {
 
-using SignalSystemInterfaces = Platform::Di::Interfaces<Platform::Ecs::ISystem, Platform::Ecs::IReactiveSystem>;
-
 // The structure's scene behaviour first, then its children in list order, each when it shows signals.
-class PassSignalToReceiverSystem final : public Platform::Ecs::ReactiveSystem<StructureEntity> {
+class PassSignalToReceiverSystem final : public Ecs::AReactiveSystem<StructureEntity> {
 public:
-    using Injection = SignalSystemInterfaces;
     explicit PassSignalToReceiverSystem(StructureContext& context);
 
 protected:
     bool Filter(StructureEntity* entity) override;
-    void Execute(std::vector<StructureEntity*>& entities) override;
+    void React(std::vector<StructureEntity*>& entities) override;
 };
 
 // Every registered listener in registration order, the list as it was when the call began.
-class OnSignalChangedStructureSystem final : public Platform::Ecs::ReactiveSystem<StructureEntity> {
+class OnSignalChangedStructureSystem final : public Ecs::AReactiveSystem<StructureEntity> {
 public:
-    using Injection = SignalSystemInterfaces;
     explicit OnSignalChangedStructureSystem(StructureContext& context);
 
 protected:
     bool Filter(StructureEntity* entity) override;
-    void Execute(std::vector<StructureEntity*>& entities) override;
+    void React(std::vector<StructureEntity*>& entities) override;
 
 private:
     std::vector<IOnSignalChangedListener*> _calls;
 };
 
 // A structure's action's progress becomes the signal of the structure it targets, when that exists.
-class PassSignalFromActionToStructureSystem final : public Platform::Ecs::ReactiveSystem<ActionsEntity> {
+class PassSignalFromActionToStructureSystem final : public Ecs::AReactiveSystem<ActionsEntity> {
 public:
-    using Injection = SignalSystemInterfaces;
     PassSignalFromActionToStructureSystem(ActionsContext& actions, StructureContext& structures);
 
 protected:
     bool Filter(ActionsEntity* entity) override;
-    void Execute(std::vector<ActionsEntity*>& entities) override;
+    void React(std::vector<ActionsEntity*>& entities) override;
 
 private:
     StructureContext& _structures;
 };
 
-class PassActionSignalToIconUiSystem final : public Platform::Ecs::ReactiveSystem<ActionsEntity> {
+class PassActionSignalToIconUiSystem final : public Ecs::AReactiveSystem<ActionsEntity> {
 public:
-    using Injection = SignalSystemInterfaces;
     explicit PassActionSignalToIconUiSystem(ActionsContext& actions);
 
 protected:
     bool Filter(ActionsEntity* entity) override;
-    void Execute(std::vector<ActionsEntity*>& entities) override;
+    void React(std::vector<ActionsEntity*>& entities) override;
 };
 
 // The views of the creatures the action owns.
-class PassActionSignalToViewReceiverSystem final : public Platform::Ecs::ReactiveSystem<ActionsEntity> {
+class PassActionSignalToViewReceiverSystem final : public Ecs::AReactiveSystem<ActionsEntity> {
 public:
-    using Injection = SignalSystemInterfaces;
     PassActionSignalToViewReceiverSystem(ActionsContext& actions, GameContext& game);
 
 protected:
     bool Filter(ActionsEntity* entity) override;
-    void Execute(std::vector<ActionsEntity*>& entities) override;
+    void React(std::vector<ActionsEntity*>& entities) override;
 
 private:
     GameContext& _game;
@@ -82,14 +76,13 @@ private:
 };
 
 // The views of the creatures owned by the command's target.
-class PassCommandSignalToViewReceiverSystem final : public Platform::Ecs::ReactiveSystem<CommandEntity> {
+class PassCommandSignalToViewReceiverSystem final : public Ecs::AReactiveSystem<CommandEntity> {
 public:
-    using Injection = SignalSystemInterfaces;
     PassCommandSignalToViewReceiverSystem(CommandContext& commands, GameContext& game);
 
 protected:
     bool Filter(CommandEntity* entity) override;
-    void Execute(std::vector<CommandEntity*>& entities) override;
+    void React(std::vector<CommandEntity*>& entities) override;
 
 private:
     GameContext& _game;

@@ -87,13 +87,13 @@ void StructureIkHandsBehaviour::Link(StructureEntity& entity, StructureContext&)
 
 StructurePassAnimationExecuteEventToStateSystem::StructurePassAnimationExecuteEventToStateSystem(
     StructureContext& context, IResourceFsm& fsm)
-    : ReactiveSystem(context.CreateCollector(StructureMatcher::AnimationExecuteEvent())), _fsm(fsm) {}
+    : AReactiveSystem(context.CreateCollector(StructureMatcher::AnimationExecuteEvent())), _fsm(fsm) {}
 
 bool StructurePassAnimationExecuteEventToStateSystem::Filter(StructureEntity* entity) {
     return entity->hasAnimationExecuteEvent();
 }
 
-void StructurePassAnimationExecuteEventToStateSystem::Execute(std::vector<StructureEntity*>& entities) {
+void StructurePassAnimationExecuteEventToStateSystem::React(std::vector<StructureEntity*>& entities) {
     for (StructureEntity* entity : entities) {
         if (!entity->hasAnimationStructureState() ||
             entity->animationStructureState().Current == EStructureAnimationType::None) {
@@ -104,13 +104,13 @@ void StructurePassAnimationExecuteEventToStateSystem::Execute(std::vector<Struct
 }
 
 StructureNextAnimationStateSystem::StructureNextAnimationStateSystem(StructureContext& context, IResourceFsm& fsm)
-    : ReactiveSystem(context.CreateCollector(StructureMatcher::NextAnimationStructureState())), _fsm(fsm) {}
+    : AReactiveSystem(context.CreateCollector(StructureMatcher::NextAnimationStructureState())), _fsm(fsm) {}
 
 bool StructureNextAnimationStateSystem::Filter(StructureEntity* entity) {
     return entity->hasNextAnimationStructureState();
 }
 
-void StructureNextAnimationStateSystem::Execute(std::vector<StructureEntity*>& entities) {
+void StructureNextAnimationStateSystem::React(std::vector<StructureEntity*>& entities) {
     for (StructureEntity* entity : entities) {
         _fsm.SetState(*entity, entity->nextAnimationStructureState().Value);
         // The state machine may have dropped it already.

@@ -7,6 +7,7 @@
 #include "creatures/keys/EIKFists.h"
 #include "ecs/Structure/StructureContext.h"
 #include "ecs/Structure/StructureListeners.h"
+#include "ecs/Systems.h"
 #include "platform/anim/AnimationPlayer.h"
 #include "platform/di/Injection.h"
 #include "platform/ecs/ReactiveSystem.h"
@@ -114,31 +115,27 @@ private:
     Ecs::Games::EIKFists _fists;
 };
 
-using AnimationSystemInterfaces = Platform::Di::Interfaces<Platform::Ecs::ISystem, Platform::Ecs::IReactiveSystem>;
-
 // Gathered clip events go to the state machine of structures with a resource animation type.
-class StructurePassAnimationExecuteEventToStateSystem final : public Platform::Ecs::ReactiveSystem<StructureEntity> {
+class StructurePassAnimationExecuteEventToStateSystem final : public Ecs::AReactiveSystem<StructureEntity> {
 public:
-    using Injection = AnimationSystemInterfaces;
     StructurePassAnimationExecuteEventToStateSystem(StructureContext& context, IResourceFsm& fsm);
 
 protected:
     bool Filter(StructureEntity* entity) override;
-    void Execute(std::vector<StructureEntity*>& entities) override;
+    void React(std::vector<StructureEntity*>& entities) override;
 
 private:
     IResourceFsm& _fsm;
 };
 
 // A requested next animation state is handed to the state machine once, then dropped.
-class StructureNextAnimationStateSystem final : public Platform::Ecs::ReactiveSystem<StructureEntity> {
+class StructureNextAnimationStateSystem final : public Ecs::AReactiveSystem<StructureEntity> {
 public:
-    using Injection = AnimationSystemInterfaces;
     StructureNextAnimationStateSystem(StructureContext& context, IResourceFsm& fsm);
 
 protected:
     bool Filter(StructureEntity* entity) override;
-    void Execute(std::vector<StructureEntity*>& entities) override;
+    void React(std::vector<StructureEntity*>& entities) override;
 
 private:
     IResourceFsm& _fsm;

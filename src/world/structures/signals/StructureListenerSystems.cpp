@@ -49,11 +49,11 @@ OnStructureStateChangedStructureSystem::OnStructureStateChangedStructureSystem(S
                                }) {}
 
 OnParentChangedStructureSystem::OnParentChangedStructureSystem(StructureContext& context)
-    : ReactiveSystem(context.CreateCollector(StructureMatcher::Parent())), _context(context) {}
+    : AReactiveSystem(context.CreateCollector(StructureMatcher::Parent())), _context(context) {}
 
 bool OnParentChangedStructureSystem::Filter(StructureEntity* entity) { return entity->hasOnParentChangedListener(); }
 
-void OnParentChangedStructureSystem::Execute(std::vector<StructureEntity*>& entities) {
+void OnParentChangedStructureSystem::React(std::vector<StructureEntity*>& entities) {
     for (StructureEntity* entity : entities) {
         if (!entity->hasParent()) continue;
         StructureEntity* parent = GetEntityWithId(_context, entity->parent().Id);

@@ -4,6 +4,7 @@
 // call a frame with the last value, for structures that have the matching listener.
 
 #include "ecs/Structure/StructureContext.h"
+#include "ecs/Systems.h"
 #include "platform/di/Injection.h"
 #include "platform/ecs/ReactiveSystem.h"
 
@@ -26,7 +27,7 @@ protected:
         : ReactiveSystem(std::move(collector)), _hasListener(hasListener), _notify(notify) {}
 
     bool Filter(StructureEntity* entity) override { return (entity->*_hasListener)(); }
-    void Execute(std::vector<StructureEntity*>& entities) override {
+    void React(std::vector<StructureEntity*>& entities) override {
         for (StructureEntity* entity : entities) _notify(*entity);
     }
 
@@ -71,14 +72,13 @@ public:
 };
 
 // With the new parent's transform, only when the parent structure exists and has a scene object.
-class OnParentChangedStructureSystem final : public Platform::Ecs::ReactiveSystem<StructureEntity> {
+class OnParentChangedStructureSystem final : public Ecs::AReactiveSystem<StructureEntity> {
 public:
-    using Injection = StructureSystemInterfaces;
     explicit OnParentChangedStructureSystem(StructureContext& context);
 
 protected:
     bool Filter(StructureEntity* entity) override;
-    void Execute(std::vector<StructureEntity*>& entities) override;
+    void React(std::vector<StructureEntity*>& entities) override;
 
 private:
     StructureContext& _context;

@@ -59,7 +59,7 @@ OnSynchronizationStructureSystem::OnSynchronizationStructureSystem(GameContext& 
                                                                    StructureContext& structures,
                                                                    Extensions::NavGraphPathExtensions& navigation,
                                                                    Platform::Nav::ActiveNavigation& active)
-    : ReactiveSystem(game.CreateCollector(
+    : AReactiveSystem(game.CreateCollector(
           Platform::Ecs::Matcher().AnyOf({GameComponentsLookup::Position, GameComponentsLookup::Rotation}))),
       _actions(actions), _structures(structures), _snap(navigation, active) {}
 
@@ -67,7 +67,7 @@ bool OnSynchronizationStructureSystem::Filter(GameEntity* entity) {
     return entity->hasPosition() && entity->hasRotation() && entity->isStructure();
 }
 
-void OnSynchronizationStructureSystem::Execute(std::vector<GameEntity*>& entities) {
+void OnSynchronizationStructureSystem::React(std::vector<GameEntity*>& entities) {
     for (GameEntity* entity : entities) {
         if (!entity->hasId()) continue;
         StructureEntity* structure = GetEntityWithId(_structures, entity->id().Value);
@@ -81,7 +81,7 @@ void OnSynchronizationStructureSystem::Execute(std::vector<GameEntity*>& entitie
 OnTransformChangedSystem::OnTransformChangedSystem(StructureContext& structures, ActionsContext& actions,
                                                    Extensions::NavGraphPathExtensions& navigation,
                                                    Platform::Nav::ActiveNavigation& active)
-    : ReactiveSystem(structures.CreateCollector(
+    : AReactiveSystem(structures.CreateCollector(
           Platform::Ecs::Matcher().AnyOf({StructureComponentsLookup::Position, StructureComponentsLookup::Rotation}))),
       _actions(actions), _snap(navigation, active) {}
 
@@ -89,7 +89,7 @@ bool OnTransformChangedSystem::Filter(StructureEntity* entity) {
     return entity->hasPosition() && entity->hasRotation() && entity->hasMatrix() && !entity->hasPassage();
 }
 
-void OnTransformChangedSystem::Execute(std::vector<StructureEntity*>& entities) {
+void OnTransformChangedSystem::React(std::vector<StructureEntity*>& entities) {
     for (StructureEntity* entity : entities) {
         if (Platform::Engine::SceneObject* object = ObjectOf(*entity)) {
             entity->ReplaceMatrix(LocalToWorld(Platform::Engine::PoseOf(*object)));
@@ -104,7 +104,7 @@ void OnTransformChangedSystem::Execute(std::vector<StructureEntity*>& entities) 
 
 SynchronizeGameTransformSystem::SynchronizeGameTransformSystem(StructureContext& structures, GameContext& game,
                                                                CommandContext& commands)
-    : ReactiveSystem(structures.CreateCollector(
+    : AReactiveSystem(structures.CreateCollector(
           Platform::Ecs::Matcher().AnyOf({StructureComponentsLookup::Position, StructureComponentsLookup::Rotation}))),
       _game(game), _commands(commands) {}
 
@@ -112,7 +112,7 @@ bool SynchronizeGameTransformSystem::Filter(StructureEntity* entity) {
     return entity->hasPosition() && entity->hasStructure() && entity->structure().Type == EStructureType::NpcPosition;
 }
 
-void SynchronizeGameTransformSystem::Execute(std::vector<StructureEntity*>& entities) {
+void SynchronizeGameTransformSystem::React(std::vector<StructureEntity*>& entities) {
     for (StructureEntity* entity : entities) {
         if (!entity->hasName()) continue;
         GameEntity* creature = GetEntityWithName(_game, entity->name().Value);

@@ -9,6 +9,7 @@
 #include "ecs/Game/GameContext.h"
 #include "ecs/Structure/StructureContext.h"
 #include "ecs/Structure/StructureListeners.h"
+#include "ecs/Systems.h"
 #include "platform/di/Injection.h"
 #include "platform/ecs/ReactiveSystem.h"
 #include "world/structures/actions/ActionsContextExtensions.h"
@@ -36,16 +37,15 @@ public:
 // actions keep their sides.
 void RecalculateActionPositions(ActionsContext& actions, const StructureEntity& structure, const NavmeshSnap& snap);
 
-class OnSynchronizationStructureSystem final : public Platform::Ecs::ReactiveSystem<GameEntity> {
+class OnSynchronizationStructureSystem final : public Ecs::AReactiveSystem<GameEntity> {
 public:
-    using Injection = Platform::Di::Interfaces<Platform::Ecs::ISystem, Platform::Ecs::IReactiveSystem>;
     OnSynchronizationStructureSystem(GameContext& game, ActionsContext& actions, StructureContext& structures,
                                      Extensions::NavGraphPathExtensions& navigation,
                                      Platform::Nav::ActiveNavigation& active);
 
 protected:
     bool Filter(GameEntity* entity) override;
-    void Execute(std::vector<GameEntity*>& entities) override;
+    void React(std::vector<GameEntity*>& entities) override;
 
 private:
     ActionsContext& _actions;
@@ -55,15 +55,14 @@ private:
 
 // The object's own matrix when it has a scene object, else translation × yaw × unit scale.
 // Passages keep the matrix they were made with.
-class OnTransformChangedSystem final : public Platform::Ecs::ReactiveSystem<StructureEntity> {
+class OnTransformChangedSystem final : public Ecs::AReactiveSystem<StructureEntity> {
 public:
-    using Injection = Platform::Di::Interfaces<Platform::Ecs::ISystem, Platform::Ecs::IReactiveSystem>;
     OnTransformChangedSystem(StructureContext& structures, ActionsContext& actions,
                              Extensions::NavGraphPathExtensions& navigation, Platform::Nav::ActiveNavigation& active);
 
 protected:
     bool Filter(StructureEntity* entity) override;
-    void Execute(std::vector<StructureEntity*>& entities) override;
+    void React(std::vector<StructureEntity*>& entities) override;
 
 private:
     ActionsContext& _actions;
@@ -71,14 +70,13 @@ private:
 };
 
 // A moved NPC place gives its NPC (the creature of the same name) a command to walk there.
-class SynchronizeGameTransformSystem final : public Platform::Ecs::ReactiveSystem<StructureEntity> {
+class SynchronizeGameTransformSystem final : public Ecs::AReactiveSystem<StructureEntity> {
 public:
-    using Injection = Platform::Di::Interfaces<Platform::Ecs::ISystem, Platform::Ecs::IReactiveSystem>;
     SynchronizeGameTransformSystem(StructureContext& structures, GameContext& game, CommandContext& commands);
 
 protected:
     bool Filter(StructureEntity* entity) override;
-    void Execute(std::vector<StructureEntity*>& entities) override;
+    void React(std::vector<StructureEntity*>& entities) override;
 
 private:
     GameContext& _game;

@@ -89,7 +89,7 @@ bool ACreateTriggerSystem::Filter(StructureEntity* entity) {
     return entity->hasStructure() && entity->structure().Type == _type;
 }
 
-void ACreateTriggerSystem::Execute(std::vector<StructureEntity*>& entities) {
+void ACreateTriggerSystem::React(std::vector<StructureEntity*>& entities) {
     for (StructureEntity* entity : entities) StructureContextExtension::AddTriggerListener(*entity, _handler);
 }
 
@@ -105,14 +105,14 @@ CreateSignalEmitterTriggerSystem::CreateSignalEmitterTriggerSystem(StructureCont
     : ACreateTriggerSystem(context, handler, EStructureType::SignalEmitter) {}
 
 CreateBehaviourTriggerSystem::CreateBehaviourTriggerSystem(StructureContext& context, TriggerBehaviourHandler& handler)
-    : ReactiveSystem(context.CreateCollector(StructureMatcher::Behaviour(), Platform::Ecs::GroupEvent::Added)),
+    : AReactiveSystem(context.CreateCollector(StructureMatcher::Behaviour(), Platform::Ecs::GroupEvent::Added)),
       _handler(handler) {}
 
 bool CreateBehaviourTriggerSystem::Filter(StructureEntity* entity) {
     return entity->hasBehaviour() && dynamic_cast<ITriggerBehaviour*>(entity->behaviour().Component.Get()) != nullptr;
 }
 
-void CreateBehaviourTriggerSystem::Execute(std::vector<StructureEntity*>& entities) {
+void CreateBehaviourTriggerSystem::React(std::vector<StructureEntity*>& entities) {
     for (StructureEntity* entity : entities) StructureContextExtension::AddTriggerListener(*entity, _handler);
 }
 
@@ -125,7 +125,7 @@ bool ATriggerHandlerSystem::Filter(GameEntity* entity) {
     return _state == ETriggerState::Enter ? entity->hasLastCollisionEnter() : entity->hasLastCollisionExit();
 }
 
-void ATriggerHandlerSystem::Execute(std::vector<GameEntity*>& entities) {
+void ATriggerHandlerSystem::React(std::vector<GameEntity*>& entities) {
     for (GameEntity* creature : entities) {
         const Ecs::Games::ColliderRef& touched = _state == ETriggerState::Enter
                                                      ? creature->lastCollisionEnter().Collider

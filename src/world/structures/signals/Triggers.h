@@ -8,6 +8,7 @@
 #include "ecs/Game/GameContext.h"
 #include "ecs/Structure/StructureContext.h"
 #include "ecs/Structure/StructureListeners.h"
+#include "ecs/Systems.h"
 #include "platform/di/Injection.h"
 #include "platform/ecs/ReactiveSystem.h"
 #include "world/structures/plan/StructureBehaviours.h"
@@ -56,24 +57,30 @@ private:
     float _radius;
 };
 
-// A room trigger: entering it makes its room the creature's current one.
-class CoordinateTriggerHandler final : public IOnStructureTriggerListener {
-public:
-    explicit CoordinateTriggerHandler(StructureContext& context) : _context(context) {}
-    void OnTrigger(StructureEntity& trigger, GameEntity& creature, ETriggerState state) override;
+// What CoordinateTriggerHandler keeps.
+struct CoordinateTriggerHandlerNeeds {
+    StructureContext& _context;
+};
 
-private:
+// A room trigger: entering it makes its room the creature's current one.
+class CoordinateTriggerHandler final : public IOnStructureTriggerListener,
+                                       private Platform::Di::Keeps<CoordinateTriggerHandlerNeeds> {
+public:
+    using Keeps::Keeps;
+    void OnTrigger(StructureEntity& trigger, GameEntity& creature, ETriggerState state) override;
+};
+
+// What SignalEmitterTriggerHandler keeps.
+struct SignalEmitterTriggerHandlerNeeds {
     StructureContext& _context;
 };
 
 // An emitter: 1 while a creature of its teams is in, 0 when one leaves, onto itself and its targets.
-class SignalEmitterTriggerHandler final : public IOnStructureTriggerListener {
+class SignalEmitterTriggerHandler final : public IOnStructureTriggerListener,
+                                          private Platform::Di::Keeps<SignalEmitterTriggerHandlerNeeds> {
 public:
-    explicit SignalEmitterTriggerHandler(StructureContext& context) : _context(context) {}
+    using Keeps::Keeps;
     void OnTrigger(StructureEntity& trigger, GameEntity& creature, ETriggerState state) override;
-
-private:
-    StructureContext& _context;
 };
 
 // Hands the contact to the structure's scene behaviour.
@@ -89,7 +96,7 @@ class ACreateTriggerSystem : public Platform::Ecs::ReactiveSystem<StructureEntit
 protected:
     ACreateTriggerSystem(StructureContext& context, IOnStructureTriggerListener& handler, EStructureType type);
     bool Filter(StructureEntity* entity) override;
-    void Execute(std::vector<StructureEntity*>& entities) override;
+    void React(std::vector<StructureEntity*>& entities) override;
 
 private:
     IOnStructureTriggerListener& _handler;
@@ -115,14 +122,13 @@ public:
 };
 
 // On Behaviour added, when the behaviour reacts to contact.
-class CreateBehaviourTriggerSystem final : public Platform::Ecs::ReactiveSystem<StructureEntity> {
+class CreateBehaviourTriggerSystem final : public Ecs::AReactiveSystem<StructureEntity> {
 public:
-    using Injection = TriggerSystemInterfaces;
     CreateBehaviourTriggerSystem(StructureContext& context, TriggerBehaviourHandler& handler);
 
 protected:
     bool Filter(StructureEntity* entity) override;
-    void Execute(std::vector<StructureEntity*>& entities) override;
+    void React(std::vector<StructureEntity*>& entities) override;
 
 private:
     TriggerBehaviourHandler& _handler;
@@ -134,7 +140,7 @@ class ATriggerHandlerSystem : public Platform::Ecs::ReactiveSystem<GameEntity> {
 protected:
     ATriggerHandlerSystem(GameContext& game, StructureContext& structures, ETriggerState state);
     bool Filter(GameEntity* entity) override;
-    void Execute(std::vector<GameEntity*>& entities) override;
+    void React(std::vector<GameEntity*>& entities) override;
 
 private:
     StructureContext& _structures;

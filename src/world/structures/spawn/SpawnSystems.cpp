@@ -80,13 +80,14 @@ void SpawnNpcFromStructureSystem::Spawn(StructureEntity& spawner, float time) {
 SpawnPointAngryTargetSetAngrySystem::SpawnPointAngryTargetSetAngrySystem(GameContext& game,
                                                                          StructureContext& structures,
                                                                          Platform::IRandom& random)
-    : ReactiveSystem(game.CreateCollector(GameMatcher::Npc())), _game(game), _structures(structures), _random(random) {}
+    : AReactiveSystem(game.CreateCollector(GameMatcher::Npc())), _game(game), _structures(structures), _random(random) {
+}
 
 bool SpawnPointAngryTargetSetAngrySystem::Filter(GameEntity* entity) {
     return entity->hasNpc() && entity->hasSpawnPoint();
 }
 
-void SpawnPointAngryTargetSetAngrySystem::Execute(std::vector<GameEntity*>& entities) {
+void SpawnPointAngryTargetSetAngrySystem::React(std::vector<GameEntity*>& entities) {
     for (GameEntity* creature : entities) {
         const StructureEntity* point = GetEntityWithName(_structures, creature->spawnPoint().Value);
         if (point == nullptr || !point->hasAngryTargets() || point->angryTargets().List == nullptr) continue;
@@ -115,9 +116,9 @@ void SpawnPointAngryTargetSetAngrySystem::Execute(std::vector<GameEntity*>& enti
 
 AddStartLongAnimationFromSpawnPointSystem::AddStartLongAnimationFromSpawnPointSystem(GameContext& game,
                                                                                      StructureContext& structures)
-    : ReactiveSystem(game.CreateCollector(GameMatcher::SpawnPoint())), _structures(structures) {}
+    : AReactiveSystem(game.CreateCollector(GameMatcher::SpawnPoint())), _structures(structures) {}
 
-void AddStartLongAnimationFromSpawnPointSystem::Execute(std::vector<GameEntity*>& entities) {
+void AddStartLongAnimationFromSpawnPointSystem::React(std::vector<GameEntity*>& entities) {
     for (GameEntity* creature : entities) {
         const StructureEntity* point = GetEntityWithName(_structures, creature->spawnPoint().Value);
         if (point == nullptr || !point->hasStartLongAnimationOnSpawn()) continue;

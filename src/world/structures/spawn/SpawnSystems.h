@@ -5,6 +5,7 @@
 
 #include "ecs/Game/GameContext.h"
 #include "ecs/Structure/StructureContext.h"
+#include "ecs/Systems.h"
 #include "platform/di/Injection.h"
 #include "platform/ecs/ReactiveSystem.h"
 #include "platform/ecs/Systems.h"
@@ -28,10 +29,8 @@ namespace Ecs::Structures {
 // Each unlocked spawner whose interval has passed (strictly) and that has rounds left appends its
 // batch of orders to the location's creature list, once a frame at most and without catching up.
 // An id the NPC table lacks throws and leaves the list and the spawner as they were.
-class SpawnNpcFromStructureSystem final : public Platform::Ecs::IExecuteSystem {
+class SpawnNpcFromStructureSystem final : public Ecs::AExecuteSystem {
 public:
-    using Injection = Platform::Di::Interfaces<Platform::Ecs::ISystem, Platform::Ecs::IExecuteSystem>;
-
     SpawnNpcFromStructureSystem(StructureContext& structures, const IClock& clock, const Npc::NpcDatabase& npcs,
                                 GameContext& game, Platform::IRandom& random);
 
@@ -53,15 +52,13 @@ private:
 // A creature placed at a structure with angry targets turns on one: a third of the time any of them,
 // otherwise the nearest of those that name a creature (the later of equals). An empty list, or no
 // creature left to be nearest, leaves it calm.
-class SpawnPointAngryTargetSetAngrySystem final : public Platform::Ecs::ReactiveSystem<GameEntity> {
+class SpawnPointAngryTargetSetAngrySystem final : public Ecs::AReactiveSystem<GameEntity> {
 public:
-    using Injection = Platform::Di::Interfaces<Platform::Ecs::ISystem, Platform::Ecs::IReactiveSystem>;
-
     SpawnPointAngryTargetSetAngrySystem(GameContext& game, StructureContext& structures, Platform::IRandom& random);
 
 protected:
     bool Filter(GameEntity* entity) override;
-    void Execute(std::vector<GameEntity*>& entities) override;
+    void React(std::vector<GameEntity*>& entities) override;
 
 private:
     GameContext& _game;
@@ -70,15 +67,13 @@ private:
 };
 
 // A creature placed at a structure with a start animation gets the same one.
-class AddStartLongAnimationFromSpawnPointSystem final : public Platform::Ecs::ReactiveSystem<GameEntity> {
+class AddStartLongAnimationFromSpawnPointSystem final : public Ecs::AReactiveSystem<GameEntity> {
 public:
-    using Injection = Platform::Di::Interfaces<Platform::Ecs::ISystem, Platform::Ecs::IReactiveSystem>;
-
     AddStartLongAnimationFromSpawnPointSystem(GameContext& game, StructureContext& structures);
 
 protected:
     bool Filter(GameEntity* entity) override { return entity->hasSpawnPoint(); }
-    void Execute(std::vector<GameEntity*>& entities) override;
+    void React(std::vector<GameEntity*>& entities) override;
 
 private:
     StructureContext& _structures;

@@ -41,11 +41,11 @@ std::unique_ptr<Platform::Ecs::Collector<StructureEntity>> ActiveChanges(Structu
 } // namespace
 
 RoomActivationSystem::RoomActivationSystem(StructureContext& structures, ActionsContext& actions)
-    : ReactiveSystem(ActiveChanges(structures)), _structures(structures), _actions(actions) {}
+    : AReactiveSystem(ActiveChanges(structures)), _structures(structures), _actions(actions) {}
 
 bool RoomActivationSystem::Filter(StructureEntity* entity) { return IsKind(*entity, EStructureType::Room); }
 
-void RoomActivationSystem::Execute(std::vector<StructureEntity*>& entities) {
+void RoomActivationSystem::React(std::vector<StructureEntity*>& entities) {
     for (StructureEntity* room : entities) {
         const bool active = room->isActive();
         // Active is no index key: the sets stay as they are while it changes.
@@ -59,11 +59,11 @@ void RoomActivationSystem::Execute(std::vector<StructureEntity*>& entities) {
 }
 
 FloorActivationSystem::FloorActivationSystem(StructureContext& structures)
-    : ReactiveSystem(ActiveChanges(structures)), _structures(structures) {}
+    : AReactiveSystem(ActiveChanges(structures)), _structures(structures) {}
 
 bool FloorActivationSystem::Filter(StructureEntity* entity) { return IsKind(*entity, EStructureType::Floor); }
 
-void FloorActivationSystem::Execute(std::vector<StructureEntity*>& entities) {
+void FloorActivationSystem::React(std::vector<StructureEntity*>& entities) {
     for (StructureEntity* floor : entities) {
         if (!floor->isActive()) continue;
         StructureEntity* building = ParentOf(_structures, *floor);
@@ -76,11 +76,11 @@ void FloorActivationSystem::Execute(std::vector<StructureEntity*>& entities) {
 }
 
 BuildingDeactivationSystem::BuildingDeactivationSystem(StructureContext& structures, ActionsContext& actions)
-    : ReactiveSystem(ActiveChanges(structures)), _structures(structures), _actions(actions) {}
+    : AReactiveSystem(ActiveChanges(structures)), _structures(structures), _actions(actions) {}
 
 bool BuildingDeactivationSystem::Filter(StructureEntity* entity) { return IsKind(*entity, EStructureType::Outdoor); }
 
-void BuildingDeactivationSystem::Execute(std::vector<StructureEntity*>& entities) {
+void BuildingDeactivationSystem::React(std::vector<StructureEntity*>& entities) {
     // There is one outdoor.
     StructureEntity& outdoor = *entities.front();
     const bool active = outdoor.isActive();
@@ -110,14 +110,14 @@ void BuildingDeactivationSystem::Execute(std::vector<StructureEntity*>& entities
 }
 
 FloorVisibilitySystem::FloorVisibilitySystem(StructureContext& structures)
-    : ReactiveSystem(structures.CreateCollector(StructureMatcher::Active(), Platform::Ecs::GroupEvent::Added)),
+    : AReactiveSystem(structures.CreateCollector(StructureMatcher::Active(), Platform::Ecs::GroupEvent::Added)),
       _structures(structures) {}
 
 bool FloorVisibilitySystem::Filter(StructureEntity* entity) {
     return IsKind(*entity, EStructureType::Floor) && entity->isActive();
 }
 
-void FloorVisibilitySystem::Execute(std::vector<StructureEntity*>& entities) {
+void FloorVisibilitySystem::React(std::vector<StructureEntity*>& entities) {
     for (StructureEntity* floor : entities) {
         StructureEntity* building = ParentOf(_structures, *floor);
         if (building == nullptr || !floor->hasLevel()) continue;
@@ -132,11 +132,11 @@ void FloorVisibilitySystem::Execute(std::vector<StructureEntity*>& entities) {
 }
 
 OnNpcChangeFloorSystem::OnNpcChangeFloorSystem(GameContext& game, StructureContext& structures)
-    : ReactiveSystem(game.CreateCollector(GameMatcher::LastCollisionEnter())), _structures(structures) {}
+    : AReactiveSystem(game.CreateCollector(GameMatcher::LastCollisionEnter())), _structures(structures) {}
 
 bool OnNpcChangeFloorSystem::Filter(GameEntity* entity) { return entity->hasLastCollisionEnter(); }
 
-void OnNpcChangeFloorSystem::Execute(std::vector<GameEntity*>& entities) {
+void OnNpcChangeFloorSystem::React(std::vector<GameEntity*>& entities) {
     for (GameEntity* creature : entities) {
         // A collider the engine destroyed since the contact names no structure any more.
         Platform::Physics::ACollider* collider = creature->lastCollisionEnter().Collider.Get();
@@ -154,13 +154,13 @@ void OnNpcChangeFloorSystem::Execute(std::vector<GameEntity*>& entities) {
 }
 
 NpcInFloorVisibilitySystem::NpcInFloorVisibilitySystem(StructureContext& structures, GameContext& game)
-    : ReactiveSystem(
+    : AReactiveSystem(
           structures.CreateCollector(StructureMatcher::Visible(), Platform::Ecs::GroupEvent::AddedOrRemoved)),
       _game(game) {}
 
 bool NpcInFloorVisibilitySystem::Filter(StructureEntity* entity) { return IsKind(*entity, EStructureType::Floor); }
 
-void NpcInFloorVisibilitySystem::Execute(std::vector<StructureEntity*>& entities) {
+void NpcInFloorVisibilitySystem::React(std::vector<StructureEntity*>& entities) {
     for (StructureEntity* floor : entities) {
         _onFloor.clear();
         for (GameEntity* creature : GetEntitiesWithFloor(_game, floor->id().Value)) _onFloor.push_back(creature);
@@ -171,7 +171,7 @@ void NpcInFloorVisibilitySystem::Execute(std::vector<StructureEntity*>& entities
 }
 
 OnNpcMoveSystem::OnNpcMoveSystem(GameContext& game, ActionsContext& actions)
-    : ReactiveSystem(game.CreateCollector(
+    : AReactiveSystem(game.CreateCollector(
           Platform::Ecs::Matcher().AnyOf({GameComponentsLookup::Position, GameComponentsLookup::Rotation}))),
       _actions(actions) {}
 
@@ -179,7 +179,7 @@ bool OnNpcMoveSystem::Filter(GameEntity* entity) {
     return entity->hasId() && entity->hasPosition() && entity->hasRotation() && !entity->isStructure();
 }
 
-void OnNpcMoveSystem::Execute(std::vector<GameEntity*>& entities) {
+void OnNpcMoveSystem::React(std::vector<GameEntity*>& entities) {
     for (GameEntity* creature : entities) {
         for (ActionsEntity* action : GetEntitiesWithActionTarget(_actions, creature->id().Value)) {
             ActionsContextExtensions::RecalculatePosition(*action, *creature);
@@ -188,22 +188,22 @@ void OnNpcMoveSystem::Execute(std::vector<GameEntity*>& entities) {
 }
 
 HiddenSystem::HiddenSystem(StructureContext& structures)
-    : ReactiveSystem(
+    : AReactiveSystem(
           structures.CreateCollector(StructureMatcher::Hidden(), Platform::Ecs::GroupEvent::AddedOrRemoved)) {}
 
-void HiddenSystem::Execute(std::vector<StructureEntity*>& entities) {
+void HiddenSystem::React(std::vector<StructureEntity*>& entities) {
     for (StructureEntity* entity : entities) {
         StructureContextExtension::SetOperate(*entity, entity->isHidden(), EStructureOperate::Hidden);
     }
 }
 
 OnVisibleChangedStructureSystem::OnVisibleChangedStructureSystem(StructureContext& structures)
-    : ReactiveSystem(
+    : AReactiveSystem(
           structures.CreateCollector(StructureMatcher::Visible(), Platform::Ecs::GroupEvent::AddedOrRemoved)) {}
 
 bool OnVisibleChangedStructureSystem::Filter(StructureEntity* entity) { return entity->hasOnVisibleChangedListener(); }
 
-void OnVisibleChangedStructureSystem::Execute(std::vector<StructureEntity*>& entities) {
+void OnVisibleChangedStructureSystem::React(std::vector<StructureEntity*>& entities) {
     for (StructureEntity* entity : entities) {
         if (!entity->hasOnVisibleChangedListener()) continue;
         if (auto* listener = entity->onVisibleChangedListener().Reference) listener->OnVisibleChanged(*entity);

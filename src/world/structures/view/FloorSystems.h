@@ -7,6 +7,7 @@
 #include "ecs/Actions/ActionsContext.h"
 #include "ecs/Game/GameContext.h"
 #include "ecs/Structure/StructureContext.h"
+#include "ecs/Systems.h"
 #include "platform/di/Injection.h"
 #include "platform/ecs/ReactiveSystem.h"
 
@@ -14,17 +15,14 @@
 
 namespace Ecs::Structures {
 
-using ViewSystemInterfaces = Platform::Di::Interfaces<Platform::Ecs::ISystem, Platform::Ecs::IReactiveSystem>;
-
 // A room's structures and actions follow it; an active room makes its floor active.
-class RoomActivationSystem final : public Platform::Ecs::ReactiveSystem<StructureEntity> {
+class RoomActivationSystem final : public Ecs::AReactiveSystem<StructureEntity> {
 public:
-    using Injection = ViewSystemInterfaces;
     RoomActivationSystem(StructureContext& structures, ActionsContext& actions);
 
 protected:
     bool Filter(StructureEntity* entity) override;
-    void Execute(std::vector<StructureEntity*>& entities) override;
+    void React(std::vector<StructureEntity*>& entities) override;
 
 private:
     StructureContext& _structures;
@@ -32,14 +30,13 @@ private:
 };
 
 // An active floor makes its building active and every other active child of the building inactive.
-class FloorActivationSystem final : public Platform::Ecs::ReactiveSystem<StructureEntity> {
+class FloorActivationSystem final : public Ecs::AReactiveSystem<StructureEntity> {
 public:
-    using Injection = ViewSystemInterfaces;
     explicit FloorActivationSystem(StructureContext& structures);
 
 protected:
     bool Filter(StructureEntity* entity) override;
-    void Execute(std::vector<StructureEntity*>& entities) override;
+    void React(std::vector<StructureEntity*>& entities) override;
 
 private:
     StructureContext& _structures;
@@ -48,14 +45,13 @@ private:
 // The outdoor active: everything under it active and every building reset to all floors inactive
 // but drawn, while what stands in a building outside its floors is live with its actions. Inactive: its own structures
 // and actions inactive, buildings as they are.
-class BuildingDeactivationSystem final : public Platform::Ecs::ReactiveSystem<StructureEntity> {
+class BuildingDeactivationSystem final : public Ecs::AReactiveSystem<StructureEntity> {
 public:
-    using Injection = ViewSystemInterfaces;
     BuildingDeactivationSystem(StructureContext& structures, ActionsContext& actions);
 
 protected:
     bool Filter(StructureEntity* entity) override;
-    void Execute(std::vector<StructureEntity*>& entities) override;
+    void React(std::vector<StructureEntity*>& entities) override;
 
 private:
     StructureContext& _structures;
@@ -63,42 +59,39 @@ private:
 };
 
 // Floors at or below the active floor are drawn, those above are not.
-class FloorVisibilitySystem final : public Platform::Ecs::ReactiveSystem<StructureEntity> {
+class FloorVisibilitySystem final : public Ecs::AReactiveSystem<StructureEntity> {
 public:
-    using Injection = ViewSystemInterfaces;
     explicit FloorVisibilitySystem(StructureContext& structures);
 
 protected:
     bool Filter(StructureEntity* entity) override;
-    void Execute(std::vector<StructureEntity*>& entities) override;
+    void React(std::vector<StructureEntity*>& entities) override;
 
 private:
     StructureContext& _structures;
 };
 
 // A creature's entered trigger tells the floor it stands on (none outside every floor).
-class OnNpcChangeFloorSystem final : public Platform::Ecs::ReactiveSystem<GameEntity> {
+class OnNpcChangeFloorSystem final : public Ecs::AReactiveSystem<GameEntity> {
 public:
-    using Injection = ViewSystemInterfaces;
     OnNpcChangeFloorSystem(GameContext& game, StructureContext& structures);
 
 protected:
     bool Filter(GameEntity* entity) override;
-    void Execute(std::vector<GameEntity*>& entities) override;
+    void React(std::vector<GameEntity*>& entities) override;
 
 private:
     StructureContext& _structures;
 };
 
 // Creatures other than the player on a floor whose drawing changed get its new state.
-class NpcInFloorVisibilitySystem final : public Platform::Ecs::ReactiveSystem<StructureEntity> {
+class NpcInFloorVisibilitySystem final : public Ecs::AReactiveSystem<StructureEntity> {
 public:
-    using Injection = ViewSystemInterfaces;
     NpcInFloorVisibilitySystem(StructureContext& structures, GameContext& game);
 
 protected:
     bool Filter(StructureEntity* entity) override;
-    void Execute(std::vector<StructureEntity*>& entities) override;
+    void React(std::vector<StructureEntity*>& entities) override;
 
 private:
     GameContext& _game;
@@ -106,38 +99,35 @@ private:
 };
 
 // The actions on a moving creature follow it.
-class OnNpcMoveSystem final : public Platform::Ecs::ReactiveSystem<GameEntity> {
+class OnNpcMoveSystem final : public Ecs::AReactiveSystem<GameEntity> {
 public:
-    using Injection = ViewSystemInterfaces;
     OnNpcMoveSystem(GameContext& game, ActionsContext& actions);
 
 protected:
     bool Filter(GameEntity* entity) override;
-    void Execute(std::vector<GameEntity*>& entities) override;
+    void React(std::vector<GameEntity*>& entities) override;
 
 private:
     ActionsContext& _actions;
 };
 
 // The Hidden flag becomes the Hidden operate bit.
-class HiddenSystem final : public Platform::Ecs::ReactiveSystem<StructureEntity> {
+class HiddenSystem final : public Ecs::AReactiveSystem<StructureEntity> {
 public:
-    using Injection = ViewSystemInterfaces;
     explicit HiddenSystem(StructureContext& structures);
 
 protected:
     bool Filter(StructureEntity*) override { return true; }
-    void Execute(std::vector<StructureEntity*>& entities) override;
+    void React(std::vector<StructureEntity*>& entities) override;
 };
 
-class OnVisibleChangedStructureSystem final : public Platform::Ecs::ReactiveSystem<StructureEntity> {
+class OnVisibleChangedStructureSystem final : public Ecs::AReactiveSystem<StructureEntity> {
 public:
-    using Injection = ViewSystemInterfaces;
     explicit OnVisibleChangedStructureSystem(StructureContext& structures);
 
 protected:
     bool Filter(StructureEntity* entity) override;
-    void Execute(std::vector<StructureEntity*>& entities) override;
+    void React(std::vector<StructureEntity*>& entities) override;
 };
 
 } // namespace Ecs::Structures

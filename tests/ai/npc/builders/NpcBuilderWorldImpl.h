@@ -17,19 +17,21 @@
 
 namespace NpcBuilderTests {
 
-class RecordingIdle final : public Ecs::Fsm::IFsmState {
+// What RecordingIdle keeps.
+struct RecordingIdleNeeds {
+    std::vector<EnterRecord>& _entered;
+};
+
+class RecordingIdle final : public Ecs::Fsm::IFsmState, private Platform::Di::Keeps<RecordingIdleNeeds> {
 public:
     using Injection = Platform::Di::Interfaces<Ecs::Fsm::IFsmState>;
 
-    explicit RecordingIdle(std::vector<EnterRecord>& entered) : _entered(entered) {}
+    using Keeps::Keeps;
 
     Ecs::Fsm::EFsmState StateId() const override { return Ecs::Fsm::EFsmState::Idle; }
     void Enter(FsmEntity&, FsmStateEntity& state, GameEntity& agent) override;
     void Update(FsmEntity&, FsmStateEntity&, GameEntity&) override {}
     void Exit(FsmEntity&, FsmStateEntity&, GameEntity&) override {}
-
-private:
-    std::vector<EnterRecord>& _entered;
 };
 
 // The mutant, trader, dog, turret, bare and lost rows with their extra rows, friendships and loot.

@@ -41,6 +41,7 @@
 #include "ecs/Umpire/UmpireEntity.h"
 #include "items/configuration/ItemsDatabase.h"
 #include "items/entities/consumables/ConsumableEvaluators.h"
+#include "platform/di/Injection.h"
 #include "platform/engine/Time.h"
 #include "services/analytics/AnalyticsController.h"
 #include "ui/framework/windows/keys/IWindowOpener.h"
@@ -129,11 +130,16 @@ public:
     std::vector<Row> rows;
 };
 
+// What WorkListener keeps.
+struct WorkListenerNeeds {
+    Ecs::Humans::IPauseCalculator& _pause;
+};
+
 // Records the hooks of a long work and answers its completion test as told; the pause it starts
 // is the command's duration.
-class WorkListener final : public Ecs::Humans::IAnimationStateListener {
+class WorkListener final : public Ecs::Humans::IAnimationStateListener, private Platform::Di::Keeps<WorkListenerNeeds> {
 public:
-    explicit WorkListener(Ecs::Humans::IPauseCalculator& pause) : _pause(pause) {}
+    using Keeps::Keeps;
     void Enter(GameEntity& agent, CommandEntity& command) override {
         calls.push_back("Enter");
         _pause.CalculatePause(agent, command);
@@ -149,9 +155,6 @@ public:
     std::vector<std::string> calls;
     std::vector<double> progresses;
     bool answer = true;
-
-private:
-    Ecs::Humans::IPauseCalculator& _pause;
 };
 
 struct ActionStatesWorld : ::testing::Test {

@@ -41,6 +41,7 @@
 #include "items/storekeeper/CellModel.h"
 #include "items/storekeeper/IStackManipulators.h"
 #include "persistence/saves/ISaveBridge.h"
+#include "platform/di/Injection.h"
 #include "platform/engine/Time.h"
 #include "services/analytics/AnalyticsController.h"
 #include "ui/hud/ActionLogMessageBuilder.h"
@@ -69,10 +70,15 @@ using Zelk::Storekeeper::ContainerId;
 using Zelk::Storekeeper::ItemId;
 using Zelk::Storekeeper::ItemInstanceId;
 
+// What Stacks keeps.
+struct StacksNeeds {
+    StorekeeperContext& _containers;
+};
+
 // The tools each container holds for the finder, and removal from the stacks of real containers.
-class Stacks final : public Zelk::Storekeeper::IStackManipulator {
+class Stacks final : public Zelk::Storekeeper::IStackManipulator, private Platform::Di::Keeps<StacksNeeds> {
 public:
-    explicit Stacks(StorekeeperContext& containers) : _containers(containers) {}
+    using Keeps::Keeps;
 
     std::map<std::int32_t, std::vector<ItemInstanceId>> carried;
 
@@ -109,9 +115,6 @@ public:
     }
     void PackedItems(ContainerId, std::vector<Zelk::Storekeeper::ItemAmount>&, bool) override {}
     std::int32_t GetAvailableSpace(ContainerId, const ItemId&) override { return 0; }
-
-private:
-    StorekeeperContext& _containers;
 };
 
 // Room for up to `room` items of any kind; keeps what it was asked and what it got. An add above

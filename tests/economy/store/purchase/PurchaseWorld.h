@@ -17,6 +17,7 @@
 #include "economy/store/purchase/StoreController.h"
 #include "ecs/Shared/SharedFwd.h"
 #include "persistence/saves/ISaveBridge.h"
+#include "platform/di/Injection.h"
 #include "support/services/analytics/NullStatistics.h"
 #include "ui/framework/windows/common/IShopOpener.h"
 
@@ -116,14 +117,17 @@ struct CountingStatistics final : Support::Analytics::NullStatistics {
     std::map<std::string, double> counters;
 };
 
+// What RecordingPurchasedListener keeps.
+struct RecordingPurchasedListenerNeeds {
+    const MemoryInventory& _inventory;
+};
+
 // Remembers every product-purchased call.
-struct RecordingPurchasedListener final : TradeImplementation::IProductPurchasedListener {
-    explicit RecordingPurchasedListener(const MemoryInventory& inventory) : _inventory(inventory) {}
+struct RecordingPurchasedListener final : TradeImplementation::IProductPurchasedListener,
+                                          private Platform::Di::Keeps<RecordingPurchasedListenerNeeds> {
+    using Keeps::Keeps;
     void OnProductPurchased(const Trade::ProductId& id) override;
     Strings heard;
-
-private:
-    const MemoryInventory& _inventory;
 };
 
 std::string Text(EPurchaseResult result);

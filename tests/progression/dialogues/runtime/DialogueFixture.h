@@ -5,6 +5,7 @@
 // The script passes and the runtime's wiring are compiled once in the dialogue tests' fixture
 // library; a test that runs the tokenizer or the compiler itself includes them.
 
+#include "platform/di/Injection.h"
 #include "progression/dialogues/language/talmis/TalmisDialogue.h"
 #include "progression/dialogues/language/talmis/TalmisInterpreter.h"
 #include "progression/dialogues/language/talmis/TalmisLibrary.h"
@@ -51,15 +52,17 @@ public:
     std::string GetString(const std::string& key) override;
 };
 
+// What CountingDatabase keeps.
+struct CountingDatabaseNeeds {
+    Dialogs::ICompiledDialogsDatabase& _inner;
+};
+
 // Counts the look-ups of the database it stands before.
-class CountingDatabase : public Dialogs::ICompiledDialogsDatabase {
+class CountingDatabase : public Dialogs::ICompiledDialogsDatabase, private Platform::Di::Keeps<CountingDatabaseNeeds> {
 public:
-    explicit CountingDatabase(Dialogs::ICompiledDialogsDatabase& inner) : _inner(inner) {}
+    using Keeps::Keeps;
     std::shared_ptr<const Dialogs::CompiledTalmisScript> Get(const std::string& scope) override;
     std::vector<std::string> Gets;
-
-private:
-    Dialogs::ICompiledDialogsDatabase& _inner;
 };
 
 // One runtime over the given scripts, with the verb "Mark".

@@ -16,6 +16,7 @@
 #include "ecs/Structure/StructureFwd.h"
 #include "items/storekeeper/EContainerType.h"
 #include "items/storekeeper/ITakeAllContainer.h"
+#include "platform/di/Injection.h"
 #include "support/services/analytics/NullStatistics.h"
 #include "support/ui/framework/windows/CommonPanelScene.h"
 #include "ui/framework/windows/keys/WindowTypeKey.h"
@@ -50,17 +51,19 @@ using Zelk::Storekeeper::ETossSide;
 
 inline const InstanceId PlayerId(1);
 
+// What FakeTakeAll keeps.
+struct FakeTakeAllNeeds {
+    StorekeeperContext& _storekeeper;
+};
+
 // Moves every item of the other side into the first player's container with room; a full player
 // side keeps what does not fit.
-class FakeTakeAll final : public Zelk::Storekeeper::ITakeAllContainer {
+class FakeTakeAll final : public Zelk::Storekeeper::ITakeAllContainer, private Platform::Di::Keeps<FakeTakeAllNeeds> {
 public:
-    explicit FakeTakeAll(StorekeeperContext& storekeeper) : _storekeeper(storekeeper) {}
+    using Keeps::Keeps;
     void TakeFrom(ETossSide side) override;
     std::vector<ETossSide> calls;
     bool full = false;
-
-private:
-    StorekeeperContext& _storekeeper;
 };
 
 class FakePrice final : public Trade::IPrice {

@@ -33,18 +33,24 @@ class ILocationContainerPresetProvider;
 
 namespace Saves {
 
+// What FillContainersFirstRunProcessor keeps.
+struct FillContainersFirstRunProcessorNeeds {
+    StorekeeperContext& _storekeeper;
+    UmpireContext& _umpire;
+    Ecs::Structures::ILocationContainerPresetProvider& _presets;
+    Zelk::Storekeeper::IStackManipulator& _stacks;
+    Platform::IRandom& _random;
+    Platform::Tasks::MainThreadScheduler& _scheduler;
+};
+
 // On a first visit the containers named by the location's container preset are filled, once the
 // player's character exists; its luck decides the counts.
-class FillContainersFirstRunProcessor final : public Ecs::Structures::ILocationFirstRunProcessor {
+class FillContainersFirstRunProcessor final : public Ecs::Structures::ILocationFirstRunProcessor,
+                                              private Platform::Di::Keeps<FillContainersFirstRunProcessorNeeds> {
 public:
     using Injection = Platform::Di::Interfaces<Ecs::Structures::ILocationFirstRunProcessor>;
 
-    FillContainersFirstRunProcessor(StorekeeperContext& storekeeper, UmpireContext& umpire,
-                                    Ecs::Structures::ILocationContainerPresetProvider& presets,
-                                    Zelk::Storekeeper::IStackManipulator& stacks, Platform::IRandom& random,
-                                    Platform::Tasks::MainThreadScheduler& scheduler)
-        : _storekeeper(storekeeper), _umpire(umpire), _presets(presets), _stacks(stacks), _random(random),
-          _scheduler(scheduler) {}
+    using Keeps::Keeps;
     FillContainersFirstRunProcessor(const FillContainersFirstRunProcessor&) = delete;
     FillContainersFirstRunProcessor& operator=(const FillContainersFirstRunProcessor&) = delete;
 
@@ -59,12 +65,6 @@ private:
     std::int32_t Quantity(const Plan::LocationContainersDatabase::Item& item, Ecs::Storekeeper::EContainerType type,
                           const Ecs::Umpire::Character& sheet);
 
-    StorekeeperContext& _storekeeper;
-    UmpireContext& _umpire;
-    Ecs::Structures::ILocationContainerPresetProvider& _presets;
-    Zelk::Storekeeper::IStackManipulator& _stacks;
-    Platform::IRandom& _random;
-    Platform::Tasks::MainThreadScheduler& _scheduler;
     Platform::Tasks::CancellationSource _lifetime; // last: a wait still pending ends with the scene
 };
 

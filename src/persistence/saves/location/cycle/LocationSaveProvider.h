@@ -24,11 +24,16 @@ class IDataService;
 
 namespace Saves {
 
+// What LocationMapSaveDataProvider keeps.
+struct LocationMapSaveDataProviderNeeds {
+    Zelk::DataService::IDataService& _dataService;
+    ::Shared::SharedContextProvider& _shared;
+};
+
 // The map record of the player's location, cached for the scene's life.
-class LocationMapSaveDataProvider final {
+class LocationMapSaveDataProvider final : private Platform::Di::Keeps<LocationMapSaveDataProviderNeeds> {
 public:
-    LocationMapSaveDataProvider(Zelk::DataService::IDataService& dataService, ::Shared::SharedContextProvider& shared)
-        : _dataService(dataService), _shared(shared) {}
+    using Keeps::Keeps;
 
     // The record as first read this scene; null when the location has none. One that cannot be
     // read is logged and kept once under its key with ".bak", and answers null.
@@ -40,8 +45,6 @@ public:
 
 private:
     std::optional<LocationMapSave> _currentMap;
-    Zelk::DataService::IDataService& _dataService;
-    ::Shared::SharedContextProvider& _shared;
 };
 
 // The one reader and writer of the current location's record, with a cache for the scene's life.

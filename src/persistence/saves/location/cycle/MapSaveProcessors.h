@@ -29,56 +29,61 @@ public:
 
 namespace Location {
 
+// What LocationSaveProcessor keeps.
+struct LocationSaveProcessorNeeds {
+    ::Shared::MapContextProvider& _map;
+};
+
 // Copies the location entity's availability, timer and incident into its map record.
-class LocationSaveProcessor final : public ILocationMapSaveProcessor {
+class LocationSaveProcessor final : public ILocationMapSaveProcessor,
+                                    private Platform::Di::Keeps<LocationSaveProcessorNeeds> {
 public:
     using Injection = Platform::Di::Interfaces<ILocationMapSaveProcessor>;
 
-    explicit LocationSaveProcessor(::Shared::MapContextProvider& map) : _map(map) {}
+    using Keeps::Keeps;
 
     // A record whose location has no entity is left as it is.
     void Process(LocationMapSave& save) override;
-
-private:
-    ::Shared::MapContextProvider& _map;
 };
 
 } // namespace Location
 
-// Counts the location's loot into the map record of a gameplay scene: the total at the first save of
-// the first visit, and again only at the first save after something asked for a recount.
-class CountLootLocationSaveProcessor final : public ILocationMapSaveProcessor {
-public:
-    using Injection = Platform::Di::Interfaces<ILocationMapSaveProcessor>;
-
-    CountLootLocationSaveProcessor(LocationSaveDataProvider& location, ILocationLootCounter& lootFound,
-                                   ::Shared::MapContextProvider& map)
-        : _location(location), _lootFound(lootFound), _map(map) {}
-
-    void Process(LocationMapSave& save) override;
-
-private:
+// What CountLootLocationSaveProcessor keeps.
+struct CountLootLocationSaveProcessorNeeds {
     LocationSaveDataProvider& _location;
     ILocationLootCounter& _lootFound;
     ::Shared::MapContextProvider& _map;
 };
 
-// At scene start the map learns the building version of the current location from its record, -1
-// without one.
-class MapBuildingLoadVersionProcessor final : public Platform::Di::IInitializable {
+// Counts the location's loot into the map record of a gameplay scene: the total at the first save of
+// the first visit, and again only at the first save after something asked for a recount.
+class CountLootLocationSaveProcessor final : public ILocationMapSaveProcessor,
+                                             private Platform::Di::Keeps<CountLootLocationSaveProcessorNeeds> {
 public:
-    using Injection = Platform::Di::Interfaces<Platform::Di::IInitializable>;
+    using Injection = Platform::Di::Interfaces<ILocationMapSaveProcessor>;
 
-    MapBuildingLoadVersionProcessor(::Shared::MapContextProvider& map, ::Shared::SharedContextProvider& shared,
-                                    LocationSaveDataProvider& provider)
-        : _map(map), _shared(shared), _provider(provider) {}
+    using Keeps::Keeps;
 
-    void Initialize() override;
+    void Process(LocationMapSave& save) override;
+};
 
-private:
+// What MapBuildingLoadVersionProcessor keeps.
+struct MapBuildingLoadVersionProcessorNeeds {
     ::Shared::MapContextProvider& _map;
     ::Shared::SharedContextProvider& _shared;
     LocationSaveDataProvider& _provider;
+};
+
+// At scene start the map learns the building version of the current location from its record, -1
+// without one.
+class MapBuildingLoadVersionProcessor final : public Platform::Di::IInitializable,
+                                              private Platform::Di::Keeps<MapBuildingLoadVersionProcessorNeeds> {
+public:
+    using Injection = Platform::Di::Interfaces<Platform::Di::IInitializable>;
+
+    using Keeps::Keeps;
+
+    void Initialize() override;
 };
 
 } // namespace Saves

@@ -70,13 +70,13 @@ void StructuresLocationLoadProcessor::Load(const LocationSave& save) {
 }
 
 StructureLoadSystem::StructureLoadSystem(StructureContext& structures, LocationSaveDataProvider& provider)
-    : ReactiveSystem(structures.CreateCollector(Platform::Ecs::Matcher().AnyOf(
+    : AReactiveSystem(structures.CreateCollector(Platform::Ecs::Matcher().AnyOf(
           {StructureComponentsLookup::Persistent, StructureComponentsLookup::Behaviour}))),
       _provider(provider) {}
 
 bool StructureLoadSystem::Filter(StructureEntity* entity) { return entity->isPersistent() && entity->hasBehaviour(); }
 
-void StructureLoadSystem::Execute(std::vector<StructureEntity*>& entities) {
+void StructureLoadSystem::React(std::vector<StructureEntity*>& entities) {
     const LocationSave* save = _provider.GetSave();
     if (save == nullptr) return;
     for (StructureEntity* entity : entities) LoadStructure(*entity, *save);

@@ -3,6 +3,7 @@
 #include "ecs/Map/MapFwd.h"
 #include "ecs/Storekeeper/StorekeeperFwd.h"
 #include "ecs/Structure/StructureFwd.h"
+#include "ecs/Systems.h"
 #include "persistence/saves/location/cycle/LocationSaveCycle.h"
 #include "platform/di/Injection.h"
 #include "platform/ecs/Group.h"
@@ -47,33 +48,33 @@ private:
 
 // Structures made after the load are restored from the record too (earlier ones again, to the same
 // values).
-class StructureLoadSystem final : public Platform::Ecs::ReactiveSystem<StructureEntity> {
+class StructureLoadSystem final : public Ecs::AReactiveSystem<StructureEntity> {
 public:
-    using Injection = Platform::Di::Interfaces<Platform::Ecs::ISystem, Platform::Ecs::IReactiveSystem>;
-
     StructureLoadSystem(StructureContext& structures, LocationSaveDataProvider& provider);
 
 protected:
     bool Filter(StructureEntity* entity) override;
-    void Execute(std::vector<StructureEntity*>& entities) override;
+    void React(std::vector<StructureEntity*>& entities) override;
 
 private:
     LocationSaveDataProvider& _provider;
 };
 
+// What FillContainersLoadProcessor keeps.
+struct FillContainersLoadProcessorNeeds {
+    StorekeeperContext& _storekeeper;
+    IContainerLoader& _loader;
+};
+
 // Puts each stored container back into the live container of that name; the others are skipped.
-class FillContainersLoadProcessor final : public ILocationLoadProcessor {
+class FillContainersLoadProcessor final : public ILocationLoadProcessor,
+                                          private Platform::Di::Keeps<FillContainersLoadProcessorNeeds> {
 public:
     using Injection = Platform::Di::Interfaces<ILocationLoadProcessor>;
 
-    FillContainersLoadProcessor(StorekeeperContext& storekeeper, IContainerLoader& loader)
-        : _storekeeper(storekeeper), _loader(loader) {}
+    using Keeps::Keeps;
 
     void Load(const LocationSave& save) override;
-
-private:
-    StorekeeperContext& _storekeeper;
-    IContainerLoader& _loader;
 };
 
 // Marks the player's location for its start reset unless a reset timer already runs for it.

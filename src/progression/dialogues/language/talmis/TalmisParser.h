@@ -1,5 +1,6 @@
 #pragma once
 
+#include "platform/di/Injection.h"
 #include "progression/dialogues/language/talmis/SyntaxTree.h"
 
 #include "platform/core/Exception.h"
@@ -26,15 +27,20 @@ public:
     ParserException() : Platform::Exception(std::string()) {}
 };
 
+// What TalmisParser keeps.
+struct TalmisParserNeeds {
+    IErrorHandler& _errorHandler;
+};
+
 // Recursive descent over the finished token list of one script (new lines removed, one end of file last).
 // One parse at a time.
-class TalmisParser {
+class TalmisParser : private Platform::Di::Keeps<TalmisParserNeeds> {
 public:
     // How deep brackets, prefix operators, calls, assignments, operator chains, condition blocks and reply
     // bodies may nest: a crafted list would otherwise overflow the stack of whoever walks the tree.
     static constexpr std::int32_t MaxNesting = 256;
 
-    explicit TalmisParser(IErrorHandler& errorHandler) : _errorHandler(errorHandler) {}
+    using Keeps::Keeps;
 
     // The statements of the list in source order, sharing its tokens. Stops at the first failure with a
     // ParserException (a number token that is not a number fails as the number reader does).
@@ -95,7 +101,6 @@ private:
 
     std::int32_t _current = 0;
     std::shared_ptr<Tokens> _tokens;
-    IErrorHandler& _errorHandler;
     const std::int32_t FUNCTION_MAX_ARG_COUNT = 16;
     std::int32_t _depth = 0;
     // The list's tokens in order, for reading without a bounds check per look.

@@ -58,16 +58,23 @@ private:
     IExperienceProvider& _experience;
 };
 
+// What DialogueItemsCounterDrawer keeps.
+struct DialogueItemsCounterDrawerNeeds {
+    Platform::Di::SignalBus& _bus;
+    const Ui::IIconDatabase& _icons;
+    Ecs::Quests::QuestsDatabase& _quests;
+    IExperienceProvider& _experience;
+    Ecs::Storekeeper::IPlayerInventory& _inventory;
+};
+
 // The required items: each on the ingredient cell of its index with the player's count beside the
 // quantity asked for; experience on the experience icon.
-class DialogueItemsCounterDrawer final : public IDialogueSubPanel {
+class DialogueItemsCounterDrawer final : public IDialogueSubPanel,
+                                         private Platform::Di::Keeps<DialogueItemsCounterDrawerNeeds> {
 public:
     using Injection = Platform::Di::Interfaces<IDialogueSubPanel>;
 
-    DialogueItemsCounterDrawer(Platform::Di::SignalBus& bus, const Ui::IIconDatabase& icons,
-                               Ecs::Quests::QuestsDatabase& quests, IExperienceProvider& experience,
-                               Ecs::Storekeeper::IPlayerInventory& inventory)
-        : _bus(bus), _icons(icons), _quests(quests), _experience(experience), _inventory(inventory) {}
+    using Keeps::Keeps;
     ~DialogueItemsCounterDrawer() override { _disposable.Dispose(); }
 
     void Initialize(DialoguePanelView& view, DialoguePanelState& state) override;
@@ -80,11 +87,6 @@ private:
     Platform::CompositeDisposable _disposable;
     DialoguePanelView* _view = nullptr;
     DialoguePanelState* _state = nullptr;
-    Platform::Di::SignalBus& _bus;
-    const Ui::IIconDatabase& _icons;
-    Ecs::Quests::QuestsDatabase& _quests;
-    IExperienceProvider& _experience;
-    Ecs::Storekeeper::IPlayerInventory& _inventory;
 };
 
 } // namespace Dialogs

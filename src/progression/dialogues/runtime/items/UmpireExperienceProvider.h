@@ -7,18 +7,21 @@ class UmpireContext;
 
 namespace Dialogs {
 
+// What UmpireExperienceProvider keeps.
+struct UmpireExperienceProviderNeeds {
+    UmpireContext& _umpire;
+};
+
 // Reads the player's character: its effective sheet's experience multiplier.
-class UmpireExperienceProvider final : public IExperienceProvider {
+class UmpireExperienceProvider final : public IExperienceProvider,
+                                       private Platform::Di::Keeps<UmpireExperienceProviderNeeds> {
 public:
     using Injection = Platform::Di::Interfaces<IExperienceProvider>;
 
-    explicit UmpireExperienceProvider(UmpireContext& umpire) : _umpire(umpire) {}
+    using Keeps::Keeps;
 
     float GetByValue(float value) const override;
     std::int32_t GetSubscriptionMultiplier() const override;
-
-private:
-    UmpireContext& _umpire;
 };
 
 } // namespace Dialogs

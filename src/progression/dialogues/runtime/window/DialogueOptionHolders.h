@@ -46,11 +46,18 @@ private:
     DialoguePanelView* _view = nullptr;
 };
 
-class DialogueOptionIconsHolder final : public IDialogueSubPanel, public Platform::Ecs::IExecuteSystem {
+// What DialogueOptionIconsHolder keeps.
+struct DialogueOptionIconsHolderNeeds {
+    const Ui::IIconDatabase& _icon;
+};
+
+class DialogueOptionIconsHolder final : public IDialogueSubPanel,
+                                        public Platform::Ecs::IExecuteSystem,
+                                        private Platform::Di::Keeps<DialogueOptionIconsHolderNeeds> {
 public:
     using Injection = DialogueOptionHolderInterfaces;
 
-    explicit DialogueOptionIconsHolder(const Ui::IIconDatabase& icon) : _icon(icon) {}
+    using Keeps::Keeps;
 
     // The first request for an option wins until the next refresh.
     void SetIcon(std::int32_t option, const std::string& icon) { _styles.try_emplace(option, icon); }
@@ -67,10 +74,16 @@ private:
     std::map<std::int32_t, std::string> _styles;
     bool _needRefresh = false;
     DialoguePanelView* _view = nullptr;
-    const Ui::IIconDatabase& _icon;
 };
 
-class DialogueOptionPointHolder final : public IDialogueSubPanel, public Platform::Ecs::IExecuteSystem {
+// What DialogueOptionPointHolder keeps.
+struct DialogueOptionPointHolderNeeds {
+    DuderoContext& _dudero;
+};
+
+class DialogueOptionPointHolder final : public IDialogueSubPanel,
+                                        public Platform::Ecs::IExecuteSystem,
+                                        private Platform::Di::Keeps<DialogueOptionPointHolderNeeds> {
 public:
     using Injection = DialogueOptionHolderInterfaces;
 
@@ -78,7 +91,7 @@ public:
         "Root.Dialogue.Dialogue.UiButton0", "Root.Dialogue.Dialogue.UiButton1", "Root.Dialogue.Dialogue.UiButton2",
         "Root.Dialogue.Dialogue.UiButton3"};
 
-    explicit DialogueOptionPointHolder(DuderoContext& dudero) : _dudero(dudero) {}
+    using Keeps::Keeps;
 
     // -1 points at none.
     void PointAt(std::int32_t option) { _targetOption = option; }
@@ -102,7 +115,6 @@ private:
     std::int32_t _selectedOption = -1;
     std::int32_t _targetOption = -1;
     bool _needRefresh = false;
-    DuderoContext& _dudero;
 };
 
 } // namespace Dialogs

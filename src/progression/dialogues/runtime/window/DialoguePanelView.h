@@ -3,6 +3,7 @@
 // The dialogue panel's scene side: the reply buttons, the name prompt and the view that holds them.
 // Their fields are set in the panel's asset.
 
+#include "platform/di/Injection.h"
 #include "platform/engine/SceneObject.h"
 #include "platform/tween/Gradient.h"
 #include "platform/ui/FrameStep.h"
@@ -36,14 +37,19 @@ class LocalizationBehaviour;
 
 namespace Dialogs {
 
+// What OptionBehaviour keeps.
+struct OptionBehaviourNeeds {
+    Platform::Engine::FrameLoop& _loop;
+};
+
 // One reply button. A freshly set reply takes no taps for a quarter of a second, so a tap meant for
 // the previous node does not choose on the next one.
-class OptionBehaviour final : public Platform::Engine::ABehaviour {
+class OptionBehaviour final : public Platform::Engine::ABehaviour, private Platform::Di::Keeps<OptionBehaviourNeeds> {
 public:
     static constexpr float TapPause = 0.25f;
 
     // The loop steps the pause; it lives for the whole run.
-    explicit OptionBehaviour(Platform::Engine::FrameLoop& loop) : _loop(loop) {}
+    using Keeps::Keeps;
 
     Platform::Engine::Ref<Platform::Ui::Label> _label;
     // The label's own localization, switched off once a reply is set.
@@ -77,7 +83,6 @@ private:
     float _pause = TapPause;
     std::int32_t _id = -1;
     std::function<void(std::int32_t)> _onSelect;
-    Platform::Engine::FrameLoop& _loop;
     Platform::Ui::FrameStep _step;
 };
 

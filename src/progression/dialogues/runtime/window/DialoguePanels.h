@@ -27,12 +27,17 @@ class DialogueOptionPointHolder;
 
 using DialogueSubPanelInterfaces = Platform::Di::Interfaces<IDialogueSubPanel>;
 
+// What DialogueTextPanel keeps.
+struct DialogueTextPanelNeeds {
+    Zelk::BbCode::IBbCodeFormatter& _formatter;
+};
+
 // The node's text.
-class DialogueTextPanel final : public IDialogueSubPanel {
+class DialogueTextPanel final : public IDialogueSubPanel, private Platform::Di::Keeps<DialogueTextPanelNeeds> {
 public:
     using Injection = DialogueSubPanelInterfaces;
 
-    explicit DialogueTextPanel(Zelk::BbCode::IBbCodeFormatter& formatter) : _formatter(formatter) {}
+    using Keeps::Keeps;
 
     void Initialize(DialoguePanelView& view, DialoguePanelState& state) override {
         _view = &view;
@@ -44,7 +49,6 @@ public:
 private:
     DialoguePanelState* _state = nullptr;
     DialoguePanelView* _view = nullptr;
-    Zelk::BbCode::IBbCodeFormatter& _formatter;
 };
 
 // The replies: two or more on the buttons, exactly one as the tap-anywhere option, none as the
@@ -78,14 +82,19 @@ private:
     Zelk::BbCode::IBbCodeFormatter& _formatter;
 };
 
+// What DialoguePhotoPanel keeps.
+struct DialoguePhotoPanelNeeds {
+    DialogsKnowledgeDatabase& _knowledge;
+    const Zelk::Localization::ILocalization& _localization;
+    DialoguePhotoPresenter& _presenter;
+};
+
 // The speaker's photo and name, as scripts set them through the photo presenter.
-class DialoguePhotoPanel final : public IDialogueSubPanel {
+class DialoguePhotoPanel final : public IDialogueSubPanel, private Platform::Di::Keeps<DialoguePhotoPanelNeeds> {
 public:
     using Injection = DialogueSubPanelInterfaces;
 
-    DialoguePhotoPanel(DialogsKnowledgeDatabase& knowledge, const Zelk::Localization::ILocalization& localization,
-                       DialoguePhotoPresenter& presenter)
-        : _knowledge(knowledge), _localization(localization), _presenter(presenter) {}
+    using Keeps::Keeps;
     ~DialoguePhotoPanel() override { _disposable.Dispose(); }
 
     // Both photos hide at the next redraw and come back at the one after.
@@ -101,9 +110,6 @@ private:
     void Photo(const Ui::IconSprite& sprite);
 
     Platform::CompositeDisposable _disposable;
-    DialogsKnowledgeDatabase& _knowledge;
-    const Zelk::Localization::ILocalization& _localization;
-    DialoguePhotoPresenter& _presenter;
     Dudero::MutableProperty<std::string>::Listener _onMeet;
     Dudero::MutableProperty<Ui::IconSprite>::Listener _onPhoto;
     DialoguePanelView* _view = nullptr;
@@ -113,13 +119,18 @@ private:
     bool _isHide = false;
 };
 
+// What DialogueEnterNamePanel keeps.
+struct DialogueEnterNamePanelNeeds {
+    const Zelk::Localization::ILocalization& _localization;
+};
+
 // The name prompt: shown for one redraw cycle after a script asked for it.
-class DialogueEnterNamePanel final : public IDialogueSubPanel {
+class DialogueEnterNamePanel final : public IDialogueSubPanel,
+                                     private Platform::Di::Keeps<DialogueEnterNamePanelNeeds> {
 public:
     using Injection = DialogueSubPanelInterfaces;
 
-    explicit DialogueEnterNamePanel(const Zelk::Localization::ILocalization& localization)
-        : _localization(localization) {}
+    using Keeps::Keeps;
     ~DialogueEnterNamePanel() override { _disposable.Dispose(); }
 
     // Every text is a localization key; the prompt shows at the next redraw.
@@ -166,7 +177,6 @@ private:
     std::string _input;
     DialoguePanelView* _view = nullptr;
     DialoguePanelState* _state = nullptr;
-    const Zelk::Localization::ILocalization& _localization;
 };
 
 } // namespace Dialogs

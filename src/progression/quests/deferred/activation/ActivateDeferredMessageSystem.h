@@ -2,6 +2,7 @@
 
 #include "core/ids/InstanceId.h"
 #include "ecs/DeferredMessage/DeferredMessageContext.h"
+#include "ecs/Systems.h"
 #include "platform/di/Injection.h"
 #include "platform/ecs/Systems.h"
 
@@ -16,9 +17,8 @@ class DeferredMessageHandlerProvider;
 // longer in progress, and when none is current and the queue is Active, the normal queue is served:
 // the first id from the head whose message has no Delay and is accepted is activated, becomes
 // current and leaves its list; the ones before it keep their places.
-class ActivateDeferredMessageSystem final : public Platform::Ecs::IExecuteSystem {
+class ActivateDeferredMessageSystem final : public Ecs::AExecuteSystem {
 public:
-    using Injection = Platform::Di::Interfaces<Platform::Ecs::ISystem, Platform::Ecs::IExecuteSystem>;
     ActivateDeferredMessageSystem(DeferredMessageContext& context, DeferredMessageHandlerProvider& provider);
 
     void Execute() override;

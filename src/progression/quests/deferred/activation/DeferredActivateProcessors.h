@@ -14,27 +14,33 @@ namespace Ecs::DeferredMessage {
 // Sets Active on the queue entity, making it when the scene has none yet.
 void ActivateQueue(DeferredMessageContext& context);
 
-class GameplayDeferredActivateProcessor final : public Games::IOnCreatePlayerListener {
-public:
-    using Injection = Platform::Di::Interfaces<Games::IOnCreatePlayerListener>;
-    explicit GameplayDeferredActivateProcessor(DeferredMessageContext& context) : _context(context) {}
-
-    void OnCreatePlayer() override { ActivateQueue(_context); }
-
-private:
+// What GameplayDeferredActivateProcessor keeps.
+struct GameplayDeferredActivateProcessorNeeds {
     DeferredMessageContext& _context;
 };
 
-class MapDeferredActivateProcessor final : public Ui::IOnSplashStateChangedListener {
+class GameplayDeferredActivateProcessor final : public Games::IOnCreatePlayerListener,
+                                                private Platform::Di::Keeps<GameplayDeferredActivateProcessorNeeds> {
+public:
+    using Injection = Platform::Di::Interfaces<Games::IOnCreatePlayerListener>;
+    using Keeps::Keeps;
+
+    void OnCreatePlayer() override { ActivateQueue(_context); }
+};
+
+// What MapDeferredActivateProcessor keeps.
+struct MapDeferredActivateProcessorNeeds {
+    DeferredMessageContext& _context;
+};
+
+class MapDeferredActivateProcessor final : public Ui::IOnSplashStateChangedListener,
+                                           private Platform::Di::Keeps<MapDeferredActivateProcessorNeeds> {
 public:
     using Injection = Platform::Di::Interfaces<Ui::IOnSplashStateChangedListener>;
-    explicit MapDeferredActivateProcessor(DeferredMessageContext& context) : _context(context) {}
+    using Keeps::Keeps;
 
     // Only HideBegin switches the queue on.
     void OnSplashStateChanged(Ui::ESplashState state) override;
-
-private:
-    DeferredMessageContext& _context;
 };
 
 } // namespace Ecs::DeferredMessage

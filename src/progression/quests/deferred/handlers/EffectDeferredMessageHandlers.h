@@ -50,73 +50,83 @@ private:
     Platform::Di::SignalBus& _signals;
 };
 
+// What NoFreeSpaceDeferredMessageHandler keeps.
+struct NoFreeSpaceDeferredMessageHandlerNeeds {
+    GameContext& _game;
+};
+
 // The player says the inventory is full.
-class NoFreeSpaceDeferredMessageHandler final : public ARootDeferredMessageHandler {
+class NoFreeSpaceDeferredMessageHandler final : public ARootDeferredMessageHandler,
+                                                private Platform::Di::Keeps<NoFreeSpaceDeferredMessageHandlerNeeds> {
 public:
     static constexpr const char* MessageKey = "Message.FullInventory";
     static constexpr float Duration = 6.0f;
 
     using Injection = Interfaces;
-    explicit NoFreeSpaceDeferredMessageHandler(GameContext& game) : _game(game) {}
+    using Keeps::Keeps;
 
     EDeferredMessageType Type() const override { return EDeferredMessageType::InventoryNoFreeSpace; }
     void Apply(DeferredMessageEntity& message) override;
+};
 
-private:
-    GameContext& _game;
+// What OpenNeedCraftDeferredMessageHandler keeps.
+struct OpenNeedCraftDeferredMessageHandlerNeeds {
+    OpenNeedCraftItemProcessor& _processor;
 };
 
 // Hands the message's OpenNeedCraftItemData to the need-item prompt.
-class OpenNeedCraftDeferredMessageHandler final : public ARootDeferredMessageHandler {
+class OpenNeedCraftDeferredMessageHandler final
+    : public ARootDeferredMessageHandler,
+      private Platform::Di::Keeps<OpenNeedCraftDeferredMessageHandlerNeeds> {
 public:
     using Injection = Interfaces;
-    explicit OpenNeedCraftDeferredMessageHandler(OpenNeedCraftItemProcessor& processor) : _processor(processor) {}
+    using Keeps::Keeps;
 
     EDeferredMessageType Type() const override { return EDeferredMessageType::OpenNeedCraftItem; }
     // Throws "Inconsistent data!" for a message without its data.
     void Apply(DeferredMessageEntity& message) override;
+};
 
-private:
-    OpenNeedCraftItemProcessor& _processor;
+// What LevelUpDeferredMessageHandler keeps.
+struct LevelUpDeferredMessageHandlerNeeds {
+    ::Shared::SoundContextProvider& _sound;
+    GameContext& _game;
+    Sound::SoundContextExtensions& _sounds;
 };
 
 // Plays "NewLvl", then gives the player the level-up effect.
-class LevelUpDeferredMessageHandler final : public IDeferredMessageHandler {
+class LevelUpDeferredMessageHandler final : public IDeferredMessageHandler,
+                                            private Platform::Di::Keeps<LevelUpDeferredMessageHandlerNeeds> {
 public:
     static constexpr const char* SoundName = "NewLvl";
     static constexpr const char* Effect = "PlayerLevelUpEffect";
 
     using Injection = Platform::Di::Interfaces<IDeferredMessageHandler>;
-    LevelUpDeferredMessageHandler(::Shared::SoundContextProvider& sound, GameContext& game,
-                                  Sound::SoundContextExtensions& sounds)
-        : _sound(sound), _game(game), _sounds(sounds) {}
+    using Keeps::Keeps;
 
     EDeferredMessageType Type() const override { return EDeferredMessageType::LevelUp; }
     bool InProgress() const override { return false; }
     bool Accept(DeferredMessageEntity&) override { return true; }
     void Apply(DeferredMessageEntity& message) override;
+};
 
-private:
+// What SoundDeferredMessageHandler keeps.
+struct SoundDeferredMessageHandlerNeeds {
     ::Shared::SoundContextProvider& _sound;
-    GameContext& _game;
     Sound::SoundContextExtensions& _sounds;
 };
 
 // Plays the message's Sound.
-class SoundDeferredMessageHandler final : public IDeferredMessageHandler {
+class SoundDeferredMessageHandler final : public IDeferredMessageHandler,
+                                          private Platform::Di::Keeps<SoundDeferredMessageHandlerNeeds> {
 public:
     using Injection = Platform::Di::Interfaces<IDeferredMessageHandler>;
-    SoundDeferredMessageHandler(::Shared::SoundContextProvider& sound, Sound::SoundContextExtensions& sounds)
-        : _sound(sound), _sounds(sounds) {}
+    using Keeps::Keeps;
 
     EDeferredMessageType Type() const override { return EDeferredMessageType::Sound; }
     bool InProgress() const override { return false; }
     bool Accept(DeferredMessageEntity&) override { return true; }
     void Apply(DeferredMessageEntity& message) override;
-
-private:
-    ::Shared::SoundContextProvider& _sound;
-    Sound::SoundContextExtensions& _sounds;
 };
 
 } // namespace Ecs::DeferredMessage

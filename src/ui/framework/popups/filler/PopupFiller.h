@@ -34,20 +34,27 @@ namespace Ui::Windows {
 
 class PopupFillerProcessor;
 
+// What PopupFiller keeps.
+struct PopupFillerNeeds {
+    DeferredMessageContext& _deferredMessage;
+    Zelk::BbCode::IBbCodeFormatter& _bbCode;
+    Tarvesk::Windows::IWindowOpener& _windowOpener;
+    TradeImplementation::IProductDatabase& _productDatabase;
+    const TradeImplementation::IPaidProducts& _paid;
+    PopupFillerProcessor& _popupFillerProcessor;
+    const Ecs::IClock& _clock;
+    const Zelk::Localization::ILocalization& _localization;
+    SharedContext& _shared;
+};
+
 // Sends fill records and builds the ready-made ones. A preset returns a new record and sends
 // nothing.
-class PopupFiller final {
+class PopupFiller final : private Platform::Di::Keeps<PopupFillerNeeds> {
 public:
     static constexpr std::string_view CoinIcon = "Pack.Currency.Coin";
     static constexpr std::string_view BuyKey = "Ui.Buttons.Buy";
 
-    PopupFiller(DeferredMessageContext& deferredMessage, Zelk::BbCode::IBbCodeFormatter& bbCode,
-                Tarvesk::Windows::IWindowOpener& windowOpener, TradeImplementation::IProductDatabase& productDatabase,
-                const TradeImplementation::IPaidProducts& paid, PopupFillerProcessor& processor,
-                const Ecs::IClock& clock, const Zelk::Localization::ILocalization& localization, SharedContext& shared)
-        : _deferredMessage(deferredMessage), _bbCode(bbCode), _windowOpener(windowOpener),
-          _productDatabase(productDatabase), _paid(paid), _popupFillerProcessor(processor), _clock(clock),
-          _localization(localization), _shared(shared) {}
+    using Keeps::Keeps;
 
     // Queued as a single message: a fullscreen record as PopupGenericFullscreen, a centred one as
     // PopupGeneric; dropped while a message of that type waits. True when it was queued.
@@ -84,16 +91,6 @@ public:
 private:
     std::string Find(std::string_view domainKey) const;
     std::string Find(std::string_view domain, std::string_view key) const;
-
-    DeferredMessageContext& _deferredMessage;
-    Zelk::BbCode::IBbCodeFormatter& _bbCode;
-    Tarvesk::Windows::IWindowOpener& _windowOpener;
-    TradeImplementation::IProductDatabase& _productDatabase;
-    const TradeImplementation::IPaidProducts& _paid;
-    PopupFillerProcessor& _popupFillerProcessor;
-    const Ecs::IClock& _clock;
-    const Zelk::Localization::ILocalization& _localization;
-    SharedContext& _shared;
 };
 
 // "{0}", "{1}" ... of the format replaced by the arguments; other text, and an index with no

@@ -22,14 +22,21 @@ namespace Ui::Windows {
 class IBlueprintWindowOpener;
 class IPurchaseCurrencyAnalytics;
 
+// What PopupFillerProcessor keeps.
+struct PopupFillerProcessorNeeds {
+    Ui::IShopOpener& _shop;
+    Trade::IStore& _store;
+    TradeImplementation::IProductDatabase& _productDatabase;
+    IBlueprintWindowOpener& _blueprint;
+    IPurchaseCurrencyAnalytics& _analytics;
+    OffersContext& _offers;
+    TradeImplementation::IProductAliasController& _aliasController;
+};
+
 // Wires fill-record buttons to purchases and windows.
-class PopupFillerProcessor final {
+class PopupFillerProcessor final : private Platform::Di::Keeps<PopupFillerProcessorNeeds> {
 public:
-    PopupFillerProcessor(Ui::IShopOpener& shop, Trade::IStore& store, TradeImplementation::IProductDatabase& products,
-                         IBlueprintWindowOpener& blueprint, IPurchaseCurrencyAnalytics& analytics,
-                         OffersContext& offers, TradeImplementation::IProductAliasController& aliasController)
-        : _shop(shop), _store(store), _productDatabase(products), _blueprint(blueprint), _analytics(analytics),
-          _offers(offers), _aliasController(aliasController) {}
+    using Keeps::Keeps;
 
     // A button per product of the alias by how it is paid: an advert button, a coins button; paid
     // and free products add none, and a later product of a kind replaces the earlier button.
@@ -46,15 +53,6 @@ public:
     // Success reports the coins spent; not enough coins opens the coin shop; a failure does
     // nothing. Throws on a result outside the three.
     void OnBuyTool(const Trade::ProductId& productId, Trade::EPurchaseResult result, const std::string& itemId);
-
-private:
-    Ui::IShopOpener& _shop;
-    Trade::IStore& _store;
-    TradeImplementation::IProductDatabase& _productDatabase;
-    IBlueprintWindowOpener& _blueprint;
-    IPurchaseCurrencyAnalytics& _analytics;
-    OffersContext& _offers;
-    TradeImplementation::IProductAliasController& _aliasController;
 };
 
 // A price as the game writes it: plain decimal, the shortest form that reads back the same.

@@ -178,13 +178,19 @@ private:
     FullscreenGenericPanelPresenter& _presenter;
 };
 
+// What PopUpPanel keeps.
+struct PopUpPanelNeeds {
+    Tarvesk::Windows::IWindowOpener& _windowOpener;
+};
+
 // The message box of the scene's popup signal: a caption, a text and an OK button that goes back.
 class PopUpPanel final : public Tarvesk::Windows::APanelBuilder,
                          public Ui::Hud::IPopupListener,
-                         public Platform::Di::IDisposable {
+                         public Platform::Di::IDisposable,
+                         private Platform::Di::Keeps<PopUpPanelNeeds> {
 public:
     using Injection = Platform::Di::Interfaces<Platform::Di::IDisposable, Ui::Hud::IPopupListener>;
-    explicit PopUpPanel(Tarvesk::Windows::IWindowOpener& windowOpener) : _windowOpener(windowOpener) {}
+    using Keeps::Keeps;
 
     DuderoEntity* BuildHierarchy(DuderoContext& context, DuderoEntity* parent) override;
     void Dispose() override { _disposable.Dispose(); }
@@ -200,7 +206,6 @@ protected:
 private:
     void WriteTexts();
 
-    Tarvesk::Windows::IWindowOpener& _windowOpener;
     Platform::CompositeDisposable _disposable;
     std::string _caption;
     std::string _text;

@@ -72,16 +72,22 @@ public:
     Platform::Engine::Ref<Platform::Ui::Button> CloseBackground;
 };
 
+// What ButtonsPopupPart keeps.
+struct ButtonsPopupPartNeeds {
+    const Ui::IIconDatabase& _icons;
+    Tarvesk::Windows::IWindowOpener& _windowOpener;
+    const TradeImplementation::IRewardedAdvertise& _advertise;
+};
+
 // The four buttons: regular, advert, price and offer. A press closes the popup first (to the root
 // window or one back) unless the record is returnable, then runs its action once.
 class ButtonsPopupPart final : public APopupPart<ButtonsPopupPartView, EPopupItemType::Buttons>,
                                public IPopupCloseHandler,
-                               public Platform::Di::IDisposable {
+                               public Platform::Di::IDisposable,
+                               private Platform::Di::Keeps<ButtonsPopupPartNeeds> {
 public:
     using Injection = Platform::Di::Interfaces<IPopupImageDrawer, Platform::Di::IDisposable>;
-    ButtonsPopupPart(const Ui::IIconDatabase& icons, Tarvesk::Windows::IWindowOpener& windowOpener,
-                     const TradeImplementation::IRewardedAdvertise& advertise)
-        : _icons(icons), _windowOpener(windowOpener), _advertise(advertise) {}
+    using Keeps::Keeps;
 
     void SetPanel(IClosablePopup& panel) override { _panel = &panel; }
     void Dispose() override { _disposable.Dispose(); }
@@ -99,9 +105,6 @@ private:
     void SetCommon(Ui::Styles::UiButtonBehaviour& button, const PopupDataButton& data, bool isDouble);
     void SetAdvertise(Ecs::Duderos::AdvertiseButtonBehaviour& button, const PopupDataButton& data, bool isDouble);
 
-    const Ui::IIconDatabase& _icons;
-    Tarvesk::Windows::IWindowOpener& _windowOpener;
-    const TradeImplementation::IRewardedAdvertise& _advertise;
     Platform::CompositeDisposable _disposable;
     bool _closeBeforeAction = true;
     Ui::Organizers::ECloseType _closeType = Ui::Organizers::ECloseType::None;

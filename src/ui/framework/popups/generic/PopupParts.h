@@ -118,120 +118,141 @@ protected:
     void Draw(TextBlockPopupPartView& view, const PopupFillData& data) override;
 };
 
+// What IconPopupPart keeps.
+struct IconPopupPartNeeds {
+    const Ui::IIconDatabase& _icons;
+};
+
 // The main icon and its count: an item count or a small coin count, only when not negative.
-class IconPopupPart final : public APopupPart<IconPopupPartView, EPopupItemType::Icon> {
+class IconPopupPart final : public APopupPart<IconPopupPartView, EPopupItemType::Icon>,
+                            private Platform::Di::Keeps<IconPopupPartNeeds> {
 public:
     using Injection = DrawerInterfaces;
-    explicit IconPopupPart(const Ui::IIconDatabase& icons) : _icons(icons) {}
+    using Keeps::Keeps;
 
 protected:
     const char* ElementName() const override { return "Icon"; }
     void Draw(IconPopupPartView& view, const PopupFillData& data) override;
+};
 
-private:
+// What PhotoPopupPart keeps.
+struct PhotoPopupPartNeeds {
     const Ui::IIconDatabase& _icons;
 };
 
-class PhotoPopupPart final : public APopupPart<PhotoPopupPartView, EPopupItemType::Photo> {
+class PhotoPopupPart final : public APopupPart<PhotoPopupPartView, EPopupItemType::Photo>,
+                             private Platform::Di::Keeps<PhotoPopupPartNeeds> {
 public:
     using Injection = DrawerInterfaces;
-    explicit PhotoPopupPart(const Ui::IIconDatabase& icons) : _icons(icons) {}
+    using Keeps::Keeps;
 
 protected:
     const char* ElementName() const override { return "Photo"; }
     void Draw(PhotoPopupPartView& view, const PopupFillData& data) override;
+};
 
-private:
-    const Ui::IIconDatabase& _icons;
+// What TextPopupPart keeps.
+struct TextPopupPartNeeds {
+    const Zelk::Localization::ILocalization& _localization;
 };
 
 // The top and bottom texts, into every caption and description label.
-class TextPopupPart final : public APopupPart<TextPopupPartView, EPopupItemType::Text> {
+class TextPopupPart final : public APopupPart<TextPopupPartView, EPopupItemType::Text>,
+                            private Platform::Di::Keeps<TextPopupPartNeeds> {
 public:
     using Injection = DrawerInterfaces;
-    explicit TextPopupPart(const Zelk::Localization::ILocalization& localization) : _localization(localization) {}
+    using Keeps::Keeps;
 
 protected:
     const char* ElementName() const override { return "Text"; }
     void Draw(TextPopupPartView& view, const PopupFillData& data) override;
-
-private:
-    const Zelk::Localization::ILocalization& _localization;
 };
 
-class BackgroundPopupPart final : public APopupPart<BackgroundPopupPartView, EPopupItemType::Background> {
+// What BackgroundPopupPart keeps.
+struct BackgroundPopupPartNeeds {
+    const Ui::IIconDatabase& _icons;
+};
+
+class BackgroundPopupPart final : public APopupPart<BackgroundPopupPartView, EPopupItemType::Background>,
+                                  private Platform::Di::Keeps<BackgroundPopupPartNeeds> {
 public:
     using Injection = DrawerInterfaces;
-    explicit BackgroundPopupPart(const Ui::IIconDatabase& icons) : _icons(icons) {}
+    using Keeps::Keeps;
 
 protected:
     const char* ElementName() const override { return "Background"; }
     void Draw(BackgroundPopupPartView& view, const PopupFillData& data) override;
+};
 
-private:
+// What HeaderPopupPart keeps.
+struct HeaderPopupPartNeeds {
     const Ui::IIconDatabase& _icons;
 };
 
 // The header: its text as given (never localized) and its icon.
-class HeaderPopupPart final : public APopupPart<HeaderPopupPartView, EPopupItemType::Header> {
+class HeaderPopupPart final : public APopupPart<HeaderPopupPartView, EPopupItemType::Header>,
+                              private Platform::Di::Keeps<HeaderPopupPartNeeds> {
 public:
     using Injection = DrawerInterfaces;
-    explicit HeaderPopupPart(const Ui::IIconDatabase& icons) : _icons(icons) {}
+    using Keeps::Keeps;
 
 protected:
     const char* ElementName() const override { return "Header"; }
     void Draw(HeaderPopupPartView& view, const PopupFillData& data) override;
-
-private:
-    const Ui::IIconDatabase& _icons;
 };
 
-class DialogueBlockPopupPart final : public APopupPart<DialogueBlockPopupPartView, EPopupItemType::Dialogue> {
+// What DialogueBlockPopupPart keeps.
+struct DialogueBlockPopupPartNeeds {
+    const Ui::IIconDatabase& _icons;
+    const Zelk::Localization::ILocalization& _localization;
+};
+
+class DialogueBlockPopupPart final : public APopupPart<DialogueBlockPopupPartView, EPopupItemType::Dialogue>,
+                                     private Platform::Di::Keeps<DialogueBlockPopupPartNeeds> {
 public:
     using Injection = DrawerInterfaces;
-    DialogueBlockPopupPart(const Ui::IIconDatabase& icons, const Zelk::Localization::ILocalization& localization)
-        : _icons(icons), _localization(localization) {}
+    using Keeps::Keeps;
 
 protected:
     const char* ElementName() const override { return "Dialogue"; }
     void Draw(DialogueBlockPopupPartView& view, const PopupFillData& data) override;
-
-private:
-    const Ui::IIconDatabase& _icons;
-    const Zelk::Localization::ILocalization& _localization;
 };
 
-// The task rows: one per condition row while tasks last, the progress green when done, gray else.
-class TaskListBlockPopupPart final : public APopupPart<TaskListBlockPopupPartView, EPopupItemType::TaskList> {
-public:
-    using Injection = DrawerInterfaces;
-    TaskListBlockPopupPart(const Zelk::Localization::ILocalization& localization, const Ui::Styles::StyleConfig& style)
-        : _localization(localization), _style(style) {}
-
-protected:
-    const char* ElementName() const override { return "TaskList"; }
-    void Draw(TaskListBlockPopupPartView& view, const PopupFillData& data) override;
-
-private:
+// What TaskListBlockPopupPart keeps.
+struct TaskListBlockPopupPartNeeds {
     const Zelk::Localization::ILocalization& _localization;
     const Ui::Styles::StyleConfig& _style;
 };
 
-// The reward line: coins and experience in their own slots with a "+", one item slot (the last
-// item entry shows).
-class RewardBlockPopupPart final : public APopupPart<RewardBlockPopupPartView, EPopupItemType::Reward> {
+// The task rows: one per condition row while tasks last, the progress green when done, gray else.
+class TaskListBlockPopupPart final : public APopupPart<TaskListBlockPopupPartView, EPopupItemType::TaskList>,
+                                     private Platform::Di::Keeps<TaskListBlockPopupPartNeeds> {
 public:
     using Injection = DrawerInterfaces;
-    RewardBlockPopupPart(const Ui::IIconDatabase& icons, const Zelk::Localization::ILocalization& localization)
-        : _icons(icons), _localization(localization) {}
+    using Keeps::Keeps;
+
+protected:
+    const char* ElementName() const override { return "TaskList"; }
+    void Draw(TaskListBlockPopupPartView& view, const PopupFillData& data) override;
+};
+
+// What RewardBlockPopupPart keeps.
+struct RewardBlockPopupPartNeeds {
+    const Ui::IIconDatabase& _icons;
+    const Zelk::Localization::ILocalization& _localization;
+};
+
+// The reward line: coins and experience in their own slots with a "+", one item slot (the last
+// item entry shows).
+class RewardBlockPopupPart final : public APopupPart<RewardBlockPopupPartView, EPopupItemType::Reward>,
+                                   private Platform::Di::Keeps<RewardBlockPopupPartNeeds> {
+public:
+    using Injection = DrawerInterfaces;
+    using Keeps::Keeps;
 
 protected:
     const char* ElementName() const override { return "Reward"; }
     void Draw(RewardBlockPopupPartView& view, const PopupFillData& data) override;
-
-private:
-    const Ui::IIconDatabase& _icons;
-    const Zelk::Localization::ILocalization& _localization;
 };
 
 } // namespace Ui::Windows::PopupDrawers

@@ -38,6 +38,12 @@ using ImageRef = Platform::Engine::Ref<Platform::Ui::Image>;
 using ObjectRef = Platform::Engine::Ref<Platform::Engine::SceneObject>;
 using ETimeFormat = Zelk::Extensions::ETimeFormat;
 
+// What TimerPopupWidget keeps.
+struct TimerPopupWidgetNeeds {
+    const Ecs::IClock& _clock;
+    Platform::Tasks::MainThreadScheduler& _scheduler;
+};
+
 // A countdown with a label and a description of its own. At 00:00:00 with auto-close (Boolean) it
 // clicks itself, so its block's close runs. Its waits end with it.
 class TimerPopupWidget final : public Dudero::APopupWidget,
@@ -45,13 +51,13 @@ class TimerPopupWidget final : public Dudero::APopupWidget,
                                public Ecs::Duderos::IOnLocalizationValueChangedListener,
                                public Ecs::Duderos::IOnFloatChangedListener,
                                public Ecs::Duderos::IOnBooleanChangedListener,
-                               public Ecs::Duderos::IOnFlagChangedListener {
+                               public Ecs::Duderos::IOnFlagChangedListener,
+                               private Platform::Di::Keeps<TimerPopupWidgetNeeds> {
 public:
     static constexpr double DefaultDuration = 180.0;
 
     // The clock starts the countdown; the scheduler times the font match. Both live for the run.
-    TimerPopupWidget(const Ecs::IClock& clock, Platform::Tasks::MainThreadScheduler& scheduler)
-        : _clock(clock), _scheduler(scheduler) {}
+    using Keeps::Keeps;
     ~TimerPopupWidget() override { _lifetime.Cancel(); }
 
     Ecs::Duderos::EUiType Type() const override { return Ecs::Duderos::EUiType::Timer; }
@@ -86,8 +92,6 @@ private:
     Platform::Engine::Ref<Ecs::Duderos::LocalizedWidget> _text;
     ETimeFormat _format = ETimeFormat::FullDigital;
     Dudero::ElementHandle _textEntity;
-    const Ecs::IClock& _clock;
-    Platform::Tasks::MainThreadScheduler& _scheduler;
     Platform::Tasks::CancellationSource _lifetime;
 };
 

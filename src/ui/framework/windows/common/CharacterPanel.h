@@ -26,9 +26,14 @@ protected:
     void OnDispose() override { OnRefresh.Dispose(); }
 };
 
-class CharacterPanel final {
+// What CharacterPanel keeps.
+struct CharacterPanelNeeds {
+    CharacterPanelPresenter& _presenter;
+};
+
+class CharacterPanel final : private Platform::Di::Keeps<CharacterPanelNeeds> {
 public:
-    explicit CharacterPanel(CharacterPanelPresenter& presenter) : _presenter(presenter) {}
+    using Keeps::Keeps;
 
     // Shows the rounds of that weapon in the ammunition view, or clears it for none. A hidden panel
     // is left alone: it redraws when it opens.
@@ -38,7 +43,6 @@ public:
     const Zelk::Storekeeper::ItemInstanceId& AmmoWeapon() const { return _ammoWeapon; }
 
 private:
-    CharacterPanelPresenter& _presenter;
     Zelk::Storekeeper::ItemInstanceId _ammoWeapon = Zelk::Storekeeper::ItemInstanceId::None();
 };
 

@@ -32,14 +32,21 @@ public:
     Platform::Engine::Ref<Platform::Engine::SceneObject> NewMark;
 };
 
+// What StorageButtonPanel keeps.
+struct StorageButtonPanelNeeds {
+    Tarvesk::Windows::IWindowOpener& _windowOpener;
+    StorageButtonPresenter& _presenter;
+};
+
 // Its hierarchy is the short one: its element only, built once; the button works from the first
 // show on and can be pressed exactly while the presenter does not block it.
-class StorageButtonPanel final : public Tarvesk::Windows::APanelBuilder, public Platform::Di::IDisposable {
+class StorageButtonPanel final : public Tarvesk::Windows::APanelBuilder,
+                                 public Platform::Di::IDisposable,
+                                 private Platform::Di::Keeps<StorageButtonPanelNeeds> {
 public:
     using Injection = Platform::Di::Interfaces<Platform::Di::IDisposable>;
 
-    StorageButtonPanel(Tarvesk::Windows::IWindowOpener& windowOpener, StorageButtonPresenter& presenter)
-        : _windowOpener(windowOpener), _presenter(presenter) {}
+    using Keeps::Keeps;
 
     DuderoEntity* BuildHierarchy(DuderoContext& context, DuderoEntity* parent) override;
     void Dispose() override { _disposable.Dispose(); }
@@ -48,8 +55,6 @@ private:
     void OnStorage();
 
     Platform::CompositeDisposable _disposable;
-    Tarvesk::Windows::IWindowOpener& _windowOpener;
-    StorageButtonPresenter& _presenter;
 };
 
 } // namespace Ui::Hud

@@ -43,11 +43,17 @@ public:
     Platform::Engine::Ref<Platform::Ui::Image> Icon;
 };
 
+// What TopLabelPanel keeps.
+struct TopLabelPanelNeeds {
+    const IIconDatabase& _icon;
+    TopLabelPanelPresenter& _presenter;
+};
+
 // The window title: an icon and a localized text. Windows set it from their Open; a title set
 // while the panel is hidden shows at its next show.
-class TopLabelPanel final : public Tarvesk::Windows::APanelBuilder {
+class TopLabelPanel final : public Tarvesk::Windows::APanelBuilder, private Platform::Di::Keeps<TopLabelPanelNeeds> {
 public:
-    TopLabelPanel(const IIconDatabase& icon, TopLabelPanelPresenter& presenter) : _icon(icon), _presenter(presenter) {}
+    using Keeps::Keeps;
 
     void Set(const std::string& iconName, const std::string& localizationKey);
     void Set(const std::string& localizationKey);
@@ -55,10 +61,6 @@ public:
 protected:
     void BindViews(DuderoContext& context) override;
     void OnShowBegin() override;
-
-private:
-    const IIconDatabase& _icon;
-    TopLabelPanelPresenter& _presenter;
 };
 
 class TopLabelUnlocalizedPanelView : public Tarvesk::Windows::PanelView {
@@ -68,16 +70,19 @@ public:
     Platform::Engine::Ref<Platform::Ui::Image> Icon;
 };
 
+// What TopLabelUnlocalizedPanel keeps.
+struct TopLabelUnlocalizedPanelNeeds {
+    const IIconDatabase& _icon;
+};
+
 // The same with a literal text, written straight into the loaded view.
-class TopLabelUnlocalizedPanel final : public Tarvesk::Windows::APanelBuilder {
+class TopLabelUnlocalizedPanel final : public Tarvesk::Windows::APanelBuilder,
+                                       private Platform::Di::Keeps<TopLabelUnlocalizedPanelNeeds> {
 public:
-    explicit TopLabelUnlocalizedPanel(const IIconDatabase& icon) : _icon(icon) {}
+    using Keeps::Keeps;
 
     void Set(const std::string& iconName, std::string text);
     void SetText(std::string text);
-
-private:
-    const IIconDatabase& _icon;
 };
 
 } // namespace Ui::Hud

@@ -7,17 +7,20 @@ class DuderoContext;
 
 namespace Tarvesk::Windows::Listeners {
 
+// What OnWindowChangeListener keeps.
+struct OnWindowChangeListenerNeeds {
+    DuderoContext& _dudero;
+};
+
 // Makes the current window's element the only active window element of the interface.
-class OnWindowChangeListener final : public IOnWindowChangeListener {
+class OnWindowChangeListener final : public IOnWindowChangeListener,
+                                     private Platform::Di::Keeps<OnWindowChangeListenerNeeds> {
 public:
     using Injection = Platform::Di::Interfaces<IOnWindowChangeListener>;
 
-    explicit OnWindowChangeListener(DuderoContext& dudero) : _dudero(dudero) {}
+    using Keeps::Keeps;
 
     void OnWindowChange(IWindow* window) override;
-
-private:
-    DuderoContext& _dudero;
 };
 
 } // namespace Tarvesk::Windows::Listeners

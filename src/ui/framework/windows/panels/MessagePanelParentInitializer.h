@@ -9,18 +9,21 @@ class DuderoContext;
 
 namespace Tarvesk::Windows {
 
+// What MessagePanelParentInitializer keeps.
+struct MessagePanelParentInitializerNeeds {
+    DuderoContext& _dudero;
+};
+
 // Creates the element the message panels live under, "Root.MessagePanelParent", as the scene
 // starts; it owns its own subscriptions.
-class MessagePanelParentInitializer final : public Platform::Ecs::IInitializeSystem {
+class MessagePanelParentInitializer final : public Platform::Ecs::IInitializeSystem,
+                                            private Platform::Di::Keeps<MessagePanelParentInitializerNeeds> {
 public:
     using Injection = Platform::Di::Interfaces<Platform::Ecs::ISystem>;
 
-    explicit MessagePanelParentInitializer(DuderoContext& dudero) : _dudero(dudero) {}
+    using Keeps::Keeps;
 
     void Initialize() override;
-
-private:
-    DuderoContext& _dudero;
 };
 
 } // namespace Tarvesk::Windows

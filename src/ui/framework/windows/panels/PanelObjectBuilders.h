@@ -53,69 +53,84 @@ private:
     Ecs::Sound::SoundContextExtensions& _sounds;
 };
 
-// Cell views get the scene's drag-and-drop controller.
-class CellDrawerPanelBuilder final : public IPanelObjectBuilder {
-public:
-    using Injection = Platform::Di::Interfaces<IPanelObjectBuilder>;
-
-    explicit CellDrawerPanelBuilder(Ui::Inventory::IDraggableCellController& draggable) : _draggable(draggable) {}
-
-    void Build(Platform::Engine::SceneObject& panelObject) override;
-
-private:
+// What CellDrawerPanelBuilder keeps.
+struct CellDrawerPanelBuilderNeeds {
     Ui::Inventory::IDraggableCellController& _draggable;
 };
 
-// Timer labels without a clock get the game clock; one the view gave a clock keeps it.
-class LabelTimerPanelBuilder final : public IPanelObjectBuilder {
+// Cell views get the scene's drag-and-drop controller.
+class CellDrawerPanelBuilder final : public IPanelObjectBuilder,
+                                     private Platform::Di::Keeps<CellDrawerPanelBuilderNeeds> {
 public:
     using Injection = Platform::Di::Interfaces<IPanelObjectBuilder>;
 
-    explicit LabelTimerPanelBuilder(const Ecs::IClock& clock) : _clock(clock) {}
+    using Keeps::Keeps;
 
     void Build(Platform::Engine::SceneObject& panelObject) override;
+};
 
-private:
+// What LabelTimerPanelBuilder keeps.
+struct LabelTimerPanelBuilderNeeds {
     const Ecs::IClock& _clock;
 };
 
-// Localized labels are constructed with the localized-behaviour factory.
-class LocalizationPanelBuilder final : public IPanelObjectBuilder {
+// Timer labels without a clock get the game clock; one the view gave a clock keeps it.
+class LabelTimerPanelBuilder final : public IPanelObjectBuilder,
+                                     private Platform::Di::Keeps<LabelTimerPanelBuilderNeeds> {
 public:
     using Injection = Platform::Di::Interfaces<IPanelObjectBuilder>;
 
-    explicit LocalizationPanelBuilder(Zelk::Localization::ILocalizedBehaviourFactory& factory) : _factory(factory) {}
+    using Keeps::Keeps;
 
     void Build(Platform::Engine::SceneObject& panelObject) override;
+};
 
-private:
+// What LocalizationPanelBuilder keeps.
+struct LocalizationPanelBuilderNeeds {
     Zelk::Localization::ILocalizedBehaviourFactory& _factory;
 };
 
-// Parameter lists get the style configuration.
-class ParameterListPanelBuilder final : public IPanelObjectBuilder {
+// Localized labels are constructed with the localized-behaviour factory.
+class LocalizationPanelBuilder final : public IPanelObjectBuilder,
+                                       private Platform::Di::Keeps<LocalizationPanelBuilderNeeds> {
 public:
     using Injection = Platform::Di::Interfaces<IPanelObjectBuilder>;
 
-    explicit ParameterListPanelBuilder(const Ui::Styles::StyleConfig& config) : _config(config) {}
+    using Keeps::Keeps;
 
     void Build(Platform::Engine::SceneObject& panelObject) override;
+};
 
-private:
+// What ParameterListPanelBuilder keeps.
+struct ParameterListPanelBuilderNeeds {
     const Ui::Styles::StyleConfig& _config;
 };
 
-// Scale-animated buttons get the scene's button scale settings.
-class ScaleButtonPanelBuilder final : public IPanelObjectBuilder {
+// Parameter lists get the style configuration.
+class ParameterListPanelBuilder final : public IPanelObjectBuilder,
+                                        private Platform::Di::Keeps<ParameterListPanelBuilderNeeds> {
 public:
     using Injection = Platform::Di::Interfaces<IPanelObjectBuilder>;
 
-    explicit ScaleButtonPanelBuilder(const Ui::Hud::ScaleAnimationSettings& settings) : _settings(settings) {}
+    using Keeps::Keeps;
 
     void Build(Platform::Engine::SceneObject& panelObject) override;
+};
 
-private:
+// What ScaleButtonPanelBuilder keeps.
+struct ScaleButtonPanelBuilderNeeds {
     const Ui::Hud::ScaleAnimationSettings& _settings;
+};
+
+// Scale-animated buttons get the scene's button scale settings.
+class ScaleButtonPanelBuilder final : public IPanelObjectBuilder,
+                                      private Platform::Di::Keeps<ScaleButtonPanelBuilderNeeds> {
+public:
+    using Injection = Platform::Di::Interfaces<IPanelObjectBuilder>;
+
+    using Keeps::Keeps;
+
+    void Build(Platform::Engine::SceneObject& panelObject) override;
 };
 
 } // namespace Tarvesk::Windows

@@ -60,49 +60,56 @@ public:
     void OnClick() override;
 };
 
-// The quest book without a chosen quest.
-class QuestOrganizerButton final : public IOrganizerButton {
-public:
-    using Injection = Platform::Di::Interfaces<IOrganizerButton>;
-
-    explicit QuestOrganizerButton(Ui::Guidance::IQuestBookOpener& opener) : _opener(opener) {}
-
-    Ecs::Shared::EHudOrganizerButton Type() const override { return Ecs::Shared::EHudOrganizerButton::Quests; }
-    void OnClick() override;
-
-private:
+// What QuestOrganizerButton keeps.
+struct QuestOrganizerButtonNeeds {
     Ui::Guidance::IQuestBookOpener& _opener;
 };
 
-// The shop on its hot offers, with nothing to call on the way back. No scene binds it.
-class ShopOrganizerButton final : public IOrganizerButton {
+// The quest book without a chosen quest.
+class QuestOrganizerButton final : public IOrganizerButton, private Platform::Di::Keeps<QuestOrganizerButtonNeeds> {
 public:
     using Injection = Platform::Di::Interfaces<IOrganizerButton>;
 
-    explicit ShopOrganizerButton(Ui::IShopOpener& opener) : _opener(opener) {}
+    using Keeps::Keeps;
+
+    Ecs::Shared::EHudOrganizerButton Type() const override { return Ecs::Shared::EHudOrganizerButton::Quests; }
+    void OnClick() override;
+};
+
+// What ShopOrganizerButton keeps.
+struct ShopOrganizerButtonNeeds {
+    Ui::IShopOpener& _opener;
+};
+
+// The shop on its hot offers, with nothing to call on the way back. No scene binds it.
+class ShopOrganizerButton final : public IOrganizerButton, private Platform::Di::Keeps<ShopOrganizerButtonNeeds> {
+public:
+    using Injection = Platform::Di::Interfaces<IOrganizerButton>;
+
+    using Keeps::Keeps;
 
     Ecs::Shared::EHudOrganizerButton Type() const override { return Ecs::Shared::EHudOrganizerButton::Shop; }
     void OnClick() override;
+};
 
-private:
-    Ui::IShopOpener& _opener;
+// What BuildingOrganizerButton keeps.
+struct BuildingOrganizerButtonNeeds {
+    GameContext& _game;
+    CommandContext& _commands;
 };
 
 // The building mode, bound at the base only: a command of the player's, which the command part
 // turns into the building mode. Nothing happens without a player or while the player already has
 // a command pending.
-class BuildingOrganizerButton final : public IOrganizerButton {
+class BuildingOrganizerButton final : public IOrganizerButton,
+                                      private Platform::Di::Keeps<BuildingOrganizerButtonNeeds> {
 public:
     using Injection = Platform::Di::Interfaces<IOrganizerButton>;
 
-    BuildingOrganizerButton(GameContext& game, CommandContext& commands) : _game(game), _commands(commands) {}
+    using Keeps::Keeps;
 
     Ecs::Shared::EHudOrganizerButton Type() const override { return Ecs::Shared::EHudOrganizerButton::Building; }
     void OnClick() override;
-
-private:
-    GameContext& _game;
-    CommandContext& _commands;
 };
 
 } // namespace Ui::Hud::OrganizersButtons

@@ -12,19 +12,21 @@ class ResetLocationOnChangePreset;
 
 namespace Ui::Hud {
 
+// What UpdatePresetSystem keeps.
+struct UpdatePresetSystemNeeds {
+    ::Shared::SharedContextProvider& _shared;
+    Saves::ResetLocationOnChangePreset& _resetter;
+};
+
 // At scene start, the locations the player is not in move on to their pending presets.
-class UpdatePresetSystem final : public Platform::Di::IInitializable {
+class UpdatePresetSystem final : public Platform::Di::IInitializable,
+                                 private Platform::Di::Keeps<UpdatePresetSystemNeeds> {
 public:
     using Injection = Platform::Di::Interfaces<Platform::Di::IInitializable>;
 
-    UpdatePresetSystem(::Shared::SharedContextProvider& shared, Saves::ResetLocationOnChangePreset& resetter)
-        : _shared(shared), _resetter(resetter) {}
+    using Keeps::Keeps;
 
     void Initialize() override;
-
-private:
-    ::Shared::SharedContextProvider& _shared;
-    Saves::ResetLocationOnChangePreset& _resetter;
 };
 
 } // namespace Ui::Hud

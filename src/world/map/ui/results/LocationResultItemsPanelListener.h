@@ -24,16 +24,24 @@ class IIconDatabase;
 
 namespace Ui::LocationResult {
 
-class LocationResultItemsPanelListener final : public ILocationResultSubPanel, public Platform::Di::IDisposable {
+// What LocationResultItemsPanelListener keeps.
+struct LocationResultItemsPanelListenerNeeds {
+    StorekeeperContext& _storekeeper;
+    GameContext& _game;
+    ItemsContext& _items;
+    const ::Ui::IIconDatabase& _icons;
+};
+
+class LocationResultItemsPanelListener final : public ILocationResultSubPanel,
+                                               public Platform::Di::IDisposable,
+                                               private Platform::Di::Keeps<LocationResultItemsPanelListenerNeeds> {
 public:
     static constexpr std::int32_t FullHeightTotal = 10;
     static constexpr std::int32_t ScrollTotal = 20;
 
     using Injection = Platform::Di::Interfaces<ILocationResultSubPanel, Platform::Di::IDisposable>;
 
-    LocationResultItemsPanelListener(StorekeeperContext& storekeeper, GameContext& game, ItemsContext& items,
-                                     const ::Ui::IIconDatabase& icons)
-        : _storekeeper(storekeeper), _game(game), _items(items), _icons(icons) {}
+    using Keeps::Keeps;
     ~LocationResultItemsPanelListener() override;
 
     void Initialize(LocationResultPanelView& view) override;
@@ -53,10 +61,6 @@ private:
     std::int32_t MaxSlots() const;
     void OnScroll(LocationResultPanelView& view);
 
-    StorekeeperContext& _storekeeper;
-    GameContext& _game;
-    ItemsContext& _items;
-    const ::Ui::IIconDatabase& _icons;
     Platform::Engine::Ref<Platform::Ui::ScrollRect> _scroll;
     std::uint64_t _scrollToken = 0;
     std::int32_t _lastTotal = 0;

@@ -88,42 +88,42 @@ public:
     void OnHide() override {}
 };
 
-// Regular and arena locations: the rank's picture on the red style.
-class RankIconSubPanel final : public ILocationResultSubPanel {
-public:
-    using Injection = Platform::Di::Interfaces<ILocationResultSubPanel>;
-
-    RankIconSubPanel(LocationResultRankSubPanel& rank, const ::Ui::IIconDatabase& icons,
-                     const ::Ui::Styles::StyleConfig& style)
-        : _rank(rank), _icons(icons), _style(style) {}
-
-    void Initialize(LocationResultPanelView&) override {}
-    void OnShow(LocationResultPanelView& view) override;
-    void OnHide() override {}
-
-private:
+// What RankIconSubPanel keeps.
+struct RankIconSubPanelNeeds {
     LocationResultRankSubPanel& _rank;
     const ::Ui::IIconDatabase& _icons;
     const ::Ui::Styles::StyleConfig& _style;
 };
 
-// Raid locations: the attacked camp's picture and its host.
-class RaidIconSubPanel final : public ILocationResultSubPanel {
+// Regular and arena locations: the rank's picture on the red style.
+class RankIconSubPanel final : public ILocationResultSubPanel, private Platform::Di::Keeps<RankIconSubPanelNeeds> {
 public:
     using Injection = Platform::Di::Interfaces<ILocationResultSubPanel>;
 
-    RaidIconSubPanel(const IRaidCurrentCamp& raid, const ::Ui::IIconDatabase& icons,
-                     const ::Ui::Styles::StyleConfig& style)
-        : _raid(raid), _icons(icons), _style(style) {}
+    using Keeps::Keeps;
 
     void Initialize(LocationResultPanelView&) override {}
     void OnShow(LocationResultPanelView& view) override;
     void OnHide() override {}
+};
 
-private:
+// What RaidIconSubPanel keeps.
+struct RaidIconSubPanelNeeds {
     const IRaidCurrentCamp& _raid;
     const ::Ui::IIconDatabase& _icons;
     const ::Ui::Styles::StyleConfig& _style;
+};
+
+// Raid locations: the attacked camp's picture and its host.
+class RaidIconSubPanel final : public ILocationResultSubPanel, private Platform::Di::Keeps<RaidIconSubPanelNeeds> {
+public:
+    using Injection = Platform::Di::Interfaces<ILocationResultSubPanel>;
+
+    using Keeps::Keeps;
+
+    void Initialize(LocationResultPanelView&) override {}
+    void OnShow(LocationResultPanelView& view) override;
+    void OnHide() override {}
 };
 
 // The leave buttons: to the base and to the map after the return reports, stay back to the play
@@ -159,21 +159,23 @@ private:
     Platform::CompositeDisposable _disposable;
 };
 
-// A return from a location: one more result count of the scene, and its loot share.
-class RegularReturnToBaseAnalyticsProcessor final : public IReturnToBaseAnalytics {
-public:
-    using Injection = Platform::Di::Interfaces<IReturnToBaseAnalytics>;
-
-    RegularReturnToBaseAnalyticsProcessor(Zelk::Analytics::IAnalytics& analytics,
-                                          Zelk::Statistics::IStatistics& statistics, LocationResultRankSubPanel& rank)
-        : _analytics(analytics), _statistics(statistics), _rank(rank) {}
-
-    void OnReturn() override;
-
-private:
+// What RegularReturnToBaseAnalyticsProcessor keeps.
+struct RegularReturnToBaseAnalyticsProcessorNeeds {
     Zelk::Analytics::IAnalytics& _analytics;
     Zelk::Statistics::IStatistics& _statistics;
     LocationResultRankSubPanel& _rank;
+};
+
+// A return from a location: one more result count of the scene, and its loot share.
+class RegularReturnToBaseAnalyticsProcessor final
+    : public IReturnToBaseAnalytics,
+      private Platform::Di::Keeps<RegularReturnToBaseAnalyticsProcessorNeeds> {
+public:
+    using Injection = Platform::Di::Interfaces<IReturnToBaseAnalytics>;
+
+    using Keeps::Keeps;
+
+    void OnReturn() override;
 };
 
 } // namespace Ui::LocationResult

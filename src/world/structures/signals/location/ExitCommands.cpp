@@ -44,11 +44,11 @@ void DefaultShowExitCommand::Apply(MapEntity& map) {
 }
 
 OnChangeCanExitSystem::OnChangeCanExitSystem(::Shared::TutorialContextProvider& tutorial, DuderoContext& dudero)
-    : ReactiveSystem(
+    : AReactiveSystem(
           tutorial.Context().CreateCollector(TutorialMatcher::CanExit(), Platform::Ecs::GroupEvent::AddedOrRemoved)),
       _tutorial(tutorial.Context()), _dudero(dudero) {}
 
-void OnChangeCanExitSystem::Execute(std::vector<TutorialEntity*>& entities) {
+void OnChangeCanExitSystem::React(std::vector<TutorialEntity*>& entities) {
     for (std::size_t i = 0; i < entities.size(); ++i) {
         Ecs::Duderos::DuderoContextExtensions::SetVisibilityOfMapExitButton(_dudero, _tutorial.isCanExit());
     }

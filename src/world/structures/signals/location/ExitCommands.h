@@ -5,6 +5,7 @@
 
 #include "ecs/Dudero/DuderoFwd.h"
 #include "ecs/ProjectContextProviders.h"
+#include "ecs/Systems.h"
 #include "ecs/Tutorial/TutorialContext.h"
 #include "platform/di/Injection.h"
 #include "platform/di/SignalBus.h"
@@ -56,14 +57,13 @@ private:
 };
 
 // The go-to-map button is selectable exactly while leaving is allowed.
-class OnChangeCanExitSystem final : public Platform::Ecs::ReactiveSystem<TutorialEntity> {
+class OnChangeCanExitSystem final : public Ecs::AReactiveSystem<TutorialEntity> {
 public:
-    using Injection = Platform::Di::Interfaces<Platform::Ecs::ISystem, Platform::Ecs::IReactiveSystem>;
     OnChangeCanExitSystem(::Shared::TutorialContextProvider& tutorial, DuderoContext& dudero);
 
 protected:
     bool Filter(TutorialEntity*) override { return true; }
-    void Execute(std::vector<TutorialEntity*>& entities) override;
+    void React(std::vector<TutorialEntity*>& entities) override;
 
 private:
     TutorialContext& _tutorial;

@@ -16,14 +16,20 @@
 
 namespace Ecs::Structures {
 
+// What PlayerUpdateTriggerEnteredSystem keeps.
+struct PlayerUpdateTriggerEnteredSystemNeeds {
+    StructureContext& _structures;
+    GameContext& _game;
+};
+
 class PlayerUpdateTriggerEnteredSystem final : public Platform::Ecs::IExecuteSystem,
                                                public Ui::IOnLocationLoadedListener,
-                                               public Platform::Di::IDisposable {
+                                               public Platform::Di::IDisposable,
+                                               private Platform::Di::Keeps<PlayerUpdateTriggerEnteredSystemNeeds> {
 public:
     using Injection = Platform::Di::Interfaces<Platform::Ecs::ISystem, Platform::Ecs::IExecuteSystem,
                                                Ui::IOnLocationLoadedListener, Platform::Di::IDisposable>;
-    PlayerUpdateTriggerEnteredSystem(StructureContext& structures, GameContext& game)
-        : _structures(structures), _game(game) {}
+    using Keeps::Keeps;
 
     // The triggers with a collider, once per load; those made later are not polled.
     void OnLocationLoaded() override;
@@ -35,8 +41,6 @@ public:
 private:
     void Check(GameEntity& player, const Platform::Vector3& probe);
 
-    StructureContext& _structures;
-    GameContext& _game;
     // The colliders alone: a trigger destroyed since reads as gone instead of dangling.
     std::vector<Ecs::Games::ColliderRef> _triggers;
     std::int32_t _pauseTime = 10;

@@ -12,6 +12,7 @@
 #include "core/time/Clock.h"
 #include "ecs/Dudero/DuderoFwd.h"
 #include "platform/di/Container.h"
+#include "platform/di/Injection.h"
 #include "platform/math/Color.h"
 #include "support/ui/framework/popups/PopupScene.h"
 #include "ui/framework/popups/IPopupBuilder.h"
@@ -67,19 +68,21 @@ public:
 // The object's rectangle, added when it has none.
 Platform::Ui::RectTransform& Rect(SceneObject& object);
 
+// What KeptPopup keeps.
+struct KeptPopupNeeds {
+    Tarvesk::Windows::IWindowOpener& _opener;
+};
+
 // Builds one popup and keeps it, so that it can be shown again.
-class KeptPopup final : public Ui::Popup::IPopupBuilder {
+class KeptPopup final : public Ui::Popup::IPopupBuilder, private Platform::Di::Keeps<KeptPopupNeeds> {
 public:
-    explicit KeptPopup(Tarvesk::Windows::IWindowOpener& opener) : _opener(opener) {}
+    using Keeps::Keeps;
     IPopupBuilder& Create() override;
     void Flush(bool, bool) override {}
     Ui::Popup::PopupData* Current() const override { return data.get(); }
     Tarvesk::Windows::IWindowOpener& WindowOpener() const override { return _opener; }
 
     std::shared_ptr<Ui::Popup::PopupData> data;
-
-private:
-    Tarvesk::Windows::IWindowOpener& _opener;
 };
 
 // The scene on the game's sub-pools.

@@ -8,6 +8,7 @@
 // reach, so a test includes the scene and the parts it checks.
 
 #include "ecs/Dudero/DuderoFwd.h"
+#include "platform/di/Injection.h"
 #include "platform/tasks/Task.h"
 #include "platform/ui/TemplateParts.h"
 #include "support/ui/framework/windows/PanelScene.h"
@@ -62,20 +63,22 @@ private:
     EPopupBlock _type;
 };
 
+// What TestPool keeps.
+struct TestPoolNeeds {
+    DuderoContext& _dudero;
+};
+
 // One element per block under the parent; a kind outside `kinds` has no pool and throws. Returned
 // widgets are destroyed, as a pool that has too many would.
-class TestPool final : public Ui::Popup::IPopupWidgetPool {
+class TestPool final : public Ui::Popup::IPopupWidgetPool, private Platform::Di::Keeps<TestPoolNeeds> {
 public:
-    explicit TestPool(DuderoContext& dudero) : _dudero(dudero) {}
+    using Keeps::Keeps;
 
     DuderoEntity& Get(Ui::Popup::IPopupBlock& block, const std::string& name, const std::string& parentName) override;
     void Return(DuderoEntity& widget) override;
 
     std::set<EPopupBlock> kinds{EPopupBlock::Text, EPopupBlock::Icon, EPopupBlock::Button, EPopupBlock::CloseButton};
     std::vector<std::string> log;
-
-private:
-    DuderoContext& _dudero;
 };
 
 // What a scene may build otherwise: the panel's containers under its body (by default two plain

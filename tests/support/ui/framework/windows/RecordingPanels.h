@@ -3,6 +3,7 @@
 // The panel scene's recording parts: a view, panel builders and windows that write every call into
 // the scene's one log, so a test compares the exact order of calls.
 
+#include "platform/di/Injection.h"
 #include "support/ui/framework/windows/PanelScene.h"
 #include "ui/framework/windows/AWindow.h"
 #include "ui/framework/windows/panels/APanelBuilder.h"
@@ -91,9 +92,14 @@ private:
     std::string _name;
 };
 
-class PrebuiltWindow : public Tarvesk::Windows::APrebuildWindow {
+// What PrebuiltWindow keeps.
+struct PrebuiltWindowNeeds {
+    CallRecorder& _log;
+};
+
+class PrebuiltWindow : public Tarvesk::Windows::APrebuildWindow, private Platform::Di::Keeps<PrebuiltWindowNeeds> {
 public:
-    explicit PrebuiltWindow(CallRecorder& log) : _log(log) {}
+    using Keeps::Keeps;
     const std::string& Name() const override;
     std::function<void(PrebuiltWindow&)> addControllers;
     template <typename TBuilder>
@@ -106,7 +112,6 @@ protected:
     void Open() override;
 
 private:
-    CallRecorder& _log;
     std::string _name = "Prebuilt";
 };
 

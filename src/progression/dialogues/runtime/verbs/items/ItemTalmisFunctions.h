@@ -87,20 +87,21 @@ private:
     Ecs::Storekeeper::IPlayerInventory& _inventory;
 };
 
+// What BlueprintArguments keeps.
+struct BlueprintArgumentsNeeds {
+    const Stations::IStationsDatabase& _stations;
+    const Blueprints::IBlueprintDatabase& _blueprints;
+};
+
 // The blueprint a blueprint verb names: (station, blueprint) or (blueprint). A station the table
 // lacks, a blueprint of neither, or another count is refused here, so no verb reads a blueprint
 // that is not there.
-class BlueprintArguments final {
+class BlueprintArguments final : private Platform::Di::Keeps<BlueprintArgumentsNeeds> {
 public:
-    BlueprintArguments(const Stations::IStationsDatabase& stations, const Blueprints::IBlueprintDatabase& blueprints)
-        : _stations(stations), _blueprints(blueprints) {}
+    using Keeps::Keeps;
 
     // The first level's ingredients: only that level counts, whatever the station's level.
     const std::vector<Blueprints::Ingredient>& FirstLevel(const std::string& tag, const ItemVerbValues& values) const;
-
-private:
-    const Stations::IStationsDatabase& _stations;
-    const Blueprints::IBlueprintDatabase& _blueprints;
 };
 
 // "GiveByBlueprint" (blueprint): the first level's ingredients into the inventory; an ingredient
