@@ -11,6 +11,8 @@
 #include "combat/autoattack/AutoAttackSystems.h"
 #include "combat/autoattack/CooldownSystems.h"
 #include "combat/keys/Auras/IAuraImplementation.h"
+#include "creatures/stealth/CrouchSystems.h"
+#include "creatures/stealth/PlayerAwarenessSystems.h"
 #include "ecs/Aura/AuraContext.h"
 #include "ecs/Aura/AuraEntity.h"
 #include "ecs/Contexts.h"
@@ -102,6 +104,21 @@ TEST(ManifestSceneTest, TheRowsOfAnAreaNotNamedAreLeftOut) {
     EXPECT_EQ(scene.ExecuteSystems().size(), 5u);
 }
 
+TEST(ManifestSceneTest, ARowNamedFromAnotherAreaBindsAtItsOwnPlace) {
+    CoreTests::ManualTime time;
+    ManifestScene scene({"combat/autoattack"});
+    scene.AddRow("StealthCheckSystem").Provide<Platform::Engine::ITime>(time).Build();
+
+    std::vector<std::string> expected = AutoAttackRows;
+    expected.insert(expected.begin() + 2, "StealthCheckSystem");
+    EXPECT_EQ(scene.BoundRows(), expected);
+    // Only that row of its area.
+    EXPECT_THROW(scene.Get<Ecs::Games::AgentCrouchSystem>(), Platform::Exception);
+    const auto systems = scene.ExecuteSystems();
+    ASSERT_EQ(systems.size(), 6u);
+    EXPECT_EQ(systems[1], static_cast<Platform::Ecs::IExecuteSystem*>(&scene.Get<Ecs::Games::StealthCheckSystem>()));
+}
+
 TEST(ManifestSceneTest, AFakeTakesThePlaceOfTheRowThatBindsItsInterface) {
     CoreTests::ManualTime time;
     FakeDatabase database;
@@ -177,6 +194,12 @@ TEST(ManifestSceneTest, BuildRefusesWhatTheSceneCannotBind) {
          {"combat/auras"},
          {"Both 'BleedingAuraImplementation' and 'RootAuraImplementation'",
           "Aura.manifest:", "Ecs::Auras::IAuraImplementation'"}},
+        {"a row the installers do not hold",
+         [](ManifestScene& scene, CoreTests::ManualTime& time, FakeDatabase&) {
+             scene.Provide<Platform::Engine::ITime>(time).AddRow("AuraUpdateSystems");
+         },
+         {"combat/auras"},
+         {"No row of the scene's installers binds a registered 'AuraUpdateSystems'"}},
         {"an area no row is of",
          [](ManifestScene& scene, CoreTests::ManualTime& time, FakeDatabase&) {
              scene.Provide<Platform::Engine::ITime>(time);

@@ -74,18 +74,20 @@ struct ManifestScene::Impl {
     };
 
     std::vector<std::string> areas;
+    std::vector<std::string> rows; // besides the areas'
     std::vector<InstallerRows> installers;
     Platform::Di::Container project{"Project"};
     Platform::Di::Container& scene = project.CreateChild("Scene");
     std::vector<Replacement> replacements;
     std::vector<std::string> bound;
+    std::vector<Platform::Ecs::ISystem*> systems;
     std::vector<Platform::Ecs::IInitializeSystem*> initializeSystems;
     std::vector<Platform::Ecs::IExecuteSystem*> executeSystems;
     std::vector<Platform::Ecs::ICleanupSystem*> cleanupSystems;
     bool built = false;
 
-    bool Named(const ClassBinder& binder) const {
-        return std::find(areas.begin(), areas.end(), binder.area) != areas.end();
+    static std::size_t IndexOf(const std::vector<std::string>& names, std::string_view name) {
+        return static_cast<std::size_t>(std::find(names.begin(), names.end(), name) - names.begin());
     }
 
     // The fake whose contract the row binds, or null; two rows for one fake are refused.
@@ -111,13 +113,18 @@ struct ManifestScene::Impl {
 
     void BindRows() {
         const Composition::ClassCatalog& catalog = Composition::GameCatalog();
-        std::vector<bool> used(areas.size(), false);
+        std::vector<bool> areaUsed(areas.size(), false);
+        std::vector<bool> rowUsed(rows.size(), false);
         for (const InstallerRows& installer : installers) {
             const Composition::Rows::Source source{installer.installer, installer.file};
             for (const Row& row : installer.rows) {
                 const ClassBinder* binder = catalog.Find(row.className);
-                if (binder == nullptr || !Named(*binder)) continue;
-                used[std::find(areas.begin(), areas.end(), binder->area) - areas.begin()] = true;
+                if (binder == nullptr) continue;
+                const std::size_t area = IndexOf(areas, binder->area);
+                const std::size_t named = IndexOf(rows, row.className);
+                if (area == areas.size() && named == rows.size()) continue;
+                if (area < areas.size()) areaUsed[area] = true;
+                if (named < rows.size()) rowUsed[named] = true;
                 if (Replacement* replacement = ReplacementOf(installer, row, *binder)) {
                     replacement->row = std::string(row.className);
                     replacement->bind(scene);
@@ -128,9 +135,15 @@ struct ManifestScene::Impl {
             }
         }
         for (std::size_t i = 0; i < areas.size(); ++i) {
-            if (!used[i]) {
+            if (!areaUsed[i]) {
                 throw Platform::Exception("[ManifestScene] No row of the scene's installers is of area '" + areas[i] +
                                           "'");
+            }
+        }
+        for (std::size_t i = 0; i < rows.size(); ++i) {
+            if (!rowUsed[i]) {
+                throw Platform::Exception("[ManifestScene] No row of the scene's installers binds a registered '" +
+                                          rows[i] + "'");
             }
         }
         for (const Replacement& replacement : replacements) {
@@ -142,7 +155,8 @@ struct ManifestScene::Impl {
     }
 
     void GatherSystems() {
-        for (Platform::Ecs::ISystem* system : scene.ResolveAll<Platform::Ecs::ISystem>()) {
+        systems = scene.ResolveAll<Platform::Ecs::ISystem>();
+        for (Platform::Ecs::ISystem* system : systems) {
             if (auto* s = dynamic_cast<Platform::Ecs::IInitializeSystem*>(system)) initializeSystems.push_back(s);
             if (auto* s = dynamic_cast<Platform::Ecs::IExecuteSystem*>(system)) executeSystems.push_back(s);
             if (auto* s = dynamic_cast<Platform::Ecs::ICleanupSystem*>(system)) cleanupSystems.push_back(s);
@@ -163,6 +177,12 @@ ManifestScene::ManifestScene(std::vector<std::string> areas, std::vector<Install
 ManifestScene::~ManifestScene() = default;
 ManifestScene::ManifestScene(ManifestScene&&) noexcept = default;
 ManifestScene& ManifestScene::operator=(ManifestScene&&) noexcept = default;
+
+ManifestScene& ManifestScene::AddRow(std::string className) {
+    if (_impl->built) throw Platform::Exception("[ManifestScene] The scene is built: it takes no more rows");
+    _impl->rows.push_back(std::move(className));
+    return *this;
+}
 
 void ManifestScene::AddReplacement(TypeKey contract, std::function<void(Platform::Di::Container&)> bind) {
     if (_impl->built) throw Platform::Exception("[ManifestScene] The scene is built: it takes no more fakes");
@@ -227,6 +247,8 @@ Platform::Di::Container& ManifestScene::Project() { return _impl->project; }
 }
 
 const std::vector<std::string>& ManifestScene::BoundRows() const { return _impl->bound; }
+
+std::span<Platform::Ecs::ISystem* const> ManifestScene::Systems() const { return _impl->systems; }
 
 std::span<Platform::Ecs::IExecuteSystem* const> ManifestScene::ExecuteSystems() const { return _impl->executeSystems; }
 

@@ -54,6 +54,9 @@ public:
     ManifestScene(ManifestScene&&) noexcept;
     ManifestScene& operator=(ManifestScene&&) noexcept;
 
+    // Before Build: also the row of this class (of an area not named), at its own place.
+    ManifestScene& AddRow(std::string className);
+
     // Before Build: the object under TInterface (and its own declared interfaces) in place of the
     // row that binds TInterface. Build refuses a fake no row makes room for, or two rows binding it.
     template <typename TInterface, typename T>
@@ -100,6 +103,8 @@ public:
 
     // The manifest names of the rows bound, in binding order; a replaced row is not among them.
     const std::vector<std::string>& BoundRows() const;
+    // Every system the scene binds, in binding order: what the game's runner puts in its feature.
+    std::span<Platform::Ecs::ISystem* const> Systems() const;
     // The execute systems, in the order Execute runs them.
     std::span<Platform::Ecs::IExecuteSystem* const> ExecuteSystems() const;
 
