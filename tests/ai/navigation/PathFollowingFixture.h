@@ -1,5 +1,7 @@
 #pragma once
 
+// Hand-wired: the walking systems alone, over a navigation world, without the rest of their areas.
+
 #include "NavigationFixture.h"
 #include "ai/navigation/AgentPathSystems.h"
 #include "creatures/GameContextExtensions.h"
