@@ -450,6 +450,7 @@ def write_header(manifest, ns):
     if manifest.form == "prefabs":
         includes.append('"composition/GeneratedSettingsAssetInstaller.h"')
     out += [f"#include {i}\n" for i in includes]
+    out.append("\n#include <span>\n\nnamespace Composition::Rows {\nstruct Row;\n}\n")
     out.append("\n" + open_ns(ns) + "\n")
     if manifest.form == "groups":
         out.append(f"class {cls} {{\npublic:\n    {cls}() = delete;\n\n")
@@ -478,6 +479,8 @@ def write_header(manifest, ns):
         out.append("    void None(Platform::Di::Container& container);\n")
     out.append("};\n\n")
     out.append(f"// The manifest as built: every row, bound or not.\nconst Composition::InstallerManifest& {cls}Manifest();\n\n")
+    out.append(f"// The rows as data, in binding order (composition/InstallRows.h), for tests that bind a part of\n"
+               f"// them.\nstd::span<const Composition::Rows::Row> {cls}Rows();\n\n")
     out.append(close_ns(ns))
     return "".join(out)
 
@@ -534,6 +537,7 @@ def write_source(manifest, options):
         out.append(f"void {cls}::{operation}({param}) {{\n    Rows::Run(container, {catalog}, kSource, kRows, Binders(), this);\n}}\n")
 
     grouped = "true" if manifest.form == "groups" else "false"
+    out.append(f"\nstd::span<const Composition::Rows::Row> {cls}Rows() {{\n    return kRows;\n}}\n")
     out.append(f"\nconst Composition::InstallerManifest& {cls}Manifest() {{\n")
     out.append(f"    static const Composition::InstallerManifest manifest = Rows::MakeManifest({catalog}, kSource, "
                f"{grouped}, kRows);\n    return manifest;\n}}\n\n")

@@ -1,5 +1,7 @@
 #pragma once
 
+// Hand-wired: tests drive the projectile factory system alone, over stand-in effect switches.
+
 // A headless fight: the contexts a hit and a projectile read, the attack helper and the damage
 // calculators, the projectile pipeline with its nine factories, and builders of creatures,
 // weapons and requests. Its random source hands out scripted numbers.

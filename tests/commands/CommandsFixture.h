@@ -1,5 +1,7 @@
 #pragma once
 
+// Hand-wired: contexts and makers only; each test builds the command classes it checks.
+
 // The contexts commands work on, with their indices, the run's open-batch record and small makers
 // of agents and actions.
 

@@ -1,9 +1,8 @@
 // The aura installer: two groups, bound on the gameplay scene's container after every gameplay row.
 
 #include "composition/AuraInstaller.h"
+#include "composition/GameRowsOverCatalog.h"
 #include "composition/ManifestReading.h"
-#include "composition_probe/AuraInstaller.h"
-#include "composition_probe/GameplayInstaller.h"
 
 #include <gtest/gtest.h>
 

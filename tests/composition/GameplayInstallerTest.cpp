@@ -3,8 +3,8 @@
 #include "composition/GameplayInstaller.h"
 #include "composition/EcsClientInstaller.h"
 #include "composition/EcsServerInstaller.h"
+#include "composition/GameRowsOverCatalog.h"
 #include "composition/ManifestReading.h"
-#include "composition_probe/GameplayInstaller.h"
 
 #include <gtest/gtest.h>
 

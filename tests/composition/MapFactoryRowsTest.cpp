@@ -1,9 +1,9 @@
 // The world map's factory rows: each binds one shared factory whose create call makes a new
 // product from the parameters given and the container's collaborators.
 
+#include "composition/GameRowsOverCatalog.h"
 #include "composition/MapFactoryCatalog.h"
 #include "composition/MapInstaller.h"
-#include "composition_map_factory/MapInstaller.h"
 
 #include "platform/engine/SceneHost.h"
 

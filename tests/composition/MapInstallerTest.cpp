@@ -1,9 +1,9 @@
 // The world map's installer: the lists of its five groups, bound in list order.
 
 #include "composition/MapInstaller.h"
+#include "composition/GameRowsOverCatalog.h"
 #include "composition/GameplayInstaller.h"
 #include "composition/ManifestReading.h"
-#include "composition_probe/MapInstaller.h"
 
 #include <gtest/gtest.h>
 

@@ -1,5 +1,7 @@
 #pragma once
 
+// Hand-wired: recording states stand in for the game's state objects of every area.
+
 // A headless scene for the state-machine framework: the three contexts, a container with recording
 // state objects for a few kinds, the builder and factory, the per-frame systems and the content
 // readers with test conditions.

@@ -1,5 +1,7 @@
 #pragma once
 
+// Hand-wired: the navigation service and paths filled by hand; no manifest row is bound.
+
 #include "ai/navigation/NavGraphPathExtensions.h"
 #include "ai/navigation/RaycastPathModifier.h"
 #include "platform/nav/ActiveNavigation.h"

@@ -4,26 +4,22 @@
 #include "ai/navigation/AgentPathSystems.h"
 #include "creatures/GameContextExtensions.h"
 #include "creatures/agents/AgentPathInterpolator.h"
+#include "ecs/Contexts.h"
 #include "ecs/Game/GameContext.h"
 #include "ecs/Game/GameEntity.h"
+#include "support/scene/ManifestScene.h"
 
 #include <vector>
 
 namespace NavigationTests {
 
-// The walking systems of a gameplay frame over a navigation world, run in their binding order;
-// the service steps at the frame's end, as the frame hook does. Creatures move by their desire
-// at a fixed speed, standing in for the root motion of their animation.
+// The walking systems of a gameplay frame over a navigation world, bound and run as the gameplay
+// manifest orders them; the service steps at the frame's end, as the frame hook does. Creatures move
+// by their desire at a fixed speed, standing in for the root motion of their animation.
 class PathFollowing : public NavigationWorld {
 public:
     static constexpr float Speed = 4.0f;
     static constexpr float FrameTime = 1.0f / 30.0f;
-
-    PathFollowing()
-        : chain(active, queries, buffers), createInterpolator(game), createPath(game, chain, active, pool),
-          pathAdded(game), follow(game, settings), draw(game) {
-        game.InitializeEntityIndices();
-    }
 
     GameEntity& Walker(const Vector3& position) {
         GameEntity& agent =
@@ -34,11 +30,8 @@ public:
 
     // One frame of the systems, without the service's step.
     void Systems() {
-        createInterpolator.Execute();
-        createPath.Execute();
-        pathAdded.Execute();
-        follow.Execute();
-        createPath.Cleanup();
+        scene.Execute();
+        scene.Cleanup();
     }
     void Frame() {
         Systems();
@@ -55,15 +48,20 @@ public:
         return *agent.pathInterpolator().Reference;
     }
 
-    GameContext game;
+    // The navigation area's rows of the gameplay scene over this world's navigation.
+    static Support::Scene::ManifestScene Scene(PathFollowing& world) {
+        Support::Scene::ManifestScene scene({"ai/navigation"});
+        scene.Provide(world.active).Provide(world.queries).Provide(world.buffers);
+        scene.Provide(world.settings).Provide(world.pool).Build();
+        return scene;
+    }
+
     Ecs::Games::Agents::GoToPointSettings settings;
     Ecs::Games::Agents::AgentPathPool pool;
-    Ecs::Games::Agents::AgentPathModifier chain;
-    Ecs::Games::Agents::AgentCreatePathInterpolatorSystem createInterpolator;
-    Ecs::Games::Agents::AgentCreatePathSystem createPath;
-    Ecs::Games::Agents::AgentPathAddedSystem pathAdded;
-    Ecs::Games::Agents::AgentFollowPathSystem follow;
-    Ecs::Games::Agents::AgentDrawPathSystem draw;
+    Support::Scene::ManifestScene scene = Scene(*this);
+    GameContext& game = scene.Contexts().game();
+    Ecs::Games::Agents::AgentCreatePathSystem& createPath = scene.Get<Ecs::Games::Agents::AgentCreatePathSystem>();
+    Ecs::Games::Agents::AgentDrawPathSystem& draw = scene.Get<Ecs::Games::Agents::AgentDrawPathSystem>();
 };
 
 } // namespace NavigationTests

@@ -15,6 +15,7 @@
 #include "ecs/Combat/CombatContext.h"
 #include "ecs/Combat/CombatEntity.h"
 #include "ecs/Combat/CombatMatcher.h"
+#include "ecs/Contexts.h"
 #include "ecs/Fsm/FsmContext.h"
 #include "ecs/FsmState/FsmStateContext.h"
 #include "ecs/Game/GameContext.h"
@@ -24,6 +25,7 @@
 #include "ecs/Umpire/UmpireEntity.h"
 #include "platform/engine/Time.h"
 #include "platform/tween/AnimationCurve.h"
+#include "support/scene/ManifestScene.h"
 
 namespace AreaTests {
 
@@ -43,48 +45,37 @@ std::shared_ptr<const Platform::Tween::AnimationCurve> Curve(float atCentre, flo
         Platform::Tween::AnimationCurve::Linear(0, atCentre, 1, atEdge));
 }
 
-struct AreaWorld::Impl {
-    Impl() {
-        umpire.InitializeEntityIndices();
-        attack.InitializeEntityIndices();
-        items.InitializeEntityIndices();
-        game.InitializeEntityIndices();
-        fsm.InitializeEntityIndices();
-        states.InitializeEntityIndices();
-        combat.InitializeEntityIndices();
-    }
+namespace {
 
-    UmpireContext umpire;
-    AttackContext attack;
-    ItemsContext items;
-    GameContext game;
-    FsmContext fsm;
-    FsmStateContext states;
-    CombatContext combat;
+// The area's rows of the gameplay scene, with the attack helper they deal through and the attack
+// clean-up, in its binding order: the four filters reach the dealer in their bound order.
+Support::Scene::ManifestScene DamageScene(Platform::IRandom& random, Platform::Engine::ITime& time) {
+    Support::Scene::ManifestScene scene({"combat/area"});
+    scene.AddRow("AttackHelper").AddRow("AttackCleanupSystem");
+    scene.Provide<Platform::IRandom>(random).Provide<Platform::Engine::ITime>(time).Build();
+    return scene;
+}
+
+} // namespace
+
+struct AreaWorld::Impl {
     FixedRandom random;
     Platform::Engine::EngineTime time;
-
-    AttackHelper attacks{umpire, attack, items, game, fsm, states, random};
-    AliveAndNotSomeAreaComponentsFilter components;
-    ClampAreaPowerCalculator power;
-    TargetAreaDamageFilter targetFilter{game};
-    CircleAreaDamageFilter circleFilter{game, components, power};
-    ConeAreaDamageFilter coneFilter{circleFilter};
-    BoxAreaDamageFilter boxFilter{game, components, power};
-    AoeDamageDealer dealer{{&targetFilter, &coneFilter, &circleFilter, &boxFilter}, attacks};
-    AddLifestealCombatSystem lifesteal{combat, umpire};
-    ReceiveDamageEventCombatSystem receive{combat, dealer};
-    DamageOverTimeSystem overTime{combat, dealer, time};
-    Ecs::Attack::AttackCleanupSystem attackCleanup{attack};
+    Support::Scene::ManifestScene scene = DamageScene(random, time);
+    ::Contexts& contexts = scene.Contexts();
 };
 
 AreaWorld::AreaWorld()
-    : _impl(std::make_unique<Impl>()), umpire(_impl->umpire), attack(_impl->attack), items(_impl->items),
-      game(_impl->game), fsm(_impl->fsm), states(_impl->states), combat(_impl->combat), random(_impl->random),
-      time(_impl->time), attacks(_impl->attacks), components(_impl->components), power(_impl->power),
-      targetFilter(_impl->targetFilter), circleFilter(_impl->circleFilter), coneFilter(_impl->coneFilter),
-      boxFilter(_impl->boxFilter), dealer(_impl->dealer), lifesteal(_impl->lifesteal), receive(_impl->receive),
-      overTime(_impl->overTime), attackCleanup(_impl->attackCleanup) {}
+    : _impl(std::make_unique<Impl>()), umpire(_impl->contexts.umpire()), attack(_impl->contexts.attack()),
+      items(_impl->contexts.items()), game(_impl->contexts.game()), fsm(_impl->contexts.fsm()),
+      states(_impl->contexts.fsmState()), combat(_impl->contexts.combat()), random(_impl->random), time(_impl->time),
+      attacks(_impl->scene.Get<AttackHelper>()), components(_impl->scene.Get<AliveAndNotSomeAreaComponentsFilter>()),
+      power(_impl->scene.Get<ClampAreaPowerCalculator>()), targetFilter(_impl->scene.Get<TargetAreaDamageFilter>()),
+      circleFilter(_impl->scene.Get<CircleAreaDamageFilter>()), coneFilter(_impl->scene.Get<ConeAreaDamageFilter>()),
+      boxFilter(_impl->scene.Get<BoxAreaDamageFilter>()), dealer(_impl->scene.Get<AoeDamageDealer>()),
+      lifesteal(_impl->scene.Get<AddLifestealCombatSystem>()),
+      receive(_impl->scene.Get<ReceiveDamageEventCombatSystem>()), overTime(_impl->scene.Get<DamageOverTimeSystem>()),
+      attackCleanup(_impl->scene.Get<Ecs::Attack::AttackCleanupSystem>()) {}
 
 AreaWorld::~AreaWorld() = default;
 
@@ -179,16 +170,14 @@ std::vector<int> AreaWorld::Targets() {
 void AreaWorld::Cleanup() {
     attack.GetGroup(AttackMatcher::Target()).GetEntities(hitsBuffer);
     for (AttackEntity* entity : hitsBuffer) entity->isDestroyed(true);
-    attackCleanup.Cleanup();
+    _impl->scene.Cleanup();
     combat.GetGroup(CombatMatcher::Destroyed()).GetEntities(destroyed);
     for (CombatEntity* entity : destroyed) entity->Destroy();
 }
 
 void AreaWorld::Frame(double now) {
     time.SetRealtimeSinceStartup(now);
-    lifesteal.Execute();
-    receive.Execute();
-    overTime.Execute();
+    _impl->scene.Execute();
 }
 
 } // namespace AreaTests

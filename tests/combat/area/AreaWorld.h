@@ -1,8 +1,9 @@
 #pragma once
 
-// A headless field of creatures and the damage side over it: the contexts a hit reads, the attack
-// helper, the four area filters in their bound order, the dealer and the damage systems. Its random
-// source answers one fixed number, so no hit is critical unless a test says so.
+// A headless field of creatures and the damage side over it, bound from the gameplay manifest: the
+// contexts a hit reads, the attack helper, the four area filters in their bound order, the dealer and
+// the damage systems. Its random source answers one fixed number, so no hit is critical unless a
+// test says so.
 //
 // The field is wired once in the area tests' fixture library; this header names only what tests
 // reach, so a test includes the field and the parts it checks.

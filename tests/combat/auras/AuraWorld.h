@@ -1,5 +1,7 @@
 #pragma once
 
+// Hand-wired: it folds the buff queue after the aura systems; the game runs the character rules first.
+
 // The Aura context with its four systems and the three kinds, over character sheets whose buff
 // queue is folded by the character rules, so a test reads the speed a creature ends up with.
 

@@ -1,11 +1,10 @@
 #pragma once
 
 // The player or a turret with a weapon in hand and a target, and one frame of the auto attack and
-// cooldown systems in the order the gameplay scene runs them.
+// cooldown systems as the gameplay manifest binds and orders them.
 
 #include "character/Character.h"
 #include "combat/autoattack/AutoAttackSystems.h"
-#include "combat/autoattack/CooldownSystems.h"
 #include "combat/keys/EWeaponType.h"
 #include "commands/keys/Plan/EActionType.h"
 #include "ecs/Command/CommandContext.h"
@@ -19,6 +18,7 @@
 #include "ecs/Umpire/UmpireEntity.h"
 #include "platform/ecs/EntityIndex.h"
 #include "platform/engine/Time.h"
+#include "support/scene/ManifestScene.h"
 
 #include <functional>
 #include <memory>
@@ -102,26 +102,26 @@ struct AutoAttackWorld {
     // the frame does (betweenGroups), then the VeryLow group's agent rule.
     void Frame(const std::function<void()>& betweenGroups = {}) {
         time.BeginFrame(0.1);
-        cooldownSystem.Execute();
-        playerRule.Execute();
-        checkSystem.Execute();
-        endAttacksSystem.Execute();
-        if (betweenGroups) betweenGroups();
-        agentRule.Execute();
+        scene.Execute(agentRule, betweenGroups);
+        scene.Cleanup();
     }
 
-    ::Contexts contexts;
+    static Support::Scene::ManifestScene Scene(Platform::Engine::ITime& time) {
+        Support::Scene::ManifestScene scene({"combat/autoattack"});
+        scene.Provide<Platform::Engine::ITime>(time).Build();
+        return scene;
+    }
+
+    Platform::Engine::EngineTime time;
+    Support::Scene::ManifestScene scene = Scene(time);
+    ::Contexts& contexts = scene.Contexts();
     GameContext& game = contexts.game();
     UmpireContext& umpire = contexts.umpire();
     CommandContext& commands = contexts.command();
     ItemsContext& items = contexts.items();
-    Platform::Engine::EngineTime time;
 
-    Ecs::Games::CooldownAttackSystem cooldownSystem{game, umpire, time};
-    Ecs::Games::PlayerAutoAttackSystem playerRule{game, commands, items, time};
-    Ecs::Games::CheckIsAutoAttackSystem checkSystem{game, items};
-    Ecs::Games::AgentEndAttacksReplaceCooldownSystem endAttacksSystem{game};
-    Ecs::Games::AgentAutoAttackSystem agentRule{game, commands, items};
+    Ecs::Games::PlayerAutoAttackSystem& playerRule = scene.Get<Ecs::Games::PlayerAutoAttackSystem>();
+    Ecs::Games::AgentAutoAttackSystem& agentRule = scene.Get<Ecs::Games::AgentAutoAttackSystem>();
 };
 
 } // namespace AutoAttackTests

@@ -1,5 +1,7 @@
 #pragma once
 
+// Hand-wired: the enemy finder alone; each test builds the target systems it checks.
+
 // A player among creatures in an empty physics world (walls where a test puts them), with the
 // enemy finder and the target systems over the scene's Game context.
 

@@ -1,5 +1,7 @@
 #pragma once
 
+// Hand-wired: the evasion roll has a random source apart from the attack helper's; the game binds one.
+
 // A headless fight for the attack reaction chain: the contexts, a clock the test steps, a roll
 // the test sets, analytics and statistics that remember, and the chain in the scene's run order
 // with the health rule between the damage and the weapon wear.

@@ -1,5 +1,7 @@
 #pragma once
 
+// Hand-wired: it runs over WeaponsWorld's stand-ins for the weapon tables, sounds and models.
+
 // Weapon changes over the headless weapon state machine: item definitions, the creatures' weapon
 // cells, asset references with stand-in model templates, the asset system and scheduler that load
 // them, the switching service and every system of a change, run one frame at a time in binding order.

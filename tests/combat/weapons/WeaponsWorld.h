@@ -1,5 +1,7 @@
 #pragma once
 
+// Hand-wired: four systems of a larger area, over stand-ins for the weapon tables, sounds and models.
+
 // A headless weapon state machine: every context, the shipped animation sets, the three states
 // with their processors, the machine and its four systems over a settable real-time clock, with
 // makers of creatures, weapon items and the weapon models' recording stand-ins.

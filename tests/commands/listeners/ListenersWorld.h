@@ -1,5 +1,7 @@
 #pragma once
 
+// Hand-wired: it runs no system; tests call the listeners directly, over stand-in tables.
+
 // The command listeners, tool services and openers over every context, with stand-ins for the
 // tables and the stack manipulator and makers of creatures, weapons, tools and containers.
 

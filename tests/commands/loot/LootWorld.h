@@ -1,5 +1,7 @@
 #pragma once
 
+// Hand-wired: the structure builder over a stand-in pool; tests call the loot classes they check.
+
 // A gameplay scene's loot side: the contexts, a scene and a physics world with the game's layers,
 // the real structure builder over a pool stand-in that hands out pile templates and visuals, the
 // outdoor structure, and a room whose interior zone can be placed anywhere.

@@ -1,5 +1,7 @@
 #pragma once
 
+// Hand-wired: one half of the dispatcher's planners; the structure half is StructurePlannerWorld's.
+
 // The contexts and the builder the interaction planners work with, this half's planners in their
 // binding order behind the dispatcher, stand-in listeners and a scripted random source.
 //

@@ -1,5 +1,7 @@
 #pragma once
 
+// Hand-wired: contexts and makers only; each test builds the selection system it checks.
+
 // The contexts the selection systems work on, with the player, the actions table's distance rule
 // and small makers of offered actions.
 

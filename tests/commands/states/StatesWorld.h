@@ -1,5 +1,7 @@
 #pragma once
 
+// Hand-wired: its frame clears commands before the state machine steps; the game binds them the other way.
+
 // A small walkable world for the human states: the contexts, a navigation mesh of one long floor
 // and a separate island, sight over the same physics, a clock the tests set, and fakes for the
 // input switch, the equipment and the weapon switching. The states run in the real machine, so

@@ -221,6 +221,16 @@ class GeneratesInstallers(Generator):
             ("Factory", "Low", 200000, "", "F", "0", "", "P", 2),
         ])
 
+    def test_the_table_is_reachable_for_tests_without_the_row_header(self):
+        _, _, _, written = self.run_generator(self.MANIFEST)
+        header = written[os.path.join("composition", "TestInstaller.h")]
+        source = written[os.path.join("composition", "TestInstaller.cpp")]
+        # Declared over the row's forward declaration, so the header includes no row kinds.
+        self.assertIn("namespace Composition::Rows {\nstruct Row;\n}", header)
+        self.assertIn("std::span<const Composition::Rows::Row> TestInstallerRows();", header)
+        self.assertNotIn("#include \"composition/InstallRows.h\"", header)
+        self.assertIn("std::span<const Composition::Rows::Row> TestInstallerRows() {\n    return kRows;\n}", source)
+
     def test_an_installer_of_any_size_is_one_table_in_one_file(self):
         names = [f"L{i}" for i in range(700)]
         code, errors, printed, _ = self.run_generator(HEAD + "form list\n" + "".join(f"bind {n}\n" for n in names),

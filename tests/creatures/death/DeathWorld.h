@@ -1,7 +1,7 @@
 #pragma once
 
-// The contexts of a gameplay scene with the death, reward, rush and removal systems in their run
-// order, and recorders for the save requests, the death window, the free revive and the pool.
+// The contexts of a gameplay scene with the death, reward, rush and removal systems bound from its
+// manifest, and recorders for the save requests, the death window, the free revive and the pool.
 
 #include "character/entities/UmpireContextExtension.h"
 #include "creatures/death/AdrenalineRushSystems.h"
@@ -13,6 +13,7 @@
 #include "ecs/ContextProviders.h"
 #include "ecs/Contexts.h"
 #include "ecs/Game/GameEntity.h"
+#include "ecs/Shared/SharedContext.h"
 #include "ecs/Storekeeper/StorekeeperEntity.h"
 #include "ecs/Structure/StructureEntity.h"
 #include "ecs/Umpire/UmpireEntity.h"
@@ -21,6 +22,7 @@
 #include "platform/ecs/Systems.h"
 #include "startup/views/GameDestroyedSystem.h"
 #include "support/core/StillClock.h"
+#include "support/scene/ManifestScene.h"
 
 #include <cstdint>
 #include <string>
@@ -67,10 +69,7 @@ struct Sheet {
 
 struct DeathWorld {
     DeathWorld() {
-        for (Platform::Ecs::ISystem* system : std::vector<Platform::Ecs::ISystem*>{
-                 &freeReviveSystem, &enemySave, &playerSave, &reviveSystem, &die, &rushOn, &rushOff, &playerKill,
-                 &companionKill, &corpses, &shelves, &psyche, &window, &destroyed})
-            frame.Add(*system);
+        for (Platform::Ecs::ISystem* system : scene.Systems()) frame.Add(*system);
     }
 
     UmpireEntity& Character(int id, const Sheet& values = {}) {
@@ -116,37 +115,42 @@ struct DeathWorld {
 
     static constexpr int PlayerId = 1;
 
-    ::Contexts contexts;
+    CoreTests::StillClock clock;
+    RecordingSaves saves;
+    RecordingDeath death;
+    RecordingFreeRevive freeRevive;
+    RecordingPool pool;
+    // The project's shared world, which the timers keep their clock entities in.
+    SharedContext sharedContext;
+    Shared::SharedContextProvider shared{sharedContext};
+
+    // The death area's rows of the gameplay scene, with the timers they use and the teardown after
+    // them, in its binding order; the recorders in place of the death window and the free revive.
+    static Support::Scene::ManifestScene Scene(DeathWorld& world) {
+        world.sharedContext.InitializeEntityIndices();
+        Support::Scene::ManifestScene scene({"creatures/death"});
+        scene.AddRow("Timers").AddRow("GameDestroyedSystem");
+        scene.Provide<Ecs::IClock>(world.clock)
+            .Provide<Saves::ISaveBridge>(world.saves)
+            .Provide<Ecs::IInstanceByIdPool>(world.pool)
+            .Provide(world.shared);
+        scene.Replace<Ui::Death::IDeathProcessor>(world.death).Replace<Ui::Revive::IFreeRevive>(world.freeRevive);
+        scene.Build();
+        return scene;
+    }
+
+    Support::Scene::ManifestScene scene = Scene(*this);
+    ::Contexts& contexts = scene.Contexts();
     GameContext& game = contexts.game();
     UmpireContext& umpire = contexts.umpire();
     StructureContext& structures = contexts.structure();
     CommandContext& commands = contexts.command();
     StorekeeperContext& storekeeper = contexts.storekeeper();
     CombatContext& combat = contexts.combat();
-    CoreTests::StillClock clock;
-    Shared::SharedContextProvider shared{contexts.shared()};
-    Storekeeper::Timers timers{clock, umpire, shared};
-    RecordingSaves saves;
-    RecordingDeath death;
-    RecordingFreeRevive freeRevive;
-    RecordingPool pool;
-    Ecs::Games::DeathKillerNameProvider names{umpire};
-
-    // The gameplay scene's run order.
-    Ecs::Games::FreeReviveBuffAvailableSystem freeReviveSystem{umpire, freeRevive};
-    Ecs::Games::EnemyDeathSaveSystem enemySave{umpire, saves};
-    Ecs::Games::DeathSaveSystem playerSave{umpire, saves};
-    Ecs::Games::CharacterReviveSystem reviveSystem{umpire, game};
-    Ecs::Games::CharacterDieSystem die{umpire, game, structures, commands};
-    Ecs::Games::AdrenalineRushEnableSystem rushOn{umpire, game, combat, timers};
-    Ecs::Games::AdrenalineRushDisableSystem rushOff{umpire, timers, rushOn};
-    Ecs::Games::AddExperienceAfterPlayerKillSystem playerKill{umpire};
-    Ecs::Games::AddExperienceAfterCompanionKillSystem companionKill{umpire, game};
-    Ecs::Games::RemoveCorpseWhenContainerIsEmptySystem corpses{storekeeper, structures};
-    Ecs::Games::RemoveContainerWhenContainerIsEmptySystem shelves{storekeeper, structures};
-    Ecs::Games::PsycheDamageAfterKillSystem psyche{umpire};
-    Ecs::Games::OpenDeathWindowSystem window{umpire, death, {&names}};
-    Ecs::Games::GameDestroyedSystem destroyed{game, pool};
+    Storekeeper::Timers& timers = scene.Get<Storekeeper::Timers>();
+    Ecs::Games::DeathKillerNameProvider& names = scene.Get<Ecs::Games::DeathKillerNameProvider>();
+    Ecs::Games::AdrenalineRushEnableSystem& rushOn = scene.Get<Ecs::Games::AdrenalineRushEnableSystem>();
+    Ecs::Games::OpenDeathWindowSystem& window = scene.Get<Ecs::Games::OpenDeathWindowSystem>();
     Platform::Ecs::Systems frame;
 };
 

@@ -1,5 +1,7 @@
 #pragma once
 
+// Hand-wired: the walking systems alone, with the engine's frame between them, over the City's mesh.
+
 #include "ai/navigation/AgentPathSystems.h"
 #include "camera/CameraFrustumGameSystem.h"
 #include "creatures/GameListenerSystems.h"

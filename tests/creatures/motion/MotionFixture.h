@@ -1,5 +1,7 @@
 #pragma once
 
+// Hand-wired: contexts, a walkable floor and walking creatures; tests build the motion systems.
+
 #include "ai/navigation/NavGraphPathExtensions.h"
 #include "creatures/GameContextExtensions.h"
 #include "creatures/motion/RootMotionSystems.h"

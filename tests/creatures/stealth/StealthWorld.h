@@ -1,5 +1,7 @@
 #pragma once
 
+// Hand-wired: contexts and makers only; each test builds the stealth systems it checks.
+
 // The contexts with a player and creatures that hear and see, whose perception lists the tests
 // fill by hand.
 

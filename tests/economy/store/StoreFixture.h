@@ -1,5 +1,7 @@
 #pragma once
 
+// Hand-wired: the catalogue's tables and factories alone, over a small products asset.
+
 // The catalogue's tables and factories over a small products asset, as the trade composition wires
 // them.
 //

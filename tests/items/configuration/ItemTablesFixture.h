@@ -1,5 +1,7 @@
 #pragma once
 
+// Hand-wired: a small set of item tables read as content is; no manifest row is bound.
+
 // A small set of item tables, one of every kind, read the way the game reads its content folder.
 
 #include "items/configuration/InventoryDatabase.h"

@@ -1,5 +1,7 @@
 #pragma once
 
+// Hand-wired: the item factory's builders alone of a large area, over small cloth tables.
+
 // The item layer of one gameplay scene over small cloth tables: the factory with the builders in
 // the scene's order, the containers, the bonus-set model and the contexts the clothes touch.
 

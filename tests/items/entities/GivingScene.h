@@ -1,5 +1,7 @@
 #pragma once
 
+// Hand-wired: the give chain alone, over the item layer's scene and a project-level Storage context.
+
 // The give chain of one scene over the item layer's scene: the pick-up handlers, the core, the pet
 // proxy, the safe and the notifying give, with the real mailbox over a project-level Storage context
 // and a store in memory.

@@ -1,5 +1,7 @@
 #pragma once
 
+// Hand-wired: the item layer's factory, containers and put filters alone, over a small item table.
+
 // One scene's item layer over a small item table: the real item factory and builders, the player's
 // and the pet's containers as the game makes them, a chest, the library's manipulators and the put
 // filter chain in the item layer's binding order.

@@ -1,5 +1,7 @@
 #pragma once
 
+// Hand-wired: the two record systems alone, over a Storage context with recording listeners.
+
 // A project-level Storage context with recording listeners of both kinds, and the two systems that
 // announce its records.
 

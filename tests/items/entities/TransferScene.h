@@ -1,5 +1,7 @@
 #pragma once
 
+// Hand-wired: the transfer machinery alone, over ItemLayerScene's item layer.
+
 // The transfer, take-all and toss machinery and the player inventory facades over one scene's
 // item layer: the player's pockets, backpack and their compound, a crate, the base's chests, the
 // pet with its backpack, the real mailbox and the stack manipulators.

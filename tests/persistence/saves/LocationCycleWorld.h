@@ -1,5 +1,7 @@
 #pragma once
 
+// Hand-wired: recording first-run and load processors stand in for the rest of the cycle's rows.
+
 // A location's scene for the save cycle: the structure, map and Shared contexts with the player at
 // the shore, its map point and outdoor structure, a store in memory, the record's providers, the
 // persistent structures' save and load processors and recording first-run and load processors.

@@ -1,5 +1,7 @@
 #pragma once
 
+// Hand-wired: it drives the platform's billing client, which no manifest binds.
+
 #include "platform/billing/BillingClient.h"
 #include "platform/billing/FakeBillingStore.h"
 #include "platform/engine/Time.h"

@@ -1,5 +1,7 @@
 #pragma once
 
+// Hand-wired: it drives the platform's navigation service, which no manifest binds.
+
 #include "platform/nav/NavCutBehaviour.h"
 #include "platform/nav/NavigationService.h"
 #include "platform/nav/WalkableSurfaceBehaviour.h"

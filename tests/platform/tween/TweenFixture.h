@@ -1,5 +1,7 @@
 #pragma once
 
+// Hand-wired: it drives the platform's tweening library, which no manifest binds.
+
 #include "platform/tween/TweenManager.h"
 #include "support/engine/HeadlessEngine.h"
 

@@ -1,5 +1,7 @@
 #pragma once
 
+// Hand-wired: a few quest rows of the project's list and of several scenes' lists under one project.
+
 // The project's Quest and Shared contexts with the quest systems of the project runner, and scenes
 // (children of the project container) with the quest systems of a scene in the gameplay order,
 // each with its own interface elements and listeners. A frame runs as the game runs it: the

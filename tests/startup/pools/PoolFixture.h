@@ -1,5 +1,7 @@
 #pragma once
 
+// Hand-wired: a prefab provider over three records; tests build the pool classes they check.
+
 #include "platform/engine/SceneObject.h"
 #include "platform/tasks/Scheduler.h"
 #include "startup/pools/CompoundPrefabProvider.h"

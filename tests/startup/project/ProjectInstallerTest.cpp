@@ -1,7 +1,8 @@
 // The project installer binds its list, in order, as far as the classes exist, with each row's form.
 
-#include "startup_test/ProjectInstaller.h"
+#include "composition/ProjectInstaller.h"
 #include "composition/InstallerManifest.h"
+#include "composition/ProjectEcsInstaller.h"
 #include "composition/StatisticsInstaller.h"
 #include "platform/di/Container.h"
 #include "services/analytics/AnalyticsController.h"
@@ -12,7 +13,6 @@
 #include "services/analytics/statistics/StatisticsEventHandler.h"
 #include "services/analytics/statistics/StatisticsManager.h"
 #include "startup/project/EngineBindingsInstaller.h"
-#include "startup_test/ProjectEcsInstaller.h"
 #include "support/startup/ProjectFixture.h"
 #include "ui/framework/styles/StyleConfig.h"
 
@@ -54,9 +54,9 @@ std::vector<DumpLine> Lines(const std::string& dump) {
 struct ProjectInstallerRows : ::testing::TestWithParam<bool> {
     ProjectInstallerRows() : engine("1.6.7", GetParam()) {
         project.Install(std::make_shared<Ecs::Bootstrap::EngineBindingsInstaller>(engine.Services()));
-        project.Install(std::make_shared<StartupTest::ProjectEcsInstaller>());
+        project.Install(std::make_shared<Ecs::ProjectEcsInstaller>());
         first = project.BindingCount();
-        project.Install(std::make_shared<StartupTest::ProjectInstaller>());
+        project.Install(std::make_shared<Ecs::ProjectInstaller>());
         last = project.BindingCount();
         project.Install(Support::Startup::ProjectPrefabsFromContent());
         project.Install(Support::Startup::ProjectSettingsFromContent());
@@ -94,7 +94,7 @@ TEST_P(ProjectInstallerRows, DumpIsTheListFilteredToExistingClassesWithEachRowsF
     const bool debug = GetParam();
     const auto lines = ProjectInstallerLines();
     std::size_t at = 0;
-    for (const auto& row : StartupTest::ProjectInstallerManifest().rows) {
+    for (const auto& row : Ecs::ProjectInstallerManifest().rows) {
         if (row.bound == nullptr) continue;
         const std::string detail(row.detail);
         if (detail.find(debug ? "release" : "debug") != std::string::npos) continue;

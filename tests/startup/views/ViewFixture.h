@@ -1,5 +1,7 @@
 #pragma once
 
+// Hand-wired: the view making and teardown systems alone, with the engine's frame after them.
+
 #include "core/views/DefaultParentBehaviour.h"
 #include "core/views/ParentProvider.h"
 #include "creatures/views/GameBehaviours.h"

@@ -1,5 +1,7 @@
 #pragma once
 
+// Hand-wired: a Quest context and makers only; no manifest row is bound.
+
 // A Quest context with its indices, and makers of quests and their conditions.
 
 #include "ecs/Quest/QuestContext.h"

@@ -1,5 +1,7 @@
 #pragma once
 
+// Hand-wired: it drives the consumables' evaluator alone, on a clock the caller moves.
+
 // The consumables' evaluator over one character, on a clock the caller drives, with the pending
 // lists emptied after each tick as the character rules do.
 

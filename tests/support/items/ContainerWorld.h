@@ -1,5 +1,7 @@
 #pragma once
 
+// Hand-wired: the item layer's container classes alone, with fake item entities, for other areas' tests.
+
 // A scene's item layer in miniature: the Items and Storekeeper contexts, the id generators, the
 // cell store, the entity cell and container factories, the entity container store and the
 // library's manipulators over it, with fake item entities.

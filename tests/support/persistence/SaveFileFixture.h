@@ -1,5 +1,7 @@
 #pragma once
 
+// Hand-wired: the save file service alone, over a fresh data folder.
+
 #include "persistence/crypto/SimpleEncryption.h"
 #include "persistence/dataservice/FileDataService.h"
 #include "persistence/json/BuiltinJsonProvider.h"

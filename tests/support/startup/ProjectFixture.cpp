@@ -6,6 +6,9 @@
 #include "ai/fsm/FsmDependencies.h"
 #include "composition/ProjectComposition.h"
 #include "composition/ProjectContent.h"
+#include "composition/ProjectPrefabsInstaller.h"
+#include "composition/ProjectSettingsInstaller.h"
+#include "composition/TradeInstaller.h"
 #include "persistence/saves/upgrade/LegacyStoreSettings.h"
 #include "platform/di/Container.h"
 #include "platform/di/ProjectTemplate.h"
@@ -13,9 +16,6 @@
 #include "platform/physics/PhysicsWorld.h"
 #include "services/localization/LocalizationDataFile.h"
 #include "startup/project/LocationPhysicsInstaller.h"
-#include "startup_test/ProjectPrefabsInstaller.h"
-#include "startup_test/ProjectSettingsInstaller.h"
-#include "startup_test/TradeInstaller.h"
 #include "support/startup/NewPlayerInTheCity.h"
 #include "support/startup/ScenesFromContent.h"
 
@@ -41,8 +41,7 @@ public:
     }
 
 private:
-    std::shared_ptr<StartupTest::ProjectPrefabsInstaller> _prefabs =
-        std::make_shared<StartupTest::ProjectPrefabsInstaller>();
+    std::shared_ptr<Ecs::ProjectPrefabsInstaller> _prefabs = std::make_shared<Ecs::ProjectPrefabsInstaller>();
     std::shared_ptr<Ecs::Fsm::FsmDependencies> _dependencies;
 };
 
@@ -68,13 +67,13 @@ std::shared_ptr<Platform::Di::IInstaller> ProjectPrefabsFromContent() {
 }
 
 std::shared_ptr<Platform::Di::IInstaller> ProjectSettingsFromContent() {
-    auto settings = std::make_shared<StartupTest::ProjectSettingsInstaller>();
+    auto settings = std::make_shared<Ecs::ProjectSettingsInstaller>();
     Ecs::Bootstrap::ProjectContent::Load(ContentFolder()).FillSettings(*settings);
     return settings;
 }
 
 std::shared_ptr<Platform::Di::IInstaller> TradeFromContent() {
-    auto trade = std::make_shared<StartupTest::TradeInstaller>();
+    auto trade = std::make_shared<Ecs::TradeInstaller>();
     Ecs::Bootstrap::ProjectContent::Load(ContentFolder()).FillTrade(*trade);
     return trade;
 }

@@ -1,5 +1,7 @@
 #pragma once
 
+// Hand-wired: scene loading alone in a project container, without the rest of the project's rows.
+
 // A project container holding scene loading over the headless engine, without the rest of the
 // project: the engine's services, the entity world, the context providers, a recording splash (or
 // the game's splash screen over a cover kept across scene loads) and the scene-loading services.

@@ -1,5 +1,7 @@
 #pragma once
 
+// Hand-wired: the platform's canvas and event system, which no manifest binds.
+
 #include "platform/engine/Input.h"
 #include "platform/ui/Canvas.h"
 #include "platform/ui/EventSystem.h"

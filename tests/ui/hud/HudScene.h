@@ -1,5 +1,7 @@
 #pragma once
 
+// Hand-wired: the HUD's classes bound by hand in one container, beside views built here.
+
 // A gameplay scene's HUD on the headless engine: the window stack with its opener, the contexts the
 // status feed reads, the HUD's presenters, models, listeners and panels bound as the scene binds
 // them, and the panels' views built as their assets build them, with an element widget for every

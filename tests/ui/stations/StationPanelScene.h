@@ -1,5 +1,7 @@
 #pragma once
 
+// Hand-wired: the station window's own panel alone, over StationUiFixture's parts.
+
 // The station window's own panel alone over the station screens' parts, in a window under the
 // station window's name so its elements are the station window's, opened and closed through the
 // window opener.

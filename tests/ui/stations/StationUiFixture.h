@@ -1,5 +1,7 @@
 #pragma once
 
+// Hand-wired: the station screens' parts over the stations' test world and self-naming texts and icons.
+
 // The station screens' parts over a small base: the craft rules and a station from the stations'
 // own test world, the element context, texts and icons that name themselves, and views built as
 // the scene's templates build them (rows of four tiles, five queue slots).

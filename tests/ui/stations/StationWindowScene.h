@@ -1,5 +1,7 @@
 #pragma once
 
+// Hand-wired: the station window alone, over StationUiFixture's parts.
+
 // The station window with every panel it lists over the station screens' parts, opened through the
 // window opener on a station of the base, driven by its elements and buttons as the player drives it.
 //

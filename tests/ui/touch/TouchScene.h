@@ -1,5 +1,7 @@
 #pragma once
 
+// Hand-wired: the touch panels alone, with a camera that reads deflections as they are.
+
 // The HUD's touch panels in a headless scene: the move joystick panel and the tap-to-go surface
 // bound as the gameplay scene binds them, their views built as their assets build them, the
 // movement axis over a Game context with a player and a camera that reads deflections as they are,

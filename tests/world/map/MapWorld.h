@@ -1,5 +1,7 @@
 #pragma once
 
+// Hand-wired: each test builds the map classes it checks over these contexts and records.
+
 // A headless world map: the project-wide and the scene Map contexts, the Shared context with its
 // player, a small locations table, the stored records and a clock that stands still.
 //

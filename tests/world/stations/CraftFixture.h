@@ -1,5 +1,7 @@
 #pragma once
 
+// Hand-wired: the craft rules and station queue alone, over fakes for the inventory, mailbox and tables.
+
 // A headless base: a player with a character sheet and two carrying containers, fakes for the
 // inventory, the mailbox, the give strategy, the item table and the counters, and the real craft
 // rules and station queue over them.

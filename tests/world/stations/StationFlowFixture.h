@@ -1,5 +1,7 @@
 #pragma once
 
+// Hand-wired: the station flow alone, over CraftFixture's fakes.
+
 // The headless base of CraftFixture.h with the station factory, slots, effects and the upgrade flow
 // bound as the gameplay scene binds them, and an engine for the stations' scene behaviours.
 //

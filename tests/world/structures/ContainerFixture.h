@@ -1,5 +1,7 @@
 #pragma once
 
+// Hand-wired: a structure's container builders alone, beside the item layer's containers.
+
 // A structure's containers in miniature: the Structure context beside the item layer's containers,
 // the container factory and every builder in binding order behind the facade and its system.
 //

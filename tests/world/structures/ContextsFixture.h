@@ -1,5 +1,7 @@
 #pragma once
 
+// Hand-wired: contexts and makers only; each test builds the structure systems it checks.
+
 // The contexts the structures' systems work on, with their entity indices, and small makers of
 // structures and actions.
 

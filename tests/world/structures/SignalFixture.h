@@ -1,5 +1,7 @@
 #pragma once
 
+// Hand-wired: contexts and recorders only; each test builds the signal systems it checks.
+
 // A scene with the contexts signals travel through, a settable real-time clock and recorders that
 // note every value they are shown.
 

@@ -1,5 +1,7 @@
 #pragma once
 
+// Hand-wired: the plan's services alone, over a scene and a physics world.
+
 // A Structure context over a scene and a physics world, with the plan's services wired as the
 // gameplay scene binds them, and plans built from small content texts.
 //

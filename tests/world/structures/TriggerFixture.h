@@ -1,5 +1,7 @@
 #pragma once
 
+// Hand-wired: its frame runs the trigger makers before the contact handlers; the game binds them first.
+
 // Trigger structures with real colliders, creatures that report contacts, and the trigger systems
 // wired in their binding order (the exit handler before the enter one).
 

@@ -1,5 +1,7 @@
 #pragma once
 
+// Hand-wired: the builders' collaborators of other areas are stand-ins (items, tables, one state).
+
 // A headless scene for the NPC builder chain: the contexts, the item layer in miniature, a small
 // NPC table, a weapon table, a blueprint with one recorded state, and every builder of the chain
 // wired as the gameplay scene binds them.

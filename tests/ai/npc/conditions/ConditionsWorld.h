@@ -1,5 +1,7 @@
 #pragma once
 
+// Hand-wired: it runs no system; conditions are read from blueprint texts and checked one by one.
+
 // A headless scene for the creature conditions: a project container with the project contexts
 // and their providers, a scene container with its contexts, an engine clock, a physics world for
 // lines of sight and a walkable mesh of two islands (a 40 x 40 m field round the origin and a

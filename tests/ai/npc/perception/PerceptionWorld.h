@@ -1,5 +1,7 @@
 #pragma once
 
+// Hand-wired: each test builds the perception systems it checks, one at a time.
+
 // A small gameplay world for the senses: the contexts, an engine clock, a physics world for lines
 // of sight and a walkable mesh of two islands (a 40 x 40 m field round the origin and a 4 x 4 m
 // patch a metre beyond its +x edge, at x 21 to 25) for reachability. Creatures are made hostile to each other in pairs

@@ -1,5 +1,7 @@
 #pragma once
 
+// Hand-wired: each test builds the follower and execution systems it checks, one at a time.
+
 // The contexts of a gameplay scene for the follower and execution systems, an NPC table with a pet,
 // and a window opener that writes down what it was asked.
 

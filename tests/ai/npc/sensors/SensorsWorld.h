@@ -1,5 +1,7 @@
 #pragma once
 
+// Hand-wired: it drives the hearing system alone, without the other rows of its area.
+
 // The contexts of a gameplay scene for the senses: a walkable floor (x 0..12, z 0..4) and an island
 // joined to nothing (x 30..32, z 30..32), a clock set by hand, and the hearing wired as the scene
 // binds it.

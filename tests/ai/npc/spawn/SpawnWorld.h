@@ -1,5 +1,7 @@
 #pragma once
 
+// Hand-wired: each test builds the spawn builders it checks, over stand-in levels and templates.
+
 // A headless location for the spawn side: the contexts, a small NPC table, templates that load on
 // request, the player's records, and helpers that make spawn points and orders.
 

@@ -1,5 +1,7 @@
 #pragma once
 
+// Hand-wired: tests call the state objects directly, over a fake navigation service.
+
 // A headless gameplay scene for the creature states: every context, a walkable floor (x 0..12,
 // z 0..4) with three islands joined to nothing, a clock and a random source set by hand, a small
 // NPC table, the shipped animation tables, the attack listener, the NPC builder, and every state

@@ -1,5 +1,7 @@
 #pragma once
 
+// Hand-wired: a carried-ammunition table stands in for the inventory; tests run the systems they check.
+
 // The ammunition systems over bare contexts: a player and other creatures with their weapon cells,
 // pockets and backpack, weapon items with both magazines, a carried-ammunition table standing in
 // for the player's inventory, the real weapon switching service and equipment listener, and the

@@ -1,5 +1,7 @@
 #pragma once
 
+// Hand-wired: the structure half of the dispatcher's planners; PlannerWorld has the rest.
+
 // The contexts, the builder and the planners of work on structures in their binding order behind
 // the dispatcher, with stand-in listeners, a structure behind every action and a text form of each
 // planned command for golden tables.

@@ -1,5 +1,7 @@
 #pragma once
 
+// Hand-wired: its frame clears commands before the state machine steps; the game binds them the other way.
+
 // The check, bookkeeping, sound and animation states in the real state machine, over every
 // context: the real cost evaluator over the agents' character sheets, the real analytics service
 // over a recording provider, recording stand-ins for the statistics, the window opener and the

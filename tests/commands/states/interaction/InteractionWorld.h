@@ -1,5 +1,7 @@
 #pragma once
 
+// Hand-wired: its frame clears commands before the state machine steps; the game binds them the other way.
+
 // The interaction states in the real machine: the contexts, a clock the tests set, a scene for the
 // bodies and turrets, and fakes that write down the windows opened, the input switches, the
 // re-parenting and the notice shown. Each test scripts batches and steps frames.

@@ -1,5 +1,7 @@
 #pragma once
 
+// Hand-wired: its frame clears commands before the state machine steps; the game binds them the other way.
+
 // The pick-up, container and lootbox states and the gathering listener over every context: the
 // real tool finder, cost evaluator and analytics service (over a recording provider); fakes for
 // the player's inventory, the give strategy, the save request, the tool list and the statistics;

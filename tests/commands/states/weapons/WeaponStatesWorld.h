@@ -1,5 +1,7 @@
 #pragma once
 
+// Hand-wired: tests call the weapon and attack states directly, over recording stand-ins.
+
 // The weapon and attack states over every context, with recording stand-ins for the switching
 // service, the equipment, the player's goods, the tool list, the weapon rows and the animation
 // sets, and makers of creatures, weapons, tools and actions.

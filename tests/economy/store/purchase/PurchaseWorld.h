@@ -1,5 +1,7 @@
 #pragma once
 
+// Hand-wired: the store's classes over scripted billing and adverts and stand-ins of the shop and saves.
+
 // The store of one project over a small catalogue, wired as the trade composition wires it, with
 // scripted adverts, the scripted billing store, a mailbox over a project-level Storage context and
 // recording stand-ins of the shop, the saves and the cohort.

@@ -1,5 +1,7 @@
 #pragma once
 
+// Hand-wired: the dialogue runtime alone, around a recording verb.
+
 // Scripts as the game ships them (compiled bytes) and the runtime's pieces around a recording verb.
 //
 // The script passes and the runtime's wiring are compiled once in the dialogue tests' fixture

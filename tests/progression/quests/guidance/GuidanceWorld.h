@@ -1,5 +1,7 @@
 #pragma once
 
+// Hand-wired: each test builds the guidance systems it checks over the project's contexts.
+
 // The project's contexts as the quest guidance sees them, with the player, the world map's
 // locations, incidents, named characters and quests made in a line each.
 

@@ -1,5 +1,7 @@
 #pragma once
 
+// Hand-wired: hook rows of the project's quest list and of the gameplay list under one project.
+
 // The project's Quest context with the condition hooks, their registration and the lifecycle's
 // evaluation in the project runner's order, the game's statistics service, and a scene (a child of
 // the project container) with a location's structures, the player's containers and the scene's

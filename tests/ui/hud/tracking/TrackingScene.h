@@ -1,5 +1,7 @@
 #pragma once
 
+// Hand-wired: the quest column alone in a main window, with an opener that only writes down.
+
 // A scene with the quest column alone in a main window named "Hud": the project's Quest context,
 // the cards' presenters, models, factories and drawers bound as the gameplay scene binds them, the
 // column's view from its shipped template, and a window opener that only writes down what it was

@@ -1,5 +1,7 @@
 #pragma once
 
+// Hand-wired: the crate and body screens alone, over a take-all fake.
+
 // The crate and body screens over a small location: the window stack and the common panels, the
 // player's pockets and backpack, a crate's and a body's containers, and their panels' views as the
 // scene's templates build them. Take-all is a fake that empties the other side unless the player's

@@ -1,5 +1,7 @@
 #pragma once
 
+// Hand-wired: each test builds the marker systems it checks over these contexts.
+
 // A headless map scene for the location markers: the project-wide and scene Map contexts, the
 // Shared context with its player, the Dudero context with the map's element, the incidents, and a
 // marker whose view has every part.

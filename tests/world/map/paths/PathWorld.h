@@ -2,7 +2,7 @@
 
 // A headless map scene for the trips under way: the project-wide and the scene Map contexts, the
 // world-space points, the path renderer with its line template, two markers, an attack's map point,
-// a clock whose real time the test moves, and the path systems in the map scene's order.
+// a clock whose real time the test moves, and the path systems as the map manifest binds them.
 
 #include "world/map/MapStateSystems.h"
 #include "world/map/PathSystems.h"
@@ -13,6 +13,7 @@
 
 #include "core/time/Clock.h"
 #include "ecs/ContextProviders.h"
+#include "ecs/Contexts.h"
 #include "ecs/Map/MapContext.h"
 #include "ecs/Map/MapEntity.h"
 #include "ecs/ProjectContextProviders.h"
@@ -23,6 +24,7 @@
 #include "platform/engine/SceneHost.h"
 #include "platform/render/Material.h"
 #include "platform/render/Renderers.h"
+#include "support/scene/ManifestScene.h"
 #include "ui/elements/scene/MovableLineRenderer.h"
 
 #include <cstdint>
@@ -90,8 +92,6 @@ public:
 
     PathWorld() {
         project.InitializeEntityIndices();
-        scene.InitializeEntityIndices();
-        worldCanvas.InitializeEntityIndices();
         MapEntity* entity = scene.CreateEntity();
         entity->AddName(Ecs::Maps::MapPathRendererBehaviour::EntityName);
         entity->AddBehaviour(renderer.object.GetBehaviourRefTo(*renderer.behaviour));
@@ -101,7 +101,8 @@ public:
         SharedEntity* you = shared.CreateEntity();
         you->isPlayer(true);
         you->AddLocation(Plan::LocationId(Base));
-        initializer.Initialize();
+        // The kernel's start: the points initializer reads the queue.
+        mapScene.Initialize();
     }
 
     MapEntity& Marker(const std::string& name, Vector3 position) {
@@ -145,41 +146,40 @@ public:
 
     // One frame of the map scene's path systems, in their binding order.
     void Frame() {
-        create.Execute();
-        buttons.Execute();
-        update.Execute();
-        arrive.Execute();
-        invisible.Execute();
-        visible.Execute();
-        hide.Execute();
-        clear.Execute();
-        cleaner.Execute();
+        mapScene.Execute();
+        mapScene.Cleanup();
+    }
+
+    // The map scene's path rows, with the path calculator, the arrival, the clearing and the entity
+    // cleaner at their own places among them.
+    static Support::Scene::ManifestScene Scene(PathWorld& world) {
+        Support::Scene::ManifestScene scene({"world/map/paths"}, Support::Scene::MapScene());
+        scene.AddRow("SimpleMapPathCalculator")
+            .AddRow("PathCompleteSystem")
+            .AddRow("PathClearOnCompleteSystem")
+            .AddRow("MapEntityCleanerSystem");
+        scene.Provide(world.provider).Provide(world.sharedProvider).Provide<Ecs::IClock>(world.clock).Build();
+        return scene;
     }
 
     Platform::Engine::SceneHost host;
     MapContext project;
-    MapContext scene;
-    WorldCanvasContext worldCanvas;
     SharedContext shared;
     ::Shared::MapContextProvider provider{project};
     ::Shared::SharedContextProvider sharedProvider{shared};
     TestClock clock;
+    Support::Scene::ManifestScene mapScene = Scene(*this);
+    MapContext& scene = mapScene.Contexts().map();
+    WorldCanvasContext& worldCanvas = mapScene.Contexts().worldCanvas();
     Renderer renderer{host};
-    Ecs::Maps::SimpleMapPathCalculator calculator;
-    Ecs::Maps::PlayerPointPositionUpdateHandler player{worldCanvas};
-    Ecs::Maps::MutantAttackPositionUpdateHandler attack{scene, calculator, worldCanvas};
-    Ecs::Maps::MapPathSystemVisibilitySetter setter{worldCanvas};
-
-    Ecs::Maps::MapPathPointsInitializer initializer{provider};
-    Ecs::Maps::CreateMapPathSystem create{provider, scene};
-    Ecs::Maps::ButtonPathAddedSystem buttons{scene};
-    Ecs::Maps::UpdateMapPathSystem update{scene, clock, {&attack, &player}};
-    Ecs::Maps::PathCompleteSystem arrive{scene, sharedProvider};
-    Ecs::Maps::SetInvisiblePathSystem invisible{scene, setter};
-    Ecs::Maps::VisiblePathSystem visible{scene, setter};
-    Ecs::Maps::HidePathSystem hide{scene};
-    Ecs::Maps::PathClearOnCompleteSystem clear{scene};
-    Ecs::Maps::MapEntityCleanerSystem cleaner{scene};
+    Ecs::Maps::SimpleMapPathCalculator& calculator = mapScene.Get<Ecs::Maps::SimpleMapPathCalculator>();
+    Ecs::Maps::PlayerPointPositionUpdateHandler& player = mapScene.Get<Ecs::Maps::PlayerPointPositionUpdateHandler>();
+    Ecs::Maps::MutantAttackPositionUpdateHandler& attack = mapScene.Get<Ecs::Maps::MutantAttackPositionUpdateHandler>();
+    Ecs::Maps::MapPathSystemVisibilitySetter& setter = mapScene.Get<Ecs::Maps::MapPathSystemVisibilitySetter>();
+    Ecs::Maps::MapPathPointsInitializer& initializer = mapScene.Get<Ecs::Maps::MapPathPointsInitializer>();
+    Ecs::Maps::CreateMapPathSystem& create = mapScene.Get<Ecs::Maps::CreateMapPathSystem>();
+    Ecs::Maps::ButtonPathAddedSystem& buttons = mapScene.Get<Ecs::Maps::ButtonPathAddedSystem>();
+    Ecs::Maps::UpdateMapPathSystem& update = mapScene.Get<Ecs::Maps::UpdateMapPathSystem>();
 };
 
 } // namespace PathTests

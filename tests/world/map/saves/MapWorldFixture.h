@@ -1,5 +1,7 @@
 #pragma once
 
+// Hand-wired: a project Map context and records only; no manifest row is bound.
+
 // The project-wide Map context with a few location entities as the map loader makes them, the Shared
 // context with the player, and the stored records in memory.
 

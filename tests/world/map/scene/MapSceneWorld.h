@@ -1,5 +1,7 @@
 #pragma once
 
+// Hand-wired: buses, contexts and tables for the map plan's routine; no manifest row is bound.
+
 // A headless map scene: the project and scene buses, the scene's contexts, a small locations table,
 // the stored records, pictures by name, and frames that resume the plan's routine.
 

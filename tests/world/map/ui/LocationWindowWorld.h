@@ -1,5 +1,7 @@
 #pragma once
 
+// Hand-wired: the window's classes in one container, over stand-ins for the store, popups and camera.
+
 // A headless map scene with its location window: the project-wide and scene maps of three
 // locations with their markers, the store and its products, the popups' queue, the loading cover,
 // the camera with its near virtual camera, and the window stack. Everything the window's classes

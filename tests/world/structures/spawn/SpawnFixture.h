@@ -1,5 +1,7 @@
 #pragma once
 
+// Hand-wired: spawn structure plans built in a headless scene; no manifest row is bound.
+
 // Plans of spawn structures built in a headless scene and linked into a Structure context, beside
 // a Game context for the creatures placed at them.
 //

@@ -1,5 +1,7 @@
 #pragma once
 
+// Hand-wired: the verbs alone, over recording stand-ins of what they call.
+
 // Every verb of the dialogue window and the general verbs over recording stand-ins of what they call.
 
 #include "ecs/ContextProviders.h"

@@ -1,5 +1,7 @@
 #pragma once
 
+// Hand-wired: the dialogue window alone in a scene of its own, with a few small scripts.
+
 // The dialogue window in a scene of its own: the window stack over a main window, the dialogue
 // panel with every part it draws (the item lists when a test binds them), and a runtime over a few
 // small scripts. The panel's view is built as the game's interface asset builds it.

@@ -1,5 +1,7 @@
 #pragma once
 
+// Hand-wired: the popup windows and parts alone, over small fakes for icons, texts, style and adverts.
+
 // A scene of the fixed-layout popups: the window stack over a main window with the three popup
 // windows, their panels and every popup part, in the gameplay's or the map's binding order. The
 // views are built as their assets build them, with the slots a test asks for; icons, texts, the

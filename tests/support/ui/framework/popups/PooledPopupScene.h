@@ -1,5 +1,7 @@
 #pragma once
 
+// Hand-wired: a popup panel over the real widget pools alone.
+
 // A popup scene with the real widget pools: a provider over sub-pools of the text, icon, stars,
 // timer, close, background and button widgets, their widget templates as the popup asset makes
 // them, and a panel whose containers are the real kinds, in this order: a caption text, two

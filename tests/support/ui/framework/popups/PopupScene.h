@@ -1,5 +1,7 @@
 #pragma once
 
+// Hand-wired: the popup window alone, over a small recording widget pool.
+
 // A scene of the popup window: the window stack over a main window, the opener, the deferred
 // queue, a small widget pool that makes one element per block and writes what it does, and the
 // popup panel's view built as its asset builds it (a transform, a canvas group, two containers).

@@ -1,5 +1,7 @@
 #pragma once
 
+// Hand-wired: the common panels alone, over stand-ins for the store and the refill table.
+
 // A scene for the common panels: the window stack with its opener, the store's and the refill
 // table's stand-ins, a localization of a few texts, an icon table, and the panels' views built as
 // their assets build them.

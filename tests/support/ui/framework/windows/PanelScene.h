@@ -1,5 +1,7 @@
 #pragma once
 
+// Hand-wired: windows and panels over recording views that log every call.
+
 // A scene of windows and panels on the headless engine: a container with the main-thread
 // scheduler, the tweens, the asset system, the element context with its root and a canvas
 // provider over a main and a message canvas. Its views record every call into one log, so a test

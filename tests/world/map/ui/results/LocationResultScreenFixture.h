@@ -1,5 +1,7 @@
 #pragma once
 
+// Hand-wired: the result screen's view alone, with result lines a test sets.
+
 // The result screen's view as its asset lays it out, over a player at a location of a chosen map
 // point, with result lines whose values a test sets, an icon table and the two text styles.
 

@@ -1,5 +1,7 @@
 #pragma once
 
+// Hand-wired: the item and station verbs alone; the goods and the mailbox are recording stand-ins.
+
 // The item and station verbs over real contexts, real databases and a store in memory; the player's
 // goods and the mailbox chain are recording stand-ins that keep counts.
 //

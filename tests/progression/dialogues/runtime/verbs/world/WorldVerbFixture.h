@@ -1,5 +1,7 @@
 #pragma once
 
+// Hand-wired: the creature, NPC and world verbs alone, over real contexts.
+
 // The creature, NPC and world verbs over one set of real contexts: creatures with characters, the
 // NPCs' records, structures, the map's locations and the player's shared entity.
 
