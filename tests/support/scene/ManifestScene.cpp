@@ -45,8 +45,8 @@ bool BindsContract(const Row& row, const ClassBinder& binder, TypeKey contract) 
     const std::string listing = probe.DumpBindings();
     const std::string name(contract->name);
     // Each binding's line: "  <index>: <contract>, <contract> -> <class> (<lifetime>)".
-    for (const std::string& before : {": ", ", "}) {
-        for (const std::string& after : {", ", " -> "}) {
+    for (const char* before : {": ", ", "}) {
+        for (const char* after : {", ", " -> "}) {
             if (listing.find(before + name + after) != std::string::npos) return true;
         }
     }

@@ -73,7 +73,7 @@ public:
     // its declared interfaces and the interfaces named.
     template <typename... TInterfaces, typename T>
     ManifestScene& Provide(T& object) {
-        auto binding = Project().BindInstance(object);
+        [[maybe_unused]] auto binding = Project().BindInstance(object);
         (AlsoAs<TInterfaces>(binding), ...);
         return *this;
     }
